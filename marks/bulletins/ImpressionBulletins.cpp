@@ -11,6 +11,8 @@
 #include "marks/bulletins/MiseEnPageBulletin.h"
 #include "objectdb/Traduction.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/windows/CodePages.h"
+#include "platform/xml/XmlDocument.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/CourrielBulletin.h"
@@ -21,6 +23,7 @@
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
 #include "tables/DonneesBulletin.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
@@ -124,8 +127,9 @@ std::vector<LigneListe> ConstruireListe() {
     const SelectionBulletinsImpression& s = SelectionImpressionBulletins;
     std::vector<LigneListe> sortie;
     double debutAnnee = PremiereDateAnneeRelations();
-    double debut = 0, fin = 0;
-    DatesPeriodeImprimee(debut, fin);
+    // the memberships over the period shown (the whole year when it has no dates)
+    double debut = AffichagePeriodes.Selection.DateDebut, fin = AffichagePeriodes.Selection.DateFin;
+    if (debut <= 0 || fin < debut) DatesPeriodeImprimee(debut, fin);
     if (EleveAImprimer) {
         sortie.push_back({EleveAImprimer, LireClasseEleveEntreDates(EleveAImprimer, debutAnnee, debutAnnee + 364), 0});
         return sortie;
@@ -197,7 +201,67 @@ void AnnoncerOmissions() {
     Message(texte);
 }
 
+std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+
 } // namespace
+
+// The card's data for the mail's stylesheet. Every name and appraisal goes in through the
+// document's own text and attribute setters, which escape it: a "<" or "&" in a name stays text.
+void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee&) {
+    const TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d) return;
+    auto vue = [&](int b) { return (d->Colonnes >> b) & 1; };
+    XmlElement p = racine.AddChild("ParametresAffichage");
+    const std::pair<int, const char*> drapeaux[] = {{2, "AvecCoefficient"}, {3, "AvecNombreDevoirs"}, {4, "AvecClassementEleve"},
+                                                    {5, "AvecEvolution"},   {6, "AvecMoyenneAnnuelle"}, {9, "AvecNombrePointsEleve"},
+                                                    {10, "AvecMoyenneEleve"}, {11, "AvecMoyenneClasse"}};
+    for (const auto& [bit, nom] : drapeaux)
+        if (vue(bit)) p.AddChild(nom);
+    if (vue(12) || vue(13)) p.AddChild("AvecMoyenneInfSup");
+    if (vue(10)) p.AddChild("AvecMoyenneGenerale");
+    for (int c = 1; c <= 3; ++c)
+        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8(LireTitreColonneAppreciation(c)));
+    XmlElement liste = racine.AddChild("ListeServices");
+    for (size_t r = 0; r < d->Services.size(); ++r) {
+        const ServiceBulletin& sb = d->Services[r];
+        AllerLigneBulletin(0, int32_t(r));
+        XmlElement s = liste.AddChild("Service");
+        s.AddChild("Matiere").SetAttribute("L", Utf8(LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0)));
+        const std::string profs = LireEnseignantsService();
+        if (!profs.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8(profs));
+        s.AddChild("OrdreRegroupement").SetText(std::to_string(sb.Ordre));
+        s.AddChild("OrdreDansRegroupement").SetText(std::to_string(sb.SousOrdre));
+        s.AddChild("Coefficient").SetText(Utf8(LireCoefficientLigne(0)));
+        s.AddChild("NombreDevoirs").SetText(Utf8(LireNombreDevoirsLigne(0)));
+        s.AddChild("ClassementEleve").SetText(Utf8(LireRangLigne(0)));
+        s.AddChild("MoyenneEleve").SetText(Utf8(LireMoyenneEleveLigne(0)));
+        s.AddChild("MoyenneClasse").SetText(Utf8(LireMoyenneClasseLigne(0)));
+        s.AddChild("MoyenneInf").SetText(Utf8(LireMoyenneBasseLigne(0)));
+        s.AddChild("MoyenneSup").SetText(Utf8(LireMoyenneHauteLigne(0)));
+        for (int c = 1; c <= 3; ++c) {
+            if (!vue(13 + c) || sb.Lignes.empty()) continue;
+            std::string texte;
+            for (size_t i = 0; i < sb.Lignes[0].Appreciations[size_t(c - 1)].size(); ++i)
+                texte += (i ? " " : "") + LireLigneAppreciation(c, int32_t(i));
+            s.AddChild("Appreciation").SetAttribute("L", Utf8(texte));
+        }
+    }
+    XmlElement g = racine.AddChild("General");
+    g.AddChild("MoyenneEleve").SetText(Utf8(LireMoyenneGeneraleEleve()));
+    g.AddChild("MoyenneClasse").SetText(Utf8(LireMoyenneGeneraleClasse()));
+    if (!d->AppreciationsGenerales.empty()) {
+        XmlElement la = racine.AddChild("ListeAppreciations");
+        for (size_t k = 0; k < d->AppreciationsGenerales.size(); ++k) {
+            const AppreciationGeneraleBulletin& a = d->AppreciationsGenerales[k];
+            std::string texte;
+            for (int32_t j = 0; j < a.Hauteur; ++j) texte += (j ? " " : "") + LireLigneAppreciationGenerale(int32_t(k), j);
+            XmlElement e = la.AddChild("Appreciation");
+            e.SetAttribute("L", Utf8(texte));
+            const RubriqueDonneesBulletin& rub = a.Genre == 7 ? d->VieScolaire : d->GenresAppreciationGenerale[size_t(a.Genre - 1)];
+            e.AddChild("Intitule").SetText(Utf8(rub.Titre));
+        }
+    }
+}
 
 bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires) {
     return (!responsablesTrouves && destinataires == 6) || (!maitresTrouves && destinataires == 8) ||
@@ -364,7 +428,7 @@ void ImprimerBulletinsEleves() {
                     const std::string entete = dd.Genre == kGenreMaitreDeStage ? ParamImpBulletin.EnteteEmailMaitresDeStage
                                                                                 : ParamImpBulletin.EnteteEmailResponsables;
                     TCourrielHtml mail;
-                    const bool pret = PreparerCourrielBulletin(mail, entete);
+                    const bool pret = PreparerCourrielBulletin(mail, entete, DonneesCourrielBulletin);
                     if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
                         ++BilanBulletins.CourrielsEnvoyes;
                         if (releve) ReleveBulletin.Lancer(dd.Genre, true);
