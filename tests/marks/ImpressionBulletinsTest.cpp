@@ -292,7 +292,8 @@ TEST_F(ImpressionBulletinsEcole, ClassePortraitUnePageParEleve) {
     EXPECT_EQ(test::ChampPdfinfo(info, "Pages"), "3") << info;
     EXPECT_EQ(test::ChampPdfinfo(info, "Page size").rfind("595", 0), 0u) << "A4 portrait: " << info;
     const std::string texte = Texte();
-    for (const char* attendu : {"Francais", "Maths", "Latin", "Bon trimestre.", "Latin solide.", "Lycee Velmar - bulletin a conserver"})
+    for (const char* attendu : {"Francais", "Maths", "Latin", "Bon trimestre.", "Latin solide.", "Lycee Velmar - bulletin a conserver",
+                                "Bulletin du 1er trimestre"})
         EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
     const auto mots = IbMots(Pdf());
     int pieds = 0;
