@@ -23,6 +23,7 @@
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
 #include "tables/DonneesBulletin.h"
+#include "tables/MoyennesClasses.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
@@ -366,6 +367,8 @@ void ImprimerBulletinsEleves() {
     TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table());
     std::unique_ptr<TPositionSauvee> pr;
     if (UniteResponsables().Table()) pr = std::make_unique<TPositionSauvee>(UniteResponsables().Table());
+    // each (class, period, service) figure computed once for the run, not once per card
+    GardeFiguresClasses figures;
     if (papierPossible) OuvrirDocumentBulletins();
     const bool joindre = ParamImpBulletin.JoindreBulletinClasse != 0;
     const bool releve = ParamImpBulletin.ReleveAvecBulletin != 0;
