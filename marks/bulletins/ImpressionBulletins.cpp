@@ -109,8 +109,11 @@ void PageSuivante() {
     gPremierePage = false;
 }
 
+// One copy on a page of its own; a copy that cannot be printed starts no page.
 bool Copie(uint8_t genre, bool classe, bool vierge) {
     ChargerMetriquesBulletin();
+    if (!CopieBulletinPossible(genre, classe, vierge)) return false;
+    PageSuivante();
     const bool ok = DessinerCopieBulletin(genre, classe, vierge);
     if (ok) BilanBulletins.Pages += PagesCopie - 1;
     return ok;
@@ -303,19 +306,18 @@ void ImprimerCartesClasses(bool vierge) {
     OuvrirDocumentBulletins();
     try {
         for (uint32_t classe : SelectionImpressionBulletins.Classes) {
-            if (Interrompue() || !ContinuerApercu) {
+            // the wait window's button stops the run and says so; a closed preview just ends it
+            if (Interrompue()) {
                 BilanBulletins.Interrompue = true;
                 break;
             }
+            if (!ContinuerApercu) break;
             DonneesBulletinCourant = &DonneesMoteur();
             const bool pret = PreparerBulletinClasse(classe, true, vierge);
             if (!pret || (!vierge && DonneesMoteur().Services.empty())) {
                 NoterOmise(NomClasse(classe), DonneesMoteur().Motif);
                 continue;
             }
-            // the room is checked before the page is started
-            ChargerMetriquesBulletin();
-            PageSuivante();
             if (Copie(0, true, vierge)) ++BilanBulletins.CopiesImprimees;
             else NoterOmise(NomClasse(classe), MotifCopieRefusee);
             LibererBulletin();
@@ -376,10 +378,12 @@ void ImprimerBulletinsEleves() {
     bool arret = false;
     try {
         for (size_t r = 0; r < liste.size(); ++r) {
-            if (Interrompue() || !ContinuerApercu) {
+            // the wait window's button stops the run and says so; a closed preview just ends it
+            if (Interrompue()) {
                 BilanBulletins.Interrompue = true;
                 break;
             }
+            if (!ContinuerApercu) break;
             if (arret) break;
             const LigneListe& ligne = liste[r];
             StockageAllerAuRecord(UniteEleves().Table(), ligne.Eleve);
@@ -404,8 +408,6 @@ void ImprimerBulletinsEleves() {
                 const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
                 if (PublipostageImprimerTout || !courriel || !parCourriel) {
                     if (!gDocumentOuvert) OuvrirDocumentBulletins();
-                    ChargerMetriquesBulletin();
-                    PageSuivante();
                     if (Copie(dd.Genre, false, false)) {
                         ++BilanBulletins.CopiesImprimees;
                     } else {
@@ -414,7 +416,6 @@ void ImprimerBulletinsEleves() {
                     if (joindre) {
                         ImprimerBulletinClasse = true;
                         if (PreparerBulletinClasse(ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
-                            PageSuivante();
                             if (!Copie(0, true, false)) NoterOmise(NomClasse(ligne.Classe), MotifCopieRefusee);
                         }
                         ImprimerBulletinClasse = false;

@@ -19,6 +19,9 @@
 #include "platform/windows/CodePages.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/CanvasDestination.h"
+#include "print/device/CourrielBulletin.h"
+#include "print/device/EnTeteEtablissement.h"
+#include "foundation/DateHeure.h"
 #include "print/device/DestinatairesBulletin.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
@@ -309,6 +312,15 @@ EtatCopie gCopie;
 
 bool Col(int32_t bit) { return (gCopie.Colonnes >> bit) & 1; }
 
+// The template's display flags as the report-card data gives them.
+enum : size_t {
+    kAffFonction = 0, kAffEffectif = 1, kAffRedoublant = 2, kAffEtablissementPrecedent = 3, kAffAbsencesEntete = 4,
+    kAffRetardsEntete = 5, kAffNaissance = 6, kAffAdresse = 7, kAffEnteteParametres = 8, kAffProfPrincipal = 10,
+    kAffDate = 11, kAffConseil = 12, kAffRegime = 13, kAffMef = 14, kAffNumeroNational = 15, kAffAbsencesVS = 16,
+    kAffRetardsVS = 17, kAffPunitionsVS = 18, kAffSanctionsVS = 19, kAffMoyenneGenerale = 21
+};
+bool Aff(size_t i) { return DonneesBulletinCourant && DonneesBulletinCourant->Affichages[i] != 0; }
+
 int32_t CelluleU(int32_t u) { return 6 * u / 5; }
 
 // ---- header -----------------------------------------------------------------------------------------
@@ -330,6 +342,13 @@ std::string NomEleveCopie() {
     return nom;
 }
 
+std::string TexteEffectif() {
+    const TDonneesBulletin* d = DonneesBulletinCourant;
+    const double debut = PremiereDateAnneeRelations();
+    const size_t n = d ? ElevesDeClasseEntreDates(d->Classe, debut, debut + 364).size() : 0;
+    return "(" + std::to_string(n) + " \xE9l\xE8ves)";
+}
+
 // The class header across the page; returns its bottom plus u.
 int32_t DessinerEnteteClasse() {
     const MetriquesBulletin& m = gMetriques;
@@ -342,13 +361,25 @@ int32_t DessinerEnteteClasse() {
     if (xt > 3 * u) BulReduire(classe, xt - 3 * u);
     const int32_t hClasse = BulHauteurTexte();
     BulTexte(u, z.Yh + u / 2, classe);
+    const int32_t finClasse = u + BulLargeur(classe);
     BulPolice(m.S / 37, vcl::fsBold);
     BulTexte(xt, z.Yh + u / 2, titre);
     int32_t bas = z.Yh + u / 2 + hClasse;
+    if (Aff(kAffEffectif) && !classe.empty()) {
+        BulPolice(m.S / 60);
+        BulTexte(finClasse + BulLargeur("W"), z.Yh + u / 2 + (hClasse - BulHauteurTexte()) / 2, TexteEffectif());
+    }
     BulPolice(m.S / 48);
     const std::string annee = LibelleAnnee();
-    BulTexteDroite(m.W, z.Yh + u / 2, annee);
-    bas = std::max(bas, z.Yh + u / 2 + BulHauteurTexte());
+    const int32_t xAnnee = m.W - BulLargeur(annee);
+    BulTexte(xAnnee, z.Yh + u / 2, annee);
+    int32_t basAnnee = z.Yh + u / 2 + BulHauteurTexte();
+    if (Aff(kAffDate)) {
+        BulPolice(m.S / 60);
+        BulTexte(xAnnee, basAnnee, DateEnTexteCourt(Maintenant()));
+        basAnnee += BulHauteurTexte();
+    }
+    bas = std::max(bas, basAnnee);
     return bas + u;
 }
 
@@ -362,11 +393,36 @@ void DessinerBlocEleve(int32_t x) {
     BulTexte(x + u, u, nom);
     int32_t y = u + BulHauteurTexte();
     BulPolice(m.S / 60);
-    const std::string absences = TexteAbsencesPied(true);
-    if (DonneesBulletinCourant->Affichages[23] && !absences.empty()) {
+    EleveCourantPourImpression e;
+    {
+        TPositionSauvee p(UniteEleves().Table());
+        if (StockageAllerAuRecord(UniteEleves().Table(), DonneesBulletinCourant->Eleve)) e = LireEleveCourantPourImpression();
+    }
+    auto ligne = [&](const std::string& t) {
+        if (t.empty()) return;
+        BulTexte(x + u, y, t);
+        y += BulHauteurTexte();
+    };
+    if (Aff(kAffNaissance) && e.DateNaissance > 0)
+        ligne(TraduireCle(e.Feminin ? "TvlPrBulNeeLe" : "TvlPrBulNeLe") + " " + DateEnTexteCourt(e.DateNaissance));
+    if (Aff(kAffNumeroNational) && !e.NumeroNational.empty()) ligne(TraduireCle("TvlPrBulNumeroNational") + " " + e.NumeroNational);
+    if (Aff(kAffRegime)) ligne(e.Regime);
+    if (Aff(kAffRedoublant) && e.Redoublant) ligne(TraduireCle(e.Feminin ? "TvlPrBulRedoublante" : "TvlPrBulRedoublant"));
+    std::string absences = Aff(kAffAbsencesEntete) ? TexteAbsencesPied(true) : std::string();
+    if (!absences.empty()) {
         BulReduire(absences, m.W - x);
         BulTexte(x + u, y, absences);
-        y += BulHauteurTexte();
+    }
+    if (Aff(kAffRetardsEntete)) {
+        const std::string retards = TexteRetardsPied();
+        const bool dessous = absences.empty() ||
+                             (m.Portrait && (!TexteAbsencesInjustifiees().empty() || !TexteCoursManquesBulletin().empty()));
+        if (dessous) {
+            if (!absences.empty()) y += BulHauteurTexte();
+            BulTexte(x + u, y, retards);
+        } else {
+            BulTexte(x + u + BulLargeur(absences) + 40, y, retards);
+        }
     }
 }
 
@@ -403,7 +459,15 @@ void DessinerEnteteBulletin() {
     const int32_t u = m.U;
     // establishment box
     BulPolice(2 * u);
-    BulTexte(u, u, DonneesBulletinCourant->Titre2);
+    BulCrayon(5);
+    if (Aff(kAffEnteteParametres)) {
+        vcl::TRect r;
+        RectAvecMarges(0, 0, z.Xe, z.Yh, r);
+        if (gDessiner) DessinerEnTeteEtablissement(DestinationDessin(), r, true);
+    } else {
+        BulTexte(u, u, DonneesBulletinCourant->Titre2);
+    }
+    BulCrayon(1);
     if (m.Portrait && gCopie.AvecAdresse) {
         DessinerBlocEleve(z.Xm);
         // stacked class header
@@ -642,7 +706,7 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
 
 void DessinerMoyennesGenerales(int32_t y) {
     const TDonneesBulletin& d = *DonneesBulletinCourant;
-    if (!Col(10) && !Col(11)) return;
+    if (!Aff(kAffMoyenneGenerale) || (!Col(10) && !Col(11))) return;
     const int32_t u = gMetriques.U, T = gCopie.T;
     const int32_t f = T & ~1;
     BulPolice(T, vcl::fsBold);
@@ -711,16 +775,30 @@ int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int
 int32_t BlocVieScolaire(int32_t gauche, int32_t droite, int32_t ligne) {
     const TDonneesBulletin& d = *DonneesBulletinCourant;
     const MetriquesBulletin& m = gMetriques;
-    if (!d.VieScolaire.Affichee || gCopie.Classe) return 0;
+    if (!(d.VieScolaire.Affichee || Aff(20)) || gCopie.Classe) return 0;
     const int32_t debut = ligne;
     BulPolice(m.U2);
     if (!gCopie.Vierge) {
-        if (d.Affichages[23]) BulTexte(gauche + m.U2 / 4, gZones.Yf1 + ligne * m.U2 + m.U2 / 4, TexteAbsencesPied(false)), ++ligne;
-        BulTexte(gauche + m.U2 / 4, gZones.Yf1 + ligne * m.U2 + m.U2 / 4, TexteRetardsPied()), ++ligne;
-        const std::string pun = TextePunitionsPied();
-        BulTexte(gauche + m.U2 / 4, gZones.Yf1 + ligne * m.U2 + m.U2 / 4, pun);
-        BulTexte(gauche + m.U2 / 4 + BulLargeur(pun) + 2 * m.U2, gZones.Yf1 + ligne * m.U2 + m.U2 / 4, TexteSanctionsPied());
-        ++ligne;
+        const int32_t x = gauche + m.U2 / 4;
+        auto yl = [&] { return gZones.Yf1 + ligne * m.U2 + m.U2 / 4; };
+        if (Aff(kAffAbsencesVS)) {
+            BulTexte(x, yl(), TexteAbsencesPied(false));
+            ++ligne;
+            const std::string heures = TexteCoursManquesBulletin();
+            if (!heures.empty()) {
+                BulTexte(x + BulLargeur(TraduireCle("TvlPrBulAbsence")), yl(), "(" + heures + " " + TraduireCle("TvlPrBulhDeCours") + ")");
+                ++ligne;
+            }
+        }
+        if (Aff(kAffRetardsVS)) {
+            BulTexte(x, yl(), TexteRetardsPied());
+            ++ligne;
+        }
+        const bool pun = Aff(kAffPunitionsVS), san = Aff(kAffSanctionsVS);
+        const std::string tp = pun ? TextePunitionsPied() : std::string();
+        if (pun) BulTexte(x, yl(), tp);
+        if (san) BulTexte(pun ? x + BulLargeur(tp) + 2 * m.U2 : x, yl(), TexteSanctionsPied());
+        if (pun || san) ++ligne;
     }
     ligne += BlocRubriques(7, 7, gauche, droite, ligne, false);
     return ligne - debut + 1;
@@ -743,8 +821,8 @@ int32_t MesurerDessinerPied(bool mesureSeule) {
                 ligne += 2;
             }
     const bool commentaires = d.LignesCommentaires > 0 && !gCopie.Classe;
-    const bool vieScolaire = d.VieScolaire.Affichee && !gCopie.Classe;
-    const bool signataire = !d.Titre1.empty();
+    const bool vieScolaire = (d.VieScolaire.Affichee || Aff(20)) && !gCopie.Classe;
+    const bool signataire = Aff(kAffFonction) && !d.Titre1.empty();
     int32_t gauche = 0, droite = 0;
     if (m.Portrait) {
         if (commentaires) {
@@ -870,7 +948,7 @@ void CalculerZonesBulletin(uint8_t genre) {
     const TDonneesBulletin* d = DonneesBulletinCourant;
     const int32_t u = m.U, W = m.W, H = m.H;
     gCopie.Genre = genre;
-    gCopie.AvecAdresse = genre != 0;
+    gCopie.AvecAdresse = Aff(kAffAdresse);
     z.Yh = NintPair(H * 6.0 / 40) - 2 * u;
     z.Xe = 3 * z.Yh;
     if (W / 2 - 2 * u < z.Xe) {
@@ -1132,7 +1210,9 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
 std::string MotifCopieRefusee;
 int32_t PagesCopie = 0;
 
-bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
+namespace {
+// Zones, room and fitting of a copy, nothing drawn; false with the reason when it cannot be printed.
+bool PreparerCopie(uint8_t genre, bool classe, bool vierge) {
     MotifCopieRefusee.clear();
     PagesCopie = 0;
     TDonneesBulletin* d = DonneesBulletinCourant;
@@ -1147,18 +1227,28 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
     gCopie.Colonnes = d->Colonnes;
     m.U = m.U0;
     CalculerZonesBulletin(genre);
-    ZonesBulletin& z = gZones;
+    const ZonesBulletin& z = gZones;
     // the room is checked before anything is drawn
     if (z.Yf - z.Yt < 5 * std::max(m.HauteurMin, m.HauteurMax)) {
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansPlace");
         return false;
     }
-    const std::vector<RangeeAjustement> rangees = RangeesDuBulletin(*d);
-    gCopie.Ajustement = RepartirPages(rangees, {m.HauteurMin, m.HauteurMax, z.Yt, z.Yc, z.Yf, z.Yend});
+    gCopie.Ajustement = RepartirPages(RangeesDuBulletin(*d), {m.HauteurMin, m.HauteurMax, z.Yt, z.Yc, z.Yf, z.Yend});
     if (gCopie.Ajustement.Borne) {
         MotifCopieRefusee = TraduireCle("TvlPrBulMotifSansPlace");
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge) { return PreparerCopie(genre, classe, vierge); }
+
+bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
+    if (!PreparerCopie(genre, classe, vierge)) return false;
+    TDonneesBulletin* d = DonneesBulletinCourant;
+    MetriquesBulletin& m = gMetriques;
+    ZonesBulletin& z = gZones;
     const ResultatAjustement& a = gCopie.Ajustement;
     const int32_t pages = a.Pages;
     // 4-5: the title unit
@@ -1191,7 +1281,7 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge) {
         for (int32_t i = premieres[p]; i < fin; ++i) s += HauteurDessinee(d->Services[size_t(i)], u);
         return s;
     };
-    const bool annonce = Col(10) || Col(11);
+    const bool annonce = Aff(kAffMoyenneGenerale) && (Col(10) || Col(11));
     const int32_t y1 = z.Yt + 18 * u / 5;
     const int32_t basPremiere = ParamImpBulletin.SupprimerEspaces ? y1 + hauteurPage(0) : (pages < 2 ? z.Yf : z.Yend);
     DessinerTitresColonnes(z.Yt, basPremiere, pages < 2 && annonce);

@@ -74,6 +74,8 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
 // Draws one copy of the card held by the current report-card data, over as many pages as it needs.
 // False, with nothing drawn and the reason in MotifCopieRefusee, when it has no line or no room.
 bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge);
+// The same checks without drawing: whether the copy can be printed (the reason in MotifCopieRefusee).
+bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge);
 extern std::string MotifCopieRefusee;
 extern int32_t PagesCopie;
 // Forgets the cached text widths (the tests compare measures across fonts).

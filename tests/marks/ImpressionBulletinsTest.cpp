@@ -419,14 +419,17 @@ TEST_F(ImpressionBulletinsEcole, CourrielSansConnexion) {
     EXPECT_FALSE(BilanBulletins.DocumentOuvert);
 }
 
-// An interruption before the first pupil: nothing printed, the document closed, and said so.
+// The wait window's interruption before the first pupil: nothing printed, the document closed,
+// and said so.
 TEST_F(ImpressionBulletinsEcole, InterruptionAvantLElevesSuivant) {
-    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) {
-        ContinuerApercu = false;
+    ProcExecuterAvecFenetrePatienter = [](const std::string& texte, const std::function<void()>& f, bool, bool) {
+        TPatienterImp fenetre(nullptr, texte);
+        fenetre.Interrompu = true;
+        PatienterImp = &fenetre;
         f();
+        PatienterImp = nullptr;
     };
     ExecuterImpressionBulletins();
-    ContinuerApercu = true;
     EXPECT_TRUE(BilanBulletins.Interrompue);
     EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
     ASSERT_FALSE(messages_.Textes.empty());
