@@ -34,6 +34,8 @@
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 
@@ -397,6 +399,35 @@ TEST_F(ImpressionBulletinsEcole, CarteVierge) {
     const std::string texte = Texte();
     EXPECT_NE(texte.find("Francais"), std::string::npos) << texte;
     for (const char* valeur : {"13,48", "12,33", "13,74"}) EXPECT_EQ(texte.find(valeur), std::string::npos) << valeur << "\n" << texte;
+}
+
+// Pupil A reached through two selected groups of his class: one card; B through one group.
+TEST_F(ImpressionBulletinsEcole, GroupesUnBulletinParEleve) {
+    ASSERT_TRUE(GroupesCreer("THEATRE"));
+    const uint32_t theatre = NumeroCourant(UniteGroupes());
+    ASSERT_TRUE(GroupeAjouterEleve(A, theatre, 45900, 46200));
+    SelectionImpressionBulletins.GenreRessource = kRessourceGroupes;
+    SelectionImpressionBulletins.Classes.clear();
+    SelectionImpressionBulletins.Groupes = {groupe, theatre};
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 2);
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "2");
+}
+
+// The class's general card joined after each pupil's copy, on a page of its own.
+TEST_F(ImpressionBulletinsEcole, BulletinDeClasseJoint) {
+    ParamImpBulletin.JoindreBulletinClasse = 1;
+    SelectionImpressionBulletins.Eleves = {A, B};
+    ChoixElevesBulletin = 0;
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "4");
+    const auto mots = IbMots(Pdf());
+    // pages 2 and 4 are the class card: the class average where the pupil's was
+    for (int page : {2, 4}) EXPECT_TRUE(IbTrouver(mots, "13,48", page)) << page;
+    EXPECT_TRUE(IbTrouver(mots, "13,83", 1)) << "A's own card first";
+    EXPECT_FALSE(IbTrouver(mots, "13,83", 2));
 }
 
 // Guardians only (set 6) over pupils without guardians: the message, no document.
