@@ -145,6 +145,39 @@ TEST(AjustementBulletin, HauteurDesRegroupements) {
     EXPECT_EQ(DemiLignesBulletin(r), 6 + 7 * 3 + 7);
 }
 
+// Column widths: the appraisal columns share what the others leave; without any, the subject
+// column doubles, the value columns widen by half, and the table's right edge moves left.
+TEST(ColonnesBulletin, PartageDeLaLargeur) {
+    const int32_t W = 4800;
+    const int32_t valeurs = kColBulletinService | kColBulletinCoefficient | kColBulletinEleve | kColBulletinClasse;
+    int32_t xr = W;
+    const auto un = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1, false, W, xr);
+    int32_t somme = 0;
+    for (int32_t l : un) somme += l;
+    EXPECT_EQ(somme, W);
+    EXPECT_EQ(xr, W);
+    EXPECT_EQ(un[10], un[2] * 4 / 3) << "the pupil's average a third wider";
+    const auto trois = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1 | kColBulletinAppreciation2 |
+                                                    kColBulletinAppreciation3, false, W, xr);
+    const int32_t reste = un[14];
+    EXPECT_EQ(trois[15], reste / 3);
+    EXPECT_EQ(trois[16], reste / 3);
+    EXPECT_EQ(trois[14], reste - 2 * (reste / 3));
+    const auto deux = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation2 | kColBulletinAppreciation3, false, W, xr);
+    EXPECT_EQ(deux[16], reste / 2);
+    EXPECT_EQ(deux[15], reste - reste / 2);
+    EXPECT_EQ(deux[14], 0);
+    const auto regroupe = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1, true, W, xr);
+    EXPECT_GT(regroupe[0], un[0]) << "25 letters instead of 22 with a grouping";
+    const auto aucune = CalculerLargeursColonnes(valeurs, false, W, xr);
+    EXPECT_EQ(aucune[0], 2 * un[0]);
+    EXPECT_EQ(aucune[2], un[2] + un[2] / 2);
+    EXPECT_EQ(aucune[10], un[10] + un[10] / 2);
+    const int32_t j = un[2] + un[10] + un[11];
+    const int32_t c = W - un[0] - j - un[0] - j / 2;
+    EXPECT_EQ(xr, W - c) << "the table ends before the page's right edge";
+}
+
 // ---- footer text --------------------------------------------------------------------------------------
 
 TEST(PiedDePageBulletin, LignesImprimees) {
