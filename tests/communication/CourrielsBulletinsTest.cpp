@@ -165,6 +165,8 @@ protected:
         ASSERT_TRUE(NoteDEleveCreer(essai::EmN(11), E, NumeroCourant(UniteTableDevoirs()), true));
         ASSERT_TRUE(CreerAppreciation(E, classe, FR, 1, 1, appreciationPiege));
         ParamImpBulletinParDefaut();
+        // the defaults leave these three alone
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
         ParamImpBulletin.Destinataires = 6;
         MiseEnPageCourante = 3;
         ParamImpBulletin.Portrait[3] = 1;
@@ -186,6 +188,7 @@ protected:
         ProcExecuterAvecFenetrePatienter = fenetre_;
         EcrireReglagesCourrier({});
         ParamImpBulletinParDefaut();
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
         MiseEnPageCourante = 0;
         essai::EcoleDesMoyennes::TearDown();
     }

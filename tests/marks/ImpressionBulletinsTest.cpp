@@ -285,6 +285,8 @@ protected:
         ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin solide."));
         ASSERT_TRUE(CreerAppreciation(A, classe, 0, 1, 1, "Eleve serieux."));
         ParamImpBulletinParDefaut();
+        // the defaults leave these three alone
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
         ParamImpBulletin.Destinataires = kBulletinEtablissement;
         ParamImpBulletin.PiedsDePage = 1;
         MiseEnPageCourante = 3;
@@ -306,6 +308,7 @@ protected:
     void TearDown() override {
         ProcExecuterAvecFenetrePatienter = ancienneFenetre_;
         ParamImpBulletinParDefaut();
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
         MiseEnPageCourante = 0;
         essai::EcoleDesMoyennes::TearDown();
     }
