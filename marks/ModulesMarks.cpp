@@ -10,6 +10,7 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -40,6 +41,7 @@ void InitialiserNotesEcrans() {
     n.AfficherMoyenneGeneraleBulletins = [](bool afficher) {
         BulletinsParcourir(afficher ? BulletinAfficherMoyenneGenerale : BulletinMasquerMoyenneGenerale, nullptr);
     };
+    n.TesterImpressionBulletins = [](bool requete) { return TesterImpressionBulletins(0, requete); };
     n.NiveauxPeriode = [](uint32_t periode) {
         std::vector<uint32_t> niveaux;
         PeriodeParcourirNiveauxDe(
@@ -82,6 +84,7 @@ constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
+    {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
 };
 
 } // namespace
