@@ -1,6 +1,7 @@
 #include "communication/ModulesCommunication.h"
 
 #include "communication/CategoriesLettres.h"
+#include "communication/CourrielsBulletins.h"
 #include "communication/EnvoiBaseAssistance.h"
 
 namespace tvl {
@@ -9,6 +10,7 @@ namespace {
 constexpr Module kModules[] = {
     {"CategoriesLettres", InitialiserCategoriesLettres, nullptr},
     {"EnvoiBaseAssistance", InitialiserEnvoiBaseAssistance, FinaliserEnvoiBaseAssistance},
+    {"CourrielsBulletins", InitialiserCourrielsBulletins, FinaliserCourrielsBulletins},
 };
 } // namespace
 

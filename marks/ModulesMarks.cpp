@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/NotesPourEcrans.h"
+#include "print/NotesPourImpression.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
@@ -80,10 +81,31 @@ void InitialiserDevoirsSelection() {
     };
 }
 
+// The period the report cards print: the period shown, as a trimester or semester when it is one.
+void InitialiserImpressionBulletins() {
+    NotesImpression.Periode = [] {
+        TPeriodeImprimee p;
+        const uint32_t periode = AffichagePeriodes.PeriodeAffichee;
+        p.Debut = AffichagePeriodes.Selection.DateDebut;
+        p.Fin = AffichagePeriodes.Selection.DateFin;
+        const uint8_t genre = GenreDuMot(GenrePeriode(periode));
+        const int rang = RangPeriodeDansGenre(periode);
+        if (genre == 1 && rang >= 1 && rang <= 3) {
+            p.Genre = 2;
+            p.Numero = rang;
+        } else if (genre == 2 && rang >= 1 && rang <= 2) {
+            p.Genre = 2;
+            p.Numero = 3 + rang;
+        }
+        return p;
+    };
+}
+
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
+    {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
     {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
 };
 

@@ -61,6 +61,11 @@ void OuvrirDocumentBulletins();
 void FermerDocumentBulletins();
 bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires);
 
+// The current card's data under the root of the mail's XML document.
+class XmlElement;
+struct TPeriodeImprimee;
+void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee& periode);
+
 // The launcher of the report-card tab and of the pupils' documents (defined with the print
 // dialog): Mode 0 interactive, 1 direct preview, 2 direct print, 4 interactive prepared run.
 bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies, uint32_t Eleve);

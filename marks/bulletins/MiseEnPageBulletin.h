@@ -57,6 +57,8 @@ struct ResultatAjustement {
     int32_t MinFinal = 0;             // the minimum once raised for the footer
     bool Borne = false;               // the page-adding loop met its bound: no room
 };
+// A row's own height, and the height counted for it (with the rows of its grouping kept together).
+int32_t HauteurPropre(const RangeeAjustement& a, int32_t h);
 int32_t HauteurRangee(const std::vector<RangeeAjustement>& r, size_t i, int32_t h);
 int32_t DemiLignesBulletin(const std::vector<RangeeAjustement>& r);
 ResultatAjustement RepartirPages(const std::vector<RangeeAjustement>& r, const ParametresAjustement& p);
@@ -68,5 +70,21 @@ std::array<int32_t, 17> CalculerLargeursColonnes(int32_t colonnes, bool avecRegr
 // the width is cut at the width; at most 5 lines.
 std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t largeur,
                                           const std::function<int32_t(const std::string&)>& mesurer);
+
+// Draws one copy of the card held by the current report-card data, over as many pages as it needs.
+// False, with nothing drawn and the reason in MotifCopieRefusee, when it has no line or no room.
+bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge);
+// The same checks without drawing: whether the copy can be printed (the reason in MotifCopieRefusee).
+bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge);
+extern std::string MotifCopieRefusee;
+extern int32_t PagesCopie;
+// Forgets the cached text widths (the tests compare measures across fonts).
+void ViderMesuresBulletin();
+
+// The school-life texts of the footer and of the pupil block.
+std::string TexteAbsencesPied(bool avecHeures);
+std::string TexteRetardsPied();
+std::string TextePunitionsPied();
+std::string TexteSanctionsPied();
 
 } // namespace tvl

@@ -278,8 +278,11 @@ TEST_F(DialogueBulletins, LeModePrepareEstPlusCourt) {
 TEST_F(DialogueBulletins, LeChoixDesBulletinsRevientAvecLeDialogue) {
     {
         auto f = Montrer();
-        // 3A has four pupils over the year; no pupil selected
-        EXPECT_EQ(f->RadioBtnExtraction->text(), vcl::AnsiToQString(TraduireCle("EcnPrBulClassesSelectionnees") + " (4)"));
+        // 3A's pupils over the printed period; no pupil selected
+        const uint32_t n = CompterElevesAImprimer(1);
+        EXPECT_GT(n, 0u);
+        EXPECT_EQ(f->RadioBtnExtraction->text(),
+                  vcl::AnsiToQString(TraduireCle("EcnPrBulClassesSelectionnees") + " (" + std::to_string(n) + ")"));
         EXPECT_TRUE(f->RadioBtnExtraction->isChecked());
         EXPECT_FALSE(f->RadioBtnSelection->isEnabled());
         QTest::mouseClick(f->RadioBtnImpBulletinClasse, Qt::LeftButton, {}, QPoint(6, 9));
