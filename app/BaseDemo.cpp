@@ -42,6 +42,7 @@
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlResponsable.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlService.h"
@@ -319,6 +320,8 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
         std::vector<int> niveaux;
         for (size_t e = 0; e < eleves[c].size(); ++e) niveaux.push_back(int(graine.Suivant(5)));
         const std::vector<uint32_t>& services = servicesClasses[c];
+        // the services were made before their class had its trimesters
+        for (uint32_t service : services) CreerRelationsPeriodeServicePourService(service);
         for (uint32_t t : kTrimestres) {
             double debut = 0, fin = 0;
             LireDatesPeriodeClasse(classe, t, debut, fin);
