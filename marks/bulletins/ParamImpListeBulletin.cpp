@@ -38,8 +38,6 @@ namespace tvl {
 
 using namespace vcl;
 
-QuestionPublipostage QuestionPublipostageBulletins;
-
 namespace {
 
 constexpr int kHauteurFiche = 575;
@@ -734,7 +732,7 @@ void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {
         return;
     }
     int32_t choix = PublipostageImprimerTout ? 0 : 1;
-    if (!QuestionPublipostageBulletins.Demander(choix)) {
+    if (!CommunicationBulletins.DemanderModePublipostage(choix)) {
         SetModalResult(mrNone);
         return;
     }

@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "controls/VclPanel.h"
@@ -25,14 +24,6 @@ namespace tvl {
 // Mode of the dialog: interactive, direct preview, direct print, interactive for a run the caller
 // prepared (no choice of cards, no printer panel).
 constexpr int32_t kModeInteractif = 0, kModeApercuDirect = 1, kModeImpressionDirecte = 2, kModePrepare = 4;
-
-// The mail-merge question of the print-and-e-mail button: item 0 prints every copy and mails a
-// double, item 1 mails those who accept it and prints the others. Answers whether the user confirmed,
-// with the item chosen. Until communication answers it, the question is not confirmed.
-struct QuestionPublipostage {
-    std::function<bool(int32_t& choix)> Demander = [](int32_t&) { return false; };
-};
-extern QuestionPublipostage QuestionPublipostageBulletins;
 
 // The pupils each choice of cards would print (0 the selected pupils, 1 those of the selected classes
 // or groups, 2 those of every class) and the number of selected classes.

@@ -30,6 +30,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ParamImpBulletin.h"
 #include "print/panel/VclQrImprimante.h"
+#include "tables/TvlEleves.h"
 
 namespace essai {
 namespace {
@@ -222,6 +223,51 @@ TEST_F(DialogueBulletins, SansDestinataireLeDialogueResteOuvert) {
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnPrBulAucunDestinatairePrecise"));
     EXPECT_EQ(ParamImpBulletin.Destinataires, 0);
+}
+
+// "Imprimer / Mailer" with no chosen recipient reachable by e-mail says so and keeps the dialog;
+// the mail-merge choice is never asked.
+TEST_F(DialogueBulletins, ImprimerEtMailerSansAdresseGardeLeDialogue) {
+    GardeCrochet<CommunicationPourBulletins> communication{CommunicationBulletins};
+    int questions = 0;
+    CommunicationBulletins.DemanderModePublipostage = [&](int32_t&) { return ++questions, true; };
+    ParamImpBulletin.Destinataires = kBulletinResponsables;
+    auto f = Montrer();
+    ASSERT_TRUE(f->BtnImprimerMailer->Visible());
+    QTest::mouseClick(f->BtnImprimerMailer, Qt::LeftButton);
+    EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnPrBulAucunEmailSaisi"));
+    EXPECT_EQ(questions, 0);
+    // without the right, no button and no e-mail page
+    AdministrationEcrans.AutoriseEnvoiBulletinsEmail = [] { return false; };
+    auto g = Montrer();
+    EXPECT_FALSE(g->BtnImprimerMailer->Visible());
+    EXPECT_FALSE(g->OngletImpBulletin->isTabVisible(1));
+}
+
+// The layout follows the resource view (the pupils view keeps the last one), and a pupil given
+// names the print job.
+TEST_F(DialogueBulletins, LaMiseEnPageSuitLaVueEtLeTitreNommeLEleve) {
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    struct Cas {
+        int vue;
+        uint8_t avant, apres;
+    } cas[] = {{kVueRessourceMatieres, 3, 0}, {kVueRessourceProfesseurs, 3, 1}, {kVueRessourceGroupes, 0, 2},
+               {kVueRessourceClasses, 0, 3},  {kVueRessourceEleves, 2, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.vue);
+        VueRessourceCourante = c.vue;
+        MiseEnPageCourante = c.avant;
+        EXPECT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 1, 1, 0));
+        EXPECT_EQ(MiseEnPageCourante, c.apres);
+        EXPECT_EQ(VyxPrinter().Title, "TAVELIN - Bulletin");
+    }
+    VueRessourceCourante = kVueRessourceClasses;
+    EXPECT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 1, 1, A));
+    std::string nom;
+    LireNomPrenomEleve(A, nom);
+    EXPECT_EQ(VyxPrinter().Title, "TAVELIN - Bulletin - " + nom);
 }
 
 // The direct modes run without the dialog; without a recipient they run nothing and say so.
