@@ -2,6 +2,7 @@
 #include "marks/bulletins/ParamImpListeBulletin.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QRegularExpressionValidator>
@@ -576,7 +577,10 @@ void TFicheParamImpListeBulletin::NomDuFontRemplir() {
     for (const std::string& f : polices) NomDuFont->addItem(AnsiToQString(f));
     std::string nom = ParamImpBulletin.NomPolice[MiseEnPageCourante].Texte();
     if (nom.empty()) nom = "Arial";
-    const int i = NomDuFont->findText(AnsiToQString(nom));
+    int i = NomDuFont->findText(AnsiToQString(nom));
+    // a font the system replaces by another (Arial by its metric twin): the one it draws with,
+    // rather than whichever font comes first
+    if (i < 0) i = NomDuFont->findText(QFontInfo(QFont(AnsiToQString(nom))).family());
     NomDuFont->setCurrentIndex(i >= 0 ? i : (NomDuFont->count() > 0 ? 0 : -1));
     ParamImpBulletin.NomPolice[MiseEnPageCourante].Affecter(QStringToAnsi(NomDuFont->currentText()));
 }

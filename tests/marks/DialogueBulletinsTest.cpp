@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -169,6 +171,9 @@ TEST_F(DialogueBulletins, UneValeurHorsDesListesEstMontreeCommeLeDit) {
     EXPECT_EQ(f->ComboBoxTailleMax->currentText(), "26");
     // nothing stored until the user chooses
     EXPECT_EQ(ParamImpBulletin.TailleStandard[3], 12);
+    // Arial, not installed, is drawn with the font the system puts in its place: that one is chosen
+    EXPECT_EQ(f->NomDuFont->currentText(), QFontInfo(QFont("Arial")).family());
+    EXPECT_EQ(vcl::AnsiToQString(ParamImpBulletin.NomPolice[3].Texte()), f->NomDuFont->currentText());
 }
 
 TEST_F(DialogueBulletins, LesCasesEtLesEntetesEcriventLeBloc) {
