@@ -440,7 +440,9 @@ void ImprimerBulletinsEleves() {
                         const std::string adresse = dd.Courriel.Texte();
                         BilanBulletins.CourrielsEchoues.push_back(nom + " <" + adresse + ">");
                         std::string t = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + adresse;
-                        for (int i = 1; i <= 4; ++i) t += "\r\n" + TraduireCle("EcnCtrlsEmailPasEnvoyeLigne" + std::to_string(i));
+                        for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2",
+                                                "EcnCtrlsEmailPasEnvoyeLigne3", "EcnCtrlsEmailPasEnvoyeLigne4"})
+                            t += "\r\n" + TraduireCle(cle);
                         Message(t, TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
                         // the pupil's other copies are still handled; the run stops before the next pupil
                         arret = true;

@@ -743,6 +743,15 @@ int32_t EcrireTexteMultiLigne(const std::string& texte, int32_t gauche, int32_t 
     return std::max<int32_t>(1, (int32_t(lignes.size()) * hW + m.U2 - 1) / m.U2);
 }
 
+// No heading text on the card (the guidance has no entry in the report-card data yet).
+bool PiedVide() {
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    for (size_t i = 0; i < d.AppreciationsGenerales.size(); ++i)
+        for (int32_t j = 0; j < d.AppreciationsGenerales[i].Hauteur; ++j)
+            if (!LireLigneAppreciationGenerale(int32_t(i), j).empty()) return false;
+    return true;
+}
+
 // The heading blocks of kinds [de, a]: label in bold, then the text; returns the lines used.
 int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int32_t ligne, bool commentaires) {
     const TDonneesBulletin& d = *DonneesBulletinCourant;
@@ -760,13 +769,31 @@ int32_t BlocRubriques(int32_t de, int32_t a, int32_t gauche, int32_t droite, int
                 }
         BulPolice(m.U2, vcl::fsBold);
         const std::string libelle = r.Titre.empty() ? std::string() : r.Titre + " : ";
-        BulTexte(gauche + m.U2 / 4, gZones.Yf1 + ligne * m.U2, libelle);
-        if (ParamImpBulletin.TracerLignes && texte.empty())
-            BulLigne(gauche + m.U2 / 4 + BulLargeur(libelle), gZones.Yf1 + (ligne + 1) * m.U2, droite,
-                     gZones.Yf1 + (ligne + 1) * m.U2);
+        const int32_t yLibelle = gZones.Yf1 + ligne * m.U2;
+        BulTexte(gauche + m.U2 / 4, yLibelle, libelle);
+        // lines for hand-written appraisals, only on a card whose whole footer is empty
+        const bool lignesAMain = ParamImpBulletin.TracerLignes && PiedVide();
+        if (lignesAMain) {
+            BulCrayon(1);
+            BulLigne(gauche + m.U2 / 4 + BulLargeur(libelle), yLibelle + m.U2, droite, yLibelle + m.U2);
+        }
         ++ligne;
-        if (texte.empty() || gCopie.Vierge) ligne += commentaires ? 2 : (k == 3 ? 0 : 2);
-        else ligne += EcrireTexteMultiLigne(texte, gauche, droite - gauche, ligne);
+        if (texte.empty() || gCopie.Vierge) {
+            // room left for writing by hand
+            int32_t place = 2;
+            if (!commentaires) {
+                place = 0;
+                if (k <= 2) {
+                    place = 2;
+                    for (int32_t autre = 1; autre <= 3; ++autre)
+                        if (autre != k && !d.GenresAppreciationGenerale[size_t(autre - 1)].Affichee) ++place;
+                }
+            }
+            if (lignesAMain) BulLigne(gauche, yLibelle + 2 * m.U2, droite, yLibelle + 2 * m.U2);
+            ligne += place;
+        } else {
+            ligne += EcrireTexteMultiLigne(texte, gauche, droite - gauche, ligne);
+        }
     }
     if (commentaires && ligne > debut) ligne += 2;
     return ligne - debut;

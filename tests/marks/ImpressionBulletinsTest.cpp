@@ -34,6 +34,8 @@
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 
@@ -141,6 +143,39 @@ TEST(AjustementBulletin, HauteurDesRegroupements) {
     EXPECT_EQ(HauteurRangee(r, 5, h), 150) << "a middle row";
     EXPECT_EQ(HauteurRangee(r, 6, h), 300);
     EXPECT_EQ(DemiLignesBulletin(r), 6 + 7 * 3 + 7);
+}
+
+// Column widths: the appraisal columns share what the others leave; without any, the subject
+// column doubles, the value columns widen by half, and the table's right edge moves left.
+TEST(ColonnesBulletin, PartageDeLaLargeur) {
+    const int32_t W = 4800;
+    const int32_t valeurs = kColBulletinService | kColBulletinCoefficient | kColBulletinEleve | kColBulletinClasse;
+    int32_t xr = W;
+    const auto un = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1, false, W, xr);
+    int32_t somme = 0;
+    for (int32_t l : un) somme += l;
+    EXPECT_EQ(somme, W);
+    EXPECT_EQ(xr, W);
+    EXPECT_EQ(un[10], un[2] * 4 / 3) << "the pupil's average a third wider";
+    const auto trois = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1 | kColBulletinAppreciation2 |
+                                                    kColBulletinAppreciation3, false, W, xr);
+    const int32_t reste = un[14];
+    EXPECT_EQ(trois[15], reste / 3);
+    EXPECT_EQ(trois[16], reste / 3);
+    EXPECT_EQ(trois[14], reste - 2 * (reste / 3));
+    const auto deux = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation2 | kColBulletinAppreciation3, false, W, xr);
+    EXPECT_EQ(deux[16], reste / 2);
+    EXPECT_EQ(deux[15], reste - reste / 2);
+    EXPECT_EQ(deux[14], 0);
+    const auto regroupe = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1, true, W, xr);
+    EXPECT_GT(regroupe[0], un[0]) << "25 letters instead of 22 with a grouping";
+    const auto aucune = CalculerLargeursColonnes(valeurs, false, W, xr);
+    EXPECT_EQ(aucune[0], 2 * un[0]);
+    EXPECT_EQ(aucune[2], un[2] + un[2] / 2);
+    EXPECT_EQ(aucune[10], un[10] + un[10] / 2);
+    const int32_t j = un[2] + un[10] + un[11];
+    const int32_t c = W - un[0] - j - un[0] - j / 2;
+    EXPECT_EQ(xr, W - c) << "the table ends before the page's right edge";
 }
 
 // ---- footer text --------------------------------------------------------------------------------------
@@ -397,6 +432,35 @@ TEST_F(ImpressionBulletinsEcole, CarteVierge) {
     const std::string texte = Texte();
     EXPECT_NE(texte.find("Francais"), std::string::npos) << texte;
     for (const char* valeur : {"13,48", "12,33", "13,74"}) EXPECT_EQ(texte.find(valeur), std::string::npos) << valeur << "\n" << texte;
+}
+
+// Pupil A reached through two selected groups of his class: one card; B through one group.
+TEST_F(ImpressionBulletinsEcole, GroupesUnBulletinParEleve) {
+    ASSERT_TRUE(GroupesCreer("THEATRE"));
+    const uint32_t theatre = NumeroCourant(UniteGroupes());
+    ASSERT_TRUE(GroupeAjouterEleve(A, theatre, 45900, 46200));
+    SelectionImpressionBulletins.GenreRessource = kRessourceGroupes;
+    SelectionImpressionBulletins.Classes.clear();
+    SelectionImpressionBulletins.Groupes = {groupe, theatre};
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 2);
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "2");
+}
+
+// The class's general card joined after each pupil's copy, on a page of its own.
+TEST_F(ImpressionBulletinsEcole, BulletinDeClasseJoint) {
+    ParamImpBulletin.JoindreBulletinClasse = 1;
+    SelectionImpressionBulletins.Eleves = {A, B};
+    ChoixElevesBulletin = 0;
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "4");
+    const auto mots = IbMots(Pdf());
+    // pages 2 and 4 are the class card: the class average where the pupil's was
+    for (int page : {2, 4}) EXPECT_TRUE(IbTrouver(mots, "13,48", page)) << page;
+    EXPECT_TRUE(IbTrouver(mots, "13,83", 1)) << "A's own card first";
+    EXPECT_FALSE(IbTrouver(mots, "13,83", 2));
 }
 
 // Guardians only (set 6) over pupils without guardians: the message, no document.
