@@ -18,6 +18,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "tables/ComptesEntreDates.h"
 #include "tables/EssaiTables.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAbsence.h"
@@ -250,6 +251,15 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
     EXPECT_GT(retards, 175);
     EXPECT_GT(absentsVS.size(), 100u);
     EXPECT_GT(enRetard.size(), 100u);
+    // as the cards count them over the year
+    uint32_t retardsComptes = 0, absencesComptees = 0;
+    for (uint32_t eleve : enRetard)
+        if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) retardsComptes += CompterRetardsEleveEntreDates(PremiereDate(), DerniereDate());
+    for (uint32_t eleve : absentsVS)
+        if (StockageAllerAuRecord(UniteEleves().Table(), eleve))
+            absencesComptees += CompterAbsencesEleveEntreDates(false, PremiereDate(), DerniereDate()) > 0;
+    EXPECT_EQ(retardsComptes, uint32_t(retards));
+    EXPECT_EQ(absencesComptees, absentsVS.size());
     FermerBase();
 }
 
