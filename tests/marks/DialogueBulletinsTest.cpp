@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -31,7 +32,9 @@
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ParamImpBulletin.h"
+#include "print/dialogs/PatienterImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlEleves.h"
 
 namespace essai {
@@ -304,6 +307,43 @@ TEST_F(DialogueBulletins, LesModesDirectsNeMontrentPasLeDialogue) {
         EXPECT_EQ(NombreCopiesBulletin, 2);
     }
     EXPECT_EQ(vues, 0);
+}
+
+// "Aperçu" then printing from the preview prints once and ends the run; a direct preview shows the
+// backdrop and the preview, never the dialog.
+TEST_F(DialogueBulletins, LApercuEtLImpressionDepuisLApercu) {
+    GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    BulletinsCreerParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    struct Cas {
+        int32_t mode;
+        bool lancer;  // "Lancer l'impression" in the preview, else "Fermer"
+        int dialogues;
+        bool imprime;
+    } cas[] = {{kModeInteractif, true, 1, true}, {kModeApercuDirect, false, 0, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mode);
+        QFile::remove(QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")));
+        int dialogues = 0, apercus = 0;
+        bool fond = false;
+        test::Repondeur<TFicheParamImpListeBulletin> d([&](TFicheParamImpListeBulletin* f) {
+            ++dialogues;
+            QTest::mouseClick(dialogues == 1 ? f->BtnPrevoir : f->BtnAnnuler, Qt::LeftButton);
+        });
+        test::Repondeur<TFichePrevoir> p([&](TFichePrevoir* f) {
+            ++apercus;
+            fond = FichePrevoirPanel && FichePrevoirPanel->isVisible();
+            QTest::mouseClick(c.lancer ? f->BtnLancerImpression : f->BtnTerminer, Qt::LeftButton);
+        });
+        EXPECT_TRUE(ImprimerBulletins(c.mode, 0, 1, 0));
+        EXPECT_EQ(dialogues, c.dialogues);
+        EXPECT_GE(apercus, 1);
+        EXPECT_TRUE(fond) << "the backdrop covers the screen while the preview shows";
+        EXPECT_FALSE(ApercuBulletins);
+        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau"))});
+        EXPECT_EQ(!test::ChampPdfinfo(info, "Pages").empty(), c.imprime) << info;
+    }
 }
 
 TEST_F(DialogueBulletins, LeModePrepareEstPlusCourt) {
