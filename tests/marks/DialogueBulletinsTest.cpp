@@ -20,6 +20,7 @@
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
+#include "dialogs/RepondeurSaisie.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "marks/bulletins/ImpressionBulletins.h"
@@ -208,6 +209,38 @@ TEST_F(DialogueBulletins, LesCasesEtLesEntetesEcriventLeBloc) {
     QTest::keyClick(f->MemoEnteteEmail, Qt::Key_Return);
     EXPECT_STREQ(ParamImpBulletin.EnteteEmailResponsables, "Bonjour\r\nVoici");
     test::SauverImage(f.get(), "dialogue-bulletins-courriel");
+}
+
+// What the dialog keeps when it is closed with "Fermer": the three boxes copied by its close, the
+// footer text typed in place, the number of copies chosen with the keyboard.
+TEST_F(DialogueBulletins, FermerGardeLesCasesLePiedEtLesCopies) {
+    ParamImpBulletin.JoindreBulletinClasse = 0;
+    ParamImpBulletin.ReleveAvecBulletin = 0;
+    ParamImpBulletin.PiedsDePage = 1;
+    NombreCopiesBulletin = 1;
+    std::string pied;
+    test::Repondeur<TFicheParamImpListeBulletin> r([&](TFicheParamImpListeBulletin* f) {
+        QTest::mouseClick(f->CheckBoxBulletinClasse, Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseClick(f->CheckBoxReleveAvecBulletin, Qt::LeftButton, {}, QPoint(6, 9));
+        QTest::mouseClick(f->CBPiedsDePage, Qt::LeftButton, {}, QPoint(6, 9));
+        {
+            test::RepondeurSaisie saisie({"Bulletin a conserver"});
+            QTest::mouseDClick(f->PanelPiedDePage, Qt::LeftButton);
+            pied = f->PanelPiedDePage->Caption();
+        }
+        f->ComboBoxNumCopies->setFocus();
+        QTest::keyClick(f->ComboBoxNumCopies, Qt::Key_Down);
+        QTest::keyClick(f->ComboBoxNumCopies, Qt::Key_Down);
+        QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ImprimerBulletins(kModeInteractif, 1, 1, 0));
+    EXPECT_EQ(ParamImpBulletin.JoindreBulletinClasse, 1);
+    EXPECT_EQ(ParamImpBulletin.ReleveAvecBulletin, 1);
+    EXPECT_EQ(ParamImpBulletin.PiedsDePage, 0);
+    EXPECT_EQ(ParamImpBulletin.PiedDePage[3].Texte(), "Bulletin a conserver");
+    EXPECT_EQ(pied, "Bulletin a conserver");
+    EXPECT_EQ(NombreCopiesBulletin, 3);
+    EXPECT_EQ(VyxPrinter().Copies(), 3);
 }
 
 // Unticking the three recipients and pressing "Imprimer" says so and keeps the dialog; with one
