@@ -40,6 +40,11 @@ bool ImprimerBulletinVierge = false;
 uint8_t PublipostageImprimerTout = 0;
 uint8_t PublipostageEnvoyerEmails = 0;
 SelectionBulletinsImpression SelectionImpressionBulletins;
+SelectionServicesBulletin SelectionServicesImpression = [] {
+    SelectionServicesBulletin s;
+    s.SansAppreciation = true;
+    return s;
+}();
 BilanImpressionBulletins BilanBulletins;
 CommunicationPourBulletins CommunicationBulletins;
 ReleveApresBulletin ReleveBulletin;
@@ -51,6 +56,8 @@ constexpr uint32_t kIndexNoms = 2;
 // The engine's own report-card data; the screen's is put back at the end of every run.
 TDonneesBulletin& DonneesMoteur() {
     static TDonneesBulletin d;
+    d.Selection = SelectionServicesImpression;
+    d.Selection.ServicesSansNote = ParamImpBulletin.ServicesSansNote != 0;
     return d;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/DonneesBulletin.h"
+
 namespace tvl {
 
 // Pupils to print: 0 the selected pupils, 1 the pupils of the selected classes, 2 every class's.
@@ -25,6 +27,10 @@ extern bool ImprimerBulletinVierge;
 // reached by e-mail; mails go out when PublipostageEnvoyerEmails is 1 or PublipostageImprimerTout 0.
 extern uint8_t PublipostageImprimerTout;
 extern uint8_t PublipostageEnvoyerEmails;
+
+// Which services the cards print (set by the print dialog); the settings' own "services without
+// marks" is added at each card. By default a service without appraisal is printed.
+extern SelectionServicesBulletin SelectionServicesImpression;
 
 // What the current view selects (resource kinds of print/device/UtilitairesImpression.h).
 struct SelectionBulletinsImpression {

@@ -30,6 +30,7 @@
 #include "tables/DonneesBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 
 namespace tvl {
@@ -238,6 +239,12 @@ void AppreciationsLigne(LigneImprimee& l, int32_t n, size_t longueur) {
     }
 }
 
+// The teacher of sub-line j of a row.
+std::string EnseignantSousLigne(const ServiceBulletin& s, int32_t j) {
+    if (j < 0 || size_t(j) >= s.Lignes.size() || s.Lignes[size_t(j)].Professeur == 0) return "";
+    return FormaterNomProfesseur(s.Lignes[size_t(j)].Professeur, true, 3);
+}
+
 std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
     TDonneesBulletin& d = *DonneesBulletinCourant;
     const ServiceBulletin& s = d.Services[size_t(rang)];
@@ -273,11 +280,28 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
         lignes.push_back(l2);
         --reste;
     }
+    const bool detaillee = Detaillee(s);
+    // each sub-line on two lines: its label, then its teacher
     const bool deuxLignes = s.ProfesseursDifferents && s.AfficherSousServices && s.AfficherSousMatieres &&
-                            s.AfficherEnseignantsSousServices && !s.AfficherSousMatiereEtEnseignant;
+                            s.AfficherEnseignantsSousServices && !s.AfficherSousMatiereEtEnseignant &&
+                            !(detaillee && s.AfficherEnseignantsSurMemeLigne);
+    const bool profsMontres = s.ProfesseursAffiches && s.ProfesseursDifferents;
     for (int32_t j = 1; reste > 0 && j <= SousLignes(s); ++j) {
         LigneImprimee l;
-        l.LibelleSousLigne = LireLibelleLigne(j);
+        const std::string libelle = LireLibelleLigne(j);
+        const std::string prof = EnseignantSousLigne(s, j);
+        if (deuxLignes) {
+            l.LibelleSousLigne = libelle;
+        } else if (!profsMontres || (detaillee && !s.ProfesseursDifferents)) {
+            l.LibelleSousLigne = libelle;
+        } else if (s.AfficherSousMatiereEtEnseignant) {
+            l.LibelleSousLigne = prof + "#" + libelle;
+            l.Diese = true;
+        } else if (s.AfficherSousMatieres) {
+            l.LibelleSousLigne = libelle;
+        } else if (s.AfficherEnseignantsSousServices) {
+            l.LibelleSousLigne = prof;
+        }
         if (s.AfficherMoyennesSousServices) ValeursLigne(l, j);
         AppreciationsLigne(l, j, longueur);
         AllerLigneBulletin(0, rang);
@@ -285,6 +309,7 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
         --reste;
         if (deuxLignes && reste > 0) {
             LigneImprimee e;
+            e.EnseignantsSousLigne = prof;
             lignes.push_back(e);
             --reste;
         }
@@ -659,8 +684,20 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
                 }
                 if (!l.LibelleSousLigne.empty()) {
                     BulPolice(T, zero ? vcl::fsItalic : 0);
-                    BulReduire(l.LibelleSousLigne, w - 3 * p);
-                    BulTexteDroite(xc + w - 3 * p, q, l.LibelleSousLigne);
+                    const int32_t droite = xc - p + w - 2 * p;
+                    const size_t diese = l.Diese ? l.LibelleSousLigne.find('#') : std::string::npos;
+                    if (diese != std::string::npos) {
+                        // the teacher at the left, the sub-subject at the right
+                        BulTexte(xc - p + p / 2, q, l.LibelleSousLigne.substr(0, diese));
+                        BulTexteDroite(droite, q, l.LibelleSousLigne.substr(diese + 1));
+                    } else {
+                        BulReduire(l.LibelleSousLigne, w - 3 * p);
+                        BulTexteDroite(droite, q, l.LibelleSousLigne);
+                    }
+                }
+                if (!l.EnseignantsSousLigne.empty()) {
+                    BulPolice(T);
+                    BulTexteDroite(xc - p + w - 2 * p, q, l.EnseignantsSousLigne);
                 }
             } else if (c <= 13) {
                 const bool montrer = !l.Premiere || s.MoyenneMatiereAffichee || l.Total;

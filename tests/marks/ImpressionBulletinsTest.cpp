@@ -38,6 +38,7 @@
 #include "tables/TvlRelationGroupeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
 
 using namespace tvl;
 
@@ -348,6 +349,32 @@ TEST_F(ImpressionBulletinsEcole, ClassePortraitUnePageParEleve) {
     ASSERT_TRUE(classe);
     EXPECT_GT(classe->xMin, moyenne->xMax);
     IbImages(Pdf(), "bulletins-classe-portrait");
+}
+
+// Maths listing its sub-services with their averages: "Ecrit" and "Oral" on lines of their own,
+// each with its average on its line, under the maths line.
+TEST_F(ImpressionBulletinsEcole, SousServicesEtLeursMoyennes) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    Service s = ServiceCourant();
+    s.AfficherSousServices = s.AfficherMoyennesSousServices = s.AfficherSousMatieres = 1;
+    ASSERT_TRUE(ModifierService(s));
+    SelectionImpressionBulletins.Eleves = {A};
+    ChoixElevesBulletin = 0;
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    const auto mots = IbMots(Pdf());
+    const IbMot* maths = IbTrouver(mots, "Maths");
+    const IbMot* ecrit = IbTrouver(mots, "Ecrit");
+    const IbMot* oral = IbTrouver(mots, "Oral");
+    const IbMot* mEcrit = IbTrouver(mots, "13,00");
+    const IbMot* mOral = IbTrouver(mots, "14,00");
+    ASSERT_TRUE(maths && ecrit && oral && mEcrit && mOral);
+    EXPECT_LT(maths->yMin, ecrit->yMin);
+    EXPECT_LT(ecrit->yMin, oral->yMin);
+    EXPECT_LT(std::abs(mEcrit->yMin - ecrit->yMin), 8.0);
+    EXPECT_LT(std::abs(mOral->yMin - oral->yMin), 8.0);
+    EXPECT_GT(ecrit->xMin, maths->xMax) << "the sub-subject right-aligned in the subject column";
+    IbImages(Pdf(), "bulletins-sous-services");
 }
 
 // Cells so high that a card needs two pages: the second page starts with the continuation header
