@@ -95,6 +95,8 @@ void InitialiserDroits() {
     e.AutoriseAccesAbsencesEleve = AutoriseAccesAbsences;
     e.AutoriseAccesSuiviAdministratif = AutoriseAccesSuiviAdministratif;
     e.AutoriseAccesBulletin = AutoriseAccesBulletin;
+    e.AutoriseImpressionBulletin = AutoriseImpressionBulletin;
+    e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;

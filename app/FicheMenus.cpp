@@ -28,6 +28,7 @@
 #include "basefile/VerrouBase.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EditionsPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
@@ -324,9 +325,9 @@ void InscrireCommandesFichier() {
                                return;
                            }
                            if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
-                           EditionsEcrans.TesterImpressionBulletins(false);
+                           NotesEcrans.TesterImpressionBulletins(false);
                        },
-                       [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || EditionsEcrans.TesterImpressionBulletins(true)); }});
+                       [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || NotesEcrans.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
     r.AjouterCommande({"CmdAPropos", "FenCmdAPropos", kMenuAide, 99, 0, -1, 0,
                        [](int32_t) {

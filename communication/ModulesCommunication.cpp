@@ -2,6 +2,7 @@
 
 #include "communication/CategoriesLettres.h"
 #include "communication/CourrielsBulletins.h"
+#include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
 
 namespace tvl {
@@ -11,6 +12,7 @@ constexpr Module kModules[] = {
     {"CategoriesLettres", InitialiserCategoriesLettres, nullptr},
     {"EnvoiBaseAssistance", InitialiserEnvoiBaseAssistance, FinaliserEnvoiBaseAssistance},
     {"CourrielsBulletins", InitialiserCourrielsBulletins, FinaliserCourrielsBulletins},
+    {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
 };
 } // namespace
 

@@ -57,6 +57,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
     std::function<bool()> AutoriseAccesBulletin = [] { return false; };
+    // The user may print the report cards; may send them by e-mail too.
+    std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
+    std::function<bool()> AutoriseEnvoiBulletinsEmail = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };

@@ -15,6 +15,7 @@
 #include "marks/ReponsesInfo.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -45,6 +46,7 @@ void InitialiserNotesEcrans() {
     n.AfficherMoyenneGeneraleBulletins = [](bool afficher) {
         BulletinsParcourir(afficher ? BulletinAfficherMoyenneGenerale : BulletinMasquerMoyenneGenerale, nullptr);
     };
+    n.TesterImpressionBulletins = [](bool requete) { return TesterImpressionBulletins(0, requete); };
     n.NiveauxPeriode = [](uint32_t periode) {
         std::vector<uint32_t> niveaux;
         PeriodeParcourirNiveauxDe(
@@ -112,6 +114,7 @@ constexpr Module kModules[] = {
     {"InfosCreationService", InitialiserInfosCreationService, FinaliserInfosCreationService},
     {"ReponsesInfo", InitialiserReponsesInfo, FinaliserReponsesInfo},
     {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
+    {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
 };
 
 } // namespace

@@ -87,6 +87,10 @@ struct CommunicationPourBulletins {
             return false;
         };
     std::function<void()> Deconnecter = [] {};
+    // The mail-merge choice of the print dialog's print-and-e-mail button: item 0 prints every copy
+    // and mails a double, item 1 mails those who accept it and prints the others; True when the user
+    // went on, choix then the item chosen. Not confirmed until communication answers.
+    std::function<bool(int32_t& choix)> DemanderModePublipostage = [](int32_t&) { return false; };
 };
 extern CommunicationPourBulletins CommunicationBulletins;
 
