@@ -10,6 +10,7 @@
 #include "print/NotesPourImpression.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
+#include "basefile/EnteteBase.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
@@ -38,6 +39,8 @@ void InitialiserNotesEcrans() {
         return NotesDEleveProchaineDateGroupeDe(eleve, groupe, d);
     };
     n.ANotes = [](uint32_t eleve, double debut, double fin) { return NotesDEleveCompterEleveEntreDates(eleve, debut, fin) != 0; };
+    // The year's label as the base keeps it ("2026-2027"), for report cards and list titles.
+    n.LibelleAnneeScolaire = [] { return ParametresBaseCourante().LibelleAnnee.Texte(); };
     n.MatiereCompterMatieresNotees = MatiereCompterMatieresNotees;
     n.ProfesseurCompterMatieresNotees = ProfesseurCompterMatieresNotees;
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;

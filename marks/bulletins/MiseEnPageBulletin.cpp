@@ -1429,7 +1429,7 @@ std::string TexteAbsencesPied(bool avecHeures) {
     if (n == 0) t = TraduireCle("TvlPrBulAbsenceAucune");
     else
         t = TraduireCle("TvlPrBulAbsence") + std::to_string(n) + " " +
-            TraduireCle(n == 1 ? "TvlPrBulDemiJournée" : "TvlPrBulDemiJournées");
+            TraduireCle(n == 1 ? "TvlPrBulDemiJournee" : "TvlPrBulDemiJournees");
     t += TexteAbsencesInjustifiees();
     if (avecHeures) {
         const std::string h = TexteCoursManquesBulletin();
