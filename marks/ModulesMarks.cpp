@@ -10,7 +10,12 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/examens/EcnAffDonneesServiceClasse.h"
+#include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffectationMatiereBrevet.h"
+#include "marks/examens/TvlAffJeuxCoefficients.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -79,11 +84,41 @@ void InitialiserDevoirsSelection() {
     };
 }
 
+// What the pupils' screens and the services tab ask of the coefficient sets.
+int CompterJeuxClasse(uint32_t classe) {
+    int nombre = 0;
+    JeuxCoefficientsParcourirClasseDe(
+        classe, PeriodeJeuxCoefficients(),
+        [](void* p) {
+            ++*static_cast<int*>(p);
+            return false;
+        },
+        &nombre);
+    return nombre;
+}
+
+void InitialiserJeuxCoefficientsEcrans() {
+    auto& n = NotesEcrans;
+    n.JeuCoefficientsSansObjet = [](uint32_t classe) { return classe == 0 || CompterJeuxClasse(classe) == 0; };
+    n.LibelleJeuCoefficientsDeEleve = [](uint32_t eleve) {
+        return LibelleJeuCoefficients(JeuCoefficientsDeEleveDonne(eleve, PeriodeJeuxCoefficients()));
+    };
+    n.JeuxCoefficientsCompterClasse = CompterJeuxClasse;
+    n.BasculerJeuCoefficientsEleve = BasculerJeuCoefficientsEleve;
+    n.ChoisirJeuCoefficientsEleve = ChoisirJeuCoefficientsEleve;
+    n.RafraichirJeuxCoefficients = RafraichirJeuxCoefficients;
+    n.AfficherSousVuesServiceClasse = OuvrirDonneesServiceClasse;
+    n.DesactiverSousVuesServiceClasse = FermerDonneesServiceClasse;
+}
+
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
+    {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
+    {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},
+    {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
 };
 
 } // namespace
