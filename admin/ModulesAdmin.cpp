@@ -69,6 +69,7 @@ void InitialiserDroits() {
     e.AutoriseAccesEmploiDuTempsProfesseur = AutoriseAccesEmploiDuTempsProfesseurs;
     e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
     e.AutoriseAccesService = AutoriseAccesService;
+    e.AutoriseEditionSimulations = AutoriseCreationSimulation;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;
     e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;

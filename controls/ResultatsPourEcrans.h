@@ -25,6 +25,9 @@ struct ResultatsPourEcrans {
     std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet;
     std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
         [](const std::vector<uint32_t>&, uint32_t) {};
+    // The options dialog of the subjects the results show, modal; it refreshes the simulations on
+    // closing. Unset: the settings button of the simulations does nothing.
+    std::function<void()> OuvrirOptionsMatieresAffichees;
 };
 extern ResultatsPourEcrans ResultatsEcrans;
 

@@ -12,6 +12,8 @@
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
+#include "marks/examens/EcnAffResultatSimulation.h"
+#include "marks/examens/EcnAffResultatSimulationDefinition.h"
 #include "marks/examens/EcnAffectationMatiereBrevet.h"
 #include "marks/examens/TvlAffJeuxCoefficients.h"
 #include "tables/TvlJeuCoefficient.h"
@@ -119,6 +121,8 @@ constexpr Module kModules[] = {
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
     {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},
     {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
+    {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
+    {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
 };
 
 } // namespace

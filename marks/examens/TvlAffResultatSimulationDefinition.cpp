@@ -93,13 +93,9 @@ void ConstruireColonnesClassesSimulation(bool extraitesSeulement) {
     TTableStockage* t = UniteClasses().Table();
     if (!t) return;
     TPositionSauvee g(t);
-    bool premiere = true;
     for (bool ok = StockageAllerAuPremier(t, 1); ok; ok = StockageAllerAuSuivant(t, 1)) {
-        // the first record is the default empty class
-        if (premiere) {
-            premiere = false;
-            continue;
-        }
+        // the default empty class, the first record of a base
+        if (ClasseEstParDefaut()) continue;
         if (extraitesSeulement && !ClasseCourante().Extraite) continue;
         const uint32_t classe = StockageNumeroRecordCourant(t);
         D().Classes.push_back({classe, StockagePositionDuRecord(t, classe, kIndexNomClasses), uint8_t(ClasseDeLUtilisateur(classe) ? 0 : 1)});
@@ -194,8 +190,9 @@ bool AppliquerCoefficientSimulation(size_t i, TNote valeur) {
     return true;
 }
 
-bool BasculerClasseSimulation(size_t colonne) {
-    const uint32_t simulation = SimulationSelectionnee();
+bool BasculerClasseSimulation(size_t ligne, size_t colonne) {
+    if (ligne < 1 || ligne > D().Simulations.size()) return false;
+    const uint32_t simulation = D().Simulations[ligne - 1].Simulation;
     if (colonne >= D().Classes.size() || !SimulationModifiable(simulation) || D().Classes[colonne].Etrangere) return false;
     const uint32_t classe = D().Classes[colonne].Classe;
     TPositionSauvee g(UniteRelationsClasseSimulation().Table());

@@ -61,8 +61,9 @@ size_t LigneDeSimulation(uint32_t simulation);
 // value creates or changes it. False when the selected simulation may not be changed.
 TNote ValeurCoefficientSimulation(const LigneCoefficientSimulation& ligne);
 bool AppliquerCoefficientSimulation(size_t ligne, TNote valeur);
-// The link of the selected simulation to a class column switched. False when refused.
-bool BasculerClasseSimulation(size_t colonne);
+// The link of a shown simulation (row from 1) to a class column switched. False when refused: the
+// simulation is not the user's to change, or the class not one of his.
+bool BasculerClasseSimulation(size_t ligne, size_t colonne);
 
 // Names tried for a new simulation ("<base> 01<suffix>", "<base> 02<suffix>", ...) and for a copy
 // ("<name> a", "<name> b", ...), a bounded number of them: when every candidate is taken (all cut
