@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "controls/NotesPourEcrans.h"
+#include "controls/RegistreCoquille.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
@@ -111,6 +113,19 @@ void InitialiserJeuxCoefficientsEcrans() {
     n.RafraichirJeuxCoefficients = RafraichirJeuxCoefficients;
     n.AfficherSousVuesServiceClasse = OuvrirDonneesServiceClasse;
     n.DesactiverSousVuesServiceClasse = FermerDonneesServiceClasse;
+    // the edit menu's change of the set of the pupils selected in the screen
+    TCommandeCoquille c;
+    c.Id = "CmdChangerJeuCoefficientElevesSelection";
+    c.Libelle = "EcnAffJeuxCoefficientsCmdChangerJeu";
+    c.Menu = "MenuEdition";
+    c.Ordre = 40;
+    c.Executer = [](int32_t) { ChangerJeuCoefficientsElevesSelection(); };
+    c.Active = [] {
+        const TFicheAffichageJeuxCoefficients* f = FicheAffichageJeuxCoefficients;
+        return JeuxCoefficientsOuverts() && f && ProfesseurConnecte <= 1 && !JeuxCoefficientsEcran.Jeux.empty() &&
+               f->ListeJeuEleve->NombreLignesSelectionnees() > 0;
+    };
+    RegistreCoquille().AjouterCommande(c);
 }
 
 constexpr Module kModules[] = {

@@ -735,8 +735,10 @@ void ChangerJeuCoefficientsElevesSelection() {
     const int choix = ChoisirJeuDansListe(TraduireCle("EcnAffJeuxCoefficientsJeu"), D().Classe, D().Periode);
     if (choix < 0) return;
     LongSet ensemble;
+    LongSetInitialiser(ensemble);
     for (uint32_t e : possibles) LongSetAjouter(e, ensemble);
     ElevesAffecterJeu(ensemble, choix == 0 ? 0 : D().Jeux[size_t(choix - 1)], D().Periode);
+    LongSetLiberer(ensemble);
     if (possibles.size() < choisis.size())
         Message(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuAuMoinsUnEleve") + " " +
                 TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuAuMoinsUnEleveCar"));

@@ -48,6 +48,7 @@ std::vector<uint32_t> ClassesJeuxCoefficients(uint32_t periode) {
     if (!UniteClasses().Table()) return classes;
     ClassesParcourirExtraites(AjouterClasse, &extraites);
     LongSet niveaux;
+    LongSetInitialiser(niveaux);
     if (periode != 1) PeriodeCollecterNiveauxDe(periode, niveaux);
     for (uint32_t c : extraites) {
         TPositionSauvee garde(UniteClasses().Table());
@@ -58,6 +59,7 @@ std::vector<uint32_t> ClassesJeuxCoefficients(uint32_t periode) {
         }
         classes.push_back(c);
     }
+    LongSetLiberer(niveaux);
     return classes;
 }
 

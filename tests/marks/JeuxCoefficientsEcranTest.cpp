@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <deque>
 #include <string>
@@ -19,6 +20,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
 #include "dialogs/RepondeurSaisie.h"
@@ -286,6 +288,43 @@ TEST_F(EcranJeuxCoeff, ProfesseurConnecteNeChangeRien) {
     }
     EXPECT_EQ(CoefficientJeu(jeu, MatiereDe(MA)), 0);
     test::SauverImage(&fenetre, "JeuxCoefficients-professeur");
+}
+
+} // namespace
+} // namespace essai
+
+namespace essai {
+namespace {
+
+// The edit menu's command on the pupils selected in the screen: greyed without a set, then the
+// choice of a set in the small list attaches them together.
+TEST_F(EcranJeuxCoeff, CommandeDuMenuSurLesElevesChoisis) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    const char* kCmd = "CmdChangerJeuCoefficientElevesSelection";
+    ASSERT_NE(RegistreCoquille().Commande(kCmd), nullptr);
+    Cliquer(E()->ListeJeuEleve, 0, LigneEleve(A));
+    EXPECT_FALSE(RegistreCoquille().Active(kCmd)) << "no set yet";
+    CreerJeu("Option");
+    CreerJeu("Renfort");
+    const uint32_t renfort = JeuxCoefficientsEcran.Jeux.at(1);
+    Cliquer(E()->ListeJeuEleve, 0, LigneEleve(A));
+    vcl::TRect r;
+    E()->ListeJeuEleve->RectangleCellule(0, LigneEleve(C), r);
+    QTest::mouseClick(E()->ListeJeuEleve->Client(), Qt::LeftButton, Qt::ControlModifier, QPoint(r.Left + 5, r.Top + 5));
+    QApplication::processEvents();
+    ASSERT_EQ(E()->ElevesSelectionnes().size(), 2u);
+    ASSERT_TRUE(RegistreCoquille().Active(kCmd));
+    {
+        test::Repondeur<TFicheChoixJeuCoefficients> choix([](TFicheChoixJeuCoefficients* f) {
+            auto* liste = static_cast<QListWidget*>(f->Liste);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
+        });
+        EXPECT_TRUE(RegistreCoquille().Executer(kCmd));
+    }
+    EXPECT_EQ(JeuCoefficientsDeEleveDonne(A, 1), renfort);
+    EXPECT_EQ(JeuCoefficientsDeEleveDonne(C, 1), renfort);
+    EXPECT_EQ(JeuCoefficientsDeEleveDonne(B, 1), 0u);
+    EXPECT_EQ(JeuxCoefficientsEcran.Comptes, (std::vector<uint32_t>{2, 0, 2}));
 }
 
 } // namespace
