@@ -1,6 +1,8 @@
 #include "marks/examens/EcnAffResultatSimulation.h"
 
+#include <QListWidget>
 #include <QPointer>
+#include <functional>
 #include <algorithm>
 
 #include "basefile/OuvertureBase.h"
@@ -15,6 +17,7 @@
 #include "marks/examens/TvlAffResultatSimulationVisualisation.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "people/ListesRessources.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlMatieres.h"
@@ -36,6 +39,9 @@ TFicheAffichageResultatSimulation* C() { return FicheAffichageResultatSimulation
 
 bool resultatsMontres = false;
 QPointer<QWidget> hoteResultats;
+// What the classes list was doing before the results took it over: one class at a time here.
+std::function<void()> ancienSuiviClasses;
+int ancienModeClasses = -1;
 
 void Remplir(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
     c.Brush.Color = fond;
@@ -102,16 +108,42 @@ TFicheAffichageResultatSimulationVisualisation::TFicheAffichageResultatSimulatio
         l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
         l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     }
-    ListeEleves->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
-        if (b != vcl::TMouseButton::mbLeft) return;
-        const TListCoord c = ListeEleves->CelluleSousSouris(x, y);
-        if (const LigneEleveSimulation* e = EleveDeLigne(c.Y)) {
-            EleveChoisi = e->Eleve;
-            ListeEleves->Invalidate();
-        }
-    };
+    PanelBulle = panneau(ListeEleves, "PanelBulle");
+    PanelBulle->SetColor(0xDBFFFF);
+    PanelBulle->hide();
+    ListeEleves->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) { ListeElevesMouseDown(b, x, y); };
+    ListeEleves->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { PanelBulle->hide(); };
     // the averages follow the pupils list's horizontal scrolling
     ListeMoyennes->OnTopLeftChanged = [this](vcl::TObject*) { ListeEleves->EcrirePremiereColVisible(ListeMoyennes->LirePremiereColVisible()); };
+}
+
+void TFicheAffichageResultatSimulationVisualisation::ListeElevesMouseDown(vcl::TMouseButton b, int x, int y) {
+    const TListCoord c = ListeEleves->CelluleSousSouris(x, y);
+    const int n = int(R().Simulations.size());
+    if (b == vcl::TMouseButton::mbRight) {
+        // the block of a title cell: simulation row min(r, c)
+        if (c.Y < 1 || c.Y > n || c.X < 1 || c.X > n) return;
+        const int i = std::min(c.X, c.Y) - 1;
+        const std::string t = c.X == n && c.Y == n ? TraduireCle("EcnAffResultatSimulationVisualisationMoySurBulletin")
+                                                   : TraduireCle("EcnAffResultatSimulationVisualisationHintMoyCalculees") + " " +
+                                                         NomLigneSimulation(size_t(i));
+        PanelBulle->SetCaption(t);
+        PanelBulle->SetBounds(x, y, PanelBulle->fontMetrics().horizontalAdvance(vcl::AnsiToQString(t)) + 33, 16);
+        PanelBulle->show();
+        PanelBulle->raise();
+        return;
+    }
+    if (b != vcl::TMouseButton::mbLeft) return;
+    if (c.Y == 0 && c.X >= 0) {
+        // a title sorts: the names, a simulation row, or a subject (highest first, ties by name)
+        TrierElevesSimulation(c.X);
+        ListeEleves->Invalidate();
+        return;
+    }
+    if (const LigneEleveSimulation* e = EleveDeLigne(c.Y)) {
+        EleveChoisi = e->Eleve;
+        ListeEleves->Invalidate();
+    }
 }
 
 TFicheAffichageResultatSimulationVisualisation::~TFicheAffichageResultatSimulationVisualisation() {
@@ -325,6 +357,13 @@ void OuvrirVisualisationSimulations(QWidget* h) {
         const uint32_t premiere = classes.Premier();
         classes.Remplacer(premiere);
     }
+    if (TFicheListeRessources* liste = FicheListeClasses()) {
+        ancienModeClasses = int(liste->Liste->selectionMode());
+        liste->Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (classes.Nombre() == 1) liste->Selectionner({classes.Premier()});
+        ancienSuiviClasses = liste->SurChangementSelection;
+        liste->SurChangementSelection = [] { RafraichirVisualisationSimulations(); };
+    }
     RafraichirVisualisationSimulations();
     V()->PanelAffichageResultatSimulationVisualisation->show();
 }
@@ -335,6 +374,12 @@ void FermerVisualisationSimulations() {
     if (!V()) return;
     V()->PanelAffichageResultatSimulationVisualisation->hide();
     LibererResultatsSimulation();
+    if (TFicheListeRessources* liste = FicheListeClasses(); liste && ancienModeClasses >= 0) {
+        liste->Liste->setSelectionMode(QAbstractItemView::SelectionMode(ancienModeClasses));
+        liste->SurChangementSelection = ancienSuiviClasses;
+    }
+    ancienModeClasses = -1;
+    ancienSuiviClasses = nullptr;
     V()->PanelAffichageResultatSimulationVisualisation->SetParent(V());
     InscrireFicheOuverte(V(), &FicheAffichageResultatSimulationVisualisation);
     if (RegistreCoquille().VueRessourceEnregistree(kVueRessourceClasses)) DeselectionnerVueRessource();

@@ -27,8 +27,12 @@ public:
     TVyxStringList* ListeMoyennes;
     TVyxPanel* PanelMoyenne;
     vcl::TLabel* LabelMessageJeuNonStandard;
+    // The small panel that a right click on a simulation's title shows until the button goes up.
+    TVyxPanel* PanelBulle;
     // The pupil clicked (record number), 0 none.
     uint32_t EleveChoisi = 0;
+
+    void ListeElevesMouseDown(vcl::TMouseButton bouton, int x, int y);
 
     void DeclarerListes();
     void Disposer(int largeur, int hauteur);

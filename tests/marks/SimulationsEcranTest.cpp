@@ -243,3 +243,44 @@ TEST_F(EcranSimulations, ProfesseurCadenasEtCopie) {
 
 } // namespace
 } // namespace essai
+
+namespace essai {
+namespace {
+
+// Two classes chosen before the results open: the first alone stays. A click on the report card's
+// title sorts the pupils by it, highest first; a right click on a simulation's title says which
+// coefficients its averages use, until the button goes up. Without a class, a title asks for one.
+TEST_F(EcranSimulations, TriBulleEtUneSeuleClasse) {
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t autre = NumeroCourant(UniteClasses());
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe, autre});
+    OuvrirSimulations(hote);
+    ASSERT_EQ(SousVueSimulation(), 1);
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    auto* v = FicheAffichageResultatSimulationVisualisation;
+    auto* l = v->ListeEleves;
+    // columns: names, Sciences, report card; the report card sorts A 16.08, C 14.00, B 11.14
+    Cliquer(l, 2, 0);
+    std::string ordre;
+    for (const LigneEleveSimulation& e : TableauResultatsSimulation.Eleves) ordre += e.Nom.substr(0, 1);
+    EXPECT_EQ(ordre, "ACB");
+    vcl::TRect r;
+    l->RectangleCellule(1, 1, r);
+    const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mousePress(l->Client(), Qt::RightButton, {}, p);
+    QApplication::processEvents();
+    EXPECT_TRUE(v->PanelBulle->isVisible());
+    EXPECT_EQ(v->PanelBulle->Caption(), TraduireCle("EcnAffResultatSimulationVisualisationHintMoyCalculees") + " Sciences");
+    QTest::mouseRelease(l->Client(), Qt::RightButton, {}, p);
+    QApplication::processEvents();
+    EXPECT_FALSE(v->PanelBulle->isVisible());
+
+    SelectionRessources[kVueRessourceClasses].Vider();
+    RafraichirSimulations();
+    EXPECT_EQ(v->PanelTitreNote->Caption(), TraduireCle("EcnAffResultatSimulationVisualisationSelectionnerClasse"));
+    EXPECT_FALSE(v->PanelGrilleNote->isVisible());
+    EXPECT_FALSE(v->BtnParam->isEnabled());
+}
+
+} // namespace
+} // namespace essai
