@@ -199,6 +199,18 @@ TFicheAffichageJeuxCoefficients::TFicheAffichageJeuxCoefficients(QWidget* owner)
         l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     }
     ListeJeuEleve->SurSelection = [this](vcl::TObject*) { ListeJeuxCoefficients->Invalidate(); };
+    // the pupils' titles sort them by name or by set, the selected pupils staying selected
+    ListeJeuEleve->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
+        const TListCoord c = ListeJeuEleve->CelluleSousSouris(x, y);
+        if (b != vcl::TMouseButton::mbLeft || c.Y != 0 || c.X < 0) return;
+        const std::vector<uint32_t> choisis = ElevesSelectionnes();
+        TrierElevesJeuxCoefficients(c.X + 1);
+        ListeJeuEleve->ViderSelection();
+        for (size_t i = 0; i < JeuxCoefficientsEcran.Eleves.size(); ++i)
+            if (std::find(choisis.begin(), choisis.end(), JeuxCoefficientsEcran.Eleves[i].Eleve) != choisis.end())
+                ListeJeuEleve->SelectionnerLigne(int(i) + 1);
+        ListeJeuEleve->Invalidate();
+    };
     FormCreate();
 }
 
@@ -253,6 +265,8 @@ void TFicheAffichageJeuxCoefficients::ComboClasseChange() {
 }
 
 void TFicheAffichageJeuxCoefficients::Reconstruire() {
+    // the selected pupils, read while the rows still are the old ones
+    ElevesGardes = ElevesSelectionnes();
     ReconstruireDonneesJeuxCoefficients(D().Classe);
     if (JeuSelectionne > 0 && ColonneDuJeu(uint32_t(JeuSelectionne)) == 0) {
         JeuSelectionne = -1;
@@ -369,7 +383,8 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
     t->DefinirNombreLignes(1, 0, 0);
 
     auto* e = ListeJeuEleve;
-    const std::vector<uint32_t> choisis = ElevesSelectionnes();
+    const std::vector<uint32_t> choisis = std::move(ElevesGardes);
+    ElevesGardes.clear();
     e->SupprimerColonnes();
     e->SetFixedRows(1);
     e->SetFixedCols(0);
@@ -465,6 +480,11 @@ void TFicheAffichageJeuxCoefficients::ListeJeuxCoefficientsMouseDown(int x, int 
         compteurAppuis = 0;
         ColonneSelectionnee = 0;
         JeuSelectionne = -1;
+        // a title of the three service columns sorts the rows by it
+        if (c.Y >= 0 && c.Y < kLignesTitre && c.X >= 0 && c.X < 3) {
+            TrierLignesJeuxCoefficients(c.X + 1);
+            l->Invalidate();
+        }
     }
     l->Invalidate();
     ListeJeuEleve->Invalidate();

@@ -46,6 +46,8 @@ public:
     int ColonneSelectionnee = 0;
     // -1 none, 0 the standard, else a set record.
     int64_t JeuSelectionne = -1;
+    // The pupils to select again once the lists are declared (record numbers).
+    std::vector<uint32_t> ElevesGardes;
 
     void FormCreate();
     void RemplirComboClasse();

@@ -325,6 +325,16 @@ TEST_F(EcranJeuxCoeff, CommandeDuMenuSurLesElevesChoisis) {
     EXPECT_EQ(JeuCoefficientsDeEleveDonne(C, 1), renfort);
     EXPECT_EQ(JeuCoefficientsDeEleveDonne(B, 1), 0u);
     EXPECT_EQ(JeuxCoefficientsEcran.Comptes, (std::vector<uint32_t>{2, 0, 2}));
+
+    // the pupils' name title sorts them by name and keeps A and C selected; the teacher's title
+    // sorts the rows by teacher (P1's French and Maths, then P2's Latin)
+    Cliquer(E()->ListeJeuEleve, 0, 0);
+    std::string ordre;
+    for (const EleveJeuxCoefficients& e : JeuxCoefficientsEcran.Eleves) ordre += e.Nom.substr(0, 1);
+    EXPECT_EQ(ordre, "ABCD");
+    EXPECT_EQ(E()->ElevesSelectionnes(), (std::vector<uint32_t>{A, C}));
+    Cliquer(E()->ListeJeuxCoefficients, 2, 0);
+    EXPECT_EQ(JeuxCoefficientsEcran.Lignes.back().Service, LAT);
 }
 
 } // namespace
