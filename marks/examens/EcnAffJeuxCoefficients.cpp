@@ -253,6 +253,7 @@ void TFicheAffichageJeuxCoefficients::ComboClasseChange() {
         LibererDonneesJeuxCoefficients();
         PanelAffichageJeuxCoefficients->hide();
         LabelAucuneDonnee->show();
+        ActualiserBoutons();
         return;
     }
     LabelAucuneDonnee->hide();

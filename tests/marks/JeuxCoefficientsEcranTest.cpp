@@ -33,6 +33,10 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCoefficientGeneral.h"
 #include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationNiveauPeriode.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
 
@@ -335,6 +339,41 @@ TEST_F(EcranJeuxCoeff, CommandeDuMenuSurLesElevesChoisis) {
     EXPECT_EQ(E()->ElevesSelectionnes(), (std::vector<uint32_t>{A, C}));
     Cliquer(E()->ListeJeuxCoefficients, 2, 0);
     EXPECT_EQ(JeuxCoefficientsEcran.Lignes.back().Service, LAT);
+}
+
+} // namespace
+} // namespace essai
+
+namespace essai {
+namespace {
+
+// A special period (a mock oral) offers only the classes of its levels: none before a level is
+// linked, and the screen says so; then 3A, whose standard column bears the period's name.
+TEST_F(EcranJeuxCoeff, PeriodeSpecialeSelonSesNiveaux) {
+    ASSERT_TRUE(CreerPeriode("Oral blanc", 0, true));
+    const uint32_t periode = NumeroCourant(UnitePeriodes());
+    AffichagePeriodes.Selection.Periode = periode;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    EXPECT_EQ(E()->ComboClasse->count(), 0);
+    EXPECT_TRUE(E()->LabelAucuneDonnee->isVisible());
+    EXPECT_FALSE(E()->PanelAffichageJeuxCoefficients->isVisible());
+    EXPECT_FALSE(E()->BtnCreer->isEnabled());
+
+    ASSERT_TRUE(NiveauxCreer("ORAUX", true));
+    const uint32_t niveau = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(RelationPeriodeNiveauCreer(periode, niveau));
+    RafraichirJeuxCoefficients();
+    ASSERT_EQ(E()->ComboClasse->count(), 1);
+    EXPECT_FALSE(E()->LabelAucuneDonnee->isVisible());
+    EXPECT_TRUE(E()->LabelClasse->isVisible());
+    EXPECT_EQ(E()->LabelTitreJeuxCoefficients->Caption(), TraduireCle("EcnAffJeuxCoefficientsDefinitionJeu"));
+    EXPECT_EQ(Colonnes(), (std::vector<std::string>{"Oral blanc"}));
+    CreerJeu("Oral");
+    ASSERT_EQ(JeuxCoefficientsEcran.Jeux.size(), 1u);
+    EXPECT_EQ(JeuxCoefficientsEcran.Periode, periode);
+    test::SauverImage(&fenetre, "JeuxCoefficients-periode-speciale");
 }
 
 } // namespace
