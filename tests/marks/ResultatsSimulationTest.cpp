@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         ProfesseurConnecte = 0;
+        TableauResultatsSimulation.ColonneTri = 0;
         maths = Matiere(MA);
         latin = Matiere(LAT);
         sciences = Simulation("Sciences", {{maths, EmN(3)}, {francais, EmN(1)}});
@@ -33,6 +34,8 @@ protected:
     void TearDown() override {
         LibererResultatsSimulation();
         ServicesMasquesSimulation.clear();
+        // the sort column lives for the program's run: the next test starts by the names
+        TableauResultatsSimulation.ColonneTri = 0;
         LibererDefinitionSimulations();
         ProfesseurConnecte = 0;
         EcoleDesMoyennes::TearDown();

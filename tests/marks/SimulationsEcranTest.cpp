@@ -77,6 +77,8 @@ protected:
     }
     void TearDown() override {
         FinaliserSimulationsEcran();
+        // the sort column lives for the program's run: the next test starts by the names
+        TableauResultatsSimulation.ColonneTri = 0;
         FinaliserDefinitionSimulationsEcran();
         InitialiserDefinitionSimulationsEcran();
         InitialiserSimulationsEcran();
