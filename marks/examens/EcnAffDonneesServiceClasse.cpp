@@ -1,5 +1,6 @@
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <algorithm>
 
@@ -17,6 +18,19 @@ namespace tvl {
 TFicheAffichageDonneesServiceClasse* FicheAffichageDonneesServiceClasse = nullptr;
 
 namespace {
+
+// The host's resizes lay the container out again (the host belongs to the screen that docks it).
+class SuiviTailleHote : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) RedimensionnerDonneesServiceClasse();
+        return false;
+    }
+};
+SuiviTailleHote* suiviTaille() {
+    static SuiviTailleHote suivi;
+    return &suivi;
+}
 
 struct SousVue {
     vcl::TColor Couleur;
@@ -124,6 +138,7 @@ void OuvrirDonneesServiceClasse(QWidget* hote) {
     FicheAffichageDonneesServiceClasse = new TFicheAffichageDonneesServiceClasse;
     ouvert = true;
     hoteConteneur = hote;
+    hote->installEventFilter(suiviTaille());
     F()->PanelDonneesServiceClasse->SetParent(hote);
     F()->PanelBoutonsDonneesServiceClasse->SetParent(hote);
     const int v = montree ? montree : derniere;
@@ -137,6 +152,7 @@ void FermerDonneesServiceClasse() {
     derniere = montree ? montree : derniere;
     DesactiverSousVuesServiceClasse();
     ouvert = false;
+    if (hoteConteneur) hoteConteneur->removeEventFilter(suiviTaille());
     if (!F()) return;
     F()->PanelDonneesServiceClasse->SetParent(F());
     F()->PanelBoutonsDonneesServiceClasse->SetParent(F());

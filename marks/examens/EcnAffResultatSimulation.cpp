@@ -1,6 +1,7 @@
 #include "marks/examens/EcnAffResultatSimulation.h"
 
 #include <QListWidget>
+#include <QEvent>
 #include <QPointer>
 #include <functional>
 #include <algorithm>
@@ -29,6 +30,19 @@ TFicheAffichageResultatSimulationVisualisation* FicheAffichageResultatSimulation
 TFicheAffichageResultatSimulation* FicheAffichageResultatSimulation = nullptr;
 
 namespace {
+
+// The host's resizes lay the container out again (the host belongs to the screen that docks it).
+class SuiviTailleHote : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) RedimensionnerSimulations();
+        return false;
+    }
+};
+SuiviTailleHote* suiviTaille() {
+    static SuiviTailleHote suivi;
+    return &suivi;
+}
 
 constexpr int kLargeurNoms = 140, kLargeurNote = 40, kHauteurLigne = 20;
 constexpr vcl::TColor kGrisClair = 0xE1E1E1, kFondMoyennes = 0xDFBFFF, kTurquoise = 0x808000, kAlterne = 0xF4F4F4;
@@ -505,6 +519,7 @@ void OuvrirSimulations(QWidget* hote) {
     FicheAffichageResultatSimulation = new TFicheAffichageResultatSimulation;
     conteneurOuvert = true;
     hoteConteneur = hote;
+    hote->installEventFilter(suiviTaille());
     C()->PanelResultatSimulation->SetParent(hote);
     C()->PanelBoutonsResultatSimulation->SetParent(hote);
     C()->PanelBoutonsResultatSimulation->raise();
@@ -521,6 +536,7 @@ void FermerSimulations() {
     if (montree) derniere = montree;
     DesactiverSousVuesSimulation();
     conteneurOuvert = false;
+    if (hoteConteneur) hoteConteneur->removeEventFilter(suiviTaille());
     if (!C()) return;
     C()->PanelResultatSimulation->SetParent(C());
     C()->PanelBoutonsResultatSimulation->SetParent(C());

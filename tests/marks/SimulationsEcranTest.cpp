@@ -277,6 +277,11 @@ TEST_F(EcranSimulations, TriBulleEtUneSeuleClasse) {
     QApplication::processEvents();
     EXPECT_FALSE(v->PanelBulle->isVisible());
 
+    // the host's resize lays the container out again
+    hote->resize(700, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(FicheAffichageResultatSimulation->PanelResultatSimulation->width(), 700);
+
     SelectionRessources[kVueRessourceClasses].Vider();
     RafraichirSimulations();
     EXPECT_EQ(v->PanelTitreNote->Caption(), TraduireCle("EcnAffResultatSimulationVisualisationSelectionnerClasse"));
