@@ -47,21 +47,44 @@ SousVue sousVues[3];
 
 TFicheAffichageDonneesServiceClasse* F() { return FicheAffichageDonneesServiceClasse; }
 
+// Docked under the services tab's own list of the class's services, the container does not show
+// that list a second time: its first sub-view leaves the tab's service sheet in view.
+bool DansOngletServices() {
+    const TFicheServices* o = FicheServices();
+    return o && hoteConteneur && o->HoteFicheService == hoteConteneur.data();
+}
+
 void OuvrirServices(QWidget* hote) {
     if (F()) F()->PanelBoutonsDonneesServiceClasse->raise();
+    if (DansOngletServices()) {
+        if (F()) F()->PanelDonneesServiceClasse->hide();
+        return;
+    }
     OuvrirListeServicesClasse(hote, 0);
 }
 void FermerServices() { FermerListeServicesClasse(); }
+void OuvrirJeux(QWidget* hote) {
+    if (F()) {
+        F()->PanelDonneesServiceClasse->show();
+        F()->PanelDonneesServiceClasse->raise();
+        F()->PanelBoutonsDonneesServiceClasse->raise();
+    }
+    OuvrirJeuxCoefficients(hote);
+}
 
 void Placer() {
     auto* f = F();
     if (!f || !hoteConteneur) return;
     const int w = hoteConteneur->width(), h = hoteConteneur->height();
     const bool boutons = ProfesseurConnecte != 1;
-    f->PanelBoutonsDonneesServiceClasse->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
+    // under the tab's service sheet, whose buttons hold the top right, the buttons go to the bottom
+    const int y = DansOngletServices() ? std::max(0, h - 30) : 0;
+    f->PanelBoutonsDonneesServiceClasse->SetBounds(std::max(0, w - 5 - 60), y, 60, 28);
     f->PanelBoutonsDonneesServiceClasse->setVisible(boutons);
     f->PanelBoutonsDonneesServiceClasse->raise();
-    if (montree == 2)
+    if (montree == 2 && DansOngletServices())
+        f->PanelDonneesServiceClasse->SetBounds(0, 0, w, std::max(0, h - 32));
+    else if (montree == 2)
         f->PanelDonneesServiceClasse->SetBounds(5, 30, std::max(0, w - 20), std::max(0, h - 35));
     else
         f->PanelDonneesServiceClasse->SetBounds(5, 30, std::max(0, w - 10), std::max(0, h - 35));
@@ -107,7 +130,7 @@ void TFicheAffichageDonneesServiceClasse::BtnAfficherClick(TVyxSpeedButton* bout
 void InitialiserSousVuesServiceClasse() {
     sousVues[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
     sousVues[1] = {vcl::clAqua, OuvrirServices, FermerServices, nullptr, RedimensionnerListeServicesClasse};
-    sousVues[2] = {vcl::clYellow, OuvrirJeuxCoefficients, FermerJeuxCoefficients, RafraichirJeuxCoefficients, RedimensionnerJeuxCoefficients};
+    sousVues[2] = {vcl::clYellow, OuvrirJeux, FermerJeuxCoefficients, RafraichirJeuxCoefficients, RedimensionnerJeuxCoefficients};
     montree = 0;
 }
 
