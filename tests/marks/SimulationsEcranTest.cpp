@@ -241,6 +241,20 @@ TEST_F(EcranSimulations, ProfesseurCadenasEtCopie) {
     EXPECT_TRUE(SimulationModifiable(copie));
     EXPECT_TRUE(D()->BtnSupprimerSimulation->isEnabled());
     test::SauverImage(&fenetre, "Simulations-definition-professeur");
+
+    // the box unticked: every class but the default one, the teacher's 3A first although "1A"
+    // comes before it by name
+    ASSERT_TRUE(CreerClasse("1A"));
+    ASSERT_EQ(DefinitionSimulations.Classes.size(), 1u);
+    QTest::mouseClick(D()->CheckBoxUniquementExtraits, Qt::LeftButton, {}, QPoint(6, D()->CheckBoxUniquementExtraits->height() / 2));
+    QApplication::processEvents();
+    ASSERT_EQ(DefinitionSimulations.Classes.size(), 2u);
+    EXPECT_EQ(DefinitionSimulations.Classes[0].Classe, classe);
+    EXPECT_EQ(DefinitionSimulations.Classes[1].Etrangere, 1);
+    // a click on another class's cell changes nothing, even on his own copy
+    Cliquer(D()->ListeSimulations, 2, int(LigneDeSimulation(copie)));
+    EXPECT_EQ(SimulationSelectionnee(), copie);
+    EXPECT_FALSE(RelationClasseSimulationTrouver(DefinitionSimulations.Classes[1].Classe, copie));
 }
 
 } // namespace
