@@ -22,7 +22,9 @@
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "recordstore/Stockage.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlEleves.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -46,6 +48,14 @@ void InitialiserDroits() {
     AdministrationDonnees.MettreAJourEnsembleDroits = MettreAJourEnsembleDroits;
     // la fusion d'un fichier de professeur ne reprend l'appel des élèves qu'avec ce droit
     AdministrationDonnees.AutoriseModificationAppel = AutoriseModificationAppel;
+    // les saisies des bulletins : le droit de l'élève (son professeur principal avec le droit de son
+    // profil, ou le droit de l'utilisateur) et celui de la classe
+    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t eleve) {
+        TPositionSauvee position(UniteEleves().Table());
+        return StockageAllerAuRecord(UniteEleves().Table(), eleve) && AutoriseSaisieAppreciationBulletinEleve();
+    };
+    AdministrationDonnees.SaisieAppreciationsBulletinClasse = AutoriseSaisieAppreciationBulletinClasse;
+    AdministrationDonnees.ModeModification = [] { return ModeAcces == kAccesModification; };
 
     AdministrationPourEcrans& e = AdministrationEcrans;
     e.EstAdministrateur = EstAdministrateur;

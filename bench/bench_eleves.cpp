@@ -73,8 +73,11 @@ std::string Dossier() {
     return d.path().toStdString();
 }
 
-// A new base of n pupils made by the tables' own routines.
+// A new base of n pupils made by the tables' own routines, kept in memory until saved as a new
+// base is (no shared files to lock).
 void RemplirBase(uint32_t n) {
+    const bool inactif = ReseauInactif;
+    ReseauInactif = true;
     LibererTables();
     DefinirTables();
     CalendrierBase c = LireCalendrier();
@@ -105,6 +108,7 @@ void RemplirBase(uint32_t n) {
         AffecterEleveALaClasse(eleve, classes[(i + 1) % 80], kPremierJour + 150, kPremierJour + 364);
         for (int32_t rang = 1; rang <= 4; ++rang) CreerRelationMatiereEleve(matieres[rang - 1], eleve, rang, true, 1);
     }
+    ReseauInactif = inactif;
 }
 
 // The files of a folder and their bytes.
@@ -207,6 +211,21 @@ void BM_FichiersParTable(benchmark::State& etat) {
     }
 }
 
+// Creating the pupils themselves (with their guardians, memberships and options): the time per
+// 1,000 pupils must not grow with the school.
+std::map<int64_t, double> Creations;
+
+void BM_Creation(benchmark::State& etat) {
+    Preparer();
+    const uint32_t n = bench::Taille(uint32_t(etat.range(0)));
+    for (auto _ : etat) {
+        const double ms = Mesurer([&] { RemplirBase(n); });
+        Creations[n] = ms;
+        etat.counters["ms_par_1000"] = ms * 1000.0 / double(n);
+        if (ElevesCompter() < n) etat.SkipWithError("des \xE9l\xE8ves manquent");
+    }
+}
+
 void Resume(benchmark::State& etat) {
     for (auto _ : etat) {
     }
@@ -219,10 +238,16 @@ void Resume(benchmark::State& etat) {
                     static_cast<long long>(eleves), static_cast<long long>(Octets[{forme, eleves}]), m.tvl / m.n,
                     m.brut / m.n, m.brut / m.tvl, m.tvl / m.n * 1000.0 / double(eleves));
     }
+    if (!Creations.empty()) {
+        std::printf("\n| création des élèves | ms | ms par 1 000 élèves |\n|---:|---:|---:|\n");
+        for (const auto& [eleves, ms] : Creations)
+            std::printf("| %lld | %.0f | %.0f |\n", static_cast<long long>(eleves), ms, ms * 1000.0 / double(eleves));
+    }
 }
 
 } // namespace
 
 BENCHMARK(BM_FichierUnique)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FichiersParTable)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Creation)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Resume)->Iterations(1);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "foundation/Codage.h"
+#include "platform/windows/Collation.h"
 #include "recordstore/FichierBasePourDonnees.h"
 
 namespace tvl {
@@ -58,8 +61,25 @@ int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t) {
     return TCustomCodage::ComparerCodes(Champ(a, 16), Champ(b, 16));
 }
 
+namespace {
+// The logins' indexes compare decoded texts: every insert at load and every search decodes about
+// twenty codes. Each code decodes once; logins only, never the passwords' short codes.
+const std::string& LoginDecode(std::string_view code) {
+    thread_local std::unordered_map<std::string, std::string> decodes;
+    if (auto it = decodes.find(std::string(code)); it != decodes.end()) return it->second;
+    if (decodes.size() >= 200000) decodes.clear();
+    return decodes.emplace(std::string(code), TCustomCodage::Decoder(code)).first->second;
+}
+} // namespace
+
 int32_t ComparerCodesLongs(const void* a, const void* b, uint32_t) {
-    return TCustomCodage::ComparerCodes(Champ(a, 36), Champ(b, 36));
+    const std::string_view ca = Champ(a, 36), cb = Champ(b, 36);
+    // The order of TCustomCodage::ComparerCodes, from the decoded texts kept.
+    if (ca.empty() && cb.empty()) return 0;
+    if (ca.empty()) return -1;
+    if (cb.empty()) return 1;
+    const std::string da = LoginDecode(ca);  // a copy: the second call may empty the cache
+    return win::CompareCase1252(da, LoginDecode(cb));
 }
 
 bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table) {

@@ -18,6 +18,16 @@ struct ChangementPremiereDate {
     bool Journaliser = false;
 };
 
+// The hour grid fitted to the absence sequences: the values written to the base; the places of
+// the shown days and of the week follow from the places per day.
+struct AjustementGrilleHoraire {
+    int32_t PlacesParHeure = 1;
+    int32_t HeuresParJour = 10;
+    int32_t PlacesParJour = 10;
+    int32_t MinutesParPlace = 60;
+    int32_t PremierePlaceApresMidi = 5;
+};
+
 struct AdministrationPourDonnees {
     // Upgrades the rights of a group read from a groups section of an older version than 6.
     std::function<void(uint16_t version, TEnsembleDroits& droits)> MettreAJourEnsembleDroits = [](uint16_t, TEnsembleDroits&) {};
@@ -51,6 +61,21 @@ struct AdministrationPourDonnees {
     // The rounding kind of exam points (a kind of NoteArrondir), kept in the base's header: 1, as
     // in a new base, until administration answers.
     std::function<uint8_t()> GenreArrondiPointsExamen = [] { return uint8_t(1); };
+    // Writes a fitted hour grid into the current base's parameters. Unset: the grid stays as it is.
+    std::function<void(const AjustementGrilleHoraire& grille)> AjusterGrilleHoraire = [](const AjustementGrilleHoraire&) {};
+    // The grid flag that keeps the hour labels as they are (and hides their settings); off, and
+    // left alone, until administration keeps it.
+    std::function<bool()> GrilleHoraireFigee = [] { return false; };
+    std::function<void(bool figee)> FixerGrilleHoraireFigee = [](bool) {};
+    // The base keeps its absences and lateness in the ministry's exchange format (a parameter of
+    // the school year); no, as in a new base, until administration answers.
+    std::function<bool()> AbsencesAuFormatGEP = [] { return false; };
+    // The report card's appraisals the user may enter, in modification mode only: on a pupil's
+    // card (record number) and on a class's card. No entry until administration answers.
+    std::function<bool(uint32_t eleve)> SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
+    std::function<bool(uint32_t classe)> SaisieAppreciationsBulletinClasse = [](uint32_t) { return false; };
+    // The base is open for modification, not in consultation; no until administration answers.
+    std::function<bool()> ModeModification = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

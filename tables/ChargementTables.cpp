@@ -9,6 +9,7 @@
 #include "tables/TvlSanction.h"
 #include "tables/ReglesAbsences.h"
 #include "tables/SelectionsAbsences.h"
+#include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlAbsenceRepas.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAppreciation.h"
@@ -115,7 +116,9 @@ void ApresChargementUnites(const ContexteChargement& contexte) {
     SanctionsTraiterApresChargement(false);
     CriteresSanctionsInitialiser(CriteresSanctions);
     CriteresPunitionsInitialiserTout();
-    // The absences closed at the year's end and their overlaps cleaned.
+    // The absences of the administrative software's format become the program's own, then the
+    // absences are closed at the year's end and their overlaps cleaned.
+    AbsencesFormatGEPApresChargement();
     AbsencesApresChargement();
     if (contexte.ConversionForcee) AjusterCompteursUnites();
 }

@@ -11,21 +11,27 @@
 #include "foundation/Times.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/DureesPlaces.h"
 #include "tables/ListeServices.h"
 #include "tables/MoyennesClasses.h"
 #include "tables/MoyennesEleves.h"
+#include "tables/OrientationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlPunition.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlSanction.h"
 #include "tables/TvlService.h"
@@ -44,7 +50,8 @@ class GardeCurseursBulletin {
 public:
     GardeCurseursBulletin() {
         for (TUniteTable* u : {&UniteClasses(), &UniteEleves(), &UniteServices(), &UniteBulletins(),
-                               &UniteAppreciations(), &UniteMatieres(), &UniteSousMatieres(), &UniteProfesseurs()})
+                               &UniteAppreciations(), &UniteMatieres(), &UniteSousMatieres(), &UniteProfesseurs(),
+                               &UniteOrientationsEleve()})
             gardes_.push_back(std::make_unique<TPositionSauvee>(u->Table()));
     }
 
@@ -71,6 +78,12 @@ uint32_t PeriodeRappel(uint32_t periode, int rappel) {
     if (periode == 3) return rappel == 1 ? 1 : 2;
     if (periode == 5) return rappel == 1 ? 4 : 0;
     return 0;
+}
+
+// A stored date as whole days; 0 for none or a value no day count holds.
+int32_t JoursEntiers(double date) {
+    if (!(date > 0) || date >= double(INT32_MAX)) return 0;
+    return int32_t(date);
 }
 
 std::vector<std::string> DecouperLignes(const std::string& texte) {
@@ -242,22 +255,53 @@ bool AjouterLigneMoyenneRegroupement(TDonneesBulletin& d, size_t rang) {
     return true;
 }
 
-// The printout's selection of a pupil's service (or sub-service).
+// The pupil's tests in a service (with its sub-services for a main line) over the period shown.
+struct DevoirsEleveLigne {
+    uint32_t Notes = 0;                    // tests he has a mark or an annotation in
+    uint32_t Numeriques = 0;               // tests he has a numeric mark in
+    std::array<uint32_t, 5> Annotations{}; // by kAnnotationsSelection
+};
+
+// The services cursor on the line's service, the pupils cursor on the pupil.
+DevoirsEleveLigne CompterDevoirsEleveLigne(const TDonneesBulletin& d, uint32_t service, bool avecSous, bool pourSelection) {
+    DevoirsEleveLigne c;
+    if (!d.Eleve || !StockageAllerAuRecord(UniteEleves().Table(), d.Eleve) || !ServiceSurRecord(service)) return c;
+    c.Notes = CompterDevoirsNotesEleveDuService(avecSous, false, nullptr, d.Classe);
+    if (!pourSelection || c.Notes == 0) return c;
+    c.Numeriques = CompterDevoirsNotesNumeriquesEleveDuService(avecSous, false);
+    if (c.Numeriques) return c;
+    c.Annotations = {CompterDevoirsAbsentEleveDuService(avecSous, false), CompterDevoirsNonNoteEleveDuService(avecSous, false),
+                     CompterDevoirsDispenseEleveDuService(avecSous, false), CompterDevoirsInaptEleveDuService(avecSous, false),
+                     CompterDevoirsNonRenduEleveDuService(avecSous, false)};
+    return c;
+}
+
+// The printout's selection of a pupil's service (or sub-service, with the sub-services' choices).
 bool ServiceSelectionne(const TDonneesBulletin& d, const LigneService& ls, const LigneNotesBulletin& l, bool sousService,
-                        bool aAppreciation) {
+                        bool aAppreciation, const DevoirsEleveLigne& devoirs) {
     if (!d.PourImpression) return true;
     const SelectionServicesBulletin& o = d.Selection;
-    if (!d.Eleve) return o.SansDevoir || ls.NombreDevoirsService > 0;
+    const bool sansDevoir = sousService ? o.SousServicesSansDevoir : o.SansDevoir;
+    if (!d.Eleve) return sansDevoir || ls.NombreDevoirsService > 0;
+    const bool sansNote = sousService ? o.SousServicesSansNote : o.SansNote;
+    const auto& annotations = sousService ? o.AnnotationsSousServices : o.Annotations;
     bool retenu = false;
-    if (o.SansDevoir && ls.NombreDevoirsService == 0) retenu = true;
-    else if (ls.NombreDevoirsService > 0 && l.NombreNotes == 0 && (o.SansNote || o.ServicesSansNote)) retenu = true;
-    else if (NoteEstNumerique(l.MoyenneEleve)) retenu = true;
-    else retenu = !NoteEstNumerique(l.MoyenneEleve) && l.MoyenneEleve != kNoteSansValeur &&
-                  l.MoyenneEleve != kNoteSansValeurEncore;
+    if (sansDevoir && ls.NombreDevoirsService == 0) retenu = true;
+    else if (ls.NombreDevoirsService > 0 && devoirs.Notes == 0 && (sansNote || o.ServicesSansNote)) retenu = true;
+    else if (devoirs.Numeriques > 0) retenu = true;
+    else
+        for (size_t i = 0; i < annotations.size(); ++i) retenu = retenu || (annotations[i] && devoirs.Annotations[i] > 0);
     if (!retenu) return false;
-    if (!aAppreciation && !o.SansAppreciation && !o.ServicesSansNote) return false;
+    const bool sansAppreciation = sousService ? o.SousServicesSansAppreciation : o.SansAppreciation;
+    if (!aAppreciation && !sansAppreciation && !o.ServicesSansNote) return false;
     const bool coefficientZero = (sousService ? o.SousServicesCoefficientZero : o.CoefficientZero);
     return l.Coefficient != 0 || coefficientZero;
+}
+
+// The user may enter the card's appraisals: the pupil's card's right, or the class card's.
+bool DroitSaisieBulletin(const TDonneesBulletin& d) {
+    return d.Eleve ? AdministrationDonnees.SaisieAppreciationsBulletinEleve(d.Eleve)
+                   : AdministrationDonnees.SaisieAppreciationsBulletinClasse(d.Classe);
 }
 
 void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
@@ -266,8 +310,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
     const bool eleve = d.Eleve != 0;
     ConstruireListeServices(eleve ? kListeParEleves : kListeParClasses, {eleve ? d.Eleve : d.Classe}, true, d.Classe);
     const bool rappels = modele.MoyennesPeriodesPrecedentes || modele.MoyenneAnnuelle;
-    const uint32_t prof = ProfesseurConnecteNumero();
-    const bool droitSaisie = prof == 0 || AutorisationProfDroitAppreciation(prof) != 0;
+    const bool droitSaisie = DroitSaisieBulletin(d);
     ServiceBulletin* s = nullptr;
     for (const LigneService& ls : ListeServices().Lignes) {
         if (!ServiceSurRecord(ls.Service)) continue;
@@ -330,7 +373,6 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             } else {
                 l.Coefficient = int16_t(CoefficientGeneralEleveService(d.Eleve, ls.Service));
             }
-            l.NombreNotes = ls.NombreDevoirs > 0 ? ls.NombreDevoirs : 0;
             l.NombreDevoirs = ls.NombreDevoirsService;
             if (!ls.SousService) l.Points = Points(l.MoyenneEleve, l.Coefficient, s->Facultatif);
         } else {
@@ -341,8 +383,17 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             l.MoyenneHaute = f.Haute;
             l.NombreDevoirs = ls.NombreDevoirsService;
         }
+        if (modele.HeuresHebdomadaires && ServiceSurRecord(ls.Service)) l.Heures = int32_t(ServiceVolumeHoraire());
+        const DevoirsEleveLigne devoirs = CompterDevoirsEleveLigne(d, ls.Service, avecSous, d.PourImpression != 0);
+        l.NombreNotes = int32_t(devoirs.Notes);
         const bool aAppreciation = eleve && AppreciationTrouver(ls.Service, d.Eleve, 1, d.Classe, d.Periode);
-        l.NonSelectionnee = uint8_t(!ServiceSelectionne(d, ls, l, ls.SousService, aAppreciation));
+        l.NonSelectionnee = uint8_t(!ServiceSelectionne(d, ls, l, ls.SousService, aAppreciation, devoirs));
+        // An annotation standing for the average is left out of a printout that prints none.
+        if (eleve && d.PourImpression && d.Selection.SansAnnotations && !NoteEstNumerique(l.MoyenneEleve) &&
+            l.MoyenneEleve != kNoteSansValeur) {
+            l.MoyenneEleve = kNoteSansValeur;
+            l.Points = kNoteSansValeur;
+        }
         if (ls.SousService) {
             if (d.PourImpression && l.NonSelectionnee) continue;
             if (sv.Professeur && !s->Professeurs.empty() && sv.Professeur != s->Professeurs[0]) {
@@ -442,12 +493,15 @@ void CalculerMoyennesGeneralesBulletin(TDonneesBulletin& d, const Bulletin& mode
         d.EvolutionGenerale = EvolutionMoyenneGenerale(d.Classe, d.MoyenneGeneraleEleve, precedente,
                                                        d.MoyenneGeneraleClasse, d.EvolutionAutomatique);
     }
+    d.Heures = 0;
+    if (modele.HeuresHebdomadaires)
+        for (const ServiceBulletin& s : d.Services)
+            if (!s.Lignes.empty()) d.Heures += s.Lignes[0].Heures;
     d.TotalPoints = 0;
     if (d.PointsAffiches)
         for (const ServiceBulletin& s : d.Services)
             for (const LigneNotesBulletin& l : s.Lignes)
                 if (NoteEstNumerique(TNote(l.Points)) && l.Points != kNoteSansValeur) d.TotalPoints += l.Points;
-    (void)modele;
 }
 
 void CalculerColonnesBulletin(TDonneesBulletin& d, const Bulletin& m) {
@@ -519,9 +573,11 @@ uint8_t Masquage(TDonneesBulletin& d) {
     const uint32_t prof = ProfesseurConnecteNumero();
     d.MasquerAutres = 0;
     if (!prof) return 1;
-    const Classe& c = ClasseCourante();
-    if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof)
-        d.MasquerAutres = uint8_t(AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0);
+    if (StockageAllerAuRecord(UniteClasses().Table(), d.Classe)) {
+        const Classe& c = ClasseCourante();
+        if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof)
+            d.MasquerAutres = uint8_t(AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0);
+    }
     return uint8_t(AutorisationProfConsulterToutesAbsences(prof) != 0);
 }
 
@@ -562,10 +618,35 @@ std::vector<std::string> LignesAppreciationGenerale(TDonneesBulletin& d, uint8_t
     return {texte};
 }
 
+// Kinds 1 and 2 take the four ranks of the family's requests, 3 and 4 one row.
+void ConstruireLignesOrientation(TDonneesBulletin& d) {
+    d.Orientations.clear();
+    for (uint8_t genre = 1; genre <= 4; ++genre) {
+        if (!d.RubriquesOrientation[genre].Affichee) continue;
+        for (int32_t rang = 1; rang <= (genre <= 2 ? 4 : 1); ++rang) {
+            OrientationBulletin o;
+            o.Genre = genre;
+            o.Rang = rang;
+            if (d.Eleve && OrientationsEleveTrouver(d.Eleve, uint32_t(rang), genre)) {
+                const OrientationEleve& e = OrientationEleveCourante();
+                o.Record = NumeroCourant(UniteOrientationsEleve());
+                o.Orientation = e.Orientation;
+                o.Specialite = e.Specialite;
+                o.Commentaire = e.Commentaire;
+                o.Avis = e.Avis;
+                if (e.Commentaire) o.TexteCommentaire = OrientationDonnees.TexteCommentaire(e.Commentaire);
+            }
+            o.Lignes = d.Envelopper ? d.Envelopper(o.TexteCommentaire, kColonneOrientation)
+                                    : std::vector<std::string>{o.TexteCommentaire};
+            o.Hauteur = int32_t(std::max<size_t>(o.Lignes.size(), 1));
+            d.Orientations.push_back(std::move(o));
+        }
+    }
+}
+
 void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     d.AppreciationsGenerales.clear();
-    const uint32_t prof = ProfesseurConnecteNumero();
-    const bool saisie = prof == 0 || AutorisationProfSaisirAppreciationsGenerales(prof, false) != 0;
+    const bool saisie = DroitSaisieBulletin(d);
     auto ajouter = [&](uint8_t genre, uint8_t modifiable) {
         AppreciationGeneraleBulletin a;
         a.Genre = genre;
@@ -576,7 +657,8 @@ void ConstruireAppreciationsGenerales(TDonneesBulletin& d) {
     };
     for (uint8_t k = 1; k <= 6; ++k)
         if (d.GenresAppreciationGenerale[k - 1].Affichee) ajouter(k, uint8_t(saisie));
-    if (d.VieScolaire.Affichee) ajouter(7, uint8_t(prof == 0));
+    if (d.VieScolaire.Affichee) ajouter(7, uint8_t(ProfesseurConnecte == 0 && AdministrationDonnees.ModeModification()));
+    ConstruireLignesOrientation(d);
 }
 
 bool PeriodeDansEnsemble(uint16_t ensemble, uint32_t periode) { return periode < 16 && (ensemble >> periode) & 1; }
@@ -643,6 +725,20 @@ void CopierRubriquesModele(TDonneesBulletin& d, const Bulletin& m) {
         d.Attestations[i].Valeur = int16_t(attestations[i].Periodes[0] | attestations[i].Periodes[1] << 8);
         d.Attestations[i].Active = active;
     }
+    if (StockageAllerAuRecord(UniteClasses().Table(), d.Classe)) {
+        const Classe& c = ClasseCourante();
+        const int rang = RangPeriode(d.Periode);
+        d.DonneesClasse = {int32_t(c.Niveau), 0, 0};
+        if (rang > 0) {
+            d.DonneesClasse[1] = JoursEntiers(c.DatesConseil[rang - 1]);
+            d.DonneesClasse[2] = JoursEntiers(c.DatesBulletins[rang - 1]);
+        }
+    }
+    for (size_t k = 0; k < d.RubriquesOrientation.size(); ++k) {
+        d.RubriquesOrientation[k].Titre = LibelleZoneOrientation(int(k));
+        d.RubriquesOrientation[k].Affichee =
+            uint8_t(d.Eleve && m.Orientations[k] && OrientationVisiblePourPeriode(d.Periode, int(k)));
+    }
     d.VieScolaire.Titre = m.Pied[6].Libelle.Texte();
     d.VieScolaire.Affichee = m.Pied[6].Affichee;
     d.VieScolaire.Periodes = m.Pied[6].EnsemblePeriodes();
@@ -661,6 +757,8 @@ void CreerTablesBulletin() {
     if (!d) return;
     d->Services.clear();
     d->AppreciationsGenerales.clear();
+    d->Orientations.clear();
+    d->Photo.clear();
     d->RangCourant = -1;
     d->LigneCourante = 0;
     d->Heures = 0;
@@ -685,10 +783,19 @@ bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression)
     if (!Commencer(*d, classe, eleve, pourImpression, modele)) return false;
     const uint8_t g = Masquage(*d);
     CopierRubriquesModele(*d, modele);
+    // A printed card names the pupil's level beside each certificate.
+    if (d->PourImpression && StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
+        void (*const niveaux[3])(std::string&) = {LireNiveauASSREleveCourant, LireNiveauB2IEleveCourant, LireAFPSEleveCourant};
+        for (size_t i = 0; i < 3; ++i) {
+            std::string niveau;
+            niveaux[i](niveau);
+            d->Attestations[i].Titre += ": " + niveau;
+        }
+    }
     d->ColonnesAppreciation = CompterAffichees(d->RubriquesAppreciation, 0, 3);
     d->LignesConseil = CompterAffichees(d->GenresAppreciationGenerale, 0, 3);
     d->LignesCommentaires = CompterAffichees(d->GenresAppreciationGenerale, 3, 6);
-    d->GenresOrientation = 0; // guidance is not built yet: no guidance row
+    d->GenresOrientation = CompterAffichees(d->RubriquesOrientation, 0, d->RubriquesOrientation.size());
     Affichages(*d, modele, g);
     ConstruireLignesBulletin(*d, modele);
     if (d->Services.empty()) {
@@ -699,6 +806,7 @@ bool PreparerBulletinEleve(uint32_t eleve, uint32_t classe, bool pourImpression)
     CalculerMoyennesGeneralesBulletin(*d, modele);
     NumeroterServicesBulletin(*d);
     ConstruireAppreciationsGenerales(*d);
+    if (d->PourImpression && d->ImprimerPhoto) d->Photo = PersonnesDonnees.PhotoEleveJPEG(eleve);
     return true;
 }
 
@@ -853,6 +961,56 @@ std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n) {
     return n >= 0 && size_t(n) < l.size() ? l[size_t(n)] : "";
 }
 
+namespace {
+const OrientationBulletin* OrientationDuRang(int32_t rang) {
+    const TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d || rang < 0 || size_t(rang) >= d->Orientations.size()) return nullptr;
+    return &d->Orientations[size_t(rang)];
+}
+} // namespace
+
+std::vector<std::string> ChargerLignesAppreciationGenerale(uint32_t& record, int32_t& hauteur, uint8_t genre) {
+    record = 0;
+    hauteur = 1;
+    TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d) return {""};
+    TPositionSauvee p(UniteAppreciations().Table());
+    std::vector<std::string> lignes = LignesAppreciationGenerale(*d, genre, record);
+    hauteur = int32_t(std::max<size_t>(lignes.size(), 1));
+    return lignes;
+}
+
+std::string LireLigneOrientation(int32_t rang, int32_t n) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    if (!o || n < 0) return "";
+    if (n == 0) return o->TexteCommentaire;
+    return size_t(n) <= o->Lignes.size() ? o->Lignes[size_t(n - 1)] : "";
+}
+
+std::string LireLibelleOrientation(int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    return o && o->Orientation ? OrientationDonnees.LibelleOrientation(o->Orientation) : "";
+}
+
+std::string LireLibelleSpecialite(int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    return o && o->Specialite ? OrientationDonnees.LibelleSpecialite(o->Specialite) : "";
+}
+
+std::string LireTexteOrientation(int32_t rang) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    return o ? o->TexteCommentaire : "";
+}
+
+std::string LireAvisOrientation(int32_t rang, bool long_) {
+    const OrientationBulletin* o = OrientationDuRang(rang);
+    std::string texte;
+    if (!o || !o->Record) return texte;
+    if (long_) TexteAvisOrientation(o->Avis, texte);
+    else TexteAvisOrientationCourt(o->Avis, texte);
+    return texte;
+}
+
 std::string LireNomClasseBulletin() {
     if (!DonneesBulletinCourant) return "";
     TPositionSauvee p(UniteClasses().Table());
@@ -978,6 +1136,26 @@ std::string LireNombreDevoirsLigne(int32_t n) {
 std::string LireRangLigne(int32_t n) {
     const LigneNotesBulletin* l = LigneCouranteN(n);
     return l && l->Rang ? std::to_string(l->Rang) : "";
+}
+
+uint32_t CouleurLigneBulletin(int32_t n) { return LigneNonSelectionnee(n) ? kCouleurLigneNonSelectionnee : 0; }
+
+std::string LireHeuresLigne(int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(n);
+    if (!l || l->Heures == 0) return "";
+    std::string texte;
+    FormaterDureeDePlaces(l->Heures, texte);
+    return texte;
+}
+
+std::string LireEnseignantLigne(int32_t n) {
+    const LigneNotesBulletin* l = LigneCouranteN(n);
+    if (!l || !l->Professeur) return "";
+    TPositionSauvee p(UniteProfesseurs().Table());
+    if (!StockageAllerAuRecord(UniteProfesseurs().Table(), l->Professeur)) return "";
+    std::string civilite = LireCiviliteProfesseurCourant();
+    if (civilite.size() < 21) civilite.append(21 - civilite.size(), ' ');
+    return civilite + ProfesseurCourant().Nom.Texte().substr(0, 51);
 }
 
 std::string LireMoyenneGeneraleEleve() { return DonneesBulletinCourant ? TexteNote(DonneesBulletinCourant->MoyenneGeneraleEleve) : ""; }

@@ -31,6 +31,7 @@ struct LigneNotesBulletin {
     TNoteCumul Points = kNoteSansValeur;
     std::array<TNote, 2> Rappels{kNoteSansValeur, kNoteSansValeur};
     int16_t Coefficient = 256;
+    int32_t Heures = 0;            // hour-grid places a week, when the template shows the hours
     int32_t NombreNotes = 0;
     int32_t NombreDevoirs = 0;
     uint8_t NonSelectionnee = 0;   // the printout would leave it out
@@ -71,6 +72,20 @@ struct AppreciationGeneraleBulletin {
     uint8_t Modifiable = 0;
 };
 
+// A guidance row: kinds 1 and 2 the family's requests (ranks 1 to 4), 3 the council's opinion, 4
+// the decision (rank 1); the pupil's entry of that kind and rank, when he has one.
+struct OrientationBulletin {
+    uint8_t Genre = 0;
+    int32_t Rang = 0;
+    uint32_t Record = 0;                   // the entry in the pupils' guidance table, 0 none
+    uint32_t Orientation = 0, Specialite = 0, Commentaire = 0;
+    uint8_t Avis = 0;
+    std::string TexteCommentaire;
+    std::vector<std::string> Lignes;       // the comment, wrapped
+    int32_t Hauteur = 1;
+    uint32_t Mot = 0;                      // kept for the printout, unused here
+};
+
 struct RubriqueDonneesBulletin {
     std::string Titre;
     uint8_t Affichee = 0;
@@ -86,7 +101,17 @@ struct SelectionServicesBulletin {
     bool CoefficientZero = false;     // services of coefficient zero
     bool SousServicesCoefficientZero = false;
     bool ServicesSansNote = false;    // the print settings' own choice
+    // A line without marks is printed when one of the pupil's tests in it carries an annotation
+    // chosen here, in the order of kAnnotationsSelection; services, then sub-services.
+    std::array<bool, 5> Annotations{};
+    std::array<bool, 5> AnnotationsSousServices{};
+    // The sub-services' own choices, as the services' above.
+    bool SousServicesSansDevoir = false, SousServicesSansNote = false, SousServicesSansAppreciation = false;
+    // Annotations are not printed: a line whose average is an annotation prints it empty.
+    bool SansAnnotations = false;
 };
+// Absent, not marked, exempt, unfit, not handed in.
+constexpr std::array<TNote, 5> kAnnotationsSelection{kNoteAbsent, kNoteNonNote, kNoteDispense, kNoteInapte, kNoteNonRendu};
 
 struct TDonneesBulletin {
     int32_t Heures = 0;
@@ -103,10 +128,16 @@ struct TDonneesBulletin {
     int32_t ColonnesAppreciation = 0, LignesConseil = 0, GenresOrientation = 0, LignesCommentaires = 0;
     std::array<uint8_t, 26> Affichages{};      // [0] is flag 1
     std::string Titre1, Titre2;
+    // From the class record: its level, then the council date and the report cards' date of the
+    // period (whole days), both 0 when the period has no rank in its scheme.
+    std::array<int32_t, 3> DonneesClasse{};
     uint8_t GenreNotation = 0;
     uint8_t EvolutionAffichee = 0, EvolutionAutomatique = 0;
     std::array<RubriqueDonneesBulletin, 3> RubriquesAppreciation;
     std::array<RubriqueDonneesBulletin, 6> GenresAppreciationGenerale;
+    // The seven guidance kinds with their fixed titles, shown when the template shows the kind and
+    // it applies to the period.
+    std::array<RubriqueDonneesBulletin, 7> RubriquesOrientation;
     RubriqueDonneesBulletin VieScolaire;
     // Road-safety, IT and first-aid certificates: title, shown, the template's periods as value.
     struct Attestation {
@@ -118,12 +149,15 @@ struct TDonneesBulletin {
     std::array<Attestation, 3> Attestations;
     std::vector<ServiceBulletin> Services;
     std::vector<AppreciationGeneraleBulletin> AppreciationsGenerales;
+    std::vector<OrientationBulletin> Orientations;
     uint32_t Classe = 0, Eleve = 0, Periode = 0, Bulletin = 0;
     uint8_t PourImpression = 0;
     std::array<int16_t, 3> CoefficientsPeriodes{256, 256, 256};
     uint8_t CoefficientsDifferents = 0;
     uint8_t MasquerAutres = 0;
     uint8_t ImprimerPhoto = 0;
+    // The pupil's photo as its JPEG bytes: read only for a printed card whose template prints it.
+    std::vector<uint8_t> Photo;
     TNoteCumul TotalPoints = 0;
     uint8_t PointsAffiches = 0;
     // Why the last build gave no card (empty when it gave one).
@@ -131,7 +165,8 @@ struct TDonneesBulletin {
     // The printout's choice of services.
     SelectionServicesBulletin Selection;
     // Set by the screen while it is open: wraps a text at the width of its appraisal column
-    // (1..3, 0 a general appraisal). Unset, each stored line stays one line.
+    // (1..3, 0 a general appraisal, kColonneOrientation a guidance comment). Unset, each stored
+    // line of a subject's appraisal stays one line, and a general appraisal or a comment is one line.
     std::function<std::vector<std::string>(const std::string& texte, int colonne)> Envelopper;
     // The row and line positioned by AllerLigneBulletin.
     int32_t RangCourant = -1, LigneCourante = 0;
@@ -139,6 +174,9 @@ struct TDonneesBulletin {
 
 // The instance every operation works on (BulletinCourant() is the templates' current record).
 extern TDonneesBulletin* DonneesBulletinCourant;
+
+// The column Envelopper is given for a guidance comment.
+constexpr int kColonneOrientation = 4;
 
 // Column bits of the grid.
 enum : int32_t {
@@ -161,6 +199,10 @@ void CreerTablesBulletin();
 
 // Positions on line n (0 the main line) of the row.
 void AllerLigneBulletin(int32_t n, int32_t rang);
+// The system's button-face colour, which greys a line the printout leaves out.
+constexpr uint32_t kCouleurLigneNonSelectionnee = 0x8000000F;
+// kCouleurLigneNonSelectionnee for such a line of the current row, else 0.
+uint32_t CouleurLigneBulletin(int32_t n);
 bool AllerLigneRegroupementService(int32_t rang);
 int32_t NombreLignesLibelleService(int32_t sousLignes, const ServiceBulletin& s);
 int32_t NombreLignesSousServices(int32_t sousLignes, const ServiceBulletin& s);
@@ -176,6 +218,18 @@ int32_t LongueurMaxAppreciation();
 std::string LireTitreColonneAppreciation(int i);
 std::string LireLigneAppreciation(int colonne, int32_t n);
 std::string LireLigneAppreciationGenerale(int32_t rang, int32_t n);
+// The lines of the general appraisal of that kind (1..7) for the card's pupil (none on a class
+// card), class and period, wrapped by Envelopper when set, else one line; `record` its record, 0
+// when there is none; `hauteur` its number of lines, at least 1. What an entry calls after it
+// stored the text, to give the row its lines again.
+std::vector<std::string> ChargerLignesAppreciationGenerale(uint32_t& record, int32_t& hauteur, uint8_t genre);
+// Of guidance row `rang`: n > 0 its comment's line n (from 1), n = 0 the whole comment.
+std::string LireLigneOrientation(int32_t rang, int32_t n);
+std::string LireLibelleOrientation(int32_t rang);
+std::string LireLibelleSpecialite(int32_t rang);
+std::string LireTexteOrientation(int32_t rang);
+// The council's opinion, long or short.
+std::string LireAvisOrientation(int32_t rang, bool long_);
 std::string LireNomClasseBulletin();
 std::string LireLibelleLigne(int32_t n);
 // The long label when asked and not blank, else the short one.
@@ -197,6 +251,10 @@ std::string LirePointsLigne(int32_t n);
 std::string LireCoefficientLigne(int32_t n);
 std::string LireNombreDevoirsLigne(int32_t n);
 std::string LireRangLigne(int32_t n);
+// Hours and minutes a week; empty when 0.
+std::string LireHeuresLigne(int32_t n);
+// The teacher's civility padded with blanks to 21 characters, then his name (51 at most).
+std::string LireEnseignantLigne(int32_t n);
 std::string LireMoyenneGeneraleEleve();
 std::string LireMoyenneGeneraleAnnuelle();
 std::string LireMoyenneGeneraleClasse();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -38,6 +39,8 @@ struct EtatGrille {
     std::vector<int32_t> semaineDeLigne;
     int32_t motifChoisi = -1;
     int32_t motifRetardChoisi = -1;
+    // Rows by nature kind, 7 days, morning then afternoon.
+    uint8_t marquesSanctions[kLignesMarquesSanctions][7][2] = {};
     // During an entry, the reason to enter read before its first week changed the grid.
     std::optional<int32_t> motifSaisie;
 };
@@ -552,6 +555,47 @@ void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCal
 
 void GrilleAbsenceFusionnerAbsences() {
     for (uint32_t eleve : Etat().eleves) EleveFusionnerAbsences(eleve);
+}
+
+void CalculerMarquesSanctionsSemaine(int32_t semaine) {
+    auto& marques = Etat().marquesSanctions;
+    std::memset(marques, 0, sizeof marques);
+    const auto& eleves = Etat().eleves;
+    if (eleves.size() != 1 || !UniteSanctions().Table()) return;
+    TPositionSauvee eleve(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleves.front())) return;
+    TPositionSauvee sanction(UniteSanctions().Table());
+    const double premier = std::trunc(OrigineGrille()) + double(semaine - 1) * 7;
+    for (int32_t t = 0; t < kLignesMarquesSanctions; ++t)
+        for (int32_t j = 0; j < 7; ++j) {
+            const double date = premier + j;
+            if (!JourOuvreAnnee(date) || !EleveEstSanctionneALaDate(uint8_t(t), 3, date)) continue;
+            const Sanction& s = SanctionCourante();
+            const double debut = std::trunc(s.Debut), fin = std::trunc(s.Fin);
+            uint8_t(&m)[2] = marques[t][j];
+            if (debut == date && date == fin) {
+                if (s.DemiJourneeDebut != 0) {
+                    m[1] = 4;
+                } else if (SanctionDureeEnJours() == 0.5f) {
+                    m[0] = 4;
+                } else {
+                    m[0] = 1;
+                    m[1] = 3;
+                }
+            } else if (debut == date && date < fin) {
+                m[0] = m[1] = 1;
+            } else if (debut < date && date < fin) {
+                m[0] = m[1] = 2;
+            } else if (debut < date && date == fin) {
+                m[0] = 2;
+                m[1] = 3;
+            }
+        }
+}
+
+uint8_t MarqueSanctionGrille(int32_t ligne, int32_t jour, int32_t demiJournee) {
+    if (ligne < 0 || ligne >= kLignesMarquesSanctions || jour < 0 || jour > 6 || demiJournee < 0 || demiJournee > 1) return 0;
+    return Etat().marquesSanctions[ligne][jour][demiJournee];
 }
 
 } // namespace tvl

@@ -92,4 +92,13 @@ int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, 
 void AbsenceRetirerIntervalle(int32_t semaine, int32_t x, int32_t y, bool finCalculee);
 void GrilleAbsenceFusionnerAbsences();
 
+// The sanction marks of week w for the one selected pupil (all zero with another count): row t is
+// the nature kind t, column j the day j of the week, and each of its morning and afternoon bytes is
+// 1 on the first day of a sanction, 2 on a day inside it, 3 on its last day, 4 on a half-day
+// sanction's half-day. Only the open days of the school year are marked.
+constexpr int kLignesMarquesSanctions = 5;
+void CalculerMarquesSanctionsSemaine(int32_t semaine);
+// 0 out of the table; demiJournee 0 the morning, 1 the afternoon.
+uint8_t MarqueSanctionGrille(int32_t ligne, int32_t jour, int32_t demiJournee);
+
 } // namespace tvl

@@ -1,6 +1,8 @@
 #include "tables/ImportAbsencesModule.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -17,6 +20,7 @@
 #include "tables/LectureDBase.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlDispense.h"
 #include "tables/TvlEleves.h"
@@ -25,7 +29,9 @@
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlSMSType.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -37,16 +43,21 @@ uint16_t Ecarts = 0;
 
 // ---------------------------------------------------------------- what the files give
 
+// The SMS template named by a record, when its file has the field: found by label at writing.
+using SMSLu = std::optional<std::string>;
+
 struct MotifLu {
     std::string Libelle, Code;
     uint32_t Couleur = 0;
     uint8_t Sante = 0, Recevable = 0, HorsEtablissement = 0;
+    SMSLu SMS;
 };
 
 struct AbsenceLue {
     uint32_t Eleve = 0;
     std::string Motif;
     Absence R{};
+    SMSLu SMS;
 };
 
 struct RetardLu {
@@ -55,6 +66,11 @@ struct RetardLu {
     int32_t Duree = 0;
     uint8_t Regle = 0, Selection = 0, SelectionSMS = 0;
     double Echeance = 0;
+    SMSLu SMS;
+};
+
+struct SMSTypeLu {
+    std::string Libelle, Texte;
 };
 
 struct DispenseLue {
@@ -64,13 +80,18 @@ struct DispenseLue {
 };
 
 struct Module {
+    std::vector<SMSTypeLu> SMSTypes;
     std::vector<MotifLu> MotifsAbsence, MotifsRetard;
     std::vector<AbsenceLue> Absences;
     std::vector<RetardLu> Retards;
     std::vector<DispenseLue> Dispenses;
+    // The modification date of the absences file, for those imported open.
+    double DateAbsences = 0;
 };
 
 bool Vrai(const FichierDBase& f, const char* champ) { return f.LireNombre(champ) == 1; }
+
+SMSLu LireSMS(const FichierDBase& f) { return f.ChampExiste("SMS") ? SMSLu(f.LireChaine("SMS")) : std::nullopt; }
 
 uint32_t Couleur(const std::string& texte) {
     if (texte.empty()) return 0;
@@ -116,6 +137,7 @@ MotifLu LireMotif(const FichierDBase& f, bool absence) {
         m.Recevable = Vrai(f, "RECEVABLE");
         m.HorsEtablissement = Vrai(f, "HE");
     }
+    m.SMS = LireSMS(f);
     return m;
 }
 
@@ -163,6 +185,18 @@ uint16_t ComparerJoursFeries(FichierDBase& f) {
     return different ? kDiffJoursFeries : 0;
 }
 
+// The local date a file was last written; 0 when it cannot be read.
+double DateDeModification(const std::string& chemin) {
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(chemin, ec);
+    if (ec) return 0;
+    const std::time_t s = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
+    std::tm local{};
+    if (!localtime_r(&s, &local)) return 0;
+    TDateTime date = 0;
+    return EssayerEncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date) ? date : 0;
+}
+
 std::optional<std::string> Chemin(const std::string& dossier, const char* nom) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -198,6 +232,23 @@ uint32_t MotifRetardDeLibelle(const std::string& libelle) {
     }
     return 0;
 }
+
+// The SMS template of exactly that label (cut to a template's 20 characters); 0 for none.
+uint32_t SMSTypeDeLibelle(const std::string& libelle) {
+    if (libelle.empty() || !UniteSMSTypes().Table()) return 0;
+    std::pair<std::string, uint32_t> cherche{libelle.substr(0, 20), 0};
+    SMSTypesParcourir(
+        [](void* p) {
+            auto& c = *static_cast<std::pair<std::string, uint32_t>*>(p);
+            if (SMSTypeCourant().Libelle.Texte() != c.first) return false;
+            c.second = StockageNumeroRecordCourant(UniteSMSTypes().Table());
+            return true;
+        },
+        &cherche);
+    return cherche.second;
+}
+
+uint32_t SMSTypeDe(const SMSLu& sms) { return sms ? SMSTypeDeLibelle(*sms) : 0; }
 
 // Every absence of the pupil that meets the new one goes (an open end runs beyond every place).
 void SupprimerAbsencesRecouvrant(const Absence& nouvelle) {
@@ -241,6 +292,7 @@ void CreerMotifs(const Module& m) {
         r.CauseSante = l.Sante;
         r.Recevable = l.Recevable;
         r.HorsEtablissement = l.HorsEtablissement;
+        if (l.SMS) r.SMSType = SMSTypeDe(l.SMS);
         MotifAbsenceModifier(r);
     }
     for (const MotifLu& l : m.MotifsRetard) {
@@ -248,17 +300,22 @@ void CreerMotifs(const Module& m) {
         MotifRetard r = MotifRetardCourant();
         r.Code.Affecter(l.Code);
         r.Couleur = l.Couleur;
+        if (l.SMS) r.SMSType = SMSTypeDe(l.SMS);
         MotifRetardModifier(r);
     }
 }
 
-void Ecrire(const Module& m) {
+// Creates what the files gave; the absences created open are listed.
+void Ecrire(const Module& m, std::vector<uint32_t>& ouvertes) {
+    for (const SMSTypeLu& l : m.SMSTypes) CreerSMSType(l.Libelle, 1, 0, l.Texte);
     CreerMotifs(m);
     for (const AbsenceLue& l : m.Absences) {
         Absence r = l.R;
         r.Motif = MotifAbsenceDeLibelle(l.Motif);
+        if (l.SMS) r.SMSType = SMSTypeDe(l.SMS);
         SupprimerAbsencesRecouvrant(r);
-        AbsenceCreerEnregistrement(r, false);
+        if (AbsenceCreerEnregistrement(r, false) && r.PlaceFin == kPlaceOuverte)
+            ouvertes.push_back(StockageNumeroRecordCourant(UniteAbsences().Table()));
     }
     for (const RetardLu& l : m.Retards) {
         SupprimerRetardA(l.Eleve, l.Place);
@@ -269,7 +326,7 @@ void Ecrire(const Module& m) {
         r.SelectionSMS = l.SelectionSMS;
         r.DateEcheance = l.Echeance;
         r.LettreType = 0;
-        r.SMSType = 0;
+        r.SMSType = SMSTypeDe(l.SMS);
         RetardModifier(r);
     }
     for (const DispenseLue& l : m.Dispenses) DispenseCreer(l.Eleve, l.Matiere, l.Commentaire, l.Debut, l.Fin);
@@ -293,8 +350,9 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
         erreur = f->Erreur();
         return false;
     };
-    std::optional<FichierDBase> fc, fj, fma, fa, fmr, fr, fd;
-    if (!ouvrir("TVL_CONSTANTE.DBF", fc) || !ouvrir("TVL_JOURFERIE.DBF", fj) || !ouvrir("TVL_MOTIFABS.DBF", fma) ||
+    std::optional<FichierDBase> fc, fj, fs, fma, fa, fmr, fr, fd;
+    if (!ouvrir("TVL_CONSTANTE.DBF", fc) || !ouvrir("TVL_JOURFERIE.DBF", fj) || !ouvrir("TVL_SMS.DBF", fs) ||
+        !ouvrir("TVL_MOTIFABS.DBF", fma) ||
         !ouvrir("TVL_ABSENCE.DBF", fa) || !ouvrir("TVL_MOTIFRET.DBF", fmr) || !ouvrir("TVL_RETARD.DBF", fr) ||
         !ouvrir("TVL_DISPENSE.DBF", fd))
         return false;
@@ -302,6 +360,13 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
         Ecarts = ComparerConstantes(*fc);
         if (fj) Ecarts |= ComparerJoursFeries(*fj);
         if (Ecarts) return true;
+        if (fs)
+            fs->Parcourir([&](const FichierDBase& e) {
+                const std::string libelle = e.LireChaine("LIB").substr(0, 20);
+                if (!libelle.empty()) m.SMSTypes.push_back({libelle, e.LireChaine("TEXT").substr(0, 160)});
+                return false;
+            });
+        if (fa) m.DateAbsences = DateDeModification(*Chemin(dossier, "TVL_ABSENCE.DBF"));
         if (fma) fma->Parcourir([&](const FichierDBase& e) { return m.MotifsAbsence.push_back(LireMotif(e, true)), false; });
         if (fmr) fmr->Parcourir([&](const FichierDBase& e) { return m.MotifsRetard.push_back(LireMotif(e, false)), false; });
         if (fa)
@@ -328,6 +393,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                     r.SelectionSMS = Vrai(e, "SMSSEL");
                     r.Selection = Vrai(e, "SEL");
                     r.DateEcheance = e.LireDate("ECH");
+                    l.SMS = LireSMS(e);
                 }
                 m.Absences.push_back(std::move(l));
                 return false;
@@ -349,6 +415,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                     l.Selection = Vrai(e, "SEL");
                     l.Echeance = e.LireDate("ECH");
                 }
+                l.SMS = LireSMS(e);
                 m.Retards.push_back(std::move(l));
                 return false;
             });
@@ -436,11 +503,28 @@ bool ImportAbsenceExecuter(const std::string& dossier) {
         return false;
     }
     const uint32_t a0 = UniteAbsences().Compteur(), r0 = UniteRetards().Compteur(), d0 = UniteDispenses().Compteur();
+    std::vector<uint32_t> ouvertes;
     {
         TCrochetTable crochet;
-        Ecrire(m);
-        RetardsSupprimerJoursNonOuvres();
+        Ecrire(m, ouvertes);
     }
+    // Absences still open in the module: closed, when the user agrees, at the end of the day the
+    // module last wrote them.
+    if (!ouvertes.empty() && m.DateAbsences > 0 &&
+        ControlesDonnees.DemanderConfirmation(TraduireCle("TvlImportAbsenceDesAbsencesOuvertesOntEteImportees") + " " +
+                                              FormaterDateHeure("dd/mm/yyyy", m.DateAbsences) + " ?")) {
+        uint32_t lendemain = 0;
+        if (EssayerConvertirDateEnPlace(m.DateAbsences + 1, lendemain) && lendemain > 0) {
+            TCrochetTable crochet;
+            TPositionSauvee position(UniteAbsences().Table());
+            for (uint32_t n : ouvertes)
+                if (StockageAllerAuRecord(UniteAbsences().Table(), n)) AbsenceFermerSiOuverte(lendemain - 1);
+        }
+    }
+    // What falls on closed days and holidays goes or is trimmed.
+    AbsencesConvertirJoursOuvres(false);
+    RetardsSupprimerJoursNonOuvres();
+    PunitionsConvertirJoursOuvres();
     Afficher(ImportAbsenceTexteBilan(a0, UniteAbsences().Compteur(), r0, UniteRetards().Compteur(), d0,
                                      UniteDispenses().Compteur()));
     return true;

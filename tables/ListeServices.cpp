@@ -153,13 +153,12 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
     case kListeParGroupes:
     case kListeParEleves: {
         const TableVoisine& eleves = ClassesServices.Eleves;
+        if (genre == kListeParClasses) {
+            ClassesParcourirServices(ressources, Retenir, &c);
+            break;
+        }
         for (uint32_t x : ressources) {
-            if (genre == kListeParClasses) {
-                auto garde = ClassesServices.Classes.NumeroCourant;
-                ClassesServices.Classes.NumeroCourant = [x] { return x; };
-                ClasseParcourirServices(Retenir, &c, true);
-                ClassesServices.Classes.NumeroCourant = garde;
-            } else if (genre == kListeParGroupes) {
+            if (genre == kListeParGroupes) {
                 TPositionSauvee groupes(UniteGroupes().Table());
                 if (StockageAllerAuRecord(UniteGroupes().Table(), x)) GroupeParcourirServices(Retenir, &c, true);
             } else if (eleves.AllerA) {

@@ -4,6 +4,7 @@
 // is taught by the current teacher.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace tvl {
 
@@ -22,6 +23,11 @@ struct OrientationPourDonnees {
     std::function<void(double& debut, double& fin)> DatesOrientation = [](double&, double&) {};
     // The guidance data of a level follow a repair of the classes' levels by name; nothing by default.
     std::function<void(uint32_t niveau)> MettreAJourOrientationsNiveau = [](uint32_t) {};
+    // The labels of a guidance and of a speciality, and the text of a guidance comment (record
+    // numbers) that a report card prints; empty while guidance is not there.
+    std::function<std::string(uint32_t orientation)> LibelleOrientation = [](uint32_t) { return std::string(); };
+    std::function<std::string(uint32_t specialite)> LibelleSpecialite = [](uint32_t) { return std::string(); };
+    std::function<std::string(uint32_t commentaire)> TexteCommentaire = [](uint32_t) { return std::string(); };
 };
 extern OrientationPourDonnees OrientationDonnees;
 

@@ -34,6 +34,9 @@ struct PersonnesPourDonnees {
     std::function<void()> ReconstruireListeProfesseurs = [] {};
     // The data tab shown again, its lists following a changed extraction; nothing by default.
     std::function<void()> ActualiserOngletDonnees = [] {};
+    // A pupil's photo (record number) as the JPEG file holds it, for a printed report card; empty
+    // without photo, and by default.
+    std::function<std::vector<uint8_t>(uint32_t eleve)> PhotoEleveJPEG = [](uint32_t) { return std::vector<uint8_t>(); };
     // A teacher without photo; True by default.
     std::function<bool(uint32_t professeur)> ProfesseurSansPhoto = [](uint32_t) { return true; };
     // A question with the buttons yes and no, or an information with OK; answers 6 for yes. Unset,

@@ -11,6 +11,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ComptesAbsences.h"
 #include "tables/ConnexionEnseignant.h"
@@ -19,10 +20,12 @@
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 #include "tables/VieScolairePourDonnees.h"
 
@@ -255,9 +258,42 @@ void EleveFusionnerAbsences(uint32_t eleve) {
 
 // ---------------------------------------------------------------- after a load
 
+double AbsenceHeureDePlace(uint32_t place, int32_t heure, bool fin) {
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t ppj = std::max(g.PlacesParJour, 1), pph = std::max(g.PlacesParHeure, 1);
+    const int32_t minutesParPlace = (g.DureeSequence > 0 ? g.DureeSequence : 60) / pph;
+    const int32_t s = int32_t(place % uint32_t(ppj)) + (fin ? 1 : 0);
+    const int32_t minutes = (heure + s / pph) * 60 + (s % pph) * minutesParPlace;
+    if (minutes / 60 > 23) return 1.0;
+    return minutes / 1440.0;
+}
+
+void AbsencesTransfererVersFormatGEP() {
+    if (!T() || FichierProfesseurEnCours || !G_ModeModification || !AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (AbsencesNombre() == 0 && RetardsNombre() == 0) return;
+    if (!UniteAbsencesFormatGEP().Table() || UniteAbsencesFormatGEP().Compter() != 0) return;
+    TCrochetTable crochet;
+    TPositionSauvee pa(T());
+    RecreerSequencesAbsenceDepuisGrille();
+    CalculerDebutSemaineAnnee();
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
+    for (uint32_t n : ToutesAbsences()) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        const Absence r = C();
+        const uint32_t fin = AbsenceDonnerPlaceFin();
+        const double debut = std::floor(ConvertirPlaceEnDate(r.PlaceDebut)) + AbsenceHeureDePlace(r.PlaceDebut, h, false);
+        const double finDate = std::floor(ConvertirPlaceEnDate(fin)) + AbsenceHeureDePlace(fin, h, true);
+        // An absence the table refuses stays where it is.
+        if (!CreerAbsenceFormatGEP(kGenreGEPAbsence, r.Eleve, r.Motif, debut, finDate, float(r.DJBulletin) / 100, 0)) continue;
+        if (StockageAllerAuRecord(T(), n)) AbsenceSupprimer();
+    }
+    RetardsConvertirEnAbsencesFormatGEP();
+}
+
 void AbsencesApresChargement() {
     if (!T() || FichierProfesseurEnCours) return;
-    // The transfer into the exchange format waits for that table.
+    AbsencesTransfererVersFormatGEP();
     CalculerDebutSemaineAnnee();
     TPositionSauvee pa(T());
     TCrochetTable crochet;

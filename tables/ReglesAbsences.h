@@ -32,7 +32,15 @@ void AbsencesFermerEnFinDAnnee();
 bool AbsencesSontContigues(const Absence& precedente);
 void EleveFusionnerAbsences(uint32_t eleve);
 
-// After a base is loaded: the year's end closing, the open absences' half-days, and the clean-up of
+// The time of day of a place's start (of its end with `fin`) counted from the hour `heure`; an hour
+// past 23 gives 1.0.
+double AbsenceHeureDePlace(uint32_t place, int32_t heure, bool fin);
+// Every absence and lateness moved into the exchange-format table of the administrative software,
+// when the base keeps them there (modification mode, that table still empty); one that cannot be
+// moved stays.
+void AbsencesTransfererVersFormatGEP();
+
+// After a base is loaded: the move into the exchange format when the base keeps it, the year's end closing, the open absences' half-days, and the clean-up of
 // overlaps (an open absence followed by a later one is closed before it; a closed absence overlapped
 // by a later one loses that one). What the clean-up changed is told once.
 void AbsencesApresChargement();

@@ -3,6 +3,7 @@
 #include "tables/ServicesParcours.h"
 
 #include <algorithm>
+#include <map>
 #include <cstddef>
 #include <cstring>
 #include <set>
@@ -457,6 +458,35 @@ bool ClasseParcourirServices(RappelService rappel, void* donnees, bool avecGroup
                        return s.Classe == 0 && Contient(groupes, s.Groupe);
                    }),
                    rappel, donnees);
+}
+
+bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelService rappel, void* donnees) {
+    std::map<uint32_t, std::vector<uint32_t>> propres;
+    std::map<uint32_t, std::vector<uint32_t>> parGroupe;  // the group services, by group
+    for (uint32_t c : classes)
+        if (c) propres[c];
+    ParcourirNumeros(T(), [&] {
+        const Service& s = C();
+        if (!s.Principal) return false;
+        if (s.Classe == 0 && s.Groupe != 0) {
+            parGroupe[s.Groupe].push_back(Num());
+        } else if (auto it = propres.find(s.Classe); it != propres.end()) {
+            it->second.push_back(Num());
+        }
+        return false;
+    });
+    TPositionSauvee groupes(UniteGroupes().Table());
+    for (uint32_t classe : classes) {
+        if (classe == 0) continue;
+        std::vector<uint32_t> numeros = propres[classe];
+        for (const auto& [groupe, services] : parGroupe)
+            if (CompterElevesClasseDansGroupe(classe, groupe, DebutAnnee(), FinAnnee()) > 0)
+                numeros.insert(numeros.end(), services.begin(), services.end());
+        // In record order, as the walk of one class gives them.
+        std::sort(numeros.begin(), numeros.end());
+        if (Visiter(numeros, rappel, donnees)) return true;
+    }
+    return false;
 }
 
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin) {

@@ -158,6 +158,8 @@ using RappelService = bool (*)(void* donnees);
 // The main services of the current class (with groups: also the class-and-group services, and the
 // group services of the groups holding pupils of the class over the year).
 bool ClasseParcourirServices(RappelService rappel, void* donnees, bool avecGroupes);
+// The same, with groups, for each class of the list in turn: one walk of the services for them all.
+bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelService rappel, void* donnees);
 // Each service of the current pupil's classes and groups over the interval, once.
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin);
 // The teacher's services and the other sub-services of the main services he teaches a part of.

@@ -10,10 +10,22 @@
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/DureesPlaces.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/EtatBase.h"
+#include "tables/LibellesHeures.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/ShortString.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlSequences.h"
 
 namespace tvl {
@@ -506,6 +518,136 @@ int32_t LireEntierFormatGEP(const std::string& texte) {
     int32_t v = 0;
     auto [fin, ec] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
     return ec == std::errc() && fin == texte.data() + texte.size() && !texte.empty() ? v : -1;
+}
+
+// ---------------------------------------------------------------- import and conversion
+
+uint32_t ImporterAbsencesFormatGEP(const std::vector<AbsenceFormatGEP>& importees) {
+    if (!T() || importees.empty()) return 0;
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!eleves) return 0;
+    TPositionSauvee position(eleves);
+    TCrochetTable crochet;
+    uint32_t crees = 0;
+    for (const AbsenceFormatGEP& r : importees) {
+        if (r.Eleve == 0 || !StockageAllerAuRecord(eleves, r.Eleve) || EleveCourant().CodeGEP.Texte().empty()) continue;
+        if (CreerAbsenceFormatGEP(r.Genre, r.Eleve, r.Motif, r.Debut, r.Fin, r.DemiJournees, r.ValeurRetard)) ++crees;
+    }
+    return crees;
+}
+
+namespace {
+
+int32_t HeureEntiere(double t) { return int32_t(std::floor((t - std::floor(t)) * 24 + 1e-9)); }
+// The hour, one more when the time has minutes.
+int32_t HeureArrondieAuDessus(double t) {
+    int32_t h = 0, mi = 0, se = 0, ms = 0;
+    DecoderHeure(t - std::floor(t), h, mi, se, ms);
+    return mi > 0 ? h + 1 : h;
+}
+
+// The grid fitted to the absence sequences and to the records' minutes.
+void AjusterGrilleAuxSequences() {
+    const GrilleLibelles avant = GrilleCourante();
+    const int32_t anciennesPlaces = avant.PlacesParJour;
+    const int32_t anciennesMinutes = GrilleHoraireBase.MinutesParPlace;
+    const int32_t h0 = HeureEntiere(DebutMatinee()), h1 = HeureArrondieAuDessus(FinApresMidi()),
+                  h2 = HeureArrondieAuDessus(FinMatinee());
+    AjustementGrilleHoraire g;
+    g.PlacesParHeure = std::max(avant.PlacesParHeure, 1);
+    // A record that starts off the half-hours asks for quarters, or for tenths of an hour.
+    ParcourirNumeros(T(), [&] {
+        if (g.PlacesParHeure > 5) return true;
+        int32_t h = 0, mi = 0, se = 0, ms = 0;
+        DecoderHeure(C().Debut - std::floor(C().Debut), h, mi, se, ms);
+        if (mi % 30 != 0) g.PlacesParHeure = mi % 15 == 0 ? 4 : 6;
+        return false;
+    });
+    g.HeuresParJour = h1 - h0 > 0 ? h1 - h0 : 10;
+    g.PlacesParJour = g.PlacesParHeure * g.HeuresParJour;
+    const int32_t longueur = avant.DureeSequence > 0 ? avant.DureeSequence : 60;
+    g.MinutesParPlace = longueur / g.PlacesParHeure;
+    g.PremierePlaceApresMidi = h2 > h0 ? std::min(g.PlacesParHeure * (h2 - h0), g.PlacesParJour - 1) : g.PlacesParJour / 2;
+    AdministrationDonnees.AjusterGrilleHoraire(g);
+    GrilleHoraireBase.MinutesParPlace = g.MinutesParPlace;
+    GrilleHoraireBase.PlacesParHeure = g.PlacesParHeure;
+    const int32_t places = GrilleCourante().PlacesParJour;
+    if (places != anciennesPlaces) {
+        EmploiDuTempsDonnees.ConvertirCoursGrille(anciennesMinutes, anciennesPlaces);
+        // The lateness already placed keep their time of day.
+        RetardsConvertirGrilleHoraire(anciennesMinutes, anciennesPlaces);
+    }
+    if (places == anciennesPlaces && AdministrationDonnees.GrilleHoraireFigee()) return;
+    const int32_t ancienneTaille = avant.Debut && !avant.Debut->empty() ? int32_t(avant.Debut->size()) - 1 : anciennesPlaces;
+    RedimensionnerEtConstruireLibellesHeures(ancienneTaille, double(h0) / 24);
+    if (places != anciennesPlaces) AdministrationDonnees.FixerGrilleHoraireFigee(false);
+}
+
+// The slot of a time of day on the fitted grid: 0 before the first hour, the day's end after the
+// last one.
+int32_t CreneauDe(double t, int32_t premiereHeure, int32_t derniereHeure) {
+    const int32_t parHeure = std::max(GrilleHoraireBase.PlacesParHeure, 1), minutes = std::max(GrilleHoraireBase.MinutesParPlace, 1);
+    int32_t h = 0, mi = 0, se = 0, ms = 0;
+    DecoderHeure(t - std::floor(t), h, mi, se, ms);
+    if (h < premiereHeure) return 0;
+    if (h >= derniereHeure) return (derniereHeure - premiereHeure) * parHeure;
+    return mi / minutes + parHeure * (h - premiereHeure);
+}
+
+} // namespace
+
+void ConvertirAbsencesFormatGEP() {
+    if (!T() || Unite->Compter() == 0) return;
+    TCrochetTable crochet;
+    // The lateness already placed follow the grid's first date when it moves.
+    const double ancienneOrigine = OrigineGrille();
+    CalculerDebutSemaineAnnee();
+    if (OrigineGrille() != ancienneOrigine) RetardsDecalerOrigine(ancienneOrigine);
+    AjusterGrilleAuxSequences();
+
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t ppj = g.PlacesParJour;
+    if (ppj <= 0 || !g.Debut || !g.Fin || g.Debut->empty() || int32_t(g.Fin->size()) < ppj) return;
+    const int32_t h0 = HeureEntiere(HeureLibelle((*g.Debut)[0])), h1 = HeureEntiere(HeureLibelle((*g.Fin)[size_t(ppj - 1)]));
+    const double origine = std::trunc(OrigineGrille());
+    std::set<uint32_t> converties;
+    const auto premierePlace = [](double t, uint32_t& place) { return EssayerConvertirDateEnPlace(std::floor(t), place); };
+    ParcourirNumeros(T(), [&] {
+        const AbsenceFormatGEP r = C();
+        const uint32_t numero = Numero();
+        if (r.Debut < origine || r.Fin > origine + 364) return false;
+        uint32_t jourDebut = 0, jourFin = 0;
+        if (!premierePlace(r.Debut, jourDebut) || !premierePlace(r.Fin, jourFin)) return false;
+        bool fait = false;
+        if (r.Genre == kGenreGEPRetard) {
+            // A lateness at the day's end stays on its day's last place.
+            const int32_t creneau = std::min(CreneauDe(r.Debut, h0, h1), ppj - 1);
+            fait = RetardCreer(r.Eleve, jourDebut + uint32_t(creneau), r.Motif, 0, "", r.ValeurRetard);
+        } else {
+            Absence a;
+            AbsenceInitialiserEnregistrement(a);
+            a.Eleve = r.Eleve;
+            a.Motif = r.Motif;
+            a.PlaceDebut = jourDebut + uint32_t(CreneauDe(r.Debut, h0, h1));
+            const int64_t fin = int64_t(jourFin) + CreneauDe(r.Fin, h0, h1) - 1;
+            a.DJBulletin = int32_t(std::nearbyint(std::fabs(double(r.DemiJournees)) * 100));
+            if (fin >= int64_t(a.PlaceDebut)) {
+                a.PlaceFin = uint32_t(fin);
+                fait = AbsenceCreerEnregistrement(a, true);
+            }
+        }
+        if (fait) converties.insert(numero);
+        return false;
+    });
+    SupprimerAbsencesFormatGEP(converties);
+    AbsencesConvertirJoursOuvres(false);
+    RetardsSupprimerJoursNonOuvres();
+}
+
+void AbsencesFormatGEPApresChargement() {
+    if (!T() || !G_ModeModification || ModeTransfert || AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (Unite->Compter() == 0 || !UniteAbsences().Table() || UniteAbsences().Compter() != 0) return;
+    ConvertirAbsencesFormatGEP();
 }
 
 void InitialiserAbsencesFormatGEP() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tables/UniteTable.h"
 
@@ -94,6 +95,18 @@ bool CreerAbsenceFormatGEPAjustee(uint8_t genre, uint32_t motif, int32_t valeurR
 // -1 when the text does not convert; the first "." stands for the decimal separator.
 double LireReelFormatGEP(const std::string& texte);
 int32_t LireEntierFormatGEP(const std::string& texte);
+
+// The records staged by the import of the administrative software's database, in this table's
+// memory form (pupil and reason record numbers): one record made for each whose pupil exists and
+// has an administrative code; the number made.
+uint32_t ImporterAbsencesFormatGEP(const std::vector<AbsenceFormatGEP>& importees);
+// The whole table turned into the program's absences and lateness: the hour grid first fitted to
+// the absence sequences, then each record of the school year converted and deleted (one that
+// cannot be placed stays), and what falls on closed days trimmed or removed.
+void ConvertirAbsencesFormatGEP();
+// After a load, in modification mode and outside a merge, when the base does not keep this format,
+// the table has records and the absences table has none: the conversion.
+void AbsencesFormatGEPApresChargement();
 
 void InitialiserAbsencesFormatGEP();
 void FinaliserAbsencesFormatGEP();

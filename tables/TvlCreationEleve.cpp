@@ -235,17 +235,7 @@ bool ModifierDateNaissanceEleve(double date) {
 
 // ---------------------------------------------------------------- identifiers
 
-bool LoginEleveDejaUtilise(const std::string& login) {
-    if (!T()) return false;
-    const uint32_t courant = Numero();
-    bool utilise = false;
-    ParcourirNumeros(T(), [&] {
-        if (Numero() != courant && E().LoginInternet.Longueur && TCustomCodage::ComparerCodes(E().LoginInternet.Texte(), login) == 0)
-            utilise = true;
-        return utilise;
-    });
-    return utilise;
-}
+bool LoginEleveDejaUtilise(const std::string& login) { return T() && LoginEleveUtiliseParAutre(login, Numero()); }
 
 void GenererLoginEleve(std::string& login) {
     const std::string nom = SansSeparateurs(Majuscules(E().Nom.Texte()));

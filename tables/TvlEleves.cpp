@@ -14,6 +14,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/RechercheCodes.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
@@ -1055,6 +1056,10 @@ void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte) {
     if (!Table()) return;
     TPositionSauvee garde(Table());
     if (StockageAllerALaPosition(Table(), kIndexIdentite, position)) LireNomPrenomEleveCourant(texte);
+}
+
+bool LoginEleveUtiliseParAutre(const std::string& code, uint32_t sauf) {
+    return Unite && CodeUtiliseParAutre(Table(), kIndexLogin, &Eleve::LoginInternet, code, sauf);
 }
 
 void LireLoginEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E().LoginInternet.Texte()); }

@@ -263,6 +263,8 @@ void LirePrenomNormaliseEleveCourant(std::string& texte);
 void LireNomPrenomEleveCourant(std::string& texte);
 void LireNomPrenomEleve(uint32_t eleve, std::string& texte);
 void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte);
+// Another pupil than `sauf` (a record number; 0: none) has a login that reads as `code` does.
+bool LoginEleveUtiliseParAutre(const std::string& code, uint32_t sauf);
 void LireLoginEleveCourant(std::string& texte);
 void LireMotDePasseEleveCourant(std::string& texte);
 void LireMotDePasseEleveCourantParLogin(std::string& texte);

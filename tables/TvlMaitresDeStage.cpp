@@ -9,6 +9,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/PersonnesPourDonnees.h"
+#include "tables/RechercheCodes.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlEleves.h"
@@ -394,18 +395,11 @@ std::string CalculerLoginAleatoire() {
 }
 
 bool LoginMaitreDeStageExiste(const std::string& loginCode) {
-    if (!T()) return false;
-    const std::string clair = TLogin::Decoder(loginCode);
-    return Unite->Parcourir(kIndexLogin, [&] { return TLogin::Decoder(C().LoginCrypte.Texte()) == clair; });
+    return T() && CodeUtiliseParAutre(T(), kIndexLogin, &MaitreDeStage::LoginCrypte, loginCode, 0);
 }
 
 bool LoginMaitreDeStageUtiliseParAutre(const std::string& loginCode) {
-    if (!T()) return false;
-    const uint32_t moi = StockageNumeroRecordCourant(T());
-    const std::string clair = TLogin::Decoder(loginCode);
-    return Unite->Parcourir(kIndexLogin, [&] {
-        return StockageNumeroRecordCourant(T()) != moi && TLogin::Decoder(C().LoginCrypte.Texte()) == clair;
-    });
+    return T() && CodeUtiliseParAutre(T(), kIndexLogin, &MaitreDeStage::LoginCrypte, loginCode, StockageNumeroRecordCourant(T()));
 }
 
 std::string GenererMotDePasseAleatoire() { return TCustomCodage::GenererCode(12, true, true, false); }

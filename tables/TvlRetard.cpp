@@ -21,7 +21,9 @@
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/Referentiels.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
@@ -691,6 +693,22 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
         const uint32_t motif = Motifs_.Existe(c.Motif) ? c.Motif : 0;
         if (RetardCreer(c.Eleve, c.Place, motif, c.Professeur, c.CodeEtablissement.Texte(), c.Duree)) RetardModifier(c);
     }
+}
+
+void RetardsConvertirEnAbsencesFormatGEP() {
+    if (!T() || RetardsNombre() == 0) return;
+    TCrochetTable crochet;
+    CalculerDebutSemaineAnnee();
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
+    const int32_t pph = std::max(g.PlacesParHeure, 1);
+    const double minutesParPlace = double((g.DureeSequence > 0 ? g.DureeSequence : 60) / pph);
+    PourChaque(Tous(), [&] {
+        const Retard r = C();
+        const double debut = std::floor(ConvertirPlaceEnDate(r.Place)) + AbsenceHeureDePlace(r.Place, h, false);
+        if (CreerAbsenceFormatGEP(kGenreGEPRetard, r.Eleve, r.Motif, debut, debut + minutesParPlace / 1440, 0, 1)) RetardSupprimer();
+        return false;
+    });
 }
 
 void RetardsDecalerOrigine(double ancienneOrigine) {

@@ -166,6 +166,9 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
 // After the grid's origin moved from `ancienneOrigine` to the current one: each lateness keeps its
 // date; those before the new origin or past the year are deleted.
 void RetardsDecalerOrigine(double ancienneOrigine);
+// Every lateness moved into the exchange-format table (kind lateness, one place long, value 1);
+// one the table refuses stays.
+void RetardsConvertirEnAbsencesFormatGEP();
 
 void InitialiserRetards();
 void FinaliserRetards();

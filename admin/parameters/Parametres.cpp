@@ -501,6 +501,17 @@ void InitialiserBlocsParametres() {
     AdministrationDonnees.DJBruteBulletin = [] { return DJBruteBulletin(); };
     AdministrationDonnees.AutorisationSuppAbsenceProf = [] { return AutorisationSuppAbsenceProf(); };
     AdministrationDonnees.GenreArrondiPointsExamen = [] { return uint8_t(Entete.Reglages[kMotArrondiBrevet]); };
+    AdministrationDonnees.AjusterGrilleHoraire = [](const AjustementGrilleHoraire& g) {
+        parametres::ModifierPlacesParHeure(g.PlacesParHeure);
+        parametres::ModifierHeuresParJour(g.HeuresParJour);
+        parametres::ModifierPlacesParJour(g.PlacesParJour);
+        parametres::ModifierPlacesParSemaine(g.PlacesParJour * JoursParSemaine());
+        parametres::ModifierPlacesParSemaineComplete(g.PlacesParJour * 7);
+        parametres::ModifierMinutesParPlace(g.MinutesParPlace);
+        parametres::ModifierPlaceDemiJournee(g.PremierePlaceApresMidi);
+    };
+    AdministrationDonnees.GrilleHoraireFigee = [] { return GeleParametreGrille(); };
+    AdministrationDonnees.FixerGrilleHoraireFigee = [](bool figee) { FixerGeleParametreGrille(figee); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

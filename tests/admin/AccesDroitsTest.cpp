@@ -174,7 +174,11 @@ TEST_F(Acces, CasLimites) {
     ModeAcces = kAccesConsultation;
     CodeUtilisateurCourant = "CT";
     EXPECT_FALSE(AdministrationDonnees.AutoriseModificationAppel());
+    // nor any report-card entry in consultation, as administration answers the report-card data
+    EXPECT_FALSE(AdministrationDonnees.ModeModification());
+    EXPECT_FALSE(AdministrationDonnees.SaisieAppreciationsBulletinClasse(0));
     ModeAcces = kAccesModification;
+    EXPECT_TRUE(AdministrationDonnees.ModeModification());
     EXPECT_TRUE(AutoriseAffichagePhotoEleve());
     EXPECT_FALSE(AutoriseAccesPhotoEleve());
 

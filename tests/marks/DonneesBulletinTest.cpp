@@ -3,7 +3,9 @@
 // figures worked out by hand in tests/marks/MoyennesTest.cpp; and the absence zone's texts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
+#include "tables/DureesPlaces.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
@@ -36,6 +40,10 @@
 #include "tables/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
+#include "tables/TvlOrientationEleve.h"
+#include "tables/OrientationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
@@ -58,6 +66,10 @@ namespace {
 using BulletinEcole = essai::EcoleDesMoyennes;
 using essai::EmN;
 using essai::EmTexte;
+using essai::kEmAB;
+using essai::kEmDI;
+using essai::kEmRien;
+using essai::kEmT1;
 
 // Points DonneesBulletinCourant at a fresh instance for the test's life.
 struct DbInstance {
@@ -201,6 +213,9 @@ TEST_F(DonneesBulletinEcole, PrintingSelectionAndCursorsKept) {
     DonneesBulletinCourant->Selection.SansAppreciation = true;
     ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
     EXPECT_EQ(d.Services[1].Lignes[0].NonSelectionnee, 0);
+    EXPECT_EQ(d.Services[1].Lignes.size(), 1u) << "the sub-services have a choice of their own";
+    DonneesBulletinCourant->Selection.SousServicesSansAppreciation = true;
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
     EXPECT_EQ(d.Services[1].Lignes.size(), 3u);
 }
 
@@ -260,6 +275,340 @@ TEST_F(DonneesBulletinEcole, GroupingLineAndNumbering) {
     EXPECT_EQ(d.Services[0].Hauteur, 3);
     EXPECT_EQ(EmTexte(d.Services[0].LigneRegroupement.MoyenneEleve), "13.58");
     EXPECT_EQ(d.Services[0].LigneRegroupement.Coefficient, 512);
+}
+
+// The hours of each service and their total when the template shows them; the teacher of each
+// line behind his civility padded to 21 characters; the class's level and, for a period with a
+// rank, its council date and report cards' date as whole days; a line the printout leaves out greyed.
+TEST_F(DonneesBulletinEcole, HoursTeacherLinesAndClassData) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.HeuresHebdomadaires = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    for (const auto& [service, places] : {std::pair{FR, 8u}, std::pair{LAT, 3u}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), service));
+        Service s = ServiceCourant();
+        s.VolumeHoraire = places;
+        ASSERT_TRUE(ModifierService(s));
+    }
+    ASSERT_TRUE(CreerCivilite("Mme"));
+    const uint32_t mme = NumeroCourant(UniteCivilites());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p1));
+    ASSERT_TRUE(ModifierCiviliteProfesseur(mme));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierDateConseilClasse(1, false, 46001.75));
+    const uint32_t niveau = ClasseCourante().Niveau;
+    const int32_t dateBulletins = int32_t(ClasseCourante().DatesBulletins[0]);
+
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    std::string huit, trois;
+    FormaterDureeDePlaces(8, huit);
+    FormaterDureeDePlaces(3, trois);
+    ASSERT_EQ(d.Services.size(), 3u);
+    AllerLigneBulletin(0, 0);
+    EXPECT_EQ(LireHeuresLigne(0), huit);
+    EXPECT_EQ(LireEnseignantLigne(0), "Mme" + std::string(18, ' ') + "PREMIER");
+    EXPECT_EQ(CouleurLigneBulletin(0), 0u);
+    AllerLigneBulletin(0, 1);
+    EXPECT_EQ(LireHeuresLigne(0), "") << "maths has no hours";
+    EXPECT_EQ(CouleurLigneBulletin(0), kCouleurLigneNonSelectionnee) << "maths has no appraisal: not printed";
+    AllerLigneBulletin(0, 2);
+    EXPECT_EQ(LireHeuresLigne(0), trois);
+    EXPECT_EQ(LireEnseignantLigne(0), std::string(21, ' ') + "SECOND");
+    EXPECT_EQ(LireEnseignantLigne(5), "") << "no such line";
+    EXPECT_EQ(d.Heures, 11);
+    EXPECT_EQ(d.DonneesClasse, (std::array<int32_t, 3>{int32_t(niveau), 46001, dateBulletins}));
+
+    // Without the template's option there are no hours.
+    b.HeuresHebdomadaires = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(d.Heures, 0);
+    AllerLigneBulletin(0, 0);
+    EXPECT_EQ(LireHeuresLigne(0), "");
+}
+
+// The printout's choice of the lines without marks: music has one test in T1, A marked 12, B
+// absent, C exempt; C has no mark in the oral. Appraisals are not asked for. Each case gives
+// whether music is printed for the pupil, and whether C's oral line is kept.
+TEST_F(DonneesBulletinEcole, PrintingSelectionOfLinesWithoutMarks) {
+    ASSERT_TRUE(CreerMatiere("Musique", "MUS", metaFR, 0, false));
+    const uint32_t musique = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
+    Noter(Test(musique, 1, kEmT1), {EmN(12), kEmAB, kEmDI, kEmRien});
+    enum { Absent, NonNote, Dispense };
+    struct Cas {
+        const char* Nom;
+        uint32_t Eleve;
+        std::function<void(SelectionServicesBulletin&)> Choix;
+        bool Musique;
+    };
+    const Cas cas[] = {
+        {"a mark", A, [](SelectionServicesBulletin&) {}, true},
+        {"absent, nothing chosen", B, [](SelectionServicesBulletin&) {}, false},
+        {"absent chosen", B, [](SelectionServicesBulletin& o) { o.Annotations[Absent] = true; }, true},
+        {"exempt chosen, not absent", B, [](SelectionServicesBulletin& o) { o.Annotations[Dispense] = true; }, false},
+        {"exempt chosen", C, [](SelectionServicesBulletin& o) { o.Annotations[Dispense] = true; }, true},
+        {"the sub-services' choice only", C, [](SelectionServicesBulletin& o) { o.AnnotationsSousServices[Dispense] = true; }, false},
+        {"lines without any mark", C, [](SelectionServicesBulletin& o) { o.SansNote = true; }, false},
+        {"no test in the line: music has one", C, [](SelectionServicesBulletin& o) { o.SansDevoir = true; }, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        DonneesBulletinCourant->Selection = {};
+        DonneesBulletinCourant->Selection.SansAppreciation = true;
+        c.Choix(DonneesBulletinCourant->Selection);
+        ASSERT_TRUE(PreparerBulletinEleve(c.Eleve, classe, true));
+        const TDonneesBulletin& d = *DonneesBulletinCourant;
+        bool trouve = false;
+        for (const ServiceBulletin& row : d.Services)
+            if (row.Service == musique) {
+                trouve = true;
+                EXPECT_EQ(row.Lignes[0].NonSelectionnee, c.Musique ? 0 : 1);
+            }
+        EXPECT_TRUE(trouve);
+    }
+
+    // C's oral has a test but no mark of his: kept only with the sub-services' choice of lines
+    // without any mark.
+    const auto lignesMaths = [&] {
+        EXPECT_TRUE(PreparerBulletinEleve(C, classe, true));
+        for (const ServiceBulletin& row : DonneesBulletinCourant->Services)
+            if (row.Service == MA) return row.Lignes.size();
+        return size_t(0);
+    };
+    DonneesBulletinCourant->Selection = {};
+    DonneesBulletinCourant->Selection.SansAppreciation = DonneesBulletinCourant->Selection.SousServicesSansAppreciation = true;
+    EXPECT_EQ(lignesMaths(), 2u) << "the written part only";
+    DonneesBulletinCourant->Selection.SousServicesSansNote = true;
+    EXPECT_EQ(lignesMaths(), 3u);
+}
+
+// On a pupil's card the tests column reads his tests with a mark or an annotation over the
+// service's tests of the period; a printout that prints no annotation leaves an annotation
+// average empty, and its points with it.
+TEST_F(DonneesBulletinEcole, TestCountsAndAnnotationsNotPrinted) {
+    ASSERT_TRUE(CreerMatiere("Musique", "MUS", metaFR, 0, false));
+    const uint32_t musique = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
+    Noter(Test(musique, 1, kEmT1), {EmN(12), kEmAB, kEmDI, kEmRien});
+    const auto ligneMusique = [&](uint32_t eleve, bool impression) {
+        EXPECT_TRUE(PreparerBulletinEleve(eleve, classe, impression));
+        const auto& services = DonneesBulletinCourant->Services;
+        for (size_t r = 0; r < services.size(); ++r)
+            if (services[r].Service == musique) AllerLigneBulletin(0, int32_t(r));
+    };
+    ASSERT_TRUE(PreparerBulletinEleve(C, classe, false));
+    AllerLigneBulletin(0, 0);
+    EXPECT_EQ(LireNombreDevoirsLigne(0), "2/4") << "C: French 15 and absent, nothing in the two others";
+    ligneMusique(B, false);
+    const std::string absent = LireMoyenneEleveLigne(0);
+    EXPECT_NE(absent, "") << "the screen shows the annotation";
+    DonneesBulletinCourant->Selection.SansAnnotations = true;
+    ligneMusique(B, false);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), absent) << "the screen always does";
+    ligneMusique(B, true);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), "");
+    EXPECT_EQ(LirePointsLigne(0), "");
+    ligneMusique(A, true);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), "12,00") << "a mark is printed";
+    DonneesBulletinCourant->Selection.SansAnnotations = false;
+    ligneMusique(B, true);
+    EXPECT_EQ(LireMoyenneEleveLigne(0), absent);
+}
+
+// Guidance in T2, where the template shows the family's requests (kind 1) and the council's
+// opinion (kind 3): four rows of requests and one of opinion, each with the pupil's entry of its
+// rank when he has one; the labels and the comment come from guidance, and are empty without it.
+// T1 shows none of them, and neither does a class card.
+TEST_F(DonneesBulletinEcole, GuidanceRows) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Orientations[1] = b.Orientations[3] = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_TRUE(CreerOrientationEleve(A, 1, 2, 2));
+    OrientationEleve e = OrientationEleveCourante();
+    e.Orientation = 7;
+    e.Specialite = 5;
+    e.Commentaire = 9;
+    e.Avis = 1;
+    ASSERT_TRUE(ModifierOrientationEleve(e));
+    const uint32_t entree = NumeroCourant(UniteOrientationsEleve());
+    std::string favorable, fav;
+    TexteAvisOrientation(1, favorable);
+    TexteAvisOrientationCourt(1, fav);
+
+    Periode(2);
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    EXPECT_EQ(CompterOrientations(), 2);
+    EXPECT_EQ(d.RubriquesOrientation[1].Titre, LibelleZoneOrientation(1));
+    ASSERT_EQ(d.Orientations.size(), 5u);
+    EXPECT_EQ(d.Orientations[1].Genre, 1);
+    EXPECT_EQ(d.Orientations[1].Rang, 2);
+    EXPECT_EQ(d.Orientations[1].Record, entree);
+    EXPECT_EQ(d.Orientations[0].Record, 0u);
+    EXPECT_EQ(d.Orientations[4].Genre, 3);
+    EXPECT_EQ(LireLibelleOrientation(1), "") << "no guidance to name it";
+    EXPECT_EQ(LireAvisOrientation(1, true), favorable);
+    EXPECT_EQ(LireAvisOrientation(1, false), fav);
+    EXPECT_EQ(LireAvisOrientation(0, true), "");
+
+    essai::GardeCrochet<OrientationPourDonnees> garde(OrientationDonnees);
+    OrientationDonnees.LibelleOrientation = [](uint32_t o) { return "orientation " + std::to_string(o); };
+    OrientationDonnees.LibelleSpecialite = [](uint32_t s) { return "spécialité " + std::to_string(s); };
+    OrientationDonnees.TexteCommentaire = [](uint32_t c) { return c == 9 ? std::string("Projet solide, à confirmer.") : ""; };
+    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int colonne) {
+        const size_t coupe = texte.find(", ");
+        return coupe == std::string::npos || colonne != kColonneOrientation ? std::vector<std::string>{texte}
+                                          : std::vector<std::string>{texte.substr(0, coupe + 1), texte.substr(coupe + 2)};
+    };
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(LireLibelleOrientation(1), "orientation 7");
+    EXPECT_EQ(LireLibelleSpecialite(1), "spécialité 5");
+    EXPECT_EQ(LireTexteOrientation(1), "Projet solide, à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(1, 0), "Projet solide, à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(1, 1), "Projet solide,");
+    EXPECT_EQ(LireLigneOrientation(1, 2), "à confirmer.");
+    EXPECT_EQ(LireLigneOrientation(1, 3), "");
+    EXPECT_EQ(d.Orientations[1].Hauteur, 2);
+    EXPECT_EQ(d.Orientations[0].Hauteur, 1);
+    EXPECT_EQ(LireLibelleOrientation(0), "");
+    EXPECT_EQ(LireLigneOrientation(9, 0), "");
+
+    ASSERT_TRUE(PreparerBulletinClasse(classe, false, true));
+    EXPECT_EQ(CompterOrientations(), 0);
+    EXPECT_TRUE(d.Orientations.empty());
+    Periode(1);
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(CompterOrientations(), 0);
+    EXPECT_TRUE(d.Orientations.empty());
+}
+
+// A printed card follows each certificate's title with ": " and the pupil's level in it; the
+// screen shows the template's titles alone.
+TEST_F(DonneesBulletinEcole, CertificatesNameTheLevelWhenPrinted) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    Eleve titulaire = EleveCourant();
+    titulaire.Secourisme = 1;
+    ASSERT_TRUE(UniteEleves().Modifier(&titulaire, CM_MODIFIER_ELEVE));
+    std::string assr, b2i;
+    TexteNiveauASSR(0, assr);
+    TexteNiveauB2I(0, b2i);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    const Bulletin b = BulletinCourant();
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    const auto& a = DonneesBulletinCourant->Attestations;
+    EXPECT_EQ(a[0].Titre, b.LibelleASSR.Texte() + ": " + assr);
+    EXPECT_EQ(a[1].Titre, b.LibelleB2I.Texte() + ": " + b2i);
+    EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte() + ": " + TraduireCle("TvlEleveAFPSOui"));
+    ASSERT_TRUE(PreparerBulletinEleve(B, classe, true));
+    EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte() + ": " + TraduireCle("TvlEleveAFPSNon")) << "B's, not A's";
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(a[2].Titre, b.LibelleAFPS.Texte());
+}
+
+// An entry that stored a general appraisal gives its row the lines again: the stored text through
+// the screen's wrapper, its record and its height; a kind with no appraisal gives one empty line.
+TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, 2, 1, "Des progrès. Continuez."));
+    const uint32_t stockee = NumeroCourant(UniteAppreciations());
+    DonneesBulletinCourant->Envelopper = [](const std::string& texte, int colonne) {
+        EXPECT_EQ(colonne, 0);
+        const size_t coupe = texte.find(". ");
+        return std::vector<std::string>{texte.substr(0, coupe + 1), texte.substr(coupe + 2)};
+    };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAppreciations().Table(), 1));
+    uint32_t record = 99;
+    int32_t hauteur = 0;
+    EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 2), (std::vector<std::string>{"Des progrès.", "Continuez."}));
+    EXPECT_EQ(record, stockee);
+    EXPECT_EQ(hauteur, 2);
+    EXPECT_EQ(NumeroCourant(UniteAppreciations()), 1u) << "the appraisals' cursor put back";
+    EXPECT_EQ(ChargerLignesAppreciationGenerale(record, hauteur, 3), std::vector<std::string>{""});
+    EXPECT_EQ(record, 0u);
+    EXPECT_EQ(hauteur, 1);
+}
+
+// What the user may enter on the card comes from administration: its pupil's right (or the class
+// card's right) for the subject rows and the general appraisals, the school-life appraisal in
+// modification mode without a connected teacher. Without administration, nothing.
+TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Pied[6].Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    // Subject rows, general rows 1 and 7.
+    const auto droits = [&] {
+        std::string t;
+        for (const ServiceBulletin& s : d.Services) t += std::to_string(s.Modifiable);
+        t += " ";
+        for (const AppreciationGeneraleBulletin& a : d.AppreciationsGenerales) t += std::to_string(a.Modifiable);
+        return t;
+    };
+    essai::GardeCrochet<AdministrationPourDonnees> garde(AdministrationDonnees);
+    AdministrationDonnees = {};
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_EQ(droits(), "000 00");
+
+    bool modification = true;
+    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [&](uint32_t eleve) { return eleve == A; };
+    AdministrationDonnees.SaisieAppreciationsBulletinClasse = [&](uint32_t c) { return c == classe && modification; };
+    AdministrationDonnees.ModeModification = [&] { return modification; };
+    struct Cas {
+        uint32_t Eleve;
+        bool Modification;
+        uint32_t Professeur;
+        const char* Attendu;
+    };
+    const uint32_t avant = ProfesseurConnecte;
+    const Cas cas[] = {
+        {A, true, 0, "111 11"},
+        {B, true, 0, "000 01"},
+        {A, false, 0, "111 10"},
+        {A, true, p1, "111 10"},
+        {0, true, 0, "111 11"},
+        {0, false, 0, "000 00"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.Eleve) + (c.Modification ? " modification " : " consultation ") + std::to_string(c.Professeur));
+        modification = c.Modification;
+        ProfesseurConnecte = c.Professeur;
+        const bool ok = c.Eleve ? PreparerBulletinEleve(c.Eleve, classe, false) : PreparerBulletinClasse(classe, false, false);
+        ProfesseurConnecte = avant;
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(droits(), c.Attendu);
+    }
+}
+
+// The photo is read for a printed card whose template prints it, and only then.
+TEST_F(DonneesBulletinEcole, PhotoOnlyWhenPrinted) {
+    essai::GardeCrochet<PersonnesPourDonnees> garde(PersonnesDonnees);
+    int lectures = 0;
+    const std::vector<uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xD9};
+    PersonnesDonnees.PhotoEleveJPEG = [&](uint32_t eleve) {
+        ++lectures;
+        return eleve == A ? jpeg : std::vector<uint8_t>();
+    };
+    const TDonneesBulletin& d = *DonneesBulletinCourant;
+    for (const uint8_t photo : {uint8_t(0), uint8_t(1)}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.Photo = photo;
+        ASSERT_TRUE(BulletinModifier(b));
+        for (const bool impression : {false, true}) {
+            SCOPED_TRACE(std::to_string(photo) + (impression ? " printed" : " on screen"));
+            lectures = 0;
+            ASSERT_TRUE(PreparerBulletinEleve(A, classe, impression));
+            const bool attendue = photo && impression;
+            EXPECT_EQ(d.Photo, attendue ? jpeg : std::vector<uint8_t>());
+            EXPECT_EQ(lectures, attendue ? 1 : 0);
+        }
+    }
+    ASSERT_TRUE(PreparerBulletinEleve(B, classe, true));
+    EXPECT_TRUE(d.Photo.empty()) << "B has none; A's is not kept";
 }
 
 // A pupil with no service in the class for the period gives no card either (E never joined it).

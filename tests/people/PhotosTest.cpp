@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/PersonnesPourDonnees.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -265,6 +266,9 @@ TEST_F(Photos, EcritureEtLecture) {
     ASSERT_TRUE(LirePhotoEleve(e, lu));
     EXPECT_EQ(lu.EnOctets(), QByteArray("abc") + jpeg) << "written at the stream's position";
     EXPECT_EQ(PhotoEleveChargerJPEG(e).size(), QSize(40, 30));
+    const std::vector<uint8_t> pourBulletin = PersonnesDonnees.PhotoEleveJPEG(e);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pourBulletin.data()), qsizetype(pourBulletin.size())), jpeg)
+        << "the bytes a printed report card is given";
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
 
     const uint32_t sans = Eleve("MARTIN", "Paul");
@@ -272,6 +276,7 @@ TEST_F(Photos, EcritureEtLecture) {
     LirePhotoEleve(sans, vide);
     EXPECT_EQ(vide.Taille(), 0u) << "no photo: the stream is cleared";
     EXPECT_TRUE(PhotoEleveChargerJPEG(sans).isNull());
+    EXPECT_TRUE(PersonnesDonnees.PhotoEleveJPEG(sans).empty());
 
     // un fichier abîmé sur le disque : une image nulle, aucune exception
     QFile abime(QString::fromStdString(Fichier("ELEVES", Ident(sans))));

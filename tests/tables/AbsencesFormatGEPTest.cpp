@@ -12,16 +12,24 @@
 #include <vector>
 
 #include "EssaiQuinzaine.h"
+#include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/NetQa.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/DureesPlaces.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/ShortString.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlAbsenceFormatGEP.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMotifAbsence.h"
 #include "tables/TvlMotifRetard.h"
+#include "tables/ReglesAbsences.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlSequences.h"
 
 using namespace tvl;
@@ -335,3 +343,220 @@ TEST(AbsencesFormatGEPNombres, Lecture) {
     EXPECT_EQ(LireEntierFormatGEP("12"), 12);
     EXPECT_EQ(LireEntierFormatGEP("1.5"), -1);
 }
+
+namespace {
+
+// The conversion into the program's absences and lateness. The sequences run from 08:00 to 16:00
+// with the afternoon from 12:00, so the grid of four places a day becomes one of eight; the grid
+// writer of the parameters is the fixture's own grid.
+class ConversionFormatGEP_ : public AbsencesFormatGEP_ {
+protected:
+    void SetUp() override {
+        AbsencesFormatGEP_::SetUp();
+        AdministrationDonnees.AjusterGrilleHoraire = [this](const AjustementGrilleHoraire& g) {
+            quinzaine.grille.PlacesParHeure = g.PlacesParHeure;
+            quinzaine.grille.HeuresParJour = g.HeuresParJour;
+            quinzaine.grille.PlacesParJour = g.PlacesParJour;
+            quinzaine.grille.PremierePlaceApresMidi = g.PremierePlaceApresMidi;
+            ++ajustements;
+        };
+        AdministrationDonnees.GrilleHoraireFigee = [this] { return figee; };
+        AdministrationDonnees.FixerGrilleHoraireFigee = [this](bool f) { figee = f; };
+        G_ModeModification = true;
+    }
+    void TearDown() override {
+        G_ModeModification = modeModification_;
+        ModeTransfert = false;
+        AbsencesFormatGEP_::TearDown();
+    }
+    // Every absence "pupil:start-end:reason/report-card half-days" and lateness "pupil@place:value".
+    std::string Converties() const {
+        std::string s;
+        UniteAbsences().Parcourir(1, [&] {
+            const tvl::Absence& a = AbsenceCourante();
+            s += (a.Eleve == eleve ? "e:" : "a:") + std::to_string(a.PlaceDebut) + "-" + std::to_string(a.PlaceFin) + ":" +
+                 std::to_string(a.Motif) + "/" + std::to_string(a.DJBulletin) + " ";
+            return false;
+        });
+        UniteRetards().Parcourir(1, [&] {
+            const Retard& r = RetardCourant();
+            s += (r.Eleve == eleve ? "e@" : "a@") + std::to_string(r.Place) + ":" + std::to_string(r.Duree) + " ";
+            return false;
+        });
+        return s;
+    }
+    ::essai::GardeCrochet<AdministrationPourDonnees> administration_{AdministrationDonnees};
+    ::essai::GardeCrochet<GrilleHoraire> grilleHoraire_{GrilleHoraireBase};
+    bool modeModification_ = G_ModeModification;
+    bool figee = true;
+    int ajustements = 0;
+};
+
+// Places of the fitted grid: day of September 2026 and slot from 08:00.
+uint32_t cvgPlace(int jour, int creneau) { return uint32_t(abfQ::Jour(jour) - OrigineGrille()) * 8 + uint32_t(creneau); }
+
+TEST_F(ConversionFormatGEP_, EnAbsencesEtRetards) {
+    // A lateness placed before, on Tuesday 8 at 09:00, keeps its time on the new grid.
+    ASSERT_TRUE(RetardCreer(autre, abfQ::Place(8, 1), 0, 0, "", 7));
+    ASSERT_TRUE(Absence(maladie, abfA(8, 10), abfA(8, 12), 0.5f));       // Tuesday 10:00-12:00
+    ASSERT_TRUE(Absence(famille, abfA(9, 8), abfA(10, 16), 2.375f));     // to the end of Thursday's last slot
+    ASSERT_TRUE(Absence(0, abfA(14, 13), abfA(14, 15), 0.125f));         // halves to even
+    ASSERT_TRUE(Absence(maladie, abfA(12, 8), abfA(12, 12), 1));         // a Saturday: removed
+    ASSERT_TRUE(Absence(maladie, abfQ::Jour(1) - 5 + 0.375, abfQ::Jour(1) - 5 + 0.5, 1)); // before the grid: kept
+    ASSERT_TRUE(Absence(famille, abfA(16, 6), abfA(16, 7), 1)); // wholly before the first hour: no place, kept
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, eleve, bus, abfA(11, 9), abfA(11, 9), 0, 5));
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, eleve, 0, abfA(13, 9), abfA(13, 9), 0, 3)); // a Sunday
+    ASSERT_TRUE(CreerAbsenceFormatGEP(kGenreGEPRetard, autre, 0, abfA(15, 19), abfA(15, 19), 0, 2)); // after the day
+    ConvertirAbsencesFormatGEP();
+
+    EXPECT_EQ(ajustements, 1);
+    EXPECT_EQ(quinzaine.grille.PlacesParJour, 8);
+    EXPECT_EQ(quinzaine.grille.HeuresParJour, 8);
+    EXPECT_EQ(quinzaine.grille.PremierePlaceApresMidi, 4);
+    EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, 60);
+    EXPECT_FALSE(figee) << "a new number of places a day frees the labels";
+    const auto p = [](int jour, int creneau) { return std::to_string(cvgPlace(jour, creneau)); };
+    EXPECT_EQ(Converties(), "e:" + p(8, 2) + "-" + p(8, 3) + ":" + std::to_string(maladie) + "/50 " + "e:" + p(9, 0) + "-" +
+                                p(10, 7) + ":" + std::to_string(famille) + "/238 " + "e:" + p(14, 5) + "-" + p(14, 6) +
+                                ":0/12 " + "a@" + p(8, 1) + ":7 " + "e@" + p(11, 1) + ":5 " + "a@" + p(15, 7) + ":2 ");
+    // Only the record before the year and the one with no place are left in the exchange format.
+    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 2u);
+}
+
+// A record off the half-hours asks for quarters of an hour (or tenths); the same number of places
+// a day keeps labels that the grid flag keeps.
+TEST_F(ConversionFormatGEP_, PasDeLaGrille) {
+    struct Cas {
+        int minutes;
+        int32_t parHeure, minutesParPlace;
+    } cas[] = {{30, 1, 60}, {45, 4, 15}, {20, 6, 10}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.minutes);
+        quinzaine.grille.PlacesParHeure = 1;
+        quinzaine.grille.PlacesParJour = 4;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        EleveSupprimerAbsencesFormatGEP();
+        ASSERT_TRUE(Absence(maladie, abfA(8, 9), abfA(8, 10), 0.25f));
+        ASSERT_TRUE(Absence(maladie, abfA(9, 9 + c.minutes / 60.0), abfA(9, 11), 0.5f));
+        ConvertirAbsencesFormatGEP();
+        EXPECT_EQ(quinzaine.grille.PlacesParHeure, c.parHeure);
+        EXPECT_EQ(quinzaine.grille.PlacesParJour, 8 * c.parHeure);
+        EXPECT_EQ(quinzaine.grille.PremierePlaceApresMidi, 4 * c.parHeure);
+        EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, c.minutesParPlace);
+        // The half-hour start falls in its hour's slot; the finer grids start on their slot.
+        UniteAbsences().Parcourir(1, [&] {
+            if (AbsenceCourante().PlaceDebut / uint32_t(8 * c.parHeure) == cvgPlace(9, 0) / 8) {
+                EXPECT_EQ(AbsenceCourante().PlaceDebut % uint32_t(8 * c.parHeure), uint32_t(c.parHeure * (1 + c.minutes / 60.0)));
+            }
+            return false;
+        });
+        UniteAbsences().Parcourir(1, [] {
+            AbsenceSupprimer();
+            return false;
+        });
+    }
+    // Eight places a day again, labels kept by the flag: not rebuilt.
+    figee = true;
+    quinzaine.grille.PlacesParHeure = 1;
+    quinzaine.grille.PlacesParJour = 8;
+    ASSERT_TRUE(Absence(maladie, abfA(8, 9), abfA(8, 10), 0.25f));
+    const auto avant = *quinzaine.grille.Debut;
+    ConvertirAbsencesFormatGEP();
+    EXPECT_TRUE(figee);
+    EXPECT_EQ(*quinzaine.grille.Debut, avant);
+}
+
+// After a load, only in modification mode, outside a merge, for a base that does not keep this
+// format, with records in it and no absence of the program's own.
+TEST_F(ConversionFormatGEP_, ApresChargementSousConditions) {
+    struct Cas {
+        bool modification, transfert, garde, absenceDejaLa;
+        bool convertie;
+    } cas[] = {
+        {true, false, false, false, true},  {false, false, false, false, false}, {true, true, false, false, false},
+        {true, false, true, false, false},  {true, false, false, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(&c - cas);
+        UniteAbsences().Parcourir(1, [] {
+            AbsenceSupprimer();
+            return false;
+        });
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        EleveSupprimerAbsencesFormatGEP();
+        ASSERT_TRUE(Absence(maladie, abfA(8, 9), abfA(8, 10), 0.25f));
+        if (c.absenceDejaLa) {
+            ASSERT_TRUE(AbsenceCreer(autre, 0, 65, 66, 0));
+        }
+        G_ModeModification = c.modification;
+        ModeTransfert = c.transfert;
+        AdministrationDonnees.AbsencesAuFormatGEP = [&] { return c.garde; };
+        AbsencesFormatGEPApresChargement();
+        ModeTransfert = false;
+        EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), c.convertie ? 0u : 1u);
+        EXPECT_EQ(UniteAbsences().Compter(), c.convertie || c.absenceDejaLa ? 1u : 0u);
+    }
+}
+
+// The staged records of the administrative import: a pupil without administrative code, or unknown,
+// gets none.
+TEST_F(ConversionFormatGEP_, ImportDesEnregistrementsPrepares) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    Eleve e = EleveCourant();
+    e.CodeGEP.Affecter("0451234");
+    ASSERT_TRUE(UniteEleves().Modifier(&e, CM_MODIFIER_ELEVE));
+    const auto prepare = [](uint32_t qui, uint8_t genre, uint32_t motif) {
+        AbsenceFormatGEP r;
+        AbsenceFormatGEPVider(r);
+        r.Eleve = qui;
+        r.Genre = genre;
+        r.Motif = motif;
+        r.Debut = abfA(8, 9);
+        r.Fin = abfA(8, 11);
+        r.DemiJournees = 0.5f;
+        r.ValeurRetard = 4;
+        return r;
+    };
+    EXPECT_EQ(ImporterAbsencesFormatGEP({prepare(eleve, kGenreGEPAbsence, maladie), prepare(eleve, kGenreGEPRetard, bus),
+                                         prepare(autre, kGenreGEPAbsence, maladie), prepare(9999, kGenreGEPAbsence, 0)}),
+              2u);
+    EXPECT_EQ(Liste(kGenreGEPAbsence), "e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " g0 08 09:00-08 11:00 q0.5");
+    EXPECT_EQ(Liste(kGenreGEPRetard), "e" + std::to_string(eleve) + " m" + std::to_string(bus) + " g1 08 09:00-08 11:00 q4");
+}
+
+} // namespace
+
+namespace {
+
+// A base that keeps the exchange format moves its absences and lateness there at the load, with the
+// times of their places; converted back, they find their places and counts again.
+TEST_F(ConversionFormatGEP_, AllerEtRetour) {
+    ASSERT_TRUE(AbsenceCreer(eleve, maladie, abfQ::Place(8, 1), abfQ::Place(8, 2), 0));
+    const int32_t dj = AbsenceCourante().DJBulletin;
+    ASSERT_TRUE(AbsenceCreer(autre, 0, abfQ::Place(14, 0), abfQ::Place(15, 3), 0));
+    ASSERT_TRUE(RetardCreer(eleve, abfQ::Place(10, 3), bus, 0, "", 5));
+    const std::string avant = Converties();
+
+    AdministrationDonnees.AbsencesAuFormatGEP = [] { return true; };
+    AbsencesApresChargement();
+    EXPECT_EQ(AbsencesNombre(), 0u);
+    EXPECT_EQ(RetardsNombre(), 0u);
+    std::ostringstream q;
+    q << float(dj) / 100;
+    EXPECT_EQ(Liste(kGenreGEPAbsence), "e" + std::to_string(eleve) + " m" + std::to_string(maladie) + " g0 08 09:00-08 11:00 q" + q.str());
+    EXPECT_EQ(Liste(kGenreGEPRetard), "e" + std::to_string(eleve) + " m" + std::to_string(bus) + " g1 10 11:00-10 12:00 q1");
+    // A second load finds the table filled: nothing moves twice.
+    AbsencesApresChargement();
+    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 3u);
+
+    AdministrationDonnees.AbsencesAuFormatGEP = [] { return false; };
+    AbsencesFormatGEPApresChargement();
+    EXPECT_EQ(UniteAbsencesFormatGEP().Compter(), 0u);
+    EXPECT_EQ(quinzaine.grille.PlacesParJour, 4);
+    // The lateness comes back with the exchange format's value for its minutes.
+    std::string attendu = avant;
+    attendu.replace(attendu.rfind(":5 "), 3, ":1 ");
+    EXPECT_EQ(Converties(), attendu);
+}
+
+} // namespace

@@ -110,6 +110,12 @@ TEST_F(CreationEleve, CreePlaceEtIdentifie) {
     ASSERT_TRUE(Aller(a));
     EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte()), "DURAND");
     EXPECT_FALSE(ModifierLoginEleveEnClair(" durand1 ")) << "another pupil's login";
+    // Found by the logins' index, whatever the code's time stamp; the pupil's own does not count.
+    EXPECT_TRUE(LoginEleveDejaUtilise(TLogin::Coder("DURAND1", "").substr(0, 36)));
+    EXPECT_FALSE(LoginEleveDejaUtilise(TLogin::Coder("DURAND", "").substr(0, 36))) << "the pupil's own login";
+    EXPECT_FALSE(LoginEleveDejaUtilise(TLogin::Coder("DURAND2", "").substr(0, 36)));
+    EXPECT_FALSE(LoginEleveDejaUtilise("")) << "an empty login is never taken";
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), a) << "the cursor is put back";
     EXPECT_TRUE(ModifierLoginEleveEnClair(" dupont "));
     EXPECT_EQ(TCustomCodage::Decoder(EleveCourant().LoginInternet.Texte()), "DUPONT");
     LongSetLiberer(ensemble);

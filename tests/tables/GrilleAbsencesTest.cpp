@@ -415,3 +415,61 @@ TEST_F(GrilleAbsences_, UnePlaceApresCoupProposeeALaReouverture) {
 }
 
 } // namespace
+
+namespace {
+
+// The sanction marks of a week for the one selected pupil: each kind on its row, 1 the first day, 2
+// a day inside, 3 the last day, 4 a half-day sanction's half-day; closed days and holidays left
+// blank, warnings never marked, and nothing at all with two pupils selected.
+TEST_F(GrilleAbsences_, MarquesDesSanctionsDeLaSemaine) {
+    // The default natures are the first four kinds; the school's own measure is added.
+    NaturesSanctionCreerParDefaut();
+    ASSERT_TRUE(NatureSanctionCreer("Travail d'int\xE9r\xEAt", kSanctionPropre));
+    const uint32_t propre = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
+    const auto sanction = [&](uint8_t genre, double debut, double fin, float duree, uint8_t demi) {
+        Sanction s;
+        SanctionVider(s);
+        s.Eleve = eleves[0];
+        if (genre == kSanctionPropre) {
+            s.Nature = propre;
+        } else {
+            ASSERT_TRUE(NaturesSanctionTrouverParIdent(genre + 1u));
+            s.Nature = StockageNumeroRecordCourant(UniteNaturesSanction().Table());
+        }
+        s.Date = s.Debut = debut;
+        s.Fin = fin;
+        s.Duree = duree;
+        s.DemiJourneeDebut = demi;
+        ASSERT_TRUE(SanctionCreer(s));
+    };
+    sanction(kSanctionAvertissement, Q::Jour(9), Q::Jour(9), 1, 0);
+    sanction(kSanctionExclusionTemporaire, Q::Jour(7), Q::Jour(7), 0.5f, 0); // Monday morning
+    sanction(kSanctionExclusionTemporaire, Q::Jour(8), Q::Jour(8), 0.5f, 1); // Tuesday afternoon
+    sanction(kSanctionExclusionTemporaire, Q::Jour(11), Q::Jour(16), 6, 0);  // Friday to Wednesday
+    sanction(kSanctionPropre, Q::Jour(10), Q::Jour(10), 1, 0);               // all Thursday
+    // Each row as seven "morning afternoon" pairs, Monday first.
+    const auto marques = [] {
+        std::vector<std::string> lignes;
+        for (int32_t t = 0; t < kLignesMarquesSanctions; ++t) {
+            std::string l;
+            for (int32_t j = 0; j < 7; ++j)
+                l += std::to_string(MarqueSanctionGrille(t, j, 0)) + std::to_string(MarqueSanctionGrille(t, j, 1)) + ' ';
+            lignes.push_back(l);
+        }
+        return lignes;
+    };
+    const std::string vide = "00 00 00 00 00 00 00 ";
+    Grille({eleves[0]}, {2});
+    CalculerMarquesSanctionsSemaine(2);
+    EXPECT_EQ(marques(), (std::vector<std::string>{vide, vide, "40 04 00 00 11 00 00 ", vide, "00 00 00 13 00 00 00 "}));
+    // The next week: Tuesday 15 is a holiday, Wednesday the last day.
+    CalculerMarquesSanctionsSemaine(3);
+    EXPECT_EQ(marques(), (std::vector<std::string>{vide, vide, "22 00 23 00 00 00 00 ", vide, vide}));
+    EXPECT_EQ(MarqueSanctionGrille(5, 0, 0), 0);
+    EXPECT_EQ(MarqueSanctionGrille(3, 0, 2), 0);
+    Grille({eleves[0], eleves[1]}, {2});
+    CalculerMarquesSanctionsSemaine(2);
+    EXPECT_EQ(marques(), std::vector<std::string>(5, vide));
+}
+
+} // namespace

@@ -4,6 +4,9 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
+
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -29,6 +32,7 @@
 #include "tables/TvlMotifRetard.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRetard.h"
+#include "tables/TvlSMSType.h"
 
 using namespace tvl;
 
@@ -84,6 +88,10 @@ protected:
         std::filesystem::remove_all(dossier);
         std::filesystem::create_directories(dossier);
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
+        ControlesDonnees.DemanderConfirmation = [this](const std::string& t) {
+            questions.push_back(t);
+            return oui;
+        };
         durand = impEleve("DURAND", "Paul", EncoderDate(2012, 3, 4), "");
         martin = impEleve("MARTIN", "Lea", EncoderDate(2012, 5, 6), "1234567890A");
         ASSERT_TRUE(MotifAbsenceCreer("FAMILLE"));
@@ -163,7 +171,8 @@ protected:
     impQ quinzaine;
     essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     std::filesystem::path dossier;
-    std::vector<std::string> messages;
+    std::vector<std::string> messages, questions;
+    bool oui = false;
     uint32_t durand = 0, martin = 0, famille = 0, professeur = 0;
 };
 
@@ -186,6 +195,10 @@ TEST_F(ImportAbsencesModule_, ModuleImporte) {
     // The selection of a 14-field file is not read.
     EXPECT_EQ(Absences(durand), P(8, 0) + "-" + P(8, 1) + ":" + std::to_string(maladie) + "/100/0");
     EXPECT_EQ(Absences(martin), P(10, 2) + "-ouverte:0/0/0") << "found by national number; PLACEFIN 0 is open";
+    // Asked whether the absence left open is closed on the absences file's date; declined here.
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].rfind(TraduireCle("TvlImportAbsenceDesAbsencesOuvertesOntEteImportees") + " ", 0), 0u);
+    EXPECT_EQ(questions[0].substr(questions[0].size() - 2), " ?");
     ASSERT_EQ(RetardsNombre(), 1u);
     ASSERT_TRUE(StockageAllerAuPremier(UniteRetards().Table(), 1));
     EXPECT_EQ(RetardCourant().Professeur, professeur);
@@ -303,3 +316,67 @@ TEST_F(ImportAbsencesModule_, FichiersEndommagesSansEffet) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("TVL_CONSTANTE.DBF"), std::string::npos);
 }
+
+namespace {
+
+// The files of a later module: SMS templates, and the SMS named by the reasons, the absences (of a
+// file of more than 14 fields) and the lateness; an absence left open closed, when the user agrees,
+// at the end of the day the absences file was written; an absence on a Saturday removed.
+TEST_F(ImportAbsencesModule_, SMSEtAbsencesOuvertes) {
+    ModuleComplet();
+    Fichier("TVL_SMS.DBF", {{"LIB", 'C', 20}, {"TEXT", 'C', 160}},
+            {{"ABSENCE", "Votre enfant est absent."}, {"", "sans libell\xE9"}, {"RETARD", "Votre enfant est en retard."}});
+    std::vector<essai::dbfChamp> motifs = kImpMotifs;
+    motifs.push_back({"SMS", 'C', 20});
+    Fichier("TVL_MOTIFABS.DBF", motifs, {{"MALADIE", "MA", "255", "1", "1", "0", "ABSENCE"}});
+    std::vector<essai::dbfChamp> absences = kImpAbsences;
+    absences.push_back({"ECH", 'D', 8});
+    absences.push_back({"SMS", 'C', 20});
+    Fichier("TVL_ABSENCE.DBF", absences,
+            {{"DURAND", "Paul", "20120304", "", P(8, 0), P(8, 1), "MALADIE", "100", "1", "0", "0", "1", "1", "1", "", "INCONNU"},
+             {"DURAND", "Paul", "20120304", "", P(12, 0), P(12, 1), "MALADIE", "100", "0", "0", "0", "0", "0", "0", "", ""},
+             {"X", "Y", "", "1234567890A", P(10, 2), "0", "", "", "0", "0", "0", "0", "0", "0", "", "RETARD"}});
+    std::vector<essai::dbfChamp> retards = kImpRetards;
+    retards.push_back({"SMS", 'C', 20});
+    Fichier("TVL_RETARD.DBF", retards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "BUS", "10", "1", "DUPONT", "Anne", "RETARD"}});
+    // Written on Friday 2 October 2026 in the afternoon.
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 9;
+    t.tm_mday = 2;
+    t.tm_hour = 15;
+    t.tm_isdst = -1;
+    const auto quand = std::chrono::system_clock::from_time_t(std::mktime(&t));
+    std::filesystem::last_write_time(dossier / "TVL_ABSENCE.DBF", std::chrono::file_clock::from_sys(quand));
+    oui = true;
+    ASSERT_TRUE(ImportAbsenceExecuter(dossier.string()));
+
+    const auto sms = [](const std::string& libelle) {
+        uint32_t trouve = 0;
+        UniteSMSTypes().Parcourir(0, [&] {
+            if (SMSTypeCourant().Libelle.Texte() == libelle) trouve = StockageNumeroRecordCourant(UniteSMSTypes().Table());
+            return false;
+        });
+        return trouve;
+    };
+    const uint32_t smsAbsence = sms("ABSENCE"), smsRetard = sms("RETARD");
+    ASSERT_NE(smsAbsence, 0u);
+    ASSERT_NE(smsRetard, 0u);
+    EXPECT_EQ(sms(""), 0u) << "a template without label is skipped";
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMotifsAbsence().Table(), Motif("MALADIE")));
+    EXPECT_EQ(MotifAbsenceCourant().SMSType, smsAbsence);
+    // The Saturday absence is gone; the unknown template gives none; the open one is closed on the 2nd.
+    const uint32_t maladie = Motif("MALADIE");
+    EXPECT_EQ(Absences(durand), P(8, 0) + "-" + P(8, 1) + ":" + std::to_string(maladie) + "/100/1");
+    EXPECT_EQ(Absences(martin).rfind(P(10, 2) + "-" + std::to_string(impQ::Place(2, 3, 10)) + ":0/", 0), 0u) << Absences(martin);
+    UniteAbsences().Parcourir(1, [&] {
+        EXPECT_EQ(AbsenceCourante().SMSType, AbsenceCourante().Eleve == martin ? smsRetard : 0u);
+        return false;
+    });
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], TraduireCle("TvlImportAbsenceDesAbsencesOuvertesOntEteImportees") + " 02/10/2026 ?");
+    ASSERT_TRUE(StockageAllerAuPremier(UniteRetards().Table(), 1));
+    EXPECT_EQ(RetardCourant().SMSType, smsRetard);
+}
+
+} // namespace

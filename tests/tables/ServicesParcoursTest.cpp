@@ -146,6 +146,9 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
         {"classe 1 avec groupes", classe(1), [](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }, "FR LAT LAT1 EPS",
          "LAT"},
         {"classe 2 avec groupes", classe(2), [](RappelService r, void* d) { return ClasseParcourirServices(r, d, true); }, "LAT MA", "LAT"},
+        // Several classes in one walk: each class's own walk, one after the other.
+        {"classes 1 et 2", [] {}, [](RappelService r, void* d) { return ClassesParcourirServices({1, 2}, r, d); },
+         "FR LAT LAT1 EPS LAT MA", "LAT1"},
         // Pupil 1 reaches LAT1 through his class and his group: once.
         {"eleve 1", eleve(1), [](RappelService r, void* d) { return EleveParcourirServices(r, d, 0, kDateMax); }, "FR LAT LAT1 EPS", "LAT1"},
         {"eleve 3", eleve(3), [](RappelService r, void* d) { return EleveParcourirServices(r, d, 0, kDateMax); }, "MA", "MA"},

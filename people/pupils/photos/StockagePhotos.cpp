@@ -477,6 +477,11 @@ void InitialiserStockagePhotos() {
         EffacerFichierPhoto(Repertoire(Personne::Eleve) + std::to_string(ident) + ".jpg");
     };
     PersonnesDonnees.ProfesseurSansPhoto = [](uint32_t professeur) { return ProfesseurSansPhoto(professeur); };
+    PersonnesDonnees.PhotoEleveJPEG = [](uint32_t eleve) {
+        TFluxMemoire flux;
+        LirePhotoEleve(eleve, flux);
+        return flux.Octets();
+    };
 }
 
 void FinaliserStockagePhotos() { RepertoireEchangePhotos.clear(); }
