@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 
-#include "basefile/GardesPorts.h"
+#include "GardeCrochet.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/OuvertureBase.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/TablesPourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
@@ -20,7 +23,11 @@ namespace essai {
 
 class RelectureEcole {
 public:
-    GardesPortsBase ports;
+    // the ports the opening installs or the test sets, put back when the reading ends
+    GardeCrochet<tvl::ControlesPourDonnees> controles{tvl::ControlesDonnees};
+    GardeCrochet<tvl::CoquillePourDonnees> coquille{tvl::CoquilleDonnees};
+    GardeCrochet<tvl::FichierBasePourDonnees> fichier{tvl::FichierBaseDonnees};
+    GardeCrochet<tvl::TablesPourDonnees> tables{tvl::TablesDonnees};
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     std::optional<std::string> choix;
 
