@@ -79,6 +79,7 @@ void InitialiserDroits() {
     e.AutoriseAccesEmploiDuTempsProfesseur = AutoriseAccesEmploiDuTempsProfesseurs;
     e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
     e.AutoriseAccesService = AutoriseAccesService;
+    e.AutoriseEditionSimulations = AutoriseCreationSimulation;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
     e.AutoriseSaisieNotes = AutoriseSaisieNotes;
     e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };

@@ -65,6 +65,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
+    // The user may create and define simulations of averages; by default not.
+    std::function<bool()> AutoriseEditionSimulations = [] { return false; };
     // The connected teacher's flag of the teachers' personal data.
     std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
     // The settings dialog opened on a tab and a page; answers, for the general tab, the position in

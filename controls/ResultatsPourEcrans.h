@@ -40,6 +40,9 @@ struct ResultatsPourEcrans {
     std::function<int32_t()> MarqueurCalculRecapBrevet = [] { return int32_t(-1); };
     std::function<std::vector<uint32_t>()> ClassesRecapBrevet = [] { return std::vector<uint32_t>(); };
     std::function<std::vector<LigneRecapBrevet>()> LignesRecapBrevet = [] { return std::vector<LigneRecapBrevet>(); };
+    // The options dialog of the subjects the results show, modal; it refreshes the simulations on
+    // closing. Unset: the settings button of the simulations does nothing.
+    std::function<void()> OuvrirOptionsMatieresAffichees;
 };
 extern ResultatsPourEcrans ResultatsEcrans;
 

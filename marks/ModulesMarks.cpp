@@ -8,6 +8,8 @@
 
 #include "controls/NotesPourEcrans.h"
 #include "print/NotesPourImpression.h"
+#include "controls/RegistreCoquille.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "basefile/EnteteBase.h"
@@ -17,6 +19,14 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/examens/EcnAffDonneesServiceClasse.h"
+#include "marks/examens/EcnAffJeuxCoefficients.h"
+#include "marks/examens/EcnAffResultatSimulation.h"
+#include "marks/examens/EcnAffResultatSimulationDefinition.h"
+#include "marks/examens/EcnAffectationMatiereBrevet.h"
+#include "marks/examens/TvlAffJeuxCoefficients.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -106,6 +116,44 @@ void InitialiserImpressionBulletins() {
         }
         return p;
     };
+// What the pupils' screens and the services tab ask of the coefficient sets.
+int CompterJeuxClasse(uint32_t classe) {
+    int nombre = 0;
+    JeuxCoefficientsParcourirClasseDe(
+        classe, PeriodeJeuxCoefficients(),
+        [](void* p) {
+            ++*static_cast<int*>(p);
+            return false;
+        },
+        &nombre);
+    return nombre;
+}
+
+void InitialiserJeuxCoefficientsEcrans() {
+    auto& n = NotesEcrans;
+    n.JeuCoefficientsSansObjet = [](uint32_t classe) { return classe == 0 || CompterJeuxClasse(classe) == 0; };
+    n.LibelleJeuCoefficientsDeEleve = [](uint32_t eleve) {
+        return LibelleJeuCoefficients(JeuCoefficientsDeEleveDonne(eleve, PeriodeJeuxCoefficients()));
+    };
+    n.JeuxCoefficientsCompterClasse = CompterJeuxClasse;
+    n.BasculerJeuCoefficientsEleve = BasculerJeuCoefficientsEleve;
+    n.ChoisirJeuCoefficientsEleve = ChoisirJeuCoefficientsEleve;
+    n.RafraichirJeuxCoefficients = RafraichirJeuxCoefficients;
+    n.AfficherSousVuesServiceClasse = OuvrirDonneesServiceClasse;
+    n.DesactiverSousVuesServiceClasse = FermerDonneesServiceClasse;
+    // the edit menu's change of the set of the pupils selected in the screen
+    TCommandeCoquille c;
+    c.Id = "CmdChangerJeuCoefficientElevesSelection";
+    c.Libelle = "EcnAffJeuxCoefficientsCmdChangerJeu";
+    c.Menu = "MenuEdition";
+    c.Ordre = 40;
+    c.Executer = [](int32_t) { ChangerJeuCoefficientsElevesSelection(); };
+    c.Active = [] {
+        const TFicheAffichageJeuxCoefficients* f = FicheAffichageJeuxCoefficients;
+        return JeuxCoefficientsOuverts() && f && ProfesseurConnecte <= 1 && !JeuxCoefficientsEcran.Jeux.empty() &&
+               f->ListeJeuEleve->NombreLignesSelectionnees() > 0;
+    };
+    RegistreCoquille().AjouterCommande(c);
 }
 
 constexpr Module kModules[] = {
@@ -118,6 +166,12 @@ constexpr Module kModules[] = {
     {"ReponsesInfo", InitialiserReponsesInfo, FinaliserReponsesInfo},
     {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
     {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
+    {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
+    {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
+    {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},
+    {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
+    {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
+    {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
 };
 
 } // namespace
