@@ -70,6 +70,8 @@ void InitialiserDroits() {
     e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
     e.AutoriseAccesService = AutoriseAccesService;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
+    e.AutoriseSaisieNotes = AutoriseSaisieNotes;
+    e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;
     e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;
     e.BaseAvecCours = [] {

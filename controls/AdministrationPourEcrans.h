@@ -34,6 +34,10 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesCahierDeTexte = [] { return false; };
     std::function<bool()> AutoriseAccesService = [] { return false; };
     std::function<bool()> AutoriseAccesReleve = [] { return false; };
+    // Marks may be typed and tests changed: modification mode and the user's right.
+    std::function<bool()> AutoriseSaisieNotes = [] { return false; };
+    // The user's preference hides the confirmation messages (each is then taken as yes).
+    std::function<bool()> MasquerConfirmations = [] { return false; };
     // In teacher mode, the teacher's profile opens the mark sheets to him.
     std::function<bool()> AutorisationProfReleve = [] { return false; };
     std::function<bool()> AutoriseSaisieOrientation = [] { return false; };
