@@ -2,6 +2,7 @@
 #include "marks/saisie/EcnAffNote.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -585,17 +586,35 @@ void TFicheAffichageNote::DisposerGrilleNotes() {
     const int lignes = kLignesTitreAN + int(Grille.Lignes.size());
     const int bande = Grille.Colonnes.empty() ? 0 : 44;
     const int statut = 20;
-    int h = lignes * (kHauteurLigneAN + 1) + 24;
+    // rows and grid lines, plus what the sort cursors' strip and the frame take above the rows
+    auto* interne = ListeEleves->Liste;
+    const int entete = ListeEleves->height() > 0 && interne->Client()->height() > 0
+                           ? std::max(24, ListeEleves->height() - interne->Client()->height())
+                           : 24 + 12;
+    int h = lignes * (kHauteurLigneAN + 1) + entete;
     const int place = PanelGrilleNote->height() - bande - statut - 6;
     auto* liste = ListeEleves->Liste;
     int w = 5 + (Grille.ColonneClasse ? 1 : 0);
     for (int c = 0; c < liste->ColCount(); ++c) w += liste->LireLargeurCol(c) + 1;
     if (h > place) {
-        h = std::max(0, (place - 24) / (kHauteurLigneAN + 1)) * (kHauteurLigneAN + 1) + 24 + 4;
+        h = std::max(0, (place - entete) / (kHauteurLigneAN + 1)) * (kHauteurLigneAN + 1) + entete + 4;
         w += 17;
     }
     w = std::min(w, PanelGrilleNote->width() - 6);
     ListeEleves->SetBounds(3, 3, std::max(0, w), std::max(0, h));
+    // the strip above the rows known now: every row in view when there is room
+    const int manque = lignes * (kHauteurLigneAN + 1) - interne->Client()->height();
+    if (manque > 0 && h + manque <= place) {
+        h += manque;
+        ListeEleves->SetBounds(3, 3, std::max(0, w), h);
+    }
+    int colonnes = 0;
+    for (int c = 0; c < liste->ColCount(); ++c) colonnes += liste->LireLargeurCol(c) + 1;
+    const int manqueLargeur = colonnes - interne->Client()->width();
+    if (manqueLargeur > 0) {
+        w = std::min(w + manqueLargeur, PanelGrilleNote->width() - 6);
+        ListeEleves->SetBounds(3, 3, std::max(0, w), h);
+    }
     // The strip starts under the net-average column: its test cells stay under the test columns.
     const int xNette = ListeEleves->LireAbscisseColonneNommee("MoyNetteEleve");
     PanelMoyenneClasse->SetBounds(3, 3 + h + 2, ListeEleves->LireLargeurColonneNommee("NomEleveAffNote"), 25);
@@ -663,14 +682,10 @@ void TFicheAffichageNote::GrilleMouseDown(TMouseButton b, TShiftState s, int x, 
             if (!dedans) groupe = sl.Groupe;
         }
     }
-    const size_t courante = Grille.LigneCourante;
-    if (AfficherMessageNoteImpossible(l.Eleve, d.Devoir, classe, groupe) == 1 && F()) {
-        Grille.LigneCourante = courante;
-        CalculerLigneEleve(Service);
-        CalculerMoyennesGrilleNotes();
-        RepeindreLigneEtBande(cell.Y);
-        ListeEleves->Invalidate();
-    }
+    // The dialog may have moved the membership or the test's date: the grid is built again once
+    // the list is out of its mouse handler.
+    if (AfficherMessageNoteImpossible(l.Eleve, d.Devoir, classe, groupe) == 1 && F())
+        QTimer::singleShot(0, F(), [] { ActualiserAffichageNotes(); });
 }
 
 void TFicheAffichageNote::GrilleMouseMove(TShiftState, int x, int y) {
