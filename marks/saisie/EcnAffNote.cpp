@@ -321,15 +321,16 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
     const bool edition = SaisieNotesPermise() && ServiceDuProfesseurConnecte(Service);
     const bool avecDevoirs = !Grille.Colonnes.empty();
     const auto titre = [](std::function<std::string()> texte, int taille = 9) {
+        // one text over the three title rows: each row paints its part of it
         return [texte, taille](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
-            if (row != 0) {  // one text over the three title rows
-                liste->Canvas().Brush.Color = clBtnFace;
-                liste->Canvas().FillRect(r);
-                return;
-            }
-            TRect t = r;
-            t.Bottom = t.Top + kLignesTitreAN * (kHauteurLigneAN + 1) - 1;
-            TitreAN(liste->Canvas(), t, texte(), taille);
+            auto& c = liste->Canvas();
+            c.Brush.Color = clBtnFace;
+            c.FillRect(r);
+            if (row != 1) return;
+            c.Font.SetColor(clBlue);
+            c.Font.SetSize(taille);
+            c.Font.SetStyle(0);
+            DessinerTexteCellule(c, r, 1, 0, CouperAN(c, texte(), r.Width() - 2), kCentreAN);
         };
     };
     const auto cellule = [this](std::function<std::string()> texte, bool moyenne) {
