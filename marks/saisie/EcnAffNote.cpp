@@ -146,6 +146,14 @@ bool LienDuDevoirPourLigne(uint32_t devoir, const LigneEleveGrille& l, RelationD
 
 void Refuser(const char* cle) { AfficherMessage(true, T(cle), "", gmSimple, mbOK); }
 
+// Marking turned off for the service in the period: its link there says so (no link, no verdict).
+bool NotationInactive(uint32_t service, uint32_t periode) {
+    TTableStockage* t = UniteRelationsPeriodeService().Table();
+    if (!t || periode == 0) return false;
+    TPositionSauvee position(t);
+    return ChercherRelationPeriodeService(periode, ServicePorteurDeLiens(service)) && !RelationPeriodeServiceCourante().PeriodeActive;
+}
+
 } // namespace
 
 // ---- The form ---------------------------------------------------------------------------------------
@@ -871,7 +879,7 @@ void ActualiserAffichageNotes() {
     const bool annee = ModeCalculMoyennes == 1;
     if (service != 0) {
         const Service s = LireServiceAN(service);
-        const bool inactif = sel.Genre == 2 && sel.Periode != 0 && !ServiceActifPourPeriodeDe(service, sel.Periode);
+        const bool inactif = sel.Genre == 2 && NotationInactive(service, sel.Periode);
         if (inactif) {
             LibererGrilleNotes();
             f->BtnCreer->Hide();
@@ -911,7 +919,7 @@ void ActualiserAffichageNotes() {
                             !ServicesParcourus(service, ServiceParcourirRattaches).empty());
         f->BtnCreer->setVisible(f->SaisieAutorisee);
         f->BtnCreer->setEnabled(G_ModeModification && ServiceDuProfesseurConnecte(service) &&
-                                (sel.Genre != 2 || sel.Periode == 0 || ServiceActifPourPeriodeDe(service, sel.Periode)) &&
+                                (sel.Genre != 2 || !NotationInactive(service, sel.Periode)) &&
                                 !f->Grille.Lignes.empty() && !sousOuRattaches);
         uint8_t genre = GenrePeriodesCalcul(s.Classe);
         f->ColonnesPeriodes = {annee && sel.Genre != 1, annee && sel.Genre != 1, annee && genre == 1 && sel.Genre != 1};

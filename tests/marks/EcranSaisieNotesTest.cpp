@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -16,13 +17,19 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/GardesPorts.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/saisie/EcnMessageNoteImpossible.h"
 #include "objectdb/Traduction.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/EtatBase.h"
 #include "tables/ListeServices.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 
@@ -352,6 +359,80 @@ TEST_F(EcranNotes, CaseGriseeCorrigeeParLeDialogue) {
         DoubleClic(CelluleDevoir(col, D));
     }
     EXPECT_EQ(NoteEnBase(col, D), EmN(11));
+}
+
+
+// The marks typed are in the base file: saved, read back, and shown again by the screen.
+TEST_F(EcranNotes, NotesRetrouveesApresEnregistrementEtRelecture) {
+    const size_t f1 = Colonne(false);
+    const uint32_t devoir = G().Colonnes[f1].Devoir;
+    {
+        EsnFrappes frappes({EsnTaper("18"), EsnTaper("a")});
+        DoubleClic(CelluleDevoir(f1, A));
+    }
+    ASSERT_EQ(NoteEnBase(f1, A), EmN(18));
+    GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+    InitialiserChargementBase();
+    OuvertureChargement = {};
+    InitialiserEcritureBase();
+    OuvertureEcriture = {};
+    OuvertureChargement.FermerBase = [] { LibererTables(); };
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    RetirerNotesDuPanneau();
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    EXPECT_TRUE(NotesDEleveChercher(devoir, A));
+    EXPECT_EQ(NoteDEleveCourante().Note, EmN(18));
+    EXPECT_TRUE(NotesDEleveChercher(devoir, B));
+    EXPECT_EQ(NoteDEleveCourante().Note, kNoteAbsent);
+    AffichagePeriodes.GenreAffiche = 1;
+    Periode(1);
+    AfficherNotesDansPanneau(hote);
+    Choisir(FR);
+    G().LigneCourante = LigneDe(A);
+    size_t col = 99;
+    for (size_t i = 0; i < G().Colonnes.size(); ++i)
+        if (G().Colonnes[i].Devoir == devoir) col = i;
+    ASSERT_NE(col, 99u);
+    EXPECT_EQ(TexteNoteCellule(col, G()), "18,00");
+    EXPECT_EQ(Nette(A), NetteDuModele(A));
+    InitialiserEcritureBase();
+    InitialiserChargementBase();
+    InitialiserEnteteBase();
+    ReinitialiserEtatBase();
+}
+
+// The title follows the host's size class; the screen photographed at a small size.
+TEST_F(EcranNotes, TitreSelonLaTailleDeLHote) {
+    TDispositionFenetrePrincipale disposition;
+    GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
+    DispositionFenetrePrincipale = &disposition;
+    struct Cas {
+        int classe;
+        std::string titre;
+    };
+    const Cas cas[] = {
+        {3, "3A > LATIN"},
+        {4, TraduireCle("EcnAffNoteElevesDeLa") + " 3A " + TraduireCle("EcnAffNoteElevesDans") + " LATIN"},
+        {6, TraduireCle("EcnAffNoteElevesDeLaClasse") + " 3A " + TraduireCle("EcnAffNoteDansLeGroupe") + " LATIN"},
+    };
+    for (const Cas& c : cas) {
+        disposition.ClasseLargeur = c.classe;
+        Choisir(LAT);
+        EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), c.titre);
+    }
+    // The group's pupils only: A and B.
+    EXPECT_EQ(G().Lignes.size(), 2u);
+    hote->resize(760, 420);
+    QApplication::processEvents();
+    disposition.ClasseLargeur = 3;
+    Choisir(FR);
+    Photo("ecran-notes-760");
+    EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("TvlConstClasse") + " 3A");
 }
 
 } // namespace
