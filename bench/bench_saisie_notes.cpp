@@ -5,7 +5,9 @@
 // the 30 ms aimed at. Measured once.
 #include <benchmark/benchmark.h>
 
-#include <QTest>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -72,6 +74,24 @@ void PreparerSN() {
         return true;
     }();
     (void)pret;
+}
+
+// Real key and mouse events through the widgets, as the keyboard and the mouse send them.
+void ToucheSN(QWidget* w, int touche, const QString& texte = {}) {
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &relache);
+}
+
+void DoubleClicSN(QWidget* w, QPoint p) {
+    const QPointF l(p), g(w->mapToGlobal(p));
+    QMouseEvent appui(QEvent::MouseButtonPress, l, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, l, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &relache);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, l, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &double_);
 }
 
 uint32_t RemplirSN(uint32_t eleves) {
@@ -143,20 +163,19 @@ void BM_SaisieGrilleNotes(benchmark::State& etat) {
             if (attente) DelaisSN.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
             const std::string note = std::to_string(5 + tape % 15);
             ++tape;
-            QTest::keyClicks(champ, note.c_str());
+            for (char c : note) ToucheSN(champ, Qt::Key_0 + (c - '0'), QString(QChar(c)));
             t0 = std::chrono::steady_clock::now();
             attente = true;
-            QTest::keyClick(champ, Qt::Key_Return);
+            ToucheSN(champ, Qt::Key_Return, "\r");
         });
         minuteur.start(0);
         auto* liste = f->ListeEleves->Liste;
         for (uint32_t d = 0; d < kDevoirsSN; ++d) {
             const int col = liste->LirePositionAfficheeColonne(f->NumeroPremiereColonneDevoir() + int(d)) - 1;
             liste->EcrirePremiereColVisible(std::max(liste->FixedCols(), col - 2));
-            const TRect r = liste->CalculerRectangleCellule(col, 3);
+            const vcl::TRect r = liste->CalculerRectangleCellule(col, 3);
             attente = false;  // a new column starts with a click, not with Enter
-            QTest::mouseDClick(liste->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2),
-                               QApplication::doubleClickInterval() + 50);
+            DoubleClicSN(liste->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
             // the last row's Enter: written, then the chain ends without another editor
         }
         minuteur.stop();
