@@ -808,7 +808,8 @@ void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer
                                             TesterToucheNavigation, touche, bonus);
     const TFinSaisie fin = FinSaisie;
     if (!F()) return;
-    if (ok && bonus != avant && NoteEstNumerique(NoteValeurAbsolue(bonus))) {
+    // a number (signed) or empty; a special mark's label is no bonus
+    if (ok && bonus != avant && (bonus == kNoteSansValeur || bonus < kNoteNonRendu)) {
         bool change = false;
         SurEnregistrement(UniteEleves(), eleve, [&] {
             SurEnregistrement(UniteServices(), f->Service, [&] { change = DefinirBonusEleveService(int16_t(bonus), sel.Periode); });

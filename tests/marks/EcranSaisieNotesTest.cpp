@@ -323,6 +323,16 @@ TEST_F(EcranNotes, BonusNegatif) {
     EXPECT_EQ(Nette(C), "12,50");
     EXPECT_EQ(TexteBonusLigne(G().Lignes[LigneDe(C)]), "-2,50");
     EXPECT_TRUE(messages.empty());
+    // A special mark's label is no bonus: nothing is written.
+    {
+        EsnFrappes frappes({EsnTaper("a")});
+        DoubleClic(Centre(Liste()->LireNumeroColonne("BONUSAffNote"), C));
+    }
+    SurEnregistrement(UniteEleves(), C, [&] {
+        SurEnregistrement(UniteServices(), FR, [&] { bonus = RecupererBonusEleveService(1); });
+    });
+    EXPECT_EQ(TNote(bonus), NoteRendreNegative(EmN(2, 50)));
+    EXPECT_EQ(Nette(C), "12,50");
 }
 
 // A pupil who joined after a test: his greyed cell opens the dialog in class mode on the test's
