@@ -426,6 +426,7 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
     for (size_t i = 0; i < g.Colonnes.size(); ++i) {
         const auto titreDevoir = [this, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
             auto& c = liste->Canvas();
+            if (i >= Grille.Colonnes.size()) return;
             const ColonneDevoirGrille& d = Grille.Colonnes[i];
             c.Brush.Color = clWhite;
             c.FillRect(r);
@@ -458,9 +459,10 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
             }
         };
         const auto celluleDevoir = [this, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-            if (!AllerALaLigne(row)) return;
+            if (!AllerALaLigne(row) || i >= Grille.Colonnes.size()) return;
             auto& c = liste->Canvas();
             const LigneEleveGrille& x = Grille.Lignes[Grille.LigneCourante];
+            if (i >= x.Notes.size()) return;
             const std::string t = TexteNoteCellule(i, Grille);
             c.Font.SetSize(9);
             if (!t.empty()) {
@@ -888,6 +890,12 @@ void ActualiserAffichageNotes() {
             std::string periode;
             SurEnregistrement(UnitePeriodes(), sel.Periode, [&] { periode = PeriodeCourante().Nom.Texte(); });
             f->PanelTitreNote->SetCaption(T("EcnaffNotesServiceNotationInactif") + " " + periode);
+            // the columns follow the emptied work tables
+            f->ColonnesPeriodes = {};
+            f->ColonneBonus = false;
+            f->ConstruireColonnesNotes();
+            f->ConstruireBandeMoyennes();
+            ActualiserMessageNotes();
             return;
         }
         f->PanelGrilleNote->Show();

@@ -22,6 +22,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/GardesPorts.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -32,6 +33,7 @@
 #include "tables/EtatBase.h"
 #include "tables/ListeServices.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 
 namespace essai {
 namespace {
@@ -414,6 +416,34 @@ TEST_F(EcranNotes, NotesRetrouveesApresEnregistrementEtRelecture) {
     InitialiserChargementBase();
     InitialiserEnteteBase();
     ReinitialiserEtatBase();
+}
+
+// Without a service the title asks for one by the resource kind and nothing can be created; a
+// service whose marking is off in the period shows only the title with the period's name.
+TEST_F(EcranNotes, SansServiceOuNotationInactive) {
+    struct Cas {
+        int genre;
+        const char* cle;
+    };
+    const Cas cas[] = {{1, "EcnAffNoteSelectionnerMatiere"}, {2, "EcnAffNoteSelectionnerProf"},
+                       {3, "EcnAffNoteSelectionnerClasse"}, {4, "EcnAffNoteSelectionnerGroupe"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cle);
+        SelectionRessources.Genre = c.genre;
+        SelectionServices.Services.clear();
+        ActualiserAffichageNotes();
+        EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle(c.cle));
+        EXPECT_FALSE(FicheAffichageNote->BtnCreer->isEnabled());
+        EXPECT_TRUE(G().Lignes.empty());
+    }
+    SelectionRessources.Reinitialiser();
+    ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+    ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
+    Choisir(FR);
+    EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("EcnaffNotesServiceNotationInactif") + " " +
+                                                                  TraduireCle("TvlConstTrimestre1"));
+    EXPECT_FALSE(FicheAffichageNote->PanelGrilleNote->isVisible());
+    EXPECT_FALSE(FicheAffichageNote->BtnCreer->isVisible());
 }
 
 // The title follows the host's size class; the screen photographed at a small size.
