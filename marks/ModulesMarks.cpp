@@ -27,6 +27,7 @@
 #include "marks/examens/TvlAffJeuxCoefficients.h"
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "marks/saisie/EcnAffNote.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -174,6 +175,7 @@ constexpr Module kModules[] = {
     {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
     {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
+    {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
 };
 
 } // namespace
