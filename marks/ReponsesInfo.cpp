@@ -1,4 +1,5 @@
 #include "marks/ReponsesInfo.h"
+#include "marks/saisie/EcnDevoir.h"
 
 #include <algorithm>
 #include <cstring>
@@ -159,11 +160,6 @@ std::string Texte(const LigneReponsesInfo& l) {
 }
 
 } // namespace
-
-double DateDansAnneeScolaire(double date) {
-    const double debut = PremiereDateAnneeRelations();
-    return std::clamp(date, debut, debut + 364);
-}
 
 void ReponsesInfoDefinirTable() {
     ReponsesInfoLibererTable();

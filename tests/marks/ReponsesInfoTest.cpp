@@ -10,6 +10,7 @@
 #include "GardeCrochet.h"
 #include "controls/WebPourEcrans.h"
 #include "marks/ReponsesInfo.h"
+#include "marks/saisie/EcnDevoir.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
