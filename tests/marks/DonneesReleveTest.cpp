@@ -16,6 +16,7 @@
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/ComptesEntreDates.h"
+#include "tables/ConnexionEnseignant.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
 #include "tables/MoyennesClasses.h"
@@ -144,6 +145,30 @@ TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
     EXPECT_TRUE(AllerALaNote(7));
     EXPECT_FALSE(AllerLigneReleve(5));
     EXPECT_FALSE(AllerLigneReleve(-1));
+}
+
+// P2, not head teacher and without the right to see other teachers' appraisals, reads P1's French
+// appraisal as one "*" per character and may change only his own Latin one.
+TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon travail."));
+    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
+    const uint32_t avant = ProfesseurConnecte;
+    ProfesseurConnecte = p2;
+    CalculerReleveEleve(classe, A);
+    std::vector<std::string> textes;
+    std::vector<int> modifiables;
+    for (int32_t r = 0; AllerLigneReleve(r); ++r) {
+        textes.push_back(LigneAppreciation(0, r));
+        modifiables.push_back(LigneReleveCourante()->AppreciationModifiable);
+    }
+    const bool masquees = contexte.AppreciationsMasquees;
+    ProfesseurConnecte = avant;
+    EXPECT_TRUE(masquees);
+    EXPECT_EQ(textes, (std::vector<std::string>{"************", "", "", "", "Latin solide."}));
+    EXPECT_EQ(modifiables, (std::vector<int>{0, 0, 0, 0, 1}));
+    CalculerReleveEleve(classe, A);
+    ASSERT_TRUE(AllerLigneReleve(0));
+    EXPECT_EQ(LigneAppreciation(0, 0), "Bon travail.") << "no teacher connected";
 }
 
 // The averages and extremes are those of the averages' operations, in T1 and with the year and
