@@ -183,8 +183,6 @@ void ConstruireLignes(ContexteReleve& x) {
     ConstruireListeServices(kListeParEleves, {x.Eleve}, true, x.Classe);
     const MaquetteReleve& m = x.Maquette;
     const bool annee = x.NbColonnesMoyennes > 1;
-    const uint32_t prof = ProfesseurConnecteNumero();
-    const bool modification = prof ? true : AdministrationDonnees.ModeModification();
     uint32_t tete = 0;
     std::vector<NoteReleve> notes;
     const auto& lignes = ListeServices().Lignes;
@@ -231,7 +229,7 @@ void ConstruireLignes(ContexteReleve& x) {
         }
         l.NbNotes = int32_t(std::count_if(notes.begin(), notes.end(), [numero](const NoteReleve& n) { return n.Ligne == numero; }));
         if (m.AfficherAppreciations && (!ls.SousService || m.AfficherAppreciationParSousService)) ChargerAppreciationLigne(x, l);
-        l.AppreciationModifiable = uint8_t(modification && (!prof || ServiceEstEnseignePar(ls.Service, prof)));
+        l.AppreciationModifiable = uint8_t(AdministrationDonnees.SaisieAppreciationService(ls.Service, x.Classe, x.Eleve));
         x.Lignes.push_back(std::move(l));
     }
     // A line's teacher against its group head's.

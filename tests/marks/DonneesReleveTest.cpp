@@ -15,6 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/DonneesReleve.h"
@@ -152,6 +153,10 @@ TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
 TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon travail."));
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
+    essai::GardeCrochet<AdministrationPourDonnees> droits{AdministrationDonnees};
+    AdministrationDonnees.SaisieAppreciationService = [](uint32_t service, uint32_t, uint32_t) {
+        return ServiceEstEnseignePar(service, ProfesseurConnecte);
+    };
     const uint32_t avant = ProfesseurConnecte;
     ProfesseurConnecte = p2;
     CalculerReleveEleve(classe, A);
