@@ -56,6 +56,9 @@ private:
     std::vector<std::unique_ptr<TPositionSauvee>> gardes_;
 };
 
+// The super-subjects' second index, whose positions the lines keep.
+constexpr uint32_t kIndexSurMatieres = 2;
+
 bool SurRecord(TUniteTable& u, uint32_t record) { return record && u.Table() && StockageAllerAuRecord(u.Table(), record); }
 
 uint32_t ProfesseurConnecteNumero() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
@@ -198,7 +201,9 @@ void ConstruireLignes(ContexteReleve& x) {
         l.SousMatiere = ls.SousMatiere;
         l.CleGroupe = tete;
         l.PositionLigne = i;
-        l.Regroupement = sv.Regroupement;
+        l.Regroupement = SurRecord(UniteSurMatieres(), sv.Regroupement)
+                             ? StockagePositionDuRecord(UniteSurMatieres().Table(), sv.Regroupement, kIndexSurMatieres)
+                             : 0;
         l.Professeur = sv.Professeur;
         l.PlusieursProfesseurs = ls.CoEnseigne;
         if (ChercherRelationPeriodeService(x.Periode, ls.Service))
@@ -635,7 +640,9 @@ std::string LibelleRegroupementLigneReleve() {
     const LigneReleve* l = LigneReleveCourante();
     if (!l || !l->Regroupement) return "";
     GardeCurseursReleve curseurs;
-    return SurRecord(UniteSurMatieres(), l->Regroupement) ? SurMatiereCourante().Libelle.Texte() : "";
+    TTableStockage* t = UniteSurMatieres().Table();
+    const uint32_t record = t ? StockageRecordALaPosition(t, l->Regroupement, kIndexSurMatieres) : 0;
+    return SurRecord(UniteSurMatieres(), record) ? SurMatiereCourante().Libelle.Texte() : "";
 }
 
 void ChargerAppreciationPiedReleve() {

@@ -19,7 +19,7 @@ struct LigneReleve {
     int32_t Ordre = 0;               // the transcript's order (0 when the report card's applies)
     int32_t OrdreRegroupement = 0;   // the report card's order, renumbered from 1
     int32_t SousOrdre = 0;           // within the grouping, renumbered from 1
-    uint32_t Regroupement = 0;       // the service's super-subject
+    uint32_t Regroupement = 0;       // position of the service's super-subject in their second index
     uint32_t Professeur = 0;
     uint8_t PlusieursProfesseurs = 0;
     uint8_t Affichee = 0;

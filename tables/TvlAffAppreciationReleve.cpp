@@ -120,7 +120,7 @@ void AjouterLigne(const Construction& c, uint32_t service) {
     if (AdministrationDonnees.SaisieAppreciationService(service, l.Classe, l.Eleve) && SurRecord(UniteServices(), service)) {
         if (!s.Principal) {
             l.Modifiable = uint8_t(detail);
-        } else if (ServiceRattachement() != 0) {
+        } else if (s.Rattachement != 0) {
             l.Modifiable = uint8_t(detail);
         } else {
             l.Modifiable = uint8_t(!detail || ServiceCompterSousServices(true, c.Periode) == 0);

@@ -33,6 +33,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlService.h"
@@ -42,6 +43,7 @@ using namespace tvl;
 
 namespace {
 
+using essai::EmN;
 using essai::EmTexte;
 using essai::kEmT1;
 using essai::kEmT2;
@@ -371,6 +373,30 @@ TEST_F(DonneesReleveEcole, AbsencesLatenessAndFooter) {
     contexte.NbRetards = 0;
     EXPECT_EQ(TexteAbsencesRetards(false, true), TraduireCle("TvlAffBulletinAucunRetard"));
     FixerOrigineGrille(0);
+}
+
+// A semester class: letter S, the two semesters' coefficients, three average columns in the year
+// mode; equal semester coefficients are not different because of the unused third one.
+TEST_F(DonneesReleveEcole, SemesterClassCoefficients) {
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 2));
+    Option(&MaquetteReleveModifierAfficheMoyennesAnneeEtPeriode, true);
+    struct Cas {
+        TNote S1, S2;
+        bool Differents;
+    } cas[] = {{EmN(2), EmN(2), false}, {EmN(1), EmN(3), true}, {EmN(1), EmN(1), false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(EmTexte(c.S1) + " " + EmTexte(c.S2));
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 4));
+        ModifierCoefficientRelationPeriodeClasse(int16_t(c.S1));
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 5));
+        ModifierCoefficientRelationPeriodeClasse(int16_t(c.S2));
+        InitialiserContexteReleve(classe);
+        EXPECT_EQ(contexte.LettrePeriode, 'S');
+        EXPECT_EQ(contexte.ModePeriodes, 2);
+        EXPECT_EQ(contexte.NbColonnesMoyennes, 3);
+        EXPECT_EQ(contexte.Coefficients, (std::array<int16_t, 3>{int16_t(c.S1), int16_t(c.S2), 256}));
+        EXPECT_EQ(contexte.CoefficientsDifferents, c.Differents);
+    }
 }
 
 // Cursors of the tables the computation walks are put back; with no context every operation does
