@@ -7,12 +7,14 @@
 #include <QStyle>
 #include <QToolButton>
 #include <array>
+#include <string>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -309,6 +311,26 @@ void InitialiserChoixVuesBulletin() {
     VueBulletinCourante = kVueBulletinAucune;
     VueBulletinMemorisee = kVueBulletinEleve;
     choixAncre = false;
+    // the display menu's items of the report-cards tab, tags 431 to 435 for the views 1 to 5
+    const char* ids[] = {"MenuSaisieAppreciationParEleve", "MenuSaisieAppreciationParServiceClasse",
+                         "MenuSaisieAppreciationParServiceGroupe", "MenuSaisieAppreciationAvecRecapitulatif",
+                         "MenuSaisieAppreciationPiedBulletin"};
+    for (int mode = kVueBulletinEleve; mode < kNombreVuesBulletin; ++mode) {
+        TCommandeCoquille c;
+        c.Id = ids[mode - 1];
+        c.Libelle = std::string("Ecn") + ids[mode - 1];
+        c.Menu = "MenuAffichage";
+        c.Ordre = 430 + mode;
+        c.Tag = 430 + mode;
+        c.Onglets = 1u << kOngletBulletins;
+        c.Executer = [](int32_t tag) { ChoisirVueBulletin(tag - 430); };
+        c.Active = [mode] {
+            if (!choixAncre || !vuesInscrites[size_t(mode)]) return false;
+            if (mode == kVueBulletinPied) return AutoriseAccesPiedBulletin();
+            return mode != kVueBulletinEleve || !SansBulletinEleve();
+        };
+        RegistreCoquille().AjouterCommande(std::move(c));
+    }
 }
 
 void FinaliserChoixVuesBulletin() {

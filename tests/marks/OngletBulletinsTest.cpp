@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -188,7 +189,7 @@ TEST_F(OngletBulletinsEssai, RouverteSurLaDerniereFeuille) {
     EXPECT_TRUE(journal.empty());
     OngletCourant = kOngletBulletins;
 
-    TFicheBulletins* ancienne = FicheBulletins;
+    const QPointer<TFicheBulletins> ancienne = FicheBulletins;
     const size_t enAttente = NombreFichesOuvertes();
     DesactiverOngletBulletins();
     EXPECT_EQ(journal, std::vector<std::string>{"f3"});
@@ -196,7 +197,8 @@ TEST_F(OngletBulletinsEssai, RouverteSurLaDerniereFeuille) {
     EXPECT_FALSE(ancienne->OngletBulletins->isVisible());
     journal.clear();
     ActiverOngletBulletins(hote, PagesOnglets[kOngletBulletins]);
-    EXPECT_NE(FicheBulletins, ancienne);
+    EXPECT_TRUE(ancienne.isNull()) << "the form left in the registry is freed";
+    ASSERT_NE(FicheBulletins, nullptr);
     EXPECT_EQ(NombreFichesOuvertes(), enAttente);
     EXPECT_EQ(FicheBulletins->OngletBulletins->currentIndex(), 3);
     EXPECT_EQ(journal, std::vector<std::string>{"o3"});
@@ -291,14 +293,15 @@ TEST_F(ChoixVuesBulletinEssai, VueRetrouvee) {
     InscrireVues({1, 2, 5});
     ActiverOngletBulletins(hote, kPageBulletinsSaisie);
     ChoisirVueBulletin(kVueBulletinPied);
-    TFicheAffichageSaisieBulletin* ancienne = F();
+    const QPointer<TFicheAffichageSaisieBulletin> ancienne = F();
     vues_.clear();
     DesactiverOngletBulletins();
     EXPECT_EQ(Vues(), std::vector<std::string>{"f5"});
     EXPECT_EQ(VueBulletinMemorisee, 5);
     vues_.clear();
     ActiverOngletBulletins(hote, kPageBulletinsSaisie);
-    EXPECT_NE(F(), ancienne);
+    EXPECT_TRUE(ancienne.isNull()) << "the form left in the registry is freed";
+    ASSERT_NE(F(), nullptr);
     EXPECT_EQ(Vues(), std::vector<std::string>{"o5"});
     EXPECT_EQ(Boutons(), "oo-X");
     vues_.clear();
@@ -315,7 +318,8 @@ TEST_F(ChoixVuesBulletinEssai, VueRetrouvee) {
 }
 
 // A teacher who is neither head teacher nor allowed the report cards: no report-card button, and
-// both the first activation and the menu give the services of his classes.
+// both the first activation and the menu give the services of his classes; a head teacher switches
+// to the card and the footer from the display menu.
 TEST_F(ChoixVuesBulletinEssai, ProfesseurSansBulletinDEleve) {
     ProfesseurConnecte = 7;
     Droits({false, false, false, false});
@@ -326,13 +330,25 @@ TEST_F(ChoixVuesBulletinEssai, ProfesseurSansBulletinDEleve) {
     ChoisirVueBulletin(kVueBulletinEleve);
     EXPECT_EQ(VueBulletinCourante, 2);
     EXPECT_EQ(Vues(), std::vector<std::string>{"o2"});
+    // the display menu: the pupil's card and the footer greyed
+    TRegistreCoquille& r = RegistreCoquille();
+    EXPECT_FALSE(r.Active("MenuSaisieAppreciationParEleve"));
+    EXPECT_FALSE(r.Active("MenuSaisieAppreciationPiedBulletin"));
+    EXPECT_TRUE(r.Active("MenuSaisieAppreciationParServiceClasse"));
+    EXPECT_FALSE(r.Active("MenuSaisieAppreciationParServiceGroupe")) << "no groups view built";
     // a head teacher has the card and the footer
     DesactiverOngletBulletins();
     ProfesseurConnecteEstProfPrincipal = true;
     ActiverOngletBulletins(hote, kPageBulletinsSaisie);
     EXPECT_EQ(Boutons(), "oX-o");
-    ChoisirVueBulletin(kVueBulletinEleve);
+    EXPECT_TRUE(r.Executer("MenuSaisieAppreciationPiedBulletin", 435));
+    EXPECT_EQ(VueBulletinCourante, 5);
+    EXPECT_EQ(Boutons(), "oo-X");
+    EXPECT_TRUE(r.Executer("MenuSaisieAppreciationParEleve", 431));
     EXPECT_EQ(VueBulletinCourante, 1);
+    // the sheet left, nothing of the menu is offered
+    DesactiverOngletBulletins();
+    EXPECT_FALSE(r.Active("MenuSaisieAppreciationParServiceClasse"));
 }
 
 // A click on a view's button during an entry in place ends the entry and changes nothing else.
