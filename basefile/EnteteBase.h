@@ -30,7 +30,7 @@ struct ModeConsultation {
 // Hour grid: 0 minutes per place, 1 places per hour, 2 hours per day, 3 places per day n, 4 days
 // shown, 5 days shown × n, 6 places per week, 7 first place of the afternoon; then one byte per
 // school week, 1 for a week A.
-struct GrilleHoraire {
+struct GrilleHoraireEntete {
     std::array<int32_t, 8> Valeurs{};
     std::array<uint8_t, 52> SemainesA{};
 };
@@ -46,7 +46,7 @@ struct ParametresBase {
     std::array<uint8_t, 950> Coordonnees{};
     std::array<uint8_t, 20> Parametres20{};
     std::array<uint8_t, 7> JoursOuvres{};
-    GrilleHoraire Grille;
+    GrilleHoraireEntete Grille;
     std::vector<LibellePlace> LibellesDebut{1}, LibellesFin{1};
     std::array<uint8_t, 624> ParametresEtablissement{};
     std::array<ModeConsultation, 2> Consultation{};
