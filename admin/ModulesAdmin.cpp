@@ -107,6 +107,8 @@ void InitialiserDroits() {
     e.AutoriseAccesBulletin = AutoriseAccesBulletin;
     e.AutoriseImpressionBulletin = AutoriseImpressionBulletin;
     e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
+    e.AutoriseParametrageBulletins = AutoriseParametrageBulletins;
+    e.AutoriseVerificationBulletins = AutoriseVerificationBulletins;
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;
