@@ -7,6 +7,7 @@
 #include "controls/CoquillePourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "marks/examens/BoutonsSousVues.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
@@ -99,14 +100,7 @@ TFicheAffichageDonneesServiceClasse::TFicheAffichageDonneesServiceClasse(QWidget
     PanelBoutonsDonneesServiceClasse = new TVyxPanel(this);
     PanelBoutonsDonneesServiceClasse->setObjectName("PanelBoutonsDonneesServiceClasse");
     auto bouton = [this](const char* nom, int tag, const char* bulle, const char* texte) {
-        auto* b = new TVyxSpeedButton(PanelBoutonsDonneesServiceClasse);
-        b->setObjectName(nom);
-        b->Tag = tag;
-        b->GroupIndex = 1;
-        b->SetCaption(texte);
-        b->SetHint(TraduireCle(bulle));
-        b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
-        return b;
+        return BoutonSousVue(PanelBoutonsDonneesServiceClasse, nom, tag, bulle, texte, [this](TVyxSpeedButton* b) { BtnAfficherClick(b); });
     };
     BtnAfficherServiceClasse = bouton("BtnAfficherServiceClasse", 1, "EcnAffDonneesServiceClasseServicesDesClasses", "S");
     BtnAfficherJeuxCoeff = bouton("BtnAfficherJeuxCoeff", 2, "EcnAffDonneesServiceClasseLesJeux", "J");

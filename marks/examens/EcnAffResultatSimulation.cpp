@@ -1,4 +1,5 @@
 #include "marks/examens/EcnAffResultatSimulation.h"
+#include "marks/examens/BoutonsSousVues.h"
 
 #include <QListWidget>
 #include <QEvent>
@@ -463,14 +464,7 @@ TFicheAffichageResultatSimulation::TFicheAffichageResultatSimulation(QWidget* ow
     PanelBoutonsResultatSimulation = new TVyxPanel(this);
     PanelBoutonsResultatSimulation->setObjectName("PanelBoutonsResultatSimulation");
     auto bouton = [this](const char* nom, int tag, const char* bulle, const char* texte) {
-        auto* b = new TVyxSpeedButton(PanelBoutonsResultatSimulation);
-        b->setObjectName(nom);
-        b->Tag = tag;
-        b->GroupIndex = 1;
-        b->SetCaption(texte);
-        b->SetHint(TraduireCle(bulle));
-        b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
-        return b;
+        return BoutonSousVue(PanelBoutonsResultatSimulation, nom, tag, bulle, texte, [this](TVyxSpeedButton* b) { BtnAfficherClick(b); });
     };
     BtnAffResultatVisualisation = bouton("BtnAffResultatVisualisation", 1, "EcnAffResultatSimulationVisualisation", "R");
     BtnAffResultatDefinition = bouton("BtnAffResultatDefinition", 2, "EcnAffResultatSimulationEdition", "D");
