@@ -116,6 +116,8 @@ void InitialiserImpressionBulletins() {
         }
         return p;
     };
+}
+
 // What the pupils' screens and the services tab ask of the coefficient sets.
 int CompterJeuxClasse(uint32_t classe) {
     int nombre = 0;
