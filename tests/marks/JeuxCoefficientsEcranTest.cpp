@@ -23,6 +23,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/ElementsDialogue.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
