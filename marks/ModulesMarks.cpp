@@ -19,6 +19,7 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -174,6 +175,7 @@ constexpr Module kModules[] = {
     {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
     {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
+    {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
 };
 
 } // namespace
