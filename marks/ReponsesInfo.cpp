@@ -160,7 +160,7 @@ std::string Texte(const LigneReponsesInfo& l) {
 
 } // namespace
 
-double DateDansAnneeScolaire(double date) {
+double DateReponsesDansAnneeScolaire(double date) {
     const double debut = PremiereDateAnneeRelations();
     return std::clamp(date, debut, debut + 364);
 }
@@ -212,13 +212,13 @@ void ReponsesInfoConstruire() {
     PlusHauteClasse = 0;
     Inserer(kReponsesTotal, 0, 0, 0, 1, cacheeHaut, 1, 0);
     const double aujourdhui = AujourdhuiPeriodes();
-    const double date = DateDansAnneeScolaire(aujourdhui);
+    const double date = DateReponsesDansAnneeScolaire(aujourdhui);
     TPositionSauvee pc(tc), pe(TE());
     // A pupil row under a class or group; `dedans` tells whether he belonged to it on a date.
     const auto eleve = [&](uint32_t niveau, uint32_t cle, const std::function<bool(double)>& dedans) {
         ReponseInfoEleve reponse;
         const uint32_t numero = StockageNumeroRecordCourant(TE());
-        const bool repondu = WebEcrans.ReponseEleve(numero, reponse) && dedans(DateDansAnneeScolaire(reponse.Date));
+        const bool repondu = WebEcrans.ReponseEleve(numero, reponse) && dedans(DateReponsesDansAnneeScolaire(reponse.Date));
         TPositionSauvee pt(Table);
         Inserer(kReponsesEleve, niveau, cle, Position(UniteEleves(), numero), repondu, 1, 0, 0, &reponse);
     };

@@ -76,7 +76,7 @@ bool ReponsesInfoEstGroupe();
 uint32_t ReponsesInfoPositionClasseOuGroupe();
 
 // The date kept within the school year: not before its first day nor after that day plus 364.
-double DateDansAnneeScolaire(double date);
+double DateReponsesDansAnneeScolaire(double date);
 
 void InitialiserReponsesInfo();
 void FinaliserReponsesInfo();
