@@ -65,6 +65,15 @@ private:
     TPositionSauvee d_, s_, c_, p_, l_;
 };
 
+// A working set of tests, freed on every path.
+struct EnsembleLD {
+    LongSet S;
+    EnsembleLD() { LongSetInitialiser(S); }
+    ~EnsembleLD() { LongSetLiberer(S); }
+    EnsembleLD(const EnsembleLD&) = delete;
+    EnsembleLD& operator=(const EnsembleLD&) = delete;
+};
+
 void ActualiserLD() {
     if (ActualiserVueDevoirs) ActualiserVueDevoirs();
 }
@@ -504,7 +513,8 @@ void SupprimerDevoirsSelectionnes() {
         return;
     }
     if (!ConfirmerLD(T(n > 0 ? "TvlLstDevoirCertainsDevoirsSuppressionImpossible" : "TvlLstDevoirVoulezVousSupprimer"))) return;
-    LongSet aSupprimer;
+    EnsembleLD ensemble;
+    LongSet& aSupprimer = ensemble.S;
     uint32_t comptes = 0;
     for (uint32_t d : sel) {
         if (!DevoirModifiable(d) || !LigneLD(d)) continue;
@@ -622,7 +632,8 @@ void VerrouillerDevoirsSelectionnes(bool verrouiller) {
     CurseursLD garde;
     const auto sel = SelectionLD();
     if (sel.empty()) return;
-    LongSet clotures, dejaDansEtat, aChanger, autres;
+    EnsembleLD e1, e2, e3, e4;
+    LongSet &clotures = e1.S, &dejaDansEtat = e2.S, &aChanger = e3.S, &autres = e4.S;
     for (uint32_t d : sel) {
         if (ClotureLD(d)) LongSetAjouter(d, clotures);
         else if (VerrouilleLD(d) == verrouiller) LongSetAjouter(d, dejaDansEtat);
