@@ -70,7 +70,7 @@ protected:
         Commenter(F3, "B");
         SurEnregistrement(UniteTableDevoirs(), F2, [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
         LongSetVider(SelectionDevoirs());
-        hote_.resize(1200, 500);
+        hote_.resize(1400, 500);
         hote_.show();
         AfficherListeDevoirs(&hote_);
         ASSERT_TRUE(FicheListeDevoir);
@@ -98,6 +98,7 @@ protected:
         const int col = s->LirePositionAfficheeColonne(s->LireNumeroColonne(colonne)) - 1;
         vcl::TRect r;
         L()->RectangleCellule(col, ligne - 1 + L()->FixedRows(), r);
+        EXPECT_GT(r.Right, r.Left) << colonne << " not shown";
         return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     void Cliquer(uint32_t devoir, Qt::KeyboardModifiers touches = {}) {
@@ -189,8 +190,7 @@ TEST_F(ListeDevoirsEcran, EditeursEnPlaceRefusent) {
 
     QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", X));
     QApplication::processEvents();
-    ASSERT_EQ(messages.size(), 2u) << EtatModificationDevoir(X) << " sel " << SelectionDevoirs().Nombre << " "
-                                   << (SelectionDevoirs().Nombre ? SelectionDevoirs()[1] : 0) << " X " << X;
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1], TraduireCle("EcnLstDevoirDevoirClotureIlNepeutEtreModifie"));
     EXPECT_FALSE(Lire(X).Verrouille);
 
