@@ -3,6 +3,7 @@
 #include "marks/devoirs/EcnLstDevoir.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <algorithm>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -148,6 +149,19 @@ void DessinerTexteLDE(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, T
     c.TextRect(r, r.Left + 2, r.Top + 1, texte);
 }
 
+// The red padlock in the right half of the state cell.
+void DessinerCadenasLDE(TVyxCustomList* liste, const TRect& r) {
+    QPainter* p = liste->Canvas().Painter();
+    if (!p) return;
+    const int x = r.Left + r.Width() / 2 + 4, h = std::min(r.Height() - 4, 14), y = r.Top + (r.Height() - h) / 2;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(QColor(200, 0, 0), 2));
+    p->drawArc(QRect(x + 2, y, 8, 10), 0, 180 * 16);
+    p->fillRect(QRect(x, y + 5, 12, h - 5), QColor(200, 0, 0));
+    p->restore();
+}
+
 void DessinerTitreLDE(TVyxCustomList* liste, TRect& r, const ColonneLDE& col) {
     auto& c = liste->Canvas();
     c.Brush.Color = liste->FixedColor();
@@ -280,7 +294,19 @@ void TFicheListeDevoir::DeclarerColonnes() {
                 TColor encre = clBlack;
                 if (ligne && numero == 0 && ProfesseurConnecte >= 2 && ligne->Professeur != ProfesseurConnecte) encre = clRed;
                 if (ligne && numero == 1 && ligne->Groupe) encre = clBlue;
-                DessinerTexteLDE(liste, r, etat, gris ? kGrisLDE : clWhite, encre, ligne ? TexteCelluleDevoir(*ligne, numero) : "");
+                TColor fond = gris ? kGrisLDE : clWhite;
+                if (ligne && numero == 7) {
+                    // lime for a bonus, orange for an optional test counted as a mark
+                    const uint32_t d = ligne->Devoir;
+                    SurEnregistrement(UniteTableDevoirs(), d, [&] {
+                        const Devoir& x = DevoirEnCours();
+                        if (x.Facultatif) fond = x.FacultatifCommeBonus ? TColor(0x00FF00) : TColor(0x0080FF);
+                    });
+                    DessinerTexteLDE(liste, r, etat, fond, encre, "");
+                    return;
+                }
+                DessinerTexteLDE(liste, r, etat, fond, encre, ligne ? TexteCelluleDevoir(*ligne, numero) : "");
+                if (ligne && numero == 15 && (ligne->Etat & 1)) DessinerCadenasLDE(liste, r);
             },
             edition, TraduireCle(c.Hint));
     }
@@ -340,6 +366,8 @@ void TFicheListeDevoir::Disposer() {
     LabelCommentaire->SetBounds(0, h - 20, largeurListe, 18);
     LabelTitreNotesDevoir->SetBounds(largeurListe + 5, 3, droite, 16);
     ListeDesEleves->SetBounds(largeurListe + 5, 24, droite, std::max(0, h - 24));
+    ListeDesDevoirs->ReplacerCurseurs();
+    ListeDesEleves->ReplacerCurseurs();
 }
 
 void AfficherListeDevoirs(QWidget* hote) {

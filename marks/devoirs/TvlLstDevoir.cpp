@@ -328,12 +328,12 @@ std::string TexteCelluleDevoir(const LigneListeDevoir& l, int colonne) {
         SurEnregistrement(UniteTableDevoirs(), l.Devoir, [&] { t = BaremeDevoirEnTexte(); });
         return t;
     }
-    case 10: return NoteEnTexte(d.Moyenne, true, false);
-    case 11: return NoteEnTexte(l.Haute, true, false);
-    case 12: return NoteEnTexte(l.Basse, true, false);
-    case 13: return NoteEnTexte(l.Mediane, true, false);
-    case 14: return NoteEnTexte(d.Coefficient, true, false);
-    case 15: return std::string((l.Etat & 2) ? T("EcnLstDevoirCloture") : "") + ((l.Etat & 1) ? " #" : "");
+    case 10: return NoteEnTexte(d.Moyenne, false, false);
+    case 11: return NoteEnTexte(l.Haute, false, false);
+    case 12: return NoteEnTexte(l.Basse, false, false);
+    case 13: return NoteEnTexte(l.Mediane, false, false);
+    case 14: return NoteEnTexte(d.Coefficient, false, false);
+    case 15: return (l.Etat & 2) ? T("EcnLstDevoirCloture") : "";  // the padlock is drawn
     case 17: {
         std::string t;
         SurEnregistrement(UniteTableDevoirs(), l.Devoir, [&] { t = DateCreationDevoirEnTexte(); });
@@ -371,7 +371,7 @@ TotauxDevoirs CalculerTotauxDevoirs() {
         premier = false;
     }
     t.Groupe = !t.Classe.empty() && groupe;
-    if (!premier) t.Moyenne = NoteEnTexte(ListeNotesCalculerMoyenne(notes, false, 0, 0, 0, kNoteVingt), true, false);
+    if (!premier) t.Moyenne = NoteEnTexte(ListeNotesCalculerMoyenne(notes, false, 0, 0, 0, kNoteVingt), false, false);
     return t;
 }
 
