@@ -658,6 +658,23 @@ void VerrouillerDevoirsSelectionnes(bool verrouiller) {
     ActualiserLD();
 }
 
+void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode) {
+    CurseursLD garde;
+    const auto sel = SelectionLD();
+    if (sel.empty() || (principale && periode == 0)) return;
+    EnsembleLD ensemble;
+    for (uint32_t d : sel)
+        if (DevoirModifiable(d) && DuProfesseurLD(d)) LongSetAjouter(d, ensemble.S);
+    if (ensemble.S.Nombre < sel.size() &&
+        !ConfirmerLD(T("TvlLstDevoirPeriodeDevoirsPourProf") + " " + (ProfesseurConnecte >= 2 ? NomProfesseurConnecteLD(false) : "") +
+                     " " + T("TvlLstDevoirCoeffModif") + "\r\n" + T("TvlLstDevoirConfirmation")))
+        return;
+    if (ensemble.S.Nombre == 0) return;
+    ModifierPeriodeDevoirsDuTableau(ensemble.S, principale, periode);
+    gListeLD.Reconstruire = true;
+    ActualiserLD();
+}
+
 void ModifierFacultatifDevoirsSelectionnes(int ligne) {
     CurseursLD garde;
     if (ligne < 1 || ligne > 3) return;

@@ -72,7 +72,10 @@ void ModifierCommentaireDevoirsSelectionnes();
 void ModifierCoefficientDevoirsSelectionnes();
 void ChangerDateDevoirsSelectionnes();
 void VerrouillerDevoirsSelectionnes(bool verrouiller);
-void ModifierFacultatifDevoirsSelectionnes(int ligne);  // 1 not optional, 2 bonus, 3 as a mark
+void ModifierFacultatifDevoirsSelectionnes(int ligne);
+// The period the chooser gave (0: none, for the secondary period only) set on the selected tests
+// that may change.
+void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode);  // 1 not optional, 2 bonus, 3 as a mark
 
 uint32_t CompterDevoirsSelectionnesNonModifiables();
 uint32_t CompterDevoirsSelectionnesClotures();

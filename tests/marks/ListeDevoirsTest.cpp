@@ -282,12 +282,28 @@ TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
     EXPECT_EQ(CurseursLDT(), avant);
     Photo("ListeDevoirs-commandes.png");
 
+    // F1 and F3 moved to the second trimester leave the list of the first; F2 and X stay
+    messages.clear();
+    reponses = {true};
+    ModifierPeriodeDevoirsSelectionnes(true, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(TraduireCle("TvlLstDevoirPeriodeDevoirsPourProf"), 0), 0u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F1, FR), 2u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F3, FR), 2u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F2, FR), 1u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(X, FR), 1u);
+    EXPECT_EQ(LigneDuDevoir(F1), 0);
+    EXPECT_GT(LigneDuDevoir(F2), 0);
+    EXPECT_EQ(SelectionDevoirs().Nombre, 2u);  // trimmed of the tests without a row
+    EXPECT_EQ(CurseursLDT(), avant);
+
     MasquerListeDevoirs();
     EnregistrerEtRelire();
     EXPECT_EQ(CommentaireDevoir(Lire(F1)), "Revu");
     EXPECT_EQ(Lire(F3).Date, kEmT1 + 2);
     EXPECT_TRUE(Lire(F2).Verrouille);
     EXPECT_FALSE(Lire(F1).Verrouille);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F1, FR), 2u);
 }
 
 // A selection of locked tests only: locking again says they are all in that state and changes
