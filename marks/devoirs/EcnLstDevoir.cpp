@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/IdentiteLignes.h"
@@ -18,6 +19,7 @@
 #include "people/ConteneurPages.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlDevoir.h"
@@ -120,6 +122,46 @@ void EditerCommentaireLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeV
         return;
     if (const uint32_t premier = PremierSelectionneLDE())
         SurEnregistrement(UniteTableDevoirs(), premier, [&] { ModifierCommentaireDevoir(texte.substr(0, kLongueurCommentaireDevoir)); });
+    RafraichirSansReconstruireLDE();
+    continuer = touche == tvRetour;
+}
+
+void EditerDateLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirCommentaireNonModifiable");
+    if (HorsServiceLDE(devoir, "EcnLstDevoirDateModifiableParProfesseur")) return;
+    double date = 0;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { date = DevoirEnCours().Date; });
+    const double debut = LireCalendrier().PremierJour;
+    const TRect r = liste->CalculerRectangleCellule(col, row);
+    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, debut + 364, false, TesterToucheEntree, touche, date)) return;
+    if (const uint32_t premier = PremierSelectionneLDE())
+        SurEnregistrement(UniteTableDevoirs(), premier, [&] { ModifierDateDevoir(std::floor(date)); });
+    RafraichirSansReconstruireLDE();
+}
+
+void EditerCoefficientLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirLeCoefficientNePeutEtreModifie");
+    if (HorsServiceLDE(devoir, "EcnLstDevoirCoefficientModifiableParProfesseur")) return;
+    TNote coefficient = kNoteUn;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { coefficient = DevoirEnCours().Coefficient; });
+    std::string texte = MoyenneEnTexte(coefficient, false);
+    const TRect r = liste->CalculerRectangleCellule(col, row);
+    if (!SaisirNombreDansRectangle(liste->Controle(), TTypeDonnee::tdReel, r, "##0.00", false, true, true, TesterToucheEntree, touche,
+                                   texte, false))
+        return;
+    const TNote lu = TexteEnMoyenne(texte);
+    // 0.00 to 99.00; anything else leaves the coefficient as it was
+    if (lu == kNoteSansValeur || lu > TNote(99 * 256)) return RafraichirSansReconstruireLDE();
+    if (const uint32_t premier = PremierSelectionneLDE())
+        SurEnregistrement(UniteTableDevoirs(), premier, [&] { ModifierCoefficientDevoir(lu); });
     RafraichirSansReconstruireLDE();
     continuer = touche == tvRetour;
 }
@@ -283,6 +325,8 @@ void TFicheListeDevoir::DeclarerColonnes() {
         TEditionColonne edition;
         if (modifiable && c.Numero == 8) edition = EditerCommentaireLDE;
         if (modifiable && c.Numero == 15) edition = EditerVerrouLDE;
+        if (modifiable && c.Numero == 4) edition = EditerDateLDE;
+        if (modifiable && c.Numero == 14) edition = EditerCoefficientLDE;
         const int numero = c.Numero;
         l->AjouterColonne(
             kColonnesListeDevoirs[numero], c.Largeur,

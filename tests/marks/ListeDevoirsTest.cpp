@@ -179,25 +179,50 @@ TEST_F(ListeDevoirsEcran, TotauxEtNotesDesEleves) {
     EXPECT_EQ(notes.back().Eleve, C);   // 15
 }
 
-// The in-place comment of a locked test beeps and refuses with the locked text then the comment's;
-// the lock of a closed test is refused; the lock of an open one toggles.
-TEST_F(ListeDevoirsEcran, EditeursEnPlaceRefusent) {
-    QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColCommentaireDuDevoir", F2));
-    QApplication::processEvents();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("EcnLstDevoirVerouille") + TraduireCle("EcnLstDevoirCommentaireNonModifiable"));
-    EXPECT_EQ(CommentaireDevoir(Lire(F2)), "");
+// The in-place editors of a locked test beep and refuse with the locked text then their own; the
+// lock of a closed test is refused; the lock of an open one toggles; a coefficient typed in its
+// cell is written.
+TEST_F(ListeDevoirsEcran, EditeursEnPlace) {
+    const struct {
+        const char* colonne;
+        const char* refus;
+    } refus[] = {
+        {"ColCommentaireDuDevoir", "EcnLstDevoirCommentaireNonModifiable"},
+        {"ColDateDuDevoir", "EcnLstDevoirCommentaireNonModifiable"},
+        {"ColCoeffDuDevoir", "EcnLstDevoirLeCoefficientNePeutEtreModifie"},
+    };
+    const Devoir avant = Lire(F2);
+    for (const auto& c : refus) {
+        messages.clear();
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre(c.colonne, F2));
+        QApplication::processEvents();
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + TraduireCle(c.refus)})) << c.colonne;
+    }
+    EXPECT_EQ(CommentaireDevoir(Lire(F2)), CommentaireDevoir(avant));
+    EXPECT_EQ(Lire(F2).Date, avant.Date);
+    EXPECT_EQ(Lire(F2).Coefficient, avant.Coefficient);
 
+    messages.clear();
     QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", X));
     QApplication::processEvents();
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[1], TraduireCle("EcnLstDevoirDevoirClotureIlNepeutEtreModifie"));
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirDevoirClotureIlNepeutEtreModifie")}));
     EXPECT_FALSE(Lire(X).Verrouille);
 
+    messages.clear();
     QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", F1));
     QApplication::processEvents();
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(Lire(F1).Verrouille);
+
+    // Enter goes on to the next entry, which Escape ends: only F3 changes
+    std::vector<TNote> coefficients;
+    for (uint32_t d : t1) coefficients.push_back(d == F3 ? EmN(3) : Lire(d).Coefficient);
+    ClavierNombresSD clavier({"3"});
+    QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColCoeffDuDevoir", F3));
+    QApplication::processEvents();
+    EXPECT_GE(clavier.Vus(), 1);
+    for (size_t i = 0; i < t1.size(); ++i) EXPECT_EQ(Lire(t1[i]).Coefficient, coefficients[i]) << i;
+    EXPECT_EQ(TexteCelluleDevoir(ListeDevoirs().Lignes[size_t(LigneDuDevoir(F3) - 1)], 14), NoteEnTexte(EmN(3), false, false));
 }
 
 // Bulk lock, date and comment over F1, F2 (locked), F3 and X (closed): each says what will not
