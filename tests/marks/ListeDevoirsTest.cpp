@@ -342,5 +342,53 @@ TEST_F(ListeDevoirsEcran, VerrouTousDejaDansLEtat) {
     EXPECT_EQ(CurseursLDT(), avant);
 }
 
+// Deleting F1, F2 (locked) and F3 asks, then deletes the two others; the optional command leaves
+// the locked test out of the selection.
+TEST_F(ListeDevoirsEcran, SuppressionEtFacultatif) {
+    Selectionner({F1, F2, F3});
+    const auto avant = CurseursLDT();
+    reponses = {true};
+    SupprimerDevoirsSelectionnes();
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsDevoirsSuppressionImpossible")}));
+    EXPECT_FALSE(EnregistrementExiste(UniteTableDevoirs(), F1));
+    EXPECT_FALSE(EnregistrementExiste(UniteTableDevoirs(), F3));
+    EXPECT_TRUE(EnregistrementExiste(UniteTableDevoirs(), F2));
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), 7u);
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 7 / 7 / 15");
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    Selectionner({F2, t1[7]});
+    ModifierFacultatifDevoirsSelectionnes(2);
+    EXPECT_TRUE(Lire(t1[7]).Facultatif && Lire(t1[7]).FacultatifCommeBonus);
+    EXPECT_FALSE(Lire(F2).Facultatif);
+    ASSERT_EQ(SelectionDevoirs().Nombre, 1u);
+    EXPECT_EQ(SelectionDevoirs()[1], t1[7]);
+}
+
+// A connected teacher sees only his services' tests, without the teacher column; every refusal
+// and command keeps to his tests.
+TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p2;
+    AfficherListeDevoirs(&hote_);
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 1u);
+    EXPECT_EQ(ListeDevoirs().Lignes[0].Devoir, t1[7]);
+    EXPECT_FALSE(FicheListeDevoir->ListeDesDevoirs->EstColonneNommeeAffichee("ColProfesseurDuDevoir"));
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 1 / 9 / 17");
+    Photo("ListeDevoirs-professeur.png");
+
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p1;
+    AfficherListeDevoirs(&hote_);
+    EXPECT_GT(LigneDuDevoir(F1), 0);
+    Selectionner({F1, F2});
+    reponses = {true};
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" +
+                                                   TraduireCle("TvlLstDevoirLesDevoirsClotures")}));
+    EXPECT_TRUE(Lire(F1).Verrouille);
+}
+
 } // namespace
 } // namespace essai
