@@ -13,6 +13,7 @@
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "foundation/LongSet.h"
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "objectdb/Traduction.h"
@@ -255,6 +256,9 @@ TFicheListeDevoir::TFicheListeDevoir() {
     PanelFondDevoir->SetBevelOuter(TBevelCut::bvNone);
     PanelTitreListeDevoir = new TVyxPanel(PanelFondDevoir);
     PanelTitreListeDevoir->SetName("PanelTitreListeDevoir");
+    PanelAffichagePeriode = new TVyxPanel(PanelTitreListeDevoir);
+    PanelAffichagePeriode->SetName("PanelAffichagePeriode");
+    PanelAffichagePeriode->SetBevelOuter(TBevelCut::bvNone);
     PanelInfosSelection = new TVyxPanel(PanelTitreListeDevoir);
     PanelInfosSelection->SetName("PanelInfosSelection");
     PanelInfosSelection->SetColor(clHighlight);
@@ -308,6 +312,19 @@ TFicheListeDevoir::TFicheListeDevoir() {
         const LigneListeDevoir& ligne = ListeDevoirs().Lignes[size_t(r - 1)];
         return TraduireCle("EcnLstDevoirNominatif") + " " + TexteCelluleDevoir(ligne, 2) + " " + TraduireCle("EcnLstDevoirDu") + " " +
                TexteCelluleDevoir(ligne, 4);
+    };
+    // typed letters find the first row of the teacher of that name
+    l->SurParseur = [](TObject*, const std::string& texte) -> int {
+        uint32_t professeur = 0;
+        {
+            TPositionSauvee garde(UniteProfesseurs().Table());
+            if (ProfesseursTrouverParNom(texte)) professeur = NumeroCourant(UniteProfesseurs());
+        }
+        if (!professeur) return -1;
+        const auto& lignes = ListeDevoirs().Lignes;
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (lignes[i].Professeur == professeur) return int(i) + 1;
+        return -1;
     };
     // a rebuild that moves the edited row ends the chain of entries
     DefinirIdentiteLignes(*l->Liste, [](int ligne) -> uint64_t {
@@ -403,7 +420,9 @@ void TFicheListeDevoir::Disposer() {
     const int droite = 160;
     PanelTitreListeDevoir->SetBounds(0, 0, w, 22);
     PanelInfosSelection->SetBounds(0, 0, 40, 22);
-    LabelTitre1->SetBounds(46, 3, std::max(0, w - droite - 50), 16);
+    PanelAffichagePeriode->SetBounds(std::max(0, w - 401), 0, 396, 22);
+    if (PanelPeriodeAncre()) DisposerPanelPeriode(false, false);
+    LabelTitre1->SetBounds(46, 3, std::max(0, w - 401 - 50), 16);
     const int largeurListe = std::max(0, w - droite - 5);
     ListeDesDevoirs->SetBounds(0, 24, largeurListe, std::max(0, h - 24 - 44));
     PanelTotaux->SetBounds(0, h - 42, largeurListe, 20);
@@ -425,6 +444,8 @@ void AfficherListeDevoirs(QWidget* hote) {
     gHoteLDE = hote;
     ListeDevoirs().Reconstruire = true;
     ActualiserListeDevoirs();
+    // the period chooser docked in the title, as a list
+    AfficherPanelPeriode(FicheListeDevoir->PanelAffichagePeriode, 3, false);
     FicheListeDevoir->PanelFondDevoir->SetParent(hote);
     DisposerListeDevoirs();
     FicheListeDevoir->PanelFondDevoir->Show();
@@ -432,6 +453,7 @@ void AfficherListeDevoirs(QWidget* hote) {
 
 void MasquerListeDevoirs() {
     if (!gAfficheeLDE) return;
+    RetirerPanelPeriode();
     if (TFicheListeDevoir* f = FicheListeDevoir) {
         f->PanelFondDevoir->SetParent(f);
         InscrireFicheOuverte(f, &FicheListeDevoir);

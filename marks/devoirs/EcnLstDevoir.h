@@ -22,6 +22,7 @@ public:
     TVyxPanel* PanelTitreListeDevoir;
     vcl::TLabel* LabelTitre1;
     TVyxPanel* PanelInfosSelection;
+    TVyxPanel* PanelAffichagePeriode;
     TVyxSortedStringList* ListeDesDevoirs;
     TVyxPanel* PanelTotaux;
     std::array<vcl::TLabel*, 11> Totaux{};

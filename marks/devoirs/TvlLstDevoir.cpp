@@ -14,6 +14,7 @@
 #include "foundation/LongSet.h"
 #include "marks/saisie/EcnSaisieDate.h"
 #include "objectdb/Traduction.h"
+#include "people/DialoguesServices.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
@@ -459,6 +460,27 @@ uint32_t CompterDevoirsSelectionnesClotures() {
     return n;
 }
 
+uint32_t CompterDevoirsSelectionnesAVerrouiller(bool etat) {
+    uint32_t n = 0;
+    for (uint32_t d : SelectionLD()) {
+        if (ClotureLD(d) || VerrouilleLD(d) == etat) continue;
+        bool sien = ProfesseurConnecte < 2;
+        if (!sien) SurEnregistrement(UniteProfesseurs(), ProfesseurConnecte, [&] { sien = ProfesseurADevoir(d); });
+        n += sien ? 1 : 0;
+    }
+    return n;
+}
+
+uint32_t CompterDevoirsSelectionnesNonVerrouilles() { return CompterDevoirsSelectionnesAVerrouiller(true); }
+
+bool DevoirsSelectionnesFacultatifModifiables(bool saisieNotesPermise) {
+    if (!saisieNotesPermise) return false;
+    for (uint32_t d : SelectionLD())
+        if (VerrouilleLD(d) || (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(d), ProfesseurConnecte)))
+            return false;
+    return true;
+}
+
 bool DevoirsSelectionnesDuProfesseurConnecte() {
     for (uint32_t d : SelectionLD())
         if (!ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(d), ProfesseurConnecte)) return false;
@@ -597,7 +619,8 @@ void ModifierCoefficientDevoirsSelectionnes() {
         else if (coefficient != c) coefficient = kNoteUn;
         premier = false;
     }
-    if (!DemanderCoefficientDevoirs || !DemanderCoefficientDevoirs(coefficient)) return;
+    const bool valide = DemanderCoefficientDevoirs ? DemanderCoefficientDevoirs(coefficient) : SaisirCoefficient(coefficient);
+    if (!valide) return;
     for (uint32_t d : sel) {
         if (seulementLesSiens && !DuProfesseurLD(d)) continue;
         SurEnregistrement(UniteTableDevoirs(), d, [&] { ModifierCoefficientDevoir(coefficient); });

@@ -80,6 +80,12 @@ void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode);  // 
 uint32_t CompterDevoirsSelectionnesNonModifiables();
 uint32_t CompterDevoirsSelectionnesClotures();
 bool DevoirsSelectionnesDuProfesseurConnecte();
+// The selected tests not closed, the teacher's, whose lock differs from the state asked; the unlocked
+// ones among them.
+uint32_t CompterDevoirsSelectionnesAVerrouiller(bool etat);
+uint32_t CompterDevoirsSelectionnesNonVerrouilles();
+// The optional command may run: marks entry allowed, every selected test unlocked and the teacher's.
+bool DevoirsSelectionnesFacultatifModifiables(bool saisieNotesPermise);
 
 // Test seams: the comment and coefficient asked (the dialogs by default).
 extern bool (*DemanderCommentaireDevoirs)(std::string& texte);

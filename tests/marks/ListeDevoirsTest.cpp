@@ -154,6 +154,12 @@ TEST_F(ListeDevoirsEcran, LignesTitreEtTris) {
     EXPECT_EQ(ListeDevoirs().Lignes.size(), 9u);
     EXPECT_EQ(SelectionDevoirs().Nombre, 2u);  // the selection survived the rebuilds
     Photo("ListeDevoirs-administrateur.png");
+
+    // the teacher's name typed on the list selects his first row
+    QTest::keyClicks(L(), "SECOND");
+    QApplication::processEvents();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 1u);
+    EXPECT_EQ(SelectionDevoirs()[1], t1[7]);
 }
 
 // The totals of the selection and the pupils' marks of one test.
