@@ -503,7 +503,7 @@ void InitialiserEcranListeDevoirs() {
 
 void FinaliserEcranListeDevoirs() {
     MasquerListeDevoirs();
-    delete FicheListeDevoir;
+    if (FicheListeDevoir && DesinscrireFicheOuverte(FicheListeDevoir)) delete FicheListeDevoir;
     FicheListeDevoir = nullptr;
     ActualiserVueDevoirs = nullptr;
 }
