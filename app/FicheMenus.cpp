@@ -298,7 +298,7 @@ void InstallerDialoguesFichiers() {
         });
     };
     CoquilleEcrans.AvantFinSession = [] {
-        if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
+        if (BaseChargee() && !TesterSaisieEnCours()) SauvegarderBaseTemporaire();
     };
 }
 
@@ -324,7 +324,7 @@ void InscrireCommandesFichier() {
                                AfficherMessage(true, Texte("EcnMenusAucuneImprimante"), "", gmInformation, mbOK);
                                return;
                            }
-                           if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
+                           TerminerSaisieEnCours(false);
                            NotesEcrans.TesterImpressionBulletins(false);
                        },
                        [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || NotesEcrans.TesterImpressionBulletins(true)); }});
@@ -548,7 +548,7 @@ void TFicheMenus::Rafraichir() {
     EmploiDuTempsEcrans.VerifierImportAutomatique();
     fenetre_->SynchroniserEtatBase();
     ActualiserCommandes();
-    if (ClicEnAttente && !TesterChampSaisieActif()) {
+    if (ClicEnAttente && !TesterSaisieEnCours()) {
         auto clic = std::move(ClicEnAttente);
         ClicEnAttente = nullptr;
         clic();
@@ -683,7 +683,7 @@ void TFicheMenus::ReglerSauvegardeAutomatique(bool active, int index) {
 void TFicheMenus::SauvegarderBase() {
     // a copy taken during an entry in place or under a file dialog would miss what is being typed:
     // this tick is skipped, the next one takes it
-    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterChampSaisieActif() && SauvegarderBaseTemporaire())
+    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterSaisieEnCours() && SauvegarderBaseTemporaire())
         AfficherEtat(TexteQ("FenEtatCopieAutomatiqueEcrite") + " " + Heure());
 }
 

@@ -28,6 +28,7 @@
 #include "marks/examens/TvlAffJeuxCoefficients.h"
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "marks/saisie/EcnAffNote.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -175,6 +176,7 @@ constexpr Module kModules[] = {
     {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
     {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
+    {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
 };
 

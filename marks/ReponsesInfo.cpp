@@ -1,4 +1,5 @@
 #include "marks/ReponsesInfo.h"
+#include "marks/saisie/EcnDevoir.h"
 
 #include <algorithm>
 #include <cstring>
@@ -160,11 +161,6 @@ std::string Texte(const LigneReponsesInfo& l) {
 
 } // namespace
 
-double DateReponsesDansAnneeScolaire(double date) {
-    const double debut = PremiereDateAnneeRelations();
-    return std::clamp(date, debut, debut + 364);
-}
-
 void ReponsesInfoDefinirTable() {
     ReponsesInfoLibererTable();
     StockageCreerTable(Table, 0, sizeof(LigneReponsesInfo), 6);
@@ -212,13 +208,13 @@ void ReponsesInfoConstruire() {
     PlusHauteClasse = 0;
     Inserer(kReponsesTotal, 0, 0, 0, 1, cacheeHaut, 1, 0);
     const double aujourdhui = AujourdhuiPeriodes();
-    const double date = DateReponsesDansAnneeScolaire(aujourdhui);
+    const double date = DateDansAnneeScolaire(aujourdhui);
     TPositionSauvee pc(tc), pe(TE());
     // A pupil row under a class or group; `dedans` tells whether he belonged to it on a date.
     const auto eleve = [&](uint32_t niveau, uint32_t cle, const std::function<bool(double)>& dedans) {
         ReponseInfoEleve reponse;
         const uint32_t numero = StockageNumeroRecordCourant(TE());
-        const bool repondu = WebEcrans.ReponseEleve(numero, reponse) && dedans(DateReponsesDansAnneeScolaire(reponse.Date));
+        const bool repondu = WebEcrans.ReponseEleve(numero, reponse) && dedans(DateDansAnneeScolaire(reponse.Date));
         TPositionSauvee pt(Table);
         Inserer(kReponsesEleve, niveau, cle, Position(UniteEleves(), numero), repondu, 1, 0, 0, &reponse);
     };

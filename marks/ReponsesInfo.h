@@ -75,8 +75,6 @@ bool ReponsesInfoEstClasse();
 bool ReponsesInfoEstGroupe();
 uint32_t ReponsesInfoPositionClasseOuGroupe();
 
-// The date kept within the school year: not before its first day nor after that day plus 364.
-double DateReponsesDansAnneeScolaire(double date);
 
 void InitialiserReponsesInfo();
 void FinaliserReponsesInfo();

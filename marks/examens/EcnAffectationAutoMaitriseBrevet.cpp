@@ -28,7 +28,7 @@ TNoteCumul SeuilAvisBrevet = kSeuilAvisBrevetParDefaut;
 namespace {
 
 TTableStockage* Table = nullptr;
-LignePointsBrevet& R() { return EnregistrementCourant<LignePointsBrevet>(Table); }
+LigneAffectationBrevet& R() { return EnregistrementCourant<LigneAffectationBrevet>(Table); }
 TTableStockage* TE() { return UniteEleves().Table(); }
 
 // A points accumulator holding one of the codes as a whole (a pupil without exam): never a number,
@@ -92,7 +92,7 @@ vcl::TLabel* Etiquette(QWidget* parent, const char* nom, const std::string& text
 
 void AffectationBrevetDefinirTable() {
     AffectationBrevetLibererTable();
-    StockageCreerTable(Table, 0, sizeof(LignePointsBrevet), 1);
+    StockageCreerTable(Table, 0, sizeof(LigneAffectationBrevet), 1);
     StockageDefinirIndex(Table, 1, 1, true);
     StockageDefinirPartieCle(Table, 1, 1, &R().Eleve, 4, ComparerCardinal);
 }
@@ -106,7 +106,7 @@ TTableStockage* AffectationBrevetTable() { return Table; }
 
 bool AffectationBrevetAjouter(uint32_t eleve, TNote moyenne, TNoteCumul points) {
     if (!Table) return false;
-    std::memset(&R(), 0, sizeof(LignePointsBrevet));
+    std::memset(&R(), 0, sizeof(LigneAffectationBrevet));
     R().Eleve = eleve;
     R().Moyenne = moyenne;
     R().Points = points;
@@ -131,7 +131,7 @@ void RemplirAffectationAutoMaitriseBrevet(uint8_t mode) {
 
 ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
     const auto comptes = Compter<TNote>(
-        seuil, appliquer, [](const LignePointsBrevet& r) { return r.Moyenne; },
+        seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Moyenne; },
         [](TNote m) { return !NoteEstNumerique(m); }, AffecterEvaluationA2Eleves);
     if (appliquer) SeuilNiveauA2 = seuil;
     return comptes;
@@ -139,7 +139,7 @@ ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
 
 ComptesAffectationBrevet CompterAffecterAvisBrevet(TNoteCumul seuil, bool appliquer) {
     const auto comptes = Compter<TNoteCumul>(
-        seuil, appliquer, [](const LignePointsBrevet& r) { return r.Points; }, PointsEstCode, AffecterAvisBrevetEleves);
+        seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Points; }, PointsEstCode, AffecterAvisBrevetEleves);
     if (appliquer) SeuilAvisBrevet = seuil;
     return comptes;
 }

@@ -23,7 +23,7 @@ extern TNoteCumul SeuilAvisBrevet;
 constexpr TNote kSeuilNiveauA2ParDefaut = 2560;
 constexpr TNoteCumul kSeuilAvisBrevetParDefaut = 28160;
 
-struct LignePointsBrevet {
+struct LigneAffectationBrevet {
     uint32_t Eleve;      // position in the pupils' index 2
     TNote Moyenne;       // language average
     uint8_t Remplissage[2];

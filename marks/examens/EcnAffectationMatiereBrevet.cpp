@@ -29,7 +29,7 @@ constexpr int kGenreFicheBrevet = 1;
 
 struct CollecteAffectation {
     uint32_t MetaMatiere;
-    std::vector<LigneAffectationBrevet>* Lignes;
+    std::vector<LigneAffectationMatiereBrevet>* Lignes;
 };
 
 bool AjouterMatiereDuService(void* p) {
@@ -37,11 +37,11 @@ bool AjouterMatiereDuService(void* p) {
     const uint32_t matiere = ServiceDonnerMatiere();
     if (matiere == 0) return false;
     // a subject reached through several services is listed once
-    for (const LigneAffectationBrevet& l : *c->Lignes)
+    for (const LigneAffectationMatiereBrevet& l : *c->Lignes)
         if (l.Matiere == matiere && l.Liste == 1) return false;
     TPositionSauvee garde(UniteMatieres().Table());
     if (!StockageAllerAuRecord(UniteMatieres().Table(), matiere)) return false;
-    LigneAffectationBrevet l;
+    LigneAffectationMatiereBrevet l;
     l.Matiere = matiere;
     l.Coche = MatiereCourante().MetaMatiere == c->MetaMatiere;
     l.Position = StockagePositionDuRecord(UniteMatieres().Table(), matiere, kIndexAffichageMatieres);
@@ -110,7 +110,7 @@ TFicheAffectationMatiereBrevet::~TFicheAffectationMatiereBrevet() {
 }
 
 int TFicheAffectationMatiereBrevet::nombreListe0() const {
-    return int(std::count_if(Lignes.begin(), Lignes.end(), [](const LigneAffectationBrevet& l) { return l.Liste == 0; }));
+    return int(std::count_if(Lignes.begin(), Lignes.end(), [](const LigneAffectationMatiereBrevet& l) { return l.Liste == 0; }));
 }
 
 void TFicheAffectationMatiereBrevet::RemplirLignes() {
@@ -125,7 +125,7 @@ void TFicheAffectationMatiereBrevet::RemplirLignes() {
     const RelationClasseEleve rel = RelationClasseEleveCourante();
     CollecteAffectation collecte{MetaMatiere, &Lignes};
     EleveParcourirServices(AjouterMatiereDuService, &collecte, rel.DateDebut, rel.DateFin);
-    std::stable_sort(Lignes.begin(), Lignes.end(), [](const LigneAffectationBrevet& a, const LigneAffectationBrevet& b) {
+    std::stable_sort(Lignes.begin(), Lignes.end(), [](const LigneAffectationMatiereBrevet& a, const LigneAffectationMatiereBrevet& b) {
         return a.Liste != b.Liste ? a.Liste < b.Liste : a.Position < b.Position;
     });
 }
@@ -202,10 +202,10 @@ void TFicheAffectationMatiereBrevet::ListeTroisiemeSurSelection() {
     if (l->NombreLignesSelectionnees() == 0) return;
     const int i = l->LigneSelectionnee(1) - 1 + nombreListe0();
     if (i >= 0 && i < int(Lignes.size())) {
-        LigneAffectationBrevet& ligne = Lignes[size_t(i)];
+        LigneAffectationMatiereBrevet& ligne = Lignes[size_t(i)];
         ligne.Coche = !ligne.Coche;
         // the same subject's row of the other list follows
-        for (LigneAffectationBrevet& autre : Lignes)
+        for (LigneAffectationMatiereBrevet& autre : Lignes)
             if (&autre != &ligne && autre.Matiere == ligne.Matiere) {
                 autre.Coche = ligne.Coche;
                 ListeQuatrieme->Invalidate();
@@ -217,7 +217,7 @@ void TFicheAffectationMatiereBrevet::ListeTroisiemeSurSelection() {
 
 void TFicheAffectationMatiereBrevet::BoutonValiderClick() {
     bool change = false;
-    for (const LigneAffectationBrevet& l : Lignes) {
+    for (const LigneAffectationMatiereBrevet& l : Lignes) {
         TPositionSauvee garde(UniteMatieres().Table());
         if (!StockageAllerAuRecord(UniteMatieres().Table(), l.Matiere)) continue;
         const Matiere m = MatiereCourante();

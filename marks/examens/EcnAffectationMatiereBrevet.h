@@ -18,7 +18,7 @@ namespace tvl {
 class TBoutonDialogue;
 
 // One subject of the list.
-struct LigneAffectationBrevet {
+struct LigneAffectationMatiereBrevet {
     bool Coche = false;
     uint32_t Position = 0; // in the subjects' display order
     uint32_t Matiere = 0;
@@ -44,7 +44,7 @@ public:
     uint32_t MetaMatiere = 0;
     QImage ImageCoche;
     // The rows in display order (list, then position); unique by subject.
-    std::vector<LigneAffectationBrevet> Lignes;
+    std::vector<LigneAffectationMatiereBrevet> Lignes;
     // True when the last validation asked the exam sheet to recompute.
     bool Recalcul = false;
 

@@ -55,7 +55,7 @@ protected:
         std::vector<std::string> lignes;
         test::Repondeur<TFicheAffectationMatiereBrevet> r([&](TFicheAffectationMatiereBrevet* f) {
             QApplication::processEvents();
-            for (const LigneAffectationBrevet& l : f->Lignes) lignes.push_back((l.Coche ? "x " : "  ") + l.Libelle);
+            for (const LigneAffectationMatiereBrevet& l : f->Lignes) lignes.push_back((l.Coche ? "x " : "  ") + l.Libelle);
             auto* liste = f->ListeTroisieme;
             for (int ligne : clics) {
                 vcl::TRect rc;

@@ -12,7 +12,6 @@
 #include "Artefacts.h"
 #include "marks/EcnInfosCreationService.h"
 #include "objectdb/Traduction.h"
-#include "controls/VclListeTriee.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/Referentiels.h"

@@ -10,6 +10,7 @@
 #include "GardeCrochet.h"
 #include "controls/WebPourEcrans.h"
 #include "marks/ReponsesInfo.h"
+#include "marks/saisie/EcnDevoir.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
@@ -222,9 +223,9 @@ TEST(ReponsesInfoDates, DateDansAnneeScolaire) {
     c.PremierJour = kRiDebut;
     c.DernierJour = kRiDebut + 364;
     EcrireCalendrier(c);
-    EXPECT_EQ(DateReponsesDansAnneeScolaire(kRiDebut - 1), kRiDebut);
-    EXPECT_EQ(DateReponsesDansAnneeScolaire(kRiDebut + 10), kRiDebut + 10);
-    EXPECT_EQ(DateReponsesDansAnneeScolaire(kRiDebut + 400), kRiDebut + 364);
+    EXPECT_EQ(DateDansAnneeScolaire(kRiDebut - 1), kRiDebut);
+    EXPECT_EQ(DateDansAnneeScolaire(kRiDebut + 10), kRiDebut + 10);
+    EXPECT_EQ(DateDansAnneeScolaire(kRiDebut + 400), kRiDebut + 364);
     essai::RendreBase();
 }
 
