@@ -313,6 +313,30 @@ TFicheListeDevoir::TFicheListeDevoir() {
         return TraduireCle("EcnLstDevoirNominatif") + " " + TexteCelluleDevoir(ligne, 2) + " " + TraduireCle("EcnLstDevoirDu") + " " +
                TexteCelluleDevoir(ligne, 4);
     };
+    // the hint of a cell: the optional kind, the teacher's full name, the names and labels
+    l->OnVyxHint = [this](TObject*, int col, int row) -> std::string {
+        const LigneListeDevoir* ligne = LigneLDE(row);
+        if (!ligne) return "";
+        const int numero = NumeroColonneListeDevoirs(ListeDesDevoirs->LireNomColonneAffichee(col + 1));
+        switch (numero) {
+        case 7: {
+            std::string t;
+            SurEnregistrement(UniteTableDevoirs(), ligne->Devoir, [&] {
+                const Devoir& d = DevoirEnCours();
+                if (d.Facultatif) t = TraduireCle(d.FacultatifCommeBonus ? "EcnLstDevoirFacCommeUnBonus" : "EcnLstDevoirFacCommeUneNote");
+            });
+            return t;
+        }
+        case 0: return FormaterNomPrenomProfesseur(ligne->Professeur, false, true);
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 8: return TexteCelluleDevoir(*ligne, numero);
+        default: return "";
+        }
+    };
     // typed letters find the first row of the teacher of that name
     l->SurParseur = [](TObject*, const std::string& texte) -> int {
         uint32_t professeur = 0;
