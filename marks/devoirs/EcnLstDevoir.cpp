@@ -84,12 +84,15 @@ const LigneListeDevoir* LigneLDE(int row) {
 
 uint32_t PremierSelectionneLDE() { return SelectionDevoirs().Nombre ? SelectionDevoirs()[1] : 0; }
 
-// The refusal of an in-place editor: beep, the test's state then the editor's text.
-void RefuserLDE(uint32_t devoir, const char* refus) {
+// The refusal of an in-place editor: beep, the test's state then the editor's text (the service
+// change joins them without a space).
+void RefuserLDE(uint32_t devoir, const char* refus, bool avecEspace = true) {
     QApplication::beep();
     const bool verrouille = (EtatModificationDevoir(devoir) & 1) != 0;
-    AfficherMessage(true, TraduireCle(verrouille ? "EcnLstDevoirVerouille" : "EcnLstDevoirEstCloture") + TraduireCle(refus), "",
-                    gmSimple, mbOK);
+    AfficherMessage(true,
+                    TraduireCle(verrouille ? "EcnLstDevoirVerouille" : "EcnLstDevoirEstCloture") + (avecEspace ? " " : "") +
+                        TraduireCle(refus),
+                    "", gmSimple, mbOK);
 }
 
 // The owner check: a connected teacher edits only the tests of his services.

@@ -202,7 +202,7 @@ TEST_F(ListeDevoirsEcran, EditeursEnPlace) {
         messages.clear();
         QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre(c.colonne, F2));
         QApplication::processEvents();
-        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + TraduireCle(c.refus)})) << c.colonne;
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + " " + TraduireCle(c.refus)})) << c.colonne;
     }
     EXPECT_EQ(CommentaireDevoir(Lire(F2)), CommentaireDevoir(avant));
     EXPECT_EQ(Lire(F2).Date, avant.Date);
