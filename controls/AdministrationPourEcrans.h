@@ -60,6 +60,10 @@ struct AdministrationPourEcrans {
     // The user may print the report cards; may send them by e-mail too.
     std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
     std::function<bool()> AutoriseEnvoiBulletinsEmail = [] { return false; };
+    // Report-card templates and customisation (no teacher, modification mode and the right); the
+    // checking of the report cards (for a teacher, being head teacher of a class).
+    std::function<bool()> AutoriseParametrageBulletins = [] { return false; };
+    std::function<bool()> AutoriseVerificationBulletins = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };

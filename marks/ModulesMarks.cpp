@@ -19,6 +19,8 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
@@ -170,6 +172,8 @@ constexpr Module kModules[] = {
     {"ReponsesInfo", InitialiserReponsesInfo, FinaliserReponsesInfo},
     {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
     {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
+    {"OngletBulletins", InitialiserOngletBulletins, FinaliserOngletBulletins},
+    {"ChoixVuesBulletin", InitialiserChoixVuesBulletin, FinaliserChoixVuesBulletin},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
     {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},

@@ -42,7 +42,7 @@ uint8_t PublipostageEnvoyerEmails = 0;
 SelectionBulletinsImpression SelectionImpressionBulletins;
 SelectionServicesBulletin SelectionServicesImpression = [] {
     SelectionServicesBulletin s;
-    s.SansAppreciation = true;
+    s.SansAppreciation = s.SousServicesSansAppreciation = true;
     return s;
 }();
 BilanImpressionBulletins BilanBulletins;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <string>
@@ -22,6 +23,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
@@ -157,7 +159,7 @@ TEST_F(BulletinsDemo, UneClasseEnPdfPortraitEtPaysage) {
 
 // The real main window: the report cards' tab on the classes list, 5A chosen with the mouse, the
 // print command, "Aperçu" in the dialog, the preview's picture, and the dialog again once the
-// preview is closed.
+// preview is closed; then the tab left and chosen again.
 class BulletinsDemoFenetre : public essai_demo::FenetreSurDemo {};
 
 TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
@@ -165,11 +167,21 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
     test::ImprimantesEssai imprimantes;
-    // the report cards' tab is not built yet: a stand-in that shows the classes list, as it will
-    TVueCoquille onglet;
-    onglet.Activer = [](QWidget* hote, int32_t) { SelectionnerVueRessource(kVueRessourceClasses, hote, 0); };
-    onglet.Desactiver = [] { DeselectionnerVueRessource(); };
-    RegistreCoquille().AjouterVueOnglet(kOngletBulletins, 0x00C08040, onglet);
+    // the printing sheet's screen is not built yet: a stand-in that docks the classes list beside
+    // it, as that screen will; the tab itself is the program's
+    TVueCoquille impression;
+    impression.Activer = [](QWidget* hote, int32_t) { SelectionnerVueRessource(kVueRessourceClasses, hote, 0); };
+    impression.Desactiver = [] { DeselectionnerVueRessource(); };
+    ASSERT_TRUE(InscrireEcranBulletins(kPageBulletinsImpression, impression));
+    // the stand-in goes with the test, whatever its end: the tab's module back to its start
+    struct BdRemiseOnglet {
+        ~BdRemiseOnglet() {
+            FinaliserOngletBulletins();
+            InitialiserOngletBulletins();
+        }
+    } remise;
+    ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
+    // a user of the office who may print the report cards, and nothing else of them
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
@@ -178,6 +190,13 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     SelectionnerOnglet(kOngletBulletins, 0, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(OngletCourant, kOngletBulletins);
+    ASSERT_NE(FicheBulletins, nullptr);
+    // only the printing sheet: the others need rights this user lacks, or screens not built yet
+    QTabWidget* feuilles = FicheBulletins->OngletBulletins;
+    ASSERT_TRUE(feuilles->isVisible());
+    EXPECT_EQ(feuilles->currentIndex(), kPageBulletinsImpression);
+    for (int i = 0; i < kNombrePagesBulletins; ++i) EXPECT_EQ(feuilles->isTabVisible(i), i == kPageBulletinsImpression) << i;
+    EXPECT_EQ(feuilles->tabText(kPageBulletinsImpression).toStdString(), "Impression");
     ASSERT_EQ(VueRessourceCourante, kVueRessourceClasses);
     TFicheListeRessources* classes = FicheListeClasses();
     ASSERT_NE(classes, nullptr);
@@ -188,6 +207,7 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Premier(), BdClasse("5A"));
+    test::SauverImage(f, "bulletins-demo-onglet-impression");
 
     int dialogues = 0, apercus = 0;
     std::string libelleClasses;
@@ -216,6 +236,15 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     EXPECT_EQ(MiseEnPageCourante, 3);
     EXPECT_TRUE(BilanBulletins.CopiesOmises.empty()) << BilanBulletins.Message;
     EXPECT_GE(BilanBulletins.CopiesImprimees, 1);
+    // the tab left and chosen again comes back to the printing sheet
+    SelectionnerOnglet(kOngletDonnees, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    SelectionnerOnglet(kOngletBulletins, PagesOnglets[kOngletBulletins], true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheBulletins, nullptr);
+    EXPECT_EQ(FicheBulletins->OngletBulletins->currentIndex(), kPageBulletinsImpression);
+    EXPECT_EQ(VueRessourceCourante, kVueRessourceClasses);
+    SelectionnerOnglet(kOngletDonnees, 0, true);
 }
 
 } // namespace

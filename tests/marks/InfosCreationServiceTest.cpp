@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "controls/VclListeTriee.h"
 #include "marks/EcnInfosCreationService.h"
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"

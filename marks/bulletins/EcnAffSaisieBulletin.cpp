@@ -1,0 +1,352 @@
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+
+#include <QComboBox>
+#include <algorithm>
+#include <QEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
+#include <array>
+#include <string>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/saisie/EcnLstService.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+TFicheAffichageSaisieBulletin* FicheAffichageSaisieBulletin = nullptr;
+int VueBulletinCourante = 0;
+int VueBulletinMemorisee = kVueBulletinEleve;
+
+namespace {
+
+std::array<TVueCoquille, kNombreVuesBulletin> vues;
+std::array<bool, kNombreVuesBulletin> vuesInscrites{};
+// The views whose activation ran and whose deactivation has not: a view left while the chooser
+// still names it as current is activated again when the sheet comes back.
+std::array<bool, kNombreVuesBulletin> vuesActives{};
+// The chooser is docked in the entry sheet.
+bool choixAncre = false;
+
+bool EstProfPrincipal() { return ProfesseurConnecte != 0 && ProfesseurConnecteEstProfPrincipal; }
+// A teacher who may see only his own services' appraisals: no report card of a pupil for him.
+bool SansBulletinEleve() { return ProfesseurConnecte != 0 && !EstProfPrincipal() && !AdministrationEcrans.AutoriseAccesBulletin(); }
+bool AutoriseAccesPiedBulletin() { return EstProfPrincipal() || AdministrationEcrans.AutoriseAccesBulletin(); }
+
+void DesactiverVue(int mode) {
+    const auto m = size_t(mode);
+    if (!vuesActives[m]) return;
+    vuesActives[m] = false;
+    if (vues[m].Desactiver) vues[m].Desactiver();
+}
+
+// The host's size changes: the chooser lays itself out again.
+class SuiviHote : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && choixAncre) DimensionnerChoixVuesBulletin();
+        return QObject::eventFilter(o, e);
+    }
+};
+SuiviHote* suiviHote = nullptr;
+
+QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+
+} // namespace
+
+TFicheAffichageSaisieBulletin::TFicheAffichageSaisieBulletin() {
+    setObjectName("FicheAffichageSaisieBulletin");
+    PanelAffichageBulletin = new QWidget(this);
+    PanelAffichageBulletin->setObjectName("PanelAffichageBulletin");
+    PanelBoutonsBulletin = new QWidget(this);
+    PanelBoutonsBulletin->setObjectName("PanelBoutonsBulletin");
+    PanelClasseGroupeBulletinClient = new QWidget(this);
+    PanelClasseGroupeBulletinClient->setObjectName("PanelClasseGroupeBulletinClient");
+    CBClasseGroupeBulletinClient = new QComboBox(PanelClasseGroupeBulletinClient);
+    CBClasseGroupeBulletinClient->setObjectName("CBClasseGroupeBulletinClient");
+    CBClasseGroupeBulletinClient->addItem(Texte("TvlConstClasses"));
+    CBClasseGroupeBulletinClient->addItem(Texte("TvlConstGroupes"));
+    CBClasseGroupeBulletinClient->setGeometry(0, 2, 150, 24);
+    PanelClasseGroupeBulletinClient->resize(152, 28);
+    const struct {
+        QToolButton** bouton;
+        const char* nom;
+        int tag;
+        QStyle::StandardPixmap image;
+    } boutons[] = {
+        {&BtnAffBulletin, "BtnAffBulletin", kVueBulletinEleve, QStyle::SP_FileDialogContentsView},
+        {&BtnAffListeParClasse, "BtnAffListeParClasse", kVueBulletinServicesClasses, QStyle::SP_FileDialogDetailedView},
+        {&BtnAffEleve, "BtnAffEleve", kVueBulletinAppreciationsEleve, QStyle::SP_FileDialogInfoView},
+        {&BtnAffPiedBulletin, "BtnAffPiedBulletin", kVueBulletinPied, QStyle::SP_FileDialogListView},
+    };
+    for (const auto& b : boutons) {
+        auto* t = new QToolButton(PanelBoutonsBulletin);
+        t->setObjectName(b.nom);
+        t->setProperty("Tag", b.tag);
+        t->setCheckable(true);
+        t->setAutoRaise(true);
+        t->setIcon(style()->standardIcon(b.image));
+        t->resize(26, 26);
+        QObject::connect(t, &QToolButton::clicked, this, [this, t] { BtnAffichageClick(t); });
+        *b.bouton = t;
+    }
+    QObject::connect(CBClasseGroupeBulletinClient, qOverload<int>(&QComboBox::activated), this,
+                     [this](int index) { CBClasseGroupeBulletinClientChange(index); });
+}
+
+void TFicheAffichageSaisieBulletin::AfficherEtatBoutons() {
+    const int m = VueBulletinCourante;
+    BtnAffBulletin->setChecked(m == kVueBulletinEleve);
+    BtnAffListeParClasse->setChecked(m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes);
+    BtnAffEleve->setChecked(m == kVueBulletinAppreciationsEleve);
+    BtnAffPiedBulletin->setChecked(m == kVueBulletinPied);
+    const QSignalBlocker b(CBClasseGroupeBulletinClient);
+    CBClasseGroupeBulletinClient->setCurrentIndex(m == kVueBulletinServicesGroupes ? 1 : 0);
+}
+
+void TFicheAffichageSaisieBulletin::DisposerBoutons() {
+    const bool consultation = AdministrationEcrans.AccesConsultation();
+    BtnAffBulletin->setToolTip(Texte(consultation ? "EcnbulletinVisucommentaire" : "EcnbulletinSaisiecommentaire"));
+    BtnAffListeParClasse->setToolTip(Texte(consultation ? "EcnBulletinVisuAppDiscipline" : "EcnBulletinAppDiscipline"));
+    BtnAffEleve->setToolTip(Texte(consultation ? "EcnBulletinVisuAppEleve" : "EcnBulletinAppEleve"));
+    BtnAffPiedBulletin->setToolTip(Texte("EcnBulletinVisuAppPiedBulletin"));
+    // a button shows when the rights allow its view and the view exists
+    const bool visibles[] = {
+        vuesInscrites[kVueBulletinEleve] && (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipal()),
+        vuesInscrites[kVueBulletinServicesClasses] || vuesInscrites[kVueBulletinServicesGroupes],
+        vuesInscrites[kVueBulletinAppreciationsEleve],
+        vuesInscrites[kVueBulletinPied] && AutoriseAccesPiedBulletin(),
+    };
+    QToolButton* boutons[] = {BtnAffBulletin, BtnAffListeParClasse, BtnAffEleve, BtnAffPiedBulletin};
+    int x = 4;
+    for (size_t i = 0; i < 4; ++i) {
+        boutons[i]->setVisible(visibles[i]);
+        if (!visibles[i]) continue;
+        boutons[i]->move(x, 1);
+        x += boutons[i]->width() + 4;
+    }
+    PanelBoutonsBulletin->resize(x, 28);
+}
+
+void TFicheAffichageSaisieBulletin::BtnAffichageClick(QToolButton* bouton) {
+    if (TerminerChampSaisieActif(false)) {
+        // the click only ended the entry in progress
+        AfficherEtatBoutons();
+        return;
+    }
+    const int tag = bouton->property("Tag").toInt();
+    bouton->setChecked(true);
+    if (tag == kVueBulletinServicesClasses) {
+        ChoisirVueBulletin(CBClasseGroupeBulletinClient->currentIndex() + 2);
+        // the services view is always refreshed, even when it was shown already
+        const int m = VueBulletinCourante;
+        if ((m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) && vuesActives[size_t(m)] &&
+            vues[size_t(m)].Actualiser)
+            vues[size_t(m)].Actualiser(0);
+    } else {
+        ChoisirVueBulletin(tag);
+    }
+    AfficherEtatBoutons();
+}
+
+void TFicheAffichageSaisieBulletin::CBClasseGroupeBulletinClientChange(int index) {
+    if (index >= 0) ChoisirVueBulletin(index + 2);
+}
+
+bool InscrireVueBulletin(int mode, TVueCoquille vue) {
+    if (mode <= kVueBulletinAucune || mode >= kNombreVuesBulletin || vuesInscrites[size_t(mode)]) return false;
+    vues[size_t(mode)] = std::move(vue);
+    vuesInscrites[size_t(mode)] = true;
+    if (!EcranBulletinsInscrit(kPageBulletinsSaisie)) {
+        TVueCoquille page;
+        page.Activer = [](QWidget* hote, int32_t) { ActiverChoixVuesBulletin(hote); };
+        page.Desactiver = DesactiverChoixVuesBulletin;
+        page.Actualiser = ActualiserVueBulletin;
+        page.Redimensionner = DimensionnerChoixVuesBulletin;
+        InscrireEcranBulletins(kPageBulletinsSaisie, std::move(page));
+    }
+    if (FicheAffichageSaisieBulletin && choixAncre) FicheAffichageSaisieBulletin->DisposerBoutons();
+    return true;
+}
+
+bool VueBulletinInscrite(int mode) { return mode > 0 && mode < kNombreVuesBulletin && vuesInscrites[size_t(mode)]; }
+
+void ActiverVueBulletin(int mode, int32_t argument) {
+    if (mode < 0 || mode >= kNombreVuesBulletin) return;
+    if (mode == VueBulletinCourante && argument == 0 && vuesActives[size_t(mode)]) return;
+    // a view not built yet: nothing to switch to
+    if (mode != kVueBulletinAucune && !vuesInscrites[size_t(mode)]) return;
+    for (int m = 1; m < kNombreVuesBulletin; ++m)
+        if (m != mode) DesactiverVue(m);
+    if (mode == kVueBulletinAucune) return;
+    VueBulletinCourante = mode;
+    TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
+    if (f) f->AfficherEtatBoutons();
+    vuesActives[size_t(mode)] = true;
+    if (vues[size_t(mode)].Activer) vues[size_t(mode)].Activer(f ? f->PanelAffichageBulletin : nullptr, argument);
+}
+
+void RestaurerVueBulletin() {
+    ActiverVueBulletin(VueBulletinCourante != kVueBulletinAucune ? VueBulletinCourante : VueBulletinMemorisee, 0);
+    if (FicheAffichageSaisieBulletin) FicheAffichageSaisieBulletin->AfficherEtatBoutons();
+}
+
+void MemoriserVueBulletin() {
+    VueBulletinMemorisee = VueBulletinCourante;
+    ActiverVueBulletin(kVueBulletinAucune, 0);
+}
+
+void ChoisirVueBulletin(int mode) {
+    if (mode == kVueBulletinEleve && SansBulletinEleve()) mode = kVueBulletinServicesClasses;
+    if (mode != VueBulletinCourante || !vuesActives[size_t(mode < 0 || mode >= kNombreVuesBulletin ? 0 : mode)]) {
+        ActiverVueBulletin(mode, 0);
+        AdapterTailleEcran(true);
+    }
+}
+
+void DeselectionnerVuesBulletin() { ActiverVueBulletin(kVueBulletinAucune, 0); }
+
+void ActiverChoixVuesBulletin(QWidget* hote) {
+    if (choixAncre) return;
+    if (FicheAffichageSaisieBulletin) {
+        DesinscrireFicheOuverte(FicheAffichageSaisieBulletin);
+        delete FicheAffichageSaisieBulletin;
+        FicheAffichageSaisieBulletin = nullptr;
+    }
+    choixAncre = true;
+    auto* f = new TFicheAffichageSaisieBulletin;
+    FicheAffichageSaisieBulletin = f;
+    if (SansBulletinEleve() && VueBulletinCourante == kVueBulletinAucune) VueBulletinMemorisee = kVueBulletinServicesClasses;
+    for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) {
+        p->setParent(hote);
+        p->show();
+    }
+    f->PanelClasseGroupeBulletinClient->hide();
+    if (hote) {
+        if (!suiviHote) suiviHote = new SuiviHote;
+        hote->installEventFilter(suiviHote);
+    }
+    RestaurerVueBulletin();
+    f->DisposerBoutons();
+    f->AfficherEtatBoutons();
+    DimensionnerChoixVuesBulletin();
+}
+
+void DesactiverChoixVuesBulletin() {
+    TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
+    if (!choixAncre || !f) return;
+    QWidget* hote = f->PanelAffichageBulletin->parentWidget();
+    if (hote && suiviHote) hote->removeEventFilter(suiviHote);
+    for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) p->hide();
+    MemoriserVueBulletin();
+    for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) p->setParent(f);
+    choixAncre = false;
+    InscrireFicheOuverte(f, &FicheAffichageSaisieBulletin);
+}
+
+void ActualiserVueBulletin(int32_t argument) {
+    if (!choixAncre) return;
+    switch (VueBulletinCourante) {
+        case kVueBulletinEleve:
+            if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
+            break;
+        case kVueBulletinServicesClasses:
+        case kVueBulletinServicesGroupes:
+            if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+            break;
+        case kVueBulletinAppreciationsEleve:
+        case kVueBulletinPied: {
+            const auto m = size_t(VueBulletinCourante);
+            if (vuesActives[m] && vues[m].Actualiser) vues[m].Actualiser(argument);
+            break;
+        }
+        default: break;
+    }
+}
+
+void DimensionnerChoixVuesBulletin() {
+    TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
+    if (!choixAncre || !f) return;
+    const int m = VueBulletinCourante;
+    if (m > 0 && vuesActives[size_t(m)] && vues[size_t(m)].Redimensionner) vues[size_t(m)].Redimensionner();
+    QWidget* hote = f->PanelAffichageBulletin->parentWidget();
+    const int l = hote ? hote->width() : 0, h = hote ? hote->height() : 0;
+    f->PanelBoutonsBulletin->move(l - f->PanelBoutonsBulletin->width() - 2, 0);
+    f->PanelClasseGroupeBulletinClient->move(50, 0);
+    if (m == kVueBulletinAppreciationsEleve) {
+        f->PanelAffichageBulletin->setGeometry(0, 0, l, h);
+    } else {
+        // the right part of the sheet: the page width of the window's size class
+        int largeur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->LargeurPageDonnees : 0;
+        if (largeur <= 0 || largeur > l) largeur = l;
+        f->PanelAffichageBulletin->setGeometry(l - largeur, 30, largeur, std::max(0, h - 30));
+    }
+    if (PanelElevesSelectionAffiche) DimensionnerPanelElevesSelection();
+    if (ListeServicesSelectionAncree()) RedimensionnerListeServicesSelection();
+    f->PanelBoutonsBulletin->raise();
+}
+
+void AfficherChoixClasseGroupe() {
+    TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
+    if (!f) return;
+    const bool services = VueBulletinCourante == kVueBulletinServicesClasses || VueBulletinCourante == kVueBulletinServicesGroupes;
+    f->PanelClasseGroupeBulletinClient->setVisible(services);
+    if (services) f->PanelClasseGroupeBulletinClient->raise();
+}
+
+void MasquerChoixClasseGroupe() {
+    if (FicheAffichageSaisieBulletin) FicheAffichageSaisieBulletin->PanelClasseGroupeBulletinClient->hide();
+}
+
+void InitialiserChoixVuesBulletin() {
+    VueBulletinCourante = kVueBulletinAucune;
+    VueBulletinMemorisee = kVueBulletinEleve;
+    choixAncre = false;
+    // the display menu's items of the report-cards tab, tags 431 to 435 for the views 1 to 5
+    const char* ids[] = {"MenuSaisieAppreciationParEleve", "MenuSaisieAppreciationParServiceClasse",
+                         "MenuSaisieAppreciationParServiceGroupe", "MenuSaisieAppreciationAvecRecapitulatif",
+                         "MenuSaisieAppreciationPiedBulletin"};
+    for (int mode = kVueBulletinEleve; mode < kNombreVuesBulletin; ++mode) {
+        TCommandeCoquille c;
+        c.Id = ids[mode - 1];
+        c.Libelle = std::string("Ecn") + ids[mode - 1];
+        c.Menu = "MenuAffichage";
+        c.Ordre = 430 + mode;
+        c.Tag = 430 + mode;
+        c.Onglets = 1u << kOngletBulletins;
+        c.Executer = [](int32_t tag) { ChoisirVueBulletin(tag - 430); };
+        c.Active = [mode] {
+            if (!choixAncre || !vuesInscrites[size_t(mode)]) return false;
+            if (mode == kVueBulletinPied) return AutoriseAccesPiedBulletin();
+            return mode != kVueBulletinEleve || !SansBulletinEleve();
+        };
+        RegistreCoquille().AjouterCommande(std::move(c));
+    }
+}
+
+void FinaliserChoixVuesBulletin() {
+    if (choixAncre) DesactiverChoixVuesBulletin();
+    if (FicheAffichageSaisieBulletin) {
+        DesinscrireFicheOuverte(FicheAffichageSaisieBulletin);
+        delete FicheAffichageSaisieBulletin;
+        FicheAffichageSaisieBulletin = nullptr;
+    }
+    delete suiviHote;
+    suiviHote = nullptr;
+    vues = {};
+    vuesInscrites = {};
+    vuesActives = {};
+    VueBulletinCourante = kVueBulletinAucune;
+    VueBulletinMemorisee = kVueBulletinEleve;
+}
+
+} // namespace tvl

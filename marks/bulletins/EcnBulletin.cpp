@@ -1,0 +1,265 @@
+#include "marks/bulletins/EcnBulletin.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclSaisie.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/saisie/EcnLstService.h"
+#include "tables/TvlProfesseur.h"
+
+namespace tvl {
+
+TFicheBulletins* FicheBulletins = nullptr;
+
+namespace {
+
+struct PageBulletin {
+    const char* Onglet;
+    const char* Panneau;
+    const char* Cle;
+    int32_t ArgumentActualiser; // what the tab's refresh passes to the sheet's screen
+};
+constexpr PageBulletin kPages[kNombrePagesBulletins] = {
+    {"TabMaquettes", "PanelModeles", "EcnBulletinMaquettes", 1},
+    {"TabPersonnalisation", "PanelPersoBulletin", "EcnBulletinPersonnalisation", 0},
+    {"TabBulletinClient", "PanelListeEleveClient", "EcnBulletinClient", 1},
+    // the checking starts again from the beginning
+    {"TabVerification", "PanelVerification", "EcnBulletinVerification", 1},
+    {"TabImpression", "PanelImpression", "EcnBulletinImpression", 0},
+};
+
+std::array<TVueCoquille, kNombrePagesBulletins> ecrans;
+std::array<bool, kNombrePagesBulletins> ecransInscrits{};
+// The screens open in their sheet (at most one at a time).
+std::array<bool, kNombrePagesBulletins> ecransOuverts{};
+// The tab is shown (the form docked in the main window).
+bool ongletActif = false;
+
+bool ProfesseurPrincipalConnecte() { return ProfesseurConnecte != 0 && ProfesseurConnecteEstProfPrincipal; }
+
+bool PageAutorisee(int page) {
+    const AdministrationPourEcrans& a = AdministrationEcrans;
+    switch (page) {
+        case kPageBulletinsMaquettes:
+        case kPageBulletinsPersonnalisation: return a.AutoriseParametrageBulletins();
+        case kPageBulletinsSaisie: return ProfesseurConnecte != 0 || a.AutoriseAccesBulletin() || ProfesseurPrincipalConnecte();
+        case kPageBulletinsVerification: return a.AutoriseVerificationBulletins();
+        case kPageBulletinsImpression: return a.AutoriseImpressionBulletin();
+        default: return false;
+    }
+}
+
+void FermerEcran(int page) {
+    const auto p = size_t(page);
+    if (!ecransOuverts[p]) return;
+    ecransOuverts[p] = false;
+    if (ecrans[p].Desactiver) ecrans[p].Desactiver();
+}
+
+void FermerEcrans() {
+    for (int page : {kPageBulletinsMaquettes, kPageBulletinsPersonnalisation, kPageBulletinsSaisie, kPageBulletinsVerification,
+                     kPageBulletinsImpression})
+        FermerEcran(page);
+}
+
+void OuvrirEcran(int page, QWidget* hote) {
+    const auto p = size_t(page);
+    if (page == kPageBulletinsPersonnalisation) SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
+    ecransOuverts[p] = true;
+    if (ecrans[p].Activer) ecrans[p].Activer(hote, 0);
+}
+
+void Poser(QWidget* w, QWidget* hote) {
+    w->setParent(hote);
+    if (!hote) return;
+    if (!hote->layout()) {
+        auto* l = new QVBoxLayout(hote);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+    }
+    hote->layout()->addWidget(w);
+}
+
+// The three first host panels follow the window's size classes when they are resized.
+class SuiviTaille : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && ongletActif) AdapterTailleEcran(false);
+        return QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+TFicheBulletins::TFicheBulletins() {
+    setObjectName("FicheBulletins");
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    OngletBulletins = new QTabWidget(this);
+    OngletBulletins->setObjectName("OngletBulletins");
+    OngletBulletins->hide();
+    l->addWidget(OngletBulletins);
+    auto* suivi = new SuiviTaille(this);
+    const bool consultation = AdministrationEcrans.AccesConsultation();
+    for (int i = 0; i < kNombrePagesBulletins; ++i) {
+        const PageBulletin& d = kPages[i];
+        auto* onglet = new QWidget;
+        onglet->setObjectName(d.Onglet);
+        auto* panneau = new QWidget(onglet);
+        panneau->setObjectName(d.Panneau);
+        auto* lo = new QVBoxLayout(onglet);
+        lo->setContentsMargins(0, 0, 0, 0);
+        lo->addWidget(panneau);
+        if (i <= kPageBulletinsSaisie) panneau->installEventFilter(suivi);
+        const char* cle = i == kPageBulletinsSaisie && consultation ? "EcnBulletinVisuApp" : d.Cle;
+        OngletBulletins->addTab(onglet, win::ToQString(TraduireCle(cle)));
+        // a sheet without its screen stays hidden, whatever the rights
+        OngletBulletins->setTabVisible(i, ecransInscrits[size_t(i)] && PageAutorisee(i));
+        Onglets[size_t(i)] = onglet;
+        Panneaux[size_t(i)] = panneau;
+    }
+    QObject::connect(OngletBulletins, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == PageCourante) return;
+        if (!OngletBulletinsChanging()) {
+            const QSignalBlocker b(OngletBulletins);
+            OngletBulletins->setCurrentIndex(PageCourante);
+            return;
+        }
+        OngletBulletinsChange();
+    });
+}
+
+bool TFicheBulletins::OngletBulletinsChanging() {
+    // an entry in progress is ended, and the click does nothing more
+    return !TerminerChampSaisieActif(false);
+}
+
+void TFicheBulletins::OngletBulletinsChange() {
+    FermerEcrans();
+    DeselectionnerVueRessource();
+    const int page = OngletBulletins->currentIndex();
+    PageCourante = page;
+    if (page >= 0 && page < kNombrePagesBulletins && OngletBulletins->isTabVisible(page)) {
+        OuvrirEcran(page, Panneaux[size_t(page)]);
+        PagesOnglets[kOngletBulletins] = page;
+    }
+    AdapterTailleEcran(true);
+}
+
+bool InscrireEcranBulletins(int page, TVueCoquille ecran) {
+    if (page < 0 || page >= kNombrePagesBulletins || ecransInscrits[size_t(page)]) return false;
+    ecrans[size_t(page)] = std::move(ecran);
+    ecransInscrits[size_t(page)] = true;
+    // a form already built shows the sheet from now on
+    if (FicheBulletins) FicheBulletins->OngletBulletins->setTabVisible(page, PageAutorisee(page));
+    return true;
+}
+
+bool EcranBulletinsInscrit(int page) { return page >= 0 && page < kNombrePagesBulletins && ecransInscrits[size_t(page)]; }
+
+void ActiverOngletBulletins(QWidget* hote, int32_t index) {
+    if (!ongletActif) {
+        if (FicheBulletins) {
+            DesinscrireFicheOuverte(FicheBulletins);
+            delete FicheBulletins;
+            FicheBulletins = nullptr;
+        }
+        ongletActif = true;
+        // a teacher who is head teacher of no class has no checking: he gets the entry instead
+        if (ProfesseurConnecte > 1 && !ProfesseurConnecteEstProfPrincipal && index == kPageBulletinsVerification)
+            index = kPageBulletinsSaisie;
+        FicheBulletins = new TFicheBulletins;
+    }
+    TFicheBulletins* f = FicheBulletins;
+    Poser(f->OngletBulletins, hote);
+    // the asked sheet, or the next visible one after it, wrapping
+    int page = index >= 0 && index < kNombrePagesBulletins ? index : 0;
+    int k = 0;
+    while (k < kNombrePagesBulletins && !f->OngletBulletins->isTabVisible(page)) {
+        page = (page + 1) % kNombrePagesBulletins;
+        ++k;
+    }
+    if (k == kNombrePagesBulletins) page = -1;
+    {
+        const QSignalBlocker b(f->OngletBulletins);
+        if (page >= 0) f->OngletBulletins->setCurrentIndex(page);
+    }
+    if (page >= 0) {
+        f->OngletBulletinsChange();
+    } else {
+        f->PageCourante = -1;
+        FermerEcrans();
+    }
+    f->OngletBulletins->show();
+    RegistreCoquille().AppelerCrochets(kCrochetActualiserSaisieBulletinClient, 0);
+}
+
+void DesactiverOngletBulletins() {
+    if (!ongletActif) return;
+    FermerEcrans();
+    TFicheBulletins* f = FicheBulletins;
+    f->OngletBulletins->hide();
+    DeselectionnerVueRessource();
+    f->OngletBulletins->setParent(f);
+    f->layout()->addWidget(f->OngletBulletins);
+    f->PageCourante = -1;
+    ongletActif = false;
+    InscrireFicheOuverte(f, &FicheBulletins);
+}
+
+void ActualiserOngletBulletins() {
+    if (!ongletActif || OngletCourant != kOngletBulletins) return;
+    for (int page : {kPageBulletinsMaquettes, kPageBulletinsPersonnalisation, kPageBulletinsVerification, kPageBulletinsSaisie,
+                     kPageBulletinsImpression}) {
+        const auto p = size_t(page);
+        if (ecransOuverts[p] && ecrans[p].Actualiser) ecrans[p].Actualiser(kPages[p].ArgumentActualiser);
+    }
+}
+
+void RedimensionnerOngletBulletins() {
+    if (!ongletActif || OngletCourant != kOngletBulletins) return;
+    for (int page : {kPageBulletinsSaisie, kPageBulletinsVerification, kPageBulletinsMaquettes, kPageBulletinsPersonnalisation,
+                     kPageBulletinsImpression}) {
+        const auto p = size_t(page);
+        if (ecransOuverts[p] && ecrans[p].Redimensionner) ecrans[p].Redimensionner();
+    }
+}
+
+TVueCoquille VueOngletBulletins() {
+    TVueCoquille v;
+    v.Activer = ActiverOngletBulletins;
+    v.Desactiver = DesactiverOngletBulletins;
+    v.Actualiser = [](int32_t) { ActualiserOngletBulletins(); };
+    v.Redimensionner = RedimensionnerOngletBulletins;
+    return v;
+}
+
+void InitialiserOngletBulletins() {
+    ongletActif = false;
+    ecransOuverts = {};
+    // the tab's colour on the tab bar
+    RegistreCoquille().AjouterVueOnglet(kOngletBulletins, 0x00C08040, VueOngletBulletins());
+}
+
+void FinaliserOngletBulletins() {
+    if (ongletActif) DesactiverOngletBulletins();
+    if (FicheBulletins) {
+        DesinscrireFicheOuverte(FicheBulletins);
+        delete FicheBulletins;
+        FicheBulletins = nullptr;
+    }
+    ecrans = {};
+    ecransInscrits = {};
+    ecransOuverts = {};
+}
+
+} // namespace tvl
