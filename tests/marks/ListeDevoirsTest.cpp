@@ -19,6 +19,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/ElementsDialogue.h"
 #include "foundation/LongSet.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/devoirs/TvlLstDevoir.h"
