@@ -21,6 +21,7 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -180,6 +181,7 @@ constexpr Module kModules[] = {
     {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
+    {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
 };
 
 } // namespace

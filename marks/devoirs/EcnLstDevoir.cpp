@@ -1,0 +1,538 @@
+// The tests list screen. The rows, keys and commands live in TvlLstDevoir; the screen draws them,
+// turns the list's selection into the tests table's selection set and runs the in-place editors.
+#include "marks/devoirs/EcnLstDevoir.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/IdentiteLignes.h"
+#include "controls/LiensCoquille.h"
+#include "controls/SaisieCelluleListe.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
+#include "foundation/LongSet.h"
+#include "marks/devoirs/TvlLstDevoir.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "people/OngletsNotesOrientation.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/Referentiels.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+TFicheListeDevoir* FicheListeDevoir = nullptr;
+
+namespace {
+
+struct ColonneLDE {
+    int Numero;
+    int Largeur;
+    const char* Titre;
+    const char* TitreCourt;
+    const char* Hint;
+};
+constexpr ColonneLDE kColonnesLDE[] = {
+    {0, 105, "TvlConstProfesseur", "EcnLstDevoirProf", "EcnLstDevoirHintProfesseur"},
+    {1, 98, "TvlConstClasse", nullptr, "EcnLstDevoirHintClasse"},
+    {2, 125, "TvlConstMatiere", nullptr, "EcnLstDevoirHintMatiere"},
+    {3, 120, "EcnLstDevoirSousMatiere", "EcnLstDevoirSMat", "EcnLstDevoirHintSousMatiere"},
+    {4, 76, "TvlConstDate", nullptr, "EcnLstDevoirHintDate"},
+    {5, 50, "EcnLstDevoirP1", nullptr, "EcnLstDevoirHintPeriode1"},
+    {6, 50, "EcnLstDevoirP2", nullptr, "EcnLstDevoirHintPeriode2"},
+    {7, 50, "EcnLstDevoirF", nullptr, "EcnLstDevoirHintFacultatif"},
+    {8, 100, "EcnLstDevoirCommentaire", "EcnLstDevoirCom", "EcnLstDevoirHintCommentaire"},
+    {9, 50, "EcnLstDevoirBareme", nullptr, "EcnLstDevoirHintBareme"},
+    {10, 38, "EcnLstDevoirMoy", nullptr, "EcnLstDevoirHintMoyenne"},
+    {11, 38, nullptr, nullptr, "EcnLstDevoirHintNotePlusElevee"},
+    {12, 38, nullptr, nullptr, "EcnLstDevoirHintNotePlusBasse"},
+    {13, 38, "EcnLstDevoirMedianes", nullptr, "EcnLstDevoirHintMediane"},
+    {14, 44, "EcnLstDevoirCoeff", nullptr, "EcnLstDevoirHintCoefficient"},
+    {15, 44, "EcnLstDevoirEtat", nullptr, "EcnLstDevoirHintEtat"},
+    {17, 25, "EcnLstDevoirDevoirDateCreation", nullptr, "EcnLstDevoirHintDateCreation"},
+};
+constexpr std::array<int, 11> kLargeursTotauxLDE = {108, 108, 150, 76, 76, 76, 76, 76, 170, 38, 38};
+constexpr TColor kGrisLDE = TColor(0xE1E1E1), kFondTotauxLDE = TColor(0xF0E1FF);
+
+bool gAfficheeLDE = false;
+bool gConstructionLDE = false;
+QWidget* gHoteLDE = nullptr;
+std::vector<NoteEleveListe> gNotesLDE;
+
+std::string TitreColonneLDE(const ColonneLDE& c) {
+    if (!c.Titre) return c.Numero == 11 ? "+" : "-";
+    return TraduireCle(c.Titre);
+}
+
+const LigneListeDevoir* LigneLDE(int row) {
+    const auto& l = ListeDevoirs().Lignes;
+    const int i = row - (FicheListeDevoir ? FicheListeDevoir->ListeDesDevoirs->Liste->FixedRows() : 1);
+    return i >= 0 && size_t(i) < l.size() ? &l[size_t(i)] : nullptr;
+}
+
+uint32_t PremierSelectionneLDE() { return SelectionDevoirs().Nombre ? SelectionDevoirs()[1] : 0; }
+
+// The refusal of an in-place editor: beep, the test's state then the editor's text (the service
+// change joins them without a space).
+void RefuserLDE(uint32_t devoir, const char* refus, bool avecEspace = true) {
+    QApplication::beep();
+    const bool verrouille = (EtatModificationDevoir(devoir) & 1) != 0;
+    AfficherMessage(true,
+                    TraduireCle(verrouille ? "EcnLstDevoirVerouille" : "EcnLstDevoirEstCloture") + (avecEspace ? " " : "") +
+                        TraduireCle(refus),
+                    "", gmSimple, mbOK);
+}
+
+// The owner check: a connected teacher edits only the tests of his services.
+bool HorsServiceLDE(uint32_t devoir, const char* texte) {
+    if (ProfesseurConnecte < 2) return false;
+    const uint32_t service = ServiceDuDevoirDonne(devoir);
+    if (ServiceEstDuProfesseurDe(service, ProfesseurConnecte)) return false;
+    uint32_t prof = 0;
+    SurEnregistrement(UniteServices(), service, [&] { prof = ServiceCourant().Professeur; });
+    AfficherMessage(true, TraduireCle(texte) + " " + FormaterNomPrenomProfesseur(prof, false, false) + " !", "", gmSimple, mbOK);
+    return true;
+}
+
+// A refresh that keeps the rows: only the keys, the order and the texts follow the edit.
+void RafraichirSansReconstruireLDE() {
+    ListeDevoirs().Reconstruire = false;
+    ActualiserListeDevoirs();
+}
+
+void EditerCommentaireLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirCommentaireNonModifiable");
+    if (HorsServiceLDE(devoir, "EcnLstDevoirCommentaireModifiableParProfesseur")) return;
+    std::string texte;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { texte = CommentaireDevoir(DevoirEnCours()); });
+    if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, int(kLongueurCommentaireDevoir), true, false,
+                                TesterToucheEntree, touche, texte))
+        return;
+    if (const uint32_t premier = PremierSelectionneLDE())
+        SurEnregistrement(UniteTableDevoirs(), premier, [&] { ModifierCommentaireDevoir(texte.substr(0, kLongueurCommentaireDevoir)); });
+    RafraichirSansReconstruireLDE();
+    continuer = touche == tvRetour;
+}
+
+void EditerDateLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirCommentaireNonModifiable");
+    if (HorsServiceLDE(devoir, "EcnLstDevoirDateModifiableParProfesseur")) return;
+    double date = 0;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { date = DevoirEnCours().Date; });
+    const double debut = LireCalendrier().PremierJour;
+    const TRect r = liste->CalculerRectangleCellule(col, row);
+    if (!SaisirDateDansRectangle(liste->Controle(), r, true, debut, debut + 364, false, TesterToucheEntree, touche, date)) return;
+    if (const uint32_t premier = PremierSelectionneLDE())
+        SurEnregistrement(UniteTableDevoirs(), premier, [&] { ModifierDateDevoir(std::floor(date)); });
+    RafraichirSansReconstruireLDE();
+}
+
+void EditerCoefficientLDE(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirLeCoefficientNePeutEtreModifie");
+    if (HorsServiceLDE(devoir, "EcnLstDevoirCoefficientModifiableParProfesseur")) return;
+    TNote coefficient = kNoteUn;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { coefficient = DevoirEnCours().Coefficient; });
+    std::string texte = MoyenneEnTexte(coefficient, false);
+    const TRect r = liste->CalculerRectangleCellule(col, row);
+    if (!SaisirNombreDansRectangle(liste->Controle(), TTypeDonnee::tdReel, r, "##0.00", false, true, true, TesterToucheEntree, touche,
+                                   texte, false))
+        return;
+    const TNote lu = TexteEnMoyenne(texte);
+    // 0.00 to 99.00; anything else leaves the coefficient as it was
+    if (lu == kNoteSansValeur || lu > TNote(99 * 256)) return RafraichirSansReconstruireLDE();
+    if (const uint32_t premier = PremierSelectionneLDE())
+        SurEnregistrement(UniteTableDevoirs(), premier, [&] { ModifierCoefficientDevoir(lu); });
+    RafraichirSansReconstruireLDE();
+    continuer = touche == tvRetour;
+}
+
+void EditerVerrouLDE(TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const LongSet& sel = SelectionDevoirs();
+    for (uint32_t i = 1; i <= sel.Nombre; ++i)
+        if (EtatModificationDevoir(sel[i]) & 2) {
+            QApplication::beep();
+            AfficherMessage(true, TraduireCle("EcnLstDevoirDevoirClotureIlNepeutEtreModifie"), "", gmSimple, mbOK);
+            return;
+        }
+    const uint32_t premier = PremierSelectionneLDE();
+    if (!premier || HorsServiceLDE(premier, "EcnLstDevoirCommentaireNonSaisissable")) return;
+    SurEnregistrement(UniteTableDevoirs(), premier, [] { ModifierVerrouillageDevoir(!DevoirEnCours().Verrouille); });
+    RafraichirSansReconstruireLDE();
+}
+
+void DessinerTexteLDE(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, TColor fond, TColor encre, const std::string& texte) {
+    auto& c = liste->Canvas();
+    c.Brush.Color = (etat & gdSelected) ? clHighlight : fond;
+    c.Font.SetColor((etat & gdSelected) ? clHighlightText : encre);
+    c.FillRect(r);
+    c.TextRect(r, r.Left + 2, r.Top + 1, texte);
+}
+
+// The red padlock in the right half of the state cell.
+void DessinerCadenasLDE(TVyxCustomList* liste, const TRect& r) {
+    QPainter* p = liste->Canvas().Painter();
+    if (!p) return;
+    const int x = r.Left + r.Width() / 2 + 4, h = std::min(r.Height() - 4, 14), y = r.Top + (r.Height() - h) / 2;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(QColor(200, 0, 0), 2));
+    p->drawArc(QRect(x + 2, y, 8, 10), 0, 180 * 16);
+    p->fillRect(QRect(x, y + 5, 12, h - 5), QColor(200, 0, 0));
+    p->restore();
+}
+
+void DessinerTitreLDE(TVyxCustomList* liste, TRect& r, const ColonneLDE& col) {
+    auto& c = liste->Canvas();
+    c.Brush.Color = liste->FixedColor();
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    std::string t = TitreColonneLDE(col);
+    if (col.TitreCourt && c.TextWidth(t) > r.Width() - 4) t = TraduireCle(col.TitreCourt);
+    c.TextRect(r, r.Left + 2, r.Top + 1, t);
+    c.Font.SetStyle(0);
+}
+
+void AfficherSelectionLDE() {
+    TFicheListeDevoir* f = FicheListeDevoir;
+    if (!f) return;
+    f->PanelInfosSelection->SetCaption(std::to_string(SelectionDevoirs().Nombre));
+    // the pupils' marks of the one selected test
+    gNotesLDE = NotesDuDevoirSelectionne(f->ListeDesEleves->LireColonneTri(1) == "ColNoteEleve");
+    f->ListeDesEleves->DefinirNombreLignes(int(gNotesLDE.size()), 2, 0);
+    f->ListeDesEleves->Invalidate();
+    const TotauxDevoirs t = CalculerTotauxDevoirs();
+    const std::string textes[11] = {t.Professeur, t.Classe,      "", t.Matiere, t.SousMatiere, t.Date, t.Periodes1,
+                                    t.Periodes2,  t.Commentaire, t.Bareme, t.Moyenne};
+    // the order of the totals row: teacher, class, subject, sub-subject, date, periods, blank, comment, scale, average
+    const std::string ordre[11] = {textes[0], textes[1], textes[3], textes[4], textes[5], textes[6],
+                                   textes[7], "",        textes[8], textes[9], textes[10]};
+    for (size_t i = 0; i < 11; ++i) f->Totaux[i]->SetCaption(ordre[i]);
+    f->Totaux[1]->Font().SetColor(t.Groupe ? clBlue : clBlack);
+}
+
+void SelectionChangeeLDE() {
+    if (gConstructionLDE || !FicheListeDevoir) return;
+    auto* l = FicheListeDevoir->ListeDesDevoirs;
+    LongSet& sel = SelectionDevoirs();
+    LongSetVider(sel);
+    for (uint32_t d : ElementsSelectionnes(*l, ListeDevoirs().Lignes.size(), [](size_t r) { return ListeDevoirs().Lignes[r - 1].Devoir; }))
+        LongSetAjouter(d, sel);
+    AfficherSelectionLDE();
+}
+
+} // namespace
+
+bool ListeDevoirsAffichee() { return gAfficheeLDE; }
+
+TFicheListeDevoir::TFicheListeDevoir() {
+    SetName("FicheListeDevoir");
+    SetBounds(0, 0, 1000, 600);
+    PanelFondDevoir = new TVyxPanel(this);
+    PanelFondDevoir->SetName("PanelFondDevoir");
+    PanelFondDevoir->SetBevelOuter(TBevelCut::bvNone);
+    PanelTitreListeDevoir = new TVyxPanel(PanelFondDevoir);
+    PanelTitreListeDevoir->SetName("PanelTitreListeDevoir");
+    PanelAffichagePeriode = new TVyxPanel(PanelTitreListeDevoir);
+    PanelAffichagePeriode->SetName("PanelAffichagePeriode");
+    PanelAffichagePeriode->SetBevelOuter(TBevelCut::bvNone);
+    PanelInfosSelection = new TVyxPanel(PanelTitreListeDevoir);
+    PanelInfosSelection->SetName("PanelInfosSelection");
+    PanelInfosSelection->SetColor(clHighlight);
+    PanelInfosSelection->Font().SetColor(clHighlightText);
+    LabelTitre1 = new TLabel(PanelTitreListeDevoir);
+    LabelTitre1->SetName("LabelTitre1");
+    LabelTitre1->SetHint(TraduireCle("EcnLstDevoirHintTitreNombres"));
+    ListeDesDevoirs = new TVyxSortedStringList(PanelFondDevoir);
+    ListeDesDevoirs->SetName("ListeDesDevoirs");
+    ListeDesDevoirs->SetNombreTris(2);
+    ListeDesDevoirs->Liste->SetFixedCols(0);
+    ListeDesDevoirs->Liste->SetFixedRows(1);
+    ListeDesDevoirs->Liste->SetDefaultRowHeight(19);
+    PanelTotaux = new TVyxPanel(PanelFondDevoir);
+    PanelTotaux->SetName("ListeTotaux");
+    PanelTotaux->SetBevelOuter(TBevelCut::bvNone);
+    PanelTotaux->SetColor(kFondTotauxLDE);
+    int x = 0;
+    for (size_t i = 0; i < Totaux.size(); ++i) {
+        Totaux[i] = new TLabel(PanelTotaux);
+        Totaux[i]->SetName("Total" + std::to_string(i + 1));
+        Totaux[i]->SetBounds(x + 2, 2, kLargeursTotauxLDE[i] - 4, 16);
+        x += kLargeursTotauxLDE[i];
+    }
+    LabelCommentaire = new TLabel(PanelFondDevoir);
+    LabelCommentaire->SetName("LabelCommentaire");
+    LabelCommentaire->SetCaption(TraduireCle("EcnLstDevoirCommentaireMoyDesMoys"));
+    LabelTitreNotesDevoir = new TLabel(PanelFondDevoir);
+    LabelTitreNotesDevoir->SetName("LabelTitreNotesDevoir");
+    ListeDesEleves = new TVyxSortedStringList(PanelFondDevoir);
+    ListeDesEleves->SetName("ListeDesEleves");
+    ListeDesEleves->SetNombreTris(1);
+    ListeDesEleves->Liste->SetFixedCols(0);
+    ListeDesEleves->Liste->SetFixedRows(1);
+    ListeDesEleves->Liste->SetDefaultRowHeight(19);
+
+    auto* l = ListeDesDevoirs;
+    l->SurSauverPointeurs = [](TObject*) { UniteTableDevoirs().SauverPosition(); };
+    l->SurRestaurerPointeurs = [](TObject*) { UniteTableDevoirs().RestaurerPosition(); };
+    l->SurSelection = [](TObject*) { SelectionChangeeLDE(); };
+    l->SurSuppression = [](TObject*) { SupprimerDevoirsSelectionnes(); };
+    l->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
+        ListeDevoirs().Tri1 = std::max(0, NumeroColonneListeDevoirs(ListeDesDevoirs->LireColonneTri(1)));
+        ListeDevoirs().Tri2 = std::max(0, NumeroColonneListeDevoirs(ListeDesDevoirs->LireColonneTri(2)));
+        RafraichirSansReconstruireLDE();
+    };
+    l->SurAccederInfoFantome = [](TObject*, int, int) -> std::string {
+        const uint32_t d = PremierSelectionneLDE();
+        const int r = LigneDuDevoir(d);
+        if (!r) return "";
+        const LigneListeDevoir& ligne = ListeDevoirs().Lignes[size_t(r - 1)];
+        return TraduireCle("EcnLstDevoirNominatif") + " " + TexteCelluleDevoir(ligne, 2) + " " + TraduireCle("EcnLstDevoirDu") + " " +
+               TexteCelluleDevoir(ligne, 4);
+    };
+    // the hint of a cell: the optional kind, the teacher's full name, the names and labels
+    l->OnVyxHint = [this](TObject*, int col, int row) -> std::string {
+        const LigneListeDevoir* ligne = LigneLDE(row);
+        if (!ligne) return "";
+        const int numero = NumeroColonneListeDevoirs(ListeDesDevoirs->LireNomColonneAffichee(col + 1));
+        switch (numero) {
+        case 7: {
+            std::string t;
+            SurEnregistrement(UniteTableDevoirs(), ligne->Devoir, [&] {
+                const Devoir& d = DevoirEnCours();
+                if (d.Facultatif) t = TraduireCle(d.FacultatifCommeBonus ? "EcnLstDevoirFacCommeUnBonus" : "EcnLstDevoirFacCommeUneNote");
+            });
+            return t;
+        }
+        case 0: return FormaterNomPrenomProfesseur(ligne->Professeur, false, true);
+        case 1:
+        case 2:
+        case 3:
+        case 5:
+        case 6:
+        case 8: return TexteCelluleDevoir(*ligne, numero);
+        default: return "";
+        }
+    };
+    // typed letters find the first row of the teacher of that name
+    l->SurParseur = [](TObject*, const std::string& texte) -> int {
+        uint32_t professeur = 0;
+        {
+            TPositionSauvee garde(UniteProfesseurs().Table());
+            if (ProfesseursTrouverParNom(texte)) professeur = NumeroCourant(UniteProfesseurs());
+        }
+        if (!professeur) return -1;
+        const auto& lignes = ListeDevoirs().Lignes;
+        for (size_t i = 0; i < lignes.size(); ++i)
+            if (lignes[i].Professeur == professeur) return int(i) + 1;
+        return -1;
+    };
+    // a rebuild that moves the edited row ends the chain of entries
+    DefinirIdentiteLignes(*l->Liste, [](int ligne) -> uint64_t {
+        const auto& lignes = ListeDevoirs().Lignes;
+        return ligne >= 1 && size_t(ligne) <= lignes.size() ? lignes[size_t(ligne - 1)].Devoir : 0;
+    });
+    ListeDesEleves->SurTrierColonnes = [](TObject*, TypeTrisChanges) { AfficherSelectionLDE(); };
+    DeclarerColonnes();
+}
+
+void TFicheListeDevoir::DeclarerColonnes() {
+    auto* l = ListeDesDevoirs;
+    const bool modifiable = AdministrationEcrans.AutoriseSaisieNotes && AdministrationEcrans.AutoriseSaisieNotes();
+    for (const ColonneLDE& c : kColonnesLDE) {
+        TEditionColonne edition;
+        if (modifiable && c.Numero == 8) edition = EditerCommentaireLDE;
+        if (modifiable && c.Numero == 15) edition = EditerVerrouLDE;
+        if (modifiable && c.Numero == 4) edition = EditerDateLDE;
+        if (modifiable && c.Numero == 14) edition = EditerCoefficientLDE;
+        const int numero = c.Numero;
+        l->AjouterColonne(
+            kColonnesListeDevoirs[numero], c.Largeur,
+            [c](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { DessinerTitreLDE(liste, r, c); }, nullptr,
+            [numero](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                const LigneListeDevoir* ligne = LigneLDE(row);
+                const int i = row - liste->FixedRows();
+                const bool gris = (i % 2 == 1) && (numero <= 1 || (numero >= 9 && numero <= 13));
+                TColor encre = clBlack;
+                if (ligne && numero == 0 && ProfesseurConnecte >= 2 && ligne->Professeur != ProfesseurConnecte) encre = clRed;
+                if (ligne && numero == 1 && ligne->Groupe) encre = clBlue;
+                TColor fond = gris ? kGrisLDE : clWhite;
+                if (ligne && numero == 7) {
+                    // lime for a bonus, orange for an optional test counted as a mark
+                    const uint32_t d = ligne->Devoir;
+                    SurEnregistrement(UniteTableDevoirs(), d, [&] {
+                        const Devoir& x = DevoirEnCours();
+                        if (x.Facultatif) fond = x.FacultatifCommeBonus ? TColor(0x00FF00) : TColor(0x0080FF);
+                    });
+                    DessinerTexteLDE(liste, r, etat, fond, encre, "");
+                    return;
+                }
+                DessinerTexteLDE(liste, r, etat, fond, encre, ligne ? TexteCelluleDevoir(*ligne, numero) : "");
+                if (ligne && numero == 15 && (ligne->Etat & 1)) DessinerCadenasLDE(liste, r);
+            },
+            edition, TraduireCle(c.Hint));
+    }
+    l->DefinirLibelleTri(1, TraduireCle("TvlConstTri1A"));
+    l->DefinirLibelleTri(2, TraduireCle("TvlConstTri2A"));
+    l->DefinirColonneTri(1, kColonnesListeDevoirs[ListeDevoirs().Tri1]);
+    l->DefinirColonneTri(2, kColonnesListeDevoirs[ListeDevoirs().Tri2]);
+    l->AfficherColonneNommee(kColonnesListeDevoirs[0], ProfesseurConnecte < 2);
+    l->Liste->SetVyxOptions(modifiable ? (AvecMultiSelec | AvecSuppression | AvecModification) : AvecMultiSelec);
+    if (modifiable) l->Liste->SetOptions(l->Liste->Options() | goEditing);
+
+    auto* e = ListeDesEleves;
+    e->AjouterColonne(
+        "ColNomEleve", 110,
+        [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            DessinerTitreLDE(liste, r, ColonneLDE{-1, 110, "TvlConstElevesMaj", nullptr, nullptr});
+        },
+        nullptr,
+        [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            const int i = row - liste->FixedRows();
+            std::string t;
+            if (i >= 0 && size_t(i) < gNotesLDE.size())
+                SurEnregistrement(UniteEleves(), gNotesLDE[size_t(i)].Eleve, [&] {
+                    const Eleve& el = Courant<Eleve>(UniteEleves());
+                    t = el.Nom.Texte() + " " + el.Prenom.Texte();
+                });
+            DessinerTexteLDE(liste, r, etat, clWhite, clBlack, t);
+        },
+        nullptr, "");
+    e->AjouterColonne(
+        "ColNoteEleve", 40,
+        [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            DessinerTitreLDE(liste, r, ColonneLDE{-1, 40, "EcnLstDevoirNotes", nullptr, nullptr});
+        },
+        nullptr,
+        [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            const int i = row - liste->FixedRows();
+            const std::string t = i >= 0 && size_t(i) < gNotesLDE.size() ? NoteEnTexte(gNotesLDE[size_t(i)].Note, true, false) : "";
+            DessinerTexteLDE(liste, r, etat, clWhite, clBlack, t);
+        },
+        nullptr, "");
+    e->DefinirColonneTri(1, "ColNomEleve");
+    e->Liste->SetVyxOptions(SansSelection);
+}
+
+void TFicheListeDevoir::Disposer() {
+    QWidget* hote = gHoteLDE;
+    const int w = hote ? std::max(0, hote->width() - 10) : 990, h = hote ? std::max(0, hote->height() - 10) : 590;
+    PanelFondDevoir->SetBounds(5, 5, w, h);
+    const int droite = 160;
+    PanelTitreListeDevoir->SetBounds(0, 0, w, 22);
+    PanelInfosSelection->SetBounds(0, 0, 40, 22);
+    PanelAffichagePeriode->SetBounds(std::max(0, w - 401), 0, 396, 22);
+    if (PanelPeriodeAncre()) DisposerPanelPeriode(false, false);
+    LabelTitre1->SetBounds(46, 3, std::max(0, w - 401 - 50), 16);
+    const int largeurListe = std::max(0, w - droite - 5);
+    ListeDesDevoirs->SetBounds(0, 24, largeurListe, std::max(0, h - 24 - 44));
+    PanelTotaux->SetBounds(0, h - 42, largeurListe, 20);
+    LabelCommentaire->SetBounds(0, h - 20, largeurListe, 18);
+    LabelTitreNotesDevoir->SetBounds(largeurListe + 5, 3, droite, 16);
+    ListeDesEleves->SetBounds(largeurListe + 5, 24, droite, std::max(0, h - 24));
+    ListeDesDevoirs->ReplacerCurseurs();
+    ListeDesEleves->ReplacerCurseurs();
+}
+
+void AfficherListeDevoirs(QWidget* hote) {
+    if (gAfficheeLDE || !hote) return;
+    if (FicheListeDevoir) {
+        if (DesinscrireFicheOuverte(FicheListeDevoir)) delete FicheListeDevoir;
+        FicheListeDevoir = nullptr;
+    }
+    FicheListeDevoir = new TFicheListeDevoir();
+    gAfficheeLDE = true;
+    gHoteLDE = hote;
+    ListeDevoirs().Reconstruire = true;
+    ActualiserListeDevoirs();
+    // the period chooser docked in the title, as a list
+    AfficherPanelPeriode(FicheListeDevoir->PanelAffichagePeriode, 3, false);
+    FicheListeDevoir->PanelFondDevoir->SetParent(hote);
+    DisposerListeDevoirs();
+    FicheListeDevoir->PanelFondDevoir->Show();
+}
+
+void MasquerListeDevoirs() {
+    if (!gAfficheeLDE) return;
+    RetirerPanelPeriode();
+    if (TFicheListeDevoir* f = FicheListeDevoir) {
+        f->PanelFondDevoir->SetParent(f);
+        InscrireFicheOuverte(f, &FicheListeDevoir);
+    }
+    ListeDevoirs().Lignes.clear();
+    gNotesLDE.clear();
+    gAfficheeLDE = false;
+    gHoteLDE = nullptr;
+}
+
+void DisposerListeDevoirs() {
+    if (gAfficheeLDE && FicheListeDevoir) FicheListeDevoir->Disposer();
+}
+
+void ActualiserListeDevoirs() {
+    TFicheListeDevoir* f = FicheListeDevoir;
+    if (!gAfficheeLDE || !f) return;
+    gConstructionLDE = true;
+    auto* l = f->ListeDesDevoirs;
+    l->ViderSelection();
+    ConstruireLignesDevoirs();
+    ListeDevoirs().Reconstruire = true;
+    l->DefinirNombreLignes(int(ListeDevoirs().Lignes.size()), 2, 0);
+    SelectionnerElements(*l, SelectionDevoirs(), LigneDuDevoir);
+    l->Invalidate();
+    f->LabelTitre1->SetCaption(TitreListeDevoirs());
+    f->LabelTitreNotesDevoir->SetCaption(TraduireCle("EcnLstDevoirNotesDuDevoir"));
+    gConstructionLDE = false;
+    AfficherSelectionLDE();
+}
+
+void InitialiserEcranListeDevoirs() {
+    ActualiserVueDevoirs = [] {
+        ListeDevoirs().Reconstruire = true;
+        ActualiserListeDevoirs();
+    };
+    TPageDonnees p;
+    p.Ouvrir = [](QWidget* hote, int32_t) { AfficherListeDevoirs(hote); };
+    p.Fermer = MasquerListeDevoirs;
+    p.Actualiser = [](int32_t, int32_t, int32_t) {
+        ListeDevoirs().Reconstruire = true;
+        ActualiserListeDevoirs();
+    };
+    p.Disposer = DisposerListeDevoirs;
+    InscrireEcranNotes(2, std::move(p));
+}
+
+void FinaliserEcranListeDevoirs() {
+    MasquerListeDevoirs();
+    if (FicheListeDevoir && DesinscrireFicheOuverte(FicheListeDevoir)) delete FicheListeDevoir;
+    FicheListeDevoir = nullptr;
+    ActualiserVueDevoirs = nullptr;
+}
+
+} // namespace tvl

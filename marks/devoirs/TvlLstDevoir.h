@@ -1,0 +1,97 @@
+#pragma once
+// The tests list: one row per listed test of the selected period that the user may see, two sort
+// criteria, the totals of the selection, and the commands that change every selected test at once.
+// The selection is the tests table's own set, so it survives the rebuilds of the rows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tables/ValeursNotes.h"
+
+namespace tvl {
+
+struct LigneListeDevoir {
+    uint32_t Devoir = 0;
+    uint32_t Matiere = 0, SousMatiere = 0, Classe = 0, Groupe = 0, Professeur = 0;
+    int32_t Cle1 = 0, Cle2 = 0;
+    TNote Haute = 0, Basse = 0, Mediane = 0;
+    uint32_t Etat = 0;  // bit 1 locked, bit 2 a link in a closed period
+};
+
+// The column names, numbered as the sort keys count them (16 is not a column).
+extern const char* const kColonnesListeDevoirs[18];
+int NumeroColonneListeDevoirs(const std::string& nom);
+
+struct EtatListeDevoirs {
+    std::vector<LigneListeDevoir> Lignes;  // in display order once sorted
+    int Tri1 = 0, Tri2 = 1;                // column numbers of the two criteria
+    bool Reconstruire = true;
+};
+EtatListeDevoirs& ListeDevoirs();
+
+// The rows rebuilt (when the flag asks), keys computed, sorted, the selection trimmed to the rows.
+void ConstruireLignesDevoirs();
+// The data row (1 = first) of a test, 0 when it has none.
+int LigneDuDevoir(uint32_t devoir);
+int32_t CleTriDevoir(const LigneListeDevoir& l, int colonne, bool premier);
+
+uint32_t CompterDevoirsDansPeriode();
+uint32_t CompterDevoirsNonSupprimes();
+// "Liste des devoirs shown / in period / not deleted".
+std::string TitreListeDevoirs();
+
+// The values common to every selected test, blank where they differ; the raw average of averages.
+struct TotauxDevoirs {
+    std::string Professeur, Classe, Matiere, SousMatiere, Date, Periodes1, Periodes2, Commentaire, Bareme, Moyenne;
+    bool Groupe = false;
+};
+TotauxDevoirs CalculerTotauxDevoirs();
+
+// The pupils' marks of the single selected test (empty otherwise), in name order or, sorted on the
+// mark, the non-numeric marks first then the numbers from the lowest.
+struct NoteEleveListe {
+    uint32_t Eleve = 0;
+    TNote Note = 0;
+};
+std::vector<NoteEleveListe> NotesDuDevoirSelectionne(bool triParNote);
+
+// The texts of the cells.
+std::string TexteCelluleDevoir(const LigneListeDevoir& l, int colonne);
+std::string LibellesPeriodesDevoir(uint32_t devoir, bool principale);
+
+// List operations.
+void SelectionnerTousLesDevoirs();
+void AfficherTousLesDevoirs();
+void GarderDevoirsSelectionnes();
+void RetirerDevoirsSelectionnes();
+
+// The commands over the selection: each tells what cannot change, asks when only part will, asks
+// the value, then changes what may change. The refresh callback is called when data changed.
+void SupprimerDevoirsSelectionnes();
+void ModifierCommentaireDevoirsSelectionnes();
+void ModifierCoefficientDevoirsSelectionnes();
+void ChangerDateDevoirsSelectionnes();
+void VerrouillerDevoirsSelectionnes(bool verrouiller);
+void ModifierFacultatifDevoirsSelectionnes(int ligne);
+// The period the chooser gave (0: none, for the secondary period only) set on the selected tests
+// that may change.
+void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode);  // 1 not optional, 2 bonus, 3 as a mark
+
+uint32_t CompterDevoirsSelectionnesNonModifiables();
+uint32_t CompterDevoirsSelectionnesClotures();
+bool DevoirsSelectionnesDuProfesseurConnecte();
+// The selected tests not closed, the teacher's, whose lock differs from the state asked; the unlocked
+// ones among them.
+uint32_t CompterDevoirsSelectionnesAVerrouiller(bool etat);
+uint32_t CompterDevoirsSelectionnesNonVerrouilles();
+// The optional command may run: marks entry allowed, every selected test unlocked and the teacher's.
+bool DevoirsSelectionnesFacultatifModifiables(bool saisieNotesPermise);
+
+// Test seams: the comment and coefficient asked (the dialogs by default).
+extern bool (*DemanderCommentaireDevoirs)(std::string& texte);
+extern bool (*DemanderCoefficientDevoirs)(TNote& coefficient);
+extern bool (*DemanderDateDevoirs)(double& date);
+// Called after a command changed data (the screen refreshes).
+extern void (*ActualiserVueDevoirs)();
+
+} // namespace tvl

@@ -1,0 +1,401 @@
+// The tests list screen and its commands over the selection, driven with the mouse and the keyboard
+// on the school of the averages: the nine tests of the first trimester (one locked, one with its
+// secondary period closed), rows, sorts, totals, the in-place editors' refusals, and the bulk
+// lock, date and comment with their messages, the cursors of every table kept, the base read back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EssaiSaisieDevoirs.h"
+#include "GardeCrochet.h"
+#include "controls/Ecran.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/ElementsDialogue.h"
+#include "foundation/LongSet.h"
+#include "marks/devoirs/EcnLstDevoir.h"
+#include "marks/devoirs/TvlLstDevoir.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace essai {
+namespace {
+
+using namespace tvl;
+
+// Every cursor the commands may move, as record numbers.
+std::vector<uint32_t> CurseursLDT() {
+    return {NumeroCourant(UniteTableDevoirs()), NumeroCourant(UniteServices()), NumeroCourant(UniteClasses()),
+            NumeroCourant(UniteProfesseurs()), NumeroCourant(UniteRelationsDevoirService())};
+}
+
+class ListeDevoirsEcran : public SaisieDevoirsEcole {
+protected:
+    GardeCrochet<bool (*)(double&)> date_{DemanderDateDevoirs};
+    QWidget hote_;
+    std::vector<uint32_t> t1;  // F1 F2 F3 F4 E1 E2 O1 L1, then X
+    uint32_t F1 = 0, F2 = 0, F3 = 0, X = 0;
+
+    void SetUp() override {
+        SaisieDevoirsEcole::SetUp();
+        DevoirsParcourir(
+            [](void* p) {
+                auto* v = static_cast<std::vector<uint32_t>*>(p);
+                if (v->size() < 8) v->push_back(NumeroCourant(UniteTableDevoirs()));
+                return false;
+            },
+            &t1);
+        ASSERT_EQ(t1.size(), 8u);
+        // X: French, latest date of the trimester, no mark, secondary period T2 which gets closed
+        ASSERT_TRUE(CreerDevoir(FR, kNoteUn, false, kEmT1 + 5, false, false, "CLOS", kNoteVingt, false, {{FR, 1, 2}}));
+        X = NumeroCourant(UniteTableDevoirs());
+        t1.push_back(X);
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 2));
+        ASSERT_TRUE(ModifierClotureNoteRelationPeriodeClasse(true));
+        F1 = t1[0], F2 = t1[1], F3 = t1[2];
+        Commenter(F1, "A");
+        Commenter(F3, "B");
+        SurEnregistrement(UniteTableDevoirs(), F2, [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
+        LongSetVider(SelectionDevoirs());
+        hote_.resize(1400, 500);
+        hote_.show();
+        AfficherListeDevoirs(&hote_);
+        ASSERT_TRUE(FicheListeDevoir);
+    }
+    void TearDown() override {
+        MasquerListeDevoirs();
+        LongSetVider(SelectionDevoirs());
+        ListeDevoirs() = {};
+        SaisieDevoirsEcole::TearDown();
+    }
+
+    static void Commenter(uint32_t devoir, const std::string& texte) {
+        SurEnregistrement(UniteTableDevoirs(), devoir, [&] { ASSERT_TRUE(ModifierCommentaireDevoir(texte)); });
+    }
+    static Devoir Lire(uint32_t devoir) {
+        Devoir d{};
+        SurEnregistrement(UniteTableDevoirs(), devoir, [&] { d = DevoirEnCours(); });
+        return d;
+    }
+    TVyxStringList* L() { return FicheListeDevoir->ListeDesDevoirs->Liste; }
+    QPoint Centre(const char* colonne, uint32_t devoir) {
+        const int ligne = LigneDuDevoir(devoir);
+        EXPECT_GT(ligne, 0) << devoir;
+        auto* s = FicheListeDevoir->ListeDesDevoirs;
+        const int col = s->LirePositionAfficheeColonne(s->LireNumeroColonne(colonne)) - 1;
+        vcl::TRect r;
+        L()->RectangleCellule(col, ligne - 1 + L()->FixedRows(), r);
+        EXPECT_GT(r.Right, r.Left) << colonne << " not shown";
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    void Cliquer(uint32_t devoir, Qt::KeyboardModifiers touches = {}) {
+        QTest::mouseClick(L()->Client(), Qt::LeftButton, touches, Centre("ColMatiereDuDevoir", devoir));
+        QApplication::processEvents();
+    }
+    void Selectionner(const std::vector<uint32_t>& devoirs) {
+        for (size_t i = 0; i < devoirs.size(); ++i) Cliquer(devoirs[i], i ? Qt::ControlModifier : Qt::NoModifier);
+        ASSERT_EQ(SelectionDevoirs().Nombre, devoirs.size());
+    }
+    std::vector<uint32_t> Ordre() {
+        std::vector<uint32_t> v;
+        for (const auto& l : ListeDevoirs().Lignes) v.push_back(l.Devoir);
+        return v;
+    }
+    void Trier(int premier, int second) {
+        ListeDevoirs().Tri1 = premier;
+        ListeDevoirs().Tri2 = second;
+        ActualiserListeDevoirs();
+    }
+    std::string Total(int i) { return FicheListeDevoir->Totaux[size_t(i)]->Caption(); }
+    void Photo(const char* nom) {
+        QApplication::processEvents();
+        hote_.grab().save(DossierArtefacts() + "/" + nom);
+    }
+};
+
+// The nine listed tests, the counts of the title, and the orders of the sorts.
+TEST_F(ListeDevoirsEcran, LignesTitreEtTris) {
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), 9u);
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 9 / 9 / 17");
+    // teacher then class: P2's Latin test last
+    EXPECT_EQ(Ordre().back(), t1[7]);
+    // by date, latest first: X, then the others in the order of the second criterion
+    Trier(4, 2);
+    EXPECT_EQ(Ordre().front(), X);
+    // sub-subject first: the maths tests (Ecrit, Oral) before the tests without one
+    Trier(3, 4);
+    const auto o = Ordre();
+    const std::vector<uint32_t> avecSous(o.begin(), o.begin() + 3);
+    EXPECT_EQ(avecSous, (std::vector<uint32_t>{t1[4], t1[5], t1[6]}));
+    // as the second criterion a test without sub-subject comes first
+    for (const auto& l : ListeDevoirs().Lignes)
+        if (!l.SousMatiere) {
+            EXPECT_EQ(CleTriDevoir(l, 3, false), 0);
+            EXPECT_GT(CleTriDevoir(l, 3, true), CleTriDevoir(ListeDevoirs().Lignes.front(), 3, true));
+        }
+    // "Garder" keeps the selected tests listed; "Afficher tout" gives them back
+    Selectionner({F1, F3});
+    GarderDevoirsSelectionnes();
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 2 / 9 / 17");
+    AfficherTousLesDevoirs();
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), 9u);
+    EXPECT_EQ(SelectionDevoirs().Nombre, 2u);  // the selection survived the rebuilds
+    Photo("ListeDevoirs-administrateur.png");
+
+    // the teacher's name typed on the list selects his first row
+    QTest::keyClicks(L(), "SECOND");
+    QApplication::processEvents();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 1u);
+    EXPECT_EQ(SelectionDevoirs()[1], t1[7]);
+}
+
+// The totals of the selection and the pupils' marks of one test.
+TEST_F(ListeDevoirsEcran, TotauxEtNotesDesEleves) {
+    Selectionner({F1, F3});
+    EXPECT_EQ(FicheListeDevoir->PanelInfosSelection->Caption(), "2");
+    EXPECT_EQ(Total(2), "Francais");     // common subject
+    EXPECT_EQ(Total(8), "");             // comments A and B differ
+    EXPECT_FALSE(Total(10).empty());     // raw average of two numeric averages
+    EXPECT_EQ(FicheListeDevoir->ListeDesEleves->Liste->RowCount(), 1);  // only the title row
+
+    // X has no mark: its average is left out of the raw average, which is F1's alone
+    Selectionner({F1, X});
+    EXPECT_EQ(Total(10), NoteEnTexte(Lire(F1).Moyenne, true, false));
+    EXPECT_EQ(Total(8), "");
+
+    Cliquer(F1);
+    EXPECT_EQ(Total(8), "A");
+    EXPECT_EQ(FicheListeDevoir->ListeDesEleves->Liste->RowCount(), 1 + 3);  // A, B, C marked
+    const auto notes = NotesDuDevoirSelectionne(true);
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes.front().Eleve, B);  // 8, the lowest, first
+    EXPECT_EQ(notes.back().Eleve, C);   // 15
+}
+
+// The in-place editors of a locked test beep and refuse with the locked text then their own; the
+// lock of a closed test is refused; the lock of an open one toggles; a coefficient typed in its
+// cell is written.
+TEST_F(ListeDevoirsEcran, EditeursEnPlace) {
+    const struct {
+        const char* colonne;
+        const char* refus;
+    } refus[] = {
+        {"ColCommentaireDuDevoir", "EcnLstDevoirCommentaireNonModifiable"},
+        {"ColDateDuDevoir", "EcnLstDevoirCommentaireNonModifiable"},
+        {"ColCoeffDuDevoir", "EcnLstDevoirLeCoefficientNePeutEtreModifie"},
+    };
+    const Devoir avant = Lire(F2);
+    for (const auto& c : refus) {
+        messages.clear();
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre(c.colonne, F2));
+        QApplication::processEvents();
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + " " + TraduireCle(c.refus)})) << c.colonne;
+    }
+    EXPECT_EQ(CommentaireDevoir(Lire(F2)), CommentaireDevoir(avant));
+    EXPECT_EQ(Lire(F2).Date, avant.Date);
+    EXPECT_EQ(Lire(F2).Coefficient, avant.Coefficient);
+
+    messages.clear();
+    QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", X));
+    QApplication::processEvents();
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirDevoirClotureIlNepeutEtreModifie")}));
+    EXPECT_FALSE(Lire(X).Verrouille);
+
+    messages.clear();
+    QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", F1));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Lire(F1).Verrouille);
+
+    // Enter goes on to the next entry, which Escape ends: only F3 changes
+    std::vector<TNote> coefficients;
+    for (uint32_t d : t1) coefficients.push_back(d == F3 ? EmN(3) : Lire(d).Coefficient);
+    ClavierNombresSD clavier({"3"});
+    QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColCoeffDuDevoir", F3));
+    QApplication::processEvents();
+    EXPECT_GE(clavier.Vus(), 1);
+    for (size_t i = 0; i < t1.size(); ++i) EXPECT_EQ(Lire(t1[i]).Coefficient, coefficients[i]) << i;
+    EXPECT_EQ(TexteCelluleDevoir(ListeDevoirs().Lignes[size_t(LigneDuDevoir(F3) - 1)], 14), NoteEnTexte(EmN(3), false, false));
+}
+
+// Bulk lock, date and comment over F1, F2 (locked), F3 and X (closed): each says what will not
+// change, asks, changes only the changeable tests; every cursor is where it was, also after a
+// refusal and a No; the base read back keeps the changes.
+TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
+    Selectionner({F1, F2, F3, X});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const auto avant = CurseursLDT();
+
+    struct Cas {
+        const char* nom;
+        std::function<void()> commande;
+        std::vector<bool> reponses;
+        std::vector<std::string> attendus;
+    };
+    const std::string certains = TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" + TraduireCle("TvlLstDevoirLesDevoirsClotures");
+    const std::vector<Cas> cas = {
+        // No to the confirmation: nothing changes
+        {"verrou non", [] { VerrouillerDevoirsSelectionnes(true); }, {false}, {certains}},
+        {"verrou oui", [] { VerrouillerDevoirsSelectionnes(true); }, {true}, {certains}},
+        // now F1, F2, F3 are locked and X closed: nothing may change, nothing is asked
+        {"date refusee", [] { ChangerDateDevoirsSelectionnes(); }, {}, {TraduireCle("EcnLstDevoirAucunDevoirModifiable")}},
+        {"commentaire refuse", [] { ModifierCommentaireDevoirsSelectionnes(); }, {},
+         {TraduireCle("TvlLstDevoirAucunCommentaireNePeutEtreModifie")}},
+    };
+    for (const Cas& c : cas) {
+        messages.clear();
+        reponses.assign(c.reponses.begin(), c.reponses.end());
+        c.commande();
+        EXPECT_EQ(messages, c.attendus) << c.nom;
+        EXPECT_EQ(CurseursLDT(), avant) << c.nom;
+        if (std::string(c.nom) == "verrou non") {
+            EXPECT_FALSE(Lire(F1).Verrouille);
+        }
+    }
+    EXPECT_TRUE(Lire(F1).Verrouille && Lire(F3).Verrouille);
+    EXPECT_FALSE(Lire(X).Verrouille);
+
+    // unlock F1 and F3, then move the dates and comment: only F1 and F3 change
+    messages.clear();
+    reponses = {true};
+    VerrouillerDevoirsSelectionnes(false);
+    EXPECT_FALSE(Lire(F1).Verrouille || Lire(F3).Verrouille);
+    EXPECT_FALSE(Lire(F2).Verrouille);  // locked before, not closed: unlocked too
+    SurEnregistrement(UniteTableDevoirs(), F2, [] { ModifierVerrouillageDevoir(true); });
+
+    messages.clear();
+    reponses = {true};
+    DemanderDateDevoirs = [](double& d) {
+        d = kEmT1 + 2;
+        return true;
+    };
+    ChangerDateDevoirsSelectionnes();
+    EXPECT_EQ(messages, (std::vector<std::string>{"2  " + TraduireCle("EcnLstDevoirxDevoirNonModifiable")}));
+    EXPECT_EQ(Lire(F1).Date, kEmT1 + 2);
+    EXPECT_EQ(Lire(F3).Date, kEmT1 + 2);
+    EXPECT_EQ(Lire(F2).Date, kEmT1);
+    EXPECT_EQ(Lire(X).Date, kEmT1 + 5);
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    messages.clear();
+    reponses = {true};
+    {
+        // the comments differ: the dialog starts empty; the text is typed on the keyboard
+        std::string initial = "?";
+        test::Repondeur<TFicheSaisieChaine> r([&](TFicheSaisieChaine* f) {
+            initial = f->EditSaisieCommentaire->Text();
+            QTest::keyClicks(f->EditSaisieCommentaire, "Revu");
+            QTest::keyClick(f->EditSaisieCommentaire, Qt::Key_Return);
+            QTest::keyClick(f->BtnValider, Qt::Key_Return);
+        });
+        ModifierCommentaireDevoirsSelectionnes();
+        EXPECT_EQ(initial, "");
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirAucunCommentaireNeSeraModifie")}));
+    EXPECT_EQ(CommentaireDevoir(Lire(F1)), "Revu");
+    EXPECT_EQ(CommentaireDevoir(Lire(F3)), "Revu");
+    EXPECT_EQ(CommentaireDevoir(Lire(F2)), "");
+    EXPECT_EQ(CommentaireDevoir(Lire(X)), "CLOS");
+    EXPECT_EQ(CurseursLDT(), avant);
+    Photo("ListeDevoirs-commandes.png");
+
+    // F1 and F3 moved to the second trimester leave the list of the first; F2 and X stay
+    messages.clear();
+    reponses = {true};
+    ModifierPeriodeDevoirsSelectionnes(true, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(TraduireCle("TvlLstDevoirPeriodeDevoirsPourProf"), 0), 0u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F1, FR), 2u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F3, FR), 2u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F2, FR), 1u);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(X, FR), 1u);
+    EXPECT_EQ(LigneDuDevoir(F1), 0);
+    EXPECT_GT(LigneDuDevoir(F2), 0);
+    EXPECT_EQ(SelectionDevoirs().Nombre, 2u);  // trimmed of the tests without a row
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    EXPECT_EQ(CommentaireDevoir(Lire(F1)), "Revu");
+    EXPECT_EQ(Lire(F3).Date, kEmT1 + 2);
+    EXPECT_TRUE(Lire(F2).Verrouille);
+    EXPECT_FALSE(Lire(F1).Verrouille);
+    EXPECT_EQ(PeriodePrincipaleDevoirService(F1, FR), 2u);
+}
+
+// A selection of locked tests only: locking again says they are all in that state and changes
+// nothing.
+TEST_F(ListeDevoirsEcran, VerrouTousDejaDansLEtat) {
+    Selectionner({F2});
+    const auto avant = CurseursLDT();
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirModificationImpossible") + "\r\n" +
+                                                   TraduireCle("TvlLstDevoirTousDansEtatDemande")}));
+    EXPECT_EQ(CurseursLDT(), avant);
+}
+
+// Deleting F1, F2 (locked) and F3 asks, then deletes the two others; the optional command leaves
+// the locked test out of the selection.
+TEST_F(ListeDevoirsEcran, SuppressionEtFacultatif) {
+    Selectionner({F1, F2, F3});
+    const auto avant = CurseursLDT();
+    reponses = {true};
+    SupprimerDevoirsSelectionnes();
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsDevoirsSuppressionImpossible")}));
+    EXPECT_FALSE(EnregistrementExiste(UniteTableDevoirs(), F1));
+    EXPECT_FALSE(EnregistrementExiste(UniteTableDevoirs(), F3));
+    EXPECT_TRUE(EnregistrementExiste(UniteTableDevoirs(), F2));
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), 7u);
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 7 / 7 / 15");
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    Selectionner({F2, t1[7]});
+    ModifierFacultatifDevoirsSelectionnes(2);
+    EXPECT_TRUE(Lire(t1[7]).Facultatif && Lire(t1[7]).FacultatifCommeBonus);
+    EXPECT_FALSE(Lire(F2).Facultatif);
+    ASSERT_EQ(SelectionDevoirs().Nombre, 1u);
+    EXPECT_EQ(SelectionDevoirs()[1], t1[7]);
+}
+
+// A connected teacher sees only his services' tests, without the teacher column; every refusal
+// and command keeps to his tests.
+TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p2;
+    AfficherListeDevoirs(&hote_);
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 1u);
+    EXPECT_EQ(ListeDevoirs().Lignes[0].Devoir, t1[7]);
+    EXPECT_FALSE(FicheListeDevoir->ListeDesDevoirs->EstColonneNommeeAffichee("ColProfesseurDuDevoir"));
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 1 / 9 / 17");
+    Photo("ListeDevoirs-professeur.png");
+
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p1;
+    AfficherListeDevoirs(&hote_);
+    EXPECT_GT(LigneDuDevoir(F1), 0);
+    Selectionner({F1, F2});
+    reponses = {true};
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" +
+                                                   TraduireCle("TvlLstDevoirLesDevoirsClotures")}));
+    EXPECT_TRUE(Lire(F1).Verrouille);
+}
+
+} // namespace
+} // namespace essai
