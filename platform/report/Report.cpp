@@ -1,4 +1,5 @@
-// The report engine: bands walked once in order, pages recorded, then replayed to a device.
+// The report engine: bands walked once in order, pages recorded then replayed to a device, or drawn
+// straight on it.
 #include "platform/report/Report.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -25,6 +27,7 @@ constexpr int kVirtualDpi = 600;
 constexpr double kScreenDpi = 96.0;
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
+int ResolutionOf(const QPrinter& printer) { return std::max(72, printer.resolution()); }
 } // namespace
 
 EngineTexts& Texts() {
@@ -38,7 +41,7 @@ ReportPrinter::ReportPrinter() { Canvas.Font.SetPixelsPerInch(dpiX_); }
 ReportPrinter::ReportPrinter(QPrinter& printer) {
     // Full-page coordinates: the origin is the paper's corner, so no unprintable margin is subtracted.
     printer.setFullPage(true);
-    dpiX_ = dpiY_ = std::max(72, printer.resolution());
+    dpiX_ = dpiY_ = ResolutionOf(printer);
     Canvas.Font.SetPixelsPerInch(dpiX_);
 }
 
@@ -216,59 +219,118 @@ void Report::SetPaperSize(double w, double l) {
     paperL_ = l * 10.0;
 }
 
-void Report::Prepare() { Run(true); }
-bool Report::Generate() { return Run(false); }
+// A page drawn straight on a device: its painter, already begun, and the scale from the generation's
+// pixels to the device's. The painter's state is saved around each page, as a fresh picture would
+// start from a fresh painter.
+struct Report::DirectTarget {
+    QPagedPaintDevice* Device = nullptr;
+    QPainter* Painter = nullptr;
+    double ScaleX = 1, ScaleY = 1;
+    // Called once the pages are counted, before the first one is drawn.
+    std::function<void(int count)> Counted;
+    // After each page; false stops the run.
+    std::function<bool(int page, int count)> AfterPage;
+    int Count = 0;
+};
 
-bool Report::Run(bool dry) {
+void Report::Prepare() { Run(RunMode::Dry); }
+bool Report::Generate() { return Run(RunMode::Record); }
+
+int Report::GenerationDpi() const { return chosen_ ? ResolutionOf(*chosen_) : kVirtualDpi; }
+
+int Report::CountPages() const {
+    // The walk of Run, without printing.
+    const double bodyBottom = (PageOrientation == Orientation::Portrait ? paperL_ : paperW_) - bottom_ - footer_.HeightNative();
+    int pages = 1;
+    double y = FirstPageHeader ? top_ + header_.HeightNative() : top_;
+    bool first = true;
+    for (const Band* b = &detail_; b; b = b->ChildBand()) {
+        double h = b->HeightNative();
+        for (const Printable* p : b->Printables()) h = std::max(h, p->BottomNative());
+        if (!first && (b->ForceNewPage || y + h > bodyBottom + kEpsilon)) {
+            ++pages;
+            y = top_ + header_.HeightNative();
+        }
+        y += h;
+        first = false;
+    }
+    return pages;
+}
+
+bool Report::Run(RunMode mode) {
+    mode_ = mode;
     current_ = chosen_ ? std::make_unique<ReportPrinter>(*chosen_) : std::make_unique<ReportPrinter>();
     genDpiX_ = current_->XPixelsPerInch();
     genDpiY_ = current_->YPixelsPerInch();
-    if (!dry) pages_.clear();
+    if (mode != RunMode::Dry) pages_.clear();
     pageNumber_ = 0;
     if (BeforePrint) BeforePrint();
+    if (mode == RunMode::Direct) {
+        direct_->Count = CountPages();
+        if (direct_->Counted) direct_->Counted(direct_->Count);
+    }
     const double bodyBottom = (PageOrientation == Orientation::Portrait ? paperL_ : paperW_) - bottom_ - footer_.HeightNative();
-    StartPage(dry);
+    StartPage();
     double y = pageNumber_ == 1 && !FirstPageHeader ? top_ : top_ + header_.HeightNative();
     bool first = true;
-    for (Band* b = &detail_; b; b = b->ChildBand()) {
+    bool going = true;
+    for (Band* b = &detail_; b && going; b = b->ChildBand()) {
         double h = b->HeightNative();
         for (Printable* p : b->Printables()) h = std::max(h, p->BottomNative());
         if (!first && (b->ForceNewPage || y + h > bodyBottom + kEpsilon)) {
-            EndPage(dry, false);
-            StartPage(dry);
+            going = EndPage(false);
+            if (!going) break;
+            StartPage();
             y = top_ + header_.HeightNative();
         }
         b->Print(y);
         y += h;
         first = false;
     }
-    EndPage(dry, true);
+    if (going) going = EndPage(true);
     current_.reset();
-    return dry || !pages_.empty();
+    mode_ = RunMode::Dry;
+    switch (mode) {
+        case RunMode::Dry: return true;
+        case RunMode::Record: return !pages_.empty();
+        case RunMode::Direct: return going;
+    }
+    return false;
 }
 
-void Report::StartPage(bool dry) {
+void Report::StartPage() {
     ++pageNumber_;
-    if (!dry) {
+    if (mode_ == RunMode::Record) {
         pages_.emplace_back();
         pagePainter_ = std::make_unique<QPainter>(&pages_.back().Picture);
         current_->Canvas.Attach(pagePainter_.get());
+    } else if (mode_ == RunMode::Direct) {
+        if (pageNumber_ > 1) direct_->Device->newPage();
+        direct_->Painter->save();
+        direct_->Painter->scale(direct_->ScaleX, direct_->ScaleY);
+        current_->Canvas.Attach(direct_->Painter);
     }
     current_->Canvas.Font.Assign(Font);
     if (OnStartPage) OnStartPage();
     if (pageNumber_ > 1 || FirstPageHeader) header_.Print(top_);
 }
 
-void Report::EndPage(bool dry, bool last) {
+bool Report::EndPage(bool last) {
     if (!last || LastPageFooter) {
         const double length = PageOrientation == Orientation::Portrait ? paperL_ : paperW_;
         footer_.Print(length - bottom_ - footer_.HeightNative());
     }
-    if (!dry) {
+    if (mode_ == RunMode::Record) {
         current_->Canvas.End();
         pagePainter_->end();
         pagePainter_.reset();
+    } else if (mode_ == RunMode::Direct) {
+        current_->Canvas.End();
+        direct_->Painter->restore();
+        // A band that grew while printing may make more pages than counted.
+        if (direct_->AfterPage) return direct_->AfterPage(pageNumber_, std::max(direct_->Count, pageNumber_));
     }
+    return true;
 }
 
 void Report::ReplayTo(QPaintDevice& device, QPainter& painter, int index, double dpiX, double dpiY) const {
@@ -307,17 +369,28 @@ QPageLayout LayoutOf(const Report& r, double paperW, double paperL) {
 } // namespace
 
 bool Report::ExportPdf(const std::string& path) {
-    if (pages_.empty() && !Generate()) return false;
+    const bool replay = !pages_.empty();
+    // The file's resolution is the generation's, so the pages go in unscaled.
+    const int dpi = replay ? genDpiX_ : GenerationDpi();
     QPdfWriter w(QString::fromStdString(path));
-    w.setResolution(genDpiX_);
+    w.setResolution(dpi);
     w.setPageLayout(LayoutOf(*this, paperW_, paperL_));
     w.setTitle(vcl::AnsiToQString(ReportTitle));
     w.setCreator(QStringLiteral("Tavelin"));
     QPainter p;
     if (!p.begin(&w)) return false;
-    for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
-        if (i > 0) w.newPage();
-        ReplayTo(w, p, i, genDpiX_, genDpiY_);
+    if (replay) {
+        for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
+            if (i > 0) w.newPage();
+            ReplayTo(w, p, i, genDpiX_, genDpiY_);
+        }
+    } else {
+        DirectTarget target;
+        target.Device = &w;
+        target.Painter = &p;
+        direct_ = &target;
+        Run(RunMode::Direct);
+        direct_ = nullptr;
     }
     return p.end();
 }
@@ -353,19 +426,69 @@ bool Report::PrintFromPreview() {
     return printedFromPreview_;
 }
 
-bool Report::Print() { return Generate() && PrintOnTarget(); }
+bool Report::Print() { return PrintDirectOnTarget(); }
+
+bool Report::PrintDirectOnTarget() {
+    if (chosen_) return DrawOnPrinter(*chosen_);
+    if (QPrinterInfo::availablePrinters().isEmpty()) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    return DrawOnPrinter(printer);
+}
 
 bool Report::PrintRecorded(QPrinter& printer) {
     if (pages_.empty() && !Generate()) return false;
     return ReplayToPrinter(printer);
 }
 
+namespace {
+void PreparePrinter(QPrinter& printer, const QPageLayout& layout, const std::string& title) {
+    printer.setFullPage(true);
+    printer.setPageLayout(layout);
+    if (printer.docName().isEmpty()) printer.setDocName(vcl::AnsiToQString(title));
+}
+} // namespace
+
+bool Report::DrawOnPrinter(QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) return false;
+    PreparePrinter(printer, LayoutOf(*this, paperW_, paperL_), ReportTitle);
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    const double scale = static_cast<double>(printer.resolution()) / GenerationDpi();
+    std::unique_ptr<ProgressWindow> window;
+    DirectTarget target;
+    target.Device = &printer;
+    target.Painter = &p;
+    target.ScaleX = target.ScaleY = scale;
+    target.Counted = [&](int count) {
+        if (!ShowProgress) return;
+        window = std::make_unique<ProgressWindow>(count);
+        window->show();
+        progress_ = window.get();
+    };
+    target.AfterPage = [&](int page, int count) {
+        if (window) window->SetPage(page);
+        if (AfterPagePrinted) AfterPagePrinted(page, count);
+        if (!window) return true;
+        QApplication::processEvents();
+        return !window->Cancelled();
+    };
+    direct_ = &target;
+    const bool complete = Run(RunMode::Direct);
+    direct_ = nullptr;
+    progress_ = nullptr;
+    if (!complete) {
+        // The job ends quietly: nothing more goes to the printer.
+        printer.abort();
+        p.end();
+        return false;
+    }
+    return p.end();
+}
+
 bool Report::ReplayToPrinter(QPrinter& printer) {
     if (pages_.empty()) return false;
     if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) return false;
-    printer.setFullPage(true);
-    printer.setPageLayout(LayoutOf(*this, paperW_, paperL_));
-    if (printer.docName().isEmpty()) printer.setDocName(vcl::AnsiToQString(ReportTitle));
+    PreparePrinter(printer, LayoutOf(*this, paperW_, paperL_), ReportTitle);
     QPainter p;
     if (!p.begin(&printer)) return false;
     const int n = static_cast<int>(pages_.size());

@@ -2,8 +2,10 @@
 // The report engine under the print framework: a report with its page settings, a page header, a
 // detail band with its chain of child bands, a page footer, and the printable elements placed on them
 // (labels, expression labels, and the framework's own elements). Generating a report walks the bands
-// once, in order, and records every page; the recorded pages are then replayed to a printer, a PDF
-// file or PNG images, or shown in the preview. A dry preparation walks the bands without recording.
+// once, in order, and records every page; the recorded pages are shown in the preview and replayed to
+// a printer from there, or to PNG images. A PDF export or a print without preview draws each page
+// straight on the target's painter, with the same coordinates: nothing is recorded then. A dry
+// preparation walks the bands without drawing.
 //
 // Units: lengths are kept in the native unit, the tenth of a millimetre. Outside generation the page
 // settings and band heights are read and written in the report's Units (millimetres on every form);
@@ -25,6 +27,7 @@
 
 class QPrinter;
 class QPaintDevice;
+class QPagedPaintDevice;
 
 namespace tvl::report {
 
@@ -274,11 +277,13 @@ public:
     // Generates, then previews (modal). True when the user printed from the preview.
     bool Preview();
     bool PrintedFromPreview() const { return printedFromPreview_; }
-    // Generates, then prints on the chosen printer, else the default one. False when the job was
-    // aborted, when no printer exists, or when nothing was printed.
+    // Prints on the chosen printer, else the default one, each page drawn as it is generated (nothing
+    // is recorded, earlier recorded pages are cleared). False when the job was aborted, when no
+    // printer exists, or when nothing was printed.
     bool Print();
     // Replays the recorded pages (generating them first when there are none).
     bool PrintRecorded(QPrinter& printer);
+    // Replays the recorded pages when there are some; otherwise draws each page straight into the file.
     bool ExportPdf(const std::string& path);
     // One PNG per page: path + "-" + page number + ".png", at dpi.
     bool ExportPng(const std::string& pathPrefix, int dpi);
@@ -294,12 +299,22 @@ protected:
     bool PrintFromPreview();
 
 private:
-    bool Run(bool dry);
-    void StartPage(bool dry);
-    void EndPage(bool dry, bool last);
+    enum class RunMode { Dry, Record, Direct };
+    struct DirectTarget;
+    // Direct: the pages go to direct_, which must be set; false when it stopped the run.
+    bool Run(RunMode mode);
+    // The pages the bands will fill, from their heights alone.
+    int CountPages() const;
+    void StartPage();
+    // False when the target stops the run after this page.
+    bool EndPage(bool last);
     void ReplayTo(QPaintDevice& device, QPainter& painter, int index, double dpiX, double dpiY) const;
     bool ReplayToPrinter(QPrinter& printer);
     bool PrintOnTarget();
+    bool DrawOnPrinter(QPrinter& printer);
+    bool PrintDirectOnTarget();
+    // The resolution pages are generated at: the chosen printer's, else the virtual printer's.
+    int GenerationDpi() const;
 
     double paperW_ = 2100, paperL_ = 2970;  // portrait, tenths of a millimetre
     double top_ = 100, bottom_ = 100, left_ = 100, right_ = 100;
@@ -308,6 +323,8 @@ private:
     std::unique_ptr<ReportPrinter> current_;
     std::deque<RecordedPage> pages_;  // a deque: the page being recorded never moves
     std::unique_ptr<QPainter> pagePainter_;
+    RunMode mode_ = RunMode::Dry;
+    DirectTarget* direct_ = nullptr;
     int pageNumber_ = 0;
     int genDpiX_ = 600, genDpiY_ = 600;
     bool printedFromPreview_ = false;

@@ -9,6 +9,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "ImpressionEssai.h"
 #include "basefile/EnteteBase.h"
@@ -438,6 +442,90 @@ TEST(Rapport, UnExempleDeSoixanteLignesSeRelitDansLePdf) {
             EXPECT_EQ(texte.find(apres), std::string::npos);
         }
         EXPECT_EQ(suivante, 63u);
+        imp.R.LibererPages();
+    }
+}
+
+struct RapMot {
+    int page;
+    std::string texte;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of a PDF with their boxes in points (pdftotext -bbox), in reading order.
+std::vector<RapMot> RapMotsDuPdf(const std::string& pdf) {
+    std::istringstream in(test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"}));
+    std::vector<RapMot> mots;
+    int page = 0;
+    for (std::string ligne; std::getline(in, ligne);) {
+        if (ligne.find("<page") != std::string::npos) ++page;
+        const size_t debut = ligne.find("<word ");
+        if (debut == std::string::npos) continue;
+        const auto attribut = [&](const std::string& nom) {
+            const size_t a = ligne.find(nom + "=\"");
+            return a == std::string::npos ? NAN : std::stod(ligne.substr(a + nom.size() + 2));
+        };
+        const size_t d = ligne.find('>', debut), f = ligne.find("</word>");
+        mots.push_back({page, d != std::string::npos && f != std::string::npos ? ligne.substr(d + 1, f - d - 1) : "",
+                        attribut("xMin"), attribut("yMin"), attribut("xMax"), attribut("yMax")});
+    }
+    return mots;
+}
+
+// Drawing each page straight into the PDF or onto the printer must give the pages the recording gave:
+// the same words on the same pages, each box within half a point.
+TEST(Rapport, LesPagesDessineesDirectementEgalentLesPagesEnregistreesPuisRejouees) {
+    struct Cas {
+        const char* nom;
+        bool paysage;
+        bool imprimante;  // through Print on a PDF printer rather than ExportPdf
+    };
+    const Cas cas[] = {
+        {"pdf-portrait", false, false},
+        {"pdf-paysage", true, false},
+        {"imprimante-portrait", false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImpressionEssai imp(57);
+        imp.R.PageOrientation = c.paysage ? report::Orientation::Landscape : report::Orientation::Portrait;
+        imp.R.ShowProgress = false;
+        imp.FixerLignesParPage(20);
+        ASSERT_TRUE(imp.Preparer());
+        const std::string rejoue = test::DossierArtefacts() + "/rejoue-" + c.nom + ".pdf";
+        const std::string direct = test::DossierArtefacts() + "/direct-" + c.nom + ".pdf";
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        if (c.imprimante) imp.R.SetPrinter(&imprimante);
+
+        ASSERT_TRUE(imp.R.Generate());
+        ASSERT_EQ(imp.R.RecordedPages().size(), 3u);
+        if (c.imprimante) {
+            imprimante.setOutputFileName(QString::fromStdString(rejoue));
+            ASSERT_TRUE(imp.R.PrintRecorded(imprimante));
+            imprimante.setOutputFileName(QString::fromStdString(direct));
+            ASSERT_TRUE(imp.R.Print());
+        } else {
+            ASSERT_TRUE(imp.R.ExportPdf(rejoue));
+            imp.R.ClearPages();
+            ASSERT_TRUE(imp.R.ExportPdf(direct));
+        }
+        EXPECT_TRUE(imp.R.RecordedPages().empty()) << "nothing recorded when drawing straight on the target";
+
+        const std::vector<RapMot> attendus = RapMotsDuPdf(rejoue), obtenus = RapMotsDuPdf(direct);
+        ASSERT_GT(attendus.size(), 57u * 3u);
+        ASSERT_EQ(obtenus.size(), attendus.size());
+        EXPECT_EQ(obtenus.back().page, 3);
+        for (size_t i = 0; i < attendus.size(); ++i) {
+            const RapMot &a = attendus[i], &o = obtenus[i];
+            SCOPED_TRACE(a.texte + " page " + std::to_string(a.page));
+            ASSERT_EQ(o.page, a.page);
+            ASSERT_EQ(o.texte, a.texte);
+            EXPECT_NEAR(o.xMin, a.xMin, 0.5);
+            EXPECT_NEAR(o.yMin, a.yMin, 0.5);
+            EXPECT_NEAR(o.xMax, a.xMax, 0.5);
+            EXPECT_NEAR(o.yMax, a.yMax, 0.5);
+        }
         imp.R.LibererPages();
     }
 }
