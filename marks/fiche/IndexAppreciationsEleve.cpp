@@ -51,6 +51,14 @@ Bulletin BulletinDePeriode(uint32_t classe, uint32_t periode) {
     return b;
 }
 
+// The appraisals' finder stops at the nearest key: only an exact, not deleted one counts.
+bool TrouverAppreciationExacte(uint32_t service, uint32_t eleve, int32_t genre, uint32_t classe, uint32_t periode) {
+    if (!AppreciationTrouver(service, eleve, genre, classe, periode)) return false;
+    const Appreciation& a = AppreciationCourante();
+    return a.Supprime == 0 && a.Service == service && a.Eleve == eleve && a.Genre == genre && a.Classe == classe &&
+           a.Periode == periode;
+}
+
 bool EvolutionSaisie(const Bulletin& b) { return b.Evolution != 0 && b.ReferenceEvolution == 0; }
 
 } // namespace
@@ -58,7 +66,7 @@ bool EvolutionSaisie(const Bulletin& b) { return b.Evolution != 0 && b.Reference
 void AjouterSigneEvolution(const EcranIndexAppreciations& ecran, uint32_t periode) {
     if (!ecran.ListeEleves) return;
     TPositionSauvee position(UniteAppreciations().Table());
-    if (AppreciationTrouver(NumeroCourant(UniteServices()), ecran.EleveChoisi, 8, NumeroCourant(UniteClasses()), periode))
+    if (TrouverAppreciationExacte(NumeroCourant(UniteServices()), ecran.EleveChoisi, 8, NumeroCourant(UniteClasses()), periode))
         Inserer(periode, NumeroCourant(UniteAppreciations()), kColonneEvolution);
 }
 
@@ -101,7 +109,7 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
         const int colonnes = std::clamp(b.NombreRubriquesProfesseurs, 0, kNombreRubriquesProfesseurs);
         for (int i = 1; i <= colonnes; ++i) {
             if (!b.Professeurs[i - 1].Affichee) continue;
-            if (AppreciationTrouver(ecran.ServiceSelectionne, eleve, i, classe, p))
+            if (TrouverAppreciationExacte(ecran.ServiceSelectionne, eleve, i, classe, p))
                 Inserer(p, NumeroCourant(UniteAppreciations()), uint8_t(i));
         }
         if (evolution) AjouterSigneEvolution(ecran, p);
@@ -111,7 +119,10 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
     SurEnregistrement(UniteMatieres(), ServiceDonnerMatiere(), [&] { metaMatiere = MatiereCourante().MetaMatiere; });
     SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
     TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
-    if (AppreciationAnnuelleChercher(eleve, niveau, metaMatiere, ecran.ServiceSelectionne))
+    const AppreciationAnnuelle& annuelle = AppreciationAnnuelleCourante();
+    if (AppreciationAnnuelleChercher(eleve, niveau, metaMatiere, ecran.ServiceSelectionne) && annuelle.Genre == 0 &&
+        annuelle.Eleve == eleve && annuelle.Niveau == niveau && annuelle.MetaMatiere == metaMatiere &&
+        annuelle.Service == ecran.ServiceSelectionne)
         Inserer(kPeriodeIndexAnnuelle, NumeroCourant(UniteAppreciationsAnnuelles()), kColonneAnnuelle);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EcoleMoyennes.h"
@@ -44,10 +45,8 @@ protected:
         for (int genre : {1, 2, 3}) ASSERT_TRUE(CreerAppreciation(A, classe, FR, genre, kPeriodeT1, "T1 " + std::to_string(genre)));
         ASSERT_TRUE(CreerAppreciation(A, classe, FR, 2, kPeriodeT2, "T2 2"));
         ASSERT_TRUE(CreerAppreciation(A, classe, FR, 8, kPeriodeT2, "+"));
-        ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, kPeriodeS2, "S2 1"));
-        ASSERT_TRUE(CreerAppreciation(A, classe, FR, 8, kPeriodeS2, "="));
         ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, kPeriodeT1, "B"));
-        ASSERT_TRUE(NiveauxCreer("3EME", true));
+        ASSERT_TRUE(NiveauxCreer("NIVEAU DE L'INDEX", true));
         const uint32_t niveau = NumeroCourant(UniteNiveaux());
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
         ASSERT_TRUE(ModifierNiveauClasse(niveau));
@@ -60,7 +59,8 @@ protected:
     }
     void IaLier(uint32_t periode, uint32_t bulletin) {
         if (!RelationsPeriodeClasseTrouver(classe, periode)) return;
-        ASSERT_TRUE(ModifierBulletinRelationPeriodeClasse(bulletin));
+        // Unchanged answers False; a period outside the class's scheme keeps no template.
+        ModifierBulletinRelationPeriodeClasse(bulletin);
     }
     void IaConstruire(uint32_t service) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
@@ -82,25 +82,38 @@ TEST_F(IndexAppreciations_, ColonnesEvolutionsEtAnnuelleParGenre) {
     struct Cas {
         const char* Nom;
         uint8_t Genre;
+        // A's French appraisals of the case: (kind, period).
+        std::vector<std::pair<int32_t, uint32_t>> Appreciations;
         std::vector<std::string> Lignes;
         std::array<uint8_t, 3> Evolution;
     } cas[] = {
-        // Column 3 is not shown; the evolution rows of every period since the second shows it.
-        {"trimesters", 1, {"1/1", "1/2", "2/0", "2/2", "10/4"}, {1, 1, 1}},
-        {"semesters", 2, {"5/0", "5/1", "10/4"}, {1, 1, 0}},
+        // Column 3 is not shown; the evolution rows since the second period shows the evolution.
+        {"trimesters",
+         1,
+         {{1, kPeriodeT1}, {2, kPeriodeT1}, {3, kPeriodeT1}, {2, kPeriodeT2}, {8, kPeriodeT2}},
+         {"1/1", "1/2", "2/0", "2/2", "10/4"},
+         {1, 1, 1}},
+        {"semesters", 2, {{3, kPeriodeS1}, {1, kPeriodeS2}, {8, kPeriodeS2}}, {"5/0", "5/1", "10/4"}, {1, 1, 0}},
         // The year alone has no evolution flag: no evolution row.
-        {"the year", 3, {"10/4"}, {0, 0, 0}},
+        {"the year", 3, {{1, kPeriodeAnnee}, {8, kPeriodeAnnee}}, {"6/1", "10/4"}, {0, 0, 0}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, c.Genre));
         CreerRelationsPeriodeClassePourClasse(classe);
         for (uint32_t p : {kPeriodeT1, kPeriodeT2, kPeriodeT3, kPeriodeS1, kPeriodeS2, kPeriodeAnnee}) IaLier(p, modele);
+        SupprimerAppreciationsEleve(A);
+        for (const auto& [genre, periode] : c.Appreciations)
+            ASSERT_TRUE(CreerAppreciation(A, classe, FR, genre, periode, "texte"));
         IaConstruire(FR);
         EXPECT_EQ(IaLignes(), c.Lignes);
         EXPECT_EQ(IndexAppreciations.EvolutionAffichee, c.Evolution);
         EXPECT_EQ(IndexAppreciations.Professeur, p1);
     }
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    SupprimerAppreciationsEleve(A);
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 2, kPeriodeT2, "T2 2"));
+    ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, kPeriodeT2, "B"));
     // The record found is the appraisal's.
     ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
     IaConstruire(FR);
