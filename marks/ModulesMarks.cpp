@@ -10,6 +10,7 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -82,6 +83,7 @@ constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
+    {"BilanAnnuel", InitialiserBilanAnnuel, FinaliserBilanAnnuel},
 };
 
 } // namespace
