@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/EtatBase.h"
@@ -349,13 +350,13 @@ void BilanAnnuelCalculer(uint32_t classe, uint32_t eleve) {
     TPositionSauvee eleves(UniteEleves().Table());
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
     ConstruireTitres();
-    {
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] {
         TPositionSauvee classes(UniteClasses().Table());
         TPositionSauvee services(UniteServices().Table());
         StockageAllerAuRecord(UniteClasses().Table(), classe);
         ClasseParcourirServices(RappelAjouterLigne, nullptr, true);
-    }
-    BilanAnnuelNumeroterRegroupements();
+        BilanAnnuelNumeroterRegroupements();
+    });
     MoyennesGenerales(false);
     OrdonnerAffichage();
     Courante = Affichage.empty() ? SIZE_MAX : Affichage.front();
@@ -447,6 +448,28 @@ std::string BilanAnnuelTexteMatiere() {
     SurEnregistrement(UniteServices(), l->Service, [&] {
         SurEnregistrement(UniteMatieres(), ServiceCourant().Matiere, [&] { texte = MatiereCourante().Libelle.Texte(); });
     });
+    return texte;
+}
+
+std::string BilanAnnuelTexteProfesseur() {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    std::string texte;
+    if (!l) return texte;
+    SurEnregistrement(UniteServices(), l->Service, [&] {
+        SurEnregistrement(UniteProfesseurs(), ServiceCourant().Professeur, [&] { texte = ProfesseurCourant().Nom.Texte(); });
+    });
+    return texte;
+}
+
+std::string BilanAnnuelTexteEleve() {
+    std::string texte;
+    if (Ctx().TableCreee) SurEnregistrement(UniteEleves(), Ctx().Eleve, [&] { texte = EleveCourant().Nom.Texte(); });
+    return texte;
+}
+
+std::string BilanAnnuelTexteClasse() {
+    std::string texte;
+    if (Ctx().TableCreee) SurEnregistrement(UniteClasses(), Ctx().Classe, [&] { texte = ClasseCourante().Nom.Texte(); });
     return texte;
 }
 

@@ -78,6 +78,9 @@ uint32_t BilanAnnuelNombreServicesRegroupement(int32_t ordre1);
 
 // Texts of the current row and of the general row; empty without their record. Columns 1..4.
 std::string BilanAnnuelTexteMatiere();
+std::string BilanAnnuelTexteProfesseur();
+std::string BilanAnnuelTexteEleve();
+std::string BilanAnnuelTexteClasse();
 std::string BilanAnnuelTexteRegroupement();
 std::string BilanAnnuelTexteMoyenneEleve(int colonne);
 std::string BilanAnnuelTexteMoyenneClasse(int colonne);

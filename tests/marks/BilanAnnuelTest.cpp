@@ -113,8 +113,28 @@ TEST_F(BilanAnnuel, MoyennesRangsEtLigneGenerale) {
     EXPECT_EQ(EmTexte(ContexteBilanAnnuel.MoyennesBasses[0]), "11.14");
     EXPECT_EQ(EmTexte(ContexteBilanAnnuel.MoyennesEleve[3]), "14.77");
     EXPECT_EQ(ContexteBilanAnnuel.RangGeneral, 1u);
-    // The three services are shown, the grouping order being the services' order keys.
-    EXPECT_EQ(BilanAnnuelNombreLignes(), 3u);
+    // The three services are shown; the texts of French's row, its place kept over a walk.
+    ASSERT_EQ(BilanAnnuelNombreLignes(), 3u);
+    uint32_t position = 0;
+    for (uint32_t p = 1; p <= 3; ++p)
+        if (BilanAnnuelAllerLigne(p) && BilanAnnuelLigneCourante()->Service == FR) position = p;
+    ASSERT_TRUE(BilanAnnuelAllerLigne(position));
+    BilanAnnuelSauverPosition();
+    ASSERT_TRUE(BilanAnnuelAllerLigne(position == 1 ? 2 : 1));
+    ASSERT_TRUE(BilanAnnuelRestaurerPosition());
+    EXPECT_FALSE(BilanAnnuelRestaurerPosition()) << "the stack is empty";
+    EXPECT_EQ(BilanAnnuelTexteMatiere(), "Francais");
+    EXPECT_EQ(BilanAnnuelTexteProfesseur(), "PREMIER");
+    EXPECT_EQ(BilanAnnuelTexteEleve(), "A");
+    EXPECT_EQ(BilanAnnuelTexteClasse(), "3A");
+    EXPECT_EQ(BilanAnnuelTexteMoyenneEleve(1), NoteEnTexte(EmN(13, 83), true, false));
+    EXPECT_EQ(BilanAnnuelTexteMoyenneGeneraleBasse(1), NoteEnTexte(EmN(11, 14), true, false));
+    EXPECT_EQ(BilanAnnuelTexteMoyenneEleve(5), "");
+    EXPECT_EQ(BilanAnnuelTexteRegroupement(), "") << "no grouping";
+    EXPECT_FALSE(BilanAnnuelAllerLigne(4));
+    BilanAnnuelLiberer();
+    EXPECT_EQ(BilanAnnuelTexteMatiere(), "");
+    EXPECT_EQ(BilanAnnuelTexteEleve(), "");
 }
 
 // Music: B and C share rank 1, A is third; D, without a mark, has no rank and his row shows only
