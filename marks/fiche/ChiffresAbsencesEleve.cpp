@@ -65,11 +65,14 @@ void DefinirLibellesPeriodesClasse() {
         switch (LireGenreNotationClasse(classe)) {
         case 1:
             AbsencesVS.NombrePeriodes = 3;
-            for (int i = 0; i < 3; ++i) AbsencesVS.Periodes[i].Libelle = TraduireCle("TvlFicheTrimestre" + std::to_string(i + 1));
+            AbsencesVS.Periodes[0].Libelle = TraduireCle("TvlFicheTrimestre1");
+            AbsencesVS.Periodes[1].Libelle = TraduireCle("TvlFicheTrimestre2");
+            AbsencesVS.Periodes[2].Libelle = TraduireCle("TvlFicheTrimestre3");
             break;
         case 2:
             AbsencesVS.NombrePeriodes = 2;
-            for (int i = 0; i < 2; ++i) AbsencesVS.Periodes[i].Libelle = TraduireCle("TvlFicheSemestre" + std::to_string(i + 1));
+            AbsencesVS.Periodes[0].Libelle = TraduireCle("TvlFicheSemestre1");
+            AbsencesVS.Periodes[1].Libelle = TraduireCle("TvlFicheSemestre2");
             break;
         default:
             AbsencesVS.NombrePeriodes = 1;
