@@ -256,6 +256,7 @@ bool AutoriseImpressionBulletin() {
     if (ProfNomme()) return Principal() && P(AutorisationProfImprimerBulletins);
     return F(kFctImpressions) && F(kFctImpressionBulletins) && R(Droit::SBImpBull);
 }
+bool AutoriseEnvoiBulletinsEmail() { return AutoriseImpressionBulletin() && AutorisePublipostage(); }
 bool AutoriseImpressionBulletinHorsModeEnseignant() { return SansProf() && F(kFctImpressionBulletins) && R(Droit::SBImpBull); }
 bool AutoriseMenuBulletins() {
     return Prof() || AutoriseAccesBulletin() || AutoriseParametrageBulletinsBis() || AutoriseParametrageBulletinsTer() ||

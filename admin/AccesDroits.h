@@ -129,6 +129,8 @@ bool AutoriseParametrageBulletinsTer();
 bool AutoriseVerificationBulletins();
 bool AutoriseImpressionBulletin();
 bool AutoriseImpressionBulletinHorsModeEnseignant();
+// Envoyer les bulletins par courriel : les imprimer et faire du publipostage.
+bool AutoriseEnvoiBulletinsEmail();
 bool AutoriseMenuBulletins();
 bool AutoriseAssistantAppreciation();
 bool EstAssistantAppreciationActif();

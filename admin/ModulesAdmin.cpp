@@ -25,7 +25,9 @@
 #include "recordstore/Stockage.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
 
 namespace tvl {
 
@@ -55,6 +57,13 @@ void InitialiserDroits() {
         return StockageAllerAuRecord(UniteEleves().Table(), eleve) && AutoriseSaisieAppreciationBulletinEleve();
     };
     AdministrationDonnees.SaisieAppreciationsBulletinClasse = AutoriseSaisieAppreciationBulletinClasse;
+    // l'appréciation d'un service pour un élève : le droit lu sur le service, la classe et l'élève
+    AdministrationDonnees.SaisieAppreciationService = [](uint32_t service, uint32_t classe, uint32_t eleve) {
+        TPositionSauvee services(UniteServices().Table()), classes(UniteClasses().Table()), eleves(UniteEleves().Table());
+        return StockageAllerAuRecord(UniteServices().Table(), service) &&
+               StockageAllerAuRecord(UniteClasses().Table(), classe) &&
+               (eleve == 0 || StockageAllerAuRecord(UniteEleves().Table(), eleve)) && AutoriseSaisieAppreciationService();
+    };
     AdministrationDonnees.ModeModification = [] { return ModeAcces == kAccesModification; };
 
     AdministrationPourEcrans& e = AdministrationEcrans;
@@ -79,7 +88,10 @@ void InitialiserDroits() {
     e.AutoriseAccesEmploiDuTempsProfesseur = AutoriseAccesEmploiDuTempsProfesseurs;
     e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
     e.AutoriseAccesService = AutoriseAccesService;
+    e.AutoriseEditionSimulations = AutoriseCreationSimulation;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
+    e.AutoriseSaisieNotes = AutoriseSaisieNotes;
+    e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;
     e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;
     e.BaseAvecCours = [] {
@@ -93,6 +105,8 @@ void InitialiserDroits() {
     e.AutoriseAccesAbsencesEleve = AutoriseAccesAbsences;
     e.AutoriseAccesSuiviAdministratif = AutoriseAccesSuiviAdministratif;
     e.AutoriseAccesBulletin = AutoriseAccesBulletin;
+    e.AutoriseImpressionBulletin = AutoriseImpressionBulletin;
+    e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;

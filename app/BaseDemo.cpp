@@ -1,33 +1,50 @@
 #include "app/BaseDemo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <string>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "admin/parameters/Parametres.h"
+#include "admin/parameters/ReglesAnnee.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
+#include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/Interlocuteurs.h"
 #include "tables/DureesPlaces.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlNiveau.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 #include "tables/TvlResponsable.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlService.h"
 
 namespace tvl {
@@ -139,6 +156,87 @@ constexpr EleveDemo kEleves[] = {
     {26, "Clara", true},       {27, "Mathis", false}, {28, "Eva", true},       {29, "Sacha", false},  {9, "Margaux", true},
 };
 static_assert(std::size(kEleves) == std::size(kClasses) * kElevesParClasse);
+// The other pupils of each class, each with a family of his own, named from these lists.
+constexpr int kAutresElevesParClasse = 20;
+constexpr const char* kNomsFamilles[] = {
+    "ANDRE", "ARNAUD", "AUBERT", "BAILLY", "BARON", "BENOIT", "BERTIN", "BONNET", "BOUCHER", "BOURGEOIS",
+    "BRUN", "CARPENTIER", "CHARPENTIER", "COLLET", "DANIEL", "DAVID", "DENIS", "DUMAS", "DUPONT", "DURAND",
+    "FABRE", "FAURE", "FONTAINE", "GAILLARD", "GARNIER", "GIRAUD", "GUILLOT", "HUBERT", "JACOB", "JOLY",
+    "LACROIX", "LAMY", "LAURENT", "LEBLANC", "LECLERC", "LEFEBVRE", "LEMAIRE", "LEROUX", "LOPEZ", "MARCHAND",
+    "MARTINEZ", "MASSON", "MEYER", "MICHEL", "MOULIN", "NOEL", "PERRET", "PIERRE", "POIRIER", "RENARD",
+    "REY", "RIVIERE", "ROCHE", "ROGER", "ROUX", "ROY", "SIMON", "THOMAS", "VASSEUR", "WEBER",
+};
+constexpr const char* kPrenomsFilles[] = {
+    "Agathe", "Ambre", "Ana\xEFs", "Apolline", "Capucine", "Charlotte", "Elsa", "Iris", "Jeanne", "Julia",
+    "L\xE9na", "Lou", "Lucie", "Mathilde", "Mila", "Nina", "Oc\xE9" "ane", "Romane", "Rose", "Victoire",
+};
+constexpr const char* kPrenomsGarcons[] = {
+    "Aaron", "Antoine", "Baptiste", "Basile", "Cl\xE9ment", "Corentin", "Eliott", "Gaspard", "Lenny", "L\xE9o",
+    "Malo", "Martin", "Maxime", "Nolan", "Paul", "Robin", "Samuel", "Tim\xE9o", "Valentin", "Victor",
+};
+constexpr const char* kPrenomsMeres[] = {"Christine", "Florence", "Nathalie", "St\xE9phanie", "Audrey", "H\xE9l\xE8ne", "Sonia", "M\xE9lanie"};
+constexpr const char* kPrenomsPeres[] = {"Nicolas", "S\xE9" "bastien", "Pierre", "Cyril", "Eric", "J\xE9r\xF4me", "Xavier", "Beno\xEEt"};
+constexpr const char* kRues[] = {"rue de la Charit\xE9", "avenue des Fr\xE8res Lumi\xE8re", "rue Sala", "cours Vitton",
+                                 "rue Duquesne", "chemin de Montessuy", "rue du Bourbonnais", "place Carnot"};
+struct VilleDemo {
+    const char* codePostal;
+    const char* ville;
+};
+constexpr VilleDemo kVilles[] = {{"69003", "LYON"}, {"69006", "LYON"}, {"69100", "VILLEURBANNE"}, {"69500", "BRON"},
+                                 {"69008", "LYON"}, {"69300", "CALUIRE-ET-CUIRE"}};
+
+// Appraisals by the level of the pupil's marks, lowest first.
+constexpr const char* kAppreciations[] = {
+    "Des difficult\xE9s importantes : il faut se remettre au travail.",
+    "R\xE9sultats fragiles ; un travail plus r\xE9gulier est attendu.",
+    "Ensemble correct, des efforts \xE0 poursuivre.",
+    "Bon trimestre, travail s\xE9rieux et r\xE9gulier.",
+    "Excellent travail, toutes mes f\xE9licitations.",
+};
+constexpr const char* kAvisConseil[] = {
+    "Le conseil de classe attend un net sursaut au prochain trimestre.",
+    "Des progr\xE8s sont possibles avec davantage de travail personnel.",
+    "Trimestre satisfaisant dans l'ensemble ; poursuivez vos efforts.",
+    "Bon trimestre. Encouragements du conseil de classe.",
+    "Tr\xE8s bon trimestre. F\xE9licitations du conseil de classe.",
+};
+
+// A small generator of the same figures every time.
+class Graine {
+public:
+    explicit Graine(uint32_t graine) : etat_(graine) {}
+    uint32_t Suivant(uint32_t borne) {
+        etat_ = etat_ * 1664525u + 1013904223u;
+        return (etat_ >> 8) % borne;
+    }
+
+private:
+    uint32_t etat_;
+};
+
+// Monday 0 to Sunday 6.
+int JourSemaine(double date) { return int((int64_t(date) - 2) % 7 + 7) % 7; }
+// The date itself when it falls on a Monday, Tuesday, Thursday or Friday, else the next such day.
+double JourDeClasse(double date) {
+    while (JourSemaine(date) == 2 || JourSemaine(date) >= 5) date += 1;
+    return date;
+}
+
+// The address of an e-mail without accents or spaces.
+std::string PartieCourriel(const std::string& texte) {
+    std::string r;
+    for (unsigned char c : texte) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        else if ((c >= 0xC0 && c <= 0xC5) || (c >= 0xE0 && c <= 0xE5)) c = 'a';
+        else if ((c >= 0xC8 && c <= 0xCB) || (c >= 0xE8 && c <= 0xEB)) c = 'e';
+        else if (c == 0xC7 || c == 0xE7) c = 'c';
+        else if ((c >= 0xCC && c <= 0xCF) || (c >= 0xEC && c <= 0xEF)) c = 'i';
+        else if ((c >= 0xD2 && c <= 0xD6) || (c >= 0xF2 && c <= 0xF6)) c = 'o';
+        else if ((c >= 0xD9 && c <= 0xDC) || (c >= 0xF9 && c <= 0xFC)) c = 'u';
+        if ((c >= 'a' && c <= 'z') || c == '-') r += char(c);
+    }
+    return r;
+}
 
 // The level that a class's first character names, by the standard levels' characters.
 uint32_t NiveauDe(const char* caractere) {
@@ -182,10 +280,110 @@ Responsables ImageFamille(const FamilleDemo& f, int numero) {
         b.Ville.Affecter(f.ville);
         const std::string tel = "06" + std::to_string(10 + i) + "45" + std::to_string(10 + numero) + "0" + std::to_string(i);
         b.TelPortable.Affecter(tel);
-        b.DestinataireBulletin = 1;
+        // one recipient of the report cards, reached by e-mail in one family out of three
+        b.DestinataireBulletin = i == 0;
         b.DestinataireCourrier = i == 0;
+        if (i == 0 && numero % 3 == 0) {
+            b.Email.Affecter(PartieCourriel(prenom) + "." + PartieCourriel(f.nom) + "@example.org");
+            b.AutorisationEmail = 1;
+        }
     }
     return r;
+}
+
+// The year's work: trimesters with the standard report card on every link of a class to them, 4 to
+// 6 tests a service a trimester with their marks (a few absent and exempted), an appraisal per pupil
+// and service and the council's, and a few absences and lateness per pupil.
+bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vector<std::vector<uint32_t>>& eleves,
+                          const std::vector<std::vector<uint32_t>>& servicesClasses) {
+    auto numero = [](TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); };
+    bool ok = true;
+    if (UnitePeriodes().Compter() == 0) PeriodesCreerParDefaut();
+    if (UniteBulletins().Compter() == 0) BulletinsCreerParDefaut();
+    uint32_t standard = 0;
+    ParcourirNumeros(UniteBulletins().Table(), [&] {
+        if (BulletinEstStandard()) standard = StockageNumeroRecordCourant(UniteBulletins().Table());
+        return standard != 0;
+    });
+    ok = standard != 0 && ok;
+    constexpr uint32_t kTrimestres[] = {kPeriodeT1, kPeriodeT2, kPeriodeT3};
+    Graine graine(20260901);
+    for (size_t c = 0; c < classes.size(); ++c) {
+        const uint32_t classe = classes[c];
+        if (!classe) continue;
+        ok = (ModifierGenreNotationClasseParHandle(classe, 1) || LireGenreNotationClasse(classe) == 1) && ok;
+        CreerRelationsPeriodeClassePourClasse(classe);
+        for (uint32_t t : kTrimestres)
+            if (RelationsPeriodeClasseTrouver(classe, t) && RelationPeriodeClasseCourante().Bulletin != standard)
+                ok = ModifierBulletinRelationPeriodeClasse(standard) && ok;
+        // each pupil's level, from weak to very good, shifts his marks
+        std::vector<int> niveaux;
+        for (size_t e = 0; e < eleves[c].size(); ++e) niveaux.push_back(int(graine.Suivant(5)));
+        const std::vector<uint32_t>& services = servicesClasses[c];
+        // the services were made before their class had its trimesters
+        for (uint32_t service : services) CreerRelationsPeriodeServicePourService(service);
+        for (uint32_t t : kTrimestres) {
+            double debut = 0, fin = 0;
+            LireDatesPeriodeClasse(classe, t, debut, fin);
+            if (fin <= debut) {
+                ok = false;
+                continue;
+            }
+            std::vector<int> sommes(eleves[c].size(), 0), nombres(eleves[c].size(), 0);
+            for (uint32_t service : services) {
+                const int devoirs = 4 + int(graine.Suivant(3));
+                std::vector<int> sommeService(eleves[c].size(), 0), nombreService(eleves[c].size(), 0);
+                for (int d = 0; d < devoirs; ++d) {
+                    const double date = JourDeClasse(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)));
+                    if (!CreerDevoir(service, kNoteUn, false, date, false, false, "", kNoteVingt, false, {{service, t, 0}})) {
+                        ok = false;
+                        continue;
+                    }
+                    const uint32_t devoir = numero(UniteTableDevoirs());
+                    for (size_t e = 0; e < eleves[c].size(); ++e) {
+                        const uint32_t tirage = graine.Suivant(100);
+                        TNote note;
+                        if (tirage < 2) note = kNoteAbsent;
+                        else if (tirage < 3) note = kNoteDispense;
+                        else {
+                            // half points from 0 to 20 around the pupil's level
+                            const int demis = std::clamp(14 + niveaux[e] * 6 + int(graine.Suivant(17)) - 8, 0, 40);
+                            note = TNote((demis / 2) * 256 + (demis % 2) * 50);
+                            sommeService[e] += demis;
+                            ++nombreService[e];
+                        }
+                        ok = NoteDEleveCreer(note, eleves[c][e], devoir, false) && ok;
+                    }
+                }
+                for (size_t e = 0; e < eleves[c].size(); ++e) {
+                    const int demis = nombreService[e] ? sommeService[e] / nombreService[e] : 20;
+                    sommes[e] += demis;
+                    ++nombres[e];
+                    const size_t rang = size_t(std::clamp((demis - 12) / 6, 0, 4));
+                    ok = CreerAppreciation(eleves[c][e], classe, service, 1, t, kAppreciations[rang]) && ok;
+                }
+            }
+            for (size_t e = 0; e < eleves[c].size(); ++e) {
+                const int demis = nombres[e] ? sommes[e] / nombres[e] : 20;
+                ok = CreerAppreciation(eleves[c][e], classe, 0, 1, t, kAvisConseil[size_t(std::clamp((demis - 12) / 6, 0, 4))]) && ok;
+            }
+        }
+        // a few absences (a morning) and lateness per pupil, on school days of the year
+        const double premier = PremiereDate(), dernier = DerniereDate();
+        for (uint32_t eleve : eleves[c]) {
+            const int absences = int(graine.Suivant(4)), retards = int(graine.Suivant(4));
+            for (int a = 0; a < absences + retards; ++a) {
+                const double jour = JourDeClasse(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))));
+                uint32_t place = 0;
+                if (!EssayerConvertirDateEnPlace(jour, place)) continue;
+                if (a < absences)
+                    ok = AbsenceCreer(eleve, 0, PremierePlaceDemiJournee(place), DernierePlaceDemiJournee(place), 0) && ok;
+                else
+                    ok = RetardCreer(eleve, PremierePlaceDemiJournee(place), 0, 0, "", 5 + int(graine.Suivant(20))) && ok;
+            }
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -214,7 +412,16 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     CoquilleDonnees.ChoisirFichierEnregistrement = std::move(choix);
     CoquilleDonnees.DemanderOuiNon = std::move(oui);
     if (!creee) return false;
+    // The school year of today, as a new base takes it; the header's values are written only inside
+    // a bracket, else the next bracket reads the header again and the save never has them.
+    {
+        TCrochetTable crochet;
+        ChangerPremiereDateAnnee(true, true, false, double(TMethodesCalendrier::DebutAnneeScolaire(TDateTime(AujourdhuiAnnee()))), false,
+                                 false);
+    }
     bool ok = true;
+    // One bracket over the thousands of records below: each change's own bracket then opens nothing.
+    std::optional<TCrochetTable> crochet(std::in_place);
     std::vector<uint32_t> classes, matieres, professeurs;
     // each record is current once made: its number is read at once
     auto numero = [](TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); };
@@ -241,6 +448,7 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     }
     for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
     // every class has every subject, taught by the subject's teacher, for the weekly time of its level
+    std::vector<std::vector<uint32_t>> servicesClasses(classes.size());
     for (size_t c = 0; c < classes.size(); ++c)
         for (size_t i = 0; i < matieres.size(); ++i) {
             if (!classes[c] || !matieres[i]) continue;
@@ -250,7 +458,9 @@ bool ConstruireBaseDemo(const std::string& chemin) {
             s.Classe = classes[c];
             s.Professeur = professeurs[i];
             s.VolumeHoraire = Places(kMatieres[i].minutes['6' - kClasses[c].niveau[0]]);
-            ok = ServicesCreer(s, nullptr, true) && ok;
+            const bool cree = ServicesCreer(s, nullptr, true);
+            ok = cree && ok;
+            if (cree) servicesClasses[c].push_back(numero(UniteServices()));
         }
     // The pupils, of the age of their level in the base's school year, with their guardians; the
     // 5e pupils learn Latin over the whole year.
@@ -284,9 +494,56 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         }
         if (latin && classe.niveau[0] == '5') ok = GroupeAjouterEleve(eleve, latin, PremiereDate(), PremiereDate() + 364) && ok;
     }
+    // The other pupils of each class, each with a family of his own.
+    std::vector<std::vector<uint32_t>> elevesClasses(classes.size());
+    ParcourirNumeros(UniteEleves().Table(), [&] {
+        const uint32_t e = numero(UniteEleves());
+        const uint32_t c = LireClasseEleveALaDate(e, PremiereDate() + 1);
+        for (size_t k = 0; k < classes.size(); ++k)
+            if (classes[k] && classes[k] == c) elevesClasses[k].push_back(e);
+        return false;
+    });
+    for (size_t c = 0; c < classes.size(); ++c) {
+        if (!classes[c]) continue;
+        for (int j = 0; j < kAutresElevesParClasse; ++j) {
+            const int g = int(c) * kAutresElevesParClasse + j;
+            const bool fille = g % 2 == 0;
+            const char* prenom = fille ? kPrenomsFilles[size_t(g / 2) % std::size(kPrenomsFilles)]
+                                       : kPrenomsGarcons[size_t(g / 2) % std::size(kPrenomsGarcons)];
+            const std::string nom = kNomsFamilles[size_t(g) % std::size(kNomsFamilles)];
+            const std::string adresse = std::to_string(1 + g % 97) + " " + kRues[size_t(g) % std::size(kRues)];
+            const VilleDemo& v = kVilles[size_t(g) % std::size(kVilles)];
+            const bool parent2 = g % 4 != 3;
+            const FamilleDemo f{g % 5 == 4 ? kMonsieur : kMadame,
+                                nom.c_str(),
+                                g % 5 == 4 ? kPrenomsPeres[size_t(g) % std::size(kPrenomsPeres)] : kPrenomsMeres[size_t(g) % std::size(kPrenomsMeres)],
+                                parent2 ? (g % 5 == 4 ? kMadame : kMonsieur) : kAucune,
+                                parent2 ? (g % 5 == 4 ? kPrenomsMeres[size_t(g + 3) % std::size(kPrenomsMeres)]
+                                                      : kPrenomsPeres[size_t(g + 3) % std::size(kPrenomsPeres)])
+                                        : nullptr,
+                                adresse.c_str(),
+                                v.codePostal,
+                                v.ville};
+            const int age = 11 + ('6' - kClasses[c].niveau[0]);
+            const double naissance = EncoderDate(annee - age, 1 + g % 12, 1 + (g * 3) % 28);
+            if (!CreerEleve(f.nom, prenom, classes[c], naissance)) {
+                ok = false;
+                continue;
+            }
+            const uint32_t eleve = numero(UniteEleves());
+            ok = ModifierChampEleve(ChampEleve::Sexe, uint32_t(fille)) && ok;
+            ok = ModifierChampEleve(ChampEleve::Adresse1, f.adresse) && ok;
+            ok = ModifierChampEleve(ChampEleve::CodePostal, f.codePostal) && ok;
+            ok = ModifierChampEleve(ChampEleve::Ville, f.ville) && ok;
+            ok = EleveEnregistrerResponsables(ImageFamille(f, int(std::size(kFamilles)) + g)) && ok;
+            elevesClasses[c].push_back(eleve);
+        }
+    }
+    ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
     // What the next opening would add to these records (the school exams' subjects that follow the
     // reference subjects made above) is made now: the base opens unchanged.
     CreerEnregistrementsParDefaut();
+    crochet.reset();
     EnregistrerBase(0);
     ok = ok && !BaseModifiee();
     FermerBase();

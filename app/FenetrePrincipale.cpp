@@ -43,10 +43,6 @@ QString Texte(const std::string& cle) {
     return win::ToQString(t.empty() ? cle : t);
 }
 
-// The entry being typed in place is validated before a view leaves or is refreshed.
-void TerminerSaisieEnCours() {
-    if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
-}
 
 } // namespace
 
@@ -189,7 +185,7 @@ TEcranPrincipal::~TEcranPrincipal() {
 void TEcranPrincipal::SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
     if (onglet < 0 || onglet >= kNombreOnglets) return;
     if (onglet == OngletCourant && argument == argumentOnglet_ && !forcer) return;
-    TerminerSaisieEnCours();
+    TerminerSaisieEnCours(false);  // the entry typed in place is validated first
     DeselectionnerVueRessource();
     const TRegistreCoquille& r = RegistreCoquille();
     if (OngletCourant != 0) {
@@ -231,7 +227,7 @@ void TEcranPrincipal::DeselectionnerVueRessource() {
 }
 
 void TEcranPrincipal::ActualiserVueCourante(bool vueRessource, int32_t argument) {
-    TerminerSaisieEnCours();
+    TerminerSaisieEnCours(false);  // the entry typed in place is validated first
     const TRegistreCoquille& r = RegistreCoquille();
     if (vueRessource && VueRessourceCourante != 0) {
         // the list is refilled: its selection is kept across
@@ -249,7 +245,7 @@ void TEcranPrincipal::ActualiserVueCourante(bool vueRessource, int32_t argument)
 }
 
 void TEcranPrincipal::RedimensionnerVueCourante() {
-    TerminerSaisieEnCours();
+    TerminerSaisieEnCours(false);  // the entry typed in place is validated first
     const TVueCoquille& v = RegistreCoquille().VueOnglet(OngletCourant);
     if (v.Redimensionner) v.Redimensionner();
 }
@@ -368,7 +364,7 @@ void TEcranPrincipal::MontrerBase() {
 }
 
 void TEcranPrincipal::MontrerLogo() {
-    TerminerSaisieEnCours();
+    TerminerSaisieEnCours(false);  // the entry typed in place is validated first
     DeselectionnerVueRessource();
     if (OngletCourant != 0) {
         const TVueCoquille& v = RegistreCoquille().VueOnglet(OngletCourant);

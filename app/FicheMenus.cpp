@@ -28,6 +28,7 @@
 #include "basefile/VerrouBase.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EditionsPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
@@ -297,7 +298,7 @@ void InstallerDialoguesFichiers() {
         });
     };
     CoquilleEcrans.AvantFinSession = [] {
-        if (BaseChargee() && !TesterChampSaisieActif()) SauvegarderBaseTemporaire();
+        if (BaseChargee() && !TesterSaisieEnCours()) SauvegarderBaseTemporaire();
     };
 }
 
@@ -323,10 +324,10 @@ void InscrireCommandesFichier() {
                                AfficherMessage(true, Texte("EcnMenusAucuneImprimante"), "", gmInformation, mbOK);
                                return;
                            }
-                           if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
-                           EditionsEcrans.TesterImpressionBulletins(false);
+                           TerminerSaisieEnCours(false);
+                           NotesEcrans.TesterImpressionBulletins(false);
                        },
-                       [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || EditionsEcrans.TesterImpressionBulletins(true)); }});
+                       [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || NotesEcrans.TesterImpressionBulletins(true)); }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
     r.AjouterCommande({"CmdAPropos", "FenCmdAPropos", kMenuAide, 99, 0, -1, 0,
                        [](int32_t) {
@@ -547,7 +548,7 @@ void TFicheMenus::Rafraichir() {
     EmploiDuTempsEcrans.VerifierImportAutomatique();
     fenetre_->SynchroniserEtatBase();
     ActualiserCommandes();
-    if (ClicEnAttente && !TesterChampSaisieActif()) {
+    if (ClicEnAttente && !TesterSaisieEnCours()) {
         auto clic = std::move(ClicEnAttente);
         ClicEnAttente = nullptr;
         clic();
@@ -682,7 +683,7 @@ void TFicheMenus::ReglerSauvegardeAutomatique(bool active, int index) {
 void TFicheMenus::SauvegarderBase() {
     // a copy taken during an entry in place or under a file dialog would miss what is being typed:
     // this tick is skipped, the next one takes it
-    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterChampSaisieActif() && SauvegarderBaseTemporaire())
+    if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterSaisieEnCours() && SauvegarderBaseTemporaire())
         AfficherEtat(TexteQ("FenEtatCopieAutomatiqueEcrite") + " " + Heure());
 }
 

@@ -1,5 +1,5 @@
 // A list of 2,000 rows exported to PDF through the report (layout, one page band a page, rows painted
-// through the cell routines, pages recorded then replayed into the PDF writer), beside the floor: a plain
+// through the cell routines, each page drawn straight into the PDF writer), beside the floor: a plain
 // QPainter loop writing the same texts at the same places straight into a QPdfWriter.
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,8 @@
 #include "communication/ModulesCommunication.h"
 
 #include "communication/CategoriesLettres.h"
+#include "communication/CourrielsBulletins.h"
+#include "communication/DialoguePublipostage.h"
 #include "communication/EnvoiBaseAssistance.h"
 
 namespace tvl {
@@ -9,6 +11,8 @@ namespace {
 constexpr Module kModules[] = {
     {"CategoriesLettres", InitialiserCategoriesLettres, nullptr},
     {"EnvoiBaseAssistance", InitialiserEnvoiBaseAssistance, FinaliserEnvoiBaseAssistance},
+    {"CourrielsBulletins", InitialiserCourrielsBulletins, FinaliserCourrielsBulletins},
+    {"DialoguePublipostage", InitialiserDialoguePublipostage, FinaliserDialoguePublipostage},
 };
 } // namespace
 

@@ -34,6 +34,10 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesCahierDeTexte = [] { return false; };
     std::function<bool()> AutoriseAccesService = [] { return false; };
     std::function<bool()> AutoriseAccesReleve = [] { return false; };
+    // Marks may be typed and tests changed: modification mode and the user's right.
+    std::function<bool()> AutoriseSaisieNotes = [] { return false; };
+    // The user's preference hides the confirmation messages (each is then taken as yes).
+    std::function<bool()> MasquerConfirmations = [] { return false; };
     // In teacher mode, the teacher's profile opens the mark sheets to him.
     std::function<bool()> AutorisationProfReleve = [] { return false; };
     std::function<bool()> AutoriseSaisieOrientation = [] { return false; };
@@ -53,11 +57,16 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesEmploiDuTempsEleve = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviAdministratif = [] { return false; };
     std::function<bool()> AutoriseAccesBulletin = [] { return false; };
+    // The user may print the report cards; may send them by e-mail too.
+    std::function<bool()> AutoriseImpressionBulletin = [] { return false; };
+    std::function<bool()> AutoriseEnvoiBulletinsEmail = [] { return false; };
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
+    // The user may create and define simulations of averages; by default not.
+    std::function<bool()> AutoriseEditionSimulations = [] { return false; };
     // The connected teacher's flag of the teachers' personal data.
     std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
     // The settings dialog opened on a tab and a page; answers, for the general tab, the position in

@@ -10,8 +10,6 @@ struct EditionsPourEcrans {
     // The printout of the current screen; True when there is one (with requeteSeule, nothing is
     // opened). By default none.
     std::function<bool(bool requeteSeule)> LancerImpressionEcranCourant = [](bool) { return false; };
-    // The fallback of the print command: the report cards' print panel. By default none.
-    std::function<bool(bool requeteSeule)> TesterImpressionBulletins = [](bool) { return false; };
 
     // The school-life summaries: while their view 6 (absences) or 10 (lateness) is shown, column 2
     // of the classes list gives, on the current class, the average absence rate per pupil

@@ -15,6 +15,9 @@ class QWidget;
 namespace tvl {
 
 struct NotesPourEcrans {
+    // The fallback of the print command: the report cards of the current view (with requeteSeule,
+    // whether there are any, nothing started). By default none.
+    std::function<bool(bool requeteSeule)> TesterImpressionBulletins = [](bool) { return false; };
     // The report cards' print state. The year's label; the resource kind (1 subjects, 2 teachers,
     // 3 classes, 4 groups, 5 pupils; 0 none); the document (1, 2, 4 or 5; 0 none).
     std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };

@@ -8,6 +8,14 @@
 
 namespace tvl {
 
+// A row of the national-exam recap's working table: the pupil (position in the pupils' index 2),
+// his language average (a mark) and his exam points (an accumulator).
+struct LigneRecapBrevet {
+    uint32_t Eleve = 0;
+    uint16_t MoyenneLangue = 0xFFFE;
+    uint32_t Points = 0xFFFE;
+};
+
 struct ResultatsPourEcrans {
     // The equivalence subjects of the exams of the class's pupils over the year, without the skills
     // outside the total and the optional ones (B2I, A2). Unset: no exam.
@@ -25,6 +33,16 @@ struct ResultatsPourEcrans {
     std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet;
     std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
         [](const std::vector<uint32_t>&, uint32_t) {};
+
+    // The national-exam recap: the marker of its last computation (-1 when its rows are to be
+    // taken as they stand), the classes it shows (its current class, else its class list) and its
+    // rows in record-number order. Unset: no recap, no class and no row.
+    std::function<int32_t()> MarqueurCalculRecapBrevet = [] { return int32_t(-1); };
+    std::function<std::vector<uint32_t>()> ClassesRecapBrevet = [] { return std::vector<uint32_t>(); };
+    std::function<std::vector<LigneRecapBrevet>()> LignesRecapBrevet = [] { return std::vector<LigneRecapBrevet>(); };
+    // The options dialog of the subjects the results show, modal; it refreshes the simulations on
+    // closing. Unset: the settings button of the simulations does nothing.
+    std::function<void()> OuvrirOptionsMatieresAffichees;
 };
 extern ResultatsPourEcrans ResultatsEcrans;
 

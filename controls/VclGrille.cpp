@@ -28,6 +28,8 @@
 
 namespace tvl {
 
+int RoutinesEditionListesEnCours = 0;
+
 using namespace vcl;
 
 namespace {
@@ -1502,11 +1504,13 @@ void TVyxCustomList::AppelerEdition(int col, int row, TypeToucheDeValidation& to
     const TListCoord avant = editedCell_;
     editedCell_ = {col, row};
     editRoutineRunning_ = true;
+    ++RoutinesEditionListesEnCours;
     SuspendreBulles();
     InvaliderCellule(col, row);
     auto defaire = [&] {
         editedCell_ = avant;
         editRoutineRunning_ = false;
+        --RoutinesEditionListesEnCours;
         ReprendreBulles();
         InvaliderCellule(col, row);
     };

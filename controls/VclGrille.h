@@ -78,6 +78,8 @@ struct TInfosDessin {
 extern int64_t (*HorlogeListes)();
 
 class TVyxCustomList;
+// How many lists are running a column edit routine (an entry is then in progress).
+extern int RoutinesEditionListesEnCours;
 using TListNotify = std::function<void(vcl::TObject* sender)>;
 using TListCellEvent = std::function<bool(vcl::TObject* sender, TListCoord cellule)>;
 using TListDrawCellEvent =

@@ -1,17 +1,24 @@
 #include "controls/VclSaisie.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
+#include "controls/CorrectionOrthographique.h"
+#include "controls/SaisieCelluleListe.h"
 #include "controls/SaisieDuree.h"
+#include "controls/VclGrille.h"
 #include "controls/VCLEdit.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
+#include "tables/ValeursNotes.h"
 
 namespace tvl {
 
@@ -24,6 +31,9 @@ QPointer<TChampsSaisieTexte> ChampSaisieTexte;
 QPointer<TChampsSaisieNumerique> ChampSaisieNumerique;
 QPointer<TChampsSaisieImage> ChampSaisieImage;
 QPointer<TChampsSaisieDate> ChampSaisieDate;
+QPointer<TChampsSaisieNoteOuCoefficient> ChampSaisieNote;
+QPointer<TChampsSaisieTexteRichEdit> ChampSaisieTexteRiche;
+bool CorrectionPendantLaFrappe = true;
 
 std::function<decltype(SaisirDansRectangle)> ProcSaisirDansRectangle;
 std::function<decltype(SaisirTexteDansRectangle)> ProcSaisirTexteDansRectangle;
@@ -579,6 +589,465 @@ bool SaisirDateDansRectangleParDefaut(QWidget* parent, const TRect& r, bool obli
 
 } // namespace
 
+// ---- Marks, averages, coefficients and scales ---------------------------------------------------
+namespace {
+
+// The labels of the special marks, in the order of their keys.
+const TNote kCodesLibelles[] = {kNoteAbsent, kNoteDispense, kNoteNonNote, kNoteInapte, kNoteNonRendu};
+
+std::string LibelleDeTouche(char key) {
+    const char k = char(std::toupper(static_cast<unsigned char>(key)));
+    for (TNote code : kCodesLibelles) {
+        const std::string l = NoteEnTexte(code, false, false);
+        // not handed in shares its first letter with not marked: its third letter picks it
+        const size_t rang = code == kNoteNonRendu ? 2 : 0;
+        if (l.size() > rang && char(std::toupper(static_cast<unsigned char>(l[rang]))) == k) return l;
+    }
+    return {};
+}
+
+bool EstUnLibelle(const std::string& t) {
+    for (TNote code : kCodesLibelles)
+        if (t == NoteEnTexte(code, false, false)) return true;
+    return false;
+}
+
+void MessageBornes(TChampsSaisieNoteOuCoefficient* champ) {
+    if (FinSaisie & fsException) return;
+    FinSaisie |= fsException;
+    AfficherMessage(true,
+                    TraduireCle("TvlSaisieLaValeurDoit") + "  " + FormaterNombre(champ->MinValue, 2, SeparateurDecimal) +
+                        " " + TraduireCle("TvlSaisieet") + " " + FormaterNombre(champ->MaxValue, 2, SeparateurDecimal) +
+                        ".",
+                    "", gmSimple, mbOK);
+}
+
+} // namespace
+
+TChampsSaisieNoteOuCoefficient::TChampsSaisieNoteOuCoefficient(QWidget* owner) : TVyxEdit(owner) {
+    setVisible(false);
+    FinSaisie = 0;
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+bool TChampsSaisieNoteOuCoefficient::EstLibelle() const { return !NumeriqueSeul && EstUnLibelle(Text()); }
+
+std::string TChampsSaisieNoteOuCoefficient::ZeroFormate() const { return FormaterNombre(0, decimales_, SeparateurDecimal); }
+
+bool TChampsSaisieNoteOuCoefficient::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    auDebut = !hasSelectedText() && cursorPosition() == 0;
+    aLaFin = !hasSelectedText() && cursorPosition() == static_cast<int>(text().size());
+    return true;
+}
+
+bool TChampsSaisieNoteOuCoefficient::WantKey(uint16_t key, TShiftState) { return key == VK_RETURN || key == VK_TAB; }
+
+bool TChampsSaisieNoteOuCoefficient::DialogKey(uint16_t key, TShiftState) {
+    if (key != VK_ESCAPE) return false;
+    FinSaisie |= fsAbandonnee;
+    return true;
+}
+
+void TChampsSaisieNoteOuCoefficient::KeyDown(uint16_t& key, TShiftState s) {
+    if (key == VK_ESCAPE) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+        return;
+    }
+    bool auDebut = false, aLaFin = false;
+    PositionsAuxBords(auDebut, aLaFin);
+    if (TestTouche && TestTouche(key, s, auDebut, aLaFin, Touche)) {
+        key = 0;
+        if (Obligatoire && Vide()) return;
+        FinSaisie |= fsValidee | fsConfirmee;
+        Sortir();
+        return;
+    }
+    if ((key == VK_DELETE || key == VK_BACK) && !ReadOnly()) {
+        const std::string t = Text();
+        if (EstLibelle() || t == NoteEnTexte(0, true, false) || t == ZeroFormate() || t == "100,0" || t == "100.0") {
+            SetText("");
+            key = 0;
+            return;
+        }
+    }
+    TVyxEdit::KeyDown(key, s);
+}
+
+void TChampsSaisieNoteOuCoefficient::KeyPress(char& key) {
+    if (key == 27) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+        return;
+    }
+    if (key == '\t' || key == '\r') {
+        if (!(Obligatoire && Vide())) FinSaisie |= fsValidee | fsConfirmee;
+        key = 0;
+        return;
+    }
+    if (ReadOnly()) return;
+    if (key == 0 || key == 3 || key == 22 || key == 24) {
+        TVyxEdit::KeyPress(key);
+        return;
+    }
+    std::string t = Text();
+    if (!NumeriqueSeul) {
+        if (const std::string l = LibelleDeTouche(key); !l.empty()) {
+            SetText(l);
+            selectAll();
+            key = 0;
+            return;
+        }
+        if (EstUnLibelle(t)) {
+            if (key == ' ') {
+                SetText("");
+                key = 0;
+                return;
+            }
+            t = ZeroFormate();
+            SetText(t);
+            PlacerCaret(0);
+        }
+    }
+    const bool signe = key == '+' || key == '-';
+    // anything else than a digit, a sign or a separator is refused before it changes the text
+    if (!((key >= '0' && key <= '9') || signe || key == ',' || key == '.' || key == '\b')) {
+        key = 0;
+        return;
+    }
+    if (t.empty() && key != '\b') {
+        t = ZeroFormate();
+        SetText(t);
+        PlacerCaret(0);
+    }
+    if (MaxValue == 100) {
+        const int p = Caret();
+        if (key == '0' && p == 2 && (t == "10,00" || t == "10.00")) {
+            SetText("100" + std::string(1, t[2]) + "0");
+            PlacerCaret(3);
+            key = 0;
+            return;
+        }
+        if (key == '\b' && (t == "100,0" || t == "100.0")) {
+            SetText(p == 1 ? "00" + t.substr(3, 1) + "00" : "10" + t.substr(3, 1) + "00");
+            PlacerCaret(p == 1 ? 0 : 1);
+            key = 0;
+            return;
+        }
+    }
+    if (signe) {
+        const char c = key;
+        key = 0;
+        if (MinValue >= 0) return;
+        const bool negatif = !t.empty() && t[0] == '-';
+        const std::string corps = negatif ? t.substr(1) : t;
+        const bool mettre = c == '-' && !negatif;
+        SetText(mettre ? "-" + corps : corps);
+        PlacerCaret(mettre ? 1 : 0);
+        return;
+    }
+    // a digit over the sign: the field's rules work on the number after it
+    if (!t.empty() && t[0] == '-' && key != ',' && key != '.' && Caret() == 0) PlacerCaret(1);
+    TVyxEdit::KeyPress(key);
+}
+
+void TChampsSaisieNoteOuCoefficient::DoExit() {
+    TCustomEdit::DoExit();
+    Sortir();
+}
+
+void TChampsSaisieNoteOuCoefficient::Sortir() {
+    if (sortie_) return;
+    sortie_ = true;
+    if (!(FinSaisie & (fsValidee | fsAbandonnee))) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool autreFenetre = !focus || focus->window() != window();
+        if (autreFenetre && !ValiderEnSortant) FinSaisie |= fsAbandonnee;
+        else if (ValiderEnSortant && !Obligatoire) FinSaisie |= fsValidee | fsSortie;
+        else if (!Vide()) FinSaisie |= fsValidee | fsSortie;
+        else FinSaisie |= fsAbandonnee;
+    }
+    if ((FinSaisie & fsSortie) && Obligatoire && Vide()) FinSaisie = fsAbandonnee;
+    VerifierBornes();
+}
+
+void TChampsSaisieNoteOuCoefficient::VerifierBornes() {
+    const std::string t = Text();
+    if (EstLibelle() || t.empty() || MinValue == MaxValue) return;
+    const double v = LireNombre(t);
+    if ((v < MinValue || v > MaxValue) && OnInvalidEntry) OnInvalidEntry(this);
+}
+
+namespace {
+
+// The common course of the numeric editors; the text read back in `texte` when kept.
+bool SaisirNumeriqueDansRectangle(QWidget* parent, const TRect& r, bool selectionTout, bool avecBord, double minimum,
+                                  double maximum, int decimales, bool numeriqueSeul, bool validerEnSortant,
+                                  TTestToucheValidation test, TypeToucheDeValidation& touche, std::string& texte) {
+    if (ChampSaisieNote) return false;
+    EditionModaleEnCours = true;
+    QPointer<TChampsSaisieNoteOuCoefficient> champ = new TChampsSaisieNoteOuCoefficient(parent);
+    champ->SetFont(PoliceDe(parent));
+    champ->SetBorderStyle(avecBord ? TBorderStyle::bsSingle : TBorderStyle::bsNone);
+    champ->SetDecimals(decimales);
+    champ->MinValue = minimum;
+    champ->MaxValue = maximum;
+    champ->SetMaxLength(minimum < 0 ? 6 : 5);
+    champ->NumeriqueSeul = numeriqueSeul;
+    champ->ValiderEnSortant = validerEnSortant;
+    champ->AutoSelect = selectionTout;
+    champ->SetText(texte);
+    champ->OnInvalidEntry = [c = champ.data()](TObject*) { MessageBornes(c); };
+    ChampSaisieNote = champ;
+    FinSaisie = 0;
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    saisie::Placer(champ, r);
+    if (selectionTout) champ->selectAll();
+    else champ->setCursorPosition(0);
+    saisie::Boucle(champ, champ, test, touche, [&] {
+        if (champ) champ->Sortir();
+    });
+    const bool garde = champ && !(FinSaisie & (fsAbandonnee | fsException)) && (FinSaisie & fsValidee);
+    if (garde) texte = champ->Text();
+    EditionModaleEnCours = false;
+    delete champ.data();
+    ChampSaisieNote = nullptr;
+    return garde;
+}
+
+} // namespace
+
+bool SaisirNoteDansRectangle(QWidget* parent, const TRect& r, bool selectionTout, bool avecBord, TNoteBorne minimum,
+                             TNoteBorne maximum, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                             uint16_t& note) {
+    // a number in the field's fixed form, so that its typing rules apply from the first key
+    const std::string texte0 = NoteEstNumerique(note) ? FormaterNombre(NoteSigneeEnReel(note), 2, SeparateurDecimal)
+                                                      : NoteEnTexte(note, false, false);
+    std::string texte = texte0;
+    if (!SaisirNumeriqueDansRectangle(parent, r, selectionTout, avecBord, NoteSigneeEnReel(minimum),
+                                      NoteSigneeEnReel(maximum), 2, false, true, test, touche, texte))
+        return false;
+    try {
+        note = TexteEnNote(texte);
+    } catch (const std::exception&) {
+        return false;  // no number: nothing is written
+    }
+    return true;
+}
+
+bool SaisirMoyenneDansRectangle(QWidget* parent, const TRect& r, bool selectionTout, bool avecBord, TNoteBorne minimum,
+                                TNoteBorne maximum, bool validerEnSortant, TTestToucheValidation test,
+                                TypeToucheDeValidation& touche, uint16_t& valeur) {
+    std::string texte = NoteEstRenseignee(valeur) ? FormaterNombre(NoteEnReel(valeur), 2, SeparateurDecimal) : "";
+    if (!SaisirNumeriqueDansRectangle(parent, r, selectionTout, avecBord, NoteEnReel(minimum), NoteEnReel(maximum), 2,
+                                      true, validerEnSortant, test, touche, texte))
+        return false;
+    valeur = TexteEnMoyenne(texte);
+    return true;
+}
+
+bool SaisirBaremeDansRectangle(QWidget* parent, const TRect& r, bool selectionTout, bool avecBord, TNoteBorne minimum,
+                               TNoteBorne maximum, bool validerEnSortant, TTestToucheValidation test,
+                               TypeToucheDeValidation& touche, uint16_t& valeur) {
+    std::string texte = CoefficientEnTexte(valeur, false);
+    if (!SaisirNumeriqueDansRectangle(parent, r, selectionTout, avecBord, NoteEnReel(minimum), NoteEnReel(maximum), 0,
+                                      true, validerEnSortant, test, touche, texte))
+        return false;
+    valeur = TexteEnBareme(texte);
+    return true;
+}
+
+// ---- Rich texts -------------------------------------------------------------------------------
+TChampsSaisieTexteRichEdit::TChampsSaisieTexteRichEdit(QWidget* owner) : TControlT<QTextEdit>(owner) {
+    setVisible(false);
+    setAcceptRichText(false);
+    FinSaisie = 0;
+}
+
+std::string TChampsSaisieTexteRichEdit::Text() const { return QStringToAnsi(toPlainText()); }
+void TChampsSaisieTexteRichEdit::SetText(const std::string& t) {
+    setPlainText(AnsiToQString(t));
+    QTextCursor c = textCursor();
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+}
+
+bool TChampsSaisieTexteRichEdit::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
+    const QTextCursor c = textCursor();
+    auDebut = !c.hasSelection() && c.position() == 0;
+    aLaFin = !c.hasSelection() && c.atEnd();
+    return true;
+}
+
+bool TChampsSaisieTexteRichEdit::WantKey(uint16_t key, TShiftState s) {
+    return key == VK_RETURN || VeutTabulation(TestTouche, key, s);
+}
+
+bool TChampsSaisieTexteRichEdit::DialogKey(uint16_t key, TShiftState) {
+    if (key != VK_ESCAPE) return false;
+    FinSaisie |= fsAbandonnee;
+    return true;
+}
+
+void TChampsSaisieTexteRichEdit::KeyDown(uint16_t& key, TShiftState s) {
+    TControlT<QTextEdit>::KeyDown(key, s);
+    MajusculeEnfoncee = s & ssShift;
+    if (!key) return;
+    // Shift+Enter is a line break whatever the key test says
+    if (key == VK_RETURN && (s & ssShift)) {
+        insertPlainText("\n");
+        key = 0;
+        return;
+    }
+    ToucheValidation(key, s);
+}
+
+void TChampsSaisieTexteRichEdit::KeyPress(char& key) {
+    TControlT<QTextEdit>::KeyPress(key);
+    if (key == 27) {
+        FinSaisie |= fsAbandonnee;
+        key = 0;
+    } else if (key == '\r' && EntreeValide && !MajusculeEnfoncee) {
+        Retour();
+        key = 0;
+    } else if (MaxLength > 0 && static_cast<unsigned char>(key) >= 32 && toPlainText().size() >= MaxLength &&
+               !textCursor().hasSelection()) {
+        key = 0;
+    }
+}
+
+void TChampsSaisieTexteRichEdit::DoExit() {
+    TControlT<QTextEdit>::DoExit();
+    if (FinSaisie == 0) {
+        QWidget* focus = QApplication::focusWidget();
+        const bool autreFenetre = !focus || focus->window() != window();
+        if (autreFenetre && !ValiderEnSortant) FinSaisie |= fsAbandonnee;
+        else if (ValiderEnSortant && !Obligatoire) FinSaisie |= fsValidee | fsSortie;
+        else if (!Vide()) FinSaisie |= fsValidee | fsSortie;
+        else FinSaisie |= fsAbandonnee;
+    }
+    if ((FinSaisie & fsSortie) && Obligatoire && Vide()) FinSaisie = fsAbandonnee;
+}
+
+namespace {
+
+bool SaisirTexteRiche(TChampsSaisieTexteRichEdit* brut, const TRect& place, bool obligatoire, bool validerEnSortant,
+                      bool entreeValide, int longueurMax, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                      std::string& texte, QWidget* aRepeindre) {
+    QPointer<TChampsSaisieTexteRichEdit> champ = brut;
+    EditionModaleEnCours = true;
+    FinSaisie = 0;
+    champ->Obligatoire = obligatoire;
+    champ->ValiderEnSortant = validerEnSortant;
+    champ->EntreeValide = entreeValide;
+    champ->MaxLength = longueurMax;
+    champ->SetText(texte);
+    if (CorrectionPendantLaFrappe) AttacherCorrecteur(champ);
+    ChampSaisieTexteRiche = champ;
+    champ->TestTouche = test ? test : TesterToucheEntree;
+    champ->raise();
+    champ->setGeometry(place.Left, place.Top, std::max(0, place.Width()), std::max(0, place.Height()));
+    champ->setVisible(true);
+    if (aRepeindre) aRepeindre->update();
+    champ->setFocus(Qt::OtherFocusReason);
+    saisie::Boucle(champ, champ, test, touche);
+    // an exception does not drop a validated text
+    const bool garde = champ && !(FinSaisie & fsAbandonnee) && (FinSaisie & fsValidee);
+    if (garde) texte = champ->Text();
+    EditionModaleEnCours = false;
+    delete champ.data();
+    ChampSaisieTexteRiche = nullptr;
+    return garde;
+}
+
+int HauteurTexteRiche(const TFont& police, int longueurMax, int largeur, double correction) {
+    QFontMetrics m(police.ToQFont());
+    const double w = std::max(1.0, m.horizontalAdvance(QLatin1Char('w')) - correction);
+    const int lignes = int(std::lround(longueurMax * w / std::max(1, largeur))) + 1;
+    return (std::abs(police.Height()) + 2) * lignes;
+}
+
+} // namespace
+
+bool SaisirTexteRicheDansRectangleListe(IListeCellules& liste, const TRect& r, int ligneVisible, int longueurMax,
+                                        bool obligatoire, bool validerEnSortant, bool hauteurRectangle,
+                                        TTestToucheValidation test, TypeToucheDeValidation& touche,
+                                        std::string& texte) {
+    if (ChampSaisieTexteRiche || ChampSaisieNote) return false;
+    auto* champ = new TChampsSaisieTexteRichEdit(liste.Controle());
+    TFont police = liste.PoliceCanevas();
+    police.SetColor(clBlack);
+    champ->SetFont(police);
+    const int hauteur = hauteurRectangle ? r.Height() : HauteurTexteRiche(police, longueurMax, r.Width(), 0);
+    TRect place = r;
+    const int hauteurListe = liste.Controle()->height();
+    const int premiereFixe = liste.NombreLignesFixes();
+    while (place.Top + hauteur > hauteurListe) {
+        const int premiere = liste.PremiereLigneVisible();
+        if (premiere == ligneVisible || premiere <= premiereFixe - 1) break;
+        place.Top -= liste.LireHauteurLigne(premiere) + 1;
+        liste.EcrirePremiereLigneVisible(premiere + 1);
+        if (liste.PremiereLigneVisible() == premiere) break;
+    }
+    place.Bottom = place.Top + hauteur;
+    place.Right += 1;
+    return SaisirTexteRiche(champ, place, obligatoire, validerEnSortant, true, longueurMax, test, touche, texte,
+                            liste.Controle());
+}
+
+bool SaisirTexteRicheDansCelluleListe(IListeCellules& liste, int colonne, int ligne, int longueurMax, bool obligatoire,
+                                      bool validerEnSortant, bool hauteurCellule, TTestToucheValidation test,
+                                      TypeToucheDeValidation& touche, std::string& texte, double correction) {
+    if (ChampSaisieTexteRiche || ChampSaisieNote) return false;
+    TRect r = liste.CalculerRectangleCellule(colonne, ligne);
+    r.Right = r.Left + liste.LargeurColonneAffichee(colonne);
+    TFont police = liste.PoliceCanevas();
+    if (!hauteurCellule) r.Bottom = r.Top + HauteurTexteRiche(police, longueurMax, r.Width(), correction);
+    return SaisirTexteRicheDansRectangleListe(liste, r, -1, longueurMax, obligatoire, validerEnSortant, true, test,
+                                              touche, texte);
+}
+
+bool SaisirTexteRicheDansPanneau(QWidget* panneau, const TRect& r, int longueurMax, bool obligatoire,
+                                 bool validerEnSortant, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                                 std::string& texte, bool entreeValide) {
+    if (TerminerChampSaisieActif(false)) return false;
+    auto* champ = new TChampsSaisieTexteRichEdit(panneau);
+    champ->SetFont(PoliceDe(panneau));
+    champ->setFrameShape(QFrame::NoFrame);
+    const TRect place = r.Empty() ? Rect(0, 0, panneau->width(), panneau->height()) : r;
+    return SaisirTexteRiche(champ, place, obligatoire, validerEnSortant, entreeValide, longueurMax, test, touche, texte,
+                            nullptr);
+}
+
+// ---- Refusals of the service screens -----------------------------------------------------------
+namespace {
+std::string DebutRefus(bool sousService) {
+    return TraduireCle("TvlSaisieCe") + " " + TraduireCle(sousService ? "TvlSaisieSousService" : "TvlSaisieService");
+}
+void Refuser(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }
+} // namespace
+
+void SignalerNoteFacultatifNonModifiable(bool sousService) {
+    Refuser(DebutRefus(sousService) + " " + TraduireCle("TvlSaisieDevoirNote") + " " +
+            TraduireCle("TvlSaisieDevoirNoteFacultatifNonModifiable"));
+}
+void SignalerNoteRattachementNonModifiable(bool sousService) {
+    Refuser(DebutRefus(sousService) + " " + TraduireCle("TvlSaisieDevoirNote") + " " +
+            TraduireCle("TvlSaisieDevoirNoteRattachementNonModifiable"));
+}
+void SignalerNoteCoefficientNonModifiable(bool sousService) {
+    Refuser(DebutRefus(sousService) + " " + TraduireCle("TvlSaisieDevoirNote") + " " +
+            TraduireCle("TvlSaisieDevoirNoteCoefficientNonModifiable"));
+}
+void SignalerServiceSansEleve(bool sousService) {
+    Refuser(DebutRefus(sousService) + "  " + TraduireCle("TvlSaisieServiceConstirueDAucunEleve") + " " +
+            TraduireCle("TvlSaisieCoeffNonSaisissable"));
+}
+void SignalerCoefficientSousServicePeriodeCloturee(bool moyenneDesPeriodes) {
+    Refuser(TraduireCle(moyenneDesPeriodes ? "TvlSaisieAuMoinsUnePeriodeCloturee" : "TvlSaisiePeriodeActiveCloturee") +
+            " " + TraduireCle("TvlSaisieCoefficientSousServiceNonEditableSurCettePeriode"));
+}
+
 bool SaisirDansRectangle(QWidget* parent, TTypeDonnee type, const TRect& r, int longueurMax, bool selectionTout,
                          bool obligatoire, bool avecBord, TTestToucheValidation test, TypeToucheDeValidation& touche,
                          std::string& texte) {
@@ -617,7 +1086,8 @@ bool SaisirDateDansRectangle(QWidget* parent, const TRect& r, bool obligatoire, 
 bool TesterChampSaisieActif() {
     auto visible = [](QWidget* w) { return w && w->isVisible(); };
     return visible(ChampSaisieSimple) || visible(ChampSaisieTexte) || visible(ChampSaisieNumerique) ||
-           visible(ChampSaisieImage) || visible(ChampSaisieDate) || SaisieDureeEnCours() || EditionModaleEnCours;
+           visible(ChampSaisieImage) || visible(ChampSaisieDate) || SaisieDureeEnCours() || EditionModaleEnCours ||
+           visible(ChampSaisieNote) || visible(ChampSaisieTexteRiche);
 }
 
 TTestSaisieEnCours DefinirTestSaisieEnCours(TTestSaisieEnCours test) {
@@ -625,6 +1095,10 @@ TTestSaisieEnCours DefinirTestSaisieEnCours(TTestSaisieEnCours test) {
     gTestSaisie = test;
     return ancien;
 }
+
+bool TesterSaisieEnCours() { return (gTestSaisie && gTestSaisie()) || RoutinesEditionListesEnCours > 0; }
+
+bool TerminerSaisieEnCours(bool abandon) { return TerminerChampSaisieActif(abandon); }
 
 bool TerminerChampSaisieActif(bool abandon) {
     if (!gTestSaisie || !gTestSaisie()) return false;

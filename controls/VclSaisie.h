@@ -7,9 +7,16 @@
 #include <functional>
 #include <string>
 
+#include <QTextEdit>
+
+#include "controls/VCLEdit.h"
 #include "platform/vcl/StdCtrls.h"
 
 namespace tvl {
+
+class IListeCellules;
+// A bound of a mark entry, as a mark (sign bit = negative).
+using TNoteBorne = uint16_t;
 
 enum TypeToucheDeValidation : uint8_t {
     tvAucune, tvRetour, tvTabulationAvant, tvTabulationArriere, tvFlecheHaut, tvFlecheBas, tvDebut, tvFin,
@@ -182,6 +189,99 @@ void Placer(QWidget* champ, const vcl::TRect& r);
 bool Boucle(QWidget* champ, TChampsSaisieCommun* commun, TTestToucheValidation test, TypeToucheDeValidation& touche,
             const std::function<void()>& apresBoucle = {});
 } // namespace saisie
+
+
+// ---- Marks, averages, coefficients and scales typed in place -------------------------------------
+// A fixed-format numeric field that also takes the special marks by their first letter ("R" for
+// not handed in) and reports a value outside its bounds once.
+class TChampsSaisieNoteOuCoefficient : public TVyxEdit, public TChampsSaisieCommun {
+public:
+    explicit TChampsSaisieNoteOuCoefficient(QWidget* owner);
+    bool ValiderEnSortant = true;
+    bool NumeriqueSeul = false;
+    bool WantKey(uint16_t key, vcl::TShiftState s) override;
+    bool DialogKey(uint16_t key, vcl::TShiftState s) override;
+    void KeyDown(uint16_t& key, vcl::TShiftState s) override;
+    void KeyPress(char& key) override;
+    void DoExit() override;
+    // The leaving rules and the bounds check, once per entry (hiding the field runs them too).
+    void Sortir();
+    bool EstLibelle() const;
+
+protected:
+    bool Vide() const override { return Text().empty(); }
+    bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+
+private:
+    void VerifierBornes();
+    std::string ZeroFormate() const;
+    bool sortie_ = false;
+};
+
+// A multi-line rich text with its mistakes underlined while it is typed.
+class TChampsSaisieTexteRichEdit : public vcl::TControlT<QTextEdit>, public TChampsSaisieCommun {
+public:
+    explicit TChampsSaisieTexteRichEdit(QWidget* owner);
+    bool ValiderEnSortant = false;
+    bool EntreeValide = true;
+    bool MajusculeEnfoncee = false;
+    int MaxLength = 0;
+    std::string Text() const;
+    void SetText(const std::string& t);
+    bool WantKey(uint16_t key, vcl::TShiftState s) override;
+    bool DialogKey(uint16_t key, vcl::TShiftState s) override;
+    void KeyDown(uint16_t& key, vcl::TShiftState s) override;
+    void KeyPress(char& key) override;
+    void DoExit() override;
+
+protected:
+    bool Vide() const override { return toPlainText().isEmpty(); }
+    bool PositionsAuxBords(bool& auDebut, bool& aLaFin) const override;
+};
+
+extern QPointer<TChampsSaisieNoteOuCoefficient> ChampSaisieNote;
+extern QPointer<TChampsSaisieTexteRichEdit> ChampSaisieTexteRiche;
+// The preference for spelling checked while typing (the rich editors attach the checker then).
+extern bool CorrectionPendantLaFrappe;
+
+// True when any in-place entry of the program is in progress (the installed test, then the list
+// whose column edit routine is running).
+bool TesterSaisieEnCours();
+// Ends the entry in progress: validated and left (bits 8 and 0x10) or abandoned. False, with
+// nothing changed, when none was in progress.
+bool TerminerSaisieEnCours(bool abandon);
+
+// A 16-bit mark (bounds as marks, sign bit = negative); the special labels accepted; 0xFFFE for an
+// empty text. True when validated, neither abandoned nor in error.
+bool SaisirNoteDansRectangle(QWidget* parent, const vcl::TRect& r, bool selectionTout, bool avecBord, TNoteBorne minimum,
+                             TNoteBorne maximum, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                             uint16_t& note);
+// An average or a coefficient (units and hundredths), numbers only.
+bool SaisirMoyenneDansRectangle(QWidget* parent, const vcl::TRect& r, bool selectionTout, bool avecBord,
+                                TNoteBorne minimum, TNoteBorne maximum, bool validerEnSortant,
+                                TTestToucheValidation test, TypeToucheDeValidation& touche, uint16_t& valeur);
+// A scale: no decimals; empty, not a number or above 100 gives 20.
+bool SaisirBaremeDansRectangle(QWidget* parent, const vcl::TRect& r, bool selectionTout, bool avecBord,
+                               TNoteBorne minimum, TNoteBorne maximum, bool validerEnSortant,
+                               TTestToucheValidation test, TypeToucheDeValidation& touche, uint16_t& valeur);
+
+bool SaisirTexteRicheDansCelluleListe(IListeCellules& liste, int colonne, int ligne, int longueurMax, bool obligatoire,
+                                      bool validerEnSortant, bool hauteurCellule, TTestToucheValidation test,
+                                      TypeToucheDeValidation& touche, std::string& texte, double correction = 0);
+bool SaisirTexteRicheDansRectangleListe(IListeCellules& liste, const vcl::TRect& r, int ligneVisible, int longueurMax,
+                                        bool obligatoire, bool validerEnSortant, bool hauteurRectangle,
+                                        TTestToucheValidation test, TypeToucheDeValidation& touche,
+                                        std::string& texte);
+bool SaisirTexteRicheDansPanneau(QWidget* panneau, const vcl::TRect& r, int longueurMax, bool obligatoire,
+                                 bool validerEnSortant, TTestToucheValidation test, TypeToucheDeValidation& touche,
+                                 std::string& texte, bool entreeValide);
+
+// The refusals of the service screens (plain OK boxes); sousService picks the service word.
+void SignalerNoteFacultatifNonModifiable(bool sousService);
+void SignalerNoteRattachementNonModifiable(bool sousService);
+void SignalerNoteCoefficientNonModifiable(bool sousService);
+void SignalerServiceSansEleve(bool sousService);
+void SignalerCoefficientSousServicePeriodeCloturee(bool moyenneDesPeriodes);
 
 void InitialiserSaisie();
 

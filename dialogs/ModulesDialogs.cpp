@@ -16,6 +16,7 @@
 #include "dialogs/FicheEnregistrerSousCommente.h"
 #include "dialogs/FicheIdentiteProfesseur.h"
 #include "dialogs/FicheRechercheFichiers.h"
+#include "dialogs/EcnSaisieChaine.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/GenresSelection.h"
 #include "dialogs/ImportDonnees.h"
@@ -34,6 +35,7 @@ constexpr Module kModules[] = {
     {"AffichagePeriode", InitialiserAffichagePeriode, nullptr},
     {"PeriodeAbsence", InitialiserPeriodeAbsence, FinaliserPeriodeAbsence},
     {"FicheSelection", InitialiserFicheSelection, FinaliserFicheSelection},
+    {"SaisieChaine", InitialiserSaisieChaine, FinaliserSaisieChaine},
     {"GenresSelection", InitialiserGenresSelection, FinaliserGenresSelection},
     {"EntreesSelection", InitialiserEntreesSelection, FinaliserEntreesSelection},
     {"EntreesSelectionEleves", InitialiserEntreesSelectionEleves, FinaliserEntreesSelectionEleves},

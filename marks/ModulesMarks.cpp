@@ -7,10 +7,28 @@
 #include <vector>
 
 #include "controls/NotesPourEcrans.h"
+#include "print/NotesPourImpression.h"
+#include "controls/RegistreCoquille.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
+#include "basefile/EnteteBase.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
+#include "marks/EcnInfosCreationService.h"
+#include "marks/ReponsesInfo.h"
+#include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
+#include "marks/examens/ExportBrevet.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/examens/EcnAffDonneesServiceClasse.h"
+#include "marks/examens/EcnAffJeuxCoefficients.h"
+#include "marks/examens/EcnAffResultatSimulation.h"
+#include "marks/examens/EcnAffResultatSimulationDefinition.h"
+#include "marks/examens/EcnAffectationMatiereBrevet.h"
+#include "marks/examens/TvlAffJeuxCoefficients.h"
+#include "tables/TvlJeuCoefficient.h"
+#include "tables/TvlRelationEleveJeuCoefficient.h"
+#include "marks/saisie/EcnAffNote.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -33,6 +51,8 @@ void InitialiserNotesEcrans() {
         return NotesDEleveProchaineDateGroupeDe(eleve, groupe, d);
     };
     n.ANotes = [](uint32_t eleve, double debut, double fin) { return NotesDEleveCompterEleveEntreDates(eleve, debut, fin) != 0; };
+    // The year's label as the base keeps it ("2026-2027"), for report cards and list titles.
+    n.LibelleAnneeScolaire = [] { return ParametresBaseCourante().LibelleAnnee.Texte(); };
     n.MatiereCompterMatieresNotees = MatiereCompterMatieresNotees;
     n.ProfesseurCompterMatieresNotees = ProfesseurCompterMatieresNotees;
     n.GroupeCompterMatieresNotees = GroupeCompterMatieresNotees;
@@ -41,6 +61,7 @@ void InitialiserNotesEcrans() {
     n.AfficherMoyenneGeneraleBulletins = [](bool afficher) {
         BulletinsParcourir(afficher ? BulletinAfficherMoyenneGenerale : BulletinMasquerMoyenneGenerale, nullptr);
     };
+    n.TesterImpressionBulletins = [](bool requete) { return TesterImpressionBulletins(0, requete); };
     n.NiveauxPeriode = [](uint32_t periode) {
         std::vector<uint32_t> niveaux;
         PeriodeParcourirNiveauxDe(
@@ -79,11 +100,84 @@ void InitialiserDevoirsSelection() {
     };
 }
 
+// The period the report cards print: the period shown, as a trimester or semester when it is one.
+void InitialiserImpressionBulletins() {
+    NotesImpression.Periode = [] {
+        TPeriodeImprimee p;
+        const uint32_t periode = AffichagePeriodes.PeriodeAffichee;
+        p.Debut = AffichagePeriodes.Selection.DateDebut;
+        p.Fin = AffichagePeriodes.Selection.DateFin;
+        const uint8_t genre = GenreDuMot(GenrePeriode(periode));
+        const int rang = RangPeriodeDansGenre(periode);
+        if (genre == 1 && rang >= 1 && rang <= 3) {
+            p.Genre = 2;
+            p.Numero = rang;
+        } else if (genre == 2 && rang >= 1 && rang <= 2) {
+            p.Genre = 2;
+            p.Numero = 3 + rang;
+        }
+        return p;
+    };
+}
+
+// What the pupils' screens and the services tab ask of the coefficient sets.
+int CompterJeuxClasse(uint32_t classe) {
+    int nombre = 0;
+    JeuxCoefficientsParcourirClasseDe(
+        classe, PeriodeJeuxCoefficients(),
+        [](void* p) {
+            ++*static_cast<int*>(p);
+            return false;
+        },
+        &nombre);
+    return nombre;
+}
+
+void InitialiserJeuxCoefficientsEcrans() {
+    auto& n = NotesEcrans;
+    n.JeuCoefficientsSansObjet = [](uint32_t classe) { return classe == 0 || CompterJeuxClasse(classe) == 0; };
+    n.LibelleJeuCoefficientsDeEleve = [](uint32_t eleve) {
+        return LibelleJeuCoefficients(JeuCoefficientsDeEleveDonne(eleve, PeriodeJeuxCoefficients()));
+    };
+    n.JeuxCoefficientsCompterClasse = CompterJeuxClasse;
+    n.BasculerJeuCoefficientsEleve = BasculerJeuCoefficientsEleve;
+    n.ChoisirJeuCoefficientsEleve = ChoisirJeuCoefficientsEleve;
+    n.RafraichirJeuxCoefficients = RafraichirJeuxCoefficients;
+    n.AfficherSousVuesServiceClasse = OuvrirDonneesServiceClasse;
+    n.DesactiverSousVuesServiceClasse = FermerDonneesServiceClasse;
+    // the edit menu's change of the set of the pupils selected in the screen
+    TCommandeCoquille c;
+    c.Id = "CmdChangerJeuCoefficientElevesSelection";
+    c.Libelle = "EcnAffJeuxCoefficientsCmdChangerJeu";
+    c.Menu = "MenuEdition";
+    c.Ordre = 40;
+    c.Executer = [](int32_t) { ChangerJeuCoefficientsElevesSelection(); };
+    c.Active = [] {
+        const TFicheAffichageJeuxCoefficients* f = FicheAffichageJeuxCoefficients;
+        return JeuxCoefficientsOuverts() && f && ProfesseurConnecte <= 1 && !JeuxCoefficientsEcran.Jeux.empty() &&
+               f->ListeJeuEleve->NombreLignesSelectionnees() > 0;
+    };
+    RegistreCoquille().AjouterCommande(c);
+}
+
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
     {"BilanAnnuel", InitialiserBilanAnnuel, FinaliserBilanAnnuel},
+    {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
+    {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},
+    {"InfosCreationService", InitialiserInfosCreationService, FinaliserInfosCreationService},
+    {"ReponsesInfo", InitialiserReponsesInfo, FinaliserReponsesInfo},
+    {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
+    {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
+    {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
+    {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
+    {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},
+    {"JeuxCoefficientsEcrans", InitialiserJeuxCoefficientsEcrans, nullptr},
+    {"DefinitionSimulations", InitialiserDefinitionSimulationsEcran, FinaliserDefinitionSimulationsEcran},
+    {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
+    {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
 };
 
 } // namespace

@@ -64,7 +64,7 @@ void TTablePages::Disposer() const {
     if (p.Disposer) p.Disposer();
 }
 
-bool TerminerSaisieEnCoursPourClic() { return TerminerChampSaisieActif(false); }
+bool TerminerSaisieEnCoursPourClic() { return TerminerSaisieEnCours(false); }
 
 void PoserDansHote(QWidget* panneau, QWidget* hote) {
     if (!panneau) return;

@@ -231,7 +231,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     lt->addWidget(BoutonColonnes);
     QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {
         // la saisie en cours est terminée avant que le choix des colonnes ne s'ouvre
-        if (TesterChampSaisieActif()) TerminerChampSaisieActif(false);
+        TerminerSaisieEnCours(false);
         if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
     });
     l->addWidget(PanelTitre);

@@ -74,8 +74,15 @@ struct AdministrationPourDonnees {
     // card (record number) and on a class's card. No entry until administration answers.
     std::function<bool(uint32_t eleve)> SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
     std::function<bool(uint32_t classe)> SaisieAppreciationsBulletinClasse = [](uint32_t) { return false; };
+    // A teacher's appraisal of a service (record number) for a pupil of a class, in modification
+    // mode only; no entry until administration answers.
+    std::function<bool(uint32_t service, uint32_t classe, uint32_t eleve)> SaisieAppreciationService =
+        [](uint32_t, uint32_t, uint32_t) { return false; };
     // The base is open for modification, not in consultation; no until administration answers.
     std::function<bool()> ModeModification = [] { return false; };
+    // The national exam's evaluations are labelled by their short codes ("MS", "ME"...): no, as in
+    // a base older than the choice, until administration answers.
+    std::function<bool()> NomenclatureNotanet = [] { return false; };
 };
 extern AdministrationPourDonnees AdministrationDonnees;
 

@@ -8,7 +8,7 @@
 
 namespace tvl {
 
-GrilleHoraire GrilleHoraireBase;
+PasGrilleHoraire GrilleHoraireBase;
 
 void FormaterDureeDeMinutes(int32_t minutes, std::string& texte) {
     const TFormateurDureeEnHeuresEtMinutes formateur(std::string(1, SeparateurHeures), "",

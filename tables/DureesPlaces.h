@@ -7,12 +7,12 @@ namespace tvl {
 
 // The hour grid of the current base: minutes per place and places per hour; and the program-wide
 // hour length in minutes. Set by the base loading.
-struct GrilleHoraire {
+struct PasGrilleHoraire {
     int32_t MinutesParPlace = 60;
     int32_t PlacesParHeure = 1;
     int32_t LongueurHeure = 60;
 };
-extern GrilleHoraire GrilleHoraireBase;
+extern PasGrilleHoraire GrilleHoraireBase;
 
 void FormaterDureeDePlaces(int32_t places, std::string& texte);
 void FormaterDureeDeMinutes(int32_t minutes, std::string& texte);

@@ -59,6 +59,7 @@
 #include "tables/TvlAppreciationAnnuelle.h"
 #include "tables/TvlRelationClasseSimulation.h"
 #include "tables/TvlSimulation.h"
+#include "tables/TvlInfosBrevetEleve.h"
 #include "tables/TvlOrientationEleve.h"
 #include "tables/TvlOrdresDiscipline.h"
 #include "tables/TvlOrdresRegimeEleve.h"
@@ -216,6 +217,7 @@ constexpr Module kModules[] = {
     {"AppreciationsAnnuelles", InitialiserAppreciationsAnnuelles, FinaliserAppreciationsAnnuelles},
     {"Simulations", InitialiserSimulations, FinaliserSimulations},
     {"RelationsClasseSimulation", InitialiserRelationsClasseSimulation, FinaliserRelationsClasseSimulation},
+    {"InfosBrevetEleve", InitialiserInfosBrevetEleve, FinaliserInfosBrevetEleve},
     {"Moyennes", InitialiserMoyennes, nullptr},
 };
 } // namespace

@@ -16,6 +16,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEntreprises.h"
+#include "tables/TvlInfosBrevetEleve.h"
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlRegimeEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -118,7 +119,7 @@ bool Valeur(ChampEleve champ, uint32_t valeur) {
     if (!Ecrire(m, &valeur, m.Largeur)) return false;
     switch (champ) {
     case ChampEleve::TitulaireB2I:
-        if (valeur == 2 && VieScolaireDonnees.CocherB2IBrevet) VieScolaireDonnees.CocherB2IBrevet(eleve);
+        if (valeur == 2) CocherB2IInfosBrevet(eleve);
         break;
     case ChampEleve::Regime:
         RepasSelonRegime();

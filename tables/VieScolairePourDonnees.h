@@ -49,7 +49,6 @@ struct VieScolairePourDonnees {
 
     // What some pupil fields' changes need.
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres;
-    std::function<void(uint32_t eleve)> CocherB2IBrevet; // the pupil's brevet record, when he has one
 
     // The SMS templates' references from the school-life tables.
     ReferencesVersTable SMSTypesAbsences;      // ".ABE"

@@ -512,6 +512,7 @@ void InitialiserBlocsParametres() {
     };
     AdministrationDonnees.GrilleHoraireFigee = [] { return GeleParametreGrille(); };
     AdministrationDonnees.FixerGrilleHoraireFigee = [](bool figee) { FixerGeleParametreGrille(figee); };
+    AdministrationDonnees.NomenclatureNotanet = [] { return UtilisationNomenclatureNotanet(); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};
 }

@@ -79,10 +79,14 @@ bool Preparer(TCourrielHtml& courrier, const std::string& message, const char* r
 } // namespace
 
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message) {
+    return PreparerCourrielBulletin(courrier, message, WebImpression.DonneesBulletin);
+}
+
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees) {
     const auto s = NotesEcrans.IdentiteBulletin();
     std::string identite;
     BlocIdentiteEleve(s[0], s[1], s[2], s[3], identite);
-    return Preparer(courrier, message, "MAIL_BULLETIN", "Bulletin", identite, WebImpression.DonneesBulletin);
+    return Preparer(courrier, message, "MAIL_BULLETIN", "Bulletin", identite, donnees);
 }
 
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message) {

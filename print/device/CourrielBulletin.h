@@ -57,6 +57,9 @@ struct TCourrielHtml {
 };
 // Faux (courriel inchangé) quand la transformation échoue.
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message);
+// The same with the report card's data written by the caller under the root.
+using TDonneesCourriel = std::function<void(XmlElement racine, const TPeriodeImprimee&)>;
+bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);

@@ -13,6 +13,8 @@ namespace tvl {
 
 TParamImpBulletin ParamImpBulletin{};
 uint8_t MiseEnPageCourante = 0;
+uint8_t NomEleveAvantPrenom = 0;
+uint8_t ImprimerPays = 0;
 
 namespace {
 
@@ -269,6 +271,7 @@ std::string EcrireParamImpBulletin() {
 void InitialiserParamImpBulletin() {
     std::memset(&ParamImpBulletin, 0, sizeof ParamImpBulletin);
     MiseEnPageCourante = 0;
+    NomEleveAvantPrenom = 0;
     AjouterBlocParametresUtilisateurOctets(
         kBlocParamImpBulletin, 1, [](const uint8_t* octets, size_t taille, uint16_t) { return ChargerParamImpBulletin(octets, taille); },
         [](FluxBase& flux) { flux.Ecrire(&ParamImpBulletin, kTailleParamImpBulletin); }, ParamImpBulletinParDefaut);

@@ -65,6 +65,9 @@ static_assert(offsetof(TParamImpBulletin, Portrait) == 4 && offsetof(TParamImpBu
 extern TParamImpBulletin ParamImpBulletin;
 // La mise en page en service (0 matières, 1 professeurs, 2 groupes, 3 classes) ; jamais enregistrée.
 extern uint8_t MiseEnPageCourante;
+// Hors du bloc : l'en-tête de l'élève met le nom avant le prénom ; la fenêtre d'adresse imprime le pays.
+extern uint8_t NomEleveAvantPrenom;
+extern uint8_t ImprimerPays;
 
 void ParamImpBulletinParDefaut();
 // Le contenu du bloc du fichier des réglages, lu selon la version de ce fichier

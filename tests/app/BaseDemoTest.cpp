@@ -1,10 +1,13 @@
-// The demonstration base as the build makes it, read back: five pupils in every class, each of the
-// age of his level in the base's school year, with guardians who have a civility and an address;
+// The demonstration base as the build makes it, read back: twenty-five pupils in every class, each
+// of the age of his level in the base's school year, with guardians who have a civility and an address;
 // every teacher with a civility, the staff's disciplines, every service with its weekly hours; and
 // the same base each time it is built.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <set>
 #include <map>
 #include <vector>
 #include <string>
@@ -15,15 +18,24 @@
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "tables/ComptesEntreDates.h"
 #include "tables/EssaiTables.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlResponsable.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlService.h"
 
 using namespace tvl;
@@ -90,7 +102,7 @@ protected:
                   r.R[1].Prenoms.Texte() + ", " + r.R[0].Adresse1.Texte() + " " + r.R[0].CodePostal.Texte() + "\n";
         }
         EXPECT_EQ(parClasse.size(), 7u);
-        for (const auto& [classe, n] : parClasse) EXPECT_EQ(n, 5) << classe;
+        for (const auto& [classe, n] : parClasse) EXPECT_EQ(n, 25) << classe;
         ParcourirNumeros(UniteProfesseurs().Table(), [&] {
             const Professeur p = ProfesseurCourant();
             // the base's own record without a name stands for no teacher
@@ -128,6 +140,127 @@ TEST_F(BaseDemoConstruite, DesElevesAvecLeursResponsablesDansChaqueClasseEtLaMem
     const std::string premiere = Construire("Demo.TVL");
     ASSERT_FALSE(premiere.empty());
     EXPECT_EQ(Construire("Encore.TVL"), premiere);
+}
+
+// The year the cards print: the school year in the saved header, the trimesters of every class
+// with the standard report card, 4 to 6 tests a service a trimester with their marks (a few absent
+// and exempted), an appraisal per pupil, service and trimester and the council's, one recipient per
+// family (some with an e-mail address), and absences and lateness; built in a few seconds.
+TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
+    const std::string chemin = dossier.path().toStdString() + "/Demo.TVL";
+    QElapsedTimer chrono;
+    chrono.start();
+    ASSERT_TRUE(ConstruireBaseDemo(chemin));
+    const qint64 ms = chrono.elapsed();
+    std::printf("demonstration base built in %lld ms\n", static_cast<long long>(ms));
+    EXPECT_LT(ms, 30000);
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+    // the header's school year, as the file holds it (15/12/2026: the year 2026-2027)
+    EXPECT_EQ(AnneeScolaire(), "2026-2027");
+    int an, mois, jour;
+    DecoderDate(PremiereDate(), an, mois, jour);
+    EXPECT_EQ(an, 2026);
+    EXPECT_GE(mois, 8);
+    EXPECT_LE(mois, 9);
+
+    std::string standard;
+    ParcourirNumeros(UniteBulletins().Table(), [&] {
+        if (BulletinEstStandard()) standard = std::to_string(StockageNumeroRecordCourant(UniteBulletins().Table()));
+        return false;
+    });
+    ASSERT_FALSE(standard.empty());
+    std::map<uint32_t, std::set<uint32_t>> trimestresParClasse;
+    ParcourirNumeros(UniteRelationsPeriodeClasse().Table(), [&] {
+        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
+        if (r.Periode >= kPeriodeT1 && r.Periode <= kPeriodeT3) {
+            EXPECT_EQ(std::to_string(r.Bulletin), standard) << "class " << r.Classe << " period " << r.Periode;
+            trimestresParClasse[r.Classe].insert(r.Periode);
+        }
+        return false;
+    });
+    // the seven classes (and the base's own record of no class)
+    ASSERT_GE(trimestresParClasse.size(), 7u);
+    for (const auto& [classe, trimestres] : trimestresParClasse) EXPECT_EQ(trimestres.size(), 3u) << classe;
+
+    // one recipient of the cards per family, some reached by e-mail
+    int familles = 0, avecCourriel = 0;
+    ParcourirNumeros(UniteResponsables().Table(), [&] {
+        const Responsables& r = ResponsablesCourant();
+        if (r.R[0].Nom.Texte().empty()) return false;
+        ++familles;
+        EXPECT_EQ(int(r.R[0].DestinataireBulletin) + int(r.R[1].DestinataireBulletin), 1) << r.R[0].Nom.Texte();
+        if (!r.R[0].Email.Texte().empty() && r.R[0].AutorisationEmail) ++avecCourriel;
+        return false;
+    });
+    EXPECT_GE(familles, 150);
+    EXPECT_GT(avecCourriel, familles / 5);
+    EXPECT_LT(avecCourriel, familles / 2);
+
+    std::map<uint32_t, int> devoirsParService;
+    ParcourirNumeros(UniteTableDevoirs().Table(), [&] {
+        ++devoirsParService[DevoirEnCours().Service];
+        return false;
+    });
+    ASSERT_EQ(devoirsParService.size(), 35u);
+    for (const auto& [service, n] : devoirsParService) {
+        EXPECT_GE(n, 3 * 4) << service;
+        EXPECT_LE(n, 3 * 6) << service;
+    }
+    int notes = 0, absents = 0, dispenses = 0;
+    ParcourirNumeros(UniteNotesDEleve().Table(), [&] {
+        const TNote n = NoteDEleveCourante().Note;
+        ++notes;
+        absents += n == kNoteAbsent;
+        dispenses += n == kNoteDispense;
+        if (NoteEstNumerique(n)) {
+            EXPECT_LE(n, kNoteVingt);
+        }
+        return false;
+    });
+    EXPECT_GT(absents, 0);
+    EXPECT_GT(dispenses, 0);
+    EXPECT_LT(absents + dispenses, notes / 20);
+
+    // per pupil and trimester: one appraisal per service and the council's
+    std::map<std::pair<uint32_t, uint32_t>, std::pair<int, int>> appreciations;
+    ParcourirNumeros(UniteAppreciations().Table(), [&] {
+        const Appreciation& a = AppreciationCourante();
+        auto& compte = appreciations[{a.Eleve, a.Periode}];
+        (a.Service ? compte.first : compte.second)++;
+        EXPECT_FALSE(a.Texte.Texte().empty());
+        return false;
+    });
+    EXPECT_EQ(appreciations.size(), 7u * 25 * 3);
+    for (const auto& [cle, compte] : appreciations) {
+        EXPECT_EQ(compte.first, 5) << cle.first << " " << cle.second;
+        EXPECT_EQ(compte.second, 1) << cle.first << " " << cle.second;
+    }
+    std::set<uint32_t> absentsVS, enRetard;
+    int absences = 0, retards = 0;
+    ParcourirNumeros(UniteAbsences().Table(), [&] {
+        ++absences;
+        absentsVS.insert(AbsenceCourante().Eleve);
+        return false;
+    });
+    ParcourirNumeros(UniteRetards().Table(), [&] {
+        ++retards;
+        enRetard.insert(RetardCourant().Eleve);
+        return false;
+    });
+    EXPECT_GT(absences, 175);
+    EXPECT_GT(retards, 175);
+    EXPECT_GT(absentsVS.size(), 100u);
+    EXPECT_GT(enRetard.size(), 100u);
+    // as the cards count them over the year
+    uint32_t retardsComptes = 0, absencesComptees = 0;
+    for (uint32_t eleve : enRetard)
+        if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) retardsComptes += CompterRetardsEleveEntreDates(PremiereDate(), DerniereDate());
+    for (uint32_t eleve : absentsVS)
+        if (StockageAllerAuRecord(UniteEleves().Table(), eleve))
+            absencesComptees += CompterAbsencesEleveEntreDates(false, PremiereDate(), DerniereDate()) > 0;
+    EXPECT_EQ(retardsComptes, uint32_t(retards));
+    EXPECT_EQ(absencesComptees, absentsVS.size());
+    FermerBase();
 }
 
 } // namespace

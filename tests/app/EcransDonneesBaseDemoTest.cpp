@@ -284,7 +284,7 @@ TEST_F(DonneesDemo, ChaquePageDeLOngletAvecSesDonnees) {
     // internship masters' page lists)
     ASSERT_NO_FATAL_FAILURE(Page(kPageEleves));
     ASSERT_NE(FicheListeEleves(), nullptr);
-    EXPECT_EQ(Lignes(FicheListeEleves()->ListeEleves), 35 + 4) << "the base's thirty-five pupils and the four made here";
+    EXPECT_EQ(Lignes(FicheListeEleves()->ListeEleves), 175 + 4) << "the base's hundred and seventy-five pupils and the four made here";
     Image("eleves");
 
     ASSERT_NO_FATAL_FAILURE(Page(kPageResponsables));

@@ -63,6 +63,7 @@
 #include "controls/BoutonsGeneraux.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EditionsPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/ParametresSession.h"
@@ -1052,6 +1053,7 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
 // enabled only when one of them answers.
 TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
     essai::GardeCrochet<EditionsPourEcrans> editions(EditionsEcrans);
+    essai::GardeCrochet<NotesPourEcrans> notes(NotesEcrans);
     essai::GardeCrochet<OperationsImprimantesSysteme> imprimantes(SystemeImprimante);
     // held by the hooks themselves: the window's idle refresh may still ask them after the test's body
     auto etat = std::make_shared<std::pair<bool, bool>>(false, false);
@@ -1063,7 +1065,7 @@ TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
         if (!requete) appelsPartages->push_back("ecran");
         return etat->first;
     };
-    EditionsEcrans.TesterImpressionBulletins = [etat, appelsPartages](bool requete) {
+    NotesEcrans.TesterImpressionBulletins = [etat, appelsPartages](bool requete) {
         if (!requete) appelsPartages->push_back("bulletins");
         return etat->second;
     };

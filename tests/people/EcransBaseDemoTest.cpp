@@ -194,7 +194,7 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     // 6A is the sixth in name order: 3A 3B 4A 5A 5B 6A 6B
     QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, Centre(classes->Liste, 5));
     ASSERT_NE(FicheAffichageEleve(), nullptr);
-    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 5 + 3) << "the five pupils of 6A the base holds, and the three made here";
+    EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 25 + 3) << "the twenty-five pupils of 6A the base holds, and the three made here";
     EXPECT_GT(donnees->Equipe->Liste->rowCount(), 0);
     EXPECT_TRUE(Capturer(&fenetre, "demo-donnee-classe-1.png"));
     Plage(classes->Liste, 3, 6);

@@ -386,7 +386,7 @@ protected:
         return s;
     }
     ::essai::GardeCrochet<AdministrationPourDonnees> administration_{AdministrationDonnees};
-    ::essai::GardeCrochet<GrilleHoraire> grilleHoraire_{GrilleHoraireBase};
+    ::essai::GardeCrochet<PasGrilleHoraire> grilleHoraire_{GrilleHoraireBase};
     bool modeModification_ = G_ModeModification;
     bool figee = true;
     int ajustements = 0;

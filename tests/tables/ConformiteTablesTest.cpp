@@ -95,6 +95,7 @@
 #include "tables/TvlAppreciationAnnuelle.h"
 #include "tables/TvlRelationClasseSimulation.h"
 #include "tables/TvlSimulation.h"
+#include "tables/TvlInfosBrevetEleve.h"
 
 using namespace tvl;
 
@@ -1079,6 +1080,16 @@ void EchantillonLienSimulation(int i, void* m) {
     r.Classe = uint32_t(7 - i);
 }
 
+// National-exam information: one per pupil.
+void EchantillonInfosBrevet(int i, void* m) {
+    auto& r = *static_cast<InfosBrevetEleve*>(m);
+    r.Eleve = uint32_t(i);
+    r.EvaluationA2 = uint8_t(i % 4);
+    r.EvaluationB2I = uint8_t(i % 5);
+    r.AvisBrevet = uint8_t(i % 3);
+}
+void DoublonInfosBrevet(int i, void* m) { static_cast<InfosBrevetEleve*>(m)->Eleve = uint32_t(i); }
+
 const Profil kProfils[] = {
     {".TEL", EchantillonTelephone, DoublonTelephone, PreparerEleves},
     {".IFA", EchantillonInfosAgent, DoublonInfosAgent},
@@ -1172,6 +1183,7 @@ const Profil kProfils[] = {
     {".APA", EchantillonAppreciationAnnuelle, DoublonAppreciationAnnuelle, PreparerEleves},
     {".SIM", EchantillonSimulation, DoublonSimulation},
     {".RCS", EchantillonLienSimulation, EchantillonLienSimulation, PreparerLiensSimulations},
+    {".IBE", EchantillonInfosBrevet, DoublonInfosBrevet, PreparerEleves},
 };
 
 class Conformite : public ::testing::TestWithParam<Profil> {

@@ -10,7 +10,7 @@ using namespace tvl;
 namespace {
 
 TEST(DureesPlaces, PlacesEnMinutes) {
-    const GrilleHoraire avant = GrilleHoraireBase;
+    const PasGrilleHoraire avant = GrilleHoraireBase;
     struct Cas {
         int32_t ParHeure, Places, Minutes;
     } cas[] = {{4, 3, 45}, {7, 3, 24}, {1, 2, 120}, {0, 3, 0}};

@@ -89,7 +89,7 @@ protected:
     essai::Quinzaine quinzaine;
     ::essai::GardeCrochet<double (*)()> maintenant_{AujourdhuiPeriodes};
     ::essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
-    ::essai::GardeCrochet<GrilleHoraire> horaire_{GrilleHoraireBase};
+    ::essai::GardeCrochet<PasGrilleHoraire> horaire_{GrilleHoraireBase};
     std::vector<std::string> messages, questions;
     bool oui = true;
     uint32_t eleve = 0, autre = 0, motif = 0, motif2 = 0;

@@ -493,7 +493,7 @@ TEST_F(RetardsQuinzaine_, BasculeSurUneColonne) {
 // move, its fields kept; two that fall into one slot keep one. A damaged grid converts nothing.
 // The places of the first days: day 0 from place 0, day 1 from place 4 (8 once the day has 8).
 TEST_F(RetardsQuinzaine_, ConversionDeLaGrilleHoraire) {
-    essai::GardeCrochet<GrilleHoraire> horaire{GrilleHoraireBase};
+    essai::GardeCrochet<PasGrilleHoraire> horaire{GrilleHoraireBase};
     ASSERT_TRUE(RetardCreer(eleve, 3, 0, 0, "", 3));
     // Created first, moved first: its new place 2 is still held by the next one.
     ASSERT_TRUE(RetardCreer(autre, 1, motif, professeur, "0750001A", 11));

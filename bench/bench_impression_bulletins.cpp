@@ -1,0 +1,269 @@
+// The report cards of a class printed to PDF by the whole print run (pupil list, recipients, card
+// data, fitting, drawing through the printer object), for a class of 30 pupils and for 800 pupils
+// (32 classes of 25); beside it, a plain QPainter loop drawing the same texts and rules of each
+// page into a QPdfWriter, with the card data already built. Targets: 1 s for 30, 30 s for 800.
+// Measured once.
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Essai.h"
+#include "Mesure.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ModulesDialogs.h"
+#include "foundation/ModulesFondation.h"
+#include "marks/ModulesMarks.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "people/ModulesPeople.h"
+#include "platform/PlatformModules.h"
+#include "print/ModulesPrint.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/ModulesTables.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+using namespace tvl;
+
+namespace {
+
+using tvl::bench::Mesurer;
+
+constexpr int kServicesIb = 12, kDevoirsIb = 4;
+const char* const kPdfIb = "/tmp/bench_impression_bulletins.pdf";
+const char* const kPdfPairIb = "/tmp/bench_impression_bulletins_pair.pdf";
+
+void PreparerIb() {
+    static bool pret = [] {
+        tvl::bench::ApplicationBanc("bench_impression_bulletins");
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                            ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs(), ModulesPrint(),
+                            ModulesMarks()});
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+        ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            std::fprintf(stderr, "message: %s\n", t.c_str());
+            return 1;
+        };
+        SystemeImprimante.Lister = [] { return std::vector<std::string>{"PDF"}; };
+        SystemeImprimante.ParDefaut = [] { return std::string("PDF"); };
+        SystemeImprimante.Ouvrir = [](const std::string&) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setResolution(600);
+            p->setFullPage(true);
+            p->setPageSize(QPageSize(QPageSize::A4));
+            p->setOutputFileName(kPdfIb);
+            return p;
+        };
+        return true;
+    }();
+    (void)pret;
+}
+
+// classes of `taille` pupils, 12 services, 4 tests a service in T1, every pupil marked.
+std::vector<uint32_t> RemplirEcoleIb(uint32_t classes, uint32_t taille) {
+    LibererTables();
+    DefinirTables();
+    CalendrierBase cal;
+    cal.PremierJour = 45900;
+    cal.DernierJour = 46200;
+    cal.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(cal);
+    PeriodesCreerParDefaut();
+    BulletinsCreerParDefaut();
+    if (StockageAllerAuRecord(UniteBulletins().Table(), 1)) {
+        Bulletin b = BulletinCourant();
+        b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.Rang = b.Coefficients = 1;
+        b.NombreRubriquesProfesseurs = 1;
+        b.Professeurs[0].Affichee = 1;
+        BulletinModifier(b);
+    }
+    std::vector<uint32_t> matieres, profs;
+    for (int i = 0; i < kServicesIb; ++i) {
+        const std::string n = "M" + std::to_string(i);
+        MetaMatieresCreer(n, n, 1);
+        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
+        matieres.push_back(NumeroCourant(UniteMatieres()));
+        CreerProfesseur("PROF" + std::to_string(i), "P");
+        profs.push_back(NumeroCourant(UniteProfesseurs()));
+    }
+    std::vector<uint32_t> sortie;
+    for (uint32_t k = 0; k < classes; ++k) {
+        CreerClasse("C" + std::to_string(k));
+        const uint32_t classe = NumeroCourant(UniteClasses());
+        sortie.push_back(classe);
+        ModifierGenreNotationClasseParHandle(classe, 1);
+        CreerRelationsPeriodeClassePourClasse(classe);
+        std::vector<uint32_t> services;
+        for (int i = 0; i < kServicesIb; ++i) {
+            Service r;
+            ServicesInitialiserEnregistrement(r);
+            r.Matiere = matieres[size_t(i)];
+            r.Classe = classe;
+            r.Professeur = profs[size_t(i)];
+            ServicesCreer(r, nullptr, true);
+            services.push_back(NumeroCourant(UniteServices()));
+        }
+        std::vector<uint32_t> eleves;
+        for (uint32_t i = 0; i < taille; ++i) {
+            char nom[24];
+            std::snprintf(nom, sizeof nom, "NOM%02u%03u", k, i);
+            if (!CreerEleve(nom, "Prenom", classe, 40000)) continue;
+            eleves.push_back(NumeroCourant(UniteEleves()));
+            CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200);
+        }
+        for (size_t s = 0; s < services.size(); ++s)
+            for (int d = 0; d < kDevoirsIb; ++d) {
+                if (!CreerDevoir(services[s], kNoteUn, false, 45950 + d, false, false, "", kNoteVingt, false, {{services[s], 1, 0}}))
+                    continue;
+                const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+                for (size_t j = 0; j < eleves.size(); ++j)
+                    NoteDEleveCreer(TNote(((j * 37 + size_t(d) * 11 + s * 7) % 19 + 1) << 8), eleves[j], devoir, false);
+            }
+    }
+    return sortie;
+}
+
+// The peer: the same texts and rules of one card a page, straight into a QPdfWriter.
+double PairIb(const std::vector<uint32_t>& classes, int32_t& pages) {
+    // the card data first, outside the measure
+    struct Carte {
+        std::string nom;
+        std::vector<std::vector<std::string>> lignes;
+    };
+    std::vector<Carte> cartes;
+    TDonneesBulletin d;
+    DonneesBulletinCourant = &d;
+    {
+        GardeFiguresClasses garde;
+        for (uint32_t classe : classes)
+            for (uint32_t e : ElevesDeClasseEntreDates(classe, 45900, 45990)) {
+                if (!PreparerBulletinEleve(e, classe, true)) continue;
+                Carte c;
+                c.nom = "NOM " + std::to_string(e);
+                for (size_t r = 0; r < d.Services.size(); ++r) {
+                    AllerLigneBulletin(0, int32_t(r));
+                    c.lignes.push_back({LireLibelleMatiereBulletin(false), LireCoefficientLigne(0), LireRangLigne(0),
+                                        LireMoyenneEleveLigne(0), LireMoyenneClasseLigne(0), LireMoyenneBasseLigne(0),
+                                        LireMoyenneHauteLigne(0)});
+                }
+                cartes.push_back(std::move(c));
+            }
+    }
+    DonneesBulletinCourant = nullptr;
+    pages = int32_t(cartes.size());
+    return Mesurer([&] {
+        QPdfWriter w(kPdfPairIb);
+        w.setResolution(600);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&w);
+        QFont f("Liberation Sans");
+        f.setPixelSize(64);
+        for (size_t i = 0; i < cartes.size(); ++i) {
+            if (i) w.newPage();
+            p.setFont(f);
+            p.drawText(100, 200, QString::fromStdString(cartes[i].nom));
+            p.drawText(2400, 200, "Bulletin du 1er trimestre");
+            int y = 1000;
+            p.drawRect(0, 900, 4900, 2200);
+            for (const auto& l : cartes[i].lignes) {
+                int x = 60;
+                for (const std::string& t : l) {
+                    p.drawText(x, y + 80, QString::fromStdString(t));
+                    x += x == 60 ? 1200 : 300;
+                    p.drawLine(x - 20, y, x - 20, y + 160);
+                }
+                p.drawLine(0, y + 160, 4900, y + 160);
+                y += 160;
+            }
+            p.drawText(2000, 6900, "pied de page");
+        }
+    });
+}
+
+struct ResultatIb {
+    int32_t eleves = 0, pages = 0, pagesPair = 0;
+    double moteur = 0, pair = 0;
+};
+ResultatIb R30, R800;
+
+void Mesure(uint32_t classes, uint32_t taille, ResultatIb& r) {
+    PreparerIb();
+    const std::vector<uint32_t> ecole = RemplirEcoleIb(classes, taille);
+    GardeContexteCalcul contexte;
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, 1);
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    MiseEnPageCourante = 3;
+    ParamImpBulletin.Portrait[3] = 1;
+    SelectionImpressionBulletins = {};
+    SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
+    SelectionImpressionBulletins.Classes = ecole;
+    ChoixElevesBulletin = 1;
+    LibererVyxPrinter();
+    CreerVyxPrinter();
+    VyxPrinter().SetPrinterIndex(0);
+    DestinationDessin().SetSurImprimante(true);
+    r.moteur = Mesurer([] { ExecuterImpressionBulletins(); });
+    r.eleves = BilanBulletins.CopiesImprimees;
+    r.pages = BilanBulletins.Pages;
+    r.pair = PairIb(ecole, r.pagesPair);
+}
+
+void BM_Bulletins30(benchmark::State& etat) {
+    for (auto _ : etat) Mesure(1, bench::Taille(30u, 3u), R30);
+    if (R30.eleves == 0) etat.SkipWithError("aucun bulletin imprimé");
+}
+void BM_Bulletins800(benchmark::State& etat) {
+    for (auto _ : etat) Mesure(bench::Taille(32u, 1u), bench::Taille(25u, 3u), R800);
+    if (R800.eleves == 0) etat.SkipWithError("aucun bulletin imprimé");
+}
+
+void ResumeIb(benchmark::State& etat) {
+    for (auto _ : etat) {
+    }
+    std::printf("\n| élèves | pages | moteur (ms) | pair QPainter (ms) | moteur / pair | cible |\n|---|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d | %d | %.0f | %.0f | %.1f | 1 s |\n", R30.eleves, R30.pages, R30.moteur, R30.pair, R30.moteur / R30.pair);
+    std::printf("| %d | %d | %.0f | %.0f | %.1f | 30 s |\n", R800.eleves, R800.pages, R800.moteur, R800.pair, R800.moteur / R800.pair);
+}
+
+} // namespace
+
+BENCHMARK(BM_Bulletins30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Bulletins800)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ResumeIb)->Iterations(1);

@@ -1,0 +1,68 @@
+// The mail-merge choice.
+#include "communication/DialoguePublipostage.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <memory>
+
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+TFicheDialoguePublipostage::TFicheDialoguePublipostage() {
+    SetName("FicheDialoguePublipostage");
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    Position = TPosition::poScreenCenter;
+    SetBounds(0, 0, 520, 150);
+    RadioGroupCourrier = new QGroupBox(this);
+    RadioGroupCourrier->setObjectName("RadioGroupCourrier");
+    RadioGroupCourrier->setGeometry(8, 8, 504, 90);
+    Choix0 = new QRadioButton(RadioGroupCourrier);
+    Choix0->setObjectName("Choix0");
+    Choix0->setGeometry(10, 24, 488, 22);
+    Choix1 = new QRadioButton(RadioGroupCourrier);
+    Choix1->setObjectName("Choix1");
+    Choix1->setGeometry(10, 54, 488, 22);
+    ButtonRetour = new TButton(this);
+    ButtonRetour->SetName("ButtonRetour");
+    ButtonRetour->SetBounds(8, 112, 160, 27);
+    ButtonImprimer = new TButton(this);
+    ButtonImprimer->SetName("ButtonImprimer");
+    ButtonImprimer->SetBounds(352, 112, 160, 27);
+    ButtonRetour->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
+    ButtonImprimer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
+    auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
+}
+
+bool DemanderModePublipostage(const TextesPublipostage& t, int32_t& choix) {
+    auto f = std::make_unique<TFicheDialoguePublipostage>();
+    f->SetCaption(t.Titre);
+    f->RadioGroupCourrier->setTitle(AnsiToQString(t.Groupe));
+    f->Choix0->setText(AnsiToQString(t.Choix0));
+    f->Choix1->setText(AnsiToQString(t.Choix1));
+    f->ButtonRetour->SetCaption(t.Retour);
+    f->ButtonImprimer->SetCaption(t.Imprimer);
+    (choix == 0 ? f->Choix0 : f->Choix1)->setChecked(true);
+    if (f->ShowModal() != mrOk) return false;
+    choix = f->Choix0->isChecked() ? 0 : 1;
+    return true;
+}
+
+void InitialiserDialoguePublipostage() {
+    // the report cards' choice, in the print dialog's words
+    CommunicationBulletins.DemanderModePublipostage = [](int32_t& choix) {
+        const TextesPublipostage t{TraduireCle("EcnPrBulTitre"),         " " + TraduireCle("EcnPrBulTitreGroupBox") + " ",
+                                   TraduireCle("EcnPrBulRadioImprimer"), TraduireCle("EcnPrBulRadioEmail"),
+                                   TraduireCle("EcnPrBulRetour"),        TraduireCle("EcnPrBulImprimerMailer")};
+        return DemanderModePublipostage(t, choix);
+    };
+}
+
+void FinaliserDialoguePublipostage() {}
+
+} // namespace tvl

@@ -1,0 +1,82 @@
+#pragma once
+// The counts behind the answers screen of a web information item: a temporary table with a total
+// row, a row per level, per class and per group linked to the item and per pupil listed under them,
+// built from the item's answers and the pupils' memberships, counted (each pupil once in the total
+// and in one level, once in every class or group that lists him) and kept up to date in place when
+// an answer is entered or removed on the screen.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "recordstore/Stockage.h"
+
+namespace tvl {
+
+constexpr int32_t kReponsesTotal = 1, kReponsesNiveau = 2, kReponsesClasse = 3, kReponsesGroupe = 4, kReponsesEleve = 5;
+constexpr int kReponsesNombreChoix = 20;
+
+struct LigneReponsesInfo {
+    uint32_t Niveau;          // position of the level in the levels' name order; 0 total
+    uint32_t ClasseOuGroupe;  // a class's position, or a group's position plus the highest class one
+    uint32_t Eleve;           // position in the pupils' name order
+    int32_t Genre;
+    uint8_t Repondu;
+    uint8_t Cachee;
+    uint8_t Deployee;
+    uint8_t Montree;
+    uint32_t NombreRepondus;
+    uint32_t NombreEleves;
+    uint32_t Porte;
+    uint8_t Choix[7];         // elements 0 to 55
+    uint8_t Drapeau;
+    uint32_t CompteChoix[kReponsesNombreChoix];
+    uint32_t TotalChoix;
+};
+static_assert(offsetof(LigneReponsesInfo, NombreRepondus) == 20 && offsetof(LigneReponsesInfo, Choix) == 32 &&
+              offsetof(LigneReponsesInfo, CompteChoix) == 40 && sizeof(LigneReponsesInfo) == 124);
+
+void ReponsesInfoDefinirTable();
+void ReponsesInfoLibererTable();
+TTableStockage* ReponsesInfoTable();
+LigneReponsesInfo& ReponsesInfoCourante();
+// Builds and counts the table for the current information item (the table defined first).
+void ReponsesInfoConstruire();
+// The pupils table's current pupil answered with this set of choices (bit n: choice n), or his
+// answer was removed.
+void ReponsesInfoModifierEleve(uint64_t choix);
+void ReponsesInfoRetirerEleve();
+
+// Walks, each row current, cursor kept, until the callback answers nonzero.
+using RappelReponsesInfo = bool (*)(void* donnees);
+bool ReponsesInfoParcourir(RappelReponsesInfo rappel, void* donnees);
+// The rows of the pupils table's current pupil.
+bool ReponsesInfoParcourirEleve(RappelReponsesInfo rappel, void* donnees);
+// The pupil rows of a class or group key, the rows of a level key.
+bool ReponsesInfoParcourirClasseOuGroupe(uint32_t cle, RappelReponsesInfo rappel, void* donnees);
+bool ReponsesInfoParcourirNiveau(uint32_t niveau, RappelReponsesInfo rappel, void* donnees);
+uint32_t ReponsesInfoNombreLignesVisibles();
+
+// Texts of the current row.
+std::string ReponsesInfoLibelle();
+std::string ReponsesInfoLibelleClasseOuGroupe();
+std::string ReponsesInfoTexteReponses();
+// Of the class or group row of that key; "0/0 " when none.
+std::string ReponsesInfoTexteReponsesDe(uint32_t cle);
+// 1: the share who answered, 2: the rest, in whole numbers, then " % ".
+std::string ReponsesInfoPourcentageReponses(int quoi);
+std::string ReponsesInfoPourcentageChoix(int choix);
+// 1: the distinct pupils listed, " / ", the school's pupils less the historical ones; 0: those who
+// answered, "/", the distinct pupils listed.
+std::string ReponsesInfoCompterEleves(int quoi);
+
+bool ReponsesInfoMajoritaire(int quoi);
+bool ReponsesInfoChoixMajoritaire(int choix);
+bool ReponsesInfoEstClasse();
+bool ReponsesInfoEstGroupe();
+uint32_t ReponsesInfoPositionClasseOuGroupe();
+
+
+void InitialiserReponsesInfo();
+void FinaliserReponsesInfo();
+
+} // namespace tvl

@@ -1,0 +1,490 @@
+// The report-card print run: the pupil list, the copies of each pupil's recipients, paper and
+// e-mail, the class and blank cards, the wait window, and the one message that ends a run whose
+// copies were not all printed or sent.
+#include "marks/bulletins/ImpressionBulletins.h"
+
+#include <memory>
+#include <set>
+
+#include "controls/NotesPourEcrans.h"
+#include "controls/VclDialogue.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
+#include "objectdb/Traduction.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/windows/CodePages.h"
+#include "platform/xml/XmlDocument.h"
+#include "print/device/ApercuImpression.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/CourrielBulletin.h"
+#include "print/device/DestinatairesBulletin.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+
+namespace tvl {
+
+uint8_t ChoixElevesBulletin = 0;
+uint32_t EleveAImprimer = 0;
+bool ImprimerBulletinClasse = false;
+bool ImprimerBulletinVierge = false;
+uint8_t PublipostageImprimerTout = 0;
+uint8_t PublipostageEnvoyerEmails = 0;
+SelectionBulletinsImpression SelectionImpressionBulletins;
+SelectionServicesBulletin SelectionServicesImpression = [] {
+    SelectionServicesBulletin s;
+    s.SansAppreciation = s.SousServicesSansAppreciation = true;
+    return s;
+}();
+BilanImpressionBulletins BilanBulletins;
+CommunicationPourBulletins CommunicationBulletins;
+ReleveApresBulletin ReleveBulletin;
+
+namespace {
+
+constexpr uint32_t kIndexNoms = 2;
+
+// The engine's own report-card data; the screen's is put back at the end of every run.
+TDonneesBulletin& DonneesMoteur() {
+    static TDonneesBulletin d;
+    d.Selection = SelectionServicesImpression;
+    d.Selection.ServicesSansNote = ParamImpBulletin.ServicesSansNote != 0;
+    return d;
+}
+
+bool gDocumentOuvert = false;
+bool gPremierePage = true;
+
+uint8_t Mep() { return std::min<uint8_t>(MiseEnPageCourante, 3); }
+bool SurImprimante() { return DestinationDessin().SurImprimante(); }
+bool ModeCourriel() { return DestinationDessin().SurEmail(); }
+bool Interrompue() { return PatienterImp && PatienterImp->Interrompu; }
+
+// Puts the screen's report-card data back on every path.
+class GardeDonneesEcran {
+public:
+    explicit GardeDonneesEcran(bool remettre) : sauvee_(DonneesBulletinCourant), remettre_(remettre) {}
+    ~GardeDonneesEcran() {
+        if (remettre_) {
+            DonneesBulletinCourant = sauvee_;
+        } else {
+            DonneesBulletinCourant = &DonneesMoteur();
+            LibererBulletin();
+            DonneesBulletinCourant = nullptr;
+        }
+    }
+    GardeDonneesEcran(const GardeDonneesEcran&) = delete;
+    GardeDonneesEcran& operator=(const GardeDonneesEcran&) = delete;
+
+private:
+    TDonneesBulletin* sauvee_;
+    bool remettre_;
+};
+
+std::string NomEleve(uint32_t eleve) {
+    TPositionSauvee p(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return "?";
+    std::string nom;
+    FormaterNomEleveCourant(3, nom);
+    return nom;
+}
+std::string NomClasse(uint32_t classe) {
+    TPositionSauvee p(UniteClasses().Table());
+    if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return "?";
+    return ClasseCourante().Nom.Texte();
+}
+
+void NoterOmise(const std::string& qui, const std::string& motif) {
+    BilanBulletins.CopiesOmises.push_back(qui + " : " + (motif.empty() ? TraduireCle("TvlPrBulMotifSansLigne") : motif));
+}
+
+// A new page before every copy but the first of the document.
+void PageSuivante() {
+    if (!gPremierePage) {
+        FinDePage(false);
+        ++BilanBulletins.Pages;
+    }
+    gPremierePage = false;
+}
+
+// One copy on a page of its own; a copy that cannot be printed starts no page.
+bool Copie(uint8_t genre, bool classe, bool vierge) {
+    ChargerMetriquesBulletin();
+    if (!CopieBulletinPossible(genre, classe, vierge)) return false;
+    PageSuivante();
+    const bool ok = DessinerCopieBulletin(genre, classe, vierge);
+    if (ok) BilanBulletins.Pages += PagesCopie - 1;
+    return ok;
+}
+
+struct LigneListe {
+    uint32_t Eleve, Classe, Groupe;
+};
+
+uint32_t RecordA(TTableStockage* t, uint32_t position) { return t ? StockageRecordALaPosition(t, position, kIndexNoms) : 0; }
+
+// The rows to print, each pupil once per class, in class then name order (name order with the
+// docked pupil panel).
+std::vector<LigneListe> ConstruireListe() {
+    const SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+    std::vector<LigneListe> sortie;
+    double debutAnnee = PremiereDateAnneeRelations();
+    // the memberships over the period shown (the whole year when it has no dates)
+    double debut = AffichagePeriodes.Selection.DateDebut, fin = AffichagePeriodes.Selection.DateFin;
+    if (debut <= 0 || fin < debut) DatesPeriodeImprimee(debut, fin);
+    if (EleveAImprimer) {
+        sortie.push_back({EleveAImprimer, LireClasseEleveEntreDates(EleveAImprimer, debutAnnee, debutAnnee + 364), 0});
+        return sortie;
+    }
+    if (s.GenreRessource == kRessourceEleves && s.PanneauEleves) {
+        std::set<uint32_t> vus;
+        for (uint32_t e : s.Eleves)
+            if (vus.insert(e).second) sortie.push_back({e, LireClasseEleveEntreDates(e, debutAnnee, debutAnnee + 364), 0});
+        return sortie;
+    }
+    CreerTableEleves();
+    if (s.GenreRessource == kRessourceGroupes) RemplirElevesGroupes(s.Eleves, s.Groupes, ChoixElevesBulletin, debut, fin);
+    else RemplirElevesClasses(s.Eleves, s.Classes, ChoixElevesBulletin, debut, fin);
+    TTableStockage* t = TableElevesDestinataires();
+    std::set<std::pair<uint32_t, uint32_t>> vus;
+    if (t) {
+        const uint32_t index = s.PanneauEleves ? kIndexEleveClasse : kIndexClasseEleve;
+        for (bool ok = StockageAllerAuPremier(t, index); ok; ok = StockageAllerAuSuivant(t, index)) {
+            const LigneDestinataire& l = EnregistrementCourant<LigneDestinataire>(t);
+            const uint32_t eleve = RecordA(UniteEleves().Table(), l.Eleve);
+            const uint32_t classe = RecordA(UniteClasses().Table(), l.Classe);
+            // a pupil reached through two groups of the same class is printed once
+            if (eleve && vus.insert({eleve, classe}).second) sortie.push_back({eleve, classe, l.Groupe});
+        }
+    }
+    LibererTableEleves();
+    return sortie;
+}
+
+// The potential recipients over the list: guardians flagged as recipients, and the pupils'
+// internship contacts.
+void CompterPotentiels(const std::vector<LigneListe>& liste, bool& responsables, bool& maitres, bool& responsablesSansCourriel,
+                       bool& maitresSansCourriel) {
+    responsables = maitres = responsablesSansCourriel = maitresSansCourriel = false;
+    TTableStockage* tr = UniteResponsables().Table();
+    TPositionSauvee pe(UniteEleves().Table());
+    std::unique_ptr<TPositionSauvee> pr;
+    if (tr) pr = std::make_unique<TPositionSauvee>(tr);
+    for (const LigneListe& l : liste) {
+        if (!StockageAllerAuRecord(UniteEleves().Table(), l.Eleve)) continue;
+        const uint32_t famille = EleveCourant().Responsables;
+        if (famille && tr && StockageAllerAuRecord(tr, famille)) {
+            const Responsables& r = ResponsablesCourant();
+            for (int i = 0; i < 2; ++i) {
+                if (!ResponsableDestinataireBulletin(r, i)) continue;
+                responsables = true;
+                if (!JoignableParCourriel(r.R[i].AutorisationEmail != 0, r.R[i].Email.Texte())) responsablesSansCourriel = true;
+            }
+        }
+        bool consentement = false;
+        std::string courriel;
+        if (ContactEleve(l.Eleve, consentement, courriel)) {
+            maitres = true;
+            if (!JoignableParCourriel(consentement, courriel)) maitresSansCourriel = true;
+        }
+    }
+}
+
+void Message(const std::string& texte, const std::string& titre = std::string()) {
+    BilanBulletins.Message += (BilanBulletins.Message.empty() ? "" : "\r\n") + texte;
+    AfficherMessage(true, texte, titre, 0, 0);
+}
+
+// Tells, once, which copies were not printed and why.
+void AnnoncerOmissions() {
+    if (BilanBulletins.CopiesOmises.empty()) return;
+    std::string texte = TraduireCle("TvlPrBulCopiesNonImprimees");
+    for (const std::string& l : BilanBulletins.CopiesOmises) texte += "\r\n- " + l;
+    Message(texte);
+}
+
+std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+
+} // namespace
+
+// The card's data for the mail's stylesheet. Every name and appraisal goes in through the
+// document's own text and attribute setters, which escape it: a "<" or "&" in a name stays text.
+void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee&) {
+    const TDonneesBulletin* d = DonneesBulletinCourant;
+    if (!d) return;
+    auto vue = [&](int b) { return (d->Colonnes >> b) & 1; };
+    XmlElement p = racine.AddChild("ParametresAffichage");
+    const std::pair<int, const char*> drapeaux[] = {{2, "AvecCoefficient"}, {3, "AvecNombreDevoirs"}, {4, "AvecClassementEleve"},
+                                                    {5, "AvecEvolution"},   {6, "AvecMoyenneAnnuelle"}, {9, "AvecNombrePointsEleve"},
+                                                    {10, "AvecMoyenneEleve"}, {11, "AvecMoyenneClasse"}};
+    for (const auto& [bit, nom] : drapeaux)
+        if (vue(bit)) p.AddChild(nom);
+    if (vue(12) || vue(13)) p.AddChild("AvecMoyenneInfSup");
+    if (vue(10)) p.AddChild("AvecMoyenneGenerale");
+    for (int c = 1; c <= 3; ++c)
+        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8(LireTitreColonneAppreciation(c)));
+    XmlElement liste = racine.AddChild("ListeServices");
+    for (size_t r = 0; r < d->Services.size(); ++r) {
+        const ServiceBulletin& sb = d->Services[r];
+        AllerLigneBulletin(0, int32_t(r));
+        XmlElement s = liste.AddChild("Service");
+        s.AddChild("Matiere").SetAttribute("L", Utf8(LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0)));
+        const std::string profs = LireEnseignantsService();
+        if (!profs.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8(profs));
+        s.AddChild("OrdreRegroupement").SetText(std::to_string(sb.Ordre));
+        s.AddChild("OrdreDansRegroupement").SetText(std::to_string(sb.SousOrdre));
+        s.AddChild("Coefficient").SetText(Utf8(LireCoefficientLigne(0)));
+        s.AddChild("NombreDevoirs").SetText(Utf8(LireNombreDevoirsLigne(0)));
+        s.AddChild("ClassementEleve").SetText(Utf8(LireRangLigne(0)));
+        s.AddChild("MoyenneEleve").SetText(Utf8(LireMoyenneEleveLigne(0)));
+        s.AddChild("MoyenneClasse").SetText(Utf8(LireMoyenneClasseLigne(0)));
+        s.AddChild("MoyenneInf").SetText(Utf8(LireMoyenneBasseLigne(0)));
+        s.AddChild("MoyenneSup").SetText(Utf8(LireMoyenneHauteLigne(0)));
+        for (int c = 1; c <= 3; ++c) {
+            if (!vue(13 + c) || sb.Lignes.empty()) continue;
+            std::string texte;
+            for (size_t i = 0; i < sb.Lignes[0].Appreciations[size_t(c - 1)].size(); ++i)
+                texte += (i ? " " : "") + LireLigneAppreciation(c, int32_t(i));
+            s.AddChild("Appreciation").SetAttribute("L", Utf8(texte));
+        }
+    }
+    XmlElement g = racine.AddChild("General");
+    g.AddChild("MoyenneEleve").SetText(Utf8(LireMoyenneGeneraleEleve()));
+    g.AddChild("MoyenneClasse").SetText(Utf8(LireMoyenneGeneraleClasse()));
+    if (!d->AppreciationsGenerales.empty()) {
+        XmlElement la = racine.AddChild("ListeAppreciations");
+        for (size_t k = 0; k < d->AppreciationsGenerales.size(); ++k) {
+            const AppreciationGeneraleBulletin& a = d->AppreciationsGenerales[k];
+            std::string texte;
+            for (int32_t j = 0; j < a.Hauteur; ++j) texte += (j ? " " : "") + LireLigneAppreciationGenerale(int32_t(k), j);
+            XmlElement e = la.AddChild("Appreciation");
+            e.SetAttribute("L", Utf8(texte));
+            const RubriqueDonneesBulletin& rub = a.Genre == 7 ? d->VieScolaire : d->GenresAppreciationGenerale[size_t(a.Genre - 1)];
+            e.AddChild("Intitule").SetText(Utf8(rub.Titre));
+        }
+    }
+}
+
+bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires) {
+    return (!responsablesTrouves && destinataires == 6) || (!maitresTrouves && destinataires == 8) ||
+           (!responsablesTrouves && !maitresTrouves && !(destinataires & 1));
+}
+
+void OuvrirDocumentBulletins() {
+    DefinirOrientationPortrait(ParamImpBulletin.Portrait[Mep()] != 0);
+    OuvrirApercu();
+    gDocumentOuvert = true;
+    gPremierePage = true;
+    BilanBulletins.DocumentOuvert = true;
+    BilanBulletins.Pages = 1;
+    ChargerMetriquesBulletin();
+    DefinirHauteurPolice(MetriquesCourantes().S / 32);
+}
+
+void FermerDocumentBulletins() {
+    if (!gDocumentOuvert) return;
+    gDocumentOuvert = false;
+    if (!SurImprimante()) {
+        if (FichePrevoir) FichePrevoir->BtnSuivant->SetEnabled(false);
+        AfficherDernierApercu();
+    }
+    TerminerDocument(true);
+}
+
+bool ImprimerBulletinDestinataire(uint8_t genre) {
+    return DessinerCopieBulletin(genre, ImprimerBulletinClasse, ImprimerBulletinVierge);
+}
+
+namespace {
+
+// The class runs: the general card of each selected class, or its blank card.
+void ImprimerCartesClasses(bool vierge) {
+    GardeDonneesEcran garde(true);
+    TPositionSauvee pc(UniteClasses().Table());
+    OuvrirDocumentBulletins();
+    try {
+        for (uint32_t classe : SelectionImpressionBulletins.Classes) {
+            // the wait window's button stops the run and says so; a closed preview just ends it
+            if (Interrompue()) {
+                BilanBulletins.Interrompue = true;
+                break;
+            }
+            if (!ContinuerApercu) break;
+            DonneesBulletinCourant = &DonneesMoteur();
+            const bool pret = PreparerBulletinClasse(classe, true, vierge);
+            if (!pret || (!vierge && DonneesMoteur().Services.empty())) {
+                NoterOmise(NomClasse(classe), DonneesMoteur().Motif);
+                continue;
+            }
+            if (Copie(0, true, vierge)) ++BilanBulletins.CopiesImprimees;
+            else NoterOmise(NomClasse(classe), MotifCopieRefusee);
+            LibererBulletin();
+        }
+    } catch (...) {
+        FermerDocumentBulletins();
+        throw;
+    }
+    FermerDocumentBulletins();
+}
+
+} // namespace
+
+void ImprimerBulletinsClasses() {
+    ImprimerBulletinClasse = true;
+    ImprimerCartesClasses(false);
+    ImprimerBulletinClasse = false;
+}
+
+void ImprimerBulletinsVierges() {
+    ImprimerBulletinVierge = true;
+    ImprimerCartesClasses(true);
+    ImprimerBulletinVierge = false;
+}
+
+void ImprimerBulletinsEleves() {
+    const std::vector<LigneListe> liste = ConstruireListe();
+    bool resp = false, maitres = false, respSans = false, maitresSans = false;
+    CompterPotentiels(liste, resp, maitres, respSans, maitresSans);
+    const uint8_t dest = ParamImpBulletin.Destinataires;
+    if (AucunDestinatairePotentiel(resp, maitres, dest)) {
+        Message(TraduireCle("TvlPrBulAucunDestinatairesBulletinsPotentiels"));
+        return;
+    }
+    const bool courriel = ModeCourriel();
+    if (courriel && !CommunicationBulletins.Connecter()) {
+        Message(TraduireCle("EcnCtrlsParametresInternetInvalides"));
+        return;
+    }
+    struct Deconnexion {
+        bool actif;
+        ~Deconnexion() {
+            if (actif) CommunicationBulletins.Deconnecter();
+        }
+    } deconnexion{courriel};
+    const bool papierPossible = PublipostageImprimerTout || !courriel || (dest & 1) || (respSans && (dest & 2)) ||
+                                (maitresSans && (dest & 8));
+    GardeDonneesEcran garde(SelectionImpressionBulletins.EcranBulletinsAppelant);
+    TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table());
+    std::unique_ptr<TPositionSauvee> pr;
+    if (UniteResponsables().Table()) pr = std::make_unique<TPositionSauvee>(UniteResponsables().Table());
+    // each (class, period, service) figure computed once for the run, not once per card
+    GardeFiguresClasses figures;
+    if (papierPossible) OuvrirDocumentBulletins();
+    const bool joindre = ParamImpBulletin.JoindreBulletinClasse != 0;
+    const bool releve = ParamImpBulletin.ReleveAvecBulletin != 0;
+    bool documentFerme = false;
+    bool arret = false;
+    try {
+        for (size_t r = 0; r < liste.size(); ++r) {
+            // the wait window's button stops the run and says so; a closed preview just ends it
+            if (Interrompue()) {
+                BilanBulletins.Interrompue = true;
+                break;
+            }
+            if (!ContinuerApercu) break;
+            if (arret) break;
+            const LigneListe& ligne = liste[r];
+            StockageAllerAuRecord(UniteEleves().Table(), ligne.Eleve);
+            StockageAllerAuRecord(UniteClasses().Table(), ligne.Classe);
+            DonneesBulletinCourant = &DonneesMoteur();
+            ConstruireDestinatairesEleve(ligne.Eleve, dest & 2, dest & 8, dest & 1);
+            TTableStockage* td = TableDestinataires();
+            std::vector<DestinataireDocument> copies;
+            if (td)
+                for (bool ok = StockageAllerAuPremier(td, 1); ok; ok = StockageAllerAuSuivant(td, 1))
+                    copies.push_back(EnregistrementCourant<DestinataireDocument>(td));
+            const std::string nom = NomEleve(ligne.Eleve);
+            for (size_t c = 0; c < copies.size(); ++c) {
+                const DestinataireDocument& dd = copies[c];
+                DonneesBulletinCourant = &DonneesMoteur();
+                if (!PreparerBulletinEleve(ligne.Eleve, ligne.Classe, true) || DonneesMoteur().Services.empty()) {
+                    // one line per pupil, not one per recipient
+                    if (c == 0) NoterOmise(nom, DonneesMoteur().Motif);
+                    continue;
+                }
+                const bool derniere = r + 1 == liste.size() && c + 1 == copies.size();
+                const bool parCourriel = JoignableParCourriel(dd.ParCourriel != 0, dd.Courriel.Texte());
+                if (PublipostageImprimerTout || !courriel || !parCourriel) {
+                    if (!gDocumentOuvert) OuvrirDocumentBulletins();
+                    if (Copie(dd.Genre, false, false)) {
+                        ++BilanBulletins.CopiesImprimees;
+                    } else {
+                        NoterOmise(nom, MotifCopieRefusee);
+                    }
+                    if (joindre) {
+                        ImprimerBulletinClasse = true;
+                        if (PreparerBulletinClasse(ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
+                            if (!Copie(0, true, false)) NoterOmise(NomClasse(ligne.Classe), MotifCopieRefusee);
+                        }
+                        ImprimerBulletinClasse = false;
+                        PreparerBulletinEleve(ligne.Eleve, ligne.Classe, true);
+                    }
+                    if (releve && SurImprimante()) {
+                        FermerDocumentBulletins();
+                        ReleveBulletin.Lancer(dd.Genre, false);
+                        if (!derniere) OuvrirDocumentBulletins();
+                        else documentFerme = true;
+                    }
+                }
+                if (courriel && parCourriel && (PublipostageEnvoyerEmails || !PublipostageImprimerTout)) {
+                    const std::string entete = dd.Genre == kGenreMaitreDeStage ? ParamImpBulletin.EnteteEmailMaitresDeStage
+                                                                                : ParamImpBulletin.EnteteEmailResponsables;
+                    TCourrielHtml mail;
+                    const bool pret = PreparerCourrielBulletin(mail, entete, DonneesCourrielBulletin);
+                    if (pret && CommunicationBulletins.Envoyer(dd.Courriel.Texte(), dd.Nom.Texte(), mail.Sujet, mail.Corps)) {
+                        ++BilanBulletins.CourrielsEnvoyes;
+                        if (releve) ReleveBulletin.Lancer(dd.Genre, true);
+                    } else {
+                        const std::string adresse = dd.Courriel.Texte();
+                        BilanBulletins.CourrielsEchoues.push_back(nom + " <" + adresse + ">");
+                        std::string t = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + adresse;
+                        for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2",
+                                                "EcnCtrlsEmailPasEnvoyeLigne3", "EcnCtrlsEmailPasEnvoyeLigne4"})
+                            t += "\r\n" + TraduireCle(cle);
+                        Message(t, TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
+                        // the pupil's other copies are still handled; the run stops before the next pupil
+                        arret = true;
+                    }
+                }
+            }
+            LibererDestinataires();
+            LibererBulletin();
+        }
+    } catch (...) {
+        if (!documentFerme) FermerDocumentBulletins();
+        throw;
+    }
+    if (!documentFerme) FermerDocumentBulletins();
+}
+
+void ExecuterImpressionBulletins() {
+    BilanBulletins = BilanImpressionBulletins{};
+    ViderMesuresBulletin();
+    const std::string texte = TraduireCle(SurImprimante() ? "TvlPrResImpressionEnCours" : "TvlPrResVeuillezTraitementEnCours");
+    try {
+        if (ImprimerBulletinClasse) ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsClasses, false, true);
+        else if (ImprimerBulletinVierge) ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsVierges, false, true);
+        else if (EleveAImprimer) ImprimerBulletinsEleves();
+        else ExecuterAvecFenetrePatienter(texte, ImprimerBulletinsEleves, false, true);
+    } catch (const rtl::Exception& e) {
+        gDocumentOuvert = false;
+        try {
+            TerminerDocument(false);
+        } catch (...) {
+        }
+        Message(TraduireCle("TvlPrBulImpressionImpossible") + " " + e.Message());
+    }
+    if (BilanBulletins.Interrompue) Message(TraduireCle("TvlPrBulImpressionInterrompue"));
+    AnnoncerOmissions();
+}
+
+} // namespace tvl

@@ -1,0 +1,103 @@
+#pragma once
+// The report-card print run: which pupils and classes are printed, one copy per recipient of each
+// pupil, on the printer, in the preview or by e-mail; the printer document opened and always
+// closed; the wait window's interruption read between pupils. How one copy is laid out and drawn is
+// in marks/bulletins/MiseEnPageBulletin.h.
+//
+// The callers (the print dialog, the launcher of the report-card tab) set the inputs below and
+// call ExecuterImpressionBulletins. What the run could not print is told once, in French, at its
+// end (BilanImpressionBulletins keeps it for the callers and the tests).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/DonneesBulletin.h"
+
+namespace tvl {
+
+// Pupils to print: 0 the selected pupils, 1 the pupils of the selected classes, 2 every class's.
+extern uint8_t ChoixElevesBulletin;
+// A single pupil given by the caller (record number; 0 none): no wait window, its copies only.
+extern uint32_t EleveAImprimer;
+// The class-card run and the blank-card run instead of the pupils' cards.
+extern bool ImprimerBulletinClasse;
+extern bool ImprimerBulletinVierge;
+// The e-mail choice shared with the transcripts: 1 prints a paper copy also for the recipients
+// reached by e-mail; mails go out when PublipostageEnvoyerEmails is 1 or PublipostageImprimerTout 0.
+extern uint8_t PublipostageImprimerTout;
+extern uint8_t PublipostageEnvoyerEmails;
+
+// Which services the cards print (set by the print dialog); the settings' own "services without
+// marks" is added at each card. By default a service without appraisal is printed.
+extern SelectionServicesBulletin SelectionServicesImpression;
+
+// What the current view selects (resource kinds of print/device/UtilitairesImpression.h).
+struct SelectionBulletinsImpression {
+    int32_t GenreRessource = 0;          // kRessourceClasses, kRessourceGroupes, kRessourceEleves...
+    std::vector<uint32_t> Classes;       // record numbers, in selection order
+    std::vector<uint32_t> Groupes;
+    std::vector<uint32_t> Eleves;
+    bool PanneauEleves = false;          // the docked pupil panel is in use
+    bool EcranBulletinsAppelant = false; // launched from the pupils view or the report-card tab
+};
+extern SelectionBulletinsImpression SelectionImpressionBulletins;
+
+// What the last run did, and the message it showed at its end (empty when all went out).
+struct BilanImpressionBulletins {
+    int32_t CopiesImprimees = 0;
+    int32_t CourrielsEnvoyes = 0;
+    int32_t Pages = 0;
+    std::vector<std::string> CopiesOmises;   // "name: reason", one per skipped copy
+    std::vector<std::string> CourrielsEchoues;
+    bool Interrompue = false;
+    bool DocumentOuvert = false;
+    std::string Message;
+};
+extern BilanImpressionBulletins BilanBulletins;
+
+void ExecuterImpressionBulletins();
+void ImprimerBulletinsEleves();
+void ImprimerBulletinsClasses();
+void ImprimerBulletinsVierges();
+// One copy of the report card held by the current report-card data; genre 0 for the archive,
+// class and blank cards. False, with nothing drawn, when the card has no line or no room.
+bool ImprimerBulletinDestinataire(uint8_t genre);
+void OuvrirDocumentBulletins();
+void FermerDocumentBulletins();
+bool AucunDestinatairePotentiel(bool responsablesTrouves, bool maitresTrouves, uint8_t destinataires);
+
+// The current card's data under the root of the mail's XML document.
+class XmlElement;
+struct TPeriodeImprimee;
+void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee& periode);
+
+// The launcher of the report-card tab and of the pupils' documents (defined with the print
+// dialog): Mode 0 interactive, 1 direct preview, 2 direct print, 4 interactive prepared run.
+bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies, uint32_t Eleve);
+
+// The mail of the run, reached through the communication folder.
+struct CommunicationPourBulletins {
+    // False when no mail can go out (no server, no sender, connection refused).
+    std::function<bool()> Connecter = [] { return false; };
+    // True only when the server accepted the message.
+    std::function<bool(const std::string& adresse, const std::string& nom, const std::string& sujet,
+                       const std::vector<std::string>& corps)>
+        Envoyer = [](const std::string&, const std::string&, const std::string&, const std::vector<std::string>&) {
+            return false;
+        };
+    std::function<void()> Deconnecter = [] {};
+    // The mail-merge choice of the print dialog's print-and-e-mail button: item 0 prints every copy
+    // and mails a double, item 1 mails those who accept it and prints the others; True when the user
+    // went on, choix then the item chosen. Not confirmed until communication answers.
+    std::function<bool(int32_t& choix)> DemanderModePublipostage = [](int32_t&) { return false; };
+};
+extern CommunicationPourBulletins CommunicationBulletins;
+
+// The transcript after each copy: a hook that prints and sends nothing until transcripts exist.
+struct ReleveApresBulletin {
+    std::function<void(uint8_t genre, bool parCourriel)> Lancer = [](uint8_t, bool) {};
+};
+extern ReleveApresBulletin ReleveBulletin;
+
+} // namespace tvl

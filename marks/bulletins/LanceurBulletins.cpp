@@ -1,0 +1,186 @@
+// The report-card launcher and the preview's backdrop.
+#include "marks/bulletins/LanceurBulletins.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <memory>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/bulletins/ParamImpListeBulletin.h"
+#include "print/device/ApercuImpression.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/options/ParamImpBulletin.h"
+#include "tables/TvlEleves.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+int32_t NombreCopiesBulletin = 1;
+bool ApercuBulletins = false;
+TFicheParamImpListeBulletin* FicheParamImpListeBulletin = nullptr;
+TFichePrevoirPanel* FichePrevoirPanel = nullptr;
+EcransOngletBulletins SousEcransBulletins;
+
+TFichePrevoirPanel::TFichePrevoirPanel() {
+    SetName("FichePrevoirPanel");
+    SetCaption("Aper\xE7u");
+    SetBorderStyle(TFormBorderStyle::bsNone);
+    SetStayOnTop(true);
+    Position = TPosition::poScreenCenter;
+    setFont(QFont("MS Sans Serif", 8));
+    SetEnabled(false);
+    PanelPrevoir = new TVyxPanel(this);
+    PanelPrevoir->SetName("PanelPrevoir");
+    PanelPrevoir->SetAlign(TAlign::alClient);
+    OnShow = [this](TObject*) { FormResize(); };
+    OnResize = [this](TObject*) { FormResize(); };
+    FormResize();
+}
+
+void TFichePrevoirPanel::FormResize() {
+    const QWidget* principale = Application().MainForm;
+    const QScreen* ecran = principale && principale->screen() ? principale->screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    const QRect g = ecran->geometry();
+    if (Width() != g.width() || Height() != g.height()) SetBounds(g.x(), g.y(), g.width(), g.height());
+}
+
+namespace {
+
+// The layout of the resource view: subjects, teachers, groups, classes; the others keep the last one.
+void ChoisirMiseEnPage() {
+    switch (VueRessourceCourante) {
+        case kVueRessourceMatieres: MiseEnPageCourante = 0; break;
+        case kVueRessourceProfesseurs: MiseEnPageCourante = 1; break;
+        case kVueRessourceGroupes: MiseEnPageCourante = 2; break;
+        case kVueRessourceClasses: MiseEnPageCourante = 3; break;
+        default: break;
+    }
+}
+
+// What the view selects, for the dialog's counts and the engine.
+void LireSelection(uint32_t eleve) {
+    SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+    switch (VueRessourceCourante) {
+        case kVueRessourceClasses: s.GenreRessource = kRessourceClasses; break;
+        case kVueRessourceGroupes: s.GenreRessource = kRessourceGroupes; break;
+        case kVueRessourceEleves: s.GenreRessource = kRessourceEleves; break;
+        case kVueRessourceMatieres: s.GenreRessource = kRessourceMatieres; break;
+        case kVueRessourceProfesseurs: s.GenreRessource = kRessourceProfesseurs; break;
+        default: s.GenreRessource = 0; break;
+    }
+    s.Classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+    s.Groupes = SelectionRessources[kVueRessourceGroupes].OrdreSelection();
+    s.Eleves = eleve ? std::vector<uint32_t>{eleve} : SelectionRessources[kVueRessourceEleves].OrdreSelection();
+    s.EcranBulletinsAppelant = VueRessourceCourante == kVueRessourceEleves || OngletCourant == kOngletBulletins;
+}
+
+template <class F> void Liberer(F*& fiche) {
+    if (!fiche) return;
+    DesinscrireFicheOuverte(fiche);
+    delete fiche;
+    fiche = nullptr;
+}
+
+} // namespace
+
+bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies, uint32_t Eleve) {
+    ChoixElevesBulletin = 0;
+    DestinationDessin().SetZoom(90);
+    ChoisirMiseEnPage();
+    if (Mode != kModePrepare) LireSelection(Eleve);
+    NombreCopiesBulletin = copies;
+    TVyxPrinter& imprimante = VyxPrinter();
+    try {
+        imprimante.SetCopies(int16_t(copies));
+    } catch (const EVyxPrinter&) {
+    }
+    imprimante.Title = "TAVELIN - Bulletin";
+    if (Eleve) {
+        std::string nom;
+        LireNomPrenomEleve(Eleve, nom);
+        imprimante.Title += " - " + nom;
+    }
+    bool resultat = false;
+    for (bool continuer = true; continuer;) {
+        continuer = false;
+        Liberer(FicheParamImpListeBulletin);
+        FicheParamImpListeBulletin = new TFicheParamImpListeBulletin(nullptr, Mode, SeulementSelection, Eleve);
+        const int reponse = Mode == kModeInteractif || Mode == kModePrepare ? FicheParamImpListeBulletin->ShowModal()
+                                                                             : FicheParamImpListeBulletin->ModalResult();
+        if (reponse == mrYes || (Mode == kModeApercuDirect && reponse != mrNone)) {
+            Liberer(FichePrevoirPanel);
+            FichePrevoirPanel = new TFichePrevoirPanel();
+            FichePrevoirPanel->Show();
+            resultat = true;
+            ApercuBulletins = true;
+            ExecuterImpressionBulletins();
+            if (ImpressionDemandee) {
+                // printed from the preview: one printed run, then the end
+                TVyxCanvasDestination& d = DestinationDessin();
+                d.SetSurImprimante(true);
+                d.SetAvecZoom(false);
+                ContinuerApercu = true;
+                ImpressionDemandee = false;
+                ApercuBulletins = false;
+                ExecuterImpressionBulletins();
+            } else {
+                continuer = Mode == kModeInteractif || Mode == kModePrepare;
+            }
+            ApercuBulletins = false;
+            FichePrevoirPanel->Close();
+            InscrireFicheOuverte(FichePrevoirPanel, &FichePrevoirPanel);
+        } else if (reponse == mrOk) {
+            ExecuterImpressionBulletins();
+            resultat = true;
+        }
+        InscrireFicheOuverte(FicheParamImpListeBulletin, &FicheParamImpListeBulletin);
+    }
+    return resultat;
+}
+
+bool TesterImpressionBulletins(int32_t contexte, bool requete) {
+    if (contexte != 0) return false;
+    bool resultat = false;
+    bool lance = false;
+    if (OngletCourant == kOngletBulletins) {
+        switch (VueRessourceCourante) {
+            case kVueRessourceGroupes:
+            case kVueRessourceEleves:
+                if (SousEcransBulletins.Verification) break;
+                if (requete) resultat = true;
+                else lance = true;
+                break;
+            case kVueRessourceClasses:
+                if (SousEcransBulletins.AppreciationsClasse || SousEcransBulletins.Personnalisation) break;
+                if (requete) resultat = AdministrationEcrans.AutoriseImpressionBulletin();
+                else lance = true;
+                break;
+            default: break;
+        }
+    }
+    if (lance) ImprimerBulletins(kModeInteractif, 1, 1, 0);
+    if (!requete) ActualiserVueCourante(true, 0);
+    return resultat;
+}
+
+void InitialiserLanceurBulletins() {
+    ChoixElevesBulletin = 0;
+    NombreCopiesBulletin = 1;
+    ApercuBulletins = false;
+}
+
+void FinaliserLanceurBulletins() {
+    Liberer(FicheParamImpListeBulletin);
+    Liberer(FichePrevoirPanel);
+    SousEcransBulletins = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,582 @@
+#include "marks/examens/EcnAffResultatSimulation.h"
+
+#include <QListWidget>
+#include <QEvent>
+#include <QPointer>
+#include <functional>
+#include <algorithm>
+
+#include "basefile/OuvertureBase.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CoquillePourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/ResultatsPourEcrans.h"
+#include "controls/VclDessin.h"
+#include "foundation/Couleurs.h"
+#include "marks/examens/EcnAffResultatSimulationDefinition.h"
+#include "marks/examens/TvlAffResultatSimulationVisualisation.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "people/ListesRessources.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+TFicheAffichageResultatSimulationVisualisation* FicheAffichageResultatSimulationVisualisation = nullptr;
+TFicheAffichageResultatSimulation* FicheAffichageResultatSimulation = nullptr;
+
+namespace {
+
+// The host's resizes lay the container out again (the host belongs to the screen that docks it).
+class SuiviTailleHote : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) RedimensionnerSimulations();
+        return false;
+    }
+};
+SuiviTailleHote* suiviTaille() {
+    static SuiviTailleHote suivi;
+    return &suivi;
+}
+
+constexpr int kLargeurNoms = 140, kLargeurNote = 40, kHauteurLigne = 20;
+constexpr vcl::TColor kGrisClair = 0xE1E1E1, kFondMoyennes = 0xDFBFFF, kTurquoise = 0x808000, kAlterne = 0xF4F4F4;
+
+ResultatsSimulation& R() { return TableauResultatsSimulation; }
+TFicheAffichageResultatSimulationVisualisation* V() { return FicheAffichageResultatSimulationVisualisation; }
+TFicheAffichageResultatSimulation* C() { return FicheAffichageResultatSimulation; }
+
+bool resultatsMontres = false;
+QPointer<QWidget> hoteResultats;
+// What the classes list was doing before the results took it over: one class at a time here.
+std::function<void()> ancienSuiviClasses;
+int ancienModeClasses = -1;
+
+void Remplir(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
+    c.Brush.Color = fond;
+    c.FillRect(r);
+}
+void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, uint32_t format, int taille = 0) {
+    c.Font.SetColor(encre);
+    c.Font.SetStyle(gras ? vcl::fsBold : 0);
+    if (taille) c.Font.SetSize(taille);
+    c.TransparentText = true;
+    DessinerTexteCellule(c, r, 2, 0, t, format | vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX);
+    c.TransparentText = false;
+}
+
+std::string NomLigneSimulation(size_t i) {
+    const LigneSimulationResultat& s = R().Simulations[i];
+    return s.Simulation == kLigneBulletinSimulation ? TraduireCle("EcnAffResultatSimulationVisualisationBulletin") : s.Nom;
+}
+
+const LigneEleveSimulation* EleveDeLigne(int row) {
+    const int i = row - int(R().Simulations.size()) - 1;
+    return i >= 0 && size_t(i) < R().Eleves.size() ? &R().Eleves[size_t(i)] : nullptr;
+}
+
+std::string TexteMoyenne(TNote n) { return NoteEstNumerique(n) ? NoteEnTexte(n, false, false) : std::string(); }
+
+} // namespace
+
+// ---- The results ------------------------------------------------------------------------------
+
+TFicheAffichageResultatSimulationVisualisation::TFicheAffichageResultatSimulationVisualisation(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageResultatSimulationVisualisation");
+    auto panneau = [](QWidget* parent, const char* nom) {
+        auto* p = new TVyxPanel(parent);
+        p->setObjectName(nom);
+        return p;
+    };
+    PanelAffichageResultatSimulationVisualisation = panneau(this, "PanelAffichageResultatSimulationVisualisation");
+    PanelTitreNote = panneau(PanelAffichageResultatSimulationVisualisation, "PanelTitreNote");
+    PanelTitreNote->SetColor(vcl::clWhite);
+    PanelTitreNote->Font().SetStyle(vcl::fsBold);
+    BtnParam = new TVyxSpeedButton(PanelTitreNote);
+    BtnParam->setObjectName("BtnParam");
+    BtnParam->SetCaption("...");
+    BtnParam->SetHint(TraduireCle("EcnAffResultatSimulationVisualisationParamAffMatieres"));
+    BtnParam->OnClick = [](vcl::TObject*) {
+        if (ResultatsEcrans.OuvrirOptionsMatieresAffichees) ResultatsEcrans.OuvrirOptionsMatieresAffichees();
+    };
+    PanelGrilleNote = panneau(PanelAffichageResultatSimulationVisualisation, "PanelGrilleNote");
+    ListeEleves = new TVyxStringList(PanelGrilleNote);
+    ListeEleves->setObjectName("ListeEleves");
+    PanelAffichageMoyenne = panneau(PanelAffichageResultatSimulationVisualisation, "PanelAffichageMoyenne");
+    ListeMoyennes = new TVyxStringList(PanelAffichageMoyenne);
+    ListeMoyennes->setObjectName("ListeMoyennes");
+    PanelMoyenne = panneau(ListeMoyennes, "PanelMoyenne");
+    PanelMoyenne->Font().SetColor(vcl::clBlue);
+    PanelMoyenne->Font().SetStyle(vcl::fsBold);
+    PanelMoyenne->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationMoyClasse") + " ");
+    LabelMessageJeuNonStandard = new vcl::TLabel(PanelAffichageResultatSimulationVisualisation);
+    LabelMessageJeuNonStandard->setObjectName("LabelMessageJeuNonStandard");
+    LabelMessageJeuNonStandard->Font().SetColor(vcl::clRed);
+    LabelMessageJeuNonStandard->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationEleveAsterisque"));
+    for (TVyxStringList* l : {ListeEleves, ListeMoyennes}) {
+        l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
+        l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
+    }
+    PanelBulle = panneau(ListeEleves, "PanelBulle");
+    PanelBulle->SetColor(0xDBFFFF);
+    PanelBulle->hide();
+    ListeEleves->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) { ListeElevesMouseDown(b, x, y); };
+    ListeEleves->OnMouseUp = [this](vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, int, int) { PanelBulle->hide(); };
+    // the averages follow the pupils list's horizontal scrolling
+    ListeMoyennes->OnTopLeftChanged = [this](vcl::TObject*) { ListeEleves->EcrirePremiereColVisible(ListeMoyennes->LirePremiereColVisible()); };
+}
+
+void TFicheAffichageResultatSimulationVisualisation::ListeElevesMouseDown(vcl::TMouseButton b, int x, int y) {
+    const TListCoord c = ListeEleves->CelluleSousSouris(x, y);
+    const int n = int(R().Simulations.size());
+    if (b == vcl::TMouseButton::mbRight) {
+        // the block of a title cell: simulation row min(r, c)
+        if (c.Y < 1 || c.Y > n || c.X < 1 || c.X > n) return;
+        const int i = std::min(c.X, c.Y) - 1;
+        const std::string t = c.X == n && c.Y == n ? TraduireCle("EcnAffResultatSimulationVisualisationMoySurBulletin")
+                                                   : TraduireCle("EcnAffResultatSimulationVisualisationHintMoyCalculees") + " " +
+                                                         NomLigneSimulation(size_t(i));
+        PanelBulle->SetCaption(t);
+        PanelBulle->SetBounds(x, y, PanelBulle->fontMetrics().horizontalAdvance(vcl::AnsiToQString(t)) + 33, 16);
+        PanelBulle->show();
+        PanelBulle->raise();
+        return;
+    }
+    if (b != vcl::TMouseButton::mbLeft) return;
+    if (c.Y == 0 && c.X >= 0) {
+        // a title sorts: the names, a simulation row, or a subject (highest first, ties by name)
+        TrierElevesSimulation(c.X);
+        ListeEleves->Invalidate();
+        return;
+    }
+    if (const LigneEleveSimulation* e = EleveDeLigne(c.Y)) {
+        EleveChoisi = e->Eleve;
+        ListeEleves->Invalidate();
+    }
+}
+
+TFicheAffichageResultatSimulationVisualisation::~TFicheAffichageResultatSimulationVisualisation() {
+    if (FicheAffichageResultatSimulationVisualisation == this) FicheAffichageResultatSimulationVisualisation = nullptr;
+}
+
+void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
+    const size_t n = R().Simulations.size();
+    const size_t k = NombreColonnesAffichees();
+    auto* l = ListeEleves;
+    l->SupprimerColonnes();
+    l->SetDefaultRowHeight(kHauteurLigne);
+    l->SetFixedRows(int(n) + 1);
+    l->SetFixedCols(int(n) + 1);
+    l->SetVyxOptions(TVyxOptions(0));
+    l->AjouterColonne(
+        "1", kLargeurNoms,
+        [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+            Remplir(liste->Canvas(), r, liste->FixedColor());
+            if (row != 0) return;
+            const size_t nombre = R().Eleves.size();
+            const std::string t = nombre == 1 ? TraduireCle("EcnAffResultatSimulationVisualisation1Eleve")
+                                              : std::to_string(nombre) + " " + TraduireCle("TvlConstEleves");
+            Ecrire(liste->Canvas(), r, t, vcl::clBlue, false, vcl::DT_CENTER, 9);
+        },
+        nullptr,
+        [this](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+            const LigneEleveSimulation* e = EleveDeLigne(row);
+            if (!e) return;
+            const bool choisi = e->Eleve == EleveChoisi;
+            Remplir(liste->Canvas(), r, choisi ? vcl::clActiveCaption : vcl::clBtnFace);
+            Ecrire(liste->Canvas(), r, e->Nom, choisi ? vcl::clWhite : vcl::clBlack, true, vcl::DT_LEFT, 9);
+        },
+        nullptr, "");
+    for (size_t i = 0; i < n; ++i) {
+        const std::string nom = std::to_string(i + 2);
+        l->AjouterColonne(
+            nom, kLargeurNote,
+            [i, n](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
+                auto* sl = static_cast<TVyxStringList*>(liste);
+                auto& c = liste->Canvas();
+                Remplir(c, r, liste->FixedColor());
+                vcl::TRect t = r;
+                sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
+                if (row == 0) {
+                    Remplir(c, t, liste->FixedColor());
+                    Ecrire(c, t, TraduireCle("EcnAffResultatSimulationVisualisationMOYENNES"), vcl::clBlue, true, vcl::DT_CENTER);
+                    return;
+                }
+                // the staircase: row r of the titles begins the block of simulation row r
+                if (size_t(row) != i + 1) return;
+                Remplir(c, t, liste->FixedColor());
+                if (row > 1) {
+                    c.Pen.Color = vcl::clBlack;
+                    c.MoveTo(t.Left, t.Bottom);
+                    c.LineTo(t.Left, t.Top);
+                    c.LineTo(t.Right, t.Top);
+                }
+                const bool bulletin = R().Simulations[i].Simulation == kLigneBulletinSimulation;
+                Ecrire(c, t, NomLigneSimulation(i), bulletin ? kTurquoise : vcl::clBlack, true, vcl::DT_LEFT, 9);
+                (void)n;
+            },
+            nullptr,
+            [i](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                const LigneEleveSimulation* e = EleveDeLigne(row);
+                Remplir(liste->Canvas(), r, vcl::clWhite);
+                if (!e || i >= e->Moyennes.size()) return;
+                const TNote m = e->Moyennes[i];
+                const bool meilleure = m == e->Meilleure && e->Meilleure != 0;
+                Ecrire(liste->Canvas(), r, TexteMoyenne(m), meilleure ? vcl::clBlue : vcl::clBlack, true, vcl::DT_CENTER);
+            },
+            nullptr, "");
+        l->FusionnerCellule(nom, 1, 0);
+        for (size_t row = 1; row <= n; ++row)
+            if (i + 1 >= row) l->FusionnerCellule(nom, int(row) + 1, int(row));
+    }
+    for (size_t j = 0; j < k; ++j) {
+        const ColonneResultatSimulation colonne = R().Colonnes[j];
+        std::string code, libelle;
+        {
+            TPositionSauvee g(UniteMatieres().Table());
+            if (StockageAllerAuRecord(UniteMatieres().Table(), colonne.Matiere)) {
+                code = MatiereCourante().Code.Texte();
+                libelle = MatiereCourante().Libelle.Texte();
+            }
+        }
+        l->AjouterColonne(
+            std::to_string(n + 2 + j), kLargeurNote,
+            [this, j, colonne, libelle](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                auto& c = liste->Canvas();
+                if (row == 0) {
+                    Remplir(c, r, vcl::clWhite);
+                    std::string t = libelle;
+                    if (int(t.size()) * 7 > kLargeurNote - 4) t = t.substr(0, size_t(std::max(1, (kLargeurNote - 4) / 7 - 1))) + ".";
+                    Ecrire(c, r, t, vcl::clBlack, true, vcl::DT_LEFT);
+                    return;
+                }
+                const size_t i = size_t(row) - 1;
+                TNote coefficient = i < R().Simulations.size() && j < R().Simulations[i].Coefficients.size() ? R().Simulations[i].Coefficients[j] : 0;
+                if (i < R().Simulations.size() && R().Simulations[i].Simulation == kLigneBulletinSimulation && EleveChoisi)
+                    for (const LigneEleveSimulation& e : R().Eleves)
+                        if (e.Eleve == EleveChoisi && j < e.Coefficients.size()) coefficient = e.Coefficients[j];
+                if (coefficient == 0) {
+                    Remplir(c, r, vcl::clBtnFace);
+                    return;
+                }
+                vcl::TColor couleur = vcl::clWhite;
+                {
+                    TPositionSauvee g(UniteMatieres().Table());
+                    if (StockageAllerAuRecord(UniteMatieres().Table(), colonne.Matiere)) couleur = vcl::TColor(LireCouleurMatiereCourante());
+                }
+                Remplir(c, r, couleur);
+                Ecrire(c, r, CoefficientEnTexte(coefficient, true), CouleurTexteContrastee(couleur), false, vcl::DT_CENTER);
+            },
+            nullptr,
+            [this, j, colonne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                auto& c = liste->Canvas();
+                const LigneEleveSimulation* e = EleveDeLigne(row);
+                if (!e || j >= e->MoyennesMatieres.size()) return;
+                const TNote m = e->MoyennesMatieres[j];
+                if (m == kNoteSansValeurEncore) {
+                    Remplir(c, r, kGrisClair);
+                    return;
+                }
+                const int rang = row - int(R().Simulations.size());
+                const vcl::TColor fond = rang % 2 ? vcl::clWhite : kAlterne;
+                Remplir(c, r, fond);
+                std::string t = TexteMoyenne(m);
+                vcl::TColor encre = CouleurTexteContrastee(fond);
+                if (colonne.Facultatif && NoteEstNumerique(m) && m <= kNoteDix) {
+                    t = "(" + t + ")";
+                    if (encre == vcl::clBlack) encre = vcl::clGray;
+                }
+                Ecrire(c, r, t, encre, false, vcl::DT_CENTER);
+                if (e->Eleve == EleveChoisi) {
+                    c.Pen.Color = vcl::clBlack;
+                    c.MoveTo(r.Left, r.Top);
+                    c.LineTo(r.Right, r.Top);
+                    c.MoveTo(r.Left, r.Bottom - 1);
+                    c.LineTo(r.Right, r.Bottom - 1);
+                }
+            },
+            nullptr, code + "   " + libelle);
+    }
+    l->DefinirNombreLignes(int(R().Eleves.size()), 0, 0);
+    l->setVisible(!R().Eleves.empty());
+
+    auto* m = ListeMoyennes;
+    m->SupprimerColonnes();
+    m->SetDefaultRowHeight(kHauteurLigne);
+    m->SetFixedRows(0);
+    m->SetFixedCols(int(n) + 1);
+    m->SetVyxOptions(SansSelection);
+    m->AjouterColonne("1", kLargeurNoms, nullptr, nullptr,
+                      [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { Remplir(liste->Canvas(), r, liste->FixedColor()); },
+                      nullptr, "");
+    for (size_t i = 0; i < n; ++i)
+        m->AjouterColonne(
+            std::to_string(i + 2), kLargeurNote, nullptr, nullptr,
+            [i](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+                Remplir(liste->Canvas(), r, kFondMoyennes);
+                Ecrire(liste->Canvas(), r, TexteMoyenne(R().Simulations[i].MoyenneClasse), vcl::clRed, true, vcl::DT_CENTER);
+            },
+            nullptr, "");
+    for (size_t j = 0; j < k; ++j)
+        m->AjouterColonne(
+            std::to_string(n + 2 + j), kLargeurNote, nullptr, nullptr,
+            [j](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+                Remplir(liste->Canvas(), r, vcl::clWhite);
+                Ecrire(liste->Canvas(), r, TexteMoyenne(R().Colonnes[j].MoyenneClasse), vcl::clBlack, false, vcl::DT_CENTER);
+            },
+            nullptr, "");
+    m->DefinirNombreLignes(1, 0, 0);
+    m->setVisible(!R().Eleves.empty());
+    PanelMoyenne->setVisible(!R().Eleves.empty());
+    LabelMessageJeuNonStandard->setVisible(R().JeuNonStandard);
+    l->Invalidate();
+    m->Invalidate();
+}
+
+void TFicheAffichageResultatSimulationVisualisation::Disposer(int w, int h) {
+    PanelAffichageResultatSimulationVisualisation->SetBounds(0, 0, w, h);
+    PanelTitreNote->SetBounds(0, 0, w, 24);
+    BtnParam->SetBounds(std::max(0, w - 26), 1, 24, 22);
+    auto* l = ListeEleves;
+    const int n = int(R().Simulations.size());
+    const int lignes = n + 1 + int(R().Eleves.size());
+    const int hauteur = std::min(h - 24 - 60, lignes * (kHauteurLigne + 1) + 4 + 18);
+    const int largeur = std::min(w, l->CalculerLargeurTotale() + 22);
+    PanelGrilleNote->SetBounds(0, 26, w, std::max(0, hauteur));
+    l->SetBounds(0, 0, largeur, std::max(0, hauteur));
+    PanelAffichageMoyenne->SetBounds(0, 28 + hauteur, w, kHauteurLigne + 8);
+    ListeMoyennes->SetBounds(0, 0, largeur, kHauteurLigne + 6);
+    PanelMoyenne->SetBounds(0, 0, kLargeurNoms, kHauteurLigne + 2);
+    LabelMessageJeuNonStandard->SetBounds(4, 28 + hauteur + kHauteurLigne + 10, std::max(0, w - 8), 16);
+}
+
+void OuvrirVisualisationSimulations(QWidget* h) {
+    if (resultatsMontres) return;
+    if (RegistreCoquille().VueRessourceEnregistree(kVueRessourceClasses) && h->parentWidget())
+        SelectionnerVueRessource(kVueRessourceClasses, h->parentWidget(), 0);
+    if (V() && DesinscrireFicheOuverte(V())) delete V();
+    FicheAffichageResultatSimulationVisualisation = new TFicheAffichageResultatSimulationVisualisation;
+    resultatsMontres = true;
+    hoteResultats = h;
+    V()->PanelAffichageResultatSimulationVisualisation->hide();
+    V()->PanelAffichageResultatSimulationVisualisation->SetParent(h);
+    // one class at a time: the first of the selection stays
+    TSelectionRessource& classes = SelectionRessources[kVueRessourceClasses];
+    if (classes.Nombre() >= 2) {
+        const uint32_t premiere = classes.Premier();
+        classes.Remplacer(premiere);
+    }
+    if (TFicheListeRessources* liste = FicheListeClasses()) {
+        ancienModeClasses = int(liste->Liste->selectionMode());
+        liste->Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (classes.Nombre() == 1) liste->Selectionner({classes.Premier()});
+        ancienSuiviClasses = liste->SurChangementSelection;
+        liste->SurChangementSelection = [] { RafraichirVisualisationSimulations(); };
+    }
+    RafraichirVisualisationSimulations();
+    V()->PanelAffichageResultatSimulationVisualisation->show();
+}
+
+void FermerVisualisationSimulations() {
+    if (!resultatsMontres) return;
+    resultatsMontres = false;
+    if (!V()) return;
+    V()->PanelAffichageResultatSimulationVisualisation->hide();
+    LibererResultatsSimulation();
+    if (TFicheListeRessources* liste = FicheListeClasses(); liste && ancienModeClasses >= 0) {
+        liste->Liste->setSelectionMode(QAbstractItemView::SelectionMode(ancienModeClasses));
+        liste->SurChangementSelection = ancienSuiviClasses;
+    }
+    ancienModeClasses = -1;
+    ancienSuiviClasses = nullptr;
+    V()->PanelAffichageResultatSimulationVisualisation->SetParent(V());
+    InscrireFicheOuverte(V(), &FicheAffichageResultatSimulationVisualisation);
+    if (RegistreCoquille().VueRessourceEnregistree(kVueRessourceClasses)) DeselectionnerVueRessource();
+}
+
+void RafraichirVisualisationSimulations() {
+    if (!resultatsMontres || !V()) return;
+    auto* v = V();
+    const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
+    ConstruireResultatsSimulation(classes);
+    if (!classes.empty()) {
+        v->BtnParam->SetEnabled(true);
+        std::string nom;
+        LireNomClasse(classes.front(), nom);
+        v->PanelTitreNote->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationSimulationsClasse") + " " + nom);
+        v->DeclarerListes();
+        v->PanelGrilleNote->show();
+        v->PanelAffichageMoyenne->setVisible(!R().Eleves.empty());
+    } else {
+        v->BtnParam->SetEnabled(false);
+        v->PanelTitreNote->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationSelectionnerClasse"));
+        v->PanelGrilleNote->hide();
+        v->PanelAffichageMoyenne->hide();
+        v->LabelMessageJeuNonStandard->hide();
+    }
+    RedimensionnerVisualisationSimulations();
+}
+
+void RedimensionnerVisualisationSimulations() {
+    if (!resultatsMontres || !V() || !hoteResultats) return;
+    V()->Disposer(hoteResultats->width(), hoteResultats->height());
+}
+
+// ---- The container ----------------------------------------------------------------------------
+
+namespace {
+
+struct SousVueSimulation_ {
+    vcl::TColor Couleur;
+    void (*Ouvrir)(QWidget*);
+    void (*Fermer)();
+    void (*Rafraichir)();
+    void (*Redimensionner)();
+};
+SousVueSimulation_ sousVues[3];
+int montree = 0, derniere = 1;
+bool conteneurOuvert = false;
+QPointer<QWidget> hoteConteneur;
+
+void ChangerSousVueSimulation(int v) {
+    if (v == montree) return;
+    for (int i = 1; i <= 2; ++i)
+        if (i != v && sousVues[i].Fermer) sousVues[i].Fermer();
+    montree = v;
+    if (v != 0 && C()) {
+        C()->PanelResultatSimulation->SetColor(sousVues[v].Couleur);
+        sousVues[v].Ouvrir(C()->PanelResultatSimulation);
+    }
+}
+
+} // namespace
+
+TFicheAffichageResultatSimulation::TFicheAffichageResultatSimulation(QWidget* owner) : vcl::TForm(owner) {
+    setObjectName("FicheAffichageResultatSimulation");
+    PanelResultatSimulation = new TVyxPanel(this);
+    PanelResultatSimulation->setObjectName("PanelResultatSimulation");
+    PanelBoutonsResultatSimulation = new TVyxPanel(this);
+    PanelBoutonsResultatSimulation->setObjectName("PanelBoutonsResultatSimulation");
+    auto bouton = [this](const char* nom, int tag, const char* bulle, const char* texte) {
+        auto* b = new TVyxSpeedButton(PanelBoutonsResultatSimulation);
+        b->setObjectName(nom);
+        b->Tag = tag;
+        b->GroupIndex = 1;
+        b->SetCaption(texte);
+        b->SetHint(TraduireCle(bulle));
+        b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
+        return b;
+    };
+    BtnAffResultatVisualisation = bouton("BtnAffResultatVisualisation", 1, "EcnAffResultatSimulationVisualisation", "R");
+    BtnAffResultatDefinition = bouton("BtnAffResultatDefinition", 2, "EcnAffResultatSimulationEdition", "D");
+    BtnAffResultatVisualisation->SetBounds(2, 2, 26, 24);
+    BtnAffResultatDefinition->SetBounds(30, 2, 26, 24);
+}
+
+TFicheAffichageResultatSimulation::~TFicheAffichageResultatSimulation() {
+    if (FicheAffichageResultatSimulation == this) FicheAffichageResultatSimulation = nullptr;
+}
+
+void TFicheAffichageResultatSimulation::BtnAfficherClick(TVyxSpeedButton* b) {
+    if (TerminerSaisieEnCoursPourClic()) {
+        BtnAffResultatVisualisation->SetDown(montree == 1);
+        BtnAffResultatDefinition->SetDown(montree == 2);
+        return;
+    }
+    AfficherSousVueSimulation(int(b->Tag));
+}
+
+void InitialiserSousVuesSimulation() {
+    sousVues[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
+    sousVues[1] = {vcl::clYellow, OuvrirVisualisationSimulations, FermerVisualisationSimulations, RafraichirVisualisationSimulations,
+                   RedimensionnerVisualisationSimulations};
+    sousVues[2] = {vcl::clAqua, OuvrirDefinitionSimulations, FermerDefinitionSimulations, RafraichirDefinitionSimulations,
+                   RedimensionnerDefinitionSimulations};
+    montree = 0;
+}
+
+void AfficherSousVueSimulation(int v) {
+    if (v < 0 || v > 2) return;
+    if (v != montree) {
+        ChangerSousVueSimulation(v);
+        if (CoquilleEcrans.AdapterTailleEcran) CoquilleEcrans.AdapterTailleEcran(true);
+        RedimensionnerSimulations();
+    }
+    if (C()) {
+        C()->BtnAffResultatVisualisation->SetDown(montree == 1);
+        C()->BtnAffResultatDefinition->SetDown(montree == 2);
+    }
+}
+
+void OuvrirSimulations(QWidget* hote) {
+    if (conteneurOuvert) return;
+    if (C() && DesinscrireFicheOuverte(C())) delete C();
+    FicheAffichageResultatSimulation = new TFicheAffichageResultatSimulation;
+    conteneurOuvert = true;
+    hoteConteneur = hote;
+    hote->installEventFilter(suiviTaille());
+    C()->PanelResultatSimulation->SetParent(hote);
+    C()->PanelBoutonsResultatSimulation->SetParent(hote);
+    C()->PanelBoutonsResultatSimulation->raise();
+    C()->BtnAffResultatDefinition->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
+    C()->PanelBoutonsResultatSimulation->setVisible(ModeAcces == kAccesModification);
+    RedimensionnerSimulations();
+    const int v = montree ? montree : derniere;
+    montree = 0;
+    AfficherSousVueSimulation(v);
+}
+
+void FermerSimulations() {
+    if (!conteneurOuvert) return;
+    if (montree) derniere = montree;
+    DesactiverSousVuesSimulation();
+    conteneurOuvert = false;
+    if (hoteConteneur) hoteConteneur->removeEventFilter(suiviTaille());
+    if (!C()) return;
+    C()->PanelResultatSimulation->SetParent(C());
+    C()->PanelBoutonsResultatSimulation->SetParent(C());
+    InscrireFicheOuverte(C(), &FicheAffichageResultatSimulation);
+}
+
+void DesactiverSousVuesSimulation() {
+    for (int i = 1; i <= 2; ++i)
+        if (sousVues[i].Fermer) sousVues[i].Fermer();
+    montree = 0;
+}
+
+void RafraichirSimulations() {
+    if (conteneurOuvert && sousVues[montree].Rafraichir) sousVues[montree].Rafraichir();
+}
+
+void RedimensionnerSimulations() {
+    if (!conteneurOuvert || !C() || !hoteConteneur) return;
+    const int w = hoteConteneur->width(), h = hoteConteneur->height();
+    C()->PanelBoutonsResultatSimulation->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
+    C()->PanelBoutonsResultatSimulation->raise();
+    C()->PanelResultatSimulation->SetBounds(0, 30, w, std::max(0, h - 30));
+    if (sousVues[montree].Redimensionner) sousVues[montree].Redimensionner();
+}
+
+int SousVueSimulation() { return montree; }
+
+void InitialiserSimulationsEcran() {
+    conteneurOuvert = false;
+    resultatsMontres = false;
+    derniere = 1;
+    InitialiserSousVuesSimulation();
+}
+
+void FinaliserSimulationsEcran() {
+    FermerSimulations();
+    for (vcl::TForm* f : std::initializer_list<vcl::TForm*>{V(), C()})
+        if (f && DesinscrireFicheOuverte(f)) delete f;
+    FicheAffichageResultatSimulationVisualisation = nullptr;
+    FicheAffichageResultatSimulation = nullptr;
+}
+
+} // namespace tvl

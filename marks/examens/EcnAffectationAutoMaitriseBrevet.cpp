@@ -1,0 +1,297 @@
+#include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
+
+#include <QSlider>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "controls/ResultatsPourEcrans.h"
+#include "foundation/DateHeure.h"
+#include "foundation/LongSet.h"
+#include "foundation/Times.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlInfosBrevetEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+TNote SeuilNiveauA2 = kSeuilNiveauA2ParDefaut;
+TNoteCumul SeuilAvisBrevet = kSeuilAvisBrevetParDefaut;
+
+namespace {
+
+TTableStockage* Table = nullptr;
+LigneAffectationBrevet& R() { return EnregistrementCourant<LigneAffectationBrevet>(Table); }
+TTableStockage* TE() { return UniteEleves().Table(); }
+
+// A points accumulator holding one of the codes as a whole (a pupil without exam): never a number,
+// since an accumulator's hundredths stay below 100.
+bool PointsEstCode(TNoteCumul points) { return points <= 0xFFFF && !NoteEstNumerique(TNote(points)); }
+
+template <class Valeur, class Lire, class EstCode>
+ComptesAffectationBrevet Compter(Valeur seuil, bool appliquer, Lire lire, EstCode estCode,
+                                 void (*affecter)(LongSet&, uint8_t)) {
+    ComptesAffectationBrevet comptes;
+    if (!Table) return comptes;
+    LongSet dessus{}, dessous{};
+    LongSetInitialiser(dessus);
+    LongSetInitialiser(dessous);
+    ParcourirNumeros(Table, [&] {
+        ++comptes.Lignes;
+        const Valeur v = lire(R());
+        if (estCode(v)) return false;
+        const bool atteint = v >= seuil;
+        comptes.AuDessus += atteint;
+        if (appliquer && TE()) {
+            const uint32_t eleve = StockageRecordALaPosition(TE(), R().Eleve, 2);
+            if (eleve) LongSetAjouter(eleve, atteint ? dessus : dessous);
+        }
+        return false;
+    });
+    if (appliquer && TE()) {
+        TPositionSauvee pe(TE());
+        affecter(dessus, 1);
+        affecter(dessous, 2);
+    }
+    LongSetLiberer(dessus);
+    LongSetLiberer(dessous);
+    return comptes;
+}
+
+bool AjouterPointsEleve(void*) {
+    if (!EleveCourantEstDansClasseCourante()) return false;
+    TNoteCumul points = 0xFFFE, maximum = 0;
+    if (EleveCourant().ExamenScolaire != 0) CalculerPointsExamenEleve(points, maximum);
+    AffectationBrevetAjouter(StockagePositionDuRecord(TE(), StockageNumeroRecordCourant(TE()), 2), kNoteSansValeur, points);
+    return false;
+}
+
+// "12" or "12,5": the user's decimal separator, no decimals for a whole number.
+std::string Nombre(double valeur) {
+    std::string texte = ReelEnTexte(valeur);
+    for (char& c : texte)
+        if (c == '.') c = SeparateurDecimal ? SeparateurDecimal : ',';
+    return texte;
+}
+
+vcl::TLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte) {
+    auto* l = new vcl::TLabel(parent);
+    l->setObjectName(nom);
+    l->SetCaption(texte);
+    return l;
+}
+
+} // namespace
+
+void AffectationBrevetDefinirTable() {
+    AffectationBrevetLibererTable();
+    StockageCreerTable(Table, 0, sizeof(LigneAffectationBrevet), 1);
+    StockageDefinirIndex(Table, 1, 1, true);
+    StockageDefinirPartieCle(Table, 1, 1, &R().Eleve, 4, ComparerCardinal);
+}
+
+void AffectationBrevetLibererTable() {
+    if (Table) StockageLibererTable(Table);
+    Table = nullptr;
+}
+
+TTableStockage* AffectationBrevetTable() { return Table; }
+
+bool AffectationBrevetAjouter(uint32_t eleve, TNote moyenne, TNoteCumul points) {
+    if (!Table) return false;
+    std::memset(&R(), 0, sizeof(LigneAffectationBrevet));
+    R().Eleve = eleve;
+    R().Moyenne = moyenne;
+    R().Points = points;
+    return StockageAjouterRecord(Table);
+}
+
+void RemplirAffectationAutoMaitriseBrevet(uint8_t mode) {
+    if (!Table) return;
+    if (mode == 1 && ResultatsEcrans.MarqueurCalculRecapBrevet() != -1) {
+        ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffectationAutoMaitriseBrevetTraitement"), [] {
+            TTableStockage* tc = UniteClasses().Table();
+            if (!tc || !TE()) return;
+            TPositionSauvee pc(tc), pe(TE());
+            const double debut = PremiereDateAnneeRelations();
+            for (uint32_t classe : ResultatsEcrans.ClassesRecapBrevet())
+                if (StockageAllerAuRecord(tc, classe)) ClasseParcourirEleves(AjouterPointsEleve, nullptr, false, debut, debut + 364);
+        });
+        return;
+    }
+    for (const LigneRecapBrevet& l : ResultatsEcrans.LignesRecapBrevet()) AffectationBrevetAjouter(l.Eleve, l.MoyenneLangue, l.Points);
+}
+
+ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
+    const auto comptes = Compter<TNote>(
+        seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Moyenne; },
+        [](TNote m) { return !NoteEstNumerique(m); }, AffecterEvaluationA2Eleves);
+    if (appliquer) SeuilNiveauA2 = seuil;
+    return comptes;
+}
+
+ComptesAffectationBrevet CompterAffecterAvisBrevet(TNoteCumul seuil, bool appliquer) {
+    const auto comptes = Compter<TNoteCumul>(
+        seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Points; }, PointsEstCode, AffecterAvisBrevetEleves);
+    if (appliquer) SeuilAvisBrevet = seuil;
+    return comptes;
+}
+
+// ---------------------------------------------------------------- the dialog
+
+TFicheAffectationAutoMaitriseBrevet::TFicheAffectationAutoMaitriseBrevet(uint8_t mode, QWidget* owner)
+    : vcl::TForm(owner), mode_(mode) {
+    setObjectName("FicheAffectationAutoMaitriseBrevet");
+    Position = vcl::TPosition::poScreenCenter;
+    SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
+    SetCaption("Affectation automatique du niveau A2");
+    const int largeur = mode_ == 0 ? 412 : 512;
+    SetBounds(0, 0, largeur, 164);
+    VyxPanel1 = new vcl::TControl(this);
+    VyxPanel1->setObjectName("VyxPanel1");
+    VyxPanel1->SetBounds(0, 0, largeur, 36);
+    BtnValider = new vcl::TButton(VyxPanel1);
+    BtnValider->setObjectName("BtnValider");
+    BtnValider->SetCaption("Appliquer");
+    BtnValider->SetBounds(largeur - 200, 6, 92, 24);
+    Button1 = new vcl::TButton(VyxPanel1);
+    Button1->setObjectName("Button1");
+    Button1->SetCaption("Annuler");
+    Button1->SetBounds(largeur - 100, 6, 92, 24);
+    BtnValider->OnClick = [this](vcl::TObject*) { SetModalResult(1); };
+    Button1->OnClick = [this](vcl::TObject*) { SetModalResult(2); };
+
+    VyxPanel2 = new vcl::TControl(this);
+    VyxPanel2->setObjectName("VyxPanel2");
+    VyxPanel2->SetBounds(0, 36, largeur, 128);
+    LabelTitre = Etiquette(VyxPanel2, "LabelTitre",
+                           "Choisissez la moyenne de langue au dessus de laquelle le niveau A2 sera automatiquement affect\xE9 "
+                           "aux \xE9l\xE8ves de troisi\xE8me");
+    LabelTitre->SetAutoSize(false);
+    LabelTitre->SetWordWrap(true);
+    LabelTitre->SetBounds(4, 2, largeur - 8, 30);
+    PanelMarqueHaut = new vcl::TControl(VyxPanel2);
+    PanelMarqueHaut->setObjectName("PanelMarqueHaut");
+    PanelMarqueHaut->SetBounds(0, 34, largeur, 18);
+    MarqueChoisie = Etiquette(PanelMarqueHaut, "MarqueChoisie", "");
+    SeuilMaitrise = new QSlider(Qt::Horizontal, VyxPanel2);
+    SeuilMaitrise->setObjectName("SeuilMaitrise");
+    SeuilMaitrise->setGeometry(4, 52, mode_ == 0 ? largeur - 12 : 500, 26);
+    PanelMarqueBas = new vcl::TControl(VyxPanel2);
+    PanelMarqueBas->setObjectName("PanelMarqueBas");
+    PanelMarqueBas->SetBounds(0, 78, largeur, 46);
+    Marque0 = Etiquette(PanelMarqueBas, "Marque0", "0");
+    Marque5 = Etiquette(PanelMarqueBas, "Marque5", "5");
+    Marque10 = Etiquette(PanelMarqueBas, "Marque10", "10");
+    Marque15 = Etiquette(PanelMarqueBas, "Marque15", "15");
+    Marque20 = Etiquette(PanelMarqueBas, "Marque20", "20");
+    LabelTitreMoyenne = Etiquette(PanelMarqueBas, "LabelTitreMoyenne", "");
+    LabelTitreMoyenne->SetTop(22);
+    LabelTitreMoyenne->SetLeft(4);
+    FormCreate();
+    QObject::connect(SeuilMaitrise, &QSlider::valueChanged, this, [this](int) { SeuilMaitriseChange(); });
+}
+
+void TFicheAffectationAutoMaitriseBrevet::FormCreate() {
+    SeuilMaitrise->setToolTip(QString());
+    SeuilMaitrise->setTickPosition(QSlider::TicksBelow);
+    vcl::TLabel* marques[] = {Marque5, Marque10, Marque15, Marque20};
+    for (vcl::TLabel* m : {Marque0, Marque5, Marque10, Marque15, Marque20}) m->SetTop(0);
+    Marque0->SetLeft(8);
+    if (mode_ == 0) {
+        SeuilMaitrise->setRange(0, 40);
+        SeuilMaitrise->setTickInterval(1);
+        SeuilMaitrise->setSingleStep(1);
+        pixelsParPas_ = (SeuilMaitrise->width() - 22) / 40.0;
+        SeuilMaitrise->setValue(int(std::floor(2 * NoteEnReel(SeuilNiveauA2))));
+        SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreFicheA2"));
+        LabelTitre->SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreA2"));
+        for (int i = 0; i < 4; ++i) marques[i]->SetLeft(int(std::lround((i + 1) * 10 * pixelsParPas_ + 8)));
+        MarqueChoisie->SetCaption(Nombre(SeuilMaitrise->value() / 2.0));
+    } else {
+        SeuilMaitrise->setRange(0, 220);
+        SeuilMaitrise->setTickInterval(5);
+        SeuilMaitrise->setSingleStep(5);
+        pixelsParPas_ = (SeuilMaitrise->width() - 20) / 220.0 * 5;
+        SeuilMaitrise->setValue(int(std::floor(NoteCumulEnReel(SeuilAvisBrevet))));
+        SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreFicheAvis"));
+        LabelTitre->SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreAvis"));
+        const char* textes[] = {"55", "110", "165", "220"};
+        for (int i = 0; i < 4; ++i) {
+            marques[i]->SetCaption(textes[i]);
+            marques[i]->SetLeft(int(std::lround(((i + 1) * 55 / 5) * pixelsParPas_ + 8)) - 4);
+        }
+        MarqueChoisie->SetCaption("110");
+    }
+    SeuilMaitriseChange();
+}
+
+void TFicheAffectationAutoMaitriseBrevet::SeuilMaitriseChange() {
+    SeuilMaitrise->setToolTip(QString());
+    const int position = SeuilMaitrise->value();
+    const int frequence = mode_ == 0 ? 1 : 5;
+    MarqueChoisie->SetLeft(int(std::lround((position / frequence) * pixelsParPas_ + 8)) - 4);
+    std::string nombre, fin;
+    ComptesAffectationBrevet comptes;
+    if (mode_ == 0) {
+        nombre = Nombre(position / 2.0);
+        TNote seuil = 0;
+        NoteComposer(uint32_t(position / 2), uint32_t(position % 2 ? 50 : 0), seuil);
+        comptes = CompterAffecterNiveauA2(seuil, false);
+        fin = "EcnAffectationAutoMaitriseBrevetSontAffectes";
+    } else {
+        nombre = Nombre(position);
+        TNoteCumul seuil = 0;
+        NoteCumulComposer(uint32_t(position), 0, seuil);
+        comptes = CompterAffecterAvisBrevet(seuil, false);
+        fin = "EcnAffectationAutoAvisBrevetSontAffectes";
+    }
+    MarqueChoisie->SetCaption(nombre);
+    LabelTitreMoyenne->SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetLabelTitreMoyenne") + " " + nombre + ", " +
+                                  std::to_string(comptes.AuDessus) + "/" + std::to_string(comptes.Lignes) + " " +
+                                  TraduireCle(fin));
+    LabelTitreMoyenne->AdjustBounds();
+}
+
+bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode) {
+    AffectationBrevetDefinirTable();
+    RemplirAffectationAutoMaitriseBrevet(mode);
+    bool applique = false;
+    {
+        TFicheAffectationAutoMaitriseBrevet fiche(mode);
+        if (fiche.ShowModal() == 1) {
+            const int position = fiche.SeuilMaitrise->value();
+            ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffectationAutoMaitriseBrevetTraitement"), [&] {
+                if (mode == 0) {
+                    TNote seuil = 0;
+                    NoteComposer(uint32_t(position / 2), uint32_t(position % 2 ? 50 : 0), seuil);
+                    CompterAffecterNiveauA2(seuil, true);
+                } else {
+                    TNoteCumul seuil = 0;
+                    NoteCumulComposer(uint32_t(position), 0, seuil);
+                    CompterAffecterAvisBrevet(seuil, true);
+                }
+            });
+            applique = true;
+        }
+    }
+    AffectationBrevetLibererTable();
+    return applique;
+}
+
+void InitialiserAffectationAutoMaitriseBrevet() {
+    Table = nullptr;
+    SeuilNiveauA2 = kSeuilNiveauA2ParDefaut;
+    SeuilAvisBrevet = kSeuilAvisBrevetParDefaut;
+}
+
+void FinaliserAffectationAutoMaitriseBrevet() { AffectationBrevetLibererTable(); }
+
+} // namespace tvl

@@ -1,0 +1,1039 @@
+// The marks screen and the typing of its marks and bonuses.
+#include "marks/saisie/EcnAffNote.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VCLEdit.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "marks/saisie/EcnDevoir.h"
+#include "marks/saisie/EcnLstService.h"
+#include "marks/saisie/EcnMessageNoteImpossible.h"
+#include "marks/saisie/EcnOptionAffichageNote.h"
+#include "objectdb/Traduction.h"
+#include "people/ConteneurPages.h"
+#include "people/OngletsNotesOrientation.h"
+#include "recordstore/Stockage.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/ListeServices.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationEleveService.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+using namespace vcl;
+
+TFicheAffichageNote* FicheAffichageNote = nullptr;
+EtatAffichageNotes EtatNotes;
+
+namespace {
+
+constexpr int kLignesTitreAN = 3;
+constexpr int kHauteurLigneAN = 19;
+constexpr TColor kGrisClairAN = TColor(0x00E1E1E1);  // RGB(225, 225, 225)
+constexpr TColor kGrisAN = TColor(0x00808080);
+constexpr TColor kRoseAN = TColor(0x00DFBFFF);       // RGB(255, 191, 223)
+constexpr TColor kOrangeAN = TColor(0x000080FF);     // RGB(255, 128, 0)
+constexpr TColor kAlterneAN = TColor(0x00F4F4F4);
+constexpr uint32_t kCentreAN = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+QWidget* gHoteAN = nullptr;
+
+TFicheAffichageNote* F() { return FicheAffichageNote; }
+std::string T(const char* cle) { return TraduireCle(cle); }
+
+bool SaisieNotesPermise() { return G_ModeModification && AdministrationEcrans.AutoriseSaisieNotes(); }
+
+bool ServiceDuProfesseurConnecte(uint32_t service) {
+    return !ProfesseurIndividuelConnecte() || ServiceEstDuProfesseurDe(service, ProfesseurConnecte);
+}
+
+Service LireServiceAN(uint32_t numero) {
+    Service s{};
+    SurEnregistrement(UniteServices(), numero, [&] { s = ServiceCourant(); });
+    return s;
+}
+
+std::string NomClasseAN(uint32_t classe) {
+    std::string t;
+    LireNomClasse(classe, t);
+    return t;
+}
+
+std::string NomGroupeAN(uint32_t groupe) {
+    std::string t;
+    SurEnregistrement(UniteGroupes(), groupe, [&] { t = GroupeCourant().Nom.Texte(); });
+    return t;
+}
+
+// A text wider than its cell is cut one character at a time with "." appended.
+std::string CouperAN(TCanvas& c, const std::string& texte, int largeur) {
+    std::string t = texte;
+    if (c.TextWidth(t) <= largeur) return t;
+    while (!t.empty() && c.TextWidth(t + ".") > largeur) t.pop_back();
+    return t + ".";
+}
+
+void TitreAN(TCanvas& c, TRect& r, const std::string& texte, int taille = 9) {
+    c.Brush.Color = clBtnFace;
+    c.FillRect(r);
+    c.Font.SetColor(clBlue);
+    c.Font.SetSize(taille);
+    c.Font.SetStyle(0);
+    DessinerTexteCellule(c, r, 1, 0, CouperAN(c, texte, r.Width() - 2), kCentreAN);
+}
+
+void CelluleMoyenneAN(TCanvas& c, TRect& r, const std::string& texte, TColor fond = kGrisClairAN) {
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetStyle(fsBold);
+    c.Font.SetSize(8);
+    c.Font.SetColor(!texte.empty() && texte.front() == '(' ? kGrisAN : clBlack);
+    DessinerTexteCellule(c, r, 1, 0, texte, kCentreAN);
+}
+
+// The test's link through which the pupil is concerned: its service has the row's class.
+bool LienDuDevoirPourLigne(uint32_t devoir, const LigneEleveGrille& l, RelationDevoirService& lien) {
+    bool trouve = false;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] {
+        struct Cherche {
+            const LigneEleveGrille* Ligne;
+            RelationDevoirService* Lien;
+            bool* Trouve;
+        } c{&l, &lien, &trouve};
+        PourChaqueRelationDevoirServiceDuDevoir(
+            [](void* d) {
+                auto& c = *static_cast<Cherche*>(d);
+                const RelationDevoirService r = RelationDevoirServiceCourante();
+                const Service s = LireServiceAN(r.Service);
+                if (s.Classe == c.Ligne->Classe || (s.Classe == 0 && s.Groupe != 0)) {
+                    *c.Lien = r;
+                    *c.Trouve = true;
+                    return true;
+                }
+                return false;
+            },
+            &c);
+    });
+    return trouve;
+}
+
+void Refuser(const char* cle) { AfficherMessage(true, T(cle), "", gmSimple, mbOK); }
+
+// Marking turned off for the service in the period: its link there says so (no link, no verdict).
+bool NotationInactive(uint32_t service, uint32_t periode) {
+    TTableStockage* t = UniteRelationsPeriodeService().Table();
+    if (!t || periode == 0) return false;
+    TPositionSauvee position(t);
+    return ChercherRelationPeriodeService(periode, ServicePorteurDeLiens(service)) && !RelationPeriodeServiceCourante().PeriodeActive;
+}
+
+} // namespace
+
+// ---- The form ---------------------------------------------------------------------------------------
+
+TFicheAffichageNote::TFicheAffichageNote() {
+    SetName("FicheAffichageNote");
+    SetBounds(0, 0, 1000, 600);
+    const auto panneau = [](QWidget* parent, const char* nom) {
+        auto* p = new TVyxPanel(parent);
+        p->SetName(nom);
+        return p;
+    };
+    const auto bouton = [](QWidget* parent, const char* nom, const std::string& texte) {
+        auto* b = new TButton(parent);
+        b->SetName(nom);
+        b->SetCaption(texte);
+        return b;
+    };
+    PanelNote = panneau(this, "PanelNote");
+    PanelNote->SetBounds(0, 0, 1000, 600);
+    PanelTitre = panneau(PanelNote, "PanelTitre");
+    PanelTitre->SetBounds(5, 0, 990, 20);
+    BtnCreer = bouton(PanelTitre, "BtnCreer", T("EcnAffNotesBtnCreer"));
+    BtnCreer->SetBounds(0, 0, 110, 20);
+    BtnCreer->setVisible(SaisieNotesPermise());
+    PanelTitreNote = panneau(PanelTitre, "PanelTitreNote");
+    PanelTitreNote->SetBounds(115, 0, 560, 20);
+    PanelTitreNote->SetCaption(T("EcnAffNotesLesServices"));
+    BtnOrdreChronologique = bouton(PanelTitre, "BtnOrdreChronologique", "<");
+    BtnOrdreChronologique->Tag = 1;
+    BtnOrdreChronologique->SetHint(T("EcnAffNotesAfficherOrdreChrono"));
+    BtnOrdreChronologiqueInverse = bouton(PanelTitre, "BtnOrdreChronologiqueInverse", ">");
+    BtnOrdreChronologiqueInverse->Tag = 0;
+    BtnOrdreChronologiqueInverse->SetHint(T("EcnAffNotesAfficherOrdreNonChrono"));
+    for (TButton* b : {BtnOrdreChronologique, BtnOrdreChronologiqueInverse}) {
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+    }
+    BtnOrdreChronologique->setChecked(EtatNotes.OrdreChronologique);
+    BtnOrdreChronologiqueInverse->setChecked(!EtatNotes.OrdreChronologique);
+    BtnOrdreChronologique->SetBounds(680, 0, 24, 20);
+    BtnOrdreChronologiqueInverse->SetBounds(705, 0, 24, 20);
+    BtnParametresAffichage = bouton(PanelTitre, "BtnParametresAffichage", "...");
+    BtnParametresAffichage->SetHint(T("EcnAffNoteChangerLesColonnes"));
+    BtnParametresAffichage->SetBounds(735, 0, 24, 20);
+    BtnOutil = bouton(PanelTitre, "BtnOutil", T("EcnAffNoteParametres"));
+    BtnOutil->SetHint(T("EcnAffNotesAfficherParam"));
+    BtnOutil->setCheckable(true);
+    BtnOutil->SetBounds(765, 0, 90, 20);
+    PanelAfficherColonnesSousServices = panneau(PanelTitre, "PanelAfficherColonnesSousServices");
+    PanelAfficherColonnesSousServices->SetBounds(860, 0, 24, 20);
+    PanelAfficherColonnesSousServices->Hide();
+    BtnAfficherColonnesSousServices =
+        bouton(PanelAfficherColonnesSousServices, "BtnAfficherColonnesSousServices", EtatNotes.ColonnesSousServices ? "<<" : ">>");
+    BtnAfficherColonnesSousServices->SetHint(
+        T(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
+    BtnAfficherColonnesSousServices->SetBounds(0, 0, 24, 20);
+
+    PanelGrilleNote = panneau(PanelNote, "PanelGrilleNote");
+    ListeEleves = new TVyxSortedStringList(PanelGrilleNote);
+    ListeEleves->SetName("ListeEleves");
+    ListeEleves->SetNombreTris(1);
+    ListeEleves->DefinirLibelleTri(1, T("TvlConstTri"));
+    auto* l = ListeEleves->Liste;
+    l->SetDefaultRowHeight(kHauteurLigneAN);
+    l->SetVyxOptions(AvecModification);
+    l->SetFixedRows(kLignesTitreAN);
+    ListeMoyennes = new TVyxStringList(PanelGrilleNote);
+    ListeMoyennes->SetName("ListeMoyennes");
+    ListeMoyennes->SetDefaultRowHeight(kHauteurLigneAN);
+    ListeMoyennes->SetVyxOptions(0);
+    ListeMoyennes->SetFixedRows(0);
+    PanelMoyenneClasse = panneau(PanelGrilleNote, "PanelMoyenneClasse");
+    PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
+    LabelMessage = new TLabel(PanelGrilleNote);
+    LabelMessage->SetName("LabelMessage");
+    StatusBarInfos = panneau(PanelGrilleNote, "StatusBarInfos");
+    StatusTexte = new TLabel(StatusBarInfos);
+    StatusTexte->SetName("StatusTexte");
+    StatusTexte->SetCaption(T("EcnAffNoteStatusNotationPossible"));
+    StatusDevoir = new TLabel(StatusBarInfos);
+    StatusDevoir->SetName("StatusDevoir");
+    StatusDevoir->Font().SetColor(clBlue);
+    PanelOptions = panneau(PanelNote, "PanelOptions");
+    PanelOptions->Hide();
+    BtnDetacher = bouton(PanelOptions, "BtnDetacher", "^");
+    BtnDetacher->SetHint(T("EcnAffNoteDetacherOutils"));
+    PanelMessage = panneau(PanelNote, "PanelMessage");
+    PanelMessage->Hide();
+    SBMessage = new TLabel(PanelMessage);
+    SBMessage->SetName("SBMessage");
+
+    // The list's rows are the work table's rows in display order.
+    const auto aller = [this](TObject*, TListCoord c) { return AllerALaLigne(c.Y); };
+    ListeEleves->SurAccederAuPremier = aller;
+    ListeEleves->SurAvancer = aller;
+    ListeEleves->SurRequeteSelection = [](TObject*, TListCoord) { return !TesterSaisieEnCours(); };
+    ListeEleves->SurTerminerEdition = [this](TVyxCustomList*) {
+        CalculerClesTriGrilleNotes();
+        ListeEleves->Invalidate();
+    };
+    ListeEleves->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
+        EtatNotes.NomColonneTri = ListeEleves->LireColonneTri(1);
+        Grille.ColonneTri = ListeEleves->LireNumeroColonne(EtatNotes.NomColonneTri) - 1;
+        CalculerClesTriGrilleNotes();
+        ListeEleves->Invalidate();
+    };
+    l->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) { GrilleMouseDown(b, s, x, y); };
+    l->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) { GrilleMouseMove(s, x, y); };
+    l->OnMouseLeave = [this](TObject*) { StatusDevoir->SetCaption(""); };
+
+    // Every command first ends an entry in progress, and does nothing more when one was.
+    BtnCreer->OnClick = [this](TObject*) {
+        if (TerminerSaisieEnCours(false)) return;
+        if (Service != 0 && CreerDevoirParFiche(Service) == mrOk) ActualiserAffichageNotes();
+    };
+    const auto chrono = [](TObject* o) {
+        if (TerminerSaisieEnCours(false)) return;
+        auto* b = dynamic_cast<TButton*>(o);
+        const bool voulu = b && b->Tag > 0;
+        if (voulu == EtatNotes.OrdreChronologique) return;
+        EtatNotes.OrdreChronologique = voulu;
+        ActualiserAffichageNotes();
+    };
+    BtnOrdreChronologique->OnClick = chrono;
+    BtnOrdreChronologiqueInverse->OnClick = chrono;
+    BtnAfficherColonnesSousServices->OnClick = [this](TObject*) {
+        if (TerminerSaisieEnCours(false)) return;
+        EtatNotes.ColonnesSousServices = !EtatNotes.ColonnesSousServices;
+        OptionsNotes.ColonnesSousServices = EtatNotes.ColonnesSousServices;
+        BtnAfficherColonnesSousServices->SetCaption(EtatNotes.ColonnesSousServices ? "<<" : ">>");
+        BtnAfficherColonnesSousServices->SetHint(
+            T(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
+        ActualiserAffichageNotes();
+    };
+    BtnParametresAffichage->OnClick = [this](TObject*) {
+        AfficherOptionsAffichageNotes(PanelAfficherColonnesSousServices->isVisible());
+        ActualiserAffichageNotes();
+    };
+}
+
+TFicheAffichageNote::~TFicheAffichageNote() {
+    if (GrilleNotesCourante == &Grille) GrilleNotesCourante = nullptr;
+    if (FicheAffichageNote == this) FicheAffichageNote = nullptr;
+}
+
+int TFicheAffichageNote::LigneGrilleDe(size_t ligne) const {
+    for (size_t i = 0; i < Grille.Ordre.size(); ++i)
+        if (Grille.Ordre[i] == ligne) return int(i) + kLignesTitreAN;
+    return -1;
+}
+
+bool TFicheAffichageNote::AllerALaLigne(int ligneGrille) {
+    const int i = ligneGrille - kLignesTitreAN;
+    if (i < 0 || size_t(i) >= Grille.Ordre.size()) return false;
+    Grille.LigneCourante = Grille.Ordre[size_t(i)];
+    return StockageAllerAuRecord(UniteEleves().Table(), Grille.Lignes[Grille.LigneCourante].Eleve);
+}
+
+int TFicheAffichageNote::NumeroPremiereColonneDevoir() const {
+    // name, class, rank, count, net, raw, the sub-services, three periods, bonus, then the tests
+    return 11 + int(Grille.SousServices.size());
+}
+
+int TFicheAffichageNote::ColonneDevoirDuNumero(int numero) const {
+    const int i = numero - NumeroPremiereColonneDevoir();
+    return i >= 0 && size_t(i) < Grille.Colonnes.size() ? i : -1;
+}
+
+void TFicheAffichageNote::ConstruireColonnesNotes() {
+    TVyxSortedStringList* l = ListeEleves;
+    l->SupprimerColonnes();
+    const bool edition = SaisieNotesPermise() && ServiceDuProfesseurConnecte(Service);
+    const bool avecDevoirs = !Grille.Colonnes.empty();
+    const auto titre = [](std::function<std::string()> texte, int taille = 9) {
+        // one text over the three title rows: each row paints its part of it
+        return [texte, taille](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = clBtnFace;
+            c.FillRect(r);
+            if (row != 1) return;
+            c.Font.SetColor(clBlue);
+            c.Font.SetSize(taille);
+            c.Font.SetStyle(0);
+            DessinerTexteCellule(c, r, 1, 0, CouperAN(c, texte(), r.Width() - 2), kCentreAN);
+        };
+    };
+    const auto cellule = [this](std::function<std::string()> texte, bool moyenne) {
+        return [this, texte, moyenne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            if (!AllerALaLigne(row)) return;
+            auto& c = liste->Canvas();
+            if (moyenne) return CelluleMoyenneAN(c, r, texte());
+            const bool choisie = etat & gdSelected;
+            c.Brush.Color = choisie ? clActiveCaption : clBtnFace;
+            c.FillRect(r);
+            c.Font.SetColor(choisie ? clWhite : clBlack);
+            c.Font.SetStyle(fsBold);
+            c.Font.SetSize(9);
+            DessinerTexteCellule(c, r, 2, 0, CouperAN(c, texte(), r.Width() - 4), DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+        };
+    };
+    const GrilleNotes& g = Grille;
+    l->AjouterColonne("NomEleveAffNote", 120,
+                      titre([&g] {
+                          return g.Lignes.size() == 1 ? T("EcnAffNoteLEleve")
+                                                      : std::to_string(g.Lignes.size()) + " " + T("TvlConstEleves");
+                      }),
+                      nullptr, cellule([&g] { return TexteNomEleveLigne(g.Lignes[g.LigneCourante]); }, false), nullptr, "");
+    l->AjouterColonne("NomClasseAffNote", 50,
+                      titre([&g] { return T(g.Lignes.size() == 1 ? "TvlConstClasse" : "TvlConstClasses"); }), nullptr,
+                      cellule([&g] { return TexteClasseLigne(g.Lignes[g.LigneCourante]); }, false), nullptr, "");
+    l->AjouterColonne("ClassementAffNote", 50, titre([] { return T("EcnAffNoteClassement"); }), nullptr,
+                      cellule(
+                          [&g] {
+                              const LigneEleveGrille& x = g.Lignes[g.LigneCourante];
+                              return NoteEstNumerique(x.MoyenneBrute) && x.Rang > 0 ? std::to_string(x.Rang) : std::string("-");
+                          },
+                          false),
+                      nullptr, "");
+    const bool surMoyenne = OptionsNotes.NbNotesSupMoyenneClasse;
+    l->AjouterColonne("NbNotesAffNote", 50,
+                      titre([surMoyenne] { return T(surMoyenne ? "EcnAffNoteNbNotesSupMoyenneClasse" : "EcnAffNoteNbNotesSupDix"); }),
+                      nullptr,
+                      cellule(
+                          [&g] {
+                              const LigneEleveGrille& x = g.Lignes[g.LigneCourante];
+                              return NoteEstNumerique(x.MoyenneBrute) ? std::to_string(x.NombreNotes) : std::string("-");
+                          },
+                          false),
+                      nullptr, T(surMoyenne ? "EcnAffNoteNbNotesSupMoyClasse" : "EcnAffNoteNbNotesSup"));
+    l->AjouterColonne("MoyNetteEleve", 50, titre([] { return T("EcnAffNoteMoyNette"); }), nullptr,
+                      cellule([&g] { return TexteMoyenneNetteLigne(g); }, true), nullptr,
+                      T(g.ModeAnnee ? "EcnAffNoteHintMNette1" : "EcnAffNoteHintMNette"));
+    l->AjouterColonne("MoyBruteEleve", 50, titre([] { return T("EcnAffNoteMoyenneBrute"); }), nullptr,
+                      cellule([&g] { return TexteMoyenneBruteLigne(g); }, true), nullptr,
+                      T(g.ModeAnnee ? "EcnAffNoteHintMBrute1" : "EcnAffNoteHintMBrute"));
+    for (size_t i = 0; i < g.SousServices.size(); ++i) {
+        l->AjouterColonne(std::to_string(i) + "SousService", 50,
+                          [&g, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+                              const std::string t = row == 0   ? T("EcnAffNoteMoySousService")
+                                                    : row == 1 ? TexteNomSousService(i, g)
+                                                               : TexteCoefficientSousService(i, g);
+                              TitreAN(liste->Canvas(), r, t, 8);
+                          },
+                          nullptr, cellule([&g, i] { return TexteMoyenneSousServiceLigne(i, g); }, true), nullptr, "");
+    }
+    const bool semestres = GenrePeriodesCalcul(LireServiceAN(Service).Classe) == 2;
+    for (int p = 1; p <= 3; ++p) {
+        const std::string cle = p == 3 ? "EcnAffNoteMoyT3" : (semestres ? "EcnAffNoteMoyS" : "EcnAffNoteMoyT") + std::to_string(p);
+        l->AjouterColonne("MoyT" + std::to_string(p) + "AffNote", 50, titre([cle] { return T(cle.c_str()); }), nullptr,
+                          cellule([&g, p] { return TexteMoyennePeriodeLigne(p, g); }, true), nullptr, "");
+    }
+    l->AjouterColonne("BONUSAffNote", 50, titre([] { return T("EcnAffNoteBonus"); }), nullptr,
+                      [this](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+                          if (!AllerALaLigne(row)) return;
+                          auto& c = liste->Canvas();
+                          c.Brush.Color = clWhite;
+                          c.FillRect(r);
+                          c.Font.SetColor(clBlack);
+                          c.Font.SetStyle((etat & gdSelected) ? fsBold : 0);
+                          DessinerTexteCellule(c, r, 1, 0, TexteBonusLigne(Grille.Lignes[Grille.LigneCourante]), kCentreAN);
+                      },
+                      edition && avecDevoirs
+                          ? TEditionColonne([](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+                                SaisirBonusCellule(liste, col, row, c, t);
+                            })
+                          : TEditionColonne(),
+                      "");
+    const int decalage = AfficherBrute ? 5 : 4;
+    for (size_t i = 0; i < g.Colonnes.size(); ++i) {
+        const auto titreDevoir = [this, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            if (i >= Grille.Colonnes.size()) return;
+            const ColonneDevoirGrille& d = Grille.Colonnes[i];
+            c.Brush.Color = clWhite;
+            c.FillRect(r);
+            c.Font.SetSize(8);
+            c.Font.SetColor(clBlue);
+            c.Font.SetStyle(0);
+            if (row == 0) {
+                DessinerTexteCellule(c, r, 1, 0, TexteDateColonne(d), kCentreAN);
+                if (d.Verrouille) {
+                    c.Brush.Color = clRed;
+                    c.FillRect(Rect(r.Left + 1, r.Top + 1, r.Left + 20, r.Top + 5));
+                }
+                if (d.Facultatif || d.Bonus) {
+                    c.Brush.Color = d.Bonus ? clLime : kOrangeAN;
+                    c.FillRect(Rect(r.Right - 20, r.Top + 1, r.Right - 1, r.Top + 5));
+                }
+            } else if (row == 1) {
+                std::string nom;
+                bool sous = false;
+                SurEnregistrement(UniteServices(), d.Service, [&] {
+                    nom = LibelleService();
+                    sous = !ServiceCourant().Principal;
+                });
+                c.Font.SetStyle(sous ? fsItalic : 0);
+                DessinerTexteCellule(c, r, 1, 0, CouperAN(c, nom, r.Width() - 4), kCentreAN);
+            } else {
+                std::string t = FormaterNombre(NoteEnReel(d.Coefficient), NoteCentiemes(d.Coefficient) ? 2 : 0, SeparateurDecimal);
+                if (d.Bareme != kNoteVingt) t += " - /" + FormaterNombre(NoteEnReel(d.Bareme), 0, SeparateurDecimal);
+                DessinerTexteCellule(c, r, 1, 0, t, kCentreAN);
+            }
+        };
+        const auto celluleDevoir = [this, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+            if (!AllerALaLigne(row) || i >= Grille.Colonnes.size()) return;
+            auto& c = liste->Canvas();
+            const LigneEleveGrille& x = Grille.Lignes[Grille.LigneCourante];
+            if (i >= x.Notes.size()) return;
+            const std::string t = TexteNoteCellule(i, Grille);
+            c.Font.SetSize(9);
+            if (!t.empty()) {
+                c.Brush.Color = (row - kLignesTitreAN) % 2 ? kAlterneAN : clWhite;
+                c.FillRect(r);
+                const int rang = int(i) + 1;
+                const bool gras = (rang == x.MeilleureNote && Grille.PoidsMeilleure != kNoteUn) ||
+                                  (rang == x.PireNote && Grille.PoidsPire != kNoteUn);
+                c.Font.SetStyle(gras ? fsBold : 0);
+                c.Font.SetColor(t.front() == '(' ? kGrisAN : clBlack);
+                DessinerTexteCellule(c, r, 1, 0, t, kCentreAN);
+            } else if (x.Notes[i] == kNoteSansValeurEncore) {
+                c.Brush.Color = kGrisClairAN;
+                c.FillRect(r);
+                c.Font.SetSize(6);
+                c.Font.SetStyle(fsBold);
+                c.Font.SetColor(clBlack);
+                c.TextOut(r.Left + r.Width() / 2 + 4, r.Top + 3, "?");
+            } else {
+                c.Brush.Color = kGrisAN;
+                c.FillRect(r);
+            }
+            if (etat & gdSelected) {
+                c.Pen.Color = clBlack;
+                c.MoveTo(r.Left, r.Top);
+                c.LineTo(r.Right, r.Top);
+                c.MoveTo(r.Left, r.Bottom - 1);
+                c.LineTo(r.Right, r.Bottom - 1);
+            }
+        };
+        l->AjouterColonne(std::to_string(i + size_t(decalage)), 40, titreDevoir, nullptr, celluleDevoir,
+                          edition ? TEditionColonne([](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
+                              SaisirNoteCellule(liste, col, row, c, t);
+                          })
+                                  : TEditionColonne(),
+                          "");
+    }
+    // What is shown.
+    l->AfficherColonneNommee("NomClasseAffNote", Grille.ColonneClasse);
+    l->AfficherColonneNommee("ClassementAffNote", OptionsNotes.Classement);
+    l->AfficherColonneNommee("NbNotesAffNote", OptionsNotes.NbNotesSupDix || OptionsNotes.NbNotesSupMoyenneClasse);
+    l->AfficherColonneNommee("MoyBruteEleve", AfficherBrute);
+    for (size_t i = 0; i < g.SousServices.size(); ++i) l->AfficherColonneNommee(std::to_string(i) + "SousService", avecDevoirs);
+    for (int p = 1; p <= 3; ++p)
+        l->AfficherColonneNommee("MoyT" + std::to_string(p) + "AffNote", avecDevoirs && ColonnesPeriodes[size_t(p - 1)]);
+    l->AfficherColonneNommee("BONUSAffNote", avecDevoirs && ColonneBonus);
+    if (!EtatNotes.OrdreChronologique) {
+        // the third period first, newest first like the tests
+        l->DeplacerColonneNommee("MoyT3AffNote", l->LireRangColonneNommee("MoyT1AffNote"));
+        l->DeplacerColonneNommee("MoyT1AffNote", l->LireRangColonneNommee("MoyT3AffNote") + 1);
+    }
+    int fixes = 2 + (AfficherBrute ? 1 : 0) + (avecDevoirs && ColonneBonus ? 1 : 0) + (Grille.ColonneClasse ? 1 : 0) +
+                (OptionsNotes.Classement ? 1 : 0) + (OptionsNotes.NbNotesSupDix || OptionsNotes.NbNotesSupMoyenneClasse ? 1 : 0);
+    if (avecDevoirs) {
+        fixes += int(g.SousServices.size());
+        for (bool p : ColonnesPeriodes) fixes += p ? 1 : 0;
+    }
+    l->Liste->SetFixedCols(std::min(fixes, std::max(0, l->Liste->ColCount() - 1)));
+    l->Liste->SetFixedRows(kLignesTitreAN);
+    const std::string tri = l->Liste->EstColonneNommeeAffichee(EtatNotes.NomColonneTri) ? EtatNotes.NomColonneTri : "NomEleveAffNote";
+    EtatNotes.NomColonneTri = tri;
+    l->DefinirColonneTri(1, tri);
+    Grille.ColonneTri = l->LireNumeroColonne(tri) - 1;
+    CalculerClesTriGrilleNotes();
+    l->ViderSelection();
+    l->Liste->SetRowCount(kLignesTitreAN + int(g.Lignes.size()));
+    l->setVisible(!g.Lignes.empty());
+}
+
+void TFicheAffichageNote::ConstruireBandeMoyennes() {
+    TVyxStringList* b = ListeMoyennes;
+    b->SupprimerColonnes();
+    const GrilleNotes& g = Grille;
+    const auto classe = [](std::function<std::string()> texte) {
+        return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = kRoseAN;
+            c.FillRect(r);
+            c.Font.SetStyle(fsBold);
+            c.Font.SetColor(clRed);
+            DessinerTexteCellule(c, r, 1, 0, texte(), kCentreAN);
+        };
+    };
+    b->AjouterColonne("MoyenneNette", 50, nullptr, nullptr, classe([&g] { return TexteMoyenneNetteClasse(g); }), nullptr,
+                      T("EcnAffNoteHintMoyDesMoyEleves"));
+    b->AjouterColonne("MoyenneBrute", 50, nullptr, nullptr, classe([&g] { return TexteMoyenneBruteClasse(g); }), nullptr, "");
+    for (size_t i = 0; i < g.SousServices.size(); ++i)
+        b->AjouterColonne(std::to_string(i) + "SousService", 50, nullptr, nullptr,
+                          [&g, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                              CelluleMoyenneAN(liste->Canvas(), r, TexteMoyenneSousService(i, g));
+                          },
+                          nullptr, "");
+    for (int p = 1; p <= 3; ++p)
+        b->AjouterColonne("MoyenneT" + std::to_string(p), 50, nullptr, nullptr,
+                          classe([&g, p] { return TexteMoyennePeriodeClasse(p, g); }), nullptr, "");
+    b->AjouterColonne("BONUS", 50, nullptr, nullptr,
+                      [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                          liste->Canvas().Brush.Color = clBtnFace;
+                          liste->Canvas().FillRect(r);
+                      },
+                      nullptr, "");
+    const int decalage = AfficherBrute ? 4 : 3;
+    for (size_t i = 0; i < g.Colonnes.size(); ++i)
+        b->AjouterColonne(std::to_string(i + size_t(decalage)), 40, nullptr, nullptr,
+                          [&g, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+                              const std::string t = TexteMoyenneColonne(i, g);
+                              auto& c = liste->Canvas();
+                              c.Brush.Color = t.empty() ? kGrisAN : clWhite;
+                              c.FillRect(r);
+                              c.Font.SetStyle(0);
+                              c.Font.SetColor(clBlack);
+                              DessinerTexteCellule(c, r, 1, 0, t, kCentreAN);
+                          },
+                          nullptr, "");
+    b->AfficherColonneNommee("MoyenneBrute", AfficherBrute);
+    for (int p = 1; p <= 3; ++p) b->AfficherColonneNommee("MoyenneT" + std::to_string(p), ColonnesPeriodes[size_t(p - 1)]);
+    b->AfficherColonneNommee("BONUS", ColonneBonus);
+    if (!EtatNotes.OrdreChronologique) {
+        b->DeplacerColonneNommee("MoyenneT3", b->LireRangColonneNommee("MoyenneT1"));
+        b->DeplacerColonneNommee("MoyenneT1", b->LireRangColonneNommee("MoyenneT3") + 1);
+    }
+    b->SetFixedRows(0);
+    b->SetRowCount(1);
+    b->setVisible(!g.Colonnes.empty());
+}
+
+void TFicheAffichageNote::DisposerGrilleNotes() {
+    const int largeur = PanelNote->width(), hauteur = PanelNote->height();
+    PanelTitre->SetBounds(5, 0, std::max(0, largeur - 10), 20);
+    const int basOutils = PanelOptions->isVisible() ? PanelOptions->height() : 0;
+    PanelGrilleNote->SetBounds(5, 23, std::max(0, largeur - 35), std::max(0, hauteur - 23 - basOutils));
+    const int lignes = kLignesTitreAN + int(Grille.Lignes.size());
+    const int bande = Grille.Colonnes.empty() ? 0 : 44;
+    const int statut = 20;
+    // rows and grid lines, plus what the sort cursors' strip and the frame take above the rows
+    auto* interne = ListeEleves->Liste;
+    const int entete = ListeEleves->height() > 0 && interne->Client()->height() > 0
+                           ? std::max(24, ListeEleves->height() - interne->Client()->height())
+                           : 24 + 12;
+    int h = lignes * (kHauteurLigneAN + 1) + entete;
+    const int place = PanelGrilleNote->height() - bande - statut - 6;
+    auto* liste = ListeEleves->Liste;
+    int w = 5 + (Grille.ColonneClasse ? 1 : 0);
+    for (int c = 0; c < liste->ColCount(); ++c) w += liste->LireLargeurCol(c) + 1;
+    if (h > place) {
+        h = std::max(0, (place - entete) / (kHauteurLigneAN + 1)) * (kHauteurLigneAN + 1) + entete + 4;
+        w += 17;
+    }
+    w = std::min(w, PanelGrilleNote->width() - 6);
+    ListeEleves->SetBounds(3, 3, std::max(0, w), std::max(0, h));
+    // the strip above the rows known now: every row in view when there is room
+    const int manque = lignes * (kHauteurLigneAN + 1) - interne->Client()->height();
+    if (manque > 0 && h + manque <= place) {
+        h += manque;
+        ListeEleves->SetBounds(3, 3, std::max(0, w), h);
+    }
+    int colonnes = 0;
+    for (int c = 0; c < liste->ColCount(); ++c) colonnes += liste->LireLargeurCol(c) + 1;
+    const int manqueLargeur = colonnes - interne->Client()->width();
+    if (manqueLargeur > 0) {
+        w = std::min(w + manqueLargeur, PanelGrilleNote->width() - 6);
+        ListeEleves->SetBounds(3, 3, std::max(0, w), h);
+    }
+    // The strip starts under the net-average column: its test cells stay under the test columns.
+    const int xNette = ListeEleves->LireAbscisseColonneNommee("MoyNetteEleve");
+    PanelMoyenneClasse->SetBounds(3, 3 + h + 2, ListeEleves->LireLargeurColonneNommee("NomEleveAffNote"), 25);
+    PanelMoyenneClasse->setVisible(!Grille.Colonnes.empty());
+    int wb = 0;
+    for (int c = 0; c < ListeMoyennes->ColCount(); ++c) wb += ListeMoyennes->LireLargeurCol(c) + 1;
+    ListeMoyennes->SetBounds(3 + std::max(0, xNette), 3 + h + 2, std::min(wb + 4, std::max(0, PanelGrilleNote->width() - xNette - 6)),
+                             kHauteurLigneAN + 5);
+    LabelMessage->SetBounds(3 + w + 10, 3 + h / 2, std::max(0, PanelGrilleNote->width() - w - 20), 20);
+    StatusBarInfos->SetBounds(0, PanelGrilleNote->height() - statut, PanelGrilleNote->width(), statut);
+    StatusTexte->SetBounds(2, 2, PanelGrilleNote->width() * 65 / 100, statut - 4);
+    StatusDevoir->SetBounds(PanelGrilleNote->width() * 65 / 100 + 4, 2, PanelGrilleNote->width() * 35 / 100 - 6, statut - 4);
+}
+
+void TFicheAffichageNote::RepeindreLigneEtBande(int ligneGrille) {
+    ListeEleves->InvaliderLigne(ligneGrille);
+    if (OptionsNotes.Classement) ListeEleves->Invalidate();
+    if (OptionsNotes.NbNotesSupDix || OptionsNotes.NbNotesSupMoyenneClasse) ListeEleves->Invalidate();
+    ListeMoyennes->InvaliderLigne(0);
+}
+
+// ---- Mouse ------------------------------------------------------------------------------------------
+
+void TFicheAffichageNote::GrilleMouseDown(TMouseButton b, TShiftState s, int x, int y) {
+    if (b != TMouseButton::mbLeft || Service == 0) return;
+    auto* liste = ListeEleves->Liste;
+    TInfosDessin infos;
+    liste->CalculerInfosDessin(infos);
+    const TListCoord cell = liste->CalculerCelluleDuPoint(x, y, infos);
+    if (cell.X < 0) return;
+    const int numero = liste->LireNumeroColonneAffichee(cell.X + 1);
+    const int devoir = ColonneDevoirDuNumero(numero);
+    if (cell.Y < kLignesTitreAN) {
+        // a double click on a test's title opens the test dialog on it
+        if ((s & ssDouble) && devoir >= 0) {
+            if (TerminerSaisieEnCours(false)) return;
+            StockageAllerAuRecord(UniteTableDevoirs().Table(), Grille.Colonnes[size_t(devoir)].Devoir);
+            if (ModifierDevoirParFiche(false) == mrOk) ActualiserAffichageNotes();
+        }
+        return;
+    }
+    if (devoir < 0) {
+        if (cell.X < liste->FixedCols()) {
+            liste->ViderSelection();
+            liste->SelectionnerLigne(cell.Y - kLignesTitreAN + 1);
+            ListeEleves->Invalidate();
+        }
+        return;
+    }
+    if (!AllerALaLigne(cell.Y)) return;
+    const ColonneDevoirGrille& d = Grille.Colonnes[size_t(devoir)];
+    LigneEleveGrille& l = Grille.Lignes[Grille.LigneCourante];
+    const uint8_t etat = l.Etats[size_t(devoir)];
+    if (d.Verrouille || (etat != ecHorsClasse && etat != ecHorsService)) return;
+    if (TerminerSaisieEnCours(false)) return;
+    // the group to explain: the link service's group when the pupil was not in it on the date
+    RelationDevoirService lien{};
+    uint32_t groupe = 0, classe = l.Classe;
+    if (LienDuDevoirPourLigne(d.Devoir, l, lien)) {
+        const tvl::Service sl = LireServiceAN(lien.Service);
+        if (sl.Classe) classe = sl.Classe;
+        if (sl.Groupe != 0) {
+            bool dedans = false;
+            SurEnregistrement(UniteEleves(), l.Eleve, [&] { dedans = EleveEstDansGroupeALaDate(sl.Groupe, d.Date); });
+            if (!dedans) groupe = sl.Groupe;
+        }
+    }
+    // The dialog may have moved the membership or the test's date: the grid is built again once
+    // the list is out of its mouse handler.
+    if (AfficherMessageNoteImpossible(l.Eleve, d.Devoir, classe, groupe) == 1 && F())
+        QTimer::singleShot(0, F(), [] { ActualiserAffichageNotes(); });
+}
+
+void TFicheAffichageNote::GrilleMouseMove(TShiftState, int x, int y) {
+    auto* liste = ListeEleves->Liste;
+    TInfosDessin infos;
+    liste->CalculerInfosDessin(infos);
+    const TListCoord cell = liste->CalculerCelluleDuPoint(x, y, infos);
+    const int devoir = cell.X < 0 ? -1 : ColonneDevoirDuNumero(liste->LireNumeroColonneAffichee(cell.X + 1));
+    Qt::CursorShape curseur = Qt::ArrowCursor;
+    std::string etiquette, bulle;
+    if (devoir >= 0) {
+        const ColonneDevoirGrille& d = Grille.Colonnes[size_t(devoir)];
+        SurEnregistrement(UniteTableDevoirs(), d.Devoir, [&] { etiquette = CommentaireDevoir(DevoirEnCours()); });
+        if (cell.Y < kLignesTitreAN) {
+            curseur = Qt::PointingHandCursor;
+        } else if (!SaisieNotesPermise() || !ServiceDuProfesseurConnecte(d.Service)) {
+            curseur = Qt::ForbiddenCursor;
+        } else if (AllerALaLigne(cell.Y)) {
+            const uint8_t etat = Grille.Lignes[Grille.LigneCourante].Etats[size_t(devoir)];
+            static const char* const kBulles[] = {"", "EcnAffNoteDevoirPasDansPeriode", "EcnAffNoteElevePasDansClasse",
+                                                  "EcnAffNoteElevePasDansService"};
+            if (etat != ecApplicable) {
+                curseur = Qt::PointingHandCursor;
+                bulle = T(kBulles[etat]);
+            }
+        }
+    }
+    liste->viewport()->setCursor(curseur);
+    liste->viewport()->setToolTip(QString::fromLatin1(bulle.c_str()));
+    StatusDevoir->SetCaption(etiquette.empty() ? "" : T("EcnAffNoteDevoir") + " " + etiquette);
+}
+
+// ---- Typing a mark or a bonus -------------------------------------------------------------------------
+
+void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction) {
+    TFicheAffichageNote* f = F();
+    if (!f || !liste) return;
+    TPositionSauvee curseurDevoirs(UniteTableDevoirs().Table());
+    const int devoir = f->ColonneDevoirDuNumero(f->ListeEleves->LireNumeroColonneAffichee(col + 1));
+    if (devoir < 0 || !f->AllerALaLigne(row)) return;
+    ColonneDevoirGrille& d = f->Grille.Colonnes[size_t(devoir)];
+    const size_t ligne = f->Grille.LigneCourante;
+    LigneEleveGrille& l = f->Grille.Lignes[ligne];
+    // 1. a locked test
+    bool verrouille = false;
+    SurEnregistrement(UniteTableDevoirs(), d.Devoir, [&] { verrouille = DevoirEnCours().Verrouille != 0; });
+    if (verrouille) {
+        Refuser("EcnAffNoteDevoirVerrouille");
+        continuer = false;
+        return;
+    }
+    // 2. the period of the pupil's link closed for marks, whatever the other periods
+    RelationDevoirService lien{};
+    if (LienDuDevoirPourLigne(d.Devoir, l, lien) &&
+        (TesterClotureNotesPeriodeService(lien.PeriodePrincipale, lien.Service) ||
+         (lien.PeriodeSecondaire != 0 && TesterClotureNotesPeriodeService(lien.PeriodeSecondaire, lien.Service)))) {
+        Refuser("EcnAffNotePeriodeCloturee");
+        continuer = false;
+        return;
+    }
+    // 3. a cell that does not apply: no editor, the list goes on
+    const TNote avant = l.Notes[size_t(devoir)];
+    if (avant == kNoteSansValeurEncore) return;
+    // 4.
+    TNote note = avant;
+    TypeToucheDeValidation touche = tvAucune;
+    const TRect r = liste->CalculerRectangleCellule(col, row);
+    const bool ok = SaisirNoteDansRectangle(liste->Controle(), r, true, false, 0, d.Bareme, TesterToucheNavigation, touche, note);
+    const TFinSaisie fin = FinSaisie;
+    if (!F()) return;
+    // 5. written at once, then the row, the class level and the strip again
+    if (ok && note != avant) {
+        const uint32_t eleve = l.Eleve;
+        if (NotesDEleveChercher(d.Devoir, eleve)) {
+            if (note == kNoteSansValeur) NoteDEleveSupprimer(nullptr);
+            else NoteDEleveModifierValeur(note, true);
+        } else if (note != kNoteSansValeur) {
+            NoteDEleveCreer(note, eleve, d.Devoir, true);
+        }
+        f->Grille.LigneCourante = ligne;
+        CalculerLigneEleve(f->Service);
+        CalculerMoyennesGrilleNotes();
+        f->RepeindreLigneEtBande(row);
+    }
+    // 6.
+    direction = (fin & fsException) ? tvAucune : touche;
+    continuer = !(fin & fsAbandonnee) && !(fin & fsSortie) && !(fin & fsException);
+}
+
+void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction) {
+    TFicheAffichageNote* f = F();
+    if (!f || !liste || !f->AllerALaLigne(row)) return;
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    if (sel.Genre != 2 || sel.Periode == 0) {
+        Refuser("EcnAffNoteBonusNonModifiable");
+        continuer = false;
+        return;
+    }
+    if (TesterClotureNotesPeriodeService(sel.Periode, f->Service)) {
+        Refuser("EcnAffNoteBonusPeriodeCloturee");
+        continuer = false;
+        return;
+    }
+    const size_t ligne = f->Grille.LigneCourante;
+    const uint32_t eleve = f->Grille.Lignes[ligne].Eleve;
+    TNote bonus = f->Grille.Lignes[ligne].Bonus;
+    const TNote avant = bonus;
+    TypeToucheDeValidation touche = tvAucune;
+    const TRect r = liste->CalculerRectangleCellule(col, row);
+    const bool ok = SaisirNoteDansRectangle(liste->Controle(), r, true, false, NoteRendreNegative(kNoteVingt), kNoteVingt,
+                                            TesterToucheNavigation, touche, bonus);
+    const TFinSaisie fin = FinSaisie;
+    if (!F()) return;
+    // a number (signed) or empty; a special mark's label is no bonus
+    if (ok && bonus != avant && (bonus == kNoteSansValeur || bonus < kNoteNonRendu)) {
+        bool change = false;
+        SurEnregistrement(UniteEleves(), eleve, [&] {
+            SurEnregistrement(UniteServices(), f->Service, [&] { change = DefinirBonusEleveService(int16_t(bonus), sel.Periode); });
+        });
+        if (change) {
+            f->Grille.LigneCourante = ligne;
+            CalculerLigneEleve(f->Service);
+            CalculerMoyennesGrilleNotes();
+            f->RepeindreLigneEtBande(row);
+        }
+    }
+    direction = (fin & fsException) ? tvAucune : touche;
+    continuer = !(fin & fsAbandonnee) && !(fin & fsSortie) && !(fin & fsException);
+}
+
+// ---- Docking, refresh, layout -------------------------------------------------------------------------
+
+void AfficherNotesDansPanneau(QWidget* hote) {
+    if (EtatNotes.Ancre || !hote) return;
+    if (FicheAffichageNote) {
+        if (DesinscrireFicheOuverte(FicheAffichageNote)) delete FicheAffichageNote;
+        FicheAffichageNote = nullptr;
+    }
+    FicheAffichageNote = new TFicheAffichageNote();
+    gHoteAN = hote;
+    EtatNotes.Ancre = true;
+    ActiverAffichageNotes();
+    PoserDansHote(FicheAffichageNote->PanelNote, hote);
+    FicheAffichageNote->PanelNote->Show();
+    AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
+    ActualiserAffichageNotes();
+}
+
+void RetirerNotesDuPanneau() {
+    if (!EtatNotes.Ancre) return;
+    TFicheAffichageNote* f = F();
+    EtatNotes.Ancre = false;
+    gHoteAN = nullptr;
+    if (!f) return;
+    f->PanelNote->Hide();
+    DesactiverAffichageNotes();
+    RetirerListeServicesSelection();
+    f->PanelNote->SetParent(f);
+    InscrireFicheOuverte(f, &FicheAffichageNote);
+}
+
+void ActiverAffichageNotes() {
+    if (TFicheAffichageNote* f = F()) GrilleNotesCourante = &f->Grille;
+}
+
+void DesactiverAffichageNotes() {
+    LibererGrilleNotes();
+    if (TFicheAffichageNote* f = F(); f && GrilleNotesCourante == &f->Grille) GrilleNotesCourante = nullptr;
+}
+
+void ActualiserAffichageNotes() {
+    TFicheAffichageNote* f = F();
+    if (!EtatNotes.Ancre || !f) return;
+    GrilleNotesCourante = &f->Grille;
+    f->Grille.AfficherRangs = OptionsNotes.Classement;
+    f->Grille.CompterSurMoyenneClasse = OptionsNotes.NbNotesSupMoyenneClasse;
+    f->Grille.ColonnesSousServices = EtatNotes.ColonnesSousServices && OptionsNotes.ColonnesSousServices;
+    f->AfficherBrute = OptionsNotes.MoyenneBrute;
+    const uint32_t service = ServiceCourantListeServicesSelection();
+    f->Service = service;
+    f->SaisieAutorisee = SaisieNotesPermise();
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const bool annee = ModeCalculMoyennes == 1;
+    if (service != 0) {
+        const Service s = LireServiceAN(service);
+        const bool inactif = sel.Genre == 2 && NotationInactive(service, sel.Periode);
+        if (inactif) {
+            LibererGrilleNotes();
+            f->BtnCreer->Hide();
+            f->PanelGrilleNote->Hide();
+            std::string periode;
+            SurEnregistrement(UnitePeriodes(), sel.Periode, [&] { periode = PeriodeCourante().Nom.Texte(); });
+            f->PanelTitreNote->SetCaption(T("EcnaffNotesServiceNotationInactif") + " " + periode);
+            // the columns follow the emptied work tables
+            f->ColonnesPeriodes = {};
+            f->ColonneBonus = false;
+            f->ConstruireColonnesNotes();
+            f->ConstruireBandeMoyennes();
+            ActualiserMessageNotes();
+            return;
+        }
+        f->PanelGrilleNote->Show();
+        LongSet ressources = SelectionRessources.Courante().Ensemble();
+        ConstruireGrilleNotes(uint8_t(SelectionRessources.Genre), service, ressources, s.Principal && s.Groupe == 0,
+                              EtatNotes.OrdreChronologique);
+        const int classeTaille = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5;
+        std::string titre;
+        if (s.Classe && s.Groupe) {
+            f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
+            const std::string c = NomClasseAN(s.Classe), g = NomGroupeAN(s.Groupe);
+            titre = classeTaille >= 5   ? T("EcnAffNoteElevesDeLaClasse") + " " + c + " " + T("EcnAffNoteDansLeGroupe") + " " + g
+                    : classeTaille == 4 ? T("EcnAffNoteElevesDeLa") + " " + c + " " + T("EcnAffNoteElevesDans") + " " + g
+                                        : c + " > " + g;
+        } else if (s.Groupe) {
+            f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneGroupe") + " ");
+            titre = T(classeTaille < 4 ? "TvlConstGroupe" : "EcnAffNoteTitreGroupe") + " " + NomGroupeAN(s.Groupe);
+        } else {
+            f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
+            titre = T(classeTaille < 4 ? "TvlConstClasse" : "EcnAffNoteTitreClasse") + " " + NomClasseAN(s.Classe);
+        }
+        if (SelectionRessources.Genre == 3 && s.Professeur) {
+            std::string prof;
+            SurEnregistrement(UniteProfesseurs(), s.Professeur, [&] { prof = ProfesseurCourant().Nom.Texte(); });
+            titre += " (" + prof + ")";
+        }
+        f->PanelTitreNote->SetCaption(titre);
+        const bool sousOuRattaches =
+            s.Principal && (!ServicesParcourus(service, ServiceParcourirSousServices).empty() ||
+                            !ServicesParcourus(service, ServiceParcourirRattaches).empty());
+        f->BtnCreer->setVisible(f->SaisieAutorisee);
+        f->BtnCreer->setEnabled(G_ModeModification && ServiceDuProfesseurConnecte(service) &&
+                                (sel.Genre != 2 || !NotationInactive(service, sel.Periode)) &&
+                                !f->Grille.Lignes.empty() && !sousOuRattaches);
+        uint8_t genre = GenrePeriodesCalcul(s.Classe);
+        f->ColonnesPeriodes = {annee && sel.Genre != 1, annee && sel.Genre != 1, annee && genre == 1 && sel.Genre != 1};
+        bool parSous = false;
+        SurEnregistrement(UniteServices(), service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(); });
+        f->PanelAfficherColonnesSousServices->setVisible(parSous && !annee &&
+                                                         ServicesParcourus(service, ServiceParcourirSousServices).size() > 1);
+        bool avecBonus = false;
+        SurEnregistrement(UniteServices(), service, [&] { avecBonus = TesterAvecBonusPeriodeService(); });
+        f->ColonneBonus = f->Grille.BonusApplicable && avecBonus;
+    } else {
+        LibererGrilleNotes();
+        f->PanelGrilleNote->Show();
+        static const char* const kTitres[] = {"EcnAffNoteSelectionnerService", "EcnAffNoteSelectionnerMatiere",
+                                              "EcnAffNoteSelectionnerProf", "EcnAffNoteSelectionnerClasse",
+                                              "EcnAffNoteSelectionnerGroupe"};
+        const int genre = SelectionRessources.Genre;
+        const bool choix = SelectionRessources.Courante().Ensemble().Nombre > 0;
+        f->PanelTitreNote->SetCaption(T(choix || genre < 1 || genre > 4 ? kTitres[0] : kTitres[genre]));
+        f->BtnCreer->setEnabled(false);
+        f->ColonnesPeriodes = {};
+        f->ColonneBonus = false;
+    }
+    f->ConstruireColonnesNotes();
+    f->ConstruireBandeMoyennes();
+    ActualiserMessageNotes();
+    f->LabelMessage->SetCaption(service != 0 && f->Grille.Colonnes.empty() && f->BtnCreer->isEnabled()
+                                    ? T("EcnAffNoteMessageCreerDevoir")
+                                    : "");
+    f->DisposerGrilleNotes();
+    f->ListeEleves->Invalidate();
+    f->ListeMoyennes->Invalidate();
+}
+
+void RecalculerAffichageNotes() {
+    TFicheAffichageNote* f = F();
+    if (!EtatNotes.Ancre || !f) return;
+    GrilleNotesCourante = &f->Grille;
+    RecalculerLignesParMoyennes();
+    CalculerClesTriGrilleNotes();
+    CalculerMoyennesGrilleNotes();
+    f->ListeMoyennes->Invalidate();
+    ActualiserAffichageNotes();
+}
+
+void DisposerAffichageNotes() {
+    TFicheAffichageNote* f = F();
+    if (!EtatNotes.Ancre || !f || !gHoteAN) return;
+    f->PanelNote->SetBounds(0, 30, gHoteAN->width(), std::max(0, gHoteAN->height() - 30));
+    f->DisposerGrilleNotes();
+}
+
+void ActualiserMessageNotes() {
+    TFicheAffichageNote* f = F();
+    if (!f) return;
+    f->PanelMessage->Hide();
+    if (f->Service == 0) {
+        f->PanelMoyenneClasse->Hide();
+        return;
+    }
+    const Service s = LireServiceAN(f->Service);
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const bool annee = ModeCalculMoyennes == 1;
+    bool ferme = false;
+    if (annee) {
+        const uint8_t genre = GenrePeriodesCalcul(s.Classe);
+        const std::vector<uint32_t> periodes = genre == 1 ? std::vector<uint32_t>{1, 2, 3}
+                                               : genre == 2 ? std::vector<uint32_t>{4, 5}
+                                                            : std::vector<uint32_t>{};
+        ferme = !periodes.empty() && std::all_of(periodes.begin(), periodes.end(), [&](uint32_t p) {
+            return TesterClotureNotesPeriodeService(p, f->Service);
+        });
+    } else if (sel.Genre == 2 && sel.Periode != 0) {
+        ferme = TesterClotureNotesPeriodeService(sel.Periode, f->Service);
+    }
+    f->PanelMoyenneClasse->setVisible(!f->Grille.Colonnes.empty());
+    const bool outils = f->BtnOutil->isChecked();
+    std::string message;
+    if (ServiceDuProfesseurConnecte(f->Service)) {
+        if ((sel.Genre != 2 || sel.Periode == 0) && !annee && outils) message = T("EcnAffNoteMauvaisePeriode");
+        else if (ferme && outils) message = T("EcnAffNoteServiceVerrouille");
+    } else {
+        message = T(outils ? "EcnAffNoteMauvaisProf1" : "EcnAffNoteMauvaisProf2");
+    }
+    f->SBMessage->SetCaption(message);
+    f->PanelMessage->setVisible(!message.empty());
+    f->PanelMessage->setEnabled(!ferme && G_ModeModification);
+}
+
+void InitialiserAffichageNotes() {
+    InscrireEcranNotes(0, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherNotesDansPanneau(hote); },
+                                       [] { RetirerNotesDuPanneau(); }, [](int32_t, int32_t, int32_t) { ActualiserAffichageNotes(); },
+                                       [] { DisposerAffichageNotes(); }});
+    RegistreCoquille().AjouterCrochet(kCrochetActualiserAffichageNotes, [](uint32_t) { ActualiserAffichageNotes(); });
+    NotesEcrans.RecalculerAffichageNotes = RecalculerAffichageNotes;
+}
+
+void FinaliserAffichageNotes() {
+    RetirerNotesDuPanneau();
+    if (TFicheAffichageNote* f = FicheAffichageNote) {
+        DesinscrireFicheOuverte(f);
+        delete f;
+    }
+    FicheAffichageNote = nullptr;
+    EtatNotes = EtatAffichageNotes{};
+}
+
+} // namespace tvl

@@ -1,0 +1,97 @@
+#pragma once
+// The marks screen: the marks of one teaching service, one row per pupil and one column per test,
+// the pupils' averages, bonus, rank and count at the left and the class averages in a strip under
+// the grid. Docked in the marks tab beside the service chooser; every mark typed is written at once
+// and the row and the class strip are computed again by the marks model.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "controls/VclListe.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "marks/saisie/TvlAffNote.h"
+#include "platform/vcl/Forms.h"
+#include "platform/vcl/StdCtrls.h"
+
+namespace tvl {
+
+class TFicheAffichageNote : public vcl::TForm {
+public:
+    TFicheAffichageNote();
+    ~TFicheAffichageNote() override;
+
+    TVyxPanel* PanelNote;
+    TVyxPanel* PanelTitre;
+    vcl::TButton* BtnCreer;
+    TVyxPanel* PanelTitreNote;
+    vcl::TButton* BtnOrdreChronologique;
+    vcl::TButton* BtnOrdreChronologiqueInverse;
+    vcl::TButton* BtnParametresAffichage;
+    vcl::TButton* BtnOutil;
+    TVyxPanel* PanelAfficherColonnesSousServices;
+    vcl::TButton* BtnAfficherColonnesSousServices;
+    TVyxPanel* PanelGrilleNote;
+    TVyxSortedStringList* ListeEleves;
+    TVyxStringList* ListeMoyennes;
+    TVyxPanel* PanelMoyenneClasse;
+    vcl::TLabel* LabelMessage;
+    TVyxPanel* StatusBarInfos;
+    vcl::TLabel* StatusTexte;
+    vcl::TLabel* StatusDevoir;
+    TVyxPanel* PanelOptions;
+    vcl::TButton* BtnDetacher;
+    TVyxPanel* PanelMessage;
+    vcl::TLabel* SBMessage;
+
+    GrilleNotes Grille;
+    // The service shown (0 none) and what the title and the buttons say of it.
+    uint32_t Service = 0;
+    bool SaisieAutorisee = false;
+    bool AfficherBrute = true;
+    std::array<bool, 3> ColonnesPeriodes{};
+    bool ColonneBonus = false;
+
+    void ConstruireColonnesNotes();
+    void ConstruireBandeMoyennes();
+    void DisposerGrilleNotes();
+    // The grid row (from the fixed rows) of a work-table row, and back; -1 when none.
+    int LigneGrilleDe(size_t ligne) const;
+    bool AllerALaLigne(int ligneGrille);
+    // The test column index of a declared column number, -1 for another column.
+    int ColonneDevoirDuNumero(int numero) const;
+    int NumeroPremiereColonneDevoir() const;
+    void RepeindreLigneEtBande(int ligneGrille);
+
+    void GrilleMouseDown(vcl::TMouseButton b, vcl::TShiftState s, int x, int y);
+    void GrilleMouseMove(vcl::TShiftState s, int x, int y);
+};
+
+extern TFicheAffichageNote* FicheAffichageNote;
+
+// The screen's state kept between its activations.
+struct EtatAffichageNotes {
+    bool Ancre = false;
+    bool OrdreChronologique = false;
+    bool ColonnesSousServices = true;
+    std::string NomColonneTri = "NomEleveAffNote";
+};
+extern EtatAffichageNotes EtatNotes;
+
+void AfficherNotesDansPanneau(QWidget* hote);
+void RetirerNotesDuPanneau();
+void ActiverAffichageNotes();
+void DesactiverAffichageNotes();
+void ActualiserAffichageNotes();
+void RecalculerAffichageNotes();
+void DisposerAffichageNotes();
+void ActualiserMessageNotes();
+
+// The edit routines of the test columns and of the bonus column.
+void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction);
+void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction);
+
+void InitialiserAffichageNotes();
+void FinaliserAffichageNotes();
+
+} // namespace tvl

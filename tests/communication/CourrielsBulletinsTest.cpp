@@ -1,0 +1,271 @@
+// The report cards mailed by the print run to a small SMTP listener of Python's on 127.0.0.1,
+// which serves every session it is offered and keeps each message; read back, the mail holds the
+// pupil's name and appraisal with "<", "&" and quotes as text, never as markup. A refused
+// connection prints nothing; one mail refused names its address, the pupil's paper copy still goes
+// out, and the run stops before the next pupil.
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "communication/CourrierHtml.h"
+#include "marks/EcoleMoyennes.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "objectdb/Traduction.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+
+using namespace tvl;
+
+namespace {
+
+// Every session served until the test ends; the messages kept in a JSON list rewritten after each.
+const char* kCbEcouteur = R"PY(
+import email, json, socket, sys
+from email import policy
+mode, sortie = sys.argv[1], sys.argv[2]
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(5)
+print(s.getsockname()[1], flush=True)
+s.settimeout(120)
+recus = []
+while True:
+    try:
+        c, _ = s.accept()
+    except socket.timeout:
+        break
+    c.settimeout(30)
+    f = c.makefile("rb")
+    def dire(t):
+        try:
+            c.sendall((t + "\r\n").encode())
+        except OSError:
+            pass
+    dire("220 essai ESMTP")
+    while True:
+        try:
+            ligne = f.readline()
+        except OSError:
+            break
+        if not ligne:
+            break
+        haut = ligne.decode("latin-1").strip().upper()
+        if haut.startswith("EHLO"):
+            dire("250-essai")
+            dire("250 8BITMIME")
+        elif haut.startswith("RCPT TO"):
+            dire("550 boite inconnue" if mode == "refuse" else "250 OK")
+        elif haut == "DATA":
+            dire("354 suite")
+            morceaux = []
+            while True:
+                l = f.readline()
+                if l in (b".\r\n", b".\n", b""):
+                    break
+                if l.startswith(b".."):
+                    l = l[1:]
+                morceaux.append(l)
+            m = email.message_from_bytes(b"".join(morceaux), policy=policy.default)
+            r = {"sujet": str(m["subject"]), "a": str(m["to"])}
+            for p in m.walk():
+                if p.get_content_type() == "text/html":
+                    r["html"] = p.get_content()
+            recus.append(r)
+            json.dump(recus, open(sortie, "w"))
+            dire("250 pris")
+        elif haut == "QUIT":
+            dire("221 fin")
+            break
+        else:
+            dire("250 OK")
+    c.close()
+)PY";
+
+class CbEcouteur {
+public:
+    QTemporaryDir dossier;
+    QProcess p;
+    int port = 0;
+    explicit CbEcouteur(const char* mode) {
+        QFile script(dossier.path() + "/ecouteur.py");
+        script.open(QIODevice::WriteOnly);
+        script.write(kCbEcouteur);
+        script.close();
+        p.start("python3", {script.fileName(), mode, dossier.path() + "/recus.json"});
+        if (p.waitForStarted(10000) && p.waitForReadyRead(10000)) port = p.readLine().trimmed().toInt();
+    }
+    ~CbEcouteur() {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    QJsonArray Recus() {
+        QFile f(dossier.path() + "/recus.json");
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(f.readAll()).array();
+    }
+};
+
+class CourrielsBulletins : public essai::EcoleDesMoyennes {
+protected:
+    // A name and an appraisal that would break the mail's markup if they were joined into it.
+    const std::string nomPiege = "AB<&\"L'X\"";
+    const std::string appreciationPiege = "Tres \"bien\" <b>& plus</b>";
+    uint32_t E = 0;
+
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        BulletinsCreerParDefaut();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.MoyenneEleve = b.MoyenneClasse = 1;
+        b.NombreRubriquesProfesseurs = 1;
+        b.Professeurs[0].Affichee = 1;
+        ASSERT_TRUE(BulletinModifier(b));
+        Responsables famille;
+        ResponsablesInitialiserEnregistrement(famille);
+        famille.R[0].Nom.Affecter("PARENT");
+        famille.R[0].Email.Affecter("parent@exemple.example");
+        famille.R[0].AutorisationEmail = 1;
+        famille.R[0].DestinataireBulletin = 1;
+        famille.R[1].Nom.Affecter("SECOND");
+        famille.R[1].DestinataireBulletin = 1;
+        famille.R[1].Adresse1.Affecter("3 rue du Lac");
+        ASSERT_TRUE(CreerResponsables(famille));
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nomPiege);
+        e.Responsables = NumeroCourant(UniteResponsables());
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        E = NumeroCourant(UniteEleves());
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, E, 45900, 46200));
+        Noter(Test(FR, 1, essai::kEmT1), {});
+        ASSERT_TRUE(NoteDEleveCreer(essai::EmN(11), E, NumeroCourant(UniteTableDevoirs()), true));
+        ASSERT_TRUE(CreerAppreciation(E, classe, FR, 1, 1, appreciationPiege));
+        ParamImpBulletinParDefaut();
+        // the defaults leave these three alone
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
+        ParamImpBulletin.Destinataires = 6;
+        MiseEnPageCourante = 3;
+        ParamImpBulletin.Portrait[3] = 1;
+        SelectionImpressionBulletins = {};
+        SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
+        SelectionImpressionBulletins.Classes = {classe};
+        SelectionImpressionBulletins.Eleves = {E};
+        ChoixElevesBulletin = 0;
+        EleveAImprimer = 0;
+        PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+        fenetre_ = ProcExecuterAvecFenetrePatienter;
+        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+        VyxPrinter().SetPrinterIndex(0);
+        DestinationDessin().SetSurImprimante(true);
+        DestinationDessin().SetSurEmail(true);
+    }
+    void TearDown() override {
+        DestinationDessin().SetSurEmail(false);
+        ProcExecuterAvecFenetrePatienter = fenetre_;
+        EcrireReglagesCourrier({});
+        ParamImpBulletinParDefaut();
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
+        MiseEnPageCourante = 0;
+        essai::EcoleDesMoyennes::TearDown();
+    }
+    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", ""}); }
+    std::string TextePdf() const {
+        return test::Poppler("pdftotext", {"-layout", QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), "-"});
+    }
+
+    test::ImprimantesEssai imprimantes_;
+    test::MessagesScriptes messages_;
+    TProcFenetrePatienter fenetre_;
+};
+
+// The guardian with an address gets the mail, the other one a paper copy.
+TEST_F(CourrielsBulletins, NomEtAppreciationEnTexte) {
+    CbEcouteur ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    Reglages(ecouteur.port);
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanBulletins.CourrielsEnvoyes, 1);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1) << "the second guardian's paper copy";
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1);
+    const QJsonObject m = recus[0].toObject();
+    EXPECT_EQ(m["a"].toString().toStdString(), "parent@exemple.example");
+    EXPECT_NE(m["sujet"].toString().toStdString().find(nomPiege), std::string::npos) << m["sujet"].toString().toStdString();
+    const std::string html = m["html"].toString().toStdString();
+    // the texts come back escaped, so that they read as written
+    EXPECT_NE(html.find("AB&lt;&amp;"), std::string::npos) << html;
+    EXPECT_NE(html.find("&lt;b&gt;&amp; plus&lt;/b&gt;"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>& plus"), std::string::npos) << html;
+    EXPECT_NE(html.find("Francais"), std::string::npos);
+    EXPECT_NE(html.find("11,00"), std::string::npos) << html;
+    EXPECT_NE(TextePdf().find("SECOND"), std::string::npos) << "the paper copy's address block";
+}
+
+// Nobody listening: nothing printed, nothing sent, said in French.
+TEST_F(CourrielsBulletins, ConnexionRefusee) {
+    // a port just given back by the system: nobody listens on it
+    int port = 0;
+    {
+        const int sock = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t l = sizeof a;
+        getsockname(sock, reinterpret_cast<sockaddr*>(&a), &l);
+        port = ntohs(a.sin_port);
+        close(sock);
+    }
+    Reglages(port);
+    ExecuterImpressionBulletins();
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnCtrlsParametresInternetInvalides"));
+    EXPECT_FALSE(BilanBulletins.DocumentOuvert);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
+}
+
+// The server refuses the recipient: the address is named, the pupil's paper copy still printed,
+// and the next pupil (B, after him by name) is not.
+TEST_F(CourrielsBulletins, UnCourrielRefuseArreteAvantLElevesSuivant) {
+    CbEcouteur ecouteur("refuse");
+    ASSERT_GT(ecouteur.port, 0);
+    Reglages(ecouteur.port);
+    SelectionImpressionBulletins.Eleves = {B, E};
+    ExecuterImpressionBulletins();
+    ASSERT_FALSE(messages_.Textes.empty());
+    EXPECT_NE(messages_.Textes[0].find("parent@exemple.example"), std::string::npos) << messages_.Textes[0];
+    EXPECT_EQ(messages_.Titres[0], TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
+    EXPECT_EQ(BilanBulletins.CourrielsEchoues.size(), 1u);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1) << "E's second guardian only";
+    EXPECT_EQ(test::ChampPdfinfo(test::Poppler("pdfinfo", {QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau"))}), "Pages"),
+              "1")
+        << "B's card is not printed";
+    EXPECT_FALSE(VyxPrinter().Printing());
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// The mail-merge choice that the report cards' print dialog asks before printing and e-mailing:
+// the item preselected, the item the user clicks, going on or going back.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <cstdint>
+#include <string>
+
+#include "communication/DialoguePublipostage.h"
+#include "controls/Ecran.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+
+namespace tvl {
+namespace {
+
+TEST(DialoguePublipostage, LeChoixDuPublipostageDesBulletins) {
+    struct Cas {
+        int32_t avant;
+        int clic;          // -1: no click on the items
+        bool continuer;    // "Imprimer / Mailer", else "Retour"
+        bool confirme;
+        int32_t apres;
+    } cas[] = {
+        {0, -1, true, true, 0},
+        {1, -1, true, true, 1},
+        {0, 1, true, true, 1},
+        {1, 0, true, true, 0},
+        // going back leaves the choice as it was
+        {0, 1, false, false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.avant) + " " + std::to_string(c.clic) + " " + std::to_string(c.continuer));
+        bool coche0 = false;
+        std::string titre, imprimer;
+        test::Repondeur<TFicheDialoguePublipostage> r([&](TFicheDialoguePublipostage* f) {
+            coche0 = f->Choix0->isChecked();
+            titre = f->Caption();
+            imprimer = f->ButtonImprimer->Caption();
+            if (c.clic >= 0) QTest::mouseClick(c.clic == 0 ? f->Choix0 : f->Choix1, Qt::LeftButton, {}, QPoint(6, 10));
+            test::SauverImage(f, "dialogue-publipostage");
+            QTest::mouseClick(c.continuer ? f->ButtonImprimer : f->ButtonRetour, Qt::LeftButton);
+        });
+        int32_t choix = c.avant;
+        EXPECT_EQ(CommunicationBulletins.DemanderModePublipostage(choix), c.confirme);
+        EXPECT_EQ(choix, c.apres);
+        EXPECT_EQ(coche0, c.avant == 0);
+        EXPECT_EQ(titre, TraduireCle("EcnPrBulTitre"));
+        EXPECT_EQ(imprimer, TraduireCle("EcnPrBulImprimerMailer"));
+    }
+}
+
+} // namespace
+} // namespace tvl

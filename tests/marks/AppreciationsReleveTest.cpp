@@ -1,0 +1,209 @@
+// The rows of the transcript appraisals of one service over the averages' small school: one row per
+// pupil, or per pupil and sub-service when the template details them, in name or figure order with
+// the sub-service rows under their main row; the header's figures, the texts beside the appraisal,
+// the right to change a row and the masking.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "EcoleMoyennes.h"
+#include "GardeCrochet.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/EssaiTables.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlAffAppreciationReleve.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/UniteTable.h"
+
+using namespace tvl;
+
+namespace {
+
+// Each row: pupil (or "  " and the sub-subject), marks, average, first appraisal line.
+std::string ArlDump() {
+    std::string s;
+    for (int32_t r = 0; AllerLigneAppreciationReleve(r); ++r) {
+        const LigneAppreciationReleve& l = LignesAppreciationReleve()[size_t(r)];
+        s += (l.EstServicePrincipal ? LireNomEleveAppreciationReleve() : "  " + LireSousMatiereAppreciationReleve()) + " | " +
+             LireNotesAppreciationReleve() + " | " + LireMoyenneAppreciationReleve() + " | " + LireLigneAppreciationReleve(0) +
+             "\n";
+    }
+    return s;
+}
+
+class AppreciationsReleveEcole : public essai::EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        essai::InstallerInterlocuteurLocal();
+        MaquettesReleveCreerParDefaut();
+        maquette = MaquetteReleveStandard();
+        ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, maquette));
+        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+        ColonneTriAppreciationReleve = "ColNomEleve";
+    }
+    void TearDown() override {
+        LibererLignesAppreciationReleve();
+        EnvelopperAppreciationReleve = nullptr;
+        ColonneTriAppreciationReleve = "ColNomEleve";
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        EcoleDesMoyennes::TearDown();
+    }
+    void Detailler(bool oui) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), maquette));
+        MaquetteReleveModifierAfficherAppreciationParSousService(oui);
+    }
+
+    essai::GardeCrochet<AdministrationPourDonnees> droits_{AdministrationDonnees};
+    uint32_t maquette = 0;
+};
+
+// French in T1: A, B and C (D joins in T2); the marked tests and those with an ordinary mark (B
+// was absent at F4, C at F2); the class's figures in the header; the appraisal on one line
+// without the page's wrapping, no line at all for a pupil without one.
+TEST_F(AppreciationsReleveEcole, OneRowPerPupil) {
+    ASSERT_TRUE(CreerAppreciation(B, classe, FR, kGenreReleve, 1, "Des progrès."));
+    ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, 1, "Une appréciation du bulletin."));
+    ConstruireLignesAppreciationReleve(FR, 1, true);
+    EXPECT_EQ(ArlDump(),
+              "A | 4/4 | 13,83 | \n"
+              "B | 3/4 | 11,60 | Des progrès.\n"
+              "C | 1/2 | 15,00 | \n");
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "13,48");
+    EXPECT_EQ(LireMoyenneBasseAppreciationReleve(), "11,60");
+    EXPECT_EQ(LireMoyenneHauteAppreciationReleve(), "15,00");
+    EXPECT_EQ(EnteteAppreciationsReleve.Professeur, p1);
+    EXPECT_EQ(EnteteAppreciationsReleve.Matiere, francais);
+    for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) EXPECT_EQ(l.NombreLignes, 1);
+    // By average, highest first.
+    ColonneTriAppreciationReleve = "ColMoyenneEleve";
+    TrierLignesAppreciationReleve();
+    ASSERT_TRUE(AllerLigneAppreciationReleve(0));
+    EXPECT_EQ(LireNomEleveAppreciationReleve().substr(0, 1), "C");
+    ASSERT_TRUE(ChercherLigneAppreciationReleve(LignesAppreciationReleve()[2].PositionEleve, FR));
+    EXPECT_EQ(LireNomEleveAppreciationReleve().substr(0, 1), "B");
+    EXPECT_FALSE(ChercherLigneAppreciationReleve(LignesAppreciationReleve()[2].PositionEleve, MA));
+}
+
+// Maths detailed by sub-service: per pupil the main row, then Ecrit and Oral in label order, in
+// every sort; only the sub-service rows may be changed. Undetailed, one row per pupil, changeable.
+TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
+    Detailler(true);
+    for (const char* colonne : {"ColNomEleve", "ColMoyenneEleve", "ColNbDevoirs", "ColNomClasse", "ColAffichageAppreciation"}) {
+        SCOPED_TRACE(colonne);
+        ColonneTriAppreciationReleve = colonne;
+        ConstruireLignesAppreciationReleve(MA, 1, true);
+        const auto& lignes = LignesAppreciationReleve();
+        ASSERT_EQ(lignes.size(), 9u);
+        for (size_t i = 0; i < lignes.size(); i += 3) {
+            EXPECT_TRUE(lignes[i].EstServicePrincipal);
+            EXPECT_TRUE(lignes[i].DetailParSousService);
+            EXPECT_EQ(lignes[i].Modifiable, 0) << "its sub-services take the appraisals";
+            EXPECT_EQ(lignes[i + 1].Service, MAE);
+            EXPECT_EQ(lignes[i + 2].Service, MAO);
+            EXPECT_EQ(lignes[i + 1].Modifiable, 1);
+            EXPECT_EQ(lignes[i + 1].PositionEleve, lignes[i].PositionEleve);
+            EXPECT_EQ(lignes[i + 2].PositionEleve, lignes[i].PositionEleve);
+        }
+    }
+    ColonneTriAppreciationReleve = "ColNomEleve";
+    ConstruireLignesAppreciationReleve(MA, 1, true);
+    ASSERT_TRUE(AllerLigneAppreciationReleve(1));
+    EXPECT_EQ(LireSousMatiereAppreciationReleve(), "Ecrit");
+    EXPECT_EQ(LireMoyenneAppreciationReleve(), "13,00");
+    Detailler(false);
+    ConstruireLignesAppreciationReleve(MA, 1, true);
+    ASSERT_EQ(LignesAppreciationReleve().size(), 3u);
+    EXPECT_EQ(LignesAppreciationReleve()[0].Modifiable, 1);
+    EXPECT_EQ(LignesAppreciationReleve()[0].DetailParSousService, 0);
+    // Without the right, nothing is changeable.
+    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return false; };
+    ConstruireLignesAppreciationReleve(MA, 1, true);
+    EXPECT_EQ(LignesAppreciationReleve()[0].Modifiable, 0);
+}
+
+// The optional Latin of the group: an average of at most 10.00 between parentheses; the group's
+// figures in the header.
+TEST_F(AppreciationsReleveEcole, OptionalAverageAndGroup) {
+    ConstruireLignesAppreciationReleve(LAT, 1, true);
+    EXPECT_EQ(ArlDump(),
+              "A | 1/1 | 15,00 | \n"
+              "B | 1/1 | (09,00) | \n");
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "12,00");
+    LignesAppreciationReleve()[0].Moyenne = kNoteDix;
+    ASSERT_TRUE(AllerLigneAppreciationReleve(0));
+    EXPECT_EQ(LireMoyenneAppreciationReleve(), "(10,00)");
+    LignesAppreciationReleve()[0].Moyenne = kNoteDix + 1;
+    EXPECT_EQ(LireMoyenneAppreciationReleve(), "10,01");
+}
+
+// With the page's wrapping: the lines of the first characters the report-card layout shows (210
+// with two appraisal columns), the stored text unchanged; at least the minimum of lines.
+TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
+    const std::string longue(255, 'x');
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, longue));
+    TDonneesBulletin bulletin;
+    bulletin.ColonnesAppreciation = 2;
+    DonneesBulletinCourant = &bulletin;
+    size_t recu = 0;
+    EnvelopperAppreciationReleve = [&recu](const std::string& texte) {
+        recu = texte.size();
+        std::vector<std::string> lignes;
+        for (size_t i = 0; i < texte.size(); i += 100) lignes.push_back(texte.substr(i, 100));
+        return lignes;
+    };
+    ConstruireLignesAppreciationReleve(FR, 1, true);
+    DonneesBulletinCourant = nullptr;
+    ASSERT_TRUE(AllerLigneAppreciationReleve(0));
+    EXPECT_EQ(recu, 210u);
+    EXPECT_EQ(LignesAppreciationReleve()[0].NombreLignes, 3);
+    EXPECT_EQ(LireLigneAppreciationReleve(2), std::string(10, 'x'));
+    EXPECT_EQ(LireAppreciationReleve().size(), 210u + 2);
+    EXPECT_EQ(CompterLignesAppreciationReleve(5, 1), 5);
+    EXPECT_EQ(recu, 255u) << "without a layout the whole stored text";
+    ASSERT_TRUE(AppreciationTrouver(FR, A, kGenreReleve, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Texte.Texte().size(), 255u);
+    EXPECT_EQ(LignesAppreciationReleve()[1].NombreLignes, 1) << "B has none";
+}
+
+// P2, not head teacher and without the right to see the others' appraisals, reads P1's French
+// appraisal as stars, his own Latin one in clear.
+TEST_F(AppreciationsReleveEcole, MaskedFromAnotherTeacher) {
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bien."));
+    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
+    const uint32_t avant = ProfesseurConnecte;
+    ProfesseurConnecte = p2;
+    ConstruireLignesAppreciationReleve(FR, 1, true);
+    AllerLigneAppreciationReleve(0);
+    const std::string francais = LireLigneAppreciationReleve(0), entier = LireAppreciationReleve();
+    ConstruireLignesAppreciationReleve(LAT, 1, true);
+    AllerLigneAppreciationReleve(0);
+    const std::string latin = LireLigneAppreciationReleve(0);
+    ProfesseurConnecte = avant;
+    EXPECT_EQ(francais, "*****");
+    EXPECT_EQ(entier, "*****");
+    EXPECT_EQ(latin, "Latin solide.");
+}
+
+// A class without pupil over the period: no row and no class average.
+TEST_F(AppreciationsReleveEcole, ClassWithoutPupils) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t vide = NumeroCourant(UniteClasses());
+    const uint32_t service = NouveauService(francais, vide, 0, p1);
+    ConstruireLignesAppreciationReleve(service, 1, true);
+    EXPECT_TRUE(LignesAppreciationReleve().empty());
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "");
+    EXPECT_EQ(LireNomEleveAppreciationReleve(), "");
+    EXPECT_FALSE(AllerLigneAppreciationReleve(0));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// Two real stations of a shared base: a mark typed on this station's marks grid, with the keyboard,
+// appears in the other station's grid, a process of its own, once it has refreshed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ListeServices.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string base = dossier.path().toStdString() + "/notes.TVL";
+    test::ProcessusStation autre{TVL_STATION_NOTES};
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    test::PosteBasePartagee poste;
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    essai::GardeCrochet<bool> mode{G_ModeModification};
+    GardeContexteCalcul contexte;
+    AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+    G_ModeModification = true;
+    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        ADD_FAILURE() << t;
+        return 1;
+    };
+
+    // A class of two pupils, one service, one test of the first trimester with a mark.
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"ARNAUD", "BERTIN"}) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        eleves.push_back(NumeroCourant(UniteEleves()));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
+    }
+    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = matiere;
+    s.Classe = classe;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = NumeroCourant(UniteServices());
+    ASSERT_TRUE(CreerDevoir(service, kNoteUn, false, 45950, false, false, "", kNoteVingt, false, {{service, 1, 0}}));
+    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), eleves[0], devoir, true));
+
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    ASSERT_EQ(autre.Demander("grille"), "lignes=2 colonnes=1");
+    EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[12,00]");
+
+    // Here, the same grid: 17 typed over the 12 with the keyboard. The year's dates are the header's,
+    // which each station writes for itself here.
+    EcrireCalendrier(c);
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, 1);
+    QWidget hote;
+    hote.resize(1000, 560);
+    hote.show();
+    AfficherNotesDansPanneau(&hote);
+    SelectionServices.Services = {service};
+    ActualiserAffichageNotes();
+    TFicheAffichageNote* f = FicheAffichageNote;
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Grille.Lignes.size(), 2u);
+    size_t ligne = f->Grille.Lignes[0].Eleve == eleves[0] ? 0 : 1;
+    const int col = f->ListeEleves->Liste->LirePositionAfficheeColonne(f->NumeroPremiereColonneDevoir()) - 1;
+    const vcl::TRect r = f->ListeEleves->Liste->CalculerRectangleCellule(col, f->LigneGrilleDe(ligne));
+    QTimer::singleShot(20, [] {
+        QPointer<TChampsSaisieNoteOuCoefficient> champ = ChampSaisieNote;
+        ASSERT_TRUE(champ);
+        QTest::keyClicks(champ.data(), "17");
+        QTest::keyClick(champ.data(), Qt::Key_Tab);  // validated; no test column to the right ends the chain
+    });
+    QTest::mouseDClick(f->ListeEleves->Liste->Client(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), QApplication::doubleClickInterval() + 50);
+    ASSERT_TRUE(NotesDEleveChercher(devoir, eleves[0]));
+    EXPECT_EQ(NoteDEleveCourante().Note, TNote(17 * 256));
+
+    // The other station shows the old mark until it refreshes.
+    EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[12,00]");
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[17,00]");
+    EXPECT_EQ(autre.Demander("cellule BERTIN"), "[]");
+
+    RetirerNotesDuPanneau();
+    SelectionServices = {};
+    poste.Fermer();
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+}
+
+} // namespace
+} // namespace tvl

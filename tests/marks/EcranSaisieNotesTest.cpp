@@ -1,0 +1,479 @@
+// The marks screen driven with the real keyboard and mouse over the school of the averages: each
+// mark typed is in the base at once, the row and the class strip follow the marks model, and each
+// refusal leaves the base and the cell as they were with its French message.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleMoyennes.h"
+#include "GardeCrochet.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "basefile/EnteteBase.h"
+#include "basefile/GardesPorts.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnMessageNoteImpossible.h"
+#include "objectdb/Traduction.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/EtatBase.h"
+#include "tables/ListeServices.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+
+namespace essai {
+namespace {
+
+using namespace tvl;
+
+// Answers each in-place mark editor with the next action, Escape once they are used up.
+class EsnFrappes {
+public:
+    using Action = std::function<void(QWidget* champ)>;
+    explicit EsnFrappes(std::deque<Action> actions) : actions_(std::move(actions)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieNoteOuCoefficient* champ = ChampSaisieNote.data();
+            if (!champ || champ->property("esnRepondu").toBool()) return;
+            champ->setProperty("esnRepondu", true);
+            ++ouverts;
+            positions.push_back(champ->pos());
+            if (actions_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            Action a = actions_.front();
+            actions_.pop_front();
+            a(champ);
+            // an action that leaves the editor open fails the test instead of hanging it
+            QPointer<QWidget> reste(champ);
+            QTimer::singleShot(500, [reste] {
+                if (!reste) return;
+                ADD_FAILURE() << "the editor stayed open";
+                QTest::keyClick(reste.data(), Qt::Key_Escape);
+            });
+        });
+        minuteur_.start(2);
+    }
+    int ouverts = 0;
+    std::vector<QPoint> positions;
+
+private:
+    std::deque<Action> actions_;
+    QTimer minuteur_;
+};
+
+EsnFrappes::Action EsnTaper(const char* texte, Qt::Key fin = Qt::Key_Return) {
+    return [texte, fin](QWidget* c) {
+        if (*texte) QTest::keyClicks(c, texte);
+        QTest::keyClick(c, fin);
+    };
+}
+
+class EcranNotes : public EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        modeAvant_ = G_ModeModification;
+        G_ModeModification = true;
+        AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return 1;
+        };
+        hote = new QWidget;
+        hote->resize(1100, 560);
+        hote->show();
+        QApplication::setActiveWindow(hote);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hote));
+        AfficherNotesDansPanneau(hote);
+        Choisir(FR);
+    }
+    void TearDown() override {
+        RetirerNotesDuPanneau();
+        delete hote;
+        SelectionServices = {};
+        G_ModeModification = modeAvant_;
+        EcoleDesMoyennes::TearDown();
+    }
+    void Choisir(uint32_t service) {
+        SelectionServices.Services = {service};
+        ActualiserAffichageNotes();
+        ASSERT_TRUE(FicheAffichageNote);
+    }
+    GrilleNotes& G() { return FicheAffichageNote->Grille; }
+    size_t LigneDe(uint32_t eleve) {
+        for (size_t i = 0; i < G().Lignes.size(); ++i)
+            if (G().Lignes[i].Eleve == eleve) return i;
+        ADD_FAILURE() << "no row for pupil " << eleve;
+        return 0;
+    }
+    // The first ordinary /20 test column, the /40 one, the bonus test's.
+    size_t Colonne(bool bonus, TNote bareme = kNoteVingt) {
+        for (size_t i = 0; i < G().Colonnes.size(); ++i) {
+            const ColonneDevoirGrille& c = G().Colonnes[i];
+            if (c.Bonus == bonus && !c.Facultatif && c.Bareme == bareme) return i;
+        }
+        ADD_FAILURE() << "no such column";
+        return 0;
+    }
+    TVyxStringList* Liste() { return FicheAffichageNote->ListeEleves->Liste; }
+    QPoint Centre(int numero, uint32_t eleve) {
+        const int col = Liste()->LirePositionAfficheeColonne(numero) - 1;
+        const int row = FicheAffichageNote->LigneGrilleDe(LigneDe(eleve));
+        const vcl::TRect r = Liste()->CalculerRectangleCellule(col, row);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+    QPoint CelluleDevoir(size_t colonne, uint32_t eleve) {
+        return Centre(FicheAffichageNote->NumeroPremiereColonneDevoir() + int(colonne), eleve);
+    }
+    // Apart from the previous click by more than the double-click interval, so that its first press
+    // is not taken as the second of the previous one.
+    void DoubleClic(QPoint p) {
+        QTest::mouseDClick(Liste()->Client(), Qt::LeftButton, Qt::NoModifier, p, QApplication::doubleClickInterval() + 50);
+    }
+    // The pupil's mark in the base, 0xFFFF without one.
+    TNote NoteEnBase(size_t colonne, uint32_t eleve) {
+        return NotesDEleveChercher(G().Colonnes[colonne].Devoir, eleve) ? NoteDEleveCourante().Note : kNoteSansValeurEncore;
+    }
+    std::string Nette(uint32_t eleve) {
+        G().LigneCourante = LigneDe(eleve);
+        return TexteMoyenneNetteLigne(G());
+    }
+    // What the marks model computes for the pupil: the grid must show the same.
+    std::string NetteDuModele(uint32_t eleve) {
+        return NoteEnTexte(MoyennesEleveService(eleve, FR, 0, classe, true, false).Ponderee, false, false);
+    }
+    void Photo(const char* nom) {
+        QApplication::processEvents();
+        hote->grab().save(DossierArtefacts() + "/" + nom + ".png");
+    }
+
+    QWidget* hote = nullptr;
+    std::vector<std::string> messages;
+    GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
+    GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
+    bool modeAvant_ = false;
+};
+
+// The hand-worked table on the screen, then marks typed: a number, "a" for absent in the cell below
+// (Enter goes down), Escape; each in the base at once, the row and the strip following the model.
+TEST_F(EcranNotes, NotesTapeesEtMoyennesDuTableauALaMain) {
+    ASSERT_EQ(G().Lignes.size(), 3u);
+    EXPECT_EQ(Nette(A), "13,83");
+    EXPECT_EQ(Nette(B), "11,60");
+    EXPECT_EQ(Nette(C), "15,00");
+    EXPECT_EQ(TexteMoyenneNetteClasse(G()), "13,48");
+    EXPECT_EQ(TexteMoyenneBruteClasse(G()), "12,88");
+    Photo("ecran-notes-1100");
+
+    const size_t f1 = Colonne(false);
+    {
+        EsnFrappes frappes({EsnTaper("17"), EsnTaper("a")});
+        DoubleClic(CelluleDevoir(f1, A));
+        EXPECT_EQ(frappes.ouverts, 3);  // A, then B below, then C closed by Escape
+    }
+    EXPECT_EQ(NoteEnBase(f1, A), EmN(17));
+    EXPECT_EQ(NoteEnBase(f1, B), kNoteAbsent);
+    EXPECT_EQ(NoteEnBase(f1, C), EmN(15));
+    EXPECT_TRUE(messages.empty());
+    for (uint32_t e : {A, B, C}) EXPECT_EQ(Nette(e), NetteDuModele(e));
+    EXPECT_NE(Nette(A), "13,83");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    uint32_t rang = 0;
+    TNote t = 0, p = 0, b = 0;
+    CalculerMoyennesClasseService(FR, A, true, false, rang, t, p, b);
+    EXPECT_EQ(TexteMoyenneNetteClasse(G()), NoteEnTexte(p, false, false));
+    G().LigneCourante = LigneDe(B);
+    EXPECT_EQ(TexteNoteCellule(f1, G()), "Abs");
+
+    // Emptied (Delete until empty, then Enter): the mark is deleted and the cell shows the empty look.
+    {
+        EsnFrappes frappes({[](QWidget* c) {
+            QTest::keyClick(c, Qt::Key_Delete);
+            QTest::keyClick(c, Qt::Key_Delete);
+            EXPECT_EQ(ChampSaisieNote->Text(), "");
+            QTest::keyClick(c, Qt::Key_Escape);
+            // Escape drops it: typed again and validated
+        }});
+        DoubleClic(CelluleDevoir(f1, A));
+    }
+    EXPECT_EQ(NoteEnBase(f1, A), EmN(17));
+    {
+        EsnFrappes frappes({[](QWidget* c) {
+            QTest::keyClick(c, Qt::Key_Delete);
+            QTest::keyClick(c, Qt::Key_Delete);
+            QTest::keyClick(c, Qt::Key_Return);
+        }});
+        DoubleClic(CelluleDevoir(f1, A));
+    }
+    EXPECT_EQ(NoteEnBase(f1, A), kNoteSansValeurEncore);
+    EXPECT_EQ(G().Lignes[LigneDe(A)].Notes[f1], kNoteSansValeur);
+    EXPECT_EQ(Nette(A), NetteDuModele(A));
+    Photo("ecran-notes-apres-saisie");
+}
+
+// Refusals: a mark above the scale (the bounds message once), a locked test, a period closed for
+// the class while the others are open. Each leaves the base and the cell as they were.
+TEST_F(EcranNotes, RefusSansRienChanger) {
+    const size_t f1 = Colonne(false);
+    const std::string avant = Nette(C);
+    {
+        EsnFrappes frappes({EsnTaper("25")});
+        DoubleClic(CelluleDevoir(f1, C));
+        EXPECT_EQ(frappes.ouverts, 1);  // the chain stops
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlSaisieLaValeurDoit") + "  0,00 " + TraduireCle("TvlSaisieet") + " 20,00.");
+    EXPECT_EQ(NoteEnBase(f1, C), EmN(15));
+    EXPECT_EQ(Nette(C), avant);
+
+    struct Cas {
+        const char* nom;
+        std::function<void()> preparer;
+        const char* cle;
+    };
+    const Cas cas[] = {
+        {"devoir verrouillé",
+         [&] {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), G().Colonnes[f1].Devoir));
+             ASSERT_TRUE(ModifierVerrouillageDevoir(true));
+         },
+         "EcnAffNoteDevoirVerrouille"},
+        {"période clôturée, les autres ouvertes",
+         [&] {
+             ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), G().Colonnes[f1].Devoir));
+             ASSERT_TRUE(ModifierVerrouillageDevoir(false));
+             ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+             ASSERT_TRUE(ModifierClotureNoteRelationPeriodeClasse(true));
+         },
+         "EcnAffNotePeriodeCloturee"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.preparer();
+        ActualiserAffichageNotes();
+        messages.clear();
+        EsnFrappes frappes({EsnTaper("3")});
+        DoubleClic(CelluleDevoir(f1, A));
+        EXPECT_EQ(frappes.ouverts, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle(c.cle));
+        EXPECT_NE(messages[0], c.cle) << "a French text";
+        EXPECT_EQ(NoteEnBase(f1, A), EmN(12));
+    }
+}
+
+// Movement keys: Down validates and opens the cell below; Left leaves only from the caret's start;
+// Tab goes to the next test column.
+TEST_F(EcranNotes, ToucheDeDeplacement) {
+    const size_t f1 = Colonne(false);
+    const size_t f2 = Colonne(false, EmN(40));
+    ASSERT_NE(f1, f2);
+    const size_t gauche = std::min(f1, f2), droite = std::max(f1, f2);
+    EsnFrappes frappes({[](QWidget* c) { QTest::keyClick(c, Qt::Key_Down); },
+                        [](QWidget* c) {
+                            QTest::keyClick(c, Qt::Key_Left);  // inside the text: the caret moves
+                            EXPECT_EQ(FinSaisie, 0);
+                            QTest::keyClick(c, Qt::Key_Home);
+                            EXPECT_EQ(FinSaisie, 0);
+                            QTest::keyClick(c, Qt::Key_Left);
+                        },
+                        [](QWidget* c) { QTest::keyClick(c, Qt::Key_Tab); }});
+    DoubleClic(CelluleDevoir(droite, A));
+    ASSERT_EQ(frappes.ouverts, 4);
+    const auto coin = [&](size_t colonne, uint32_t eleve) {
+        const int col = Liste()->LirePositionAfficheeColonne(FicheAffichageNote->NumeroPremiereColonneDevoir() + int(colonne)) - 1;
+        const vcl::TRect r = Liste()->CalculerRectangleCellule(col, FicheAffichageNote->LigneGrilleDe(LigneDe(eleve)));
+        return QPoint(r.Left, r.Top);
+    };
+    EXPECT_EQ(frappes.positions[0], coin(droite, A));
+    EXPECT_EQ(frappes.positions[1], coin(droite, B));
+    EXPECT_EQ(frappes.positions[2], coin(droite - 1, B));
+    EXPECT_LE(gauche, droite - 1);
+    EXPECT_EQ(frappes.positions[3], coin(droite, B));
+    // nothing typed: the marks are as they were
+    EXPECT_EQ(NoteEnBase(f1, A), EmN(12));
+    EXPECT_EQ(NoteEnBase(f2, B), EmN(20));
+}
+
+// A bonus of -2.5 typed in the bonus column: in the base at once, the net average 2.50 lower.
+TEST_F(EcranNotes, BonusNegatif) {
+    ASSERT_TRUE(FicheAffichageNote->ColonneBonus);
+    EXPECT_EQ(Nette(C), "15,00");
+    {
+        EsnFrappes frappes({EsnTaper("-2,5")});
+        const int numero = Liste()->LireNumeroColonne("BONUSAffNote");
+        DoubleClic(Centre(numero, C));
+        EXPECT_EQ(frappes.ouverts, 1);  // the last row: Enter ends the chain
+    }
+    int16_t bonus = 0;
+    SurEnregistrement(UniteEleves(), C, [&] {
+        SurEnregistrement(UniteServices(), FR, [&] { bonus = RecupererBonusEleveService(1); });
+    });
+    EXPECT_EQ(TNote(bonus), NoteRendreNegative(EmN(2, 50)));
+    EXPECT_EQ(Nette(C), "12,50");
+    EXPECT_EQ(TexteBonusLigne(G().Lignes[LigneDe(C)]), "-2,50");
+    EXPECT_TRUE(messages.empty());
+    // A special mark's label is no bonus: nothing is written.
+    {
+        EsnFrappes frappes({EsnTaper("a")});
+        DoubleClic(Centre(Liste()->LireNumeroColonne("BONUSAffNote"), C));
+    }
+    SurEnregistrement(UniteEleves(), C, [&] {
+        SurEnregistrement(UniteServices(), FR, [&] { bonus = RecupererBonusEleveService(1); });
+    });
+    EXPECT_EQ(TNote(bonus), NoteRendreNegative(EmN(2, 50)));
+    EXPECT_EQ(Nette(C), "12,50");
+}
+
+// A pupil who joined after a test: his greyed cell opens the dialog in class mode on the test's
+// date; the test moved after his arrival, the cell applies and takes a mark.
+TEST_F(EcranNotes, CaseGriseeCorrigeeParLeDialogue) {
+    const uint32_t tot = Test(FR, 2, 45995);
+    Periode(2);
+    Choisir(FR);
+    size_t col = 99;
+    for (size_t i = 0; i < G().Colonnes.size(); ++i)
+        if (G().Colonnes[i].Devoir == tot) col = i;
+    ASSERT_NE(col, 99u);
+    EXPECT_EQ(G().Lignes[LigneDe(D)].Etats[col], ecHorsClasse);
+    Photo("ecran-notes-case-grisee");
+    bool vu = false;
+    QTimer::singleShot(20, [&] {
+        TFicheMessageNoteImpossible* f = FicheMessageNoteImpossible;
+        ASSERT_TRUE(f);
+        vu = true;
+        EXPECT_EQ(f->Eleve, D);
+        EXPECT_EQ(f->Groupe, 0u);
+        EXPECT_EQ(f->DateDevoir, 45995);
+        f->SaisieDateDevoir->SetDate(46005);
+        QTest::mouseClick(f->BtnCreerValider, Qt::LeftButton);
+    });
+    QTest::mouseClick(Liste()->Client(), Qt::LeftButton, Qt::NoModifier, CelluleDevoir(col, D), QApplication::doubleClickInterval() + 50);
+    EXPECT_TRUE(vu);
+    QTest::qWait(20);
+    for (size_t i = 0; i < G().Colonnes.size(); ++i)
+        if (G().Colonnes[i].Devoir == tot) col = i;
+    EXPECT_EQ(G().Lignes[LigneDe(D)].Etats[col], ecApplicable);
+    {
+        EsnFrappes frappes({EsnTaper("11")});
+        DoubleClic(CelluleDevoir(col, D));
+    }
+    EXPECT_EQ(NoteEnBase(col, D), EmN(11));
+}
+
+
+// The marks typed are in the base file: saved, read back, and shown again by the screen.
+TEST_F(EcranNotes, NotesRetrouveesApresEnregistrementEtRelecture) {
+    const size_t f1 = Colonne(false);
+    const uint32_t devoir = G().Colonnes[f1].Devoir;
+    {
+        EsnFrappes frappes({EsnTaper("18"), EsnTaper("a")});
+        DoubleClic(CelluleDevoir(f1, A));
+    }
+    ASSERT_EQ(NoteEnBase(f1, A), EmN(18));
+    GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+    InitialiserChargementBase();
+    OuvertureChargement = {};
+    InitialiserEcritureBase();
+    OuvertureEcriture = {};
+    OuvertureChargement.FermerBase = [] { LibererTables(); };
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    RetirerNotesDuPanneau();
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    EXPECT_TRUE(NotesDEleveChercher(devoir, A));
+    EXPECT_EQ(NoteDEleveCourante().Note, EmN(18));
+    EXPECT_TRUE(NotesDEleveChercher(devoir, B));
+    EXPECT_EQ(NoteDEleveCourante().Note, kNoteAbsent);
+    AffichagePeriodes.GenreAffiche = 1;
+    Periode(1);
+    AfficherNotesDansPanneau(hote);
+    Choisir(FR);
+    G().LigneCourante = LigneDe(A);
+    size_t col = 99;
+    for (size_t i = 0; i < G().Colonnes.size(); ++i)
+        if (G().Colonnes[i].Devoir == devoir) col = i;
+    ASSERT_NE(col, 99u);
+    EXPECT_EQ(TexteNoteCellule(col, G()), "18,00");
+    EXPECT_EQ(Nette(A), NetteDuModele(A));
+    InitialiserEcritureBase();
+    InitialiserChargementBase();
+    InitialiserEnteteBase();
+    ReinitialiserEtatBase();
+}
+
+// Without a service the title asks for one by the resource kind and nothing can be created; a
+// service whose marking is off in the period shows only the title with the period's name.
+TEST_F(EcranNotes, SansServiceOuNotationInactive) {
+    struct Cas {
+        int genre;
+        const char* cle;
+    };
+    const Cas cas[] = {{1, "EcnAffNoteSelectionnerMatiere"}, {2, "EcnAffNoteSelectionnerProf"},
+                       {3, "EcnAffNoteSelectionnerClasse"}, {4, "EcnAffNoteSelectionnerGroupe"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cle);
+        SelectionRessources.Genre = c.genre;
+        SelectionServices.Services.clear();
+        ActualiserAffichageNotes();
+        EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle(c.cle));
+        EXPECT_FALSE(FicheAffichageNote->BtnCreer->isEnabled());
+        EXPECT_TRUE(G().Lignes.empty());
+    }
+    SelectionRessources.Reinitialiser();
+    ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+    ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
+    Choisir(FR);
+    EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("EcnaffNotesServiceNotationInactif") + " " +
+                                                                  TraduireCle("TvlConstTrimestre1"));
+    EXPECT_FALSE(FicheAffichageNote->PanelGrilleNote->isVisible());
+    EXPECT_FALSE(FicheAffichageNote->BtnCreer->isVisible());
+}
+
+// The title follows the host's size class; the screen photographed at a small size.
+TEST_F(EcranNotes, TitreSelonLaTailleDeLHote) {
+    TDispositionFenetrePrincipale disposition;
+    GardeCrochet<TDispositionFenetrePrincipale*> garde{DispositionFenetrePrincipale};
+    DispositionFenetrePrincipale = &disposition;
+    struct Cas {
+        int classe;
+        std::string titre;
+    };
+    const Cas cas[] = {
+        {3, "3A > LATIN"},
+        {4, TraduireCle("EcnAffNoteElevesDeLa") + " 3A " + TraduireCle("EcnAffNoteElevesDans") + " LATIN"},
+        {6, TraduireCle("EcnAffNoteElevesDeLaClasse") + " 3A " + TraduireCle("EcnAffNoteDansLeGroupe") + " LATIN"},
+    };
+    for (const Cas& c : cas) {
+        disposition.ClasseLargeur = c.classe;
+        Choisir(LAT);
+        EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), c.titre);
+    }
+    // The group's pupils only: A and B.
+    EXPECT_EQ(G().Lignes.size(), 2u);
+    hote->resize(760, 420);
+    QApplication::processEvents();
+    disposition.ClasseLargeur = 3;
+    Choisir(FR);
+    Photo("ecran-notes-760");
+    EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("TvlConstClasse") + " 3A");
+}
+
+} // namespace
+} // namespace essai

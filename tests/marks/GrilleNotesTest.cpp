@@ -1,0 +1,140 @@
+// The marks grid's work tables over the school of the averages: the grid shows the marks model's
+// own averages, ranks and counts, the cells a pupil's membership rules out, and the marks the
+// rules set aside in parentheses.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EcoleMoyennes.h"
+#include "marks/saisie/TvlAffNote.h"
+#include "tables/TvlRelationPeriodeService.h"
+
+namespace essai {
+namespace {
+
+using namespace tvl;
+
+class GrilleEcole : public EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        GrilleNotesCourante = &grille;
+    }
+    void TearDown() override {
+        LibererGrilleNotes();
+        GrilleNotesCourante = nullptr;
+        EcoleDesMoyennes::TearDown();
+    }
+    void Construire(uint32_t service, bool chrono = false) { ConstruireGrilleNotes(3, service, LongSet(), false, chrono); }
+    const LigneEleveGrille* Ligne(uint32_t eleve) {
+        for (size_t i = 0; i < grille.Lignes.size(); ++i)
+            if (grille.Lignes[i].Eleve == eleve) {
+                grille.LigneCourante = i;
+                return &grille.Lignes[i];
+            }
+        return nullptr;
+    }
+    GrilleNotes grille;
+};
+
+// FR in T1, against the hand-worked table: A 13.83 (raw 14.40), B 11.60 (9.25), C 15.00; the class
+// 13.48 (raw 12.88); ranks 2, 3, 1; D arrives in T2 and has no row.
+TEST_F(GrilleEcole, MoyennesRangsEtBonusDuTableauALaMain) {
+    Construire(FR);
+    ASSERT_EQ(grille.Lignes.size(), 3u);
+    EXPECT_EQ(Ligne(D), nullptr);
+    struct Attendu {
+        uint32_t eleve;
+        const char *nette, *brute, *bonus;
+        int32_t rang;
+    };
+    for (const Attendu& a : {Attendu{A, "13,83", "14,40", "-1,50", 2}, Attendu{B, "11,60", "9,25", "2,00", 3},
+                             Attendu{C, "15,00", "15,00", "", 1}}) {
+        const LigneEleveGrille* l = Ligne(a.eleve);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(TexteMoyenneNetteLigne(grille), a.nette);
+        EXPECT_EQ(TexteMoyenneBruteLigne(grille), a.brute);
+        EXPECT_EQ(TexteBonusLigne(*l), a.bonus);
+        EXPECT_EQ(l->Rang, a.rang);
+    }
+    EXPECT_EQ(TexteMoyenneNetteClasse(grille), "13,48");
+    EXPECT_EQ(TexteMoyenneBruteClasse(grille), "12,88");
+    EXPECT_TRUE(grille.BonusApplicable);
+    ASSERT_EQ(grille.Colonnes.size(), 4u);
+    // Marks at or above 10 on /20: A 12, 30/40, 16, 14 -> 4; B 8, 20/40, 9 -> 1; C 15 -> 1.
+    EXPECT_EQ(Ligne(A)->NombreNotes, 4);
+    EXPECT_EQ(Ligne(B)->NombreNotes, 1);
+    // The display order on the net average: C, A, B.
+    grille.ColonneTri = 4;
+    CalculerClesTriGrilleNotes();
+    ASSERT_EQ(grille.Ordre.size(), 3u);
+    EXPECT_EQ(grille.Lignes[grille.Ordre[0]].Eleve, C);
+    EXPECT_EQ(grille.Lignes[grille.Ordre[2]].Eleve, B);
+    // A period-average column keeps name order.
+    grille.ColonneTri = 7;
+    CalculerClesTriGrilleNotes();
+    EXPECT_EQ(grille.Lignes[grille.Ordre[0]].Eleve, A);
+    EXPECT_EQ(grille.Lignes[grille.Ordre[1]].Eleve, B);
+}
+
+// A pupil who joined the class after a test: its cell does not apply (state 2); the other cells
+// of the row do.
+TEST_F(GrilleEcole, DevoirAvantLArriveeDUnEleve) {
+    Test(FR, 2, 45995);
+    Periode(2);
+    Construire(FR, true);
+    const LigneEleveGrille* d = Ligne(D);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(grille.Colonnes.size(), 2u);
+    EXPECT_EQ(grille.Colonnes[0].Date, 45995);  // chronological: the oldest first
+    EXPECT_EQ(d->Etats[0], ecHorsClasse);
+    EXPECT_EQ(d->Notes[0], kNoteSansValeurEncore);
+    EXPECT_EQ(d->Etats[1], ecApplicable);
+    EXPECT_EQ(d->Notes[1], EmN(16));
+    EXPECT_EQ(Ligne(A)->Etats[0], ecApplicable);
+    EXPECT_EQ(Ligne(A)->Notes[0], kNoteSansValeur);
+    // Newest first otherwise.
+    Construire(FR, false);
+    EXPECT_EQ(grille.Colonnes[1].Date, 45995);
+}
+
+// Parentheses: a bonus test's mark at most half its scale, and with best weight 0 the best mark.
+TEST_F(GrilleEcole, NotesEntreParentheses) {
+    Construire(FR);
+    size_t bonus = 99, premier = 99;
+    for (size_t i = 0; i < grille.Colonnes.size(); ++i) {
+        if (grille.Colonnes[i].Bonus) bonus = i;
+        if (!grille.Colonnes[i].Bonus && !grille.Colonnes[i].Facultatif && grille.Colonnes[i].Bareme == kNoteVingt) premier = i;
+    }
+    ASSERT_NE(bonus, 99u);
+    ASSERT_NE(premier, 99u);
+    // B was absent from the bonus test: 8 there now
+    ASSERT_TRUE(NotesDEleveChercher(grille.Colonnes[bonus].Devoir, B));
+    ASSERT_TRUE(NoteDEleveModifierValeur(EmN(8), true));
+    Construire(FR);
+    Ligne(B);
+    EXPECT_EQ(TexteNoteCellule(bonus, grille), "(8,00)");
+    EXPECT_EQ(TexteNoteCellule(premier, grille), "8,00");
+    Ligne(A);
+    EXPECT_EQ(TexteNoteCellule(bonus, grille), "14,00");
+
+    ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+    ASSERT_TRUE(ModifierCoefficientNoteHauteRelationPeriodeService(0));
+    Construire(FR);
+    const LigneEleveGrille* c = Ligne(C);
+    ASSERT_GT(c->MeilleureNote, 0);
+    EXPECT_EQ(TexteNoteCellule(size_t(c->MeilleureNote - 1), grille), "(15,00)");
+}
+
+TEST_F(GrilleEcole, SansServiceRienNEstConstruit) {
+    Construire(FR);
+    ASSERT_FALSE(grille.Lignes.empty());
+    Construire(0);
+    EXPECT_TRUE(grille.Lignes.empty());
+    EXPECT_TRUE(grille.Colonnes.empty());
+    EXPECT_EQ(grille.Service, 0u);
+}
+
+} // namespace
+} // namespace essai

@@ -1,0 +1,534 @@
+// The report-card print run and its pages: the fitting of rows into pages as a table of cases, the
+// footer text's lines, the potential recipients, and whole runs over the averages' small school
+// printed to a PDF printer, read back with poppler (pages, texts, positions) and turned into PNGs
+// under build/test-artifacts for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleMoyennes.h"
+#include "controls/VclDialogue.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
+#include "objectdb/Traduction.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/ApercuImpression.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+using namespace tvl;
+
+namespace {
+
+// ---- fitting ---------------------------------------------------------------------------------------
+
+RangeeAjustement IbRangee(int32_t ordre, int32_t lignes = 1, int32_t sousOrdre = 1, int32_t regroupement = 0) {
+    RangeeAjustement r;
+    r.Ordre = ordre;
+    r.SousOrdre = sousOrdre;
+    r.Regroupement = regroupement;
+    r.Lignes = lignes;
+    return r;
+}
+
+std::vector<RangeeAjustement> IbRangeesSimples(int32_t n, int32_t premierOrdre = 0) {
+    std::vector<RangeeAjustement> r;
+    for (int32_t i = 0; i < n; ++i) r.push_back(IbRangee(premierOrdre + i));
+    return r;
+}
+
+// Every page of a fitting holds its rows at the final height: the first page from Yt to Yend, the
+// middle ones from Yc to Yend, the last one (the footer's) from Yc to Yf.
+void IbVerifierPages(const std::vector<RangeeAjustement>& r, const ParametresAjustement& p, const ResultatAjustement& a,
+                     const std::string& cas) {
+    std::vector<int32_t> debuts{0};
+    for (int32_t x : a.Ruptures) debuts.push_back(x < 0 ? int32_t(r.size()) : x);
+    ASSERT_EQ(int32_t(debuts.size()), a.Pages) << cas;
+    for (size_t page = 0; page < debuts.size(); ++page) {
+        const int32_t fin = page + 1 < debuts.size() ? debuts[page + 1] : int32_t(r.size());
+        int64_t hauteur = 3LL * a.H;
+        for (int32_t i = debuts[page]; i < fin; ++i) hauteur += HauteurPropre(r[size_t(i)], a.H);
+        const bool derniere = page + 1 == debuts.size();
+        const int32_t haut = page == 0 ? p.Yt : p.Yc;
+        const int32_t bas = derniere ? p.Yf : p.Yend;
+        EXPECT_LE(hauteur, bas - haut) << cas << ", page " << page + 1;
+    }
+}
+
+TEST(AjustementBulletin, CasDeRepartition) {
+    const ParametresAjustement normal{80, 135, 1000, 500, 6000, 6500};
+    const ParametresAjustement serre{100, 101, 1000, 500, 6000, 6500};
+    // an order of three rows under one grouping, starting where a page fills up
+    std::vector<RangeeAjustement> groupe = IbRangeesSimples(33);
+    for (int32_t s = 1; s <= 3; ++s) groupe.push_back(IbRangee(100, 1, s, 7));
+    for (const RangeeAjustement& x : IbRangeesSimples(30, 200)) groupe.push_back(x);
+    std::vector<RangeeAjustement> hors = IbRangeesSimples(4);
+    hors.push_back(IbRangee(50, 200));  // a row taller than any page
+
+    struct Cas {
+        const char* nom;
+        std::vector<RangeeAjustement> rangees;
+        ParametresAjustement p;
+        int32_t pages;          // -1: not checked
+        int32_t hMin, hMax;     // the line height found
+        bool borne;
+        std::function<void(const ResultatAjustement&)> plus;
+    };
+    const std::vector<Cas> cas = {
+        {"fits at the maximum", IbRangeesSimples(3), normal, 1, 135, 135, false, nullptr},
+        {"shrinks on one page", IbRangeesSimples(30), normal, 1, 104, 104, false, nullptr},
+        {"breaks after shrinking", IbRangeesSimples(60), normal, 2, 81, 134, false,
+         [](const ResultatAjustement& a) { EXPECT_GT(a.Ruptures.at(0), 20); }},
+        {"grouping moved whole", groupe, serre, -1, 100, 101, false,
+         [](const ResultatAjustement& a) {
+             EXPECT_EQ(a.Ruptures.at(0), 33) << "the three rows of the grouping begin the second page";
+         }},
+        {"footer on a page of its own", IbRangeesSimples(70), serre, 3, 100, 101, false,
+         [](const ResultatAjustement& a) { EXPECT_EQ(a.Ruptures.back(), -1); }},
+        // a minimum above the maximum: rows at the minimum over as many pages as needed, not 50 units
+        {"minimum above maximum", IbRangeesSimples(70), {120, 100, 1000, 500, 6000, 6500}, -1, 120, 120, false, nullptr},
+        // no room added by a page: the estimate would add pages for ever
+        {"no room on continuation pages", IbRangeesSimples(70), {80, 135, 1000, 6500, 6000, 6500}, -1, 0, 0, true, nullptr},
+        {"a row taller than any page", hors, normal, -1, 0, 0, true, nullptr},
+    };
+    for (const Cas& c : cas) {
+        const ResultatAjustement a = RepartirPages(c.rangees, c.p);
+        EXPECT_EQ(a.Borne, c.borne) << c.nom;
+        if (c.borne) continue;
+        if (c.pages >= 0) {
+            EXPECT_EQ(a.Pages, c.pages) << c.nom;
+        }
+        EXPECT_GE(a.H, c.hMin) << c.nom;
+        EXPECT_LE(a.H, c.hMax) << c.nom;
+        EXPECT_EQ(a.U, NintPair(5.0 * a.H / 6)) << c.nom;
+        IbVerifierPages(c.rangees, c.p, a, c.nom);
+        if (c.plus) c.plus(a);
+    }
+}
+
+// The rows of an order with a grouping count together: the first row counts the next one (both
+// of an order of three), one of the last two counts up to the end of the order.
+TEST(AjustementBulletin, HauteurDesRegroupements) {
+    std::vector<RangeeAjustement> r = {IbRangee(1), IbRangee(2, 1, 1, 5), IbRangee(2, 2, 2, 5), IbRangee(2, 1, 3, 5),
+                                       IbRangee(3, 1, 1, 6), IbRangee(3, 1, 2, 6), IbRangee(3, 1, 3, 6), IbRangee(3, 1, 4, 6)};
+    const int32_t h = 100;
+    // own heights: one line 150, two lines (h + 4h + 2h) / 2 = 350
+    EXPECT_EQ(HauteurRangee(r, 0, h), 150);
+    EXPECT_EQ(HauteurRangee(r, 1, h), 150 + 350 + 150) << "first row of an order of three";
+    EXPECT_EQ(HauteurRangee(r, 2, h), 350 + 150) << "one of the last two rows";
+    EXPECT_EQ(HauteurRangee(r, 4, h), 300) << "first row of an order of four: two rows";
+    EXPECT_EQ(HauteurRangee(r, 5, h), 150) << "a middle row";
+    EXPECT_EQ(HauteurRangee(r, 6, h), 300);
+    EXPECT_EQ(DemiLignesBulletin(r), 6 + 7 * 3 + 7);
+}
+
+// Column widths: the appraisal columns share what the others leave; without any, the subject
+// column doubles, the value columns widen by half, and the table's right edge moves left.
+TEST(ColonnesBulletin, PartageDeLaLargeur) {
+    const int32_t W = 4800;
+    const int32_t valeurs = kColBulletinService | kColBulletinCoefficient | kColBulletinEleve | kColBulletinClasse;
+    int32_t xr = W;
+    const auto un = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1, false, W, xr);
+    int32_t somme = 0;
+    for (int32_t l : un) somme += l;
+    EXPECT_EQ(somme, W);
+    EXPECT_EQ(xr, W);
+    EXPECT_EQ(un[10], un[2] * 4 / 3) << "the pupil's average a third wider";
+    const auto trois = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1 | kColBulletinAppreciation2 |
+                                                    kColBulletinAppreciation3, false, W, xr);
+    const int32_t reste = un[14];
+    EXPECT_EQ(trois[15], reste / 3);
+    EXPECT_EQ(trois[16], reste / 3);
+    EXPECT_EQ(trois[14], reste - 2 * (reste / 3));
+    const auto deux = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation2 | kColBulletinAppreciation3, false, W, xr);
+    EXPECT_EQ(deux[16], reste / 2);
+    EXPECT_EQ(deux[15], reste - reste / 2);
+    EXPECT_EQ(deux[14], 0);
+    const auto regroupe = CalculerLargeursColonnes(valeurs | kColBulletinAppreciation1, true, W, xr);
+    EXPECT_GT(regroupe[0], un[0]) << "25 letters instead of 22 with a grouping";
+    const auto aucune = CalculerLargeursColonnes(valeurs, false, W, xr);
+    EXPECT_EQ(aucune[0], 2 * un[0]);
+    EXPECT_EQ(aucune[2], un[2] + un[2] / 2);
+    EXPECT_EQ(aucune[10], un[10] + un[10] / 2);
+    const int32_t j = un[2] + un[10] + un[11];
+    const int32_t c = W - un[0] - j - un[0] - j / 2;
+    EXPECT_EQ(xr, W - c) << "the table ends before the page's right edge";
+}
+
+// ---- footer text --------------------------------------------------------------------------------------
+
+TEST(PiedDePageBulletin, LignesImprimees) {
+    // ten units a character
+    const auto mesure = [](const std::string& t) { return int32_t(t.size()) * 10; };
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        int32_t largeur;
+        std::vector<std::string> attendu;
+    };
+    const std::vector<Cas> cas = {
+        {"empty", "", 100, {}},
+        {"one line", "Lycee Velmar", 200, {"Lycee Velmar"}},
+        {"filled word by word", "un deux trois quatre", 100, {"un deux", "trois", "quatre"}},
+        {"cut at CR LF", "Ligne un\r\nLigne deux", 300, {"Ligne un", "Ligne deux"}},
+        {"at most five lines", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng", 300, {"a", "b", "c", "d", "e"}},
+        // a word wider than the width is cut at it; the lines after it are still printed
+        {"word wider than the page", "Tel 0102030405060708 fin\r\nsuite", 60, {"Tel", "010203", "040506", "0708", "fin"}},
+        {"word wider then more lines", "XXXXXXXXXX\r\nsuite", 50, {"XXXXX", "XXXXX", "suite"}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(LignesPiedDePage(c.texte, c.largeur, mesure), c.attendu) << c.nom;
+}
+
+TEST(DestinatairesBulletin, AucunDestinatairePotentiel) {
+    struct Cas {
+        bool responsables, maitres;
+        uint8_t ensemble;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {false, false, 6, true},  {false, false, 7, false}, {true, false, 6, false}, {false, true, 8, false},
+        {false, false, 8, true},  {true, false, 8, true},   {false, true, 6, true},  {false, false, 14, true},
+        {false, true, 14, false}, {false, false, 1, false},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(AucunDestinatairePotentiel(c.responsables, c.maitres, c.ensemble), c.attendu)
+            << c.responsables << c.maitres << int(c.ensemble);
+}
+
+// ---- whole runs to a PDF printer -------------------------------------------------------------------
+
+struct IbMot {
+    double xMin, yMin, xMax, yMax;
+    int page;
+    std::string texte;
+};
+
+// The words of a PDF with their boxes (pdftotext -bbox), page by page.
+std::vector<IbMot> IbMots(const std::string& pdf) {
+    const std::string html = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    std::vector<IbMot> mots;
+    int page = 0;
+    std::istringstream in(html);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        if (ligne.find("<page") != std::string::npos) ++page;
+        const auto p = ligne.find("<word ");
+        if (p == std::string::npos) continue;
+        IbMot m{};
+        m.page = page;
+        auto attr = [&](const char* nom) {
+            const auto a = ligne.find(std::string(nom) + "=\"");
+            return a == std::string::npos ? 0.0 : std::stod(ligne.substr(a + std::string(nom).size() + 2));
+        };
+        m.xMin = attr("xMin");
+        m.yMin = attr("yMin");
+        m.xMax = attr("xMax");
+        m.yMax = attr("yMax");
+        const auto d = ligne.find('>', p), f = ligne.find("</word>");
+        if (d != std::string::npos && f != std::string::npos) m.texte = ligne.substr(d + 1, f - d - 1);
+        mots.push_back(m);
+    }
+    return mots;
+}
+
+const IbMot* IbTrouver(const std::vector<IbMot>& mots, const std::string& texte, int page = 0) {
+    for (const IbMot& m : mots)
+        if (m.texte == texte && (page == 0 || m.page == page)) return &m;
+    return nullptr;
+}
+
+void IbImages(const std::string& pdf, const std::string& nom) {
+    QProcess p;
+    p.start("pdftoppm", {"-png", "-r", "60", QString::fromStdString(pdf), essai::DossierArtefacts() + "/" + QString::fromStdString(nom)});
+    p.waitForFinished(60000);
+}
+
+class ImpressionBulletinsEcole : public essai::EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        BulletinsCreerParDefaut();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.Rang = b.Coefficients = b.PointsObtenus = 1;
+        b.NombreRubriquesProfesseurs = 1;
+        b.Professeurs[0].Affichee = 1;
+        b.Pied[0].Affichee = 1;
+        for (int k = 1; k < 7; ++k) b.Pied[k].Affichee = 0;
+        ASSERT_TRUE(BulletinModifier(b));
+        ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Bon trimestre."));
+        ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin solide."));
+        ASSERT_TRUE(CreerAppreciation(A, classe, 0, 1, 1, "Eleve serieux."));
+        ParamImpBulletinParDefaut();
+        // the defaults leave these three alone
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
+        ParamImpBulletin.Destinataires = kBulletinEtablissement;
+        ParamImpBulletin.PiedsDePage = 1;
+        MiseEnPageCourante = 3;
+        ParamImpBulletin.Portrait[3] = 1;
+        ParamImpBulletin.PiedDePage[3].Affecter("Lycee Velmar - bulletin a conserver");
+        SelectionImpressionBulletins = {};
+        SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
+        SelectionImpressionBulletins.Classes = {classe};
+        ChoixElevesBulletin = 1;
+        EleveAImprimer = 0;
+        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+        PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+        ancienneFenetre_ = ProcExecuterAvecFenetrePatienter;
+        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+        VyxPrinter().SetPrinterIndex(0);
+        DestinationDessin().SetSurImprimante(true);
+        ContinuerApercu = true;
+    }
+    void TearDown() override {
+        ProcExecuterAvecFenetrePatienter = ancienneFenetre_;
+        ParamImpBulletinParDefaut();
+        ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ReleveAvecBulletin = ParamImpBulletin.ServicesSansNote = 0;
+        MiseEnPageCourante = 0;
+        essai::EcoleDesMoyennes::TearDown();
+    }
+    std::string Pdf() const { return test::ImprimantesEssai::Fichier("Bureau"); }
+    std::string Info() const { return test::Poppler("pdfinfo", {QString::fromStdString(Pdf())}); }
+    std::string Texte() const { return test::Poppler("pdftotext", {"-layout", QString::fromStdString(Pdf()), "-"}); }
+
+    test::ImprimantesEssai imprimantes_;
+    test::MessagesScriptes messages_;
+    TProcFenetrePatienter ancienneFenetre_;
+};
+
+// The archive copy of each pupil of the class in T1 (A, B and C; D comes in T2): one page each,
+// A4 portrait, subjects, the averages under the pupil's column, the footer text on every page.
+TEST_F(ImpressionBulletinsEcole, ClassePortraitUnePageParEleve) {
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 3);
+    const std::string info = Info();
+    EXPECT_EQ(test::ChampPdfinfo(info, "Pages"), "3") << info;
+    EXPECT_EQ(test::ChampPdfinfo(info, "Page size").rfind("595", 0), 0u) << "A4 portrait: " << info;
+    const std::string texte = Texte();
+    for (const char* attendu : {"Francais", "Maths", "Latin", "Bon trimestre.", "Latin solide.", "Lycee Velmar - bulletin a conserver",
+                                "Bulletin du 1er trimestre"})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    const auto mots = IbMots(Pdf());
+    int pieds = 0;
+    for (const IbMot& m : mots) pieds += m.texte == "Velmar";
+    EXPECT_EQ(pieds, 3) << "one footer text per page";
+    // A's French average 13,83 sits under the title of the pupil's average column, on A's page
+    const IbMot* titre = IbTrouver(mots, "\xC3\x89l\xC3\xA8ve", 1);
+    const IbMot* francais = IbTrouver(mots, "Francais", 1);
+    const IbMot* moyenne = IbTrouver(mots, "13,83", 1);
+    ASSERT_TRUE(titre && francais && moyenne);
+    const double centreTitre = (titre->xMin + titre->xMax) / 2, centreMoyenne = (moyenne->xMin + moyenne->xMax) / 2;
+    EXPECT_LT(std::abs(centreTitre - centreMoyenne), 30.0) << centreTitre << " " << centreMoyenne;
+    EXPECT_GT(moyenne->yMin, titre->yMax) << "below the titles";
+    EXPECT_LT(std::abs(moyenne->yMin - francais->yMin), 8.0) << "on the subject's line";
+    // the class average 13,48 to its right
+    const IbMot* classe = IbTrouver(mots, "13,48", 1);
+    ASSERT_TRUE(classe);
+    EXPECT_GT(classe->xMin, moyenne->xMax);
+    IbImages(Pdf(), "bulletins-classe-portrait");
+}
+
+// Maths listing its sub-services with their averages: "Ecrit" and "Oral" on lines of their own,
+// each with its average on its line, under the maths line.
+TEST_F(ImpressionBulletinsEcole, SousServicesEtLeursMoyennes) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    Service s = ServiceCourant();
+    s.AfficherSousServices = s.AfficherMoyennesSousServices = s.AfficherSousMatieres = 1;
+    ASSERT_TRUE(ModifierService(s));
+    SelectionImpressionBulletins.Eleves = {A};
+    ChoixElevesBulletin = 0;
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    const auto mots = IbMots(Pdf());
+    const IbMot* maths = IbTrouver(mots, "Maths");
+    const IbMot* ecrit = IbTrouver(mots, "Ecrit");
+    const IbMot* oral = IbTrouver(mots, "Oral");
+    const IbMot* mEcrit = IbTrouver(mots, "13,00");
+    const IbMot* mOral = IbTrouver(mots, "14,00");
+    ASSERT_TRUE(maths && ecrit && oral && mEcrit && mOral);
+    EXPECT_LT(maths->yMin, ecrit->yMin);
+    EXPECT_LT(ecrit->yMin, oral->yMin);
+    EXPECT_LT(std::abs(mEcrit->yMin - ecrit->yMin), 8.0);
+    EXPECT_LT(std::abs(mOral->yMin - oral->yMin), 8.0);
+    EXPECT_GT(ecrit->xMin, maths->xMax) << "the sub-subject right-aligned in the subject column";
+    IbImages(Pdf(), "bulletins-sous-services");
+}
+
+// Cells so high that a card needs two pages: the second page starts with the continuation header
+// (the pupil, the class, the page number) and the column titles again, in landscape.
+TEST_F(ImpressionBulletinsEcole, PaysageAvecPageDeSuite) {
+    ParamImpBulletin.Portrait[3] = 0;
+    ParamImpBulletin.HauteurMinCellule[3] = 60;
+    ParamImpBulletin.HauteurMaxCellule[3] = 70;
+    SelectionImpressionBulletins.Eleves = {A};
+    ChoixElevesBulletin = 0;
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    const std::string info = Info();
+    EXPECT_EQ(test::ChampPdfinfo(info, "Page size").rfind("842", 0), 0u) << "landscape: " << info;
+    const int pages = std::stoi(test::ChampPdfinfo(info, "Pages"));
+    ASSERT_GE(pages, 2) << info;
+    const auto mots = IbMots(Pdf());
+    const std::string pageDeux = "2/" + std::to_string(pages);
+    bool numero = false;
+    for (const IbMot& m : mots) numero |= m.page == 2 && m.texte.find(pageDeux) != std::string::npos;
+    EXPECT_TRUE(numero) << "continuation header with the page number";
+    EXPECT_TRUE(IbTrouver(mots, "Discipline", 2)) << "titles repeated on the second page";
+    EXPECT_TRUE(IbTrouver(mots, "3A", 2)) << "the class in the continuation header";
+    IbImages(Pdf(), "bulletins-paysage-suite");
+}
+
+// No room between the header and the footer for five cells: nothing of these copies is drawn,
+// and one French message at the end names each pupil with the reason.
+TEST_F(ImpressionBulletinsEcole, PageSansPlaceSignaleeALaFin) {
+    ParamImpBulletin.MargeHaut[3] = 120;
+    ParamImpBulletin.MargeBas[3] = 120;
+    ExecuterImpressionBulletins();
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    const std::string& m = messages_.Textes[0];
+    EXPECT_NE(m.find(TraduireCle("TvlPrBulCopiesNonImprimees")), std::string::npos) << m;
+    EXPECT_EQ(BilanBulletins.CopiesOmises.size(), 3u);
+    EXPECT_NE(m.find(TraduireCle("TvlPrBulMotifSansPlace")), std::string::npos) << m;
+    // no header-only card
+    const std::string texte = Texte();
+    EXPECT_EQ(texte.find("Francais"), std::string::npos);
+    EXPECT_EQ(texte.find(TraduireCle("TvlPrBulBulletin")), std::string::npos) << texte;
+}
+
+// A pupil of a class without template for the period: skipped and named at the end, the others
+// printed.
+TEST_F(ImpressionBulletinsEcole, EleveSansMaquetteNomme) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t autre = NumeroCourant(UniteClasses());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("ZORRO");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t z = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(autre, z, 45900, 46200));
+    SelectionImpressionBulletins.Classes = {classe, autre};
+    ExecuterImpressionBulletins();
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 3);
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_NE(messages_.Textes[0].find("ZORRO"), std::string::npos) << messages_.Textes[0];
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "3");
+}
+
+// The class card: the class's averages in the pupil-average column titled for the class.
+TEST_F(ImpressionBulletinsEcole, CarteDeClasse) {
+    ImprimerBulletinClasse = true;
+    ExecuterImpressionBulletins();
+    ImprimerBulletinClasse = false;
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
+    const std::string texte = Texte();
+    EXPECT_NE(texte.find("13,48"), std::string::npos) << texte;
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "1");
+    IbImages(Pdf(), "bulletins-carte-classe");
+}
+
+// The blank card: labels and appraisal boxes, every value cell empty.
+TEST_F(ImpressionBulletinsEcole, CarteVierge) {
+    ImprimerBulletinVierge = true;
+    ExecuterImpressionBulletins();
+    ImprimerBulletinVierge = false;
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
+    const std::string texte = Texte();
+    EXPECT_NE(texte.find("Francais"), std::string::npos) << texte;
+    for (const char* valeur : {"13,48", "12,33", "13,74"}) EXPECT_EQ(texte.find(valeur), std::string::npos) << valeur << "\n" << texte;
+}
+
+// Pupil A reached through two selected groups of his class: one card; B through one group.
+TEST_F(ImpressionBulletinsEcole, GroupesUnBulletinParEleve) {
+    ASSERT_TRUE(GroupesCreer("THEATRE"));
+    const uint32_t theatre = NumeroCourant(UniteGroupes());
+    ASSERT_TRUE(GroupeAjouterEleve(A, theatre, 45900, 46200));
+    SelectionImpressionBulletins.GenreRessource = kRessourceGroupes;
+    SelectionImpressionBulletins.Classes.clear();
+    SelectionImpressionBulletins.Groupes = {groupe, theatre};
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 2);
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "2");
+}
+
+// The class's general card joined after each pupil's copy, on a page of its own.
+TEST_F(ImpressionBulletinsEcole, BulletinDeClasseJoint) {
+    ParamImpBulletin.JoindreBulletinClasse = 1;
+    SelectionImpressionBulletins.Eleves = {A, B};
+    ChoixElevesBulletin = 0;
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(test::ChampPdfinfo(Info(), "Pages"), "4");
+    const auto mots = IbMots(Pdf());
+    // pages 2 and 4 are the class card: the class average where the pupil's was
+    for (int page : {2, 4}) EXPECT_TRUE(IbTrouver(mots, "13,48", page)) << page;
+    EXPECT_TRUE(IbTrouver(mots, "13,83", 1)) << "A's own card first";
+    EXPECT_FALSE(IbTrouver(mots, "13,83", 2));
+}
+
+// Guardians only (set 6) over pupils without guardians: the message, no document.
+TEST_F(ImpressionBulletinsEcole, AucunDestinatairePotentielRienImprime) {
+    ParamImpBulletin.Destinataires = 6;
+    ExecuterImpressionBulletins();
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("TvlPrBulAucunDestinatairesBulletinsPotentiels"));
+    EXPECT_FALSE(BilanBulletins.DocumentOuvert);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
+}
+
+// E-mail mode without a mail server: the French message, nothing printed, no document opened.
+TEST_F(ImpressionBulletinsEcole, CourrielSansConnexion) {
+    DestinationDessin().SetSurEmail(true);
+    ExecuterImpressionBulletins();
+    DestinationDessin().SetSurEmail(false);
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnCtrlsParametresInternetInvalides"));
+    EXPECT_FALSE(BilanBulletins.DocumentOuvert);
+}
+
+// The wait window's interruption before the first pupil: nothing printed, the document closed,
+// and said so.
+TEST_F(ImpressionBulletinsEcole, InterruptionAvantLElevesSuivant) {
+    ProcExecuterAvecFenetrePatienter = [](const std::string& texte, const std::function<void()>& f, bool, bool) {
+        TPatienterImp fenetre(nullptr, texte);
+        fenetre.Interrompu = true;
+        PatienterImp = &fenetre;
+        f();
+        PatienterImp = nullptr;
+    };
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(BilanBulletins.Interrompue);
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 0);
+    ASSERT_FALSE(messages_.Textes.empty());
+    EXPECT_EQ(messages_.Textes.back(), TraduireCle("TvlPrBulImpressionInterrompue"));
+    EXPECT_FALSE(VyxPrinter().Printing()) << "the document is closed";
+}
+
+} // namespace
