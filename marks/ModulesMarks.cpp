@@ -14,6 +14,7 @@
 #include "tables/Referentiels.h"
 #include "basefile/EnteteBase.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
@@ -166,6 +167,7 @@ constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
+    {"BilanAnnuel", InitialiserBilanAnnuel, FinaliserBilanAnnuel},
     {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
     {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},
     {"InfosCreationService", InitialiserInfosCreationService, FinaliserInfosCreationService},

@@ -1,0 +1,543 @@
+#include "marks/fiche/TvlAffBilanAnnuel.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/EtatBase.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/ParametresUtilisateur.h"
+#include "tables/Referentiels.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSurMatiere.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+uint8_t OptionsBilanAnnuel = 0;
+bool AfficherServicesSansNotes = true;
+bool OptionsBilanAnnuelModifiees = false;
+uint32_t BilanAnnuelLargeurAppreciation = 40;
+ContexteBilanAnnuelT ContexteBilanAnnuel;
+
+namespace {
+
+constexpr const char* kBlocBilanAnnuel = "BilanAnnuel";
+constexpr uint32_t kIndexNomMatieres = 2, kIndexNomSurMatieres = 2;
+
+// The display order of the shown rows (positions into the table), and the current one.
+std::vector<size_t> Affichage;
+size_t Courante = SIZE_MAX;
+std::vector<size_t> Pile;
+
+ContexteBilanAnnuelT& Ctx() { return ContexteBilanAnnuel; }
+
+// The period codes of the class's notation kind; the annual column follows them.
+std::vector<uint32_t> CodesPeriodes(uint32_t classe) {
+    switch (LireGenreNotationClasse(classe)) {
+    case 1:
+        return {kPeriodeT1, kPeriodeT2, kPeriodeT3};
+    case 2:
+        return {kPeriodeS1, kPeriodeS2};
+    default:
+        return {kPeriodeAnnee};
+    }
+}
+
+double DebutAnnee() { return LireCalendrier().PremierJour; }
+
+std::vector<uint32_t> ElevesDeLAnnee(uint32_t classe) {
+    std::vector<uint32_t> v = ElevesDeClasseEntreDates(classe, DebutAnnee(), DebutAnnee() + 364);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+uint32_t Rang(TNote note, const TListeNotes& liste) { return NoteEstNumerique(note) ? ListeNotesRang(note, kNoteVingt, liste) : 0; }
+
+void Extremes(const TListeNotes& liste, TNote& haute, TNote& basse) {
+    if (liste.NombreNormales + liste.NombreBonus + liste.NombreOptionnelles == 0) {
+        haute = basse = kNoteSansValeur;
+        return;
+    }
+    haute = ListeNotesPlusHauteNote(liste);
+    basse = ListeNotesPlusBasseNote(liste);
+}
+
+// The user may enter the annual appraisal of the service: outside teacher mode always (the user's
+// rights are the screen's); a teacher when he teaches it, or as head teacher of the class with the
+// right to change the others' appraisals.
+bool AutoriseSaisieAppreciationAnnuelle(uint32_t service, uint32_t classe) {
+    if (!ModeEnseignant()) return true;
+    if (ServiceEstEnseignePar(service, ProfesseurConnecte)) return true;
+    return ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, classe) &&
+           AutorisationProfModifierAppreciationsAutresProfs(ProfesseurConnecte, false) != 0;
+}
+
+bool LigneAffichee(const Service& s, uint32_t classe) {
+    GardeContexteCalcul garde;
+    ModeCalculMoyennes = 1;
+    const double debut = DebutAnnee();
+    if (s.Groupe != 0 && !EleveEstDansGroupe(s.Groupe, debut, debut + 364)) return false;
+    return AfficherServicesSansNotes || CompterDevoirsNotesEleveDuService(true, true, nullptr, classe) > 0;
+}
+
+// The averages of the row's service (the services table's current record).
+void MoyennesService(LigneBilanAnnuel& l, bool eleveSeulement) {
+    ContexteBilanAnnuelT& c = Ctx();
+    const uint32_t classe = c.Classe, eleve = c.Eleve;
+    ListeNotesVider(c.NotesService);
+    if (OptionsBilanAnnuel & kBilanAnnuelRang) {
+        for (uint32_t e : ElevesDeLAnnee(classe))
+            ListeNotesAjouter(MoyennesEleveServiceAnnee(e, l.Service, 0, classe).Ponderee, kNoteUn, false, false, false,
+                              kNoteVingt, false, c.NotesService);
+        ListeNotesTrier(c.NotesService);
+    }
+    const std::vector<uint32_t> codes = CodesPeriodes(classe);
+    TPositionSauvee classes(UniteClasses().Table());
+    StockageAllerAuRecord(UniteClasses().Table(), classe);
+    for (size_t k = 0; k < codes.size(); ++k) {
+        GardeContexteCalcul garde;
+        ChoisirPeriodeCalcul(2, codes[k]);
+        TNote b = kNoteSansValeur, p = kNoteSansValeur, t = kNoteSansValeur;
+        CalculerMoyennesEleveServicePeriode(l.Service, 0, classe, b, p, t, 2, codes[k]);
+        l.MoyennesEleve[k] = p;
+        if (!eleveSeulement) {
+            uint32_t rang = 0;
+            TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
+            CalculerMoyennesClasseServicePeriode(l.Service, codes[k], 2, 0, rang, ct, cp, cb);
+            l.MoyennesClasse[k] = cp;
+        }
+    }
+    if (OptionsBilanAnnuel & (kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelRang)) {
+        const size_t annuelle = codes.size();
+        l.MoyennesEleve[annuelle] = MoyennesEleveServiceAnnee(eleve, l.Service, 0, classe).Ponderee;
+        if (!eleveSeulement) {
+            GardeContexteCalcul garde;
+            ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+            uint32_t rang = 0;
+            TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
+            CalculerMoyennesClasseServiceAnnee(l.Service, 0, rang, ct, cp, cb);
+            l.MoyennesClasse[annuelle] = cp;
+        }
+    }
+}
+
+void RemplirLigne(LigneBilanAnnuel& l, bool eleveSeulement) {
+    const Service s = ServiceCourant();
+    l.Affiche = LigneAffichee(s, Ctx().Classe) ? 1 : 0;
+    MoyennesService(l, eleveSeulement);
+    l.Rang = (OptionsBilanAnnuel & kBilanAnnuelRang) ? int32_t(Rang(l.MoyennesEleve[CodesPeriodes(Ctx().Classe).size()], Ctx().NotesService)) : 0;
+}
+
+uint32_t MetaMatiereDuService(const Service& s) {
+    uint32_t meta = 0;
+    SurEnregistrement(UniteMatieres(), s.Principal ? s.Matiere : 0, [&] { meta = MatiereCourante().MetaMatiere; });
+    return meta;
+}
+
+bool RappelAjouterLigne(void*) {
+    const Service s = ServiceCourant();
+    if (!s.Principal) return false;
+    LigneBilanAnnuel l;
+    l.Service = NumeroCourant(UniteServices());
+    l.PositionMatiere = int32_t(StockagePositionDuRecord(UniteMatieres().Table(), s.Matiere, kIndexNomMatieres));
+    l.Ordre1 = s.Ordre;
+    l.Ordre2 = s.SousOrdre;
+    l.PositionRegroupement =
+        s.Regroupement ? int32_t(StockagePositionDuRecord(UniteSurMatieres().Table(), s.Regroupement, kIndexNomSurMatieres)) : 0;
+    l.Modifiable = AutoriseSaisieAppreciationAnnuelle(l.Service, Ctx().Classe);
+    RemplirLigne(l, false);
+    Ctx().Table.push_back(std::move(l));
+    Courante = Ctx().Table.size() - 1;
+    Ctx().Table.back().NombreLignes = BilanAnnuelCalculerLignesAppreciation(MetaMatiereDuService(s), 3);
+    return false;
+}
+
+void ConstruireTitres() {
+    std::vector<std::string> cles{"TvlAffBilanAnnuelServices"};
+    switch (LireGenreNotationClasse(Ctx().Classe)) {
+    case 1:
+        cles.insert(cles.end(), {"TvlAffBilanAnnuelTrim1", "TvlAffBilanAnnuelTrim2", "TvlAffBilanAnnuelTrim3"});
+        break;
+    case 2:
+        cles.insert(cles.end(), {"TvlAffBilanAnnuelSem1", "TvlAffBilanAnnuelSem2"});
+        break;
+    default:
+        cles.push_back("TvlAffBilanAnnuelCont");
+        break;
+    }
+    if (OptionsBilanAnnuel & kBilanAnnuelMoyenneAnnuelle) cles.push_back("TvlAffBilanAnnuelMoy");
+    if (OptionsBilanAnnuel & kBilanAnnuelRang) cles.push_back("TvlAffBilanAnnuelRangElv");
+    cles.push_back("TvlAffBilanAnnuelAppreciationAnnuelle");
+    Ctx().Titres.clear();
+    for (const std::string& cle : cles) Ctx().Titres.push_back(TraduireCle(cle));
+}
+
+// The shown rows first, then by subject name (0x20) or by the grouping order.
+void OrdonnerAffichage() {
+    const std::vector<LigneBilanAnnuel>& t = Ctx().Table;
+    std::vector<size_t> ordre(t.size());
+    std::iota(ordre.begin(), ordre.end(), size_t(0));
+    const bool alpha = OptionsBilanAnnuel & kBilanAnnuelOrdreAlphabetique;
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+        const LigneBilanAnnuel &x = t[a], &y = t[b];
+        if (x.Affiche != y.Affiche) return x.Affiche > y.Affiche;
+        if (alpha) return uint32_t(x.PositionMatiere) < uint32_t(y.PositionMatiere);
+        return x.Ordre1 != y.Ordre1 ? x.Ordre1 < y.Ordre1 : x.Ordre2 < y.Ordre2;
+    });
+    Affichage.clear();
+    for (size_t i : ordre)
+        if (t[i].Affiche) Affichage.push_back(i);
+}
+
+void MoyennesGenerales(bool eleveSeulement) {
+    ContexteBilanAnnuelT& c = Ctx();
+    const uint32_t classe = c.Classe;
+    const std::vector<uint32_t> eleves = ElevesDeLAnnee(classe);
+    ListeNotesVider(c.NotesGenerales);
+    if (OptionsBilanAnnuel & kBilanAnnuelRang) {
+        for (uint32_t e : eleves)
+            ListeNotesAjouter(MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee, kNoteUn, false, false, false, kNoteVingt,
+                              false, c.NotesGenerales);
+        ListeNotesTrier(c.NotesGenerales);
+    }
+    GardeContexteCalcul garde;
+    TPositionSauvee classes(UniteClasses().Table());
+    StockageAllerAuRecord(UniteClasses().Table(), classe);
+    const std::vector<uint32_t> codes = CodesPeriodes(classe);
+    const auto extremes = [&](size_t k, const std::function<TNote(uint32_t)>& moyenne) {
+        if (!(OptionsBilanAnnuel & (kBilanAnnuelPlusHaute | kBilanAnnuelPlusBasse))) return;
+        TListeNotes liste;
+        ListeNotesInitialiser(liste);
+        for (uint32_t e : eleves) ListeNotesAjouter(moyenne(e), kNoteUn, false, false, false, kNoteVingt, false, liste);
+        TNote haute = kNoteSansValeur, basse = kNoteSansValeur;
+        Extremes(liste, haute, basse);
+        if (OptionsBilanAnnuel & kBilanAnnuelPlusHaute) c.MoyennesHautes[k] = haute;
+        if (OptionsBilanAnnuel & kBilanAnnuelPlusBasse) c.MoyennesBasses[k] = basse;
+    };
+    for (size_t k = 0; k < codes.size(); ++k) {
+        ChoisirPeriodeCalcul(2, codes[k]);
+        TNote b = kNoteSansValeur, p = kNoteSansValeur, t = kNoteSansValeur;
+        CalculerMoyenneGeneraleElevePeriode(0, classe, codes[k], b, p, t);
+        c.MoyennesEleve[k] = p;
+        if (!eleveSeulement) {
+            uint32_t rang = 0;
+            TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
+            CalculerMoyennesGeneralesClassePeriode(0, codes[k], 0, cb, rang, ct, cp);
+            c.MoyennesClasse[k] = cp;
+            extremes(k, [&](uint32_t e) { return MoyenneGeneraleEleve(e, 0, classe).Ponderee; });
+        }
+    }
+    const size_t annuelle = codes.size();
+    if (OptionsBilanAnnuel & (kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelRang)) {
+        ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+        TNote b = kNoteSansValeur, p = kNoteSansValeur, t = kNoteSansValeur;
+        CalculerMoyenneGeneraleAnnee(0, classe, nullptr, b, p, t);
+        c.MoyennesEleve[annuelle] = p;
+        if (!eleveSeulement) {
+            uint32_t rang = 0;
+            TNote cb = kNoteSansValeur, cp = kNoteSansValeur, ct = kNoteSansValeur;
+            CalculerMoyennesGeneralesClasse(0, 0, cb, rang, ct, cp);
+            c.MoyennesClasse[annuelle] = cp;
+            extremes(annuelle, [&](uint32_t e) { return MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee; });
+        }
+    }
+    c.RangGeneral = (OptionsBilanAnnuel & kBilanAnnuelRang) ? Rang(c.MoyennesEleve[annuelle], c.NotesGenerales) : 0;
+}
+
+std::vector<std::string> Couper(const std::string& texte, size_t largeur) {
+    std::vector<std::string> lignes;
+    if (largeur == 0) largeur = 1;
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        const size_t retour = texte.find('\n', debut);
+        const std::string paragraphe = texte.substr(debut, retour == std::string::npos ? std::string::npos : retour - debut);
+        debut = retour == std::string::npos ? texte.size() : retour + 1;
+        std::string ligne;
+        size_t i = 0;
+        while (i < paragraphe.size()) {
+            size_t fin = paragraphe.find(' ', i);
+            if (fin == std::string::npos) fin = paragraphe.size();
+            std::string mot = paragraphe.substr(i, fin - i);
+            i = fin + 1;
+            while (mot.size() > largeur) {
+                if (!ligne.empty()) lignes.push_back(std::move(ligne)), ligne.clear();
+                lignes.push_back(mot.substr(0, largeur));
+                mot.erase(0, largeur);
+            }
+            if (ligne.empty())
+                ligne = mot;
+            else if (ligne.size() + 1 + mot.size() <= largeur)
+                ligne += " " + mot;
+            else
+                lignes.push_back(std::move(ligne)), ligne = mot;
+        }
+        lignes.push_back(ligne);
+    }
+    return lignes;
+}
+
+std::string TexteNote(TNote n) { return NoteEnTexte(n, true, false); }
+
+std::string Colonne(const std::array<TNote, 4>& a, int colonne) {
+    return colonne >= 1 && colonne <= 4 ? TexteNote(a[size_t(colonne - 1)]) : std::string();
+}
+
+} // namespace
+
+void BilanAnnuelLiberer() {
+    ContexteBilanAnnuelT& c = Ctx();
+    c.Table.clear();
+    c.Titres.clear();
+    ListeNotesLiberer(c.NotesService);
+    ListeNotesLiberer(c.NotesGenerales);
+    c.TableCreee = false;
+    Affichage.clear();
+    Pile.clear();
+    Courante = SIZE_MAX;
+}
+
+void BilanAnnuelNumeroterRegroupements() {
+    std::vector<LigneBilanAnnuel>& t = Ctx().Table;
+    std::vector<size_t> ordre(t.size());
+    std::iota(ordre.begin(), ordre.end(), size_t(0));
+    std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
+        return t[a].Ordre1 != t[b].Ordre1 ? t[a].Ordre1 < t[b].Ordre1 : t[a].Ordre2 < t[b].Ordre2;
+    });
+    int32_t n = 1, k = 0;
+    for (size_t i : ordre) {
+        LigneBilanAnnuel& l = t[i];
+        if (l.Ordre1 != k) n = 1;
+        l.NumeroDansRegroupement = 0;
+        if (l.PositionRegroupement > 0) {
+            k = l.Ordre1;
+            if (l.Affiche) l.NumeroDansRegroupement = n++;
+        }
+    }
+}
+
+void BilanAnnuelCalculer(uint32_t classe, uint32_t eleve) {
+    BilanAnnuelLiberer();
+    ContexteBilanAnnuelT& c = Ctx();
+    c.Classe = classe;
+    c.Eleve = eleve;
+    c.TableCreee = true;
+    c.MoyennesEleve.fill(kNoteSansValeur);
+    c.MoyennesClasse.fill(kNoteSansValeur);
+    c.MoyennesHautes.fill(kNoteSansValeur);
+    c.MoyennesBasses.fill(kNoteSansValeur);
+    c.RangGeneral = 0;
+    ListeNotesInitialiser(c.NotesService);
+    ListeNotesInitialiser(c.NotesGenerales);
+    TPositionSauvee eleves(UniteEleves().Table());
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    ConstruireTitres();
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [&] {
+        TPositionSauvee classes(UniteClasses().Table());
+        TPositionSauvee services(UniteServices().Table());
+        StockageAllerAuRecord(UniteClasses().Table(), classe);
+        ClasseParcourirServices(RappelAjouterLigne, nullptr, true);
+        BilanAnnuelNumeroterRegroupements();
+    });
+    MoyennesGenerales(false);
+    OrdonnerAffichage();
+    Courante = Affichage.empty() ? SIZE_MAX : Affichage.front();
+}
+
+void BilanAnnuelChangerEleve(uint32_t eleve) {
+    ContexteBilanAnnuelT& c = Ctx();
+    c.Eleve = eleve;
+    TPositionSauvee eleves(UniteEleves().Table());
+    StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    TPositionSauvee services(UniteServices().Table());
+    for (size_t i = 0; i < c.Table.size(); ++i) {
+        LigneBilanAnnuel& l = c.Table[i];
+        if (!StockageAllerAuRecord(UniteServices().Table(), l.Service)) continue;
+        RemplirLigne(l, true);
+        Courante = i;
+        l.NombreLignes = BilanAnnuelCalculerLignesAppreciation(MetaMatiereDuService(ServiceCourant()), 3);
+    }
+    BilanAnnuelNumeroterRegroupements();
+    MoyennesGenerales(true);
+    OrdonnerAffichage();
+    Courante = Affichage.empty() ? SIZE_MAX : Affichage.front();
+}
+
+void BilanAnnuelActualiser(uint32_t classe, uint32_t eleve) {
+    ContexteBilanAnnuelT& c = Ctx();
+    c.MasquerAutresProfesseurs = ModeEnseignant() && !ProfesseurEstProfPrincipalDeLEleveParHandle(ProfesseurConnecte, eleve) &&
+                                 AutorisationProfVoirAppreciationsAutresProfs(ProfesseurConnecte, false) == 0;
+    if (classe == c.Classe && c.TableCreee && !OptionsBilanAnnuelModifiees)
+        BilanAnnuelChangerEleve(eleve);
+    else
+        BilanAnnuelCalculer(classe, eleve);
+    OptionsBilanAnnuelModifiees = false;
+}
+
+uint32_t BilanAnnuelNombreLignes() { return uint32_t(Affichage.size()); }
+
+bool BilanAnnuelAllerLigne(uint32_t position) {
+    if (position == 0 || position > Affichage.size()) return false;
+    Courante = Affichage[position - 1];
+    return true;
+}
+
+LigneBilanAnnuel* BilanAnnuelLigneCourante() { return Courante < Ctx().Table.size() ? &Ctx().Table[Courante] : nullptr; }
+
+void BilanAnnuelSauverPosition() { Pile.push_back(Courante); }
+
+bool BilanAnnuelRestaurerPosition() {
+    if (Pile.empty()) return false;
+    Courante = Pile.back();
+    Pile.pop_back();
+    return true;
+}
+
+int32_t BilanAnnuelCalculerLignesAppreciation(uint32_t metaMatiere, int32_t minimum) {
+    LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    if (!l) return minimum;
+    l->LignesAppreciation.clear();
+    uint32_t niveau = 0;
+    SurEnregistrement(UniteClasses(), Ctx().Classe, [&] { niveau = ClasseCourante().Niveau; });
+    TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
+    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+    if (!AppreciationAnnuelleChercher(Ctx().Eleve, niveau, metaMatiere, l->Service) || a.Genre != 0 ||
+        a.Eleve != Ctx().Eleve || a.Niveau != niveau || a.MetaMatiere != metaMatiere || a.Service != l->Service)
+        return minimum;
+    l->LignesAppreciation = Couper(a.Texte.Texte(), BilanAnnuelLargeurAppreciation);
+    return std::max(minimum, int32_t(l->LignesAppreciation.size()));
+}
+
+void BilanAnnuelRecalculerLignes() {
+    LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    if (!l) return;
+    uint32_t meta = 0;
+    SurEnregistrement(UniteServices(), l->Service, [&] { meta = MetaMatiereDuService(ServiceCourant()); });
+    l->NombreLignes = BilanAnnuelCalculerLignesAppreciation(meta, 3);
+}
+
+uint32_t BilanAnnuelNombreServicesRegroupement(int32_t ordre1) {
+    uint32_t n = 0;
+    for (const LigneBilanAnnuel& l : Ctx().Table)
+        if (l.Affiche && l.Ordre1 == ordre1 && l.Ordre2 >= 1) ++n;
+    return n;
+}
+
+std::string BilanAnnuelTexteMatiere() {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    std::string texte;
+    if (!l) return texte;
+    SurEnregistrement(UniteServices(), l->Service, [&] {
+        SurEnregistrement(UniteMatieres(), ServiceCourant().Matiere, [&] { texte = MatiereCourante().Libelle.Texte(); });
+    });
+    return texte;
+}
+
+std::string BilanAnnuelTexteProfesseur() {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    std::string texte;
+    if (!l) return texte;
+    SurEnregistrement(UniteServices(), l->Service, [&] {
+        SurEnregistrement(UniteProfesseurs(), ServiceCourant().Professeur, [&] { texte = ProfesseurCourant().Nom.Texte(); });
+    });
+    return texte;
+}
+
+std::string BilanAnnuelTexteEleve() {
+    std::string texte;
+    if (Ctx().TableCreee) SurEnregistrement(UniteEleves(), Ctx().Eleve, [&] { texte = EleveCourant().Nom.Texte(); });
+    return texte;
+}
+
+std::string BilanAnnuelTexteClasse() {
+    std::string texte;
+    if (Ctx().TableCreee) SurEnregistrement(UniteClasses(), Ctx().Classe, [&] { texte = ClasseCourante().Nom.Texte(); });
+    return texte;
+}
+
+std::string BilanAnnuelTexteRegroupement() {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    if (!l || l->PositionRegroupement <= 0) return {};
+    const uint32_t numero =
+        StockageRecordALaPosition(UniteSurMatieres().Table(), uint32_t(l->PositionRegroupement), kIndexNomSurMatieres);
+    std::string texte;
+    SurEnregistrement(UniteSurMatieres(), numero, [&] { texte = SurMatiereCourante().Libelle.Texte(); });
+    return texte;
+}
+
+std::string BilanAnnuelTexteMoyenneEleve(int colonne) {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    return l ? Colonne(l->MoyennesEleve, colonne) : std::string();
+}
+std::string BilanAnnuelTexteMoyenneClasse(int colonne) {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    return l ? Colonne(l->MoyennesClasse, colonne) : std::string();
+}
+std::string BilanAnnuelTexteMoyenneGeneraleEleve(int colonne) {
+    return Ctx().TableCreee ? Colonne(Ctx().MoyennesEleve, colonne) : std::string();
+}
+std::string BilanAnnuelTexteMoyenneGeneraleClasse(int colonne) {
+    return Ctx().TableCreee ? Colonne(Ctx().MoyennesClasse, colonne) : std::string();
+}
+std::string BilanAnnuelTexteMoyenneGeneraleHaute(int colonne) {
+    return Ctx().TableCreee ? Colonne(Ctx().MoyennesHautes, colonne) : std::string();
+}
+std::string BilanAnnuelTexteMoyenneGeneraleBasse(int colonne) {
+    return Ctx().TableCreee ? Colonne(Ctx().MoyennesBasses, colonne) : std::string();
+}
+
+std::string BilanAnnuelTexteLigneAppreciation(int ligne) {
+    const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+    if (!l || ligne < 1 || size_t(ligne) > l->LignesAppreciation.size()) return {};
+    const std::string& texte = l->LignesAppreciation[size_t(ligne - 1)];
+    if (Ctx().MasquerAutresProfesseurs && !ServiceEstEnseignePar(l->Service, ProfesseurConnecte))
+        return std::string(texte.size(), '*');
+    return texte;
+}
+
+void InitialiserBilanAnnuel() {
+    OptionsBilanAnnuel = 0;
+    AfficherServicesSansNotes = true;
+    // Byte 0 the options, byte 1 whether services without marks are shown (absent in older files).
+    AjouterBlocParametresUtilisateurOctets(
+        kBlocBilanAnnuel, 1,
+        [](const uint8_t* octets, size_t taille, uint16_t) {
+            if (taille < 1) return false;
+            OptionsBilanAnnuel = octets[0] & 0x3F;
+            AfficherServicesSansNotes = taille < 2 || octets[1] != 0;
+            return true;
+        },
+        [](FluxBase& flux) {
+            const uint8_t octets[2] = {OptionsBilanAnnuel, uint8_t(AfficherServicesSansNotes ? 1 : 0)};
+            flux.Ecrire(octets, 2);
+        },
+        [] {
+            OptionsBilanAnnuel = 0;
+            AfficherServicesSansNotes = true;
+        });
+}
+
+void FinaliserBilanAnnuel() {
+    RetirerBlocParametresUtilisateur(kBlocBilanAnnuel);
+    BilanAnnuelLiberer();
+}
+
+} // namespace tvl

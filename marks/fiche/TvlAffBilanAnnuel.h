@@ -1,0 +1,98 @@
+#pragma once
+// A pupil's annual summary: for every main service of his class his average in each period of the
+// year, optionally the class's beside it, the annual average, his rank in the service and the
+// annual appraisal; under them his general averages with the class's, the highest and lowest of the
+// class and his general rank. Built whole for a class, then updated in place pupil after pupil (the
+// class's figures stay); the screen and the annual-summary printout read it through the accessors.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tables/ValeursNotes.h"
+
+namespace tvl {
+
+// The options byte, kept in the user's settings.
+constexpr uint8_t kBilanAnnuelMoyenneAnnuelle = 0x01;
+constexpr uint8_t kBilanAnnuelMoyenneClasse = 0x02;
+constexpr uint8_t kBilanAnnuelPlusHaute = 0x04;
+constexpr uint8_t kBilanAnnuelPlusBasse = 0x08;
+constexpr uint8_t kBilanAnnuelRang = 0x10;
+constexpr uint8_t kBilanAnnuelOrdreAlphabetique = 0x20;
+extern uint8_t OptionsBilanAnnuel;
+// Services without any mark of the pupil are shown too (True when the settings predate it).
+extern bool AfficherServicesSansNotes;
+// Set by the options dialog when the options changed: the next update rebuilds everything.
+extern bool OptionsBilanAnnuelModifiees;
+// The appraisal column's width in characters, the screen's to set (the wrap of the appraisal).
+extern uint32_t BilanAnnuelLargeurAppreciation;
+
+// One main service of the class. Columns 1 to 4 are the array's 0 to 3.
+struct LigneBilanAnnuel {
+    uint8_t Affiche = 0;
+    int32_t PositionMatiere = 0;
+    uint32_t Service = 0;
+    int32_t Ordre1 = 0, Ordre2 = 0;
+    int32_t NumeroDansRegroupement = 0;
+    int32_t PositionRegroupement = 0;
+    std::array<TNote, 4> MoyennesEleve{kNoteSansValeur, kNoteSansValeur, kNoteSansValeur, kNoteSansValeur};
+    std::array<TNote, 4> MoyennesClasse{kNoteSansValeur, kNoteSansValeur, kNoteSansValeur, kNoteSansValeur};
+    bool Modifiable = false;
+    std::vector<std::string> LignesAppreciation;
+    int32_t NombreLignes = 3;
+    int32_t Rang = 0;
+};
+
+struct ContexteBilanAnnuelT {
+    uint32_t Classe = 0;
+    uint32_t Eleve = 0;
+    bool MasquerAutresProfesseurs = false;
+    bool TableCreee = false;
+    std::vector<LigneBilanAnnuel> Table;
+    std::array<TNote, 4> MoyennesEleve{}, MoyennesClasse{}, MoyennesHautes{}, MoyennesBasses{};
+    std::vector<std::string> Titres;
+    TListeNotes NotesService;
+    TListeNotes NotesGenerales;
+    uint32_t RangGeneral = 0;
+};
+extern ContexteBilanAnnuelT ContexteBilanAnnuel;
+
+void BilanAnnuelActualiser(uint32_t classe, uint32_t eleve);
+void BilanAnnuelCalculer(uint32_t classe, uint32_t eleve);
+void BilanAnnuelChangerEleve(uint32_t eleve);
+void BilanAnnuelLiberer();
+void BilanAnnuelNumeroterRegroupements();
+
+// The shown rows, 1..n in the display order (alphabetical with option 0x20, else the grouping
+// order); the current row is the one last gone to.
+uint32_t BilanAnnuelNombreLignes();
+bool BilanAnnuelAllerLigne(uint32_t position);
+LigneBilanAnnuel* BilanAnnuelLigneCourante();
+void BilanAnnuelSauverPosition();
+bool BilanAnnuelRestaurerPosition();
+// The current row's appraisal wrapped to the column: its line count, at least the minimum.
+int32_t BilanAnnuelCalculerLignesAppreciation(uint32_t metaMatiere, int32_t minimum);
+void BilanAnnuelRecalculerLignes();
+uint32_t BilanAnnuelNombreServicesRegroupement(int32_t ordre1);
+
+// Texts of the current row and of the general row; empty without their record. Columns 1..4.
+std::string BilanAnnuelTexteMatiere();
+std::string BilanAnnuelTexteProfesseur();
+std::string BilanAnnuelTexteEleve();
+std::string BilanAnnuelTexteClasse();
+std::string BilanAnnuelTexteRegroupement();
+std::string BilanAnnuelTexteMoyenneEleve(int colonne);
+std::string BilanAnnuelTexteMoyenneClasse(int colonne);
+std::string BilanAnnuelTexteMoyenneGeneraleEleve(int colonne);
+std::string BilanAnnuelTexteMoyenneGeneraleClasse(int colonne);
+std::string BilanAnnuelTexteMoyenneGeneraleHaute(int colonne);
+std::string BilanAnnuelTexteMoyenneGeneraleBasse(int colonne);
+// A line of the appraisal: as many "*" as characters when another teacher's are masked.
+std::string BilanAnnuelTexteLigneAppreciation(int ligne);
+
+// The user's settings block of the options.
+void InitialiserBilanAnnuel();
+void FinaliserBilanAnnuel();
+
+} // namespace tvl
