@@ -9,6 +9,7 @@
 #include "controls/NotesPourEcrans.h"
 #include "print/NotesPourImpression.h"
 #include "controls/RegistreCoquille.h"
+#include "people/OngletsNotesOrientation.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/MoyennesEleves.h"
 #include "tables/Referentiels.h"
@@ -163,6 +164,9 @@ void InitialiserJeuxCoefficientsEcrans() {
     RegistreCoquille().AjouterCommande(c);
 }
 
+// The marks tab on the tab bar, once its screens (marks entry, tests list) are registered.
+void InitialiserOngletNotes() { RegistreCoquille().AjouterVueOnglet(kOngletNotes, 0x0080FF80, VueOngletNotes()); }
+
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
@@ -184,6 +188,7 @@ constexpr Module kModules[] = {
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
+    {"OngletNotes", InitialiserOngletNotes, nullptr},
 };
 
 } // namespace

@@ -583,7 +583,7 @@ TEST_F(Fenetre, VuesDesOngletsEtSousVuesDuRegistre) {
     f->MettreAJourBoutonsOnglets();
     // a tab nobody registered keeps its button hidden; without a base every button is disabled
     EXPECT_TRUE(f->BoutonsGeneraux->Bouton(1).Visible());
-    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(3).Visible());
+    EXPECT_FALSE(f->BoutonsGeneraux->Bouton(9).Visible());
     EXPECT_FALSE(f->BoutonsGeneraux->Bouton(1).Enabled());
 
     journal.clear();
