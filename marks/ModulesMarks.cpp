@@ -21,6 +21,7 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/EcnImpressionBulletin.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -172,6 +173,7 @@ constexpr Module kModules[] = {
     {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
     {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
     {"OngletBulletins", InitialiserOngletBulletins, FinaliserOngletBulletins},
+    {"EcranImpressionBulletins", InitialiserEcranImpressionBulletins, FinaliserEcranImpressionBulletins},
     {"ChoixVuesBulletin", InitialiserChoixVuesBulletin, FinaliserChoixVuesBulletin},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
