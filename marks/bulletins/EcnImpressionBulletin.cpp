@@ -21,6 +21,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/PanelElevesEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnBulletin.h"
@@ -105,6 +106,8 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
     setWindowTitle(T("EcnImpressionBulletinTitreFiche"));
     PanelImpressionBulletin = new QWidget(this);
     PanelImpressionBulletin->setObjectName("PanelImpressionBulletin");
+    PanelListesImpression = new QWidget(this);
+    PanelListesImpression->setObjectName("PanelListesImpression");
     PanelTitreImpression = new QLabel(PanelImpressionBulletin);
     PanelTitreImpression->setObjectName("PanelTitreImpression");
     PanelTitreImpression->setAlignment(Qt::AlignCenter);
@@ -276,11 +279,15 @@ void AfficherImpressionBulletins(QWidget* hote) {
     FicheImpressionBulletin = f;
     f->PanelImpressionBulletin->hide();
     f->PanelImpressionBulletin->setParent(hote);
-    SelectionnerVueRessource(kVueRessourceClasses, hote, 1);
+    f->PanelListesImpression->setParent(hote);
+    f->PanelListesImpression->show();
+    RedimensionnerImpressionBulletins();
+    QWidget* listes = f->PanelListesImpression;
+    SelectionnerVueRessource(kVueRessourceClasses, listes, 1);
     // the pupils panel and the title follow the classes chosen
     if (TFicheListeRessources* liste = FicheListeClasses())
         suiviClasses = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] { ActualiserImpressionBulletins(); });
-    AfficherPanelElevesSelection(hote);
+    AfficherPanelElevesSelection(listes);
     ActualiserPanelElevesSelection(true);
     if (!suiviHote) suiviHote = new SuiviHoteImpression;
     hote->installEventFilter(suiviHote);
@@ -298,6 +305,7 @@ void RetirerImpressionBulletins() {
     RetirerPanelElevesSelection();
     f->PanelImpressionBulletin->setParent(f);
     f->PanelImpressionBulletin->show();
+    f->PanelListesImpression->setParent(f);
     InscrireFicheOuverte(f, &FicheImpressionBulletin);
     ouverte = false;
     QObject::disconnect(suiviClasses);
@@ -313,10 +321,13 @@ void RedimensionnerImpressionBulletins() {
     if (!ouverte || !f) return;
     QWidget* hote = f->PanelImpressionBulletin->parentWidget();
     const int l = hote ? hote->width() : 0, h = hote ? hote->height() : 0;
-    // the right part of the sheet: the docked width of the window's size class
-    int largeur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->LargeurPageDonnees : 0;
-    if (largeur <= 0 || largeur > l) largeur = l;
-    f->PanelImpressionBulletin->setGeometry(l - largeur, 30, largeur, std::max(0, h - 30));
+    // the lists at the left at the docked panels' width of the window's size class, the options
+    // in the rest
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
+    const int gauche = std::min(l, LargeurEmplacementPanelEleves(classe));
+    const int largeur = std::max(0, l - gauche);
+    f->PanelListesImpression->setGeometry(0, 0, gauche, h);
+    f->PanelImpressionBulletin->setGeometry(gauche, 30, largeur, std::max(0, h - 30));
     const int titre = 26;
     f->PanelTitreImpression->setGeometry(10, 0, std::max(0, largeur - 20), titre);
     f->PanelFenetreImpression->setGeometry(0, titre + 6, largeur, std::max(0, h - 30 - titre - 6));

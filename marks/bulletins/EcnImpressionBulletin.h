@@ -28,6 +28,8 @@ public:
     TFicheImpressionBulletin();
 
     QWidget* PanelImpressionBulletin = nullptr;
+    // The sheet's left column: the classes list above the pupils panel.
+    QWidget* PanelListesImpression = nullptr;
     QLabel* PanelTitreImpression = nullptr;
     QWidget* PanelFenetreImpression = nullptr;
     QGroupBox* GroupBoxServices = nullptr;
