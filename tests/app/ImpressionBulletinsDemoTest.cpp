@@ -169,6 +169,30 @@ TEST_F(BulletinsDemo, UneClasseEnPdfPortraitEtPaysage) {
     }
 }
 
+// Every run reads the base's options afresh: a block changed since the last run is the one used.
+TEST_F(BulletinsDemo, LesOptionsDeLaBaseLuesAChaqueImpression) {
+    test::ImprimantesEssai imprimantes;
+    ::essai::GardeCrochet<SelectionServicesBulletin> selection{SelectionServicesImpression};
+    const uint32_t classe = BdClasse("6A");
+    ASSERT_NE(classe, 0u);
+    ParamImpBulletinParDefaut();
+    VueRessourceCourante = kVueRessourceClasses;
+    SelectionRessources.Reinitialiser();
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    VyxPrinter().SetPrinterIndex(0);
+    BdPremierTrimestre();
+    for (uint8_t annotations : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(annotations));
+        Entete.ImpressionBulletins.fill(1);
+        Entete.ImpressionBulletins[14] = annotations;
+        Entete.ImpressionBulletins[12] = annotations;
+        ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 0, 1, 0));
+        EXPECT_EQ(SelectionServicesImpression.SansAnnotations, annotations == 0);
+        EXPECT_EQ(SelectionServicesImpression.SansDevoir, annotations == 1);
+        EXPECT_GE(BilanBulletins.CopiesImprimees, 1);
+    }
+}
+
 // The real main window: the report cards' tab on the classes list, 5A chosen with the mouse, the
 // print command, "Aperçu" in the dialog, the preview's picture, and the dialog again once the
 // preview is closed; then the tab left and chosen again.
