@@ -29,8 +29,9 @@ extern bool ImprimerBulletinVierge;
 extern uint8_t PublipostageImprimerTout;
 extern uint8_t PublipostageEnvoyerEmails;
 
-// Which services the cards print (set by the print dialog); the settings' own "services without
-// marks" is added at each card. By default a service without appraisal is printed.
+// Which services the cards print, read from the base's print options at the start of each run
+// (LireOptionsImpressionBulletins); the settings' own "services without marks" is added at each
+// card. Before any run a service without appraisal is printed.
 extern SelectionServicesBulletin SelectionServicesImpression;
 // The base's print options (19 flags: annotations of services and sub-services by pairs, services
 // and sub-services with no annotation, without test, annotations printed, coefficient zero, without
