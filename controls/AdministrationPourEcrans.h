@@ -1,6 +1,7 @@
 #pragma once
 // The user's rights and the base's settings that the screens read, installed by administration
 // (users, groups and their rights). Unset, every right answers no but where a default says otherwise.
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -85,6 +86,10 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesToutesAbsences = [] { return false; };
     std::function<int32_t()> NombreSemainesAvantAccesAbsences = [] { return 0; };
     std::function<int32_t()> NombreSemainesApresAccesAbsences = [] { return 0; };
+
+    // The report cards' print options (19 flags of the base's parameters) written as one change of
+    // the base; false when nothing was written.
+    std::function<bool(const std::array<uint8_t, 19>& options)> ModifierOptionsImpressionBulletins;
 
     // The parameters screen's list of regimes, when it exists, built again; unset, nothing.
     std::function<void()> ActualiserListeRegimeEleve;

@@ -279,7 +279,8 @@ void AvertirEcransSuivants() {
     if (Montre(EcranPanel::FicheEleve)) {
         Avertir(SuiviEleve::FicheEleve);
     } else {
-        for (SuiviEleve s : {SuiviEleve::Bulletin, SuiviEleve::Releve, SuiviEleve::ImpressionReleve, SuiviEleve::Orientation,
+        for (SuiviEleve s : {SuiviEleve::Bulletin, SuiviEleve::Releve, SuiviEleve::ImpressionReleve, SuiviEleve::ImpressionBulletin,
+                             SuiviEleve::Orientation,
                              SuiviEleve::SuiviPluriannuel, SuiviEleve::FicheBrevet, SuiviEleve::RecapAbsencesEleve,
                              SuiviEleve::SuivisEleve, SuiviEleve::RecapPunitions})
             Avertir(s);
@@ -471,7 +472,7 @@ std::string NomSuiviEleve(SuiviEleve s) {
                                        "ImpressionReleve", "Orientation", "SuiviPluriannuel", "FicheBrevet",
                                        "RecapAbsencesEleve", "SuivisEleve", "RecapPunitions", "PageInformations",
                                        "GraphesResultats", "AffectationModeles", "GrilleAbsencesEleve", "Publipostage",
-                                       "Dispenses", "PunitionsProgrammees", "SaisieSanction"};
+                                       "Dispenses", "PunitionsProgrammees", "SaisieSanction", "ImpressionBulletin"};
     return std::string("SuiviEleveCourant/") + noms[size_t(s)];
 }
 

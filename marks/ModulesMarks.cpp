@@ -24,6 +24,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
+#include "marks/bulletins/EcnImpressionBulletin.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -179,6 +180,7 @@ constexpr Module kModules[] = {
     {"ImpressionBulletins", InitialiserImpressionBulletins, nullptr},
     {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
     {"OngletBulletins", InitialiserOngletBulletins, FinaliserOngletBulletins},
+    {"EcranImpressionBulletins", InitialiserEcranImpressionBulletins, FinaliserEcranImpressionBulletins},
     {"ChoixVuesBulletin", InitialiserChoixVuesBulletin, FinaliserChoixVuesBulletin},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},

@@ -492,6 +492,7 @@ void InitialiserBlocsParametres() {
     AdministrationEcrans.ActiviteEntreprises = ActiviteEntreprise;
     AdministrationEcrans.ActiviteENT = ActiviteEnt;
     AdministrationEcrans.ParametreServices = ModeServices;
+    AdministrationEcrans.ModifierOptionsImpressionBulletins = parametres::ModifierParamImpBulletin;
     AdministrationDonnees.GenreNotationParDefaut = TypeNotationParDefaut;
     AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu = LettreTypeAbsenceDeMotifInconnu;
     AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu = SMSTypeAbsenceDeMotifInconnu;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include "basefile/EnteteBase.h"
+#include "basefile/OuvertureBase.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
@@ -46,6 +48,28 @@ SelectionServicesBulletin SelectionServicesImpression = [] {
     return s;
 }();
 BilanImpressionBulletins BilanBulletins;
+
+SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t, 19>& o) {
+    SelectionServicesBulletin s = SelectionServicesImpression;
+    for (size_t i = 0; i < 5; ++i) {
+        s.Annotations[i] = o[2 * i] != 0;
+        s.AnnotationsSousServices[i] = o[2 * i + 1] != 0;
+    }
+    s.SansNote = o[10] != 0;
+    s.SousServicesSansNote = o[11] != 0;
+    s.SansDevoir = o[12] != 0;
+    s.SousServicesSansDevoir = o[13] != 0;
+    s.SansAnnotations = o[14] == 0;
+    s.CoefficientZero = o[15] != 0;
+    s.SousServicesCoefficientZero = o[16] != 0;
+    s.SansAppreciation = o[17] != 0;
+    s.SousServicesSansAppreciation = o[18] != 0;
+    return s;
+}
+
+void LireOptionsImpressionBulletins() {
+    if (BaseChargee()) SelectionServicesImpression = SelectionDesOptionsImpression(Entete.ImpressionBulletins);
+}
 CommunicationPourBulletins CommunicationBulletins;
 ReleveApresBulletin ReleveBulletin;
 

@@ -7,6 +7,7 @@
 // The callers (the print dialog, the launcher of the report-card tab) set the inputs below and
 // call ExecuterImpressionBulletins. What the run could not print is told once, in French, at its
 // end (BilanImpressionBulletins keeps it for the callers and the tests).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,9 +29,16 @@ extern bool ImprimerBulletinVierge;
 extern uint8_t PublipostageImprimerTout;
 extern uint8_t PublipostageEnvoyerEmails;
 
-// Which services the cards print (set by the print dialog); the settings' own "services without
-// marks" is added at each card. By default a service without appraisal is printed.
+// Which services the cards print, read from the base's print options at the start of each run
+// (LireOptionsImpressionBulletins); the settings' own "services without marks" is added at each
+// card. Before any run a service without appraisal is printed.
 extern SelectionServicesBulletin SelectionServicesImpression;
+// The base's print options (19 flags: annotations of services and sub-services by pairs, services
+// and sub-services with no annotation, without test, annotations printed, coefficient zero, without
+// appraisal) as the selection above; any non-zero byte counts as set.
+SelectionServicesBulletin SelectionDesOptionsImpression(const std::array<uint8_t, 19>& options);
+// The open base's options made the selection of the next run (nothing without a base).
+void LireOptionsImpressionBulletins();
 
 // What the current view selects (resource kinds of print/device/UtilitairesImpression.h).
 struct SelectionBulletinsImpression {

@@ -96,6 +96,7 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
     DestinationDessin().SetZoom(90);
     ChoisirMiseEnPage();
     if (Mode != kModePrepare) LireSelection(Eleve);
+    LireOptionsImpressionBulletins();
     NombreCopiesBulletin = copies;
     TVyxPrinter& imprimante = VyxPrinter();
     try {

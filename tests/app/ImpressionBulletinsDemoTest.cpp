@@ -24,6 +24,18 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/EcnImpressionBulletin.h"
+#include "dialogs/PanelEleves.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/TvlEleves.h"
+#include "basefile/EnteteBase.h"
+#include "platform/windows/CodePages.h"
+#include <array>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
@@ -157,6 +169,30 @@ TEST_F(BulletinsDemo, UneClasseEnPdfPortraitEtPaysage) {
     }
 }
 
+// Every run reads the base's options afresh: a block changed since the last run is the one used.
+TEST_F(BulletinsDemo, LesOptionsDeLaBaseLuesAChaqueImpression) {
+    test::ImprimantesEssai imprimantes;
+    ::essai::GardeCrochet<SelectionServicesBulletin> selection{SelectionServicesImpression};
+    const uint32_t classe = BdClasse("6A");
+    ASSERT_NE(classe, 0u);
+    ParamImpBulletinParDefaut();
+    VueRessourceCourante = kVueRessourceClasses;
+    SelectionRessources.Reinitialiser();
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    VyxPrinter().SetPrinterIndex(0);
+    BdPremierTrimestre();
+    for (uint8_t annotations : {uint8_t(0), uint8_t(1)}) {
+        SCOPED_TRACE(int(annotations));
+        Entete.ImpressionBulletins.fill(1);
+        Entete.ImpressionBulletins[14] = annotations;
+        Entete.ImpressionBulletins[12] = annotations;
+        ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 0, 1, 0));
+        EXPECT_EQ(SelectionServicesImpression.SansAnnotations, annotations == 0);
+        EXPECT_EQ(SelectionServicesImpression.SansDevoir, annotations == 1);
+        EXPECT_GE(BilanBulletins.CopiesImprimees, 1);
+    }
+}
+
 // The real main window: the report cards' tab on the classes list, 5A chosen with the mouse, the
 // print command, "Aperçu" in the dialog, the preview's picture, and the dialog again once the
 // preview is closed; then the tab left and chosen again.
@@ -167,19 +203,6 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
     test::ImprimantesEssai imprimantes;
-    // the printing sheet's screen is not built yet: a stand-in that docks the classes list beside
-    // it, as that screen will; the tab itself is the program's
-    TVueCoquille impression;
-    impression.Activer = [](QWidget* hote, int32_t) { SelectionnerVueRessource(kVueRessourceClasses, hote, 0); };
-    impression.Desactiver = [] { DeselectionnerVueRessource(); };
-    ASSERT_TRUE(InscrireEcranBulletins(kPageBulletinsImpression, impression));
-    // the stand-in goes with the test, whatever its end: the tab's module back to its start
-    struct BdRemiseOnglet {
-        ~BdRemiseOnglet() {
-            FinaliserOngletBulletins();
-            InitialiserOngletBulletins();
-        }
-    } remise;
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
     // a user of the office who may print the report cards, and nothing else of them
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
@@ -191,7 +214,14 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(OngletCourant, kOngletBulletins);
     ASSERT_NE(FicheBulletins, nullptr);
-    // only the printing sheet: the others need rights this user lacks, or screens not built yet
+    // only the printing sheet: the others need rights this user lacks, or screens not built yet; it
+    // docks the classes list and the pupils panel beside its options, and asks for a class first
+    ASSERT_NE(FicheImpressionBulletin, nullptr);
+    EXPECT_TRUE(FicheImpressionBulletin->PanelImpressionBulletin->isVisible());
+    EXPECT_TRUE(PanelElevesSelectionAffiche);
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    EXPECT_TRUE(FicheListeElevesSelection->PanelElevesSelection->isVisible());
+    EXPECT_EQ(FicheImpressionBulletin->PanelTitreImpression->text().toStdString(), "S\xC3\xA9lectionnez une ou plusieurs classes");
     QTabWidget* feuilles = FicheBulletins->OngletBulletins;
     ASSERT_TRUE(feuilles->isVisible());
     EXPECT_EQ(feuilles->currentIndex(), kPageBulletinsImpression);
@@ -207,6 +237,7 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Premier(), BdClasse("5A"));
+    EXPECT_EQ(FicheImpressionBulletin->PanelTitreImpression->text().toStdString(), "S\xC3\xA9lectionnez un ou plusieurs \xC3\xA9l\xC3\xA8ves");
     test::SauverImage(f, "bulletins-demo-onglet-impression");
 
     int dialogues = 0, apercus = 0;
@@ -245,6 +276,134 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     EXPECT_EQ(FicheBulletins->OngletBulletins->currentIndex(), kPageBulletinsImpression);
     EXPECT_EQ(VueRessourceCourante, kVueRessourceClasses);
     SelectionnerOnglet(kOngletDonnees, 0, true);
+}
+
+// The printing sheet by the mouse, for an administrator in modification mode: the title as pupils
+// are chosen, the sheet's own button opening the print dialog, and an option clicked, saved with
+// the base and read back.
+TEST_F(BulletinsDemoFenetre, TitreBoutonEtOptionsGardeesAvecLaBase) {
+    ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
+    test::ImprimantesEssai imprimantes;
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin, &AdministrationPourEcrans::AccesModification},
+                                   1100, 760));
+    SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheImpressionBulletin, nullptr);
+    TFicheImpressionBulletin* fiche = FicheImpressionBulletin;
+    auto titre = [&] { return fiche->PanelTitreImpression->text().toStdString(); };
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    // 6A, the sixth in name order, 25 pupils
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(5)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Premier(), BdClasse("6A"));
+    EXPECT_EQ(titre(), "S\xC3\xA9lectionnez un ou plusieurs \xC3\xA9l\xC3\xA8ves");
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    auto ligne = [&](int row) {
+        vcl::TRect r;
+        eleves->RectangleCellule(0, row, r);
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    const int premiere = eleves->FixedRows();
+    ASSERT_GE(eleves->RowCount() - premiere, 12);
+    QTest::mouseClick(eleves->Client(), Qt::LeftButton, {}, ligne(premiere));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    std::string nom;
+    FormaterNomEleve(ElevesCourants().front(), 3, nom);
+    ASSERT_FALSE(nom.empty());
+    EXPECT_EQ(fiche->PanelTitreImpression->text(), QString("Bulletin de ") + win::ToQString(nom));
+    QTest::mouseClick(eleves->Client(), Qt::LeftButton, Qt::ShiftModifier, ligne(premiere + 11));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesCourants().size(), 12u);
+    EXPECT_EQ(titre(), "12 \xC3\xA9l\xC3\xA8ves s\xC3\xA9lectionn\xC3\xA9s pour l'impression");
+    test::SauverImage(f, "bulletins-demo-feuille-impression-administrateur");
+
+    // the sheet's button runs the print command: the dialog opens, with the 12 pupils to print
+    int dialogues = 0;
+    std::string libelle;
+    test::Repondeur<TFicheParamImpListeBulletin> dialogue([&](TFicheParamImpListeBulletin* d) {
+        ++dialogues;
+        libelle = d->RadioBtnSelection->text().toStdString();
+        QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+    });
+    ASSERT_TRUE(fiche->BtnImprimer->isEnabled());
+    QTest::mouseClick(fiche->BtnImprimer, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_NE(libelle.find("12"), std::string::npos) << libelle;
+
+    // an option by the mouse: one change of the base, kept once saved and opened again
+    ASSERT_TRUE(fiche->GroupBoxServices->isEnabled());
+    QCheckBox* dispense = fiche->GroupBoxServices->findChild<QCheckBox*>("CBServiceDispense");
+    ASSERT_NE(dispense, nullptr);
+    const uint8_t avant = Entete.ImpressionBulletins[4];
+    MarquerBaseNonModifiee();
+    QTest::mouseClick(dispense, Qt::LeftButton);
+    EXPECT_EQ(dispense->isChecked(), avant == 0);
+    EXPECT_EQ(Entete.ImpressionBulletins[4], avant ? 0 : 1);
+    // the demonstration base keeps a file per table: the change is written at once
+    auto changee = [] { return BaseModifiee() || ModificationsEcritesDepuisEnregistrement(); };
+    EXPECT_TRUE(changee());
+    // the radio already checked changes nothing
+    QRadioButton* deja = Entete.ImpressionBulletins[14] ? fiche->RBAnnotation : fiche->RBSansAnnotation;
+    const uint8_t annotations = Entete.ImpressionBulletins[14];
+    MarquerBaseNonModifiee();
+    QTest::mouseClick(deja, Qt::LeftButton);
+    EXPECT_EQ(Entete.ImpressionBulletins[14], annotations);
+    EXPECT_FALSE(changee());
+    // the other radio stores its state
+    QTest::mouseClick(annotations ? fiche->RBSansAnnotation : fiche->RBAnnotation, Qt::LeftButton);
+    EXPECT_EQ(Entete.ImpressionBulletins[14], annotations ? 0 : 1);
+    const std::array<uint8_t, 19> attendu = Entete.ImpressionBulletins;
+    FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
+    ASSERT_FALSE(changee());
+    SelectionnerOnglet(kOngletDonnees, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    FermerBase();
+    Entete.ImpressionBulletins.fill(7);
+    ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false));
+    EXPECT_EQ(Entete.ImpressionBulletins, attendu);
+    // the print run reads them: the service exempt choice and the annotations
+    LireOptionsImpressionBulletins();
+    EXPECT_EQ(SelectionServicesImpression.Annotations[2], attendu[4] != 0);
+    EXPECT_EQ(SelectionServicesImpression.SansAnnotations, attendu[14] == 0);
+}
+
+// Who may change the options: an administrator in modification mode; in consultation, or with a
+// teacher connected, the groups are locked and the print button stays.
+TEST_F(BulletinsDemoFenetre, OptionsVerrouilleesEnConsultationOuPourUnProfesseur) {
+    ::essai::GardeCrochet<uint32_t> professeur{ProfesseurConnecte};
+    bool modification = true;
+    AdministrationEcrans.AccesModification = [&modification] { return modification; };
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
+    AdministrationEcrans.AccesModification = [&modification] { return modification; };
+    struct Cas {
+        bool modification;
+        uint32_t professeur;
+        bool modifiable;
+    } cas[] = {{true, 0, true}, {false, 0, false}, {true, 2, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.modification) + "/" + std::to_string(c.professeur));
+        modification = c.modification;
+        ProfesseurConnecte = c.professeur;
+        SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_NE(FicheImpressionBulletin, nullptr);
+        TFicheImpressionBulletin* fiche = FicheImpressionBulletin;
+        for (QGroupBox* g : fiche->findChildren<QGroupBox*>()) EXPECT_EQ(g->isEnabled(), c.modifiable) << g->objectName().toStdString();
+        EXPECT_EQ(fiche->GroupBoxServices->cursor().shape(), c.modifiable ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+        EXPECT_TRUE(fiche->BtnImprimer->isEnabled());
+        // a click on a locked box writes nothing
+        const std::array<uint8_t, 19> avant = Entete.ImpressionBulletins;
+        QTest::mouseClick(fiche->CasesOptions[0], Qt::LeftButton);
+        EXPECT_EQ(Entete.ImpressionBulletins != avant, c.modifiable);
+        if (c.professeur == 2 && !c.modifiable) test::SauverImage(f, "bulletins-demo-feuille-impression-professeur");
+        SelectionnerOnglet(kOngletDonnees, 0, true);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ProfesseurConnecte = 0;
 }
 
 } // namespace
