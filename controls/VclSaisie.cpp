@@ -278,22 +278,29 @@ TChampsSaisieTexte::TChampsSaisieTexte(QWidget* owner) : TMemo(owner) {
     FinSaisie = 0;
 }
 
-bool TChampsSaisieTexte::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
-    const QTextCursor c = textCursor();
+// The plain and the rich multi-line entries answer alike: at an edge only without a selection,
+// Enter and the test's Tab for them, Escape abandons.
+namespace {
+template <class Edition>
+bool BordsDuTexte(const Edition& e, bool& auDebut, bool& aLaFin) {
+    const QTextCursor c = e.textCursor();
     auDebut = !c.hasSelection() && c.position() == 0;
     aLaFin = !c.hasSelection() && c.atEnd();
     return true;
 }
-
-bool TChampsSaisieTexte::WantKey(uint16_t key, TShiftState s) {
-    return key == VK_RETURN || VeutTabulation(TestTouche, key, s);
+bool ToucheVoulueParTexte(TTestToucheValidation test, uint16_t key, TShiftState s) {
+    return key == VK_RETURN || VeutTabulation(test, key, s);
 }
-
-bool TChampsSaisieTexte::DialogKey(uint16_t key, TShiftState) {
+bool EchapAbandonneTexte(uint16_t key) {
     if (key != VK_ESCAPE) return false;
     FinSaisie |= fsAbandonnee;
     return true;
 }
+} // namespace
+
+bool TChampsSaisieTexte::PositionsAuxBords(bool& auDebut, bool& aLaFin) const { return BordsDuTexte(*this, auDebut, aLaFin); }
+bool TChampsSaisieTexte::WantKey(uint16_t key, TShiftState s) { return ToucheVoulueParTexte(TestTouche, key, s); }
+bool TChampsSaisieTexte::DialogKey(uint16_t key, TShiftState) { return EchapAbandonneTexte(key); }
 
 void TChampsSaisieTexte::KeyDown(uint16_t& key, TShiftState s) {
     TMemo::KeyDown(key, s);
@@ -873,21 +880,10 @@ void TChampsSaisieTexteRichEdit::SetText(const std::string& t) {
 }
 
 bool TChampsSaisieTexteRichEdit::PositionsAuxBords(bool& auDebut, bool& aLaFin) const {
-    const QTextCursor c = textCursor();
-    auDebut = !c.hasSelection() && c.position() == 0;
-    aLaFin = !c.hasSelection() && c.atEnd();
-    return true;
+    return BordsDuTexte(*this, auDebut, aLaFin);
 }
-
-bool TChampsSaisieTexteRichEdit::WantKey(uint16_t key, TShiftState s) {
-    return key == VK_RETURN || VeutTabulation(TestTouche, key, s);
-}
-
-bool TChampsSaisieTexteRichEdit::DialogKey(uint16_t key, TShiftState) {
-    if (key != VK_ESCAPE) return false;
-    FinSaisie |= fsAbandonnee;
-    return true;
-}
+bool TChampsSaisieTexteRichEdit::WantKey(uint16_t key, TShiftState s) { return ToucheVoulueParTexte(TestTouche, key, s); }
+bool TChampsSaisieTexteRichEdit::DialogKey(uint16_t key, TShiftState) { return EchapAbandonneTexte(key); }
 
 void TChampsSaisieTexteRichEdit::KeyDown(uint16_t& key, TShiftState s) {
     TControlT<QTextEdit>::KeyDown(key, s);
