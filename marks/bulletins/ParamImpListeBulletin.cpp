@@ -686,13 +686,19 @@ void TFicheParamImpListeBulletin::AttendreImprimante() {
     while (VyxPrinter().Printing()) Application().ProcessMessages();
 }
 
-void TFicheParamImpListeBulletin::BtnImprimerClick() {
+// No recipient keeps the dialog open; otherwise its result, once the printer is free.
+bool TFicheParamImpListeBulletin::AccepterAvecDestinataires(int resultat) {
     if (AucunDestinataireChoisi(ParamImpBulletin.Destinataires)) {
         SetModalResult(mrNone);
-        return;
+        return false;
     }
-    SetModalResult(mrOk);
+    SetModalResult(resultat);
     AttendreImprimante();
+    return true;
+}
+
+void TFicheParamImpListeBulletin::BtnImprimerClick() {
+    if (!AccepterAvecDestinataires(mrOk)) return;
     TVyxCanvasDestination& d = DestinationDessin();
     d.SetSurImprimante(true);
     d.SetSurEmail(false);
@@ -701,12 +707,7 @@ void TFicheParamImpListeBulletin::BtnImprimerClick() {
 }
 
 void TFicheParamImpListeBulletin::BtnPrevoirClick() {
-    if (AucunDestinataireChoisi(ParamImpBulletin.Destinataires)) {
-        SetModalResult(mrNone);
-        return;
-    }
-    SetModalResult(mrYes);
-    AttendreImprimante();
+    if (!AccepterAvecDestinataires(mrYes)) return;
     TVyxCanvasDestination& d = DestinationDessin();
     d.SetSurImprimante(false);
     d.SetSurEmail(false);
@@ -717,12 +718,7 @@ void TFicheParamImpListeBulletin::BtnPrevoirClick() {
 }
 
 void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {
-    if (AucunDestinataireChoisi(ParamImpBulletin.Destinataires)) {
-        SetModalResult(mrNone);
-        return;
-    }
-    SetModalResult(mrOk);
-    AttendreImprimante();
+    if (!AccepterAvecDestinataires(mrOk)) return;
     double debut, fin;
     DatesPeriodeImprimee(debut, fin);
     const SelectionBulletinsImpression& s = SelectionImpressionBulletins;

@@ -137,6 +137,7 @@ private:
     void BtnPaysageClick();
     void BtnPortraitClick();
     void AttendreImprimante();
+    bool AccepterAvecDestinataires(int resultat);
     void EnteteEmailChange(bool maitres);
     bool enCoursDestinataires_ = false;
 };
