@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -64,9 +65,14 @@ int32_t ComparerCodesCourts(const void* a, const void* b, uint32_t) {
 namespace {
 // The logins' indexes compare decoded texts: every insert at load and every search decodes about
 // twenty codes. Each code decodes once; logins only, never the passwords' short codes.
+struct HachageTexte {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+};
 const std::string& LoginDecode(std::string_view code) {
-    thread_local std::unordered_map<std::string, std::string> decodes;
-    if (auto it = decodes.find(std::string(code)); it != decodes.end()) return it->second;
+    // Looked up by the field's bytes as they stand: no string made for a code already decoded.
+    thread_local std::unordered_map<std::string, std::string, HachageTexte, std::equal_to<>> decodes;
+    if (auto it = decodes.find(code); it != decodes.end()) return it->second;
     if (decodes.size() >= 200000) decodes.clear();
     return decodes.emplace(std::string(code), TCustomCodage::Decoder(code)).first->second;
 }
