@@ -18,6 +18,7 @@
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
+#include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -191,6 +192,7 @@ constexpr Module kModules[] = {
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
+    {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
 };
 
 } // namespace
