@@ -19,6 +19,7 @@
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
 #include "marks/verification/TvlVerificationBulletin.h"
+#include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -193,6 +194,7 @@ constexpr Module kModules[] = {
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
     {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
+    {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
 };
 
 } // namespace

@@ -1,0 +1,239 @@
+// The checking sheet of the report-cards tab over the school with known gaps, driven with the mouse
+// and the keyboard: the title and the rows of a first check, the level filter emptying the class and
+// teacher filters, an interruption shown in red with its resume button and the resumption that hides
+// it, the guidance columns of the period, the teacher mode without filters. Pictures in
+// build/test-artifacts, taken with the administrator's rights unless said.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleVerificationBulletin.h"
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclPanel.h"
+#include "controls/EtatFenetre.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/verification/EcnVerificationBulletin.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/StdCtrls.h"
+#include "platform/windows/CodePages.h"
+#include "print/dialogs/Jauge.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+
+namespace essai {
+namespace {
+
+using namespace tvl;
+
+// The school with two levels: 3A in NIVX, 4B (one pupil, nothing entered) in NIVY; the unnamed
+// class and level every base has, first in name order.
+class EcranVerificationEcole : public EcoleVerificationBulletin {
+protected:
+    GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
+    GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
+    GardeCrochet<int> onglet_{OngletCourant};
+    GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
+    GardeCrochet<TProcFenetrePatienter> fenetre_{ProcExecuterAvecFenetrePatienter};
+    QWidget fenetre;
+    QWidget* hote = nullptr;
+    // The wait window's gauge at its end, and whether the next check is interrupted at once.
+    uint32_t arrivee = 0, progres = 0;
+    bool interrompre = false;
+
+    void SetUp() override {
+        EcoleVerificationBulletin::SetUp();
+        if (HasFatalFailure()) return;
+        ClassesCreerParDefaut();
+        CreerNiveauxParDefaut();
+        ASSERT_TRUE(NiveauxCreer("NIVX", true));
+        const uint32_t nivx = NumeroCourant(UniteNiveaux());
+        ASSERT_TRUE(NiveauxCreer("NIVY", true));
+        const uint32_t nivy = NumeroCourant(UniteNiveaux());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierNiveauClasse(nivx));
+        ASSERT_TRUE(CreerClasse("4B"));
+        classe4B = NumeroCourant(UniteClasses());
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe4B, 1));
+        ASSERT_TRUE(ModifierNiveauClasse(nivy));
+        CreerRelationsPeriodeClassePourClasse(classe4B);
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter("E4B");
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe4B, NumeroCourant(UniteEleves()), 45900, 46200));
+
+        AdministrationEcrans.AutoriseVerificationBulletins = [] { return true; };
+        AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
+        OngletCourant = kOngletBulletins;
+        FinaliserEcranVerificationBulletin();
+        FinaliserOngletBulletins();
+        InitialiserOngletBulletins();
+        InitialiserEcranVerificationBulletin();
+        ProcExecuterAvecFenetrePatienter = [this](const std::string& texte, const std::function<void()>& f, bool, bool) {
+            TPatienterImp w(nullptr, texte);
+            w.Interrompu = interrompre;
+            PatienterImp = &w;
+            f();
+            arrivee = w.Jauge->Arrive();
+            progres = w.Jauge->Progress();
+            PatienterImp = nullptr;
+        };
+        fenetre.resize(1200, 520);
+        hote = new QWidget(&fenetre);
+        hote->setGeometry(0, 0, 1200, 520);
+        fenetre.show();
+    }
+    void TearDown() override {
+        FinaliserOngletBulletins();
+        FinaliserEcranVerificationBulletin();
+        LibererFichesOuvertes();
+        InitialiserOngletBulletins();
+        InitialiserEcranVerificationBulletin();
+        EcoleVerificationBulletin::TearDown();
+    }
+
+    void Ouvrir() {
+        ActiverOngletBulletins(hote, kPageBulletinsVerification);
+        ASSERT_NE(FicheVerificationBulletin, nullptr);
+        ASSERT_TRUE(VerificationBulletinAffichee());
+        QApplication::processEvents();
+    }
+    TFicheVerificationBulletin& F() { return *FicheVerificationBulletin; }
+    std::string Titre() { return win::FromQString(F().PanelTitreInf->text()); }
+    bool TitreRouge() { return F().PanelTitreInf->palette().color(QPalette::WindowText) == Qt::red; }
+    std::vector<std::string> Items(QComboBox* c) {
+        std::vector<std::string> v;
+        for (int i = 0; i < c->count(); ++i) v.push_back(win::FromQString(c->itemText(i)));
+        return v;
+    }
+    // Chooses an item of a list with the keyboard, as a user does.
+    static void Choisir(QComboBox* c, int index) {
+        c->setFocus();
+        while (c->currentIndex() < index) QTest::keyClick(c, Qt::Key_Down);
+        while (c->currentIndex() > index) QTest::keyClick(c, Qt::Key_Up);
+        QApplication::processEvents();
+    }
+    void Photo(const char* nom) {
+        QApplication::processEvents();
+        hote->grab().save(DossierArtefacts() + "/" + nom);
+    }
+    int Lignes() { return F().ListeVerification->Liste->RowCount() - F().ListeVerification->Liste->FixedRows(); }
+
+    uint32_t classe4B = 0;
+};
+
+// Administrator: every class of every level, then the level NIVY alone, which empties the class and
+// teacher filters; the class list then offers the level's class only.
+TEST_F(EcranVerificationEcole, FiltresEtTitre) {
+    Ouvrir();
+    const std::string titre = TraduireCle("EcnVerificationBulletinTitre");
+    // 11 rows of 3A, 3 of 4B (principal, school life and... no service: 2)
+    EXPECT_EQ(Titre(), titre + " 13");
+    EXPECT_FALSE(TitreRouge());
+    EXPECT_FALSE(F().BtnRelancerVerification->isVisible());
+    EXPECT_EQ(Lignes(), 13);
+    EXPECT_EQ(Items(F().ComboNiveau), (std::vector<std::string>{TraduireCle("EcnVerificationBulletinTousLesniveaux"),
+                                                                 TraduireCle("EcnVerificationBulletinNiveau") + " NIVX",
+                                                                 TraduireCle("EcnVerificationBulletinNiveau") + " NIVY"}));
+    EXPECT_EQ(Items(F().ComboClasse), (std::vector<std::string>{TraduireCle("EcnVerificationBulletinToutesLesClasses"), "3A", "4B"}));
+    EXPECT_EQ(Items(F().ComboProf),
+              (std::vector<std::string>{TraduireCle("EcnVerificationBulletinTousLesProfs"), "PREMIER P", "SECOND P"}));
+    // no guidance column in the first trimester
+    for (const char* c : {"ColVerifOrientationDemandeT2", "ColVerifOrientationAvisT2", "ColVerifOrientationDemandeT3",
+                          "ColVerifOrientationDecisionT3"})
+        EXPECT_FALSE(F().ListeVerification->EstColonneNommeeAffichee(c)) << c;
+    Photo("verification-bulletins-administrateur.png");
+
+    // a teacher then a class chosen, then the level: both go back to all
+    Choisir(F().ComboProf, 1);
+    EXPECT_EQ(FiltresVerification.Professeur, StockagePositionDuRecord(UniteProfesseurs().Table(), p1, 2));
+    EXPECT_EQ(Titre(), titre + " 3");
+    Choisir(F().ComboNiveau, 2);
+    EXPECT_EQ(FiltresVerification.Classe, 0u);
+    EXPECT_EQ(FiltresVerification.Professeur, 0u);
+    EXPECT_EQ(F().ComboProf->currentIndex(), 0);
+    EXPECT_EQ(Items(F().ComboClasse), (std::vector<std::string>{TraduireCle("EcnVerificationBulletinToutesLesClasses"), "4B"}));
+    EXPECT_EQ(Titre(), titre + " 2");
+    Photo("verification-bulletins-niveau.png");
+}
+
+// An interrupted check: red title with the interruption text, the resume button; pressing it with
+// the mouse ends the check and hides the button again.
+TEST_F(EcranVerificationEcole, InterruptionEtReprise) {
+    interrompre = true;
+    Ouvrir();
+    EXPECT_EQ(arrivee, 2u) << "the gauge runs over the two classes";
+    EXPECT_EQ(progres, 1u);
+    EXPECT_TRUE(TitreRouge());
+    EXPECT_NE(Titre().find(TraduireCle("EcnVerificationBulletinTitreInterruption")), std::string::npos) << Titre();
+    ASSERT_TRUE(F().BtnRelancerVerification->isVisible());
+    EXPECT_EQ(RepriseClasseVerification, 1u);
+    Photo("verification-bulletins-interrompue.png");
+
+    interrompre = false;
+    QTest::mouseClick(F().BtnRelancerVerification, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(TitreRouge());
+    EXPECT_FALSE(F().BtnRelancerVerification->isVisible());
+    EXPECT_EQ(Titre(), TraduireCle("EcnVerificationBulletinTitre") + " 13");
+}
+
+// In the second trimester the two T2 guidance columns show and their items are missing on the
+// principal's rows; in the third only the T3 columns.
+TEST_F(EcranVerificationEcole, ColonnesOrientationSelonLaPeriode) {
+    const struct {
+        uint32_t periode;
+        bool t2, t3;
+    } cas[] = {{2, true, false}, {3, false, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.periode);
+        Periode(c.periode);
+        AffichagePeriodes.PeriodeAffichee = c.periode;
+        Ouvrir();
+        TVyxSortedStringList* l = F().ListeVerification;
+        EXPECT_EQ(l->EstColonneNommeeAffichee("ColVerifOrientationDemandeT2"), c.t2);
+        EXPECT_EQ(l->EstColonneNommeeAffichee("ColVerifOrientationAvisT2"), c.t2);
+        EXPECT_EQ(l->EstColonneNommeeAffichee("ColVerifOrientationDemandeT3"), c.t3);
+        EXPECT_EQ(l->EstColonneNommeeAffichee("ColVerifOrientationDecisionT3"), c.t3);
+        Photo(c.t2 ? "verification-bulletins-t2.png" : "verification-bulletins-t3.png");
+        DesactiverOngletBulletins();
+    }
+}
+
+// A teacher connected in teacher mode, head teacher of 3A: no filter lists, the rows of 3A only.
+// Picture taken with that teacher's rights.
+TEST_F(EcranVerificationEcole, ProfesseurPrincipalSansFiltres) {
+    GardeCrochet<uint32_t> prof{ProfesseurConnecte};
+    GardeCrochet<bool> principal{ProfesseurConnecteEstProfPrincipal};
+    ProfesseurConnecte = p2;
+    ProfesseurConnecteEstProfPrincipal = true;
+    Ouvrir();
+    for (QComboBox* c : {F().ComboNiveau, F().ComboClasse, F().ComboProf}) EXPECT_TRUE(c->isHidden());
+    TTableStockage* t = VerificationsBulletin();
+    ASSERT_NE(t, nullptr);
+    ASSERT_GT(VerificationsNombre(), 0u);
+    const uint32_t a3 = StockagePositionDuRecord(UniteClasses().Table(), classe, 2);
+    for (bool ok = StockageAllerAuPremier(t, kIndexVerificationTri); ok; ok = StockageAllerAuSuivant(t, kIndexVerificationTri))
+        EXPECT_EQ(VerificationCourante().Classe, a3);
+    Photo("verification-bulletins-professeur-principal.png");
+}
+
+} // namespace
+} // namespace essai
