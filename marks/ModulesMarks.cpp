@@ -20,6 +20,7 @@
 #include "marks/ReponsesInfo.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/verification/EcnVerificationBulletin.h"
+#include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -195,6 +196,7 @@ constexpr Module kModules[] = {
     {"OngletNotes", InitialiserOngletNotes, nullptr},
     {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
     {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
+    {"ImpVerificationBulletins", InitialiserImpVerificationBulletins, FinaliserImpVerificationBulletins},
 };
 
 } // namespace

@@ -14,6 +14,17 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/VyxPrinter.h"
+#include "print/panel/VclQrImprimante.h"
+#include "controls/EditionsPourEcrans.h"
+#include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <sstream>
 #include "EcoleVerificationBulletin.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -233,6 +244,120 @@ TEST_F(EcranVerificationEcole, ProfesseurPrincipalSansFiltres) {
     for (bool ok = StockageAllerAuPremier(t, kIndexVerificationTri); ok; ok = StockageAllerAuSuivant(t, kIndexVerificationTri))
         EXPECT_EQ(VerificationCourante().Classe, a3);
     Photo("verification-bulletins-professeur-principal.png");
+}
+
+// The printout through the print command, with the administrator's rights, read back as text.
+class ImpressionVerificationEcole : public EcranVerificationEcole {
+protected:
+    tvl::test::ImprimantesEssai imprimantes_;
+    tvl::test::MessagesScriptes messages_;
+    void SetUp() override {
+        EcranVerificationEcole::SetUp();
+        if (HasFatalFailure()) return;
+        FinaliserImpVerificationBulletins();
+        InitialiserImpVerificationBulletins();
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+    }
+    void TearDown() override {
+        FinaliserImpVerificationBulletins();
+        EcranVerificationEcole::TearDown();
+    }
+    static std::string Pdf() { return tvl::test::ImprimantesEssai::Fichier("Bureau"); }
+    // Runs the print command; the form, once shown, is handed to the action (which clicks).
+    void Commande(const std::function<void(TFicheImpVerificationBull&)>& action) {
+        QTimer::singleShot(0, [action] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheImpVerificationBull*>(w); f && f->isVisible()) {
+                    action(*f);
+                    return;
+                }
+        });
+        EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    }
+    static std::string Texte() { return tvl::test::Poppler("pdftotext", {"-layout", QString::fromStdString(Pdf()), "-"}); }
+    // A translated text as pdftotext writes it (UTF-8).
+    static std::string Utf8(const char* cle) { return win::ToQString(TraduireCle(cle)).toStdString(); }
+    static int Mots(const std::string& texte, const std::string& mot) {
+        std::istringstream flux(texte);
+        int n = 0;
+        for (std::string m; flux >> m;) n += m == mot;
+        return n;
+    }
+};
+
+// The whole list in black and white: the titles, the head teacher's key after his name, the
+// principal's line without subject or marks, an "X" per missing item (15), the missing marks; no
+// guidance column in the first trimester.
+TEST_F(ImpressionVerificationEcole, ToutEnNoirEtBlanc) {
+    Ouvrir();
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    bool ouvert = false, toutCoche = false;
+    Commande([&](TFicheImpVerificationBull& f) {
+        ouvert = true;
+        toutCoche = f.QRVCLImprimante1->EstCocheeRessourceTout();
+        if (!f.QRVCLImprimante1->CheckNoirEtBlanc->isChecked()) f.QRVCLImprimante1->CheckNoirEtBlanc->click();
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(toutCoche) << "no row selected: the panel starts on all";
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    const std::string texte = Texte();
+    // the head teacher's key after his name, cut with "." to the column
+    for (const std::string& attendu : {Utf8("EcnImpBulletinsVerificationDesBulletinsTitrePage"), std::string("SECOND (prof."),
+                                      std::string("Direction"),
+                                      std::string("Vie scolaire"), std::string("E4B"), std::string("2/4"), std::string("1/3"),
+                                      Utf8("EcnVerificationBulletinConseilDeClasse")})
+        EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+    EXPECT_EQ(texte.find("Orientatio"), std::string::npos) << texte;
+    EXPECT_EQ(Mots(texte, "X"), 15) << texte;
+    EXPECT_EQ(Mots(texte, "Francais"), 3) << texte;
+}
+
+// Two rows selected with the mouse print two lines with "Sélection"; in the second trimester the
+// phase's guidance columns are there.
+TEST_F(ImpressionVerificationEcole, SelectionEtOrientations) {
+    Periode(2);
+    AffichagePeriodes.PeriodeAffichee = 2;
+    Ouvrir();
+    TVyxStringList* l = F().ListeVerification->Liste;
+    vcl::TRect r1, r2;
+    l->RectangleCellule(2, 2, r1);
+    l->RectangleCellule(2, 3, r2);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r1.Left + 5, r1.Top + 5));
+    QTest::mouseClick(l->Client(), Qt::LeftButton, Qt::ControlModifier, QPoint(r2.Left + 5, r2.Top + 5));
+    ASSERT_EQ(F().LignesSelectionnees, (std::vector<uint32_t>{1, 2}));
+    uint32_t lignes = 0;
+    Commande([&](TFicheImpVerificationBull& f) {
+        QTest::mouseClick(f.QRVCLImprimante1->RadioSelection, Qt::LeftButton);
+        if (!f.QRVCLImprimante1->CheckNoirEtBlanc->isChecked()) f.QRVCLImprimante1->CheckNoirEtBlanc->click();
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        lignes = f.LignesConstruites;
+    });
+    EXPECT_EQ(lignes, 2u);
+    const std::string texte = Texte();
+    // the group title cut to its two columns
+    EXPECT_NE(texte.find("Orientatio"), std::string::npos) << texte;
+    // A's principal line (council A, family request, council opinion) and school-life line
+    EXPECT_EQ(Mots(texte, "X"), 4) << texte;
+    EXPECT_EQ(Mots(texte, "Direction"), 1) << texte;
+}
+
+// A check with no row: nothing to print, said instead of the form.
+TEST_F(ImpressionVerificationEcole, ListeVideRienAImprimer) {
+    Ouvrir();
+    // SECOND's Latin: A and B have everything
+    Choisir(F().ComboProf, 2);
+    ASSERT_EQ(VerificationsNombre(), 0u);
+    bool ouvert = false;
+    Commande([&](TFicheImpVerificationBull& f) {
+        ouvert = true;
+        f.Close();
+    });
+    QApplication::processEvents();
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("TvlRepImpressionAucuneDonneeAImprimer")}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
 }
 
 } // namespace
