@@ -266,10 +266,8 @@ void TFicheImpVerificationBull::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) 
                                       }
                                       return;
                                   }
-                                  if (!etat.LigneLue || !lignes_) {
-                                      b.DessinerCellule(canvas, rect, "", DT_LEFT, tous, clWhite, 0, clBlack, false);
-                                      return;
-                                  }
+                                  // the lines past the last one stay blank
+                                  if (!etat.LigneLue || !lignes_) return;
                                   const LigneImpVerification& l = EnregistrementCourant<LigneImpVerification>(lignes_);
                                   if (c.Contenu < 10) {
                                       const std::string texte = c.Contenu == 0   ? l.Qui.Texte()

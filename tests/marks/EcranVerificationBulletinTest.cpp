@@ -314,6 +314,22 @@ TEST_F(ImpressionVerificationEcole, ToutEnNoirEtBlanc) {
     EXPECT_EQ(Mots(texte, "Francais"), 3) << texte;
 }
 
+// In colour the missing items are the sheet's picture, not a letter; the first page is saved as a
+// picture to look at.
+TEST_F(ImpressionVerificationEcole, CouleurAvecLImage) {
+    Ouvrir();
+    Commande([&](TFicheImpVerificationBull& f) {
+        if (f.QRVCLImprimante1->CheckNoirEtBlanc->isChecked()) f.QRVCLImprimante1->CheckNoirEtBlanc->click();
+        QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+    });
+    const std::string texte = Texte();
+    EXPECT_NE(texte.find("2/4"), std::string::npos) << texte;
+    EXPECT_EQ(Mots(texte, "X"), 0) << texte;
+    const QString png = DossierArtefacts() + "/verification-bulletins-impression";
+    tvl::test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
+}
+
 // Two rows selected with the mouse print two lines with "Sélection"; in the second trimester the
 // phase's guidance columns are there.
 TEST_F(ImpressionVerificationEcole, SelectionEtOrientations) {
