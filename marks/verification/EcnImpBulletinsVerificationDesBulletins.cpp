@@ -7,7 +7,6 @@
 #include "basefile/EnteteBase.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/Patience.h"
-#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "foundation/ComparateursCles.h"
@@ -320,8 +319,7 @@ bool installee = false;
 } // namespace
 
 void InitialiserImpVerificationBulletins() {
-    // The print command asks the shown screen first; the slot keeps what was there for the others.
-    if (!RegistreCoquille().ReserverCrochet("LancerImpressionEcranCourant", "marks/verification")) return;
+    // The print command asks the checking sheet first; what the slot held answers for the other screens.
     precedente = EditionsEcrans.LancerImpressionEcranCourant;
     installee = true;
     EditionsEcrans.LancerImpressionEcranCourant = [](bool requeteSeule) {
