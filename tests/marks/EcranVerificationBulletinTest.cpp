@@ -228,6 +228,33 @@ TEST_F(EcranVerificationEcole, ColonnesOrientationSelonLaPeriode) {
     }
 }
 
+// Sorted by pupil, a typed name finds that pupil's first row, or the next pupil in name order with a
+// row (B has everything: C's); a name past the last finds nothing.
+TEST_F(EcranVerificationEcole, RechercheParNomTrieParEleve) {
+    FiltresVerification.ColonneTri = "ColVerifEleve";
+    Ouvrir();
+    const auto eleveDeLigne = [](int r) {
+        TTableStockage* t = VerificationsBulletin();
+        if (r < 1 || !StockageAllerALaPosition(t, kIndexVerificationTri, uint32_t(r))) return std::string();
+        return LireEleveVerification();
+    };
+    const struct {
+        const char* tape;
+        std::string eleve;
+    } cas[] = {{"a", "A"}, {"B", "C"}, {"d", "D"}, {"E4", "E4B"}, {"ZZ", ""}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.tape);
+        const int r = F().ListeVerificationSurParseur(c.tape);
+        if (c.eleve.empty()) {
+            EXPECT_EQ(r, -1);
+            continue;
+        }
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(eleveDeLigne(r).substr(0, c.eleve.size()), c.eleve);
+        EXPECT_NE(eleveDeLigne(r - 1).substr(0, c.eleve.size()), c.eleve) << "the pupil's first row";
+    }
+}
+
 // A teacher connected in teacher mode, head teacher of 3A: no filter lists, the rows of 3A only.
 // Picture taken with that teacher's rights.
 TEST_F(EcranVerificationEcole, ProfesseurPrincipalSansFiltres) {
