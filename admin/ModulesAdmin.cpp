@@ -90,6 +90,9 @@ void InitialiserDroits() {
     e.AutoriseAccesService = AutoriseAccesService;
     e.AutoriseEditionSimulations = AutoriseCreationSimulation;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
+    e.AutoriseConsultationReleves = AutoriseConsultationReleves;
+    e.AutoriseImpressionReleve = AutoriseImpressionReleve;
+    e.AutoriseModifMaquetteReleve = AutoriseModifMaquetteReleve;
     e.AutoriseSaisieNotes = AutoriseSaisieNotes;
     e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;

@@ -34,6 +34,7 @@
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/releves/EcnAffSaisieReleve.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -190,6 +191,7 @@ constexpr Module kModules[] = {
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
+    {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
 };
 
