@@ -35,6 +35,7 @@
 #include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
+#include "marks/releves/EcnMaquetteReleve.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -192,6 +193,7 @@ constexpr Module kModules[] = {
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
+    {"MaquetteReleveEcran", InitialiserMaquetteReleveEcran, FinaliserMaquetteReleveEcran},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
 };
 
