@@ -36,6 +36,7 @@
 #include "marks/saisie/EcnAffNote.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "marks/releves/EcnMaquetteReleve.h"
+#include "marks/releves/EcnAppreciationReleve.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -194,6 +195,7 @@ constexpr Module kModules[] = {
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
     {"MaquetteReleveEcran", InitialiserMaquetteReleveEcran, FinaliserMaquetteReleveEcran},
+    {"AppreciationReleveEcran", InitialiserAppreciationReleveEcran, FinaliserAppreciationReleveEcran},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
 };
 
