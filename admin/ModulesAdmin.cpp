@@ -93,6 +93,7 @@ void InitialiserDroits() {
     e.AutoriseConsultationReleves = AutoriseConsultationReleves;
     e.AutoriseImpressionReleve = AutoriseImpressionReleve;
     e.AutoriseModifMaquetteReleve = AutoriseModifMaquetteReleve;
+    e.AutoriseSaisieAppreciationsGenerales = AutoriseSaisieAppreciationsGenerales;
     e.AutoriseSaisieNotes = AutoriseSaisieNotes;
     e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;

@@ -37,6 +37,7 @@
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "marks/releves/EcnMaquetteReleve.h"
 #include "marks/releves/EcnAppreciationReleve.h"
+#include "marks/releves/EcnAffReleve.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -196,6 +197,7 @@ constexpr Module kModules[] = {
     {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
     {"MaquetteReleveEcran", InitialiserMaquetteReleveEcran, FinaliserMaquetteReleveEcran},
     {"AppreciationReleveEcran", InitialiserAppreciationReleveEcran, FinaliserAppreciationReleveEcran},
+    {"AffichageReleveEcran", InitialiserAffichageReleveEcran, FinaliserAffichageReleveEcran},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
 };
 
