@@ -449,10 +449,19 @@ void TFicheAffichageReleve::Actualiser() {
     }
     Classe = ClasseDuReleve(Eleve);
     const MaquetteReleve m = MaquetteDeClasse(Classe);
+    // a named teacher sees the whole transcript as the pupil's head teacher or by his profile
+    bool principal = false;
+    if (TTableStockage* c = UniteClasses().Table()) {
+        TPositionSauvee garde(c);
+        principal = ProfesseurConnecte > 1 && StockageAllerAuRecord(c, Classe) &&
+                    (ClasseCourante().ProfPrincipal == ProfesseurConnecte || ClasseCourante().ProfPrincipal2 == ProfesseurConnecte);
+    }
+    const bool sansProf = ProfesseurConnecte == 0 || ProfesseurConnecte == 1;
+    const bool complet = sansProf || principal || AdministrationEcrans.AutorisationProfReleve();
     const ContexteEcran contexte;
     CalculerReleveEleve(Classe, Eleve);
     const ContexteReleve& x = X();
-    BtnParam->setVisible(!m.AppliquerOrdreMatiereBulletin && (ProfesseurConnecte == 0 || ProfesseurConnecte == 1));
+    BtnParam->setVisible(!m.AppliquerOrdreMatiereBulletin && (sansProf || principal));
     CadreAppreciation->setVisible(m.AfficherAppreciationPiedDeReleve != 0);
     PanelComplements->setVisible(m.AfficherAbsences || m.AfficherRetards);
     LabelAbsences->setVisible(m.AfficherAbsences != 0);
@@ -462,7 +471,7 @@ void TFicheAffichageReleve::Actualiser() {
     LabelRedoublant->setVisible(x.Redoublant);
     std::string nom;
     LireNomPrenomEleve(Eleve, nom);
-    PanelTitre->setText(Texte("EcnAffReleveNotesDe") + " " + win::ToQString(nom));
+    PanelTitre->setText(Texte(complet ? "EcnAffReleveNotesDe" : "EcnAffReleveNotesPartielDe") + " " + win::ToQString(nom));
     {
         QPalette p = PanelTitre->palette();
         p.setColor(QPalette::WindowText, Qt::black);

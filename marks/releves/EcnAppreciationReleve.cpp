@@ -228,6 +228,17 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
         (void)liste;
     };
 
+    // no drop over the figures and the appraisal of a row that may not be changed
+    l->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
+        auto* liste = ListeAppreciationReleve;
+        const TListCoord c = liste->CelluleSousSouris(x, y);
+        const LigneAppreciationReleve* ligne = c.Y >= liste->FixedRows() ? LigneDeRang(c.Y - liste->FixedRows()) : nullptr;
+        const std::string colonne = c.X >= 0 ? liste->LireNomColonneAffichee(c.X + 1) : std::string();
+        const bool interdit = ligne && !ligne->Modifiable &&
+                              (colonne == "ColNbDevoirs" || colonne == "ColMoyenneEleve" || colonne == "ColAffichageAppreciation");
+        liste->Client()->setCursor(interdit ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    };
+
     BoutonAffectation = new QToolButton(PanelListe);
     BoutonAffectation->setObjectName("BoutonAffectation");
     BoutonAffectation->setAutoRaise(true);

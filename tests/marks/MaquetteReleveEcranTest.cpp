@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -27,6 +28,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/RepondeurSaisie.h"
+#include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "marks/releves/EcnMaquetteReleve.h"
 #include "recordstore/Interlocuteurs.h"
@@ -261,6 +263,27 @@ TEST_F(MaquetteReleveEcran, Surlignage) {
     EXPECT_EQ(F()->ApercuNotes->Fond, neutre);
     EXPECT_EQ(OngletMaquetteReleveCourant, 0);
     Photo("maquette-releve-surlignage");
+}
+
+// The subject-order tab docks the subject-order panel, shown while the transcript keeps an order
+// of its own; choosing the report card's order hides it; leaving the page takes the panel back.
+TEST_F(MaquetteReleveEcran, OrdreDesMatieres) {
+    AfficherPanelMaquetteReleve(hote);
+    QTabBar* barre = F()->OngletParametresReleve->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(2).center());
+    ASSERT_TRUE(DefinitionOrdreMatiereOuverte());
+    EXPECT_EQ(FicheDefinitionOrdreMatiere()->PanelPrincipal->parentWidget(), F()->PanelAffichageParametrageParMatiere);
+    EXPECT_FALSE(F()->PanelAffichageParametrageParMatiere->isHidden());
+    Cocher(F()->RBParametrageBulletin);
+    EXPECT_EQ(MqrLue("Standard").AppliquerOrdreMatiereBulletin, 1);
+    EXPECT_TRUE(F()->PanelAffichageParametrageParMatiere->isHidden());
+    Cocher(F()->RBParametrageNiveau);
+    EXPECT_EQ(MqrLue("Standard").AppliquerOrdreMatiereBulletin, 0);
+    EXPECT_FALSE(F()->PanelAffichageParametrageParMatiere->isHidden());
+    Photo("maquette-releve-ordre");
+    RetirerPanelMaquetteReleve();
+    EXPECT_FALSE(DefinitionOrdreMatiereOuverte());
+    EXPECT_EQ(OngletMaquetteReleveCourant, 2);
 }
 
 // What each user is offered: in consultation mode or to a teacher, no creation row and one fixed
