@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -25,6 +26,7 @@
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
@@ -49,6 +51,7 @@ namespace {
 constexpr int kLongueurAppreciation = 255;
 const vcl::TColor kGrisDate = vcl::TColor(225 | (225 << 8) | (225 << 16));
 bool ecranAffiche = false;
+QMetaObject::Connection suiviClasses;
 
 QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 int ClasseLargeur() { return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6); }
@@ -605,10 +608,14 @@ void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
     f->PanelReleveDeNotes->setParent(hote);
     if (!dansFicheEleve && hote) {
         // the classes and their pupils beside the transcript, in the page's list area
-        QWidget* parent = hote->parentWidget();
-        QWidget* liste = parent ? parent->findChild<QWidget*>("PanelReleveListe") : nullptr;
-        if (liste) {
+        if (QWidget* liste = PanelListesReleve()) {
             SelectionnerVueRessource(kVueRessourceClasses, liste, 1);
+            // the pupils follow the classes chosen
+            if (TFicheListeRessources* classes = FicheListeClasses())
+                suiviClasses = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, f, [] {
+                    if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
+                    ActualiserPanelReleveEleve();
+                });
             AfficherPanelElevesSelection(liste);
             ActualiserPanelElevesSelection(true);
         }
@@ -622,6 +629,7 @@ void RetirerPanelReleveEleve() {
     TFicheAffichageReleve* f = FicheAffichageReleve;
     if (!ecranAffiche || !f) return;
     f->PanelReleveDeNotes->hide();
+    QObject::disconnect(suiviClasses);
     if (!f->DansFicheEleve) {
         if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
         DeselectionnerVueRessource();

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
@@ -33,6 +34,7 @@ std::array<bool, kNombrePagesReleve> pagesAffichees{};
 // Every page's stored argument; always 0 so far.
 std::array<int32_t, kNombrePagesReleve> arguments{};
 bool choixAncre = false;
+QPointer<QWidget> listesReleve;
 
 QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
@@ -201,6 +203,9 @@ void AfficherPanelSaisieReleve(QWidget* hote) {
         FicheAffichageSaisieReleve = nullptr;
     }
     choixAncre = true;
+    // the marks tab gives each page a list area beside its host, named after it
+    QWidget* parent = hote ? hote->parentWidget() : nullptr;
+    listesReleve = parent ? parent->findChild<QWidget*>(hote->objectName() + "Liste", Qt::FindDirectChildrenOnly) : nullptr;
     auto* f = new TFicheAffichageSaisieReleve;
     FicheAffichageSaisieReleve = f;
     if (!PeutConsulterReleves() && PageReleveCourante == kPageReleveAucune && PageReleveMemorisee == kPageReleveEleve)
@@ -246,11 +251,13 @@ void ActualiserPanelSaisieReleve(int32_t argument) {
             if (pagesAffichees[size_t(p)] && pages[size_t(p)].Actualiser) pages[size_t(p)].Actualiser(argument);
             break;
         case kPageReleveEleve:
-            if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(argument != 0);
+            // the classes chosen may have changed: the pupils are listed again
+            if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
+            if (pagesAffichees[size_t(p)] && pages[size_t(p)].Actualiser) pages[size_t(p)].Actualiser(argument);
             break;
         case kPageReleveServicesClasses:
         case kPageReleveServicesGroupes:
-            if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(argument != 0);
+            if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
             break;
         default: break;
     }
@@ -276,6 +283,8 @@ void DimensionnerPanelSaisieReleve() {
     if (ListeServicesSelectionAncree()) RedimensionnerListeServicesSelection();
     f->PanelBoutonsReleve->raise();
 }
+
+QWidget* PanelListesReleve() { return choixAncre ? listesReleve.data() : nullptr; }
 
 void AfficherChoixClasseGroupeReleve() {
     TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;

@@ -67,6 +67,10 @@ void SelectionnerPageReleve(int page);
 void AfficherPageReleve(int page, int32_t argument);
 // Every page hidden.
 void MasquerPagesReleve();
+// The list area beside the sheet where the pages dock the resource view, the pupils and the service
+// chooser (the marks tab's page list); nullptr when the sheet's host has none.
+QWidget* PanelListesReleve();
+
 // The combo, in front, on the appraisal pages only.
 void AfficherChoixClasseGroupeReleve();
 void MasquerChoixClasseGroupeReleve();

@@ -573,10 +573,7 @@ void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) {
     });
     AfficherChoixClasseGroupeReleve();
     // the classes (or groups) and the service chooser beside the page, in the host's parent
-    QWidget* parent = hote ? hote->parentWidget() : nullptr;
-    QWidget* liste = parent ? parent->findChild<QWidget*>(parent->objectName().replace("Tab", "Panel") + "Liste") : nullptr;
-    if (!liste && parent) liste = parent->findChild<QWidget*>("PanelReleveListe");
-    if (liste) {
+    if (QWidget* liste = PanelListesReleve()) {
         SelectionnerVueRessource(f->ParGroupes ? kVueRessourceGroupes : kVueRessourceClasses, liste, 0);
         AfficherListeServicesSelection(liste, true);
     }
