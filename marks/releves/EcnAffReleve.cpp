@@ -10,12 +10,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDessin.h"
@@ -237,6 +241,13 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     TexteCadreAppreciation->setWordWrap(true);
     TexteCadreAppreciation->setAutoFillBackground(true);
     TexteCadreAppreciation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelSansNote = new QLabel(PanelGrille);
+    LabelSansNote->setObjectName("LabelSansNote");
+    LabelSansNote->setAlignment(Qt::AlignCenter);
+    LabelSansNote->hide();
+    AddictRichEditCorrecteur = new QTextEdit(PanelReleveDeNotes);
+    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur->hide();
     TitreCadreAppreciation->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -485,6 +496,15 @@ void TFicheAffichageReleve::Actualiser() {
     TexteCadreAppreciation->setText(win::ToQString(pied));
     PanelGrille->show();
     Construire();
+    // nothing to show: no test in the period, or tests without any mark
+    bool noteSaisie = false;
+    for (const NoteReleve& n : x.Notes) noteSaisie = noteSaisie || n.EstDevoir;
+    const char* sansNote = x.NbDevoirsMax == 0 ? "TvlAffReleveAucunDevoirDefini" : !noteSaisie ? "TvlAffReleveAucuneNoteSaisie" : nullptr;
+    LabelSansNote->setVisible(sansNote != nullptr);
+    if (sansNote) {
+        LabelSansNote->setText(Texte(sansNote));
+        LabelSansNote->raise();
+    }
     Disposer();
     ListeReleve->Invalidate();
 }
@@ -509,6 +529,7 @@ void TFicheAffichageReleve::Disposer() {
     LabelRetards->setGeometry(l / 3, 0, l / 3, 19);
     LabelRedoublant->setGeometry(2 * l / 3, 0, l / 3 - 4, 19);
     CadreAppreciation->setGeometry(0, h - pied, l, pied);
+    LabelSansNote->setGeometry(0, 40, PanelGrille->width(), 24);
     TitreCadreAppreciation->setGeometry(4, 2, l - 8, 18);
     TexteCadreAppreciation->setGeometry(4, 20, l - 8, 48);
 }
@@ -592,6 +613,65 @@ void TFicheAffichageReleve::BtnParamClick() {
     Actualiser();
 }
 
+void TFicheAffichageReleve::LancerLeCorrecteur() {
+    if (TerminerSaisieEnCours(false) || NombreEleves != 1) return;
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!correcteur) return;
+    Actualiser();
+    const uint32_t classe = X().Classe, eleve = Eleve;
+    // the service of each row whose appraisal the user may change, a group's once when not detailed
+    std::vector<std::pair<int, uint32_t>> rangs;
+    {
+        const ContexteEcran contexte;
+        for (int r = 0; r < int(X().Affichage.size()); ++r) {
+            if (!DetailParSousService() && PremierRangDuGroupe(r) != r) continue;
+            const LigneReleve* l = LigneDeRang(r);
+            if (l && l->AppreciationModifiable) rangs.push_back({r, l->Service});
+        }
+    }
+    bool arret = false;
+    auto verifier = [&](const std::string& avant, const QRect& place, bool derniere) {
+        AddictRichEditCorrecteur->setPlainText(win::ToQString(avant));
+        if (correcteur->Fautes(AddictRichEditCorrecteur->toPlainText()).empty() && !derniere) return avant;
+        AddictRichEditCorrecteur->setGeometry(place);
+        AddictRichEditCorrecteur->show();
+        AddictRichEditCorrecteur->raise();
+        if (!correcteur->Fautes(AddictRichEditCorrecteur->toPlainText()).empty()) {
+            TDialogueCorrection d(AddictRichEditCorrecteur, *correcteur, this);
+            if (d.Suivante()) arret = d.exec() == QDialog::Rejected;
+        }
+        AddictRichEditCorrecteur->hide();
+        return win::FromQString(AddictRichEditCorrecteur->toPlainText()).substr(0, kLongueurAppreciation);
+    };
+    for (size_t i = 0; i < rangs.size() && !arret; ++i) {
+        const auto [rang, service] = rangs[i];
+        if (!AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleve())) continue;
+        std::string avant;
+        AppreciationTexteCourant(false, avant);
+        ListeReleve->EcrirePremiereLigneVisible(rang);
+        vcl::TRect r;
+        const int col = ListeReleve->LirePositionAfficheeColonne(ListeReleve->LireNumeroColonne("ColAppreciation")) - 1;
+        ListeReleve->RectangleCellule(col, rang, r);
+        const QPoint coin = ListeReleve->Client()->mapTo(PanelReleveDeNotes, QPoint(r.Left, r.Top));
+        const std::string apres = verifier(avant, QRect(coin, QSize(r.Width(), 200)), i + 1 == rangs.size());
+        if (apres != avant && AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleve())) {
+            ModifierIntituleAppreciation(apres);
+            FichierBaseDonnees.MarquerBaseModifiee();
+        }
+    }
+    if (!arret && AdministrationEcrans.AutoriseSaisieAppreciationsGenerales() && !CadreAppreciation->isHidden() &&
+        AppreciationTrouver(0, eleve, kGenreReleve, classe, PeriodeReleve())) {
+        std::string avant;
+        AppreciationTexteCourant(false, avant);
+        const std::string apres = verifier(avant, CadreAppreciation->geometry(), true);
+        if (apres != avant && AppreciationTrouver(0, eleve, kGenreReleve, classe, PeriodeReleve())) {
+            ModifierIntituleAppreciation(apres);
+            FichierBaseDonnees.MarquerBaseModifiee();
+        }
+    }
+    Actualiser();
+}
+
 // ---- screen entry points
 
 void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
@@ -661,6 +741,10 @@ void InitialiserAffichageReleveEcran() {
                                                            [](int32_t) { ActualiserPanelReleveEleve(); },
                                                            DimensionnerPanelReleveEleve});
     InscrireSuiviEleveCourant(SuiviEleve::Releve, [] { ActualiserPanelReleveEleve(); });
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAffichageReleve", [] { return ecranAffiche && FicheAffichageReleve; },
+                                                          [](int32_t) {
+                                                              if (FicheAffichageReleve) FicheAffichageReleve->LancerLeCorrecteur();
+                                                          }});
 }
 
 void FinaliserAffichageReleveEcran() {

@@ -10,6 +10,7 @@
 #include <string>
 
 class QLabel;
+class QTextEdit;
 class QToolButton;
 
 namespace tvl {
@@ -36,6 +37,10 @@ public:
     QWidget* CadreAppreciation;
     QLabel* TitreCadreAppreciation;
     QLabel* TexteCadreAppreciation;
+    // Over the grid when the pupil has no test, or no mark, in the period.
+    QLabel* LabelSansNote;
+    // The hidden editor the spell check lays over the appraisal it checks.
+    QTextEdit* AddictRichEditCorrecteur;
 
     bool DansFicheEleve = false;
     uint32_t Classe = 0;
@@ -51,6 +56,8 @@ public:
     void EditerAppreciationPied();
     void CadreAppreciationSurSuppression();
     void BtnParamClick();
+    // The main menu's spell check over the appraisals the user may change, then the foot's.
+    void LancerLeCorrecteur();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

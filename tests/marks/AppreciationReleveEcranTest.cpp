@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "EcoleMoyennesDisque.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -253,6 +257,48 @@ TEST_F(AppreciationReleveEcran, Titres) {
         EXPECT_TRUE(F()->PanelListe->isHidden());
         RetirerPanelAppreciationReleve();
     }
+}
+
+// The spell check from the main menu, with the French dictionary: A's mistake replaced from the
+// suggestions, then the user stops at C's: A's correction stays stored, C's text is left as it was.
+TEST_F(AppreciationReleveEcran, CorrecteurOrthographique) {
+    spell::TCorrecteurOrthographique correcteur;
+    ASSERT_TRUE(correcteur.Charger("fr"));
+    spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+    DefinirCorrecteurPartage(&correcteur);
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Il travaile bien."));
+    ASSERT_TRUE(CreerAppreciation(B, classe, FR, kGenreReleve, 1, "Correct."));
+    ASSERT_TRUE(CreerAppreciation(C, classe, FR, kGenreReleve, 1, "Des eforts."));
+    AfficherPanelAppreciationReleve(hote, 3);
+    std::vector<std::string> vus;
+    int dialogues = 0;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget());
+        if (!d || d->property("tvlVu").toBool()) return;
+        d->setProperty("tvlVu", true);
+        ++dialogues;
+        vus.push_back(d->MotInconnu->text().toStdString());
+        if (dialogues == 1) {
+            QListWidgetItem* item = d->ListeSuggestions->findItems("travaille", Qt::MatchExactly).value(0);
+            if (!item) {
+                QTest::mouseClick(d->BoutonFermer, Qt::LeftButton);
+                return;
+            }
+            QTest::mouseClick(d->ListeSuggestions->viewport(), Qt::LeftButton, {}, d->ListeSuggestions->visualItemRect(item).center());
+            QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(d->BoutonFermer, Qt::LeftButton);
+        }
+    });
+    minuteur.start(5);
+    F()->LancerLeCorrecteur();
+    minuteur.stop();
+    DefinirCorrecteurPartage(avant);
+    EXPECT_EQ(vus, (std::vector<std::string>{"travaile", "eforts"}));
+    EXPECT_EQ(ArpTexte(FR, A, classe), "Il travaille bien.");
+    EXPECT_EQ(ArpTexte(FR, B, classe), "Correct.");
+    EXPECT_EQ(ArpTexte(FR, C, classe), "Des eforts.");
 }
 
 } // namespace
