@@ -37,6 +37,10 @@
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/releves/EcnAffSaisieReleve.h"
+#include "marks/releves/EcnMaquetteReleve.h"
+#include "marks/releves/EcnAppreciationReleve.h"
+#include "marks/releves/EcnAffReleve.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -193,6 +197,10 @@ constexpr Module kModules[] = {
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
+    {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
+    {"MaquetteReleveEcran", InitialiserMaquetteReleveEcran, FinaliserMaquetteReleveEcran},
+    {"AppreciationReleveEcran", InitialiserAppreciationReleveEcran, FinaliserAppreciationReleveEcran},
+    {"AffichageReleveEcran", InitialiserAffichageReleveEcran, FinaliserAffichageReleveEcran},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
     {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
     {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
