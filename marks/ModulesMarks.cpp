@@ -21,6 +21,7 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
@@ -191,6 +192,7 @@ constexpr Module kModules[] = {
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
+    {"SaisieBulletinClient", InitialiserSaisieBulletinClient, FinaliserSaisieBulletinClient},
 };
 
 } // namespace
