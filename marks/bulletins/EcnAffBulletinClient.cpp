@@ -1,6 +1,7 @@
 #include "marks/bulletins/EcnAffBulletinClient.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -62,6 +63,18 @@ using namespace vcl;
 constexpr vcl::TColor kGrisBc = 14869218;
 
 bool gAncreBc = false;
+
+// The host is laid out by the entry sheet after the view is shown (and again with the window):
+// the screen follows its size.
+class SuiviHoteBc : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize) DisposerSaisieBulletinClient();
+        return QObject::eventFilter(o, e);
+    }
+};
+SuiviHoteBc* gSuiviHoteBc = nullptr;
 int gVueRessourceBc = kVueRessourceClasses;
 QWidget* gHoteBc = nullptr;
 
@@ -296,7 +309,7 @@ void EditerAppreciationBc(TVyxCustomList* liste, int col, int row, TypeToucheDeV
     }
     TFinSaisie fin = 0;
     if (saisieLibre) {
-        valide = SaisirTexteRicheDansCelluleListe(*liste, col, row, maximum, false, true, true, TesterToucheEntree, touche, texte);
+        valide = SaisirTexteRicheDansCelluleListe(*liste, col, row, maximum, false, true, false, TesterToucheEntree, touche, texte);
         fin = FinSaisie;
         if (!F()) return;
     }
@@ -826,6 +839,8 @@ void AfficherSaisieBulletinClient(QWidget* hote, int32_t, int vueRessource) {
     }
     gAncreBc = true;
     gHoteBc = hote;
+    if (!gSuiviHoteBc) gSuiviHoteBc = new SuiviHoteBc;
+    hote->installEventFilter(gSuiviHoteBc);
     gVueRessourceBc = vueRessource;
     VueBulletinCourante = vueRessource == kVueRessourceGroupes ? kVueBulletinServicesGroupes : kVueBulletinServicesClasses;
     auto* f = FicheBulletinClient = new TFicheBulletinClient();
@@ -872,6 +887,7 @@ void RetirerSaisieBulletinClient() {
         InscrireFicheOuverte(f, &FicheBulletinClient);
     }
     gAncreBc = false;
+    if (gHoteBc && gSuiviHoteBc) gHoteBc->removeEventFilter(gSuiviHoteBc);
     gHoteBc = nullptr;
     DeselectionnerVueRessource();
     if (VueBulletinCourante == kVueBulletinServicesClasses || VueBulletinCourante == kVueBulletinServicesGroupes)
@@ -1049,6 +1065,8 @@ void FinaliserSaisieBulletinClient() {
         FicheBulletinClient = nullptr;
     }
     gAncreBc = false;
+    delete gSuiviHoteBc;
+    gSuiviHoteBc = nullptr;
     ContexteBulletinClientCourant = nullptr;
 }
 
