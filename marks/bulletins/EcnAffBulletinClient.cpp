@@ -897,7 +897,18 @@ void RetirerSaisieBulletinClient() {
 void DisposerSaisieBulletinClient() {
     TFicheBulletinClient* f = F();
     if (!gAncreBc || !f || !gHoteBc) return;
-    f->PanelBulletinClient->SetBounds(0, 0, gHoteBc->width(), gHoteBc->height());
+    // the width of the width class at the host's right edge; the service chooser keeps the rest
+    static constexpr std::array<int, 6> kLargeurs = {400, 670, 820, 980, 1130, 1300};
+    const int w = std::min(kLargeurs[size_t(ClasseLargeurBc() - 1)], gHoteBc->width());
+    f->PanelBulletinClient->SetBounds(gHoteBc->width() - w, 0, w, gHoteBc->height());
+    if (DispositionFenetrePrincipale) {
+        const QWidget* zone = gHoteBc->parentWidget() ? gHoteBc->parentWidget() : gHoteBc;
+        const int maximum = std::max(0, zone->width() - w - 10 - 20);
+        if (DispositionFenetrePrincipale->LargeurMaxChoixAncre != maximum) {
+            DispositionFenetrePrincipale->LargeurMaxChoixAncre = maximum;
+            if (ListeServicesSelectionAncree()) RedimensionnerListeServicesSelection();
+        }
+    }
     f->PanelBulletinClientPreResize();
 }
 

@@ -25,6 +25,7 @@
 #include "basefile/GardesPorts.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
@@ -109,6 +110,8 @@ protected:
             messages.push_back(t);
             return 1;
         };
+        disposition_.ClasseLargeur = disposition_.ClasseHauteur = 4;
+        DispositionFenetrePrincipale = &disposition_;
         onglet = new QWidget;
         onglet->resize(1200, 600);
         onglet->show();
@@ -181,6 +184,8 @@ protected:
     GardeCrochet<AdministrationPourDonnees> donnees_{AdministrationDonnees};
     GardeCrochet<NotesPourEcrans> notes_{NotesEcrans};
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
+    TDispositionFenetrePrincipale disposition_;
+    GardeCrochet<TDispositionFenetrePrincipale*> dispositionGarde_{DispositionFenetrePrincipale};
     bool modeAvant_ = false;
 };
 
