@@ -75,6 +75,13 @@ public:
     }
 };
 SuiviHoteBc* gSuiviHoteBc = nullptr;
+
+// Over an appraisal cell of a row that cannot be entered, the mouse shows the forbidden sign.
+class SourisListeBc : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override;
+};
 int gVueRessourceBc = kVueRessourceClasses;
 QWidget* gHoteBc = nullptr;
 
@@ -394,6 +401,29 @@ void ContinuerEditionBc(TVyxCustomList* liste, TListCoord cellule, TypeToucheDeV
     }
 }
 
+bool SourisListeBc::eventFilter(QObject* o, QEvent* e) {
+    TFicheBulletinClient* f = F();
+    if (e->type() != QEvent::MouseMove || !f) return QObject::eventFilter(o, e);
+    const auto* m = static_cast<QMouseEvent*>(e);
+    TVyxStringList* l = f->ListeBulletinClient->Liste;
+    TInfosDessin infos;
+    l->CalculerInfosDessin(infos);
+    const TListCoord c = l->CalculerCelluleDuPoint(int(m->position().x()), int(m->position().y()), infos);
+    bool interdit = false;
+    if (c.X >= 0 && c.Y >= l->FixedRows()) {
+        ContexteBulletinClient* garde = ContexteBulletinClientCourant;
+        ContexteBulletinClientCourant = &f->Contexte;
+        bc::LignesBulletinClientSauverPosition();
+        interdit = bc::AllerLigneBulletinClient(f->LigneDeGrille(c.Y)) &&
+                   GenreDeColonneBc(l->LireNomColonneAffichee(c.X + 1)) && !bc::LigneBulletinClientCourante()->Modifiable;
+        bc::LignesBulletinClientRestaurerPosition();
+        ContexteBulletinClientCourant = garde;
+    }
+    if (interdit) l->Client()->setCursor(Qt::ForbiddenCursor);
+    else l->Client()->unsetCursor();
+    return QObject::eventFilter(o, e);
+}
+
 // ---- Wrapping ----------------------------------------------------------------------------------
 
 QFont PoliceListeBc() {
@@ -517,9 +547,9 @@ TFicheBulletinClient::TFicheBulletinClient() {
     const bool assistant = AdministrationEcrans.AutoriseAssistantAppreciation() && !AdministrationEcrans.AccesConsultation();
     CheckBoxAssisantSaisieClient->SetVisible(assistant);
     QObject::connect(CheckBoxAssisantSaisieClient, &QCheckBox::clicked, this, [this] { CheckBoxAssisantSaisieClientClick(); });
-    if (AdministrationEcrans.AutoriseCorrecteurOrthographique()) {
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe) {
         AttacherCorrecteur(MemoAppreciation);
-        if (CorrectionPendantLaFrappe) AttacherCorrecteur(AddictRichEditCorrecteur);
+        AttacherCorrecteur(AddictRichEditCorrecteur);
     }
 
     auto* l = ListeBulletinClient;
@@ -527,6 +557,8 @@ TFicheBulletinClient::TFicheBulletinClient() {
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) { ListeBulletinClientSurTrierColonnes(); };
     l->SurContinuerEdition = ContinuerEditionBc;
     l->Liste->ShowVyxHint = false;
+    l->Liste->Client()->setMouseTracking(true);
+    l->Liste->Client()->installEventFilter(new SourisListeBc(this));
     DeclarerColonnesSaisieBulletinClient();
     for (size_t k = 0; k < 3; ++k) {
         auto* b = new QToolButton(l->Liste);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -386,6 +387,47 @@ TEST_F(SaisieParService, GroupsViewThenBaseReadBack) {
     InitialiserChargementBase();
     InitialiserEnteteBase();
     ReinitialiserEtatBase();
+}
+
+// The evolution entered by hand (template mode 0) in the second trimester: "+" picked in the list
+// under the cell is stored as kind 8 and shown; the empty choice deletes it.
+TEST_F(SaisieParService, EvolutionPickedUnderTheCell) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), RecupererBulletinPeriodeDeClasse(classe, 2)));
+    Bulletin b = BulletinCourant();
+    b.Evolution = 1;
+    b.ReferenceEvolution = 0;
+    ASSERT_TRUE(BulletinModifier(b));
+    AffichagePeriodes.PeriodeAffichee = 2;
+    Choisir(FR);
+    ASSERT_TRUE(Liste()->EstColonneNommeeAffichee("ColEvolution"));
+    const auto choisir = [this](const char* signe) {
+        // the pick list opens inside the double click: answered once it is shown
+        QTimer attente;
+        QObject::connect(&attente, &QTimer::timeout, [&attente, signe] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            attente.stop();
+            for (QAction* a : menu->actions())
+                if (a->data().toString() == QString::fromUtf8(signe)) {
+                    menu->setActiveAction(a);
+                    return QTest::keyClick(menu, Qt::Key_Return);
+                }
+            ADD_FAILURE() << "no choice " << signe;
+            menu->close();
+        });
+        attente.start(5);
+        DoubleClic(Cellule("ColEvolution", B, FR));
+        EXPECT_FALSE(attente.isActive()) << "the pick list did not open";
+    };
+    choisir("+");
+    ASSERT_TRUE(AppreciationTrouver(FR, B, kGenreEvolution, classe, 2));
+    EXPECT_EQ(AppreciationCourante().Texte.Longueur, kEvolutionPlus);
+    ASSERT_TRUE(bulletinclient::LignesBulletinClientTrouver(B, FR));
+    EXPECT_EQ(bulletinclient::LireEvolutionLigne(), "+");
+    choisir("");
+    EXPECT_EQ(EnBase(B, FR, kGenreEvolution, 2), "-");
+    ASSERT_TRUE(bulletinclient::LignesBulletinClientTrouver(B, FR));
+    EXPECT_EQ(bulletinclient::LireEvolutionLigne(), "");
 }
 
 } // namespace
