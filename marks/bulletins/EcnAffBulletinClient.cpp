@@ -87,6 +87,21 @@ QWidget* gHoteBc = nullptr;
 
 std::string T(const char* cle) { return TraduireCle(cle); }
 TFicheBulletinClient* F() { return FicheBulletinClient; }
+// The screen's rows current while a cell is painted, the owner's back after (a printout may be
+// working on its own).
+class ContexteEcranBc {
+public:
+    ContexteEcranBc() : garde_(ContexteBulletinClientCourant) {
+        if (FicheBulletinClient) ContexteBulletinClientCourant = &FicheBulletinClient->Contexte;
+    }
+    ~ContexteEcranBc() { ContexteBulletinClientCourant = garde_; }
+    ContexteEcranBc(const ContexteEcranBc&) = delete;
+    ContexteEcranBc& operator=(const ContexteEcranBc&) = delete;
+
+private:
+    ContexteBulletinClient* garde_;
+};
+
 // The screen's rows made the current ones (a printout may have made its own current meanwhile).
 TFicheBulletinClient* FC() {
     if (FicheBulletinClient) ContexteBulletinClientCourant = &FicheBulletinClient->Contexte;
@@ -232,7 +247,8 @@ std::string TitreColonneBc(const std::string& nom) {
 }
 
 void DessinerCelluleBc(const std::string& nom, TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
-    TFicheBulletinClient* f = FC();
+    const ContexteEcranBc contexte;
+    TFicheBulletinClient* f = F();
     const int i = f ? f->LigneDeGrille(row) : -1;
     if (!f || !bc::AllerLigneBulletinClient(i)) return DessinerTexteBc(liste, r, etat, clWhite, "");
     const LigneBulletinClient& l = *bc::LigneBulletinClientCourante();
