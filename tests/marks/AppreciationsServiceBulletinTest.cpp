@@ -291,4 +291,24 @@ TEST_F(AppreciationsServiceEcole, GroupsViewOverTwoTemplates) {
     EXPECT_TRUE(contexte.Colonnes & (kColBcAppreciationA << 1));
 }
 
+// The groups view walks a service's sub-services alone: their rows have no row of the parent to
+// take a figure from, and sort by the pupil's name (then the sub-subject) whatever the column.
+TEST_F(AppreciationsServiceEcole, SubServiceRowsWithoutTheirParentSortByName) {
+    MathsParSousService();
+    contexte.VueGroupes = true;
+    for (const char* colonne : {"ColMoyenneEleve", "ColNbDevoirs", "ColNomEleve"}) {
+        SCOPED_TRACE(colonne);
+        contexte.ColonneTri = colonne;
+        bc::ConstruireLignesBulletinClient(MA, 1, false);
+        EXPECT_EQ(AsbDump(),
+                  "  Ecrit | 2/2 | 13,00 | \n"
+                  "  Oral | 1/1 | 14,00 | \n"
+                  "  Ecrit | 1/2 | 12,00 | \n"
+                  "  Oral | 1/1 | 08,00 | \n"
+                  "  Ecrit | 2/2 | 13,00 | \n"
+                  "  Oral |  |  | \n");
+        for (size_t i = 0; i < contexte.Lignes.size(); ++i) EXPECT_EQ(contexte.Lignes[i].EleveRecord, (std::vector<uint32_t>{A, A, B, B, C, C}[i]));
+    }
+}
+
 } // namespace
