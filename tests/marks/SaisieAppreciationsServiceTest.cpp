@@ -42,6 +42,7 @@
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 
 namespace essai {
 namespace {
@@ -329,7 +330,8 @@ TEST_F(SaisieParService, ClassAppraisalSavedOnceByEnter) {
     EXPECT_TRUE(Fiche()->MemoAppreciation->isReadOnly());
 }
 
-// Two services chosen, none, or one whose marking is off: the list hides and the title says why.
+// Two services chosen, none, one whose marking is off in the period, or no class: the list hides
+// and the title says why.
 TEST_F(SaisieParService, TitlesWithoutOneActiveService) {
     SelectionServices.Services = {FR, MA};
     ActualiserSaisieBulletinClient(0);
@@ -338,6 +340,13 @@ TEST_F(SaisieParService, TitlesWithoutOneActiveService) {
     SelectionServices.Services.clear();
     ActualiserSaisieBulletinClient(0);
     EXPECT_EQ(Fiche()->PanelTitreBulletinClient->Caption(), TraduireCle("EcnAffBulletinClientSelectionnezUnService"));
+    ASSERT_TRUE(ChercherRelationPeriodeService(1, FR));
+    ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
+    Choisir(FR);
+    EXPECT_EQ(Fiche()->PanelTitreBulletinClient->Caption(),
+              TraduireCle("EcnAffBulletinClientServiceNotationInactif") + " " + TraduireCle("TvlConstTrimestre1"));
+    EXPECT_FALSE(Fiche()->PanelListeEleve->isVisible());
+    EXPECT_TRUE(Fiche()->Contexte.Lignes.empty());
     SelectionRessources[kVueRessourceClasses].Vider();
     ActualiserSaisieBulletinClient(0);
     EXPECT_EQ(Fiche()->PanelTitreBulletinClient->Caption(), TraduireCle("EcnAffBulletinClientSelectionnezUneClasse"));
