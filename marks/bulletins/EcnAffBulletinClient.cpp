@@ -1101,8 +1101,9 @@ void LancerLeCorrecteur() {
 
 // ---- Start-up ----------------------------------------------------------------------------------
 
-void InitialiserSaisieBulletinClient() {
+void InscrireVuesSaisieBulletinClient() {
     for (int vue : {kVueBulletinServicesClasses, kVueBulletinServicesGroupes}) {
+        if (VueBulletinInscrite(vue)) continue;
         TVueCoquille v;
         v.Activer = vue == kVueBulletinServicesClasses ? AfficherSaisieBulletinClientClasses : AfficherSaisieBulletinClientGroupes;
         v.Desactiver = RetirerSaisieBulletinClient;
@@ -1110,6 +1111,10 @@ void InitialiserSaisieBulletinClient() {
         v.Redimensionner = DisposerSaisieBulletinClient;
         InscrireVueBulletin(vue, std::move(v));
     }
+}
+
+void InitialiserSaisieBulletinClient() {
+    InscrireVuesSaisieBulletinClient();
     RegistreCoquille().AjouterCrochet(kCrochetActualiserSaisieBulletinClient, [](uint32_t) { ActualiserSaisieBulletinClient(0); });
     RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"SaisieBulletinClient",
                                                           [] { return gAncreBc && AdministrationEcrans.AutoriseCorrecteurOrthographique(); },

@@ -108,6 +108,8 @@ void LancerLeCorrecteur();
 // The appraisal's wrapped lines at that width in the list's font.
 std::vector<std::string> EnvelopperAppreciationClient(const std::string& texte, int largeur);
 
+// Views 2 and 3 of the report cards' entry sheet; nothing for a view already there.
+void InscrireVuesSaisieBulletinClient();
 void InitialiserSaisieBulletinClient();
 void FinaliserSaisieBulletinClient();
 

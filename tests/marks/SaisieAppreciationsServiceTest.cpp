@@ -121,6 +121,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(onglet));
         SelectionRessources.Genre = kVueRessourceClasses;
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+        // the entry sheet's own tests leave it without views
+        InscrireVuesSaisieBulletinClient();
         ActiverChoixVuesBulletin(onglet);
         ChoisirVueBulletin(kVueBulletinServicesClasses);
         ASSERT_TRUE(SaisieBulletinClientAffichee());
