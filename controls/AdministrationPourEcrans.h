@@ -101,6 +101,16 @@ struct AdministrationPourEcrans {
 
     // The parameters screen's list of regimes, when it exists, built again; unset, nothing.
     std::function<void()> ActualiserListeRegimeEleve;
+
+    // The appraisals' entry: the assistant allowed, switched on (the user's setting, which the entry
+    // screens' check box writes), the spell checker allowed, and the general appraisal of a class for
+    // a service (record numbers). None of them until administration answers.
+    std::function<bool()> AutoriseAssistantAppreciation = [] { return false; };
+    std::function<bool()> EstAssistantAppreciationActif = [] { return false; };
+    std::function<void(bool actif)> DefinirAssistantAppreciationActif = [](bool) {};
+    std::function<bool()> AutoriseCorrecteurOrthographique = [] { return false; };
+    std::function<bool(uint32_t service, uint32_t classe)> AutoriseSaisieAppreciationGeneraleClasse =
+        [](uint32_t, uint32_t) { return false; };
 };
 extern AdministrationPourEcrans AdministrationEcrans;
 

@@ -102,6 +102,12 @@ struct NotesPourEcrans {
     // Every report-card template takes the base's general-average display setting and is updated;
     // without templates, nothing.
     std::function<void(bool afficher)> AfficherMoyenneGeneraleBulletins = [](bool) {};
+    // The appraisal assistant opened for a cell of kind `emplacement` (1 to 11; `general` the class
+    // council's families) until the user answers: accepte, the chosen text (the generic appraisals'
+    // current record) to take; with passerEnSaisie too, the caller's own editor instead. By default
+    // nothing opens and nothing is accepted.
+    std::function<void(bool& passerEnSaisie, bool& accepte, int32_t emplacement, bool general)> OuvrirAssistantAppreciation =
+        [](bool& passerEnSaisie, bool& accepte, int32_t, bool) { passerEnSaisie = accepte = false; };
 };
 extern NotesPourEcrans NotesEcrans;
 

@@ -24,6 +24,7 @@
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
@@ -205,6 +206,7 @@ constexpr Module kModules[] = {
     {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
     {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
     {"ImpVerificationBulletins", InitialiserImpVerificationBulletins, FinaliserImpVerificationBulletins},
+    {"SaisieBulletinClient", InitialiserSaisieBulletinClient, FinaliserSaisieBulletinClient},
 };
 
 } // namespace

@@ -199,6 +199,9 @@ TEST_F(BulletinsDemo, LesOptionsDeLaBaseLuesAChaqueImpression) {
 class BulletinsDemoFenetre : public essai_demo::FenetreSurDemo {};
 
 TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
+    // nor enter the report cards' appraisals
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
+
     ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };

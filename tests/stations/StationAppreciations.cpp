@@ -25,6 +25,8 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlService.h"
 
 namespace {
 
@@ -100,6 +102,20 @@ int main() {
                 tvl::AppreciationTexteCourant(false, t);
                 reponse = Soulignes(t);
             }
+        } else if (cmd == "service") {
+            // "service pupil class kind period text": a teacher's appraisal in the class's first service
+            std::string eleve, classe, texte;
+            int genre = 0;
+            uint32_t periode = 0;
+            in >> eleve >> classe >> genre >> periode >> texte;
+            const uint32_t e = NumeroEleve(eleve), c = NumeroClasse(classe);
+            uint32_t service = 0;
+            tvl::ParcourirIndex(tvl::UniteServices(), 0, [&] {
+                if (tvl::ServiceCourant().Classe != c) return false;
+                service = tvl::NumeroCourant(tvl::UniteServices());
+                return true;
+            });
+            reponse = service && tvl::CreerAppreciation(e, c, service, genre, periode, Espaces(texte)) ? "ok" : "ko";
         } else if (cmd == "nombre") {
             reponse = std::to_string(tvl::AppreciationsNombre());
         } else if (cmd == "synchro") {

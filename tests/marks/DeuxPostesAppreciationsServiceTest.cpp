@@ -1,0 +1,174 @@
+// Two real stations of a shared base: an appraisal written on the other station, a process of its
+// own, appears in this station's entry by service once it has taken the other's changes in; one
+// typed here with the keyboard is the other's too.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "marks/bulletins/EcnAffBulletinClient.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "recordstore/NetBases.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ListeServices.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+// The rows' first block, pupil by pupil, as the screen reads them.
+std::string DpaPremierBloc() {
+    std::string s;
+    for (int32_t r = 0; bulletinclient::AllerLigneBulletinClient(r); ++r)
+        s += bulletinclient::LireNomEleveLigne() + ": " + bulletinclient::LireAppreciationLigne(1) + "\n";
+    return s;
+}
+
+TEST(DeuxPostesAppreciationsService, EcriteSurLAutrePosteVueDansLaSaisie) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string base = dossier.path().toStdString() + "/appreciations.TVL";
+    test::ProcessusStation autre{TVL_STATION_APPRECIATIONS};
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    test::PosteBasePartagee poste;
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    essai::GardeCrochet<bool> mode{G_ModeModification};
+    GardeContexteCalcul contexte;
+    G_ModeModification = true;
+    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        ADD_FAILURE() << t;
+        return 1;
+    };
+
+    // A class of two pupils, one service, the standard template with one block.
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    BulletinsCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"ARNAUD", "BERTIN"}) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        eleves.push_back(NumeroCourant(UniteEleves()));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
+    }
+    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = matiere;
+    s.Classe = classe;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = NumeroCourant(UniteServices());
+
+    // This station's entry by service, docked in the report cards' entry sheet.
+    EcrireCalendrier(c);
+    AffichagePeriodes.GenreAffiche = 1;
+    AffichagePeriodes.PeriodeAffichee = 1;
+    ChoisirPeriodeCalcul(2, 1);
+    QWidget onglet;
+    onglet.resize(1100, 560);
+    onglet.show();
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    InscrireVuesSaisieBulletinClient();
+    ActiverChoixVuesBulletin(&onglet);
+    ChoisirVueBulletin(kVueBulletinServicesClasses);
+    ASSERT_TRUE(SaisieBulletinClientAffichee());
+    SelectionServices.Services = {service};
+    ActualiserSaisieBulletinClient(0);
+    EXPECT_EQ(DpaPremierBloc(), "ARNAUD: \nBERTIN: \n");
+
+    // Written on the other station: seen here once its changes are taken in.
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    ASSERT_EQ(autre.Demander("service BERTIN 3B 1 1 Bon_travail"), "ok");
+    ActualiserSaisieBulletinClient(0);
+    EXPECT_EQ(DpaPremierBloc(), "ARNAUD: \nBERTIN: \n") << "not before this station takes the changes in";
+    if (ReseauVerrouillerBase(true, 1)) ReseauDeverrouillerBase(false);
+    // the year's dates are the header's, which each station writes for itself here
+    EcrireCalendrier(c);
+    ActualiserSaisieBulletinClient(0);
+    EXPECT_EQ(DpaPremierBloc(), "ARNAUD: \nBERTIN: Bon travail\n");
+
+    // Typed here over ARNAUD's cell: the other station holds its key afterwards.
+    TFicheBulletinClient* f = FicheBulletinClient;
+    ASSERT_TRUE(f);
+    TVyxStringList* l = f->ListeBulletinClient->Liste;
+    int rang = 0;
+    for (size_t i = 0; i < f->Contexte.Lignes.size(); ++i)
+        if (f->Contexte.Lignes[i].EleveRecord == eleves[0]) rang = int(i);
+    const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColAffichageAppreciation1")) - 1;
+    const vcl::TRect r = l->CalculerRectangleCellule(col, f->GrilleDeLigne(rang));
+    // the first editor takes the text, the next one the chain opens is left with Escape
+    int ouverts = 0;
+    QTimer reponses;
+    QObject::connect(&reponses, &QTimer::timeout, [&ouverts] {
+        TChampsSaisieTexteRichEdit* champ = ChampSaisieTexteRiche.data();
+        if (!champ || champ->property("dpaRepondu").toBool()) return;
+        champ->setProperty("dpaRepondu", true);
+        if (ouverts++ == 0) {
+            QTest::keyClicks(champ, "Serieux");
+            QTest::keyClick(champ, Qt::Key_Return);
+        } else {
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }
+    });
+    reponses.start(2);
+    QTest::mouseDClick(l->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2),
+                       QApplication::doubleClickInterval() + 50);
+    ASSERT_TRUE(AppreciationTrouver(service, eleves[0], 1, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Texte.Texte(), "Serieux");
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    EXPECT_EQ(autre.Demander("service ARNAUD 3B 1 1 Doublon"), "ko") << "the appraisal typed here holds the key there";
+
+    DesactiverChoixVuesBulletin();
+    SelectionServices = {};
+    SelectionRessources.Reinitialiser();
+    poste.Fermer();
+}
+
+} // namespace
+} // namespace tvl
