@@ -32,8 +32,10 @@ public:
     uint32_t maths = 0, anglais = 0, francais = 0, histoire = 0, physique = 0;
     uint32_t sMaths = 0, sAnglaisG1 = 0, sAnglaisG2 = 0, sFrancais = 0, sHistoire = 0, sPhysique = 0;
     uint32_t sciences = 0, langues = 0;
+    uint8_t defauts[11] = {};
 
     void SetUp() override {
+        std::memcpy(defauts, ParamServiceParDefaut, sizeof defauts);
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         essai::InstallerInterlocuteurLocal();
@@ -64,6 +66,7 @@ public:
         langues = StockageNumeroRecordCourant(UniteSurMatieres().Table());
     }
     void TearDown() override {
+        std::memcpy(ParamServiceParDefaut, defauts, sizeof defauts);
         LibererLignesBulletin();
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
