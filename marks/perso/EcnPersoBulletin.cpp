@@ -322,11 +322,18 @@ void TFichePersoBulletin::DessinerLigneDisciplines(vcl::TCanvas& c, vcl::TRect r
         c.Brush.Color = choisie ? vcl::clWhite : vcl::TColor(0xE0E0E0);
         c.FillRect(bande);
         const std::string libelle = LibelleRegroupementLigne();
-        const int centre = (haut.Top + bas.Bottom) / 2 - r.Top;
         c.Font.SetStyle(vcl::fsBold);
         c.Font.SetHeight(-12);
         c.Font.SetColor(vcl::clBlack);
-        DessinerTexteIncline(c, bande, (droite - r.Left) / 2 - 6, centre + c.TextWidth(libelle) / 2, 90, libelle);
+        // Upright text runs from its start upwards: centred on the grouping's rows.
+        const int centre = (haut.Top + bas.Bottom) / 2;
+        const int debut = centre + c.TextWidth(libelle) / 2;
+        vcl::TFont ancienne;
+        ancienne.Assign(c.Font);
+        // turned, the text's height lies to the right of its start
+        DessinerTexteIncline(c, bande, std::max(0, (droite - r.Left - c.TextHeight(libelle)) / 2), r.Bottom - debut, 90, libelle);
+        c.Font.Assign(ancienne);
+        c.Brush.Style = vcl::TBrushStyle::bsSolid;
         c.Pen.Color = vcl::clBlack;
         c.MoveTo(droite, r.Top);
         c.LineTo(droite, r.Bottom);

@@ -12,6 +12,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlService.h"
+#include "tables/UniteTable.h"
 
 namespace tvl {
 
@@ -90,8 +91,6 @@ constexpr CaseOptionService kCases[kNombreOptionsServices] = {
 
 const uint8_t* P() { return ParamServiceParDefaut; }
 
-// The block is kept with the base's parameters, which the base's writer saves.
-void GarderAvecLaBase() { std::copy(std::begin(ParamServiceParDefaut), std::end(ParamServiceParDefaut), Entete.AffichageServices.begin()); }
 
 vcl::TLabel* Etiquette(QWidget* parent, const char* nom, int l, int t, int w) {
     auto* e = new vcl::TLabel(parent);
@@ -214,6 +213,14 @@ void DessinerTitre(vcl::TCanvas& c, const vcl::TRect& r, const std::string& titr
 
 } // namespace
 
+void EcrireParamServiceParDefaut(const std::array<uint8_t, kNombreOptionsServices>& bloc) {
+    // Inside a bracket: a shared base reads its header again when the bracket opens and writes it
+    // when it closes, so the block written here is the one the other stations read.
+    TCrochetTable crochet;
+    std::copy(bloc.begin(), bloc.end(), std::begin(ParamServiceParDefaut));
+    std::copy(bloc.begin(), bloc.end(), Entete.AffichageServices.begin());
+}
+
 std::array<int, 3> LignesExemplePersoService(const uint8_t* p) {
     const int deux = p[0] == 0 ? 2 : 1 + ((p[4] || p[7]) ? 1 : 0) + 2 * (p[8] + p[9] - ((p[8] && p[9] && p[10]) ? 1 : 0));
     return {2, deux, 2 + 2 * p[0]};
@@ -310,25 +317,29 @@ void TFichePersoService::FormClose() { AppliquerParametresServicesParDefaut(); }
 
 void TFichePersoService::AfficherParametresServices() {
     Rafraichissement = true;
-    uint8_t* p = ParamServiceParDefaut;
-    if (p[7]) {
+    std::array<uint8_t, kNombreOptionsServices> p;
+    std::copy(std::begin(ParamServiceParDefaut), std::end(ParamServiceParDefaut), p.begin());
+    if (p[7] && (p[8] != 0 || p[10] != 0 || p[9] != 1)) {
         p[8] = 0;
         p[10] = 0;
         p[9] = 1;
+        EcrireParamServiceParDefaut(p);
     }
-    for (int i = 0; i < kNombreOptionsServices; ++i) Cases[static_cast<size_t>(i)]->SetChecked(p[i] != 0);
+    for (int i = 0; i < kNombreOptionsServices; ++i) Cases[static_cast<size_t>(i)]->SetChecked(p[size_t(i)] != 0);
     Cases[1]->SetEnabled(p[0] != 0);
     Cases[3]->SetEnabled(p[0] != 0);
     PanelParametreBas->SetEnabled(p[0] != 0);
-    GarderAvecLaBase();
     Rafraichissement = false;
 }
 
 void TFichePersoService::CaseClick(int octet) {
     if (Rafraichissement) return;
     const bool coche = Cases[static_cast<size_t>(octet)]->Checked();
-    ParamServiceParDefaut[octet] = coche ? 1 : 0;
-    kCases[octet].Compagnons(ParamServiceParDefaut, coche);
+    std::array<uint8_t, kNombreOptionsServices> p;
+    std::copy(std::begin(ParamServiceParDefaut), std::end(ParamServiceParDefaut), p.begin());
+    p[size_t(octet)] = coche ? 1 : 0;
+    kCases[octet].Compagnons(p.data(), coche);
+    EcrireParamServiceParDefaut(p);
     AfficherParametresServices();
     CalculerHauteursLignes();
     FichierBaseDonnees.MarquerBaseModifiee();

@@ -48,6 +48,9 @@ public:
     void CalculerHauteursLignes();
 };
 
+// The block written for the base, in memory and in its header.
+void EcrireParamServiceParDefaut(const std::array<uint8_t, kNombreOptionsServices>& bloc);
+
 // The example row heights, in text lines of 16 pixels, for the block given (rows 1 to 3).
 std::array<int, 3> LignesExemplePersoService(const uint8_t* octets);
 
