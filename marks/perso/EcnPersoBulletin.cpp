@@ -540,9 +540,9 @@ void TFichePersoBulletin::AfficherParametresLigne() {
             CBAfficherMatiereSurMemeLigne->SetChecked(l.AfficherSousMatiereEtEnseignant != 0);
             CBAffProfResponsable->Hide();
         }
-        PanelParametreHaut->SetHeight(CBAffProfResponsable->isVisible() ? 108 : 90);
-        PanelPrincipalPreResize();
+        PanelParametreHaut->SetHeight(CBAffProfResponsable->isVisible() ? 102 : 90);
     }
+    PanelPrincipalPreResize();
     Rafraichissement = false;
 }
 
