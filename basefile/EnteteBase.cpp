@@ -15,7 +15,6 @@
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
 #include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -453,11 +452,6 @@ void LireSupplementaires(Lecteur& l, std::array<uint16_t, 12>& s, Forme forme) {
     s[11] = Avant(9, 0, 1, 5) ? 0 : m[11];
 }
 
-// The services' default presentation read with the base is the one the services follow.
-void PrendreParamServiceParDefaut() {
-    std::copy(Entete.AffichageServices.begin(), Entete.AffichageServices.end(), std::begin(ParamServiceParDefaut));
-}
-
 void LireSauvegardeEtArchivage(Lecteur& l, ValeursEntete& v) {
     InitialiserSauvegarde(v.Sauvegarde);
     InitialiserArchivage(v.Archivage);
@@ -605,10 +599,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         for (int i = 0; i < kNombreEmplacementsTables; ++i) CompteurIdent(i) = uint32_t(blocs[0][i]);
         std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
         ParametresBaseCourante() = std::move(lu.p);
-        if (prendre) {
-            Entete = std::move(lu.v);
-            PrendreParamServiceParDefaut();
-        }
+        if (prendre) Entete = std::move(lu.v);
     }
     return true;
 }
@@ -693,7 +684,6 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
     ParametresBaseCourante() = std::move(lu.p);
     Entete = std::move(lu.v);
-    PrendreParamServiceParDefaut();
     return true;
 }
 

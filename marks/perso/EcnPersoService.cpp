@@ -270,6 +270,8 @@ TFichePersoService::~TFichePersoService() {
 
 void TFichePersoService::FormCreate() {
     Rafraichissement = false;
+    // The block the base holds: the one its header was read with.
+    std::copy(Entete.AffichageServices.begin(), Entete.AffichageServices.end(), std::begin(ParamServiceParDefaut));
     SetCaption(TraduireCle("EcnPersoServiceTitre"));
     SetBounds(0, 0, 550, 447);
     PanelPrincipal->SetBounds(0, 0, 550, 447);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,11 @@ public:
     uint32_t c6A = 0, c6B = 0, c6C = 0, roux = 0, martin = 0;
     uint32_t sAnglais = 0, sFrancais = 0, sHistoire = 0, sMaths = 0, sPhysique = 0, sMaths6B = 0, sHistoire6B = 0, sMaths6C = 0;
     uint8_t defauts[11] = {};
+    std::array<uint8_t, 11> enTete{};
 
     void SetUp() override {
         std::memcpy(defauts, ParamServiceParDefaut, sizeof defauts);
+        enTete = Entete.AffichageServices;
         PreparerCoquille();
         choix = Chemin("Perso.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
@@ -83,8 +87,10 @@ public:
         DesactiverPersoBulletin();
         LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
-        std::memcpy(ParamServiceParDefaut, defauts, sizeof defauts);
         essai::BaseSurDisque::TearDown();
+        // the block goes back where the other tests expect it, in memory and in the header's values
+        std::memcpy(ParamServiceParDefaut, defauts, sizeof defauts);
+        Entete.AffichageServices = enTete;
     }
     static uint32_t Classe(const std::string& nom) {
         EXPECT_TRUE(CreerClasse(nom));
@@ -363,15 +369,24 @@ TEST_F(PersoBulletinEcran, OptionsDUneLigneEtParametresParDefaut) {
     EXPECT_EQ(Lire(sMaths).AfficherSousServices, 0);
     EXPECT_EQ(Lire(sMaths).AfficherMoyenneMatiere, 1);
 
-    // The block goes with the base and comes back with it.
+    // The block goes with the base and comes back with it: the dialog opened again shows it.
     DesactiverPersoBulletin();
     EnregistrerBase(0);
     FermerBase();
     for (uint8_t& b : ParamServiceParDefaut) b = 1;
     ASSERT_TRUE(OuvrirBase(*choix, false));
-    EXPECT_EQ(ParamServiceParDefaut[0], 0);
-    EXPECT_EQ(ParamServiceParDefaut[2], 1);
-    EXPECT_EQ(ParamServiceParDefaut[5], 0);
+    EXPECT_EQ(Entete.AffichageServices[0], 0);
+    EXPECT_EQ(Entete.AffichageServices[2], 1);
+    EXPECT_EQ(Entete.AffichageServices[5], 0);
+    std::vector<int> relus;
+    {
+        test::Repondeur<TFichePersoService> r([&](TFichePersoService* d) {
+            for (int i : {0, 2, 5}) relus.push_back(d->Cases[size_t(i)]->Checked());
+            QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
+        });
+        OuvrirParametresServicesParDefaut();
+    }
+    EXPECT_EQ(relus, (std::vector<int>{0, 1, 0}));
 }
 
 } // namespace
