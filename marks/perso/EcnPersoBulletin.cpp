@@ -43,8 +43,24 @@ bool actif = false;
 QPointer<QWidget> hoteCourant;
 std::unique_ptr<TListeServicesPropre> listePropre;
 QMetaObject::Connection suiviClasses;
+// The docked panel: gone with its host when the window closes without deactivating the sheet.
+QPointer<QWidget> panneauDocke;
 
 TFichePersoBulletin* F() { return fiche.data(); }
+
+// Active with its panel still there; a panel destroyed with its host ends the activity, and the
+// form, whose panels went with the host, is freed.
+bool Vivant() {
+    if (actif && !panneauDocke) {
+        actif = false;
+        QObject::disconnect(suiviClasses);
+        LibererLignesBulletin();
+        listePropre.reset();
+        delete fiche.data();
+        fiche = nullptr;
+    }
+    return actif && fiche;
+}
 
 const TSelectionRessource& Classes() { return SelectionRessources[kVueRessourceClasses]; }
 
@@ -731,11 +747,11 @@ void TFichePersoBulletin::PanelPrincipalPreResize() {
 
 // ---------------------------------------------------------------- docking
 
-TFichePersoBulletin* FichePersoBulletin() { return actif ? F() : nullptr; }
-bool PersoBulletinActif() { return actif; }
+TFichePersoBulletin* FichePersoBulletin() { return Vivant() ? F() : nullptr; }
+bool PersoBulletinActif() { return Vivant(); }
 
 void ActiverPersoBulletin(QWidget* hote) {
-    if (actif || !hote) return;
+    if (Vivant() || !hote) return;
     if (fiche) {
         DesinscrireFicheOuverte(fiche.data());
         delete fiche.data();
@@ -745,6 +761,7 @@ void ActiverPersoBulletin(QWidget* hote) {
     hoteCourant = hote;
     F()->PanelPrincipal->hide();
     F()->PanelPrincipal->SetParent(hote);
+    panneauDocke = F()->PanelPrincipal;
     F()->PanelListeClasses->setParent(hote);
     F()->PanelListeClasses->show();
     listePropre = std::make_unique<TListeServicesPropre>(F()->ListeServicesPropre);
@@ -757,7 +774,7 @@ void ActiverPersoBulletin(QWidget* hote) {
 }
 
 void DesactiverPersoBulletin() {
-    if (!actif) return;
+    if (!Vivant()) return;
     actif = false;
     QObject::disconnect(suiviClasses);
     if (!fiche) return;
@@ -772,7 +789,7 @@ void DesactiverPersoBulletin() {
 }
 
 void ActualiserPersoBulletin() {
-    if (!actif || !fiche) return;
+    if (!Vivant()) return;
     auto* f = F();
     TPositionSauvee garde(UniteClasses().Table());
     const uint32_t nombre = Classes().Nombre();
@@ -812,7 +829,7 @@ void ActualiserPersoBulletin() {
 }
 
 void DimensionnerPersoBulletin() {
-    if (!actif || !fiche || !hoteCourant) return;
+    if (!Vivant() || !hoteCourant) return;
     const int l = hoteCourant->width(), h = hoteCourant->height();
     const int gauche = std::min(l / 4, 220);
     F()->PanelListeClasses->setGeometry(0, 0, gauche, h);
@@ -822,6 +839,7 @@ void DimensionnerPersoBulletin() {
 }
 
 void ViderSelectionPersoBulletin() {
+    Vivant();
     if (fiche) F()->ListePerso->ViderSelection();
 }
 
@@ -838,7 +856,7 @@ void InitialiserPersoBulletin() {
 
 void FinaliserPersoBulletin() {
     DesactiverPersoBulletin();
-    if (fiche) {
+    if (fiche && !actif) {
         DesinscrireFicheOuverte(fiche.data());
         delete fiche.data();
     }
