@@ -29,6 +29,7 @@
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
+#include "marks/perso/EcnPersoBulletin.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -189,6 +190,7 @@ constexpr Module kModules[] = {
     {"LanceurBulletins", InitialiserLanceurBulletins, FinaliserLanceurBulletins},
     {"OngletBulletins", InitialiserOngletBulletins, FinaliserOngletBulletins},
     {"EcranImpressionBulletins", InitialiserEcranImpressionBulletins, FinaliserEcranImpressionBulletins},
+    {"PersoBulletin", InitialiserPersoBulletin, FinaliserPersoBulletin},
     {"ChoixVuesBulletin", InitialiserChoixVuesBulletin, FinaliserChoixVuesBulletin},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},

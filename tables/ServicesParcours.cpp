@@ -869,6 +869,25 @@ void ServicesModifierOptionnel(const std::vector<uint32_t>& services, bool optio
     ChampsListe(CM_MODIFIER_OPTIONNEL_TABLEAU_SERVICE, services, offsetof(Service, Facultatif), uint8_t(optionnel));
 }
 
+void ServiceAppliquerOptionsParDefaut(Service& r, uint32_t sousServices, uint32_t professeursSousServices) {
+    const uint8_t* p = ParamServiceParDefaut;
+    r.AfficherSousServices = p[0];
+    r.AfficherMoyennesSousServices = p[1];
+    r.AfficherMoyenneMatiere = p[2];
+    r.SaisieAppreciationSousServices = p[3];
+    r.AfficherSousMatieres = p[9];
+    r.AfficherSousMatiereEtEnseignant = p[10];
+    if (sousServices == 0) {
+        r.AfficherEnseignantResponsable = p[5];
+    } else if (professeursSousServices < 2) {
+        r.AfficherEnseignantResponsable = p[6];
+    } else {
+        r.AfficherEnseignantResponsable = p[4];
+        r.AfficherEnseignantsSurMemeLigne = p[7];
+        r.AfficherEnseignantsSousServices = p[8];
+    }
+}
+
 void AppliquerParametresServicesParDefaut() {
     const std::vector<uint32_t> principaux = Lister([](const Service& s) { return s.Principal && s.Personnalise == 0; });
     if (principaux.empty()) return;
@@ -878,14 +897,13 @@ void AppliquerParametresServicesParDefaut() {
     for (uint32_t n : principaux) {
         if (!Aller(n)) continue;
         Service r = C();
-        ServiceInitialiserParDefaut(r);
         const std::vector<uint32_t> sous = SousServicesDe(r.Ident, r.Genre);
-        bool autre = false;
+        std::set<uint32_t> professeurs;
         for (uint32_t s : sous) {
             Service x;
-            if (Lire(s, x) && x.Professeur != r.Professeur) autre = true;
+            if (Lire(s, x) && x.Professeur) professeurs.insert(x.Professeur);
         }
-        r.AfficherEnseignantResponsable = ParamServiceParDefaut[sous.empty() ? 4 : autre ? 6 : 5];
+        ServiceAppliquerOptionsParDefaut(r, uint32_t(sous.size()), uint32_t(professeurs.size()));
         if (std::memcmp(&r, &C(), sizeof r) != 0) ServiceModifier(r);
     }
 }

@@ -249,9 +249,10 @@ int EffacerSurMatiereService(uint32_t surMatiere);
 
 // ---- Changes of sets of services (record numbers).
 void ServicesModifierOptionnel(const std::vector<uint32_t>& services, bool optionnel);
-// Every main service not customised takes the default presentation; the responsible-teacher byte
-// is byte 5 of the defaults for a service with sub-services all taught by its teacher, byte 6 when
-// some is taught by another, byte 4 without sub-services.
+// A service takes the default presentation: the responsible teacher by byte 5 without sub-service,
+// byte 6 when its sub-services have fewer than two teachers, else byte 4 together with bytes 7 and 8.
+void ServiceAppliquerOptionsParDefaut(Service& r, uint32_t sousServices, uint32_t professeursSousServices);
+// Every main service not customised takes the default presentation.
 void AppliquerParametresServicesParDefaut();
 
 // The presentation a set of services is given at once.

@@ -210,6 +210,8 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     // a user of the office who may print the report cards, and nothing else of them: not check them
     AdministrationEcrans.AutoriseVerificationBulletins = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
+    // the setting-up right refused whatever the tests before left installed
+    AdministrationEcrans.AutoriseParametrageBulletins = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();

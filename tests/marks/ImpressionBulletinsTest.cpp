@@ -20,6 +20,7 @@
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
+#include "marks/perso/LignesBulletin.h"
 #include "objectdb/Traduction.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/ApercuImpression.h"
@@ -531,4 +532,37 @@ TEST_F(ImpressionBulletinsEcole, InterruptionAvantLElevesSuivant) {
     EXPECT_FALSE(VyxPrinter().Printing()) << "the document is closed";
 }
 
+// The subjects of pupil A's card, top to bottom, in the order the class's layout gives them: the
+// alphabetical order first, then Maths moved to the top through the layout of the class.
+TEST_F(ImpressionBulletinsEcole, OrdrePersonnaliseDeLaClasse) {
+    SelectionImpressionBulletins.Eleves = {A};
+    ChoixElevesBulletin = 0;
+    const auto ordre = [this] {
+        const auto mots = IbMots(Pdf());
+        std::vector<std::pair<double, std::string>> lignes;
+        for (const char* m : {"Francais", "Latin", "Maths"})
+            if (const IbMot* x = IbTrouver(mots, m)) lignes.emplace_back(x->yMin, m);
+        std::sort(lignes.begin(), lignes.end());
+        std::string t;
+        for (const auto& l : lignes) t += l.second + " ";
+        return t;
+    };
+    ConstruireLignesBulletinClasse(classe);
+    RafraichirLignesBulletin(false, true);
+    ExecuterImpressionBulletins();
+    EXPECT_EQ(ordre(), "Francais Latin Maths ");
+    ASSERT_TRUE(LignesBulletinAllerALigne(3));
+    const uint32_t maths = StockageNumeroRecordCourant(LignesBulletinTable());
+    ASSERT_EQ(LibelleMatiereLigne(), "Maths");
+    ASSERT_TRUE(MonterLignes({maths}));
+    ASSERT_TRUE(MonterLignes({maths}));
+    EXPECT_FALSE(MonterLignes({maths})) << "already at the top";
+    LibererLignesBulletin();
+    ExecuterImpressionBulletins();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(ordre(), "Maths Francais Latin ");
+    IbImages(Pdf(), "bulletins-ordre-personnalise");
+}
+
 } // namespace
+
