@@ -16,6 +16,7 @@
 #include "basefile/EnteteBase.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
@@ -191,6 +192,7 @@ constexpr Module kModules[] = {
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
+    {"AffichagePhoto", InitialiserAffichagePhoto, FinaliserAffichagePhoto},
 };
 
 } // namespace
