@@ -11,6 +11,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclGrapheCourbe.h"
 #include "foundation/DateHeure.h"
+#include "platform/vcl/Graphics.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/ServicesParcours.h"
@@ -73,11 +74,7 @@ TNote NoteGrapheSur20(TNote note, TNote bareme) {
 
 std::string NomEleveAbregeGraphe(const std::string& nom, const std::string& prenom) {
     if (prenom.empty()) return nom;
-    // The first letter whole, also when it takes two bytes.
-    size_t n = 1;
-    if ((uint8_t(prenom[0]) & 0xE0) == 0xC0) n = 2;
-    else if ((uint8_t(prenom[0]) & 0xF0) == 0xE0) n = 3;
-    return nom + " " + prenom.substr(0, n) + ".";
+    return nom + " " + prenom.substr(0, 1) + ".";
 }
 
 TFicheAffGrapheEleve::TFicheAffGrapheEleve() {
@@ -94,7 +91,7 @@ TFicheAffGrapheEleve::TFicheAffGrapheEleve() {
     PanelFondTitreGraphe->setObjectName("PanelFondTitreGraphe");
     auto* t = new QHBoxLayout(PanelFondTitreGraphe);
     t->setContentsMargins(0, 0, 0, 0);
-    PanelTitreGraphe = new QLabel(QString::fromStdString(TraduireCle("EcnAffAppreciationBulletinProgression")), PanelFondTitreGraphe);
+    PanelTitreGraphe = new QLabel(vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinProgression")), PanelFondTitreGraphe);
     PanelTitreGraphe->setObjectName("PanelTitreGraphe");
     PanelTitreGraphe->setAlignment(Qt::AlignCenter);
     PanelTitreGraphe->setAutoFillBackground(true);
@@ -224,7 +221,7 @@ void ActualiserGrapheEleve(uint32_t eleve, uint32_t service) {
         for (const ResultatDevoirEleve& r : ResultatsDevoirsEleve())
             if (r.Date > 0) devoirs.push_back(r);
     }
-    f->setWindowTitle(QString::fromStdString(TraduireCle("EcnAffGrapheEleveNotesPourService") + " " + matiere));
+    f->setWindowTitle(vcl::AnsiToQString(TraduireCle("EcnAffGrapheEleveNotesPourService") + " " + matiere));
     f->DefinirDevoirs(std::move(devoirs));
     TVyxGrapheCourbe& g = *f->GrapheCourbe;
     g.SetMaxColonnesVisibles(50);
@@ -234,8 +231,8 @@ void ActualiserGrapheEleve(uint32_t eleve, uint32_t service) {
     g.SetNombreCourbes(2);
     g.SetNombreColonnes(int(f->Devoirs().size()));
     g.Disposer();
-    f->LabelNomEleve->setText(QString::fromStdString(NomEleveAbregeGraphe(nom, prenom)));
-    f->LabelNomClasse->setText(QString::fromStdString(classe));
+    f->LabelNomEleve->setText(vcl::AnsiToQString(NomEleveAbregeGraphe(nom, prenom)));
+    f->LabelNomClasse->setText(vcl::AnsiToQString(classe));
 }
 
 void MasquerGrapheEleve() {

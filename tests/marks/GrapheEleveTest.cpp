@@ -46,7 +46,7 @@ TEST(GrapheEleveCalculs, NotesRameneesSur20) {
     for (const Cas& c : cas) EXPECT_EQ(NoteGrapheSur20(c.note, c.bareme), c.attendue) << EmTexte(c.note) << " / " << EmTexte(c.bareme);
     EXPECT_EQ(NomEleveAbregeGraphe("DURAND", "Marie"), "DURAND M.");
     EXPECT_EQ(NomEleveAbregeGraphe("DURAND", ""), "DURAND");
-    EXPECT_EQ(NomEleveAbregeGraphe("DURAND", "Élodie"), "DURAND É.");
+    EXPECT_EQ(NomEleveAbregeGraphe("DURAND", "\xC9lodie"), "DURAND \xC9.") << "names are kept in code page 1252";
 }
 
 class GrapheEleve : public EcoleDesMoyennes {
