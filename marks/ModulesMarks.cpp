@@ -17,6 +17,7 @@
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
+#include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
@@ -193,6 +194,7 @@ constexpr Module kModules[] = {
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
     {"AffichagePhoto", InitialiserAffichagePhoto, FinaliserAffichagePhoto},
+    {"EcranAppreciationBulletin", InitialiserEcranAppreciationBulletin, FinaliserEcranAppreciationBulletin},
 };
 
 } // namespace

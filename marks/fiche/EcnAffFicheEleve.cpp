@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +72,19 @@ protected:
 };
 
 namespace {
+
+// A panel that tells its owner when the tab gives it a new size.
+class TPanneauSuivi : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> SurRedimensionnement;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (SurRedimensionnement) SurRedimensionnement();
+    }
+};
 
 TFicheAffFicheEleve* Fiche = nullptr;
 bool Existe = false;
@@ -181,8 +195,13 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     PanelBtnDeploiement->resize(22, 20);
     QObject::connect(BtnDeploiement, &QToolButton::clicked, this, [this] { BtnDeploiementClick(); });
 
-    PanelAppreciations = new QWidget(TabAppreciations);
+    auto* panneau = new TPanneauSuivi(TabAppreciations);
+    PanelAppreciations = panneau;
     PanelAppreciations->setObjectName("PanelAppreciations");
+    auto* remplir = new QVBoxLayout(TabAppreciations);
+    remplir->setContentsMargins(0, 0, 0, 0);
+    remplir->addWidget(PanelAppreciations);
+    panneau->SurRedimensionnement = [this] { DisposerAppreciations(); };
     PanelRotatedLabel = new TPeriodesVerticales(PanelAppreciations);
     PanelRotatedLabel->setObjectName("PanelRotatedLabel");
     PanelListesAppreciations = new QWidget(PanelAppreciations);
@@ -406,7 +425,6 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
 }
 
 void TFicheAffFicheEleve::DisposerAppreciations() {
-    PanelAppreciations->setGeometry(TabAppreciations->rect());
     const int h = PanelAppreciations->height(), w = PanelAppreciations->width();
     PanelRotatedLabel->setGeometry(0, 0, 16, h);
     PanelListesAppreciations->setGeometry(16, 0, std::max(0, w - 16), h);

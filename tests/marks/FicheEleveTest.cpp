@@ -24,6 +24,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "marks/fiche/EcnAffFicheEleve.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/TvlAppreciation.h"

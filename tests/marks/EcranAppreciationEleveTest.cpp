@@ -1,0 +1,229 @@
+// The pupil appraisal screen on the averages' school, driven with the mouse and the keyboard: view 4
+// of the report-card chooser; next and previous through the class's pupils (wrapping), with the
+// marks, the graph, the sheet and the photo following the pupil; a click on ">" while an appraisal
+// is being typed only ends the entry; an appraisal written on the sheet, read back from the base; a
+// semester class with two lists; a class without services leaves the navigation disabled. Pictures
+// are taken with every right (no teacher connected, subject appraisals allowed, photos shown).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleMoyennes.h"
+#include "EcoleMoyennesDisque.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/fiche/EcnAffAppreciationBulletin.h"
+#include "marks/fiche/EcnAffFicheEleve.h"
+#include "marks/fiche/EcnAffGrapheEleve.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/Stockage.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+
+namespace essai {
+namespace {
+
+class EcranAppreciationEleve : public EcoleDesMoyennes {
+protected:
+    GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
+    GardeCrochet<PersonnesPourDonnees> personnes_{PersonnesDonnees};
+    GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
+    std::array<EmplacementPhoto, kNombreEmplacementsPhoto> emplacements_ = EmplacementsPhoto;
+    std::vector<std::string> messages;
+    QWidget hote;
+
+    void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
+        AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(mbOK);
+        };
+        ASSERT_TRUE(BulletinsCreer("DEUX BLOCS"));
+        const uint32_t modele = NumeroCourant(UniteBulletins());
+        Bulletin b = BulletinCourant();
+        b.NombreRubriquesProfesseurs = 2;
+        b.Professeurs[0].Affichee = b.Professeurs[1].Affichee = 1;
+        ASSERT_TRUE(BulletinModifier(b));
+        for (uint32_t p : {1u, 2u, 3u})
+            if (RelationsPeriodeClasseTrouver(classe, p)) ModifierBulletinRelationPeriodeClasse(modele);
+        EmplacementsPhoto = {};
+        if (!VueBulletinInscrite(kVueBulletinAppreciationsEleve)) InitialiserEcranAppreciationBulletin();
+        hote.resize(1200, 700);
+        hote.show();
+    }
+    void TearDown() override {
+        MasquerAppreciationBulletin();
+        LibererFichesOuvertes();
+        EmplacementsPhoto = emplacements_;
+        EcoleDesMoyennes::TearDown();
+    }
+    static TFicheAppreciationBulletin& E() { return *FicheAppreciationBulletin(); }
+    static void Choisir(QComboBox* c, const QString& texte) {
+        const int i = c->findText(texte, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << texte.toStdString();
+        c->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    static void Photographier(const char* nom) {
+        QApplication::processEvents();
+        E().PanelAppreciationBulletin->grab().save(DossierArtefacts() + "/" + nom);
+    }
+    // The cell of the sheet's block 1 for list t, opened by a click then a double click.
+    static void OuvrirBloc(int t) {
+        TVyxStringList* l = FicheAffFicheEleve()->ListesAppreciation[size_t(t - 1)];
+        const std::string nom = "1" + (t == 1 ? std::string() : "_" + std::to_string(t - 1));
+        const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(nom)) - 1;
+        vcl::TRect r;
+        l->RectangleCellule(col, l->FixedRows(), r);
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+    }
+    std::string Lire(uint32_t eleve, int genre, uint32_t periode) {
+        std::string t;
+        SurEnregistrement(UniteServices(), FR, [&] {
+            if (AppreciationTrouverServiceCourant(genre, eleve, classe, periode)) {
+                const Appreciation& a = AppreciationCourante();
+                if (a.Genre == genre && a.Periode == periode && a.Eleve == eleve && a.Service == FR) t = a.Texte.Texte();
+            }
+        });
+        return t;
+    }
+};
+
+// Registered as view 4; showing it makes it the chooser's current view, hiding it clears that.
+TEST_F(EcranAppreciationEleve, VueQuatreDuChoixDesBulletins) {
+    EXPECT_TRUE(VueBulletinInscrite(kVueBulletinAppreciationsEleve));
+    AfficherAppreciationBulletin(&hote);
+    EXPECT_EQ(VueBulletinCourante, kVueBulletinAppreciationsEleve);
+    EXPECT_EQ(E().PanelAppreciationBulletin->parentWidget(), &hote);
+    EXPECT_EQ(E().ComboService->findText(vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinTous"))), -1)
+        << "never the all-services entry outside the results screen";
+    MasquerAppreciationBulletin();
+    EXPECT_EQ(VueBulletinCourante, kVueBulletinAucune);
+    EXPECT_EQ(FicheAppreciationBulletin(), nullptr);
+    EXPECT_FALSE(FenetrePhotoExiste());
+}
+
+// French in 3A: the pupils A, B, C, D in name order. ">" walks them and wraps to A, "<" from A goes
+// to D; at each step the trimester 2 test, the graph's legend, the sheet and the photo are the
+// pupil's.
+TEST_F(EcranAppreciationEleve, SuivantEtPrecedentDansLaClasse) {
+    EmplacementsPhoto[0] = {true, 40, 40};
+    AfficherAppreciationBulletin(&hote);
+    Choisir(E().ComboClasse, "3A");
+    Choisir(E().ComboService, "Francais");
+    ASSERT_EQ(ElevesAffiches, (std::vector<uint32_t>{A, B, C, D}));
+    ASSERT_EQ(E().ComboEleve->currentIndex(), 0);
+    EXPECT_EQ(NombrePeriodesAffichees, 3);
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(E().ListesNotes[size_t(k)]->isVisible()) << k;
+    ASSERT_EQ(E().Periodes[0].Devoirs.size(), 4u);
+    EXPECT_EQ(E().Periodes[0].Devoirs[1].Bareme, EmN(40)) << "F2 is out of 40";
+    EXPECT_EQ(CompterNotesEleve(1), 4);
+    EXPECT_EQ(NombreMaxDevoirs(), 4);
+    Photographier("ecran-appreciation-eleve-A.png");
+
+    struct Etape {
+        QToolButton* bouton;
+        uint32_t eleve;
+        TNote noteT2;
+        const char* legende;
+    };
+    const std::vector<Etape> etapes = {
+        {E().BtnSuivant, B, EmN(14), "B"}, {E().BtnSuivant, C, EmN(14), "C"}, {E().BtnSuivant, D, EmN(16), "D"},
+        {E().BtnSuivant, A, EmN(10), "A"}, {E().BtnPrecedent, D, EmN(16), "D"}, {E().BtnPrecedent, C, EmN(14), "C"},
+    };
+    for (const Etape& e : etapes) {
+        QTest::mouseClick(e.bouton, Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_EQ(EleveCourantAppreciation(), e.eleve) << e.legende;
+        ASSERT_EQ(E().Periodes[1].Devoirs.size(), 1u) << e.legende;
+        EXPECT_EQ(E().Periodes[1].Devoirs[0].Eleve, e.noteT2) << e.legende;
+        ASSERT_NE(FicheAffGrapheEleve(), nullptr);
+        EXPECT_EQ(FicheAffGrapheEleve()->LabelNomEleve->text().toStdString(), e.legende);
+        EXPECT_EQ(FicheAffFicheEleve()->Eleve, e.eleve) << e.legende;
+        EXPECT_EQ(E().PanelNom->text().toStdString(), e.legende);
+        ASSERT_NE(tvl::FenetrePhoto(), nullptr);
+        EXPECT_TRUE(tvl::FenetrePhoto()->isVisible());
+        EXPECT_TRUE(E().BtnPhoto->isChecked());
+    }
+    EXPECT_EQ(E().Periodes[0].Devoirs.size(), 4u) << "D, not in the class in T1, still sees the class's T1 tests";
+    Photographier("ecran-appreciation-eleve-C.png");
+}
+
+// While an appraisal is typed on the sheet, a click on ">" only ends the entry (validated); the
+// next click moves on. The base read back holds the appraisal.
+TEST_F(EcranAppreciationEleve, ClicPendantUneSaisieEtRelecture) {
+    AfficherAppreciationBulletin(&hote);
+    Choisir(E().ComboService, "Francais");
+    ASSERT_EQ(EleveCourantAppreciation(), A);
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(ChampSaisieTexteRiche);
+        QTest::keyClicks(ChampSaisieTexteRiche.data(), "Travail serieux");
+        QTest::mouseClick(FicheAppreciationBulletin()->BtnSuivant, Qt::LeftButton);
+    });
+    OuvrirBloc(2);
+    QApplication::processEvents();
+    EXPECT_FALSE(TesterSaisieEnCours());
+    EXPECT_EQ(EleveCourantAppreciation(), A) << "the click only ended the entry";
+    EXPECT_EQ(Lire(A, 1, 2), "Travail serieux");
+    Photographier("ecran-appreciation-eleve-saisie.png");
+    QTest::mouseClick(E().BtnSuivant, Qt::LeftButton);
+    EXPECT_EQ(EleveCourantAppreciation(), B);
+    EXPECT_TRUE(messages.empty());
+
+    MasquerAppreciationBulletin();
+    RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    EXPECT_EQ(Lire(A, 1, 2), "Travail serieux");
+}
+
+// A semester class shows two lists; a class without services offers no service and no pupil, and
+// its navigation and photo buttons are disabled.
+TEST_F(EcranAppreciationEleve, SemestresEtClasseSansService) {
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 2));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    ASSERT_TRUE(CreerClasse("4B"));
+    AfficherAppreciationBulletin(&hote);
+    Choisir(E().ComboClasse, "3A");
+    Choisir(E().ComboService, "Maths");
+    EXPECT_EQ(NombrePeriodesAffichees, 2);
+    EXPECT_TRUE(E().ListesNotes[1]->isVisible());
+    EXPECT_FALSE(E().ListesNotes[2]->isVisible());
+    EXPECT_TRUE(E().BtnSuivant->isEnabled());
+
+    Choisir(E().ComboClasse, "4B");
+    EXPECT_EQ(E().ComboService->count(), 0);
+    EXPECT_EQ(E().ComboEleve->count(), 0);
+    EXPECT_FALSE(E().BtnSuivant->isEnabled());
+    EXPECT_FALSE(E().BtnPrecedent->isEnabled());
+    EXPECT_FALSE(E().BtnPhoto->isEnabled());
+    QTest::mouseClick(E().BtnSuivant, Qt::LeftButton);
+    EXPECT_EQ(EleveCourantAppreciation(), 0u);
+    Photographier("ecran-appreciation-classe-sans-service.png");
+}
+
+} // namespace
+} // namespace essai
