@@ -17,6 +17,7 @@
 #include "foundation/DateHeure.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/fiche/EcnAffFicheEleve.h"
+#include "marks/fiche/EcnAffichageBilanAnnuel.h"
 #include "marks/fiche/EcnAffGrapheEleve.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
@@ -374,7 +375,7 @@ void TFicheAppreciationBulletin::BtnPhotoClick() {
     AfficherPhotoEleve(EleveCourantAppreciation(), 0);
 }
 
-void TFicheAppreciationBulletin::BtnOutilsClick() {}
+void TFicheAppreciationBulletin::BtnOutilsClick() { OuvrirOptionsBilanAnnuel(); }
 
 void TFicheAppreciationBulletin::ConstruireListesNotes() {
     const int maximum = NombreMaxDevoirs();
@@ -551,6 +552,7 @@ void TFicheAppreciationBulletin::PanelAppreciationBulletinPreResize() {
     PanelInfosEleve->setGeometry(0, kHauteurTitre + haut, gauche, bas);
     PanelAppreciation->setGeometry(gauche, kHauteurTitre + haut, std::max(0, W - 2 - gauche), bas);
     for (QWidget* enfant : PanelGraphe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelGraphe->rect());
+    DisposerBilanAnnuel();
     for (QWidget* enfant : PanelAppreciation->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelAppreciation->rect());
     PanelListeNotesPreResize();
     // The identity under the year's list, label above value.
@@ -652,12 +654,15 @@ void ChoisirEleveAppreciation() {
     if (eleve) StockageAllerAuRecord(UniteEleves().Table(), eleve);
     ActualiserAppreciationBulletin();
     if (ModeTousServices) {
-        MasquerGrapheEleve();
         for (TVyxStringList* l : f->ListesNotes) l->hide();
-    } else if (eleve && ServiceCourantAppreciation()) {
-        AfficherGrapheEleve(f->PanelGraphe, eleve, ServiceCourantAppreciation(), false);
-    } else {
+        f->PanelAppreciationBulletinPreResize();
+        AfficherBilanAnnuel(f->PanelListeNotes);
+        ActualiserBilanAnnuel(ClasseCouranteAppreciation, eleve);
         MasquerGrapheEleve();
+    } else {
+        if (eleve && ServiceCourantAppreciation()) AfficherGrapheEleve(f->PanelGraphe, eleve, ServiceCourantAppreciation(), false);
+        else MasquerGrapheEleve();
+        FermerBilanAnnuel();
     }
     f->PanelAppreciationBulletinPreResize();
 }
@@ -759,6 +764,7 @@ void MasquerAppreciationBulletin() {
     DesinscrireBoutonPhoto(f->BtnPhoto);
     MasquerFicheEleve();
     MasquerGrapheEleve();
+    FermerBilanAnnuel();
     f->PanelAppreciationBulletin->setParent(f);
     InscrireFicheOuverte(Fiche, &Fiche);
     AppreciationBulletinAffichee = false;

@@ -13,6 +13,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
+#include <memory>
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,13 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/fiche/EcnAffFicheEleve.h"
+#include "marks/fiche/EcnAffichageBilanAnnuel.h"
+#include "marks/fiche/TvlAffBilanAnnuel.h"
+#include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlNiveau.h"
+#include "tables/TvlProfesseur.h"
+#include <QCheckBox>
+#include <QPushButton>
 #include "marks/fiche/EcnAffGrapheEleve.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
@@ -223,6 +233,131 @@ TEST_F(EcranAppreciationEleve, SemestresEtClasseSansService) {
     QTest::mouseClick(E().BtnSuivant, Qt::LeftButton);
     EXPECT_EQ(EleveCourantAppreciation(), 0u);
     Photographier("ecran-appreciation-classe-sans-service.png");
+}
+
+// The all-services entry, offered on the results screen to a head teacher (and with no teacher
+// connected), shows the annual summary in place of the marks lists: the graph hidden, the tools
+// button shown. An annual appraisal typed in the French row is stored; emptied, it is deleted and
+// the row shrinks to three lines. The options dialog clears the highest and lowest averages with the
+// class's; a row's graph icon opens the graph window. The base read back holds what was left.
+TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
+    GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
+    GardeCrochet<uint32_t> connecte_{ProfesseurConnecte};
+    ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
+    const uint32_t niveau = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelPlusHaute | kBilanAnnuelRang;
+    EcranResultatsCourant = [] { return true; };
+    const QString tous = vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinTous"));
+
+    // A teacher who is not the class's head teacher is not offered it.
+    ProfesseurConnecte = p2;
+    AfficherAppreciationBulletin(&hote);
+    EXPECT_EQ(E().ComboService->findText(tous), -1);
+    MasquerAppreciationBulletin();
+    ProfesseurConnecte = 0;
+
+    AfficherAppreciationBulletin(&hote);
+    ASSERT_EQ(E().ComboService->itemText(0), tous);
+    E().ComboService->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(ModeTousServices);
+    ASSERT_NE(FicheAffichageBilanAnnuel(), nullptr);
+    EXPECT_FALSE(E().PanelGraphe->isVisible());
+    EXPECT_TRUE(E().BtnOutils->isVisible());
+    EXPECT_EQ(FicheAffGrapheEleve(), nullptr);
+    TVyxStringList* l = FicheAffichageBilanAnnuel()->ListeBilanAnnuel;
+    ASSERT_EQ(EleveCourantAppreciation(), A);
+    int ligneFR = 0;
+    for (uint32_t i = 1; i <= BilanAnnuelNombreLignes(); ++i)
+        if (BilanAnnuelAllerLigne(i) && BilanAnnuelLigneCourante()->Service == FR) ligneFR = int(i);
+    ASSERT_GT(ligneFR, 0);
+    const int colonne = l->LirePositionAfficheeColonne(l->LireNumeroColonne(std::to_string(ContexteBilanAnnuel.Titres.size()))) - 1;
+
+    auto ecrire = [&](const QString& texte) {
+        vcl::TRect r;
+        l->RectangleCellule(colonne, ligneFR, r);
+        // The entry opens on the press of a selected row, or on a double click: the keys are typed
+        // as soon as its field is there.
+        bool tape = false;
+        std::function<void()> taper = [&tape, &taper, texte] {
+            if (!ChampSaisieTexteRiche) {
+                QTimer::singleShot(0, taper);
+                return;
+            }
+            tape = true;
+            QWidget* c = ChampSaisieTexteRiche.data();
+            const qsizetype avant = static_cast<QTextEdit*>(c)->toPlainText().size();
+            for (qsizetype i = 0; i < avant; ++i) QTest::keyClick(c, Qt::Key_Delete);
+            QTest::keyClicks(c, texte);
+            // Enter carries the entry on to the next row's cell: that other field is abandoned.
+            auto abandonner = std::make_shared<std::function<void()>>();
+            *abandonner = [abandonner, premier = QPointer<QWidget>(c)] {
+                if (ChampSaisieTexteRiche && ChampSaisieTexteRiche.data() != premier.data()) TerminerSaisieEnCours(true);
+                else if (premier) QTimer::singleShot(0, *abandonner);
+            };
+            QTimer::singleShot(0, *abandonner);
+            QTest::keyClick(c, Qt::Key_Return);
+        };
+        QTimer::singleShot(0, taper);
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+        if (!tape) QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+        for (int i = 0; i < 20 && !tape; ++i) QApplication::processEvents();
+        ASSERT_TRUE(tape);
+        if (TesterSaisieEnCours()) TerminerSaisieEnCours(true);
+    };
+    auto annuelle = [&] {
+        std::string t;
+        const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+        if (AppreciationAnnuelleChercher(A, niveau, metaFR, FR) && a.Eleve == A && a.MetaMatiere == metaFR && a.Service == FR)
+            t = a.Texte.Texte();
+        return t;
+    };
+    ecrire("Une annee reguliere et serieuse en francais, avec de vrais progres a l'oral comme a l'ecrit.");
+    EXPECT_EQ(annuelle(), "Une annee reguliere et serieuse en francais, avec de vrais progres a l'oral comme a l'ecrit.");
+    Photographier("ecran-appreciation-bilan-annuel.png");
+    ecrire("");
+    EXPECT_EQ(annuelle(), "") << "an emptied annual appraisal is deleted";
+    ASSERT_TRUE(BilanAnnuelAllerLigne(uint32_t(ligneFR)));
+    EXPECT_EQ(BilanAnnuelLigneCourante()->NombreLignes, 3);
+    EXPECT_EQ(l->LireHauteurLigne(ligneFR), 3 * 16);
+    ecrire("Bonne annee.");
+
+    // The options: unchecking the class's average unchecks and disables the highest and lowest.
+    QTimer::singleShot(0, [] {
+        TFicheOptionBilanAnnuel* o = FicheOptionBilanAnnuel();
+        ASSERT_NE(o, nullptr);
+        EXPECT_TRUE(o->CheckBoxMoyenneHaute->isChecked());
+        QTest::mouseClick(o->CheckBoxMoyenneClasse, Qt::LeftButton, {}, QPoint(5, o->CheckBoxMoyenneClasse->height() / 2));
+        EXPECT_FALSE(o->CheckBoxMoyenneHaute->isChecked());
+        EXPECT_FALSE(o->CheckBoxMoyenneHaute->isEnabled());
+        EXPECT_FALSE(o->CheckBoxMoyenneBasse->isEnabled());
+        QTest::mouseClick(o->BtnFermer, Qt::LeftButton);
+    });
+    QTest::mouseClick(E().BtnOutils, Qt::LeftButton);
+    EXPECT_EQ(OptionsBilanAnnuel, kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelRang);
+    ASSERT_NE(FicheAffichageBilanAnnuel(), nullptr);
+
+    // The graph icon of the French row opens the pupil's graph for French as a window.
+    QString titre;
+    QTimer::singleShot(0, [&titre] {
+        if (TFicheAffGrapheEleve* g = FicheAffGrapheEleve()) {
+            titre = g->windowTitle();
+            g->close();
+        }
+    });
+    vcl::TRect r;
+    l->RectangleCellule(0, ligneFR, r);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Right - 15, r.Top + 15));
+    EXPECT_TRUE(titre.endsWith("Francais")) << titre.toStdString();
+
+    MasquerAppreciationBulletin();
+    RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    EXPECT_EQ(annuelle(), "Bonne annee.");
 }
 
 } // namespace
