@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -270,9 +271,16 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
         OngletFicheEleve->setTabVisible(3, false);
     }
     if (OngletFicheEleve->isTabVisible(OngletFicheEleveMemorise)) OngletFicheEleve->setCurrentIndex(OngletFicheEleveMemorise);
+    OngletFicheEleve->tabBar()->installEventFilter(this);
     QObject::connect(OngletFicheEleve, &QTabWidget::currentChanged, this, [](int i) {
         if (i >= 0) OngletFicheEleveMemorise = i;
     });
+}
+
+bool TFicheAffFicheEleve::eventFilter(QObject* objet, QEvent* e) {
+    // A folded sheet unfolds when its tabs are clicked.
+    if (objet == OngletFicheEleve->tabBar() && e->type() == QEvent::MouseButtonRelease && !FicheEleveDeployee) BtnDeploiementClick();
+    return QWidget::eventFilter(objet, e);
 }
 
 void TFicheAffFicheEleve::resizeEvent(QResizeEvent* e) {

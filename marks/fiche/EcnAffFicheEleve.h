@@ -75,6 +75,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
 };
 
 TFicheAffFicheEleve* FicheAffFicheEleve();

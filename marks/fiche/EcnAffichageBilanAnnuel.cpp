@@ -62,6 +62,8 @@ int ColonneRang() { return AvecRang() ? NombreTitres() - 1 : 0; }
 bool ColonneMoyenne(int colonne) { return colonne >= 2 && colonne <= NombreTitres() - 1 && colonne != ColonneRang(); }
 
 void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, int taille, uint32_t format) {
+    // The cell's background is painted first: the texts never fill their own.
+    c.TransparentText = true;
     c.Font.SetName("Arial");
     c.Font.SetColor(encre);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
@@ -104,10 +106,8 @@ bool TrouverAnnuelle(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t se
 void DessinerRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, const LigneBilanAnnuel& l, int bande) {
     const int premier = row - l.NumeroDansRegroupement + 1;
     const int dernier = premier + int(BilanAnnuelNombreServicesRegroupement(l.Ordre1)) - 1;
-    const int debutVisible = std::max(premier, liste->TopRow());
-    int haut = r.Top, bas = r.Bottom;
-    for (int k = row - 1; k >= debutVisible; --k) haut -= liste->LireHauteurLigne(k) + 1;
-    for (int k = row + 1; k <= dernier; ++k) bas += liste->LireHauteurLigne(k) + 1;
+    int haut = 0, bas = 0;
+    EtendueRegroupement(liste, row, r, premier, dernier, haut, bas);
     vcl::TCanvas& c = liste->Canvas();
     Fond(c, vcl::Rect(r.Left, r.Top, r.Left + bande, r.Bottom), vcl::clBtnFace);
     if (QPainter* p = c.Painter()) {
@@ -227,6 +227,14 @@ void DessinerCelluleGenerale(TVyxCustomList* liste, int col, int, vcl::TRect& r,
 }
 
 } // namespace
+
+void EtendueRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, int premier, int dernier, int& haut, int& bas) {
+    const int debutVisible = std::max(premier, liste->TopRow());
+    haut = r.Top;
+    bas = r.Bottom;
+    for (int k = row - 1; k >= debutVisible; --k) haut -= liste->LireHauteurLigne(k) + liste->ListLineWidth();
+    for (int k = row + 1; k <= dernier; ++k) bas += liste->LireHauteurLigne(k) + liste->ListLineWidth();
+}
 
 TFicheAffichageBilanAnnuel::TFicheAffichageBilanAnnuel() {
     setObjectName("FicheAffichageBilanAnnuel");

@@ -15,6 +15,10 @@ class QGroupBox;
 namespace tvl {
 
 class TVyxStringList;
+class TVyxCustomList;
+namespace vcl {
+struct TRect;
+}
 
 class TFicheAffichageBilanAnnuel : public QWidget {
 public:
@@ -51,6 +55,10 @@ public:
     void Montrer();
     void CocherBit(QCheckBox* boite, uint8_t bit);
 };
+
+// Where the grouping label of the block of rows premier..dernier runs, seen from the cell r of row:
+// from the block's first visible row (the first one shown when the block starts above) to its last.
+void EtendueRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, int premier, int dernier, int& haut, int& bas);
 
 TFicheAffichageBilanAnnuel* FicheAffichageBilanAnnuel();
 bool BilanAnnuelExiste();

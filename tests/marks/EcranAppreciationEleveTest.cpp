@@ -9,10 +9,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <QPointer>
@@ -354,10 +357,88 @@ TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
     QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint(r.Right - 15, r.Top + 15));
     EXPECT_TRUE(titre.endsWith("Francais")) << titre.toStdString();
 
+    // The sheet folds to give the summary the room, and unfolds from its tabs.
+    TFicheAffFicheEleve* fiche = FicheAffFicheEleve();
+    ASSERT_TRUE(fiche->PanelBtnDeploiement->isVisible());
+    const int hauteurDeployee = E().PanelListeNotes->height();
+    QTest::mouseClick(fiche->BtnDeploiement, Qt::LeftButton);
+    EXPECT_FALSE(FicheEleveDeployee);
+    EXPECT_GT(E().PanelListeNotes->height(), hauteurDeployee);
+    QTabBar* onglets = fiche->OngletFicheEleve->tabBar();
+    QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(0).center());
+    EXPECT_TRUE(FicheEleveDeployee);
+    EXPECT_EQ(E().PanelListeNotes->height(), hauteurDeployee);
+
     MasquerAppreciationBulletin();
     RelectureEcole relecture;
     ASSERT_TRUE(relecture.EcrireEtRelire());
     EXPECT_EQ(annuelle(), "Bonne annee.");
+}
+
+// The three services in one grouping of the report card: the grouping band runs across their rows,
+// and, scrolled so that the first of them is above the list, from the first row shown; in the
+// alphabetical order no band is drawn.
+TEST_F(EcranAppreciationEleve, RegroupementSurPlusieursLignes) {
+    GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
+    OptionsBilanAnnuel = 0;
+    EcranResultatsCourant = [] { return true; };
+    // Low enough for the summary to show two of its rows at a time.
+    hote.resize(1200, 400);
+    AfficherAppreciationBulletin(&hote);
+    E().ComboService->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(ModeTousServices);
+    ASSERT_EQ(BilanAnnuelNombreLignes(), 3u);
+    int32_t ordre = 1;
+    for (LigneBilanAnnuel& l : ContexteBilanAnnuel.Table) {
+        l.Ordre1 = 1;
+        l.Ordre2 = ordre++;
+        l.PositionRegroupement = 1;
+    }
+    BilanAnnuelNumeroterRegroupements();
+    TFicheAffichageBilanAnnuel* f = FicheAffichageBilanAnnuel();
+    f->DisposerLignes();
+    TVyxStringList* l = f->ListeBilanAnnuel;
+    auto bandeNoire = [l](int row) {
+        QApplication::processEvents();
+        const QImage image = l->Client()->grab().toImage();
+        vcl::TRect r;
+        l->RectangleCellule(0, row, r);
+        const QPoint p(r.Right / 12, std::min(r.Bottom - 4, image.height() - 1));
+        EXPECT_TRUE(image.rect().contains(p));
+        const QColor c = image.pixelColor(p);
+        return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+    };
+    for (int row = 1; row <= 3; ++row) {
+        vcl::TRect r, premier, dernier;
+        l->RectangleCellule(0, row, r);
+        l->RectangleCellule(0, 1, premier);
+        l->RectangleCellule(0, 3, dernier);
+        int haut = 0, bas = 0;
+        EtendueRegroupement(l, row, r, 1, 3, haut, bas);
+        EXPECT_EQ(haut, premier.Top) << row;
+        EXPECT_EQ(bas, dernier.Bottom) << row;
+        if (r.Bottom <= l->Client()->height()) {
+            EXPECT_TRUE(bandeNoire(row)) << row;
+        }
+    }
+    l->EcrirePremiereLigneVisible(2);
+    QApplication::processEvents();
+    ASSERT_EQ(l->TopRow(), 2);
+    vcl::TRect deux, trois;
+    l->RectangleCellule(0, 2, deux);
+    l->RectangleCellule(0, 3, trois);
+    int haut = 0, bas = 0;
+    EtendueRegroupement(l, 3, trois, 1, 3, haut, bas);
+    EXPECT_EQ(haut, deux.Top) << "the label starts at the first row shown";
+    EXPECT_EQ(bas, trois.Bottom);
+    EXPECT_TRUE(bandeNoire(2));
+    Photographier("bilan-annuel-regroupement-defile.png");
+
+    OptionsBilanAnnuel = kBilanAnnuelOrdreAlphabetique;
+    l->EcrirePremiereLigneVisible(1);
+    l->Invalidate();
+    EXPECT_FALSE(bandeNoire(1)) << "no band in the alphabetical order";
 }
 
 } // namespace
