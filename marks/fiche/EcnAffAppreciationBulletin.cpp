@@ -691,7 +691,7 @@ void ActualiserAppreciationBulletin() {
     }
     if (!ModeTousServices) {
         f->ConstruireListesNotes();
-        ActualiserGrapheEleve(eleve, service);
+        ActualiserGrapheEleve(eleve, service, eleve && service ? &ResultatsDevoirsEleve() : nullptr);
     }
     f->AfficherIdentiteEleve();
     HoteFiche.ModeTousServices = ModeTousServices;

@@ -370,7 +370,6 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
         const std::string suffixe = t == 1 ? "" : "_" + std::to_string(t - 1);
         const bool titre = t == 1 || !MemeMaquetteToutesPeriodes;
         l->SetFixedRows(titre ? 1 : 0);
-        l->SetFixedCols(0);
         const auto fondCellule = [this, periode, saisie] {
             return !saisie || TesterClotureAppreciationsPeriodeClasse(periode, Classe) ? kGrisClair : vcl::clWhite;
         };
@@ -415,6 +414,8 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
                 "");
             l->AfficherColonneNommee(std::to_string(k) + suffixe, blocs[size_t(k - 1)]);
         }
+        // The columns exist: none of them is fixed.
+        l->SetFixedCols(0);
         l->AfficherColonneNommee("0" + suffixe, evolution);
         l->DefinirColonneNommeeEditable("0" + suffixe, false);
         l->DefinirNombreLignes(1, 0, 0);
@@ -468,7 +469,6 @@ void TFicheAffFicheEleve::ActualiserAbsences() {
     auto* l = ListeAbsencesPeriodes;
     l->SupprimerColonnes();
     l->SetFixedRows(2);
-    l->SetFixedCols(0);
     const auto titre = [](int col) {
         return [col](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
             const char* cle = nullptr;
@@ -496,6 +496,7 @@ void TFicheAffFicheEleve::ActualiserAbsences() {
                         (col == 1 ? vcl::DT_LEFT : vcl::DT_RIGHT) | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
             },
             nullptr, "");
+    l->SetFixedCols(0);
     l->DefinirNombreLignes(int(AbsencesVS.NombrePeriodes), 0, 0);
     l->setGeometry(8, 8, 670, (AbsencesVS.NombrePeriodes + 2) * (l->DefaultRowHeight() + 1) + 8);
 }

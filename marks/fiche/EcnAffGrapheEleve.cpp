@@ -205,7 +205,7 @@ void AfficherGrapheEleve(QWidget* hote, uint32_t eleve, uint32_t service, bool f
     Fiche->PanelGrapheEleve->show();
 }
 
-void ActualiserGrapheEleve(uint32_t eleve, uint32_t service) {
+void ActualiserGrapheEleve(uint32_t eleve, uint32_t service, const std::vector<ResultatDevoirEleve>* calcules) {
     TFicheAffGrapheEleve* f = FicheAffGrapheEleve();
     if (!f) return;
     TPositionSauvee pe(UniteEleves().Table()), ps(UniteServices().Table()), pc(UniteClasses().Table());
@@ -217,8 +217,11 @@ void ActualiserGrapheEleve(uint32_t eleve, uint32_t service) {
         nom = EleveCourant().Nom.Texte();
         prenom = EleveCourant().Prenom.Texte();
         if (numeroClasse && StockageAllerAuRecord(UniteClasses().Table(), numeroClasse)) classe = ClasseCourante().Nom.Texte();
-        ConstruireResultatsDevoirsEleve(numeroClasse, service);
-        for (const ResultatDevoirEleve& r : ResultatsDevoirsEleve())
+        if (!calcules) {
+            ConstruireResultatsDevoirsEleve(numeroClasse, service);
+            calcules = &ResultatsDevoirsEleve();
+        }
+        for (const ResultatDevoirEleve& r : *calcules)
             if (r.Date > 0) devoirs.push_back(r);
     }
     f->setWindowTitle(vcl::AnsiToQString(TraduireCle("EcnAffGrapheEleveNotesPourService") + " " + matiere));

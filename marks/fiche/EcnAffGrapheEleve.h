@@ -58,7 +58,8 @@ std::string NomEleveAbregeGraphe(const std::string& nom, const std::string& pren
 
 // hote: the panel the graph is embedded in (ignored as a window). Nothing when the graph exists.
 void AfficherGrapheEleve(QWidget* hote, uint32_t eleve, uint32_t service, bool fenetre);
-void ActualiserGrapheEleve(uint32_t eleve, uint32_t service);
+// The tests work table already built for that pupil and service may be given: it is not built again.
+void ActualiserGrapheEleve(uint32_t eleve, uint32_t service, const std::vector<ResultatDevoirEleve>* calcules = nullptr);
 void MasquerGrapheEleve();
 // Where the window was last closed, for the life of the program (0,0: centred).
 extern int GaucheFenetreGrapheEleve, HautFenetreGrapheEleve;
