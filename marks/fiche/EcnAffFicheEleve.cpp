@@ -316,7 +316,7 @@ void TFicheAffFicheEleve::BtnDeploiementClick() {
     if (HoteFiche.Disposer) HoteFiche.Disposer();
 }
 
-void TFicheAffFicheEleve::EditerBloc(int t, int bloc, int col, int row, uint8_t& touche, bool& continuer) {
+void TFicheAffFicheEleve::EditerBloc(int t, int bloc, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     const uint32_t periode = PeriodeListe(t);
     TVyxStringList* liste = ListesAppreciation[size_t(t - 1)];
@@ -332,10 +332,8 @@ void TFicheAffFicheEleve::EditerBloc(int t, int bloc, int col, int row, uint8_t&
     std::string texte;
     if (existe) AppreciationTexteCourant(false, texte);
     texte = texte.substr(0, size_t(longueur));
-    auto& t2 = reinterpret_cast<TypeToucheDeValidation&>(touche);
-    if (!SaisirTexteRicheDansCelluleListe(*liste, col, row, longueur, false, true, true, TesterToucheNavigation, t2, texte)) return;
+    if (!SaisirTexteRicheDansCelluleListe(*liste, col, row, longueur, false, true, true, TesterToucheNavigation, touche, texte)) return;
     continuer = !(FinSaisie & fsSortie);
-    if (existe) StockageAllerAuRecord(UniteAppreciations().Table(), NumeroCourant(UniteAppreciations()));
     bool fait = true;
     if (!existe && !texte.empty()) {
         fait = CreerAppreciation(Eleve, Classe, HoteFiche.Service, bloc, periode, texte.substr(0, size_t(longueur)));
@@ -407,9 +405,7 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
                                          vcl::DT_WORDBREAK | vcl::DT_NOPREFIX);
                 },
                 [this, t, k](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-                    uint8_t tt = touche;
-                    EditerBloc(t, k, col, row, tt, continuer);
-                    touche = TypeToucheDeValidation(tt);
+                    EditerBloc(t, k, col, row, touche, continuer);
                 },
                 "");
             l->AfficherColonneNommee(std::to_string(k) + suffixe, blocs[size_t(k - 1)]);

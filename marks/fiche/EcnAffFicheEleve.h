@@ -15,6 +15,7 @@ class QToolButton;
 namespace tvl {
 
 class TVyxStringList;
+enum TypeToucheDeValidation : uint8_t;
 
 // What the sheet reads of the screen that embeds it, written by that screen.
 struct HoteFicheEleve {
@@ -71,7 +72,7 @@ public:
     std::array<bool, 3> BlocsListe(int t) const;
     int NombreBlocs() const;
     // Edits the block cell of list t (the in-place rich text), writing through the appraisals.
-    void EditerBloc(int t, int bloc, int col, int row, uint8_t& touche, bool& continuer);
+    void EditerBloc(int t, int bloc, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -102,7 +102,7 @@ bool TrouverAnnuelle(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t se
            a.MetaMatiere == meta && a.Service == service;
 }
 
-// The band of a grouping across the rows of its block, drawn piece by piece in each row's cell.
+// The band of a grouping across the rows of its block, drawn a slice at a time in each row's cell.
 void DessinerRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, const LigneBilanAnnuel& l, int bande) {
     const int premier = row - l.NumeroDansRegroupement + 1;
     const int dernier = premier + int(BilanAnnuelNombreServicesRegroupement(l.Ordre1)) - 1;
@@ -300,9 +300,7 @@ void TFicheAffichageBilanAnnuel::DeclarerColonnes() {
         TEditionColonne edition;
         if (i == n && !AdministrationEcrans.AccesConsultation())
             edition = [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-                uint8_t t = touche;
-                EditerAppreciation(col, row, t, continuer);
-                touche = TypeToucheDeValidation(t);
+                EditerAppreciation(col, row, touche, continuer);
             };
         ListeBilanAnnuel->AjouterColonne(
             std::to_string(i), 50, titre(i), nullptr,
@@ -362,7 +360,7 @@ void TFicheAffichageBilanAnnuel::DisposerLignes() {
     ListeMoyenne->Invalidate();
 }
 
-void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, uint8_t& touche, bool& continuer) {
+void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     if (!BilanAnnuelAllerLigne(uint32_t(row))) return;
     LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
@@ -373,8 +371,7 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, uint8_t& t
     bool existe = TrouverAnnuelle(eleve, niveau, meta, service);
     std::string texte = existe ? AppreciationAnnuelleCourante().Texte.Texte() : std::string();
     texte = texte.substr(0, std::min<size_t>(texte.size(), 150));
-    auto& t = reinterpret_cast<TypeToucheDeValidation&>(touche);
-    if (!SaisirTexteRicheDansCelluleListe(*ListeBilanAnnuel, col, row, 150, false, true, true, TesterToucheNavigation, t, texte)) return;
+    if (!SaisirTexteRicheDansCelluleListe(*ListeBilanAnnuel, col, row, 150, false, true, true, TesterToucheNavigation, touche, texte)) return;
     continuer = !(FinSaisie & fsSortie);
     BilanAnnuelAllerLigne(uint32_t(row));
     existe = TrouverAnnuelle(eleve, niveau, meta, service);

@@ -15,6 +15,7 @@ class QGroupBox;
 namespace tvl {
 
 class TVyxStringList;
+enum TypeToucheDeValidation : uint8_t;
 class TVyxCustomList;
 namespace vcl {
 struct TRect;
@@ -31,7 +32,7 @@ public:
     void DimensionnerColonnes();
     void DisposerLignes();
     // The annual appraisal of the row (1..) edited in place.
-    void EditerAppreciation(int col, int row, uint8_t& touche, bool& continuer);
+    void EditerAppreciation(int col, int row, TypeToucheDeValidation& touche, bool& continuer);
     // The list row (1..) whose graph icon holds the point, 0 none.
     int LigneIconeGraphe(int x, int y);
 };
