@@ -11,6 +11,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
@@ -782,6 +783,9 @@ void DisposerAppreciationBulletin() {
 }
 
 void InitialiserEcranAppreciationBulletin() {
+    // The spell-check command walks the sheet's appraisals while the screen is shown.
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAppreciationBulletin", [] { return AppreciationBulletinAffichee; },
+                                                          [](int32_t) { LancerLeCorrecteurFiche(); }});
     TVueCoquille vue;
     vue.Activer = [](QWidget* hote, int32_t) { AfficherAppreciationBulletin(hote); };
     vue.Desactiver = MasquerAppreciationBulletin;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QToolButton>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "platform/windows/CodePages.h"
 #include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
@@ -528,6 +531,43 @@ void TFicheAffFicheEleve::ActualiserResponsables() {
 }
 
 TFicheAffFicheEleve* FicheAffFicheEleve() { return Existe ? Fiche : nullptr; }
+
+int LancerLeCorrecteurFiche() {
+    if (TerminerSaisieEnCours(false)) return 0;
+    TFicheAffFicheEleve* f = FicheAffFicheEleve();
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!f || !correcteur || !FicheElevePeutSaisirAppreciations() || Consultation()) return 0;
+    const int longueur = LongueurMaxAppreciationBlocs(f->NombreBlocs());
+    int corrigees = 0;
+    bool arret = false;
+    QTextEdit zone;
+    zone.setObjectName("AddictRichEditCorrecteur");
+    {
+        TPositionSauvee services(UniteServices().Table()), appreciations(UniteAppreciations().Table());
+        StockageAllerAuRecord(UniteServices().Table(), HoteFiche.Service);
+        for (int t = 1; t <= f->NombrePeriodes && !arret; ++t) {
+            const uint32_t periode = f->PeriodeListe(t);
+            if (TesterClotureAppreciationsPeriodeClasse(periode, f->Classe)) continue;
+            const std::array<bool, 3> blocs = f->BlocsListe(t);
+            for (int k = 1; k <= 3 && !arret; ++k) {
+                if (!blocs[size_t(k - 1)] || !TrouverAppreciationFiche(k, f->Eleve, f->Classe, periode)) continue;
+                std::string texte;
+                AppreciationTexteCourant(false, texte);
+                zone.setPlainText(vcl::AnsiToQString(texte));
+                if (correcteur->Fautes(zone.toPlainText()).empty()) continue;
+                TDialogueCorrection d(&zone, *correcteur, f);
+                if (d.Suivante() && d.exec() != QDialog::Accepted) arret = true;
+                const std::string corrige = win::FromQString(zone.toPlainText());
+                if (corrige != texte && TrouverAppreciationFiche(k, f->Eleve, f->Classe, periode) &&
+                    ModifierIntituleAppreciation(corrige.substr(0, size_t(longueur))))
+                    ++corrigees;
+            }
+        }
+    }
+    if (corrigees && FichierBaseDonnees.MarquerBaseModifiee) FichierBaseDonnees.MarquerBaseModifiee();
+    ActualiserFicheEleve(f->Eleve, f->Classe);
+    return corrigees;
+}
 
 void AfficherFicheEleve(QWidget* hote) {
     if (Existe) return;

@@ -87,6 +87,12 @@ int LongueurMaxAppreciationBlocs(int blocs);
 // may write subject appraisals, and a sub-service or an attached service enters them by sub-service.
 bool FicheElevePeutSaisirAppreciations();
 
+// The spell check of the sheet's appraisals: an entry in progress is only ended; otherwise every
+// written appraisal the user may change is checked, the dialog shown for those with mistakes, and a
+// corrected text stored. Closing the dialog stops the walk; what was stored stays. The texts
+// corrected.
+int LancerLeCorrecteurFiche();
+
 void AfficherFicheEleve(QWidget* hote);
 void MasquerFicheEleve();
 void ActualiserFicheEleve(uint32_t eleve, uint32_t classe);

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include <QLineEdit>
+#include <QPushButton>
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
@@ -184,6 +188,44 @@ TEST_F(FicheEleve, SemestresAbsencesResponsables) {
     ActualiserFicheEleve(A, classe);
     for (const auto& r : F().ValeursResponsables)
         for (QWidget* v : r) EXPECT_TRUE(static_cast<QLabel*>(v)->text().isEmpty());
+}
+
+// The spell check walks the written appraisals: the dialog opens only on the one with a mistake, the
+// word replaced there is stored; the correct one is left alone. While an entry is open the command
+// only ends it.
+TEST_F(FicheEleve, CorrecteurSurLesAppreciations) {
+    spell::TCorrecteurOrthographique correcteur;
+    ASSERT_TRUE(correcteur.Charger("fr"));
+    spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+    DefinirCorrecteurPartage(&correcteur);
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Bon travaile"));
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 2, "Tr\xE8s bien"));
+    ActualiserFicheEleve(A, classe);
+    int dialogues = 0;
+    std::function<void()> repondre = [&] {
+        auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(0, repondre);
+            return;
+        }
+        ++dialogues;
+        d->Remplacement->setText("travail");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, repondre);
+    EXPECT_EQ(LancerLeCorrecteurFiche(), 1);
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(Lire(1, 1), "Bon travail");
+    EXPECT_EQ(Lire(1, 2), "Tr\xE8s bien");
+
+    QTimer::singleShot(0, [] {
+        ASSERT_TRUE(ChampSaisieTexteRiche);
+        EXPECT_EQ(LancerLeCorrecteurFiche(), 0);
+    });
+    Ecrire(3, 1, "jamais tape");
+    EXPECT_FALSE(TesterSaisieEnCours());
+    EXPECT_EQ(Lire(1, 3), "") << "the entry ended empty, before anything was typed";
+    DefinirCorrecteurPartage(avant);
 }
 
 } // namespace
