@@ -80,12 +80,20 @@ protected:
         EcoleDesMoyennes::TearDown();
     }
     static TFicheAffFicheEleve& F() { return *FicheAffFicheEleve(); }
-    // Types the text in the cell of block k of list t (a click opens the entry), then Enter.
-    static void Ecrire(int t, int bloc, const QString& texte) {
+    // Opens the cell of block k of list t: a click, then a double click.
+    static void Ouvrir(int t, int bloc) {
         TVyxStringList* l = F().ListesAppreciation[size_t(t - 1)];
         const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(std::to_string(bloc) + (t == 1 ? "" : "_" + std::to_string(t - 1)))) - 1;
         vcl::TRect r;
         l->RectangleCellule(col, l->FixedRows(), r);
+        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+        QApplication::processEvents();
+        if (TesterSaisieEnCours()) TerminerSaisieEnCours(true);
+    }
+    // Types the text in the cell of block k of list t, then Enter.
+    static void Ecrire(int t, int bloc, const QString& texte) {
         QTimer::singleShot(0, [texte] {
             if (!ChampSaisieTexteRiche) return;
             QWidget* c = ChampSaisieTexteRiche.data();
@@ -96,11 +104,7 @@ protected:
             QTest::keyClicks(c, texte);
             QTest::keyClick(c, Qt::Key_Return);
         });
-        const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
-        QApplication::processEvents();
-        if (TesterSaisieEnCours()) TerminerSaisieEnCours(true);
+        Ouvrir(t, bloc);
     }
     std::string Lire(int genre, uint32_t periode, uint32_t eleve = 0) {
         std::string t;
@@ -218,13 +222,21 @@ TEST_F(FicheEleve, CorrecteurSurLesAppreciations) {
     EXPECT_EQ(Lire(1, 1), "Bon travail");
     EXPECT_EQ(Lire(1, 2), "Tr\xE8s bien");
 
-    QTimer::singleShot(0, [] {
-        ASSERT_TRUE(ChampSaisieTexteRiche);
+    bool pendant = false;
+    std::function<void()> commande = [&] {
+        if (!ChampSaisieTexteRiche) {
+            QTimer::singleShot(0, commande);
+            return;
+        }
+        pendant = true;
+        QTest::keyClicks(ChampSaisieTexteRiche.data(), "en cours");
         EXPECT_EQ(LancerLeCorrecteurFiche(), 0);
-    });
-    Ecrire(3, 1, "jamais tape");
+    };
+    QTimer::singleShot(0, commande);
+    Ouvrir(3, 1);
+    EXPECT_TRUE(pendant);
     EXPECT_FALSE(TesterSaisieEnCours());
-    EXPECT_EQ(Lire(1, 3), "") << "the entry ended empty, before anything was typed";
+    EXPECT_EQ(Lire(1, 3), "en cours") << "the command only ended the entry, validated";
     DefinirCorrecteurPartage(avant);
 }
 
