@@ -783,9 +783,13 @@ void DisposerAppreciationBulletin() {
 }
 
 void InitialiserEcranAppreciationBulletin() {
-    // The spell-check command walks the sheet's appraisals while the screen is shown.
+    // The spell-check command walks the sheet's appraisals, or the annual ones in the all-services
+    // mode, while the screen is shown.
     RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAppreciationBulletin", [] { return AppreciationBulletinAffichee; },
-                                                          [](int32_t) { LancerLeCorrecteurFiche(); }});
+                                                          [](int32_t) {
+                                                              if (ModeTousServices) LancerLeCorrecteurBilan();
+                                                              else LancerLeCorrecteurFiche();
+                                                          }});
     TVueCoquille vue;
     vue.Activer = [](QWidget* hote, int32_t) { AfficherAppreciationBulletin(hote); };
     vue.Desactiver = MasquerAppreciationBulletin;

@@ -12,6 +12,9 @@
 #include <string>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "platform/windows/CodePages.h"
+#include <QTextEdit>
 #include "controls/LiensCoquille.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
@@ -393,6 +396,44 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeTouche
 }
 
 TFicheAffichageBilanAnnuel* FicheAffichageBilanAnnuel() { return Existe ? Fiche : nullptr; }
+
+int LancerLeCorrecteurBilan() {
+    if (TerminerSaisieEnCours(false)) return 0;
+    TFicheAffichageBilanAnnuel* f = FicheAffichageBilanAnnuel();
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!f || !correcteur || AdministrationEcrans.AccesConsultation()) return 0;
+    const uint32_t eleve = ContexteBilanAnnuel.Eleve, niveau = NiveauClasse(ContexteBilanAnnuel.Classe);
+    QTextEdit zone;
+    zone.setObjectName("AddictRichEditCorrecteur");
+    int corrigees = 0;
+    f->ListeBilanAnnuel->EcrirePremiereLigneVisible(1);
+    {
+        TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
+        for (uint32_t i = 1; i <= BilanAnnuelNombreLignes(); ++i) {
+            if (!BilanAnnuelAllerLigne(i)) continue;
+            LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
+            if (!l || !l->Modifiable) continue;
+            const uint32_t meta = MetaMatiereService(l->Service);
+            if (!TrouverAnnuelle(eleve, niveau, meta, l->Service)) continue;
+            const std::string texte = AppreciationAnnuelleCourante().Texte.Texte();
+            zone.setPlainText(vcl::AnsiToQString(texte));
+            if (correcteur->Fautes(zone.toPlainText()).empty()) continue;
+            TDialogueCorrection d(&zone, *correcteur, f->PanelAffichageBilanAnnuel);
+            const bool arret = d.Suivante() && d.exec() != QDialog::Accepted;
+            const std::string corrige = win::FromQString(zone.toPlainText());
+            BilanAnnuelAllerLigne(i);
+            if (corrige != texte && TrouverAnnuelle(eleve, niveau, meta, l->Service) &&
+                AppreciationAnnuelleModifierTexte(corrige.substr(0, std::min<size_t>(corrige.size(), 150)))) {
+                ++corrigees;
+                BilanAnnuelRecalculerLignes();
+            }
+            if (arret) break;
+        }
+    }
+    if (corrigees && FichierBaseDonnees.MarquerBaseModifiee) FichierBaseDonnees.MarquerBaseModifiee();
+    f->DisposerLignes();
+    return corrigees;
+}
 bool BilanAnnuelExiste() { return Existe; }
 
 void AfficherBilanAnnuel(QWidget* hote) {

@@ -68,6 +68,9 @@ void AfficherBilanAnnuel(QWidget* hote);
 void FermerBilanAnnuel();
 void ActualiserBilanAnnuel(uint32_t classe, uint32_t eleve);
 void DisposerBilanAnnuel();
+// The spell check of the annual appraisals the user may change, row after row; an entry in
+// progress is only ended; closing the dialog stops the walk. The texts corrected.
+int LancerLeCorrecteurBilan();
 // The options dialog, modal; the summary is refreshed when the options changed.
 void OuvrirOptionsBilanAnnuel();
 TFicheOptionBilanAnnuel* FicheOptionBilanAnnuel();

@@ -26,6 +26,8 @@
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include <QLineEdit>
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
@@ -439,6 +441,47 @@ TEST_F(EcranAppreciationEleve, RegroupementSurPlusieursLignes) {
     l->EcrirePremiereLigneVisible(1);
     l->Invalidate();
     EXPECT_FALSE(bandeNoire(1)) << "no band in the alphabetical order";
+}
+
+// The spell check of the annual summary visits the annual appraisals: the dialog opens on the one
+// with a mistake only, and the corrected text is stored and drawn again.
+TEST_F(EcranAppreciationEleve, CorrecteurDuBilanAnnuel) {
+    spell::TCorrecteurOrthographique correcteur;
+    ASSERT_TRUE(correcteur.Charger("fr"));
+    spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+    DefinirCorrecteurPartage(&correcteur);
+    ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
+    const uint32_t niveau = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, niveau, FR, "Travaile constant."));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaLAT, niveau, LAT, "Bon travail."));
+    EcranResultatsCourant = [] { return true; };
+    AfficherAppreciationBulletin(&hote);
+    E().ComboService->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(ModeTousServices);
+    int dialogues = 0;
+    std::function<void()> repondre = [&] {
+        auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(0, repondre);
+            return;
+        }
+        ++dialogues;
+        d->Remplacement->setText("Travail");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, repondre);
+    EXPECT_EQ(LancerLeCorrecteurBilan(), 1);
+    EXPECT_EQ(dialogues, 1);
+    std::string fr, lat;
+    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+    if (AppreciationAnnuelleChercher(A, niveau, metaFR, FR) && a.Service == FR) fr = a.Texte.Texte();
+    if (AppreciationAnnuelleChercher(A, niveau, metaLAT, LAT) && a.Service == LAT) lat = a.Texte.Texte();
+    EXPECT_EQ(fr, "Travail constant.");
+    EXPECT_EQ(lat, "Bon travail.");
+    DefinirCorrecteurPartage(avant);
 }
 
 } // namespace
