@@ -116,6 +116,8 @@ void InitialiserDroits() {
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;
+    e.AutoriseSaisieAppreciationService = [] { return AutoriseSaisieAppreciationService(); };
+    e.AutoriseSaisieAppreciationAnnuelle = [] { return AutoriseSaisieAppreciationAnnuelle(); };
     e.AutoriseAccesPunition = AutoriseAccesPunition;
     e.AutoriseAccesSanction = AutoriseAccesSanction;
     // le droit « accès aux absences de la semaine en cours » du groupe de l'utilisateur

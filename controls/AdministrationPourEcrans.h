@@ -76,6 +76,9 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };
+    // The user may write the subject appraisals of the report cards, the annual appraisals.
+    std::function<bool()> AutoriseSaisieAppreciationService = [] { return false; };
+    std::function<bool()> AutoriseSaisieAppreciationAnnuelle = [] { return false; };
     std::function<bool()> AutoriseAccesPunition = [] { return false; };
     std::function<bool()> AutoriseAccesSanction = [] { return false; };
     // The user may create and define simulations of averages; by default not.

@@ -16,6 +16,8 @@
 #include "basefile/EnteteBase.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
+#include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
 #include "marks/verification/TvlVerificationBulletin.h"
@@ -209,6 +211,8 @@ constexpr Module kModules[] = {
     {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
     {"ImpVerificationBulletins", InitialiserImpVerificationBulletins, FinaliserImpVerificationBulletins},
     {"SaisieBulletinClient", InitialiserSaisieBulletinClient, FinaliserSaisieBulletinClient},
+    {"AffichagePhoto", InitialiserAffichagePhoto, FinaliserAffichagePhoto},
+    {"EcranAppreciationBulletin", InitialiserEcranAppreciationBulletin, FinaliserEcranAppreciationBulletin},
 };
 
 } // namespace

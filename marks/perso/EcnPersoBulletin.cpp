@@ -260,7 +260,9 @@ void TFichePersoBulletin::FormCreate() {
     LabelsG[9]->SetCaption("");
     LabelsG[10]->SetCaption(TraduireCle("EcnPersoBulletinOrdreAlphabetique"));
     LabelsG[10]->SetWordWrap(true);
-    for (size_t i = 0; i < 4; ++i) LabelsD[i]->SetCaption(TraduireCle("EcnPersoBulletinLabelD" + std::to_string(i + 1)));
+    static const char* const kClesD[4] = {"EcnPersoBulletinLabelD1", "EcnPersoBulletinLabelD2", "EcnPersoBulletinLabelD3",
+                                          "EcnPersoBulletinLabelD4"};
+    for (size_t i = 0; i < 4; ++i) LabelsD[i]->SetCaption(TraduireCle(kClesD[i]));
     CheckBoxAfficherMoyenneRegroupement->SetCaption(TraduireCle("EcnPersoBulletinAfficherMoyDesRegroupements"));
     BtnChoixModele->SetCaption(TraduireCle("EcnPersoBulletinChoixModele"));
     BtnRegrouper->SetCaption(TraduireCle("EcnPersoBulletinRegrouper"));

@@ -212,6 +212,8 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
     // the setting-up right refused whatever the tests before left installed
     AdministrationEcrans.AutoriseParametrageBulletins = [] { return false; };
+    // nor the appraisals' entry, now that the entry sheet has a view
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();

@@ -1,0 +1,810 @@
+#include "marks/fiche/EcnAffAppreciationBulletin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <utility>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDessin.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "foundation/DateHeure.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/fiche/EcnAffFicheEleve.h"
+#include "marks/fiche/EcnAffichageBilanAnnuel.h"
+#include "marks/fiche/EcnAffGrapheEleve.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/ListeServices.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+bool AppreciationBulletinAffichee = false;
+bool ModeTousServices = false;
+bool TousServicesPropose = false;
+int NombrePeriodesAffichees = 1;
+uint32_t ClasseCouranteAppreciation = 0;
+std::vector<uint32_t> ElevesAffiches;
+std::vector<int32_t> PositionsServices;
+std::function<bool()> EcranResultatsCourant = [] { return false; };
+
+namespace {
+
+TFicheAppreciationBulletin* Fiche = nullptr;
+// The service chosen last: a class change offers it first when the new class has it.
+uint32_t ServiceSelection = 0;
+std::vector<uint32_t> ClassesOffertes;
+
+constexpr vcl::TColor kGrisClair = 0xE2E2E2, kJaune = vcl::clYellow, kEntete = 0x80FF80;
+constexpr int kHauteurTitre = 25;
+
+std::string Cle(const char* cle) { return TraduireCle(cle); }
+
+uint32_t PeriodeDeRang(uint32_t classe, int k) {
+    const uint8_t genre = LireGenreNotationClasse(classe);
+    return genre == 1 ? uint32_t(k) : genre == 2 ? uint32_t(k) + 3 : kPeriodeAnnee;
+}
+
+void Cellule(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, bool gras, int taille,
+             uint32_t format = vcl::DT_CENTER) {
+    c.Brush.Color = fond;
+    c.FillRect(r);
+    c.Font.SetColor(vcl::clBlack);
+    c.Font.SetStyle(gras ? vcl::fsBold : 0);
+    c.Font.SetSize(taille);
+    DessinerTexteCellule(c, r, 2, 0, t, format | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
+}
+
+std::string Note(TNote n) { return NoteEstRenseignee(n) ? NoteEnTexte(n, true, false) : std::string(); }
+
+std::string DateCourte(double date) {
+    int32_t a, m, j;
+    DecoderDate(date, a, m, j);
+    auto deux = [](int32_t n) { return std::string(1, char('0' + n / 10 % 10)) + char('0' + n % 10); };
+    return deux(j) + "/" + deux(m) + "/" + deux(a % 100);
+}
+
+bool ServicePrincipal(uint32_t service) {
+    bool principal = false;
+    SurEnregistrement(UniteServices(), service, [&] { principal = ServiceCourant().Principal != 0; });
+    return principal;
+}
+
+std::string TexteLigneService(const LigneService& l) {
+    std::string matiere;
+    LireLibelleMatiere(l.Matiere, false, matiere);
+    if (!l.SousService) {
+        std::string cg;
+        if (l.Groupe) SurEnregistrement(UniteGroupes(), l.Groupe, [&] { cg = GroupeCourant().Nom.Texte(); });
+        else SurEnregistrement(UniteClasses(), l.Classe, [&] { cg = ClasseCourante().Nom.Texte(); });
+        return matiere + "  " + cg;
+    }
+    std::string sous;
+    SurEnregistrement(UniteSousMatieres(), l.SousMatiere, [&] { sous = SousMatiereCourante().Libelle.Texte(); });
+    return ("     " + sous).substr(0, 25) + " ( " + matiere + " )";
+}
+
+QString Q(const std::string& s) { return vcl::AnsiToQString(s); }
+
+double PremierJourAnnee() { return LireCalendrier().PremierJour; }
+double DernierJourAnnee() { return LireCalendrier().DernierJour; }
+
+// The pupils made current by a walk, in name order.
+struct ElevesTries {
+    std::vector<std::pair<std::string, uint32_t>> liste;
+    static bool Ajouter(void* p) {
+        auto* e = static_cast<ElevesTries*>(p);
+        std::string nom;
+        LireNomPrenomEleveCourant(nom);
+        const uint32_t n = NumeroCourant(UniteEleves());
+        if (std::none_of(e->liste.begin(), e->liste.end(), [n](const auto& x) { return x.second == n; })) e->liste.emplace_back(nom, n);
+        return false;
+    }
+    std::vector<uint32_t> Trier() {
+        std::stable_sort(liste.begin(), liste.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<uint32_t> v;
+        for (const auto& x : liste) v.push_back(x.second);
+        return v;
+    }
+};
+
+void RemplirServicesAppreciation() {
+    TFicheAppreciationBulletin* f = Fiche;
+    f->ComboService->blockSignals(true);
+    f->ComboService->clear();
+    TousServicesPropose = false;
+    const std::vector<LigneService>& lignes = ListeServices().Lignes;
+    bool tete = true;
+    if (ModeEnseignant()) tete = ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, ClasseCouranteAppreciation);
+    if (!PositionsServices.empty() && EcranResultatsCourant && EcranResultatsCourant() &&
+        LireGenreNotationClasse(ClasseCouranteAppreciation) != 3 && tete) {
+        f->ComboService->addItem(Q(Cle("EcnAffAppreciationBulletinTous")));
+        TousServicesPropose = true;
+    }
+    for (int32_t p : PositionsServices) f->ComboService->addItem(Q(TexteLigneService(lignes[size_t(p)])));
+    f->ComboService->blockSignals(false);
+}
+
+int DecalageServices() { return TousServicesPropose ? 1 : 0; }
+
+} // namespace
+
+TFicheAppreciationBulletin* FicheAppreciationBulletin() { return AppreciationBulletinAffichee ? Fiche : nullptr; }
+
+uint32_t EleveCourantAppreciation() {
+    if (!Fiche) return 0;
+    const int i = Fiche->ComboEleve->currentIndex();
+    return i >= 0 && size_t(i) < ElevesAffiches.size() ? ElevesAffiches[size_t(i)] : 0;
+}
+
+uint32_t ServiceCourantAppreciation() {
+    if (!Fiche || ModeTousServices) return 0;
+    const int i = Fiche->ComboService->currentIndex() - DecalageServices();
+    if (i < 0 || size_t(i) >= PositionsServices.size()) return 0;
+    return ListeServices().Lignes[size_t(PositionsServices[size_t(i)])].Service;
+}
+
+std::string TexteNomEleveAbrege() {
+    std::string nom, prenom;
+    SurEnregistrement(UniteEleves(), EleveCourantAppreciation(), [&] {
+        nom = EleveCourant().Nom.Texte();
+        prenom = EleveCourant().Prenom.Texte();
+    });
+    return NomEleveAbregeGraphe(nom, prenom).substr(0, 28);
+}
+
+std::string TexteClasseAppreciation() {
+    std::string nom;
+    SurEnregistrement(UniteClasses(), ClasseCouranteAppreciation, [&] { nom = ClasseCourante().Nom.Texte(); });
+    return nom;
+}
+
+int CompterNotesEleve(int periode) {
+    if (!Fiche || periode < 1 || periode > 3) return 0;
+    const auto& d = Fiche->Periodes[size_t(periode - 1)].Devoirs;
+    return int(std::count_if(d.begin(), d.end(), [](const ResultatDevoirEleve& r) { return NoteEstNumerique(r.Eleve); }));
+}
+
+int CompterMoyennesClasse(int periode) {
+    if (!Fiche || periode < 1 || periode > 3) return 0;
+    const auto& d = Fiche->Periodes[size_t(periode - 1)].Devoirs;
+    return int(std::count_if(d.begin(), d.end(), [](const ResultatDevoirEleve& r) { return NoteEstNumerique(r.Moyenne); }));
+}
+
+int CompterNotesEleveAnnee() {
+    int n = 0;
+    for (int k = 1; k <= NombrePeriodesAffichees; ++k) n += CompterNotesEleve(k);
+    return n;
+}
+
+int CompterMoyennesClasseAnnee() {
+    int n = 0;
+    for (int k = 1; k <= NombrePeriodesAffichees; ++k) n += CompterMoyennesClasse(k);
+    return n;
+}
+
+int NombreMaxDevoirs() {
+    if (!Fiche) return 0;
+    size_t n = 0;
+    for (int k = 1; k <= NombrePeriodesAffichees; ++k) n = std::max(n, Fiche->Periodes[size_t(k - 1)].Devoirs.size());
+    return int(n);
+}
+
+TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
+    setObjectName("FicheAppreciationBulletin");
+    PanelAppreciationBulletin = new QWidget(this);
+    PanelAppreciationBulletin->setObjectName("PanelAppreciationBulletin");
+    QWidget* p = PanelAppreciationBulletin;
+    PanelTitre = new QWidget(p);
+    PanelTitre->setObjectName("PanelTitre");
+    auto etiquette = [](QWidget* parent, const char* nom, const std::string& texte) {
+        auto* l = new QLabel(Q(texte), parent);
+        l->setObjectName(nom);
+        return l;
+    };
+    auto combo = [](QWidget* parent, const char* nom) {
+        auto* c = new QComboBox(parent);
+        c->setObjectName(nom);
+        return c;
+    };
+    auto bouton = [](QWidget* parent, const char* nom, const QString& texte) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(nom);
+        b->setText(texte);
+        return b;
+    };
+    LabelClasse = etiquette(PanelTitre, "LabelClasse", " " + Cle("EcnAffAppreciationBulletinClasse") + " ");
+    ComboClasse = combo(PanelTitre, "ComboClasse");
+    LabelService = etiquette(PanelTitre, "LabelService", " " + Cle("EcnAffAppreciationBulletinService") + " ");
+    ComboService = combo(PanelTitre, "ComboService");
+    LabelEleve = etiquette(PanelTitre, "LabelEleve", " " + Cle("EcnAffAppreciationBulletinEleve") + " ");
+    ComboEleve = combo(PanelTitre, "ComboEleve");
+    BtnPrecedent = bouton(PanelTitre, "BtnPrecedent", "<");
+    BtnSuivant = bouton(PanelTitre, "BtnSuivant", ">");
+    BtnPhoto = bouton(PanelTitre, "BtnPhoto", "P");
+    BtnPhoto->setCheckable(true);
+    BtnPhoto->setToolTip(Q(Cle("EcnAffAppreciationBulletinPhotoDEleve")));
+    BtnPhoto->setVisible(AdministrationEcrans.AutoriseAffichagePhotoEleve());
+    BtnOutils = bouton(PanelTitre, "BtnOutils", "...");
+    BtnOutils->setToolTip(Q(Cle("EcnAffAppreciationBulletinParametres")));
+    BtnOutils->hide();
+
+    PanelListeNotes = new QWidget(p);
+    PanelListeNotes->setObjectName("PanelListeNotes");
+    for (int k = 1; k <= 3; ++k) {
+        auto* l = new TVyxStringList(PanelListeNotes);
+        l->setObjectName(QString("ListeNotes%1").arg(k));
+        l->SetVyxOptions(SansSelection);
+        l->SetScrollBars(TScrollStyle::ssNone);
+        l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
+        l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
+        ListesNotes[size_t(k - 1)] = l;
+    }
+    // The bottom list carries the scroll bar: the others follow its first column.
+    ListesNotes[2]->OnTopLeftChanged = [this](vcl::TObject*) {
+        for (int k : {0, 1}) ListesNotes[size_t(k)]->EcrirePremiereColVisible(ListesNotes[2]->LeftCol());
+    };
+    ListesNotes[1]->OnTopLeftChanged = [this](vcl::TObject*) { ListesNotes[0]->EcrirePremiereColVisible(ListesNotes[1]->LeftCol()); };
+
+    PanelGraphe = new QWidget(p);
+    PanelGraphe->setObjectName("PanelGraphe");
+    PanelInfosEleve = new QWidget(p);
+    PanelInfosEleve->setObjectName("PanelInfosEleve");
+    ListeInfos = new TVyxStringList(PanelInfosEleve);
+    ListeInfos->setObjectName("ListeInfos");
+    ListeInfos->SetVyxOptions(SansSelection);
+    ListeInfos->SetScrollBars(TScrollStyle::ssNone);
+    ListeInfos->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
+    ListeInfos->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
+    LabelNom = etiquette(PanelInfosEleve, "LabelNom", Cle("TvlConstNom"));
+    PanelNom = etiquette(PanelInfosEleve, "PanelNom", "");
+    LabelPrenom = etiquette(PanelInfosEleve, "LabelPrenom", Cle("EcnAffAppreciationBulletinPrenom"));
+    PanelPrenom = etiquette(PanelInfosEleve, "PanelPrenom", "");
+    LabelNaissance = etiquette(PanelInfosEleve, "LabelNaissance", Cle("EcnAffAppreciationBulletinNaissance"));
+    PanelNaissance = etiquette(PanelInfosEleve, "PanelNaissance", "");
+    LabelDateEntree = etiquette(PanelInfosEleve, "LabelDateEntree", Cle("EcnAffAppreciationBulletinDateEntree"));
+    PanelDateEntree = etiquette(PanelInfosEleve, "PanelDateEntree", "");
+    LabelSexe = etiquette(PanelInfosEleve, "LabelSexe", Cle("EcnAffAppreciationBulletinSexe"));
+    BtnSexeM = new QRadioButton(Q(Cle("EcnAffAppreciationBulletinSexeM")), PanelInfosEleve);
+    BtnSexeM->setObjectName("BtnSexeM");
+    BtnSexeF = new QRadioButton(Q(Cle("EcnAffAppreciationBulletinSexeF")), PanelInfosEleve);
+    BtnSexeF->setObjectName("BtnSexeF");
+    CheckBoxRedoublant = new QCheckBox(Q(Cle("EcnAffAppreciationBulletinRedoublant")), PanelInfosEleve);
+    CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree, BtnSexeM, BtnSexeF,
+                                                      CheckBoxRedoublant})
+        w->setEnabled(false);
+    for (QLabel* l : {PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree}) {
+        l->setAutoFillBackground(true);
+        l->setFrameShape(QFrame::Panel);
+    }
+    PanelAppreciation = etiquette(p, "PanelAppreciation", Cle("EcnAffAppreciationBulletinAucuneApp"));
+    PanelAppreciation->setAlignment(Qt::AlignCenter);
+
+    // The year's list: its columns never change.
+    auto* l = ListeInfos;
+    const auto libelle = [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+        const std::string textes[] = {Cle("EcnAffAppreciationBulletinAnnee"), TexteNomEleveAbrege(), TexteClasseAppreciation(),
+                                      Cle("EcnAffAppreciationBulletinMHaute"), Cle("EcnAffAppreciationBulletinMBasse")};
+        Cellule(liste->Canvas(), r, row >= 0 && row < 5 ? textes[row] : "", row == 0 ? kEntete : kGrisClair, row == 0, row == 0 ? 10 : 9,
+                vcl::DT_LEFT);
+    };
+    const auto moyenne = [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+        const ResultatsAnneeEleve& a = ResultatsAnnee;
+        const TNote notes[] = {0, a.Eleve, a.Classe, a.Haute, a.Basse};
+        if (row == 0) Cellule(liste->Canvas(), r, Cle("EcnAffAppreciationBulletinMoyenne"), kEntete, true, 7);
+        else if (row < 5) Cellule(liste->Canvas(), r, Note(notes[row]), kJaune, row == 1, 9);
+    };
+    const auto nombre = [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+        std::string t;
+        if (row == 0) t = Cle("EcnAffAppreciationBulletinNombre");
+        if (row == 1) t = std::to_string(CompterNotesEleveAnnee());
+        if (row == 2) t = std::to_string(CompterMoyennesClasseAnnee());
+        Cellule(liste->Canvas(), r, t, row == 0 ? kEntete : kGrisClair, row == 0, row == 0 ? 7 : 9);
+    };
+    l->SetFixedRows(0);
+    l->AjouterColonne("1", 110, nullptr, nullptr, libelle, nullptr, "");
+    l->AjouterColonne("2", 50, nullptr, nullptr, moyenne, nullptr, "");
+    l->AjouterColonne("3", 35, nullptr, nullptr, nombre, nullptr, "");
+    l->DefinirNombreLignes(5, 0, 0);
+
+    QObject::connect(ComboClasse, &QComboBox::currentIndexChanged, this, [this] { ComboClasseChange(); });
+    QObject::connect(ComboService, &QComboBox::currentIndexChanged, this, [this] { ComboServiceChange(); });
+    QObject::connect(ComboEleve, &QComboBox::currentIndexChanged, this, [this] { ComboEleveChange(); });
+    QObject::connect(BtnSuivant, &QToolButton::clicked, this, [this] { BtnSuivantClick(); });
+    QObject::connect(BtnPrecedent, &QToolButton::clicked, this, [this] { BtnPrecedentClick(); });
+    QObject::connect(BtnPhoto, &QToolButton::clicked, this, [this] { BtnPhotoClick(); });
+    QObject::connect(BtnOutils, &QToolButton::clicked, this, [this] { BtnOutilsClick(); });
+}
+
+void TFicheAppreciationBulletin::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (PanelAppreciationBulletin->parentWidget() == this) PanelAppreciationBulletin->setGeometry(rect());
+}
+
+void TFicheAppreciationBulletin::ComboClasseChange() { ChoisirClasseAppreciation(); }
+
+void TFicheAppreciationBulletin::ComboServiceChange() {
+    ModeTousServices = TousServicesPropose && ComboService->currentIndex() == 0;
+    ChoisirServiceAppreciation();
+}
+
+void TFicheAppreciationBulletin::ComboEleveChange() { ChoisirEleveAppreciation(); }
+
+void TFicheAppreciationBulletin::BtnSuivantClick() {
+    // A click during an entry in place only ends it.
+    if (TerminerSaisieEnCours(false)) return;
+    const int n = ComboEleve->count();
+    if (n == 0) return;
+    const int i = ComboEleve->currentIndex();
+    ComboEleve->setCurrentIndex(i < 0 || i + 1 >= n ? 0 : i + 1);
+}
+
+void TFicheAppreciationBulletin::BtnPrecedentClick() {
+    if (TerminerSaisieEnCours(false)) return;
+    const int n = ComboEleve->count();
+    if (n == 0) return;
+    const int i = ComboEleve->currentIndex();
+    ComboEleve->setCurrentIndex(i <= 0 ? n - 1 : i - 1);
+}
+
+void TFicheAppreciationBulletin::BtnPhotoClick() {
+    EmplacementsPhoto[0].Affichee = BtnPhoto->isChecked();
+    AfficherPhotoEleve(EleveCourantAppreciation(), 0);
+}
+
+void TFicheAppreciationBulletin::BtnOutilsClick() { OuvrirOptionsBilanAnnuel(); }
+
+void TFicheAppreciationBulletin::ConstruireListesNotes() {
+    const int maximum = NombreMaxDevoirs();
+    for (int k = 1; k <= 3; ++k) {
+        TVyxStringList* l = ListesNotes[size_t(k - 1)];
+        l->hide();
+        l->SetScrollBars(TScrollStyle::ssNone);
+        l->SetFixedRows(0);
+        l->SupprimerColonnes();
+        l->SetDefaultColWidth(50);
+        const uint32_t classe = ClasseCouranteAppreciation;
+        const uint32_t periode = PeriodeDeRang(classe, k);
+        const bool principal = ServicePrincipal(ServiceCourantAppreciation());
+        l->AjouterColonne(
+            "1", 110, nullptr, nullptr,
+            [this, k](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                if (row == 0) {
+                    const uint8_t genre = LireGenreNotationClasse(ClasseCouranteAppreciation);
+                    const char* cle = genre == 1 ? (k == 1   ? "EcnAffAppreciationBulletinTrimestre1"
+                                                    : k == 2 ? "EcnAffAppreciationBulletinTrimestre2"
+                                                             : "EcnAffAppreciationBulletinTrimestre3")
+                                      : genre == 2 ? (k == 1 ? "EcnAffAppreciationBulletinSemestre1" : "EcnAffAppreciationBulletinSemestre2")
+                                                   : "EcnAffAppreciationBulletinContinue";
+                    std::string t = Cle(cle);
+                    if (ResultatsAnnee.CoefficientsDifferents && genre != 3)
+                        t += " (" + MoyenneEnTexte(TNote(ResultatsAnnee.CoefficientsPeriodes[size_t(k - 1)]), true) + ")";
+                    Cellule(liste->Canvas(), r, t, kEntete, true, 9, vcl::DT_LEFT);
+                    return;
+                }
+                const std::string textes[] = {"", TexteNomEleveAbrege(), TexteClasseAppreciation(), Cle("EcnAffAppreciationBulletinMHaute"),
+                                              Cle("EcnAffAppreciationBulletinMBasse")};
+                Cellule(liste->Canvas(), r, row < 5 ? textes[row] : "", kGrisClair, false, 9, vcl::DT_LEFT);
+            },
+            nullptr, "");
+        l->AjouterColonne(
+            "2", 50, nullptr, nullptr,
+            [this, k](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                const PeriodeAppreciation& p = Periodes[size_t(k - 1)];
+                if (!p.AvecDonnees) return;
+                if (row == 0) {
+                    Cellule(liste->Canvas(), r, k == 1 ? Cle("EcnAffAppreciationBulletinMoyenne") : "", kEntete, true, 7);
+                    return;
+                }
+                const TNote notes[] = {0, p.Moyennes.Eleve, p.Moyennes.Moyenne, p.Moyennes.Haute, p.Moyennes.Basse};
+                if (row < 5) Cellule(liste->Canvas(), r, Note(notes[row]), kJaune, row == 1, 9);
+            },
+            nullptr, "");
+        l->AjouterColonne(
+            "3", 35, nullptr, nullptr,
+            [this, k](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                if (!Periodes[size_t(k - 1)].AvecDonnees) return;
+                std::string t;
+                if (row == 0) t = k == 1 ? Cle("EcnAffAppreciationBulletinNombre") : "";
+                if (row == 1) t = std::to_string(CompterNotesEleve(k));
+                if (row == 2) t = std::to_string(CompterMoyennesClasse(k));
+                Cellule(liste->Canvas(), r, t, row == 0 ? kEntete : kGrisClair, false, row == 0 ? 7 : 9);
+            },
+            nullptr, "");
+        for (int j = 1; j <= maximum; ++j)
+            l->AjouterColonne(
+                std::to_string(3 + j), 50, nullptr, nullptr,
+                [this, k, j, classe, periode, principal](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                    const vcl::TColor fond = TesterClotureNotesPeriodeClasse(periode, classe) ? kGrisClair : vcl::clWhite;
+                    const PeriodeAppreciation& p = Periodes[size_t(k - 1)];
+                    if (!p.AvecDonnees || size_t(j) > p.Devoirs.size()) {
+                        Cellule(liste->Canvas(), r, "", fond, false, 9);
+                        return;
+                    }
+                    const ResultatDevoirEleve& d = p.Devoirs[size_t(j - 1)];
+                    if (row == 0) {
+                        vcl::TRect haut = r, bas = r;
+                        haut.Bottom = bas.Top = (r.Top + r.Bottom) / 2;
+                        std::string b = principal ? d.SousMatiere : std::string();
+                        if (d.Bareme != kNoteVingt && d.Bareme != 0) b += "/" + std::to_string(NoteUnites(d.Bareme));
+                        Cellule(liste->Canvas(), haut, DateCourte(d.Date), kGrisClair, false, 7);
+                        Cellule(liste->Canvas(), bas, b, kGrisClair, false, 7);
+                        return;
+                    }
+                    const TNote notes[] = {0, d.Eleve, d.Moyenne, d.Haute, d.Basse};
+                    if (row < 5) Cellule(liste->Canvas(), r, Note(notes[row]), fond, row == 1, 9);
+                },
+                nullptr, "");
+        l->SetFixedCols(maximum >= 2 ? 3 : 2);
+        l->DefinirNombreLignes(5, 0, 0);
+    }
+    ListesNotes[0]->show();
+    ListesNotes[1]->setVisible(NombrePeriodesAffichees > 1);
+    ListesNotes[2]->setVisible(NombrePeriodesAffichees > 2);
+    PanelListeNotesPreResize();
+}
+
+void TFicheAppreciationBulletin::AfficherIdentiteEleve() {
+    ListeInfos->Invalidate();
+    Eleve e{};
+    std::string prenom, nomPrenom;
+    const bool trouve = SurEnregistrement(UniteEleves(), EleveCourantAppreciation(), [&] {
+        e = EleveCourant();
+        LirePrenomNormaliseEleveCourant(prenom);
+        FormaterNomEleveCourant(3, nomPrenom);
+    });
+    if (!trouve) {
+        for (QLabel* l : {PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree}) l->clear();
+        CheckBoxRedoublant->setChecked(false);
+        return;
+    }
+    const bool etroit = DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseLargeur < 4;
+    PanelNom->setText(Q(etroit ? nomPrenom : e.Nom.Texte()));
+    PanelPrenom->setText(Q(prenom));
+    PanelNaissance->setText(e.DateNaissance > 0 ? Q(DateEnTexteCourt(e.DateNaissance)) : QString());
+    BtnSexeF->setChecked(e.Sexe == 2);
+    BtnSexeM->setChecked(e.Sexe != 2);
+    PanelDateEntree->setText(e.DateEntree > 0 ? Q(DateEnTexteCourt(e.DateEntree)) : QString());
+    CheckBoxRedoublant->setChecked(e.AnneeCourante.Redoublant != 0);
+}
+
+int LargeurColonnesFixesNotes() {
+    TFicheAppreciationBulletin* f = Fiche;
+    return f ? f->ListesNotes[0]->x() + 110 + 50 + 35 + 8 : 0;
+}
+
+void TFicheAppreciationBulletin::PanelListeNotesPreResize() {
+    const int w = PanelListeNotes->width();
+    int h = PanelListeNotes->height();
+    const int n = std::max(1, NombrePeriodesAffichees);
+    const bool defiler = w < NombreMaxDevoirs() * 50 + LargeurColonnesFixesNotes();
+    constexpr int kBarre = 16;
+    if (defiler) h -= kBarre;
+    for (int k = 1; k <= 3; ++k) ListesNotes[size_t(k - 1)]->SetScrollBars(TScrollStyle::ssNone);
+    if (defiler) ListesNotes[size_t(n - 1)]->SetScrollBars(TScrollStyle::ssHorizontal);
+    const int hauteur = h / n;
+    for (int k = 1; k <= n; ++k) {
+        TVyxStringList* l = ListesNotes[size_t(k - 1)];
+        const bool barre = defiler && k == n;
+        l->setGeometry(0, (k - 1) * hauteur, w, hauteur + (barre ? kBarre : 0));
+        for (int r = 0; r < 5; ++r) l->EcrireHauteurLigne(r, hauteur / 5 - 1);
+    }
+}
+
+void TFicheAppreciationBulletin::PanelTitrePreResize() {
+    const int a = PanelAppreciationBulletin->width() / 6;
+    const int h = PanelTitre->height();
+    auto placer = [h](QWidget* w, int x, int largeur) { w->setGeometry(x, (h - 22) / 2, std::max(20, largeur), 22); };
+    const int lc = LabelClasse->sizeHint().width();
+    placer(LabelClasse, 0, lc);
+    placer(ComboClasse, lc, a - lc);
+    const int ls = LabelService->sizeHint().width();
+    placer(LabelService, a + 5, ls);
+    placer(ComboService, a + 5 + ls, 3 * a - (a + 5 + ls));
+    const int le = LabelEleve->sizeHint().width();
+    placer(LabelEleve, 3 * a + 5, le);
+    placer(ComboEleve, 3 * a + 5 + le, 5 * a - (3 * a + 5 + le));
+    placer(BtnPrecedent, 5 * a + 5, 22);
+    placer(BtnSuivant, 5 * a + 27, 22);
+    placer(BtnOutils, PanelTitre->width() - 10 - 22, 22);
+    placer(BtnPhoto, BtnOutils->isVisible() ? BtnOutils->x() - 24 : BtnSuivant->x() + 22 + 10, 22);
+}
+
+void TFicheAppreciationBulletin::PanelAppreciationBulletinPreResize() {
+    QWidget* p = PanelAppreciationBulletin;
+    PanelTitre->setGeometry(0, 0, p->width(), kHauteurTitre);
+    PanelTitrePreResize();
+    const int H = p->height() - kHauteurTitre, W = p->width();
+    const int haut = FicheEleveDeployee ? (H / 7) * 4 : (H / 25) * 24;
+    const int bas = FicheEleveDeployee ? (H / 7) * 3 : H / 25;
+    if (ModeTousServices) {
+        PanelListeNotes->setGeometry(0, kHauteurTitre, W - 4, haut);
+        PanelGraphe->hide();
+    } else {
+        PanelListeNotes->setGeometry(0, kHauteurTitre, (W / 5) * 3, haut);
+        PanelGraphe->setGeometry((W / 5) * 3, kHauteurTitre, (W / 5) * 2, haut);
+        PanelGraphe->show();
+    }
+    const int gauche = LargeurColonnesFixesNotes();
+    PanelInfosEleve->setGeometry(0, kHauteurTitre + haut, gauche, bas);
+    PanelAppreciation->setGeometry(gauche, kHauteurTitre + haut, std::max(0, W - 2 - gauche), bas);
+    for (QWidget* enfant : PanelGraphe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelGraphe->rect());
+    DisposerBilanAnnuel();
+    for (QWidget* enfant : PanelAppreciation->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelAppreciation->rect());
+    PanelListeNotesPreResize();
+    // The identity under the year's list, label above value.
+    const int ligne = 18;
+    ListeInfos->setGeometry(0, 0, gauche, (ligne + 1) * 5 + 4);
+    for (int r = 0; r < 5; ++r) ListeInfos->EcrireHauteurLigne(r, ligne);
+    ListeInfos->setVisible(!ModeTousServices);
+    int y = ListeInfos->isVisible() ? ListeInfos->height() + 2 : 2;
+    const int w = gauche - 4, m = w / 2;
+    LabelNom->setGeometry(2, y, w, 16);
+    PanelNom->setGeometry(2, y + 16, w, 20);
+    y += 38;
+    LabelPrenom->setGeometry(2, y, w, 16);
+    PanelPrenom->setGeometry(2, y + 16, w, 20);
+    y += 38;
+    LabelNaissance->setGeometry(2, y, m, 16);
+    PanelNaissance->setGeometry(2, y + 16, m - 2, 20);
+    LabelSexe->setGeometry(2 + m, y, m, 16);
+    BtnSexeM->setGeometry(2 + m, y + 16, m / 2, 20);
+    BtnSexeF->setGeometry(2 + m + m / 2, y + 16, m / 2, 20);
+    y += 38;
+    LabelDateEntree->setGeometry(2, y, m, 16);
+    PanelDateEntree->setGeometry(2, y + 16, m - 2, 20);
+    CheckBoxRedoublant->setGeometry(2 + m, y + 16, m, 20);
+}
+
+void ChoisirClasseAppreciation() {
+    TFicheAppreciationBulletin* f = Fiche;
+    if (!f) return;
+    PositionsServices.clear();
+    ClasseCouranteAppreciation = 0;
+    const int i = f->ComboClasse->currentIndex();
+    if (i >= 0 && size_t(i) < ClassesOffertes.size()) {
+        ClasseCouranteAppreciation = ClassesOffertes[size_t(i)];
+        ChoisirGenrePeriodes(LireGenreNotationClasse(ClasseCouranteAppreciation));
+        ConstruireListeServices(kListeParClasses, {ClasseCouranteAppreciation}, false, ClasseCouranteAppreciation);
+        const std::vector<LigneService>& lignes = ListeServices().Lignes;
+        for (size_t r = 0; r < lignes.size(); ++r)
+            if (lignes[r].Gardee) PositionsServices.push_back(int32_t(r));
+    } else {
+        LibererListeServices();
+    }
+    RemplirServicesAppreciation();
+    int choix = PositionsServices.empty() && !TousServicesPropose ? -1 : 0;
+    if (ServiceSelection != 0)
+        for (size_t r = 0; r < PositionsServices.size(); ++r)
+            if (ListeServices().Lignes[size_t(PositionsServices[r])].Service == ServiceSelection) {
+                choix = int(r) + DecalageServices();
+                break;
+            }
+    f->ComboService->blockSignals(true);
+    f->ComboService->setCurrentIndex(choix);
+    f->ComboService->blockSignals(false);
+    ModeTousServices = TousServicesPropose && choix == 0;
+    ChoisirServiceAppreciation();
+}
+
+void ChoisirServiceAppreciation() {
+    TFicheAppreciationBulletin* f = Fiche;
+    if (!f) return;
+    ServiceSelection = 0;
+    ElevesTries eleves;
+    const uint32_t service = ServiceCourantAppreciation();
+    if (ModeTousServices) {
+        SurEnregistrement(UniteClasses(), ClasseCouranteAppreciation, [&] {
+            ClasseParcourirEleves(ElevesTries::Ajouter, &eleves, false, PremierJourAnnee(), PremierJourAnnee() + 364);
+        });
+        f->BtnOutils->show();
+    } else if (service != 0) {
+        ServiceSelection = service;
+        SurEnregistrement(UniteServices(), service,
+                          [&] { ServiceParcourirEleves(ElevesTries::Ajouter, &eleves, PremierJourAnnee(), DernierJourAnnee()); });
+        f->BtnOutils->hide();
+    }
+    const uint32_t avant = EleveCourantAppreciation();
+    ElevesAffiches = eleves.Trier();
+    f->ComboEleve->blockSignals(true);
+    f->ComboEleve->clear();
+    int choix = ElevesAffiches.empty() ? -1 : 0;
+    for (size_t i = 0; i < ElevesAffiches.size(); ++i) {
+        std::string nom;
+        SurEnregistrement(UniteEleves(), ElevesAffiches[i], [&] { LireNomPrenomEleveCourant(nom); });
+        f->ComboEleve->addItem(Q(nom));
+        if (ElevesAffiches[i] == avant) choix = int(i);
+    }
+    f->ComboEleve->setCurrentIndex(choix);
+    f->ComboEleve->blockSignals(false);
+    const bool avecEleves = !ElevesAffiches.empty();
+    f->BtnSuivant->setEnabled(avecEleves);
+    f->BtnPrecedent->setEnabled(avecEleves);
+    f->BtnPhoto->setEnabled(avecEleves);
+    ChoisirEleveAppreciation();
+}
+
+void ChoisirEleveAppreciation() {
+    TFicheAppreciationBulletin* f = Fiche;
+    if (!f) return;
+    const uint32_t eleve = EleveCourantAppreciation();
+    if (eleve) StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    ActualiserAppreciationBulletin();
+    if (ModeTousServices) {
+        for (TVyxStringList* l : f->ListesNotes) l->hide();
+        f->PanelAppreciationBulletinPreResize();
+        AfficherBilanAnnuel(f->PanelListeNotes);
+        ActualiserBilanAnnuel(ClasseCouranteAppreciation, eleve);
+        MasquerGrapheEleve();
+    } else {
+        if (eleve && ServiceCourantAppreciation()) AfficherGrapheEleve(f->PanelGraphe, eleve, ServiceCourantAppreciation(), false);
+        else MasquerGrapheEleve();
+        FermerBilanAnnuel();
+    }
+    f->PanelAppreciationBulletinPreResize();
+}
+
+void ActualiserAppreciationBulletin() {
+    TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+    if (!f) return;
+    const uint8_t genre = ClasseCouranteAppreciation ? LireGenreNotationClasse(ClasseCouranteAppreciation) : 3;
+    NombrePeriodesAffichees = genre == 1 ? 3 : genre == 2 ? 2 : 1;
+    const uint32_t eleve = EleveCourantAppreciation(), service = ServiceCourantAppreciation();
+    for (PeriodeAppreciation& p : f->Periodes) p = PeriodeAppreciation{};
+    LibererTableResultatsDevoirs();
+    ResultatsAnnee = ResultatsAnneeEleve{};
+    if (eleve && service) {
+        TPositionSauvee pe(UniteEleves().Table()), ps(UniteServices().Table());
+        StockageAllerAuRecord(UniteEleves().Table(), eleve);
+        StockageAllerAuRecord(UniteServices().Table(), service);
+        ConstruireResultatsDevoirsEleve(ClasseCouranteAppreciation, service);
+        for (const ResultatDevoirEleve& r : ResultatsDevoirsEleve()) {
+            if (r.Periode < 1 || r.Periode > 3) continue;
+            PeriodeAppreciation& p = f->Periodes[r.Periode - 1];
+            p.AvecDonnees = true;
+            if (r.Date > 0) p.Devoirs.push_back(r);
+            else p.Moyennes = r;
+        }
+    }
+    if (!ModeTousServices) {
+        f->ConstruireListesNotes();
+        ActualiserGrapheEleve(eleve, service, eleve && service ? &ResultatsDevoirsEleve() : nullptr);
+    }
+    f->AfficherIdentiteEleve();
+    HoteFiche.ModeTousServices = ModeTousServices;
+    HoteFiche.Service = service;
+    ActualiserFicheEleve(eleve, ClasseCouranteAppreciation);
+    AfficherPhotoEleve(eleve, 0);
+    f->PanelTitrePreResize();
+}
+
+void AfficherAppreciationBulletin(QWidget* hote) {
+    if (AppreciationBulletinAffichee) return;
+    if (Fiche && DesinscrireFicheOuverte(Fiche)) {
+        delete Fiche;
+        Fiche = nullptr;
+    }
+    AppreciationBulletinAffichee = true;
+    VueBulletinCourante = kVueBulletinAppreciationsEleve;
+    Fiche = new TFicheAppreciationBulletin();
+    TFicheAppreciationBulletin* f = Fiche;
+    f->PanelAppreciationBulletin->hide();
+    if (hote) {
+        f->PanelAppreciationBulletin->setParent(hote);
+        f->PanelAppreciationBulletin->setGeometry(hote->rect());
+    }
+    HoteFiche = {};
+    HoteFiche.Disposer = [] {
+        if (TFicheAppreciationBulletin* g = FicheAppreciationBulletin()) g->PanelAppreciationBulletinPreResize();
+    };
+    AfficherFicheEleve(f->PanelAppreciation);
+    InscrireBoutonPhoto(f->BtnPhoto);
+    // The classes in name order; the one chosen before comes first again.
+    ClassesOffertes.clear();
+    std::vector<std::pair<std::string, uint32_t>> classes;
+    ClassesParcourir(
+        [](void* p) {
+            if (!ClasseEstHistorique())
+                static_cast<std::vector<std::pair<std::string, uint32_t>>*>(p)->emplace_back(ClasseCourante().Nom.Texte(),
+                                                                                            NumeroCourant(UniteClasses()));
+            return false;
+        },
+        &classes);
+    std::stable_sort(classes.begin(), classes.end());
+    for (const auto& c : classes) ClassesOffertes.push_back(c.second);
+    f->ComboClasse->blockSignals(true);
+    int choix = ClassesOffertes.empty() ? -1 : 0;
+    for (size_t i = 0; i < ClassesOffertes.size(); ++i) {
+        std::string nom;
+        SurEnregistrement(UniteClasses(), ClassesOffertes[i], [&] { nom = ClasseCourante().Nom.Texte(); });
+        f->ComboClasse->addItem(Q(nom));
+        if (ClassesOffertes[i] == ClasseCouranteAppreciation) choix = int(i);
+    }
+    f->ComboClasse->setCurrentIndex(choix);
+    f->ComboClasse->blockSignals(false);
+    CreerFenetrePhoto();
+    ChoisirClasseAppreciation();
+    f->PanelAppreciationBulletin->show();
+    f->PanelAppreciationBulletin->raise();
+    f->PanelAppreciationBulletinPreResize();
+}
+
+void MasquerAppreciationBulletin() {
+    if (!AppreciationBulletinAffichee) return;
+    TFicheAppreciationBulletin* f = Fiche;
+    f->PanelAppreciationBulletin->hide();
+    ElevesAffiches.clear();
+    PositionsServices.clear();
+    LibererTableResultatsDevoirs();
+    LibererListeServices();
+    LibererFenetrePhoto();
+    DesinscrireBoutonPhoto(f->BtnPhoto);
+    MasquerFicheEleve();
+    MasquerGrapheEleve();
+    FermerBilanAnnuel();
+    f->PanelAppreciationBulletin->setParent(f);
+    InscrireFicheOuverte(Fiche, &Fiche);
+    AppreciationBulletinAffichee = false;
+    HoteFiche = {};
+    VueBulletinCourante = kVueBulletinAucune;
+}
+
+void DisposerAppreciationBulletin() {
+    TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+    if (!f) return;
+    if (QWidget* hote = f->PanelAppreciationBulletin->parentWidget(); hote && hote != f)
+        f->PanelAppreciationBulletin->setGeometry(hote->rect());
+    f->PanelAppreciationBulletinPreResize();
+    DisposerFicheEleve();
+}
+
+void InitialiserEcranAppreciationBulletin() {
+    // The spell-check command walks the sheet's appraisals, or the annual ones in the all-services
+    // mode, while the screen is shown.
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAppreciationBulletin", [] { return AppreciationBulletinAffichee; },
+                                                          [](int32_t) {
+                                                              if (ModeTousServices) LancerLeCorrecteurBilan();
+                                                              else LancerLeCorrecteurFiche();
+                                                          }});
+    TVueCoquille vue;
+    vue.Activer = [](QWidget* hote, int32_t) { AfficherAppreciationBulletin(hote); };
+    vue.Desactiver = MasquerAppreciationBulletin;
+    vue.Actualiser = [](int32_t) { ActualiserAppreciationBulletin(); };
+    vue.Redimensionner = DisposerAppreciationBulletin;
+    InscrireVueBulletin(kVueBulletinAppreciationsEleve, std::move(vue));
+}
+
+void FinaliserEcranAppreciationBulletin() {
+    MasquerAppreciationBulletin();
+    delete Fiche;
+    Fiche = nullptr;
+    ModeTousServices = false;
+    ServiceSelection = 0;
+    ClasseCouranteAppreciation = 0;
+}
+
+} // namespace tvl
