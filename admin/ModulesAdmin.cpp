@@ -119,6 +119,12 @@ void InitialiserDroits() {
     e.AutoriseAccesToutesAbsences = AutoriseAccesToutesAbsences;
     e.NombreSemainesAvantAccesAbsences = NombreSemainesAvantAccesAbsences;
     e.NombreSemainesApresAccesAbsences = NombreSemainesApresAccesAbsences;
+    e.AutoriseAssistantAppreciation = AutoriseAssistantAppreciation;
+    e.AssistantAppreciationActif = [] { return ReglagesAccesDroits.AssistantAppreciationActif; };
+    e.ActiverAssistantAppreciation = [](bool actif) { ReglagesAccesDroits.AssistantAppreciationActif = actif; };
+    e.EstAssistantAppreciationActif = EstAssistantAppreciationActif;
+    e.AutoriseCorrecteurOrthographique = AutoriseCorrecteurOrthographique;
+    e.AutoriseSaisieAppreciationBulletinEleve = AutoriseSaisieAppreciationBulletinEleve;
 }
 
 // Les ports sont remis par les dossiers qui les déclarent.

@@ -18,6 +18,8 @@
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
+#include "marks/appreciations/EcnAppreciation.h"
+#include "marks/appreciations/EcnParamAppreciation.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -191,6 +193,8 @@ constexpr Module kModules[] = {
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
+    {"AssistantAppreciation", InitialiserAssistantAppreciation, FinaliserAssistantAppreciation},
+    {"EditionAppreciations", InitialiserEditionAppreciations, FinaliserEditionAppreciations},
 };
 
 } // namespace
