@@ -24,6 +24,7 @@
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
@@ -195,6 +196,7 @@ constexpr Module kModules[] = {
     {"OngletNotes", InitialiserOngletNotes, nullptr},
     {"AssistantAppreciation", InitialiserAssistantAppreciation, FinaliserAssistantAppreciation},
     {"EditionAppreciations", InitialiserEditionAppreciations, FinaliserEditionAppreciations},
+    {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
 };
 
 } // namespace
