@@ -19,6 +19,7 @@
 #include "controls/VclPanel.h"
 #include "dialogs/EntreesSelection.h"
 #include "marks/appreciations/EcnParamAppreciation.h"
+#include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -183,6 +184,7 @@ TFicheAppreciation::~TFicheAppreciation() {
     } else {
         hautMemorise = 0;
     }
+    if (!integre_ && FicheAppPiedBulletin) FicheAppPiedBulletin->ActualiserCheckBoxAssistant();
     // the lists lent to the catalogue's panel go with the window
     if (listes_ && listes_->parentWidget() != this) delete listes_.data();
     if (FicheAppreciation == this) FicheAppreciation = nullptr;
@@ -260,7 +262,6 @@ uint32_t TFicheAppreciation::TexteSelectionne() const {
 }
 
 void TFicheAppreciation::RafraichirFamilles() {
-    const uint32_t avant = FamilleSelectionnee();
     std::vector<LigneFamille> lignes;
     if (TF()) {
         TPositionSauvee garde(TF());
@@ -307,13 +308,7 @@ void TFicheAppreciation::RafraichirFamilles() {
     const int nombre = int(LignesVisibles().size());
     ListeFamille->ViderSelection();
     ListeFamille->DefinirNombreLignes(nombre, 0, 0);
-    // the family selected before, else the first row
-    int choisie = 0;
-    const std::vector<size_t> v = LignesVisibles();
-    for (size_t i = 0; i < v.size(); ++i)
-        if (avant != 0 && Familles[v[i]].Famille == avant) choisie = int(i) + 1;
-    if (choisie == 0 && nombre > 0 && TF() && StockageNumeroRecordCourant(TF()) != 0) choisie = 1;
-    if (choisie > 0) ListeFamille->SelectionnerLigne(choisie);
+    if (nombre > 0 && TF() && StockageNumeroRecordCourant(TF()) != 0) ListeFamille->SelectionnerLigne(1);
     ListeFamille->Invalidate();
     SelectionFamille();
 }

@@ -16,6 +16,7 @@
 #include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
 #include "marks/appreciations/EcnAppreciation.h"
+#include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -121,6 +122,7 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
     AddictRichEditCorrecteur = new QTextEdit(this);
     AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
     AddictRichEditCorrecteur->hide();
+    AttacherCorrecteur(AddictRichEditCorrecteur);
 
     // creation
     const bool sansProf = ProfesseurConnecte == 0;
@@ -262,7 +264,7 @@ void TFicheParamAppreciation::Disposer() {
     BtnFermer->setGeometry(w - 95, 5, 90, 24);
 }
 
-bool TFicheParamAppreciation::PasseCorrection(bool derniere) {
+bool TFicheParamAppreciation::PasseCorrection() {
     TFicheAppreciation* a = FicheAppreciation;
     spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
     if (!a || !correcteur || !correcteur->Charge()) return true;
@@ -277,8 +279,8 @@ bool TFicheParamAppreciation::PasseCorrection(bool derniere) {
             const std::string avant = AppreciationGeneriqueCourante().Texte.Texte();
             AddictRichEditCorrecteur->setPlainText(vcl::AnsiToQString(avant.substr(0, 255)));
             const bool faute = !correcteur->Fautes(AddictRichEditCorrecteur->toPlainText()).empty();
-            // the last text of the run meets the checker too, so that the run ends in it
-            const bool dernierTexte = derniere && ligne == familles && t + 1 == textes;
+            // the last text of a pass meets the checker too, which ends the pass in it
+            const bool dernierTexte = ligne == familles && t + 1 == textes;
             if (!faute && !dernierTexte) continue;
             vcl::TRect r;
             a->ListeAppreciation->RectangleCellule(0, int(t) + 2, r);
@@ -313,17 +315,11 @@ void TFicheParamAppreciation::SpeedButtonCorrecteurClick() {
                                 OngletsAppGenerale->currentIndex()};
     enCorrection_ = true;
     SpeedButtonCorrecteur->SetEnabled(false);
-    // the last category shown of the run gets the end of the run
-    int derniere = -1;
-    for (int i = 0; i < 11; ++i) {
-        const PlaceCategorie p = kPlaces[kOrdreCorrection[i]];
-        if (OngletGeneraux->isTabVisible(p.onglet)) derniere = i;
-    }
     for (int i = 0; i < 11; ++i) {
         const uint8_t categorie = kOrdreCorrection[i];
         if (!OngletGeneraux->isTabVisible(kPlaces[categorie].onglet)) continue;
         AfficherCategorie(categorie);
-        if (!PasseCorrection(i == derniere)) break;
+        if (!PasseCorrection()) break;
     }
     SpeedButtonCorrecteur->SetEnabled(true);
     enCorrection_ = false;
@@ -345,6 +341,7 @@ void OuvrirEditionAppreciations() {
     ouverte = true;
     FicheParamAppreciation->ShowModal();
     ouverte = false;
+    if (FicheAppPiedBulletin) FicheAppPiedBulletin->ActualiserCheckBoxAssistant();
     if (FicheParamAppreciation) {
         // the lists go with the screen: an entry screen opens its own window
         if (FicheAppreciation && FicheAppreciation->Integre()) {

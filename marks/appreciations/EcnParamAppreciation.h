@@ -53,7 +53,7 @@ private:
     void SousOngletChange();
     void Integrer(uint8_t categorie);
     // One pass over the category shown; False when the user cancelled.
-    bool PasseCorrection(bool derniere);
+    bool PasseCorrection();
     bool enCorrection_ = false;
 };
 

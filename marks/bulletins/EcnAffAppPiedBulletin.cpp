@@ -9,6 +9,8 @@
 #include <set>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/NotesPourEcrans.h"
@@ -300,6 +302,11 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
     BoutonAffectation->setCursor(Qt::PointingHandCursor);
     BoutonAffectation->OnClick = [this](vcl::TObject*) { BoutonAffectationClick(); };
 
+    AddictRichEditCorrecteur = new QTextEdit(ListeAppPiedBulletin);
+    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur->hide();
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique()) AttacherCorrecteur(AddictRichEditCorrecteur);
+
     // creation
     CheckBoxAssisantSaisie->setVisible(AdministrationEcrans.AccesModification() && AdministrationEcrans.AutoriseAssistantAppreciation());
     ListeAppPiedBulletin->AjouterColonne(
@@ -454,6 +461,67 @@ void TFicheAppPiedBulletin::BoutonAffectationClick() {
     DefinirHauteursLignes();
 }
 
+void TFicheAppPiedBulletin::LancerLeCorrecteur() {
+    if (TerminerSaisieEnCours(false)) return;
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!correcteur || !correcteur->Charge()) {
+        CorrigerZoneTexte(nullptr);
+        return;
+    }
+    TVyxStringList* l = ListeAppPiedBulletin;
+    l->EcrirePremiereLigneVisible(l->FixedRows());
+    const int nombre = int(C().Lignes.size());
+    const size_t maximum = size_t(LongueurMaxAppreciationPiedBulletin());
+    // the last row the user may write in ends the run in the checker
+    int derniereEditable = 0;
+    for (int i = 1; i <= nombre; ++i)
+        if (C().Lignes[size_t(i - 1)].Editable && !C().Lignes[size_t(i - 1)].Entete) derniereEditable = i;
+    for (int i = 1; i <= nombre; ++i) {
+        LignePiedBulletin& x = C().Lignes[size_t(i - 1)];
+        if (!x.Editable || x.Entete) continue;
+        // the stored text itself: the row's lines are cut for display only
+        std::string texte;
+        bool existe = false;
+        {
+            TPositionSauvee garde(UniteAppreciations().Table());
+            existe = AppreciationGeneraleTrouver(x.Eleve, int32_t(x.Rubrique), C().Classe, Periode());
+            if (existe) texte = AppreciationCourante().Texte.Texte().substr(0, 255);
+        }
+        SelectionRessources[kVueRessourceEleves].Remplacer(x.Eleve);
+        AddictRichEditCorrecteur->setPlainText(vcl::AnsiToQString(texte));
+        const bool faute = !correcteur->Fautes(AddictRichEditCorrecteur->toPlainText()).empty();
+        const bool derniere = i == derniereEditable;
+        if (!faute && !derniere) continue;
+        // the row and the field over its appraisal cell in view
+        l->EcrirePremiereLigneVisible(std::max(l->FixedRows(), i));
+        vcl::TRect r;
+        l->RectangleCellule(2, i, r);
+        AddictRichEditCorrecteur->setGeometry(r.Left, r.Top, l->LireLargeurColonneNommee("2"), 200);
+        AddictRichEditCorrecteur->show();
+        AddictRichEditCorrecteur->raise();
+        bool annule = false;
+        if (faute) {
+            TDialogueCorrection d(AddictRichEditCorrecteur, *correcteur, this);
+            if (d.Suivante()) d.exec();
+            annule = d.result() != QDialog::Accepted;
+        } else {
+            // the last row ends the run in the checker, which says so
+            CorrigerZoneTexte(AddictRichEditCorrecteur);
+        }
+        const std::string apres = vcl::QStringToAnsi(AddictRichEditCorrecteur->toPlainText());
+        AddictRichEditCorrecteur->hide();
+        if (existe && apres != texte) {
+            TPositionSauvee garde(UniteAppreciations().Table());
+            if (AppreciationGeneraleTrouver(x.Eleve, int32_t(x.Rubrique), C().Classe, Periode()) &&
+                ModifierIntituleAppreciation(apres.substr(0, maximum)))
+                FichierBaseDonnees.MarquerBaseModifiee();
+            ChargerLignes(x);
+        }
+        if (annule) break;
+    }
+    ActualiserSaisiePiedBulletin(0);
+}
+
 void TFicheAppPiedBulletin::PanelAppPiedBulletinPreResize() {
     const int w = PanelAppPiedBulletin->width(), h = PanelAppPiedBulletin->height();
     PanelTitreAppPiedBulletin->SetBounds(0, 0, w, 20);
@@ -577,6 +645,11 @@ void InitialiserSaisiePiedBulletin() {
     };
     v.Redimensionner = DimensionnerSaisiePiedBulletin;
     InscrireVueBulletin(kVueBulletinPied, std::move(v));
+    // the main menu's spell check runs over the grid while it is shown
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"SaisiePiedBulletin", [] { return active && FicheAppPiedBulletin; },
+                                                          [](int32_t) {
+                                                              if (FicheAppPiedBulletin) FicheAppPiedBulletin->LancerLeCorrecteur();
+                                                          }});
 }
 
 void FinaliserSaisiePiedBulletin() {

@@ -52,12 +52,15 @@ public:
     TVyxStringList* ListeAppPiedBulletin;
     vcl::TCheckBox* CheckBoxAssisantSaisie;
     vcl::TButton* BoutonAffectation;
+    QTextEdit* AddictRichEditCorrecteur;
 
     void ActualiserCheckBoxAssistant();
     void CheckBoxAssisantSaisieClick();
     void BoutonAffectationClick();
     void PanelAppPiedBulletinPreResize();
     void EditerAppreciationPiedBulletin(int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+    // The spell-check run over every editable row (the main menu's spell-check command).
+    void LancerLeCorrecteur();
     // The assignment button's state: rows selected, modification mode, the current row editable.
     void ActualiserBoutonAffectation();
 

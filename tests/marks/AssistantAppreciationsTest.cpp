@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
 #include <algorithm>
@@ -31,7 +34,9 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "controls/CorrectionOrthographique.h"
 #include "marks/appreciations/EcnAppreciation.h"
+#include "platform/spell/Correcteur.h"
 #include "marks/appreciations/EcnParamAppreciation.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
@@ -458,6 +463,50 @@ TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
     EXPECT_NE(std::find(b.familles.begin(), b.familles.end(), std::make_tuple(4, std::string("Travail personnel"), 0u)), b.familles.end());
     EXPECT_EQ(std::count_if(b.familles.begin(), b.familles.end(), [](const auto& t) { return std::get<1>(t) == "Avis"; }), 0);
     EXPECT_EQ(std::count_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return std::get<0>(t) == "Travail personnel"; }), 2);
+}
+
+TEST_F(AssistantAppreciations, CorrecteurDuCatalogue) {
+    spell::TCorrecteurOrthographique correcteur;
+    if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
+    DefinirCorrecteurPartage(&correcteur);
+    struct Remise {
+        ~Remise() { DefinirCorrecteurPartage(nullptr); }
+    } remise;
+    Administrateur();
+    AdministrationEcrans.AutoriseCorrecteurOrthographique = [] { return true; };
+    ASSERT_TRUE(CreerFamilleGenerique(0, "Conduite", 0));
+    const uint32_t conduite = NumeroCourant(UniteFamillesGeneriques());
+    ASSERT_TRUE(CreerAppreciationGenerique(conduite, "Bon travail", 0));
+    ASSERT_TRUE(CreerAppreciationGenerique(conduite, "Un travial constant", 0));
+    const uint32_t fautif = NumeroCourant(UniteAppreciationsGeneriques());
+    std::vector<std::string> mots;
+    test::Repondeur<TDialogueCorrection> correction([&](TDialogueCorrection* d) {
+        mots.push_back(d->MotInconnu->text().toStdString());
+        d->Remplacement->selectAll();
+        QTest::keyClicks(d->Remplacement, "travail");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
+        EXPECT_TRUE(f->PanelCorrecteur->isVisible());
+        // begun on the comments' sub-tab B, the run comes back to it
+        f->OngletGeneraux->Barre()->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTabBar* comm = f->OngletsCommentaire->findChild<QTabBar*>();
+        QTest::mouseClick(comm, Qt::LeftButton, {}, comm->tabRect(1).center());
+        QApplication::processEvents();
+        ASSERT_EQ(f->CategorieAffichee(), 7);
+        messages.clear();
+        QTest::mouseClick(f->SpeedButtonCorrecteur, Qt::LeftButton);
+        EXPECT_EQ(f->CategorieAffichee(), 7);
+        EXPECT_EQ(f->OngletGeneraux->currentIndex(), 1);
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    OuvrirEditionAppreciations();
+    // the mistake of category 0's last text corrected; category 4's last text, without a mistake,
+    // still ends its pass in the checker, which says it found none
+    EXPECT_EQ(mots, (std::vector<std::string>{"travial"}));
+    EXPECT_EQ(AaTexte(fautif), "Un travail constant");
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 } // namespace

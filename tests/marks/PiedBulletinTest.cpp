@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <deque>
@@ -26,7 +29,9 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "controls/CorrectionOrthographique.h"
 #include "marks/appreciations/EcnAppreciation.h"
+#include "platform/spell/Correcteur.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
@@ -353,6 +358,52 @@ TEST_F(PiedBulletin, BlocEntierEtAffectationAuxElevesChoisis) {
     EXPECT_EQ(PbTexte(A, 1, classe, 1), "Bon trimestre.");
     EXPECT_EQ(PbTexte(B, 2, classe, 1), PbLong(210, 'L'));
     EXPECT_EQ(PbTexte(A, 2, classe, 1), "<none>");
+}
+
+TEST_F(PiedBulletin, CorrecteurSurLaGrille) {
+    spell::TCorrecteurOrthographique correcteur;
+    if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
+    DefinirCorrecteurPartage(&correcteur);
+    struct Remise {
+        ~Remise() { DefinirCorrecteurPartage(nullptr); }
+    } remise;
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, 1, 1, "Un travial soigne"));
+    ASSERT_TRUE(CreerAppreciation(B, classe, 0, 1, 1, "Un bon trimestre"));
+    ASSERT_TRUE(CreerAppreciation(C, classe, 0, 1, 1, "Un travial de C"));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ChoisirElement(1, 1);
+    // A's mistake is replaced by a word typed in the checker; B, the last row the user writes in,
+    // meets the checker though it has none; C's row is not the user's
+    {
+        test::Repondeur<TDialogueCorrection> rep([](TDialogueCorrection* d) {
+            EXPECT_EQ(d->MotInconnu->text(), "travial");
+            d->Remplacement->selectAll();
+            QTest::keyClicks(d->Remplacement, "travail");
+            QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+        });
+        messages.clear();
+        ASSERT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+    }
+    EXPECT_EQ(PbTexte(A, 1, classe, 1), "Un travail soigne");
+    EXPECT_EQ(PbTexte(B, 1, classe, 1), "Un bon trimestre");
+    EXPECT_EQ(PbTexte(C, 1, classe, 1), "Un travial de C");
+    EXPECT_EQ(messages.size(), 1u) << "the end of the run is said on the last row";
+    // a cancelled check stops the run at once
+    ASSERT_TRUE(AppreciationGeneraleTrouver(A, 1, classe, 1));
+    ASSERT_TRUE(ModifierIntituleAppreciation("Un travial"));
+    ASSERT_TRUE(AppreciationGeneraleTrouver(B, 1, classe, 1));
+    ASSERT_TRUE(ModifierIntituleAppreciation("Un autre travial"));
+    ActualiserSaisiePiedBulletin(0);
+    int dialogues = 0;
+    {
+        test::Repondeur<TDialogueCorrection> rep([&](TDialogueCorrection* d) {
+            ++dialogues;
+            QTest::mouseClick(d->BoutonFermer, Qt::LeftButton);
+        });
+        FicheAppPiedBulletin->LancerLeCorrecteur();
+    }
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_EQ(PbTexte(B, 1, classe, 1), "Un autre travial");
 }
 
 } // namespace
