@@ -361,6 +361,11 @@ TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
         std::vector<bool> vus;
         test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
             for (int i = 0; i < 5; ++i) vus.push_back(f->OngletGeneraux->isTabVisible(i));
+            if (c.principal) {
+                // the school's family in bold for the teacher
+                f->AfficherCategorie(4);
+                test::SauverImage(f, "catalogue-appreciations-professeur-principal");  // a head teacher's rights
+            }
             EXPECT_FALSE(f->BtnImprimer->isVisible()) << "the printout comes later";
             QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
         });
