@@ -113,6 +113,7 @@ TFicheAppreciation::TFicheAppreciation(bool multiCategorie, bool sansSaisie, boo
         l->setObjectName(nom);
         l->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
         l->SetFixedRows(kLignesFixes);
+        l->SetScrollBars(TScrollStyle::ssVertical);
         l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
         l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
         return l;
@@ -565,6 +566,9 @@ void TFicheAppreciation::Disposer() {
     };
     if (hauteurLignes(ListeFamille) > h) colF -= 20;
     if (hauteurLignes(ListeAppreciation) > h) colT -= 20;
+    // within the lists' frames
+    colF = std::min(colF, std::min(lf - 4, ListeFamille->LargeurClient() - 2));
+    colT = std::min(colT, std::min(w - lf - 5 - 4, ListeAppreciation->LargeurClient() - 2));
     ListeFamille->EcrireLargeurColonneNommee("1", std::max(20, colF));
     ListeAppreciation->EcrireLargeurColonneNommee("1", std::max(20, colT));
     if (integre_) return;

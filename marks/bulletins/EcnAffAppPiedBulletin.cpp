@@ -273,6 +273,7 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
     ListeAppPiedBulletin->setObjectName("ListeAppPiedBulletin");
     ListeAppPiedBulletin->SetVyxOptions(AvecMultiSelec | AvecModification);
     ListeAppPiedBulletin->SetFixedRows(1);
+    ListeAppPiedBulletin->SetScrollBars(TScrollStyle::ssVertical);
     ListeAppPiedBulletin->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     ListeAppPiedBulletin->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     ListeAppPiedBulletin->SurSelection = [this](vcl::TObject*) {
@@ -282,6 +283,13 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
             if (const LignePiedBulletin* l = LigneDeRang(ListeAppPiedBulletin->LigneSelectionnee(1)))
                 SelectionRessources[kVueRessourceEleves].Remplacer(l->Eleve);
         ActualiserBoutonAffectation();
+    };
+    // over the appraisal of a row the user may not write in, the no-drop cursor
+    ListeAppPiedBulletin->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
+        const TListCoord c = ListeAppPiedBulletin->CelluleSousSouris(x, y);
+        const LignePiedBulletin* l = c.Y >= ListeAppPiedBulletin->FixedRows() ? LigneDeRang(c.Y) : nullptr;
+        const bool interdit = l && !l->Editable && ListeAppPiedBulletin->LireNomColonneAffichee(c.X + 1) == "2";
+        ListeAppPiedBulletin->Client()->setCursor(interdit ? Qt::ForbiddenCursor : Qt::ArrowCursor);
     };
     ListeAppPiedBulletin->SurContinuerEdition = [](TVyxCustomList* liste, TListCoord c, TypeToucheDeValidation touche,
                                                     TListCoord& decalage) {

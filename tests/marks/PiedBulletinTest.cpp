@@ -260,7 +260,14 @@ TEST_F(PiedBulletin, RubriqueSaisieEnPlaceEtCloture) {
     EXPECT_EQ(PbTexte(B, 1, classe, 1), PbLong(210, 'N')) << "the entry stops at the template's longest";
     EXPECT_EQ(ContextePiedBulletin.Lignes[size_t(Rang(B, 1) - 1)].NombreLignes > 1, true) << "a long text takes several lines";
     test::SauverImage(FicheAppPiedBulletin->PanelAppPiedBulletin, "pied-bulletin-rubrique");  // administrator's rights
-    // C's row cannot be entered
+    // C's row cannot be entered: the no-drop cursor over its appraisal
+    for (const auto& [eleve, curseur] : {std::pair{C, Qt::ForbiddenCursor}, std::pair{A, Qt::ArrowCursor}}) {
+        vcl::TRect r;
+        G()->RectangleCellule(2, Rang(eleve, 1), r);
+        QTest::mouseMove(G()->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(G()->Client()->cursor().shape(), curseur);
+    }
     messages.clear();
     {
         PbRepondeurRiche riche({"Refuse"});
