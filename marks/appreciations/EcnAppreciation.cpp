@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -588,6 +589,12 @@ void TFicheAppreciation::resizeEvent(QResizeEvent* e) {
 }
 
 bool TFicheAppreciation::event(QEvent* e) {
+    // Escape is the switch to typing, when it is offered
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && !integre_ &&
+        BtnAnnuler->isVisible() && !TesterSaisieEnCours()) {
+        SetModalResult(vcl::mrYes);
+        return true;
+    }
     if (e->type() == QEvent::WindowDeactivate && !integre_ && isVisible()) {
         // a click outside closes it without a choice, unless a question of its own is up
         if (DemandeEnCours || QApplication::activeModalWidget() || TesterSaisieEnCours())

@@ -278,6 +278,9 @@ TEST_F(AssistantAppreciations, UnProfesseurAjouteChoisitEtEstRefuse) {
     });
     EXPECT_TRUE(r2.accepte);
     EXPECT_TRUE(r2.passer);
+    r2 = Ouvrir(2, true, [](TFicheAppreciation* f) { QTest::keyClick(f, Qt::Key_Escape); });
+    EXPECT_TRUE(r2.accepte) << "Escape is the switch to typing";
+    EXPECT_TRUE(r2.passer);
     r2 = Ouvrir(2, true, [](TFicheAppreciation* f) { QTest::mouseClick(f->BtnFermer, Qt::LeftButton); });
     EXPECT_FALSE(r2.accepte);
     EXPECT_FALSE(r2.passer);
