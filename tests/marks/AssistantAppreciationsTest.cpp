@@ -425,6 +425,11 @@ TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
             AaCliquer(a->ListeAppreciation, 1);
             EXPECT_EQ(f->OngletGeneraux->currentIndex(), 2);
             EXPECT_EQ(Textes(a), (std::vector<std::string>{"Bon trimestre dans l'ensemble.", "Nouveau texte"}));
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+            EXPECT_EQ(f->OngletGeneraux->currentIndex(), 0) << "a second click changes the tab";
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(2).center());
+            ASSERT_EQ(f->CategorieAffichee(), 4);
+            a = FicheAppreciation;
         }
         // the family with three texts (every owner): the long confirmation names the number
         a->ChoisirFamille(1);

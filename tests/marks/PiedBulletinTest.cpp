@@ -312,6 +312,19 @@ TEST_F(PiedBulletin, BlocEntierEtAffectationAuxElevesChoisis) {
     // per pupil a header row and the block's active headings (3 is not active)
     EXPECT_EQ(Lignes(), (std::vector<std::string>{"A/header-", "A/1", "A/2", "B/header-", "B/1", "B/2", "C/header-", "C/1-", "C/2-"}));
     EXPECT_EQ(LibelleRubriquePiedBulletin(), TraduireCle("EcnAffAppPiedBulletinConseil"));
+    // the school-life block stops at heading 7; a block without an active heading keeps the headers
+    ChoisirElement(3, 0);
+    EXPECT_EQ(Lignes(), (std::vector<std::string>{"A/header-", "A/7", "B/header-", "B/7", "C/header-", "C/7-"}));
+    {
+        Bulletin b = BulletinCourant();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), modele));
+        b = BulletinCourant();
+        b.Pied[3].Affichee = 0;
+        ASSERT_TRUE(BulletinModifier(b));
+        ConstruireLignesPiedBulletin(1, 0, 2);
+        EXPECT_EQ(Lignes(), (std::vector<std::string>{"A/header-", "B/header-", "C/header-"}));
+    }
+    ChoisirElement(1, 0);
     // A's header, A's heading 1, B's heading 2 (replaced) and C's heading 1 (not the user's)
     PbCliquer(G(), 0, Rang(A, 0, true));
     for (int r : {Rang(A, 1), Rang(B, 2), Rang(C, 1)}) PbCliquer(G(), 2, r, Qt::ControlModifier);
