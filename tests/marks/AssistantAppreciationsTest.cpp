@@ -34,6 +34,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/FicheSelection.h"
 #include "controls/CorrectionOrthographique.h"
 #include "marks/appreciations/EcnAppreciation.h"
 #include "platform/spell/Correcteur.h"
@@ -332,6 +333,20 @@ TEST_F(AssistantAppreciations, ReleveToutesCategoriesEtEntetes) {
             EXPECT_EQ(Familles(f), (std::vector<std::string>{"[header]", "Conduite", "[header]", "Progres"}));
             AaCliquer(f->ListeFamille, 2);
             EXPECT_EQ(Familles(f), (std::vector<std::string>{"[header]", "[header]", "Progres"}));
+            // a family created here gets its category from the chooser: B
+            {
+                bool choix = false;
+                test::Repondeur<TFicheSelection> categorie([&](TFicheSelection* s) {
+                    choix = true;
+                    QTest::keyClick(s->ListeSelection->Liste, Qt::Key_Down);
+                    QTest::keyClick(s->ListeSelection->Liste, Qt::Key_Return);
+                });
+                test::RepondeurSaisie saisie({"Nouvelle"});
+                AaCliquer(f->ListeFamille, 1);
+                EXPECT_TRUE(choix);
+            }
+            EXPECT_TRUE(FamilleGeneriqueTrouver(1, "Nouvelle", 0));
+            EXPECT_EQ(f->ModalResult(), vcl::mrNone) << "the chooser does not close the assistant";
             test::SauverImage(f, "assistant-appreciations-releve");  // no teacher connected
             QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
         },
@@ -342,7 +357,7 @@ TEST_F(AssistantAppreciations, ReleveToutesCategoriesEtEntetes) {
     Ouvrir(
         1, false,
         [](TFicheAppreciation* f) {
-            EXPECT_EQ(Familles(f), (std::vector<std::string>{"Progres"}));
+            EXPECT_EQ(Familles(f), (std::vector<std::string>{"Nouvelle", "Progres"}));
             EXPECT_EQ(CategorieCourante, 1);
             QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
         },
