@@ -90,6 +90,10 @@ void InitialiserDroits() {
     e.AutoriseAccesService = AutoriseAccesService;
     e.AutoriseEditionSimulations = AutoriseCreationSimulation;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
+    e.AutoriseConsultationReleves = AutoriseConsultationReleves;
+    e.AutoriseImpressionReleve = AutoriseImpressionReleve;
+    e.AutoriseModifMaquetteReleve = AutoriseModifMaquetteReleve;
+    e.AutoriseSaisieAppreciationsGenerales = AutoriseSaisieAppreciationsGenerales;
     e.AutoriseSaisieNotes = AutoriseSaisieNotes;
     e.MasquerConfirmations = [] { return Preferences.MasquerMessages; };
     e.AutoriseSaisieOrientation = AutoriseSaisieOrientation;

@@ -35,6 +35,14 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesCahierDeTexte = [] { return false; };
     std::function<bool()> AutoriseAccesService = [] { return false; };
     std::function<bool()> AutoriseAccesReleve = [] { return false; };
+    // The transcripts: consulted (a named teacher, or the right to reach them), printed, and their
+    // templates changed (an administrator in modification mode, or a teacher's profile).
+    std::function<bool()> AutoriseConsultationReleves = [] { return false; };
+    std::function<bool()> AutoriseImpressionReleve = [] { return false; };
+    std::function<bool()> AutoriseModifMaquetteReleve = [] { return false; };
+    // The general appraisals (transcript foot): modification mode and an administrator, or a
+    // teacher whose profile allows them.
+    std::function<bool()> AutoriseSaisieAppreciationsGenerales = [] { return false; };
     // Marks may be typed and tests changed: modification mode and the user's right.
     std::function<bool()> AutoriseSaisieNotes = [] { return false; };
     // The user's preference hides the confirmation messages (each is then taken as yes).

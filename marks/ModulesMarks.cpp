@@ -20,6 +20,9 @@
 #include "marks/ReponsesInfo.h"
 #include "marks/appreciations/EcnAppreciation.h"
 #include "marks/appreciations/EcnParamAppreciation.h"
+#include "marks/verification/TvlVerificationBulletin.h"
+#include "marks/verification/EcnVerificationBulletin.h"
+#include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -37,6 +40,10 @@
 #include "tables/TvlJeuCoefficient.h"
 #include "tables/TvlRelationEleveJeuCoefficient.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/releves/EcnAffSaisieReleve.h"
+#include "marks/releves/EcnMaquetteReleve.h"
+#include "marks/releves/EcnAppreciationReleve.h"
+#include "marks/releves/EcnAffReleve.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlDevoir.h"
@@ -193,7 +200,14 @@ constexpr Module kModules[] = {
     {"Simulations", InitialiserSimulationsEcran, FinaliserSimulationsEcran},
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
+    {"PagesReleve", InitialiserPagesReleve, FinaliserPagesReleve},
+    {"MaquetteReleveEcran", InitialiserMaquetteReleveEcran, FinaliserMaquetteReleveEcran},
+    {"AppreciationReleveEcran", InitialiserAppreciationReleveEcran, FinaliserAppreciationReleveEcran},
+    {"AffichageReleveEcran", InitialiserAffichageReleveEcran, FinaliserAffichageReleveEcran},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
+    {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
+    {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
+    {"ImpVerificationBulletins", InitialiserImpVerificationBulletins, FinaliserImpVerificationBulletins},
     {"AssistantAppreciation", InitialiserAssistantAppreciation, FinaliserAssistantAppreciation},
     {"EditionAppreciations", InitialiserEditionAppreciations, FinaliserEditionAppreciations},
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},

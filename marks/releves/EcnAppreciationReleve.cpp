@@ -1,0 +1,693 @@
+#include "marks/releves/EcnAppreciationReleve.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDessin.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/releves/EcnAffSaisieReleve.h"
+#include "marks/saisie/EcnLstService.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/Stockage.h"
+#include "tables/ListeServices.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlAffAppreciationReleve.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+TFicheAppreciationReleve* FicheAppreciationReleve = nullptr;
+std::function<bool(std::string& texte)> ChoisirAppreciationAAffecter;
+
+namespace {
+
+constexpr int kLongueurAppreciation = 255;
+const vcl::TColor kGrisNonModifiable = vcl::TColor(226 | (226 << 8) | (226 << 16));
+bool pageAffichee = false;
+std::unique_ptr<TDataCopieAppreciation> copie;
+
+QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+int ClasseLargeur() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4; }
+int HauteurLigneTexte() {
+    const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4;
+    return c <= 3 ? 14 : 16;
+}
+uint32_t PeriodeReleve() { return AffichagePeriodes.PeriodeAffichee; }
+
+LigneAppreciationReleve* LigneDeRang(int rang) {
+    auto& lignes = LignesAppreciationReleve();
+    return rang >= 0 && size_t(rang) < lignes.size() ? &lignes[size_t(rang)] : nullptr;
+}
+
+// A class without transcript template shows the service appraisals.
+bool ClasseMontreAppreciations(uint32_t classe) {
+    TTableStockage* t = UniteClasses().Table();
+    if (!t) return false;
+    TPositionSauvee garde(t);
+    if (!StockageAllerAuRecord(t, classe)) return false;
+    if (ClasseCourante().MaquetteReleve == 0) return true;
+    return ClasseAfficherAppreciationsReleve(classe) != 0;
+}
+
+// The classes the selection of the resource view shown stands for.
+std::vector<uint32_t> ClassesChoisies(bool parGroupes, uint32_t service) {
+    std::vector<uint32_t> classes;
+    if (!parGroupes) {
+        for (uint32_t c : SelectionRessources[kVueRessourceClasses].OrdreSelection()) classes.push_back(c);
+        return classes;
+    }
+    // a group's rows lie in the classes of its service's parts; the service's class else
+    TTableStockage* s = UniteServices().Table();
+    if (s && service) {
+        TPositionSauvee garde(s);
+        if (StockageAllerAuRecord(s, service) && ServiceCourant().Classe) classes.push_back(ServiceCourant().Classe);
+    }
+    for (const LigneAppreciationReleve& l : LignesAppreciationReleve())
+        if (std::find(classes.begin(), classes.end(), l.Classe) == classes.end()) classes.push_back(l.Classe);
+    return classes;
+}
+
+// The appraisal of a row written: replaced, deleted when empty, created when missing and not empty.
+// False when a creation failed.
+bool EcrireAppreciation(const LigneAppreciationReleve& l, const std::string& texte) {
+    if (AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, PeriodeReleve())) {
+        if (texte.empty()) SupprimerAppreciation();
+        else ModifierIntituleAppreciation(texte);
+        return true;
+    }
+    if (texte.empty()) return true;
+    return CreerAppreciation(l.Eleve, l.Classe, l.Service, kGenreReleve, PeriodeReleve(), texte);
+}
+
+std::string TexteAppreciation(const LigneAppreciationReleve& l) {
+    if (!AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, PeriodeReleve())) return {};
+    std::string t;
+    AppreciationTexteCourant(false, t);
+    return t;
+}
+
+bool PeriodeClose(uint32_t classe) { return TesterClotureAppreciationsPeriodeClasse(PeriodeReleve(), classe); }
+void RefuserPeriodeClose() {
+    QApplication::beep();
+    AfficherMessage(true, TraduireCle("EcnAffAppreciationReleveSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
+}
+
+} // namespace
+
+TFicheAppreciationReleve::TFicheAppreciationReleve() {
+    setObjectName("FicheAppreciationReleve");
+    PanelAppreciationReleve = new QWidget(this);
+    PanelAppreciationReleve->setObjectName("PanelAppreciationReleve");
+    PanelTitreAppreciationReleve = new QLabel(PanelAppreciationReleve);
+    PanelTitreAppreciationReleve->setObjectName("PanelTitreAppreciationReleve");
+    PanelListe = new QWidget(PanelAppreciationReleve);
+    PanelListe->setObjectName("PanelListe");
+    ListeAppreciationReleve = new TVyxStringList(PanelListe);
+    ListeAppreciationReleve->setObjectName("ListeAppreciationReleve");
+    auto* l = ListeAppreciationReleve;
+    l->SetColor(vcl::clWhite);
+    l->SetFixedCols(0);
+    l->SetRowCount(2);
+    l->SetFixedRows(1);
+    l->SetVyxOptions(AvecMultiSelec | AvecModification);
+    l->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goThumbTracking);
+    l->SetScrollBars(TScrollStyle::ssBoth);
+
+    auto titre = [](const char* cle) {
+        return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+            vcl::TCanvas& c = liste->Canvas();
+            c.Font.SetColor(vcl::clBlack);
+            c.Font.SetStyle(vcl::fsBold);
+            DessinerTexteCellule(c, r, 2, 0, TraduireCle(cle), vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_WORDBREAK);
+        };
+    };
+    // the cell of the current row: grey when it may not be changed
+    auto fond = [](TVyxCustomList* liste, TListVyxDrawState etat, bool griser) {
+        vcl::TCanvas& c = liste->Canvas();
+        const bool choisie = etat & gdSelected;
+        c.Brush.Color = choisie ? vcl::clNavy : griser ? kGrisNonModifiable : vcl::clWhite;
+        c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
+        c.Font.SetStyle(0);
+    };
+    auto cellule = [fond, this](std::function<std::string()> texte, bool eleve) {
+        return [fond, texte, eleve, this](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
+            const LigneAppreciationReleve* ligne = LigneDeRang(LigneAppreciationReleveCourante());
+            if (!ligne) return;
+            // with a main service chosen, the pupils' main rows are grey too
+            bool griser = !ligne->Modifiable;
+            if (eleve && ligne->EstServicePrincipal && EnteteAppreciationsReleve.SousMatiere == 0 && ligne->DetailParSousService)
+                griser = true;
+            fond(liste, etat, griser);
+            const int decalage = eleve && !ligne->EstServicePrincipal ? 2 : 0;
+            vcl::TRect place = r;
+            place.Top += decalage;
+            DessinerTexteCellule(liste->Canvas(), place, 4, 0, texte(), vcl::DT_LEFT | vcl::DT_TOP);
+            (void)this;
+        };
+    };
+    l->AjouterColonne("ColNomEleve", 120, titre("EcnAffAppreciationReleveEleve"), nullptr,
+                      cellule([] {
+                          const LigneAppreciationReleve* ligne = LigneDeRang(LigneAppreciationReleveCourante());
+                          return ligne && !ligne->EstServicePrincipal ? LireSousMatiereAppreciationReleve() : LireNomEleveAppreciationReleve();
+                      }, true),
+                      nullptr, "");
+    l->AjouterColonne("ColNomClasse", 120, titre("TvlConstClasse"), nullptr, cellule(LireNomClasseAppreciationReleve, false), nullptr, "");
+    l->AjouterColonne("ColNbDevoirs", 120, titre("EcnAffAppreciationReleveNbDevoirs"), nullptr,
+                      cellule(LireNotesAppreciationReleve, false), nullptr, "");
+    l->AjouterColonne("ColMoyenneEleve", 50, titre("EcnAffAppreciationReleveMoyenneEleve"), nullptr,
+                      cellule(LireMoyenneAppreciationReleve, false), nullptr, "");
+    l->AjouterColonne(
+        "ColAffichageAppreciation", 100, titre("EcnAffApprecationReleveTitreAppreciation"), nullptr,
+        [fond](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
+            const LigneAppreciationReleve* ligne = LigneDeRang(LigneAppreciationReleveCourante());
+            if (!ligne) return;
+            fond(liste, etat, !ligne->Modifiable);
+            liste->Canvas().FillRect(r);
+            const int h = HauteurLigneTexte();
+            for (int i = 0; i < int(ligne->LignesTexte.size()); ++i) {
+                vcl::TRect place = r;
+                place.Top = r.Top + 2 + i * h;
+                place.Bottom = std::min(r.Bottom, place.Top + h);
+                if (place.Top >= r.Bottom) break;
+                DessinerTexteCellule(liste->Canvas(), place, 4, 0, LireLigneAppreciationReleve(i), vcl::DT_LEFT | vcl::DT_TOP);
+            }
+        },
+        [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+            uint8_t t = touche;
+            EditerAppreciation(col, row, t, continuer);
+            touche = TypeToucheDeValidation(t);
+        },
+        "");
+    for (const char* nom : {"ColNomEleve", "ColNomClasse", "ColNbDevoirs", "ColMoyenneEleve"}) l->DefinirColonneNommeeEditable(nom, false);
+    auto aller = [this](TListCoord c) { return AllerLigneAppreciationReleve(c.Y - ListeAppreciationReleve->FixedRows()); };
+    l->SurAccederAuPremier = [aller](vcl::TObject*, TListCoord c) {
+        aller(c);
+        return false;
+    };
+    l->SurAvancer = [aller](vcl::TObject*, TListCoord c) {
+        aller(c);
+        return false;
+    };
+    l->SurSauverPointeurs = [](vcl::TObject*) { LignesAppreciationReleveSauverPosition(); };
+    l->SurRestaurerPointeurs = [](vcl::TObject*) { LignesAppreciationReleveRestaurerPosition(); };
+    l->SurSelection = [this](vcl::TObject*) { ListeAppreciationReleveSurSelection(); };
+    // the next cell from the last column is the next row's appraisal; up and down move one row
+    l->SurContinuerEdition = [](TVyxCustomList* liste, TListCoord, TypeToucheDeValidation touche, TListCoord& decalage) {
+        if (touche == tvFlecheGauche || touche == tvFlecheDroite || touche == tvTabulationArriere) {
+            decalage = {0, 0};
+            return;
+        }
+        if (touche == tvRetour || touche == tvTabulationAvant || touche == tvFlecheBas) decalage = {0, 1};
+        else if (touche == tvFlecheHaut) decalage = {0, -1};
+        (void)liste;
+    };
+
+    // no drop over the figures and the appraisal of a row that may not be changed
+    l->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
+        auto* liste = ListeAppreciationReleve;
+        const TListCoord c = liste->CelluleSousSouris(x, y);
+        const LigneAppreciationReleve* ligne = c.Y >= liste->FixedRows() ? LigneDeRang(c.Y - liste->FixedRows()) : nullptr;
+        const std::string colonne = c.X >= 0 ? liste->LireNomColonneAffichee(c.X + 1) : std::string();
+        const bool interdit = ligne && !ligne->Modifiable &&
+                              (colonne == "ColNbDevoirs" || colonne == "ColMoyenneEleve" || colonne == "ColAffichageAppreciation");
+        liste->Client()->setCursor(interdit ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+    };
+
+    BoutonAffectation = new QToolButton(PanelListe);
+    BoutonAffectation->setObjectName("BoutonAffectation");
+    BoutonAffectation->setAutoRaise(true);
+    BoutonAffectation->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    BoutonAffectation->resize(16, 16);
+    BoutonAffectation->setCursor(Qt::PointingHandCursor);
+    BoutonAffectation->setToolTip(Texte("EcnAffAppreciationReleveAffecterUneApp"));
+    QObject::connect(BoutonAffectation, &QToolButton::clicked, this, [this] { BoutonAffectationClick(); });
+
+    const struct {
+        QWidget** panneau;
+        QLabel** libelle;
+        QLabel** valeur;
+        const char* nom;
+        const char* cle;
+    } moyennes[] = {{&PanelMoyenne, &Label1, &LabelMoyenne, "PanelMoyenne", "EcnAffAppreciationReleveMoyenneGenerale"},
+                    {&PanelMoyenneInf, &Label2, &LabelMoyenneInf, "PanelMoyenneInf", "EcnAffAppreciationReleveMoyennePlusBasse"},
+                    {&PanelMoyenneSup, &Label3, &LabelMoyenneSup, "PanelMoyenneSup", "EcnAffAppreciationReleveMoyennePlusHaute"}};
+    for (const auto& m : moyennes) {
+        *m.panneau = new QWidget(PanelAppreciationReleve);
+        (*m.panneau)->setObjectName(m.nom);
+        *m.libelle = new QLabel(Texte(m.cle), *m.panneau);
+        *m.valeur = new QLabel(*m.panneau);
+        (*m.valeur)->setObjectName(QString(m.nom) + "Valeur");
+    }
+    AddictRichEditCorrecteur = new QTextEdit(PanelListe);
+    AddictRichEditCorrecteur->setObjectName("AddictRichEditCorrecteur");
+    AddictRichEditCorrecteur->hide();
+}
+
+TFicheAppreciationReleve::~TFicheAppreciationReleve() {
+    if (FicheAppreciationReleve == this) FicheAppreciationReleve = nullptr;
+}
+
+void TFicheAppreciationReleve::DefinirHauteursLignes() {
+    auto* l = ListeAppreciationReleve;
+    const int h = HauteurLigneTexte();
+    l->EcrireHauteurLigne(0, 2 * h + 4);
+    const auto& lignes = LignesAppreciationReleve();
+    for (size_t i = 0; i < lignes.size(); ++i) l->EcrireHauteurLigne(int(i) + l->FixedRows(), std::max(1, lignes[i].NombreLignes) * h + 4);
+}
+
+void TFicheAppreciationReleve::Actualiser() {
+    auto* l = ListeAppreciationReleve;
+    const auto montrer = [this](bool oui) {
+        PanelListe->setVisible(oui);
+        for (QWidget* p : {PanelMoyenne, PanelMoyenneInf, PanelMoyenneSup}) p->setVisible(oui);
+    };
+    Service = 0;
+    if (!ParGroupes && SelectionRessources[kVueRessourceClasses].Nombre() == 0) {
+        LibererLignesAppreciationReleve();
+        montrer(false);
+        PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveSelectionnezUneClasse"));
+        return;
+    }
+    const std::vector<uint32_t>& services = SelectionServices.Services;
+    if (services.size() != 1) {
+        LibererLignesAppreciationReleve();
+        montrer(false);
+        if (services.empty()) {
+            bool montree = false;
+            for (uint32_t c : ClassesChoisies(ParGroupes, 0)) montree = montree || ClasseMontreAppreciations(c);
+            PanelTitreAppreciationReleve->setText(
+                Texte(montree || ParGroupes ? "EcnAffAppreciationReleveSelectionnezUnService" : "EcnAffAppreciationReleveSansAppreciations"));
+        } else {
+            PanelTitreAppreciationReleve->setText(QString::number(services.size()) + " " +
+                                                  Texte("EcnAffAppreciationReleveServiceSelectionnesPourImpression"));
+        }
+        return;
+    }
+    const uint32_t service = services.front();
+    if (!ServiceActifPourPeriodeDe(service, PeriodeReleve())) {
+        LibererLignesAppreciationReleve();
+        montrer(false);
+        std::string periode;
+        RecupererNomPeriode(PeriodeReleve(), periode);
+        PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveServiceNotationInactif") + " " + win::ToQString(periode));
+        return;
+    }
+    // the rows, wrapped at the appraisal column's width
+    const int largeur = l->LireLargeurColonneNommee("ColAffichageAppreciation") - 8;
+    const QFontMetrics mesure(l->font());
+    EnvelopperAppreciationReleve = [largeur, mesure](const std::string& texte) {
+        std::vector<std::string> lignes;
+        std::string courante;
+        for (const std::string& paragraphe : [&] {
+                 std::vector<std::string> v;
+                 size_t d = 0;
+                 for (size_t f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1) v.push_back(texte.substr(d, f - d));
+                 v.push_back(texte.substr(d));
+                 return v;
+             }()) {
+            courante.clear();
+            size_t i = 0;
+            while (i <= paragraphe.size()) {
+                const size_t fin = paragraphe.find(' ', i);
+                const std::string mot = paragraphe.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
+                const std::string essai = courante.empty() ? mot : courante + " " + mot;
+                if (!courante.empty() && mesure.horizontalAdvance(win::ToQString(essai)) > largeur) {
+                    lignes.push_back(courante);
+                    courante = mot;
+                } else {
+                    courante = essai;
+                }
+                if (fin == std::string::npos) break;
+                i = fin + 1;
+            }
+            lignes.push_back(courante);
+        }
+        return lignes;
+    };
+    ConstruireLignesAppreciationReleve(service, PeriodeReleve(), false, ParGroupes);
+    bool montree = false;
+    for (uint32_t c : ClassesChoisies(ParGroupes, service)) montree = montree || ClasseMontreAppreciations(c);
+    if (!montree) {
+        LibererLignesAppreciationReleve();
+        montrer(false);
+        PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveSansAppreciations"));
+        return;
+    }
+    Service = service;
+    montrer(true);
+    PanelMoyenne->setVisible(true);
+    LabelMoyenne->setText(win::ToQString(LireMoyenneGeneraleAppreciationReleve()));
+    LabelMoyenneInf->setText(win::ToQString(LireMoyenneBasseAppreciationReleve()));
+    LabelMoyenneSup->setText(win::ToQString(LireMoyenneHauteAppreciationReleve()));
+    l->AfficherColonneNommee("ColNomClasse", ParGroupes);
+    CompterLignesAppreciationsReleve(PeriodeReleve());
+    l->DefinirNombreLignes(int(LignesAppreciationReleve().size()), 2, 0);
+    DefinirHauteursLignes();
+    std::string nom;
+    {
+        TTableStockage* s = UniteServices().Table();
+        TPositionSauvee garde(s);
+        if (StockageAllerAuRecord(s, service)) ServiceLibelleMatiere(nom);
+    }
+    const bool principal = EnteteAppreciationsReleve.SousMatiere == 0;
+    PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveAppreciationPourLe") + " " +
+                                          Texte(principal ? "EcnAffAppreciationReleveService" : "EcnAffAppreciationReleveSousService") +
+                                          " " + win::ToQString(nom));
+    // the pupils selected elsewhere are selected again, on their first row
+    l->ViderSelection();
+    const std::vector<uint32_t> eleves = ElevesCourants();
+    std::vector<uint32_t> vus;
+    const auto& lignes = LignesAppreciationReleve();
+    for (size_t i = 0; i < lignes.size(); ++i)
+        if (std::find(eleves.begin(), eleves.end(), lignes[i].Eleve) != eleves.end() &&
+            std::find(vus.begin(), vus.end(), lignes[i].Eleve) == vus.end()) {
+            vus.push_back(lignes[i].Eleve);
+            l->SelectionnerLigne(int(i) + 1);
+        }
+    Disposer();
+    ListeAppreciationReleveSurSelection();
+    l->Invalidate();
+}
+
+void TFicheAppreciationReleve::ListeAppreciationReleveSurSelection() {
+    auto* l = ListeAppreciationReleve;
+    std::vector<uint32_t>& eleves = ElevesCourants();
+    eleves.clear();
+    for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
+        if (const LigneAppreciationReleve* ligne = LigneDeRang(l->LigneSelectionnee(i) - 1))
+            if (std::find(eleves.begin(), eleves.end(), ligne->Eleve) == eleves.end()) eleves.push_back(ligne->Eleve);
+    const LigneAppreciationReleve* courante = l->NombreLignesSelectionnees() ? LigneDeRang(l->LigneSelectionnee(1) - 1) : nullptr;
+    BoutonAffectation->setEnabled(!eleves.empty() && AdministrationEcrans.AccesModification() && courante && courante->Modifiable);
+}
+
+void TFicheAppreciationReleve::EditerAppreciation(int col, int row, uint8_t& touche, bool& continuer) {
+    continuer = false;
+    const int rang = row - ListeAppreciationReleve->FixedRows();
+    const LigneAppreciationReleve* ligne = LigneDeRang(rang);
+    if (!ligne || !ligne->Modifiable) return;
+    if (PeriodeClose(ligne->Classe)) {
+        RefuserPeriodeClose();
+        return;
+    }
+    const LigneAppreciationReleve l = *ligne;
+    std::string texte = TexteAppreciation(l);
+    TypeToucheDeValidation t = tvAucune;
+    const bool valide = SaisirTexteRicheDansCelluleListe(*ListeAppreciationReleve, col, row, kLongueurAppreciation, false, false,
+                                                         true, TesterToucheNavigation, t, texte);
+    touche = t;
+    if (!valide) return;
+    if (!EcrireAppreciation(l, texte.substr(0, kLongueurAppreciation))) {
+        touche = tvAucune;
+        return;
+    }
+    if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleve());
+    FichierBaseDonnees.MarquerBaseModifiee();
+    DefinirHauteursLignes();
+    ListeAppreciationReleve->Invalidate();
+    continuer = !(FinSaisie & (fsAbandonnee | fsSortie));
+}
+
+void TFicheAppreciationReleve::BoutonAffectationClick() {
+    auto* l = ListeAppreciationReleve;
+    if (TerminerSaisieEnCours(false)) return;
+    const LigneAppreciationReleve* courante = l->NombreLignesSelectionnees() ? LigneDeRang(l->LigneSelectionnee(1) - 1) : nullptr;
+    if (!courante || !courante->Modifiable) return;
+    if (PeriodeClose(courante->Classe)) {
+        RefuserPeriodeClose();
+        return;
+    }
+    std::string texte;
+    bool accepte = false;
+    if (ChoisirAppreciationAAffecter) {
+        accepte = ChoisirAppreciationAAffecter(texte);
+    } else {
+        // typed in place over the appraisal column's title
+        vcl::TRect r;
+        const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColAffichageAppreciation")) - 1;
+        l->RectangleCellule(col, 0, r);
+        r.Bottom = r.Top + 3 * HauteurLigneTexte() + 4;
+        TypeToucheDeValidation t = tvAucune;
+        accepte = SaisirTexteRicheDansRectangleListe(*l, r, -1, kLongueurAppreciation, false, false, true, TesterToucheEntree, t, texte);
+    }
+    if (!accepte) return;
+    texte = texte.substr(0, kLongueurAppreciation);
+    std::vector<int> rangs;
+    for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) rangs.push_back(l->LigneSelectionnee(i) - 1);
+    std::sort(rangs.begin(), rangs.end());
+    for (int rang : rangs) {
+        const LigneAppreciationReleve* ligne = LigneDeRang(rang);
+        if (!ligne || !ligne->Modifiable || PeriodeClose(ligne->Classe)) continue;
+        EcrireAppreciation(*ligne, texte);
+        if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleve());
+    }
+    FichierBaseDonnees.MarquerBaseModifiee();
+    DefinirHauteursLignes();
+    l->Invalidate();
+}
+
+void TFicheAppreciationReleve::LancerLeCorrecteur() {
+    if (TerminerSaisieEnCours(false)) return;
+    spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
+    if (!correcteur) return;
+    auto* l = ListeAppreciationReleve;
+    const std::vector<uint32_t> eleves = ElevesCourants();
+    l->EcrirePremiereLigneVisible(l->FixedRows());
+    const auto& lignes = LignesAppreciationReleve();
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const LigneAppreciationReleve ligne = lignes[i];
+        if (!ligne.Modifiable) continue;
+        const std::string avant = TexteAppreciation(ligne);
+        AddictRichEditCorrecteur->setPlainText(win::ToQString(avant));
+        ElevesCourants() = {ligne.Eleve};
+        const bool derniere = i + 1 == lignes.size();
+        if (correcteur->Fautes(AddictRichEditCorrecteur->toPlainText()).empty() && !derniere) continue;
+        // the editor over the appraisal cell, the list scrolled until both show
+        const int row = int(i) + l->FixedRows();
+        l->EcrirePremiereLigneVisible(row);
+        vcl::TRect r;
+        const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColAffichageAppreciation")) - 1;
+        l->RectangleCellule(col, row, r);
+        AddictRichEditCorrecteur->setGeometry(l->x() + r.Left, l->y() + r.Top, r.Width(), 200);
+        AddictRichEditCorrecteur->show();
+        AddictRichEditCorrecteur->raise();
+        bool arret = false;
+        if (!correcteur->Fautes(AddictRichEditCorrecteur->toPlainText()).empty()) {
+            TDialogueCorrection d(AddictRichEditCorrecteur, *correcteur, this);
+            if (d.Suivante()) arret = d.exec() == QDialog::Rejected;
+        }
+        AddictRichEditCorrecteur->hide();
+        const std::string apres = win::FromQString(AddictRichEditCorrecteur->toPlainText()).substr(0, kLongueurAppreciation);
+        if (apres != avant && AppreciationTrouver(ligne.Service, ligne.Eleve, kGenreReleve, ligne.Classe, PeriodeReleve())) {
+            ModifierIntituleAppreciation(apres);
+            FichierBaseDonnees.MarquerBaseModifiee();
+        }
+        if (arret) break;
+    }
+    ElevesCourants() = eleves;
+    Actualiser();
+}
+
+void TFicheAppreciationReleve::Disposer() {
+    auto* l = ListeAppreciationReleve;
+    const int classe = std::clamp(ClasseLargeur(), 1, 6) - 1;
+    static const int eleve[] = {100, 100, 140, 200, 250, 310}, nomClasse[] = {40, 40, 40, 50, 60, 70},
+                     notes[] = {45, 45, 40, 40, 50, 50}, moyenne[] = {40, 40, 35, 40, 45, 45},
+                     appreciation[] = {300, 400, 400, 500, 600, 700};
+    l->EcrireLargeurColonneNommee("ColNomEleve", eleve[classe]);
+    l->EcrireLargeurColonneNommee("ColNomClasse", nomClasse[classe]);
+    l->EcrireLargeurColonneNommee("ColNbDevoirs", notes[classe]);
+    l->EcrireLargeurColonneNommee("ColMoyenneEleve", moyenne[classe]);
+    l->EcrireLargeurColonneNommee("ColAffichageAppreciation", appreciation[classe]);
+    const int largeurPage = PanelAppreciationReleve->width(), hauteurPage = PanelAppreciationReleve->height();
+    PanelTitreAppreciationReleve->setGeometry(0, 0, largeurPage, 20);
+    const int largeurListe = std::min(largeurPage - 4, l->CalculerLargeurTotale() + 24);
+    const int bas = 22 + 16 + (ParGroupes ? 0 : 4);
+    PanelListe->setGeometry(4, 28, std::max(0, largeurListe), std::max(0, hauteurPage - 28 - bas));
+    l->setGeometry(0, 0, PanelListe->width(), PanelListe->height());
+    // the assign button over the title row, at the appraisal column's left edge
+    vcl::TRect r;
+    const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColAffichageAppreciation")) - 1;
+    l->RectangleCellule(col, 0, r);
+    BoutonAffectation->move(l->x() + r.Left + 2, l->y() + 2);
+    BoutonAffectation->raise();
+    const int y = PanelListe->y() + PanelListe->height() + 8;
+    int x = 4;
+    if (!PanelMoyenne->isHidden()) {
+        const int fin = l->LireAbscisseColonneNommee("ColMoyenneEleve") + moyenne[classe];
+        PanelMoyenne->setGeometry(4, y, std::max(180, fin), 22);
+        Label1->setGeometry(0, 0, std::max(0, fin - moyenne[classe]), 22);
+        LabelMoyenne->setGeometry(std::max(0, fin - moyenne[classe]), 0, moyenne[classe], 22);
+        x = PanelMoyenne->x() + PanelMoyenne->width() + 8;
+    }
+    for (auto [p, lib, val] : {std::tuple{PanelMoyenneInf, Label2, LabelMoyenneInf}, std::tuple{PanelMoyenneSup, Label3, LabelMoyenneSup}}) {
+        p->setGeometry(x, y, 180, 22);
+        lib->setGeometry(0, 0, 140, 22);
+        val->setGeometry(140, 0, 40, 22);
+        x += 188;
+    }
+}
+
+// ---- page entry points
+
+void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) {
+    if (pageAffichee) return;
+    if (FicheAppreciationReleve) {
+        DesinscrireFicheOuverte(FicheAppreciationReleve);
+        delete FicheAppreciationReleve;
+        FicheAppreciationReleve = nullptr;
+    }
+    auto* f = new TFicheAppreciationReleve;
+    FicheAppreciationReleve = f;
+    pageAffichee = true;
+    f->ParGroupes = genre == 4;
+    f->PanelAppreciationReleve->hide();
+    f->PanelAppreciationReleve->setParent(hote);
+    PatienterPendantProcedure(TraduireCle("EcnAffAppreciationReleveCalculEnCours"), [] {
+        if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+    });
+    AfficherChoixClasseGroupeReleve();
+    // the classes (or groups) and the service chooser beside the page, in the host's parent
+    if (QWidget* liste = PanelListesReleve()) {
+        SelectionnerVueRessource(f->ParGroupes ? kVueRessourceGroupes : kVueRessourceClasses, liste, 0);
+        AfficherListeServicesSelection(liste, true);
+    }
+    f->PanelAppreciationReleve->setGeometry(0, 0, hote ? hote->width() : 800, hote ? hote->height() : 600);
+    f->Actualiser();
+    f->Disposer();
+    f->PanelAppreciationReleve->show();
+}
+
+void RetirerPanelAppreciationReleve() {
+    TFicheAppreciationReleve* f = FicheAppreciationReleve;
+    if (!pageAffichee || !f) return;
+    copie.reset();
+    f->PanelAppreciationReleve->hide();
+    LibererLignesAppreciationReleve();
+    EnvelopperAppreciationReleve = nullptr;
+    MasquerChoixClasseGroupeReleve();
+    if (ListeServicesSelectionAncree()) RetirerListeServicesSelection();
+    f->PanelAppreciationReleve->setParent(f);
+    pageAffichee = false;
+    InscrireFicheOuverte(f, &FicheAppreciationReleve);
+    DeselectionnerVueRessource();
+}
+
+void ActualiserPanelAppreciationReleve() {
+    if (pageAffichee && FicheAppreciationReleve) FicheAppreciationReleve->Actualiser();
+}
+
+void DimensionnerPanelAppreciationReleve() {
+    TFicheAppreciationReleve* f = FicheAppreciationReleve;
+    if (!pageAffichee || !f) return;
+    QWidget* hote = f->PanelAppreciationReleve->parentWidget();
+    if (hote) f->PanelAppreciationReleve->setGeometry(0, 0, hote->width(), hote->height());
+    f->Disposer();
+}
+
+void CopierAppreciationsReleve() {
+    TFicheAppreciationReleve* f = FicheAppreciationReleve;
+    if (!pageAffichee || !f || !f->Service) return;
+    TTableStockage* s = UniteServices().Table();
+    TPositionSauvee garde(s);
+    if (!StockageAllerAuRecord(s, f->Service)) return;
+    copie = std::make_unique<TDataCopieAppreciation>(ServiceCourant().Classe, ServiceCourant().Groupe, f->Service);
+    copie->DefinirCible(f->Service, PeriodeReleve());
+    copie->PeriodeSource = PeriodeReleve();
+}
+
+void CollerAppreciationsReleve() {
+    TFicheAppreciationReleve* f = FicheAppreciationReleve;
+    if (!pageAffichee || !f || !f->Service || !copie) return;
+    uint32_t classe = 0, groupe = 0;
+    {
+        TTableStockage* s = UniteServices().Table();
+        TPositionSauvee garde(s);
+        if (!StockageAllerAuRecord(s, f->Service)) return;
+        classe = ServiceCourant().Classe;
+        groupe = ServiceCourant().Groupe;
+    }
+    if (!copie->PeutColler(f->Service, classe, groupe)) return;
+    copie->DefinirCible(f->Service, PeriodeReleve());
+    if (copie->Coller()) {
+        AfficherMessage(true, TraduireCle("EcnAffAppreciationReleveCollerAppreciationsImpossible"), "", gmSimple, mbOK);
+        return;
+    }
+    FichierBaseDonnees.MarquerBaseModifiee();
+    f->Actualiser();
+}
+
+void InitialiserAppreciationReleveEcran() {
+    pageAffichee = false;
+    for (int page : {kPageReleveServicesClasses, kPageReleveServicesGroupes}) {
+        TVueCoquille v;
+        v.Activer = [page](QWidget* hote, int32_t) { AfficherPanelAppreciationReleve(hote, page); };
+        v.Desactiver = RetirerPanelAppreciationReleve;
+        v.Actualiser = [](int32_t) { ActualiserPanelAppreciationReleve(); };
+        v.Redimensionner = DimensionnerPanelAppreciationReleve;
+        InscrirePageReleve(page, std::move(v));
+    }
+    RegistreCoquille().AjouterCrochet(kCrochetActualiserPanelAppreciationReleve, [](uint32_t) { ActualiserPanelAppreciationReleve(); });
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAppreciationReleve", [] { return pageAffichee && FicheAppreciationReleve; },
+                                                          [](int32_t) {
+                                                              if (FicheAppreciationReleve) FicheAppreciationReleve->LancerLeCorrecteur();
+                                                          }});
+    const struct {
+        const char* id;
+        const char* libelle;
+        int ordre;
+        void (*executer)();
+    } commandes[] = {{"CmdCopierAppreciation", "EcnCmdCopierAppreciationsReleve", 20, CopierAppreciationsReleve},
+                     {"CmdCollerAppreciation", "EcnCmdCollerAppreciationsReleve", 21, CollerAppreciationsReleve}};
+    for (const auto& c : commandes) {
+        TRepondeurCoquille r{"FicheAppreciationReleve", [] { return pageAffichee && FicheAppreciationReleve && FicheAppreciationReleve->Service; },
+                             [executer = c.executer](int32_t) { executer(); }};
+        if (!RegistreCoquille().Commande(c.id)) {
+            TCommandeCoquille commande;
+            commande.Id = c.id;
+            commande.Libelle = c.libelle;
+            commande.Menu = "MenuEdition";
+            commande.Ordre = c.ordre;
+            RegistreCoquille().AjouterCommande(std::move(commande));
+        }
+        RegistreCoquille().AjouterRepondeur(c.id, std::move(r));
+    }
+}
+
+void FinaliserAppreciationReleveEcran() {
+    RetirerPanelAppreciationReleve();
+    if (FicheAppreciationReleve) {
+        DesinscrireFicheOuverte(FicheAppreciationReleve);
+        delete FicheAppreciationReleve;
+        FicheAppreciationReleve = nullptr;
+    }
+    copie.reset();
+    pageAffichee = false;
+}
+
+} // namespace tvl
