@@ -36,6 +36,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/EcnLstPiedBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlAppreciation.h"
