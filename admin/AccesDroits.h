@@ -38,9 +38,10 @@ TFonctionnalitesModeConsultation FonctionnalitesInitiales();
 // Les fonctionnalités en vigueur : les initiales jusqu'à une connexion en mode de consultation.
 extern TFonctionnalitesModeConsultation FonctionnalitesConsultationCourantes;
 
-// Un réglage que la coquille tiendra : l'assistant de saisie des appréciations en marche.
+// Un réglage que la coquille tiendra : l'assistant de saisie des appréciations en marche, ce que
+// l'utilisateur veut tant qu'il ne l'a pas arrêté.
 struct ReglagesDroits {
-    bool AssistantAppreciationActif = false;
+    bool AssistantAppreciationActif = true;
 };
 extern ReglagesDroits ReglagesAccesDroits;
 

@@ -125,12 +125,14 @@ void InitialiserDroits() {
     e.AutoriseAccesToutesAbsences = AutoriseAccesToutesAbsences;
     e.NombreSemainesAvantAccesAbsences = NombreSemainesAvantAccesAbsences;
     e.NombreSemainesApresAccesAbsences = NombreSemainesApresAccesAbsences;
-    // la saisie des appréciations : l'assistant, son réglage, le correcteur, et l'appréciation de la
-    // classe pour un service (le droit de saisie du service, lu sur le service et sa classe)
     e.AutoriseAssistantAppreciation = AutoriseAssistantAppreciation;
+    e.AssistantAppreciationActif = [] { return ReglagesAccesDroits.AssistantAppreciationActif; };
+    e.ActiverAssistantAppreciation = [](bool actif) { ReglagesAccesDroits.AssistantAppreciationActif = actif; };
     e.EstAssistantAppreciationActif = EstAssistantAppreciationActif;
-    e.DefinirAssistantAppreciationActif = [](bool actif) { ReglagesAccesDroits.AssistantAppreciationActif = actif; };
     e.AutoriseCorrecteurOrthographique = AutoriseCorrecteurOrthographique;
+    e.AutoriseSaisieAppreciationBulletinEleve = AutoriseSaisieAppreciationBulletinEleve;
+    // l'appréciation de la classe pour un service (le droit de saisie du service, lu sur le service
+    // et sa classe)
     e.AutoriseSaisieAppreciationGeneraleClasse = [](uint32_t service, uint32_t classe) {
         TPositionSauvee services(UniteServices().Table());
         return StockageAllerAuRecord(UniteServices().Table(), service) && AutoriseSaisieAppreciationServicePourClasse(classe);

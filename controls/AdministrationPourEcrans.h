@@ -105,13 +105,17 @@ struct AdministrationPourEcrans {
     // The parameters screen's list of regimes, when it exists, built again; unset, nothing.
     std::function<void()> ActualiserListeRegimeEleve;
 
-    // The appraisals' entry: the assistant allowed, switched on (the user's setting, which the entry
-    // screens' check box writes), the spell checker allowed, and the general appraisal of a class for
-    // a service (record numbers). None of them until administration answers.
+    // The appraisal assistant: allowed to the user; the program-wide switch as set, switched on or
+    // off; in use (allowed and switched on).
     std::function<bool()> AutoriseAssistantAppreciation = [] { return false; };
+    std::function<bool()> AssistantAppreciationActif = [] { return false; };
+    std::function<void(bool actif)> ActiverAssistantAppreciation = [](bool) {};
     std::function<bool()> EstAssistantAppreciationActif = [] { return false; };
-    std::function<void(bool actif)> DefinirAssistantAppreciationActif = [](bool) {};
     std::function<bool()> AutoriseCorrecteurOrthographique = [] { return false; };
+    // The general appraisals of the current pupil may be typed (modification mode and the right; a
+    // named teacher: head teacher of the pupil).
+    std::function<bool()> AutoriseSaisieAppreciationBulletinEleve = [] { return false; };
+    // The general appraisal of a class for a service (record numbers).
     std::function<bool(uint32_t service, uint32_t classe)> AutoriseSaisieAppreciationGeneraleClasse =
         [](uint32_t, uint32_t) { return false; };
 };

@@ -102,12 +102,12 @@ struct NotesPourEcrans {
     // Every report-card template takes the base's general-average display setting and is updated;
     // without templates, nothing.
     std::function<void(bool afficher)> AfficherMoyenneGeneraleBulletins = [](bool) {};
-    // The appraisal assistant opened for a cell of kind `emplacement` (1 to 11; `general` the class
-    // council's families) until the user answers: accepte, the chosen text (the generic appraisals'
-    // current record) to take; with passerEnSaisie too, the caller's own editor instead. By default
-    // nothing opens and nothing is accepted.
-    std::function<void(bool& passerEnSaisie, bool& accepte, int32_t emplacement, bool general)> OuvrirAssistantAppreciation =
-        [](bool& passerEnSaisie, bool& accepte, int32_t, bool) { passerEnSaisie = accepte = false; };
+    // The appraisal assistant over an appraisal cell (emplacement 1 to 11, general: the general
+    // appraisals' slots; appel: 1 from an assignment button, no switch to typing; 2 from the
+    // transcript page). accepte: a text was chosen, the generic appraisals' cursor on it, or, with
+    // passerEnSaisie, the user types instead. By default nothing opens and nothing is chosen.
+    std::function<void(bool& passerEnSaisie, bool& accepte, int32_t emplacement, bool general, uint8_t appel)>
+        OuvrirAssistantAppreciation = [](bool& passer, bool& accepte, int32_t, bool, uint8_t) { passer = accepte = false; };
 };
 extern NotesPourEcrans NotesEcrans;
 

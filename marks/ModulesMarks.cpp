@@ -20,6 +20,8 @@
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/EcnInfosCreationService.h"
 #include "marks/ReponsesInfo.h"
+#include "marks/appreciations/EcnAppreciation.h"
+#include "marks/appreciations/EcnParamAppreciation.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
@@ -28,6 +30,7 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/EcnAffAppPiedBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
@@ -213,6 +216,9 @@ constexpr Module kModules[] = {
     {"SaisieBulletinClient", InitialiserSaisieBulletinClient, FinaliserSaisieBulletinClient},
     {"AffichagePhoto", InitialiserAffichagePhoto, FinaliserAffichagePhoto},
     {"EcranAppreciationBulletin", InitialiserEcranAppreciationBulletin, FinaliserEcranAppreciationBulletin},
+    {"AssistantAppreciation", InitialiserAssistantAppreciation, FinaliserAssistantAppreciation},
+    {"EditionAppreciations", InitialiserEditionAppreciations, FinaliserEditionAppreciations},
+    {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
 };
 
 } // namespace

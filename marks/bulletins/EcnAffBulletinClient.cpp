@@ -319,7 +319,7 @@ void EditerAppreciationBc(TVyxCustomList* liste, int col, int row, TypeToucheDeV
         f->LigneAssistant = row;
         liste->InvaliderCellule(col, row);
         bool passer = false, accepte = false;
-        NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false);
+        NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false, 0);
         f->ColonneAssistant = f->LigneAssistant = -1;
         if (!F()) return;
         liste->InvaliderCellule(col, row);
@@ -763,7 +763,7 @@ void TFicheBulletinClient::PanelBulletinClientPreResize() {
 }
 
 void TFicheBulletinClient::CheckBoxAssisantSaisieClientClick() {
-    AdministrationEcrans.DefinirAssistantAppreciationActif(CheckBoxAssisantSaisieClient->Checked());
+    AdministrationEcrans.ActiverAssistantAppreciation(CheckBoxAssisantSaisieClient->Checked());
 }
 
 void TFicheBulletinClient::ListeBulletinClientSurSelection() {
@@ -808,7 +808,7 @@ void TFicheBulletinClient::BoutonAffectationClick(int tag) {
     const uint32_t periode = PeriodeBc();
     if (TesterClotureAppreciationsPeriodeClasse(periode, courante.Classe)) return RefuserPeriodeClotureeBc();
     bool passer = false, accepte = false;
-    NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false);
+    NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false, 1);
     if (F() != this) return;
     ContexteBulletinClientCourant = &Contexte;
     if (accepte) {

@@ -207,8 +207,10 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
     test::ImprimantesEssai imprimantes;
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
-    // a user of the office who may print the report cards, and nothing else of them: not check them
+    // a user of the office who may print the report cards, and nothing else of them: not check
+    // them, not see their appraisals
     AdministrationEcrans.AutoriseVerificationBulletins = [] { return false; };
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
     // the setting-up right refused whatever the tests before left installed
     AdministrationEcrans.AutoriseParametrageBulletins = [] { return false; };

@@ -230,7 +230,7 @@ TEST_F(SaisieParService, OneAppraisalAssignedToThreePupils) {
     ASSERT_TRUE(CreerAppreciationGenerique(1, "Ensemble satisfaisant.", 0));
     const uint32_t generique = NumeroCourant(UniteAppreciationsGeneriques());
     int ouvertures = 0;
-    NotesEcrans.OuvrirAssistantAppreciation = [&](bool& passer, bool& accepte, int32_t emplacement, bool general) {
+    NotesEcrans.OuvrirAssistantAppreciation = [&](bool& passer, bool& accepte, int32_t emplacement, bool general, uint8_t) {
         ++ouvertures;
         EXPECT_EQ(emplacement, 1);
         EXPECT_FALSE(general);
@@ -257,7 +257,7 @@ TEST_F(SaisieParService, OneAppraisalAssignedToThreePupils) {
 // with the closed-period message and write nothing; no editor opens.
 TEST_F(SaisieParService, ClosedPeriodRefusedOnEveryPath) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Avant."));
-    NotesEcrans.OuvrirAssistantAppreciation = [](bool& passer, bool& accepte, int32_t, bool) {
+    NotesEcrans.OuvrirAssistantAppreciation = [](bool& passer, bool& accepte, int32_t, bool, uint8_t) {
         ADD_FAILURE() << "no assistant in a closed period";
         passer = false;
         accepte = true;

@@ -1,0 +1,541 @@
+// The appraisal assistant and the catalogue of reusable appraisals, driven with the mouse and the
+// keyboard: a family and texts added by a teacher, a duplicate refused, the school's entries shown
+// in bold and protected from him, a text taken by a double click, the switch to typing, the close
+// and the click outside; the catalogue's tabs by rights, an administrator renaming and deleting the
+// school's entries, and the assistant switched off and on. The base is read back after the changes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTextEdit>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <tuple>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "../controls/Ecran.h"
+#include "../dialogs/RepondeurSaisie.h"
+#include "EcoleMoyennes.h"
+#include "EcoleMoyennesDisque.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
+#include "controls/OngletsVeto.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "dialogs/FicheSelection.h"
+#include "controls/CorrectionOrthographique.h"
+#include "marks/appreciations/EcnAppreciation.h"
+#include "platform/spell/Correcteur.h"
+#include "marks/appreciations/EcnParamAppreciation.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlFamilleGenerique.h"
+#include "tables/TvlProfesseur.h"
+
+namespace essai {
+namespace {
+
+// A scripted user for the rich in-place entries: each new field gets the next text typed over its
+// content and Return; once the texts are used up, Escape.
+class AaRepondeurRiche {
+public:
+    explicit AaRepondeurRiche(std::deque<std::string> textes) : textes_(std::move(textes)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieTexteRichEdit* champ = ChampSaisieTexteRiche.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            if (textes_.empty()) {
+                QTest::keyClick(champ, Qt::Key_Escape);
+                return;
+            }
+            const std::string t = textes_.front();
+            textes_.pop_front();
+            champ->selectAll();
+            QTest::keyClicks(champ, QString::fromLatin1(t.c_str()));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+
+private:
+    std::deque<std::string> textes_;
+    QTimer minuteur_;
+};
+
+void AaCliquer(TVyxStringList* l, int row, bool double_ = false) {
+    vcl::TRect r;
+    l->RectangleCellule(0, row, r);
+    const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+    if (double_) QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+}
+
+std::string AaNomFamille(uint32_t f) {
+    TPositionSauvee p(UniteFamillesGeneriques().Table());
+    return StockageAllerAuRecord(UniteFamillesGeneriques().Table(), f) ? FamilleGeneriqueCourante().Nom.Texte() : "";
+}
+std::string AaTexte(uint32_t t) {
+    TPositionSauvee p(UniteAppreciationsGeneriques().Table());
+    return StockageAllerAuRecord(UniteAppreciationsGeneriques().Table(), t) ? AppreciationGeneriqueCourante().Texte.Texte() : "";
+}
+
+// (category, name, owner) of every family and (family name, text, owner) of every text.
+struct AaBanque {
+    std::vector<std::tuple<int, std::string, uint32_t>> familles;
+    std::vector<std::tuple<std::string, std::string, uint32_t>> textes;
+};
+AaBanque AaLireBanque() {
+    AaBanque b;
+    TTableStockage* tf = UniteFamillesGeneriques().Table();
+    TTableStockage* ta = UniteAppreciationsGeneriques().Table();
+    for (uint32_t p = 1; p <= StockageNombreRecords(tf); ++p)
+        if (StockageAllerALaPosition(tf, kIndexNomFamilleGenerique, p)) {
+            const FamilleGenerique& f = FamilleGeneriqueCourante();
+            b.familles.emplace_back(f.Categorie, f.Nom.Texte(), f.Proprietaire);
+        }
+    for (uint32_t p = 1; p <= StockageNombreRecords(ta); ++p)
+        if (StockageAllerALaPosition(ta, kIndexTexteAppreciationGenerique, p)) {
+            const AppreciationGenerique a = AppreciationGeneriqueCourante();
+            b.textes.emplace_back(AaNomFamille(a.Famille), a.Texte.Texte(), a.Proprietaire);
+        }
+    return b;
+}
+
+class AssistantAppreciations : public EcoleDesMoyennes {
+protected:
+    GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
+    bool administrateur = false, actif = true;
+    std::vector<std::string> messages;
+    int reponse = vcl::mrYes;
+    uint8_t mode_ = ModeAcces;
+    uint32_t commune = 0, travail = 0, propre = 0, autreCategorie = 0;
+    uint32_t texteCommun = 0, texteP2 = 0;
+
+    void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        ModeAcces = kAccesModification;
+        ProfesseurConnecte = 0;
+        ProfesseurConnecteEstProfPrincipal = false;
+        auto& a = AdministrationEcrans;
+        a.EstAdministrateurEnModification = [this] { return administrateur; };
+        a.AutoriseAssistantAppreciation = [] { return true; };
+        a.AssistantAppreciationActif = [this] { return actif; };
+        a.ActiverAssistantAppreciation = [this](bool v) { actif = v; };
+        a.EstAssistantAppreciationActif = [this] { return actif; };
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return reponse;
+        };
+        ASSERT_GT(p2, 1u) << "the second teacher is a named one";
+        // category 4 (general appraisal B): a school family with one text, a family of the second
+        // teacher with a text of his; category 1 holds another family
+        ASSERT_TRUE(CreerFamilleGenerique(4, "Travail", 0));
+        commune = NumeroCourant(UniteFamillesGeneriques());
+        ASSERT_TRUE(CreerAppreciationGenerique(commune, "Bon trimestre.", 0));
+        texteCommun = NumeroCourant(UniteAppreciationsGeneriques());
+        ASSERT_TRUE(CreerAppreciationGenerique(commune, "Des efforts.", p2));
+        texteP2 = NumeroCourant(UniteAppreciationsGeneriques());
+        ASSERT_TRUE(CreerFamilleGenerique(4, "Attitude", p2));
+        propre = NumeroCourant(UniteFamillesGeneriques());
+        ASSERT_TRUE(CreerFamilleGenerique(4, "Autre prof", p1));
+        ASSERT_TRUE(CreerFamilleGenerique(1, "Progres", 0));
+        autreCategorie = NumeroCourant(UniteFamillesGeneriques());
+        travail = commune;
+    }
+    void TearDown() override {
+        FinaliserEditionAppreciations();
+        FinaliserAssistantAppreciation();
+        InitialiserAssistantAppreciation();
+        InitialiserEditionAppreciations();
+        LibererFichesOuvertes();
+        ProfesseurConnecte = 0;
+        ProfesseurConnecteEstProfPrincipal = false;
+        ModeAcces = mode_;
+        EcoleDesMoyennes::TearDown();
+    }
+    void Administrateur() {
+        ProfesseurConnecte = 0;
+        administrateur = true;
+    }
+    // The family names of the list, header rows as "[A]".
+    static std::vector<std::string> Familles(TFicheAppreciation* f) {
+        std::vector<std::string> v;
+        for (int l = 1; l <= f->NombreLignesFamilles(); ++l) {
+            f->ChoisirFamille(l);
+            const uint32_t n = f->FamilleSelectionnee();
+            v.push_back(n ? AaNomFamille(n) : "[header]");
+        }
+        return v;
+    }
+    static std::vector<std::string> Textes(TFicheAppreciation* f) {
+        std::vector<std::string> v;
+        for (const auto& t : f->Textes) v.push_back(AaTexte(t.Texte));
+        return v;
+    }
+    struct Reponse {
+        bool passer = true, accepte = true;
+    };
+    Reponse Ouvrir(int32_t emplacement, bool general, std::function<void(TFicheAppreciation*)> script, uint8_t appel = 0) {
+        Reponse r;
+        test::Repondeur<TFicheAppreciation> rep([&](TFicheAppreciation* f) { script(f); });
+        NotesEcrans.OuvrirAssistantAppreciation(r.passer, r.accepte, emplacement, general, appel);
+        return r;
+    }
+};
+
+TEST_F(AssistantAppreciations, EmplacementsEtCategories) {
+    struct Cas {
+        int32_t emplacement;
+        bool general;
+        uint8_t categorie;
+    };
+    const Cas cas[] = {{1, false, 0}, {2, false, 1}, {3, false, 2}, {1, true, 3}, {2, true, 4}, {3, true, 5},
+                       {4, false, 6}, {6, true, 8},  {7, false, 3}, {8, false, 4}, {9, true, 5},  {10, false, 9},
+                       {10, true, 9}, {11, false, 10}};
+    for (const Cas& c : cas) EXPECT_EQ(CategorieEmplacement(c.emplacement, c.general), c.categorie) << c.emplacement << c.general;
+    CategorieCourante = 7;
+    EXPECT_EQ(CategorieEmplacement(0, true), 7) << "any other slot keeps the category";
+    EXPECT_EQ(CategorieEmplacement(12, false), 7);
+}
+
+TEST_F(AssistantAppreciations, UnProfesseurAjouteChoisitEtEstRefuse) {
+    ProfesseurConnecte = p2;
+    // slot 2 of the general appraisals: category 4; the teacher sees the school's family and his
+    // own, not the first teacher's, each category in name order
+    const Reponse r = Ouvrir(2, true, [&](TFicheAppreciation* f) {
+        EXPECT_EQ(CategorieCourante, 4);
+        EXPECT_EQ(Familles(f), (std::vector<std::string>{"Attitude", "Travail"}));
+        EXPECT_EQ(f->BtnAnnuler->isVisible(), true);
+        EXPECT_FALSE(f->BtnValider->isEnabled()) << "no text selected yet";
+
+        // a family of his own added from the creation row; the row stays in entry for another one
+        {
+            test::RepondeurSaisie saisie({"Mes remarques"});
+            AaCliquer(f->ListeFamille, 1);
+        }
+        EXPECT_TRUE(FamilleGeneriqueTrouver(4, "Mes remarques", p2));
+        EXPECT_EQ(Familles(f), (std::vector<std::string>{"Attitude", "Mes remarques", "Travail"}));
+        // the same name in other letters is refused with its message
+        messages.clear();
+        {
+            test::RepondeurSaisie saisie({"MES REMARQUES"});
+            AaCliquer(f->ListeFamille, 1);
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle("EcnAppreciationGeneriqueCategorieExisteDeja"));
+
+        // the school's family: its texts, his own first, then the school's (in bold for him)
+        f->ChoisirFamille(3);
+        EXPECT_EQ(Textes(f), (std::vector<std::string>{"Des efforts.", "Bon trimestre."}));
+        EXPECT_EQ(f->Textes[1].Proprietaire, 0u);
+        // a text added, then the same text again: refused, the list unchanged
+        messages.clear();
+        {
+            AaRepondeurRiche riche({"Peut mieux faire.", "peut mieux faire."});
+            AaCliquer(f->ListeAppreciation, 1);
+        }
+        EXPECT_EQ(Textes(f), (std::vector<std::string>{"Des efforts.", "Peut mieux faire.", "Bon trimestre."}));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle("EcnAppreciationGeneriqueDejaDansListe"));
+        // outside the catalogue a double click on an existing text takes it, it does not edit it;
+        // but first the school's family refuses a rename and a deletion
+        messages.clear();
+        {
+            test::RepondeurSaisie saisie({"Renomme"});
+            AaCliquer(f->ListeFamille, 4, true);
+        }
+        QTest::keyClick(f->ListeFamille, Qt::Key_Delete);
+        QApplication::processEvents();
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAppreciationGeneriqueFamilleNonModifiable"),
+                                                      TraduireCle("EcnAppreciationGeneriqueFamilleNonSupprimable")}));
+        EXPECT_EQ(AaNomFamille(commune), "Travail");
+        test::SauverImage(f, "assistant-appreciations-professeur");  // rights of the second teacher
+        AaCliquer(f->ListeAppreciation, 4, true);
+    });
+    EXPECT_TRUE(r.accepte);
+    EXPECT_FALSE(r.passer);
+    EXPECT_EQ(AppreciationGeneriqueCourante().Texte.Texte(), "Bon trimestre.") << "the cursor is on the text taken";
+
+    // the switch to typing, then the close, then a click outside the window
+    Reponse r2 = Ouvrir(8, false, [](TFicheAppreciation* f) {
+        EXPECT_EQ(CategorieCourante, 4) << "slot 8 opens category 4 too";
+        QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+    });
+    EXPECT_TRUE(r2.accepte);
+    EXPECT_TRUE(r2.passer);
+    r2 = Ouvrir(2, true, [](TFicheAppreciation* f) { QTest::keyClick(f, Qt::Key_Escape); });
+    EXPECT_TRUE(r2.accepte) << "Escape is the switch to typing";
+    EXPECT_TRUE(r2.passer);
+    r2 = Ouvrir(2, true, [](TFicheAppreciation* f) { QTest::mouseClick(f->BtnFermer, Qt::LeftButton); });
+    EXPECT_FALSE(r2.accepte);
+    EXPECT_FALSE(r2.passer);
+    vcl::TForm ailleurs;
+    ailleurs.SetBounds(0, 0, 100, 100);
+    r2 = Ouvrir(2, true, [&](TFicheAppreciation* f) {
+        ailleurs.show();
+        f->activateWindow();
+        QApplication::processEvents();
+        ailleurs.activateWindow();
+        QApplication::processEvents();
+        if (f->ModalResult() == vcl::mrNone) {
+            ADD_FAILURE() << "the window did not close when it lost the focus";
+            f->SetModalResult(vcl::mrCancel);
+        }
+    });
+    EXPECT_FALSE(r2.accepte);
+    EXPECT_FALSE(r2.passer);
+    ailleurs.hide();
+
+    // an assignment button's opening has no switch to typing; ticking the box stops the assistant
+    r2 = Ouvrir(
+        2, true,
+        [](TFicheAppreciation* f) {
+            EXPECT_FALSE(f->BtnAnnuler->isVisible());
+            EXPECT_EQ(f->ModalResult(), vcl::mrNone);
+            EXPECT_TRUE(f->CBAffichageAssistant->isVisible());
+            QTest::mouseClick(f->CBAffichageAssistant, Qt::LeftButton, {}, QPoint(8, f->CBAffichageAssistant->height() / 2));
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        },
+        kAssistantAffectation);
+    EXPECT_FALSE(actif);
+
+    RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    const AaBanque b = AaLireBanque();
+    EXPECT_NE(std::find(b.familles.begin(), b.familles.end(), std::make_tuple(4, std::string("Mes remarques"), p2)), b.familles.end());
+    EXPECT_NE(std::find(b.textes.begin(), b.textes.end(), std::make_tuple(std::string("Travail"), std::string("Peut mieux faire."), p2)),
+              b.textes.end());
+    EXPECT_EQ(std::count_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return std::get<0>(t) == "Travail"; }), 3);
+}
+
+TEST_F(AssistantAppreciations, ReleveToutesCategoriesEtEntetes) {
+    ASSERT_TRUE(CreerFamilleGenerique(0, "Conduite", 0));
+    Ouvrir(
+        1, false,
+        [](TFicheAppreciation* f) {
+            // categories 0 and 1 behind their headers; a click on a header folds its category
+            EXPECT_EQ(Familles(f), (std::vector<std::string>{"[header]", "Conduite", "[header]", "Progres"}));
+            AaCliquer(f->ListeFamille, 2);
+            EXPECT_EQ(Familles(f), (std::vector<std::string>{"[header]", "[header]", "Progres"}));
+            // a family created here gets its category from the chooser: B
+            {
+                bool choix = false;
+                test::Repondeur<TFicheSelection> categorie([&](TFicheSelection* s) {
+                    choix = true;
+                    QTest::keyClick(s->ListeSelection->Liste, Qt::Key_Down);
+                    QTest::keyClick(s->ListeSelection->Liste, Qt::Key_Return);
+                });
+                test::RepondeurSaisie saisie({"Nouvelle"});
+                AaCliquer(f->ListeFamille, 1);
+                EXPECT_TRUE(choix);
+            }
+            EXPECT_TRUE(FamilleGeneriqueTrouver(1, "Nouvelle", 0));
+            EXPECT_EQ(f->ModalResult(), vcl::mrNone) << "the chooser does not close the assistant";
+            test::SauverImage(f, "assistant-appreciations-releve");  // no teacher connected
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        },
+        kAssistantReleve);
+    // with families in category 1 only, no header and category 1 becomes the current one
+    ASSERT_TRUE(FamilleGeneriqueTrouver(0, "Conduite", 0));
+    SupprimerFamilleGenerique();
+    Ouvrir(
+        1, false,
+        [](TFicheAppreciation* f) {
+            EXPECT_EQ(Familles(f), (std::vector<std::string>{"Nouvelle", "Progres"}));
+            EXPECT_EQ(CategorieCourante, 1);
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        },
+        kAssistantReleve);
+}
+
+TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
+    struct Cas {
+        uint32_t professeur;
+        bool principal;
+        std::vector<bool> onglets;
+    };
+    const Cas cas[] = {{p2, false, {true, false, false, false, false}},
+                       {p2, true, {true, true, true, false, true}},
+                       {0, false, {true, true, true, true, true}}};
+    for (const Cas& c : cas) {
+        ProfesseurConnecte = c.professeur;
+        ProfesseurConnecteEstProfPrincipal = c.principal;
+        std::vector<bool> vus;
+        test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
+            for (int i = 0; i < 5; ++i) vus.push_back(f->OngletGeneraux->isTabVisible(i));
+            if (c.principal) {
+                // the school's family in bold for the teacher
+                f->AfficherCategorie(4);
+                test::SauverImage(f, "catalogue-appreciations-professeur-principal");  // a head teacher's rights
+            }
+            EXPECT_FALSE(f->BtnImprimer->isVisible()) << "the printout comes later";
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        ASSERT_TRUE(RegistreCoquille().Executer("CmdAppreciations"));
+        EXPECT_EQ(vus, c.onglets) << "teacher " << c.professeur << " principal " << c.principal;
+    }
+}
+
+TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
+    Administrateur();
+    ASSERT_TRUE(CreerFamilleGenerique(7, "Avis", 0));
+    const uint32_t avis = NumeroCourant(UniteFamillesGeneriques());
+    actif = false;
+    test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
+        EXPECT_TRUE(EditionAppreciationsOuverte());
+        EXPECT_TRUE(f->CBAffichageAssistant->Checked()) << "ticked while the assistant is off";
+        EXPECT_EQ(f->CategorieAffichee(), 0);
+        // the general appraisals' tab, sub-tab B: category 4
+        f->OngletGeneraux->Barre()->setCurrentIndex(2);
+        QApplication::processEvents();
+        QTabBar* sous = f->OngletsAppGenerale->findChild<QTabBar*>();
+        ASSERT_NE(sous, nullptr);
+        QTest::mouseClick(sous, Qt::LeftButton, {}, sous->tabRect(1).center());
+        QApplication::processEvents();
+        ASSERT_EQ(f->CategorieAffichee(), 4);
+        ASSERT_NE(FicheAppreciation, nullptr);
+        TFicheAppreciation* a = FicheAppreciation;
+        EXPECT_TRUE(a->Integre());
+        // the administrator sees the school's families only
+        EXPECT_EQ(Familles(a), (std::vector<std::string>{"Travail"}));
+        EXPECT_EQ(Textes(a), (std::vector<std::string>{"Bon trimestre."}));
+        // he renames the school's family and changes its text in place
+        {
+            test::RepondeurSaisie saisie({"Travail personnel"});
+            AaCliquer(a->ListeFamille, 2, true);
+        }
+        EXPECT_EQ(AaNomFamille(commune), "Travail personnel");
+        a->ChoisirFamille(1);
+        {
+            AaRepondeurRiche riche({"Bon trimestre dans l'ensemble."});
+            AaCliquer(a->ListeAppreciation, 2, true);
+        }
+        EXPECT_EQ(AaTexte(texteCommun), "Bon trimestre dans l'ensemble.");
+        test::SauverImage(f, "catalogue-appreciations-administrateur");  // administrator's rights
+        // a tab change while a text is typed: the text is validated, the tab stays; a second click changes it
+        {
+            a->ChoisirFamille(1);
+            QTabBar* barre = f->OngletGeneraux->Barre();
+            QTimer::singleShot(30, [barre] {
+                ASSERT_TRUE(ChampSaisieTexteRiche);
+                QTest::keyClicks(ChampSaisieTexteRiche.data(), "Nouveau texte");
+                QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+            });
+            AaCliquer(a->ListeAppreciation, 1);
+            EXPECT_EQ(f->OngletGeneraux->currentIndex(), 2);
+            EXPECT_EQ(Textes(a), (std::vector<std::string>{"Bon trimestre dans l'ensemble.", "Nouveau texte"}));
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(0).center());
+            EXPECT_EQ(f->OngletGeneraux->currentIndex(), 0) << "a second click changes the tab";
+            QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(2).center());
+            ASSERT_EQ(f->CategorieAffichee(), 4);
+            a = FicheAppreciation;
+        }
+        // the family with three texts (every owner): the long confirmation names the number
+        a->ChoisirFamille(1);
+        EXPECT_TRUE(f->ButtonSuppressionCat->isEnabled());
+        messages.clear();
+        reponse = vcl::mrNo;
+        QTest::mouseClick(f->ButtonSuppressionCat, Qt::LeftButton);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(" 3 "), std::string::npos) << messages[0];
+        EXPECT_EQ(AaNomFamille(commune), "Travail personnel") << "No keeps it";
+        // a text deleted with the second button
+        a->ChoisirTexte(1);
+        EXPECT_TRUE(f->ButtonSuppressionSel->isEnabled());
+        reponse = vcl::mrYes;
+        messages.clear();
+        QTest::mouseClick(f->ButtonSuppressionSel, Qt::LeftButton);
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAppreciationGeneriqueSuppressionAppreciation")}));
+        EXPECT_EQ(AppreciationsGeneriquesCompterFamille(commune), 2u);
+        // the comments' tab, sub-tab B: category 7; its family without texts goes after the short question
+        f->OngletGeneraux->Barre()->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTabBar* comm = f->OngletsCommentaire->findChild<QTabBar*>();
+        QTest::mouseClick(comm, Qt::LeftButton, {}, comm->tabRect(1).center());
+        QApplication::processEvents();
+        EXPECT_EQ(f->ButtonSuppressionSel->Caption(), TraduireCle("EcnParamAppreciationCaptionBtnSuppressionComm"));
+        EXPECT_EQ(Familles(FicheAppreciation), (std::vector<std::string>{"Avis"}));
+        FicheAppreciation->ChoisirFamille(1);
+        messages.clear();
+        QTest::mouseClick(f->ButtonSuppressionCat, Qt::LeftButton);
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAppreciationGeneriqueSuppressionCategorie")}));
+        // unticking the box switches the assistant on again
+        QTest::mouseClick(f->CBAffichageAssistant, Qt::LeftButton, {}, QPoint(8, f->CBAffichageAssistant->height() / 2));
+        EXPECT_TRUE(actif);
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    OuvrirEditionAppreciations();
+    EXPECT_FALSE(EditionAppreciationsOuverte());
+    EXPECT_FALSE(StockageAllerAuRecord(UniteFamillesGeneriques().Table(), avis) &&
+                 FamilleGeneriqueCourante().Nom.Texte() == "Avis");
+
+    RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    const AaBanque b = AaLireBanque();
+    EXPECT_NE(std::find(b.familles.begin(), b.familles.end(), std::make_tuple(4, std::string("Travail personnel"), 0u)), b.familles.end());
+    EXPECT_EQ(std::count_if(b.familles.begin(), b.familles.end(), [](const auto& t) { return std::get<1>(t) == "Avis"; }), 0);
+    EXPECT_EQ(std::count_if(b.textes.begin(), b.textes.end(), [](const auto& t) { return std::get<0>(t) == "Travail personnel"; }), 2);
+}
+
+TEST_F(AssistantAppreciations, CorrecteurDuCatalogue) {
+    spell::TCorrecteurOrthographique correcteur;
+    if (!correcteur.Charger("fr")) GTEST_SKIP() << "no French dictionary";
+    DefinirCorrecteurPartage(&correcteur);
+    struct Remise {
+        ~Remise() { DefinirCorrecteurPartage(nullptr); }
+    } remise;
+    Administrateur();
+    AdministrationEcrans.AutoriseCorrecteurOrthographique = [] { return true; };
+    ASSERT_TRUE(CreerFamilleGenerique(0, "Conduite", 0));
+    const uint32_t conduite = NumeroCourant(UniteFamillesGeneriques());
+    ASSERT_TRUE(CreerAppreciationGenerique(conduite, "Bon travail", 0));
+    ASSERT_TRUE(CreerAppreciationGenerique(conduite, "Un travial constant", 0));
+    const uint32_t fautif = NumeroCourant(UniteAppreciationsGeneriques());
+    std::vector<std::string> mots;
+    test::Repondeur<TDialogueCorrection> correction([&](TDialogueCorrection* d) {
+        mots.push_back(d->MotInconnu->text().toStdString());
+        d->Remplacement->selectAll();
+        QTest::keyClicks(d->Remplacement, "travail");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    });
+    test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
+        EXPECT_TRUE(f->PanelCorrecteur->isVisible());
+        // begun on the comments' sub-tab B, the run comes back to it
+        f->OngletGeneraux->Barre()->setCurrentIndex(1);
+        QApplication::processEvents();
+        QTabBar* comm = f->OngletsCommentaire->findChild<QTabBar*>();
+        QTest::mouseClick(comm, Qt::LeftButton, {}, comm->tabRect(1).center());
+        QApplication::processEvents();
+        ASSERT_EQ(f->CategorieAffichee(), 7);
+        messages.clear();
+        QTest::mouseClick(f->SpeedButtonCorrecteur, Qt::LeftButton);
+        EXPECT_EQ(f->CategorieAffichee(), 7);
+        EXPECT_EQ(f->OngletGeneraux->currentIndex(), 1);
+        QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+    });
+    OuvrirEditionAppreciations();
+    // the mistake of category 0's last text corrected; category 4's last text, without a mistake,
+    // still ends its pass in the checker, which says it found none
+    EXPECT_EQ(mots, (std::vector<std::string>{"travial"}));
+    EXPECT_EQ(AaTexte(fautif), "Un travail constant");
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+} // namespace
+} // namespace essai
