@@ -25,6 +25,7 @@
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
+#include "marks/modeles/EcnAffMaquetteBulletin.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -191,6 +192,7 @@ constexpr Module kModules[] = {
     {"AffichageNotes", InitialiserAffichageNotes, FinaliserAffichageNotes},
     {"EcranListeDevoirs", InitialiserEcranListeDevoirs, FinaliserEcranListeDevoirs},
     {"OngletNotes", InitialiserOngletNotes, nullptr},
+    {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
 };
 
 } // namespace
