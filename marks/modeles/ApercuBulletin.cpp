@@ -201,6 +201,13 @@ void TApercuBulletin::paintEvent(QPaintEvent*) {
                 p.drawText(QRect(r.x() + 3, r.y() + 14 + i * h, r.width() - 4, h), Qt::AlignLeft | Qt::AlignVCenter,
                            matiere + " " + QString::number(i + 1));
         }
+        if (b == kBlocEleve && r_.Photo) {
+            // the pupil's photo at the right of his block
+            const int h = std::max(8, r.height() - 6);
+            const QRect photo(r.right() - h * 3 / 4 - 3, r.y() + 3, h * 3 / 4, h);
+            p.fillRect(photo, QColor(0xC8, 0xC8, 0xD8));
+            p.drawRect(photo);
+        }
         p.drawText(r.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
     }
 }

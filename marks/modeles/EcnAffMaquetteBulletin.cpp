@@ -68,7 +68,6 @@ TFicheAffichageMaquetteBulletin::TFicheAffichageMaquetteBulletin() {
         b->setObjectName(nom);
         b->setText(texte);
         b->setCheckable(true);
-        b->setAutoRaise(true);
         b->setFixedSize(25, 25);
         QObject::connect(b, &QToolButton::clicked, this, [this, tag] { BtnAffichageClick(tag); });
         return b;

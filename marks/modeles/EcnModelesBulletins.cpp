@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -378,6 +379,14 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
         dans("GroupBoxEnTeteEts", RadioButtonNom);
         QObject::connect(RadioButtonEnTete, &QRadioButton::clicked, this, [this] { AppliquerEnTete(true); });
         QObject::connect(RadioButtonNom, &QRadioButton::clicked, this, [this] { AppliquerEnTete(false); });
+        auto* personnaliser = new QPushButton("Personnaliser");
+        personnaliser->setObjectName("BtnPersonnaliser");
+        dans("GroupBoxEnTeteEts", personnaliser);
+        QObject::connect(personnaliser, &QPushButton::clicked, this, [this] {
+            // the establishment tab of the settings, then the miniature's header again
+            if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(0, 2);
+            RafraichirApercu();
+        });
     }
     for (const OptionModele& o : OptionsModele()) {
         if (o.Onglet != onglet) continue;

@@ -35,6 +35,7 @@
 #include "marks/modeles/EcnModelesBulletins.h"
 #include "marks/modeles/EcnSelectPeriodeBulletin.h"
 #include "marks/modeles/OptionsModele.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
@@ -553,6 +554,10 @@ TEST_F(ModelesBulletinsEcran, AffectationParClassesEtPeriodes) {
     cliquerLigne(1, {});
     cliquerLigne(2, Qt::ControlModifier);
     EXPECT_EQ(f->ClassesSelectionnees(), (std::vector<uint32_t>{c3A, c3B}));
+    // the counter window shows only for more than one link
+    essai::GardeCrochet<AttenteComptee> attente{ControlesDonnees.Attente};
+    std::vector<uint32_t> compteurs;
+    ControlesDonnees.Attente.Montrer = [&](const std::string&, uint32_t n) { compteurs.push_back(n); };
     int dialogues = 0;
     {
         test::Repondeur<TFicheAffectationMaquette> dlg([&](TFicheAffectationMaquette* d) {
@@ -568,8 +573,12 @@ TEST_F(ModelesBulletinsEcran, AffectationParClassesEtPeriodes) {
     EXPECT_EQ(RecupererBulletinPeriodeDeClasse(c3B, kPeriodeT2), brevet);
     EXPECT_NE(RecupererBulletinPeriodeDeClasse(c4A, kPeriodeT2), brevet);
     EXPECT_NE(RecupererBulletinPeriodeDeClasse(c3A, kPeriodeT1), brevet);
+    EXPECT_EQ(compteurs, std::vector<uint32_t>{2});
+    compteurs.clear();
+    EXPECT_EQ(AppliquerAffectationMaquette({c4A}, false, kPeriodeT3, brevet), 1u);
+    EXPECT_TRUE(compteurs.empty()) << "one link, no counter";
     test::SauverImage(&fenetre, "modeles-bulletins-par-periode-1100");
-    // every class, every period: the closed link stays, the historical class too
+    // every class of the table, every period, past the gap of the deleted class: the closed link stays
     const uint32_t avant3B = RecupererBulletinPeriodeDeClasse(c3B, kPeriodeT1);
     EXPECT_EQ(AppliquerAffectationMaquette({}, true, 0, brevet) > 0, true);
     for (uint32_t c : {c3A, c4A})
