@@ -28,6 +28,21 @@ const char* kClesBlocs[kNombreBlocsApercu] = {
 bool VieScolaireImprimee(const Bulletin& r) { return r.AbsencesVieScolaire || r.RetardsVieScolaire || r.Pied[6].Affichee; }
 bool OrientationsImprimees(const Bulletin& r) { return r.Orientations[1] || r.Orientations[2] || r.Orientations[3] || r.Orientations[4]; }
 
+ContenuEtablissement ContenuBlocEtablissement(bool enTeteParametres, bool afficherTexte, bool afficherLogo) {
+    ContenuEtablissement c;
+    c.Texte = !enTeteParametres || afficherTexte;
+    c.Logo = enTeteParametres && afficherLogo;
+    return c;
+}
+
+void TApercuBulletin::DefinirEtablissement(const QString& texte, bool montrerTexte, const QImage& logo, int cote) {
+    texteEntete_ = texte;
+    montrerTexte_ = montrerTexte;
+    logo_ = logo;
+    cote_ = cote;
+    update();
+}
+
 int PartieDuBloc(int bloc) {
     if (bloc < 0) return -1;
     if (bloc <= kBlocAdresse) return 0;
@@ -200,6 +215,16 @@ void TApercuBulletin::paintEvent(QPaintEvent*) {
             for (int i = 0; i < 5 && 14 + (i + 1) * h <= r.height(); ++i)
                 p.drawText(QRect(r.x() + 3, r.y() + 14 + i * h, r.width() - 4, h), Qt::AlignLeft | Qt::AlignVCenter,
                            matiere + " " + QString::number(i + 1));
+        }
+        if (b == kBlocEtablissement) {
+            // the logo at the left, the text 8 pixels after it
+            int x = r.x() + 8;
+            if (!logo_.isNull()) {
+                p.drawImage(QRect(r.x() + 3, r.y() + 3, cote_, cote_), logo_);
+                x = r.x() + 3 + cote_ + 8;
+            }
+            if (montrerTexte_) p.drawText(QRect(x, r.y() + 1, r.right() - x, r.height() - 2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
+            continue;
         }
         if (b == kBlocEleve && r_.Photo) {
             // the pupil's photo at the right of his block

@@ -1,6 +1,7 @@
 #pragma once
 // The miniature of a report card beside the template list: header, body and footer blocks sized and
 // shown from the template's fields, the part an option group governs lit while the mouse is over it.
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,14 @@ bool OrientationsImprimees(const Bulletin& r);
 // by orientation, the body the rest).
 DispositionApercu DisposerApercu(const Bulletin& r, QSize taille);
 
+// What the establishment block shows: the header text when the template has its own text or the
+// base's header shows its text; the logo only with the base's header showing its logo.
+struct ContenuEtablissement {
+    bool Texte = false;
+    bool Logo = false;
+};
+ContenuEtablissement ContenuBlocEtablissement(bool enTeteParametres, bool afficherTexte, bool afficherLogo);
+
 // The part of the card (0 header, 1 body, 2 footer) a block belongs to.
 int PartieDuBloc(int bloc);
 
@@ -43,6 +52,10 @@ public:
     // The part of the active tab painted white, the lit block yellow (-1 none).
     void Colorer(int onglet, int bloc);
     void DefinirTexteEntete(const QString& t) { texteEntete_ = t; update(); }
+    // The establishment block: its text, whether it shows, and the logo (null: none).
+    void DefinirEtablissement(const QString& texte, bool montrerTexte, const QImage& logo, int cote);
+    bool TexteEtablissementVisible() const { return montrerTexte_; }
+    bool LogoVisible() const { return !logo_.isNull(); }
     const DispositionApercu& Disposition() const { return d_; }
     int Onglet() const { return onglet_; }
     int BlocEclaire() const { return bloc_; }
@@ -57,6 +70,9 @@ private:
     DispositionApercu d_;
     int onglet_ = 0, bloc_ = -1;
     QString texteEntete_;
+    bool montrerTexte_ = true;
+    QImage logo_;
+    int cote_ = 35;
 };
 
 } // namespace tvl

@@ -33,6 +33,7 @@
 #include "marks/modeles/OptionsModele.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -550,8 +551,17 @@ bool TFicheAffichageModelesBulletins::ModifierModeleCourant(const Bulletin& r) {
 
 void TFicheAffichageModelesBulletins::RafraichirApercu() {
     const Bulletin& r = BulletinCourant();
-    VyxPanelApercu->DefinirTexteEntete(r.EnteteParametres ? Tr("EcnModelesBulletinsMaquetteEtablissement")
-                                                          : win::ToQString(r.NomEntete.Texte()));
+    // the base's five header lines, or the template's own text
+    const TEnTeteEtablissement e = EnTeteBaseCourante();
+    std::string texte;
+    if (r.EnteteParametres) {
+        for (int i = 0; i < TEnTeteEtablissement::kNombreLignes; ++i) texte += (i ? "\n" : "") + e.Ligne(i);
+    } else {
+        texte = r.NomEntete.Texte();
+    }
+    const ContenuEtablissement c = ContenuBlocEtablissement(r.EnteteParametres != 0, e.AfficherTexte(), e.AfficherLogo());
+    const bool grand = DispositionFenetrePrincipale && DispositionFenetrePrincipale->TailleZoneClient.Hauteur > 600;
+    VyxPanelApercu->DefinirEtablissement(win::ToQString(texte), c.Texte, c.Logo ? LogoEtablissement() : QImage(), grand ? 35 : 30);
     VyxPanelApercu->RafraichirApercu(r);
 }
 

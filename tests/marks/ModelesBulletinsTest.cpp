@@ -246,6 +246,23 @@ TEST(ModelesBulletinsApercu, Division) {
     EXPECT_GT(sans.Blocs[kBlocServices].width(), avec.Blocs[kBlocServices].width());
 }
 
+// The establishment block: the template's own text always shows; the base's header shows its text
+// and its logo as the base's settings say.
+TEST(ModelesBulletinsApercu, BlocEtablissement) {
+    struct Cas {
+        bool parametres, texte, logo;
+        bool montreTexte, montreLogo;
+    } cas[] = {
+        {false, false, true, true, false}, {true, false, true, false, true}, {true, true, false, true, false},
+        {true, true, true, true, true},    {true, false, false, false, false},
+    };
+    for (const Cas& c : cas) {
+        const ContenuEtablissement e = ContenuBlocEtablissement(c.parametres, c.texte, c.logo);
+        EXPECT_EQ(e.Texte, c.montreTexte) << c.parametres << c.texte << c.logo;
+        EXPECT_EQ(e.Logo, c.montreLogo) << c.parametres << c.texte << c.logo;
+    }
+}
+
 // ---------------------------------------------------------------- screens on a small base
 
 // Three trimester classes 3A, 3B, 4A, a semester class 2S, a historical class 3H and a class
