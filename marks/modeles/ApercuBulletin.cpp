@@ -211,11 +211,16 @@ void TApercuBulletin::paintEvent(QPaintEvent*) {
         }
         if (b == kBlocServices) {
             const QString matiere = win::ToQString(TraduireCle("TvlConstMatiere"));
-            const int h = std::max(1, (r.height() - 14) / 5);
-            for (int i = 0; i < 5 && 14 + (i + 1) * h <= r.height(); ++i)
-                p.drawText(QRect(r.x() + 3, r.y() + 14 + i * h, r.width() - 4, h), Qt::AlignLeft | Qt::AlignVCenter,
-                           matiere + " " + QString::number(i + 1));
+            // the teacher under each subject, shorter in a small window
+            const QString enseignant = win::ToQString(TraduireCle(grande_ ? "TvlConstEnseignant" : "EcnModelesBulletinsEns"));
+            const int h = std::max(1, (r.height() - 16) / 5);
+            for (int i = 0; i < 5 && 16 + (i + 1) * h <= r.height(); ++i) {
+                const QRect ligne(r.x() + 3, r.y() + 16 + i * h, r.width() - 4, h);
+                p.drawText(ligne, Qt::AlignLeft | Qt::AlignTop, matiere + " " + QString::number(i + 1));
+                if (r_.Professeurs_) p.drawText(ligne.adjusted(0, 15, 0, 0), Qt::AlignLeft | Qt::AlignTop, enseignant);
+            }
         }
+        if (b == kBlocAppreciations && r.width() <= 134) t = win::ToQString(TraduireCle("EcnModelesBulletinsMaquetteAppreciationsAbrege"));
         if (b == kBlocEtablissement) {
             // the logo at the left, the text 8 pixels after it
             int x = r.x() + 8;

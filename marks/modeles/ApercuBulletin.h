@@ -56,6 +56,8 @@ public:
     void DefinirEtablissement(const QString& texte, bool montrerTexte, const QImage& logo, int cote);
     bool TexteEtablissementVisible() const { return montrerTexte_; }
     bool LogoVisible() const { return !logo_.isNull(); }
+    // The main window is taller than 600 pixels: the longer captions.
+    void DefinirGrandeFenetre(bool grande) { grande_ = grande; }
     const DispositionApercu& Disposition() const { return d_; }
     int Onglet() const { return onglet_; }
     int BlocEclaire() const { return bloc_; }
@@ -73,6 +75,7 @@ private:
     bool montrerTexte_ = true;
     QImage logo_;
     int cote_ = 35;
+    bool grande_ = true;
 };
 
 } // namespace tvl

@@ -389,8 +389,19 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
             RafraichirApercu();
         });
     }
+    if (onglet == kOngletPied) {
+        // the guidance boxes, two by two under the periods they are printed in
+        auto* t2 = new QLabel("Trimestre 2, Semestre 1");
+        t2->setObjectName("LabelOrientationsT2");
+        dans("GroupBoxOrientations", t2);
+    }
     for (const OptionModele& o : OptionsModele()) {
         if (o.Onglet != onglet) continue;
+        if (std::string(o.Controle) == "CBDemandeFamilleT3") {
+            auto* t3 = new QLabel("Trimestre 3, Semestre 2, Continue");
+            t3->setObjectName("LabelOrientationsT3");
+            dans("GroupBoxOrientations", t3);
+        }
         auto* b = new QCheckBox(o.Cle ? Tr(o.Cle) : win::ToQString(o.Legende));
         b->setObjectName(o.Controle);
         if (o.Maitre && !o.Cachee) b->setContentsMargins(16, 0, 0, 0);
@@ -561,6 +572,7 @@ void TFicheAffichageModelesBulletins::RafraichirApercu() {
     }
     const ContenuEtablissement c = ContenuBlocEtablissement(r.EnteteParametres != 0, e.AfficherTexte(), e.AfficherLogo());
     const bool grand = DispositionFenetrePrincipale && DispositionFenetrePrincipale->TailleZoneClient.Hauteur > 600;
+    VyxPanelApercu->DefinirGrandeFenetre(!DispositionFenetrePrincipale || DispositionFenetrePrincipale->TailleZoneClient.Hauteur > 600);
     VyxPanelApercu->DefinirEtablissement(win::ToQString(texte), c.Texte, c.Logo ? LogoEtablissement() : QImage(), grand ? 35 : 30);
     VyxPanelApercu->RafraichirApercu(r);
 }

@@ -53,8 +53,8 @@ const std::vector<OptionModele> kOptions = {
     {"CheckBoxAppr3", nullptr, "C", kOngletCorps, "GroupBoxAppreciationsProfs", CHAMP(Professeurs[2].Affichee), 0, nullptr, L::ColonneProfesseurs, S::Apercu, false, 3, 0},
     // footer: guidance
     {"CBDemandeFamilleT2", nullptr, "Demande des familles", kOngletPied, "GroupBoxOrientations", CHAMP(Orientations[1]), 1, nullptr, L::Aucun, S::Apercu, false, 0, 0},
-    {"CBDemandeFamilleT3", nullptr, "Demande des familles", kOngletPied, "GroupBoxOrientations", CHAMP(Orientations[2]), 1, nullptr, L::Aucun, S::Apercu, false, 0, 0},
     {"CBAvisConseilT2", nullptr, "Avis du conseil", kOngletPied, "GroupBoxOrientations", CHAMP(Orientations[3]), 1, nullptr, L::Aucun, S::Apercu, false, 0, 0},
+    {"CBDemandeFamilleT3", nullptr, "Demande des familles", kOngletPied, "GroupBoxOrientations", CHAMP(Orientations[2]), 1, nullptr, L::Aucun, S::Apercu, false, 0, 0},
     {"CBDecisionConseil", nullptr, "D\xE9" "cision", kOngletPied, "GroupBoxOrientations", CHAMP(Orientations[4]), 1, nullptr, L::Aucun, S::Apercu, false, 0, 0},
     // footer: the council's zones
     {"CheckBoxApprG1", nullptr, "A", kOngletPied, "GroupBoxAppConseil", CHAMP(Pied[0].Affichee), 0, nullptr, L::ZoneConseil, S::Apercu, false, 1, 0},

@@ -533,6 +533,8 @@ TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
     // unchecked, the zone loses its periods
     cocher(F()->Cases["CheckBoxOrient2"]);
     EXPECT_EQ(F()->LibellesPeriodes["LabelOrient2"]->text().toStdString(), "()");
+    QApplication::processEvents();
+    test::SauverImage(&fenetre, "modeles-bulletins-pied-1100");
     F()->OngletParametresBulletin->setCurrentIndex(kOngletCorps);
     QApplication::processEvents();
     test::SauverImage(&fenetre, "modeles-bulletins-corps-1100");
