@@ -206,6 +206,8 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
     // a user of the office who may print the report cards, and nothing else of them
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
+    // nor may he set the templates up, which the demonstration base's user may
+    AdministrationEcrans.AutoriseParametrageBulletins = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();
