@@ -176,7 +176,8 @@ TFicheAffichageMaquettePeriode::TFicheAffichageMaquettePeriode() {
     Modifiable = AdministrationEcrans.AccesModification() && !ModeEnseignant();
     ListeMaquette->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListeMaquette->setSelectionMode(Modifiable ? QAbstractItemView::ExtendedSelection : QAbstractItemView::NoSelection);
-    QObject::connect(ListeMaquette, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { ChoisirCellule(r, c); });
+    // a double click or Enter on a cell opens its list
+    QObject::connect(ListeMaquette, &QTableWidget::cellActivated, this, [this](int r, int c) { ChoisirCellule(r, c); });
     QObject::connect(ListeMaquette->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlacerBoutons(); });
 }
 

@@ -597,30 +597,55 @@ TEST_F(ModelesBulletinsEcran, AffectationParClassesEtPeriodes) {
     EXPECT_EQ(AppliquerAffectationMaquette({c4A}, false, kPeriodeT3, brevet), 1u);
     EXPECT_TRUE(compteurs.empty()) << "one link, no counter";
     test::SauverImage(&fenetre, "modeles-bulletins-par-periode-1100");
-    // every class of the table, every period, past the gap of the deleted class: the closed link stays
+    // no row selected: only "à toutes les classes"; Annuler changes nothing, Valider gives the
+    // template to every class of the table for every period, past the gap of the deleted class,
+    // the closed link excepted
     const uint32_t avant3B = RecupererBulletinPeriodeDeClasse(c3B, kPeriodeT1);
-    EXPECT_EQ(AppliquerAffectationMaquette({}, true, 0, brevet) > 0, true);
+    g->clearSelection();
+    for (bool valider : {false, true}) {
+        test::Repondeur<TFicheAffectationMaquette> seule([&](TFicheAffectationMaquette* d) {
+            EXPECT_FALSE(d->RBSelectionsClasses->isEnabled());
+            EXPECT_TRUE(d->RBSelectionToutesClasse->isChecked());
+            d->CBModeleBulletin->setCurrentIndex(d->CBModeleBulletin->findText("Brevet"));
+            QTest::mouseClick(valider ? d->BtnValider : d->BtnAnnuler, Qt::LeftButton);
+        });
+        QTest::mouseClick(f->Boutons[0], Qt::LeftButton);
+        if (!valider) {
+            EXPECT_NE(RecupererBulletinPeriodeDeClasse(c4A, kPeriodeT1), brevet) << "Annuler changes nothing";
+        }
+    }
     for (uint32_t c : {c3A, c4A})
         for (uint32_t p : {kPeriodeT1, kPeriodeT2, kPeriodeT3}) EXPECT_EQ(RecupererBulletinPeriodeDeClasse(c, p), brevet) << c << " " << p;
     EXPECT_EQ(RecupererBulletinPeriodeDeClasse(c2S, kPeriodeS2), brevet);
     EXPECT_EQ(RecupererBulletinPeriodeDeClasse(c3B, kPeriodeT1), avant3B);
+    EXPECT_EQ(g->item(2, 1)->text().toStdString(), BulletinNom(avant3B)) << "the grid refreshed after Valider";
+    EXPECT_EQ(g->item(3, 1)->text().toStdString(), "Brevet");
     // a closed cell refuses the choice: no pop-up list
-    int listes = 0;
-    test::Repondeur<QMenu> menu([&](QMenu* m) {
-        ++listes;
-        m->close();
+    {
+        int listes = 0;
+        test::Repondeur<QMenu> menu([&](QMenu* m) {
+            ++listes;
+            m->close();
+        });
+        const QPoint p = g->visualRect(g->model()->index(2, 1)).center();
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+        EXPECT_EQ(listes, 0);
+    }
+    // an open cell: the list of templates in name order, the second chosen by the keyboard
+    std::vector<std::string> choix;
+    test::Repondeur<QMenu> liste([&](QMenu* m) {
+        for (QAction* a : m->actions()) choix.push_back(a->text().toStdString());
+        QTest::keyClick(m, Qt::Key_Down);
+        QTest::keyClick(m, Qt::Key_Down);
+        QTest::keyClick(m, Qt::Key_Return);
     });
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 1)).center());
-    EXPECT_EQ(listes, 0);
-    // no row selected: only "à toutes les classes"
-    g->clearSelection();
-    test::Repondeur<TFicheAffectationMaquette> seule([&](TFicheAffectationMaquette* d) {
-        EXPECT_FALSE(d->RBSelectionsClasses->isEnabled());
-        EXPECT_TRUE(d->RBSelectionToutesClasse->isChecked());
-        QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
-    });
-    QTest::mouseClick(f->Boutons[0], Qt::LeftButton);
-    EXPECT_EQ(RecupererBulletinPeriodeDeClasse(c3B, kPeriodeT1), avant3B) << "Annuler changes nothing";
+    // the cell made current by the mouse, its list opened by Enter
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(3, 2)).center());
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(choix, (std::vector<std::string>{"Brevet", "Standard"}));
+    EXPECT_EQ(RecupererBulletinPeriodeDeClasse(c4A, kPeriodeT2), 1u);
+    EXPECT_EQ(g->item(3, 2)->text().toStdString(), "Standard");
     fenetre.resize(700, 480);
     hote->setGeometry(0, 0, 700, 480);
     RedimensionnerMaquettesParPeriode();
