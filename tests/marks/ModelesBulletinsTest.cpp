@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -651,6 +652,30 @@ TEST_F(ModelesBulletinsEcran, AffectationParClassesEtPeriodes) {
     RedimensionnerMaquettesParPeriode();
     QApplication::processEvents();
     test::SauverImage(&fenetre, "modeles-bulletins-par-periode-700");
+}
+
+// Reopened, the editor selects the row and the tab left last; with a period current and a class
+// chosen, the class's template for that period instead.
+TEST_F(ModelesBulletinsEcran, LigneEtOngletRetenus) {
+    ASSERT_TRUE(BulletinsCreer("Brevet"));
+    const uint32_t brevet = Modele("Brevet");
+    AfficherModelesBulletins(hote);
+    Cliquer(F()->ListeModeles, Ligne(1));
+    QTabBar* barre = F()->OngletParametresBulletin->tabBar();
+    QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kOngletPied).center());
+    RetirerModelesBulletins();
+    AfficherModelesBulletins(hote);
+    EXPECT_EQ(F()->ModeleSelectionne(), 1u);
+    EXPECT_EQ(F()->OngletParametresBulletin->currentIndex(), int(kOngletPied));
+    RetirerModelesBulletins();
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(c4A, kPeriodeT2));
+    ASSERT_TRUE(ModifierBulletinRelationPeriodeClasse(brevet));
+    SelectionRessources[kVueRessourceClasses].Remplacer(c4A);
+    AffichagePeriodes.Selection.Periode = kPeriodeT2;
+    AfficherModelesBulletins(hote);
+    EXPECT_EQ(F()->ModeleSelectionne(), brevet);
+    EXPECT_TRUE(F()->OngletParametresBulletin->isEnabled());
+    SelectionRessources[kVueRessourceClasses].Vider();
 }
 
 // The section: the view remembered when the sheet is left, the per-period view an administrator's.
