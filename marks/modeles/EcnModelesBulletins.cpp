@@ -159,6 +159,11 @@ public:
     }
 
 protected:
+    // a click on a text panel ends an entry in progress as when its field is left
+    void mousePressEvent(QMouseEvent* e) override {
+        if (TesterSaisieEnCours()) TerminerSaisieEnCours(false);
+        QLabel::mousePressEvent(e);
+    }
     void mouseDoubleClickEvent(QMouseEvent*) override {
         if (edition_) edition_();
     }

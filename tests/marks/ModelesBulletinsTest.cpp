@@ -654,6 +654,52 @@ TEST_F(ModelesBulletinsEcran, AffectationParClassesEtPeriodes) {
     test::SauverImage(&fenetre, "modeles-bulletins-par-periode-700");
 }
 
+// A title typed and left by a click on another panel: a zone's title is not stored, a certificate's
+// title is; Enter stores both.
+TEST_F(ModelesBulletinsEcran, TitresQuittesParUnClic) {
+    SurEnregistrement(UniteBulletins(), 1, [] {
+        Bulletin b = BulletinCourant();
+        b.ASSR = 1;
+        BulletinModifier(b);
+    });
+    AfficherModelesBulletins(hote);
+    Cliquer(F()->ListeModeles, Ligne(1));
+    F()->OngletParametresBulletin->setCurrentIndex(kOngletPied);
+    QApplication::processEvents();
+    struct Cas {
+        const char* panneau;
+        bool entree;
+        const char* texte;
+        bool stocke;
+    } cas[] = {{"VyxPanelApprG3", false, "Bilan", false},
+               {"VyxPanelASSR1", false, "Bilan", true},
+               {"VyxPanelApprG3", true, "Bilan du conseil", true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.panneau);
+        QLabel* p = F()->PanneauxTexte[c.panneau];
+        QLabel* ailleurs = F()->PanneauxTexte["VyxPanelAppCPE"];
+        bool tape = false;
+        QTimer t;
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            TChampsSaisieTexte* champ = ChampSaisieTexte.data();
+            if (tape || !champ || !champ->isVisible()) return;
+            tape = true;
+            champ->selectAll();
+            QTest::keyClicks(champ, c.texte);
+            if (c.entree) QTest::keyClick(champ, Qt::Key_Return);
+            else QTest::mouseClick(ailleurs, Qt::LeftButton);
+        });
+        t.start(10);
+        QTest::mouseDClick(p, Qt::LeftButton);
+        EXPECT_TRUE(tape);
+        Bulletin r{};
+        SurEnregistrement(UniteBulletins(), 1, [&] { r = BulletinCourant(); });
+        const std::string titre = std::string(c.panneau) == "VyxPanelASSR1" ? r.LibelleASSR.Texte() : r.Pied[2].Libelle.Texte();
+        EXPECT_EQ(titre == c.texte, c.stocke) << titre;
+        EXPECT_EQ(p->text().toStdString() == c.texte, c.stocke);
+    }
+}
+
 // Reopened, the editor selects the row and the tab left last; with a period current and a class
 // chosen, the class's template for that period instead.
 TEST_F(ModelesBulletinsEcran, LigneEtOngletRetenus) {
