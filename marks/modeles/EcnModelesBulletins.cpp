@@ -243,12 +243,12 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     BtnCreer->setObjectName("BtnCreer");
     SpeedButton1 = new QToolButton(PanelHautCoinGauche);
     SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("P");
+    SpeedButton1->setText(QString(QChar(0x25AF)));
     SpeedButton1->setToolTip(Tr("EcnModelesBulletinsPortrait"));
     SpeedButton1->setCheckable(true);
     SpeedButton2 = new QToolButton(PanelHautCoinGauche);
     SpeedButton2->setObjectName("SpeedButton2");
-    SpeedButton2->setText("L");
+    SpeedButton2->setText(QString(QChar(0x25AD)));
     SpeedButton2->setToolTip(Tr("EcnModelesBulletinsPaysage"));
     SpeedButton2->setCheckable(true);
     VyxPanelApercu = new TApercuBulletin(VyxPanelParam1);
