@@ -43,6 +43,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
@@ -652,6 +653,44 @@ TEST_F(ModelesBulletinsEcran, AffectationParClassesEtPeriodes) {
     RedimensionnerMaquettesParPeriode();
     QApplication::processEvents();
     test::SauverImage(&fenetre, "modeles-bulletins-par-periode-700");
+}
+
+// Unchecking a teachers' column that holds appraisals of a class using the template asks first; No
+// keeps it. A column without appraisals goes without a question.
+TEST_F(ModelesBulletinsEcran, ColonneAvecAppreciationsDemandee) {
+    ASSERT_EQ(RecupererBulletinPeriodeDeClasse(c3A, kPeriodeT1), 1u);
+    ASSERT_TRUE(CreerAppreciation(0, c3A, 0, 2, kPeriodeT1, "Bon trimestre"));
+    SurEnregistrement(UniteBulletins(), 1, [] {
+        Bulletin b = BulletinCourant();
+        b.Professeurs[1].Affichee = 1;
+        b.Professeurs[2].Affichee = 1;
+        BulletinModifier(b);
+    });
+    AfficherModelesBulletins(hote);
+    Cliquer(F()->ListeModeles, Ligne(1));
+    F()->OngletParametresBulletin->setCurrentIndex(kOngletCorps);
+    QApplication::processEvents();
+    auto colonne = [](int n) {
+        uint8_t v = 0;
+        SurEnregistrement(UniteBulletins(), 1, [&] { v = BulletinCourant().Professeurs[n - 1].Affichee; });
+        return v;
+    };
+    auto decocher = [this](const char* nom) {
+        QCheckBox* c = F()->Cases[nom];
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+    };
+    reponse = vcl::mrNo;
+    decocher("CheckBoxAppr2");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(colonne(2), 1) << "No keeps the column";
+    EXPECT_TRUE(F()->Cases["CheckBoxAppr2"]->isChecked());
+    reponse = vcl::mrYes;
+    decocher("CheckBoxAppr2");
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(colonne(2), 0);
+    decocher("CheckBoxAppr3");
+    EXPECT_EQ(messages.size(), 2u) << "no appraisal in column 3";
+    EXPECT_EQ(colonne(3), 0);
 }
 
 // A title typed and left by a click on another panel: a zone's title is not stored, a certificate's
