@@ -35,6 +35,7 @@
 #include "platform/vcl/Forms.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/SelectionPeriodes.h"
@@ -773,7 +774,7 @@ void AfficherModelesBulletins(QWidget* hote) {
     f->PanelModeles->hide();
     f->PanelModeles->setParent(hote);
     f->PanelModeles->setGeometry(0, 0, hote->width(), hote->height());
-    f->ChargerListeModeles();
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffBulletinPréparationDuBulletin"), [f] { f->ChargerListeModeles(); });
     f->PanelModeles->show();
     f->Disposer();
 }
