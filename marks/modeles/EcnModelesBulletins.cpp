@@ -534,6 +534,8 @@ void TFicheAffichageModelesBulletins::ChargerModeleDansFiche() {
         c->setChecked(OptionCochee(r, o));
         c->setEnabled(!o.Maitre || o.Maitre(b));
     }
+    // the general average is offered only while the base shows it
+    Cases["CheckBoxMoyenne"]->setEnabled(!AdministrationEcrans.AfficherMoyenneGenerale || AdministrationEcrans.AfficherMoyenneGenerale());
     RadioButtonEnTete->setChecked(r.EnteteParametres != 0);
     RadioButtonNom->setChecked(r.EnteteParametres == 0);
     for (const TexteModele& t : kTextes) {

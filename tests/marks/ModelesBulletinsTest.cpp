@@ -513,6 +513,11 @@ TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
     EXPECT_TRUE(F()->Cases["CBPreciserAbsInjustifieesVS"]->isEnabled());
     cocher(F()->Cases["CheckBoxApprG3"]);
     EXPECT_EQ(relu().Pied[2].Affichee, 1) << "the only council zone stays";
+    // the general average box follows the base's setting
+    EXPECT_TRUE(F()->Cases["CheckBoxMoyenne"]->isEnabled());
+    AdministrationEcrans.AfficherMoyenneGenerale = [] { return false; };
+    F()->ChargerModeleDansFiche();
+    EXPECT_FALSE(F()->Cases["CheckBoxMoyenne"]->isEnabled());
     EXPECT_TRUE(F()->Cases["CheckBoxApprG3"]->isChecked());
 
     std::vector<std::string> vues;
