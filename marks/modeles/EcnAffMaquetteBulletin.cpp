@@ -84,8 +84,10 @@ void TFicheAffichageMaquetteBulletin::PoserBoutons() {
     const bool admin = AdministrationEcrans.EstAdministrateur && AdministrationEcrans.EstAdministrateur();
     BtnAffPerso->setVisible(admin);
     BtnAffModele->move(4, 0);
-    BtnAffPerso->move(BtnAffModele->isVisible() ? 4 + 25 + 4 : 4, 0);
-    PanelBoutonsBulletin->resize(4 + 29 * ((BtnAffModele->isVisible() ? 1 : 0) + (admin ? 1 : 0)), 25);
+    // the panel may be hidden still: the buttons' own flags count
+    const bool modele = BtnAffModele->isVisibleTo(PanelBoutonsBulletin);
+    BtnAffPerso->move(modele ? 4 + 25 + 4 : 4, 0);
+    PanelBoutonsBulletin->resize(4 + 29 * ((modele ? 1 : 0) + (admin ? 1 : 0)), 25);
 }
 
 void TFicheAffichageMaquetteBulletin::BtnAffichageClick(int tag) {

@@ -776,7 +776,7 @@ void AfficherModelesBulletins(QWidget* hote) {
     f->PanelModeles->hide();
     f->PanelModeles->setParent(hote);
     f->PanelModeles->setGeometry(0, 0, hote->width(), hote->height());
-    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffBulletinPréparationDuBulletin"), [f] { f->ChargerListeModeles(); });
+    ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnModelesBulletinsPreparation"), [f] { f->ChargerListeModeles(); });
     f->PanelModeles->show();
     f->Disposer();
 }

@@ -58,7 +58,13 @@ protected:
 
 TEST_F(ModelesBulletinsDemo, CreeAffecteEtGardeAvecLaBase) {
     ASSERT_NO_FATAL_FAILURE(OuvrirAdministrateur(1100, 760));
-    ASSERT_TRUE(ModelesBulletinsOuvert) << "the editor is the first view";
+    ASSERT_NE(FicheAffichageMaquetteBulletin, nullptr);
+    // the view left last by an earlier test may be the other one
+    if (VueMaquettesCourante != 1) {
+        QTest::mouseClick(FicheAffichageMaquetteBulletin->BtnAffModele, Qt::LeftButton);
+        essai_coquille::TournerJusquAOisivete();
+    }
+    ASSERT_TRUE(ModelesBulletinsOuvert);
     TFicheAffichageModelesBulletins* e = FicheAffichageModelesBulletins;
     ASSERT_NE(e, nullptr);
     TVyxStringList* l = e->ListeModeles;

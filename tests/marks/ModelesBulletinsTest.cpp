@@ -773,6 +773,9 @@ TEST_F(ModelesBulletinsEcran, SectionDesDeuxVues) {
     AfficherSectionMaquettes(hote);
     EXPECT_EQ(VueMaquettesCourante, 1);
     ASSERT_NE(FicheAffichageMaquetteBulletin, nullptr);
+    // side by side, neither over the other
+    EXPECT_FALSE(FicheAffichageMaquetteBulletin->BtnAffModele->geometry().intersects(FicheAffichageMaquetteBulletin->BtnAffPerso->geometry()));
+    EXPECT_TRUE(FicheAffichageMaquetteBulletin->BtnAffPerso->isVisible());
     QTest::mouseClick(FicheAffichageMaquetteBulletin->BtnAffPerso, Qt::LeftButton);
     EXPECT_EQ(VueMaquettesCourante, 2);
     EXPECT_NE(FicheAffichageMaquettePeriode, nullptr);
