@@ -113,6 +113,7 @@ void InitialiserDroits() {
     e.AutoriseEnvoiBulletinsEmail = AutoriseEnvoiBulletinsEmail;
     e.AutoriseParametrageBulletins = AutoriseParametrageBulletins;
     e.AutoriseVerificationBulletins = AutoriseVerificationBulletins;
+    e.AfficherMoyenneGenerale = [] { return AfficherMoyenneGenerale(); };
     e.AutoriseAccesSuiviPluriannuel = AutoriseAccesSuiviPluriannuel;
     e.AutoriseAccesFicheBrevet = AutoriseAccesFicheBrevet;
     e.AutoriseAccesOrientation = AutoriseAccesOrientation;

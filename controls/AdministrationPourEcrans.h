@@ -73,6 +73,9 @@ struct AdministrationPourEcrans {
     // checking of the report cards (for a teacher, being head teacher of a class).
     std::function<bool()> AutoriseParametrageBulletins = [] { return false; };
     std::function<bool()> AutoriseVerificationBulletins = [] { return false; };
+    // The base's setting that shows the general average (on by default); the report-card template
+    // editor offers the general average only while it is on.
+    std::function<bool()> AfficherMoyenneGenerale = [] { return true; };
     std::function<bool()> AutoriseAccesSuiviPluriannuel = [] { return false; };
     std::function<bool()> AutoriseAccesFicheBrevet = [] { return false; };
     std::function<bool()> AutoriseAccesOrientation = [] { return false; };

@@ -35,6 +35,7 @@
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
 #include "marks/perso/EcnPersoBulletin.h"
+#include "marks/modeles/EcnAffMaquetteBulletin.h"
 #include "marks/examens/EcnAffDonneesServiceClasse.h"
 #include "marks/examens/EcnAffJeuxCoefficients.h"
 #include "marks/examens/EcnAffResultatSimulation.h"
@@ -219,6 +220,7 @@ constexpr Module kModules[] = {
     {"AssistantAppreciation", InitialiserAssistantAppreciation, FinaliserAssistantAppreciation},
     {"EditionAppreciations", InitialiserEditionAppreciations, FinaliserEditionAppreciations},
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
+    {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
 };
 
 } // namespace

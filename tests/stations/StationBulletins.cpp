@@ -26,7 +26,10 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/Referentiels.h"
 #include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlRelationPeriodeClasse.h"
 
 namespace {
 
@@ -90,6 +93,19 @@ int main() {
             modifiee = false;
             tvl::BulletinSupprimer();
             reponse = modifiee ? "modifiee" : "intacte";
+        } else if (cmd == "maquette") {
+            // The template the link of the class (by name) gives for the period, as the printing
+            // reads it; "aucune" without one.
+            std::string classe;
+            uint32_t periode = 0;
+            in >> classe >> periode;
+            uint32_t numero = 0;
+            tvl::UniteClasses().Parcourir(0, [&] {
+                if (tvl::ClasseCourante().Nom.Texte() == Espaces(classe)) numero = tvl::NumeroCourant(tvl::UniteClasses());
+                return numero != 0;
+            });
+            const std::string nom = tvl::BulletinNom(tvl::RecupererBulletinPeriodeDeClasse(numero, periode));
+            reponse = nom.empty() ? "aucune" : Soulignes(nom);
         } else if (cmd == "liste") {
             reponse = Liste();
         } else if (cmd == "synchro") {

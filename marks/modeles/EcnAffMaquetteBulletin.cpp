@@ -1,0 +1,231 @@
+#include "marks/modeles/EcnAffMaquetteBulletin.h"
+
+#include <QEvent>
+#include <QToolButton>
+#include <array>
+#include <functional>
+
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclSaisie.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/modeles/EcnMaquettePeriode.h"
+#include "marks/modeles/EcnModelesBulletins.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+
+namespace tvl {
+
+int VueMaquettesCourante = 0;
+int VueMaquettesMemorisee = 1;
+TFicheAffichageMaquetteBulletin* FicheAffichageMaquetteBulletin = nullptr;
+
+namespace {
+
+bool sectionOuverte = false;
+
+struct VueMaquettes {
+    int32_t Argument = 0;
+    std::function<void(QWidget*, int32_t)> Activer;
+    std::function<void()> Desactiver;
+    std::function<void(int32_t)> Actualiser;
+    std::function<void()> Redimensionner;
+};
+std::array<VueMaquettes, 3> vues;
+
+QString TrS(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+
+void Boutons() {
+    TFicheAffichageMaquetteBulletin* f = FicheAffichageMaquetteBulletin;
+    if (!f) return;
+    f->BtnAffModele->setChecked(VueMaquettesCourante == 1);
+    f->BtnAffPerso->setChecked(VueMaquettesCourante == 2);
+}
+
+class SuiviHoteSection : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Resize && sectionOuverte) RedimensionnerSectionMaquettes();
+        return QObject::eventFilter(o, e);
+    }
+};
+SuiviHoteSection* suiviSection = nullptr;
+
+} // namespace
+
+TFicheAffichageMaquetteBulletin::TFicheAffichageMaquetteBulletin() {
+    setObjectName("FicheAffichageMaquetteBulletin");
+    PanelAffichageMaquetteBulletin = new QWidget(this);
+    PanelAffichageMaquetteBulletin->setObjectName("PanelAffichageMaquetteBulletin");
+    PanelBoutonsBulletin = new QWidget(this);
+    PanelBoutonsBulletin->setObjectName("PanelBoutonsBulletin");
+    PanelBoutonsBulletin->resize(58, 25);
+    auto bouton = [this](const char* nom, const char* texte, int tag) {
+        auto* b = new QToolButton(PanelBoutonsBulletin);
+        b->setObjectName(nom);
+        b->setText(texte);
+        b->setCheckable(true);
+        b->setFixedSize(25, 25);
+        QObject::connect(b, &QToolButton::clicked, this, [this, tag] { BtnAffichageClick(tag); });
+        return b;
+    };
+    BtnAffModele = bouton("BtnAffModele", "M", 1);
+    BtnAffPerso = bouton("BtnAffPerso", "P", 2);
+    const bool consultation = AdministrationEcrans.AccesConsultation();
+    BtnAffModele->setToolTip(TrS(consultation ? "EcnAffMaquetteBulletinMAquetteConsult" : "EcnAffMaquetteBulletinMAquette"));
+    BtnAffPerso->setToolTip(TrS(consultation ? "EcnAffMaquetteBulletinPersoClasseConsult" : "EcnAffMaquetteBulletinPersoClasse"));
+}
+
+void TFicheAffichageMaquetteBulletin::PoserBoutons() {
+    BtnAffModele->setVisible(true);
+    const bool admin = AdministrationEcrans.EstAdministrateur && AdministrationEcrans.EstAdministrateur();
+    BtnAffPerso->setVisible(admin);
+    BtnAffModele->move(4, 0);
+    // the panel may be hidden still: the buttons' own flags count
+    const bool modele = BtnAffModele->isVisibleTo(PanelBoutonsBulletin);
+    BtnAffPerso->move(modele ? 4 + 25 + 4 : 4, 0);
+    PanelBoutonsBulletin->resize(4 + 29 * ((modele ? 1 : 0) + (admin ? 1 : 0)), 25);
+}
+
+void TFicheAffichageMaquetteBulletin::BtnAffichageClick(int tag) {
+    // a click during an entry ends the entry and leaves the view as it was
+    if (TerminerSaisieEnCours(false)) {
+        Boutons();
+        return;
+    }
+    SelectionnerVueMaquettes(tag);
+    Boutons();
+}
+
+void InitialiserVuesMaquettes() {
+    vues = {};
+    vues[1].Activer = [](QWidget* h, int32_t) { AfficherModelesBulletins(h); };
+    vues[1].Desactiver = [] {
+        RetirerModelesBulletins();
+        VueMaquettesCourante = 0;
+    };
+    vues[1].Actualiser = [](int32_t) { ActualiserModelesBulletins(); };
+    vues[1].Redimensionner = RedimensionnerModelesBulletins;
+    vues[2].Activer = [](QWidget* h, int32_t) { AfficherMaquettesParPeriode(h); };
+    vues[2].Desactiver = [] {
+        RetirerMaquettesParPeriode();
+        VueMaquettesCourante = 0;
+    };
+    vues[2].Actualiser = [](int32_t) {};
+    vues[2].Redimensionner = RedimensionnerMaquettesParPeriode;
+    VueMaquettesCourante = 0;
+}
+
+void ChangerVueMaquettes(int vue, int32_t argument) {
+    if (vue < 0 || vue > 2) return;
+    if (vue == VueMaquettesCourante && argument == vues[size_t(vue)].Argument) return;
+    for (int v : {1, 2})
+        if (v != vue && vues[size_t(v)].Desactiver) vues[size_t(v)].Desactiver();
+    if (vue == 0) return;
+    VueMaquettesCourante = vue;
+    Boutons();
+    TFicheAffichageMaquetteBulletin* f = FicheAffichageMaquetteBulletin;
+    if (f && vues[size_t(vue)].Activer) vues[size_t(vue)].Activer(f->PanelAffichageMaquetteBulletin, argument);
+}
+
+void DesactiverVuesMaquettes() { ChangerVueMaquettes(0, 0); }
+
+void SelectionnerVueMaquettes(int vue) {
+    if (vue == VueMaquettesCourante || vue < 1 || vue > 2) return;
+    ChangerVueMaquettes(vue, vues[size_t(vue)].Argument);
+    RedimensionnerSectionMaquettes();
+    AdapterTailleEcran(true);
+}
+
+void AfficherSectionMaquettes(QWidget* hote) {
+    if (sectionOuverte || !hote) return;
+    if (FicheAffichageMaquetteBulletin) {
+        DesinscrireFicheOuverte(FicheAffichageMaquetteBulletin);
+        delete FicheAffichageMaquetteBulletin;
+        FicheAffichageMaquetteBulletin = nullptr;
+    }
+    sectionOuverte = true;
+    auto* f = new TFicheAffichageMaquetteBulletin;
+    FicheAffichageMaquetteBulletin = f;
+    f->PanelAffichageMaquetteBulletin->hide();
+    f->PanelBoutonsBulletin->hide();
+    f->PanelAffichageMaquetteBulletin->setParent(hote);
+    f->PanelBoutonsBulletin->setParent(hote);
+    f->PanelAffichageMaquetteBulletin->setGeometry(0, 0, hote->width(), hote->height());
+    f->PoserBoutons();
+    int vue = VueMaquettesCourante ? VueMaquettesCourante : VueMaquettesMemorisee;
+    // the per-period view is an administrator's
+    if (vue == 2 && !f->BtnAffPerso->isVisibleTo(f->PanelBoutonsBulletin)) vue = 1;
+    VueMaquettesCourante = 0;
+    ChangerVueMaquettes(vue, 0);
+    Boutons();
+    f->PanelAffichageMaquetteBulletin->show();
+    f->PanelBoutonsBulletin->show();
+    if (!suiviSection) suiviSection = new SuiviHoteSection;
+    hote->installEventFilter(suiviSection);
+    RedimensionnerSectionMaquettes();
+}
+
+void RetirerSectionMaquettes() {
+    TFicheAffichageMaquetteBulletin* f = FicheAffichageMaquetteBulletin;
+    if (!sectionOuverte || !f) return;
+    if (QWidget* hote = f->PanelAffichageMaquetteBulletin->parentWidget(); hote && suiviSection) hote->removeEventFilter(suiviSection);
+    f->PanelAffichageMaquetteBulletin->hide();
+    f->PanelBoutonsBulletin->hide();
+    if (VueMaquettesCourante) VueMaquettesMemorisee = VueMaquettesCourante;
+    ChangerVueMaquettes(0, 0);
+    f->PanelAffichageMaquetteBulletin->setParent(f);
+    f->PanelBoutonsBulletin->setParent(f);
+    f->PanelAffichageMaquetteBulletin->show();
+    f->PanelBoutonsBulletin->show();
+    InscrireFicheOuverte(f, &FicheAffichageMaquetteBulletin);
+    sectionOuverte = false;
+}
+
+void ActualiserSectionMaquettes(int32_t argument) {
+    if (!sectionOuverte) return;
+    if (VueMaquettesCourante == 1 && vues[1].Actualiser) vues[1].Actualiser(argument);
+}
+
+void RedimensionnerSectionMaquettes() {
+    TFicheAffichageMaquetteBulletin* f = FicheAffichageMaquetteBulletin;
+    if (!sectionOuverte || !f) return;
+    QWidget* hote = f->PanelAffichageMaquetteBulletin->parentWidget();
+    if (!hote) return;
+    f->PanelAffichageMaquetteBulletin->setGeometry(0, 0, hote->width(), hote->height());
+    if (VueMaquettesCourante >= 1 && VueMaquettesCourante <= 2 && vues[size_t(VueMaquettesCourante)].Redimensionner)
+        vues[size_t(VueMaquettesCourante)].Redimensionner();
+    f->PanelBoutonsBulletin->move(hote->width() - f->PanelBoutonsBulletin->width() - 2, 0);
+    f->PanelBoutonsBulletin->raise();
+}
+
+void InitialiserSectionMaquettes() {
+    sectionOuverte = false;
+    VueMaquettesMemorisee = 1;
+    InitialiserVuesMaquettes();
+    TVueCoquille v;
+    v.Activer = [](QWidget* hote, int32_t) { AfficherSectionMaquettes(hote); };
+    v.Desactiver = RetirerSectionMaquettes;
+    v.Actualiser = ActualiserSectionMaquettes;
+    v.Redimensionner = RedimensionnerSectionMaquettes;
+    InscrireEcranBulletins(kPageBulletinsMaquettes, std::move(v));
+}
+
+void FinaliserSectionMaquettes() {
+    RetirerSectionMaquettes();
+    if (FicheAffichageMaquetteBulletin) {
+        DesinscrireFicheOuverte(FicheAffichageMaquetteBulletin);
+        delete FicheAffichageMaquetteBulletin;
+        FicheAffichageMaquetteBulletin = nullptr;
+    }
+    FinaliserModelesBulletins();
+    FinaliserMaquettesParPeriode();
+    delete suiviSection;
+    suiviSection = nullptr;
+    VueMaquettesCourante = 0;
+}
+
+} // namespace tvl
