@@ -22,6 +22,8 @@
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/EtatsEcransBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
@@ -166,6 +168,9 @@ void InitialiserJeuxCoefficientsEcrans() {
 }
 
 // The marks tab on the tab bar, once its screens (marks entry, tests list) are registered.
+// No user is logged in at start: the transcript view follows the user's right when it opens.
+void InitialiserEtatsEcransBulletin_() { InitialiserEtatsEcransBulletin(true); }
+
 void InitialiserOngletNotes() { RegistreCoquille().AjouterVueOnglet(kOngletNotes, 0x0080FF80, VueOngletNotes()); }
 
 constexpr Module kModules[] = {
@@ -182,6 +187,8 @@ constexpr Module kModules[] = {
     {"OngletBulletins", InitialiserOngletBulletins, FinaliserOngletBulletins},
     {"EcranImpressionBulletins", InitialiserEcranImpressionBulletins, FinaliserEcranImpressionBulletins},
     {"ChoixVuesBulletin", InitialiserChoixVuesBulletin, FinaliserChoixVuesBulletin},
+    {"EtatsEcransBulletin", InitialiserEtatsEcransBulletin_, FinaliserEtatsEcransBulletin},
+    {"AffichageBulletin", InscrireAffichageBulletin, FinaliserAffichageBulletin},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
     {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},
