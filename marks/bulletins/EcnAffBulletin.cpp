@@ -114,17 +114,8 @@ bool ProfNonPrincipal(uint32_t classe) {
     return ProfesseurConnecte != 0 && !ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, classe);
 }
 
-// At most `maximum` characters, never half of one.
-std::string CouperTexte(const std::string& s, int32_t maximum) {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (n == size_t(std::max(0, maximum))) return s.substr(0, i);
-            ++n;
-        }
-    }
-    return s;
-}
+// At most `maximum` characters (one byte each in the program's code page).
+std::string CouperTexte(const std::string& s, int32_t maximum) { return s.substr(0, size_t(std::max(0, maximum))); }
 
 int RondPair(double v) { return int(std::nearbyint(v)); }
 
@@ -273,6 +264,15 @@ void DessinerBandeEntete(vcl::TCanvas& c, const TRect& r, int L, const std::stri
     c.LineTo(r.Right, r.Top + L);
 }
 
+// A teacher's line as the printout pads it (civility on 21 characters), with single blanks.
+std::string Resserrer(const std::string& t) {
+    std::string r;
+    for (char ch : t)
+        if (ch != ' ' || (!r.empty() && r.back() != ' ')) r += ch;
+    while (!r.empty() && r.back() == ' ') r.pop_back();
+    return r;
+}
+
 void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat) {
     ServiceBulletin* s = Rang(row);
     if (!s) return;
@@ -325,12 +325,13 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
                 break;
             case kPasProfesseur:
                 Police(c, 12, false);
-                DessinerTexteCellule(c, ligne, 2, 0, s->AfficherEnseignantsSurMemeLigne ? LireEnseignantsService() : LireEnseignantLigne(0),
+                DessinerTexteCellule(c, ligne, 2, 0,
+                                     Resserrer(s->AfficherEnseignantsSurMemeLigne ? LireEnseignantsService() : LireEnseignantLigne(0)),
                                      DT_LEFT);
                 break;
             case kPasSousProfesseur:
                 Police(c, 12, false);
-                DessinerTexteCellule(c, ligne, 2, 0, LireEnseignantLigne(p.Ligne), DT_RIGHT);
+                DessinerTexteCellule(c, ligne, 2, 0, Resserrer(LireEnseignantLigne(p.Ligne)), DT_RIGHT);
                 break;
         }
     }
@@ -444,6 +445,58 @@ void DessinerCelluleAppreciation(TVyxCustomList* l, int colonne, int row, TRect&
     }
 }
 
+// The marks block's shared title, painted over the union of the shown columns of the block: each
+// column paints its part of it (the list clips to the cell), so that the bands read as one.
+void DessinerTitreNotes(TVyxStringList* l, int colonne, const TRect& r) {
+    auto& c = l->Canvas();
+    auto affichee = [l](int k) { return l->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(k)]); };
+    auto x = [l](int k) { return l->LireAbscisseColonneNommee(kNomsColonnesBulletin[size_t(k)]); };
+    auto largeur = [l](int k) { return l->LireLargeurColonneNommee(kNomsColonnesBulletin[size_t(k)]); };
+    const int x0 = x(colonne);
+    // the part of the block from column a to column b (shown ones), in the cell's coordinates
+    auto etendue = [&](int a, int b, TRect& e) {
+        int premiere = -1, derniere = -1;
+        for (int k = a; k <= b; ++k)
+            if (affichee(k)) {
+                if (premiere < 0) premiere = k;
+                derniere = k;
+            }
+        if (premiere < 0) return false;
+        e.Left = r.Left + x(premiere) - x0;
+        e.Right = r.Left + x(derniere) + largeur(derniere) - x0;
+        return true;
+    };
+    const int h = r.Height() / 3;
+    TRect b1 = r, b2 = r, b3 = r;
+    b1.Bottom = r.Top + h;
+    b2.Top = b1.Bottom;
+    b2.Bottom = r.Top + 2 * h;
+    b3.Top = b2.Bottom;
+    c.Brush.Color = l->FixedColor();
+    c.FillRect(r);
+    c.Font.SetColor(vcl::clBlack);
+    c.Font.SetStyle(vcl::fsBold);
+    if (etendue(kColNbPoints, kColMoyenneSup, b1)) DessinerTexteCellule(c, b1, 0, 0, Texte("TvlConstNotes"), DT_CENTER);
+    const bool partEleve = EstEleve() && (colonne == kColNbPoints || colonne == kColMoyenneEleve);
+    if (EstEleve()) {
+        if (partEleve ? etendue(kColNbPoints, kColMoyenneEleve, b2) : etendue(kColMoyenneClasse, kColMoyenneSup, b2))
+            DessinerTexteCellule(c, b2, 0, 0, Texte(partEleve ? "EcnAffBulletinEleve" : "TvlConstClasse"), DT_CENTER);
+    } else if (etendue(kColNbPoints, kColMoyenneSup, b2)) {
+        DessinerTexteCellule(c, b2, 0, 0, Texte("TvlConstClasse"), DT_CENTER);
+    }
+    b3.Left = r.Left;
+    b3.Right = r.Right;
+    DessinerTexteCellule(c, b3, 0, 0, size_t(colonne) < gTitres.size() ? gTitres[size_t(colonne)] : "", DT_CENTER);
+    c.Pen.Color = vcl::clBlack;
+    c.MoveTo(r.Right - 1, b3.Top);
+    c.LineTo(r.Right - 1, r.Bottom);
+    if (!partEleve) {
+        c.Pen.Color = vcl::clBtnHighlight;
+        c.MoveTo(r.Left, b3.Top);
+        c.LineTo(r.Left, r.Bottom);
+    }
+}
+
 void DessinerTitre(TVyxCustomList* l, int colonne, TRect& r) {
     auto& c = l->Canvas();
     GardeCanevas garde(c);
@@ -457,22 +510,7 @@ void DessinerTitre(TVyxCustomList* l, int colonne, TRect& r) {
         static const char* const cles[] = {"EcnAffBulletinAppA", "EcnAffBulletinAppB", "EcnAffBulletinAppC"};
         t = EstEleve() ? Texte(cles[n - 1]) + " " + LireTitreColonneAppreciation(n) : LireTitreColonneAppreciation(n);
     } else if (colonne >= kColNbPoints && colonne <= kColMoyenneSup) {
-        // the marks block: three bands over the shown columns of the block
-        const int h = r.Height() / 3;
-        TRect b1 = r, b2 = r, b3 = r;
-        b1.Bottom = r.Top + h;
-        b2.Top = b1.Bottom;
-        b2.Bottom = r.Top + 2 * h;
-        b3.Top = b2.Bottom;
-        c.Brush.Color = l->FixedColor();
-        c.FillRect(b1);
-        DessinerTexteCellule(c, b1, 2, 0, Texte("TvlConstNotes"), DT_CENTER);
-        const bool eleveCol = colonne == kColNbPoints || colonne == kColMoyenneEleve;
-        DessinerTexteCellule(c, b2, 2, 0, EstEleve() && eleveCol ? Texte("EcnAffBulletinEleve") : Texte("TvlConstClasse"), DT_CENTER);
-        DessinerTexteCellule(c, b3, 2, 0, size_t(colonne) < gTitres.size() ? gTitres[size_t(colonne)] : "", DT_CENTER);
-        c.Pen.Color = vcl::clBlack;
-        c.MoveTo(r.Right - 1, b3.Top);
-        c.LineTo(r.Right - 1, r.Bottom);
+        DessinerTitreNotes(static_cast<TVyxStringList*>(l), colonne, r);
         return;
     } else if (size_t(colonne) < gTitres.size()) {
         t = gTitres[size_t(colonne)];
@@ -482,13 +520,13 @@ void DessinerTitre(TVyxCustomList* l, int colonne, TRect& r) {
 
 // ---- The footer lists ----------------------------------------------------------------------------
 
-// Position in the general rows of row `row` of a footer list (1-based row).
+// Position in the general rows of row `row` of a footer list.
 int IndexGeneral(TVyxStringList* l, int row) {
     TFicheAffichageBulletin* f = FicheAffichageBulletin;
     int base = 0;
     if (f && l == f->ListeCommentaires) base = gDonnees.LignesConseil;
     if (f && l == f->ListeAppreciationCPE) base = gDonnees.LignesConseil + gDonnees.LignesCommentaires;
-    return base + row - 1;
+    return base + row;   // the footer lists have no title row
 }
 
 AppreciationGeneraleBulletin* Generale(TVyxStringList* l, int row) {
@@ -604,7 +642,7 @@ bool ChoisirEvolution(QWidget* sous, const std::string& actuel, std::string& sig
 
 void RefusPeriodeCloturee() {
     QApplication::beep();
-    AfficherMessage(false, Texte("EcnAffBulletinSaisieImpossible"), "", 0, 0);
+    AfficherMessage(true, Texte("EcnAffBulletinSaisieImpossible"), "", gmSimple, mbOK);
 }
 
 bool PeriodeCloturee() { return TesterClotureAppreciationsPeriodeClasse(gDonnees.Periode, gDonnees.Classe); }
@@ -1083,6 +1121,7 @@ void DisposerColonnesBulletin() {
     if (appreciation > 0)
         for (int c = kColAppreciation1; c <= kColAppreciation3; ++c) g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[size_t(c)], appreciation);
     g->SetDefaultRowHeight(HauteurLigneBulletin());
+    DefinirHauteursLignesBulletin();
     // the footer lists
     for (TVyxStringList* l : {f->ListeAppreciationsGenerales, f->ListeCommentaires, f->ListeAppreciationCPE}) {
         l->EcrireLargeurColonneNommee("1", kTitrePied[i]);
@@ -1287,7 +1326,12 @@ Bulletin ModeleCourant() {
     return b;
 }
 
+void EnvelopperSelonColonnes();
+
 void Construire(TFicheAffichageBulletin* f, int mode) {
+    // the texts were wrapped while the data was built; the columns have their widths only now
+    DisposerColonnesBulletin();
+    EnvelopperSelonColonnes();
     DefinirHauteursLignesBulletin();
     AfficherOngletsAppreciations(mode);
     RemplirLigneMoyennes(f);
@@ -1298,9 +1342,22 @@ void Construire(TFicheAffichageBulletin* f, int mode) {
     AfficherColonnesAbsences(f, m, gDonnees.DemiJourneesAbsence > 0, gDonnees.CoursManques != 0);
 }
 
+// The pupil's class over the period shown, else over the year.
 uint32_t ClasseDeLEleve(uint32_t eleve) {
     const SelectionPeriode& s = AffichagePeriodes.Selection;
-    return LireClasseEleveEntreDates(eleve, s.DateDebut, s.DateFin);
+    if (s.DateDebut > 0 && s.DateFin > 0)
+        if (const uint32_t c = LireClasseEleveEntreDates(eleve, s.DateDebut, s.DateFin)) return c;
+    uint32_t c = 0;
+    ClasseCommuneDesEleves(c, {eleve});
+    return c;
+}
+
+// The dates of the period shown for a class.
+std::pair<double, double> DatesPeriode(uint32_t classe) {
+    double debut = 0, fin = 0;
+    CalculerDatesPeriodeClasse(classe, AffichagePeriodes.Selection, debut, fin);
+    if (debut <= 0 || fin <= 0) LireDatesPeriodeClasse(classe, AffichagePeriodes.PeriodeAffichee, debut, fin);
+    return {debut, fin};
 }
 
 void Requete(TFicheAffichageBulletin* f, const std::string& texte, bool rouge, ModeAffichageBulletin mode = kModeBulletinRequete) {
@@ -1396,10 +1453,11 @@ void ActualiserAffichageBulletin(int32_t) {
                 Requete(f, gDonnees.Motif.empty() ? Texte("EcnAffBulletinSelectionnezPeriodeCorrecte") : gDonnees.Motif, true);
             }
         } else {
-            const SelectionPeriode& s = AffichagePeriodes.Selection;
             uint32_t cartes = 0;
-            for (uint32_t e : eleves.OrdreSelection())
-                if (te && StockageAllerAuRecord(te, e)) cartes += EleveCompterClasses(s.DateDebut, s.DateFin);
+            for (uint32_t e : eleves.OrdreSelection()) {
+                const auto [debut, fin] = DatesPeriode(ClasseDeLEleve(e));
+                if (te && StockageAllerAuRecord(te, e)) cartes += EleveCompterClasses(debut, fin);
+            }
             Requete(f, std::to_string(cartes) + " " + Texte("EcnAffBulletinSelectionnesPourImpression"), false, kModeBulletinPlusieurs);
         }
     }
@@ -1424,6 +1482,19 @@ bool ChercherAppreciation(uint32_t service, int genre) {
     return AppreciationTrouver(service, eleve, genre, gDonnees.Classe, gDonnees.Periode);
 }
 
+// The label lines of line k of the row, as the report-card data counts them.
+int32_t LignesLibelle(const ServiceBulletin& s, size_t k) {
+    const int32_t t = s.ProfesseursAffiches;
+    if (k == 0)
+        return t * int32_t(!s.ProfesseursDifferents || !s.AfficherSousServices || s.ProfesseurResponsable ||
+                           s.AfficherEnseignantsSurMemeLigne) +
+               1;
+    if (s.AfficherSousServices && s.ProfesseursDifferents)
+        return t * int32_t(s.AfficherEnseignantsSousServices && !s.AfficherEnseignantsSurMemeLigne && !s.AfficherSousMatiereEtEnseignant) +
+               s.AfficherSousMatieres;
+    return t + 1;
+}
+
 // Rebuilds the row's lines from what the table holds.
 void RecalculerRang(ServiceBulletin& s) {
     const int colonnes = EstEleve() ? gDonnees.ColonnesAppreciation : 1;
@@ -1443,7 +1514,7 @@ void RecalculerRang(ServiceBulletin& s) {
             hauteur = std::max<int32_t>(hauteur, int32_t(l.Appreciations[size_t(c)].size()));
         }
         l.Evolution = EstEleve() && ChercherAppreciation(service, kGenreEvolution) ? AppreciationCourante().Texte.Longueur : 0;
-        if (ParSousService(s)) l.Hauteur = std::max<int32_t>(std::max<int32_t>(1, l.Hauteur > 0 ? 1 : 1), hauteur);
+        if (ParSousService(s)) l.Hauteur = std::max(LignesLibelle(s, k), hauteur);
     }
     if (ParSousService(s)) {
         s.Hauteur = 0;
@@ -1454,6 +1525,13 @@ void RecalculerRang(ServiceBulletin& s) {
         s.Hauteur = std::max(NombreLignesLibelleService(s.SousServices, s), n);
     }
     s.Hauteur += s.LignesRegroupement;
+}
+
+// Every appraisal wrapped again at the width its column has now.
+void EnvelopperSelonColonnes() {
+    for (ServiceBulletin& s : gDonnees.Services) RecalculerRang(s);
+    for (AppreciationGeneraleBulletin& a : gDonnees.AppreciationsGenerales)
+        a.Lignes = ChargerLignesAppreciationGenerale(a.Record, a.Hauteur, a.Genre);
 }
 
 } // namespace
@@ -1745,16 +1823,19 @@ bool AUneFaute(const QString& texte) {
     return c && !c->Fautes(texte).empty();
 }
 
-// The interactive check of the edit; False when the user closed the dialog before its end.
-bool VerifierInteractif(QTextEdit* zone) {
+// The interactive check of the edit: the dialog only over a text with a mistake; on the last cell
+// of a pass the end of the check is reported. False when the user cancelled.
+bool VerifierInteractif(QTextEdit* zone, bool derniere) {
     spell::TCorrecteurOrthographique* c = CorrecteurPartage();
     if (!c) return true;
-    TDialogueCorrection d(zone, *c, zone->window());
-    if (!d.Suivante()) return true;
-    d.exec();
-    // the dialog closes by itself when no mistake is left; closed before, the user cancelled
-    QTextCursor curseur = zone->textCursor();
-    return c->Fautes(zone->toPlainText()).empty() || d.result() == QDialog::Accepted;
+    bool fini = true;
+    if (!c->Fautes(zone->toPlainText()).empty()) {
+        TDialogueCorrection d(zone, *c, zone->window());
+        if (d.Suivante()) d.exec();
+        fini = d.result() == QDialog::Accepted;
+    }
+    if (fini && derniere) AfficherMessage(true, Texte("CorTerminee"), Texte("CorTitre"), gmInformation, mbOK);
+    return fini;
 }
 
 struct Cellule {
@@ -1778,7 +1859,7 @@ bool Passe(const std::vector<Cellule>& cellules) {
         c.Zone->setParent(c.Liste->Client());
         c.Zone->setGeometry(r.Left + 2, r.Top + 2, c.Liste->LireLargeurCol(c.Colonne), 200);
         c.Zone->show();
-        const bool fini = VerifierInteractif(c.Zone);
+        const bool fini = VerifierInteractif(c.Zone, derniere);
         if (!fini) {
             c.Zone->hide();
             return false;

@@ -1,0 +1,363 @@
+// The report-card screen of a pupil or a class over the school of the averages, driven with the real
+// keyboard and mouse: the titles and requests, the figures on screen against the report-card data,
+// the columns and their widths, appraisals typed, emptied, cut and refused, the evolution sign and
+// the certificates, the moves through the lines of a row with sub-services, the spell-check run and
+// pictures of the screen at two size classes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleMoyennes.h"
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
+#include "controls/DialoguesPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/EtatsEcransBulletin.h"
+#include "objectdb/Traduction.h"
+#include "people/FicheDonnees.h"
+#include "platform/spell/Correcteur.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+#include "tables/ServicesParcours.h"
+
+namespace essai {
+namespace {
+
+using namespace tvl;
+
+// Answers each in-place appraisal editor with the next action, Escape once they are used up.
+class EbFrappes {
+public:
+    using Action = std::function<void(TChampsSaisieTexteRichEdit* champ)>;
+    explicit EbFrappes(std::deque<Action> actions) : actions_(std::move(actions)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            TChampsSaisieTexteRichEdit* champ = ChampSaisieTexteRiche.data();
+            if (!champ || champ->property("ebRepondu").toBool()) return;
+            champ->setProperty("ebRepondu", true);
+            ++ouverts;
+            positions.push_back(champ->geometry());
+            textes.push_back(win::FromQString(champ->toPlainText()));
+            if (actions_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            Action a = actions_.front();
+            actions_.pop_front();
+            a(champ);
+            QPointer<TChampsSaisieTexteRichEdit> reste(champ);
+            QTimer::singleShot(800, [reste] {
+                if (!reste) return;
+                ADD_FAILURE() << "the editor stayed open";
+                QTest::keyClick(reste.data(), Qt::Key_Escape);
+            });
+        });
+        minuteur_.start(2);
+    }
+    int ouverts = 0;
+    std::vector<QRect> positions;
+    std::vector<std::string> textes;   // what each editor opened on
+
+private:
+    std::deque<Action> actions_;
+    QTimer minuteur_;
+};
+
+// A text in the program's code page.
+std::string EbCp(const char* utf8) { return win::FromQString(QString::fromUtf8(utf8)); }
+
+// Typed key by key, accented letters included.
+void EbFrapper(QWidget* w, const std::string& texte) {
+    for (const QChar ch : QString::fromStdString(texte)) {
+        if (ch.unicode() < 128) QTest::keyClick(w, char(ch.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+EbFrappes::Action EbTaper(std::string texte, Qt::Key fin = Qt::Key_Return, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    return [texte, fin, mod](TChampsSaisieTexteRichEdit* c) {
+        EbFrapper(c, texte);
+        QTest::keyClick(c, fin, mod);
+    };
+}
+EbFrappes::Action EbVider(Qt::Key fin = Qt::Key_Return) {
+    return [fin](TChampsSaisieTexteRichEdit* c) {
+        QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(c, Qt::Key_Delete);
+        QTest::keyClick(c, fin);
+    };
+}
+
+class EcranBulletin : public EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        BulletinsCreerParDefaut();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.Rang = b.Coefficients = b.PointsObtenus = 1;
+        b.MoyenneGenerale = 1;
+        b.NombreRubriquesProfesseurs = 1;
+        b.Professeurs[0].Affichee = 1;
+        b.Pied[0].Affichee = 1;
+        for (int k = 1; k < 7; ++k) b.Pied[k].Affichee = 0;
+        ModifierModele(b);
+        ASSERT_EQ(RecupererBulletinPeriodeDeClasse(classe, 1), 1u);
+        ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Bon trimestre."));
+        ASSERT_TRUE(CreerAppreciation(A, classe, 0, 1, 1, EbCp("Élève sérieux.")));
+
+        AdministrationEcrans.AccesModification = [] { return true; };
+        AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
+        AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return true; };
+        AdministrationDonnees.SaisieAppreciationsBulletinClasse = [](uint32_t) { return true; };
+        AdministrationDonnees.ModeModification = [] { return true; };
+        ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(t);
+            return 1;
+        };
+        OngletCourant = 7;   // the report-cards tab
+        VueRessourceCourante = kVueRessourceClasses;
+        SelectionRessources.Reinitialiser();
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+        SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{A});
+        disposition_.ClasseLargeur = 5;
+        disposition_.ClasseHauteur = 5;
+        DispositionFenetrePrincipale = &disposition_;
+        hote = new QWidget;
+        hote->resize(1150, 700);
+        hote->show();
+        QApplication::setActiveWindow(hote);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(hote));
+    }
+    void TearDown() override {
+        DesactiverAffichageBulletin();
+        FinaliserAffichageBulletin();
+        delete hote;
+        SelectionRessources.Reinitialiser();
+        DispositionFenetrePrincipale = nullptr;
+        EcoleDesMoyennes::TearDown();
+    }
+    void ModifierModele(const Bulletin& b) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        ASSERT_TRUE(BulletinModifier(b));
+    }
+    void Ouvrir() {
+        ActiverAffichageBulletin(hote);
+        ASSERT_TRUE(AffichageBulletinOuvert);
+        F()->PanelBulletin->setGeometry(0, 0, hote->width(), hote->height());
+        ActualiserAffichageBulletin(0);
+        QApplication::processEvents();
+    }
+    void Rafraichir() {
+        ActualiserAffichageBulletin(0);
+        QApplication::processEvents();
+    }
+    TFicheAffichageBulletin* F() { return FicheAffichageBulletin; }
+    TVyxStringList* G() { return F()->BulletinEleve; }
+    TDonneesBulletin& M() { return DonneesAffichageBulletin(); }
+    std::string Titre() { return win::FromQString(F()->PanelTitre->text()); }
+    int RangDe(uint32_t service) {
+        for (size_t i = 0; i < M().Services.size(); ++i)
+            if (M().Services[i].Service == service) return int(i) + 1;
+        ADD_FAILURE() << "no row for service " << service;
+        return 1;
+    }
+    int ColonneAffichee(int colonne) {
+        return G()->LirePositionAfficheeColonne(G()->LireNumeroColonne(kNomsColonnesBulletin[size_t(colonne)])) - 1;
+    }
+    QPoint Centre(int colonne, int row, int dy = 0) {
+        const vcl::TRect r = G()->CalculerRectangleCellule(ColonneAffichee(colonne), row);
+        return {(r.Left + r.Right) / 2, r.Top + 4 + dy};
+    }
+    void DoubleClic(QPoint p) {
+        QTest::mouseDClick(G()->Client(), Qt::LeftButton, Qt::NoModifier, p, QApplication::doubleClickInterval() + 50);
+        QApplication::processEvents();
+    }
+    // The stored text of (kind, pupil, class, period 1) for the service, "-" without a record.
+    std::string EnBase(uint32_t service, int genre, uint32_t eleve) {
+        return AppreciationTrouver(service, eleve, genre, classe, M().Periode) ? AppreciationCourante().Texte.Texte() : "-";
+    }
+    void Photo(const char* nom, QWidget* w = nullptr) {
+        QApplication::processEvents();
+        (w ? w : hote)->grab().save(DossierArtefacts() + "/" + nom + ".png");
+    }
+
+    QWidget* hote = nullptr;
+    std::vector<std::string> messages;
+    TDispositionFenetrePrincipale disposition_;
+    GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
+    GardeCrochet<AdministrationPourDonnees> adminDonnees_{AdministrationDonnees};
+    GardeCrochet<DialoguesPourEcrans> dialogues_{DialoguesEcrans};
+    GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
+    GardeCrochet<int> onglet_{OngletCourant};
+    GardeCrochet<int> vue_{VueRessourceCourante};
+    GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
+    GardeCrochet<bool> principal_{ProfesseurConnecteEstProfPrincipal};
+    GardeCrochet<int> ongletPied_{OngletAppreciationsBulletinMemorise};
+};
+
+// Taken with the rights of a user in modification mode who may enter every appraisal.
+TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
+    Ouvrir();
+    ASSERT_EQ(F()->Mode, kModeBulletinEleve);
+    EXPECT_FALSE(F()->TitreRouge);
+    std::string nom;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    FormaterNomEleveCourant(3, nom);
+    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    // the screen shows its own data, which the print engine never shares
+    EXPECT_EQ(DonneesBulletinCourant, &M());
+    EXPECT_EQ(M().Eleve, A);
+    // every row of the data, each as high as its lines, the title row three lines high
+    const int L = HauteurLigneBulletin();
+    ASSERT_EQ(G()->RowCount(), int(M().Services.size()) + 1);
+    EXPECT_EQ(G()->LireHauteurLigne(0), 3 * L);
+    for (size_t r = 0; r < M().Services.size(); ++r) EXPECT_EQ(G()->LireHauteurLigne(int(r) + 1), M().Services[r].Hauteur * L + 4);
+    // the columns the data asks for, and those only
+    for (int c = 0; c < kNombreColonnesBulletin; ++c)
+        EXPECT_EQ(G()->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(c)]), bool((M().Colonnes >> c) & 1))
+            << kNomsColonnesBulletin[size_t(c)];
+    // the general figures equal the data's and the hand-worked ones
+    EXPECT_EQ(F()->Panel1->text().toStdString(), "16,08");
+    EXPECT_EQ(F()->Panel1->text().toStdString(), LireMoyenneGeneraleEleve());
+    EXPECT_EQ(F()->Panel2->text().toStdString(), LireMoyenneGeneraleClasse());
+    EXPECT_EQ(win::FromQString(F()->PanelClassementGeneral->text()), "1er");
+    EXPECT_EQ(F()->PanelNbPoints->text().toStdString(), "32,5");
+    // the council list under the grid, with its label, holds the stored appraisal
+    EXPECT_FALSE(F()->OngletAppreciationsBulletin->isVisible());
+    EXPECT_TRUE(F()->LabelApprGenerales->isVisible());
+    ASSERT_EQ(F()->ListeAppreciationsGenerales->RowCount(), 1);
+    ASSERT_FALSE(M().AppreciationsGenerales.empty());
+    EXPECT_EQ(M().AppreciationsGenerales[0].Lignes.front(), EbCp("Élève sérieux."));
+    Photo("ecran-bulletin-eleve-onglet-bulletins-5");
+}
+
+// The class's general card: the class's averages in the one marks column, the first appraisal
+// column only; an appraisal typed there is stored with kind 9 and no pupil.
+TEST_F(EcranBulletin, CarteDeLaClasse) {
+    SelectionRessources[kVueRessourceEleves].Vider();
+    Ouvrir();
+    ASSERT_EQ(F()->Mode, kModeBulletinClasse);
+    std::string nom;
+    LireNomClasse(classe, nom);
+    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinBulletinGeneralDeLaClasse") + " " + nom);
+    EXPECT_TRUE(G()->EstColonneNommeeAffichee("ColAffichageMoyenneEleve"));
+    for (const char* c : {"ColAffichageMoyenneClasse", "ColAffichageNbPointsEleve", "ColAffichageClassementEleve",
+                          "ColAffichageAppreciation2", "ColAffichageAppreciation3"})
+        EXPECT_FALSE(G()->EstColonneNommeeAffichee(c)) << c;
+    EXPECT_TRUE(G()->EstColonneNommeeAffichee("ColAffichageAppreciation1"));
+    EXPECT_FALSE(F()->PanelASSR->isVisible());
+    EXPECT_FALSE(F()->OngletAppreciationsBulletin->isTabVisible(3));
+    {
+        EbFrappes frappes({EbTaper("Classe attentive.")});
+        DoubleClic(Centre(kColAppreciation1, RangDe(MA)));
+        EXPECT_EQ(frappes.ouverts, 2);
+    }
+    EXPECT_EQ(EnBase(MA, kGenreClasse, 0), "Classe attentive.");
+    EXPECT_EQ(EnBase(MA, 1, A), "-");
+    ASSERT_TRUE(AppreciationTrouver(MA, 0, kGenreClasse, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Eleve, 0u);
+    EXPECT_EQ(M().Services[size_t(RangDe(MA) - 1)].Lignes[0].Appreciations[0].front(), "Classe attentive.");
+    Photo("ecran-bulletin-classe");
+}
+
+// Appraisals typed, emptied and over-long with three appraisal columns (180 characters at most), then
+// refused for a closed period: the message once, the stored appraisal as it was.
+TEST_F(EcranBulletin, AppreciationsTapeesVideesCoupeesEtRefusees) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.NombreRubriquesProfesseurs = 3;
+    for (int i = 0; i < 3; ++i) b.Professeurs[i].Affichee = 1;
+    ModifierModele(b);
+    Ouvrir();
+    ASSERT_EQ(M().ColonnesAppreciation, 3);
+    ASSERT_EQ(LongueurMaxAppreciation(), 180);
+    const int fr = RangDe(FR), la = RangDe(LAT);
+    // the stored text opens the editor, a new one replaces it
+    {
+        EbFrappes frappes({[](TChampsSaisieTexteRichEdit* c) {
+            QTest::keyClick(c, Qt::Key_End);
+            QTest::keyClicks(c, " Continuez.");
+            QTest::keyClick(c, Qt::Key_Return);
+        }});
+        DoubleClic(Centre(kColAppreciation1, fr));
+        ASSERT_GE(frappes.textes.size(), 1u);
+        EXPECT_EQ(frappes.textes[0], "Bon trimestre.");
+    }
+    EXPECT_EQ(EnBase(FR, 1, A), "Bon trimestre. Continuez.");
+    // a new appraisal in the second column; emptied, the first is deleted
+    {
+        EbFrappes frappes({EbTaper("Latin en progrès.")});
+        DoubleClic(Centre(kColAppreciation2, la));
+    }
+    EXPECT_EQ(EnBase(LAT, 2, A), EbCp("Latin en progrès."));
+    {
+        EbFrappes frappes({EbVider()});
+        DoubleClic(Centre(kColAppreciation1, fr));
+    }
+    EXPECT_EQ(EnBase(FR, 1, A), "-");
+    EXPECT_EQ(M().Services[size_t(fr - 1)].Lignes[0].Appreciations[0].size(), 0u);
+    // emptying a missing one stores nothing
+    {
+        EbFrappes frappes({EbVider()});
+        DoubleClic(Centre(kColAppreciation3, la));
+    }
+    EXPECT_EQ(EnBase(LAT, 3, A), "-");
+    // 200 characters pasted: stored cut at 180
+    const std::string long_(200, 'x');
+    {
+        EbFrappes frappes({[&long_](TChampsSaisieTexteRichEdit* c) {
+            c->insertPlainText(QString::fromStdString(long_));
+            QTest::keyClick(c, Qt::Key_Return);
+        }});
+        DoubleClic(Centre(kColAppreciation3, fr));
+    }
+    EXPECT_EQ(EnBase(FR, 3, A), std::string(180, 'x'));
+    // the row grew with its wrapped text
+    EXPECT_EQ(G()->LireHauteurLigne(fr), M().Services[size_t(fr - 1)].Hauteur * HauteurLigneBulletin() + 4);
+    EXPECT_GT(M().Services[size_t(fr - 1)].Hauteur, 1);
+    EXPECT_TRUE(messages.empty());
+
+    // closed for the period: the beep and the message, no editor, nothing changed
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 1));
+    ASSERT_TRUE(ModifierClotureApprRelationPeriodeClasse(true));
+    {
+        EbFrappes frappes({EbTaper("Refusé.")});
+        DoubleClic(Centre(kColAppreciation2, la));
+        EXPECT_EQ(frappes.ouverts, 0);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAffBulletinSaisieImpossible")}));
+    EXPECT_EQ(EnBase(LAT, 2, A), EbCp("Latin en progrès."));
+}
+
+} // namespace
+} // namespace essai
