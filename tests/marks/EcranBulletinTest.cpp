@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 #include <string>
@@ -357,6 +358,93 @@ TEST_F(EcranBulletin, AppreciationsTapeesVideesCoupeesEtRefusees) {
     }
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAffBulletinSaisieImpossible")}));
     EXPECT_EQ(EnBase(LAT, 2, A), EbCp("Latin en progrès."));
+}
+
+// The title by host and selection: the count of classes or of cards in black, the requests in red,
+// and no grid in any of them. Taken with the rights of a user who may enter every appraisal.
+TEST_F(EcranBulletin, TitresEtRequetes) {
+    // D was in 3B until the day before he joined 3A, during the second trimester
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classeB = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(CreerRelationClasseEleve(classeB, D, 45900, 45999));
+    CreerRelationsPeriodeClassePourClasse(classeB);
+    Ouvrir();
+    struct Cas {
+        const char* nom;
+        int onglet, vue;
+        uint32_t periode;
+        std::vector<uint32_t> classes, eleves;
+        std::string titre;
+        bool rouge;
+        bool photo;
+    };
+    const std::string deux = "2 " + TraduireCle("EcnAffBulletinClassesSelectionnees");
+    const std::string quatre = "4 " + TraduireCle("EcnAffBulletinSelectionnesPourImpression");
+    const Cas cas[] = {
+        {"deux classes", 7, kVueRessourceClasses, 1, {classe, classeB}, {}, deux, false, false},
+        {"aucune classe", 7, kVueRessourceClasses, 1, {}, {}, TraduireCle("EcnAffBulletinSelectionnezClasse"), true, false},
+        {"trois élèves dont un a changé de classe", 7, kVueRessourceClasses, 2, {classe}, {A, B, D}, quatre, false, false},
+        {"fiche sans période", kOngletDonnees, kVueRessourceEleves, 0, {}, {A},
+         TraduireCle("EcnAffBulletinSelectionnezPeriodeCorrecte"), true, false},
+        {"fiche, groupes sans groupe", kOngletDonnees, kVueRessourceGroupes, 1, {}, {},
+         TraduireCle("EcnAffBulletinSelectionnezGroupe"), true, false},
+        {"fiche, classe sans élève", kOngletDonnees, kVueRessourceClasses, 1, {classe}, {},
+         TraduireCle("EcnAffBulletinSelectionnezEleve"), true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        OngletCourant = c.onglet;
+        VueRessourceCourante = c.vue;
+        Periode(c.periode);
+        SelectionRessources[kVueRessourceClasses].Definir(c.classes);
+        SelectionRessources[kVueRessourceEleves].Definir(c.eleves);
+        Rafraichir();
+        EXPECT_EQ(Titre(), c.titre);
+        EXPECT_EQ(F()->TitreRouge, c.rouge);
+        EXPECT_EQ(F()->PanelTitre->palette().color(QPalette::WindowText), c.rouge ? QColor(Qt::red) : QColor(Qt::black));
+        EXPECT_FALSE(F()->PanelFenetreBulletin->isVisible());
+        EXPECT_FALSE(F()->OngletAppreciationsBulletin->isVisible());
+        EXPECT_FALSE(F()->PanelAppreciationsGenerales->isVisible());
+        EXPECT_EQ(F()->BtnPhoto->isEnabled(), c.photo);
+    }
+}
+
+// A connected teacher: the head teacher of the class reads the card's title, another teacher the
+// consultation title, sees the other teachers' appraisals masked and enters no footer appraisal.
+TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    std::string nom;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    FormaterNomEleveCourant(3, nom);
+    ProfesseurConnecte = p1;
+    ProfesseurConnecteEstProfPrincipal = true;
+    Ouvrir();
+    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    DesactiverAffichageBulletin();
+
+    ProfesseurConnecte = p2;
+    ProfesseurConnecteEstProfPrincipal = false;
+    Ouvrir();
+    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitreClient") + " " + nom);
+    // P1's French appraisal shows as stars to P2
+    AllerLigneBulletin(0, RangDe(FR) - 1);
+    EXPECT_EQ(LireLigneAppreciation(1, 0), std::string(std::string("Bon trimestre.").size(), '*'));
+    // no footer appraisal for him, and no message
+    {
+        EbFrappes frappes({EbTaper("Refus silencieux.")});
+        const vcl::TRect r = F()->ListeAppreciationsGenerales->CalculerRectangleCellule(1, 0);
+        QTest::mouseDClick(F()->ListeAppreciationsGenerales->Client(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint((r.Left + r.Right) / 2, r.Top + 4), QApplication::doubleClickInterval() + 50);
+        QApplication::processEvents();
+        EXPECT_EQ(frappes.ouverts, 0);
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(EnBase(0, 1, A), EbCp("Élève sérieux."));
+    // the absence row and the general figures are not his
+    EXPECT_FALSE(F()->PanelMoyenne->isVisible());
+    EXPECT_FALSE(F()->ListeAbsenceRetard->isVisible());
+    Photo("ecran-bulletin-enseignant-non-principal");
 }
 
 } // namespace
