@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -368,25 +369,36 @@ void DessinerCelluleValeurs(TVyxCustomList* l, int colonne, int row, TRect& r, T
 }
 
 // The evolution signs as drawn pictures: rising, steady, falling.
-void DessinerSigneEvolution(vcl::TCanvas& c, const TRect& r, uint8_t code) {
-    QPainter* p = c.Painter();
-    if (!p || code < kEvolutionPlus || code > kEvolutionMoins) return;
-    const int cx = (r.Left + r.Right) / 2, cy = (r.Top + r.Bottom) / 2, d = std::max(3, std::min(r.Width(), r.Height()) / 3);
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
+void PeindreSigne(QPainter& p, const QRect& r, uint8_t code) {
+    if (code < kEvolutionPlus || code > kEvolutionMoins) return;
+    const int cx = r.center().x(), cy = r.center().y(), d = std::max(3, std::min(r.width(), r.height()) / 3);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
     const QColor couleurs[] = {QColor(0, 128, 0), QColor(0, 0, 160), QColor(192, 0, 0)};
-    p->setPen(QPen(couleurs[code - 1], 2));
+    p.setPen(QPen(couleurs[code - 1], 2));
     if (code == kEvolutionEgal) {
-        p->drawLine(cx - d, cy, cx + d, cy);
-        p->drawLine(cx + d - 3, cy - 3, cx + d, cy);
-        p->drawLine(cx + d - 3, cy + 3, cx + d, cy);
+        p.drawLine(cx - d, cy, cx + d, cy);
+        p.drawLine(cx + d - 3, cy - 3, cx + d, cy);
+        p.drawLine(cx + d - 3, cy + 3, cx + d, cy);
     } else {
         const int s = code == kEvolutionPlus ? -1 : 1;
-        p->drawLine(cx - d, cy - s * d, cx + d, cy + s * d);
-        p->drawLine(cx + d, cy + s * d, cx + d - 4, cy + s * d);
-        p->drawLine(cx + d, cy + s * d, cx + d, cy + s * d - s * 4);
+        p.drawLine(cx - d, cy - s * d, cx + d, cy + s * d);
+        p.drawLine(cx + d, cy + s * d, cx + d - 4, cy + s * d);
+        p.drawLine(cx + d, cy + s * d, cx + d, cy + s * d - s * 4);
     }
-    p->restore();
+    p.restore();
+}
+
+void DessinerSigneEvolution(vcl::TCanvas& c, const TRect& r, uint8_t code) {
+    if (QPainter* p = c.Painter()) PeindreSigne(*p, r.ToQRect(), code);
+}
+
+QPixmap ImageEvolution(uint8_t code, QSize taille) {
+    QPixmap image(taille);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    PeindreSigne(p, QRect(QPoint(0, 0), taille), code);
+    return image;
 }
 
 void DessinerCelluleEvolution(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat) {
@@ -589,6 +601,95 @@ void DimensionnerListePied(TVyxStringList* l, int premier, int nombre) {
         const size_t k = size_t(premier + i);
         const int h = k < gDonnees.AppreciationsGenerales.size() ? gDonnees.AppreciationsGenerales[k].Hauteur : 1;
         l->EcrireHauteurLigne(i, h * L + 4);
+    }
+}
+
+// ---- The guidance lists -------------------------------------------------------------------------
+
+constexpr std::array<std::array<int, 6>, 6> kLargeursFamille = {{{100, 100, 140, 140, 160, 190},
+                                                                 {40, 40, 80, 110, 130, 150},
+                                                                 {40, 40, 120, 150, 170, 200},
+                                                                 {40, 40, 115, 150, 170, 200},
+                                                                 {40, 40, 120, 175, 200, 230},
+                                                                 {40, 40, 40, 40, 60, 80}}};
+
+// The guidance rows of the family's requests (kinds 1 and 2), in order; the council's row (kind 3,
+// else kind 4), -1 without one.
+std::vector<int> RangsFamille() {
+    std::vector<int> r;
+    for (size_t i = 0; i < gDonnees.Orientations.size(); ++i)
+        if (gDonnees.Orientations[i].Genre == 1 || gDonnees.Orientations[i].Genre == 2) r.push_back(int(i));
+    return r;
+}
+int RangConseil() {
+    for (uint8_t genre : {uint8_t(3), uint8_t(4)})
+        for (size_t i = 0; i < gDonnees.Orientations.size(); ++i)
+            if (gDonnees.Orientations[i].Genre == genre && gDonnees.Orientations[i].Rang == 1) return int(i);
+    return -1;
+}
+
+void DessinerCelluleOrientation(TVyxCustomList* l, int colonne, int rang, bool famille, int row, TRect& r) {
+    auto& c = l->Canvas();
+    GardeCanevas garde(c);
+    c.Brush.Color = kGris;
+    c.FillRect(r);
+    c.Font.SetColor(vcl::clBlack);
+    if (colonne == 1) {
+        Police(c, 15, true);
+        std::string t;
+        if (famille) {
+            static const char* const rangs[] = {"EcnAffBulletins1ere", "EcnAffBulletins2eme", "EcnAffBulletins3eme",
+                                                "EcnAffBulletins4eme"};
+            if (row < 4) t = Texte(rangs[row]) + " " + Texte("EcnAffBulletinsDemandeFamille");
+        } else {
+            const bool avis = rang >= 0 && gDonnees.Orientations[size_t(rang)].Genre == 3;
+            t = Texte(avis ? "EcnAffBulletinsAvisDuConseil" : "EcnAffBulletinsDecision");
+        }
+        DessinerTexteCellule(c, r, 2, 2, t, famille ? DT_LEFT : DT_CENTER);
+        return;
+    }
+    if (rang < 0) return;
+    Police(c, 15, false);
+    const int L = HauteurLigneBulletin();
+    switch (colonne) {
+        case 2: DessinerTexteCellule(c, r, 4, 2, LireLibelleOrientation(rang), DT_LEFT); break;
+        case 3: DessinerTexteCellule(c, r, 4, 2, LireLibelleSpecialite(rang), DT_LEFT); break;
+        case 4: break;   // the options: none while guidance gives none
+        case 5:
+            for (int n = 1; n <= int(gDonnees.Orientations[size_t(rang)].Lignes.size()); ++n)
+                DessinerTexteCellule(c, Rect(r.Left, r.Top + (n - 1) * L, r.Right, r.Top + n * L), 4, 0, LireLigneOrientation(rang, n),
+                                     DT_LEFT);
+            break;
+        case 6: DessinerTexteCellule(c, r, 2, 2, LireAvisOrientation(rang, false), DT_CENTER); break;
+        default: break;
+    }
+}
+
+void DeclarerListesOrientation(TVyxStringList* famille, TVyxStringList* conseil) {
+    famille->SupprimerColonnes();
+    for (int k = 1; k <= 6; ++k)
+        famille->AjouterColonne(
+            std::to_string(k), 40, nullptr, nullptr,
+            [k](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
+                const std::vector<int> rangs = RangsFamille();
+                DessinerCelluleOrientation(l, k, size_t(row) < rangs.size() ? rangs[size_t(row)] : -1, true, row, r);
+            },
+            nullptr, "");
+    conseil->SupprimerColonnes();
+    // the council's columns: its title, the guidance, the speciality, the options and the comment
+    static const int colonnesConseil[] = {1, 2, 3, 4, 5};
+    for (int k : colonnesConseil)
+        conseil->AjouterColonne(
+            std::to_string(k), 40, nullptr, nullptr,
+            [k](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) { DessinerCelluleOrientation(l, k, RangConseil(), false, row, r); },
+            nullptr, "");
+    for (TVyxStringList* l : {famille, conseil}) {
+        l->SetFixedRows(0);
+        l->SetFixedCols(0);
+        l->SetVyxOptions(0);
+        l->SetScrollBars(TScrollStyle::ssNone);
+        l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
+        l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     }
 }
 
@@ -810,6 +911,7 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     PanelBulletin->installEventFilter(suivi);
     auto* suiviTitre = new SuiviTaille(this, [this] { PanelTitreBulletinPreResize(); });
     PanelTitreBulletin->installEventFilter(suiviTitre);
+    PanelOrientation->installEventFilter(new SuiviTaille(this, [] { DisposerListesOrientation(); }));
     auto* doubles = new SuiviTaille(this, [] {});
     doubles->f_dbl = [this](QWidget* w) {
         if (w == PanelEvolution) PanelEvolutionDblClick();
@@ -1081,6 +1183,7 @@ void DeclarerColonnesBulletin() {
     DeclarerListePied(f->ListeAppreciationCPE, saisieVie, [f](int row, TypeToucheDeValidation& t, bool& c) {
         f->EditerGenerale(f->ListeAppreciationCPE, row, gDonnees.LignesConseil + gDonnees.LignesCommentaires, t, c, true);
     });
+    DeclarerListesOrientation(f->ListeFamille, f->ListeConseil);
     for (TVyxStringList* l : {f->ListeAppreciationsGenerales, f->ListeCommentaires, f->ListeAppreciationCPE})
         l->SurSelection = [f, l](vcl::TObject*) {
             f->BulletinEleve->ViderSelection();
@@ -1127,6 +1230,10 @@ void DisposerColonnesBulletin() {
         l->EcrireLargeurColonneNommee("1", kTitrePied[i]);
         l->EcrireLargeurColonneNommee("2", kTextePied[i]);
     }
+    for (int k = 1; k <= 6; ++k) f->ListeFamille->EcrireLargeurColonneNommee(std::to_string(k), kLargeursFamille[size_t(k - 1)][i]);
+    const int conseil[] = {kLargeursFamille[0][i], kLargeursFamille[1][i], kLargeursFamille[3][i], kLargeursFamille[4][i],
+                           kLargeursFamille[2][i] + kLargeursFamille[5][i]};
+    for (int k = 1; k <= 5; ++k) f->ListeConseil->EcrireLargeurColonneNommee(std::to_string(k), conseil[k - 1]);
     const std::array<int, 11> absences = {0, 70, 90, cl <= 2 ? 80 : 120, cl <= 2 ? 80 : 120, 70, 30, 70, 30, 70, 30};
     for (int c = 1; c <= 10; ++c) f->ListeAbsenceRetard->EcrireLargeurColonneNommee(std::to_string(c), absences[size_t(c)]);
 }
@@ -1142,6 +1249,54 @@ void DefinirHauteursLignesBulletin() {
 }
 
 // ---- Layout --------------------------------------------------------------------------------------
+
+namespace {
+
+bool GenreOrientationAffiche(uint8_t genre) { return gDonnees.RubriquesOrientation[genre].Affichee != 0; }
+
+void DimensionnerListesOrientation(TFicheAffichageBulletin* f) {
+    const int L = HauteurLigneBulletin();
+    auto hauteur = [L](int rang) { return std::max<int32_t>(1, gDonnees.Orientations[size_t(rang)].Hauteur) * L + 4; };
+    const std::vector<int> famille = RangsFamille();
+    const uint8_t genreRang = GenreOrientationAffiche(1) ? 1 : 2;
+    std::vector<int> duGenre;
+    for (int r : famille)
+        if (gDonnees.Orientations[size_t(r)].Genre == genreRang) duGenre.push_back(r);
+    const int lignes = std::max<int>(1, int(famille.size()));
+    f->ListeFamille->DefinirNombreLignes(lignes, 0, 0);
+    for (int n = 0; n < lignes; ++n) {
+        const int r = size_t(n) < duGenre.size() ? duGenre[size_t(n)] : (size_t(n) < famille.size() ? famille[size_t(n)] : -1);
+        f->ListeFamille->EcrireHauteurLigne(n, r >= 0 ? hauteur(r) : L + 4);
+    }
+    f->ListeConseil->DefinirNombreLignes(1, 0, 0);
+    const int c = RangConseil();
+    f->ListeConseil->EcrireHauteurLigne(0, c >= 0 ? hauteur(c) : L + 4);
+    f->PanelListeFamille->setVisible(GenreOrientationAffiche(1) || GenreOrientationAffiche(2));
+    f->PanelListeConseil->setVisible(GenreOrientationAffiche(3) || GenreOrientationAffiche(4));
+}
+
+} // namespace
+
+void DisposerListesOrientation() {
+    TFicheAffichageBulletin* f = F();
+    if (!f) return;
+    const int H = f->PanelOrientation->height(), W = f->PanelOrientation->width();
+    const int F_ = f->ListeFamille->LireHauteurLigne(0) * std::max(1, f->ListeFamille->RowCount());
+    const int C = f->ListeConseil->LireHauteurLigne(0);
+    const bool famille = f->PanelListeFamille->isVisibleTo(f->PanelOrientation);
+    const bool conseil = f->PanelListeConseil->isVisibleTo(f->PanelOrientation);
+    if (famille && conseil) {
+        const int hf = C + 4 < H ? std::min(F_, H - C - 4) : F_;
+        f->PanelListeFamille->setGeometry(0, 1, W, hf + 1);
+        f->PanelListeConseil->setGeometry(0, 1 + hf + 4, W, C + 1);
+    } else if (famille) {
+        f->PanelListeFamille->setGeometry(0, F_ < H ? (H - F_) / 2 : 0, W, F_ + 1);
+    } else if (conseil) {
+        f->PanelListeConseil->setGeometry(0, F_ < H ? (H - F_) / 2 : 0, W, C + 1);
+    }
+    f->ListeFamille->setGeometry(0, 0, f->PanelListeFamille->width(), f->PanelListeFamille->height());
+    f->ListeConseil->setGeometry(0, 0, f->PanelListeConseil->width(), f->PanelListeConseil->height());
+}
 
 namespace {
 
@@ -1163,6 +1318,7 @@ void AfficherOngletsAppreciations(int mode) {
             o->setTabVisible(0, orientation);
             o->setTabVisible(1, vie);
         }
+        DimensionnerListesOrientation(f);
         DimensionnerListePied(f->ListeCommentaires, gDonnees.LignesConseil, gDonnees.LignesCommentaires);
         DimensionnerListePied(f->ListeAppreciationCPE, gDonnees.LignesConseil + gDonnees.LignesCommentaires, vie ? 1 : 0);
         f->PanelAppreciationsGenerales->setParent(f->TabConseilDeClasse);
@@ -1291,7 +1447,7 @@ void RemplirLigneMoyennes(TFicheAffichageBulletin* f) {
     f->PanelNbPoints->setText(gDonnees.TotalPoints == 0 ? QString() : Q(LireTotalPoints()));
     f->PanelVolumeHoraire->clear();
     const std::string signe = LireEvolutionGenerale();
-    f->PanelEvolution->setText(Q(signe));
+    f->PanelEvolution->setPixmap(ImageEvolution(gDonnees.EvolutionGenerale, QSize(28, 18)));
     f->PanelEvolution->setProperty("signe", Q(signe));
 }
 

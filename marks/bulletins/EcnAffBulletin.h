@@ -124,6 +124,8 @@ void DeclarerColonnesBulletin();
 void AppliquerColonnesBulletin(int mode);
 void DisposerColonnesBulletin();
 void DefinirHauteursLignesBulletin();
+// The family's requests and the council's guidance inside their sheet.
+void DisposerListesOrientation();
 // The line height of the lists for the main window's height class.
 int HauteurLigneBulletin();
 // The width of every appraisal column from the shown columns: the base width of the layout and

@@ -26,6 +26,7 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
+#include "tables/EssaiTables.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -117,11 +118,32 @@ EbFrappes::Action EbVider(Qt::Key fin = Qt::Key_Return) {
     };
 }
 
+// Answers the next evolution pick list: the rows below the current one to go down, then Enter (a
+// negative count: Escape).
+struct EbChoixEvolution {
+    explicit EbChoixEvolution(int bas) {
+        QObject::connect(&minuteur, &QTimer::timeout, [this, bas] {
+            auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!m || m == vu) return;
+            vu = m;
+            ++ouverts;
+            if (bas < 0) return QTest::keyClick(m, Qt::Key_Escape);
+            for (int i = 0; i < bas; ++i) QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+        minuteur.start(2);
+    }
+    QTimer minuteur;
+    QPointer<QMenu> vu;
+    int ouverts = 0;
+};
+
 class EcranBulletin : public EcoleDesMoyennes {
 protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
+        InstallerInterlocuteurLocal();
         BulletinsCreerParDefaut();
         ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
         Bulletin b = BulletinCourant();
@@ -165,6 +187,7 @@ protected:
         delete hote;
         SelectionRessources.Reinitialiser();
         DispositionFenetrePrincipale = nullptr;
+        TGestionnaireTypesInterlocuteur::Finaliser();
         EcoleDesMoyennes::TearDown();
     }
     void ModifierModele(const Bulletin& b) {
@@ -445,6 +468,80 @@ TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
     EXPECT_FALSE(F()->PanelMoyenne->isVisible());
     EXPECT_FALSE(F()->ListeAbsenceRetard->isVisible());
     Photo("ecran-bulletin-enseignant-non-principal");
+}
+
+// In the second trimester: the evolution sign of a subject picked in the grid (the walk never goes
+// on to another cell), the general sign in the summary row, both refused for a closed period; the
+// road-safety level through its pick list and the first-aid certificate through its box.
+TEST_F(EcranBulletin, EvolutionEtAttestations) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Evolution = 1;
+    b.ReferenceEvolution = 0;
+    b.ASSR = b.B2I = b.AFPS = 1;
+    ModifierModele(b);
+    ASSERT_TRUE(RecupererBulletinPeriodeDeClasse(classe, 2) != 0);
+    Periode(2);
+    Ouvrir();
+    ASSERT_EQ(F()->Mode, kModeBulletinEleve);
+    ASSERT_TRUE(G()->EstColonneNommeeAffichee("ColAffichageEvolutionEleve"));
+    const int fr = RangDe(FR);
+    {
+        EbChoixEvolution choix(1);   // "+" under the empty row
+        EbFrappes frappes({});
+        DoubleClic(Centre(kColEvolution, fr));
+        EXPECT_EQ(choix.ouverts, 1);
+        EXPECT_EQ(frappes.ouverts, 0);
+    }
+    ASSERT_TRUE(AppreciationTrouver(FR, A, kGenreEvolution, classe, 2));
+    EXPECT_EQ(AppreciationCourante().Texte.Longueur, kEvolutionPlus);
+    EXPECT_EQ(M().Services[size_t(fr - 1)].Lignes[0].Evolution, kEvolutionPlus);
+    // the general sign
+    ASSERT_TRUE(F()->PanelEvolution->isVisible());
+    {
+        EbChoixEvolution choix(2);   // "=" two rows under the empty one
+        QTest::mouseDClick(F()->PanelEvolution, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(choix.ouverts, 1);
+    }
+    ASSERT_TRUE(AppreciationTrouver(0, A, kGenreEvolution, classe, 2));
+    EXPECT_EQ(AppreciationCourante().Texte.Longueur, kEvolutionEgal);
+    EXPECT_EQ(M().EvolutionGenerale, kEvolutionEgal);
+    EXPECT_EQ(F()->PanelEvolution->property("signe").toString().toStdString(), "=");
+    EXPECT_FALSE(F()->PanelEvolution->pixmap().isNull());
+    // closed: the message, no pick list, the signs kept
+    ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, 2));
+    ASSERT_TRUE(ModifierClotureApprRelationPeriodeClasse(true));
+    {
+        EbChoixEvolution choix(3);
+        QTest::mouseDClick(F()->PanelEvolution, Qt::LeftButton);
+        DoubleClic(Centre(kColEvolution, fr));
+        QApplication::processEvents();
+        EXPECT_EQ(choix.ouverts, 0);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>(2, TraduireCle("EcnAffBulletinSaisieImpossible"))));
+    ASSERT_TRUE(AppreciationTrouver(0, A, kGenreEvolution, classe, 2));
+    EXPECT_EQ(AppreciationCourante().Texte.Longueur, kEvolutionEgal);
+
+    // certificates: the third row of the levels list is level 2
+    ASSERT_TRUE(F()->PanelASSR->isVisible());
+    ASSERT_TRUE(F()->PanelAFPS->isVisible());
+    DialoguesEcrans.ChoisirNiveauASSR = [](QWidget*, int& ligne) {
+        ligne = 3;
+        return true;
+    };
+    QTest::mouseDClick(F()->PanelNiveauASSR, Qt::LeftButton);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    EXPECT_EQ(EleveCourant().NiveauASSR, 2);
+    std::string niveau;
+    TexteNiveauASSR(2, niveau);
+    EXPECT_EQ(win::FromQString(F()->PanelNiveauASSR->text()), niveau);
+    ASSERT_TRUE(F()->CBAFPS->isEnabled());
+    QTest::mouseClick(F()->CBAFPS, Qt::LeftButton, {}, QPoint(6, F()->CBAFPS->height() / 2));
+    EXPECT_TRUE(F()->CBAFPS->isChecked());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    EXPECT_TRUE(EleveEstTitulaireAFPS());
+    Photo("ecran-bulletin-t2-evolution");
 }
 
 } // namespace
