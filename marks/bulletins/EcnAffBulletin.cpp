@@ -166,6 +166,10 @@ std::vector<PasLigne> Marche(const ServiceBulletin& s, int L) {
         for (size_t k = 0; k < s.Lignes.size(); ++k) {
             const int h = std::max<int>(1, s.Lignes[k].Hauteur);
             pas.push_back({kPasLigne, int(k), y, h});
+            // the row's own line carries its teacher line below the label, as the data counts it
+            if (k == 0 && h > 1 && s.ProfesseursAffiches &&
+                (!s.ProfesseursDifferents || s.ProfesseurResponsable || s.AfficherEnseignantsSurMemeLigne))
+                pas.push_back({kPasProfesseur, 0, y + L, 1});
             y += h * L;
         }
         return pas;
@@ -723,6 +727,20 @@ private:
     std::function<void()> f_;
 };
 
+// Where the mouse was last pressed in the grid, which picks the line of a multi-line row.
+class SuiviSouris : public QObject {
+public:
+    SuiviSouris(QObject* parent, QPoint& point) : QObject(parent), point_(point) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            point_ = static_cast<QMouseEvent*>(e)->position().toPoint();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QPoint& point_;
+};
+
 // The evolution pick list under a widget: True and the sign ("" none, "+", "=", "-") when chosen.
 bool ChoisirEvolution(QWidget* sous, const std::string& actuel, std::string& signe) {
     QMenu menu(sous);
@@ -912,6 +930,7 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     auto* suiviTitre = new SuiviTaille(this, [this] { PanelTitreBulletinPreResize(); });
     PanelTitreBulletin->installEventFilter(suiviTitre);
     PanelOrientation->installEventFilter(new SuiviTaille(this, [] { DisposerListesOrientation(); }));
+    BulletinEleve->Client()->installEventFilter(new SuiviSouris(this, DerniereSouris));
     auto* doubles = new SuiviTaille(this, [] {});
     doubles->f_dbl = [this](QWidget* w) {
         if (w == PanelEvolution) PanelEvolutionDblClick();
@@ -1696,7 +1715,7 @@ bool TFicheAffichageBulletin::BulletinElevePassageEnEdition(TListCoord cellule) 
     gRectAssistant = TRect{};
     ServiceBulletin* s = Rang(cellule.Y);
     if (!s || !ParSousService(*s)) return true;
-    const QPoint souris = BulletinEleve->Client()->mapFromGlobal(QCursor::pos());
+    const QPoint souris = DerniereSouris;
     TRect r = BulletinEleve->CalculerRectangleCellule(cellule.X, cellule.Y);
     const int L = HauteurLigneBulletin();
     int y = r.Top + HauteurEntete(*s, L);

@@ -6,6 +6,7 @@
 // docked by the pupil file's report-card tab or by the report-cards tab's chooser of views, through
 // the same four routines; one instance at most, which owns the report-card data it shows and points
 // DonneesBulletinCourant at it while it is open.
+#include <QPoint>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -97,6 +98,8 @@ public:
     // The line of a multi-line row the next entry takes, and the request that picks it.
     int32_t LigneEnCours = 0;
     int32_t RequeteNavigation = 0;   // -2 first, -1 previous, 0 none, 1 next, 2 last
+    // Where the mouse was last pressed in the grid (the grid's client coordinates).
+    QPoint DerniereSouris;
 
     // Entry in the council, comments and school-life lists; `decalage` the list's first general row.
     void EditerGenerale(TVyxStringList* liste, int row, int decalage, TypeToucheDeValidation& touche, bool& continuer,

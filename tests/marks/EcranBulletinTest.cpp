@@ -544,5 +544,76 @@ TEST_F(EcranBulletin, EvolutionEtAttestations) {
     Photo("ecran-bulletin-t2-evolution");
 }
 
+// Maths takes one appraisal per sub-service line: a click on the Ecrit line edits it; Down goes to
+// the Oral line of the same cell, then to the first line of the next row; Up comes back to the
+// last line; Enter on the last line of the last column goes to the next row's first appraisal
+// column; Tab, Page Down and Ctrl+Home take the list's own moves; Escape ends the walk.
+TEST_F(EcranBulletin, DeplacementsDansLesLignesDesSousServices) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.NombreRubriquesProfesseurs = 2;
+    b.Professeurs[1].Affichee = 1;
+    ModifierModele(b);
+    PresentationService p;
+    p.AfficherSousServices = p.AfficherMoyennesSousServices = p.AfficherMoyenneMatiere = 1;
+    p.SaisieAppreciationSousServices = 1;
+    p.AfficherSousMatieres = 1;
+    p.Personnalise = 1;
+    ServicesAppliquerPresentation({MA}, p);
+    Ouvrir();
+    const int fr = RangDe(FR), ma = RangDe(MA), la = RangDe(LAT);
+    ASSERT_EQ(ma, fr + 1);
+    ASSERT_EQ(la, ma + 1);
+    const ServiceBulletin& s = M().Services[size_t(ma - 1)];
+    ASSERT_EQ(s.Lignes.size(), 3u);
+    ASSERT_TRUE(s.AppreciationParSousService);
+    const int L = HauteurLigneBulletin();
+    const vcl::TRect cellule = G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation1), ma);
+    const int haut1 = cellule.Top + std::max(1, s.Lignes[0].Hauteur) * L;
+    const int haut2 = haut1 + std::max(1, s.Lignes[1].Hauteur) * L;
+    {
+        EbFrappes frappes({EbTaper("Ecrit.", Qt::Key_Down), EbTaper("Oral.", Qt::Key_Down), EbTaper("Latin.", Qt::Key_Up),
+                           EbTaper("", Qt::Key_Escape)});
+        DoubleClic(QPoint(cellule.Left + 10, haut1 + 3));
+        ASSERT_EQ(frappes.ouverts, 4);
+        EXPECT_EQ(frappes.positions[0].top(), haut1);
+        EXPECT_EQ(frappes.positions[1].top(), haut2);
+        // the next row, line 0, then back on the last line of Maths
+        EXPECT_EQ(frappes.positions[2].top(), G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation1), la).Top);
+        EXPECT_EQ(frappes.textes[3], "Oral.");
+    }
+    EXPECT_EQ(EnBase(MAE, 1, A), "Ecrit.");
+    EXPECT_EQ(EnBase(MAO, 1, A), "Oral.");
+    EXPECT_EQ(EnBase(LAT, 1, A), "Latin.");
+    EXPECT_EQ(EnBase(MA, 1, A), "-");
+    // Enter on the last line of the last column: the next row at the first appraisal column
+    const vcl::TRect derniere = G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation2), ma);
+    {
+        EbFrappes frappes({EbTaper("Fin."), EbTaper("", Qt::Key_Escape)});
+        DoubleClic(QPoint(derniere.Left + 10, haut2 + 3));
+        ASSERT_EQ(frappes.ouverts, 2);
+        EXPECT_EQ(frappes.positions[1].left(), G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation1), la).Left);
+        EXPECT_EQ(frappes.textes[1], "Latin.");
+    }
+    EXPECT_EQ(EnBase(MAO, 2, A), "Fin.");
+    // the keys the list moves by itself: Tab to the next column, Page Down to the next row,
+    // Ctrl+Home back to the column on the left; each from the first line of the cell it reaches
+    const vcl::TRect francais = G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation1), fr);
+    {
+        EbFrappes frappes({EbTaper("", Qt::Key_Tab), EbTaper("", Qt::Key_PageDown), EbTaper("", Qt::Key_Home, Qt::ControlModifier),
+                           EbTaper("", Qt::Key_Escape)});
+        DoubleClic(QPoint(francais.Left + 10, francais.Top + 4));
+        ASSERT_EQ(frappes.ouverts, 4);
+        const vcl::TRect app2fr = G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation2), fr);
+        const vcl::TRect app2ma = G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation2), ma);
+        EXPECT_EQ(frappes.positions[1].left(), app2fr.Left);
+        EXPECT_EQ(frappes.positions[2].left(), app2ma.Left);
+        EXPECT_EQ(frappes.positions[2].top(), app2ma.Top);   // Maths' first line
+        EXPECT_EQ(frappes.positions[3].left(), G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation1), ma).Left);
+    }
+    EXPECT_TRUE(messages.empty());
+    Photo("ecran-bulletin-sous-services");
+}
+
 } // namespace
 } // namespace essai
