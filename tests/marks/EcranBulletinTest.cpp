@@ -32,6 +32,7 @@
 #include "controls/DialoguesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
@@ -136,6 +137,30 @@ struct EbChoixEvolution {
     QTimer minuteur;
     QPointer<QMenu> vu;
     int ouverts = 0;
+};
+
+// Answers each correction dialog in turn; what it saw is kept.
+struct EbDialogues {
+    using Reponse = std::function<void(TDialogueCorrection*)>;
+    explicit EbDialogues(std::deque<Reponse> reponses) : reponses_(std::move(reponses)) {
+        QObject::connect(&minuteur, &QTimer::timeout, [this] {
+            auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget());
+            if (!d || d == vu) return;
+            vu = d;
+            mots.push_back(win::FromQString(d->MotInconnu->text()));
+            if (reponses_.empty()) return QTest::mouseClick(d->BoutonFermer, Qt::LeftButton);
+            Reponse r = reponses_.front();
+            reponses_.pop_front();
+            r(d);
+        });
+        minuteur.start(2);
+    }
+    QTimer minuteur;
+    QPointer<QDialog> vu;
+    std::vector<std::string> mots;
+
+private:
+    std::deque<Reponse> reponses_;
 };
 
 class EcranBulletin : public EcoleDesMoyennes {
@@ -613,6 +638,58 @@ TEST_F(EcranBulletin, DeplacementsDansLesLignesDesSousServices) {
     }
     EXPECT_TRUE(messages.empty());
     Photo("ecran-bulletin-sous-services");
+}
+
+// The menu's spell-check command over hunspell's French dictionary: French holds a mistake, which
+// is replaced by a longer word (the text, 253 characters, is stored cut at 255); Maths holds none
+// and is skipped; Latin, the last cell, holds the second mistake and its dialog is cancelled,
+// which ends the grid's pass only: the council's pass still runs and reports the end of the check.
+// A second run: the appraisal deleted while its dialog is open is not created again.
+TEST_F(EcranBulletin, CorrecteurDeuxFautesEtAnnulation) {
+    spell::TCorrecteurOrthographique correcteur;
+    ASSERT_TRUE(correcteur.Charger("fr")) << "hunspell-fr";
+    DefinirCorrecteurPartage(&correcteur);
+    struct Rendre {
+        ~Rendre() { DefinirCorrecteurPartage(nullptr); }
+    } rendre;
+    std::string bien;
+    for (int i = 0; i < 49; ++i) bien += "bien ";
+    const std::string francais = bien + "travaile";
+    ASSERT_EQ(francais.size(), 253u);
+    ASSERT_TRUE(AppreciationTrouver(FR, A, 1, classe, 1));
+    ASSERT_TRUE(ModifierIntituleAppreciation(francais));
+    ASSERT_TRUE(CreerAppreciation(A, classe, MA, 1, 1, "Bon trimestre."));
+    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Des progres."));
+    Ouvrir();
+    {
+        EbDialogues dialogues({[](TDialogueCorrection* d) {
+                                   d->Remplacement->setText("travaillerons");
+                                   QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+                               },
+                               [](TDialogueCorrection* d) { QTest::mouseClick(d->BoutonFermer, Qt::LeftButton); }});
+        ASSERT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+        EXPECT_EQ(dialogues.mots, (std::vector<std::string>{"travaile", "progres"}));
+    }
+    EXPECT_EQ(EnBase(FR, 1, A), (bien + "travaillerons").substr(0, 255));
+    EXPECT_EQ(EnBase(MA, 1, A), "Bon trimestre.");
+    EXPECT_EQ(EnBase(LAT, 1, A), "Des progres.");
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("CorTerminee")}));
+    // the screen shows what was stored
+    EXPECT_TRUE(M().Services[size_t(RangDe(FR) - 1)].Lignes[0].Appreciations[0].back().ends_with("travailler"));
+    for (QTextEdit* e : F()->Correcteurs) EXPECT_FALSE(e->isVisible());
+
+    messages.clear();
+    {
+        EbDialogues dialogues({[this](TDialogueCorrection* d) {
+            ASSERT_TRUE(AppreciationTrouver(LAT, A, 1, classe, 1));
+            SupprimerAppreciation();
+            QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+        }});
+        ASSERT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+        EXPECT_EQ(dialogues.mots, (std::vector<std::string>{"progres"}));
+    }
+    EXPECT_EQ(EnBase(LAT, 1, A), "-");
+    EXPECT_EQ(messages, (std::vector<std::string>(2, TraduireCle("CorTerminee"))));
 }
 
 } // namespace
