@@ -963,9 +963,12 @@ void TFicheAffichageBulletin::FormCreate() {
     OngletAppreciationsBulletin->setTabText(1, Q(Texte("EcnAffBulletinsCPE")));
     OngletAppreciationsBulletin->setTabText(2, Q(Texte("EcnAffBulletinsConseilDeClasse")));
     OngletAppreciationsBulletin->setTabText(3, Q(Texte("EcnAffBulletinsCommentaires")));
-    OngletAppreciationsBulletin->setTabVisible(0, false);
-    OngletAppreciationsBulletin->setTabVisible(1, false);
-    OngletAppreciationsBulletin->setTabVisible(3, false);
+    {
+        const QSignalBlocker bloque(OngletAppreciationsBulletin);
+        OngletAppreciationsBulletin->setTabVisible(0, false);
+        OngletAppreciationsBulletin->setTabVisible(1, false);
+        OngletAppreciationsBulletin->setTabVisible(3, false);
+    }
     // The appraisal assistant is not part of the program yet: its switch stays hidden.
     CheckBoxInfosAssistant->hide();
     for (QTextEdit* e : Correcteurs) {
@@ -1323,6 +1326,8 @@ void AfficherOngletsAppreciations(int mode) {
     TFicheAffichageBulletin* f = F();
     if (!f) return;
     QTabWidget* o = f->OngletAppreciationsBulletin;
+    // hiding the tab shown changes the page: the remembered tab must not follow
+    const QSignalBlocker bloque(o);
     o->hide();
     o->setTabVisible(0, false);
     o->setTabVisible(1, false);
@@ -1352,10 +1357,7 @@ void AfficherOngletsAppreciations(int mode) {
     DimensionnerListePied(f->ListeAppreciationsGenerales, 0, gDonnees.LignesConseil);
     const int memorise = OngletAppreciationsBulletinMemorise;
     const int page = memorise == 0 ? 0 : memorise == 1 ? 1 : memorise == 3 ? 3 : 2;
-    {
-        QSignalBlocker b(o);
-        o->setCurrentIndex(o->isTabVisible(page) ? page : 2);
-    }
+    o->setCurrentIndex(o->isTabVisible(page) ? page : 2);
 }
 
 void PlacerSous(TVyxStringList* g, QLabel* panneau, int colonne, int hauteur) {

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -690,6 +691,129 @@ TEST_F(EcranBulletin, CorrecteurDeuxFautesEtAnnulation) {
     }
     EXPECT_EQ(EnBase(LAT, 1, A), "-");
     EXPECT_EQ(messages, (std::vector<std::string>(2, TraduireCle("CorTerminee"))));
+}
+
+// The width each appraisal column takes: the layout's base width and the widths of the hidden
+// columns, shared by the shown appraisal columns, halves to even.
+TEST(LargeurAppreciationsBulletin, ParDispositionEtColonnesMasquees) {
+    auto bits = [](std::initializer_list<int> colonnes) {
+        int32_t b = 0;
+        for (int c : colonnes) b |= 1 << c;
+        return b;
+    };
+    // coefficient, number of marks and rank hidden, and with them hours, evolution, annual
+    // average and both reminders; two appraisal columns
+    const int32_t deux = bits({kColMatiere, kColNbPoints, kColMoyenneEleve, kColMoyenneClasse, kColMoyenneInf, kColMoyenneSup,
+                               kColAppreciation1, kColAppreciation2});
+    const int32_t tout = (1 << kNombreColonnesBulletin) - 1 - bits({kColAppreciation2, kColAppreciation3});
+    struct Cas {
+        bool fiche;
+        int classe;
+        int32_t colonnes;
+        int largeur;
+    } const cas[] = {
+        {false, 2, deux, 148},   // (5 + 40 + 40 + 10 + 5 × 40) / 2 = 147.5
+        {true, 2, deux, 128},    // (5 / 2 + 35 + 35 + 10 + 5 × 35) / 2 = 128.5
+        {false, 6, tout, 195},
+        {true, 5, tout, 95},     // 190 / 2
+        {false, 4, bits({kColMatiere}), 0},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(LargeurAppreciationBulletin(c.fiche, c.classe, c.colonnes), c.largeur) << c.fiche << " " << c.classe;
+}
+
+// The start values of the editing screens, set once for the run.
+TEST(EtatsEcransBulletin, ValeursDeDepart) {
+    InitialiserEtatsEcransBulletin(true);
+    const EtatsEcransBulletin& e = EtatsEcransBulletins;
+    EXPECT_EQ(e.ModelesBulletins.LigneModele, 1);
+    EXPECT_EQ(e.ModelesBulletins.Onglet, 0);
+    ASSERT_TRUE(e.ModelesBulletins.Logo);
+    EXPECT_TRUE(e.ModelesBulletins.Logo->isNull());
+    EXPECT_EQ(e.MaquetteBulletin.Vue, 1);
+    EXPECT_TRUE(e.Verification.Termine);
+    EXPECT_EQ(e.Verification.ClasseSuivante, 1);
+    EXPECT_EQ(e.FicheVerification.ColonneTri, "ColVerifProfesseur");
+    EXPECT_EQ(e.BulletinClient.ColonneTri, "ColNomEleve");
+    EXPECT_EQ(e.PremiereColonneAppreciation, 3);
+    EXPECT_EQ(e.ModeReleve, 2);
+    EXPECT_EQ(e.Assistant.Haut, 0);
+    EXPECT_EQ(e.Assistant.Hauteur, 200);
+    EXPECT_TRUE(e.AffectationMaquette.PileClasses && e.BulletinClient.Pile && e.AppreciationReleve.Pile);
+    EXPECT_EQ(e.AffectationMaquette.Classes, nullptr);
+    InitialiserEtatsEcransBulletin(false);
+    EXPECT_EQ(EtatsEcransBulletins.ModeReleve, 3);
+    InitialiserEtatsEcransBulletin(true);
+}
+
+// The footer of a pupil's card on its tabs: a comment and the school-life appraisal typed, the
+// council's appraisal emptied (deleted, its row back to one line); the class card keeps the council
+// tab only; the tab chosen is shown again at the next opening.
+TEST_F(EcranBulletin, PiedDuBulletin) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Pied[3].Affichee = 1;
+    b.Pied[3].DefinirPeriodes(1 << 1);
+    b.Pied[6].Affichee = 1;
+    ModifierModele(b);
+    Ouvrir();
+    QTabWidget* o = F()->OngletAppreciationsBulletin;
+    ASSERT_TRUE(o->isVisible());
+    EXPECT_TRUE(o->isTabVisible(1));
+    EXPECT_TRUE(o->isTabVisible(2));
+    EXPECT_TRUE(o->isTabVisible(3));
+    EXPECT_EQ(o->currentIndex(), 2);
+    EXPECT_FALSE(F()->LabelApprGenerales->isVisible());
+    auto saisir = [this](TVyxStringList* l, EbFrappes::Action a) {
+        EbFrappes frappes({std::move(a)});
+        const vcl::TRect r = l->CalculerRectangleCellule(1, 0);
+        QTest::mouseDClick(l->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, r.Top + 4),
+                           QApplication::doubleClickInterval() + 50);
+        QApplication::processEvents();
+        return frappes.ouverts;
+    };
+    // the council's appraisal made three lines long, then emptied
+    const std::string long_ = "Un trimestre serieux et regulier, des efforts constants dans toutes les matieres, "
+                              "une participation active en classe et un travail personnel soigne qui porte ses fruits.";
+    EXPECT_GE(saisir(F()->ListeAppreciationsGenerales, [&long_](TChampsSaisieTexteRichEdit* c) {
+                  QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+                  c->insertPlainText(QString::fromStdString(long_));
+                  QTest::keyClick(c, Qt::Key_Return);
+              }),
+              1);
+    EXPECT_EQ(EnBase(0, 1, A), long_);
+    const int L = HauteurLigneBulletin();
+    EXPECT_GT(F()->ListeAppreciationsGenerales->LireHauteurLigne(0), L + 4);
+    saisir(F()->ListeAppreciationsGenerales, EbVider());
+    EXPECT_EQ(EnBase(0, 1, A), "-");
+    EXPECT_EQ(F()->ListeAppreciationsGenerales->LireHauteurLigne(0), L + 4);
+    // a comment and the school-life appraisal, each on its own tab
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(3).center());
+    ASSERT_EQ(o->currentIndex(), 3);
+    saisir(F()->ListeCommentaires, EbTaper("Felicitations."));
+    EXPECT_EQ(EnBase(0, 4, A), "Felicitations.");
+    QTest::mouseClick(o->tabBar(), Qt::LeftButton, {}, o->tabBar()->tabRect(1).center());
+    ASSERT_EQ(o->currentIndex(), 1);
+    saisir(F()->ListeAppreciationCPE, EbTaper("Assidu."));
+    EXPECT_EQ(EnBase(0, 7, A), "Assidu.");
+    ASSERT_TRUE(AppreciationGeneraleTrouver(A, 7, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Service, 0u);
+    EXPECT_TRUE(messages.empty());
+    Photo("ecran-bulletin-pied-vie-scolaire");
+    // the school-life tab comes back at the next opening
+    DesactiverAffichageBulletin();
+    EXPECT_EQ(OngletAppreciationsBulletinMemorise, 1);
+    Ouvrir();
+    EXPECT_EQ(F()->OngletAppreciationsBulletin->currentIndex(), 1);
+    // the class card: the council alone
+    SelectionRessources[kVueRessourceEleves].Vider();
+    Rafraichir();
+    ASSERT_EQ(F()->Mode, kModeBulletinClasse);
+    EXPECT_FALSE(F()->OngletAppreciationsBulletin->isTabVisible(0));
+    EXPECT_FALSE(F()->OngletAppreciationsBulletin->isTabVisible(1));
+    EXPECT_FALSE(F()->OngletAppreciationsBulletin->isTabVisible(3));
+    EXPECT_EQ(F()->OngletAppreciationsBulletin->currentIndex(), 2);
+    EXPECT_TRUE(F()->PanelAppreciationsGenerales->isVisible());
 }
 
 } // namespace
