@@ -33,6 +33,7 @@
 #include "controls/DialoguesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
@@ -41,6 +42,7 @@
 #include "marks/bulletins/EtatsEcransBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/spell/Correcteur.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
@@ -814,6 +816,53 @@ TEST_F(EcranBulletin, PiedDuBulletin) {
     EXPECT_FALSE(F()->OngletAppreciationsBulletin->isTabVisible(3));
     EXPECT_EQ(F()->OngletAppreciationsBulletin->currentIndex(), 2);
     EXPECT_TRUE(F()->PanelAppreciationsGenerales->isVisible());
+}
+
+// Pictures at two size classes, alone in the report-cards tab and docked in the pupil file's
+// report-card tab (reached with the mouse), taken with the rights of a user who may enter every
+// appraisal. The pupil file's layout is the narrower one: half the base width for the appraisals.
+TEST_F(EcranBulletin, ImagesSeulEtDansLaFiche) {
+    struct Cas {
+        int classe;
+        QSize taille;
+    } const tailles[] = {{2, {700, 450}}, {5, {1150, 700}}};
+    for (const Cas& c : tailles) {
+        SCOPED_TRACE(c.classe);
+        disposition_.ClasseLargeur = disposition_.ClasseHauteur = c.classe;
+        hote->resize(c.taille);
+        Ouvrir();
+        int32_t colonnes = 0;
+        for (int k = 0; k < kNombreColonnesBulletin; ++k)
+            if (G()->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(k)])) colonnes |= 1 << k;
+        EXPECT_EQ(G()->LireLargeurColonneNommee("ColAffichageAppreciation1"), LargeurAppreciationBulletin(false, c.classe, colonnes));
+        Photo(("ecran-bulletin-seul-classe-" + std::to_string(c.classe)).c_str());
+        DesactiverAffichageBulletin();
+
+        OngletCourant = kOngletDonnees;
+        VueRessourceCourante = kVueRessourceEleves;
+        DisposerFichesEleve(hote);
+        TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+        ASSERT_NE(fiche, nullptr);
+        fiche->PanelInfosEleve->setGeometry(0, 0, c.taille.width(), c.taille.height());
+        QApplication::processEvents();
+        ASSERT_TRUE(fiche->OngletVisible(kFicheBulletin));
+        QTest::mouseClick(fiche->OngletInfosEleve->tabBar(), Qt::LeftButton, {},
+                          fiche->OngletInfosEleve->tabBar()->tabRect(kFicheBulletin).center());
+        ASSERT_EQ(fiche->OngletInfosEleve->currentIndex(), kFicheBulletin);
+        ASSERT_TRUE(AffichageBulletinOuvert);
+        RafraichirFichesEleve(0);
+        RedimensionnerFichesEleve();
+        QApplication::processEvents();
+        EXPECT_EQ(F()->Mode, kModeBulletinEleve);
+        EXPECT_TRUE(F()->PanelBulletin->isVisible());
+        EXPECT_EQ(F()->PanelBulletin->parentWidget(), fiche->Panels[kFicheBulletin]);
+        EXPECT_EQ(G()->LireLargeurColonneNommee("ColAffichageAppreciation1"), LargeurAppreciationBulletin(true, c.classe, colonnes));
+        Photo(("ecran-bulletin-fiche-eleve-classe-" + std::to_string(c.classe)).c_str());
+        RetirerFichesEleve();
+        EXPECT_FALSE(AffichageBulletinOuvert);
+        OngletCourant = 7;
+        VueRessourceCourante = kVueRessourceClasses;
+    }
 }
 
 } // namespace
