@@ -39,6 +39,7 @@
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -358,8 +359,7 @@ void DessinerCelluleValeurs(TVyxCustomList* l, int colonne, int row, TRect& r, T
                 AllerLigneBulletin(p.Ligne, row - 1);
                 const std::string t = TexteValeur(colonne, p.Ligne);
                 if (p.Ligne == 0) {
-                    if (!propres) break;
-                    Police(c, 15, !t.starts_with("("));
+                    Police(c, 15, propres && !t.starts_with("("));
                     DessinerTexteCellule(c, ligne, 2, 1, t, DT_RIGHT);
                 } else if (s->AfficherMoyennesSousServices) {
                     Police(c, 15, false);
@@ -741,6 +741,26 @@ private:
     QPoint& point_;
 };
 
+// The no-drop cursor over the cells of a list that may not be entered, the default one elsewhere.
+class CurseurSaisie : public QObject {
+public:
+    CurseurSaisie(TVyxCustomList* liste, std::function<bool(TListCoord)> interdite)
+        : QObject(liste), liste_(liste), interdite_(std::move(interdite)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove && AffichageBulletinOuvert) {
+            const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
+            const TListCoord c = liste_->CelluleSousSouris(p.x(), p.y());
+            const bool non = c.X >= 0 && c.Y >= 0 && interdite_(c);
+            liste_->Client()->setCursor(non ? Qt::ForbiddenCursor : Qt::ArrowCursor);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TVyxCustomList* liste_;
+    std::function<bool(TListCoord)> interdite_;
+};
+
 // The evolution pick list under a widget: True and the sign ("" none, "+", "=", "-") when chosen.
 bool ChoisirEvolution(QWidget* sous, const std::string& actuel, std::string& signe) {
     QMenu menu(sous);
@@ -931,6 +951,17 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     PanelTitreBulletin->installEventFilter(suiviTitre);
     PanelOrientation->installEventFilter(new SuiviTaille(this, [] { DisposerListesOrientation(); }));
     BulletinEleve->Client()->installEventFilter(new SuiviSouris(this, DerniereSouris));
+    BulletinEleve->Client()->installEventFilter(new CurseurSaisie(BulletinEleve, [](TListCoord c) {
+        const ServiceBulletin* s = Rang(c.Y);
+        return c.Y >= 1 && s && !s->Modifiable;
+    }));
+    for (TVyxStringList* l : {ListeAppreciationsGenerales, ListeCommentaires, ListeAppreciationCPE})
+        l->Client()->installEventFilter(new CurseurSaisie(l, [l](TListCoord c) {
+            const AppreciationGeneraleBulletin* a = Generale(l, c.Y);
+            return c.X == 1 && a && !a->Modifiable;
+        }));
+    for (TVyxStringList* l : {ListeFamille, ListeConseil})
+        l->Client()->installEventFilter(new CurseurSaisie(l, [](TListCoord c) { return c.X >= 1; }));
     auto* doubles = new SuiviTaille(this, [] {});
     doubles->f_dbl = [this](QWidget* w) {
         if (w == PanelEvolution) PanelEvolutionDblClick();
@@ -974,7 +1005,7 @@ void TFicheAffichageBulletin::FormCreate() {
     for (QTextEdit* e : Correcteurs) {
         e->hide();
         e->clear();
-        if (CorrecteurPartage()) AttacherCorrecteur(e);
+        if (CorrecteurPartage() && CorrectionPendantLaFrappe) AttacherCorrecteur(e);
     }
 }
 
@@ -1027,6 +1058,7 @@ void PreparerAffichageBulletin() {
         return EnvelopperTexteBulletin(texte, std::max(20, largeur - 6));
     };
     if (!DansDonnees() || VueClassesOuGroupes()) ActualiserPanelElevesSelection(true);
+    else RemplirListeEleves();
 }
 
 void LibererAffichageBulletin() {
@@ -1047,7 +1079,7 @@ void ActiverAffichageBulletin(QWidget* hote) {
     AffichageBulletinOuvert = true;
     gHote = hote;
     gFicheEleve = DansDonnees();
-    if (!gFicheEleve) VueBulletinCourante = kVueBulletinEleve;
+    VueBulletinCourante = kVueBulletinEleve;
     FicheAffichageBulletin = new TFicheAffichageBulletin;
     TFicheAffichageBulletin* f = FicheAffichageBulletin;
     QWidget* parent = hote->parentWidget();
@@ -1079,10 +1111,8 @@ void DesactiverAffichageBulletin() {
     if (gFicheEleve) AfficherPanelPeriodeBulletin(false);
     InscrireFicheOuverte(f, &FicheAffichageBulletin);
     AffichageBulletinOuvert = false;
-    if (!gFicheEleve) {
-        DeselectionnerVueRessource();
-        VueBulletinCourante = kVueBulletinAucune;
-    }
+    if (!gFicheEleve) DeselectionnerVueRessource();
+    VueBulletinCourante = kVueBulletinAucune;
     gHote = nullptr;
 }
 
@@ -1217,8 +1247,13 @@ void DeclarerColonnesBulletin() {
 void AppliquerColonnesBulletin(int /*mode*/) {
     TFicheAffichageBulletin* f = F();
     if (!f) return;
-    for (int c = 0; c < kNombreColonnesBulletin; ++c)
-        f->BulletinEleve->AfficherColonneNommee(kNomsColonnesBulletin[size_t(c)], (gDonnees.Colonnes >> c) & 1);
+    const bool derniere = gDonnees.Periode == 3 || gDonnees.Periode == 5;
+    for (int c = 0; c < kNombreColonnesBulletin; ++c) {
+        bool affichee = (gDonnees.Colonnes >> c) & 1;
+        // the year's average only once the year is complete: third trimester or second semester
+        if (c == kColMoyenneAnnuelle) affichee = affichee && derniere;
+        f->BulletinEleve->AfficherColonneNommee(kNomsColonnesBulletin[size_t(c)], affichee);
+    }
 }
 
 void DisposerColonnesBulletin() {
@@ -1380,7 +1415,7 @@ void TFicheAffichageBulletin::PanelBulletinPreResize() {
     TVyxStringList* g = BulletinEleve;
     const int marge = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->Marge : 0;
     const int hauteurGrille = ClasseLargeur() <= 3 ? H * 6 / 10 : H * 7 / 10;
-    const int largeurGrille = std::min(W - 8, g->CalculerLargeurTotale() + 6 * marge + 20);
+    const int largeurGrille = std::min(W - 8, g->CalculerLargeurTotale() + 6 * marge);
     PanelFenetreBulletin->setGeometry(4, 28, std::max(0, largeurGrille), hauteurGrille);
     g->setGeometry(0, 0, PanelFenetreBulletin->width(), PanelFenetreBulletin->height());
     const int bas = PanelFenetreBulletin->y() + hauteurGrille;
@@ -2019,6 +2054,7 @@ struct Cellule {
     TVyxStringList* Liste;
     int Colonne, Ligne;
     QTextEdit* Zone;
+    int Hauteur;
     std::function<std::string()> Lire;
     std::function<void(const std::string&)> Ecrire;
 };
@@ -2034,7 +2070,7 @@ bool Passe(const std::vector<Cellule>& cellules) {
         c.Liste->EcrirePremiereLigneVisible(std::max(c.Liste->FixedRows(), std::min(c.Ligne, c.Liste->RowCount() - 1)));
         TRect r = c.Liste->CalculerRectangleCellule(c.Colonne, c.Ligne);
         c.Zone->setParent(c.Liste->Client());
-        c.Zone->setGeometry(r.Left + 2, r.Top + 2, c.Liste->LireLargeurCol(c.Colonne), 200);
+        c.Zone->setGeometry(r.Left + 2, r.Top + 2, c.Liste->LireLargeurCol(c.Colonne), c.Hauteur);
         c.Zone->show();
         const bool fini = VerifierInteractif(c.Zone, derniere);
         if (!fini) {
@@ -2070,7 +2106,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
             const int genre = GenreDeColonne(numero);
             const int colonne = BulletinEleve->LirePositionAfficheeColonne(BulletinEleve->LireNumeroColonne(nom)) - 1;
             const uint32_t service = s.Service;
-            grille.push_back({BulletinEleve, colonne, int(r) + 1, Correcteurs[0],
+            grille.push_back({BulletinEleve, colonne, int(r) + 1, Correcteurs[0], 200,
                               [service, genre, maximum] {
                                   return ChercherAppreciation(service, genre) ? CouperTexte(AppreciationCourante().Texte.Texte(), maximum)
                                                                               : std::string();
@@ -2093,7 +2129,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
             const AppreciationGeneraleBulletin& a = gDonnees.AppreciationsGenerales[i];
             if (!a.Modifiable || ProfNonPrincipal(gDonnees.Classe)) continue;
             const uint8_t genre = a.Genre;
-            cellules.push_back({liste, 1, k, zone,
+            cellules.push_back({liste, 1, k, zone, 40,
                                 [genre] {
                                     return AppreciationGeneraleTrouver(gDonnees.Eleve, genre, gDonnees.Classe, gDonnees.Periode)
                                                ? CouperTexte(AppreciationCourante().Texte.Texte(), 255)

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -311,6 +312,33 @@ TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
     ASSERT_FALSE(M().AppreciationsGenerales.empty());
     EXPECT_EQ(M().AppreciationsGenerales[0].Lignes.front(), EbCp("Élève sérieux."));
     Photo("ecran-bulletin-eleve-onglet-bulletins-5");
+
+    // the print engine's own build of the same card reads the same texts, row by row
+    std::vector<std::string> ecran, imprime;
+    auto lire = [](std::vector<std::string>& v) {
+        const TDonneesBulletin& d = *DonneesBulletinCourant;
+        for (size_t r = 0; r < d.Services.size(); ++r)
+            for (size_t n = 0; n < d.Services[r].Lignes.size(); ++n) {
+                AllerLigneBulletin(int32_t(n), int32_t(r));
+                const int32_t i = int32_t(n);
+                v.push_back(LireLibelleLigne(i) + "|" + LireMoyenneEleveLigne(i) + "|" + LireMoyenneClasseLigne(i) + "|" +
+                            LireRangLigne(i) + "|" + LirePointsLigne(i) + "|" + LireCoefficientLigne(i) + "|" +
+                            LireMoyenneBasseLigne(i) + "|" + LireMoyenneHauteLigne(i));
+            }
+        v.push_back(LireMoyenneGeneraleEleve() + "|" + LireMoyenneGeneraleClasse() + "|" + LireTotalPoints());
+    };
+    lire(ecran);
+    TDonneesBulletin impression;
+    DonneesBulletinCourant = &impression;
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, true));
+    lire(imprime);
+    DonneesBulletinCourant = &M();
+    // the printout leaves out the sub-service lines it does not select; every line it prints reads
+    // as the screen's
+    ASSERT_EQ(imprime.size(), 4u);
+    for (const std::string& ligne : imprime) EXPECT_NE(std::find(ecran.begin(), ecran.end(), ligne), ecran.end()) << ligne;
+    EXPECT_EQ(ecran.back(), F()->Panel1->text().toStdString() + "|" + F()->Panel2->text().toStdString() + "|" +
+                                F()->PanelNbPoints->text().toStdString());
 }
 
 // The class's general card: the class's averages in the one marks column, the first appraisal
@@ -478,6 +506,16 @@ TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
     ProfesseurConnecteEstProfPrincipal = false;
     Ouvrir();
     EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitreClient") + " " + nom);
+    // his profile gives him no entry on this card: no editor, no message, the no-drop cursor
+    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
+    Rafraichir();
+    {
+        EbFrappes frappes({EbTaper("Refus.")});
+        DoubleClic(Centre(kColAppreciation1, RangDe(LAT)));
+        EXPECT_EQ(frappes.ouverts, 0);
+        QTest::mouseMove(G()->Client(), Centre(kColAppreciation1, RangDe(LAT)));
+        EXPECT_EQ(G()->Client()->cursor().shape(), Qt::ForbiddenCursor);
+    }
     // P1's French appraisal shows as stars to P2
     AllerLigneBulletin(0, RangDe(FR) - 1);
     EXPECT_EQ(LireLigneAppreciation(1, 0), std::string(std::string("Bon trimestre.").size(), '*'));
@@ -664,6 +702,21 @@ TEST_F(EcranBulletin, CorrecteurDeuxFautesEtAnnulation) {
     ASSERT_TRUE(CreerAppreciation(A, classe, MA, 1, 1, "Bon trimestre."));
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Des progres."));
     Ouvrir();
+    // with an entry open, the command commits it and checks nothing
+    {
+        EbDialogues dialogues({});
+        EbFrappes frappes({[](TChampsSaisieTexteRichEdit* c) {
+            QTest::keyClick(c, Qt::Key_End);
+            QTest::keyClicks(c, " Tres bon eleve");
+            EXPECT_TRUE(RegistreCoquille().Executer("BtnCorrecteur"));
+        }});
+        DoubleClic(Centre(kColAppreciation1, RangDe(MA)));
+        EXPECT_TRUE(dialogues.mots.empty());
+    }
+    EXPECT_EQ(EnBase(MA, 1, A), "Bon trimestre. Tres bon eleve");
+    ASSERT_TRUE(AppreciationTrouver(MA, A, 1, classe, 1));
+    ASSERT_TRUE(ModifierIntituleAppreciation("Bon trimestre."));
+    Rafraichir();
     {
         EbDialogues dialogues({[](TDialogueCorrection* d) {
                                    d->Remplacement->setText("travaillerons");
