@@ -1087,6 +1087,8 @@ void ActiverAffichageBulletin(QWidget* hote) {
     f->PanelBulletin->hide();
     f->PanelBulletin->setParent(hote);
     f->PanelBulletin->setGeometry(0, 0, hote->width(), hote->height());
+    // the screen fills its host, whichever host sizes it
+    hote->installEventFilter(new SuiviTaille(f, [] { DimensionnerAffichageBulletin(); }));
     if (!gFicheEleve) {
         SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
         if (parent) AfficherPanelElevesSelection(parent);
@@ -1119,17 +1121,16 @@ void DesactiverAffichageBulletin() {
 void DimensionnerAffichageBulletin() {
     TFicheAffichageBulletin* f = F();
     if (!f || !gHote) return;
-    if (gFicheEleve || !DispositionFenetrePrincipale) {
-        f->PanelBulletin->setGeometry(0, 0, gHote->width(), gHote->height());
-        return;
+    if (!gFicheEleve && DispositionFenetrePrincipale) {
+        // the page's width for the size class, which the chooser gives its host; the rest of the
+        // window's width to the resource lists
+        TDispositionFenetrePrincipale& d = *DispositionFenetrePrincipale;
+        const int largeur = kLargeurEcran[size_t(ClasseLargeur() - 1)];
+        d.LargeurPageDonnees = largeur;
+        d.HauteurPage = d.HauteurDisponible - 20;
+        d.LargeurRestanteListe = std::max(0, d.TailleZoneClient.Largeur - largeur - 10);
     }
-    TDispositionFenetrePrincipale& d = *DispositionFenetrePrincipale;
-    const int largeur = kLargeurEcran[size_t(ClasseLargeur() - 1)];
-    const int hauteur = d.HauteurDisponible;
-    d.LargeurPageDonnees = largeur;
-    d.HauteurPage = hauteur - 20;
-    d.LargeurRestanteListe = std::max(0, d.TailleZoneClient.Largeur - largeur - 10);
-    f->PanelBulletin->setGeometry(std::max(0, gHote->width() - largeur), 30, largeur, std::max(0, hauteur - 30));
+    f->PanelBulletin->setGeometry(0, 0, gHote->width(), gHote->height());
 }
 
 // ---- Columns -------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,11 +413,13 @@ TEST_F(EcranBulletin, AppreciationsTapeesVideesCoupeesEtRefusees) {
         DoubleClic(Centre(kColAppreciation3, la));
     }
     EXPECT_EQ(EnBase(LAT, 3, A), "-");
-    // 200 characters pasted: stored cut at 180
+    // 200 characters pasted with Ctrl+V: stored cut at 180
     const std::string long_(200, 'x');
+    QApplication::clipboard()->setText(QString::fromStdString(long_));
     {
         EbFrappes frappes({[&long_](TChampsSaisieTexteRichEdit* c) {
-            c->insertPlainText(QString::fromStdString(long_));
+            QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(c->toPlainText().size(), 200);
             QTest::keyClick(c, Qt::Key_Return);
         }});
         DoubleClic(Centre(kColAppreciation3, fr));
