@@ -206,6 +206,8 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
     // a user of the office who may print the report cards, and nothing else of them
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
+    // the demo's user may see the report cards too: taken away, which leaves the entry sheet hidden
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();
