@@ -1079,6 +1079,7 @@ void ActiverAffichageBulletin(QWidget* hote) {
     AffichageBulletinOuvert = true;
     gHote = hote;
     gFicheEleve = DansDonnees();
+    if (!gFicheEleve) EcransAncres.Bulletin = true;
     VueBulletinCourante = kVueBulletinEleve;
     FicheAffichageBulletin = new TFicheAffichageBulletin;
     TFicheAffichageBulletin* f = FicheAffichageBulletin;
@@ -1113,6 +1114,7 @@ void DesactiverAffichageBulletin() {
     if (gFicheEleve) AfficherPanelPeriodeBulletin(false);
     InscrireFicheOuverte(f, &FicheAffichageBulletin);
     AffichageBulletinOuvert = false;
+    if (!gFicheEleve) EcransAncres.Bulletin = false;
     if (!gFicheEleve) DeselectionnerVueRessource();
     VueBulletinCourante = kVueBulletinAucune;
     gHote = nullptr;
@@ -2182,6 +2184,10 @@ void InscrireAffichageBulletin() {
     InscrireVueBulletin(kVueBulletinEleve, vue);
     InscrireEcranFicheEleve(kFicheBulletin, TEcranFicheEleve{ActiverAffichageBulletin, DesactiverAffichageBulletin,
                                                               ActualiserAffichageBulletin, DimensionnerAffichageBulletin});
+    // the pupils chosen in the docked panel: the card follows them
+    InscrireSuiviEleveCourant(SuiviEleve::Bulletin, [] {
+        if (AffichageBulletinOuvert) ActualiserAffichageBulletin(0);
+    });
     RegistreCoquille().AjouterRepondeur(
         "BtnCorrecteur", {"AffichageBulletin", [] { return AffichageBulletinOuvert && FicheAffichageBulletin != nullptr; },
                           [](int32_t) {

@@ -19,6 +19,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -110,7 +111,7 @@ TEST(DeuxPostesBulletin, AppreciationDuConseilVueSurLAutrePosteApresActualisatio
     EcrireCalendrier(c);
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, 1);
-    OngletCourant = 7;
+    OngletCourant = kOngletBulletins;
     VueRessourceCourante = kVueRessourceClasses;
     SelectionRessources.Reinitialiser();
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});

@@ -42,6 +42,7 @@
 #include "controls/VclSaisie.h"
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EtatsEcransBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
 #include "people/pupils/EcnAffInfosEleve.h"
@@ -197,7 +198,7 @@ protected:
             messages.push_back(t);
             return 1;
         };
-        OngletCourant = 7;   // the report-cards tab
+        OngletCourant = kOngletBulletins;
         VueRessourceCourante = kVueRessourceClasses;
         SelectionRessources.Reinitialiser();
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
@@ -463,9 +464,9 @@ TEST_F(EcranBulletin, TitresEtRequetes) {
     const std::string deux = "2 " + TraduireCle("EcnAffBulletinClassesSelectionnees");
     const std::string quatre = "4 " + TraduireCle("EcnAffBulletinSelectionnesPourImpression");
     const Cas cas[] = {
-        {"deux classes", 7, kVueRessourceClasses, 1, {classe, classeB}, {}, deux, false, false},
-        {"aucune classe", 7, kVueRessourceClasses, 1, {}, {}, TraduireCle("EcnAffBulletinSelectionnezClasse"), true, false},
-        {"trois élèves dont un a changé de classe", 7, kVueRessourceClasses, 2, {classe}, {A, B, D}, quatre, false, false},
+        {"deux classes", kOngletBulletins, kVueRessourceClasses, 1, {classe, classeB}, {}, deux, false, false},
+        {"aucune classe", kOngletBulletins, kVueRessourceClasses, 1, {}, {}, TraduireCle("EcnAffBulletinSelectionnezClasse"), true, false},
+        {"trois élèves dont un a changé de classe", kOngletBulletins, kVueRessourceClasses, 2, {classe}, {A, B, D}, quatre, false, false},
         {"fiche sans période", kOngletDonnees, kVueRessourceEleves, 0, {}, {A},
          TraduireCle("EcnAffBulletinSelectionnezPeriodeCorrecte"), true, false},
         {"fiche, groupes sans groupe", kOngletDonnees, kVueRessourceGroupes, 1, {}, {},
@@ -916,7 +917,7 @@ TEST_F(EcranBulletin, ImagesSeulEtDansLaFiche) {
         Photo(("ecran-bulletin-fiche-eleve-classe-" + std::to_string(c.classe)).c_str());
         RetirerFichesEleve();
         EXPECT_FALSE(AffichageBulletinOuvert);
-        OngletCourant = 7;
+        OngletCourant = kOngletBulletins;
         VueRessourceCourante = kVueRessourceClasses;
     }
 }

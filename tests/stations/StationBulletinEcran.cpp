@@ -21,6 +21,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "platform/Modules.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
             const uint32_t eleve = EleveNomme(nom);
             uint32_t classe = 0;
             tvl::ClasseCommuneDesEleves(classe, {eleve});
-            tvl::OngletCourant = 7;
+            tvl::OngletCourant = tvl::kOngletBulletins;
             tvl::VueRessourceCourante = tvl::kVueRessourceClasses;
             tvl::SelectionRessources[tvl::kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
             tvl::SelectionRessources[tvl::kVueRessourceEleves].Definir(std::vector<uint32_t>{eleve});
