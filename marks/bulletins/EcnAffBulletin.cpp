@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +39,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
+#include "people/ListesRessources.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
@@ -83,8 +85,10 @@ bool gFicheEleve = false;
 QPointer<QWidget> gHote;
 bool gPeriodeAncree = false;
 std::vector<std::string> gTitres;
-// The grid row whose first line is being filled through the assistant; none outside.
+// The rectangle of the cell being filled through the assistant; empty outside such an entry.
 TRect gRectAssistant;
+// The classes list followed while the screen is docked in the report-cards tab.
+QMetaObject::Connection gSuiviClasses;
 
 constexpr std::array<int, 6> kLargeurMatiere[2] = {{100, 100, 110, 110, 120, 130}, {100, 100, 100, 110, 120, 120}};
 constexpr std::array<int, 6> kLargeurNumerique[2] = {{40, 40, 40, 40, 50, 55}, {35, 35, 35, 35, 40, 50}};
@@ -715,7 +719,7 @@ class SuiviTaille : public QObject {
 public:
     SuiviTaille(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize) f_();
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) f_();
         if (e->type() == QEvent::MouseButtonDblClick) {
             if (auto* l = qobject_cast<QWidget*>(o); l && l->isEnabled()) f_dbl(l);
         }
@@ -834,6 +838,8 @@ std::vector<std::string> EnvelopperTexteBulletin(const std::string& texte, int l
 TFicheAffichageBulletin::TFicheAffichageBulletin() {
     setObjectName("FicheAffichageBulletin");
     PanelBulletin = Panneau(this, "PanelBulletin");
+    PanelListesBulletin = Panneau(this, "PanelListesBulletin");
+    PanelListesBulletin->hide();
     PanelBulletin->setAutoFillBackground(true);
     PanelTitreBulletin = Panneau(PanelBulletin, "PanelTitreBulletin");
     PanelTitreBulletin->setAutoFillBackground(true);
@@ -1091,8 +1097,18 @@ void ActiverAffichageBulletin(QWidget* hote) {
     // the screen fills its host, whichever host sizes it
     hote->installEventFilter(new SuiviTaille(f, [] { DimensionnerAffichageBulletin(); }));
     if (!gFicheEleve) {
-        SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
-        if (parent) AfficherPanelElevesSelection(parent);
+        // the classes list and the pupils panel at the left of the sheet, where the page leaves room
+        if (parent) {
+            f->PanelListesBulletin->setParent(parent);
+            f->PanelListesBulletin->show();
+        }
+        SelectionnerVueRessource(kVueRessourceClasses, f->PanelListesBulletin, 1);
+        // the pupils panel, and through it the card, follow the classes chosen
+        if (TFicheListeRessources* liste = FicheListeClasses())
+            gSuiviClasses = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] {
+                if (AffichageBulletinOuvert) ActualiserPanelElevesSelection(true);
+            });
+        AfficherPanelElevesSelection(f->PanelListesBulletin);
     } else if (VueClassesOuGroupes() && parent) {
         AfficherPanelElevesSelection(parent);
     }
@@ -1109,7 +1125,12 @@ void DesactiverAffichageBulletin() {
     TerminerSaisieEnCours(true);
     f->PanelBulletin->hide();
     LibererAffichageBulletin();
-    if (!gFicheEleve) RetirerPanelElevesSelection();
+    if (!gFicheEleve) {
+        RetirerPanelElevesSelection();
+        f->PanelListesBulletin->hide();
+        f->PanelListesBulletin->setParent(f);
+    }
+    QObject::disconnect(gSuiviClasses);
     f->PanelBulletin->setParent(f);
     if (gFicheEleve) AfficherPanelPeriodeBulletin(false);
     InscrireFicheOuverte(f, &FicheAffichageBulletin);
@@ -1133,6 +1154,11 @@ void DimensionnerAffichageBulletin() {
         d.LargeurRestanteListe = std::max(0, d.TailleZoneClient.Largeur - largeur - 10);
     }
     f->PanelBulletin->setGeometry(0, 0, gHote->width(), gHote->height());
+    if (!gFicheEleve && f->PanelListesBulletin->parentWidget() == gHote->parentWidget() && gHote->parentWidget()) {
+        f->PanelListesBulletin->setGeometry(0, 0, std::max(0, gHote->x() - 4), gHote->parentWidget()->height());
+        DimensionnerPanelElevesSelection();
+        DisposerListeClasses();
+    }
 }
 
 // ---- Columns -------------------------------------------------------------------------------------

@@ -45,6 +45,8 @@ public:
     ~TFicheAffichageBulletin() override;
 
     QWidget* PanelBulletin;
+    // The classes list and the pupils panel, at the left of the report-cards tab's sheet.
+    QWidget* PanelListesBulletin;
     QWidget* PanelTitreBulletin;
     QWidget* PanelPeriode;
     QLabel* PanelTitre;
