@@ -1096,12 +1096,10 @@ void ActiverAffichageBulletin(QWidget* hote) {
     f->PanelBulletin->setGeometry(0, 0, hote->width(), hote->height());
     // the screen fills its host, whichever host sizes it
     hote->installEventFilter(new SuiviTaille(f, [] { DimensionnerAffichageBulletin(); }));
-    if (!gFicheEleve) {
+    if (!gFicheEleve && parent) {
         // the classes list and the pupils panel at the left of the sheet, where the page leaves room
-        if (parent) {
-            f->PanelListesBulletin->setParent(parent);
-            f->PanelListesBulletin->show();
-        }
+        f->PanelListesBulletin->setParent(parent);
+        f->PanelListesBulletin->show();
         SelectionnerVueRessource(kVueRessourceClasses, f->PanelListesBulletin, 1);
         // the pupils panel, and through it the card, follow the classes chosen
         if (TFicheListeRessources* liste = FicheListeClasses())
@@ -1109,6 +1107,8 @@ void ActiverAffichageBulletin(QWidget* hote) {
                 if (AffichageBulletinOuvert) ActualiserPanelElevesSelection(true);
             });
         AfficherPanelElevesSelection(f->PanelListesBulletin);
+    } else if (!gFicheEleve) {
+        SelectionnerVueRessource(kVueRessourceClasses, hote, 0);
     } else if (VueClassesOuGroupes() && parent) {
         AfficherPanelElevesSelection(parent);
     }
