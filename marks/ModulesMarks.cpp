@@ -31,6 +31,8 @@
 #include "marks/bulletins/EcnAffBulletinClient.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/EtatsEcransBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
@@ -180,7 +182,12 @@ void InitialiserJeuxCoefficientsEcrans() {
     RegistreCoquille().AjouterCommande(c);
 }
 
+// The editing screens' start-up values, once at program start.
+void InitialiserEtatsEcransBulletin_() { InitialiserEtatsEcransBulletin(true); }
+
 // The marks tab on the tab bar, once its screens (marks entry, tests list) are registered.
+// No user is logged in at start: the transcript view follows the user's right when it opens.
+
 void InitialiserOngletNotes() { RegistreCoquille().AjouterVueOnglet(kOngletNotes, 0x0080FF80, VueOngletNotes()); }
 
 constexpr Module kModules[] = {
@@ -198,6 +205,8 @@ constexpr Module kModules[] = {
     {"EcranImpressionBulletins", InitialiserEcranImpressionBulletins, FinaliserEcranImpressionBulletins},
     {"PersoBulletin", InitialiserPersoBulletin, FinaliserPersoBulletin},
     {"ChoixVuesBulletin", InitialiserChoixVuesBulletin, FinaliserChoixVuesBulletin},
+    {"EtatsEcransBulletin", InitialiserEtatsEcransBulletin_, FinaliserEtatsEcransBulletin},
+    {"AffichageBulletin", InscrireAffichageBulletin, FinaliserAffichageBulletin},
     {"AffectationMatiereBrevet", InitialiserAffectationMatiereBrevet, FinaliserAffectationMatiereBrevet},
     {"JeuxCoefficientsEcran", InitialiserJeuxCoefficientsEcran, FinaliserJeuxCoefficientsEcran},
     {"DonneesServiceClasse", InitialiserDonneesServiceClasse, FinaliserDonneesServiceClasse},

@@ -199,9 +199,6 @@ TEST_F(BulletinsDemo, LesOptionsDeLaBaseLuesAChaqueImpression) {
 class BulletinsDemoFenetre : public essai_demo::FenetreSurDemo {};
 
 TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
-    // nor enter the report cards' appraisals
-    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
-
     ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
@@ -214,8 +211,6 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
     // the setting-up right refused whatever the tests before left installed
     AdministrationEcrans.AutoriseParametrageBulletins = [] { return false; };
-    // nor the appraisals' entry, now that the entry sheet has a view
-    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();

@@ -1,0 +1,146 @@
+// The report-card screen in the real main window on the demo base: the report-cards tab's entry
+// sheet, a class then a pupil chosen with the mouse, then the same screen in the pupil file's
+// report-card tab; pictures of both for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/OngletsVeto.h"
+#include "controls/VclListe.h"
+#include "dialogs/PanelEleves.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "objectdb/Traduction.h"
+#include "people/FicheDonnees.h"
+#include "people/ListesRessources.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlPeriodes.h"
+
+namespace tvl {
+namespace {
+
+// The standard template with the subjects' first appraisal and the council's.
+void EbdModeleStandard() {
+    bool trouve = false;
+    ParcourirNumeros(UniteBulletins().Table(), [&] {
+        trouve = BulletinEstStandard();
+        return trouve;
+    });
+    ASSERT_TRUE(trouve);
+    Bulletin b = BulletinCourant();
+    b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.MoyenneGenerale = 1;
+    b.Professeurs[0].Affichee = 1;
+    b.Pied[0].Affichee = 1;
+    BulletinModifier(b);
+}
+
+std::string EbdNomClasse(uint32_t classe) {
+    std::string nom;
+    LireNomClasse(classe, nom);
+    return nom;
+}
+
+class EcranBulletinDemo : public essai_demo::FenetreSurDemo {};
+
+// Taken with the rights of the demo's user in modification mode, who may see and enter the report
+// cards.
+TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseAccesBulletin, &AdministrationPourEcrans::AccesModification},
+                                   1300, 860));
+    ASSERT_NO_FATAL_FAILURE(EbdModeleStandard());
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, kPeriodeT1);
+    SelectionnerOnglet(kOngletBulletins, kPageBulletinsSaisie, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheBulletins, nullptr);
+    ASSERT_EQ(FicheBulletins->OngletBulletins->currentIndex(), kPageBulletinsSaisie);
+    ASSERT_TRUE(AffichageBulletinOuvert);
+    ASSERT_NE(FicheAffichageBulletin, nullptr);
+    EXPECT_EQ(VueBulletinCourante, kVueBulletinEleve);
+    EXPECT_EQ(DonneesBulletinCourant, &DonneesAffichageBulletin());
+    TFicheAffichageBulletin* e = FicheAffichageBulletin;
+    auto titre = [&] { return win::FromQString(e->PanelTitre->text()); };
+    EXPECT_TRUE(e->PanelBulletin->isVisible());
+    EXPECT_TRUE(e->TitreRouge) << titre();
+
+    // a class chosen in the classes list: its general card
+    TFicheListeRessources* classes = FicheListeClasses();
+    ASSERT_NE(classes, nullptr);
+    ASSERT_TRUE(classes->Liste->isVisible());
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(5)).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    const uint32_t classe = SelectionRessources[kVueRessourceClasses].Premier();
+    EXPECT_EQ(titre(), TraduireCle("EcnAffBulletinBulletinGeneralDeLaClasse") + " " + EbdNomClasse(classe));
+    EXPECT_EQ(e->Mode, kModeBulletinClasse);
+    test::SauverImage(f, "ecran-bulletin-demo-classe");
+
+    // a pupil chosen in the docked panel: his card
+    ASSERT_NE(FicheListeElevesSelection, nullptr);
+    TVyxStringList* eleves = FicheListeElevesSelection->ListeElevesSelection->Liste;
+    vcl::TRect r;
+    eleves->RectangleCellule(0, eleves->FixedRows(), r);
+    QTest::mouseClick(eleves->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(ElevesCourants().size(), 1u);
+    const uint32_t eleve = ElevesCourants().front();
+    std::string nom;
+    FormaterNomEleve(eleve, 3, nom);
+    EXPECT_EQ(titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    EXPECT_EQ(e->Mode, kModeBulletinEleve);
+    EXPECT_EQ(DonneesAffichageBulletin().Eleve, eleve);
+    EXPECT_EQ(e->BulletinEleve->RowCount(), int(DonneesAffichageBulletin().Services.size()) + 1);
+    EXPECT_EQ(e->Panel1->text().toStdString(), LireMoyenneGeneraleEleve());
+    test::SauverImage(f, "ecran-bulletin-demo-eleve");
+
+    // the pupil file's report-card tab, for the same pupil
+    SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(AffichageBulletinOuvert) << "left with the report-cards tab";
+    ChoisirSousVueDonneeEleve(kSousVueFiches, 0);
+    essai_coquille::TournerJusquAOisivete();
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleve});
+    TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheBulletin));
+    QTest::mouseClick(fiche->OngletInfosEleve->tabBar(), Qt::LeftButton, {},
+                      fiche->OngletInfosEleve->tabBar()->tabRect(kFicheBulletin).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(fiche->OngletInfosEleve->currentIndex(), kFicheBulletin);
+    ASSERT_TRUE(AffichageBulletinOuvert);
+    e = FicheAffichageBulletin;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->PanelBulletin->parentWidget(), fiche->Panels[kFicheBulletin]);
+    EXPECT_EQ(e->Mode, kModeBulletinEleve) << titre();
+    EXPECT_EQ(titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    test::SauverImage(f, "ecran-bulletin-demo-fiche-eleve");
+    SelectionnerOnglet(kOngletDonnees, 0, true);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(AffichageBulletinOuvert);
+}
+
+} // namespace
+} // namespace tvl

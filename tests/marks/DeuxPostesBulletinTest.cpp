@@ -1,0 +1,168 @@
+// Two real stations of a shared base: the class council's appraisal typed with the keyboard on this
+// station's report-card screen appears on the other station's screen, a process of its own, once
+// it has refreshed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+TEST(DeuxPostesBulletin, AppreciationDuConseilVueSurLAutrePosteApresActualisation) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string base = dossier.path().toStdString() + "/bulletins.TVL";
+    test::ProcessusStation autre{TVL_STATION_BULLETIN_ECRAN};
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    test::PosteBasePartagee poste;
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::GardeCrochet<AdministrationPourDonnees> adminDonnees{AdministrationDonnees};
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    essai::GardeCrochet<int> onglet{OngletCourant};
+    essai::GardeCrochet<int> vue{VueRessourceCourante};
+    GardeContexteCalcul contexte;
+    AdministrationEcrans.AccesModification = [] { return true; };
+    AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
+    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return true; };
+    AdministrationDonnees.ModeModification = [] { return true; };
+    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        ADD_FAILURE() << t;
+        return 1;
+    };
+
+    // A class of two pupils, one service, the standard template with the council's appraisal.
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"ARNAUD", "BERTIN"}) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        eleves.push_back(NumeroCourant(UniteEleves()));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
+    }
+    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = matiere;
+    s.Classe = classe;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    BulletinsCreerParDefaut();
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.Pied[0].Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ASSERT_NE(RecupererBulletinPeriodeDeClasse(classe, 1), 0u);
+
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    ASSERT_EQ(autre.Demander("bulletin ARNAUD"), "lignes=1");
+    EXPECT_EQ(autre.Demander("conseil"), "[]");
+
+    // Here, the same card: the council's appraisal typed with the keyboard.
+    EcrireCalendrier(c);
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, 1);
+    OngletCourant = kOngletBulletins;
+    VueRessourceCourante = kVueRessourceClasses;
+    SelectionRessources.Reinitialiser();
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves[0]});
+    QWidget hote;
+    hote.resize(1150, 700);
+    hote.show();
+    ActiverAffichageBulletin(&hote);
+    ActualiserAffichageBulletin(0);
+    TFicheAffichageBulletin* f = FicheAffichageBulletin;
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Mode, kModeBulletinEleve);
+    TVyxStringList* conseil = f->ListeAppreciationsGenerales;
+    ASSERT_GE(conseil->RowCount(), 1);
+    ASSERT_FALSE(DonneesAffichageBulletin().AppreciationsGenerales.empty());
+    const uint8_t genre = DonneesAffichageBulletin().AppreciationsGenerales[0].Genre;
+    const vcl::TRect r = conseil->CalculerRectangleCellule(1, 0);
+    // the first editor takes the text and Enter, the next row's is left with Escape
+    int ouverts = 0;
+    QPointer<QWidget> vu;
+    QTimer minuteur;
+    QObject::connect(&minuteur, &QTimer::timeout, [&] {
+        TChampsSaisieTexteRichEdit* champ = ChampSaisieTexteRiche.data();
+        if (!champ || champ == vu) return;
+        vu = champ;
+        if (++ouverts == 1) {
+            QTest::keyClicks(champ, "Tres bon trimestre.");
+            QTest::keyClick(champ, Qt::Key_Return);
+        } else {
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }
+    });
+    minuteur.start(2);
+    QTest::mouseDClick(conseil->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, r.Top + 4),
+                       QApplication::doubleClickInterval() + 50);
+    minuteur.stop();
+    EXPECT_GE(ouverts, 1);
+    ASSERT_TRUE(AppreciationGeneraleTrouver(eleves[0], genre, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Texte.Texte(), "Tres bon trimestre.");
+
+    // The other station shows nothing until it refreshes.
+    EXPECT_EQ(autre.Demander("conseil"), "[]");
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    EXPECT_EQ(autre.Demander("conseil"), "[Tres bon trimestre.]");
+
+    DesactiverAffichageBulletin();
+    FinaliserAffichageBulletin();
+    SelectionRessources.Reinitialiser();
+    poste.Fermer();
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+}
+
+} // namespace
+} // namespace tvl

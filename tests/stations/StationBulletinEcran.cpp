@@ -1,0 +1,129 @@
+// A copy of the program up to the marks, run as a real process by the two-station test of the
+// report-card screen: the layers' modules as the program starts them, and orders read one per line
+// on standard input, each answered by one line:
+//   "ouvrir <base> <nom>"  opens the shared base under that station name;
+//   "bulletin <nom>"       docks the report-card screen on that pupil's card, first trimester;
+//                          answers "lignes=<rows of the grid>";
+//   "actualiser"           takes the other stations' changes in and refreshes the screen;
+//   "conseil"              the class council's first appraisal as the screen holds it, "[...]";
+//   "fermer"               closes the base and ends.
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "StationTablesCommune.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "platform/Modules.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/UniteTable.h"
+
+namespace {
+
+void DireBulletin(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+// The pupil of that name, 0 without one.
+uint32_t EleveNomme(const std::string& nom) {
+    uint32_t trouve = 0;
+    tvl::UniteEleves().Parcourir(1, [&] {
+        if (tvl::EleveCourant().Nom.Texte() == nom) trouve = tvl::NumeroCourant(tvl::UniteEleves());
+        return trouve != 0;
+    });
+    return trouve;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
+    QApplication app(argc, argv);
+    tvl::InitialiserModulesDesCouches();
+    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        std::fprintf(stderr, "message: %s\n", texte.c_str());
+        return int(tvl::vcl::mrOk);
+    };
+    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+    auto* interlocuteur = new tvl::TInterlocuteurReseau(
+        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
+    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
+    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+
+    QWidget hote;
+    hote.resize(1150, 700);
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        QApplication::processEvents();
+        std::istringstream in(ligne);
+        std::string ordre;
+        in >> ordre;
+        if (ordre == "ouvrir") {
+            std::string chemin, nom;
+            in >> chemin >> nom;
+            DireBulletin(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
+        } else if (ordre == "bulletin") {
+            std::string nom;
+            in >> nom;
+            // the school's year as the test writes it
+            tvl::CalendrierBase c;
+            c.PremierJour = 45900;
+            c.DernierJour = 46200;
+            c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+            tvl::EcrireCalendrier(c);
+            tvl::AffichagePeriodes.GenreAffiche = 1;
+            tvl::ChoisirPeriodeCalcul(2, 1);
+            const uint32_t eleve = EleveNomme(nom);
+            uint32_t classe = 0;
+            tvl::ClasseCommuneDesEleves(classe, {eleve});
+            tvl::OngletCourant = tvl::kOngletBulletins;
+            tvl::VueRessourceCourante = tvl::kVueRessourceClasses;
+            tvl::SelectionRessources[tvl::kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+            tvl::SelectionRessources[tvl::kVueRessourceEleves].Definir(std::vector<uint32_t>{eleve});
+            hote.show();
+            tvl::ActiverAffichageBulletin(&hote);
+            tvl::ActualiserAffichageBulletin(0);
+            const tvl::TFicheAffichageBulletin* f = tvl::FicheAffichageBulletin;
+            DireBulletin(f && f->Mode == tvl::kModeBulletinEleve
+                             ? "lignes=" + std::to_string(tvl::DonneesAffichageBulletin().Services.size())
+                             : "pas de bulletin");
+        } else if (ordre == "actualiser") {
+            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            tvl::ActualiserAffichageBulletin(0);
+            DireBulletin("ok");
+        } else if (ordre == "conseil") {
+            std::string texte;
+            const auto& generales = tvl::DonneesAffichageBulletin().AppreciationsGenerales;
+            if (!generales.empty())
+                for (const std::string& l : generales[0].Lignes) texte += (texte.empty() ? "" : " ") + l;
+            DireBulletin("[" + texte + "]");
+        } else if (ordre == "fermer") {
+            tvl::DesactiverAffichageBulletin();
+            tvl::ReseauDeconnecter(nullptr);
+            DireBulletin("ok");
+            break;
+        } else {
+            DireBulletin("inconnu: " + ligne);
+        }
+    }
+    tvl::FinaliserModules();
+    return 0;
+}
