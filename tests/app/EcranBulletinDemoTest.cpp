@@ -137,6 +137,11 @@ TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
     EXPECT_EQ(e->Mode, kModeBulletinEleve) << titre();
     EXPECT_EQ(titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
     test::SauverImage(f, "ecran-bulletin-demo-fiche-eleve");
+    // the pupil file reopens on the tab it was left on: left on the identity, as the next test expects
+    QTest::mouseClick(fiche->OngletInfosEleve->tabBar(), Qt::LeftButton, {},
+                      fiche->OngletInfosEleve->tabBar()->tabRect(kFicheIdentite).center());
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_FALSE(AffichageBulletinOuvert);
     SelectionnerOnglet(kOngletDonnees, 0, true);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_FALSE(AffichageBulletinOuvert);
