@@ -21,6 +21,7 @@
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
+#include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -197,6 +198,7 @@ constexpr Module kModules[] = {
     {"VerificationBulletin", InitialiserVerificationBulletin, FinaliserVerificationBulletin},
     {"EcranVerificationBulletin", InitialiserEcranVerificationBulletin, FinaliserEcranVerificationBulletin},
     {"ImpVerificationBulletins", InitialiserImpVerificationBulletins, FinaliserImpVerificationBulletins},
+    {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
 };
 
 } // namespace

@@ -1,0 +1,303 @@
+// The transcript printout: how a copy's lines fall on its pages (a table of cases, the footer
+// appraisal never alone), and whole runs over the averages' small school printed to a PDF printer
+// and read back with poppler: copies in kind order, annex pages after their copy, the address in
+// the envelope window, the user's margins back after the run, a pupil without marks or without
+// recipient. PNGs of the pages go to build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleMoyennes.h"
+#include "controls/VclDialogue.h"
+#include "marks/releves/impression/ImpressionReleve.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/DestinatairesBulletin.h"
+#include "print/device/VyxPrinter.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesReleve.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+
+using namespace tvl;
+
+namespace {
+
+// ---- pages of a copy -------------------------------------------------------------------------
+
+TEST(RepartitionReleve, CasDePages) {
+    struct Cas {
+        const char* nom;
+        int32_t lignes;
+        bool pied;
+        int32_t p1, pn;
+        std::vector<int32_t> attendu;  // lines per page
+    };
+    const std::vector<Cas> cas = {
+        {"nothing to print", 0, true, 10, 10, {}},
+        {"fits on one page", 8, true, 10, 12, {8}},
+        {"fits exactly without footer", 10, false, 10, 12, {10}},
+        // the footer takes a line's room: the first page ends one line early
+        {"ends exactly with a footer", 10, true, 10, 12, {9, 1}},
+        {"two full pages then the footer", 22, true, 10, 12, {10, 11, 1}},
+        {"three pages, last one not alone", 25, true, 10, 12, {10, 12, 3}},
+        {"three pages without footer", 34, false, 10, 12, {10, 12, 12}},
+        {"one row per page", 3, false, 1, 1, {1, 1, 1}},
+    };
+    for (const Cas& c : cas) {
+        const std::vector<TrancheReleve> t = RepartirLignesReleve(c.lignes, c.pied, c.p1, c.pn);
+        std::vector<int32_t> n;
+        int32_t suivante = 0;
+        for (const TrancheReleve& x : t) {
+            EXPECT_EQ(x.PremiereLigne, suivante) << c.nom << ": pages follow each other";
+            suivante += x.NombreLignes;
+            n.push_back(x.NombreLignes);
+        }
+        EXPECT_EQ(n, c.attendu) << c.nom;
+        EXPECT_EQ(suivante, c.lignes) << c.nom << ": every line printed once";
+        if (c.pied && !t.empty()) {
+            EXPECT_GT(t.back().NombreLignes, 0) << c.nom << ": the footer is never alone on its page";
+        }
+    }
+}
+
+TEST(RepartitionReleve, LignesQuiTiennent) {
+    // room in tenths of a millimetre, rows of 3 (or 4) lines of L
+    EXPECT_EQ(LignesQuiTiennent(1200, 40, false), 10);
+    EXPECT_EQ(LignesQuiTiennent(1200, 40, true), 7);
+    EXPECT_EQ(LignesQuiTiennent(50, 40, false), 1) << "at least one row";
+    EXPECT_EQ(LignesQuiTiennent(-300, 40, false), 1);
+}
+
+// ---- whole runs --------------------------------------------------------------------------------
+
+struct IrMot {
+    double xMin, yMin, xMax, yMax;
+    int page;
+    std::string texte;
+};
+
+std::vector<IrMot> IrMots(const std::string& pdf) {
+    const std::string html = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    std::vector<IrMot> mots;
+    int page = 0;
+    std::istringstream in(html);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        if (ligne.find("<page") != std::string::npos) ++page;
+        const auto p = ligne.find("<word ");
+        if (p == std::string::npos) continue;
+        IrMot m{};
+        m.page = page;
+        auto attr = [&](const char* nom) {
+            const auto a = ligne.find(std::string(nom) + "=\"");
+            return a == std::string::npos ? 0.0 : std::stod(ligne.substr(a + std::string(nom).size() + 2));
+        };
+        m.xMin = attr("xMin");
+        m.yMin = attr("yMin");
+        m.xMax = attr("xMax");
+        m.yMax = attr("yMax");
+        const auto d = ligne.find('>', p), f = ligne.find("</word>");
+        if (d != std::string::npos && f != std::string::npos) m.texte = ligne.substr(d + 1, f - d - 1);
+        mots.push_back(m);
+    }
+    return mots;
+}
+
+const IrMot* IrTrouver(const std::vector<IrMot>& mots, const std::string& texte, int page = 0) {
+    for (const IrMot& m : mots)
+        if (m.texte == texte && (page == 0 || m.page == page)) return &m;
+    return nullptr;
+}
+
+double IrMm(double points) { return points * 25.4 / 72; }
+
+class ImpressionRelevesEcole : public essai::EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        essai::InstallerInterlocuteurLocal();
+        MaquettesReleveCreerParDefaut();
+        maquette = MaquetteReleveStandard();
+        ASSERT_NE(maquette, 0u);
+        ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, maquette));
+        Option(&MaquetteReleveModifierAfficherAppreciations, true);
+        ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon trimestre en francais."));
+        // A's family: two guardians who receive the documents, each at his address
+        Responsables f;
+        ResponsablesInitialiserEnregistrement(f);
+        f.R[0].Nom.Affecter("PARENTUN");
+        f.R[0].Adresse1.Affecter("1 rue Haute");
+        f.R[0].CodePostal.Affecter("75001");
+        f.R[0].Ville.Affecter("PARIS");
+        f.R[0].DestinataireBulletin = 1;
+        f.R[1].Nom.Affecter("PARENTDEUX");
+        f.R[1].Adresse1.Affecter("2 rue Basse");
+        f.R[1].CodePostal.Affecter("69001");
+        f.R[1].Ville.Affecter("LYON");
+        f.R[1].DestinataireBulletin = 1;
+        ASSERT_TRUE(CreerResponsables(f));
+        const uint32_t famille = NumeroCourant(UniteResponsables());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+        ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+        ImpParametresReleve = TypeImpParametresReleve{};
+        ImpParametresReleve.Destinataires = 1 | 6;
+        SelectionReleves = {{classe}, {A}};
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+    }
+    void TearDown() override {
+        ContexteReleveCourant = nullptr;
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        ImpParametresReleve = TypeImpParametresReleve{};
+        SelectionReleves = {};
+        essai::EcoleDesMoyennes::TearDown();
+    }
+    void Option(bool (*modifier)(bool), bool valeur) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), maquette));
+        modifier(valeur);
+    }
+    bool Imprimer() {
+        TFicheImpNotesReleve f;
+        return f.LancerImpressionReleve(2, false, 0, nullptr, false);
+    }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    static std::string Texte(int page = 0) {
+        QStringList a{"-layout"};
+        if (page) a << "-f" << QString::number(page) << "-l" << QString::number(page);
+        a << QString::fromStdString(Pdf()) << "-";
+        return test::Poppler("pdftotext", a);
+    }
+    static int Pages() {
+        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
+        const auto p = info.find("Pages:");
+        return p == std::string::npos ? 0 : std::stoi(info.substr(p + 6));
+    }
+    static void Images(const std::string& nom) {
+        QProcess p;
+        p.start("pdftoppm", {"-png", "-r", "60", QString::fromStdString(Pdf()), essai::DossierArtefacts() + "/" + QString::fromStdString(nom)});
+        p.waitForFinished(60000);
+    }
+
+    uint32_t maquette = 0;
+    test::ImprimantesEssai imprimantes_;
+    test::MessagesScriptes messages_;
+};
+
+// The archive copy, guardian 1, guardian 2: one page each, in that order, each guardian's address on
+// his own copy only; the marks and the appraisal on every copy.
+TEST_F(ImpressionRelevesEcole, CopiesDansLOrdreDesGenres) {
+    ASSERT_TRUE(Imprimer());
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreEtablissement, kGenreResponsable1, kGenreResponsable2}));
+    ASSERT_EQ(Pages(), 3);
+    const std::string p1 = Texte(1), p2 = Texte(2), p3 = Texte(3);
+    EXPECT_EQ(p1.find("PARENT"), std::string::npos) << "no address on the archive copy\n" << p1;
+    EXPECT_NE(p2.find("PARENTUN"), std::string::npos) << p2;
+    EXPECT_EQ(p2.find("PARENTDEUX"), std::string::npos) << p2;
+    EXPECT_NE(p3.find("PARENTDEUX"), std::string::npos) << p3;
+    for (const std::string& p : {p1, p2, p3}) {
+        EXPECT_NE(p.find("Francais"), std::string::npos) << p;
+        EXPECT_NE(p.find("Bon trimestre"), std::string::npos) << p;
+    }
+    Images("releves-trois-copies");
+}
+
+// With the appraisals on annex pages, each copy's annex follows its own transcript page: the
+// appraisal only on the annex, the marks only on the transcript page.
+TEST_F(ImpressionRelevesEcole, AnnexeApresSaCopie) {
+    ImpParametresReleve.AppreciationAnnexe = true;
+    ImpParametresReleve.Destinataires = 1 | 2;
+    ASSERT_TRUE(Imprimer());
+    ASSERT_EQ(Pages(), 6);
+    for (int copie = 0; copie < 3; ++copie) {
+        const std::string page = Texte(2 * copie + 1), annexe = Texte(2 * copie + 2);
+        EXPECT_EQ(page.find("Bon trimestre"), std::string::npos) << "copy " << copie << "\n" << page;
+        EXPECT_NE(annexe.find("Bon trimestre"), std::string::npos) << "copy " << copie << "\n" << annexe;
+        EXPECT_NE(annexe.find("Francais"), std::string::npos) << annexe;
+    }
+    EXPECT_NE(Texte(3).find("PARENTUN"), std::string::npos) << "guardian 1's page, then his annex";
+    Images("releves-annexes");
+}
+
+// In envelope format the guardian's address lies in the window (90-190 x 35-80 mm) and the table
+// starts at 95 mm or lower; the user's margins are back after the run.
+TEST_F(ImpressionRelevesEcole, AdresseDansLaFenetreEtMargesRendues) {
+    ImpParametresReleve.FormatEnveloppe = true;
+    ImpParametresReleve.AvecCadre = true;
+    ImpParametresReleve.Destinataires = 2;
+    TFicheImpNotesReleve f;
+    f.QRVCLReport1.SetTopMargin(23);
+    f.QRVCLReport1.SetLeftMargin(31);
+    f.QRVCLReport1.SetBottomMargin(17);
+    f.QRVCLReport1.SetRightMargin(19);
+    ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.TopMargin(), 23);
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.LeftMargin(), 31);
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.BottomMargin(), 17);
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.RightMargin(), 19);
+    EXPECT_EQ(f.TablePages(), nullptr) << "the page table freed";
+    const auto mots = IrMots(Pdf());
+    for (const char* mot : {"PARENTUN", "PARIS", "75001"}) {
+        const IrMot* m = IrTrouver(mots, mot, 1);
+        ASSERT_TRUE(m) << mot;
+        EXPECT_GE(IrMm(m->xMin), 90) << mot;
+        EXPECT_LE(IrMm(m->xMax), 190) << mot;
+        EXPECT_GE(IrMm(m->yMin), 35) << mot;
+        EXPECT_LE(IrMm(m->yMax), 80) << mot;
+    }
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    ASSERT_TRUE(francais);
+    EXPECT_GE(IrMm(francais->yMin), 95);
+    Images("releves-enveloppe");
+}
+
+// A pupil without a marked test gives no copy; one without any recipient stops the run with the
+// message, and nothing is printed.
+TEST_F(ImpressionRelevesEcole, SansNoteEtSansDestinataire) {
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("SANSNOTE");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t sansNote = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, sansNote, 45900, 46200));
+    SelectionReleves.Eleves = {A, sansNote};
+    ImpParametresReleve.Destinataires = 1;
+    ASSERT_TRUE(Imprimer());
+    EXPECT_EQ(BilanReleves.Copies, 1) << "A's archive copy only";
+    EXPECT_EQ(Texte().find("SANSNOTE"), std::string::npos);
+    EXPECT_TRUE(messages_.Textes.empty());
+
+    // with the internship masters only, nobody receives A's copy: nothing is printed
+    std::remove(Pdf().c_str());
+    ImpParametresReleve.Destinataires = 8;
+    EXPECT_FALSE(Imprimer());
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSansDestinataires"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+
+    // no kind of recipient chosen: said, nothing printed
+    messages_.Textes.clear();
+    ImpParametresReleve.Destinataires = 0;
+    EXPECT_FALSE(Imprimer());
+    EXPECT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+}
+
+} // namespace
