@@ -5,7 +5,9 @@
 // recipient. PNGs of the pages go to build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
+#include <QTest>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -15,18 +17,26 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "GardeCrochet.h"
 #include "controls/VclDialogue.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/DestinatairesBulletin.h"
+#include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "print/options/ProprietesImpression.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlMaquetteReleve.h"
@@ -156,6 +166,8 @@ protected:
         const uint32_t famille = NumeroCourant(UniteResponsables());
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
         ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+        // the options a form saved in an earlier test are not this one's
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impReleveNote")) p->Vider();
         ImpParametresReleve = TypeImpParametresReleve{};
         ImpParametresReleve.Destinataires = 1 | 6;
         SelectionReleves = {{classe}, {A}};
@@ -167,6 +179,7 @@ protected:
         TGestionnaireTypesInterlocuteur::Finaliser();
         ImpParametresReleve = TypeImpParametresReleve{};
         SelectionReleves = {};
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impReleveNote")) p->Vider();
         essai::EcoleDesMoyennes::TearDown();
     }
     void Option(bool (*modifier)(bool), bool valeur) {
@@ -298,6 +311,81 @@ TEST_F(ImpressionRelevesEcole, SansNoteEtSansDestinataire) {
     EXPECT_FALSE(Imprimer());
     EXPECT_EQ(messages_.Textes.size(), 1u);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+}
+
+// The report-card run with "transcript with each card": after A's archive card, his archive
+// transcript goes to the printer silently, with the options saved by the form.
+TEST_F(ImpressionRelevesEcole, ReleveApresChaqueBulletin) {
+    BulletinsCreerParDefaut();
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ServicesSansNote = 0;
+    ParamImpBulletin.ReleveAvecBulletin = 1;
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    MiseEnPageCourante = 3;
+    ParamImpBulletin.Portrait[3] = 1;
+    SelectionImpressionBulletins = {};
+    SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
+    SelectionImpressionBulletins.Classes = {classe};
+    SelectionImpressionBulletins.Eleves = {A};
+    ChoixElevesBulletin = 0;
+    EleveAImprimer = 0;
+    ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+    PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+    essai::GardeCrochet<TProcFenetrePatienter> fenetre{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    DestinationDessin().SetSurImprimante(true);
+    ContinuerApercu = true;
+    ExecuterImpressionBulletins();
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.ReleveAvecBulletin = 0;
+    MiseEnPageCourante = 0;
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
+    EXPECT_EQ(BilanReleves.Genres, std::vector<uint8_t>{kGenreEtablissement});
+    // the transcript was the last job on the printer
+    const std::string texte = Texte();
+    EXPECT_NE(texte.find("Devoirs"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Bon trimestre"), std::string::npos) << texte;
+}
+
+// The form with the mouse, with the administrator's rights: "Quadrillage" and "PleinePage" never
+// both checked, the guardians' box sets and clears bits 2 and 4 together, and the options come
+// back from the registry when the form is opened again.
+TEST_F(ImpressionRelevesEcole, FormulaireOptions) {
+    {
+        TFicheImpNotesReleve f;
+        f.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.CheckBoxQuadrillage->isVisible());
+        EXPECT_EQ(ImpParametresReleve.Destinataires, 2) << "the default: the guardians";
+        auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); };
+        clic(f.CheckBoxPleinePage);
+        EXPECT_TRUE(ImpParametresReleve.PleinePage);
+        clic(f.CheckBoxQuadrillage);
+        EXPECT_TRUE(ImpParametresReleve.Quadrillage);
+        EXPECT_FALSE(ImpParametresReleve.PleinePage);
+        EXPECT_FALSE(f.CheckBoxPleinePage->Checked());
+        clic(f.CheckBoxPleinePage);
+        EXPECT_FALSE(ImpParametresReleve.Quadrillage);
+        EXPECT_FALSE(f.CheckBoxQuadrillage->Checked());
+        clic(f.CBDestEtablissement);
+        clic(f.CBDestResponsables);
+        EXPECT_EQ(ImpParametresReleve.Destinataires, 1);
+        clic(f.CBDestResponsables);
+        EXPECT_EQ(ImpParametresReleve.Destinataires, 7);
+        clic(f.CBAppreciationAnnexe);
+        f.grab().save(essai::DossierArtefacts() + "/releves-formulaire.png");
+        f.Close();
+    }
+    ImpParametresReleve = TypeImpParametresReleve{};
+    TFicheImpNotesReleve g;
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ImpParametresReleve.Destinataires, 7);
+    EXPECT_TRUE(ImpParametresReleve.PleinePage);
+    EXPECT_TRUE(ImpParametresReleve.AppreciationAnnexe);
+    EXPECT_TRUE(g.CBAppreciationAnnexe->Checked());
+    EXPECT_TRUE(g.CBDestEtablissement->Checked());
+    g.Close();
 }
 
 } // namespace

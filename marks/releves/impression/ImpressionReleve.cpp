@@ -29,6 +29,7 @@
 #include "tables/DonneesReleve.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlResponsable.h"
 
@@ -72,6 +73,12 @@ ContexteReleve& ContexteImpression() {
 std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
 
 TFicheImpNotesReleve* Ouverte = nullptr;
+
+// The base has internship masters to send documents to.
+bool BaseGereStages() {
+    TTableStockage* t = UniteMaitresDeStage().Table();
+    return t && StockageNombreRecords(t) > 0;
+}
 
 } // namespace
 
@@ -184,13 +191,27 @@ void TFicheImpNotesReleve::Construire() {
     CBAppreciationAnnexe = CaseReleve(contenu, "CBAppreciationAnnexe", 300, 40, 280);
     CheckBoxPleinePage = CaseReleve(contenu, "CheckBoxPleinePage", 10, 64, 280);
     CheckBoxQuadrillage = CaseReleve(contenu, "CheckBoxQuadrillage", 300, 64, 280);
-    MemoEnteteEmail = new TMemo(this);
-    MemoEnteteEmail->SetName("MemoEnteteEmail");
-    MemoMDS = new TMemo(this);
-    MemoMDS->SetName("MemoMDS");
+    contenu->setGeometry(10, 60, 590, 88);
     QRVCLImprimante1->AjouterControleMiseEnPage(contenu);
-    QRVCLImprimante1->AjouterControleOptions(MemoEnteteEmail);
-    QRVCLImprimante1->AjouterControleOptions(MemoMDS);
+    destinataires->setParent(QRVCLImprimante1->OngletMiseEnPage);
+    destinataires->setGeometry(contenu->x(), contenu->geometry().bottom() + 4, 590, 44);
+    destinataires->show();
+    auto* enteteMail = new QGroupBox(this);
+    enteteMail->setObjectName("GroupEnteteMail");
+    enteteMail->setGeometry(4, 4, 590, 120);
+    auto* enteteMds = new QGroupBox(this);
+    enteteMds->setObjectName("GBEnTeteEmailMDS");
+    enteteMds->setGeometry(4, 128, 590, 120);
+    MemoEnteteEmail = new TMemo(enteteMail);
+    MemoEnteteEmail->SetName("MemoEnteteEmail");
+    MemoEnteteEmail->setGeometry(8, 20, 574, 92);
+    MemoMDS = new TMemo(enteteMds);
+    MemoMDS->SetName("MemoMDS");
+    MemoMDS->setGeometry(8, 20, 574, 92);
+    QRVCLImprimante1->AjouterControleOptions(enteteMail);
+    QRVCLImprimante1->AjouterControleOptions(enteteMds);
+    QRVCLImprimante1->SetOptions_Affichage(true);
+    groupes_ = {destinataires, contenu, enteteMail, enteteMds};
 
     TypeImpParametresReleve& o = ImpParametresReleve;
     CheckBoxQuadrillage->OnClick = [this, &o](TObject*) {
@@ -318,6 +339,12 @@ void TFicheImpNotesReleve::AfficherOptionsReleve() {
     CBAppreciationAnnexe->SetCaption(TraduireCle("EcnImpNotesReleveAppreciationAnnexe"));
     CheckBoxPleinePage->SetCaption(TraduireCle("EcnImpNotesRelevePleinePage"));
     CheckBoxQuadrillage->SetCaption(TraduireCle("EcnImpNotesReleveQuadrillage"));
+    const char* titres[] = {"EcnImpNotesReleveChoixDestinataires", "EcnImpNotesReleveContenu", "EcnImpNotesReleveEnteteEmail",
+                            "EcnImpNotesReleveEnteteEmailMDS"};
+    for (size_t i = 0; i < groupes_.size(); ++i) groupes_[i]->setTitle(win::ToQString(" " + TraduireCle(titres[i]) + " "));
+    QRVCLImprimante1->DefinirLibelleOptions(TraduireCle("EcnImpNotesReleveParametresEmail"));
+    CBDestMaitreDeStage->setVisible(BaseGereStages());
+    CocherSansEvenement(CBDestMaitreDeStage, (o.Destinataires & 8) && BaseGereStages());
     QRVCLImprimante1->ActiverSaisieMarges(!o.FormatEnveloppe);
     CheckBoxFormatEnveloppe->setEnabled(mode_ == 1 || EnveloppePossible());
     CheckBoxCadreAdresse->setEnabled(o.FormatEnveloppe && CheckBoxFormatEnveloppe->isEnabled());
@@ -329,7 +356,6 @@ void TFicheImpNotesReleve::AfficherOptionsReleve() {
     CocherSansEvenement(CBAppreciationAnnexe, o.AppreciationAnnexe);
     CocherSansEvenement(CBDestEtablissement, o.Destinataires & 1);
     CocherSansEvenement(CBDestResponsables, o.Destinataires & 6);
-    CocherSansEvenement(CBDestMaitreDeStage, o.Destinataires & 8);
     const std::string r = o.EnTeteEMailResponsables, m = o.EnTeteEMailMDS;
     MemoEnteteEmail->SetText(r);
     MemoMDS->SetText(m);

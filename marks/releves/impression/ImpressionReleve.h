@@ -6,6 +6,7 @@
 // The form runs in three modes: 0 from the print command, 1 embedded in the pupils' documents,
 // 2 silent after each report card. A run frees its page table and restores the panel's margins and
 // header box and the tables' cursors on every path.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,8 @@
 #include "print/device/DestinatairesBulletin.h"
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
+
+class QGroupBox;
 
 namespace tvl {
 
@@ -138,6 +141,7 @@ private:
     void CalculerEleve(uint32_t classe, uint32_t eleve, bool finir);
     void DessinerPageReleve(TQRVCLBande& bande, vcl::TCanvas& canvas, const vcl::TRect& rect);
 
+    std::array<QGroupBox*, 4> groupes_{};
     uint8_t mode_ = 0;
     uint32_t eleve_ = 0;
     uint32_t classe_ = 0;
