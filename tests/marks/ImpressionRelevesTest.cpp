@@ -347,6 +347,38 @@ TEST_F(ImpressionRelevesEcole, ReleveApresChaqueBulletin) {
     EXPECT_NE(texte.find("Bon trimestre"), std::string::npos) << texte;
 }
 
+// A transcript in a large font spreads over pages: the footer appraisal ends the last page beside at
+// least one subject line; the address and the establishment lines are on the first page only.
+TEST_F(ImpressionRelevesEcole, PiedJamaisSeulSurSaPage) {
+    Option(&MaquetteReleveModifierAfficherAppreciationPiedDeReleve, true);
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre serieux."));
+    ImpParametresReleve.Destinataires = 2;
+    TFicheImpNotesReleve f;
+    f.QRVCLReport1.Font.SetSize(26);
+    ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
+    const int pages = Pages();
+    ASSERT_EQ(BilanReleves.Genres.size(), 2u) << "one copy per guardian";
+    const int parCopie = pages / 2;
+    ASSERT_GE(parCopie, 2);
+    EXPECT_EQ(BilanReleves.Pages, pages);
+    for (int copie = 0; copie < 2; ++copie) {
+        const std::string derniere = Texte((copie + 1) * parCopie);
+        bool ligne = false;
+        for (const char* m : {"Francais", "Maths", "Ec.", "Or.", "Latin"}) ligne |= derniere.find(m) != std::string::npos;
+        EXPECT_TRUE(ligne) << "a subject line beside the footer\n" << derniere;
+        std::string tout;
+        for (int p = copie * parCopie + 1; p <= (copie + 1) * parCopie; ++p) {
+            const std::string t = Texte(p);
+            tout += t;
+            const bool premiere = p == copie * parCopie + 1;
+            EXPECT_EQ(t.find(copie == 0 ? "PARENTUN" : "PARENTDEUX") != std::string::npos, premiere) << "page " << p;
+            EXPECT_EQ(t.find("serieux") != std::string::npos, p == (copie + 1) * parCopie) << "page " << p;
+        }
+        for (const char* m : {"Francais", "Maths", "Latin"}) EXPECT_NE(tout.find(m), std::string::npos) << m;
+    }
+    Images("releves-plusieurs-pages");
+}
+
 // The form with the mouse, with the administrator's rights: "Quadrillage" and "PleinePage" never
 // both checked, the guardians' box sets and clears bits 2 and 4 together, and the options come
 // back from the registry when the form is opened again.

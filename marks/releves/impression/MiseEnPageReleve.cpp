@@ -167,7 +167,8 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                 y += L;
             }
         }
-        basBlocs = std::max(basBlocs, y + L);
+        // the block ends one line below its last line, which y already is
+        basBlocs = std::max(basBlocs, y);
     }
 
     // the table
@@ -190,23 +191,29 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     Cadre(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut});
     Ecrire(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut}, TraduireCle("EcnImpNotesReleveTitreMatiere"),
            DT_CENTER | DT_VCENTER);
-    for (size_t i = 0; i < rangs.size(); ++i) {
-        TRect c = rangee(i);
-        c.Left = x0;
-        c.Right = x0 + largeurMatiere;
-        Cadre(canvas, c);
+    // a service and its sub-service lines on the page share one cell, labelled at its top
+    auto groupe = [&](size_t i) {
         AllerLigneReleve(rangs[i]);
         const LigneReleve* l = LigneReleveCourante();
+        return l ? l->CleGroupe : 0u;
+    };
+    for (size_t i = 0; i < rangs.size();) {
+        size_t j = i + 1;
+        while (j < rangs.size() && groupe(j) == groupe(i)) ++j;
+        TRect c{x0, rangee(i).Top, x0 + largeurMatiere, rangee(j - 1).Bottom};
+        Cadre(canvas, c);
+        AllerLigneReleve(rangs[i]);
         canvas.Font.SetStyle(fsBold);
-        if (l && !l->SousService)
-            Ecrire(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleMatiereLigneReleve(rangs[i], o.LibelleLongMatiere),
-                   DT_LEFT);
+        Ecrire(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleMatiereLigneReleve(rangs[i], o.LibelleLongMatiere),
+               DT_LEFT);
         canvas.Font.SetStyle(0);
-        if (l && !l->SousService && AfficherEnseignantResponsableGroupe()) {
+        AllerLigneReleve(rangs[i]);
+        if (AfficherEnseignantResponsableGroupe()) {
             canvas.Font.SetSize(taillePage - 1);
             Ecrire(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, NomProfesseurGroupe(), DT_LEFT);
             canvas.Font.SetSize(taillePage);
         }
+        i = j;
     }
     x0 += largeurMatiere;
     if (x.AvecSousServices) {
@@ -258,6 +265,34 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             canvas.Font.SetSize(taillePage - 1);
         }
         canvas.Font.SetStyle(0);
+        // the marks in bold and the small texts (labels, dates, coefficients) lowered to the column
+        int fn = taillePage, fc = taillePage - 1;
+        {
+            std::vector<std::string> notes, petits;
+            for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) {
+                AllerLigneReleve(k);
+                const LigneReleve* l = LigneReleveCourante();
+                if (!l) continue;
+                for (int32_t n = 1; n <= l->NbNotes && n <= colonnes; ++n) {
+                    notes.push_back(TexteNote(n));
+                    if (!AllerALaNote(n)) continue;
+                    if (m.AfficherCommentaire) petits.push_back(LibelleNote(n));
+                    if (legende) petits.push_back("(" + TexteCoefficientBareme(n, m.AfficherCoefficients) + ")");
+                }
+            }
+            petits.push_back("XX/XX/XX");
+            auto tient = [&](const std::vector<std::string>& textes, int taille, TFontStyles style) {
+                canvas.Font.SetSize(taille);
+                canvas.Font.SetStyle(style);
+                for (const std::string& t : textes)
+                    if (canvas.TextWidth(t) > w - 2 - 2 * canvas.TextWidth("i")) return false;
+                return true;
+            };
+            while (fn > 3 && !tient(notes, fn, fsBold)) --fn;
+            while (fc > 3 && !tient(petits, fc, 0)) --fc;
+            canvas.Font.SetStyle(0);
+            canvas.Font.SetSize(fc);
+        }
         for (size_t i = 0; i < rangs.size(); ++i) {
             AllerLigneReleve(rangs[i]);
             const LigneReleve* l = LigneReleveCourante();
@@ -289,8 +324,10 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                                    m.CentrerLaMoyenne ? DT_CENTER : DT_RIGHT);
                     }
                     canvas.Font.SetStyle(fsBold);
+                    canvas.Font.SetSize(fn);
                     Ecrire(canvas, TRect{c.Left, c.Bottom - L, c.Right - 2, c.Bottom}, TexteNote(k),
                            m.CentrerLaMoyenne ? DT_CENTER : DT_RIGHT);
+                    canvas.Font.SetSize(fc);
                     canvas.Font.SetStyle(0);
                 }
                 Cadre(canvas, c);
