@@ -21,6 +21,7 @@
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
+#include "marks/releves/impression/EcnImpressionReleve.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
@@ -31,6 +32,9 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
 #include "print/options/ProprietesImpression.h"
+#include "basefile/EnteteBase.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/DonneesReleve.h"
@@ -43,6 +47,11 @@
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlResponsable.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/UniteTable.h"
+#include <QGroupBox>
+#include <QRadioButton>
 
 using namespace tvl;
 
@@ -420,4 +429,91 @@ TEST_F(ImpressionRelevesEcole, FormulaireOptions) {
     g.Close();
 }
 
+// ---- the print view's options ------------------------------------------------------------------
+
+class VueImpressionReleveEcole : public essai::EcoleDesMoyennes {
+protected:
+    essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
+    essai::GardeCrochet<FichierBasePourDonnees> fichier_{FichierBaseDonnees};
+    essai::GardeCrochet<bool> modification_{G_ModeModification};
+    essai::GardeCrochet<uint32_t> professeur_{ProfesseurConnecte};
+    static inline std::string trace;
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        trace.clear();
+        ReseauTables.Verrouiller = [](bool, uint8_t) {
+            trace += "[" + NomCommandeEmpilee(ProfondeurPileCommandes());
+            return true;
+        };
+        ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
+        FichierBaseDonnees.MarquerBaseModifiee = [] { trace += " M"; };
+        Entete.FiltreImpressionServices.fill(1);
+        G_ModeModification = true;
+        ProfesseurConnecte = 0;
+    }
+    static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); }
+};
+
+// With the administrator in modification mode, each box by the mouse: its own byte only, the whole
+// block in one command, the base marked once; the annotation radios write byte 16, clicking the
+// checked one leaves it on. A new form reads the block again.
+TEST_F(VueImpressionReleveEcole, UneCommandeParChangement) {
+    std::array<uint8_t, 17> attendu;
+    attendu.fill(1);
+    {
+        TFicheImpressionReleve f;
+        f.resize(640, 520);
+        f.show();
+        QApplication::processEvents();
+        for (int t = 0; t < 16; ++t) {
+            trace.clear();
+            Clic(f.Cases[size_t(t)]);
+            attendu[size_t(OctetDeLEtiquette(t))] = 0;
+            EXPECT_EQ(Entete.FiltreImpressionServices, attendu) << "tag " << t;
+            EXPECT_EQ(trace, "[" + NomDeCommande(0x80060016) + " M]") << "tag " << t;
+        }
+        std::vector<int> octets;
+        for (int t = 0; t < 16; ++t) octets.push_back(OctetDeLEtiquette(t));
+        std::sort(octets.begin(), octets.end());
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(octets[size_t(i)], i) << "each byte has its box";
+        Clic(f.RBSansAnnotation);
+        EXPECT_EQ(Entete.FiltreImpressionServices[16], 0);
+        Clic(f.RBAnnotation);
+        Clic(f.RBAnnotation);
+        EXPECT_EQ(Entete.FiltreImpressionServices[16], 1);
+        f.grab().save(essai::DossierArtefacts() + "/releves-vue-impression.png");
+    }
+    Entete.FiltreImpressionServices[3] = 1;
+    TFicheImpressionReleve g;
+    EXPECT_TRUE(g.Cases[8]->Checked()) << "tag 8 is byte 3";
+    EXPECT_FALSE(g.Cases[1]->Checked());
+}
+
+// In consultation, and for a connected teacher: shown, not changeable, the no-drop cursor.
+TEST_F(VueImpressionReleveEcole, ConsultationEtProfesseur) {
+    for (int cas = 0; cas < 2; ++cas) {
+        G_ModeModification = cas == 1;
+        ProfesseurConnecte = cas == 1 ? 1 : 0;
+        TFicheImpressionReleve f;
+        f.resize(640, 520);
+        f.show();
+        QApplication::processEvents();
+        trace.clear();
+        Clic(f.Cases[0]);
+        Clic(f.RBSansAnnotation);
+        EXPECT_TRUE(f.Cases[0]->Checked()) << cas;
+        EXPECT_EQ(Entete.FiltreImpressionServices[0], 1) << cas;
+        EXPECT_EQ(Entete.FiltreImpressionServices[16], 1) << cas;
+        EXPECT_TRUE(trace.empty()) << cas << " " << trace;
+        for (QGroupBox* g : {f.GroupBoxServices, f.GroupBoxSousServices, f.GroupBoxAnnotations, f.GBCoefficientZero}) {
+            EXPECT_FALSE(g->isEnabled()) << cas;
+            EXPECT_EQ(g->cursor().shape(), Qt::ForbiddenCursor) << cas;
+        }
+        EXPECT_TRUE(f.BtnImprimer->isEnabled());
+        if (cas == 1) f.grab().save(essai::DossierArtefacts() + "/releves-vue-impression-professeur.png");
+    }
+}
+
 } // namespace
+

@@ -16,6 +16,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
 #include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/releves/impression/EcnImpressionReleve.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/xml/XmlDocument.h"
@@ -764,6 +765,9 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
 bool LancerImpressionReleves(bool requeteSeule) {
     if (!EcranReleveAffiche) return false;
     if (requeteSeule) return true;
+    // from the print view: its classes and the pupils of its docked list
+    if (VueImpressionReleveActive)
+        LireSelectionVueImpressionReleve(SelectionReleves.Classes, SelectionReleves.Eleves);
     TFicheImpNotesReleve fiche;
     if (!fiche.Erreur.empty()) {
         AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
@@ -816,6 +820,7 @@ void InitialiserImpressionReleves() {
 
 void FinaliserImpressionReleves() {
     if (Ouverte) Ouverte->Close();
+    DesactiverVueImpressionReleve();
     ReleveBulletin = ReleveApresBulletin{};
     if (commandeInstallee)
         EditionsEcrans.LancerImpressionEcranCourant = commandePrecedente ? commandePrecedente : [](bool) { return false; };
