@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,41 @@ TEST_F(ImpressionRelevesEcole, ReleveApresChaqueBulletin) {
     const std::string texte = Texte();
     EXPECT_NE(texte.find("Devoirs"), std::string::npos) << texte;
     EXPECT_NE(texte.find("Bon trimestre"), std::string::npos) << texte;
+}
+
+// A failure in the middle of a run (here the mail server's call raising) still frees the page
+// table, gives the user's margins back and leaves the pupils' cursor where it was.
+TEST_F(ImpressionRelevesEcole, UneExceptionRendTout) {
+    Responsables f;
+    ResponsablesInitialiserEnregistrement(f);
+    f.R[0].Nom.Affecter("JOIGNABLE");
+    f.R[0].Email.Affecter("parent@exemple.example");
+    f.R[0].AutorisationEmail = 1;
+    f.R[0].DestinataireBulletin = 1;
+    ASSERT_TRUE(CreerResponsables(f));
+    const uint32_t famille = NumeroCourant(UniteResponsables());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+    ImpParametresReleve.Destinataires = 2;
+    ImpParametresReleve.FormatEnveloppe = true;
+    essai::GardeCrochet<CommunicationPourBulletins> communication{CommunicationBulletins};
+    CommunicationBulletins.Envoyer = [](const std::string&, const std::string&, const std::string&,
+                                        const std::vector<std::string>&) -> bool { throw std::runtime_error("serveur"); };
+    essai::GardeCrochet<uint8_t> tout{PublipostageImprimerTout}, doubles{PublipostageEnvoyerEmails};
+    PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
+    ContexteReleve ecran;
+    ContexteReleveCourant = &ecran;
+    TFicheImpNotesReleve fiche;
+    fiche.QRVCLReport1.SetTopMargin(23);
+    fiche.QRVCLReport1.SetBottomMargin(17);
+    EXPECT_THROW(fiche.LancerImpressionReleve(2, true, 0, nullptr, false), std::runtime_error);
+    EXPECT_EQ(fiche.TablePages(), nullptr);
+    EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.TopMargin(), 23);
+    EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.BottomMargin(), 17);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), C);
+    EXPECT_EQ(ContexteReleveCourant, &ecran) << "the screen's transcript is its own again";
+    EXPECT_EQ(TableDestinataires(), nullptr) << "the recipients freed";
 }
 
 // A transcript in a large font spreads over pages: the footer appraisal ends the last page beside at

@@ -13,6 +13,7 @@
 #include "basefile/EnteteBase.h"
 #include "controls/EditionsPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
+#include "controls/Patienc3.h"
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
 #include "marks/bulletins/ImpressionBulletins.h"
@@ -124,8 +125,11 @@ int32_t LignesQuiTiennent(double place, double l, bool extra) {
 
 TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner) : TForm(owner) {
     Construire();
-    // FormCreate, normal mode: an empty selection or base is told by the dispatcher instead
-    if (SelectionReleves.Classes.empty()) Erreur = TraduireCle("EcnImpNotesReleveSelectionnezClasse");
+    // an empty base or selection is told by the dispatcher instead of the form
+    if (!UniteEleves().Table() || StockageNombreRecords(UniteEleves().Table()) == 0)
+        Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    else if (SelectionReleves.Classes.empty())
+        Erreur = TraduireCle("EcnImpNotesReleveSelectionnezClasse");
 }
 
 TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner, uint8_t mode) : TForm(owner) {
@@ -414,6 +418,8 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     TPositionSauvee pe(te), pc(tc);
     std::unique_ptr<TPositionSauvee> pr;
     if (UniteResponsables().Table()) pr = std::make_unique<TPositionSauvee>(UniteResponsables().Table());
+    std::unique_ptr<TPositionSauvee> pm;
+    if (UniteMaitresDeStage().Table()) pm = std::make_unique<TPositionSauvee>(UniteMaitresDeStage().Table());
 
     // the page draws its own title line: the panel's header is off for the run
     const bool entete = r.ImprimeEnteteDePage;
@@ -534,7 +540,17 @@ bool TFicheImpNotesReleve::ParcourirElevesReleve(bool modeCourriel) {
         }
     }
     bool tous = true;
-    for (const auto& [e, c] : liste) tous = traiter(e, c) && tous;
+    std::unique_ptr<TPatienceCompteur> attente;
+    if (mode_ != 2) {
+        attente = std::make_unique<TPatienceCompteur>(nullptr, TraduireCle("TvlConstTraitementEnCours"));
+        attente->DefinirCompteur(int32_t(liste.size()));
+        attente->DefinirPasAffichage(1);
+        attente->Show();
+    }
+    for (const auto& [e, c] : liste) {
+        tous = traiter(e, c) && tous;
+        if (attente) attente->DecrementerCompteur();
+    }
     return tous;
 }
 
@@ -586,7 +602,7 @@ int32_t TFicheImpNotesReleve::CalculerLignesParPage(bool premiere, uint8_t genre
             place -= l * std::max(n, 4);
         }
         if (enveloppe_ && genre != kGenreEtablissement)
-            place = std::min(place, 10 * (2.0 / 3.0 * r.PageLength() - r.BottomMargin()) - l);
+            place = std::min(place, 10 * (2.0 / 3.0 * r.PageLength() - r.BottomMargin()) - r.PageFooter()->HeightNative() - l);
     }
     place -= 2 * l;
     if (Legende(x)) place -= l;

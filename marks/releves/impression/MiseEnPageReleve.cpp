@@ -16,6 +16,7 @@
 #include "tables/DonneesReleve.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlResponsable.h"
 
 namespace tvl {
@@ -159,6 +160,16 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                 std::string regime;
                 LireRegimeEleveCourant(false, false, regime);
                 lignes.push_back(regime.empty() ? TraduireCle("EcnImpNotesReleveSansRegime") : regime);
+            }
+            if (m.AfficherProfPrincipal && page.Classe) {
+                const Classe& k = ClasseCourante();
+                const uint32_t p1 = k.ProfPrincipal, p2 = k.ProfPrincipal2;
+                if (p1 && p2) {
+                    lignes.push_back(TraduireCle("EcnImpNotesReleveProfesseursPrincipaux") + " " + FormaterNomProfesseur(p1, true, 3));
+                    lignes.push_back(FormaterNomProfesseur(p2, true, 3));
+                } else if (p1 || p2) {
+                    lignes.push_back(TraduireCle("EcnImpNotesReleveProfesseurPrincipal") + " " + FormaterNomProfesseur(p1 ? p1 : p2, true, 3));
+                }
             }
             if (m.AfficherAbsences || m.AfficherRetards) lignes.push_back(TexteAbsencesRetards(m.AfficherAbsences, m.AfficherRetards));
             if (m.AfficherRedoublant && x.Redoublant) lignes.push_back(TraduireCle("EcnImpNotesReleveRedoublant"));
