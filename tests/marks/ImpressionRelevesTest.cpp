@@ -28,6 +28,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/DestinatairesBulletin.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
@@ -398,6 +399,12 @@ TEST_F(ImpressionRelevesEcole, PiedJamaisSeulSurSaPage) {
     Option(&MaquetteReleveModifierAfficherAppreciationPiedDeReleve, true);
     ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre serieux."));
     ImpParametresReleve.Destinataires = 2;
+    TEnTeteEtablissement entete;
+    entete.FixerAfficherTexte(true);
+    entete.FixerLigne(0, "VELMAR");
+    entete.FixerTaille(0, 12);
+    entete.FixerNomPolice1("Liberation Sans");
+    ASSERT_TRUE(ModifierParametresEtablissement(entete.Octets));
     TFicheImpNotesReleve f;
     f.QRVCLReport1.Font.SetSize(26);
     ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
@@ -417,6 +424,7 @@ TEST_F(ImpressionRelevesEcole, PiedJamaisSeulSurSaPage) {
             tout += t;
             const bool premiere = p == copie * parCopie + 1;
             EXPECT_EQ(t.find(copie == 0 ? "PARENTUN" : "PARENTDEUX") != std::string::npos, premiere) << "page " << p;
+            EXPECT_EQ(t.find("VELMAR") != std::string::npos, premiere) << "the establishment, page " << p;
             EXPECT_EQ(t.find("serieux") != std::string::npos, p == (copie + 1) * parCopie) << "page " << p;
         }
         for (const char* m : {"Francais", "Maths", "Latin"}) EXPECT_NE(tout.find(m), std::string::npos) << m;

@@ -11,6 +11,7 @@
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "objectdb/Traduction.h"
 #include "print/device/DestinatairesBulletin.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ParamImpBulletin.h"
 #include "tables/DonneesReleve.h"
@@ -57,6 +58,48 @@ void EcrireReplie(TCanvas& c, const TRect& r, const std::string& texte) {
     c.Font.SetSize(taille);
 }
 
+// The establishment's header block: its logo in a 252 x 84 box scaled to the area, its frame, its
+// five lines in their own fonts, each cut at its end to the text area's width.
+void DessinerEnteteEtablissementReleve(TCanvas& c, const TRect& zone) {
+    const TEnTeteEtablissement t = EnTeteBaseCourante();
+    const TFont ancienne = [&] {
+        TFont f;
+        f.Assign(c.Font);
+        return f;
+    }();
+    TRect logo{zone.Left, zone.Top, zone.Left, zone.Top};
+    if (t.AfficherLogo()) {
+        logo.Right = zone.Left + int(double(t.LargeurLogo()) * zone.Width() / TEnTeteEtablissement::kLargeurCadre + 0.5);
+        logo.Bottom = zone.Top + int(double(t.HauteurLogo()) * zone.Height() / TEnTeteEtablissement::kHauteurCadre + 0.5);
+        const QImage image = LogoEtablissement();
+        if (!image.isNull() && !logo.Empty()) c.StretchDraw(logo, image);
+    }
+    if (t.AfficherCadre()) Cadre(c, zone);
+    if (t.AfficherTexte()) {
+        TRect texte = zone;
+        if (t.AfficherLogo()) {
+            if (t.TexteADroite()) texte.Left = logo.Right;
+            else texte.Top = logo.Bottom;
+        }
+        const uint32_t alignement = t.Alignement() == 1 ? DT_CENTER : t.Alignement() == 2 ? DT_RIGHT : DT_LEFT;
+        int y = std::min(10, texte.Height());
+        for (int i = 0; i < TEnTeteEtablissement::kNombreLignes; ++i) {
+            std::string ligne = t.Ligne(i);
+            if (ligne.empty()) continue;
+            c.Font.SetName(i == 0 ? t.NomPolice1() : t.NomPolice2());
+            if (t.Taille(i) > 0) c.Font.SetSize(t.Taille(i));
+            c.Font.SetStyle(ConvertirStyleLigneEnTete(t.Style(i)));
+            while (!ligne.empty() && c.TextWidth(ligne) > texte.Width()) ligne.pop_back();
+            const int h = c.TextHeight(ligne.empty() ? "X" : ligne);
+            if (y + h > texte.Height()) break;
+            TRect r{texte.Left, texte.Top + y, texte.Right, texte.Top + y + h};
+            c.DrawText(ligne, r, alignement | DT_SINGLELINE | DT_NOPREFIX);
+            y += h;
+        }
+    }
+    c.Font.Assign(ancienne);
+}
+
 } // namespace
 
 void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canvas, const TRect& rect) {
@@ -94,9 +137,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     TRect identite{zone.Left, zone.Top, zone.Right, zone.Top};
     if (premiere && m.AfficherEnteteEtablissement) {
         const TRect e{zone.Left, zone.Top, zone.Left + mmX(77), zone.Top + imp.YSize(250)};
-        canvas.Font.SetStyle(fsBold);
-        Ecrire(canvas, TRect{e.Left, e.Top, e.Right, e.Top + L}, ParametresBaseCourante().NomImprime.Texte(), DT_LEFT);
-        canvas.Font.SetStyle(0);
+        DessinerEnteteEtablissementReleve(canvas, e);
         basBlocs = std::max(basBlocs, e.Bottom);
         if (r.PageOrientation == report::Orientation::Portrait && m.AfficherAdresse) identite.Top = e.Bottom + L;
         else identite.Left = e.Right + L;
