@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
@@ -241,6 +242,30 @@ TEST_F(ImpressionRelevesEcole, CopiesDansLOrdreDesGenres) {
         EXPECT_NE(p.find("Bon trimestre"), std::string::npos) << p;
     }
     Images("releves-trois-copies");
+}
+
+// The average columns the template asks for: A's test average in French 13,83 beside the class's
+// lowest and highest (11,60 and 15,00), all on French's row, under their titles.
+TEST_F(ImpressionRelevesEcole, ColonnesDesMoyennes) {
+    Option(&MaquetteReleveModifierAfficherMoyenneDevoirs, true);
+    Option(&MaquetteReleveModifierAfficheMoyennesInfEtSup, true);
+    ImpParametresReleve.Destinataires = 1;
+    ASSERT_TRUE(Imprimer());
+    const auto mots = IrMots(Pdf());
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    const IrMot* moyenne = IrTrouver(mots, "13,83", 1);
+    const IrMot* basse = IrTrouver(mots, "11,60", 1);
+    const IrMot* haute = IrTrouver(mots, "15,00", 1);
+    const IrMot* titre = IrTrouver(mots, "Min.", 1);
+    ASSERT_TRUE(francais && moyenne && basse && haute && titre) << Texte(1);
+    EXPECT_LT(moyenne->xMax, basse->xMin);
+    EXPECT_LT(basse->xMax, haute->xMin);
+    EXPECT_LT(std::abs((basse->xMin + basse->xMax) / 2 - (titre->xMin + titre->xMax) / 2), 20.0);
+    for (const IrMot* m : {moyenne, basse, haute}) {
+        EXPECT_GT(m->yMin, francais->yMin) << m->texte;
+        EXPECT_LT(m->yMin - francais->yMin, 40.0) << m->texte << ": on French's row";
+    }
+    Images("releves-moyennes");
 }
 
 // With the appraisals on annex pages, each copy's annex follows its own transcript page: the

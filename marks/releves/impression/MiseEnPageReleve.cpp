@@ -289,7 +289,10 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
 
     // marks
     if (!annexe) {
-        const int32_t colonnes = x.NbColonnesMoyennes + x.NbNotesMax;
+        // A: the pupil's (and periods') averages and the class's two extremes; then the tests
+        const int32_t extremes = x.AvecMoyennesExtremes ? 2 : 0;
+        const int32_t moyennes = x.NbColonnesMoyennes + extremes;
+        const int32_t colonnes = moyennes + x.NbNotesMax;
         canvas.Font.SetSize(taillePage - 1);
         const int w0 = canvas.TextWidth("XX/XX/XX");
         const int reste = zone.Right - x0;
@@ -302,14 +305,36 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             while ((utilisees + 1) * w < limite) ++utilisees;
         }
         // headers: the averages, then the tests
-        if (x.NbColonnesMoyennes > 0) {
-            TRect t{x0, titreHaut, x0 + x.NbColonnesMoyennes * w, corpsHaut};
-            Cadre(canvas, t);
+        if (moyennes > 0) {
+            // the pupil's average, the periods' averages, then the class's lowest and highest
+            const int32_t eleve = x.NbColonnesMoyennes;
             canvas.Font.SetStyle(fsBold);
-            Ecrire(canvas, t, TraduireCle("EcnImpNotesReleveTitreMoyennes"), DT_CENTER | DT_VCENTER);
+            const int milieu = titreHaut + L;
+            for (int32_t k = 0; k < eleve; ++k) {
+                const TRect t{x0 + k * w, titreHaut, x0 + (k + 1) * w, corpsHaut};
+                Cadre(canvas, t);
+                if (k == 0) {
+                    Ecrire(canvas, TRect{t.Left, t.Top, t.Right, milieu}, TraduireCle("EcnImpNotesReleveTitreEleve"), DT_CENTER | DT_VCENTER);
+                    Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TraduireCle("EcnImpNotesReleveTitreMoyenne"),
+                           DT_CENTER | DT_VCENTER);
+                } else {
+                    Ecrire(canvas, t, std::string(1, x.LettrePeriode) + std::to_string(k), DT_CENTER | DT_VCENTER);
+                }
+            }
+            if (extremes) {
+                const int g = x0 + eleve * w;
+                Cadre(canvas, TRect{g, titreHaut, g + 2 * w, milieu});
+                Ecrire(canvas, TRect{g, titreHaut, g + 2 * w, milieu}, TraduireCle("EcnImpNotesReleveTitreClasse"), DT_CENTER | DT_VCENTER);
+                const char* cles[2] = {"EcnImpNotesReleveMoyenneInferieure", "EcnImpNotesReleveMoyenneSuperieure"};
+                for (int k = 0; k < 2; ++k) {
+                    const TRect t{g + k * w, milieu, g + (k + 1) * w, corpsHaut};
+                    Cadre(canvas, t);
+                    Ecrire(canvas, t, TraduireCle(cles[k]), DT_CENTER | DT_VCENTER);
+                }
+            }
         }
-        if (utilisees > x.NbColonnesMoyennes) {
-            TRect t{x0 + x.NbColonnesMoyennes * w, titreHaut, x0 + utilisees * w, corpsHaut};
+        if (utilisees > moyennes) {
+            TRect t{x0 + moyennes * w, titreHaut, x0 + utilisees * w, corpsHaut};
             Cadre(canvas, t);
             canvas.Font.SetSize(taillePage);
             canvas.Font.SetStyle(fsBold);
