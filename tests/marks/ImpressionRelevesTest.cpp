@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
+#include <QPushButton>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -20,7 +22,9 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
+#include "controls/EditionsPourEcrans.h"
 #include "controls/VclDialogue.h"
+#include "print/panel/VclQrImprimante.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/releves/impression/EcnImpressionReleve.h"
@@ -455,6 +459,40 @@ TEST_F(ImpressionRelevesEcole, PiedJamaisSeulSurSaPage) {
         for (const char* m : {"Francais", "Maths", "Latin"}) EXPECT_NE(tout.find(m), std::string::npos) << m;
     }
     Images("releves-plusieurs-pages");
+}
+
+// The print command while a transcript screen is shown opens the form; with no pupil selected it
+// starts on the pupils of the selected classes, and its print button prints them (D, who joins in
+// T2, has no mark in T1 and no copy): A's two guardians, then B's and C's blank guardian copy.
+TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
+    essai::GardeCrochet<bool> ecran{EcranReleveAffiche};
+    EcranReleveAffiche = true;
+    SelectionReleves = {{classe}, {}};
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    bool ouvert = false, extraction = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpNotesReleve*>(w); f && f->isVisible()) {
+                ouvert = true;
+                extraction = f->QRVCLImprimante1->RadioExtraction->isChecked();
+                QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                if (f->isVisible()) f->Close();
+                return;
+            }
+    });
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(extraction);
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreResponsable1, kGenreResponsable2, kGenreResponsable1, kGenreResponsable1}));
+    EXPECT_EQ(Pages(), 4);
+    EXPECT_NE(Texte(1).find("PARENTUN"), std::string::npos);
+
+    // no class selected: said instead of the form
+    SelectionReleves = {};
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSelectionnezClasse"));
 }
 
 // The form with the mouse, with the administrator's rights: "Quadrillage" and "PleinePage" never
