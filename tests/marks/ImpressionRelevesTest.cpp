@@ -23,6 +23,7 @@
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/EditionsPourEcrans.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "print/panel/VclQrImprimante.h"
 #include "marks/bulletins/ImpressionBulletins.h"
@@ -58,6 +59,7 @@
 #include "tables/ConnexionEnseignant.h"
 #include "tables/UniteTable.h"
 #include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 
 using namespace tvl;
@@ -595,6 +597,35 @@ TEST_F(VueImpressionReleveEcole, UneCommandeParChangement) {
     TFicheImpressionReleve g;
     EXPECT_TRUE(g.Cases[8]->Checked()) << "tag 8 is byte 3";
     EXPECT_FALSE(g.Cases[1]->Checked());
+}
+
+// The sub-view in a host: active while shown, its title asks for a class; hidden and shown again,
+// a new form reads the block again.
+TEST_F(VueImpressionReleveEcole, ActivationEtTitre) {
+    QWidget hote;
+    hote.resize(900, 600);
+    hote.show();
+    ActiverVueImpressionReleve(&hote);
+    ASSERT_NE(FicheImpressionReleve, nullptr);
+    EXPECT_TRUE(VueImpressionReleveActive);
+    EXPECT_TRUE(EcranReleveAffiche);
+    EXPECT_EQ(FicheImpressionReleve->PanelImpressionReleve->parentWidget(), &hote);
+    EXPECT_NE(FicheImpressionReleve->PanelTitreImpression->text().indexOf(
+                  win::ToQString(TraduireCle("EcnImpressionReleveSelectionnezClasse")).toHtmlEscaped()),
+              -1)
+        << FicheImpressionReleve->PanelTitreImpression->text().toStdString();
+    EXPECT_TRUE(FicheImpressionReleve->Cases[0]->Checked());
+    hote.grab().save(essai::DossierArtefacts() + "/releves-vue-impression-hote.png");
+    DesactiverVueImpressionReleve();
+    EXPECT_FALSE(VueImpressionReleveActive);
+    EXPECT_FALSE(EcranReleveAffiche);
+    Entete.FiltreImpressionServices[0] = 0;
+    ActiverVueImpressionReleve(&hote);
+    ASSERT_NE(FicheImpressionReleve, nullptr);
+    EXPECT_FALSE(FicheImpressionReleve->Cases[0]->Checked()) << "the block read again";
+    DesactiverVueImpressionReleve();
+    LibererFichesOuvertes();
+    EXPECT_EQ(FicheImpressionReleve, nullptr);
 }
 
 // In consultation, and for a connected teacher: shown, not changeable, the no-drop cursor.

@@ -119,15 +119,15 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     BtnImprimer = new QPushButton(Q("EcnImpressionReleveImprimerLesReleves"), PanelImpressionReleve);
     BtnImprimer->setObjectName("BtnImprimer");
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { EditionsEcrans.LancerImpressionEcranCourant(false); });
-    Disposer(620, 470);
+    Disposer(0, 620, 470);
 }
 
 TFicheImpressionReleve::~TFicheImpressionReleve() {
     if (FicheImpressionReleve == this) FicheImpressionReleve = nullptr;
 }
 
-void TFicheImpressionReleve::Disposer(int largeur, int hauteur) {
-    PanelImpressionReleve->setGeometry(0, 30, largeur, hauteur);
+void TFicheImpressionReleve::Disposer(int gauche, int largeur, int hauteur) {
+    PanelImpressionReleve->setGeometry(gauche, 30, largeur, hauteur);
     PanelTitreImpression->setGeometry(4, 0, largeur - 8, 24);
     const int ligne = 22, l = largeur - 20;
     int y = 28;
@@ -185,6 +185,7 @@ void ActiverVueImpressionReleve(QWidget* hote) {
         AfficherPanelElevesSelection(hote);
         ActualiserPanelElevesSelection(true);
     }
+    DisposerVueImpressionReleve(hote ? hote->width() : 620, hote ? hote->height() - 30 : 470);
     p->show();
     FicheImpressionReleve->ActualiserTitre();
 }
@@ -214,7 +215,14 @@ void LireSelectionVueImpressionReleve(std::vector<uint32_t>& classes, std::vecto
 }
 
 void DisposerVueImpressionReleve(int largeur, int hauteur) {
-    if (VueImpressionReleveActive && FicheImpressionReleve) FicheImpressionReleve->Disposer(largeur, hauteur);
+    if (!VueImpressionReleveActive || !FicheImpressionReleve) return;
+    // beside the docked pupil list, on the host's remaining width
+    int gauche = 0;
+    if (PanelElevesSelectionAffiche && FicheListeElevesSelection && FicheListeElevesSelection->PanelElevesSelection) {
+        DimensionnerPanelElevesSelection();
+        gauche = FicheListeElevesSelection->PanelElevesSelection->geometry().right() + 4;
+    }
+    FicheImpressionReleve->Disposer(gauche, std::max(largeur - gauche, 300), std::max(hauteur, 300));
 }
 
 } // namespace tvl

@@ -39,7 +39,7 @@ public:
     // The options can be changed: modification mode and no teacher connected.
     static bool OptionsModifiables();
     void ActualiserTitre();
-    void Disposer(int largeur, int hauteur);
+    void Disposer(int gauche, int largeur, int hauteur);
 };
 
 // The byte of the block a check box's tag stands for.
@@ -53,6 +53,7 @@ extern TFicheImpressionReleve* FicheImpressionReleve;
 void ActiverVueImpressionReleve(QWidget* hote);
 void DesactiverVueImpressionReleve();
 void ActualiserTitreImpressionReleve();
+// The host's size: the panel goes beside the docked pupil list.
 void DisposerVueImpressionReleve(int largeur, int hauteur);
 // The classes of the classes view and the pupils of the docked list, in selection order.
 void LireSelectionVueImpressionReleve(std::vector<uint32_t>& classes, std::vector<uint32_t>& eleves);

@@ -127,7 +127,7 @@ TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner) : TForm(owner) {
     Construire();
     // an empty base or selection is told by the dispatcher instead of the form
     if (!UniteEleves().Table() || StockageNombreRecords(UniteEleves().Table()) == 0)
-        Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+        Erreur = TraduireCle("EcnImpNotesReleveAucuneDonnee");
     else if (SelectionReleves.Classes.empty())
         Erreur = TraduireCle("EcnImpNotesReleveSelectionnezClasse");
 }
