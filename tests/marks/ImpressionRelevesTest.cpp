@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
@@ -506,6 +507,15 @@ TEST_F(ImpressionRelevesEcole, FormulaireOptions) {
         f.show();
         QApplication::processEvents();
         ASSERT_TRUE(f.CheckBoxQuadrillage->isVisible());
+        EXPECT_TRUE(f.CheckBoxFormatEnveloppe->isEnabled()) << "A4 portrait, the template shows the address";
+        EXPECT_FALSE(f.CheckBoxCadreAdresse->isEnabled()) << "the envelope is off";
+        auto clicEnveloppe = [&] { QTest::mouseClick(f.CheckBoxFormatEnveloppe, Qt::LeftButton, {}, QPoint(6, 9)); };
+        clicEnveloppe();
+        EXPECT_TRUE(ImpParametresReleve.FormatEnveloppe);
+        EXPECT_TRUE(f.CheckBoxCadreAdresse->isEnabled());
+        EXPECT_FALSE(f.QRVCLImprimante1->EditsMarges[0]->isEnabled()) << "the envelope's margins are its own";
+        clicEnveloppe();
+        EXPECT_TRUE(f.QRVCLImprimante1->EditsMarges[0]->isEnabled());
         EXPECT_EQ(ImpParametresReleve.Destinataires, 2) << "the default: the guardians";
         auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); };
         clic(f.CheckBoxPleinePage);

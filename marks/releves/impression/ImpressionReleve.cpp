@@ -330,6 +330,15 @@ void TFicheImpNotesReleve::FormShow() {
         QRVCLImprimante1->DefinirNombreSelection(int32_t(SelectionReleves.Eleves.size()), true);
         if (SelectionReleves.Eleves.empty()) QRVCLImprimante1->CocherRessourceExtraction(true);
     }
+    // the envelope needs the template of the classes printed: the first selected one's
+    if (!ContexteReleveCourant) {
+        GardeContexte contexte(&ContexteImpression());
+        TTableStockage* tc = UniteClasses().Table();
+        const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
+                                : tc                              ? StockageNumeroRecordCourant(tc)
+                                                                  : 0;
+        InitialiserContexteReleve(classe);
+    }
     AfficherOptionsReleve();
 }
 
