@@ -303,7 +303,11 @@ TEST_F(ImpressionRelevesEcole, AdresseDansLaFenetreEtMargesRendues) {
     f.QRVCLReport1.SetLeftMargin(31);
     f.QRVCLReport1.SetBottomMargin(17);
     f.QRVCLReport1.SetRightMargin(19);
+    f.QRVCLReport1.ImprimeEnteteDePage = true;
+    f.QRVCLReport1.TitrePage = "COPIE FAMILLE";
     ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
+    EXPECT_TRUE(f.QRVCLReport1.ImprimeEnteteDePage) << "the header box back as it was";
+    EXPECT_NE(Texte(1).find("COPIE FAMILLE"), std::string::npos) << "the page title in the title row";
     EXPECT_DOUBLE_EQ(f.QRVCLReport1.TopMargin(), 23);
     EXPECT_DOUBLE_EQ(f.QRVCLReport1.LeftMargin(), 31);
     EXPECT_DOUBLE_EQ(f.QRVCLReport1.BottomMargin(), 17);

@@ -432,6 +432,7 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
 
     // the page draws its own title line: the panel's header is off for the run
     const bool entete = r.ImprimeEnteteDePage;
+    titreEntete_ = entete;
     r.ImprimeEnteteDePage = false;
     const double debutAnnee = PremiereDateAnneeRelations();
     classe_ = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee, debutAnnee + 364)
@@ -464,6 +465,7 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
                 r.SetLeftMargin(marges[3]);
             }
             r.ImprimeEnteteDePage = entete;
+            f.titreEntete_ = false;
             r.SetPrinter(nullptr);
         }
     } restaurer{*this, marges, enveloppe, entete};
@@ -709,6 +711,19 @@ void TFicheImpNotesReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                          canvas.Font.SetStyle(0);
                                          canvas.Font.SetColor(clBlack);
                                          b.EcrireTexteCellule(canvas, rect, droite, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, false, ".");
+                                         // the panel's page title, when its header box was on, between the two
+                                         if (titreEntete_ && !QRVCLReport1.TitrePage.empty()) {
+                                             const int taille = canvas.Font.Size();
+                                             const int marge = 2 * canvas.TextWidth(droite) + 2 * canvas.TextWidth("X");
+                                             canvas.Font.SetSize(taille + 1);
+                                             canvas.Font.SetStyle(fsBold);
+                                             std::string titre = QRVCLReport1.TitrePage;
+                                             TQRVCLBande::TronquerTexte(titre, canvas, rect, ".", std::max(rect.Width() - marge, 1));
+                                             TRect r = rect;
+                                             canvas.DrawText(titre, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                                             canvas.Font.SetSize(taille);
+                                             canvas.Font.SetStyle(0);
+                                         }
                                          b.EcrireTexteCellule(canvas, rect, gauche, DT_LEFT | DT_VCENTER | DT_SINGLELINE, false, ".");
                                          return;
                                      }

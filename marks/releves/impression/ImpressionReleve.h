@@ -146,7 +146,8 @@ private:
     uint32_t eleve_ = 0;
     uint32_t classe_ = 0;
     bool courrielTraite_ = false;
-    bool enveloppe_ = false;  // the run lays its first pages out for a window envelope
+    bool enveloppe_ = false;
+    bool titreEntete_ = false;  // the panel's header box was on: the page title goes in the title row  // the run lays its first pages out for a window envelope
     uint32_t numero_ = 0;
     TTableStockage* pages_ = nullptr;
 };
