@@ -21,6 +21,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/xml/XmlDocument.h"
+#include "print/device/CourrielBulletin.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrBande.h"

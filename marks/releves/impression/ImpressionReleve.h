@@ -14,7 +14,6 @@
 
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "print/device/CourrielBulletin.h"
 #include "print/device/DestinatairesBulletin.h"
 #include "print/engine/VclQrReport.h"
 #include "recordstore/Stockage.h"
@@ -24,6 +23,8 @@ class QGroupBox;
 namespace tvl {
 
 class TQRVCLImprimante;
+class XmlElement;
+struct TPeriodeImprimee;
 
 // The printout's options, one set for the program, kept under "impReleveNote".
 struct TypeImpParametresReleve {
