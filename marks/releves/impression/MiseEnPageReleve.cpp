@@ -421,10 +421,12 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         canvas.Font.SetStyle(fsBold);
         Ecrire(canvas, t, TraduireCle("EcnImpNotesReleveTitreAppreciations"), DT_CENTER | DT_VCENTER);
         canvas.Font.SetStyle(0);
-        for (size_t i = 0; i < rangs.size(); ++i) {
-            TRect c = rangee(i);
-            c.Left = x0;
-            c.Right = zone.Right;
+        // unless each sub-service has its own, a service's lines share one appraisal cell
+        for (size_t i = 0; i < rangs.size();) {
+            size_t j = i + 1;
+            if (!m.AfficherAppreciationParSousService)
+                while (j < rangs.size() && groupe(j) == groupe(i)) ++j;
+            TRect c{x0, rangee(i).Top, zone.Right, rangee(j - 1).Bottom};
             Cadre(canvas, c);
             std::string texte;
             for (int32_t n = 0;; ++n) {
@@ -435,6 +437,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             TRect z = c;
             z.Inflate(-L / 4, 0);
             EcrireReplie(canvas, z, Rogner(texte));
+            i = j;
         }
     }
 
