@@ -25,6 +25,7 @@
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
+#include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -230,6 +231,7 @@ constexpr Module kModules[] = {
     {"EditionAppreciations", InitialiserEditionAppreciations, FinaliserEditionAppreciations},
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
+    {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
 };
 
 } // namespace

@@ -90,10 +90,14 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
 }
 
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message) {
+    return PreparerCourrielReleve(courrier, message, WebImpression.DonneesReleve);
+}
+
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees) {
     const auto s = NotesEcrans.IdentiteReleve();
     std::string identite;
     BlocIdentiteEleve(false, s[0], s[1], s[2], identite);
-    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", identite, WebImpression.DonneesReleve);
+    return Preparer(courrier, message, "MAIL_RELEVE", "Relev\xE9", identite, donnees);
 }
 
 void CocherSansEvenement(vcl::TCheckBox* caseACocher, bool etat) {

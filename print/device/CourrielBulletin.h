@@ -61,6 +61,8 @@ bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& messag
 using TDonneesCourriel = std::function<void(XmlElement racine, const TPeriodeImprimee&)>;
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message);
+// The same with the transcript's data written by the caller under the root.
+bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);
 

@@ -1,0 +1,245 @@
+// The transcripts of a class of 30 pupils printed to PDF by the whole transcript run (pupil list,
+// recipients, each pupil's transcript computed, the page table, the report engine drawing each page
+// from its row); beside it, a plain QPainter loop drawing the same texts and rules of each page into
+// a QPdfWriter, with the transcripts already computed. Measured once.
+#include <benchmark/benchmark.h>
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "Essai.h"
+#include "Mesure.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ModulesDialogs.h"
+#include "foundation/ModulesFondation.h"
+#include "marks/ModulesMarks.h"
+#include "marks/releves/impression/ImpressionReleve.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "people/ModulesPeople.h"
+#include "platform/PlatformModules.h"
+#include "print/ModulesPrint.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/DonneesReleve.h"
+#include "tables/ModulesTables.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+using namespace tvl;
+
+namespace {
+
+using tvl::bench::Mesurer;
+
+constexpr int kServicesIr = 12, kDevoirsIr = 4;
+const char* const kPdfIr = "/tmp/bench_impression_releves.pdf";
+const char* const kPdfPairIr = "/tmp/bench_impression_releves_pair.pdf";
+
+void PreparerIr() {
+    static bool pret = [] {
+        tvl::bench::ApplicationBanc("bench_impression_releves");
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                            ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs(), ModulesPrint(),
+                            ModulesMarks()});
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+        ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            std::fprintf(stderr, "message: %s\n", t.c_str());
+            return 1;
+        };
+        SystemeImprimante.Lister = [] { return std::vector<std::string>{"PDF"}; };
+        SystemeImprimante.ParDefaut = [] { return std::string("PDF"); };
+        SystemeImprimante.Ouvrir = [](const std::string&) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setResolution(600);
+            p->setFullPage(true);
+            p->setPageSize(QPageSize(QPageSize::A4));
+            p->setOutputFileName(kPdfIr);
+            return p;
+        };
+        return true;
+    }();
+    (void)pret;
+}
+
+// Classes of `taille` pupils, 12 services, 4 tests a service in T1, every pupil marked.
+std::vector<uint32_t> RemplirEcoleIr(uint32_t classes, uint32_t taille) {
+    LibererTables();
+    DefinirTables();
+    CalendrierBase cal;
+    cal.PremierJour = 45900;
+    cal.DernierJour = 46200;
+    cal.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(cal);
+    PeriodesCreerParDefaut();
+    std::vector<uint32_t> matieres, profs;
+    for (int i = 0; i < kServicesIr; ++i) {
+        const std::string n = "M" + std::to_string(i);
+        MetaMatieresCreer(n, n, 1);
+        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
+        matieres.push_back(NumeroCourant(UniteMatieres()));
+        CreerProfesseur("PROF" + std::to_string(i), "P");
+        profs.push_back(NumeroCourant(UniteProfesseurs()));
+    }
+    std::vector<uint32_t> sortie;
+    for (uint32_t k = 0; k < classes; ++k) {
+        CreerClasse("C" + std::to_string(k));
+        const uint32_t classe = NumeroCourant(UniteClasses());
+        sortie.push_back(classe);
+        ModifierGenreNotationClasseParHandle(classe, 1);
+        CreerRelationsPeriodeClassePourClasse(classe);
+        std::vector<uint32_t> services;
+        for (int i = 0; i < kServicesIr; ++i) {
+            Service r;
+            ServicesInitialiserEnregistrement(r);
+            r.Matiere = matieres[size_t(i)];
+            r.Classe = classe;
+            r.Professeur = profs[size_t(i)];
+            ServicesCreer(r, nullptr, true);
+            services.push_back(NumeroCourant(UniteServices()));
+        }
+        std::vector<uint32_t> eleves;
+        for (uint32_t i = 0; i < taille; ++i) {
+            char nom[24];
+            std::snprintf(nom, sizeof nom, "NOM%02u%03u", k, i);
+            if (!CreerEleve(nom, "Prenom", classe, 40000)) continue;
+            eleves.push_back(NumeroCourant(UniteEleves()));
+            CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200);
+        }
+        for (size_t s = 0; s < services.size(); ++s)
+            for (int d = 0; d < kDevoirsIr; ++d) {
+                if (!CreerDevoir(services[s], kNoteUn, false, 45950 + d, false, false, "", kNoteVingt, false, {{services[s], 1, 0}}))
+                    continue;
+                const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+                for (size_t j = 0; j < eleves.size(); ++j)
+                    NoteDEleveCreer(TNote(((j * 37 + size_t(d) * 11 + s * 7) % 19 + 1) << 8), eleves[j], devoir, false);
+            }
+    }
+    return sortie;
+}
+
+// The peer: one page a pupil with his name, a title, and per line the subject and its marks in
+// ruled cells, straight into a QPdfWriter; the transcripts computed outside the measure.
+double PairIr(uint32_t classe, int32_t& pages) {
+    struct Page {
+        std::string nom;
+        std::vector<std::vector<std::string>> lignes;
+    };
+    std::vector<Page> feuilles;
+    ContexteReleve x;
+    ContexteReleveCourant = &x;
+    InitialiserContexteReleve(classe);
+    for (uint32_t e : ElevesDeClasseEntreDates(classe, 45900, 45990)) {
+        CalculerReleveEleve(classe, e);
+        CalculerLignes(true);
+        if (x.NbNotesMax <= 0) continue;
+        Page p;
+        p.nom = "NOM " + std::to_string(e);
+        for (int32_t r = 0; r < NombreLignesAfficheesReleve(); ++r) {
+            if (!AllerLigneReleve(r)) break;
+            std::vector<std::string> l{LibelleMatiereLigneReleve(r, false)};
+            for (int32_t n = 1; n <= LigneReleveCourante()->NbNotes; ++n) l.push_back(TexteNote(n));
+            p.lignes.push_back(std::move(l));
+        }
+        feuilles.push_back(std::move(p));
+    }
+    ContexteReleveCourant = nullptr;
+    pages = int32_t(feuilles.size());
+    return Mesurer([&] {
+        QPdfWriter w(kPdfPairIr);
+        w.setResolution(600);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&w);
+        QFont f("Liberation Sans");
+        f.setPixelSize(64);
+        for (size_t i = 0; i < feuilles.size(); ++i) {
+            if (i) w.newPage();
+            p.setFont(f);
+            p.drawText(100, 200, QString::fromStdString(feuilles[i].nom));
+            p.drawText(2400, 200, "Releve de notes du 1er trimestre");
+            int y = 1000;
+            for (const auto& l : feuilles[i].lignes) {
+                int x = 60;
+                for (const std::string& t : l) {
+                    p.drawRect(x - 20, y, x == 60 ? 1200 : 300, 480);
+                    p.drawText(x, y + 400, QString::fromStdString(t));
+                    x += x == 60 ? 1200 : 300;
+                }
+                y += 480;
+            }
+        }
+    });
+}
+
+struct ResultatIr {
+    int32_t copies = 0, pages = 0, pagesPair = 0;
+    double moteur = 0, pair = 0;
+};
+ResultatIr R30;
+
+void BM_Releves30(benchmark::State& etat) {
+    for (auto _ : etat) {
+        PreparerIr();
+        const std::vector<uint32_t> ecole = RemplirEcoleIr(1, bench::Taille(30u, 3u));
+        GardeContexteCalcul contexte;
+        AffichagePeriodes.GenreAffiche = 1;
+        ChoisirPeriodeCalcul(2, 1);
+        MaquettesReleveCreerParDefaut();
+        LibererVyxPrinter();
+        CreerVyxPrinter();
+        VyxPrinter().SetPrinterIndex(0);
+        ImpParametresReleve = TypeImpParametresReleve{};
+        ImpParametresReleve.Destinataires = 1;
+        SelectionReleves = {ecole, {}};
+        R30.moteur = Mesurer([] {
+            TFicheImpNotesReleve f;
+            f.LancerImpressionReleve(2, false, 0, nullptr, false);
+        });
+        R30.copies = BilanReleves.Copies;
+        R30.pages = BilanReleves.Pages;
+        R30.pair = PairIr(ecole.front(), R30.pagesPair);
+    }
+    if (R30.copies == 0) etat.SkipWithError("aucun releve imprime");
+}
+
+void ResumeIr(benchmark::State& etat) {
+    for (auto _ : etat) {
+    }
+    std::printf("\n| eleves | pages | moteur (ms) | pair QPainter (ms) | pages du pair | moteur / pair |\n|---|---:|---:|---:|---:|---:|\n");
+    std::printf("| %d | %d | %.0f | %.0f | %d | %.1f |\n", R30.copies, R30.pages, R30.moteur, R30.pair, R30.pagesPair,
+                R30.moteur / R30.pair);
+}
+
+} // namespace
+
+BENCHMARK(BM_Releves30)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ResumeIr)->Iterations(1);

@@ -1,0 +1,873 @@
+// The transcript printout: options, the run over the pupils and their recipients, the page table,
+// the drawing of one page, the e-mail copies, and the run after each report card.
+#include "marks/releves/impression/ImpressionReleve.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+
+#include "basefile/EnteteBase.h"
+#include "controls/EditionsPourEcrans.h"
+#include "controls/NotesPourEcrans.h"
+#include "controls/Patienc3.h"
+#include "controls/VclDialogue.h"
+#include "foundation/ComparateursCles.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/releves/impression/EcnImpressionReleve.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "platform/xml/XmlDocument.h"
+#include "print/device/CourrielBulletin.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/engine/VclQrBande.h"
+#include "print/options/ParamImpBulletin.h"
+#include "print/options/ProprietesImpression.h"
+#include "foundation/DateHeure.h"
+#include "print/panel/VclQrImprimante.h"
+#include "tables/DonneesReleve.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaitresDeStage.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+
+namespace tvl {
+
+TypeImpParametresReleve ImpParametresReleve;
+BilanImpressionReleve BilanReleves;
+SelectionImpressionReleves SelectionReleves;
+bool EcranReleveAffiche = false;
+
+namespace {
+
+using namespace vcl;
+
+constexpr const char* kOptionsReleve = "impReleveNote";
+
+std::string IdentiteEtablissement(size_t decalage, size_t largeur) {
+    const uint8_t* o = ParametresBaseCourante().Coordonnees.data() + decalage;
+    return std::string(reinterpret_cast<const char*>(o + 1), std::min<size_t>(o[0], largeur));
+}
+
+bool Legende(const ContexteReleve& x) {
+    return (x.Maquette.AfficherCoefficients && x.AvecCoefficientDifferent) || x.AvecBaremeDifferent;
+}
+bool LigneSupplementaire(const ContexteReleve& x) {
+    return x.Maquette.AfficherAppreciations || (x.Maquette.AfficherDate && x.Maquette.AfficherCommentaire && Legende(x));
+}
+
+// Puts the pointer back at the end of a run or a drawing.
+struct GardeContexte {
+    ContexteReleve* ancien = ContexteReleveCourant;
+    explicit GardeContexte(ContexteReleve* x) { ContexteReleveCourant = x; }
+    ~GardeContexte() { ContexteReleveCourant = ancien; }
+};
+
+ContexteReleve& ContexteImpression() {
+    static ContexteReleve x;
+    return x;
+}
+
+std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+
+TFicheImpNotesReleve* Ouverte = nullptr;
+
+// The base has internship masters to send documents to.
+bool BaseGereStages() {
+    TTableStockage* t = UniteMaitresDeStage().Table();
+    return t && StockageNombreRecords(t) > 0;
+}
+
+} // namespace
+
+std::string EnTeteEMailReleveParDefaut(bool maitreDeStage) {
+    std::string t = TraduireCle("EcnImpNotesReleveCherMonsieur") + "\r\n\r\n" +
+                    TraduireCle(maitreDeStage ? "EcnImpNotesReleveEMailStagiaire" : "EcnImpNotesReleveEMailEnfant") + "\r\n";
+    t += ParametresBaseCourante().NomImprime.Texte() + " - " + IdentiteEtablissement(256, 255) + " - " +
+         IdentiteEtablissement(512, 10) + " - " + IdentiteEtablissement(523, 30) + " - " + IdentiteEtablissement(698, 50);
+    return t;
+}
+
+std::vector<TrancheReleve> RepartirLignesReleve(int32_t c, bool pied, int32_t p1, int32_t pn) {
+    std::vector<TrancheReleve> r;
+    if (c <= 0) return r;
+    p1 = std::max(p1, 1);
+    pn = std::max(pn, 1);
+    const int32_t f = pied ? 1 : 0;
+    int32_t pages = 1;
+    if (p1 < c + f) pages = (c + f - p1) / pn + ((c + f - p1) % pn != 0 ? 1 : 0) + 1;
+    int32_t placees = 0;
+    for (int32_t i = 0; i < pages && placees < c; ++i) {
+        int32_t e = std::min(i == 0 ? p1 : pn, c - placees);
+        // the last page keeps a line beside the footer appraisal
+        if (i == pages - 2 && placees + e == c && e > 0) e -= 1;
+        r.push_back({placees, e});
+        placees += e;
+    }
+    // never a line lost, whatever the rows per page said
+    while (placees < c) {
+        const int32_t e = std::min(pn, c - placees);
+        r.push_back({placees, e});
+        placees += e;
+    }
+    return r;
+}
+
+int32_t LignesQuiTiennent(double place, double l, bool extra) {
+    if (l <= 0) return 1;
+    const int32_t n = int32_t(std::trunc(place / (l * (3 + (extra ? 1 : 0)))));
+    return std::max(n, 1);
+}
+
+TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner) : TForm(owner) {
+    Construire();
+    // an empty base or selection is told by the dispatcher instead of the form
+    if (!UniteEleves().Table() || StockageNombreRecords(UniteEleves().Table()) == 0)
+        Erreur = TraduireCle("EcnImpNotesReleveAucuneDonnee");
+    else if (SelectionReleves.Classes.empty())
+        Erreur = TraduireCle("EcnImpNotesReleveSelectionnezClasse");
+}
+
+TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner, uint8_t mode) : TForm(owner) {
+    Construire();
+    mode_ = mode;
+    QRVCLImprimante1->DefinirModeImpression(mode);
+    QRVCLReport1.ModeImpression = mode;
+    SelectionRadio = true;
+}
+
+TFicheImpNotesReleve::~TFicheImpNotesReleve() {
+    if (pages_) StockageLibererTable(pages_);
+    if (Ouverte == this) Ouverte = nullptr;
+}
+
+namespace {
+TCheckBox* CaseReleve(QWidget* parent, const char* nom, int l, int t, int w) {
+    auto* c = new TCheckBox(parent);
+    c->SetName(nom);
+    c->SetBounds(l, t, w, 18);
+    return c;
+}
+} // namespace
+
+void TFicheImpNotesReleve::Construire() {
+    setObjectName("FicheImpNotesReleve");
+    QRVCLImprimante1 = new TQRVCLImprimante(this);
+    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
+    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
+    QRVCLReport1.Couleur = true;
+    QRVCLReport1.ImprimeDate = false;
+    QRVCLImprimante1->SetEtat(&QRVCLReport1);
+    QRVCLImprimante1->SetMiseEnPageAffichage(true);
+    QRVCLImprimante1->SetMargesAffichage(true);
+    QRVCLImprimante1->SetPoliceAffichage(true);
+    QRVCLImprimante1->SetRessourcesAffichage(true);
+    QRVCLImprimante1->SetBoutonMailAffichage(true);
+    QRVCLImprimante1->SetTailleFontMin(6);
+    QRVCLImprimante1->SetTailleFontMax(14);
+    QRVCLImprimante1->SetSelectionPortrait(true);
+    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
+    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
+    QRVCLImprimante1->MailOnClickButton = [this](QObject*) { QRVCLImprimante1MailOnClickButton(); };
+    QRVCLImprimante1->ConfigurationOnClickButton = [this](QObject*) {
+        CheckBoxFormatEnveloppe->setEnabled(mode_ == 1 || EnveloppePossible());
+    };
+    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
+    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
+    OnShow = [this](TObject*) { FormShow(); };
+    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+
+    auto* destinataires = new QGroupBox(this);
+    destinataires->setObjectName("GroupBoxDestinataires");
+    destinataires->setGeometry(10, 10, 590, 46);
+    CBDestEtablissement = CaseReleve(destinataires, "CBDestEtablissement", 10, 20, 190);
+    CBDestResponsables = CaseReleve(destinataires, "CBDestResponsables", 205, 20, 170);
+    CBDestMaitreDeStage = CaseReleve(destinataires, "CBDestMaitreDeStage", 380, 20, 190);
+    auto* contenu = new QGroupBox(this);
+    contenu->setObjectName("GroupBoxContenu");
+    contenu->setGeometry(10, 60, 590, 110);
+    CheckBoxFormatEnveloppe = CaseReleve(contenu, "CheckBoxFormatEnveloppe", 10, 18, 280);
+    CheckBoxCadreAdresse = CaseReleve(contenu, "CheckBoxCadreAdresse", 30, 40, 260);
+    CBLibelleLongMatiere = CaseReleve(contenu, "CBLibelleLongMatiere", 300, 18, 280);
+    CBAppreciationAnnexe = CaseReleve(contenu, "CBAppreciationAnnexe", 300, 40, 280);
+    CheckBoxPleinePage = CaseReleve(contenu, "CheckBoxPleinePage", 10, 64, 280);
+    CheckBoxQuadrillage = CaseReleve(contenu, "CheckBoxQuadrillage", 300, 64, 280);
+    contenu->setGeometry(10, 60, 590, 88);
+    QRVCLImprimante1->AjouterControleMiseEnPage(contenu);
+    destinataires->setParent(QRVCLImprimante1->OngletMiseEnPage);
+    destinataires->setGeometry(contenu->x(), contenu->geometry().bottom() + 4, 590, 44);
+    destinataires->show();
+    auto* enteteMail = new QGroupBox(this);
+    enteteMail->setObjectName("GroupEnteteMail");
+    enteteMail->setGeometry(4, 4, 590, 120);
+    auto* enteteMds = new QGroupBox(this);
+    enteteMds->setObjectName("GBEnTeteEmailMDS");
+    enteteMds->setGeometry(4, 128, 590, 120);
+    MemoEnteteEmail = new TMemo(enteteMail);
+    MemoEnteteEmail->SetName("MemoEnteteEmail");
+    MemoEnteteEmail->setGeometry(8, 20, 574, 92);
+    MemoMDS = new TMemo(enteteMds);
+    MemoMDS->SetName("MemoMDS");
+    MemoMDS->setGeometry(8, 20, 574, 92);
+    QRVCLImprimante1->AjouterControleOptions(enteteMail);
+    QRVCLImprimante1->AjouterControleOptions(enteteMds);
+    QRVCLImprimante1->SetOptions_Affichage(true);
+    groupes_ = {destinataires, contenu, enteteMail, enteteMds};
+
+    TypeImpParametresReleve& o = ImpParametresReleve;
+    CheckBoxQuadrillage->OnClick = [this, &o](TObject*) {
+        o.Quadrillage = CheckBoxQuadrillage->Checked();
+        if (o.Quadrillage) {
+            o.PleinePage = false;
+            CocherSansEvenement(CheckBoxPleinePage, false);
+        }
+    };
+    CheckBoxPleinePage->OnClick = [this, &o](TObject*) {
+        o.PleinePage = CheckBoxPleinePage->Checked();
+        if (o.PleinePage) {
+            o.Quadrillage = false;
+            CocherSansEvenement(CheckBoxQuadrillage, false);
+        }
+    };
+    CheckBoxFormatEnveloppe->OnClick = [this, &o](TObject*) {
+        o.FormatEnveloppe = CheckBoxFormatEnveloppe->Checked();
+        QRVCLImprimante1->ActiverSaisieMarges(!o.FormatEnveloppe);
+        CheckBoxCadreAdresse->setEnabled(o.FormatEnveloppe && CheckBoxFormatEnveloppe->isEnabled());
+    };
+    auto destinatairesClick = [this, &o](TObject*) {
+        uint8_t d = o.Destinataires;
+        d = CBDestResponsables->Checked() ? uint8_t(d | 6) : uint8_t(d & ~6);
+        d = CBDestMaitreDeStage->Checked() ? uint8_t(d | 8) : uint8_t(d & ~8);
+        d = CBDestEtablissement->Checked() ? uint8_t(d | 1) : uint8_t(d & ~1);
+        o.Destinataires = d;
+    };
+    CBDestEtablissement->OnClick = destinatairesClick;
+    CBDestResponsables->OnClick = destinatairesClick;
+    CBDestMaitreDeStage->OnClick = destinatairesClick;
+    CBLibelleLongMatiere->OnClick = [this, &o](TObject*) { o.LibelleLongMatiere = CBLibelleLongMatiere->Checked(); };
+    CBAppreciationAnnexe->OnClick = [this, &o](TObject*) { o.AppreciationAnnexe = CBAppreciationAnnexe->Checked(); };
+    CheckBoxCadreAdresse->OnClick = [this, &o](TObject*) { o.AvecCadre = CheckBoxCadreAdresse->Checked(); };
+    // one trailing line break is the memo's, not the header's
+    auto texteMemo = [](TMemo* m) {
+        std::string t = m->Text();
+        if (t.size() >= 2 && t.compare(t.size() - 2, 2, "\r\n") == 0) t.resize(t.size() - 2);
+        else if (!t.empty() && t.back() == '\n') t.pop_back();
+        return t;
+    };
+    QObject::connect(MemoEnteteEmail, &QPlainTextEdit::textChanged, this,
+                     [this, &o, texteMemo] { o.EnTeteEMailResponsables = texteMemo(MemoEnteteEmail); });
+    QObject::connect(MemoMDS, &QPlainTextEdit::textChanged, this, [this, &o, texteMemo] { o.EnTeteEMailMDS = texteMemo(MemoMDS); });
+    Ouverte = this;
+}
+
+void TFicheImpNotesReleve::ChargerOptionsReleve() {
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsReleve);
+    TypeImpParametresReleve& o = ImpParametresReleve;
+    if (QRVCLImprimante1 && QRVCLImprimante1->Pret()) QRVCLImprimante1->ChargerProprietes(p, false);
+    uint8_t d = 2;
+    if (p && !p->LireEnregistrement("Destinataires", &d, 1)) d = 2;
+    o.Destinataires = d;
+    auto b = [p](const char* cle) { return p ? p->LireBooleen(cle, false) : false; };
+    o.FormatEnveloppe = b("FormatEnveloppe");
+    o.AvecCadre = b("AvecCadre");
+    o.LibelleLongMatiere = b("LibelleLongMatiere");
+    o.AppreciationAnnexe = b("AppreciationAnnexe");
+    o.Quadrillage = b("Quadrillage");
+    o.PleinePage = b("PleinePage") && !o.Quadrillage;
+    o.EnTeteEMailResponsables = EnTeteEMailReleveParDefaut(false);
+    o.EnTeteEMailMDS = EnTeteEMailReleveParDefaut(true);
+    if (p) {
+        p->LireChaine("EnTeteEMailResponsables", EnTeteEMailReleveParDefaut(false), o.EnTeteEMailResponsables);
+        p->LireChaine("EnTeteEMailMDS", EnTeteEMailReleveParDefaut(true), o.EnTeteEMailMDS);
+    }
+}
+
+void TFicheImpNotesReleve::SauverOptionsReleve() {
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsReleve);
+    if (!p) return;
+    p->Vider();
+    if (QRVCLImprimante1->Pret()) QRVCLImprimante1->SauverProprietes(p);
+    const TypeImpParametresReleve& o = ImpParametresReleve;
+    p->AjouterEnregistrement("Destinataires", &o.Destinataires, 1);
+    auto b = [p](const char* cle, bool v) {
+        TValeur x;
+        x.Type = tvBooleen;
+        x.Booleen = v;
+        p->Ajouter(cle, x);
+    };
+    b("FormatEnveloppe", o.FormatEnveloppe);
+    b("AvecCadre", o.AvecCadre);
+    b("LibelleLongMatiere", o.LibelleLongMatiere);
+    b("AppreciationAnnexe", o.AppreciationAnnexe);
+    b("Quadrillage", o.Quadrillage);
+    b("PleinePage", o.PleinePage);
+    for (auto [cle, v] : {std::pair<const char*, const std::string*>{"EnTeteEMailResponsables", &o.EnTeteEMailResponsables},
+                          {"EnTeteEMailMDS", &o.EnTeteEMailMDS}}) {
+        TValeur x;
+        x.Type = tvChaine;
+        x.Chaine = *v;
+        p->Ajouter(cle, x);
+    }
+}
+
+void TFicheImpNotesReleve::FormShow() {
+    SetCaption(TraduireCle("EcnImpNotesReleveImpressionReleve"));
+    const int hauteur = mode_ == 1 ? 470 : 600;
+    SetBounds(Left(), Top(), 615, hauteur);
+    QRVCLImprimante1->setGeometry(0, 0, 615, hauteur);
+    QRVCLImprimante1->CreerFenetre();
+    ChargerOptionsReleve();
+    QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+    QRVCLImprimante1->SetA_Titre(TraduireCle("EcnNoteReleveDeNotes"));
+    if (mode_ == 0) {
+        QRVCLImprimante1->AfficherRessourceTout(false);
+        QRVCLImprimante1->DefinirLibelleSelection(TraduireCle("EcnImpNotesReleveElevesSelectionnes"));
+        QRVCLImprimante1->DefinirLibelleExtraction(TraduireCle("EcnImpNotesReleveElevesDesClasses"));
+        QRVCLImprimante1->DefinirNombreSelection(int32_t(SelectionReleves.Eleves.size()), true);
+        if (SelectionReleves.Eleves.empty()) QRVCLImprimante1->CocherRessourceExtraction(true);
+    }
+    // the envelope needs the template of the classes printed: the first selected one's
+    if (!ContexteReleveCourant) {
+        GardeContexte contexte(&ContexteImpression());
+        TTableStockage* tc = UniteClasses().Table();
+        const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
+                                : tc                              ? StockageNumeroRecordCourant(tc)
+                                                                  : 0;
+        InitialiserContexteReleve(classe);
+    }
+    AfficherOptionsReleve();
+}
+
+void TFicheImpNotesReleve::AfficherOptionsReleve() {
+    const TypeImpParametresReleve& o = ImpParametresReleve;
+    CBDestEtablissement->SetCaption(TraduireCle("EcnImpNotesReleveDestEtablissement"));
+    CBDestResponsables->SetCaption(TraduireCle("EcnImpNotesReleveDestResponsables"));
+    CBDestMaitreDeStage->SetCaption(TraduireCle("EcnImpNotesReleveDestMaitreDeStage"));
+    CheckBoxFormatEnveloppe->SetCaption(TraduireCle("EcnImpNotesReleveFormatEnveloppe"));
+    CheckBoxCadreAdresse->SetCaption(TraduireCle("EcnImpNotesReleveCadreAdresse"));
+    CBLibelleLongMatiere->SetCaption(TraduireCle("EcnImpNotesReleveLibelleLong"));
+    CBAppreciationAnnexe->SetCaption(TraduireCle("EcnImpNotesReleveAppreciationAnnexe"));
+    CheckBoxPleinePage->SetCaption(TraduireCle("EcnImpNotesRelevePleinePage"));
+    CheckBoxQuadrillage->SetCaption(TraduireCle("EcnImpNotesReleveQuadrillage"));
+    const char* titres[] = {"EcnImpNotesReleveChoixDestinataires", "EcnImpNotesReleveContenu", "EcnImpNotesReleveEnteteEmail",
+                            "EcnImpNotesReleveEnteteEmailMDS"};
+    for (size_t i = 0; i < groupes_.size(); ++i) groupes_[i]->setTitle(win::ToQString(" " + TraduireCle(titres[i]) + " "));
+    QRVCLImprimante1->DefinirLibelleOptions(TraduireCle("EcnImpNotesReleveParametresEmail"));
+    CBDestMaitreDeStage->setVisible(BaseGereStages());
+    CocherSansEvenement(CBDestMaitreDeStage, (o.Destinataires & 8) && BaseGereStages());
+    QRVCLImprimante1->ActiverSaisieMarges(!o.FormatEnveloppe);
+    CheckBoxFormatEnveloppe->setEnabled(mode_ == 1 || EnveloppePossible());
+    CheckBoxCadreAdresse->setEnabled(o.FormatEnveloppe && CheckBoxFormatEnveloppe->isEnabled());
+    CocherSansEvenement(CheckBoxFormatEnveloppe, o.FormatEnveloppe);
+    CocherSansEvenement(CheckBoxCadreAdresse, o.AvecCadre);
+    CocherSansEvenement(CheckBoxPleinePage, o.PleinePage);
+    CocherSansEvenement(CheckBoxQuadrillage, o.Quadrillage);
+    CocherSansEvenement(CBLibelleLongMatiere, o.LibelleLongMatiere);
+    CocherSansEvenement(CBAppreciationAnnexe, o.AppreciationAnnexe);
+    CocherSansEvenement(CBDestEtablissement, o.Destinataires & 1);
+    CocherSansEvenement(CBDestResponsables, o.Destinataires & 6);
+    const std::string r = o.EnTeteEMailResponsables, m = o.EnTeteEMailMDS;
+    MemoEnteteEmail->SetText(r);
+    MemoMDS->SetText(m);
+}
+
+void TFicheImpNotesReleve::FormClose() { SauverOptionsReleve(); }
+
+void TFicheImpNotesReleve::QRVCLImprimante1InitialiserLesParametres() {
+    QRVCLImprimante1->SetDateAffichage(false);
+    QRVCLImprimante1->SetEnteteAffichage(false);
+    QRVCLImprimante1->SetPiedAffichage(false);
+    QRVCLImprimante1->SetA_PiedPage("");
+    QRVCLImprimante1->SetA_TitrePage("");
+}
+
+void TFicheImpNotesReleve::QRVCLImprimante1ClickButton(uint32_t bouton) {
+    LancerImpressionReleve(bouton, false, 0, nullptr, false);
+}
+
+bool TFicheImpNotesReleve::EnveloppePossible() const {
+    const ContexteReleve* x = ContexteReleveCourant ? ContexteReleveCourant : &ContexteImpression();
+    const TQRVCLReport& r = QRVCLReport1;
+    const bool a4 = std::fabs(r.PageWidth() - 210) < 1 && std::fabs(r.PageLength() - 297) < 1;
+    return x->Maquette.AfficherAdresse && r.PageOrientation == report::Orientation::Portrait && a4;
+}
+
+void TFicheImpNotesReleve::CalculerEleve(uint32_t classe, uint32_t eleve, bool finir) {
+    CalculerReleveEleve(classe, eleve);
+    QRVCLReport1.PageOrientation =
+        ContexteReleveCourant->Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
+    if (finir) CalculerLignes(true);
+}
+
+bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCourriel, uint32_t eleve,
+                                                  const DestinataireDocument* destinataire, bool externe) {
+    if (bouton == 3) {
+        Close();
+        return false;
+    }
+    BilanReleves = BilanImpressionReleve{};
+    eleve_ = eleve;
+    if (mode_ != 0) {
+        if (mode_ == 2) ChargerOptionsReleve();
+        if (QRVCLImprimante1->Pret()) {
+            if (SelectionRadio) QRVCLImprimante1->CocherRessourceSelection(true);
+            else QRVCLImprimante1->CocherRessourceExtraction(true);
+        }
+    }
+    if (!externe && AucunDestinataireChoisi(ImpParametresReleve.Destinataires)) return false;
+
+    TQRVCLReport& r = QRVCLReport1;
+    GardeContexte contexte(&ContexteImpression());
+    TTableStockage* te = UniteEleves().Table();
+    TTableStockage* tc = UniteClasses().Table();
+    TPositionSauvee pe(te), pc(tc);
+    std::unique_ptr<TPositionSauvee> pr;
+    if (UniteResponsables().Table()) pr = std::make_unique<TPositionSauvee>(UniteResponsables().Table());
+    std::unique_ptr<TPositionSauvee> pm;
+    if (UniteMaitresDeStage().Table()) pm = std::make_unique<TPositionSauvee>(UniteMaitresDeStage().Table());
+
+    // the page draws its own title line: the panel's header is off for the run
+    const bool entete = r.ImprimeEnteteDePage;
+    titreEntete_ = entete;
+    r.ImprimeEnteteDePage = false;
+    const double debutAnnee = PremiereDateAnneeRelations();
+    classe_ = eleve ? LireClasseEleveEntreDates(eleve, debutAnnee, debutAnnee + 364)
+                    : (tc && StockageNumeroRecordCourant(tc) ? StockageNumeroRecordCourant(tc) : 0);
+    if (externe && tc && StockageNumeroRecordCourant(tc)) classe_ = StockageNumeroRecordCourant(tc);
+    InitialiserContexteReleve(classe_);
+    r.PageOrientation =
+        ContexteReleveCourant->Maquette.OrientationPortrait ? report::Orientation::Portrait : report::Orientation::Landscape;
+
+    // the paper is the printer's: the envelope needs an A4 sheet
+    r.SetPrinter(VyxPrinter().Handle());
+    const double marges[4] = {r.TopMargin(), r.RightMargin(), r.BottomMargin(), r.LeftMargin()};
+    const bool enveloppe = EnveloppeActive();
+    enveloppe_ = enveloppe;
+    // whatever ends the run, the user's margins, the header and the page table come back
+    struct Restaurer {
+        TFicheImpNotesReleve& f;
+        const double* marges;
+        bool enveloppe, entete;
+        ~Restaurer() {
+            TQRVCLReport& r = f.QRVCLReport1;
+            if (f.pages_) StockageLibererTable(f.pages_);
+            f.pages_ = nullptr;
+            f.courrielTraite_ = false;
+            f.enveloppe_ = false;
+            if (enveloppe) {
+                r.SetTopMargin(marges[0]);
+                r.SetRightMargin(marges[1]);
+                r.SetBottomMargin(marges[2]);
+                r.SetLeftMargin(marges[3]);
+            }
+            r.ImprimeEnteteDePage = entete;
+            f.titreEntete_ = false;
+            r.SetPrinter(nullptr);
+        }
+    } restaurer{*this, marges, enveloppe, entete};
+    if (enveloppe) {
+        r.SetTopMargin(10);
+        r.SetRightMargin(10);
+        r.SetBottomMargin(20);
+        r.SetLeftMargin(10);
+    }
+    r.LignesFixes = 1;
+    r.CalculerMiseEnPage();
+    StockageCreerTable(pages_, 0, sizeof(PageReleve), 1);
+    PageReleve& b = EnregistrementCourant<PageReleve>(pages_);
+    StockageDefinirIndex(pages_, 1, 1, true);
+    StockageDefinirPartieCle(pages_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    numero_ = 0;
+    r.TitreDocument = "TAVELIN - " + TraduireCle("EcnNoteReleveDeNotes");
+    if (eleve && te && StockageAllerAuRecord(te, eleve)) {
+        std::string nom;
+        FormaterNomEleveCourant(3, nom);
+        r.TitreDocument += " - " + nom;
+    }
+
+    if (externe) {
+        if (destinataire && eleve && te && StockageAllerAuRecord(te, eleve)) {
+            CalculerEleve(classe_, eleve, false);
+            if (ContexteReleveCourant->NbNotesMax > 0) {
+                CalculerLignes(true);
+                ImprimerExemplaire(modeCourriel, *destinataire);
+            }
+        }
+    } else if (!ParcourirElevesReleve(modeCourriel) && mode_ != 2) {
+        AfficherMessage(true, TraduireCle("EcnImpNotesReleveSansDestinataires"), TraduireCle("VclQrReportImpressionImpossible"),
+                        gmInformation, mbOK);
+        return false;
+    }
+    bool resultat = false;
+    if (!(numero_ == 0 && courrielTraite_) && !(externe && modeCourriel)) {
+        if (r.PreparerPages(numero_, true)) {
+            resultat = true;
+            const bool imprime = r.LancerImpression(bouton == 1, mode_ == 0 && ConfirmerGrandeImpression(r.NombrePages));
+            BilanReleves.Imprime = imprime;
+            if (imprime && mode_ == 0) Close();
+            r.LibererPages();
+        }
+    }
+    return resultat;
+}
+
+bool TFicheImpNotesReleve::ParcourirElevesReleve(bool modeCourriel) {
+    TTableStockage* te = UniteEleves().Table();
+    TTableStockage* tc = UniteClasses().Table();
+    if (!te) return true;
+    const double debutAnnee = PremiereDateAnneeRelations();
+    auto traiter = [&](uint32_t eleve, uint32_t classe) {
+        if (!StockageAllerAuRecord(te, eleve)) return true;
+        if (tc && classe) StockageAllerAuRecord(tc, classe);
+        CalculerEleve(classe, eleve, false);
+        if (ContexteReleveCourant->NbNotesMax <= 0) return true;
+        CalculerLignes(true);
+        return ImprimerExemplairesEleve(modeCourriel);
+    };
+    if (eleve_) {
+        traiter(eleve_, LireClasseEleveEntreDates(eleve_, debutAnnee, debutAnnee + 364));
+        return true;
+    }
+    // the selected pupils of the selected classes, or every pupil of them, by class then name
+    const bool selection = mode_ == 0 ? QRVCLImprimante1->RessourceSelection() && !SelectionReleves.Eleves.empty()
+                                      : SelectionRadio;
+    CreerTableEleves();
+    struct Liberer {
+        ~Liberer() { LibererTableEleves(); }
+    } liberer;
+    RemplirElevesClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
+    std::vector<std::pair<uint32_t, uint32_t>> liste;
+    std::set<std::pair<uint32_t, uint32_t>> vus;
+    if (TTableStockage* t = TableElevesDestinataires()) {
+        for (bool ok = StockageAllerAuPremier(t, kIndexClasseEleve); ok; ok = StockageAllerAuSuivant(t, kIndexClasseEleve)) {
+            const LigneDestinataire& l = EnregistrementCourant<LigneDestinataire>(t);
+            const uint32_t e = StockageRecordALaPosition(te, l.Eleve, 2);
+            const uint32_t c = tc ? StockageRecordALaPosition(tc, l.Classe, 2) : 0;
+            if (e && vus.insert({e, c}).second) liste.push_back({e, c});
+        }
+    }
+    bool tous = true;
+    std::unique_ptr<TPatienceCompteur> attente;
+    if (mode_ != 2) {
+        attente = std::make_unique<TPatienceCompteur>(nullptr, TraduireCle("TvlConstTraitementEnCours"));
+        attente->DefinirCompteur(int32_t(liste.size()));
+        attente->DefinirPasAffichage(1);
+        attente->Show();
+    }
+    for (const auto& [e, c] : liste) {
+        tous = traiter(e, c) && tous;
+        if (attente) attente->DecrementerCompteur();
+    }
+    return tous;
+}
+
+bool TFicheImpNotesReleve::ImprimerExemplairesEleve(bool modeCourriel) {
+    const uint8_t d = ImpParametresReleve.Destinataires;
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    struct Liberer {
+        ~Liberer() { LibererDestinataires(); }
+    } liberer;
+    ConstruireDestinatairesEleve(eleve, d & 2, d & 8, d & 1);
+    std::vector<DestinataireDocument> copies;
+    if (TTableStockage* td = TableDestinataires())
+        for (bool ok = StockageAllerAuPremier(td, 1); ok; ok = StockageAllerAuSuivant(td, 1))
+            copies.push_back(EnregistrementCourant<DestinataireDocument>(td));
+    for (const DestinataireDocument& c : copies) ImprimerExemplaire(modeCourriel, c);
+    return !copies.empty();
+}
+
+void TFicheImpNotesReleve::ImprimerExemplaire(bool modeCourriel, const DestinataireDocument& d) {
+    // the archive copy is the establishment's own: never mailed
+    const bool joignable = d.Genre != kGenreEtablissement && JoignableParCourriel(d.ParCourriel != 0, d.Courriel.Texte());
+    if (!modeCourriel || PublipostageImprimerTout || !joignable) PreparerPagesExemplaire(d.Genre);
+    if (modeCourriel && (PublipostageEnvoyerEmails || !PublipostageImprimerTout) && joignable) EnvoyerExemplaireParEMail(d);
+}
+
+int32_t TFicheImpNotesReleve::CalculerLignesParPage(bool premiere, uint8_t genre) const {
+    const ContexteReleve& x = *ContexteReleveCourant;
+    const MaquetteReleve& m = x.Maquette;
+    const TQRVCLReport& r = QRVCLReport1;
+    const double h = r.HauteurCorps, l = r.HauteurLigne;
+    double place;
+    if (!premiere) {
+        place = 10 * h - 6 * l;
+    } else {
+        int32_t profs = 0;
+        if (m.AfficherProfPrincipal && UniteClasses().Table()) {
+            TPositionSauvee pc(UniteClasses().Table());
+            if (x.Classe && StockageAllerAuRecord(UniteClasses().Table(), x.Classe))
+                profs = (ClasseCourante().ProfPrincipal ? 1 : 0) + (ClasseCourante().ProfPrincipal2 ? 1 : 0);
+        }
+        const int32_t n = 2 + profs + m.AfficherRedoublant + ((m.AfficherAbsences || m.AfficherRetards) ? 1 : 0) +
+                          m.AfficherNoNational + m.AfficherRegime + m.AfficherEtabPrecedent;
+        place = 10 * h - 4 * l;
+        if (m.AfficherEnteteEtablissement) {
+            place -= l * (std::trunc(250 / l) + 1);
+            if (m.AfficherAdresse && r.PageOrientation == report::Orientation::Portrait)
+                place -= m.AfficherPhotoEleve ? std::max(n * l, 250.0) : n * l;
+        } else {
+            place -= l * std::max(n, 4);
+        }
+        if (enveloppe_ && genre != kGenreEtablissement)
+            place = std::min(place, 10 * (2.0 / 3.0 * r.PageLength() - r.BottomMargin()) - r.PageFooter()->HeightNative() - l);
+    }
+    place -= 2 * l;
+    if (Legende(x)) place -= l;
+    return LignesQuiTiennent(place, l, LigneSupplementaire(x));
+}
+
+void TFicheImpNotesReleve::PreparerPagesExemplaire(uint8_t genre) {
+    const ContexteReleve& x = *ContexteReleveCourant;
+    const int32_t c = NombreLignesAfficheesReleve();
+    const std::vector<TrancheReleve> tranches = RepartirLignesReleve(c, x.Maquette.AfficherAppreciationPiedDeReleve != 0,
+                                                                     CalculerLignesParPage(true, genre),
+                                                                     CalculerLignesParPage(false, genre));
+    const uint32_t parPage = std::max<uint32_t>(QRVCLReport1.LignesParPage, 1);
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const uint32_t classe = x.Classe;
+    const bool annexe = x.Maquette.AfficherAppreciations && ImpParametresReleve.AppreciationAnnexe;
+    PageReleve& p = EnregistrementCourant<PageReleve>(pages_);
+    for (int a = 0; a <= (annexe ? 1 : 0); ++a) {
+        for (const TrancheReleve& t : tranches) {
+            for (uint32_t k = 0; k < parPage; ++k) {
+                std::memset(&p, 0, sizeof p);
+                p.Numero = ++numero_;
+                if (k == 0) {
+                    p.Eleve = eleve;
+                    p.Classe = classe;
+                    p.Genre = genre;
+                    p.PremiereLigne = t.PremiereLigne;
+                    p.NombreLignes = t.NombreLignes;
+                    p.Annexe = uint8_t(a);
+                    ++BilanReleves.Pages;
+                }
+                StockageAjouterRecord(pages_);
+            }
+        }
+    }
+    if (!tranches.empty()) {
+        ++BilanReleves.Copies;
+        BilanReleves.Genres.push_back(genre);
+    }
+}
+
+void TFicheImpNotesReleve::EnvoyerExemplaireParEMail(const DestinataireDocument& d) {
+    courrielTraite_ = true;
+    const std::string entete = d.Genre == kGenreResponsable1 || d.Genre == kGenreResponsable2 ? ImpParametresReleve.EnTeteEMailResponsables
+                               : d.Genre == kGenreMaitreDeStage                                ? ImpParametresReleve.EnTeteEMailMDS
+                                                                                               : std::string();
+    TCourrielHtml mail;
+    const bool pret = PreparerCourrielReleve(mail, entete, DonneesCourrielReleve);
+    if (pret && CommunicationBulletins.Envoyer(d.Courriel.Texte(), d.Nom.Texte(), mail.Sujet, mail.Corps)) {
+        ++BilanReleves.Courriels;
+        return;
+    }
+    BilanReleves.Echecs.push_back(d.Courriel.Texte());
+    if (mode_ == 2) return;
+    std::string t = TraduireCle("EcnCtrlsEmailPasEnvoyeA") + " " + d.Courriel.Texte();
+    for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2", "EcnCtrlsEmailPasEnvoyeLigne3",
+                            "EcnCtrlsEmailPasEnvoyeLigne4"})
+        t += "\r\n" + TraduireCle(cle);
+    AfficherMessage(true, t, TraduireCle("EcnCtrlsEnvoiEmailImpossible"), gmInformation, mbOK);
+}
+
+void TFicheImpNotesReleve::QRVCLImprimante1MailOnClickButton() {
+    const double debutAnnee = PremiereDateAnneeRelations();
+    const bool selection = QRVCLImprimante1->RessourceSelection() && !SelectionReleves.Eleves.empty();
+    if (!DestinatairesAvecCourrielClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1,
+                                          ImpParametresReleve.Destinataires, debutAnnee, debutAnnee + 364)) {
+        if (mode_ == 0) AfficherMessage(true, TraduireCle("EcnImpNotesReleveAucunEmailSaisi"), "", gmInformation, mbOK);
+        return;
+    }
+    int32_t choix = PublipostageImprimerTout ? 0 : 1;
+    if (!CommunicationBulletins.DemanderModePublipostage(choix)) return;
+    PublipostageImprimerTout = PublipostageEnvoyerEmails = choix == 0 ? 1 : 0;
+    if (!CommunicationBulletins.Connecter()) {
+        if (mode_ == 0) AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmInformation, mbOK);
+        return;
+    }
+    struct Deconnecter {
+        ~Deconnecter() { CommunicationBulletins.Deconnecter(); }
+    } deconnecter;
+    LancerImpressionReleve(2, true, 0, nullptr, false);
+}
+
+void TFicheImpNotesReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    bande->LibererColonnes();
+    const TQRVCLReport& r = QRVCLReport1;
+    const double largeur = (r.PageWidth() - r.LeftMargin() - r.RightMargin()) * 10;
+    bande->AjouterColonneMethode(0, 255, largeur,
+                                 [this](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
+                                     if (etat.LigneTitre) {
+                                         if (ligne != 0) return;
+                                         std::string droite = TraduireCle("EcnNoteReleveDeNotes");
+                                         AjouterLibellePeriode(droite, false);
+                                         const std::string gauche =
+                                             TraduireCle("EcnImpNotesReleveAnneeScolaire") + " " + NotesEcrans.LibelleAnneeScolaire();
+                                         canvas.Font.SetStyle(0);
+                                         canvas.Font.SetColor(clBlack);
+                                         b.EcrireTexteCellule(canvas, rect, droite, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, false, ".");
+                                         // the panel's page title, when its header box was on, between the two
+                                         if (titreEntete_ && !QRVCLReport1.TitrePage.empty()) {
+                                             const int taille = canvas.Font.Size();
+                                             const int marge = 2 * canvas.TextWidth(droite) + 2 * canvas.TextWidth("X");
+                                             canvas.Font.SetSize(taille + 1);
+                                             canvas.Font.SetStyle(fsBold);
+                                             std::string titre = QRVCLReport1.TitrePage;
+                                             TQRVCLBande::TronquerTexte(titre, canvas, rect, ".", std::max(rect.Width() - marge, 1));
+                                             TRect r = rect;
+                                             canvas.DrawText(titre, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                                             canvas.Font.SetSize(taille);
+                                             canvas.Font.SetStyle(0);
+                                         }
+                                         b.EcrireTexteCellule(canvas, rect, gauche, DT_LEFT | DT_VCENTER | DT_SINGLELINE, false, ".");
+                                         return;
+                                     }
+                                     if (!etat.LigneLue || !pages_) return;
+                                     if (EnregistrementCourant<PageReleve>(pages_).Eleve == 0) return;
+                                     DessinerPageReleve(b, canvas, rect);
+                                 });
+}
+
+bool TFicheImpNotesReleve::QRVCLReport1Lire(uint32_t ligne) {
+    if (!pages_) return false;
+    PageReleve& p = EnregistrementCourant<PageReleve>(pages_);
+    p.Numero = ligne;
+    StockageChercherCle(pages_, 1);
+    return StockageStatut == 1;
+}
+
+} // namespace tvl
+
+namespace tvl {
+
+void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
+    const ContexteReleve* x = ContexteReleveCourant;
+    if (!x) return;
+    const MaquetteReleve& m = x->Maquette;
+    XmlElement p = racine.AddChild("ParametresAffichage");
+    if (m.AfficherAppreciationParSousService) p.AddChild("AvecAppreciationParSousService");
+    if (m.AfficherAppreciations) p.AddChild("AvecAppreciation");
+    XmlElement liste = racine.AddChild("ListeServices");
+    XmlElement service = liste;
+    bool aService = false;
+    for (int32_t rang = 0; rang < NombreLignesAfficheesReleve(); ++rang) {
+        if (!AllerLigneReleve(rang)) break;
+        const LigneReleve& l = *LigneReleveCourante();
+        XmlElement s = (l.SousService && aService) ? service.AddChild("Service") : liste.AddChild("Service");
+        if (!l.SousService) {
+            service = s;
+            aService = true;
+        }
+        const std::string libelle = l.SousService ? LibelleSousMatiereLigne(rang)
+                                                  : LibelleMatiereLigneReleve(rang, ImpParametresReleve.LibelleLongMatiere);
+        s.AddChild("Matiere").SetAttribute("L", Utf8(libelle));
+        const std::string prof = l.SousService ? NomProfesseurLigne(rang) : NomProfesseurGroupe();
+        if (!prof.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8(prof));
+        int32_t devoir = 0;
+        for (int32_t n = 1; n <= l.NbNotes; ++n) {
+            uint32_t periode = 0;
+            const std::string texte = TexteNote(n, &periode);
+            if (!AllerALaNote(n)) break;
+            const NoteReleve& nr = x->Notes[size_t(x->NoteCourante)];
+            if (!nr.EstDevoir) {
+                const char* nom = periode == kPeriodeMoyenneBasse   ? "MoyenneInf"
+                                  : periode == kPeriodeMoyenneHaute ? "MoyenneSup"
+                                  : n == 1                          ? "MoyenneEleve"
+                                                                    : "MoyennePeriode";
+                s.AddChild(nom).SetText(Utf8(texte));
+                continue;
+            }
+            XmlElement d = s.AddChild("Devoir");
+            d.SetAttribute("P", std::to_string(++devoir));
+            if (m.AfficherDate && nr.Date > 0) d.AddChild("Date").SetText(FormaterDateHeure("dd/mm/yy", nr.Date));
+            const std::string cb = TexteCoefficientBareme(n, m.AfficherCoefficients);
+            if (!cb.empty()) d.AddChild("Coefficient").SetText(Utf8(cb));
+            if (m.AfficherCommentaire) d.AddChild("Libelle").SetText(Utf8(LibelleNote(n)));
+            d.AddChild("Note").SetText(Utf8(texte));
+        }
+        if (m.AfficherAppreciations) {
+            std::string texte;
+            for (int32_t n = 0;; ++n) {
+                const std::string a = LigneAppreciation(n, rang);
+                if (a.empty()) break;
+                texte += (texte.empty() ? "" : " ") + a;
+            }
+            if (!texte.empty()) s.AddChild("Appreciation").SetAttribute("L", Utf8(texte));
+        }
+    }
+}
+
+bool LancerImpressionReleves(bool requeteSeule) {
+    if (!EcranReleveAffiche) return false;
+    if (requeteSeule) return true;
+    // from the print view: its classes and the pupils of its docked list
+    if (VueImpressionReleveActive)
+        LireSelectionVueImpressionReleve(SelectionReleves.Classes, SelectionReleves.Eleves);
+    TFicheImpNotesReleve fiche;
+    if (!fiche.Erreur.empty()) {
+        AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
+        return true;
+    }
+    fiche.ShowModal();
+    return true;
+}
+
+namespace {
+std::function<bool(bool)> commandePrecedente;
+bool commandeInstallee = false;
+} // namespace
+
+void InitialiserImpressionReleves() {
+    ImpParametresReleve = TypeImpParametresReleve{};
+    InscrireVueImpressionReleve();
+    // the transcript's identity lines of its mail: national number, repeating the year, regime
+    NotesEcrans.IdentiteReleve = [] {
+        const ContexteReleve* x = ContexteReleveCourant;
+        if (!x) return std::array<bool, 3>{};
+        return std::array<bool, 3>{x->Maquette.AfficherNoNational != 0, x->Maquette.AfficherRedoublant != 0,
+                                   x->Maquette.AfficherRegime != 0};
+    };
+    // after each report card: its recipient's copy, printed or mailed, without a word
+    ReleveBulletin.Lancer = [](uint8_t genre, bool parCourriel) {
+        TTableStockage* td = TableDestinataires();
+        TTableStockage* te = UniteEleves().Table();
+        if (!td || !te) return;
+        DestinataireDocument d{};
+        bool trouve = false;
+        {
+            TPositionSauvee garde(td);
+            for (bool ok = StockageAllerAuPremier(td, 1); ok && !trouve; ok = StockageAllerAuSuivant(td, 1))
+                if (EnregistrementCourant<DestinataireDocument>(td).Genre == genre) {
+                    d = EnregistrementCourant<DestinataireDocument>(td);
+                    trouve = true;
+                }
+        }
+        if (!trouve) return;
+        TFicheImpNotesReleve fiche(nullptr, 2);
+        fiche.LancerImpressionReleve(2, parCourriel, StockageNumeroRecordCourant(te), &d, true);
+    };
+    commandePrecedente = EditionsEcrans.LancerImpressionEcranCourant;
+    commandeInstallee = true;
+    EditionsEcrans.LancerImpressionEcranCourant = [](bool requeteSeule) {
+        if (LancerImpressionReleves(requeteSeule)) return true;
+        return commandePrecedente ? commandePrecedente(requeteSeule) : false;
+    };
+}
+
+void FinaliserImpressionReleves() {
+    if (Ouverte) Ouverte->Close();
+    DesactiverVueImpressionReleve();
+    ReleveBulletin = ReleveApresBulletin{};
+    if (commandeInstallee)
+        EditionsEcrans.LancerImpressionEcranCourant = commandePrecedente ? commandePrecedente : [](bool) { return false; };
+    commandeInstallee = false;
+    commandePrecedente = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,267 @@
+// The transcripts mailed from the print form's e-mail button to a small SMTP listener of Python's on
+// 127.0.0.1: the guardian who accepts e-mail and has an address gets one HTML mail whose pupil name
+// and appraisal come back as text (with "<", "&" and quotes), never as markup; the archive copy and
+// the guardian who accepts e-mail without an address are printed. A refused connection prints and
+// sends nothing.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "communication/CourrierHtml.h"
+#include "marks/EcoleMoyennes.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/releves/impression/ImpressionReleve.h"
+#include "objectdb/Traduction.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/DestinatairesBulletin.h"
+#include "print/device/VyxPrinter.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesReleve.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+
+using namespace tvl;
+
+namespace {
+
+// Every session served until the test ends; the messages kept in a JSON list rewritten after each.
+const char* kCrEcouteur = R"PY(
+import email, json, socket, sys
+from email import policy
+mode, sortie = sys.argv[1], sys.argv[2]
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+s.listen(5)
+print(s.getsockname()[1], flush=True)
+s.settimeout(120)
+recus = []
+while True:
+    try:
+        c, _ = s.accept()
+    except socket.timeout:
+        break
+    c.settimeout(30)
+    f = c.makefile("rb")
+    def dire(t):
+        try:
+            c.sendall((t + "\r\n").encode())
+        except OSError:
+            pass
+    dire("220 essai ESMTP")
+    while True:
+        try:
+            ligne = f.readline()
+        except OSError:
+            break
+        if not ligne:
+            break
+        haut = ligne.decode("latin-1").strip().upper()
+        if haut.startswith("EHLO"):
+            dire("250-essai")
+            dire("250 8BITMIME")
+        elif haut.startswith("RCPT TO"):
+            dire("550 boite inconnue" if mode == "refuse" else "250 OK")
+        elif haut == "DATA":
+            dire("354 suite")
+            morceaux = []
+            while True:
+                l = f.readline()
+                if l in (b".\r\n", b".\n", b""):
+                    break
+                if l.startswith(b".."):
+                    l = l[1:]
+                morceaux.append(l)
+            m = email.message_from_bytes(b"".join(morceaux), policy=policy.default)
+            r = {"sujet": str(m["subject"]), "a": str(m["to"])}
+            for p in m.walk():
+                if p.get_content_type() == "text/html":
+                    r["html"] = p.get_content()
+            recus.append(r)
+            json.dump(recus, open(sortie, "w"))
+            dire("250 pris")
+        elif haut == "QUIT":
+            dire("221 fin")
+            break
+        else:
+            dire("250 OK")
+    c.close()
+)PY";
+
+class CrEcouteur {
+public:
+    QTemporaryDir dossier;
+    QProcess p;
+    int port = 0;
+    explicit CrEcouteur(const char* mode) {
+        QFile script(dossier.path() + "/ecouteur.py");
+        script.open(QIODevice::WriteOnly);
+        script.write(kCrEcouteur);
+        script.close();
+        p.start("python3", {script.fileName(), mode, dossier.path() + "/recus.json"});
+        if (p.waitForStarted(10000) && p.waitForReadyRead(10000)) port = p.readLine().trimmed().toInt();
+    }
+    ~CrEcouteur() {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    QJsonArray Recus() {
+        QFile f(dossier.path() + "/recus.json");
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(f.readAll()).array();
+    }
+};
+
+class CourrielsReleves : public essai::EcoleDesMoyennes {
+protected:
+    const std::string nomPiege = "AB<&\"L'X\"";
+    const std::string appreciationPiege = "Tres \"bien\" <b>& plus</b>";
+    uint32_t E = 0;
+    essai::GardeCrochet<std::function<bool(int32_t&)>> choix_{CommunicationBulletins.DemanderModePublipostage};
+    int32_t choixDemande = -1;
+
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        essai::InstallerInterlocuteurLocal();
+        MaquettesReleveCreerParDefaut();
+        const uint32_t maquette = MaquetteReleveStandard();
+        ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, maquette));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), maquette));
+        MaquetteReleveModifierAfficherAppreciations(true);
+        Responsables famille;
+        ResponsablesInitialiserEnregistrement(famille);
+        famille.R[0].Nom.Affecter("PARENT");
+        famille.R[0].Email.Affecter("parent@exemple.example");
+        famille.R[0].AutorisationEmail = 1;
+        famille.R[0].DestinataireBulletin = 1;
+        // accepts e-mail but has no address: printed
+        famille.R[1].Nom.Affecter("SECOND");
+        famille.R[1].AutorisationEmail = 1;
+        famille.R[1].DestinataireBulletin = 1;
+        famille.R[1].Adresse1.Affecter("3 rue du Lac");
+        ASSERT_TRUE(CreerResponsables(famille));
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nomPiege);
+        e.Responsables = NumeroCourant(UniteResponsables());
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        E = NumeroCourant(UniteEleves());
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, E, 45900, 46200));
+        const uint32_t devoir = Test(FR, 1, essai::kEmT1);
+        ASSERT_TRUE(NoteDEleveCreer(essai::EmN(11), E, devoir, true));
+        ASSERT_TRUE(CreerAppreciation(E, classe, FR, kGenreReleve, 1, appreciationPiege));
+        ImpParametresReleve = TypeImpParametresReleve{};
+        ImpParametresReleve.Destinataires = 1 | 6;
+        ImpParametresReleve.EnTeteEMailResponsables = "Madame, Monsieur,";
+        SelectionReleves = {{classe}, {E}};
+        BilanReleves = {};
+        PublipostageImprimerTout = PublipostageEnvoyerEmails = 1;
+        // the second item: mail those who accept it, print the others
+        CommunicationBulletins.DemanderModePublipostage = [this](int32_t& c) {
+            choixDemande = c;
+            c = 1;
+            return true;
+        };
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(test::ImprimantesEssai::Fichier("Bureau").c_str());
+    }
+    void TearDown() override {
+        EcrireReglagesCourrier({});
+        ContexteReleveCourant = nullptr;
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        ImpParametresReleve = TypeImpParametresReleve{};
+        SelectionReleves = {};
+        PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+        essai::EcoleDesMoyennes::TearDown();
+    }
+    static void Reglages(int port) { EcrireReglagesCourrier({"127.0.0.1", port, false, "secretariat@college.example", ""}); }
+    static std::string TextePdf() {
+        return test::Poppler("pdftotext", {"-layout", QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau")), "-"});
+    }
+
+    test::ImprimantesEssai imprimantes_;
+    test::MessagesScriptes messages_;
+};
+
+TEST_F(CourrielsReleves, UnCourrielParDestinataireJoignable) {
+    CrEcouteur ecouteur("accepte");
+    ASSERT_GT(ecouteur.port, 0);
+    Reglages(ecouteur.port);
+    TFicheImpNotesReleve f;
+    f.QRVCLImprimante1MailOnClickButton();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(choixDemande, 0) << "the dialog opened on the first item: print everything";
+    EXPECT_EQ(PublipostageImprimerTout, 0);
+    EXPECT_EQ(PublipostageEnvoyerEmails, 0);
+    EXPECT_EQ(BilanReleves.Courriels, 1);
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreEtablissement, kGenreResponsable2}))
+        << "the archive copy and the guardian without address on paper";
+    const QJsonArray recus = ecouteur.Recus();
+    ASSERT_EQ(recus.size(), 1);
+    const QJsonObject m = recus[0].toObject();
+    EXPECT_EQ(m["a"].toString().toStdString(), "parent@exemple.example");
+    EXPECT_NE(m["sujet"].toString().toStdString().find(nomPiege), std::string::npos) << m["sujet"].toString().toStdString();
+    const std::string html = m["html"].toString().toStdString();
+    EXPECT_NE(html.find("AB&lt;&amp;"), std::string::npos) << html;
+    EXPECT_NE(html.find("&lt;b&gt;&amp; plus&lt;/b&gt;"), std::string::npos) << html;
+    EXPECT_EQ(html.find("<b>& plus"), std::string::npos) << html;
+    EXPECT_NE(html.find("Madame, Monsieur,"), std::string::npos) << html;
+    EXPECT_NE(html.find("11,00"), std::string::npos) << html;
+    const std::string pdf = TextePdf();
+    EXPECT_NE(pdf.find("SECOND"), std::string::npos) << pdf;
+    EXPECT_EQ(pdf.find("PARENT "), std::string::npos) << pdf;
+}
+
+// Nobody listening: said in French, nothing printed, nothing sent.
+TEST_F(CourrielsReleves, ConnexionRefusee) {
+    int port = 0;
+    {
+        const int sock = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        socklen_t l = sizeof a;
+        getsockname(sock, reinterpret_cast<sockaddr*>(&a), &l);
+        port = ntohs(a.sin_port);
+        close(sock);
+    }
+    Reglages(port);
+    TFicheImpNotesReleve f;
+    f.QRVCLImprimante1MailOnClickButton();
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnCtrlsParametresInternetInvalides"));
+    EXPECT_EQ(BilanReleves.Copies, 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau"))));
+}
+
+// The return button of the choice leaves the two flags as they were and sends nothing.
+TEST_F(CourrielsReleves, RetourGardeLeChoix) {
+    CommunicationBulletins.DemanderModePublipostage = [](int32_t&) { return false; };
+    TFicheImpNotesReleve f;
+    f.QRVCLImprimante1MailOnClickButton();
+    EXPECT_EQ(PublipostageImprimerTout, 1);
+    EXPECT_EQ(PublipostageEnvoyerEmails, 1);
+    EXPECT_EQ(BilanReleves.Courriels, 0);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(test::ImprimantesEssai::Fichier("Bureau"))));
+}
+
+} // namespace

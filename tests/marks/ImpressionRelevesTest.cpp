@@ -1,0 +1,671 @@
+// The transcript printout: how a copy's lines fall on its pages (a table of cases, the footer
+// appraisal never alone), and whole runs over the averages' small school printed to a PDF printer
+// and read back with poppler: copies in kind order, annex pages after their copy, the address in
+// the envelope window, the user's margins back after the run, a pupil without marks or without
+// recipient. PNGs of the pages go to build/test-artifacts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "EcoleMoyennes.h"
+#include "GardeCrochet.h"
+#include "controls/EditionsPourEcrans.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "print/panel/VclQrImprimante.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
+#include "marks/releves/impression/EcnImpressionReleve.h"
+#include "marks/releves/impression/ImpressionReleve.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/device/DestinatairesBulletin.h"
+#include "print/device/EnTeteEtablissement.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "print/options/ProprietesImpression.h"
+#include "basefile/EnteteBase.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/Stockage.h"
+#include "tables/DonneesReleve.h"
+#include "tables/EssaiTables.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlMutateursEleve.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlResponsable.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/UniteTable.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace tvl;
+
+namespace {
+
+// ---- pages of a copy -------------------------------------------------------------------------
+
+TEST(RepartitionReleve, CasDePages) {
+    struct Cas {
+        const char* nom;
+        int32_t lignes;
+        bool pied;
+        int32_t p1, pn;
+        std::vector<int32_t> attendu;  // lines per page
+    };
+    const std::vector<Cas> cas = {
+        {"nothing to print", 0, true, 10, 10, {}},
+        {"fits on one page", 8, true, 10, 12, {8}},
+        {"fits exactly without footer", 10, false, 10, 12, {10}},
+        // the footer takes a line's room: the first page ends one line early
+        {"ends exactly with a footer", 10, true, 10, 12, {9, 1}},
+        {"two full pages then the footer", 22, true, 10, 12, {10, 11, 1}},
+        {"three pages, last one not alone", 25, true, 10, 12, {10, 12, 3}},
+        {"three pages without footer", 34, false, 10, 12, {10, 12, 12}},
+        {"one row per page", 3, false, 1, 1, {1, 1, 1}},
+    };
+    for (const Cas& c : cas) {
+        const std::vector<TrancheReleve> t = RepartirLignesReleve(c.lignes, c.pied, c.p1, c.pn);
+        std::vector<int32_t> n;
+        int32_t suivante = 0;
+        for (const TrancheReleve& x : t) {
+            EXPECT_EQ(x.PremiereLigne, suivante) << c.nom << ": pages follow each other";
+            suivante += x.NombreLignes;
+            n.push_back(x.NombreLignes);
+        }
+        EXPECT_EQ(n, c.attendu) << c.nom;
+        EXPECT_EQ(suivante, c.lignes) << c.nom << ": every line printed once";
+        if (c.pied && !t.empty()) {
+            EXPECT_GT(t.back().NombreLignes, 0) << c.nom << ": the footer is never alone on its page";
+        }
+    }
+}
+
+TEST(RepartitionReleve, LignesQuiTiennent) {
+    // room in tenths of a millimetre, rows of 3 (or 4) lines of L
+    EXPECT_EQ(LignesQuiTiennent(1200, 40, false), 10);
+    EXPECT_EQ(LignesQuiTiennent(1200, 40, true), 7);
+    EXPECT_EQ(LignesQuiTiennent(50, 40, false), 1) << "at least one row";
+    EXPECT_EQ(LignesQuiTiennent(-300, 40, false), 1);
+}
+
+// ---- whole runs --------------------------------------------------------------------------------
+
+struct IrMot {
+    double xMin, yMin, xMax, yMax;
+    int page;
+    std::string texte;
+};
+
+std::vector<IrMot> IrMots(const std::string& pdf) {
+    const std::string html = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    std::vector<IrMot> mots;
+    int page = 0;
+    std::istringstream in(html);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        if (ligne.find("<page") != std::string::npos) ++page;
+        const auto p = ligne.find("<word ");
+        if (p == std::string::npos) continue;
+        IrMot m{};
+        m.page = page;
+        auto attr = [&](const char* nom) {
+            const auto a = ligne.find(std::string(nom) + "=\"");
+            return a == std::string::npos ? 0.0 : std::stod(ligne.substr(a + std::string(nom).size() + 2));
+        };
+        m.xMin = attr("xMin");
+        m.yMin = attr("yMin");
+        m.xMax = attr("xMax");
+        m.yMax = attr("yMax");
+        const auto d = ligne.find('>', p), f = ligne.find("</word>");
+        if (d != std::string::npos && f != std::string::npos) m.texte = ligne.substr(d + 1, f - d - 1);
+        mots.push_back(m);
+    }
+    return mots;
+}
+
+const IrMot* IrTrouver(const std::vector<IrMot>& mots, const std::string& texte, int page = 0) {
+    for (const IrMot& m : mots)
+        if (m.texte == texte && (page == 0 || m.page == page)) return &m;
+    return nullptr;
+}
+
+double IrMm(double points) { return points * 25.4 / 72; }
+
+class ImpressionRelevesEcole : public essai::EcoleDesMoyennes {
+protected:
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        essai::InstallerInterlocuteurLocal();
+        MaquettesReleveCreerParDefaut();
+        maquette = MaquetteReleveStandard();
+        ASSERT_NE(maquette, 0u);
+        ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, maquette));
+        Option(&MaquetteReleveModifierAfficherAppreciations, true);
+        ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon trimestre en francais."));
+        // A's family: two guardians who receive the documents, each at his address
+        Responsables f;
+        ResponsablesInitialiserEnregistrement(f);
+        f.R[0].Nom.Affecter("PARENTUN");
+        f.R[0].Adresse1.Affecter("1 rue Haute");
+        f.R[0].CodePostal.Affecter("75001");
+        f.R[0].Ville.Affecter("PARIS");
+        f.R[0].DestinataireBulletin = 1;
+        f.R[1].Nom.Affecter("PARENTDEUX");
+        f.R[1].Adresse1.Affecter("2 rue Basse");
+        f.R[1].CodePostal.Affecter("69001");
+        f.R[1].Ville.Affecter("LYON");
+        f.R[1].DestinataireBulletin = 1;
+        ASSERT_TRUE(CreerResponsables(f));
+        const uint32_t famille = NumeroCourant(UniteResponsables());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+        ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+        // the options a form saved in an earlier test are not this one's
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impReleveNote")) p->Vider();
+        ImpParametresReleve = TypeImpParametresReleve{};
+        ImpParametresReleve.Destinataires = 1 | 6;
+        SelectionReleves = {{classe}, {A}};
+        VyxPrinter().SetPrinterIndex(0);
+        std::remove(Pdf().c_str());
+    }
+    void TearDown() override {
+        ContexteReleveCourant = nullptr;
+        TGestionnaireTypesInterlocuteur::Finaliser();
+        ImpParametresReleve = TypeImpParametresReleve{};
+        SelectionReleves = {};
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impReleveNote")) p->Vider();
+        essai::EcoleDesMoyennes::TearDown();
+    }
+    void Option(bool (*modifier)(bool), bool valeur) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), maquette));
+        modifier(valeur);
+    }
+    bool Imprimer() {
+        TFicheImpNotesReleve f;
+        return f.LancerImpressionReleve(2, false, 0, nullptr, false);
+    }
+    static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
+    static std::string Texte(int page = 0) {
+        QStringList a{"-layout"};
+        if (page) a << "-f" << QString::number(page) << "-l" << QString::number(page);
+        a << QString::fromStdString(Pdf()) << "-";
+        return test::Poppler("pdftotext", a);
+    }
+    static int Pages() {
+        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
+        const auto p = info.find("Pages:");
+        return p == std::string::npos ? 0 : std::stoi(info.substr(p + 6));
+    }
+    static void Images(const std::string& nom) {
+        QProcess p;
+        p.start("pdftoppm", {"-png", "-r", "60", QString::fromStdString(Pdf()), essai::DossierArtefacts() + "/" + QString::fromStdString(nom)});
+        p.waitForFinished(60000);
+    }
+
+    uint32_t maquette = 0;
+    test::ImprimantesEssai imprimantes_;
+    test::MessagesScriptes messages_;
+};
+
+// The archive copy, guardian 1, guardian 2: one page each, in that order, each guardian's address on
+// his own copy only; the marks and the appraisal on every copy.
+TEST_F(ImpressionRelevesEcole, CopiesDansLOrdreDesGenres) {
+    ASSERT_TRUE(Imprimer());
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreEtablissement, kGenreResponsable1, kGenreResponsable2}));
+    ASSERT_EQ(Pages(), 3);
+    const std::string p1 = Texte(1), p2 = Texte(2), p3 = Texte(3);
+    EXPECT_EQ(p1.find("PARENT"), std::string::npos) << "no address on the archive copy\n" << p1;
+    EXPECT_NE(p2.find("PARENTUN"), std::string::npos) << p2;
+    EXPECT_EQ(p2.find("PARENTDEUX"), std::string::npos) << p2;
+    EXPECT_NE(p3.find("PARENTDEUX"), std::string::npos) << p3;
+    for (const std::string& p : {p1, p2, p3}) {
+        EXPECT_NE(p.find("Francais"), std::string::npos) << p;
+        EXPECT_NE(p.find("Bon trimestre"), std::string::npos) << p;
+    }
+    Images("releves-trois-copies");
+}
+
+// The average columns the template asks for: A's test average in French 13,83 beside the class's
+// lowest and highest (11,60 and 15,00), all on French's row, under their titles.
+TEST_F(ImpressionRelevesEcole, ColonnesDesMoyennes) {
+    Option(&MaquetteReleveModifierAfficherMoyenneDevoirs, true);
+    Option(&MaquetteReleveModifierAfficheMoyennesInfEtSup, true);
+    ImpParametresReleve.Destinataires = 1;
+    ASSERT_TRUE(Imprimer());
+    const auto mots = IrMots(Pdf());
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    const IrMot* moyenne = IrTrouver(mots, "13,83", 1);
+    const IrMot* basse = IrTrouver(mots, "11,60", 1);
+    const IrMot* haute = IrTrouver(mots, "15,00", 1);
+    const IrMot* titre = IrTrouver(mots, "Min.", 1);
+    ASSERT_TRUE(francais && moyenne && basse && haute && titre) << Texte(1);
+    EXPECT_LT(moyenne->xMax, basse->xMin);
+    EXPECT_LT(basse->xMax, haute->xMin);
+    EXPECT_LT(std::abs((basse->xMin + basse->xMax) / 2 - (titre->xMin + titre->xMax) / 2), 20.0);
+    for (const IrMot* m : {moyenne, basse, haute}) {
+        EXPECT_GT(m->yMin, francais->yMin) << m->texte;
+        EXPECT_LT(m->yMin - francais->yMin, 40.0) << m->texte << ": on French's row";
+    }
+    Images("releves-moyennes");
+}
+
+// With the appraisals on annex pages, each copy's annex follows its own transcript page: the
+// appraisal only on the annex, the marks only on the transcript page.
+TEST_F(ImpressionRelevesEcole, AnnexeApresSaCopie) {
+    ImpParametresReleve.AppreciationAnnexe = true;
+    ImpParametresReleve.Destinataires = 1 | 2;
+    ASSERT_TRUE(Imprimer());
+    ASSERT_EQ(Pages(), 6);
+    for (int copie = 0; copie < 3; ++copie) {
+        const std::string page = Texte(2 * copie + 1), annexe = Texte(2 * copie + 2);
+        EXPECT_EQ(page.find("Bon trimestre"), std::string::npos) << "copy " << copie << "\n" << page;
+        EXPECT_NE(annexe.find("Bon trimestre"), std::string::npos) << "copy " << copie << "\n" << annexe;
+        EXPECT_NE(annexe.find("Francais"), std::string::npos) << annexe;
+    }
+    EXPECT_NE(Texte(3).find("PARENTUN"), std::string::npos) << "guardian 1's page, then his annex";
+    Images("releves-annexes");
+}
+
+// In envelope format the guardian's address lies in the window (90-190 x 35-80 mm) and the table
+// starts at 95 mm or lower; the user's margins are back after the run.
+TEST_F(ImpressionRelevesEcole, AdresseDansLaFenetreEtMargesRendues) {
+    ImpParametresReleve.FormatEnveloppe = true;
+    ImpParametresReleve.AvecCadre = true;
+    ImpParametresReleve.Destinataires = 2;
+    TFicheImpNotesReleve f;
+    f.QRVCLReport1.SetTopMargin(23);
+    f.QRVCLReport1.SetLeftMargin(31);
+    f.QRVCLReport1.SetBottomMargin(17);
+    f.QRVCLReport1.SetRightMargin(19);
+    f.QRVCLReport1.ImprimeEnteteDePage = true;
+    f.QRVCLReport1.TitrePage = "COPIE FAMILLE";
+    ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
+    EXPECT_TRUE(f.QRVCLReport1.ImprimeEnteteDePage) << "the header box back as it was";
+    EXPECT_NE(Texte(1).find("COPIE FAMILLE"), std::string::npos) << "the page title in the title row";
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.TopMargin(), 23);
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.LeftMargin(), 31);
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.BottomMargin(), 17);
+    EXPECT_DOUBLE_EQ(f.QRVCLReport1.RightMargin(), 19);
+    EXPECT_EQ(f.TablePages(), nullptr) << "the page table freed";
+    const auto mots = IrMots(Pdf());
+    for (const char* mot : {"PARENTUN", "PARIS", "75001"}) {
+        const IrMot* m = IrTrouver(mots, mot, 1);
+        ASSERT_TRUE(m) << mot;
+        EXPECT_GE(IrMm(m->xMin), 90) << mot;
+        EXPECT_LE(IrMm(m->xMax), 190) << mot;
+        EXPECT_GE(IrMm(m->yMin), 35) << mot;
+        EXPECT_LE(IrMm(m->yMax), 80) << mot;
+    }
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    ASSERT_TRUE(francais);
+    EXPECT_GE(IrMm(francais->yMin), 95);
+    Images("releves-enveloppe");
+}
+
+// A pupil without a marked test gives no copy; one without any recipient stops the run with the
+// message, and nothing is printed.
+TEST_F(ImpressionRelevesEcole, SansNoteEtSansDestinataire) {
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("SANSNOTE");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t sansNote = NumeroCourant(UniteEleves());
+    ASSERT_TRUE(CreerRelationClasseEleve(classe, sansNote, 45900, 46200));
+    SelectionReleves.Eleves = {A, sansNote};
+    ImpParametresReleve.Destinataires = 1;
+    ASSERT_TRUE(Imprimer());
+    EXPECT_EQ(BilanReleves.Copies, 1) << "A's archive copy only";
+    EXPECT_EQ(Texte().find("SANSNOTE"), std::string::npos);
+    EXPECT_TRUE(messages_.Textes.empty());
+
+    // with the internship masters only, nobody receives A's copy: nothing is printed
+    std::remove(Pdf().c_str());
+    ImpParametresReleve.Destinataires = 8;
+    EXPECT_FALSE(Imprimer());
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSansDestinataires"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+
+    // no kind of recipient chosen: said, nothing printed
+    messages_.Textes.clear();
+    ImpParametresReleve.Destinataires = 0;
+    EXPECT_FALSE(Imprimer());
+    EXPECT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+}
+
+// The report-card run with "transcript with each card": after A's archive card, his archive
+// transcript goes to the printer silently, with the options saved by the form.
+TEST_F(ImpressionRelevesEcole, ReleveApresChaqueBulletin) {
+    BulletinsCreerParDefaut();
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.JoindreBulletinClasse = ParamImpBulletin.ServicesSansNote = 0;
+    ParamImpBulletin.ReleveAvecBulletin = 1;
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    MiseEnPageCourante = 3;
+    ParamImpBulletin.Portrait[3] = 1;
+    SelectionImpressionBulletins = {};
+    SelectionImpressionBulletins.GenreRessource = kRessourceClasses;
+    SelectionImpressionBulletins.Classes = {classe};
+    SelectionImpressionBulletins.Eleves = {A};
+    ChoixElevesBulletin = 0;
+    EleveAImprimer = 0;
+    ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+    PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+    essai::GardeCrochet<TProcFenetrePatienter> fenetre{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    DestinationDessin().SetSurImprimante(true);
+    ContinuerApercu = true;
+    ExecuterImpressionBulletins();
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.ReleveAvecBulletin = 0;
+    MiseEnPageCourante = 0;
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
+    EXPECT_EQ(BilanReleves.Genres, std::vector<uint8_t>{kGenreEtablissement});
+    // the transcript was the last job on the printer
+    const std::string texte = Texte();
+    EXPECT_NE(texte.find("Devoirs"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("Bon trimestre"), std::string::npos) << texte;
+}
+
+// A failure in the middle of a run (here the mail server's call raising) still frees the page
+// table, gives the user's margins back and leaves the pupils' cursor where it was.
+TEST_F(ImpressionRelevesEcole, UneExceptionRendTout) {
+    Responsables f;
+    ResponsablesInitialiserEnregistrement(f);
+    f.R[0].Nom.Affecter("JOIGNABLE");
+    f.R[0].Email.Affecter("parent@exemple.example");
+    f.R[0].AutorisationEmail = 1;
+    f.R[0].DestinataireBulletin = 1;
+    ASSERT_TRUE(CreerResponsables(f));
+    const uint32_t famille = NumeroCourant(UniteResponsables());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    ASSERT_TRUE(ModifierResponsablesEleve(famille, false));
+    ImpParametresReleve.Destinataires = 2;
+    ImpParametresReleve.FormatEnveloppe = true;
+    essai::GardeCrochet<CommunicationPourBulletins> communication{CommunicationBulletins};
+    CommunicationBulletins.Envoyer = [](const std::string&, const std::string&, const std::string&,
+                                        const std::vector<std::string>&) -> bool { throw std::runtime_error("serveur"); };
+    essai::GardeCrochet<uint8_t> tout{PublipostageImprimerTout}, doubles{PublipostageEnvoyerEmails};
+    PublipostageImprimerTout = PublipostageEnvoyerEmails = 0;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
+    ContexteReleve ecran;
+    ContexteReleveCourant = &ecran;
+    TFicheImpNotesReleve fiche;
+    fiche.QRVCLReport1.SetTopMargin(23);
+    fiche.QRVCLReport1.SetBottomMargin(17);
+    EXPECT_THROW(fiche.LancerImpressionReleve(2, true, 0, nullptr, false), std::runtime_error);
+    EXPECT_EQ(fiche.TablePages(), nullptr);
+    EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.TopMargin(), 23);
+    EXPECT_DOUBLE_EQ(fiche.QRVCLReport1.BottomMargin(), 17);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), C);
+    EXPECT_EQ(ContexteReleveCourant, &ecran) << "the screen's transcript is its own again";
+    EXPECT_EQ(TableDestinataires(), nullptr) << "the recipients freed";
+}
+
+// A transcript in a large font spreads over pages: the footer appraisal ends the last page beside at
+// least one subject line; the address and the establishment lines are on the first page only.
+TEST_F(ImpressionRelevesEcole, PiedJamaisSeulSurSaPage) {
+    Option(&MaquetteReleveModifierAfficherAppreciationPiedDeReleve, true);
+    ASSERT_TRUE(CreerAppreciation(A, classe, 0, kGenreReleve, 1, "Trimestre serieux."));
+    ImpParametresReleve.Destinataires = 2;
+    TEnTeteEtablissement entete;
+    entete.FixerAfficherTexte(true);
+    entete.FixerLigne(0, "VELMAR");
+    entete.FixerTaille(0, 12);
+    entete.FixerNomPolice1("Liberation Sans");
+    ASSERT_TRUE(ModifierParametresEtablissement(entete.Octets));
+    TFicheImpNotesReleve f;
+    f.QRVCLReport1.Font.SetSize(26);
+    ASSERT_TRUE(f.LancerImpressionReleve(2, false, 0, nullptr, false));
+    const int pages = Pages();
+    ASSERT_EQ(BilanReleves.Genres.size(), 2u) << "one copy per guardian";
+    const int parCopie = pages / 2;
+    ASSERT_GE(parCopie, 2);
+    EXPECT_EQ(BilanReleves.Pages, pages);
+    for (int copie = 0; copie < 2; ++copie) {
+        const std::string derniere = Texte((copie + 1) * parCopie);
+        bool ligne = false;
+        for (const char* m : {"Francais", "Maths", "Ec.", "Or.", "Latin"}) ligne |= derniere.find(m) != std::string::npos;
+        EXPECT_TRUE(ligne) << "a subject line beside the footer\n" << derniere;
+        std::string tout;
+        for (int p = copie * parCopie + 1; p <= (copie + 1) * parCopie; ++p) {
+            const std::string t = Texte(p);
+            tout += t;
+            const bool premiere = p == copie * parCopie + 1;
+            EXPECT_EQ(t.find(copie == 0 ? "PARENTUN" : "PARENTDEUX") != std::string::npos, premiere) << "page " << p;
+            EXPECT_EQ(t.find("VELMAR") != std::string::npos, premiere) << "the establishment, page " << p;
+            EXPECT_EQ(t.find("serieux") != std::string::npos, p == (copie + 1) * parCopie) << "page " << p;
+        }
+        for (const char* m : {"Francais", "Maths", "Latin"}) EXPECT_NE(tout.find(m), std::string::npos) << m;
+    }
+    Images("releves-plusieurs-pages");
+}
+
+// The print command while a transcript screen is shown opens the form; with no pupil selected it
+// starts on the pupils of the selected classes, and its print button prints them (D, who joins in
+// T2, has no mark in T1 and no copy): A's two guardians, then B's and C's blank guardian copy.
+TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
+    essai::GardeCrochet<bool> ecran{EcranReleveAffiche};
+    EcranReleveAffiche = true;
+    SelectionReleves = {{classe}, {}};
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    bool ouvert = false, extraction = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpNotesReleve*>(w); f && f->isVisible()) {
+                ouvert = true;
+                extraction = f->QRVCLImprimante1->RadioExtraction->isChecked();
+                QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                if (f->isVisible()) f->Close();
+                return;
+            }
+    });
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    ASSERT_TRUE(ouvert);
+    EXPECT_TRUE(extraction);
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreResponsable1, kGenreResponsable2, kGenreResponsable1, kGenreResponsable1}));
+    EXPECT_EQ(Pages(), 4);
+    EXPECT_NE(Texte(1).find("PARENTUN"), std::string::npos);
+
+    // no class selected: said instead of the form
+    SelectionReleves = {};
+    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    ASSERT_EQ(messages_.Textes.size(), 1u);
+    EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSelectionnezClasse"));
+}
+
+// The form with the mouse, with the administrator's rights: "Quadrillage" and "PleinePage" never
+// both checked, the guardians' box sets and clears bits 2 and 4 together, and the options come
+// back from the registry when the form is opened again.
+TEST_F(ImpressionRelevesEcole, FormulaireOptions) {
+    {
+        TFicheImpNotesReleve f;
+        f.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(f.CheckBoxQuadrillage->isVisible());
+        EXPECT_TRUE(f.CheckBoxFormatEnveloppe->isEnabled()) << "A4 portrait, the template shows the address";
+        EXPECT_FALSE(f.CheckBoxCadreAdresse->isEnabled()) << "the envelope is off";
+        auto clicEnveloppe = [&] { QTest::mouseClick(f.CheckBoxFormatEnveloppe, Qt::LeftButton, {}, QPoint(6, 9)); };
+        clicEnveloppe();
+        EXPECT_TRUE(ImpParametresReleve.FormatEnveloppe);
+        EXPECT_TRUE(f.CheckBoxCadreAdresse->isEnabled());
+        EXPECT_FALSE(f.QRVCLImprimante1->EditsMarges[0]->isEnabled()) << "the envelope's margins are its own";
+        clicEnveloppe();
+        EXPECT_TRUE(f.QRVCLImprimante1->EditsMarges[0]->isEnabled());
+        EXPECT_EQ(ImpParametresReleve.Destinataires, 2) << "the default: the guardians";
+        auto clic = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); };
+        clic(f.CheckBoxPleinePage);
+        EXPECT_TRUE(ImpParametresReleve.PleinePage);
+        clic(f.CheckBoxQuadrillage);
+        EXPECT_TRUE(ImpParametresReleve.Quadrillage);
+        EXPECT_FALSE(ImpParametresReleve.PleinePage);
+        EXPECT_FALSE(f.CheckBoxPleinePage->Checked());
+        clic(f.CheckBoxPleinePage);
+        EXPECT_FALSE(ImpParametresReleve.Quadrillage);
+        EXPECT_FALSE(f.CheckBoxQuadrillage->Checked());
+        clic(f.CBDestEtablissement);
+        clic(f.CBDestResponsables);
+        EXPECT_EQ(ImpParametresReleve.Destinataires, 1);
+        clic(f.CBDestResponsables);
+        EXPECT_EQ(ImpParametresReleve.Destinataires, 7);
+        clic(f.CBAppreciationAnnexe);
+        f.grab().save(essai::DossierArtefacts() + "/releves-formulaire.png");
+        f.Close();
+    }
+    ImpParametresReleve = TypeImpParametresReleve{};
+    TFicheImpNotesReleve g;
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ImpParametresReleve.Destinataires, 7);
+    EXPECT_TRUE(ImpParametresReleve.PleinePage);
+    EXPECT_TRUE(ImpParametresReleve.AppreciationAnnexe);
+    EXPECT_TRUE(g.CBAppreciationAnnexe->Checked());
+    EXPECT_TRUE(g.CBDestEtablissement->Checked());
+    g.Close();
+}
+
+// ---- the print view's options ------------------------------------------------------------------
+
+class VueImpressionReleveEcole : public essai::EcoleDesMoyennes {
+protected:
+    essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
+    essai::GardeCrochet<FichierBasePourDonnees> fichier_{FichierBaseDonnees};
+    essai::GardeCrochet<bool> modification_{G_ModeModification};
+    essai::GardeCrochet<uint32_t> professeur_{ProfesseurConnecte};
+    static inline std::string trace;
+    void SetUp() override {
+        essai::EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
+        trace.clear();
+        ReseauTables.Verrouiller = [](bool, uint8_t) {
+            trace += "[" + NomCommandeEmpilee(ProfondeurPileCommandes());
+            return true;
+        };
+        ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
+        FichierBaseDonnees.MarquerBaseModifiee = [] { trace += " M"; };
+        Entete.FiltreImpressionServices.fill(1);
+        G_ModeModification = true;
+        ProfesseurConnecte = 0;
+    }
+    static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); }
+};
+
+// With the administrator in modification mode, each box by the mouse: its own byte only, the whole
+// block in one command, the base marked once; the annotation radios write byte 16, clicking the
+// checked one leaves it on. A new form reads the block again.
+TEST_F(VueImpressionReleveEcole, UneCommandeParChangement) {
+    std::array<uint8_t, 17> attendu;
+    attendu.fill(1);
+    {
+        TFicheImpressionReleve f;
+        f.resize(640, 520);
+        f.show();
+        QApplication::processEvents();
+        for (int t = 0; t < 16; ++t) {
+            trace.clear();
+            Clic(f.Cases[size_t(t)]);
+            attendu[size_t(OctetDeLEtiquette(t))] = 0;
+            EXPECT_EQ(Entete.FiltreImpressionServices, attendu) << "tag " << t;
+            EXPECT_EQ(trace, "[" + NomDeCommande(0x80060016) + " M]") << "tag " << t;
+        }
+        std::vector<int> octets;
+        for (int t = 0; t < 16; ++t) octets.push_back(OctetDeLEtiquette(t));
+        std::sort(octets.begin(), octets.end());
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(octets[size_t(i)], i) << "each byte has its box";
+        Clic(f.RBSansAnnotation);
+        EXPECT_EQ(Entete.FiltreImpressionServices[16], 0);
+        Clic(f.RBAnnotation);
+        Clic(f.RBAnnotation);
+        EXPECT_EQ(Entete.FiltreImpressionServices[16], 1);
+        f.grab().save(essai::DossierArtefacts() + "/releves-vue-impression.png");
+    }
+    Entete.FiltreImpressionServices[3] = 1;
+    TFicheImpressionReleve g;
+    EXPECT_TRUE(g.Cases[8]->Checked()) << "tag 8 is byte 3";
+    EXPECT_FALSE(g.Cases[1]->Checked());
+}
+
+// The sub-view in a host: active while shown, its title asks for a class; hidden and shown again,
+// a new form reads the block again.
+TEST_F(VueImpressionReleveEcole, ActivationEtTitre) {
+    QWidget hote;
+    hote.resize(900, 600);
+    hote.show();
+    ActiverVueImpressionReleve(&hote);
+    ASSERT_NE(FicheImpressionReleve, nullptr);
+    EXPECT_TRUE(VueImpressionReleveActive);
+    EXPECT_TRUE(EcranReleveAffiche);
+    EXPECT_EQ(FicheImpressionReleve->PanelImpressionReleve->parentWidget(), &hote);
+    EXPECT_NE(FicheImpressionReleve->PanelTitreImpression->text().indexOf(
+                  win::ToQString(TraduireCle("EcnImpressionReleveSelectionnezClasse")).toHtmlEscaped()),
+              -1)
+        << FicheImpressionReleve->PanelTitreImpression->text().toStdString();
+    EXPECT_TRUE(FicheImpressionReleve->Cases[0]->Checked());
+    hote.grab().save(essai::DossierArtefacts() + "/releves-vue-impression-hote.png");
+    DesactiverVueImpressionReleve();
+    EXPECT_FALSE(VueImpressionReleveActive);
+    EXPECT_FALSE(EcranReleveAffiche);
+    Entete.FiltreImpressionServices[0] = 0;
+    ActiverVueImpressionReleve(&hote);
+    ASSERT_NE(FicheImpressionReleve, nullptr);
+    EXPECT_FALSE(FicheImpressionReleve->Cases[0]->Checked()) << "the block read again";
+    DesactiverVueImpressionReleve();
+    LibererFichesOuvertes();
+    EXPECT_EQ(FicheImpressionReleve, nullptr);
+}
+
+// In consultation, and for a connected teacher: shown, not changeable, the no-drop cursor.
+TEST_F(VueImpressionReleveEcole, ConsultationEtProfesseur) {
+    for (int cas = 0; cas < 2; ++cas) {
+        G_ModeModification = cas == 1;
+        ProfesseurConnecte = cas == 1 ? 1 : 0;
+        TFicheImpressionReleve f;
+        f.resize(640, 520);
+        f.show();
+        QApplication::processEvents();
+        trace.clear();
+        Clic(f.Cases[0]);
+        Clic(f.RBSansAnnotation);
+        EXPECT_TRUE(f.Cases[0]->Checked()) << cas;
+        EXPECT_EQ(Entete.FiltreImpressionServices[0], 1) << cas;
+        EXPECT_EQ(Entete.FiltreImpressionServices[16], 1) << cas;
+        EXPECT_TRUE(trace.empty()) << cas << " " << trace;
+        for (QGroupBox* g : {f.GroupBoxServices, f.GroupBoxSousServices, f.GroupBoxAnnotations, f.GBCoefficientZero}) {
+            EXPECT_FALSE(g->isEnabled()) << cas;
+            EXPECT_EQ(g->cursor().shape(), Qt::ForbiddenCursor) << cas;
+        }
+        EXPECT_TRUE(f.BtnImprimer->isEnabled());
+        if (cas == 1) f.grab().save(essai::DossierArtefacts() + "/releves-vue-impression-professeur.png");
+    }
+}
+
+} // namespace
+
