@@ -478,8 +478,8 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     }
     r.LignesFixes = 1;
     r.CalculerMiseEnPage();
-    StockageCreerTable(pages_, 0, sizeof(PageReleve), 1);
-    PageReleve& b = EnregistrementCourant<PageReleve>(pages_);
+    StockageCreerTable(pages_, 0, sizeof(PageCopieReleve), 1);
+    PageCopieReleve& b = EnregistrementCourant<PageCopieReleve>(pages_);
     StockageDefinirIndex(pages_, 1, 1, true);
     StockageDefinirPartieCle(pages_, 1, 1, &b.Numero, 4, ComparerCardinal);
     numero_ = 0;
@@ -631,7 +631,7 @@ void TFicheImpNotesReleve::PreparerPagesExemplaire(uint8_t genre) {
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     const uint32_t classe = x.Classe;
     const bool annexe = x.Maquette.AfficherAppreciations && ImpParametresReleve.AppreciationAnnexe;
-    PageReleve& p = EnregistrementCourant<PageReleve>(pages_);
+    PageCopieReleve& p = EnregistrementCourant<PageCopieReleve>(pages_);
     for (int a = 0; a <= (annexe ? 1 : 0); ++a) {
         for (const TrancheReleve& t : tranches) {
             for (uint32_t k = 0; k < parPage; ++k) {
@@ -729,14 +729,14 @@ void TFicheImpNotesReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                          return;
                                      }
                                      if (!etat.LigneLue || !pages_) return;
-                                     if (EnregistrementCourant<PageReleve>(pages_).Eleve == 0) return;
+                                     if (EnregistrementCourant<PageCopieReleve>(pages_).Eleve == 0) return;
                                      DessinerPageReleve(b, canvas, rect);
                                  });
 }
 
 bool TFicheImpNotesReleve::QRVCLReport1Lire(uint32_t ligne) {
     if (!pages_) return false;
-    PageReleve& p = EnregistrementCourant<PageReleve>(pages_);
+    PageCopieReleve& p = EnregistrementCourant<PageCopieReleve>(pages_);
     p.Numero = ligne;
     StockageChercherCle(pages_, 1);
     return StockageStatut == 1;

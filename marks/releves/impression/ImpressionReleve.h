@@ -44,7 +44,7 @@ std::string EnTeteEMailReleveParDefaut(bool maitreDeStage);
 
 // One page of a copy: the pupil (0 on filler rows), its class, the recipient's kind, the transcript
 // lines the page prints and whether it is an annex page of appraisals.
-struct PageReleve {
+struct PageCopieReleve {
     uint32_t Numero;
     uint32_t Eleve;
     uint32_t Classe;

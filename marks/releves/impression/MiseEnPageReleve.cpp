@@ -103,7 +103,7 @@ void DessinerEnteteEtablissementReleve(TCanvas& c, const TRect& zone) {
 } // namespace
 
 void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canvas, const TRect& rect) {
-    const PageReleve page = EnregistrementCourant<PageReleve>(pages_);
+    const PageCopieReleve page = EnregistrementCourant<PageCopieReleve>(pages_);
     TQRVCLReport& r = QRVCLReport1;
     const report::ReportPrinter& imp = r.Imprimante();
     auto mmX = [&](double mm) { return imp.XSize(mm * 10); };
