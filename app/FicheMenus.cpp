@@ -316,9 +316,11 @@ void InscrireCommandesFichier() {
                        [](int32_t) { EcrireCopieTemporaire(); }, ecriture});
     r.AjouterCommande({"CmdEcrireCopieSauvegarde", "FenCmdEcrireCopieSauvegarde", kMenuFichier, 7, 0, -1, 0,
                        [](int32_t) { EcrireCopieSauvegarde(); }, ecriture});
-    // the printout of the current screen, else the report cards' print panel
+    // the printout of the current screen (a screen that answers the command itself first), else the
+    // report cards' print panel
     r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
-                       [](int32_t) {
+                       [](int32_t tag) {
+                           if (RegistreCoquille().ExecuterRepondeur("PrintBtn", tag)) return;
                            if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
                            if (SystemeImprimante.Lister().empty()) {
                                AfficherMessage(true, Texte("EcnMenusAucuneImprimante"), "", gmInformation, mbOK);
@@ -327,7 +329,11 @@ void InscrireCommandesFichier() {
                            TerminerSaisieEnCours(false);
                            NotesEcrans.TesterImpressionBulletins(false);
                        },
-                       [] { return BaseChargee() && (EditionsEcrans.LancerImpressionEcranCourant(true) || NotesEcrans.TesterImpressionBulletins(true)); }});
+                       [] {
+                           return BaseChargee() && (RegistreCoquille().RepondeurConcerne("PrintBtn") ||
+                                                    EditionsEcrans.LancerImpressionEcranCourant(true) ||
+                                                    NotesEcrans.TesterImpressionBulletins(true));
+                       }});
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
     r.AjouterCommande({"CmdAPropos", "FenCmdAPropos", kMenuAide, 99, 0, -1, 0,
                        [](int32_t) {

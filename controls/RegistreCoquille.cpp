@@ -114,8 +114,27 @@ std::vector<const TCommandeCoquille*> TRegistreCoquille::CommandesDuMenu(const s
 
 bool TRegistreCoquille::AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur) {
     if (idCommande.empty() || !repondeur.Executer) return false;
+    for (auto& [cle, r] : repondeurs_)
+        if (cle == idCommande && r.Proprietaire == repondeur.Proprietaire) {
+            r = std::move(repondeur);
+            return true;
+        }
     repondeurs_.emplace_back(idCommande, std::move(repondeur));
     return true;
+}
+
+bool TRegistreCoquille::RepondeurConcerne(const std::string& id) const {
+    return std::any_of(repondeurs_.begin(), repondeurs_.end(),
+                       [&](const auto& p) { return p.first == id && (!p.second.Concerne || p.second.Concerne()); });
+}
+
+bool TRegistreCoquille::ExecuterRepondeur(const std::string& id, int32_t tag) const {
+    for (const auto& [cle, r] : repondeurs_) {
+        if (cle != id || (r.Concerne && !r.Concerne())) continue;
+        r.Executer(tag);
+        return true;
+    }
+    return false;
 }
 
 bool TRegistreCoquille::Executer(const std::string& id, int32_t tag) const {

@@ -112,9 +112,14 @@ public:
     const std::vector<TCommandeCoquille>& Commandes() const { return commandes_; }
     // The commands of a menu path, in their order.
     std::vector<const TCommandeCoquille*> CommandesDuMenu(const std::string& menu) const;
+    // A second responder of the same owner for the same command takes the first one's place.
     bool AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur);
     // Runs the command: its handler, else the first responder concerned. False when nothing ran.
     bool Executer(const std::string& id, int32_t tag = 0) const;
+    // For a command whose handler asks the screens first: some responder is concerned now; the
+    // first concerned run (false when none).
+    bool RepondeurConcerne(const std::string& id) const;
+    bool ExecuterRepondeur(const std::string& id, int32_t tag = 0) const;
     // A command is shown when it has a handler or a responder; enabled when shown and its rule holds.
     bool Visible(const std::string& id) const;
     bool Active(const std::string& id) const;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "basefile/EnteteBase.h"
-#include "controls/EditionsPourEcrans.h"
 #include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "foundation/ComparateursCles.h"
@@ -313,26 +313,15 @@ bool LancerImpressionVerificationBulletins(bool requeteSeule) {
     return true;
 }
 
-namespace {
-std::function<bool(bool)> precedente;
-bool installee = false;
-} // namespace
-
 void InitialiserImpVerificationBulletins() {
-    // The print command asks the checking sheet first; what the slot held answers for the other screens.
-    precedente = EditionsEcrans.LancerImpressionEcranCourant;
-    installee = true;
-    EditionsEcrans.LancerImpressionEcranCourant = [](bool requeteSeule) {
-        if (LancerImpressionVerificationBulletins(requeteSeule)) return true;
-        return precedente ? precedente(requeteSeule) : false;
-    };
+    // The print command asks the checking sheet while it is shown.
+    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpVerificationBulletins",
+                                                     [] { return LancerImpressionVerificationBulletins(true); },
+                                                     [](int32_t) { LancerImpressionVerificationBulletins(false); }});
 }
 
 void FinaliserImpVerificationBulletins() {
     if (Ouverte) Ouverte->Close();
-    if (installee) EditionsEcrans.LancerImpressionEcranCourant = precedente ? precedente : [](bool) { return false; };
-    installee = false;
-    precedente = nullptr;
 }
 
 } // namespace tvl

@@ -115,6 +115,9 @@ TEST(DeuxPostesAppreciationsService, EcriteSurLAutrePosteVueDansLaSaisie) {
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
     InscrireVuesSaisieBulletinClient();
+    // the sheet opens on the view it last showed: the entry by service of the classes
+    essai::GardeCrochet<int> vue{VueBulletinMemorisee};
+    VueBulletinMemorisee = kVueBulletinServicesClasses;
     ActiverChoixVuesBulletin(&onglet);
     ChoisirVueBulletin(kVueBulletinServicesClasses);
     ASSERT_TRUE(SaisieBulletinClientAffichee());

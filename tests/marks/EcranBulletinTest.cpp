@@ -217,7 +217,6 @@ protected:
         FinaliserAffichageBulletin();
         delete hote;
         SelectionRessources.Reinitialiser();
-        DispositionFenetrePrincipale = nullptr;
         TGestionnaireTypesInterlocuteur::Finaliser();
         EcoleDesMoyennes::TearDown();
     }
@@ -269,6 +268,8 @@ protected:
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
     TDispositionFenetrePrincipale disposition_;
+    // the program's layout given back, whatever the test set
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> dispositionGarde_{DispositionFenetrePrincipale};
     GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
     GardeCrochet<AdministrationPourDonnees> adminDonnees_{AdministrationDonnees};
     GardeCrochet<DialoguesPourEcrans> dialogues_{DialoguesEcrans};

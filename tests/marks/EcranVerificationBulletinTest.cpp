@@ -300,7 +300,7 @@ protected:
                     return;
                 }
         });
-        EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+        EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     }
     static std::string Texte() { return tvl::test::Poppler("pdftotext", {"-layout", QString::fromStdString(Pdf()), "-"}); }
     // A translated text as pdftotext writes it (UTF-8).
@@ -318,7 +318,7 @@ protected:
 // guidance column in the first trimester.
 TEST_F(ImpressionVerificationEcole, ToutEnNoirEtBlanc) {
     Ouvrir();
-    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
     bool ouvert = false, toutCoche = false;
     Commande([&](TFicheImpVerificationBull& f) {
         ouvert = true;

@@ -23,8 +23,8 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
-#include "controls/EditionsPourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "print/panel/VclQrImprimante.h"
 #include "marks/bulletins/ImpressionBulletins.h"
@@ -475,7 +475,7 @@ TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
     essai::GardeCrochet<bool> ecran{EcranReleveAffiche};
     EcranReleveAffiche = true;
     SelectionReleves = {{classe}, {}};
-    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(true));
+    EXPECT_TRUE(RegistreCoquille().RepondeurConcerne("PrintBtn"));
     bool ouvert = false, extraction = false;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -487,7 +487,7 @@ TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
                 return;
             }
     });
-    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     ASSERT_TRUE(ouvert);
     EXPECT_TRUE(extraction);
     EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
@@ -497,7 +497,7 @@ TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
 
     // no class selected: said instead of the form
     SelectionReleves = {};
-    EXPECT_TRUE(EditionsEcrans.LancerImpressionEcranCourant(false));
+    EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSelectionnezClasse"));
 }

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "basefile/EnteteBase.h"
-#include "controls/EditionsPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
@@ -119,7 +119,7 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     }
     BtnImprimer = new QPushButton(Q("EcnImpressionReleveImprimerLesReleves"), PanelImpressionReleve);
     BtnImprimer->setObjectName("BtnImprimer");
-    QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { EditionsEcrans.LancerImpressionEcranCourant(false); });
+    QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn"); });
     Disposer(0, 620, 470);
 }
 

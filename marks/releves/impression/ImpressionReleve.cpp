@@ -11,9 +11,9 @@
 #include <set>
 
 #include "basefile/EnteteBase.h"
-#include "controls/EditionsPourEcrans.h"
 #include "controls/NotesPourEcrans.h"
 #include "controls/Patienc3.h"
+#include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
 #include "marks/bulletins/ImpressionBulletins.h"
@@ -818,10 +818,6 @@ bool LancerImpressionReleves(bool requeteSeule) {
     return true;
 }
 
-namespace {
-std::function<bool(bool)> commandePrecedente;
-bool commandeInstallee = false;
-} // namespace
 
 void InitialiserImpressionReleves() {
     ImpParametresReleve = TypeImpParametresReleve{};
@@ -852,22 +848,15 @@ void InitialiserImpressionReleves() {
         TFicheImpNotesReleve fiche(nullptr, 2);
         fiche.LancerImpressionReleve(2, parCourriel, StockageNumeroRecordCourant(te), &d, true);
     };
-    commandePrecedente = EditionsEcrans.LancerImpressionEcranCourant;
-    commandeInstallee = true;
-    EditionsEcrans.LancerImpressionEcranCourant = [](bool requeteSeule) {
-        if (LancerImpressionReleves(requeteSeule)) return true;
-        return commandePrecedente ? commandePrecedente(requeteSeule) : false;
-    };
+    // the print command asks the transcripts' screens while one is shown
+    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpressionReleves", [] { return LancerImpressionReleves(true); },
+                                                     [](int32_t) { LancerImpressionReleves(false); }});
 }
 
 void FinaliserImpressionReleves() {
     if (Ouverte) Ouverte->Close();
     DesactiverVueImpressionReleve();
     ReleveBulletin = ReleveApresBulletin{};
-    if (commandeInstallee)
-        EditionsEcrans.LancerImpressionEcranCourant = commandePrecedente ? commandePrecedente : [](bool) { return false; };
-    commandeInstallee = false;
-    commandePrecedente = nullptr;
 }
 
 } // namespace tvl
