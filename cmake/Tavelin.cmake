@@ -16,27 +16,54 @@ function(tvl_library name)
   target_include_directories(tvl_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(tvl_${name} PUBLIC ${A_DEPS} ${A_QT} ${A_LIBS})
   if("Qt6::Widgets" IN_LIST A_QT)
-    tvl_precompiled_header(tvl_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_qt.h)
+    tvl_precompiled_header(tvl_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_qt.h fenetres)
   endif()
 endfunction()
 
-# tvl_precompiled_header(<target> <header>): the header precompiled for the target, only where it
-# pays. Building it costs about as much as ten sources that use it save, and it saves only in
+# tvl_precompiled_header(<target> <header> <kind>): the header precompiled for the target, only where
+# it pays. Building it costs about as much as ten sources that use it save, and it saves only in
 # sources that include Qt's window headers or the test framework: so window folders and test
-# folders of ten sources or more, nowhere else. GCC's precompiled header is seen by ccache through
-# -fpch-preprocess, with the sloppiness set on the launcher (top CMakeLists.txt): the sources that
-# use it are cached like the others.
+# folders of ten sources or more, nowhere else. One header per kind, built once by a target of its
+# own and reused by every target of that kind (each target built its own: some 11 s and 230 MB
+# apiece, the same bytes). GCC refuses a header built with a macro the source does not define, so
+# the kind's target carries only the macros of the libraries every user links (TVL_PCH_LIBS_<kind>);
+# a user's further macros are harmless as long as the header never mentions them. GCC's
+# precompiled header is seen by ccache through -fpch-preprocess, with the sloppiness set on the
+# launcher (top CMakeLists.txt): the sources that use it are cached like the others.
 set(TVL_PCH_SOURCES_MIN 10)
-function(tvl_precompiled_header cible entete)
+set(TVL_PCH_LIBS_fenetres Qt6::Widgets)
+set(TVL_PCH_LIBS_tests_fenetres Qt6::Widgets GTest::gtest)
+set(TVL_PCH_LIBS_tests Qt6::Core GTest::gtest)
+function(tvl_precompiled_header cible entete sorte)
   get_target_property(sources ${cible} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH sources nombre)
   if(nombre LESS TVL_PCH_SOURCES_MIN)
     return()
   endif()
-  target_precompile_headers(${cible} PRIVATE ${entete})
+  set(donneur tvl_pch_${sorte})
+  if(NOT TARGET ${donneur})
+    add_library(${donneur} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_vide.cpp)
+    target_link_libraries(${donneur} PRIVATE ${TVL_PCH_LIBS_${sorte}})
+    target_precompile_headers(${donneur} PRIVATE ${entete})
+    tvl_pch_options(${donneur})
+  endif()
+  target_precompile_headers(${cible} REUSE_FROM ${donneur})
+  tvl_pch_options(${cible})
+endfunction()
+
+# The options a header's builder and its users share.
+function(tvl_pch_options cible)
   if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${cible} PRIVATE -fpch-preprocess)
+  endif()
+  # GCC 12 takes the standard library's own string copies for out-of-bounds accesses once they come
+  # from a precompiled header (the same sources compile clean without it): those warnings, raised
+  # inside the library's code, are off where a header is used.
+  get_target_property(t ${cible} NAME)
+  if(t MATCHES "^(test_|tvl_pch_tests)" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+      -Wno-restrict)
   endif()
 endfunction()
 
@@ -72,6 +99,7 @@ endfunction()
 
 # tvl_test(<folder> LAYER <layer> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
 # through ctest. The shared test main initialises the module lists of every layer up to LAYER.
+set(TVL_TEST_LOTS 4)
 function(tvl_test name)
   # SEUL: the program holds one test, so running it whole would only run that test again.
   cmake_parse_arguments(A "SEUL" "LAYER" "DEPS" ${ARGN})
@@ -104,14 +132,11 @@ function(tvl_test name)
   endforeach()
   target_link_libraries(test_${name} PRIVATE ${A_DEPS} ${couches} GTest::gtest GTest::gmock)
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-  tvl_precompiled_header(test_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h)
-  # GCC 12 takes the standard library's own string copies for out-of-bounds accesses once they come
-  # from a precompiled header (the same sources compile clean without it): those warnings, raised
-  # inside the library's code, are off where the tests use one.
-  get_target_property(pch test_${name} PRECOMPILE_HEADERS)
-  if(pch AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(test_${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
-      -Wno-restrict)
+  # Below the window layer the header holds no widget.
+  if(rang GREATER_EQUAL rang_controls)
+    tvl_precompiled_header(test_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h tests_fenetres)
+  else()
+    tvl_precompiled_header(test_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_tests.h tests)
   endif()
   # The test sources are compiled eight to a unit: alone, a source spent some 4 s of its 6 s loading
   # the precompiled header and parsing the project's and Qt's headers, and the test programs were
@@ -123,21 +148,21 @@ function(tvl_test name)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  # Listing the tests only starts the executable, but an instrumented one loaded beside a build can
-  # take over a minute to start.
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Each program runs whole, in a random order (the seed is printed), split in TVL_TEST_LOTS batches
+  # that ctest runs side by side. Every test also ran in a process of its own: that doubled the test
+  # time (half of it starting processes) for what the shuffled runs catch too, and they catch more:
+  # what one test leaves behind for the next.
   if(A_SEUL)
+    add_test(NAME test_${name} COMMAND test_${name})
+    set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     return()
   endif()
-  # The program run whole in a random order (the seed is printed) catches what one test leaves
-  # behind for the next, which the one-test-per-process entries above cannot.
-  add_test(NAME test_${name}.entier COMMAND test_${name} --gtest_shuffle)
-  # It runs beside those entries, so its files and settings go to a folder of its own.
-  set(chez ${CMAKE_BINARY_DIR}/test-artifacts/entier/${name})
-  file(MAKE_DIRECTORY ${chez}/maison)
-  set_tests_properties(test_${name}.entier PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;TVL_ARTEFACTS=${chez};HOME=${chez}/maison;XDG_CONFIG_HOME=${chez}/maison/.config;XDG_DATA_HOME=${chez}/maison/.local/share")
+  math(EXPR dernier "${TVL_TEST_LOTS} - 1")
+  foreach(lot RANGE ${dernier})
+    add_test(NAME test_${name}.lot${lot} COMMAND test_${name} --gtest_shuffle)
+    set_tests_properties(test_${name}.lot${lot} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TVL_TEST_LOTS};GTEST_SHARD_INDEX=${lot}")
+  endforeach()
 endfunction()
 
 # tvl_existing_layers(<var>): the layer libraries built so far, lowest first.
