@@ -679,7 +679,7 @@ void TVyxCustomList::PeindreBande(const Bande& b) {
                     canvas_.Brush.Color = fond;
                     canvas_.FillRect(r);
                 }
-                if (TListCoord{col, row} == editedCell_) {
+                if (TListCoord{col, row} == editedCell_ && !PeindreCelluleEditee) {
                     canvas_.Brush.Color = clWhite;
                     canvas_.FillRect(r);
                 } else {

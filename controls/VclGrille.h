@@ -167,6 +167,9 @@ public:
     uint8_t EtatSaisie = 0;
     uint8_t EtatGrille() const { return gridState_; }
     TListCoord CelluleEditee() const { return editedCell_; }
+    // While set, the cell under edit is painted by its own painter rather than left blank for its
+    // editor: a chooser opened over the cell before any editor (the appraisal assistant) shows it.
+    bool PeindreCelluleEditee = false;
     bool EditionEnCours() const { return editRoutineRunning_; }
     bool FantomeAffiche() const { return dragShown_; }
     bool BulleTitreAffichee() const { return titleHintShown_; }

@@ -29,6 +29,7 @@
 #include "controls/DialoguesPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
@@ -48,6 +49,7 @@
 #include "tables/DonneesBulletin.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
@@ -1006,8 +1008,13 @@ void TFicheAffichageBulletin::FormCreate() {
         OngletAppreciationsBulletin->setTabVisible(1, false);
         OngletAppreciationsBulletin->setTabVisible(3, false);
     }
-    // The appraisal assistant is not part of the program yet: its switch stays hidden.
-    CheckBoxInfosAssistant->hide();
+    // the assistant's switch, for a user it is allowed to and who may write
+    CheckBoxInfosAssistant->setVisible(AdministrationEcrans.AutoriseAssistantAppreciation() &&
+                                       !AdministrationEcrans.AccesConsultation());
+    {
+        const QSignalBlocker b(CheckBoxInfosAssistant);
+        CheckBoxInfosAssistant->setChecked(AdministrationEcrans.EstAssistantAppreciationActif());
+    }
     for (QTextEdit* e : Correcteurs) {
         e->hide();
         e->clear();
@@ -1024,7 +1031,9 @@ void TFicheAffichageBulletin::OngletAppreciationsBulletinChange() {
     else if (page == TabCommentaires) OngletAppreciationsBulletinMemorise = 3;
 }
 
-void TFicheAffichageBulletin::CheckBoxInfosAssistantClick() {}
+void TFicheAffichageBulletin::CheckBoxInfosAssistantClick() {
+    AdministrationEcrans.ActiverAssistantAppreciation(CheckBoxInfosAssistant->isChecked());
+}
 
 void TFicheAffichageBulletin::BtnPhotoClick() {}
 
@@ -1843,16 +1852,38 @@ void TFicheAffichageBulletin::EditerAppreciationBulletin(int col, int row, TypeT
     std::string texte = actuel;
     bool valide = false;
     bool pickList = false;
+    bool parAssistant = false;
     if (genre == kGenreEvolution) {
         pickList = true;
         QWidget ancre(BulletinEleve->Client());
         ancre.setGeometry(rect.Left, rect.Top, rect.Width(), rect.Height());
         valide = ChoisirEvolution(&ancre, actuel, texte);
     } else {
-        valide = SaisirTexteRicheDansRectangleListe(*BulletinEleve, rect, -1, maximum, false, false, true, TesterToucheNavigation,
-                                                    touche, texte);
+        bool saisieLibre = true;
+        if (AdministrationEcrans.EstAssistantAppreciationActif()) {
+            // the cell the assistant fills stays yellow while it is open
+            gRectAssistant = rect;
+            BulletinEleve->PeindreCelluleEditee = true;
+            BulletinEleve->Invalidate();
+            bool passer = false, accepte = false;
+            NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false, 0);
+            gRectAssistant = TRect{};
+            if (!AffichageBulletinOuvert) return;
+            BulletinEleve->PeindreCelluleEditee = false;
+            BulletinEleve->Invalidate();
+            if (!passer) {
+                saisieLibre = false;
+                parAssistant = true;
+                valide = accepte;
+                if (accepte) texte = AppreciationGeneriqueCourante().Texte.Texte();
+                touche = tvAucune;
+            }
+        }
+        if (saisieLibre)
+            valide = SaisirTexteRicheDansRectangleListe(*BulletinEleve, rect, -1, maximum, false, false, true,
+                                                        TesterToucheNavigation, touche, texte);
     }
-    const bool abandon = (FinSaisie & (fsAbandonnee | fsSortie)) != 0;
+    const bool abandon = !parAssistant && (FinSaisie & (fsAbandonnee | fsSortie)) != 0;
     bool creationRatee = false;
     if (valide) {
         texte = CouperTexte(texte, maximum);
@@ -1874,8 +1905,8 @@ void TFicheAffichageBulletin::EditerAppreciationBulletin(int col, int row, TypeT
         DefinirHauteursLignesBulletin();
         BulletinEleve->Invalidate();
     }
-    // a failed creation, a cancel, a lost focus and the pick list end the walk where it is
-    continuer = valide && !pickList && !abandon && !creationRatee;
+    // a failed creation, a cancel, a lost focus, the pick list and the assistant end the walk where it is
+    continuer = valide && !pickList && !parAssistant && !abandon && !creationRatee;
 }
 
 void TFicheAffichageBulletin::BulletinEleveContinuerEdition(TListCoord cellule, TypeToucheDeValidation touche, TListCoord& pas) {

@@ -317,11 +317,13 @@ void EditerAppreciationBc(TVyxCustomList* liste, int col, int row, TypeToucheDeV
     if (AdministrationEcrans.EstAssistantAppreciationActif()) {
         f->ColonneAssistant = col;
         f->LigneAssistant = row;
+        liste->PeindreCelluleEditee = true;
         liste->InvaliderCellule(col, row);
         bool passer = false, accepte = false;
         NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false, 0);
         f->ColonneAssistant = f->LigneAssistant = -1;
         if (!F()) return;
+        liste->PeindreCelluleEditee = false;
         liste->InvaliderCellule(col, row);
         if (!passer) {
             saisieLibre = false;

@@ -29,7 +29,10 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
+#include "tables/TvlAppreciationGenerique.h"
+#include "tables/TvlFamilleGenerique.h"
 #include "tables/EssaiTables.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -442,6 +445,72 @@ TEST_F(EcranBulletin, AppreciationsTapeesVideesCoupeesEtRefusees) {
     }
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAffBulletinSaisieImpossible")}));
     EXPECT_EQ(EnBase(LAT, 2, A), EbCp("Latin en progrès."));
+}
+
+// The assistant switched on: the cell stays yellow while it is open; a text taken is stored cut to the
+// template's maximum, "type instead" opens the editor, a close without choice changes nothing.
+// Taken with the rights of a user in modification mode who may enter every appraisal and use it.
+TEST_F(EcranBulletin, AssistantDansLaCellule) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.NombreRubriquesProfesseurs = 3;
+    for (int i = 0; i < 3; ++i) b.Professeurs[i].Affichee = 1;
+    ModifierModele(b);
+    Ouvrir();
+    ASSERT_EQ(LongueurMaxAppreciation(), 180);
+    const int la = RangDe(LAT);
+    ASSERT_TRUE(CreerFamilleGenerique(1, "Travail", 0));
+    ASSERT_TRUE(CreerAppreciationGenerique(NumeroCourant(UniteFamillesGeneriques()), std::string(200, 'a'), 0));
+    const uint32_t texte = NumeroCourant(UniteAppreciationsGeneriques());
+    AdministrationEcrans.AutoriseAssistantAppreciation = [] { return true; };
+    AdministrationEcrans.EstAssistantAppreciationActif = [] { return true; };
+    GardeCrochet<NotesPourEcrans> notes{NotesEcrans};
+    struct Reponse {
+        bool passer, accepte;
+    };
+    Reponse reponse{false, true};
+    std::vector<int32_t> emplacements;
+    bool jaune = false;
+    NotesEcrans.OuvrirAssistantAppreciation = [&](bool& passer, bool& accepte, int32_t emplacement, bool general, uint8_t) {
+        EXPECT_FALSE(general);
+        emplacements.push_back(emplacement);
+        QApplication::processEvents();
+        const vcl::TRect r = G()->CalculerRectangleCellule(ColonneAffichee(kColAppreciation1), la);
+        const QImage image = G()->Client()->grab().toImage();
+        for (int y = r.Top + 1; y < r.Bottom - 1 && !jaune; ++y)
+            jaune = image.pixelColor((r.Left + r.Right) / 2, y) == QColor(Qt::yellow);
+        if (emplacements.size() == 1) Photo("ecran-bulletin-assistant");
+        passer = reponse.passer;
+        accepte = reponse.accepte;
+        if (accepte) StockageAllerAuRecord(UniteAppreciationsGeneriques().Table(), texte);
+    };
+    // taken: stored at the template's 180
+    DoubleClic(Centre(kColAppreciation1, la));
+    EXPECT_EQ(emplacements, (std::vector<int32_t>{1}));
+    EXPECT_TRUE(jaune);
+    EXPECT_EQ(EnBase(LAT, 1, A), std::string(180, 'a'));
+    // closed without a choice: nothing changes, no editor
+    reponse = {false, false};
+    {
+        EbFrappes frappes({EbTaper("Jamais.")});
+        DoubleClic(Centre(kColAppreciation1, la));
+        EXPECT_EQ(frappes.ouverts, 0);
+    }
+    EXPECT_EQ(EnBase(LAT, 1, A), std::string(180, 'a'));
+    // "type instead": the editor opens on the stored text
+    reponse = {true, false};
+    {
+        EbFrappes frappes({[](TChampsSaisieTexteRichEdit* c) {
+            c->selectAll();
+            QTest::keyClicks(c, "Autre.");
+            QTest::keyClick(c, Qt::Key_Return);
+        }});
+        DoubleClic(Centre(kColAppreciation1, la));
+        ASSERT_GE(frappes.textes.size(), 1u);
+        EXPECT_EQ(frappes.textes[0], std::string(180, 'a'));
+    }
+    EXPECT_EQ(EnBase(LAT, 1, A), "Autre.");
+    EXPECT_TRUE(messages.empty());
 }
 
 // The title by host and selection: the count of classes or of cards in black, the requests in red,
