@@ -213,12 +213,14 @@ TEST_F(FenetrePhoto, GlisseeEtRouverteALaMemePlace) {
     EXPECT_EQ(f->pos(), QPoint(400, 300));
     EXPECT_EQ(EmplacementsPhoto[3].Gauche, 230) << "showing slot 4 leaves slot 3's place";
 
+    // other tests may leave forms of their own waiting to be freed
+    const size_t fichesAvant = NombreFichesOuvertes();
     LibererFenetrePhoto();
     const std::string fichier = EcrireParametresUtilisateurOctets();
     EmplacementsPhoto = {};
     LireParametresUtilisateurOctets(reinterpret_cast<const uint8_t*>(fichier.data()), fichier.size());
     CreerFenetrePhoto();
-    EXPECT_EQ(NombreFichesOuvertes(), 0u) << "the released window is freed by the next creation";
+    EXPECT_EQ(NombreFichesOuvertes(), fichesAvant) << "the released window is freed by the next creation";
     AfficherPhotoEleve(A, 3);
     f = tvl::FenetrePhoto();
     ASSERT_TRUE(f && f->isVisible());
