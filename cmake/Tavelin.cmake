@@ -102,7 +102,9 @@ endfunction()
 set(TVL_TEST_LOTS 4)
 function(tvl_test name)
   # SEUL: the program holds one test, so running it whole would only run that test again.
-  cmake_parse_arguments(A "SEUL" "LAYER" "DEPS" ${ARGN})
+  # ISOLES: each test in a process of its own, for a program whose tests share a process-wide
+  # registry they cannot reset (the object tree's classes and tables).
+  cmake_parse_arguments(A "SEUL;ISOLES" "LAYER" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -152,6 +154,13 @@ function(tvl_test name)
   # that ctest runs side by side. Every test also ran in a process of its own: that doubled the test
   # time (half of it starting processes) for what the shuffled runs catch too, and they catch more:
   # what one test leaves behind for the next.
+  if(A_ISOLES)
+    # Listing the tests only starts the executable, but an instrumented one loaded beside a build can
+    # take over a minute to start.
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
   if(A_SEUL)
     add_test(NAME test_${name} COMMAND test_${name})
     set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -38,6 +38,7 @@
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
 #include "people/ListesRessources.h"
@@ -1035,7 +1036,14 @@ void TFicheAffichageBulletin::CheckBoxInfosAssistantClick() {
     AdministrationEcrans.ActiverAssistantAppreciation(CheckBoxInfosAssistant->isChecked());
 }
 
-void TFicheAffichageBulletin::BtnPhotoClick() {}
+// The report-card screen's slot of the floating photo window.
+constexpr int kEmplacementPhotoBulletin = 2;
+
+void TFicheAffichageBulletin::BtnPhotoClick() {
+    EmplacementsPhoto[kEmplacementPhotoBulletin].Affichee = BtnPhoto->isChecked();
+    const TSelectionRessource& eleves = SelectionRessources[kVueRessourceEleves];
+    AfficherPhotoEleve(eleves.Nombre() > 0 ? eleves.Premier() : 0, kEmplacementPhotoBulletin);
+}
 
 void TFicheAffichageBulletin::PanelTitreBulletinPreResize() {
     if (!AffichageBulletinOuvert) return;
@@ -1063,6 +1071,7 @@ void AfficherPanelPeriodeBulletin(bool ancrer) {
 
 void PreparerAffichageBulletin() {
     DonneesBulletinCourant = &gDonnees;
+    CreerFenetrePhoto();
     gDonnees.Envelopper = [](const std::string& texte, int colonne) {
         TFicheAffichageBulletin* f = FicheAffichageBulletin;
         int largeur = 0;
@@ -1718,6 +1727,11 @@ void ActualiserAffichageBulletin(int32_t) {
     }
     f->BtnPhoto->setVisible(AdministrationEcrans.AutoriseAffichagePhotoEleve());
     f->BtnPhoto->setEnabled(nbEleves == 1 && AffichagePeriodes.PeriodeAffichee != 0 && AdministrationEcrans.AutoriseAffichagePhotoEleve());
+    {
+        const QSignalBlocker b(f->BtnPhoto);
+        f->BtnPhoto->setChecked(EmplacementsPhoto[kEmplacementPhotoBulletin].Affichee);
+    }
+    AfficherPhotoEleve(nbEleves > 0 ? eleves.Premier() : 0, kEmplacementPhotoBulletin);
     f->PanelBulletinPreResize();
     f->BulletinEleve->Invalidate();
 }
