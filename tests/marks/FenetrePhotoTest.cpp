@@ -66,6 +66,8 @@ protected:
         PersonnesDonnees.SelectionEleves = [this] { return selection; };
         Entete.IdentifiantBase = 40377;
         EmplacementsPhoto = {};
+        // a screen opened by an earlier test may have made the shared window
+        LibererFenetrePhoto();
     }
     void TearDown() override {
         LibererFenetrePhoto();
