@@ -1186,7 +1186,7 @@ std::string TexteAbsencesBulletin(bool avecLibelle) {
     if (d->DemiJourneesAbsence == 0) return avecLibelle ? TraduireCle("TvlAffBulletinAucuneAbsence") : "0";
     const int32_t n = ArrondirDemiJournees(d->DemiJourneesAbsence);
     return (avecLibelle ? TraduireCle("TvlAffBulletinAbsence") : "") + std::to_string(n) + "  " +
-           TraduireCle(n == 1 ? "TvlAffBulletinlDemiJournée" : "TvlAffBulletinlDemiJournées");
+           TraduireCle(n == 1 ? "TvlAffBulletinlDemiJournee" : "TvlAffBulletinlDemiJournees");
 }
 
 std::string TexteAbsencesInjustifiees() {

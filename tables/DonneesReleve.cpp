@@ -590,7 +590,7 @@ std::string TexteAbsencesRetards(bool avecAbsences, bool avecRetards) {
         const int32_t a = x->NbAbsences > 0 && n < 1 ? 1 : n;
         absences = a == 0 ? TraduireCle("TvlAffBulletinAucuneAbsence")
                           : TraduireCle("TvlAffBulletinAbsence") + std::to_string(a) + " " +
-                                TraduireCle(a == 1 ? "TvlAffBulletinlDemiJournée" : "TvlAffBulletinlDemiJournées");
+                                TraduireCle(a == 1 ? "TvlAffBulletinlDemiJournee" : "TvlAffBulletinlDemiJournees");
     }
     if (avecRetards)
         retards = x->NbRetards > 0 ? TraduireCle("TvlAffBulletinNombreRetards") + std::to_string(x->NbRetards)

@@ -1132,7 +1132,7 @@ void ActiverAffichageBulletin(QWidget* hote) {
     }
     DeclarerColonnesBulletin();
     if (gFicheEleve && VueRessourceCourante == kVueRessourceEleves) AfficherPanelPeriodeBulletin(true);
-    PatienterPendantProcedure(Texte("EcnAffBulletinPréparationDuBulletin"), [] { PreparerAffichageBulletin(); });
+    PatienterPendantProcedure(Texte("EcnAffBulletinPr\xE9parationDuBulletin"), [] { PreparerAffichageBulletin(); });
     if (parent) parent->show();
     f->PanelBulletin->show();
 }

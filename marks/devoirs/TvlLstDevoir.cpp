@@ -674,7 +674,7 @@ void VerrouillerDevoirsSelectionnes(bool verrouiller) {
         return MessageLD(impossible + T("TvlLstDevoirTousSontPasDuService"));
     } else if (aChanger.Nombre == 0) {
         return MessageLD(T("TvlLstDevoirCertainsOuTousDevoirsSont") + "\r\n" + T("TvlLstDevoirOuDansEtatDemande") + "\r\n" +
-                         T("TvlLstDevoirPasDeVosServices") + "\r\n" + T("TvlLstDevoirEtNeSerontpasmodifiés"));
+                         T("TvlLstDevoirPasDeVosServices") + "\r\n" + T("TvlLstDevoirEtNeSerontpasmodifi\xE9s"));
     } else if (ConfirmerLD(T("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" + T("TvlLstDevoirLesDevoirsClotures"))) {
         ModifierVerrouillageDevoirsDuTableau(aChanger, verrouiller);
     }

@@ -666,7 +666,10 @@ TEST(DonneesBulletinTextes, AbsencesAndLateness) {
     DbInstance instance;
     TDonneesBulletin& d = instance.donnees;
     d.Affichages[23] = 1; // the unjustified detail is shown
-    const std::string un = TraduireCle("TvlAffBulletinlDemiJournée"), plusieurs = TraduireCle("TvlAffBulletinlDemiJournées");
+    const std::string un = TraduireCle("TvlAffBulletinlDemiJournee"), plusieurs = TraduireCle("TvlAffBulletinlDemiJournees");
+    // the words themselves, not their keys
+    EXPECT_EQ(un.rfind("demi", 0), 0u) << un;
+    EXPECT_EQ(plusieurs.rfind("demi", 0), 0u) << plusieurs;
     struct Cas {
         float DemiJournees, Injustifiees;
         std::string Sans, Detail;
