@@ -1514,13 +1514,19 @@ void TFicheAffichageBulletin::PanelBulletinPreResize() {
     const int rangs = (moyennes ? 1 : 0) + (absences ? 1 : 0);
     const int haut = bas + 4 + rangs * 24 + 4;
     const int largeur = std::max(0, W - 16 - 4);
-    QWidget* pied = OngletAppreciationsBulletin->isVisible() ? static_cast<QWidget*>(OngletAppreciationsBulletin) : PanelAppreciationsGenerales;
-    if (pied == PanelAppreciationsGenerales && LabelApprGenerales->isVisible()) {
+    // shown or not by the refresh, whether or not the host is on screen yet (the pupil file lays the
+    // screen out before its tab is shown)
+    QWidget* pied = !OngletAppreciationsBulletin->isHidden() ? static_cast<QWidget*>(OngletAppreciationsBulletin) : PanelAppreciationsGenerales;
+    if (pied == PanelAppreciationsGenerales && !LabelApprGenerales->isHidden()) {
         LabelApprGenerales->setGeometry(4, haut, largeur, 16);
         pied->setGeometry(4, haut + 18, largeur, std::max(0, H - haut - 18));
     } else {
         pied->setGeometry(4, haut, largeur, std::max(0, H - haut));
     }
+    // in the council's tab the panel takes its page's size only once the tabs are on screen: given it
+    // now, so the list inside is laid out at its size
+    if (pied == OngletAppreciationsBulletin)
+        PanelAppreciationsGenerales->resize(largeur, std::max(0, H - haut - OngletAppreciationsBulletin->tabBar()->sizeHint().height()));
     ListeAppreciationsGenerales->setGeometry(0, 0, PanelAppreciationsGenerales->width(), PanelAppreciationsGenerales->height());
     PanelTitreBulletinPreResize();
 }
