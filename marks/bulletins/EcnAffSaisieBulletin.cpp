@@ -11,6 +11,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnBulletin.h"
@@ -28,11 +29,8 @@ int VueBulletinMemorisee = kVueBulletinEleve;
 
 namespace {
 
-std::array<TVueCoquille, kNombreVuesBulletin> vues;
-std::array<bool, kNombreVuesBulletin> vuesInscrites{};
-// The views whose activation ran and whose deactivation has not: a view left while the chooser
-// still names it as current is activated again when the sheet comes back.
-std::array<bool, kNombreVuesBulletin> vuesActives{};
+// A view left while the chooser still names it as current is activated again when the sheet comes back.
+TTableVues<kNombreVuesBulletin> vues;
 // The chooser is docked in the entry sheet.
 bool choixAncre = false;
 
@@ -41,23 +39,8 @@ bool EstProfPrincipal() { return ProfesseurConnecte != 0 && ProfesseurConnecteEs
 bool SansBulletinEleve() { return ProfesseurConnecte != 0 && !EstProfPrincipal() && !AdministrationEcrans.AutoriseAccesBulletin(); }
 bool AutoriseAccesPiedBulletin() { return EstProfPrincipal() || AdministrationEcrans.AutoriseAccesBulletin(); }
 
-void DesactiverVue(int mode) {
-    const auto m = size_t(mode);
-    if (!vuesActives[m]) return;
-    vuesActives[m] = false;
-    if (vues[m].Desactiver) vues[m].Desactiver();
-}
-
 // The host's size changes: the chooser lays itself out again.
-class SuiviHote : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && choixAncre) DimensionnerChoixVuesBulletin();
-        return QObject::eventFilter(o, e);
-    }
-};
-SuiviHote* suiviHote = nullptr;
+SuiviTailleHote* suiviHote = nullptr;
 
 QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
@@ -77,28 +60,12 @@ TFicheAffichageSaisieBulletin::TFicheAffichageSaisieBulletin() {
     CBClasseGroupeBulletinClient->addItem(Texte("TvlConstGroupes"));
     CBClasseGroupeBulletinClient->setGeometry(0, 2, 150, 24);
     PanelClasseGroupeBulletinClient->resize(152, 28);
-    const struct {
-        QToolButton** bouton;
-        const char* nom;
-        int tag;
-        QStyle::StandardPixmap image;
-    } boutons[] = {
-        {&BtnAffBulletin, "BtnAffBulletin", kVueBulletinEleve, QStyle::SP_FileDialogContentsView},
-        {&BtnAffListeParClasse, "BtnAffListeParClasse", kVueBulletinServicesClasses, QStyle::SP_FileDialogDetailedView},
-        {&BtnAffEleve, "BtnAffEleve", kVueBulletinAppreciationsEleve, QStyle::SP_FileDialogInfoView},
-        {&BtnAffPiedBulletin, "BtnAffPiedBulletin", kVueBulletinPied, QStyle::SP_FileDialogListView},
-    };
-    for (const auto& b : boutons) {
-        auto* t = new QToolButton(PanelBoutonsBulletin);
-        t->setObjectName(b.nom);
-        t->setProperty("Tag", b.tag);
-        t->setCheckable(true);
-        t->setAutoRaise(true);
-        t->setIcon(style()->standardIcon(b.image));
-        t->resize(26, 26);
-        QObject::connect(t, &QToolButton::clicked, this, [this, t] { BtnAffichageClick(t); });
-        *b.bouton = t;
-    }
+    CreerBoutonsVues(PanelBoutonsBulletin,
+                     {{&BtnAffBulletin, "BtnAffBulletin", kVueBulletinEleve, QStyle::SP_FileDialogContentsView},
+                      {&BtnAffListeParClasse, "BtnAffListeParClasse", kVueBulletinServicesClasses, QStyle::SP_FileDialogDetailedView},
+                      {&BtnAffEleve, "BtnAffEleve", kVueBulletinAppreciationsEleve, QStyle::SP_FileDialogInfoView},
+                      {&BtnAffPiedBulletin, "BtnAffPiedBulletin", kVueBulletinPied, QStyle::SP_FileDialogListView}},
+                     [this](QToolButton* t) { BtnAffichageClick(t); });
     QObject::connect(CBClasseGroupeBulletinClient, qOverload<int>(&QComboBox::activated), this,
                      [this](int index) { CBClasseGroupeBulletinClientChange(index); });
 }
@@ -121,10 +88,10 @@ void TFicheAffichageSaisieBulletin::DisposerBoutons() {
     BtnAffPiedBulletin->setToolTip(Texte("EcnBulletinVisuAppPiedBulletin"));
     // a button shows when the rights allow its view and the view exists
     const bool visibles[] = {
-        vuesInscrites[kVueBulletinEleve] && (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipal()),
-        vuesInscrites[kVueBulletinServicesClasses] || vuesInscrites[kVueBulletinServicesGroupes],
-        vuesInscrites[kVueBulletinAppreciationsEleve],
-        vuesInscrites[kVueBulletinPied] && AutoriseAccesPiedBulletin(),
+        vues.Inscrite(kVueBulletinEleve) && (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipal()),
+        vues.Inscrite(kVueBulletinServicesClasses) || vues.Inscrite(kVueBulletinServicesGroupes),
+        vues.Inscrite(kVueBulletinAppreciationsEleve),
+        vues.Inscrite(kVueBulletinPied) && AutoriseAccesPiedBulletin(),
     };
     QToolButton* boutons[] = {BtnAffBulletin, BtnAffListeParClasse, BtnAffEleve, BtnAffPiedBulletin};
     int x = 4;
@@ -149,9 +116,7 @@ void TFicheAffichageSaisieBulletin::BtnAffichageClick(QToolButton* bouton) {
         ChoisirVueBulletin(CBClasseGroupeBulletinClient->currentIndex() + 2);
         // the services view is always refreshed, even when it was shown already
         const int m = VueBulletinCourante;
-        if ((m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) && vuesActives[size_t(m)] &&
-            vues[size_t(m)].Actualiser)
-            vues[size_t(m)].Actualiser(0);
+        if (m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) vues.Actualiser(m, 0);
     } else {
         ChoisirVueBulletin(tag);
     }
@@ -163,9 +128,7 @@ void TFicheAffichageSaisieBulletin::CBClasseGroupeBulletinClientChange(int index
 }
 
 bool InscrireVueBulletin(int mode, TVueCoquille vue) {
-    if (mode <= kVueBulletinAucune || mode >= kNombreVuesBulletin || vuesInscrites[size_t(mode)]) return false;
-    vues[size_t(mode)] = std::move(vue);
-    vuesInscrites[size_t(mode)] = true;
+    if (!vues.Inscrire(mode, std::move(vue))) return false;
     if (!EcranBulletinsInscrit(kPageBulletinsSaisie)) {
         TVueCoquille page;
         page.Activer = [](QWidget* hote, int32_t) { ActiverChoixVuesBulletin(hote); };
@@ -178,21 +141,19 @@ bool InscrireVueBulletin(int mode, TVueCoquille vue) {
     return true;
 }
 
-bool VueBulletinInscrite(int mode) { return mode > 0 && mode < kNombreVuesBulletin && vuesInscrites[size_t(mode)]; }
+bool VueBulletinInscrite(int mode) { return vues.Inscrite(mode); }
 
 void ActiverVueBulletin(int mode, int32_t argument) {
     if (mode < 0 || mode >= kNombreVuesBulletin) return;
-    if (mode == VueBulletinCourante && argument == 0 && vuesActives[size_t(mode)]) return;
+    if (mode == VueBulletinCourante && argument == 0 && vues.Active(mode)) return;
     // a view not built yet: nothing to switch to
-    if (mode != kVueBulletinAucune && !vuesInscrites[size_t(mode)]) return;
-    for (int m = 1; m < kNombreVuesBulletin; ++m)
-        if (m != mode) DesactiverVue(m);
+    if (mode != kVueBulletinAucune && !vues.Inscrite(mode)) return;
+    vues.DesactiverSauf(mode);
     if (mode == kVueBulletinAucune) return;
     VueBulletinCourante = mode;
     TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
     if (f) f->AfficherEtatBoutons();
-    vuesActives[size_t(mode)] = true;
-    if (vues[size_t(mode)].Activer) vues[size_t(mode)].Activer(f ? f->PanelAffichageBulletin : nullptr, argument);
+    vues.Activer(mode, f ? f->PanelAffichageBulletin : nullptr, argument);
 }
 
 void RestaurerVueBulletin() {
@@ -207,7 +168,7 @@ void MemoriserVueBulletin() {
 
 void ChoisirVueBulletin(int mode) {
     if (mode == kVueBulletinEleve && SansBulletinEleve()) mode = kVueBulletinServicesClasses;
-    if (mode != VueBulletinCourante || !vuesActives[size_t(mode < 0 || mode >= kNombreVuesBulletin ? 0 : mode)]) {
+    if (mode != VueBulletinCourante || !vues.Active(mode)) {
         ActiverVueBulletin(mode, 0);
         AdapterTailleEcran(true);
     }
@@ -232,7 +193,9 @@ void ActiverChoixVuesBulletin(QWidget* hote) {
     }
     f->PanelClasseGroupeBulletinClient->hide();
     if (hote) {
-        if (!suiviHote) suiviHote = new SuiviHote;
+        if (!suiviHote) suiviHote = new SuiviTailleHote([] {
+                if (choixAncre) DimensionnerChoixVuesBulletin();
+            });
         hote->installEventFilter(suiviHote);
     }
     RestaurerVueBulletin();
@@ -264,11 +227,7 @@ void ActualiserVueBulletin(int32_t argument) {
             if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
             break;
         case kVueBulletinAppreciationsEleve:
-        case kVueBulletinPied: {
-            const auto m = size_t(VueBulletinCourante);
-            if (vuesActives[m] && vues[m].Actualiser) vues[m].Actualiser(argument);
-            break;
-        }
+        case kVueBulletinPied: vues.Actualiser(VueBulletinCourante, argument); break;
         default: break;
     }
 }
@@ -277,7 +236,7 @@ void DimensionnerChoixVuesBulletin() {
     TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
     if (!choixAncre || !f) return;
     const int m = VueBulletinCourante;
-    if (m > 0 && vuesActives[size_t(m)] && vues[size_t(m)].Redimensionner) vues[size_t(m)].Redimensionner();
+    vues.Redimensionner(m);
     QWidget* hote = f->PanelAffichageBulletin->parentWidget();
     const int l = hote ? hote->width() : 0, h = hote ? hote->height() : 0;
     f->PanelBoutonsBulletin->move(l - f->PanelBoutonsBulletin->width() - 2, 0);
@@ -325,7 +284,7 @@ void InitialiserChoixVuesBulletin() {
         c.Onglets = 1u << kOngletBulletins;
         c.Executer = [](int32_t tag) { ChoisirVueBulletin(tag - 430); };
         c.Active = [mode] {
-            if (!choixAncre || !vuesInscrites[size_t(mode)]) return false;
+            if (!choixAncre || !vues.Inscrite(mode)) return false;
             if (mode == kVueBulletinPied) return AutoriseAccesPiedBulletin();
             return mode != kVueBulletinEleve || !SansBulletinEleve();
         };
@@ -342,9 +301,7 @@ void FinaliserChoixVuesBulletin() {
     }
     delete suiviHote;
     suiviHote = nullptr;
-    vues = {};
-    vuesInscrites = {};
-    vuesActives = {};
+    vues.Vider();
     VueBulletinCourante = kVueBulletinAucune;
     VueBulletinMemorisee = kVueBulletinEleve;
 }

@@ -11,6 +11,7 @@
 
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
+#include "controls/TableVues.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/saisie/EcnLstService.h"
@@ -27,10 +28,7 @@ int PageReleveMemorisee = kPageReleveEleve;
 
 namespace {
 
-std::array<TVueCoquille, kNombrePagesReleve> pages;
-std::array<bool, kNombrePagesReleve> pagesInscrites{};
-// The pages whose show ran and whose hide has not.
-std::array<bool, kNombrePagesReleve> pagesAffichees{};
+TTableVues<kNombrePagesReleve> pages;
 // Every page's stored argument; always 0 so far.
 std::array<int32_t, kNombrePagesReleve> arguments{};
 bool choixAncre = false;
@@ -38,25 +36,10 @@ QPointer<QWidget> listesReleve;
 
 QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
-void MasquerPage(int page) {
-    const auto p = size_t(page);
-    if (!pagesAffichees[p]) return;
-    pagesAffichees[p] = false;
-    if (pages[p].Desactiver) pages[p].Desactiver();
-}
-
 bool PeutConsulterReleves() { return AdministrationEcrans.AutoriseAccesReleve(); }
 
 // The host's size changes: the sheet lays itself out again.
-class SuiviHoteReleve : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && choixAncre) DimensionnerPanelSaisieReleve();
-        return QObject::eventFilter(o, e);
-    }
-};
-SuiviHoteReleve* suiviHote = nullptr;
+SuiviTailleHote* suiviHote = nullptr;
 
 } // namespace
 
@@ -74,28 +57,12 @@ TFicheAffichageSaisieReleve::TFicheAffichageSaisieReleve() {
     CBClasseGroupeAppreciationReleve->addItem(Texte("TvlConstGroupes"));
     CBClasseGroupeAppreciationReleve->setGeometry(0, 2, 150, 24);
     PanelClasseGroupeAppreciationReleve->resize(152, 28);
-    const struct {
-        QToolButton** bouton;
-        const char* nom;
-        int tag;
-        QStyle::StandardPixmap image;
-    } boutons[] = {
-        {&BtnAffMaquetteReleve, "BtnAffMaquetteReleve", 1, QStyle::SP_FileDialogContentsView},
-        {&BtnAffReleve, "BtnAffReleve", 2, QStyle::SP_FileDialogInfoView},
-        {&BtnAffListeParClasse, "BtnAffListeParClasse", 3, QStyle::SP_FileDialogDetailedView},
-        {&BtnAffImpression, "BtnAffImpression", 5, QStyle::SP_FileDialogListView},
-    };
-    for (const auto& b : boutons) {
-        auto* t = new QToolButton(PanelBoutonsReleve);
-        t->setObjectName(b.nom);
-        t->setProperty("Tag", b.tag);
-        t->setCheckable(true);
-        t->setAutoRaise(true);
-        t->setIcon(style()->standardIcon(b.image));
-        t->resize(26, 26);
-        QObject::connect(t, &QToolButton::clicked, this, [this, t] { BtnAffichageClick(t); });
-        *b.bouton = t;
-    }
+    CreerBoutonsVues(PanelBoutonsReleve,
+                     {{&BtnAffMaquetteReleve, "BtnAffMaquetteReleve", 1, QStyle::SP_FileDialogContentsView},
+                      {&BtnAffReleve, "BtnAffReleve", 2, QStyle::SP_FileDialogInfoView},
+                      {&BtnAffListeParClasse, "BtnAffListeParClasse", 3, QStyle::SP_FileDialogDetailedView},
+                      {&BtnAffImpression, "BtnAffImpression", 5, QStyle::SP_FileDialogListView}},
+                     [this](QToolButton* t) { BtnAffichageClick(t); });
     QObject::connect(CBClasseGroupeAppreciationReleve, qOverload<int>(&QComboBox::activated), this,
                      [this](int index) { CBClasseGroupeAppreciationReleveChange(index); });
 }
@@ -121,11 +88,11 @@ void TFicheAffichageSaisieReleve::DisposerBoutons() {
                                                         : "EcnAffSaisieReleveSaisieParMatiere"));
     BtnAffImpression->setToolTip(Texte("EcnAffSaisieReleveImpression"));
     const bool visibles[] = {
-        pagesInscrites[kPageReleveMaquettes] && AdministrationEcrans.AutoriseModifMaquetteReleve(),
-        pagesInscrites[kPageReleveEleve] && PeutConsulterReleves(),
-        (pagesInscrites[kPageReleveServicesClasses] || pagesInscrites[kPageReleveServicesGroupes]) &&
+        pages.Inscrite(kPageReleveMaquettes) && AdministrationEcrans.AutoriseModifMaquetteReleve(),
+        pages.Inscrite(kPageReleveEleve) && PeutConsulterReleves(),
+        (pages.Inscrite(kPageReleveServicesClasses) || pages.Inscrite(kPageReleveServicesGroupes)) &&
             (ProfesseurConnecte > 1 || AdministrationEcrans.AutoriseConsultationReleves()),
-        pagesInscrites[kPageReleveImpression] && AdministrationEcrans.AutoriseImpressionReleve(),
+        pages.Inscrite(kPageReleveImpression) && AdministrationEcrans.AutoriseImpressionReleve(),
     };
     QToolButton* boutons[] = {BtnAffMaquetteReleve, BtnAffReleve, BtnAffListeParClasse, BtnAffImpression};
     int x = 4;
@@ -158,22 +125,19 @@ void TFicheAffichageSaisieReleve::CBClasseGroupeAppreciationReleveChange(int ind
 }
 
 bool InscrirePageReleve(int page, TVueCoquille routines) {
-    if (page <= kPageReleveAucune || page >= kNombrePagesReleve || pagesInscrites[size_t(page)]) return false;
-    pages[size_t(page)] = std::move(routines);
-    pagesInscrites[size_t(page)] = true;
+    if (!pages.Inscrire(page, std::move(routines))) return false;
     if (FicheAffichageSaisieReleve && choixAncre) FicheAffichageSaisieReleve->DisposerBoutons();
     return true;
 }
 
-bool PageReleveInscrite(int page) { return page > 0 && page < kNombrePagesReleve && pagesInscrites[size_t(page)]; }
+bool PageReleveInscrite(int page) { return pages.Inscrite(page); }
 
 void AfficherPageReleve(int page, int32_t argument) {
     if (page < 0 || page >= kNombrePagesReleve) return;
     const auto p = size_t(page);
-    if (page == PageReleveCourante && argument == arguments[p] && (page == 0 || pagesAffichees[p])) return;
-    if (page != kPageReleveAucune && !pagesInscrites[p]) return;
-    for (int autre = 1; autre < kNombrePagesReleve; ++autre)
-        if (autre != page) MasquerPage(autre);
+    if (page == PageReleveCourante && argument == arguments[p] && (page == 0 || pages.Active(page))) return;
+    if (page != kPageReleveAucune && !pages.Inscrite(page)) return;
+    pages.DesactiverSauf(page);
     if (page == kPageReleveAucune) {
         PageReleveCourante = kPageReleveAucune;
         if (FicheAffichageSaisieReleve) FicheAffichageSaisieReleve->AfficherEtatBoutons();
@@ -182,13 +146,12 @@ void AfficherPageReleve(int page, int32_t argument) {
     PageReleveCourante = page;
     TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;
     if (f) f->AfficherEtatBoutons();
-    pagesAffichees[p] = true;
-    if (pages[p].Activer) pages[p].Activer(f ? f->PanelAffichageReleve : nullptr, argument);
+    pages.Activer(page, f ? f->PanelAffichageReleve : nullptr, argument);
 }
 
 void SelectionnerPageReleve(int page) {
     if (page < 0 || page >= kNombrePagesReleve) return;
-    if (page == PageReleveCourante && (page == 0 || pagesAffichees[size_t(page)])) return;
+    if (page == PageReleveCourante && (page == 0 || pages.Active(page))) return;
     AfficherPageReleve(page, arguments[size_t(page)]);
     AdapterTailleEcran(true);
 }
@@ -216,7 +179,9 @@ void AfficherPanelSaisieReleve(QWidget* hote) {
     }
     f->PanelClasseGroupeAppreciationReleve->hide();
     if (hote) {
-        if (!suiviHote) suiviHote = new SuiviHoteReleve;
+        if (!suiviHote) suiviHote = new SuiviTailleHote([] {
+                if (choixAncre) DimensionnerPanelSaisieReleve();
+            });
         hote->installEventFilter(suiviHote);
     }
     const int page = PageReleveCourante != kPageReleveAucune ? PageReleveCourante : PageReleveMemorisee;
@@ -248,12 +213,12 @@ void ActualiserPanelSaisieReleve(int32_t argument) {
     switch (p) {
         case kPageReleveMaquettes:
         case kPageReleveImpression:
-            if (pagesAffichees[size_t(p)] && pages[size_t(p)].Actualiser) pages[size_t(p)].Actualiser(argument);
+            pages.Actualiser(p, argument);
             break;
         case kPageReleveEleve:
             // the classes chosen may have changed: the pupils are listed again
             if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
-            if (pagesAffichees[size_t(p)] && pages[size_t(p)].Actualiser) pages[size_t(p)].Actualiser(argument);
+            pages.Actualiser(p, argument);
             break;
         case kPageReleveServicesClasses:
         case kPageReleveServicesGroupes:
@@ -267,7 +232,7 @@ void DimensionnerPanelSaisieReleve() {
     TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;
     if (!choixAncre || !f) return;
     const int p = PageReleveCourante;
-    if (p > 0 && pagesAffichees[size_t(p)] && pages[size_t(p)].Redimensionner) pages[size_t(p)].Redimensionner();
+    pages.Redimensionner(p);
     QWidget* hote = f->PanelAffichageReleve->parentWidget();
     const int l = hote ? hote->width() : 0, h = hote ? hote->height() : 0;
     f->PanelBoutonsReleve->move(l - f->PanelBoutonsReleve->width() - 2, 0);
@@ -317,9 +282,7 @@ void FinaliserPagesReleve() {
     }
     delete suiviHote;
     suiviHote = nullptr;
-    pages = {};
-    pagesInscrites = {};
-    pagesAffichees = {};
+    pages.Vider();
     arguments = {};
     PageReleveCourante = kPageReleveAucune;
     PageReleveMemorisee = kPageReleveEleve;
