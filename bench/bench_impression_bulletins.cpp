@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "EcoleImpression.h"
 #include "Essai.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
@@ -62,100 +63,24 @@ namespace {
 
 using tvl::bench::Mesurer;
 
-constexpr int kServicesIb = 12, kDevoirsIb = 4;
+constexpr int kServicesIb = tvl::bench::kServicesImpression, kDevoirsIb = tvl::bench::kDevoirsImpression;
 const char* const kPdfIb = "/tmp/bench_impression_bulletins.pdf";
 const char* const kPdfPairIb = "/tmp/bench_impression_bulletins_pair.pdf";
 
-void PreparerIb() {
-    static bool pret = [] {
-        tvl::bench::ApplicationBanc("bench_impression_bulletins");
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
-                            ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs(), ModulesPrint(),
-                            ModulesMarks()});
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
-        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
-        ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-            std::fprintf(stderr, "message: %s\n", t.c_str());
-            return 1;
-        };
-        SystemeImprimante.Lister = [] { return std::vector<std::string>{"PDF"}; };
-        SystemeImprimante.ParDefaut = [] { return std::string("PDF"); };
-        SystemeImprimante.Ouvrir = [](const std::string&) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setResolution(600);
-            p->setFullPage(true);
-            p->setPageSize(QPageSize(QPageSize::A4));
-            p->setOutputFileName(kPdfIb);
-            return p;
-        };
-        return true;
-    }();
-    (void)pret;
-}
+void PreparerIb() { tvl::bench::PreparerBancImpression("bench_impression_bulletins", kPdfIb); }
 
-// classes of `taille` pupils, 12 services, 4 tests a service in T1, every pupil marked.
+// The printout benches' school, with a standard template showing the averages, rank and coefficients.
 std::vector<uint32_t> RemplirEcoleIb(uint32_t classes, uint32_t taille) {
-    LibererTables();
-    DefinirTables();
-    CalendrierBase cal;
-    cal.PremierJour = 45900;
-    cal.DernierJour = 46200;
-    cal.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(cal);
-    PeriodesCreerParDefaut();
-    BulletinsCreerParDefaut();
-    if (StockageAllerAuRecord(UniteBulletins().Table(), 1)) {
-        Bulletin b = BulletinCourant();
-        b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.Rang = b.Coefficients = 1;
-        b.NombreRubriquesProfesseurs = 1;
-        b.Professeurs[0].Affichee = 1;
-        BulletinModifier(b);
-    }
-    std::vector<uint32_t> matieres, profs;
-    for (int i = 0; i < kServicesIb; ++i) {
-        const std::string n = "M" + std::to_string(i);
-        MetaMatieresCreer(n, n, 1);
-        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
-        matieres.push_back(NumeroCourant(UniteMatieres()));
-        CreerProfesseur("PROF" + std::to_string(i), "P");
-        profs.push_back(NumeroCourant(UniteProfesseurs()));
-    }
-    std::vector<uint32_t> sortie;
-    for (uint32_t k = 0; k < classes; ++k) {
-        CreerClasse("C" + std::to_string(k));
-        const uint32_t classe = NumeroCourant(UniteClasses());
-        sortie.push_back(classe);
-        ModifierGenreNotationClasseParHandle(classe, 1);
-        CreerRelationsPeriodeClassePourClasse(classe);
-        std::vector<uint32_t> services;
-        for (int i = 0; i < kServicesIb; ++i) {
-            Service r;
-            ServicesInitialiserEnregistrement(r);
-            r.Matiere = matieres[size_t(i)];
-            r.Classe = classe;
-            r.Professeur = profs[size_t(i)];
-            ServicesCreer(r, nullptr, true);
-            services.push_back(NumeroCourant(UniteServices()));
+    return tvl::bench::RemplirEcoleImpression(classes, taille, [] {
+        BulletinsCreerParDefaut();
+        if (StockageAllerAuRecord(UniteBulletins().Table(), 1)) {
+            Bulletin b = BulletinCourant();
+            b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.Rang = b.Coefficients = 1;
+            b.NombreRubriquesProfesseurs = 1;
+            b.Professeurs[0].Affichee = 1;
+            BulletinModifier(b);
         }
-        std::vector<uint32_t> eleves;
-        for (uint32_t i = 0; i < taille; ++i) {
-            char nom[24];
-            std::snprintf(nom, sizeof nom, "NOM%02u%03u", k, i);
-            if (!CreerEleve(nom, "Prenom", classe, 40000)) continue;
-            eleves.push_back(NumeroCourant(UniteEleves()));
-            CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200);
-        }
-        for (size_t s = 0; s < services.size(); ++s)
-            for (int d = 0; d < kDevoirsIb; ++d) {
-                if (!CreerDevoir(services[s], kNoteUn, false, 45950 + d, false, false, "", kNoteVingt, false, {{services[s], 1, 0}}))
-                    continue;
-                const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
-                for (size_t j = 0; j < eleves.size(); ++j)
-                    NoteDEleveCreer(TNote(((j * 37 + size_t(d) * 11 + s * 7) % 19 + 1) << 8), eleves[j], devoir, false);
-            }
-    }
-    return sortie;
+    });
 }
 
 // The peer: the same texts and rules of one card a page, straight into a QPdfWriter.

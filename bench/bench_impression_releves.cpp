@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "EcoleImpression.h"
 #include "Essai.h"
 #include "Mesure.h"
 #include "basefile/ModulesBasefile.h"
@@ -59,93 +60,13 @@ namespace {
 
 using tvl::bench::Mesurer;
 
-constexpr int kServicesIr = 12, kDevoirsIr = 4;
+constexpr int kServicesIr = tvl::bench::kServicesImpression, kDevoirsIr = tvl::bench::kDevoirsImpression;
 const char* const kPdfIr = "/tmp/bench_impression_releves.pdf";
 const char* const kPdfPairIr = "/tmp/bench_impression_releves_pair.pdf";
 
-void PreparerIr() {
-    static bool pret = [] {
-        tvl::bench::ApplicationBanc("bench_impression_releves");
-        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
-                            ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs(), ModulesPrint(),
-                            ModulesMarks()});
-        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
-        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
-        ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-            std::fprintf(stderr, "message: %s\n", t.c_str());
-            return 1;
-        };
-        SystemeImprimante.Lister = [] { return std::vector<std::string>{"PDF"}; };
-        SystemeImprimante.ParDefaut = [] { return std::string("PDF"); };
-        SystemeImprimante.Ouvrir = [](const std::string&) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setResolution(600);
-            p->setFullPage(true);
-            p->setPageSize(QPageSize(QPageSize::A4));
-            p->setOutputFileName(kPdfIr);
-            return p;
-        };
-        return true;
-    }();
-    (void)pret;
-}
+void PreparerIr() { tvl::bench::PreparerBancImpression("bench_impression_releves", kPdfIr); }
 
-// Classes of `taille` pupils, 12 services, 4 tests a service in T1, every pupil marked.
-std::vector<uint32_t> RemplirEcoleIr(uint32_t classes, uint32_t taille) {
-    LibererTables();
-    DefinirTables();
-    CalendrierBase cal;
-    cal.PremierJour = 45900;
-    cal.DernierJour = 46200;
-    cal.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(cal);
-    PeriodesCreerParDefaut();
-    std::vector<uint32_t> matieres, profs;
-    for (int i = 0; i < kServicesIr; ++i) {
-        const std::string n = "M" + std::to_string(i);
-        MetaMatieresCreer(n, n, 1);
-        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
-        matieres.push_back(NumeroCourant(UniteMatieres()));
-        CreerProfesseur("PROF" + std::to_string(i), "P");
-        profs.push_back(NumeroCourant(UniteProfesseurs()));
-    }
-    std::vector<uint32_t> sortie;
-    for (uint32_t k = 0; k < classes; ++k) {
-        CreerClasse("C" + std::to_string(k));
-        const uint32_t classe = NumeroCourant(UniteClasses());
-        sortie.push_back(classe);
-        ModifierGenreNotationClasseParHandle(classe, 1);
-        CreerRelationsPeriodeClassePourClasse(classe);
-        std::vector<uint32_t> services;
-        for (int i = 0; i < kServicesIr; ++i) {
-            Service r;
-            ServicesInitialiserEnregistrement(r);
-            r.Matiere = matieres[size_t(i)];
-            r.Classe = classe;
-            r.Professeur = profs[size_t(i)];
-            ServicesCreer(r, nullptr, true);
-            services.push_back(NumeroCourant(UniteServices()));
-        }
-        std::vector<uint32_t> eleves;
-        for (uint32_t i = 0; i < taille; ++i) {
-            char nom[24];
-            std::snprintf(nom, sizeof nom, "NOM%02u%03u", k, i);
-            if (!CreerEleve(nom, "Prenom", classe, 40000)) continue;
-            eleves.push_back(NumeroCourant(UniteEleves()));
-            CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200);
-        }
-        for (size_t s = 0; s < services.size(); ++s)
-            for (int d = 0; d < kDevoirsIr; ++d) {
-                if (!CreerDevoir(services[s], kNoteUn, false, 45950 + d, false, false, "", kNoteVingt, false, {{services[s], 1, 0}}))
-                    continue;
-                const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
-                for (size_t j = 0; j < eleves.size(); ++j)
-                    NoteDEleveCreer(TNote(((j * 37 + size_t(d) * 11 + s * 7) % 19 + 1) << 8), eleves[j], devoir, false);
-            }
-    }
-    return sortie;
-}
+std::vector<uint32_t> RemplirEcoleIr(uint32_t classes, uint32_t taille) { return tvl::bench::RemplirEcoleImpression(classes, taille); }
 
 // The peer: one page a pupil with his name, a title, and per line the subject and its marks in
 // ruled cells, straight into a QPdfWriter; the transcripts computed outside the measure.

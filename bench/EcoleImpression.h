@@ -1,0 +1,142 @@
+#pragma once
+// The school and the PDF printer of the printout benches: every layer started, messages and wait
+// windows answered at once, the printer writing a 600 dpi A4 PDF.
+#include <QPrinter>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "basefile/ModulesBasefile.h"
+#include "controls/ModulesControls.h"
+#include "controls/VclDialogue.h"
+#include "dialogs/ModulesDialogs.h"
+#include "foundation/ModulesFondation.h"
+#include "marks/ModulesMarks.h"
+#include "marks/bulletins/ImpressionBulletins.h"
+#include "objectdb/ModulesObjectdb.h"
+#include "people/ModulesPeople.h"
+#include "platform/PlatformModules.h"
+#include "print/ModulesPrint.h"
+#include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/options/ParamImpBulletin.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/ModulesRecordstore.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/DonneesBulletin.h"
+#include "tables/ModulesTables.h"
+#include "tables/MoyennesClasses.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl::bench {
+
+constexpr int kServicesImpression = 12, kDevoirsImpression = 4;
+
+inline void PreparerBancImpression(const char* nom, const char* pdf) {
+    static bool pret = [nom, pdf] {
+        ApplicationBanc(nom);
+        InitialiserModules({ModulesPlateforme(), ModulesFondation(), ModulesObjectdb(), ModulesRecordstore(), ModulesTables(),
+                            ModulesBasefile(), ModulesControls(), ModulesPeople(), ModulesDialogs(), ModulesPrint(),
+                            ModulesMarks()});
+        ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
+        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+        ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            std::fprintf(stderr, "message: %s\n", t.c_str());
+            return 1;
+        };
+        SystemeImprimante.Lister = [] { return std::vector<std::string>{"PDF"}; };
+        SystemeImprimante.ParDefaut = [] { return std::string("PDF"); };
+        SystemeImprimante.Ouvrir = [pdf](const std::string&) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setResolution(600);
+            p->setFullPage(true);
+            p->setPageSize(QPageSize(QPageSize::A4));
+            p->setOutputFileName(pdf);
+            return p;
+        };
+        return true;
+    }();
+    (void)pret;
+}
+
+// Classes of `taille` pupils, 12 services, 4 tests a service in T1, every pupil marked; avantMatieres
+// runs once the periods exist, before anything else (the report-card benches make their template).
+inline std::vector<uint32_t> RemplirEcoleImpression(uint32_t classes, uint32_t taille,
+                                                    const std::function<void()>& avantMatieres = {}) {
+    LibererTables();
+    DefinirTables();
+    CalendrierBase cal;
+    cal.PremierJour = 45900;
+    cal.DernierJour = 46200;
+    cal.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(cal);
+    PeriodesCreerParDefaut();
+    if (avantMatieres) avantMatieres();
+    std::vector<uint32_t> matieres, profs;
+    for (int i = 0; i < kServicesImpression; ++i) {
+        const std::string n = "M" + std::to_string(i);
+        MetaMatieresCreer(n, n, 1);
+        CreerMatiere("Matiere" + std::to_string(i), n, NumeroCourant(UniteMetaMatieres()), 0, false);
+        matieres.push_back(NumeroCourant(UniteMatieres()));
+        CreerProfesseur("PROF" + std::to_string(i), "P");
+        profs.push_back(NumeroCourant(UniteProfesseurs()));
+    }
+    std::vector<uint32_t> sortie;
+    for (uint32_t k = 0; k < classes; ++k) {
+        CreerClasse("C" + std::to_string(k));
+        const uint32_t classe = NumeroCourant(UniteClasses());
+        sortie.push_back(classe);
+        ModifierGenreNotationClasseParHandle(classe, 1);
+        CreerRelationsPeriodeClassePourClasse(classe);
+        std::vector<uint32_t> services;
+        for (int i = 0; i < kServicesImpression; ++i) {
+            Service r;
+            ServicesInitialiserEnregistrement(r);
+            r.Matiere = matieres[size_t(i)];
+            r.Classe = classe;
+            r.Professeur = profs[size_t(i)];
+            ServicesCreer(r, nullptr, true);
+            services.push_back(NumeroCourant(UniteServices()));
+        }
+        std::vector<uint32_t> eleves;
+        for (uint32_t i = 0; i < taille; ++i) {
+            char nom[24];
+            std::snprintf(nom, sizeof nom, "NOM%02u%03u", k, i);
+            if (!CreerEleve(nom, "Prenom", classe, 40000)) continue;
+            eleves.push_back(NumeroCourant(UniteEleves()));
+            CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200);
+        }
+        for (size_t s = 0; s < services.size(); ++s)
+            for (int d = 0; d < kDevoirsImpression; ++d) {
+                if (!CreerDevoir(services[s], kNoteUn, false, 45950 + d, false, false, "", kNoteVingt, false, {{services[s], 1, 0}}))
+                    continue;
+                const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+                for (size_t j = 0; j < eleves.size(); ++j)
+                    NoteDEleveCreer(TNote(((j * 37 + size_t(d) * 11 + s * 7) % 19 + 1) << 8), eleves[j], devoir, false);
+            }
+    }
+    return sortie;
+}
+
+} // namespace tvl::bench
