@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -146,7 +147,7 @@ TEST(Traduction, ChaqueCleDuCodeASonTexte) {
     namespace fs = std::filesystem;
     const std::regex appel(R"re(\bTraduireCle\(\s*"([^"\\]+)")re");
     const std::regex ressource(R"re(\bTChaineRessource\s+(RS_\w+)\s*=)re");
-    std::set<std::string> manquantes, horsListe;
+    std::set<std::string> manquantes, horsListe, enUtf8;
     int cles = 0;
     for (const auto& e : fs::recursive_directory_iterator(TVL_SOURCE_DIR)) {
         const std::string chemin = e.path().string();
@@ -161,10 +162,22 @@ TEST(Traduction, ChaqueCleDuCodeASonTexte) {
         }
         for (std::sregex_iterator it(source.begin(), source.end(), ressource), fin; it != fin; ++it)
             horsListe.insert((*it)[1].str() + " (" + relatif + ")");
+        // The module's keys are in the program's code page: an accent typed in a key (the sources are
+        // UTF-8) is never found; it is written \xE9.
+        for (const char* prefixe : {"\"Ecn", "\"Tvl", "\"Fen", "\"Vcl"}) {
+            for (size_t i = source.find(prefixe); i != std::string::npos; i = source.find(prefixe, i + 1)) {
+                const size_t fin = source.find_first_of("\"\n", i + 1);
+                if (fin == std::string::npos) break;
+                const std::string cle = source.substr(i + 1, fin - i - 1);
+                if (std::any_of(cle.begin(), cle.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }))
+                    enUtf8.insert(cle + " (" + relatif + ")");
+            }
+        }
     }
     EXPECT_GT(cles, 20);
     for (const std::string& m : manquantes) ADD_FAILURE() << "cl\xC3\xA9 sans texte fran\xC3\xA7" "ais : " << m;
     for (const std::string& m : horsListe) ADD_FAILURE() << "cha\xC3\xAEne de ressource hors de la liste : " << m;
+    for (const std::string& m : enUtf8) ADD_FAILURE() << "cl\xC3\xA9 \xC3\xA9" "crite en UTF-8 : " << m;
 }
 
 TEST(ChangementDeLangue, ChoixDuModuleSelonConfig) {
