@@ -31,6 +31,7 @@
 #include "tables/MoyennesEleves.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
+#include "tables/Referentiels.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlService.h"
 #include "tables/UniteTable.h"
