@@ -9,6 +9,7 @@
 #include <limits>
 #include <set>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
 #include "foundation/LongSet.h"
@@ -132,6 +133,12 @@ bool DuProfesseurLD(uint32_t devoir) {
     return ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(devoir), ProfesseurConnecte);
 }
 
+// The extended view: the connected teacher's flag, unless his preference hides the others' data.
+bool VueEtendueLD() {
+    return AdministrationEcrans.DrapeauProfesseurConnecte && AdministrationEcrans.DrapeauProfesseurConnecte() &&
+           !ReglagesUtilisateur.MasquerDonneesAutresProfesseurs;
+}
+
 bool VerrouilleLD(uint32_t devoir) { return (EtatModificationDevoir(devoir) & 1) != 0; }
 bool ClotureLD(uint32_t devoir) { return (EtatModificationDevoir(devoir) & 2) != 0; }
 
@@ -227,6 +234,16 @@ int32_t CleTriDevoir(const LigneListeDevoir& l, int colonne, bool premier) {
     }
 }
 
+bool DevoirVisibleDuProfesseurConnecte() {
+    if (ProfesseurConnecte < 2 || DevoirEstDuProfesseurConnecte()) return true;
+    // with the extended view, also the tests of the classes he is head teacher of
+    return VueEtendueLD() && DevoirEstDUneClasseDuProfPrincipalConnecte();
+}
+
+bool ColonneProfesseurListeDevoirsVisible() {
+    return ProfesseurConnecte < 2 || (AdministrationEcrans.DrapeauProfesseurConnecte && AdministrationEcrans.DrapeauProfesseurConnecte());
+}
+
 void ConstruireLignesDevoirs() {
     CurseursLD garde;
     auto& e = gListeLD;
@@ -241,7 +258,7 @@ void ConstruireLignesDevoirs() {
             [](void*) {
                 const Devoir& d = DevoirEnCours();
                 if (!d.EstExtraitPeriode || !d.EstExtraitListe || d.Supprime) return false;
-                if (ProfesseurConnecte >= 2 && !DevoirEstDuProfesseurConnecte()) return false;
+                if (!DevoirVisibleDuProfesseurConnecte()) return false;
                 LigneListeDevoir l;
                 l.Devoir = NumeroCourant(UniteTableDevoirs());
                 l.Haute = DevoirPlusHauteNote();

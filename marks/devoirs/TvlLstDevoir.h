@@ -29,6 +29,12 @@ struct EtatListeDevoirs {
 };
 EtatListeDevoirs& ListeDevoirs();
 
+// Whether the connected teacher sees the current test: no teacher connected, his own services', or,
+// with the extended view, those of the classes he is head teacher of.
+bool DevoirVisibleDuProfesseurConnecte();
+// The teacher column: no teacher connected, or the connected teacher has the extended view flag.
+bool ColonneProfesseurListeDevoirsVisible();
+
 // The rows rebuilt (when the flag asks), keys computed, sorted, the selection trimmed to the rows.
 void ConstruireLignesDevoirs();
 // The data row (1 = first) of a test, 0 when it has none.
