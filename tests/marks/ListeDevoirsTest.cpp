@@ -534,5 +534,32 @@ TEST_F(ListeDevoirsEcran, VueEtendueDuProfesseur) {
     EXPECT_EQ(rouges(Centre("ColProfesseurDuDevoir", t1[7])), 0) << "his own name in black";
 }
 
+// The printout's rows take every test of the period, listed or not, in the screen's order; a
+// connected teacher prints only his own. The same class and group query over the selection.
+TEST_F(ListeDevoirsEcran, LignesImpressionEtMemeClasse) {
+    Selectionner({F1, F3});
+    EXPECT_TRUE(SelectionMemeClasseEtGroupe());
+    RetirerDevoirsSelectionnes();
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 7u);
+    EXPECT_FALSE(SelectionMemeClasseEtGroupe()) << "no selection";
+    const auto curseurs = CurseursLDT();
+    Trier(4, 1);
+    const std::vector<uint32_t> ecran = Ordre();
+    ConstruireListeDevoirsImpression();
+    const std::vector<uint32_t> imprimees = Ordre();
+    EXPECT_EQ(imprimees.size(), 9u) << "the two tests taken out of the list are printed";
+    EXPECT_NE(std::find(imprimees.begin(), imprimees.end(), F1), imprimees.end());
+    std::vector<uint32_t> sansRetires;
+    for (uint32_t d : imprimees)
+        if (d != F1 && d != F3) sansRetires.push_back(d);
+    EXPECT_EQ(sansRetires, ecran) << "sorted as on screen";
+    EXPECT_EQ(CurseursLDT(), curseurs);
+
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    tvl::ProfesseurConnecte = p2;
+    ConstruireListeDevoirsImpression();
+    EXPECT_EQ(Ordre(), std::vector<uint32_t>{t1[7]}) << "SECOND prints his Latin test only";
+}
+
 } // namespace
 } // namespace essai
