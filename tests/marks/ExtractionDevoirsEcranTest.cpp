@@ -33,6 +33,11 @@
 #include "tables/ServicesParcours.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlService.h"
 #include "tables/UniteTable.h"
 
@@ -68,6 +73,12 @@ protected:
         InitialiserCriteresExtractionDevoirs(CriteresExtractionDevoirs);
         DerniereActionExtractionDevoirs = aeAjouter;
         SaisieDevoirsEcole::TearDown();
+    }
+    // The cursors the dialog and the walks may move, as record numbers.
+    static std::vector<uint32_t> CurseursEXE() {
+        return {NumeroCourant(UniteTableDevoirs()), NumeroCourant(UniteServices()), NumeroCourant(UniteClasses()),
+                NumeroCourant(UniteProfesseurs()),  NumeroCourant(UniteGroupes()),  NumeroCourant(UniteMatieres()),
+                NumeroCourant(UniteRelationsDevoirService())};
     }
     static void ExtraitsEXE(bool valeur) {
         ParcourirIndex(UniteTableDevoirs(), 0, [&] {
@@ -221,6 +232,9 @@ TEST_F(ExtractionDevoirsEcran, CasDeLExtraction) {
         ReinitialiserCriteresExtractionDevoirs(CriteresExtractionDevoirs);
         choix = k.choix;
         const int avant = selections;
+        ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), X));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+        const std::vector<uint32_t> curseurs = CurseursEXE();
         Dialogue([&](TFicheExtractionDevoir* f) {
             k.regler(f);
             QTest::mouseClick(f->*k.bouton, Qt::LeftButton);
@@ -229,6 +243,7 @@ TEST_F(ExtractionDevoirsEcran, CasDeLExtraction) {
         EXPECT_TRUE(choix.empty());
         EXPECT_EQ(LesExtraitsEXE().size(), k.attendus);
         EXPECT_EQ(ListeDevoirs().Lignes.size(), ExtraitsDansPeriodeEXE()) << "the list shows the extracted tests of the period";
+        EXPECT_EQ(CurseursEXE(), curseurs) << "every cursor where it was";
     }
 }
 
