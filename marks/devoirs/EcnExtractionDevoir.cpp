@@ -130,7 +130,10 @@ void DessinerCelluleEXD(TVyxCustomList* liste, int col, int row, vcl::TRect& r, 
     }
     c.Brush.Color = (etat & gdSelected) ? vcl::clHighlight : vcl::clWhite;
     c.Font.SetColor((etat & gdSelected) ? vcl::clHighlightText : vcl::clBlack);
-    c.FillRect(r);
+    // the rows have no line between them: the cell also covers the line's pixel row
+    vcl::TRect fond = r;
+    fond.Bottom += 1;
+    c.FillRect(fond);
     if (!FicheExtractionDevoir) return;
     const int n = FicheExtractionDevoir->MultiListesExtractionDevoirs->NumeroListe(liste);
     const int i = row - liste->FixedRows();
