@@ -35,6 +35,7 @@
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EtatsEcransBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/devoirs/EcnExtractionDevoir.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
 #include "marks/perso/EcnPersoBulletin.h"
@@ -232,6 +233,7 @@ constexpr Module kModules[] = {
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
+    {"ExtractionDevoir", InitialiserExtractionDevoir, FinaliserExtractionDevoir},
 };
 
 } // namespace
