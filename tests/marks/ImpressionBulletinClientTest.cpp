@@ -332,6 +332,9 @@ TEST_F(ImpressionBulletinClientEcole, GroupeAvecColonneClasse) {
     EXPECT_TRUE(Contient(t, "Latin")) << t;
     EXPECT_TRUE(Contient(t, U("TvlConstClasse"))) << t;
     EXPECT_TRUE(Contient(t, "3A")) << t;
+    // Latin is optional: an average of at most 10 between parentheses, a higher one without
+    EXPECT_TRUE(Contient(t, "(09,00)")) << t;
+    EXPECT_FALSE(Contient(t, "(15,00)")) << t;
     ASSERT_FALSE(colonnes.empty());
     for (uint16_t c : colonnes) EXPECT_NE(c & kColBcClasse, 0);
     Image("impression-appreciations-services-groupe", 1);
