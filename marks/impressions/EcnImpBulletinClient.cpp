@@ -376,6 +376,8 @@ void TFicheImpBulletinClient::ImprimerService() {
     const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
     ContexteImpression courant(&contexte_);
     contexte_.VueGroupes = VueGroupes;
+    // the pupils in the order the entry by service shows them
+    contexte_.ColonneTri = FicheBulletinClient ? FicheBulletinClient->ColonneTri : std::string("ColNomEleve");
     bc::ConstruireLignesBulletinClient(service, periode_, true);
     ConstruireBlocService();
 }
