@@ -330,6 +330,8 @@ bool TFicheImpBulletinClient::Imprimer(bool apercu) {
     bool imprime = false;
     if (r.PreparerPages(numero_, true)) {
         imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
+        // printed from the preview window: done as well
+        if (apercu && r.PrintedFromPreview()) imprime = true;
         r.LibererPages();
         if (imprime) Close();
     }

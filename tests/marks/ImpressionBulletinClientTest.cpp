@@ -37,6 +37,7 @@
 #include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/windows/CodePages.h"
 #include "print/MargesEssai.h"
 #include "print/PagesDessineesEssai.h"
@@ -351,6 +352,31 @@ TEST_F(ImpressionBulletinClientEcole, SansAppreciationGenerale) {
     bool coche = true;
     EXPECT_TRUE(Commande([&](TFicheImpBulletinClient& f) { coche = f.CheckBoxAppreciationGenerale->Checked(); }));
     EXPECT_FALSE(coche);
+}
+
+// The preview, then "Imprimer" in the preview window: the pages go to the printer and the form
+// closes as after a print.
+TEST_F(ImpressionBulletinClientEcole, ImpressionDepuisLApercu) {
+    Ouvrir(kVueRessourceClasses, classe, FR);
+    bool vu = false, ferme = false;
+    EXPECT_TRUE(Commande([&](TFicheImpBulletinClient& f) {
+        QTest::mouseClick(f.QRVCLImprimante1->RadioSelection, Qt::LeftButton);
+        f.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+            report::PreviewWindow w(r);
+            w.resize(900, 700);
+            w.show();
+            QApplication::processEvents();
+            w.grab().save(DossierArtefacts() + "/impression-appreciations-services-apercu.png");
+            QTest::mouseClick(w.findChild<QToolButton*>("BtnImprimer"), Qt::LeftButton);
+            vu = true;
+        };
+        QTest::mouseClick(f.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+        ferme = f.ModalResult() != vcl::mrNone;
+    }));
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(ferme);
+    EXPECT_EQ(Pages(), 1);
+    EXPECT_TRUE(Contient(Texte(1), "Francais"));
 }
 
 // Bad input: a landscape page with margins of 9.99 cm above and below is too small: it prints nothing and says so; with no active class the form does not
