@@ -26,6 +26,7 @@
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/releves/impression/ImpressionReleve.h"
+#include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -234,6 +235,7 @@ constexpr Module kModules[] = {
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
     {"ExtractionDevoir", InitialiserExtractionDevoir, FinaliserExtractionDevoir},
+    {"ImpBulletinClient", InitialiserImpBulletinClient, FinaliserImpBulletinClient},
 };
 
 } // namespace
