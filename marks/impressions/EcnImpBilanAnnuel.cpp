@@ -5,15 +5,16 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "basefile/EnteteBase.h"
 #include "controls/Patience.h"
+#include "controls/VCLEdit.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
+#include "foundation/Times.h"
 #include "marks/fiche/ChiffresAbsencesEleve.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/fiche/EcnAffichageBilanAnnuel.h"
@@ -52,11 +53,7 @@ constexpr double kLargeurs[10] = {50, 176, 220, 160, 160, 160, 160, 160, 160, 44
 
 TFicheImpBilanAnnuel* Ouverte = nullptr;
 
-std::string Chiffre(float v) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1f", double(v));
-    return t;
-}
+std::string Chiffre(float v) { return FormaterNombre(double(v), 1, SeparateurDecimal); }
 
 // The review of the appraisal screen, on its current pupil.
 class SourceEcranBilanAnnuel : public SourceBilanAnnuelImp {
