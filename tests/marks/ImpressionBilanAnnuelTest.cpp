@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -34,6 +35,9 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlSurMatiere.h"
+#include "tables/UniteTable.h"
 
 namespace essai {
 namespace {
@@ -187,6 +191,42 @@ TEST_F(ImpressionBilanAnnuelEcole, EleveAfficheAppreciationMasquee) {
     EXPECT_NE(t.find(Utf8("EcnImpBilanAnnuelDemandeDeLaFamille")), std::string::npos) << t;
     EXPECT_NE(t.find(Utf8("EcnImpBilanAnnuelT2")), std::string::npos) << t;
     Png("bilan-annuel-noir-et-blanc", 1);
+}
+
+// Three services of one grouping: one label down column 1 beside their twelve rows, the subjects
+// moved one column right; in the alphabetical order no label and the subjects from column 1.
+TEST_F(ImpressionBilanAnnuelEcole, EtiquetteDeRegroupement) {
+    ASSERT_TRUE(CreerSurMatiere("LETTRES"));
+    const uint32_t position = StockagePositionDuRecord(UniteSurMatieres().Table(), NumeroCourant(UniteSurMatieres()), 2);
+    ASSERT_GT(position, 0u);
+    for (uint8_t alpha : {uint8_t(0), uint8_t(kBilanAnnuelOrdreAlphabetique)}) {
+        SCOPED_TRACE(int(alpha));
+        std::remove(Pdf().c_str());
+        OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | alpha;
+        OuvrirBilan();
+        for (LigneBilanAnnuel& l : ContexteBilanAnnuel.Table) l.PositionRegroupement = int32_t(position);
+        Commande([&](TFicheImpBilanAnnuel& f) {
+            QTest::mouseClick(f.QRVCLImprimante1->RadioSelection, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(f.QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+        });
+        ASSERT_EQ(Pages(), 1);
+        const std::string t = tvl::test::Poppler("pdftotext", {"-raw", QString::fromStdString(Pdf()), "-"});
+        EXPECT_EQ(t.find("LETTRES") != std::string::npos, alpha == 0) << t;
+        const std::string boites = tvl::test::Poppler("pdftotext", {"-bbox", QString::fromStdString(Pdf()), "-"});
+        // where "Francais" starts: column 2 (5 mm in) with the label, column 1 without
+        const size_t m = boites.find(">Francais<");
+        ASSERT_NE(m, std::string::npos);
+        const size_t x = boites.rfind("xMin=\"", m);
+        ASSERT_NE(x, std::string::npos);
+        const double xMin = std::stod(boites.substr(x + 6));
+        double gauche = 1e9;
+        for (size_t k = boites.find("xMin=\""); k != std::string::npos; k = boites.find("xMin=\"", k + 1))
+            gauche = std::min(gauche, std::stod(boites.substr(k + 6)));
+        EXPECT_GT(xMin - gauche, alpha ? -1.0 : 12.0) << "5 mm is about 14 points";
+        EXPECT_LT(xMin - gauche, alpha ? 6.0 : 20.0);
+        if (!alpha) Png("bilan-annuel-regroupement", 1);
+        MasquerAppreciationBulletin();
+    }
 }
 
 // A page without room for the headers and one service block, or without room for a single row:
