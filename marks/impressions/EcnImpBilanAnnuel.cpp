@@ -327,7 +327,8 @@ bool TFicheImpBilanAnnuel::Imprimer(bool apercu) {
     bool imprime = false;
     if (r.PreparerPages(LignesConstruites, true)) {
         imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
-        if (imprime) Close();
+        // printed, here or from the preview's own button: the form has done its work
+        if (imprime || (apercu && r.PrintedFromPreview())) Close();
         r.LibererPages();
     }
     return imprime;
