@@ -36,6 +36,8 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlRetard.h"
 #include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 
@@ -121,6 +123,8 @@ protected:
 // with his own name, the class, the trimesters, his absences and the guidance frame; the screen is
 // back on the pupil it showed and its options are kept in the registry.
 TEST_F(ImpressionBilanAnnuelEcole, TousLesElevesChacunSaPage) {
+    // B late twice in the first trimester: only his page says so
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(RetardCreer(B, ConvertirDateEnPlace(45950 + k), 0, 0, "", 5));
     OuvrirBilan();
     FicheAppreciationBulletin()->ComboEleve->setCurrentIndex(1);
     QApplication::processEvents();
@@ -155,6 +159,7 @@ TEST_F(ImpressionBilanAnnuelEcole, TousLesElevesChacunSaPage) {
         EXPECT_NE(t.find("Francais"), std::string::npos) << t;
         EXPECT_NE(t.find("3A (3 "), std::string::npos) << t;
         EXPECT_EQ(t.find(Utf8("EcnImpBilanAnnuelDemandeDeLaFamille")), std::string::npos) << "guidance unchecked";
+        EXPECT_EQ(BaMots(t, "2,0"), p == 2 ? 1 : 0) << "B's lateness on B's page only\n" << t;
     }
     EXPECT_EQ(EleveCourantAppreciation(), B) << "the screen is back on its pupil";
     EXPECT_EQ(ContexteBilanAnnuel.Eleve, B);
