@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -27,6 +28,8 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/fiche/EcnAffichageBilanAnnuel.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
+#include "marks/fiche/EcnAffFicheEleve.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "marks/impressions/EcnImpBilanAnnuel.h"
 #include "objectdb/Traduction.h"
@@ -49,8 +52,13 @@ protected:
     GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
     GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
     GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
+    // the screen keeps its all-services mode and the sheet its last tab once hidden (here the
+    // absences: no template shows subject blocks): the tests after these start without them
+    GardeCrochet<bool> tousServices_{ModeTousServices};
+    GardeCrochet<int> ongletFiche_{OngletFicheEleveMemorise};
     tvl::test::ImprimantesEssai imprimantes_;
     tvl::test::MessagesScriptes messages_;
+    std::array<EmplacementPhoto, kNombreEmplacementsPhoto> emplacements_ = EmplacementsPhoto;
     QWidget hote;
 
     void SetUp() override {
@@ -59,6 +67,8 @@ protected:
         AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
         EcranResultatsCourant = [] { return true; };
         OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelRang;
+        // no photo window beside the screen
+        EmplacementsPhoto = {};
         if (!VueBulletinInscrite(kVueBulletinAppreciationsEleve)) InitialiserEcranAppreciationBulletin();
         FinaliserImpBilanAnnuel();
         InitialiserImpBilanAnnuel();
@@ -73,6 +83,7 @@ protected:
         FinaliserImpBilanAnnuel();
         MasquerAppreciationBulletin();
         LibererFichesOuvertes();
+        EmplacementsPhoto = emplacements_;
         EcoleDesMoyennes::TearDown();
     }
     // The review of 3A shown on its all-services entry.
