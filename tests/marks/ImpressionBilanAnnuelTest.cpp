@@ -42,6 +42,8 @@
 #include "tables/PlacesHoraires.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlSurMatiere.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace essai {
@@ -140,6 +142,9 @@ TEST_F(ImpressionBilanAnnuelEcole, TousLesElevesChacunSaPage) {
     FicheAppreciationBulletin()->ComboEleve->setCurrentIndex(1);
     QApplication::processEvents();
     ASSERT_EQ(EleveCourantAppreciation(), B);
+    // the tables' cursors elsewhere than the screen's pupil: the run gives them back
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), D));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
     uint32_t lignes = 0, parPage = 0;
     bool selectionActive = false;
     Commande([&](TFicheImpBilanAnnuel& f) {
@@ -173,6 +178,8 @@ TEST_F(ImpressionBilanAnnuelEcole, TousLesElevesChacunSaPage) {
         EXPECT_EQ(BaMots(t, "2,0"), p == 2 ? 1 : 0) << "B's lateness on B's page only\n" << t;
     }
     EXPECT_EQ(EleveCourantAppreciation(), B) << "the screen is back on its pupil";
+    EXPECT_EQ(NumeroCourant(UniteEleves()), D);
+    EXPECT_EQ(NumeroCourant(UniteServices()), LAT);
     EXPECT_EQ(ContexteBilanAnnuel.Eleve, B);
     Png("bilan-annuel-tous-les-eleves", 2);
     TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impBilanAnnuel");
