@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basefile/EnteteBase.h"
