@@ -25,6 +25,7 @@
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
+#include "marks/impressions/EcnImpBilanAnnuel.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
@@ -236,6 +237,7 @@ constexpr Module kModules[] = {
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
     {"ExtractionDevoir", InitialiserExtractionDevoir, FinaliserExtractionDevoir},
     {"ImpBulletinClient", InitialiserImpBulletinClient, FinaliserImpBulletinClient},
+    {"ImpBilanAnnuel", InitialiserImpBilanAnnuel, FinaliserImpBilanAnnuel},
 };
 
 } // namespace

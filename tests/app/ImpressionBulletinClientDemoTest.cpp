@@ -22,6 +22,7 @@
 #include "GardeCrochet.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/impressions/EcnImpBulletinClient.h"

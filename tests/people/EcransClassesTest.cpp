@@ -3,6 +3,7 @@
 // d'un remplissage à l'autre, le mode consultation, la grille de clôture, la fiche service ancrée
 // et détachée, les dialogues du coefficient et de la date ; la base vérifiée après, et les images
 // des écrans dans build/test-artifacts.
+#include "GardeCrochet.h"
 #include "Artefacts.h"
 #include <gtest/gtest.h>
 
@@ -157,8 +158,8 @@ public:
     void TearDown() override {
         Montrer(0);
         RegistreCoquille().FermerVues();
-        FermerBase();
         ModeAcces = kAccesModification;
+        FermerBase();
         ReinitialiserFenetreEcrans();
     }
     // La sous-vue de ressources dans l'hôte, comme la fenêtre la montre.
@@ -719,6 +720,7 @@ TEST_F(Services, ParametresDeLaFiche) {
     const uint32_t service = fs->ServiceMontre();
     ASSERT_NE(service, 0u);
     int recalculs = 0;
+    ::essai::GardeCrochet<decltype(NotesEcrans.RecalculerAffichageNotes)> gardeRecalcul{NotesEcrans.RecalculerAffichageNotes};
     NotesEcrans.RecalculerAffichageNotes = [&] { ++recalculs; };
     const bool avant = fs->CaseSousServices->isChecked();
     QTest::keyClick(fs->CaseSousServices, Qt::Key_Space);
