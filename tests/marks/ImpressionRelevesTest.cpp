@@ -27,6 +27,7 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -635,6 +636,46 @@ TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
     EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSelectionnezClasse"));
+}
+
+// The print command from the groups view: the pupils of the group LATIN (A and B), not the whole
+// class (A, B and C, whose marks print from the classes view); the form's own recipients, the
+// guardians: A's two, B's one. Back in the classes view the classes are printed again.
+TEST_F(ImpressionRelevesEcole, CommandeImprimerDuGroupe) {
+    essai::GardeCrochet<bool> ecran{EcranReleveAffiche};
+    essai::GardeCrochet<int> vue{VueRessourceCourante};
+    essai::GardeCrochet<GroupesImpressionReleves> groupes{GroupesReleves};
+    EcranReleveAffiche = true;
+    auto imprimer = [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheImpNotesReleve*>(w); f && f->isVisible()) {
+                    QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                    if (f->isVisible()) f->Close();
+                    return;
+                }
+        });
+        EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
+    };
+    VueRessourceCourante = kVueRessourceGroupes;
+    SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
+    SelectionReleves = {{classe}, {}};
+    imprimer();
+    SelectionRessources[kVueRessourceGroupes].Vider();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_TRUE(GroupesReleves.Actif);
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreResponsable1, kGenreResponsable2, kGenreResponsable1}));
+    ASSERT_EQ(Pages(), 3);
+    const auto mots = IrMots(Pdf());
+    EXPECT_TRUE(IrTrouver(mots, "A", 1)) << Texte(1);
+    EXPECT_TRUE(IrTrouver(mots, "B", 3)) << Texte(3);
+    EXPECT_FALSE(IrTrouver(mots, "C")) << "C is not in the group";
+    Images("releves-groupe");
+
+    VueRessourceCourante = kVueRessourceClasses;
+    imprimer();
+    EXPECT_FALSE(GroupesReleves.Actif);
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreResponsable1, kGenreResponsable2, kGenreResponsable1, kGenreResponsable1}));
 }
 
 // The form with the mouse, with the administrator's rights: "Quadrillage" and "PleinePage" never
