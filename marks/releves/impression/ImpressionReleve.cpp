@@ -694,7 +694,7 @@ void TFicheImpNotesReleve::QRVCLImprimante1MailOnClickButton() {
         return;
     }
     int32_t choix = PublipostageImprimerTout ? 0 : 1;
-    if (!CommunicationBulletins.DemanderModePublipostage(choix)) return;
+    if (!CommunicationBulletins.DemanderModePublipostageReleve(choix)) return;
     PublipostageImprimerTout = PublipostageEnvoyerEmails = choix == 0 ? 1 : 0;
     if (!CommunicationBulletins.Connecter()) {
         if (mode_ == 0) AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmInformation, mbOK);
