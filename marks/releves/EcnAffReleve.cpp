@@ -31,6 +31,7 @@
 #include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
@@ -59,6 +60,8 @@ namespace {
 constexpr int kLongueurAppreciation = 255;
 const vcl::TColor kGrisDate = vcl::TColor(225 | (225 << 8) | (225 << 16));
 bool ecranAffiche = false;
+// The photo window's slot of the transcript.
+constexpr int kEmplacementPhotoReleve = 1;
 // The period chooser docked by this screen in the pupil file (the chooser is the program's only one).
 bool periodeAncree = false;
 QMetaObject::Connection suiviClasses;
@@ -260,6 +263,7 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     BtnPhoto->setToolTip(Texte("EcnAffResultatClasseGraphiqueEleveBtnPhoto"));
     BtnPhoto->setCheckable(true);
     BtnPhoto->resize(22, 20);
+    QObject::connect(BtnPhoto, &QToolButton::clicked, this, [this] { BtnPhotoClick(); });
     PanelPeriode = new QWidget(PanelReleveDeNotes);
     PanelPeriode->setObjectName("PanelPeriode");
     PanelPeriode->hide();
@@ -335,6 +339,9 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     TexteCadreAppreciation->setObjectName("TexteCadreAppreciation");
     TexteCadreAppreciation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TexteCadreAppreciation->setWordWrap(true);
+    QFont pied = TexteCadreAppreciation->font();
+    pied.setPixelSize(15);
+    TexteCadreAppreciation->setFont(pied);
     TexteCadreAppreciation->setAutoFillBackground(true);
     TexteCadreAppreciation->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelSansNote = new QLabel(PanelGrille);
@@ -611,6 +618,8 @@ void TFicheAffichageReleve::Actualiser() {
     BtnPhoto->setVisible(AdministrationEcrans.AutoriseAffichagePhotoEleve());
     BtnPhoto->setEnabled(NombreEleves == 1);
     const bool groupes = VueRessourceCourante == kVueRessourceGroupes;
+    BtnPhoto->setChecked(EmplacementsPhoto[kEmplacementPhotoReleve].Affichee);
+    AfficherPhotoEleve(Eleve, kEmplacementPhotoReleve);
     auto rien = [this](const QString& titre) {
         PanelGrille->hide();
         PanelComplements->hide();
@@ -777,6 +786,12 @@ void TFicheAffichageReleve::CadreAppreciationSurSuppression() {
     Actualiser();
 }
 
+// The button's state is the slot's wish; the window shows the first pupil chosen.
+void TFicheAffichageReleve::BtnPhotoClick() {
+    EmplacementsPhoto[kEmplacementPhotoReleve].Affichee = BtnPhoto->isChecked();
+    AfficherPhotoEleve(NombreEleves > 0 ? Eleve : 0, kEmplacementPhotoReleve);
+}
+
 // The subject order of the class, in a dialog of its own.
 void TFicheAffichageReleve::BtnParamClick() {
     if (TerminerSaisieEnCours(false)) {
@@ -893,6 +908,8 @@ void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
             ActualiserPanelElevesSelection(true);
         }
     }
+    InscrireBoutonPhoto(f->BtnPhoto);
+    CreerFenetrePhoto();
     f->Actualiser();
     f->Disposer();
     f->PanelReleveDeNotes->show();
@@ -912,6 +929,8 @@ void RetirerPanelReleveEleve() {
         periodeAncree = false;
         f->PanelPeriode->hide();
     }
+    LibererFenetrePhoto();
+    DesinscrireBoutonPhoto(f->BtnPhoto);
     f->PanelReleveDeNotes->setParent(f);
     ecranAffiche = false;
     ContexteAffichageReleve = ContexteReleve{};

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <array>
 #include <deque>
 #include <tuple>
@@ -29,6 +30,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffReleve.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
@@ -403,6 +405,35 @@ TEST_F(AffichageReleveEcran, ChoixDePeriodeDansLaFiche) {
     Photo("releve-fiche-eleve-t2-administrateur");
     RetirerPanelReleveEleve();
     EXPECT_FALSE(PanelPeriodeAncre());
+}
+
+// The photo button, clicked with the mouse by a user who may see photos: the floating window opens
+// on the transcript's slot and the slot is wanted from then on; clicked again, it closes; the
+// window goes with the screen.
+TEST_F(AffichageReleveEcran, BoutonPhoto) {
+    essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> emplacements{EmplacementsPhoto};
+    EmplacementsPhoto = {};
+    AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
+    AfficherPanelReleveEleve(hote, false);
+    ASSERT_NE(F(), nullptr);
+    ASSERT_TRUE(FenetrePhotoExiste());
+    EXPECT_FALSE(F()->BtnPhoto->isHidden());
+    EXPECT_TRUE(F()->BtnPhoto->isEnabled());
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    QTest::mouseClick(F()->BtnPhoto, Qt::LeftButton);
+    EXPECT_TRUE(EmplacementsPhoto[1].Affichee);
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 1);
+    // another pupil: the window stays on the slot, the button down
+    ElevesCourants() = {B};
+    ActualiserPanelReleveEleve();
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_TRUE(F()->BtnPhoto->isChecked());
+    QTest::mouseClick(F()->BtnPhoto, Qt::LeftButton);
+    EXPECT_FALSE(EmplacementsPhoto[1].Affichee);
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    RetirerPanelReleveEleve();
+    EXPECT_FALSE(FenetrePhotoExiste());
 }
 
 } // namespace

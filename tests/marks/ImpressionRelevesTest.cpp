@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -53,6 +54,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
@@ -366,6 +368,49 @@ TEST_F(ImpressionRelevesEcole, IdentiteEtRegroupements) {
     }
     EXPECT_EQ(sousEcrit, 0) << texte;
     EXPECT_EQ(sousOral, 1) << texte;
+}
+
+// The year as the average of the trimesters: the period columns' headers, T1 to T3, on the
+// periods' colours with their coefficients under them (T3 counts twice), and French's period
+// averages on the same colours; the year's column stays white.
+TEST_F(ImpressionRelevesEcole, CouleursDesPeriodes) {
+    essai::GardeCrochet<std::array<uint32_t, 3>> couleurs{AffichagePeriodes.Couleurs};
+    AffichagePeriodes.Couleurs = {0xE2A2E2, 0x56EFF8, 0xE2D2A2};
+    Option(&MaquetteReleveModifierAfficheMoyennesAnneeEtPeriode, true);
+    ImpParametresReleve.Destinataires = 1;
+    ASSERT_TRUE(Imprimer());
+    ASSERT_EQ(Pages(), 1);
+    const std::string texte = Texte(1);
+    Images("releves-couleurs-periodes");
+    // one point a pixel
+    const QString png = essai::DossierArtefacts() + "/releves-couleurs-periodes-72";
+    QProcess p;
+    p.start("pdftoppm", {"-png", "-r", "72", "-singlefile", QString::fromStdString(Pdf()), png});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage image(png + ".png");
+    ASSERT_FALSE(image.isNull());
+    const auto mots = IrMots(Pdf());
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    ASSERT_TRUE(francais) << texte;
+    auto couleur = [&](double x, double y) { return image.pixel(int(x), int(y)) & 0xFFFFFF; };
+    const QRgb attendues[3] = {qRgb(0xE2, 0xA2, 0xE2) & 0xFFFFFF, qRgb(0xF8, 0xEF, 0x56) & 0xFFFFFF, qRgb(0xA2, 0xD2, 0xE2) & 0xFFFFFF};
+    for (int k = 1; k <= 3; ++k) {
+        const IrMot* titre = IrTrouver(mots, "T" + std::to_string(k), 1);
+        ASSERT_TRUE(titre) << texte;
+        // the header's fill just left of its label, and the cell of French's row under it
+        EXPECT_EQ(couleur(titre->xMin - 2, (titre->yMin + titre->yMax) / 2), attendues[k - 1]) << "T" << k;
+        EXPECT_EQ(couleur(titre->xMin - 2, francais->yMin + 2), attendues[k - 1]) << "French's T" << k;
+    }
+    const IrMot* t3 = IrTrouver(mots, "T3", 1);
+    const IrMot* coefficient = IrTrouver(mots, "2,00", 1);
+    ASSERT_TRUE(t3 && coefficient) << texte;
+    EXPECT_GT(coefficient->yMin, t3->yMin) << "T3's coefficient under its name";
+    EXPECT_NEAR(coefficient->xMin, t3->xMin, 12);
+    const IrMot* eleve = nullptr;
+    for (const IrMot& m : mots)
+        if (m.page == 1 && m.texte.rfind("Moyen", 0) == 0) eleve = &m;
+    ASSERT_TRUE(eleve) << texte;
+    EXPECT_EQ(couleur(eleve->xMin - 2, francais->yMin + 2), 0xFFFFFFu) << "the year's average on white";
 }
 
 // The archive copy, guardian 1, guardian 2: one page each, in that order, each guardian's address on

@@ -17,6 +17,7 @@
 #include "print/engine/VclQrBande.h"
 #include "print/options/ParamImpBulletin.h"
 #include "tables/DonneesReleve.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlEtablissement.h"
@@ -31,6 +32,19 @@ using namespace vcl;
 
 constexpr TColor kGrisDate = 0xE1E1E1;
 constexpr TColor kGrisRegroupement = 0xE2E2E2;
+
+// The colour of a transcript's period code (1 to 3 the trimesters, 4 and 5 the semesters).
+bool EstCodePeriodeReleve(uint32_t p) { return p >= 1 && p <= 5; }
+TColor CouleurPeriodeReleve(uint32_t p) {
+    const size_t i = p >= 4 ? p - 4 : p >= 1 ? p - 1 : 0;
+    return TColor(AffichagePeriodes.Couleurs[std::min<size_t>(i, 2)]);
+}
+
+// A period coefficient in 256ths, "2,00".
+std::string TexteCoefficientPeriode(int16_t c) {
+    const int centiemes = int(c % 256) * 100 / 256;
+    return std::to_string(c / 256) + "," + (centiemes < 10 ? "0" : "") + std::to_string(centiemes);
+}
 
 std::string Rogner(std::string s) {
     const auto d = s.find_first_not_of(" \t\r\n");
@@ -445,7 +459,19 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TraduireCle("EcnImpNotesReleveTitreMoyenne"),
                            DT_CENTER | DT_VCENTER);
                 } else {
-                    Ecrire(canvas, t, std::string(1, x.LettrePeriode) + std::to_string(k), DT_CENTER | DT_VCENTER);
+                    // a period's column on its colour, its coefficient below when they differ
+                    canvas.Brush.Color = CouleurPeriodeReleve(uint32_t(k));
+                    canvas.FillRect(t);
+                    canvas.Brush.Color = clWhite;
+                    Cadre(canvas, t);
+                    const std::string nom = std::string(1, x.LettrePeriode) + std::to_string(k);
+                    if (x.CoefficientsDifferents && k <= 3) {
+                        Ecrire(canvas, TRect{t.Left, t.Top, t.Right, milieu}, nom, DT_CENTER | DT_VCENTER);
+                        Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TexteCoefficientPeriode(x.Coefficients[size_t(k - 1)]),
+                               DT_CENTER | DT_VCENTER);
+                    } else {
+                        Ecrire(canvas, t, nom, DT_CENTER | DT_VCENTER);
+                    }
                 }
             }
             if (extremes) {
@@ -506,6 +532,13 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                 c.Right = c.Left + w;
                 if (l && k <= colonnes && l->NbNotes >= k && AllerALaNote(k)) {
                     const NoteReleve& nr = x.Notes[size_t(x.NoteCourante)];
+                    // the year as the periods' average: a period's average on its colour
+                    const bool parPeriodes = x.NbColonnesMoyennes > 1;
+                    if (parPeriodes && k <= moyennes && EstCodePeriodeReleve(nr.Periode)) {
+                        canvas.Brush.Color = CouleurPeriodeReleve(nr.Periode);
+                        canvas.FillRect(c);
+                        canvas.Brush.Color = clWhite;
+                    }
                     int y = c.Top;
                     if (m.AfficherCommentaire) {
                         Ecrire(canvas, TRect{c.Left + 2, y, c.Right, y + L}, LibelleNote(k), DT_LEFT);
@@ -513,9 +546,10 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     }
                     if (m.AfficherDate) {
                         const TRect d{c.Left, y, c.Right, y + L};
-                        if (nr.EstDevoir && nr.Periode == 0) {
-                            canvas.Brush.Color = kGrisDate;
+                        if (nr.EstDevoir && (nr.Periode == 0 || (parPeriodes && EstCodePeriodeReleve(nr.Periode)))) {
+                            canvas.Brush.Color = nr.Periode == 0 ? kGrisDate : CouleurPeriodeReleve(nr.Periode);
                             canvas.FillRect(d);
+                            canvas.Brush.Color = clWhite;
                         }
                         const double date = DateNoteCourante();
                         Ecrire(canvas, d, date > 0 ? FormaterDateHeure("dd/mm/yy", date) : std::string(), DT_CENTER);
