@@ -43,6 +43,7 @@
 #include "print/device/DestinatairesBulletin.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
