@@ -376,7 +376,8 @@ TEST_F(AffichageReleveEcran, CellulesFusionneesEtCouleursDesPeriodes) {
 }
 
 // In the pupil file the screen docks the period chooser beside its title; the second trimester
-// picked with the keyboard shows that trimester's marks; leaving the tab undocks it.
+// picked with the keyboard shows that trimester's marks; leaving the tab undocks it. The picture is
+// taken with an administrator's rights in modification mode.
 TEST_F(AffichageReleveEcran, ChoixDePeriodeDansLaFiche) {
     ASSERT_FALSE(PanelPeriodeAncre());
     AfficherPanelReleveEleve(hote, true);
