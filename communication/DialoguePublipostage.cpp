@@ -61,6 +61,13 @@ void InitialiserDialoguePublipostage() {
                                    TraduireCle("EcnPrBulRetour"),        TraduireCle("EcnPrBulImprimerMailer")};
         return DemanderModePublipostage(t, choix);
     };
+    // the transcripts' choice: the same two items under the transcripts' title
+    CommunicationBulletins.DemanderModePublipostageReleve = [](int32_t& choix) {
+        const TextesPublipostage t{TraduireCle("EcnNoteReleveDeNotes"),  " " + TraduireCle("EcnPublipostageEnvoiReleve") + " ",
+                                   TraduireCle("EcnPrBulRadioImprimer"), TraduireCle("EcnPrBulRadioEmail"),
+                                   TraduireCle("EcnPublipostageRetour"), TraduireCle("EcnPublipostageTimprimer")};
+        return DemanderModePublipostage(t, choix);
+    };
 }
 
 void FinaliserDialoguePublipostage() {}

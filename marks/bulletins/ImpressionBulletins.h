@@ -99,6 +99,8 @@ struct CommunicationPourBulletins {
     // and mails a double, item 1 mails those who accept it and prints the others; True when the user
     // went on, choix then the item chosen. Not confirmed until communication answers.
     std::function<bool(int32_t& choix)> DemanderModePublipostage = [](int32_t&) { return false; };
+    // The same choice for the transcripts' e-mail button, in the transcripts' words.
+    std::function<bool(int32_t& choix)> DemanderModePublipostageReleve = [](int32_t&) { return false; };
 };
 extern CommunicationPourBulletins CommunicationBulletins;
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -26,8 +28,10 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "dialogs/AffichagePeriode.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/EcnDefinitionOrdreMatiere.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
@@ -42,6 +46,7 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 
@@ -55,6 +60,10 @@ namespace {
 constexpr int kLongueurAppreciation = 255;
 const vcl::TColor kGrisDate = vcl::TColor(225 | (225 << 8) | (225 << 16));
 bool ecranAffiche = false;
+// The photo window's slot of the transcript.
+constexpr int kEmplacementPhotoReleve = 1;
+// The period chooser docked by this screen in the pupil file (the chooser is the program's only one).
+bool periodeAncree = false;
 QMetaObject::Connection suiviClasses;
 
 QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
@@ -96,6 +105,96 @@ int PremierRangDuGroupe(int rang) {
     return rang;
 }
 bool DetailParSousService() { return X().Maquette.AfficherAppreciationParSousService != 0; }
+
+// The ranks around `rang` that `meme` accepts, without a gap.
+template <class F>
+std::pair<int, int> Etendue(int rang, F meme) {
+    int debut = rang, fin = rang;
+    while (debut > 0 && meme(debut - 1)) --debut;
+    while (LigneDeRang(fin + 1) && meme(fin + 1)) ++fin;
+    return {debut, fin};
+}
+// The rows of the service's group (the service and its sub-services), drawn as one cell.
+std::pair<int, int> EtendueGroupe(int rang) {
+    const LigneReleve* l = LigneDeRang(rang);
+    if (!l) return {rang, rang};
+    const uint32_t cle = l->CleGroupe;
+    return Etendue(rang, [cle](int r) {
+        const LigneReleve* a = LigneDeRang(r);
+        return a && a->CleGroupe == cle;
+    });
+}
+// Whether the row belongs to one of the report card's groupings, and the rows of that grouping.
+// A sub-service's line takes its grouping from its group's head.
+bool DansRegroupement(const LigneReleve* l) {
+    if (!l || l->SousOrdre <= 0) return false;
+    for (const LigneReleve& tete : X().Lignes)
+        if (tete.PositionLigne == l->CleGroupe) return tete.Regroupement > 0;
+    return l->Regroupement > 0;
+}
+std::pair<int, int> EtendueRegroupement(int rang) {
+    const LigneReleve* l = LigneDeRang(rang);
+    if (!DansRegroupement(l)) return {rang, rang};
+    const int32_t ordre = l->OrdreRegroupement;
+    return Etendue(rang, [ordre](int r) {
+        const LigneReleve* a = LigneDeRang(r);
+        return DansRegroupement(a) && a->OrdreRegroupement == ordre;
+    });
+}
+
+// A cell spread over the rows debut to fin, from the cell r of row `rang` (fixed rows: none).
+vcl::TRect RectangleFusionne(const TVyxCustomList* liste, int rang, int debut, int fin, const vcl::TRect& r) {
+    const int pas = liste->ListLineWidth();
+    vcl::TRect m = r;
+    for (int k = rang - 1; k >= debut; --k) m.Top -= liste->LireHauteurLigne(k) + pas;
+    for (int k = rang + 1; k <= fin; ++k) m.Bottom += liste->LireHauteurLigne(k) + pas;
+    return m;
+}
+// What the row paints of a spread cell: its own cell, and the line under it when the cell goes on.
+vcl::TRect PartDeLaLigne(const TVyxCustomList* liste, int rang, int fin, const vcl::TRect& r) {
+    vcl::TRect z = r;
+    if (rang < fin) z.Bottom += liste->ListLineWidth();
+    return z;
+}
+// Every row draws the whole spread cell, clipped to its own part, so that any repaint agrees.
+class Decoupe {
+public:
+    Decoupe(vcl::TCanvas& c, const vcl::TRect& r) : p_(c.Painter()) {
+        if (!p_) return;
+        p_->save();
+        p_->setClipRect(r.ToQRect(), Qt::IntersectClip);
+    }
+    ~Decoupe() {
+        if (p_) p_->restore();
+    }
+    Decoupe(const Decoupe&) = delete;
+    Decoupe& operator=(const Decoupe&) = delete;
+
+private:
+    QPainter* p_;
+};
+
+// The colour of a period code of the transcript (1 to 3 the trimesters, 4 and 5 the semesters).
+bool EstCodePeriode(uint32_t p) { return p >= 1 && p <= 5; }
+vcl::TColor CouleurPeriode(uint32_t p) {
+    const size_t i = p >= 4 ? p - 4 : p >= 1 ? p - 1 : 0;
+    return vcl::TColor(AffichagePeriodes.Couleurs[std::min<size_t>(i, 2)]);
+}
+
+// The teachers written under the subject: the group's own, then each other teacher of its service.
+std::vector<std::string> ProfesseursAffiches(int rang) {
+    std::vector<std::string> noms;
+    if (!AllerLigneReleve(rang) || !AfficherEnseignantResponsableGroupe()) return noms;
+    const std::string tete = NomProfesseurGroupe();
+    if (!tete.empty()) noms.push_back(tete);
+    std::vector<uint32_t> autres;
+    ProfesseursGroupe(autres);
+    for (uint32_t p : autres) {
+        const std::string nom = FormaterNomProfesseur(p, true, 0);
+        if (!nom.empty() && std::find(noms.begin(), noms.end(), nom) == noms.end()) noms.push_back(nom);
+    }
+    return noms;
+}
 
 bool AppreciationsFermees() { return TesterClotureAppreciationsPeriodeClasse(PeriodeReleve(), X().Classe); }
 void RefuserFermees() {
@@ -164,6 +263,7 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     BtnPhoto->setToolTip(Texte("EcnAffResultatClasseGraphiqueEleveBtnPhoto"));
     BtnPhoto->setCheckable(true);
     BtnPhoto->resize(22, 20);
+    QObject::connect(BtnPhoto, &QToolButton::clicked, this, [this] { BtnPhotoClick(); });
     PanelPeriode = new QWidget(PanelReleveDeNotes);
     PanelPeriode->setObjectName("PanelPeriode");
     PanelPeriode->hide();
@@ -239,6 +339,9 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     TexteCadreAppreciation->setObjectName("TexteCadreAppreciation");
     TexteCadreAppreciation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TexteCadreAppreciation->setWordWrap(true);
+    QFont pied = TexteCadreAppreciation->font();
+    pied.setPixelSize(15);
+    TexteCadreAppreciation->setFont(pied);
     TexteCadreAppreciation->setAutoFillBackground(true);
     TexteCadreAppreciation->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelSansNote = new QLabel(PanelGrille);
@@ -294,55 +397,114 @@ void TFicheAffichageReleve::Construire() {
         c.Font.SetHeight(-taille);
         DessinerTexteCellule(c, place, 2, 0, t, vcl::DT_CENTER | vcl::DT_VCENTER);
     };
-    l->AjouterColonne("ColServices", services[classe], nullptr, nullptr,
-                      [hLigne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-                          const ContexteEcran contexte;
-                          vcl::TCanvas& c = liste->Canvas();
-                          c.Brush.Color = vcl::clWhite;
-                          c.FillRect(r);
-                          // rows of one group of subjects are drawn as one: the name on its first row
-                          if (PremierRangDuGroupe(row) != row) return;
-                          c.Font.SetColor(vcl::clBlack);
-                          c.Font.SetStyle(vcl::fsBold);
-                          c.Font.SetHeight(-15);
-                          vcl::TRect place = r;
-                          place.Bottom = r.Top + hLigne + 2;
-                          DessinerTexteCellule(c, place, 3, 0, LibelleMatiereLigneReleve(row, false), vcl::DT_LEFT | vcl::DT_VCENTER);
-                          c.Font.SetStyle(0);
-                          c.Font.SetHeight(-12);
-                          place.Top = place.Bottom;
-                          place.Bottom = place.Top + hLigne;
-                          DessinerTexteCellule(c, place, 3, 0, NomProfesseurLigne(row), vcl::DT_LEFT | vcl::DT_VCENTER);
-                      },
-                      nullptr, "");
+    const bool avecRegroupements = x.Maquette.AppliquerOrdreMatiereBulletin != 0;
+    l->AjouterColonne(
+        "ColServices", services[classe], nullptr, nullptr,
+        [hLigne, avecRegroupements](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+            const ContexteEcran contexte;
+            vcl::TCanvas& c = liste->Canvas();
+            const LigneReleve* ligne = LigneDeRang(row);
+            const auto [debut, fin] = EtendueGroupe(row);
+            vcl::TRect cellule = RectangleFusionne(liste, row, debut, fin, r);
+            // the report card's grouping: its name upright in a strip over all its rows
+            if (avecRegroupements && DansRegroupement(ligne)) {
+                const auto [gDebut, gFin] = EtendueRegroupement(row);
+                vcl::TRect bande = RectangleFusionne(liste, row, gDebut, gFin, r);
+                bande.Right = r.Left + std::max(1, r.Width() / 8);
+                const Decoupe d(c, PartDeLaLigne(liste, row, gFin, vcl::TRect{r.Left, r.Top, bande.Right + 1, r.Bottom}));
+                c.Brush.Color = vcl::clWhite;
+                c.FillRect(bande);
+                c.Brush.Color = vcl::clBlack;
+                c.FillRect(vcl::TRect{bande.Right, bande.Top, bande.Right + 1, bande.Bottom});
+                AllerLigneReleve(gDebut);
+                std::string nom = LibelleRegroupementLigneReleve();
+                c.Font.SetColor(vcl::clBlack);
+                c.Font.SetStyle(vcl::fsBold);
+                c.Font.SetHeight(-11);
+                const int place = bande.Height() - 2 * c.TextWidth("i");
+                while (!nom.empty() && c.TextWidth(nom) > place) nom.pop_back();
+                const int largeur = c.TextWidth(nom), hauteur = c.TextHeight("X");
+                c.TransparentText = true;
+                c.Font.SetOrientation(900);
+                c.TextOut(bande.Left + std::max(0, (bande.Width() - hauteur) / 2), bande.Top + (bande.Height() + largeur) / 2, nom);
+                c.Font.SetOrientation(0);
+                c.TransparentText = false;
+                cellule.Left = bande.Right + 1;
+            }
+            const Decoupe d(c, PartDeLaLigne(liste, row, fin, vcl::TRect{cellule.Left, r.Top, r.Right, r.Bottom}));
+            c.Brush.Color = vcl::clWhite;
+            c.FillRect(cellule);
+            if (!ligne) return;
+            c.Font.SetColor(vcl::clBlack);
+            c.Font.SetStyle(vcl::fsBold);
+            c.Font.SetHeight(-15);
+            vcl::TRect place = cellule;
+            place.Bottom = cellule.Top + hLigne + 2;
+            DessinerTexteCellule(c, place, 3, 0, LibelleMatiereLigneReleve(debut, false), vcl::DT_LEFT | vcl::DT_VCENTER);
+            c.Font.SetStyle(0);
+            c.Font.SetHeight(-12);
+            for (const std::string& prof : ProfesseursAffiches(debut)) {
+                place.Top = place.Bottom;
+                place.Bottom = place.Top + hLigne;
+                DessinerTexteCellule(c, place, 3, 0, prof, vcl::DT_LEFT | vcl::DT_VCENTER);
+            }
+        },
+        nullptr, "");
     if (x.AvecSousServices)
         l->AjouterColonne("ColSousServices", sousServices[classe], nullptr, nullptr,
-                          [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                          [hLigne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
                               const ContexteEcran contexte;
                               vcl::TCanvas& c = liste->Canvas();
                               c.Brush.Color = vcl::clWhite;
                               c.FillRect(r);
-                              if (PremierRangDuGroupe(row) == row) return;
+                              const LigneReleve* ligne = LigneDeRang(row);
+                              if (!ligne || PremierRangDuGroupe(row) == row) return;
+                              // the subject's name on a line without sub-subject; none when they share it
+                              const std::string matiere = LibelleMatiereLigneReleve(row, false);
+                              std::string nom = ligne->SousService ? LibelleSousMatiereLigne(row) : matiere;
+                              if (ligne->SousService && nom == matiere) nom.clear();
                               c.Font.SetColor(vcl::clBlack);
+                              c.Font.SetStyle(0);
                               c.Font.SetHeight(-12);
-                              DessinerTexteCellule(c, r, 3, 0, LibelleSousMatiereLigne(row), vcl::DT_LEFT | vcl::DT_TOP);
+                              vcl::TRect place = r;
+                              place.Bottom = r.Top + hLigne + 2;
+                              DessinerTexteCellule(c, place, 3, 0, nom, vcl::DT_LEFT | vcl::DT_VCENTER);
+                              place.Top = place.Bottom;
+                              place.Bottom = place.Top + hLigne;
+                              // the row's teacher only when he is not the group's
+                              const LigneReleve* tete = LigneDeRang(PremierRangDuGroupe(row));
+                              if (tete && tete->Professeur != ligne->Professeur)
+                                  DessinerTexteCellule(c, place, 3, 0, NomProfesseurLigne(row), vcl::DT_LEFT | vcl::DT_VCENTER);
                           },
                           nullptr, "");
     const int nbMoyennes = x.NbColonnesMoyennes, nbExtremes = x.AvecMoyennesExtremes ? 2 : 0;
     const int nbCellules = nbMoyennes + nbExtremes + std::max(0, x.NbNotesMax);
     const MaquetteReleve m = x.Maquette;
+    // the year as the average of the periods: its columns and cells take the periods' colours
+    const bool parPeriodes = nbMoyennes > 1;
     for (int n = 1; n <= nbCellules; ++n) {
         std::string nom;
         if (n <= nbMoyennes) nom = n == 1 ? "ColMoyenne" : "ColMoyenne" + std::to_string(n - 1);
         else if (n <= nbMoyennes + nbExtremes) nom = n == nbMoyennes + 1 ? "ColMoyenneInf" : "ColMoyenneSup";
         else nom = std::to_string(n - nbMoyennes - nbExtremes);
         l->AjouterColonne(nom, notes[classe], nullptr, nullptr,
-                          [n, m, hLigne, texteCellule](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
+                          [n, m, hLigne, texteCellule, parPeriodes](TVyxCustomList* liste, int, int row, vcl::TRect& r,
+                                                                    TListVyxDrawState) {
                               const ContexteEcran contexte;
                               vcl::TCanvas& c = liste->Canvas();
                               c.Brush.Color = vcl::clWhite;
                               c.FillRect(r);
                               if (!AllerLigneReleve(row) || !AllerALaNote(n)) return;
+                              const ContexteReleve& xc = X();
+                              const NoteReleve& nr = xc.Notes[size_t(xc.NoteCourante)];
+                              // when the year is the average of the periods, a period's cells (its
+                              // average, the tests of its detail) are on its colour
+                              const bool dePeriode = parPeriodes && EstCodePeriode(nr.Periode);
+                              const vcl::TColor fond = dePeriode ? CouleurPeriode(nr.Periode) : vcl::clWhite;
+                              if (dePeriode) {
+                                  c.Brush.Color = fond;
+                                  c.FillRect(r);
+                              }
                               const double date = DateNoteCourante();
                               int ligne = 0;
                               if (m.AfficherDate) {
@@ -351,14 +513,15 @@ void TFicheAffichageReleve::Construire() {
                                       const QDate d = QDate(1899, 12, 30).addDays(int64_t(date));
                                       t = d.toString("dd/MM/yy").toStdString();
                                   }
-                                  texteCellule(liste, r, ligne++, t, false, 11, date > 0 ? kGrisDate : vcl::clWhite, hLigne);
+                                  texteCellule(liste, r, ligne++, t, false, 11, dePeriode ? fond : date > 0 ? kGrisDate : vcl::clWhite,
+                                               hLigne);
                               }
                               const std::string cb = TexteCoefficientBareme(n, m.AfficherCoefficients != 0);
-                              if (m.AfficherCoefficients || X().AvecBaremeDifferent)
-                                  texteCellule(liste, r, ligne++, cb, false, 11, vcl::clWhite, hLigne);
+                              if (m.AfficherCoefficients || xc.AvecBaremeDifferent)
+                                  texteCellule(liste, r, ligne++, cb, false, 11, fond, hLigne);
                               vcl::TRect note = r;
                               if (m.CentrerLaMoyenne) note.Top -= 1;
-                              texteCellule(liste, note, ligne, TexteNote(n), true, 15, vcl::clWhite, hLigne);
+                              texteCellule(liste, note, ligne, TexteNote(n), true, 15, fond, hLigne);
                           },
                           nullptr, "");
         l->DefinirColonneNommeeEditable(nom, false);
@@ -368,20 +531,25 @@ void TFicheAffichageReleve::Construire() {
         [hLigne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
             const ContexteEcran contexte;
             vcl::TCanvas& c = liste->Canvas();
-            c.Brush.Color = vcl::clWhite;
-            c.FillRect(r);
+            // undetailed, a group shares its parent's appraisal in one cell over its rows
             const bool detail = DetailParSousService();
-            // undetailed, a group shares its parent's appraisal, drawn on its first row
-            if (!detail && PremierRangDuGroupe(row) != row) return;
-            const LigneReleve* l = LigneDeRang(row);
+            const auto [debut, fin] = detail ? std::pair<int, int>{row, row} : EtendueGroupe(row);
+            const vcl::TRect cellule = RectangleFusionne(liste, row, debut, fin, r);
+            const Decoupe d(c, PartDeLaLigne(liste, row, fin, r));
+            c.Brush.Color = vcl::clWhite;
+            c.FillRect(cellule);
+            const LigneReleve* l = LigneDeRang(debut);
             if (!l) return;
             c.Font.SetColor(vcl::clBlack);
+            c.Font.SetStyle(0);
             c.Font.SetHeight(-12);
             for (int i = 0; i < int(l->Appreciation.size()); ++i) {
-                vcl::TRect place = r;
-                place.Top = r.Top + 2 + i * hLigne;
+                vcl::TRect place = cellule;
+                place.Top = cellule.Top + 2 + i * hLigne;
                 place.Bottom = place.Top + hLigne;
-                DessinerTexteCellule(c, place, 4, 0, LigneAppreciation(i, row), vcl::DT_LEFT | vcl::DT_TOP);
+                // cut to the lines the cell holds
+                if (place.Bottom > cellule.Bottom) break;
+                DessinerTexteCellule(c, place, 4, 0, LigneAppreciation(i, debut), vcl::DT_LEFT | vcl::DT_TOP);
             }
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -398,18 +566,32 @@ void TFicheAffichageReleve::Construire() {
     l->SetFixedRows(0);
     l->DefinirNombreLignes(lignes, 2, 0);
     const int parLigne = (m.AfficherDate ? 1 : 0) + (m.AfficherCoefficients || x.AvecBaremeDifferent ? 1 : 0) + 1;
-    for (int r = 0; r < lignes; ++r) {
-        const LigneReleve* ligne = LigneDeRang(r);
-        const int texte = ligne ? int(ligne->Appreciation.size()) : 0;
-        l->EcrireHauteurLigne(r, std::max(parLigne, std::min(texte, 3)) * hLigne + 6);
+    for (int r = 0; r < lignes;) {
+        const auto [debut, fin] = EtendueGroupe(r);
+        // a group's shared appraisal is cut to its rows; a row of its own grows for up to three lines
+        for (int k = debut; k <= fin; ++k) {
+            const LigneReleve* ligne = LigneDeRang(k);
+            const int texte = ligne && (debut == fin || DetailParSousService()) ? int(ligne->Appreciation.size()) : 0;
+            l->EcrireHauteurLigne(k, std::max(parLigne, std::min(texte, 3)) * hLigne + 6);
+        }
+        // the subject cell holds its name and every teacher's line: the last row takes what is missing
+        const int besoin = 2 + hLigne + 2 + int(ProfesseursAffiches(debut).size()) * hLigne + 4;
+        int total = 0;
+        for (int k = debut; k <= fin; ++k) total += l->LireHauteurLigne(k) + (k < fin ? l->ListLineWidth() : 0);
+        if (total < besoin) l->EcrireHauteurLigne(fin, l->LireHauteurLigne(fin) + besoin - total);
+        r = fin + 1;
     }
 
     // the average headers over their columns
     const int hTitre = x.CoefficientsDifferents ? 34 : 17;
     for (QLabel* t : {TitreM0, TitreM1, TitreM2, TitreM3, TitreMinf, TitreMSup}) t->hide();
-    auto placer = [&](QLabel* t, const std::string& colonne, const QString& texte) {
+    auto placer = [&](QLabel* t, const std::string& colonne, const QString& texte, vcl::TColor fond = vcl::clWhite) {
         if (!l->EstColonneNommeeAffichee(colonne)) return;
         t->setText(texte);
+        QPalette p = t->palette();
+        p.setColor(QPalette::Window, vcl::ToQColor(fond));
+        p.setColor(QPalette::WindowText, Qt::black);
+        t->setPalette(p);
         t->setGeometry(l->LireAbscisseColonneNommee(colonne), 0, l->LireLargeurColonneNommee(colonne), hTitre);
         t->show();
     };
@@ -421,7 +603,7 @@ void TFicheAffichageReleve::Construire() {
             const int16_t coef = x.Coefficients[size_t(i - 1)];
             texte += "\n" + QString::number(coef / 256) + "," + QString("%1").arg(int(coef % 256 * 100 / 256), 2, 10, QChar('0'));
         }
-        placer(periodes[i - 1], "ColMoyenne" + std::to_string(i), texte);
+        placer(periodes[i - 1], "ColMoyenne" + std::to_string(i), texte, CouleurPeriode(uint32_t(i)));
     }
     placer(TitreMinf, "ColMoyenneInf", "M. Inf  ");
     placer(TitreMSup, "ColMoyenneSup", "M. Sup");
@@ -436,6 +618,8 @@ void TFicheAffichageReleve::Actualiser() {
     BtnPhoto->setVisible(AdministrationEcrans.AutoriseAffichagePhotoEleve());
     BtnPhoto->setEnabled(NombreEleves == 1);
     const bool groupes = VueRessourceCourante == kVueRessourceGroupes;
+    BtnPhoto->setChecked(EmplacementsPhoto[kEmplacementPhotoReleve].Affichee);
+    AfficherPhotoEleve(Eleve, kEmplacementPhotoReleve);
     auto rien = [this](const QString& titre) {
         PanelGrille->hide();
         PanelComplements->hide();
@@ -462,6 +646,12 @@ void TFicheAffichageReleve::Actualiser() {
         return;
     }
     Classe = ClasseDuReleve(Eleve);
+    // the chooser offers the periods of the class's scheme
+    if (periodeAncree && FicheAffichagePeriode) {
+        const uint8_t genre = LireGenreNotationClasse(Classe);
+        const uint8_t genres = genre >= 1 && genre <= 3 ? uint8_t(1u << genre) : 0;
+        if (genres != FicheAffichagePeriode->GenresProposes && genres) FicheAffichagePeriode->FixerGenresProposes(genres);
+    }
     const MaquetteReleve m = MaquetteDeClasse(Classe);
     // a named teacher sees the whole transcript as the pupil's head teacher or by his profile
     bool principal = false;
@@ -517,7 +707,13 @@ void TFicheAffichageReleve::Disposer() {
     const int hauteur = DansFicheEleve ? hote->height() - 50 : hote->height() - 30;
     PanelReleveDeNotes->setGeometry(hote->width() - largeur, DansFicheEleve ? 0 : 30, std::max(0, largeur), std::max(0, hauteur));
     const int l = PanelReleveDeNotes->width(), h = PanelReleveDeNotes->height();
-    PanelTitre->setGeometry(0, 0, std::max(0, l - 70), 20);
+    int gauche = 0;
+    if (periodeAncree && !PanelPeriode->isHidden()) {
+        PanelPeriode->setGeometry(0, 0, PanelPeriode->width() > 0 ? PanelPeriode->width() : 160, 20);
+        DisposerPanelPeriode(false, false);
+        gauche = PanelPeriode->width() + 5;
+    }
+    PanelTitre->setGeometry(gauche, 0, std::max(0, l - 70 - gauche), 20);
     BtnParam->move(l - 50, 0);
     BtnPhoto->move(l - 26, 0);
     const int pied = CadreAppreciation->isHidden() ? 0 : 70, complements = PanelComplements->isHidden() ? 0 : 19;
@@ -588,6 +784,12 @@ void TFicheAffichageReleve::CadreAppreciationSurSuppression() {
         FichierBaseDonnees.MarquerBaseModifiee();
     }
     Actualiser();
+}
+
+// The button's state is the slot's wish; the window shows the first pupil chosen.
+void TFicheAffichageReleve::BtnPhotoClick() {
+    EmplacementsPhoto[kEmplacementPhotoReleve].Affichee = BtnPhoto->isChecked();
+    AfficherPhotoEleve(NombreEleves > 0 ? Eleve : 0, kEmplacementPhotoReleve);
 }
 
 // The subject order of the class, in a dialog of its own.
@@ -686,6 +888,12 @@ void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
     ecranAffiche = true;
     f->DansFicheEleve = dansFicheEleve;
     f->PanelReleveDeNotes->setParent(hote);
+    if (dansFicheEleve && hote && !PanelPeriodeAncre()) {
+        // the pupil is the file's: the period is chosen beside the title
+        AfficherPanelPeriode(f->PanelPeriode, 1, false);
+        periodeAncree = true;
+        f->PanelPeriode->show();
+    }
     if (!dansFicheEleve && hote) {
         // the classes and their pupils beside the transcript, in the page's list area
         if (QWidget* liste = PanelListesReleve()) {
@@ -700,6 +908,8 @@ void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
             ActualiserPanelElevesSelection(true);
         }
     }
+    InscrireBoutonPhoto(f->BtnPhoto);
+    CreerFenetrePhoto();
     f->Actualiser();
     f->Disposer();
     f->PanelReleveDeNotes->show();
@@ -714,6 +924,13 @@ void RetirerPanelReleveEleve() {
         if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
         DeselectionnerVueRessource();
     }
+    if (periodeAncree) {
+        RetirerPanelPeriode();
+        periodeAncree = false;
+        f->PanelPeriode->hide();
+    }
+    LibererFenetrePhoto();
+    DesinscrireBoutonPhoto(f->BtnPhoto);
     f->PanelReleveDeNotes->setParent(f);
     ecranAffiche = false;
     ContexteAffichageReleve = ContexteReleve{};

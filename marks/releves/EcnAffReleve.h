@@ -56,6 +56,8 @@ public:
     void EditerAppreciationPied();
     void CadreAppreciationSurSuppression();
     void BtnParamClick();
+    // The photo window of the transcript's slot, wanted or not.
+    void BtnPhotoClick();
     // The main menu's spell check over the appraisals the user may change, then the foot's.
     void LancerLeCorrecteur();
 

@@ -48,7 +48,7 @@ protected:
     const std::string nomPiege = "AB<&\"L'X\"";
     const std::string appreciationPiege = "Tres \"bien\" <b>& plus</b>";
     uint32_t E = 0;
-    essai::GardeCrochet<std::function<bool(int32_t&)>> choix_{CommunicationBulletins.DemanderModePublipostage};
+    essai::GardeCrochet<std::function<bool(int32_t&)>> choix_{CommunicationBulletins.DemanderModePublipostageReleve};
     int32_t choixDemande = -1;
 
     void SetUp() override {
@@ -89,7 +89,7 @@ protected:
         BilanReleves = {};
         PublipostageImprimerTout = PublipostageEnvoyerEmails = 1;
         // the second item: mail those who accept it, print the others
-        CommunicationBulletins.DemanderModePublipostage = [this](int32_t& c) {
+        CommunicationBulletins.DemanderModePublipostageReleve = [this](int32_t& c) {
             choixDemande = c;
             c = 1;
             return true;
@@ -169,7 +169,7 @@ TEST_F(CourrielsReleves, ConnexionRefusee) {
 
 // The return button of the choice leaves the two flags as they were and sends nothing.
 TEST_F(CourrielsReleves, RetourGardeLeChoix) {
-    CommunicationBulletins.DemanderModePublipostage = [](int32_t&) { return false; };
+    CommunicationBulletins.DemanderModePublipostageReleve = [](int32_t&) { return false; };
     TFicheImpNotesReleve f;
     f.QRVCLImprimante1MailOnClickButton();
     EXPECT_EQ(PublipostageImprimerTout, 1);

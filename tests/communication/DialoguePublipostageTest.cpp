@@ -51,5 +51,34 @@ TEST(DialoguePublipostage, LeChoixDuPublipostageDesBulletins) {
     }
 }
 
+// The transcripts' e-mail button asks the same choice in the transcripts' words: its title, its
+// group and buttons; the items as they stand. Going back still leaves the choice as it was.
+TEST(DialoguePublipostage, LeChoixDuPublipostageDesReleves) {
+    for (const bool continuer : {true, false}) {
+        SCOPED_TRACE(continuer);
+        std::string titre, groupe, choix0, choix1, retour, imprimer;
+        test::Repondeur<TFicheDialoguePublipostage> r([&](TFicheDialoguePublipostage* f) {
+            titre = f->Caption();
+            groupe = vcl::QStringToAnsi(f->RadioGroupCourrier->title());
+            choix0 = vcl::QStringToAnsi(f->Choix0->text());
+            choix1 = vcl::QStringToAnsi(f->Choix1->text());
+            retour = f->ButtonRetour->Caption();
+            imprimer = f->ButtonImprimer->Caption();
+            QTest::mouseClick(f->Choix1, Qt::LeftButton, {}, QPoint(6, 10));
+            test::SauverImage(f, "dialogue-publipostage-releves");
+            QTest::mouseClick(continuer ? f->ButtonImprimer : f->ButtonRetour, Qt::LeftButton);
+        });
+        int32_t choix = 0;
+        EXPECT_EQ(CommunicationBulletins.DemanderModePublipostageReleve(choix), continuer);
+        EXPECT_EQ(choix, continuer ? 1 : 0);
+        EXPECT_EQ(titre, "Relev\xE9 de notes");
+        EXPECT_EQ(groupe, " Envoi des relev\xE9s de notes par e-mail ");
+        EXPECT_EQ(choix0, "Imprimer et envoyer un double par e-mail aux destinataires qui le souhaitent");
+        EXPECT_EQ(choix1, "Envoyer par e-mail aux destinataires qui le souhaitent et imprimer les autres");
+        EXPECT_EQ(retour, "Retour");
+        EXPECT_EQ(imprimer, "Imprimer / Mailer");
+    }
+}
+
 } // namespace
 } // namespace tvl

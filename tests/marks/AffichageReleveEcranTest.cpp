@@ -7,10 +7,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <array>
 #include <deque>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -25,6 +30,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/fiche/EcnAffichagePhoto.h"
 #include "marks/releves/EcnAffReleve.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
@@ -35,6 +41,11 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSurMatiere.h"
+#include "tables/ServicesParcours.h"
+#include "dialogs/AffichagePeriode.h"
+#include "controls/VclObDom.h"
 
 using namespace tvl;
 
@@ -248,6 +259,182 @@ TEST_F(AffichageReleveEcran, AppreciationDuPied) {
     F()->CadreAppreciation->setFocus();
     QTest::keyClick(F()->CadreAppreciation, Qt::Key_Delete);
     EXPECT_EQ(AfrTexte(0, A, classe), "<aucune>");
+}
+
+// The cell of a named column on a row, in the grid's client coordinates.
+vcl::TRect AfrCellule(TVyxStringList* l, const char* colonne, int row) {
+    vcl::TRect r;
+    l->RectangleCellule(l->LirePositionAfficheeColonne(l->LireNumeroColonne(colonne)) - 1, row, r);
+    return r;
+}
+// Dark pixels of the image inside the rectangle.
+int AfrSombres(const QImage& image, const QRect& r) {
+    int n = 0;
+    for (int y = std::max(0, r.top()); y <= r.bottom() && y < image.height(); ++y)
+        for (int x = std::max(0, r.left()); x <= r.right() && x < image.width(); ++x) n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+
+// The year as the average of the three trimesters, in the report card's order: maths and French in
+// one grouping "Sciences", maths showing its teachers (P1, and P2 who teaches its oral). Seen by an
+// administrator in modification mode. The rows of a service are one cell (no line between them in
+// the subject and appraisal columns, the line still there between tests), the grouping's name
+// stands upright in a strip left of the subjects, the maths cell writes both teachers (Oral's
+// own under it, Ecrit's not, being the group's), and the
+// period columns and their headers are on the periods' colours while the year's is white; the
+// headers are twice as high, the trimesters' coefficients differing.
+TEST_F(AffichageReleveEcran, CellulesFusionneesEtCouleursDesPeriodes) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), MaquetteReleveStandard()));
+    for (bool (*option)(bool) : {&MaquetteReleveModifierAfficheMoyennesAnneeEtPeriode, &MaquetteReleveModifierAppliquerOrdreMatiereBulletin})
+        ASSERT_TRUE(option(true));
+    ASSERT_TRUE(CreerSurMatiere("Sciences"));
+    const uint32_t sciences = NumeroCourant(UniteSurMatieres());
+    struct Cas {
+        uint32_t service;
+        int32_t ordre, sousOrdre;
+        uint32_t regroupement;
+    };
+    for (const Cas& c : {Cas{MA, 1, 1, sciences}, Cas{FR, 1, 2, sciences}, Cas{LAT, 2, 1, 0u}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), c.service));
+        Service s = ServiceCourant();
+        s.Ordre = c.ordre;
+        s.SousOrdre = c.sousOrdre;
+        s.Regroupement = c.regroupement;
+        if (c.service == MA) s.AfficherEnseignantResponsable = 1;
+        ASSERT_TRUE(ModifierService(s));
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
+    Service oral = ServiceCourant();
+    oral.Professeur = p2;
+    ASSERT_TRUE(ModifierService(oral));
+
+    // the periods' colours as the program starts with
+    essai::GardeCrochet<std::array<uint32_t, 3>> couleurs{AffichagePeriodes.Couleurs};
+    AffichagePeriodes.Couleurs = {0xE2A2E2, 0x56EFF8, 0xE2D2A2};
+    AfficherPanelReleveEleve(hote, false);
+    ASSERT_NE(F(), nullptr);
+    EXPECT_EQ(Colonnes(), (std::vector<std::string>{"ColServices", "ColSousServices", "ColMoyenne", "ColMoyenne1", "ColMoyenne2",
+                                                    "ColMoyenne3", "1", "2", "3", "4", "ColAppreciation"}));
+    ASSERT_EQ(L()->RowCount(), 5);
+    {
+        ContexteReleveCourant = &ContexteAffichageReleve;
+        std::string ordre;
+        for (int r = 0; AllerLigneReleve(r); ++r) ordre += LibelleMatiereLigneReleve(r, false) + " ";
+        ContexteReleveCourant = nullptr;
+        EXPECT_EQ(ordre, "Maths Maths Maths Francais Latin ");
+    }
+    Photo("releve-eleve-regroupement-periodes-administrateur");
+    const QImage image = L()->Client()->grab().toImage();
+    const int pas = L()->ListLineWidth();
+    // between Maths and Ecrit (rows 0 and 1), between Ecrit and Oral (1 and 2): no line across the
+    // subject or the appraisal; the line stays under the test columns and between Oral and French
+    for (const auto& [colonne, rangee, ligne] : {std::tuple{"ColServices", 0, false}, std::tuple{"ColServices", 1, false},
+                                                 std::tuple{"ColAppreciation", 0, false}, std::tuple{"1", 0, true},
+                                                 std::tuple{"ColAppreciation", 2, true}}) {
+        const vcl::TRect r = AfrCellule(L(), colonne, rangee);
+        const int largeur = r.Width() / 2;
+        int grises = 0;
+        for (int x = r.Right - largeur; x < r.Right - 2; ++x) grises += qGray(image.pixel(x, r.Bottom + pas / 2)) < 240;
+        EXPECT_EQ(grises > largeur / 2, ligne) << colonne << " under row " << rangee;
+    }
+    // the grouping's strip: its black edge over maths and French, none on Latin; its name written
+    const vcl::TRect maths = AfrCellule(L(), "ColServices", 0), latin = AfrCellule(L(), "ColServices", 4);
+    const int bord = maths.Left + maths.Width() / 8;
+    for (int row = 0; row < 4; ++row) {
+        const vcl::TRect r = AfrCellule(L(), "ColServices", row);
+        EXPECT_LT(qGray(image.pixel(bord, (r.Top + r.Bottom) / 2)), 60) << "strip edge on row " << row;
+    }
+    EXPECT_GT(qGray(image.pixel(bord, (latin.Top + latin.Bottom) / 2)), 200);
+    const vcl::TRect francais = AfrCellule(L(), "ColServices", 3);
+    EXPECT_GT(AfrSombres(image, QRect(maths.Left + 1, maths.Top, bord - maths.Left - 2, francais.Bottom - maths.Top)), 20);
+    // maths' cell: its name, then P1's and P2's lines
+    const int h = 16;
+    for (int k : {1, 2}) {
+        const QRect bande(bord + 2, maths.Top + 2 + h + 2 + (k - 1) * h, maths.Right - bord - 4, h - 2);
+        EXPECT_GT(AfrSombres(image, bande), 10) << "teacher line " << k;
+    }
+    // under a sub-subject, its teacher only when he is not the group's: none under Ecrit, P2 under Oral
+    for (const auto& [rangee, professeur] : {std::pair{1, false}, std::pair{2, true}}) {
+        const vcl::TRect r = AfrCellule(L(), "ColSousServices", rangee);
+        EXPECT_EQ(AfrSombres(image, QRect(r.Left + 2, r.Top + h + 3, r.Width() - 4, h - 2)) > 10, professeur) << "row " << rangee;
+    }
+    // colours: the year white, T1 to T3 on theirs, cell and header alike
+    auto fond = [&](const char* colonne) {
+        const vcl::TRect r = AfrCellule(L(), colonne, 0);
+        return image.pixel(r.Left + 2, r.Bottom - 3) & 0xFFFFFF;
+    };
+    EXPECT_EQ(fond("ColMoyenne"), 0xFFFFFFu);
+    QLabel* titres[] = {F()->TitreM1, F()->TitreM2, F()->TitreM3};
+    for (int p = 1; p <= 3; ++p) {
+        const QColor attendue = vcl::ToQColor(vcl::TColor(AffichagePeriodes.Couleurs[size_t(p - 1)]));
+        EXPECT_EQ(fond(("ColMoyenne" + std::to_string(p)).c_str()), attendue.rgb() & 0xFFFFFF) << "T" << p;
+        EXPECT_FALSE(titres[p - 1]->isHidden());
+        EXPECT_EQ(titres[p - 1]->palette().color(QPalette::Window), attendue) << "T" << p;
+        // T3 counts twice: each header gives its coefficient under its name
+        EXPECT_EQ(titres[p - 1]->text().toStdString(), "T" + std::to_string(p) + (p == 3 ? "\n2,00" : "\n1,00"));
+    }
+}
+
+// In the pupil file the screen docks the period chooser beside its title; the second trimester
+// picked with the keyboard shows that trimester's marks; leaving the tab undocks it. The picture is
+// taken with an administrator's rights in modification mode.
+TEST_F(AffichageReleveEcran, ChoixDePeriodeDansLaFiche) {
+    ASSERT_FALSE(PanelPeriodeAncre());
+    AfficherPanelReleveEleve(hote, true);
+    ASSERT_NE(F(), nullptr);
+    ASSERT_TRUE(PanelPeriodeAncre());
+    ASSERT_NE(FicheAffichagePeriode, nullptr);
+    EXPECT_EQ(FicheAffichagePeriode->PanelPeriode->parentWidget(), F()->PanelPeriode);
+    EXPECT_FALSE(F()->PanelPeriode->isHidden());
+    EXPECT_GE(F()->PanelTitre->x(), F()->PanelPeriode->x() + F()->PanelPeriode->width()) << "the title after the chooser";
+    EXPECT_EQ(ContexteAffichageReleve.Periode, 1u);
+    TListeCalendrier* choix = FicheAffichagePeriode->CBPeriode;
+    int t2 = -1;
+    for (int i = 0; i < choix->count(); ++i)
+        if (choix->itemText(i).contains("2")) t2 = i;
+    ASSERT_GE(t2, 0);
+    choix->setFocus();
+    while (choix->currentIndex() != t2) {
+        const int avant = choix->currentIndex();
+        QTest::keyClick(choix, choix->currentIndex() < t2 ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(choix->currentIndex(), avant);
+    }
+    EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 2u);
+    ActualiserPanelReleveEleve();
+    EXPECT_EQ(ContexteAffichageReleve.Periode, 2u);
+    EXPECT_EQ(ContexteAffichageReleve.NbNotesMax, 1) << "one test a service in T2";
+    Photo("releve-fiche-eleve-t2-administrateur");
+    RetirerPanelReleveEleve();
+    EXPECT_FALSE(PanelPeriodeAncre());
+}
+
+// The photo button, clicked with the mouse by a user who may see photos: the floating window opens
+// on the transcript's slot and the slot is wanted from then on; clicked again, it closes; the
+// window goes with the screen.
+TEST_F(AffichageReleveEcran, BoutonPhoto) {
+    essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> emplacements{EmplacementsPhoto};
+    EmplacementsPhoto = {};
+    AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
+    AfficherPanelReleveEleve(hote, false);
+    ASSERT_NE(F(), nullptr);
+    ASSERT_TRUE(FenetrePhotoExiste());
+    EXPECT_FALSE(F()->BtnPhoto->isHidden());
+    EXPECT_TRUE(F()->BtnPhoto->isEnabled());
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    QTest::mouseClick(F()->BtnPhoto, Qt::LeftButton);
+    EXPECT_TRUE(EmplacementsPhoto[1].Affichee);
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_EQ(FenetrePhoto()->Emplacement, 1);
+    // another pupil: the window stays on the slot, the button down
+    ElevesCourants() = {B};
+    ActualiserPanelReleveEleve();
+    EXPECT_TRUE(FenetrePhoto()->isVisible());
+    EXPECT_TRUE(F()->BtnPhoto->isChecked());
+    QTest::mouseClick(F()->BtnPhoto, Qt::LeftButton);
+    EXPECT_FALSE(EmplacementsPhoto[1].Affichee);
+    EXPECT_FALSE(FenetrePhoto()->isVisible());
+    RetirerPanelReleveEleve();
+    EXPECT_FALSE(FenetrePhotoExiste());
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +17,7 @@
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -23,6 +28,7 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -38,6 +44,7 @@
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/device/CanvasDestination.h"
+#include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
@@ -49,10 +56,18 @@
 #include "recordstore/Stockage.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlEtablissement.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSurMatiere.h"
+#include "tables/ServicesParcours.h"
+#include "people/pupils/photos/StockagePhotos.h"
+#include "platform/windows/Folders.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlMutateursEleve.h"
 #include "tables/TvlRelationClasseEleve.h"
@@ -232,6 +247,173 @@ protected:
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
 };
+
+// A's first page with every identity line: his photo in its 20 x 25 mm box and his name right of
+// it, his previous school, both main teachers (the second under the first); the report card's order
+// with maths and French in the grouping "Sciences", its name upright in a grey cell left of both
+// subjects; maths naming its two teachers (P1, and P2 who teaches its oral) and Oral naming P2,
+// Ecrit not naming P1 (the group's own). The archive copy only.
+TEST_F(ImpressionRelevesEcole, IdentiteEtRegroupements) {
+    const uint16_t identifiantAvant = Entete.IdentifiantBase;
+    Entete.IdentifiantBase = 40378;
+    struct Nettoyer {
+        uint16_t avant;
+        ~Nettoyer() {
+            QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO/40378").removeRecursively();
+            Entete.IdentifiantBase = avant;
+        }
+    } nettoyer{identifiantAvant};
+    {
+        QImage i(80, 100, QImage::Format_RGB888);
+        i.fill(QColor(30, 120, 200));
+        QByteArray jpeg;
+        QBuffer tampon(&jpeg);
+        tampon.open(QIODevice::WriteOnly);
+        QImageWriter(&tampon, "jpeg").write(i);
+        TFluxMemoire f;
+        f.Ecrire(jpeg.constData(), size_t(jpeg.size()));
+        ASSERT_TRUE(EcrirePhotoEleve(A, f));
+    }
+    ASSERT_TRUE(CreerEtablissement("0750001A", "CLG", "JULESVERNE", "NANTES"));
+    const uint32_t etablissement = NumeroCourant(UniteEtablissements());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
+    ASSERT_TRUE(ModifierChampEleve(ChampEleve::DernierEtablissement, etablissement));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    ASSERT_TRUE(ModifierProfPrincipal2Classe(p2));
+    for (bool (*option)(bool) : {&MaquetteReleveModifierAfficherPhotoEleve, &MaquetteReleveModifierAfficherEtabPrecedent,
+                                 &MaquetteReleveModifierAfficherProfPrincipal, &MaquetteReleveModifierAppliquerOrdreMatiereBulletin})
+        Option(option, true);
+    ASSERT_TRUE(CreerSurMatiere("Sciences"));
+    const uint32_t sciences = NumeroCourant(UniteSurMatieres());
+    struct Cas {
+        uint32_t service;
+        int32_t ordre, sousOrdre;
+        uint32_t regroupement;
+    };
+    for (const Cas& c : {Cas{MA, 1, 1, sciences}, Cas{FR, 1, 2, sciences}, Cas{LAT, 2, 1, 0u}}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), c.service));
+        Service s = ServiceCourant();
+        s.Ordre = c.ordre;
+        s.SousOrdre = c.sousOrdre;
+        s.Regroupement = c.regroupement;
+        s.AfficherEnseignantResponsable = 1;
+        ASSERT_TRUE(ModifierService(s));
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
+    Service oral = ServiceCourant();
+    oral.Professeur = p2;
+    ASSERT_TRUE(ModifierService(oral));
+    ImpParametresReleve.Destinataires = 1;
+
+    ASSERT_TRUE(Imprimer());
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    const std::string texte = Texte(1);
+    Images("releves-identite-regroupements");
+    EXPECT_NE(texte.find("Établissement précédent : "), std::string::npos) << texte;
+    EXPECT_NE(texte.find("JULESVERNE"), std::string::npos) << texte;
+    const auto mots = IrMots(Pdf());
+    // the name right of the photo box, the box's frame from the area's left edge
+    const IrMot* nom = IrTrouver(mots, "A", 1);
+    const IrMot* titre = IrTrouver(mots, "Matières", 1);
+    ASSERT_TRUE(nom && titre) << texte;
+    EXPECT_GE(IrMm(nom->xMin) - IrMm(titre->xMin), 15) << "the name after the 20 mm box";
+    // the main teachers: the second right under the first
+    const IrMot* principaux = IrTrouver(mots, "principaux", 1);
+    ASSERT_TRUE(principaux) << texte;
+    const IrMot *t1 = nullptr, *t2 = nullptr;
+    for (const IrMot& m : mots) {
+        if (m.page != 1 || m.yMin < principaux->yMin - 1 || m.yMin > principaux->yMin + 30) continue;
+        if (m.texte == "PREMIER" && !t1) t1 = &m;
+        if (m.texte == "SECOND" && !t2) t2 = &m;
+    }
+    ASSERT_TRUE(t1 && t2) << texte;
+    EXPECT_NEAR(t1->yMin, principaux->yMin, 2) << "T1 beside the label";
+    EXPECT_GT(t2->yMin, t1->yMax - 1) << "T2 on the next line";
+    EXPECT_NEAR(t2->xMin, t1->xMin, 2) << "T2 under T1";
+    // the grouping's name, upright (taller than wide), once, left of maths and French
+    int sciencesVus = 0;
+    const IrMot* regroupement = nullptr;
+    for (const IrMot& m : mots)
+        if (m.texte == "Sciences") ++sciencesVus, regroupement = &m;
+    ASSERT_EQ(sciencesVus, 1) << texte;
+    EXPECT_GT(regroupement->yMax - regroupement->yMin, regroupement->xMax - regroupement->xMin);
+    const IrMot* maths = IrTrouver(mots, "Maths", 1);
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    const IrMot* latin = IrTrouver(mots, "Latin", 1);
+    ASSERT_TRUE(maths && francais && latin) << texte;
+    EXPECT_LT(regroupement->xMax, maths->xMin);
+    EXPECT_LT(maths->yMin, francais->yMin);
+    EXPECT_LT(latin->xMin, maths->xMin) << "Latin, outside a grouping, uses the strip's room";
+    EXPECT_GT(regroupement->yMax, maths->yMin);
+    EXPECT_LT(regroupement->yMin, francais->yMax);
+    // teachers under the subjects, in the subject column: maths' two, one under the other; under
+    // the sub-subjects, Oral's own (P2) only
+    std::vector<const IrMot*> sousMaths;
+    for (const IrMot& m : mots)
+        if (m.page == 1 && (m.texte == "PREMIER" || m.texte == "SECOND") && m.yMin > maths->yMin && m.yMin < francais->yMin &&
+            std::abs(m.xMin - maths->xMin) < 4)
+            sousMaths.push_back(&m);
+    ASSERT_EQ(sousMaths.size(), 2u) << texte;
+    EXPECT_EQ(sousMaths[0]->texte, "PREMIER");
+    EXPECT_EQ(sousMaths[1]->texte, "SECOND");
+    EXPECT_GT(sousMaths[1]->yMin, sousMaths[0]->yMax - 1);
+    const IrMot* ecrit = IrTrouver(mots, "Ecrit", 1);
+    const IrMot* oralMot = IrTrouver(mots, "Oral", 1);
+    ASSERT_TRUE(ecrit && oralMot) << texte;
+    int sousEcrit = 0, sousOral = 0;
+    for (const IrMot& m : mots) {
+        if (m.page != 1 || std::abs(m.xMin - ecrit->xMin) > 4) continue;
+        if (m.yMin > ecrit->yMax - 1 && m.yMin < oralMot->yMin) sousEcrit += m.texte == "PREMIER" || m.texte == "SECOND";
+        if (m.yMin > oralMot->yMax - 1 && m.yMin < oralMot->yMax + 20) sousOral += m.texte == "SECOND";
+    }
+    EXPECT_EQ(sousEcrit, 0) << texte;
+    EXPECT_EQ(sousOral, 1) << texte;
+}
+
+// The year as the average of the trimesters: the period columns' headers, T1 to T3, on the
+// periods' colours with their coefficients under them (T3 counts twice), and French's period
+// averages on the same colours; the year's column stays white.
+TEST_F(ImpressionRelevesEcole, CouleursDesPeriodes) {
+    essai::GardeCrochet<std::array<uint32_t, 3>> couleurs{AffichagePeriodes.Couleurs};
+    AffichagePeriodes.Couleurs = {0xE2A2E2, 0x56EFF8, 0xE2D2A2};
+    Option(&MaquetteReleveModifierAfficheMoyennesAnneeEtPeriode, true);
+    ImpParametresReleve.Destinataires = 1;
+    ASSERT_TRUE(Imprimer());
+    ASSERT_EQ(Pages(), 1);
+    const std::string texte = Texte(1);
+    Images("releves-couleurs-periodes");
+    // one point a pixel
+    const QString png = essai::DossierArtefacts() + "/releves-couleurs-periodes-72";
+    QProcess p;
+    p.start("pdftoppm", {"-png", "-r", "72", "-singlefile", QString::fromStdString(Pdf()), png});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QImage image(png + ".png");
+    ASSERT_FALSE(image.isNull());
+    const auto mots = IrMots(Pdf());
+    const IrMot* francais = IrTrouver(mots, "Francais", 1);
+    ASSERT_TRUE(francais) << texte;
+    auto couleur = [&](double x, double y) { return image.pixel(int(x), int(y)) & 0xFFFFFF; };
+    const QRgb attendues[3] = {qRgb(0xE2, 0xA2, 0xE2) & 0xFFFFFF, qRgb(0xF8, 0xEF, 0x56) & 0xFFFFFF, qRgb(0xA2, 0xD2, 0xE2) & 0xFFFFFF};
+    for (int k = 1; k <= 3; ++k) {
+        const IrMot* titre = IrTrouver(mots, "T" + std::to_string(k), 1);
+        ASSERT_TRUE(titre) << texte;
+        // the header's fill just left of its label, and the cell of French's row under it
+        EXPECT_EQ(couleur(titre->xMin - 2, (titre->yMin + titre->yMax) / 2), attendues[k - 1]) << "T" << k;
+        EXPECT_EQ(couleur(titre->xMin - 2, francais->yMin + 2), attendues[k - 1]) << "French's T" << k;
+    }
+    const IrMot* t3 = IrTrouver(mots, "T3", 1);
+    const IrMot* coefficient = IrTrouver(mots, "2,00", 1);
+    ASSERT_TRUE(t3 && coefficient) << texte;
+    EXPECT_GT(coefficient->yMin, t3->yMin) << "T3's coefficient under its name";
+    EXPECT_NEAR(coefficient->xMin, t3->xMin, 12);
+    const IrMot* eleve = nullptr;
+    for (const IrMot& m : mots)
+        if (m.page == 1 && m.texte.rfind("Moyen", 0) == 0) eleve = &m;
+    ASSERT_TRUE(eleve) << texte;
+    EXPECT_EQ(couleur(eleve->xMin - 2, francais->yMin + 2), 0xFFFFFFu) << "the year's average on white";
+}
 
 // The archive copy, guardian 1, guardian 2: one page each, in that order, each guardian's address on
 // his own copy only; the marks and the appraisal on every copy.
@@ -501,6 +683,46 @@ TEST_F(ImpressionRelevesEcole, CommandeImprimerDeLaClasse) {
     EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnImpNotesReleveSelectionnezClasse"));
+}
+
+// The print command from the groups view: the pupils of the group LATIN (A and B), not the whole
+// class (A, B and C, whose marks print from the classes view); the form's own recipients, the
+// guardians: A's two, B's one. Back in the classes view the classes are printed again.
+TEST_F(ImpressionRelevesEcole, CommandeImprimerDuGroupe) {
+    essai::GardeCrochet<bool> ecran{EcranReleveAffiche};
+    essai::GardeCrochet<int> vue{VueRessourceCourante};
+    essai::GardeCrochet<GroupesImpressionReleves> groupes{GroupesReleves};
+    EcranReleveAffiche = true;
+    auto imprimer = [] {
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = dynamic_cast<TFicheImpNotesReleve*>(w); f && f->isVisible()) {
+                    QTest::mouseClick(f->QRVCLImprimante1->BtnImprimer, Qt::LeftButton);
+                    if (f->isVisible()) f->Close();
+                    return;
+                }
+        });
+        EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
+    };
+    VueRessourceCourante = kVueRessourceGroupes;
+    SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
+    SelectionReleves = {{classe}, {}};
+    imprimer();
+    SelectionRessources[kVueRessourceGroupes].Vider();
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    EXPECT_TRUE(GroupesReleves.Actif);
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreResponsable1, kGenreResponsable2, kGenreResponsable1}));
+    ASSERT_EQ(Pages(), 3);
+    const auto mots = IrMots(Pdf());
+    EXPECT_TRUE(IrTrouver(mots, "A", 1)) << Texte(1);
+    EXPECT_TRUE(IrTrouver(mots, "B", 3)) << Texte(3);
+    EXPECT_FALSE(IrTrouver(mots, "C")) << "C is not in the group";
+    Images("releves-groupe");
+
+    VueRessourceCourante = kVueRessourceClasses;
+    imprimer();
+    EXPECT_FALSE(GroupesReleves.Actif);
+    EXPECT_EQ(BilanReleves.Genres, (std::vector<uint8_t>{kGenreResponsable1, kGenreResponsable2, kGenreResponsable1, kGenreResponsable1}));
 }
 
 // The form with the mouse, with the administrator's rights: "Quadrillage" and "PleinePage" never

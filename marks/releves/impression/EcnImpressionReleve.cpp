@@ -215,6 +215,13 @@ void LireSelectionVueImpressionReleve(std::vector<uint32_t>& classes, std::vecto
     eleves = SelectionPanelEleves();
 }
 
+bool LireSelectionGroupesReleve(std::vector<uint32_t>& groupes, std::vector<uint32_t>& eleves) {
+    if (VueRessourceCourante != kVueRessourceGroupes) return false;
+    groupes = SelectionRessources[kVueRessourceGroupes].OrdreSelection();
+    eleves = ElevesCourants();
+    return true;
+}
+
 void DisposerVueImpressionReleve(int largeur, int hauteur) {
     if (!VueImpressionReleveActive || !FicheImpressionReleve) return;
     // beside the docked pupil list, on the host's remaining width

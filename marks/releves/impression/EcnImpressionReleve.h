@@ -59,6 +59,8 @@ void InscrireVueImpressionReleve();
 void DisposerVueImpressionReleve(int largeur, int hauteur);
 // The classes of the classes view and the pupils of the docked list, in selection order.
 void LireSelectionVueImpressionReleve(std::vector<uint32_t>& classes, std::vector<uint32_t>& eleves);
+// In the groups view: True, with the groups selected and the pupils picked in them; else False.
+bool LireSelectionGroupesReleve(std::vector<uint32_t>& groupes, std::vector<uint32_t>& eleves);
 // Set while a transcript screen is shown (declared with the printout too).
 extern bool EcranReleveAffiche;
 

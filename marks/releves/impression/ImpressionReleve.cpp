@@ -41,6 +41,7 @@ namespace tvl {
 TypeImpParametresReleve ImpParametresReleve;
 BilanImpressionReleve BilanReleves;
 SelectionImpressionReleves SelectionReleves;
+GroupesImpressionReleves GroupesReleves;
 bool EcranReleveAffiche = false;
 
 namespace {
@@ -129,7 +130,7 @@ TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner) : TForm(owner) {
     // an empty base or selection is told by the dispatcher instead of the form
     if (!UniteEleves().Table() || StockageNombreRecords(UniteEleves().Table()) == 0)
         Erreur = TraduireCle("EcnImpNotesReleveAucuneDonnee");
-    else if (SelectionReleves.Classes.empty())
+    else if ((GroupesReleves.Actif ? GroupesReleves.Groupes : SelectionReleves.Classes).empty())
         Erreur = TraduireCle("EcnImpNotesReleveSelectionnezClasse");
 }
 
@@ -540,7 +541,10 @@ bool TFicheImpNotesReleve::ParcourirElevesReleve(bool modeCourriel) {
     struct Liberer {
         ~Liberer() { LibererTableEleves(); }
     } liberer;
-    RemplirElevesClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
+    if (GroupesReleves.Actif)
+        RemplirElevesGroupes(SelectionReleves.Eleves, GroupesReleves.Groupes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
+    else
+        RemplirElevesClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1, debutAnnee, debutAnnee + 364);
     std::vector<std::pair<uint32_t, uint32_t>> liste;
     std::set<std::pair<uint32_t, uint32_t>> vus;
     if (TTableStockage* t = TableElevesDestinataires()) {
@@ -679,13 +683,18 @@ void TFicheImpNotesReleve::EnvoyerExemplaireParEMail(const DestinataireDocument&
 void TFicheImpNotesReleve::QRVCLImprimante1MailOnClickButton() {
     const double debutAnnee = PremiereDateAnneeRelations();
     const bool selection = QRVCLImprimante1->RessourceSelection() && !SelectionReleves.Eleves.empty();
-    if (!DestinatairesAvecCourrielClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1,
-                                          ImpParametresReleve.Destinataires, debutAnnee, debutAnnee + 364)) {
+    const bool avecCourriel =
+        GroupesReleves.Actif
+            ? DestinatairesAvecCourrielGroupes(SelectionReleves.Eleves, GroupesReleves.Groupes, selection ? 0 : 1,
+                                               ImpParametresReleve.Destinataires, debutAnnee, debutAnnee + 364)
+            : DestinatairesAvecCourrielClasses(SelectionReleves.Eleves, SelectionReleves.Classes, selection ? 0 : 1,
+                                               ImpParametresReleve.Destinataires, debutAnnee, debutAnnee + 364);
+    if (!avecCourriel) {
         if (mode_ == 0) AfficherMessage(true, TraduireCle("EcnImpNotesReleveAucunEmailSaisi"), "", gmInformation, mbOK);
         return;
     }
     int32_t choix = PublipostageImprimerTout ? 0 : 1;
-    if (!CommunicationBulletins.DemanderModePublipostage(choix)) return;
+    if (!CommunicationBulletins.DemanderModePublipostageReleve(choix)) return;
     PublipostageImprimerTout = PublipostageEnvoyerEmails = choix == 0 ? 1 : 0;
     if (!CommunicationBulletins.Connecter()) {
         if (mode_ == 0) AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmInformation, mbOK);
@@ -807,8 +816,13 @@ bool LancerImpressionReleves(bool requeteSeule) {
     if (!EcranReleveAffiche) return false;
     if (requeteSeule) return true;
     // from the print view: its classes and the pupils of its docked list
-    if (VueImpressionReleveActive)
+    GroupesReleves.Actif = false;
+    if (VueImpressionReleveActive) {
         LireSelectionVueImpressionReleve(SelectionReleves.Classes, SelectionReleves.Eleves);
+    } else if (LireSelectionGroupesReleve(GroupesReleves.Groupes, SelectionReleves.Eleves)) {
+        // the groups' pages: the groups chosen and the pupils picked in them
+        GroupesReleves.Actif = true;
+    }
     TFicheImpNotesReleve fiche;
     if (!fiche.Erreur.empty()) {
         AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);

@@ -84,6 +84,13 @@ struct SelectionImpressionReleves {
     std::vector<uint32_t> Eleves;
 };
 extern SelectionImpressionReleves SelectionReleves;
+// From the groups view the run takes these groups instead of the classes (the pupils selected in
+// them being SelectionReleves.Eleves).
+struct GroupesImpressionReleves {
+    bool Actif = false;
+    std::vector<uint32_t> Groupes;
+};
+extern GroupesImpressionReleves GroupesReleves;
 
 class TFicheImpNotesReleve : public vcl::TForm {
 public:

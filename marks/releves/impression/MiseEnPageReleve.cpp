@@ -2,6 +2,7 @@
 // name, the recipient's address (in the envelope window when asked), the pupil's identity, the table
 // of subjects, marks and appraisals, the footer appraisal on the copy's last page and the legend.
 // Texts that do not fit are cut with "." or printed smaller; only appraisals are wrapped.
+#include <QImage>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,13 +11,16 @@
 #include "foundation/DateHeure.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "objectdb/Traduction.h"
+#include "people/pupils/photos/StockagePhotos.h"
 #include "print/device/DestinatairesBulletin.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ParamImpBulletin.h"
 #include "tables/DonneesReleve.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlEtablissement.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlResponsable.h"
 
@@ -27,6 +31,20 @@ namespace {
 using namespace vcl;
 
 constexpr TColor kGrisDate = 0xE1E1E1;
+constexpr TColor kGrisRegroupement = 0xE2E2E2;
+
+// The colour of a transcript's period code (1 to 3 the trimesters, 4 and 5 the semesters).
+bool EstCodePeriodeReleve(uint32_t p) { return p >= 1 && p <= 5; }
+TColor CouleurPeriodeReleve(uint32_t p) {
+    const size_t i = p >= 4 ? p - 4 : p >= 1 ? p - 1 : 0;
+    return TColor(AffichagePeriodes.Couleurs[std::min<size_t>(i, 2)]);
+}
+
+// A period coefficient in 256ths, "2,00".
+std::string TexteCoefficientPeriode(int16_t c) {
+    const int centiemes = int(c % 256) * 100 / 256;
+    return std::to_string(c / 256) + "," + (centiemes < 10 ? "0" : "") + std::to_string(centiemes);
+}
 
 std::string Rogner(std::string s) {
     const auto d = s.find_first_not_of(" \t\r\n");
@@ -180,47 +198,86 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         if (!enveloppe || fenetre.Left - L < identite.Right) identite.Right = std::min(identite.Right, fenetre.Left - L);
     }
     {
-        int y = identite.Top;
+        // the photo box at the block's top-left on a first page, its text to its right
+        int basPhoto = identite.Top;
+        TRect texte = identite;
+        if (premiere && m.AfficherPhotoEleve) {
+            const TRect boite{identite.Left, identite.Top, identite.Left + mmX(20), identite.Top + mmX(25)};
+            const QImage photo = PhotoEleveChargerJPEG(page.Eleve);
+            if (!photo.isNull() && photo.width() > 0 && photo.height() > 0) {
+                const double k = std::min(double(boite.Width()) / photo.width(), double(boite.Height()) / photo.height());
+                const int w = std::max(1, int(photo.width() * k)), h = std::max(1, int(photo.height() * k));
+                const int gx = boite.Left + (boite.Width() - w) / 2, gy = boite.Top + (boite.Height() - h) / 2;
+                canvas.StretchDraw(TRect{gx, gy, gx + w, gy + h}, photo);
+                Cadre(canvas, boite);
+            }
+            texte.Left = boite.Right + mmX(2);
+            basPhoto = boite.Bottom;
+        }
+        int y = texte.Top;
+        auto ligne = [&](const std::string& t, int gauche = -1) {
+            Ecrire(canvas, TRect{gauche < 0 ? texte.Left : gauche, y, texte.Right, y + L}, t, DT_LEFT);
+            y += L;
+        };
         std::string nom;
         FormaterNomEleveCourant(3, nom);
         canvas.Font.SetSize(taillePage + 1);
         canvas.Font.SetStyle(fsBold);
-        Ecrire(canvas, TRect{identite.Left, y, identite.Right, y + L}, nom, DT_LEFT);
-        y += L;
+        ligne(nom);
         canvas.Font.SetStyle(0);
         std::string classe;
         if (page.Classe) LireNomClasseCourante(classe);
-        Ecrire(canvas, TRect{identite.Left, y, identite.Right, y + L}, classe, DT_LEFT);
-        y += L;
+        ligne(classe);
         canvas.Font.SetSize(taillePage);
         if (premiere) {
-            std::vector<std::string> lignes;
             const Eleve& e = EleveCourant();
-            if (m.AfficherNoNational) lignes.push_back(TraduireCle("EcnImpNotesReleveNoNational") + " : " + e.NumeroNational.Texte());
+            if (m.AfficherNoNational) ligne(TraduireCle("EcnImpNotesReleveNoNational") + " : " + e.NumeroNational.Texte());
             if (m.AfficherRegime) {
                 std::string regime;
                 LireRegimeEleveCourant(false, false, regime);
-                lignes.push_back(regime.empty() ? TraduireCle("EcnImpNotesReleveSansRegime") : regime);
+                ligne(regime.empty() ? TraduireCle("EcnImpNotesReleveSansRegime") : regime);
             }
-            if (m.AfficherProfPrincipal && page.Classe) {
+            if (m.AfficherEtabPrecedent && e.DernierEtablissement) {
+                TTableStockage* te = UniteEtablissements().Table();
+                TPositionSauvee garde(te);
+                std::string etablissement;
+                if (te && StockageAllerAuRecord(te, e.DernierEtablissement)) FormaterNomEtablissementCourant(false, etablissement);
+                if (!Rogner(etablissement).empty()) ligne(TraduireCle("EcnImpNotesReleveEtabPrecedent") + " : " + etablissement);
+            }
+            if (m.AfficherProfPrincipal && page.Classe && ClasseCourante().ProfPrincipal) {
+                // a line further down; the second main teacher under the first, or both under the
+                // label when they do not fit beside it
+                y += L;
                 const Classe& k = ClasseCourante();
-                const uint32_t p1 = k.ProfPrincipal, p2 = k.ProfPrincipal2;
-                if (p1 && p2) {
-                    lignes.push_back(TraduireCle("EcnImpNotesReleveProfesseursPrincipaux") + " " + FormaterNomProfesseur(p1, true, 3));
-                    lignes.push_back(FormaterNomProfesseur(p2, true, 3));
-                } else if (p1 || p2) {
-                    lignes.push_back(TraduireCle("EcnImpNotesReleveProfesseurPrincipal") + " " + FormaterNomProfesseur(p1 ? p1 : p2, true, 3));
+                const std::string t1 = FormaterNomProfesseur(k.ProfPrincipal, true, 3);
+                const std::string t2 = k.ProfPrincipal2 ? FormaterNomProfesseur(k.ProfPrincipal2, true, 3) : std::string();
+                const int largeur = texte.Width();
+                if (!t2.empty()) {
+                    const std::string titre = TraduireCle("EcnImpNotesReleveProfesseursPrincipaux");
+                    const int apres = canvas.TextWidth(titre) + canvas.TextWidth(" ");
+                    if (canvas.TextWidth(titre + " " + t1) > largeur || canvas.TextWidth(t2) > largeur - apres - canvas.TextWidth("i")) {
+                        ligne(titre);
+                        ligne(t1, texte.Left + L);
+                        ligne(t2, texte.Left + L);
+                    } else {
+                        ligne(titre + " " + t1);
+                        ligne(t2, texte.Left + apres);
+                    }
+                } else {
+                    const std::string titre = TraduireCle("EcnImpNotesReleveProfesseurPrincipal");
+                    if (canvas.TextWidth(titre + " " + t1) > largeur) {
+                        ligne(titre);
+                        ligne(t1, texte.Left + L);
+                    } else {
+                        ligne(titre + " " + t1);
+                    }
                 }
             }
-            if (m.AfficherAbsences || m.AfficherRetards) lignes.push_back(TexteAbsencesRetards(m.AfficherAbsences, m.AfficherRetards));
-            if (m.AfficherRedoublant && x.Redoublant) lignes.push_back(TraduireCle("EcnImpNotesReleveRedoublant"));
-            for (const std::string& l : lignes) {
-                Ecrire(canvas, TRect{identite.Left, y, identite.Right, y + L}, l, DT_LEFT);
-                y += L;
-            }
+            if (m.AfficherAbsences || m.AfficherRetards) ligne(TexteAbsencesRetards(m.AfficherAbsences, m.AfficherRetards));
+            if (m.AfficherRedoublant && x.Redoublant) ligne(TraduireCle("EcnImpNotesReleveRedoublant"));
         }
-        // the block ends one line below its last line, which y already is
-        basBlocs = std::max(basBlocs, y);
+        // the block ends one line below its last line, which y already is; never above the photo
+        basBlocs = std::max({basBlocs, y, basPhoto});
     }
 
     // the table
@@ -233,13 +290,23 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     const int titreHaut = haut, corpsHaut = haut + 2 * L;
     auto rangee = [&](size_t i) { return TRect{0, corpsHaut + int(i) * R, 0, corpsHaut + int(i + 1) * R}; };
 
-    // subject column
+    // subject column, after a strip for the report card's groupings when their order applies
+    const bool avecRegroupements = m.AppliquerOrdreMatiereBulletin != 0;
+    const int largeurRegroupement = avecRegroupements ? (3 * L + 1) / 2 : 0;
     canvas.Font.SetStyle(fsBold);
     int largeurMatiere = canvas.TextWidth(TraduireCle("EcnImpNotesReleveTitreMatiere")) + L;
-    for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k)
+    for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) {
+        canvas.Font.SetStyle(fsBold);
         largeurMatiere = std::max(largeurMatiere, canvas.TextWidth(LibelleMatiereLigneReleve(k, o.LibelleLongMatiere)) + L);
-    largeurMatiere = std::min(largeurMatiere, (zone.Width()) / 3);
+        canvas.Font.SetStyle(0);
+        canvas.Font.SetSize(taillePage - 1);
+        AllerLigneReleve(k);
+        largeurMatiere = std::max(largeurMatiere, canvas.TextWidth(NomProfesseurGroupe()) + L);
+        canvas.Font.SetSize(taillePage);
+    }
+    largeurMatiere = std::min(largeurMatiere, (zone.Width()) / 3) + largeurRegroupement;
     int x0 = zone.Left;
+    canvas.Font.SetStyle(fsBold);
     Cadre(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut});
     Ecrire(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut}, TraduireCle("EcnImpNotesReleveTitreMatiere"),
            DT_CENTER | DT_VCENTER);
@@ -249,10 +316,53 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         const LigneReleve* l = LigneReleveCourante();
         return l ? l->CleGroupe : 0u;
     };
+    // the grouping of a line (its order), 0 outside one; a sub-service's is its head's
+    auto regroupement = [&](size_t i) -> int32_t {
+        if (!avecRegroupements) return 0;
+        AllerLigneReleve(rangs[i]);
+        const LigneReleve* l = LigneReleveCourante();
+        if (!l || l->SousOrdre <= 0) return 0;
+        uint32_t r0 = l->Regroupement;
+        for (const LigneReleve& tete : x.Lignes)
+            if (tete.PositionLigne == l->CleGroupe) r0 = tete.Regroupement;
+        return r0 > 0 ? l->OrdreRegroupement : 0;
+    };
+    // each grouping's cell over its lines on the page, grey, its name upright
+    for (size_t i = 0; i < rangs.size();) {
+        const int32_t g = regroupement(i);
+        size_t j = i + 1;
+        while (g && j < rangs.size() && regroupement(j) == g) ++j;
+        if (g) {
+            const TRect c{x0, rangee(i).Top, x0 + largeurRegroupement, rangee(j - 1).Bottom};
+            canvas.Brush.Color = kGrisRegroupement;
+            canvas.FillRect(c);
+            Cadre(canvas, c);
+            AllerLigneReleve(rangs[i]);
+            // the head line carries the label
+            std::string nom;
+            for (size_t k = i; k < j && nom.empty(); ++k) {
+                AllerLigneReleve(rangs[k]);
+                nom = LibelleRegroupementLigneReleve();
+            }
+            canvas.Font.SetStyle(0);
+            const int place = c.Height() - 2 * canvas.TextWidth("i");
+            int y = c.Top + (c.Height() + canvas.TextWidth(nom)) / 2;
+            if (canvas.TextWidth(nom) > place) {
+                TRect z{0, 0, std::max(0, place), L};
+                TQRVCLBande::TronquerTexte(nom, canvas, z, ".", std::max(0, place));
+                y = c.Bottom - canvas.TextWidth("i");
+            }
+            canvas.Font.SetOrientation(900);
+            canvas.TextOut(c.Left + std::max(0, (c.Width() - canvas.TextHeight("X")) / 2), y, nom);
+            canvas.Font.SetOrientation(0);
+            canvas.Brush.Color = clWhite;
+        }
+        i = j;
+    }
     for (size_t i = 0; i < rangs.size();) {
         size_t j = i + 1;
         while (j < rangs.size() && groupe(j) == groupe(i)) ++j;
-        TRect c{x0, rangee(i).Top, x0 + largeurMatiere, rangee(j - 1).Bottom};
+        TRect c{x0 + (regroupement(i) ? largeurRegroupement : 0), rangee(i).Top, x0 + largeurMatiere, rangee(j - 1).Bottom};
         Cadre(canvas, c);
         AllerLigneReleve(rangs[i]);
         canvas.Font.SetStyle(fsBold);
@@ -262,7 +372,17 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         AllerLigneReleve(rangs[i]);
         if (AfficherEnseignantResponsableGroupe()) {
             canvas.Font.SetSize(taillePage - 1);
-            Ecrire(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, NomProfesseurGroupe(), DT_LEFT);
+            const std::string tete = NomProfesseurGroupe();
+            Ecrire(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, tete, DT_LEFT);
+            // the head service's second teacher, on the line below
+            std::vector<uint32_t> profs;
+            ProfesseursGroupe(profs);
+            for (uint32_t p : profs) {
+                const std::string autre = FormaterNomProfesseur(p, true, 0);
+                if (autre.empty() || autre == tete) continue;
+                Ecrire(canvas, TRect{c.Left + L / 4, c.Top + 2 * L, c.Right, c.Top + 3 * L}, autre, DT_LEFT);
+                break;
+            }
             canvas.Font.SetSize(taillePage);
         }
         i = j;
@@ -270,8 +390,26 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     x0 += largeurMatiere;
     if (x.AvecSousServices) {
         canvas.Font.SetSize(taillePage - 1);
+        // the sub-subject in bold, the line's own teacher (when not the group's) a point smaller below
+        const int petite = std::max(3, taillePage - 2);
+        auto professeurPropre = [&](int32_t rang) {
+            if (!AllerLigneReleve(rang)) return std::string();
+            const LigneReleve* l = LigneReleveCourante();
+            for (const LigneReleve& tete : x.Lignes)
+                if (tete.PositionLigne == l->CleGroupe && tete.Professeur == l->Professeur) return std::string();
+            return NomProfesseurLigne(rang);
+        };
+        // beyond the texts: their indent and the room the cutting keeps on each side
+        auto largeurTexte = [&](const std::string& t) { return t.empty() ? 0 : canvas.TextWidth(t) + L / 4 + 2 * canvas.TextWidth("i"); };
         int w = L;
-        for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) w = std::max(w, canvas.TextWidth(LibelleSousMatiereLigne(k)) + L / 2);
+        for (int32_t k = 0; k < NombreLignesAfficheesReleve(); ++k) {
+            canvas.Font.SetStyle(fsBold);
+            w = std::max(w, largeurTexte(LibelleSousMatiereLigne(k)) + L / 2);
+            canvas.Font.SetStyle(0);
+            canvas.Font.SetSize(petite);
+            w = std::max(w, largeurTexte(professeurPropre(k)) + L / 2);
+            canvas.Font.SetSize(taillePage - 1);
+        }
         w = std::min(w, zone.Width() / 4);
         Cadre(canvas, TRect{x0, titreHaut, x0 + w, corpsHaut});
         for (size_t i = 0; i < rangs.size(); ++i) {
@@ -282,6 +420,9 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             canvas.Font.SetStyle(fsBold);
             Ecrire(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleSousMatiereLigne(rangs[i]), DT_LEFT);
             canvas.Font.SetStyle(0);
+            canvas.Font.SetSize(petite);
+            Ecrire(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, professeurPropre(rangs[i]), DT_LEFT);
+            canvas.Font.SetSize(taillePage - 1);
         }
         canvas.Font.SetSize(taillePage);
         x0 += w;
@@ -318,7 +459,19 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TraduireCle("EcnImpNotesReleveTitreMoyenne"),
                            DT_CENTER | DT_VCENTER);
                 } else {
-                    Ecrire(canvas, t, std::string(1, x.LettrePeriode) + std::to_string(k), DT_CENTER | DT_VCENTER);
+                    // a period's column on its colour, its coefficient below when they differ
+                    canvas.Brush.Color = CouleurPeriodeReleve(uint32_t(k));
+                    canvas.FillRect(t);
+                    canvas.Brush.Color = clWhite;
+                    Cadre(canvas, t);
+                    const std::string nom = std::string(1, x.LettrePeriode) + std::to_string(k);
+                    if (x.CoefficientsDifferents && k <= 3) {
+                        Ecrire(canvas, TRect{t.Left, t.Top, t.Right, milieu}, nom, DT_CENTER | DT_VCENTER);
+                        Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TexteCoefficientPeriode(x.Coefficients[size_t(k - 1)]),
+                               DT_CENTER | DT_VCENTER);
+                    } else {
+                        Ecrire(canvas, t, nom, DT_CENTER | DT_VCENTER);
+                    }
                 }
             }
             if (extremes) {
@@ -379,6 +532,13 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                 c.Right = c.Left + w;
                 if (l && k <= colonnes && l->NbNotes >= k && AllerALaNote(k)) {
                     const NoteReleve& nr = x.Notes[size_t(x.NoteCourante)];
+                    // the year as the periods' average: a period's average on its colour
+                    const bool parPeriodes = x.NbColonnesMoyennes > 1;
+                    if (parPeriodes && k <= moyennes && EstCodePeriodeReleve(nr.Periode)) {
+                        canvas.Brush.Color = CouleurPeriodeReleve(nr.Periode);
+                        canvas.FillRect(c);
+                        canvas.Brush.Color = clWhite;
+                    }
                     int y = c.Top;
                     if (m.AfficherCommentaire) {
                         Ecrire(canvas, TRect{c.Left + 2, y, c.Right, y + L}, LibelleNote(k), DT_LEFT);
@@ -386,9 +546,10 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     }
                     if (m.AfficherDate) {
                         const TRect d{c.Left, y, c.Right, y + L};
-                        if (nr.EstDevoir && nr.Periode == 0) {
-                            canvas.Brush.Color = kGrisDate;
+                        if (nr.EstDevoir && (nr.Periode == 0 || (parPeriodes && EstCodePeriodeReleve(nr.Periode)))) {
+                            canvas.Brush.Color = nr.Periode == 0 ? kGrisDate : CouleurPeriodeReleve(nr.Periode);
                             canvas.FillRect(d);
+                            canvas.Brush.Color = clWhite;
                         }
                         const double date = DateNoteCourante();
                         Ecrire(canvas, d, date > 0 ? FormaterDateHeure("dd/mm/yy", date) : std::string(), DT_CENTER);

@@ -1,0 +1,188 @@
+// Two real stations of a shared base and the transcript screen: a teacher's transcript appraisal
+// written on the other station, a process of its own, shows on this station's transcript once it
+// has taken the other's changes in; the general appraisal typed here at the foot with the mouse and
+// the keyboard is read there. Rights: an administrator in modification mode.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "Artefacts.h"
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "marks/releves/EcnAffReleve.h"
+#include "recordstore/Interlocuteurs.h"
+#include "recordstore/NetBases.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/DonneesReleve.h"
+#include "tables/EssaiTables.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+
+// The pupils the screens are for (dialogs/PanelEleves.h, whose resource names clash with the print
+// utilities' in a unity build).
+std::vector<uint32_t>& ElevesCourants();
+
+namespace {
+
+// The appraisal lines of the transcript's first line, as the screen holds them.
+std::string DprAppreciationPremiereLigne() {
+    const ContexteReleve& x = ContexteAffichageReleve;
+    if (x.Affichage.empty() || x.Affichage.front() >= x.Lignes.size()) return "<aucune ligne>";
+    std::string s;
+    for (const std::string& l : x.Lignes[x.Affichage.front()].Appreciation) s += l;
+    return s;
+}
+
+TEST(DeuxPostesReleve, AppreciationEcriteSurLAutrePosteVueSurLeReleve) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string base = dossier.path().toStdString() + "/releves.TVL";
+    test::ProcessusStation autre{TVL_STATION_APPRECIATIONS};
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    test::PosteBasePartagee poste;
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    // the templates' options change by orders, carried out as a station's are
+    essai::InstallerInterlocuteurLocal();
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    essai::GardeCrochet<bool> mode{G_ModeModification};
+    essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
+    GardeContexteCalcul contexte;
+    G_ModeModification = true;
+    TDispositionFenetrePrincipale disposition;
+    disposition.ClasseLargeur = 6;
+    disposition.ClasseHauteur = 6;
+    DispositionFenetrePrincipale = &disposition;
+    AdministrationEcrans.AccesModification = [] { return true; };
+    AdministrationEcrans.AutoriseSaisieAppreciationsGenerales = [] { return true; };
+    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        ADD_FAILURE() << t;
+        return 1;
+    };
+
+    // A class of two pupils, one service with one test in T1, the standard transcript template
+    // showing the appraisals and the general appraisal.
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"ARNAUD", "BERTIN"}) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        eleves.push_back(NumeroCourant(UniteEleves()));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
+    }
+    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = matiere;
+    s.Classe = classe;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = NumeroCourant(UniteServices());
+    ASSERT_TRUE(CreerDevoir(service, 256, false, 45950, false, false, "", 20 * 256, false, {{service, 1, 0}}));
+    ASSERT_TRUE(NoteDEleveCreer(14 * 256, eleves[1], NumeroCourant(UniteTableDevoirs()), true));
+    MaquettesReleveCreerParDefaut();
+    // a class without a template of its own reads the standard one
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), MaquetteReleveStandard()));
+    ASSERT_TRUE(MaquetteReleveModifierAfficherAppreciations(true));
+    ASSERT_TRUE(MaquetteReleveModifierAfficherAppreciationPiedDeReleve(true));
+
+    // This station's transcript of BERTIN.
+    EcrireCalendrier(c);
+    AffichagePeriodes.GenreAffiche = 1;
+    AffichagePeriodes.PeriodeAffichee = 1;
+    CalculerDatesPeriodeAffichee(AffichagePeriodes.Selection);
+    ChoisirPeriodeCalcul(2, 1);
+    QWidget fenetre;
+    fenetre.resize(1200, 640);
+    QWidget* hote = new QWidget(&fenetre);
+    hote->setGeometry(0, 0, 1200, 640);
+    fenetre.show();
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    ElevesCourants() = {eleves[1]};
+    AfficherPanelReleveEleve(hote, false);
+    ASSERT_NE(FicheAffichageReleve, nullptr);
+    EXPECT_EQ(DprAppreciationPremiereLigne(), "");
+
+    // Written on the other station: seen here once its changes are taken in.
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    ASSERT_EQ(autre.Demander("service BERTIN 3B 0 1 Bon_travail"), "ok");
+    ActualiserPanelReleveEleve();
+    EXPECT_EQ(DprAppreciationPremiereLigne(), "") << "not before this station takes the changes in";
+    if (ReseauVerrouillerBase(true, 1)) ReseauDeverrouillerBase(false);
+    // the year's dates are the header's, which each station writes for itself here
+    EcrireCalendrier(c);
+    ActualiserPanelReleveEleve();
+    EXPECT_EQ(DprAppreciationPremiereLigne(), "Bon travail");
+    FicheAffichageReleve->PanelReleveDeNotes->grab().save(essai::DossierArtefacts() + "/releve-deux-postes-administrateur.png");
+
+    // Typed here at the foot: the other station reads it.
+    QTimer reponses;
+    QObject::connect(&reponses, &QTimer::timeout, [] {
+        TChampsSaisieTexteRichEdit* champ = ChampSaisieTexteRiche.data();
+        if (!champ || champ->property("dprRepondu").toBool()) return;
+        champ->setProperty("dprRepondu", true);
+        QTest::keyClicks(champ, "Trimestre serieux");
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    reponses.start(2);
+    QTest::mouseDClick(FicheAffichageReleve->CadreAppreciation, Qt::LeftButton, {}, QPoint(60, 40));
+    reponses.stop();
+    ASSERT_TRUE(AppreciationTrouver(0, eleves[1], kGenreReleve, classe, 1));
+    EXPECT_EQ(AppreciationCourante().Texte.Texte(), "Trimestre serieux");
+    ASSERT_EQ(autre.Demander("synchro"), "ok");
+    EXPECT_EQ(autre.Demander("lire BERTIN 3B 0 1"), "Trimestre_serieux");
+
+    FinaliserAffichageReleveEcran();
+    ElevesCourants().clear();
+    SelectionRessources.Reinitialiser();
+    poste.Fermer();
+    TGestionnaireTypesInterlocuteur::Finaliser();
+}
+
+} // namespace
+} // namespace tvl
