@@ -26,6 +26,7 @@
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/releves/impression/ImpressionReleve.h"
+#include "marks/impressions/EcnImpAppPiedBulletin.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -232,6 +233,7 @@ constexpr Module kModules[] = {
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
+    {"ImpAppPiedBulletin", InitialiserImpAppPiedBulletin, FinaliserImpAppPiedBulletin},
 };
 
 } // namespace
