@@ -27,6 +27,7 @@
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
+#include "marks/impressions/EcnImpAppreciationReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -234,6 +235,7 @@ constexpr Module kModules[] = {
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
     {"ImpAppPiedBulletin", InitialiserImpAppPiedBulletin, FinaliserImpAppPiedBulletin},
+    {"ImpAppreciationReleve", InitialiserImpAppreciationReleve, FinaliserImpAppreciationReleve},
 };
 
 } // namespace

@@ -57,27 +57,45 @@ std::string NomClasse(uint32_t classe) {
 
 } // namespace
 
-int32_t CompterLignesImp(const std::string& texte, const std::string& police, int32_t points, int32_t resolution,
-                         int32_t largeurPixels) {
-    if (texte.empty()) return 1;
+namespace {
+
+QFont PoliceImp(const std::string& police, int32_t points, bool gras, int32_t resolution) {
     QFont f(QString::fromStdString(police));
     f.setPixelSize(std::max(1, int(std::lround(std::max(1, points) * double(std::max(1, resolution)) / 72.0))));
-    const QFontMetricsF m(f);
-    int32_t lignes = 0;
+    f.setBold(gras);
+    return f;
+}
+
+} // namespace
+
+std::vector<std::string> CouperLignesImp(const std::string& texte, const std::string& police, int32_t points, bool gras,
+                                         int32_t resolution, int32_t largeurPixels) {
+    std::vector<std::string> lignes;
+    if (texte.empty()) return lignes;
+    const QFontMetricsF m(PoliceImp(police, points, gras, resolution));
     for (const QString& paragraphe : AnsiToQString(texte).split(QChar('\n'))) {
         QString ligne;
-        ++lignes;
         for (const QString& mot : paragraphe.split(QChar(' '), Qt::SkipEmptyParts)) {
             const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
             if (!ligne.isEmpty() && m.horizontalAdvance(essai) > largeurPixels) {
-                ++lignes;
+                lignes.push_back(QStringToAnsi(ligne));
                 ligne = mot;
             } else {
                 ligne = essai;
             }
         }
+        lignes.push_back(QStringToAnsi(ligne));
     }
-    return std::max(1, lignes);
+    return lignes;
+}
+
+int32_t LargeurTexteImp(const std::string& texte, const std::string& police, int32_t points, bool gras, int32_t resolution) {
+    return int32_t(std::ceil(QFontMetricsF(PoliceImp(police, points, gras, resolution)).horizontalAdvance(AnsiToQString(texte))));
+}
+
+int32_t CompterLignesImp(const std::string& texte, const std::string& police, int32_t points, int32_t resolution,
+                         int32_t largeurPixels) {
+    return std::max<int32_t>(1, int32_t(CouperLignesImp(texte, police, points, false, resolution, largeurPixels).size()));
 }
 
 TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner) {
@@ -199,10 +217,8 @@ int32_t TFicheImpAppPiedBulletin::DecouperTexteImp(size_t rang, std::string& app
     const TQRVCLReport& r = QRVCLReport1;
     const int32_t resolution = r.ResolutionImprimante > 0 ? r.ResolutionImprimante : 600;
     const int32_t points = std::max(1, r.Font.Size() - 1);
-    QFont f(QString::fromStdString(r.Font.Name()));
-    f.setPixelSize(std::max(1, int(std::lround(points * double(resolution) / 72.0))));
     // the cell's text keeps the width of an "i" free on each side
-    const int32_t marges = int32_t(2 * QFontMetricsF(f).horizontalAdvance('i'));
+    const int32_t marges = 2 * LargeurTexteImp("i", r.Font.Name(), points, false, resolution);
     const int32_t largeur = int32_t(0.6 * r.LargeurCorps / 25.4 * resolution) - marges;
     return CompterLignesImp(texte, r.Font.Name(), points, resolution, std::max(1, largeur));
 }

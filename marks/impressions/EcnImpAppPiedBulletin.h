@@ -5,6 +5,7 @@
 // on one; the print command opens it while the footer view is shown.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/Forms.h"
 #include "print/engine/VclQrReport.h"
@@ -25,8 +26,13 @@ struct LigneImpPiedBulletin {
     ShortString<255> Appreciation;
 };
 
-// Lines of a text wrapped at spaces into a width of printer pixels, in the font (name, points) at
-// the printer's resolution; at least 1.
+// A text wrapped at spaces into a width of printer pixels, in the font (name, points, bold) at the
+// printer's resolution; a word wider than the width stands alone on its line. Empty: no line.
+std::vector<std::string> CouperLignesImp(const std::string& texte, const std::string& police, int32_t points, bool gras,
+                                         int32_t resolution, int32_t largeurPixels);
+// The width of a text in that font, in printer pixels.
+int32_t LargeurTexteImp(const std::string& texte, const std::string& police, int32_t points, bool gras, int32_t resolution);
+// Lines of a text wrapped as above, in the regular font; at least 1.
 int32_t CompterLignesImp(const std::string& texte, const std::string& police, int32_t points, int32_t resolution,
                          int32_t largeurPixels);
 
