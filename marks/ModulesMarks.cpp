@@ -26,6 +26,7 @@
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/releves/impression/ImpressionReleve.h"
+#include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
 #include "marks/impressions/EcnImpAppreciationReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
@@ -234,6 +235,7 @@ constexpr Module kModules[] = {
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
+    {"ImpBulletinClient", InitialiserImpBulletinClient, FinaliserImpBulletinClient},
     {"ImpAppPiedBulletin", InitialiserImpAppPiedBulletin, FinaliserImpAppPiedBulletin},
     {"ImpAppreciationReleve", InitialiserImpAppreciationReleve, FinaliserImpAppreciationReleve},
 };
