@@ -113,7 +113,6 @@ TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner
     QRVCLImprimante1->SetPoliceAffichage(true);
     QRVCLImprimante1->SetRessourcesAffichage(false);
     QRVCLImprimante1->SetOptionsDeListeAffichage(false);
-    QRVCLImprimante1->SetEnteteAffichage(false);
     QRVCLImprimante1->SetSelectionPortrait(true);
     QRVCLImprimante1->SetNumeroPageAffichage(true);
     QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
@@ -264,7 +263,7 @@ void TFicheImpAppPiedBulletin::AjouterLignesImpEleve(size_t rang) {
             besoin += uint32_t(std::max(1, DecouperTexteImp(k, ignore)));
     }
     VerifierPlacePageImp(besoin);
-    if (!x.Entete) StockageAllerAuRecord(UniteEleves().Table(), x.Eleve);
+    StockageAllerAuRecord(UniteEleves().Table(), x.Eleve);
     LigneImpPiedBulletin l;
     std::memset(&l, 0, sizeof l);
     l.Numero = ++numero_;

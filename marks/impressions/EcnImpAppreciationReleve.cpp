@@ -410,6 +410,7 @@ bool TFicheImpAppreciationReleve::Imprimer(bool apercu) {
 
 void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
     bande->LibererColonnes();
+    if (QRVCLReport1.PageEnCours == 0) return;
     for (int colonne = 0; colonne < 5; ++colonne) {
         if (largeurs_[colonne] <= 0) continue;
         bande->AjouterColonne(0, 255, largeurs_[colonne],

@@ -317,6 +317,27 @@ TEST_F(ImpressionPied, BlocEntierEleveJamaisCoupe) {
     EXPECT_TRUE(QFile::exists(png + ".png"));
 }
 
+// A grid row whose lines make more than 255 characters: the line keeps 255 of them, its height
+// follows the whole text (a row holding just those 255 characters takes fewer lines).
+TEST_F(ImpressionPied, AppreciationLongueCoupee) {
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ChoisirElement(1, 1);
+    ASSERT_GE(ContextePiedBulletin.Lignes.size(), 2u);
+    const std::string entier = IpbMots("long", 600);
+    ContextePiedBulletin.Lignes[0].Lignes = {entier.substr(0, 200), entier.substr(201, 200), entier.substr(402)};
+    std::string coupe;
+    for (const std::string& l : ContextePiedBulletin.Lignes[0].Lignes) coupe += (coupe.empty() ? "" : " ") + l;
+    coupe = coupe.substr(0, 255);
+    ContextePiedBulletin.Lignes[1].Lignes = {coupe};
+    ASSERT_NO_FATAL_FAILURE(Imprimer());
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0].Appreciation.size(), 255u);
+    const auto& b = lignes[1 + lignes[0].LignesSup];
+    EXPECT_EQ(b.Appreciation, lignes[0].Appreciation);
+    EXPECT_GT(lignes[0].LignesSup, b.LignesSup) << "the whole text is higher than its first 255 characters";
+    VerifierPages();
+}
+
 // No element chosen: the grid is empty and the command says so without a form. With margins that
 // leave no room for a line, the framework's message and no file.
 TEST_F(ImpressionPied, GrilleVideEtPageTropPetite) {
