@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -101,9 +103,11 @@ protected:
     // The catalogue opened from its command; avant runs on it (a sub-tab chosen), then its print
     // button; the print form, when it opens, gets the font size picked with the keyboard and its
     // print button.
-    void Imprimer(int taille, const std::function<void(TFicheParamAppreciation*)>& avant = nullptr) {
+    void Imprimer(int taille, const std::function<void(TFicheParamAppreciation*)>& avant = nullptr,
+                  const std::function<void(TQRVCLImprimante*)>& reglages = nullptr) {
         test::Repondeur<TFicheImpEditionDesAppreciations> impression([&](TFicheImpEditionDesAppreciations* f) {
             formeOuverte = true;
+            if (reglages) reglages(f->QRVCLImprimante1);
             QComboBox* c = f->QRVCLImprimante1->ComboTaille;
             c->setFocus();
             for (int i = 0; i < 40 && c->currentText().toInt() < taille; ++i) QTest::keyClick(c, Qt::Key_Down);
@@ -142,6 +146,20 @@ TEST(ImpressionCatalogueRangs, RangsParFamille) {
                          Cas{{250}, 8, 3}, Cas{{250}, 20, 8}, Cas{{10}, 0, 1}}) {
         EXPECT_EQ(RangsFamilleEdition(c.longueurs, c.taille), c.rangs) << c.longueurs.size() << " texts at " << c.taille;
     }
+}
+
+// The page rule, 10 rows a page: a family moves to the next page when it does not fit what is
+// left; at a page start it stays, even longer than a page (no blank page before it).
+TEST(ImpressionCatalogueRangs, PageNeuveAvantFamille) {
+    struct Cas {
+        uint32_t faits, rangs;
+        bool neuve;
+    };
+    for (const Cas& c : {Cas{0, 4, false}, Cas{0, 25, false}, Cas{10, 25, false}, Cas{6, 4, false}, Cas{6, 5, true},
+                         Cas{9, 1, false}, Cas{9, 2, true}, Cas{3, 25, true}, Cas{13, 8, true}}) {
+        EXPECT_EQ(PageNeuveAvantFamille(c.faits, c.rangs, 10), c.neuve) << c.faits << " " << c.rangs;
+    }
+    EXPECT_FALSE(PageNeuveAvantFamille(3, 4, 0)) << "no page size: nothing to decide";
 }
 
 TEST_F(ImpressionCatalogue, FamillesEntieresSurUnePage) {
@@ -228,6 +246,26 @@ TEST_F(ImpressionCatalogue, CategorieVide) {
     }));
     EXPECT_FALSE(formeOuverte);
     EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("VclQrReportAucuneDonneeAImprimer")}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+}
+
+// Landscape with margins that leave no room for a row: the framework's message, no file, no row.
+TEST_F(ImpressionCatalogue, PageTropPetite) {
+    Famille("Bilan", {20});
+    ASSERT_NO_FATAL_FAILURE(Imprimer(30, nullptr, [](TQRVCLImprimante* p) {
+        QTest::mouseClick(p->BtnPaysage, Qt::LeftButton);
+        for (size_t k : {size_t(0), size_t(1)}) {
+            QLineEdit* e = p->EditsMarges[k];
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClick(e, Qt::Key_Home);
+            QTest::keyClicks(e, "999");
+            QTest::keyClick(e, Qt::Key_Return);
+        }
+    }));
+    ASSERT_TRUE(formeOuverte);
+    EXPECT_EQ(parPage, 0u);
+    EXPECT_TRUE(lignes.empty());
+    EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("VclQrReportEspaceImpressionInsuffisant")}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
 }
 

@@ -380,5 +380,18 @@ TEST(ImpressionPiedLignes, CompterLignes) {
     }
 }
 
+// The page rule, 10 lines a page: a pupil's group starts the next page when it does not fit what is
+// left; at a page start it stays, even longer than a page (no blank page before it).
+TEST(ImpressionPiedLignes, PageNeuveAvantGroupe) {
+    struct Cas {
+        uint32_t faits, lignes;
+        bool neuve;
+    };
+    for (const Cas& c : {Cas{0, 3, false}, Cas{0, 14, false}, Cas{20, 14, false}, Cas{7, 3, false}, Cas{7, 4, true},
+                         Cas{19, 2, true}, Cas{19, 1, false}}) {
+        EXPECT_EQ(PageNeuveAvantGroupe(c.faits, c.lignes, 10), c.neuve) << c.faits << " " << c.lignes;
+    }
+}
+
 } // namespace
 } // namespace essai
