@@ -445,7 +445,10 @@ void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
                                       const bool gras = colonne <= 1;
                                       const uint16_t format = (colonne == 2 || colonne == 3 ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
                                       b.DefinirPoliceCellule(canvas, clBlack, gras ? fsBold : 0);
-                                      b.EcrireTexteCellule(canvas, rect, textes[colonne], format, false, "");
+                                      // a narrow column shortens its text with "." rather than show
+                                      // another figure clipped at its edge
+                                      const bool court = colonne >= 1 && colonne <= 3;
+                                      b.EcrireTexteCellule(canvas, rect, textes[colonne], format, court, court ? "." : "");
                                       return;
                                   }
                                   case kLigneAppRelMoyennes:

@@ -42,6 +42,7 @@
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAffAppreciationReleve.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlPeriodes.h"
 
@@ -335,6 +336,25 @@ TEST_F(ImpressionAppreciationReleve, PageTropPetite) {
     EXPECT_EQ(parPage, 0u);
     EXPECT_TRUE(lignes.empty());
     EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("TvlRepImpressionEspaceImpressionInsuffisant")}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
+}
+
+// No active class besides the default one: the reason instead of the form.
+TEST_F(ImpressionAppreciationReleve, AucuneClasseActive) {
+    AfficherPanelAppreciationReleve(hote, 3);
+    ASSERT_TRUE(ModifierActiveClasseParHandle(classe, false));
+    bool ouvert = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<TFicheImpAppreciationReleve*>(w); f && f->isVisible()) {
+                ouvert = true;
+                f->Close();
+            }
+    });
+    EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
+    QApplication::processEvents();
+    EXPECT_FALSE(ouvert);
+    EXPECT_EQ(messages_.Textes, (std::vector<std::string>{TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie")}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
 }
 
