@@ -28,6 +28,8 @@
 #include "marks/impressions/EcnImpBilanAnnuel.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/impressions/EcnImpBulletinClient.h"
+#include "marks/impressions/EcnImpAppPiedBulletin.h"
+#include "marks/impressions/EcnImpAppreciationReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -238,6 +240,8 @@ constexpr Module kModules[] = {
     {"ExtractionDevoir", InitialiserExtractionDevoir, FinaliserExtractionDevoir},
     {"ImpBulletinClient", InitialiserImpBulletinClient, FinaliserImpBulletinClient},
     {"ImpBilanAnnuel", InitialiserImpBilanAnnuel, FinaliserImpBilanAnnuel},
+    {"ImpAppPiedBulletin", InitialiserImpAppPiedBulletin, FinaliserImpAppPiedBulletin},
+    {"ImpAppreciationReleve", InitialiserImpAppreciationReleve, FinaliserImpAppreciationReleve},
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "controls/VclSaisie.h"
 #include "marks/appreciations/EcnAppreciation.h"
 #include "marks/bulletins/EcnAffAppPiedBulletin.h"
+#include "marks/impressions/EcnImpEditionDesAppreciations.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -111,8 +112,6 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
     CBAffichageAssistant->setObjectName("CBAffichageAssistant");
     CBAffichageAssistant->SetCaption(TraduireCle("EcnParamAppreciationNePasUtiliser"));
     BtnImprimer = bouton("BtnImprimer", TraduireCle("TvlConstImprimer"));
-    // the catalogue's printout is not there yet
-    BtnImprimer->hide();
     BtnFermer = bouton("BtnFermer", TraduireCle("TvlConstFermer"));
     PanelCorrecteur = new TVyxPanel(PanelBas);
     PanelCorrecteur->setObjectName("PanelCorrecteur");
@@ -155,6 +154,7 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
         if (FicheAppreciation) FicheAppreciation->SupprimerTexte();
     };
     BtnFermer->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
+    BtnImprimer->OnClick = [](vcl::TObject*) { OuvrirImpEditionDesAppreciations(); };
     SpeedButtonCorrecteur->OnClick = [this](vcl::TObject*) { SpeedButtonCorrecteurClick(); };
 }
 

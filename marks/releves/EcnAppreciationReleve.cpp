@@ -598,6 +598,8 @@ void RetirerPanelAppreciationReleve() {
     DeselectionnerVueRessource();
 }
 
+bool PanelAppreciationReleveAffiche() { return pageAffichee && FicheAppreciationReleve; }
+
 void ActualiserPanelAppreciationReleve() {
     if (pageAffichee && FicheAppreciationReleve) FicheAppreciationReleve->Actualiser();
 }

@@ -56,6 +56,8 @@ extern std::function<bool(std::string& texte)> ChoisirAppreciationAAffecter;
 // kind 3 classes, 4 groups (any other counts as 3).
 void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre);
 void RetirerPanelAppreciationReleve();
+// Whether the page is shown (the print command then prints its appraisals).
+bool PanelAppreciationReleveAffiche();
 void ActualiserPanelAppreciationReleve();
 void DimensionnerPanelAppreciationReleve();
 // The copy of the chosen service's appraisals, and its paste on the service chosen then.

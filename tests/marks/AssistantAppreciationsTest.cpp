@@ -384,7 +384,7 @@ TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
                 f->AfficherCategorie(4);
                 test::SauverImage(f, "catalogue-appreciations-professeur-principal");  // a head teacher's rights
             }
-            EXPECT_FALSE(f->BtnImprimer->isVisible()) << "the printout comes later";
+            EXPECT_TRUE(f->BtnImprimer->isVisible()) << "the catalogue prints from its own button";
             QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
         });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdAppreciations"));

@@ -34,6 +34,7 @@
 #include "controls/VclDialogue.h"
 #include "print/panel/VclQrImprimante.h"
 #include "marks/bulletins/ImpressionBulletins.h"
+#include "print/device/UtilitairesImpression.h"
 #include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/releves/impression/EcnImpressionReleve.h"
 #include "marks/releves/impression/ImpressionReleve.h"

@@ -2,6 +2,8 @@
 // the drawing of one page, the e-mail copies, and the run after each report card.
 #include "marks/releves/impression/ImpressionReleve.h"
 
+#include "marks/releves/EcnAppreciationReleve.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <algorithm>
@@ -813,7 +815,8 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
 }
 
 bool LancerImpressionReleves(bool requeteSeule) {
-    if (!EcranReleveAffiche) return false;
+    // the appraisal pages print their own appraisals
+    if (!EcranReleveAffiche || PanelAppreciationReleveAffiche()) return false;
     if (requeteSeule) return true;
     // from the print view: its classes and the pupils of its docked list
     GroupesReleves.Actif = false;

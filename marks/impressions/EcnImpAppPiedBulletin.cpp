@@ -1,0 +1,381 @@
+#include "marks/impressions/EcnImpAppPiedBulletin.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "basefile/EnteteBase.h"
+#include "controls/Patience.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
+#include "foundation/ComparateursCles.h"
+#include "marks/bulletins/EcnAffAppPiedBulletin.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "print/device/VyxPrinter.h"
+#include "print/engine/VclQrBande.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/ValeursNotes.h"
+
+namespace tvl {
+
+namespace {
+
+using namespace vcl;
+
+constexpr const char* kOptions = "impAppPiedBulletin";
+constexpr uint32_t kGrisLigne = 0x00E2E2E2; // RGB 226, 226, 226
+constexpr uint8_t kTousBords = bcGauche | bcBas | bcDroite | bcHaut;
+
+TFicheImpAppPiedBulletin* Ouverte = nullptr;
+
+std::string NomPrenomEleve(uint32_t eleve) {
+    TPositionSauvee garde(UniteEleves().Table());
+    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return "";
+    const Eleve& e = EleveCourant();
+    std::string nom = e.Nom.Texte().substr(0, 26) + " " + e.Prenom.Texte();
+    return nom.substr(0, 51);
+}
+
+std::string NomClasse(uint32_t classe) {
+    TPositionSauvee garde(UniteClasses().Table());
+    std::string nom;
+    if (classe != 0 && StockageAllerAuRecord(UniteClasses().Table(), classe)) LireNomClasseCourante(nom);
+    return nom;
+}
+
+} // namespace
+
+namespace {
+
+QFont PoliceImp(const std::string& police, int32_t points, bool gras, int32_t resolution) {
+    QFont f(QString::fromStdString(police));
+    f.setPixelSize(std::max(1, int(std::lround(std::max(1, points) * double(std::max(1, resolution)) / 72.0))));
+    f.setBold(gras);
+    return f;
+}
+
+} // namespace
+
+std::vector<std::string> CouperLignesImp(const std::string& texte, const std::string& police, int32_t points, bool gras,
+                                         int32_t resolution, int32_t largeurPixels) {
+    std::vector<std::string> lignes;
+    if (texte.empty()) return lignes;
+    const QFontMetricsF m(PoliceImp(police, points, gras, resolution));
+    for (const QString& paragraphe : AnsiToQString(texte).split(QChar('\n'))) {
+        QString ligne;
+        for (const QString& mot : paragraphe.split(QChar(' '), Qt::SkipEmptyParts)) {
+            const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
+            if (!ligne.isEmpty() && m.horizontalAdvance(essai) > largeurPixels) {
+                lignes.push_back(QStringToAnsi(ligne));
+                ligne = mot;
+            } else {
+                ligne = essai;
+            }
+        }
+        lignes.push_back(QStringToAnsi(ligne));
+    }
+    return lignes;
+}
+
+int32_t LargeurTexteImp(const std::string& texte, const std::string& police, int32_t points, bool gras, int32_t resolution) {
+    return int32_t(std::ceil(QFontMetricsF(PoliceImp(police, points, gras, resolution)).horizontalAdvance(AnsiToQString(texte))));
+}
+
+int32_t CompterLignesImp(const std::string& texte, const std::string& police, int32_t points, int32_t resolution,
+                         int32_t largeurPixels) {
+    return std::max<int32_t>(1, int32_t(CouperLignesImp(texte, police, points, false, resolution, largeurPixels).size()));
+}
+
+bool PageNeuveAvantGroupe(uint32_t faits, uint32_t lignes, uint32_t parPage) {
+    return parPage != 0 && faits % parPage != 0 && faits % parPage + lignes > parPage;
+}
+
+TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheImpAppPiedBulletin");
+    SetCaption("Impression");
+    SetBorderStyle(TFormBorderStyle::bsSingle);
+    Position = TPosition::poScreenCenter;
+    QRVCLImprimante1 = new TQRVCLImprimante(this);
+    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
+    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
+    QRVCLReport1.Couleur = true;
+    QRVCLImprimante1->SetEtat(&QRVCLReport1);
+    QRVCLImprimante1->SetMiseEnPageAffichage(true);
+    QRVCLImprimante1->SetMargesAffichage(true);
+    QRVCLImprimante1->SetPoliceAffichage(true);
+    QRVCLImprimante1->SetRessourcesAffichage(false);
+    QRVCLImprimante1->SetOptionsDeListeAffichage(false);
+    QRVCLImprimante1->SetSelectionPortrait(true);
+    QRVCLImprimante1->SetNumeroPageAffichage(true);
+    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
+    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
+    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
+    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
+    OnShow = [this](TObject*) { FormShow(); };
+    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    Ouverte = this;
+}
+
+TFicheImpAppPiedBulletin::~TFicheImpAppPiedBulletin() {
+    if (lignes_) StockageLibererTable(lignes_);
+    if (Ouverte == this) Ouverte = nullptr;
+}
+
+void TFicheImpAppPiedBulletin::FormShow() {
+    SetBounds(Left(), Top(), 498, 361);
+    QRVCLImprimante1->setGeometry(0, 0, 498, 361);
+    SetCaption(TraduireCle("EcnImpAppPiedBulletinImpressionAppreciationsDePiedDeBulletin"));
+    QRVCLImprimante1->CreerFenetre();
+    QRVCLImprimante1->ChargerProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions), false);
+    QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+}
+
+void TFicheImpAppPiedBulletin::FormClose() {
+    QRVCLImprimante1->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
+}
+
+void TFicheImpAppPiedBulletin::QRVCLImprimante1InitialiserLesParametres() {
+    QRVCLImprimante1->SetEnteteAffichage(true);
+    QRVCLImprimante1->SetA_TitrePage(TraduireCle("EcnImpAppPiedBulletinAppreciationsDePiedDeBulletin"));
+    QRVCLImprimante1->SetPiedAffichage(false);
+    QRVCLImprimante1->SetA_PiedPage("");
+    QRVCLImprimante1->SetImprimerTraitSeparation(false);
+}
+
+void TFicheImpAppPiedBulletin::QRVCLImprimante1ClickButton(uint32_t bouton) {
+    if (bouton == 3) {
+        Close();
+        return;
+    }
+    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
+}
+
+bool TFicheImpAppPiedBulletin::Imprimer(bool apercu) {
+    TQRVCLReport& r = QRVCLReport1;
+    r.TitreDocument = "TAVELIN - " + TraduireCle("Appreciation");
+    r.LignesFixes = 3;
+    r.SetPrinter(VyxPrinter().Handle());
+    LignesConstruites.clear();
+    numero_ = 0;
+    // the line table and the printer go on every path
+    struct Liberer {
+        TTableStockage*& t;
+        TQRVCLReport& r;
+        ~Liberer() {
+            if (t) StockageLibererTable(t);
+            t = nullptr;
+            r.SetPrinter(nullptr);
+        }
+    } liberer{lignes_, r};
+    r.CalculerMiseEnPage();
+    LignesParPage = r.LignesParPage;
+    if (LignesParPage == 0) {
+        // the framework's words; no line is made, since every page rule divides by this count
+        AfficherMessage(true, TraduireCle("VclQrReportEspaceImpressionInsuffisant"), TraduireCle("VclQrReportImpressionImpossible"),
+                        gmInformation, mbOK);
+        return false;
+    }
+    StockageCreerTable(lignes_, 0, sizeof(LigneImpPiedBulletin), 1);
+    LigneImpPiedBulletin& b = EnregistrementCourant<LigneImpPiedBulletin>(lignes_);
+    StockageDefinirIndex(lignes_, 1, 1, true);
+    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    CalculerLignesImpPiedBulletin();
+    bool imprime = false;
+    if (r.PreparerPages(numero_, true)) {
+        imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
+        if (imprime) Close();
+        r.LibererPages();
+    }
+    return imprime;
+}
+
+void TFicheImpAppPiedBulletin::CalculerLignesImpPiedBulletin() {
+    {
+        TPositionSauvee garde(UniteEleves().Table());
+        for (size_t i = 0; i < ContextePiedBulletin.Lignes.size(); ++i) AjouterLignesImpEleve(i);
+    }
+    ActualiserSaisiePiedBulletin(0);
+}
+
+int32_t TFicheImpAppPiedBulletin::DecouperTexteImp(size_t rang, std::string& appreciation) const {
+    const LignePiedBulletin& x = ContextePiedBulletin.Lignes[rang];
+    std::string texte;
+    for (const std::string& l : x.Lignes) texte += (texte.empty() ? "" : " ") + l;
+    const size_t d = texte.find_first_not_of(" \t\r\n");
+    texte = d == std::string::npos ? "" : texte.substr(d, texte.find_last_not_of(" \t\r\n") - d + 1);
+    appreciation = texte.substr(0, 255);
+    // the height follows the whole text, even past what the line keeps
+    const TQRVCLReport& r = QRVCLReport1;
+    const int32_t resolution = r.ResolutionImprimante > 0 ? r.ResolutionImprimante : 600;
+    const int32_t points = std::max(1, r.Font.Size() - 1);
+    // the cell's text keeps the width of an "i" free on each side
+    const int32_t marges = 2 * LargeurTexteImp("i", r.Font.Name(), points, false, resolution);
+    const int32_t largeur = int32_t(0.6 * r.LargeurCorps / 25.4 * resolution) - marges;
+    return CompterLignesImp(texte, r.Font.Name(), points, resolution, std::max(1, largeur));
+}
+
+void TFicheImpAppPiedBulletin::AjouterLigne(const LigneImpPiedBulletin& l) {
+    EnregistrementCourant<LigneImpPiedBulletin>(lignes_) = l;
+    StockageAjouterRecord(lignes_);
+    LignesConstruites.push_back({l.LignesSup, l.Gris != 0, l.Remplissage != 0, l.Texte.Texte(), l.Moyenne.Texte(),
+                                 l.Appreciation.Texte()});
+}
+
+void TFicheImpAppPiedBulletin::CompleterPageImp() {
+    const uint32_t p = LignesParPage;
+    const uint32_t reste = p - numero_ % p;
+    LigneImpPiedBulletin l;
+    for (uint32_t i = 0; i < reste; ++i) {
+        std::memset(&l, 0, sizeof l);
+        l.Numero = ++numero_;
+        l.Remplissage = 1;
+        AjouterLigne(l);
+    }
+}
+
+void TFicheImpAppPiedBulletin::VerifierPlacePageImp(uint32_t lignes) {
+    // at a page start a group longer than a page runs over: a blank page would not help
+    if (PageNeuveAvantGroupe(numero_, lignes, LignesParPage)) CompleterPageImp();
+}
+
+void TFicheImpAppPiedBulletin::AjouterLignesImpEleve(size_t rang) {
+    const std::vector<LignePiedBulletin>& grille = ContextePiedBulletin.Lignes;
+    const LignePiedBulletin& x = grille[rang];
+    const bool blocEntier = ContextePiedBulletin.BlocEntier;
+    std::string appreciation;
+    int32_t lignesTexte = 1;
+    if (!x.Entete) lignesTexte = DecouperTexteImp(rang, appreciation);
+    uint32_t besoin = uint32_t(lignesTexte);
+    if (blocEntier && x.Entete) {
+        // the pupil's header and every heading row under it stay together
+        besoin = 1;
+        std::string ignore;
+        for (size_t k = rang + 1; k < grille.size() && !grille[k].Entete && grille[k].Eleve == x.Eleve; ++k)
+            besoin += uint32_t(std::max(1, DecouperTexteImp(k, ignore)));
+    }
+    VerifierPlacePageImp(besoin);
+    StockageAllerAuRecord(UniteEleves().Table(), x.Eleve);
+    LigneImpPiedBulletin l;
+    std::memset(&l, 0, sizeof l);
+    l.Numero = ++numero_;
+    if (!blocEntier || x.Entete) {
+        l.Texte.Affecter(NomPrenomEleve(x.Eleve));
+        l.Moyenne.Affecter(NoteEnTexte(x.Moyenne, false, false));
+        l.Gris = x.Entete ? 1 : 0;
+    } else {
+        l.Texte.Affecter(TitreRubriquePiedBulletin(x.Rubrique).substr(0, 100));
+    }
+    const int32_t lignes = x.Entete ? 1 : lignesTexte;
+    if (!x.Entete) {
+        l.Appreciation.Affecter(appreciation);
+        l.LignesSup = uint32_t(lignes - 1);
+    }
+    AjouterLigne(l);
+    for (int32_t i = 1; i < lignes; ++i) {
+        std::memset(&l, 0, sizeof l);
+        l.Numero = ++numero_;
+        l.Remplissage = 1;
+        AjouterLigne(l);
+    }
+}
+
+void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    bande->LibererColonnes();
+    const TQRVCLReport& r = QRVCLReport1;
+    const double w = (r.PageWidth() - r.LeftMargin() - r.RightMargin()) * 10;
+    const double parts[3] = {0.3, 0.1, 0.6};
+    for (int colonne = 1; colonne <= 3; ++colonne) {
+        bande->AjouterColonne(0, 255, w * parts[colonne - 1],
+                              [this, colonne](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
+                                  const TQRVCLReport& rr = QRVCLReport1;
+                                  if (etat.LigneTitre) {
+                                      if (ligne == 0) {
+                                          if (colonne == 1) {
+                                              b.CalculerPositionColonnes(rect, 1, 2);
+                                              b.DefinirPoliceCellule(canvas, clBlack, fsBold);
+                                              b.EcrireTexteCellule(canvas, rect, NomClasse(ContextePiedBulletin.Classe),
+                                                                   DT_LEFT | DT_VCENTER | DT_SINGLELINE, true, ".");
+                                          } else if (colonne == 3) {
+                                              std::string periode;
+                                              RecupererNomPeriode(AffichagePeriodes.PeriodeAffichee, periode);
+                                              b.DefinirPoliceCellule(canvas, clBlack, fsBold);
+                                              b.EcrireTexteCellule(canvas, rect, TraduireCle("TvlConstPeriode") + " : " + periode,
+                                                                   DT_RIGHT | DT_VCENTER | DT_SINGLELINE, true, ".");
+                                          }
+                                      } else if (ligne == 2) {
+                                          const std::string titre = colonne == 1   ? TraduireCle("EcnAffAppPiedBulletinEleve")
+                                                                    : colonne == 2 ? TraduireCle("EcnAffAppPiedBulletinMoyenne")
+                                                                                   : LibelleRubriquePiedBulletin();
+                                          b.DessinerCellule(canvas, rect, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                                            clSilver, fsBold, clBlack, true);
+                                      }
+                                      return;
+                                  }
+                                  if (!etat.LigneLue || !lignes_) return;
+                                  const LigneImpPiedBulletin& l = EnregistrementCourant<LigneImpPiedBulletin>(lignes_);
+                                  if (l.Remplissage) return;
+                                  // the cell covers its following lines, never past the page's last one
+                                  const int32_t derniere =
+                                      std::min<int32_t>(ligne + int32_t(l.LignesSup), int32_t(rr.LignesFixes + rr.LignesParPage) - 1);
+                                  b.CalculerPositionLignes(rect, ligne, derniere);
+                                  const TColor fond = l.Gris ? TColor(kGrisLigne) : clWhite;
+                                  if (colonne == 1) {
+                                      b.DessinerCellule(canvas, rect, l.Texte.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                                        fond, fsBold, clBlack, true);
+                                  } else if (colonne == 2) {
+                                      b.DessinerCellule(canvas, rect, l.Moyenne.Texte(), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                                                        kTousBords, fond, 0, clBlack, true);
+                                  } else {
+                                      const int32_t taille = canvas.Font.Size();
+                                      canvas.Font.SetSize(std::max(1, taille - 1));
+                                      b.DessinerCellule(canvas, rect, l.Appreciation.Texte(), DT_LEFT | DT_TOP | DT_WORDBREAK,
+                                                        kTousBords, fond, 0, clBlack, false);
+                                      canvas.Font.SetSize(taille);
+                                  }
+                              });
+    }
+}
+
+bool TFicheImpAppPiedBulletin::QRVCLReport1Lire(uint32_t ligne) {
+    if (!lignes_) return false;
+    LigneImpPiedBulletin& l = EnregistrementCourant<LigneImpPiedBulletin>(lignes_);
+    l.Numero = ligne;
+    StockageChercherCle(lignes_, 1);
+    return StockageStatut == 1;
+}
+
+bool LancerImpressionAppPiedBulletin(bool requeteSeule) {
+    if (!SaisiePiedBulletinActive() || VueBulletinCourante != kVueBulletinPied) return false;
+    if (requeteSeule) return true;
+    TerminerSaisieEnCours(false);
+    if (ContextePiedBulletin.Lignes.empty()) {
+        AfficherMessage(true, TraduireCle("VclQrReportAucuneDonneeAImprimer"), "", gmInformation, mbOK);
+        return true;
+    }
+    TFicheImpAppPiedBulletin fiche;
+    fiche.ShowModal();
+    return true;
+}
+
+void InitialiserImpAppPiedBulletin() {
+    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpAppPiedBulletin", [] { return LancerImpressionAppPiedBulletin(true); },
+                                                     [](int32_t) { LancerImpressionAppPiedBulletin(false); }});
+}
+
+void FinaliserImpAppPiedBulletin() {
+    if (Ouverte) Ouverte->Close();
+}
+
+} // namespace tvl

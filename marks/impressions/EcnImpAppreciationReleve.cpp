@@ -1,0 +1,494 @@
+#include "marks/impressions/EcnImpAppreciationReleve.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "basefile/EnteteBase.h"
+#include "controls/EtatFenetre.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
+#include "foundation/ComparateursCles.h"
+#include "foundation/LongSet.h"
+#include "marks/impressions/EcnImpAppPiedBulletin.h"
+#include "marks/impressions/ParcoursServicesImpression.h"
+#include "marks/releves/EcnAppreciationReleve.h"
+#include "marks/saisie/EcnLstService.h"
+#include "objectdb/Traduction.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/Jauge.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "print/engine/VclQrBande.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/panel/VclQrImprimante.h"
+#include "tables/ConnexionEnseignant.h"
+#include "tables/ListeServices.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAffAppreciationReleve.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlService.h"
+#include "tables/TvlSousMatiere.h"
+
+namespace tvl {
+
+namespace {
+
+using namespace vcl;
+
+constexpr const char* kOptions = "impAppreciationReleve";
+constexpr uint8_t kTousBords = bcGauche | bcBas | bcDroite | bcHaut;
+constexpr uint32_t kGrisCellule = 0x00E1E1E1; // RGB 225, 225, 225
+constexpr uint32_t kBleu = 0x00FF0000;
+
+TFicheImpAppreciationReleve* Ouverte = nullptr;
+
+std::string Couper(const std::string& s, size_t n) { return s.substr(0, n); }
+
+template <class F> std::string SurRecordTexte(TUniteTable& u, uint32_t record, F lire) {
+    TTableStockage* t = u.Table();
+    if (!t || record == 0) return "";
+    TPositionSauvee garde(t);
+    return StockageAllerAuRecord(t, record) ? lire() : std::string();
+}
+
+// The current service list rebuilt for the selection of the view, as the chooser builds it.
+void ReconstruireListeServicesCourante() {
+    const int genre = SelectionRessources.Genre;
+    std::vector<uint32_t> ressources;
+    if (genre >= kVueRessourceMatieres && genre <= kVueRessourceGroupes) {
+        const LongSet& e = SelectionRessources.Courante().Ensemble();
+        for (uint32_t i = 1; i <= e.Nombre; ++i) ressources.push_back(e[i]);
+    }
+    ConstruireListeServices(uint8_t(ressources.empty() ? 0 : genre), ressources, !ProfesseurIndividuelConnecte(), 0);
+    TrierListeServices("", "");
+}
+
+} // namespace
+
+TFicheImpAppreciationReleve::TFicheImpAppreciationReleve(QWidget* owner) : TForm(owner) {
+    setObjectName("FicheImpAppreciationReleve");
+    SetCaption("Impression");
+    QRVCLImprimante = new TQRVCLImprimante(this);
+    QRVCLImprimante->setObjectName("QRVCLImprimante");
+    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
+    QRVCLReport1.Couleur = true;
+    QRVCLImprimante->SetEtat(&QRVCLReport1);
+    QRVCLImprimante->SetMiseEnPageAffichage(true);
+    QRVCLImprimante->SetMargesAffichage(true);
+    QRVCLImprimante->SetPoliceAffichage(true);
+    QRVCLImprimante->SetRessourcesAffichage(true);
+    QRVCLImprimante->SetSelectionPortrait(true);
+    QRVCLImprimante->SetNumeroPageAffichage(true);
+    QRVCLImprimante->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimanteInitialiserLesParametres(); };
+    QRVCLImprimante->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimanteClickButton(b); };
+    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
+    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
+    OnShow = [this](TObject*) { FormShow(); };
+    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    // FormCreate
+    GenreRessource = FicheAppreciationReleve && FicheAppreciationReleve->ParGroupes ? kParcoursGroupes : kParcoursClasses;
+    if ((GenreRessource == kParcoursClasses && NombreClassesActives() == 0) ||
+        (GenreRessource == kParcoursGroupes && GroupesCompter() == 0))
+        Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    Ouverte = this;
+}
+
+TFicheImpAppreciationReleve::~TFicheImpAppreciationReleve() {
+    if (lignes_) StockageLibererTable(lignes_);
+    if (Ouverte == this) Ouverte = nullptr;
+}
+
+void TFicheImpAppreciationReleve::FormShow() {
+    SetBounds(Left(), Top(), 496, 450);
+    QRVCLImprimante->setGeometry(0, 0, 496, 450);
+    SetCaption(TraduireCle("EcnImpAppreciationReleveTitreFenetre"));
+    QRVCLImprimante->CreerFenetre();
+    QRVCLImprimante->ChargerProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions), false);
+    QRVCLImprimante->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+    // the three radios one under the other, wide enough for their captions
+    TQRVCLImprimante* p = QRVCLImprimante;
+    if (p->RadioSelection && p->RadioExtraction && p->RadioTout) {
+        const QRect s = p->RadioSelection->geometry();
+        p->RadioSelection->setGeometry(s.left(), s.top(), 320, s.height());
+        p->RadioExtraction->setGeometry(s.left(), 2 * s.top(), 320, s.height());
+        p->RadioTout->setGeometry(s.left(), 3 * s.top(), 320, s.height());
+        if (p->GroupeRessources) {
+            const QRect g = p->GroupeRessources->geometry();
+            p->GroupeRessources->setGeometry(g.left(), g.top(), g.width(), std::max(g.height() * 2, 4 * s.top() + s.height()));
+        }
+    }
+    const bool groupes = GenreRessource == kParcoursGroupes;
+    p->DefinirLibelleSelection(TraduireCle("EcnImpAppreciationReleveServicesSelectionnes"));
+    p->DefinirLibelleExtraction(TraduireCle(groupes ? "EcnImpAppreciationReleveServicesGroupesSelectionnes"
+                                                    : "EcnImpAppreciationReleveServicesClassesSelectionnees"));
+    p->DefinirLibelleTout(TraduireCle(groupes ? "EcnImpAppreciationReleveServicesTousGroupes"
+                                              : "EcnImpAppreciationReleveServicesToutesClasses"));
+    const int32_t selection =
+        FicheListeServicesSelection ? FicheListeServicesSelection->ListeServicesSelection->NombreLignesSelectionnees() : 0;
+    p->DefinirNombreSelection(selection, true);
+    p->DefinirNombreExtraction(int32_t(ListeServices().Lignes.size()), true);
+    p->DefinirNombreTout(int32_t(CompterServicesToutesRessources(GenreRessource)), true);
+    ReconstruireListeServicesCourante();
+}
+
+void TFicheImpAppreciationReleve::FormClose() {
+    QRVCLImprimante->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
+}
+
+void TFicheImpAppreciationReleve::QRVCLImprimanteInitialiserLesParametres() {
+    QRVCLImprimante->SetEnteteAffichage(true);
+    QRVCLImprimante->SetA_TitrePage(TraduireCle("EcnImpAppreciationReleveTitrePage"));
+    QRVCLImprimante->SetPiedAffichage(false);
+    QRVCLImprimante->SetA_PiedPage("");
+}
+
+void TFicheImpAppreciationReleve::QRVCLImprimanteClickButton(uint32_t bouton) {
+    if (bouton == 3) {
+        Close();
+        return;
+    }
+    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
+}
+
+TypeLigneAppreciationReleve& TFicheImpAppreciationReleve::NouvelleLigne() {
+    TypeLigneAppreciationReleve& l = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
+    std::memset(&l, 0, sizeof l);
+    l.Genre = kLigneAppRelEleve;
+    l.Editable = 1;
+    return l;
+}
+
+void TFicheImpAppreciationReleve::Ajouter() {
+    TypeLigneAppreciationReleve& l = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
+    l.Numero = int32_t(++nombre_);
+    StockageAjouterRecord(lignes_);
+    LignesConstruites.push_back({l.Genre, l.Texte1.Texte(), l.Texte2.Texte(), l.Texte3.Texte(), l.Texte4.Texte(),
+                                 l.Appreciation.Texte(), l.Editable != 0, l.Grise != 0, l.Etendue});
+}
+
+void TFicheImpAppreciationReleve::CompleterPage() {
+    const PagesAppreciationReleve p{LignesParPage};
+    if (p.DebutPage(nombre_)) return;
+    for (uint32_t i = p.Reste(nombre_); i > 0; --i) {
+        NouvelleLigne().Genre = kLigneAppRelVide;
+        Ajouter();
+    }
+}
+
+std::string TFicheImpAppreciationReleve::TitreProfesseur(bool suite) const {
+    std::string t = Couper(SurRecordTexte(UniteProfesseurs(), EnteteAppreciationsReleve.Professeur,
+                                          [] { return FormaterNomPrenomProfesseurCourant(true, true); }),
+                           75);
+    if (suite) t += " " + TraduireCle("TvlRepImpressionSuite");
+    return t;
+}
+
+std::string TFicheImpAppreciationReleve::DetailsService() const {
+    Service s{};
+    {
+        TPositionSauvee garde(UniteServices().Table());
+        if (StockageAllerAuRecord(UniteServices().Table(), service_)) s = ServiceCourant();
+    }
+    std::string d;
+    if (GenreRessource == kParcoursGroupes)
+        d = TraduireCle("TvlConstGroupe") + " : " + SurRecordTexte(UniteGroupes(), s.Groupe, [] { return LireNomGroupeCourant(); });
+    else
+        d = TraduireCle("TvlConstClasse") + " : " + SurRecordTexte(UniteClasses(), s.Classe, [] {
+                std::string n;
+                LireNomClasseCourante(n);
+                return n;
+            });
+    d += " - " + TraduireCle("TvlConstMatiere") + " : " +
+         SurRecordTexte(UniteMatieres(), EnteteAppreciationsReleve.Matiere, [] { return MatiereCourante().Libelle.Texte(); });
+    if (EnteteAppreciationsReleve.SousMatiere != 0)
+        d += " - " + SurRecordTexte(UniteSousMatieres(), EnteteAppreciationsReleve.SousMatiere,
+                                    [] { return SousMatiereCourante().Libelle.Texte(); });
+    std::string periode;
+    RecupererNomPeriode(periode_, periode);
+    d += " - " + TraduireCle("TvlConstPeriode") + " : " + periode;
+    return d;
+}
+
+uint32_t TFicheImpAppreciationReleve::LignesTitre(bool entetes) const {
+    const TQRVCLReport& r = QRVCLReport1;
+    const std::string texte = TitreProfesseur(true) + "  " + DetailsService();
+    const int32_t largeur = pixels_[0] + pixels_[1] + pixels_[2] + pixels_[3] + pixels_[4];
+    const bool uneLigne = largeur >= LargeurTexteImp(texte, r.Font.Name(), r.Font.Size(), true, r.ResolutionImprimante);
+    return (uneLigne ? 1 : 2) + 1 + (entetes ? 1 : 0);
+}
+
+void TFicheImpAppreciationReleve::AjouterTitre(bool suite, bool entetes) {
+    const TQRVCLReport& r = QRVCLReport1;
+    const std::string titre = TitreProfesseur(suite);
+    const std::string details = DetailsService();
+    const int32_t largeur = pixels_[0] + pixels_[1] + pixels_[2] + pixels_[3] + pixels_[4];
+    const bool uneLigne =
+        largeur >= LargeurTexteImp(titre + "  " + details, r.Font.Name(), r.Font.Size(), true, r.ResolutionImprimante);
+    TypeLigneAppreciationReleve& l = NouvelleLigne();
+    l.Genre = kLigneAppRelTitre;
+    l.Texte1.Affecter(titre);
+    if (uneLigne) l.Appreciation.Affecter(details);
+    Ajouter();
+    if (!uneLigne) {
+        TypeLigneAppreciationReleve& d = NouvelleLigne();
+        d.Genre = kLigneAppRelTitre;
+        d.Appreciation.Affecter(details);
+        Ajouter();
+    }
+    NouvelleLigne().Genre = kLigneAppRelVide;
+    Ajouter();
+    if (entetes) {
+        TypeLigneAppreciationReleve& e = NouvelleLigne();
+        e.Genre = kLigneAppRelEntete;
+        e.Texte1.Affecter(TraduireCle("EcnAffAppreciationReleveEleve"));
+        e.Texte2.Affecter(TraduireCle("TvlConstClasse"));
+        e.Texte3.Affecter(Couper(TraduireCle("EcnAffAppreciationReleveNbDevoirs"), 10));
+        e.Texte4.Affecter(Couper(TraduireCle("EcnAffAppreciationReleveMoyenneEleve"), 10));
+        e.Appreciation.Affecter(TraduireCle("EcnAffApprecationReleveTitreAppreciation"));
+        Ajouter();
+    }
+}
+
+void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
+    TTableStockage* ts = UniteServices().Table();
+    service_ = StockageNumeroRecordCourant(ts);
+    const bool sousService = ServiceCourant().Principal == 0;
+    ConstruireLignesAppreciationReleve(service_, periode_, true, GenreRessource == kParcoursGroupes);
+    std::vector<LigneAppreciationReleve>& rangs = LignesAppreciationReleve();
+    if (rangs.empty()) return;
+    const PagesAppreciationReleve p{LignesParPage};
+    const TQRVCLReport& r = QRVCLReport1;
+    const std::string police = r.Font.Name();
+    const int32_t taille = r.Font.Size(), resolution = r.ResolutionImprimante;
+    const int32_t i = LargeurTexteImp("i", police, taille, false, resolution);
+    AjouterTitre(false, true);
+    // the printout wraps the whole text itself: the screen's wrapping is left out meanwhile
+    auto envelopper = EnvelopperAppreciationReleve;
+    EnvelopperAppreciationReleve = nullptr;
+    struct Remettre {
+        std::function<std::vector<std::string>(const std::string&)>& cible;
+        std::function<std::vector<std::string>(const std::string&)> valeur;
+        ~Remettre() { cible = valeur; }
+    } remettre{EnvelopperAppreciationReleve, envelopper};
+    for (size_t k = 0; k < rangs.size(); ++k) {
+        if (p.DebutPage(nombre_)) AjouterTitre(true, true);
+        AllerLigneAppreciationReleve(int32_t(k));
+        CompterLignesAppreciationReleve(1, periode_);
+        const LigneAppreciationReleve& x = rangs[k];
+        const std::string appreciation = LireAppreciationReleve();
+        std::string premiere;
+        bool grise = false;
+        if (!sousService && x.Service != service_) {
+            premiere = LireSousMatiereAppreciationReleve();
+        } else {
+            premiere = LireNomEleveAppreciationReleve();
+            grise = !sousService;
+        }
+        const std::vector<std::string> lignesNom = CouperLignesImp(premiere, police, taille, true, resolution, pixels_[0] - 2 * i);
+        const std::vector<std::string> lignesTexte =
+            CouperLignesImp(appreciation, police, taille, false, resolution, pixels_[4] - 2 * i);
+        const uint32_t n = uint32_t(std::max<size_t>(1, std::max(lignesNom.size(), lignesTexte.size())));
+        if (p.Deplacer(nombre_, n, LignesTitre(true))) {
+            CompleterPage();
+            AjouterTitre(true, true);
+        }
+        const std::string classe = LireNomClasseAppreciationReleve();
+        const std::string notes = LireNotesAppreciationReleve();
+        const std::string moyenne = LireMoyenneAppreciationReleve();
+        for (uint32_t j = 0; j < n; ++j) {
+            TypeLigneAppreciationReleve& l = NouvelleLigne();
+            l.Genre = kLigneAppRelEleve;
+            if (j < lignesNom.size()) l.Texte1.Affecter(Couper(lignesNom[j], 75));
+            if (j < lignesTexte.size()) l.Appreciation.Affecter(Couper(lignesTexte[j], 255));
+            l.Editable = x.Modifiable;
+            l.Grise = grise ? 1 : 0;
+            if (j == 0) {
+                l.Texte2.Affecter(Couper(classe, 75));
+                l.Texte3.Affecter(Couper(notes, 10));
+                l.Texte4.Affecter(Couper(moyenne, 10));
+                l.Etendue = int32_t(n);
+            }
+            Ajouter();
+        }
+    }
+    // the averages never alone at a page top: a title above them
+    if (p.Reste(nombre_) < 2) CompleterPage();
+    if (p.DebutPage(nombre_)) AjouterTitre(true, false);
+    TypeLigneAppreciationReleve& m = NouvelleLigne();
+    m.Genre = kLigneAppRelMoyennes;
+    m.Texte1.Affecter(LireMoyenneGeneraleAppreciationReleve());
+    m.Texte3.Affecter(LireMoyenneBasseAppreciationReleve());
+    m.Texte4.Affecter(LireMoyenneHauteAppreciationReleve());
+    Ajouter();
+    NouvelleLigne().Genre = kLigneAppRelVide;
+    Ajouter();
+    CompleterPage();
+}
+
+void TFicheImpAppreciationReleve::CalculerLignesAppreciationsReleve() {
+    if (PatienterImp && PatienterImp->Jauge) {
+        TJauge* j = PatienterImp->Jauge;
+        j->SetDepart(0);
+        j->SetProgress(0);
+        j->SetCouleurGauche(kBleu);
+        if (PatienterImp->LabelGeneration) PatienterImp->LabelGeneration->SetCaption(" " + TraduireCle("TvlConstTraitementEnCours"));
+        j->repaint();
+    }
+    // the screen shows again what it showed, also after an error in a walk
+    struct Remettre {
+        ~Remettre() {
+            ReconstruireListeServicesCourante();
+            ActualiserPanelAppreciationReleve();
+        }
+    } remettre;
+    const auto routine = [this](uint32_t) { ImprimerAppreciationsService(); };
+    if (QRVCLImprimante->EstCocheeRessourceSelection()) {
+        if (FicheListeServicesSelection) ParcourirServicesSelectionnes(*FicheListeServicesSelection->ListeServicesSelection, routine, 0);
+    } else if (QRVCLImprimante->EstCocheeRessourceTout()) {
+        ParcourirServicesToutesRessources(GenreRessource, routine, 0);
+    } else {
+        ParcourirServicesRessourcesSelectionnees(GenreRessource, routine, 0);
+    }
+}
+
+bool TFicheImpAppreciationReleve::Imprimer(bool apercu) {
+    TQRVCLReport& r = QRVCLReport1;
+    r.TitreDocument = "TAVELIN - " + TraduireCle("EcnImpAppreciationReleveTitrePage");
+    r.LignesFixes = 1;
+    r.SetPrinter(VyxPrinter().Handle());
+    LignesConstruites.clear();
+    nombre_ = 0;
+    periode_ = AffichagePeriodes.PeriodeAffichee;
+    struct Liberer {
+        TTableStockage*& t;
+        TQRVCLReport& r;
+        ~Liberer() {
+            if (t) StockageLibererTable(t);
+            t = nullptr;
+            r.SetPrinter(nullptr);
+        }
+    } liberer{lignes_, r};
+    r.CalculerMiseEnPage();
+    LignesParPage = r.LignesParPage;
+    if (LignesParPage < 1) {
+        AfficherMessage(true, TraduireCle("TvlRepImpressionEspaceImpressionInsuffisant"), TraduireCle("TvlRepImpressionImpressionImpossible"),
+                        gmInformation, mbOK);
+        return false;
+    }
+    StockageCreerTable(lignes_, 0, sizeof(TypeLigneAppreciationReleve), 1);
+    TypeLigneAppreciationReleve& b = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
+    StockageDefinirIndex(lignes_, 1, 1, true);
+    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerEntier);
+    // the columns: pupil, class (groups only), tests, average, appraisal
+    const double w = r.LargeurCorps;
+    const bool groupes = GenreRessource == kParcoursGroupes;
+    const double mm[5] = {w / 5, groupes ? w / 12 : 0, w / 12, w / 12, 0};
+    const double reste = w - mm[0] - mm[1] - mm[2] - mm[3];
+    const double tous[5] = {mm[0], mm[1], mm[2], mm[3], reste};
+    const int32_t resolution = r.ResolutionImprimante > 0 ? r.ResolutionImprimante : 600;
+    for (int k = 0; k < 5; ++k) {
+        largeurs_[k] = tous[k] * 10;
+        pixels_[k] = int32_t(tous[k] / 25.4 * resolution);
+    }
+    ExecuterAvecFenetrePatienter(TraduireCle("TvlConstTraitementEnCours"), [this] { CalculerLignesAppreciationsReleve(); }, true, false);
+    bool imprime = false;
+    if (r.PreparerPages(nombre_, true)) {
+        imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
+        Close();
+        r.LibererPages();
+    }
+    return imprime;
+}
+
+void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
+    bande->LibererColonnes();
+    if (QRVCLReport1.PageEnCours == 0) return;
+    for (int colonne = 0; colonne < 5; ++colonne) {
+        if (largeurs_[colonne] <= 0) continue;
+        bande->AjouterColonne(0, 255, largeurs_[colonne],
+                              [this, colonne](TQRVCLBande& b, int32_t ligne, const TEtatLigne& etat, TCanvas& canvas, TRect& rect) {
+                                  if (etat.LigneTitre || !etat.LigneLue || !lignes_) return;
+                                  const TypeLigneAppreciationReleve& l = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
+                                  const int32_t derniere = int32_t(QRVCLReport1.LignesFixes + QRVCLReport1.LignesParPage) - 1;
+                                  const std::string textes[5] = {l.Texte1.Texte(), l.Texte2.Texte(), l.Texte3.Texte(), l.Texte4.Texte(),
+                                                                 l.Appreciation.Texte()};
+                                  switch (l.Genre) {
+                                  case kLigneAppRelTitre: {
+                                      if (colonne != 0) return;
+                                      b.CalculerPositionColonnes(rect, 1, b.RecupereNombreColonnes());
+                                      b.DefinirPoliceCellule(canvas, clBlack, fsBold);
+                                      b.EcrireTexteCellule(canvas, rect, l.Texte1.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, false, "");
+                                      b.EcrireTexteCellule(canvas, rect, l.Appreciation.Texte(), DT_RIGHT | DT_VCENTER | DT_SINGLELINE, false,
+                                                           "");
+                                      return;
+                                  }
+                                  case kLigneAppRelEntete:
+                                      b.DessinerCellule(canvas, rect, textes[colonne], DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                                        clSilver, fsBold, clBlack, true);
+                                      return;
+                                  case kLigneAppRelEleve: {
+                                      if (l.Etendue > 0) {
+                                          TRect bloc = rect;
+                                          b.CalculerPositionLignes(bloc, ligne, std::min(derniere, ligne + l.Etendue - 1));
+                                          const bool gris = (colonne == 0 && l.Grise) || (colonne == 4 && !l.Editable);
+                                          b.RemplirFondCellule(canvas, bloc, gris ? TColor(kGrisCellule) : clWhite, true);
+                                          TQRVCLBande::TracerBordsCellule(canvas, bloc, kTousBords, clBlack);
+                                      }
+                                      const bool gras = colonne <= 1;
+                                      const uint16_t format = (colonne == 2 || colonne == 3 ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
+                                      b.DefinirPoliceCellule(canvas, clBlack, gras ? fsBold : 0);
+                                      // a narrow column shortens its text with "." rather than show
+                                      // another figure clipped at its edge
+                                      const bool court = colonne >= 1 && colonne <= 3;
+                                      b.EcrireTexteCellule(canvas, rect, textes[colonne], format, court, court ? "." : "");
+                                      return;
+                                  }
+                                  case kLigneAppRelMoyennes:
+                                      if (colonne == 0)
+                                          DessinerBlocMoyennes(b, ligne, canvas, rect, l.Texte1.Texte(), l.Texte3.Texte(), l.Texte4.Texte());
+                                      return;
+                                  default: return;
+                                  }
+                              });
+    }
+}
+
+bool TFicheImpAppreciationReleve::QRVCLReport1Lire(uint32_t ligne) {
+    if (!lignes_) return false;
+    TypeLigneAppreciationReleve& l = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
+    l.Numero = int32_t(ligne);
+    StockageChercherCle(lignes_, 1);
+    return StockageStatut == 1;
+}
+
+bool LancerImpressionAppreciationReleve(bool requeteSeule) {
+    if (!PanelAppreciationReleveAffiche()) return false;
+    if (requeteSeule) return true;
+    TerminerSaisieEnCours(false);
+    TFicheImpAppreciationReleve fiche;
+    if (!fiche.Erreur.empty()) {
+        AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
+        return true;
+    }
+    fiche.ShowModal();
+    return true;
+}
+
+void InitialiserImpAppreciationReleve() {
+    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpAppreciationReleve", [] { return LancerImpressionAppreciationReleve(true); },
+                                                     [](int32_t) { LancerImpressionAppreciationReleve(false); }});
+}
+
+void FinaliserImpAppreciationReleve() {
+    if (Ouverte) Ouverte->Close();
+}
+
+} // namespace tvl
