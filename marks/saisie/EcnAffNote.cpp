@@ -1162,7 +1162,8 @@ void DisposerAffichageNotes() {
     static constexpr std::array<int, 6> kLargeursAN = {400, 500, 600, 700, 800, 900};
     const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5, 1, 6);
     const int largeurHote = gHoteAN->width();
-    const int w = std::min(kLargeursAN[size_t(classe - 1)], largeurHote);
+    // never more than two thirds of the host: the chooser stays usable beside it
+    const int w = std::min(kLargeursAN[size_t(classe - 1)], largeurHote * 2 / 3);
     if (DispositionFenetrePrincipale) {
         // the chooser's list, its margin and the gaps on either side
         const int maximum = std::max(1, largeurHote - w - 20);

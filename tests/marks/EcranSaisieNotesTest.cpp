@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Artefacts.h"
@@ -616,6 +618,32 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     EXPECT_TRUE(f->PanelOptions->isHidden());
     EXPECT_TRUE(messages.empty());
     SelectionRessources.Reinitialiser();
+
+    // the three marks typed around the sheet's moves are in the base file
+    const uint32_t devoir = G().Colonnes[f1].Devoir;
+    GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+    InitialiserChargementBase();
+    OuvertureChargement = {};
+    InitialiserEcritureBase();
+    OuvertureEcriture = {};
+    OuvertureChargement.FermerBase = [] { LibererTables(); };
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    RetirerNotesDuPanneau();
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    const std::pair<uint32_t, TNote> attendues[] = {{A, EmN(17)}, {B, EmN(13)}, {C, EmN(9)}};
+    for (const auto& [eleve, note] : attendues) {
+        ASSERT_TRUE(NotesDEleveChercher(devoir, eleve));
+        EXPECT_EQ(NoteDEleveCourante().Note, note);
+    }
+    InitialiserEcritureBase();
+    InitialiserChargementBase();
+    InitialiserEnteteBase();
+    ReinitialiserEtatBase();
 }
 
 // Over the year: the third title row of a test in the colours of its periods (one period, its
