@@ -29,6 +29,7 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
@@ -563,6 +564,23 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     EXPECT_EQ(f->PanelOptionsTop->width(), 597) << "size class above 2";
     Photo("ecran-notes-fiche-service-ancree-classe5");
     taperEtVerifier(A, "17", EmN(17));
+    // a setting changed in the docked sheet is stored on the service and the grid computed again
+    {
+        int recalculs = 0;
+        GardeCrochet<std::function<void()>> gardeRecalcul{NotesEcrans.RecalculerAffichageNotes};
+        const std::function<void()> reel = NotesEcrans.RecalculerAffichageNotes;
+        ASSERT_TRUE(reel);
+        NotesEcrans.RecalculerAffichageNotes = [&] {
+            ++recalculs;
+            reel();
+        };
+        ASSERT_FALSE(fs->CaseAppreciations->isChecked());
+        // on its box: the check box is as wide as the sheet
+        QTest::mouseClick(fs->CaseAppreciations, Qt::LeftButton, {}, QPoint(8, fs->CaseAppreciations->height() / 2));
+        EXPECT_TRUE(fs->CaseAppreciations->isChecked());
+        EXPECT_EQ(recalculs, 1);
+        EXPECT_EQ(Nette(A), NetteDuModele(A));
+    }
     // a smaller size class: the tools bar takes the panel's width
     hote->resize(720, 480);
     disposition.ClasseLargeur = 2;
@@ -640,6 +658,8 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
         ASSERT_TRUE(NotesDEleveChercher(devoir, eleve));
         EXPECT_EQ(NoteDEleveCourante().Note, note);
     }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
+    EXPECT_EQ(ServiceCourant().SaisieAppreciationSousServices, 1) << "the sheet's setting";
     InitialiserEcritureBase();
     InitialiserChargementBase();
     InitialiserEnteteBase();
