@@ -27,8 +27,6 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/FicheServices.h"
-#include "people/ListeProfesseurs.h"
-#include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -1180,13 +1178,9 @@ void DisposerAffichageNotes() {
     x = std::clamp(x, 0, std::max(0, largeurHote - w));
     f->PanelNote->SetBounds(x, 30, std::max(0, largeurHote - x), std::max(0, gHoteAN->height() - 30));
     f->DisposerGrilleNotes();
-    // the resource list of the current resource kind
-    switch (VueRessourceCourante) {
-    case kVueRessourceProfesseurs: DisposerListeProfesseurs(); break;
-    case kVueRessourceClasses: DisposerListeClasses(); break;
-    case kVueRessourceGroupes: DisposerListeGroupes(); break;
-    default: break;
-    }
+    // the resource list of the current resource kind (subjects, teachers, classes or groups)
+    if (VueRessourceCourante >= kVueRessourceMatieres && VueRessourceCourante <= kVueRessourceGroupes)
+        if (const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante); v.Redimensionner) v.Redimensionner();
 }
 
 void ActualiserMessageNotes() {

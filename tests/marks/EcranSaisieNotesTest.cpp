@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
@@ -718,6 +719,27 @@ TEST_F(EcranNotes, AnneeCouleursDesPeriodesEtDefilementDeLaBande) {
     EXPECT_EQ(pixel(c1, 1, 1, 6), EsnQCouleur(LireCouleurMatiere(francais)));
     EXPECT_EQ(pixel(c1, 1, 6, 1), EsnQCouleur(LireCouleurMatiere(francais)));
     EXPECT_EQ(pixel(c1, 1, 6, -2), EsnQCouleur(LireCouleurMatiere(francais)));
+
+    // newest first: the third period's column first, in the grid and in the strip; oldest first
+    // (the chronological button) the other way round
+    const auto ordre = [](TVyxStringList* l, const char* modele) {
+        std::vector<int> rangs;
+        for (int p = 1; p <= 3; ++p) {
+            char nom[32];
+            std::snprintf(nom, sizeof nom, modele, p);
+            rangs.push_back(l->LirePositionAfficheeColonne(l->LireNumeroColonne(nom)));
+        }
+        return rangs;
+    };
+    const auto decroissant = [](const std::vector<int>& r) { return r[2] < r[1] && r[1] < r[0]; };
+    const auto croissant = [](const std::vector<int>& r) { return r[0] < r[1] && r[1] < r[2]; };
+    EXPECT_TRUE(decroissant(ordre(Liste(), "MoyT%dAffNote")));
+    EXPECT_TRUE(decroissant(ordre(FicheAffichageNote->ListeMoyennes, "MoyenneT%d")));
+    QTest::mouseClick(FicheAffichageNote->BtnOrdreChronologique, Qt::LeftButton);
+    EXPECT_TRUE(croissant(ordre(Liste(), "MoyT%dAffNote")));
+    EXPECT_TRUE(croissant(ordre(FicheAffichageNote->ListeMoyennes, "MoyenneT%d")));
+    QTest::mouseClick(FicheAffichageNote->BtnOrdreChronologiqueInverse, Qt::LeftButton);
+    EXPECT_FALSE(EtatNotes.OrdreChronologique);
 
     // narrow: the test columns scroll; the grid's scroll bar moves the strip along
     hote->resize(640, 420);
