@@ -75,6 +75,16 @@ constexpr std::array<TColor, 3> kCouleursPeriodesAN = {TColor(0x00C8F0C8), TColo
 
 QWidget* gHoteAN = nullptr;
 
+// The host of the program's one service sheet: however it goes (its screen freed, or its host
+// window closed with it), it lets the sheet go first rather than take it along.
+class TPanneauFicheServiceAN : public TVyxPanel {
+public:
+    using TVyxPanel::TVyxPanel;
+    ~TPanneauFicheServiceAN() override {
+        if (TFicheService* fs = FicheService(); fs && fs->parentWidget() == this) fs->Desancrer();
+    }
+};
+
 TFicheAffichageNote* F() { return FicheAffichageNote; }
 std::string T(const char* cle) { return TraduireCle(cle); }
 
@@ -254,7 +264,8 @@ TFicheAffichageNote::TFicheAffichageNote() {
     PanelOptionsTop = panneau(PanelOptions, "PanelOptionsTop");
     BtnDetacher = bouton(PanelOptionsTop, "BtnDetacher", "^");
     BtnDetacher->SetHint(T("EcnAffNoteDetacherOutils"));
-    PanelOptionsClient = panneau(PanelOptions, "PanelOptionsClient");
+    PanelOptionsClient = new TPanneauFicheServiceAN(PanelOptions);
+    PanelOptionsClient->SetName("PanelOptionsClient");
     auto* lo = new QVBoxLayout(PanelOptionsClient);
     lo->setContentsMargins(0, 0, 0, 0);
     // the sheet docks itself in or leaves on its own (its own button, closing its window)
