@@ -277,7 +277,9 @@ TFicheAffichageNote::TFicheAffichageNote() {
     CBTitreEleve = new QComboBox(PanelGrilleNote);
     CBTitreEleve->setObjectName("CBTitreEleve");
     CBTitreEleve->hide();
-    BtnOutil->setChecked(FicheService() && FicheService()->ParametresVisibles());
+    // the program's sheet is made at start-up; a window mounted without it gets it here
+    CreerFicheService();
+    BtnOutil->setChecked(FicheService()->ParametresVisibles());
 
     // The list's rows are the work table's rows in display order.
     const auto aller = [this](TObject*, TListCoord c) { return AllerALaLigne(c.Y); };

@@ -518,6 +518,9 @@ QColor EsnQCouleur(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xF
 // size classes.
 TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     EsnFicheServiceGardee garde;
+    // shown again: the tools button reads the sheet's setting, off here
+    RetirerNotesDuPanneau();
+    AfficherNotesDansPanneau(hote);
     TDispositionFenetrePrincipale disposition;
     GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     DispositionFenetrePrincipale = &disposition;
