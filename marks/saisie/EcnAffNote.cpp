@@ -1086,6 +1086,7 @@ void ActualiserAffichageNotes() {
             f->ConstruireColonnesNotes();
             f->ConstruireBandeMoyennes();
             ActualiserMessageNotes();
+            if (f->FicheServiceIci()) FicheService()->Rafraichir(service);
             return;
         }
         f->PanelGrilleNote->Show();
