@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/SaisieDuree.h"
@@ -938,7 +939,8 @@ bool SaisirTexteRiche(TChampsSaisieTexteRichEdit* brut, const TRect& place, bool
     champ->EntreeValide = entreeValide;
     champ->MaxLength = longueurMax;
     champ->SetText(texte);
-    if (CorrectionPendantLaFrappe) AttacherCorrecteur(champ);
+    // the user's right first, then the preference
+    if (AdministrationEcrans.AutoriseCorrecteurOrthographique() && CorrectionPendantLaFrappe) AttacherCorrecteur(champ);
     ChampSaisieTexteRiche = champ;
     champ->TestTouche = test ? test : TesterToucheEntree;
     champ->raise();

@@ -241,7 +241,8 @@ protected:
 
 extern QPointer<TChampsSaisieNoteOuCoefficient> ChampSaisieNote;
 extern QPointer<TChampsSaisieTexteRichEdit> ChampSaisieTexteRiche;
-// The preference for spelling checked while typing (the rich editors attach the checker then).
+// The preference for spelling checked while typing (the rich editors attach the checker then, when
+// the user may use the spell checker).
 extern bool CorrectionPendantLaFrappe;
 
 // True when any in-place entry of the program is in progress (the installed test, then the list

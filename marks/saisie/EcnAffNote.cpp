@@ -2,7 +2,11 @@
 #include "marks/saisie/EcnAffNote.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@
 #include "marks/saisie/EcnOptionAffichageNote.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
+#include "people/FicheServices.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -35,6 +40,7 @@
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlProfesseur.h"
@@ -63,7 +69,21 @@ constexpr TColor kOrangeAN = TColor(0x000080FF);     // RGB(255, 128, 0)
 constexpr TColor kAlterneAN = TColor(0x00F4F4F4);
 constexpr uint32_t kCentreAN = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
+// The periods' colours by rank in their scheme (first, second, third): light enough for the
+// titles' blue text.
+constexpr std::array<TColor, 3> kCouleursPeriodesAN = {TColor(0x00C8F0C8), TColor(0x00A0F0FF), TColor(0x00FFE0C0)};
+
 QWidget* gHoteAN = nullptr;
+
+// The host of the program's one service sheet: however it goes (its screen freed, or its host
+// window closed with it), it lets the sheet go first rather than take it along.
+class TPanneauFicheServiceAN : public TVyxPanel {
+public:
+    using TVyxPanel::TVyxPanel;
+    ~TPanneauFicheServiceAN() override {
+        if (TFicheService* fs = FicheService(); fs && fs->parentWidget() == this) fs->Desancrer();
+    }
+};
 
 TFicheAffichageNote* F() { return FicheAffichageNote; }
 std::string T(const char* cle) { return TraduireCle(cle); }
@@ -156,6 +176,8 @@ bool NotationInactive(uint32_t service, uint32_t periode) {
 
 } // namespace
 
+TColor CouleurPeriodeNotes(int rang) { return kCouleursPeriodesAN[size_t(std::clamp(rang, 1, 3) - 1)]; }
+
 // ---- The form ---------------------------------------------------------------------------------------
 
 TFicheAffichageNote::TFicheAffichageNote() {
@@ -239,12 +261,25 @@ TFicheAffichageNote::TFicheAffichageNote() {
     StatusDevoir->Font().SetColor(clBlue);
     PanelOptions = panneau(PanelNote, "PanelOptions");
     PanelOptions->Hide();
-    BtnDetacher = bouton(PanelOptions, "BtnDetacher", "^");
+    PanelOptionsTop = panneau(PanelOptions, "PanelOptionsTop");
+    BtnDetacher = bouton(PanelOptionsTop, "BtnDetacher", "^");
     BtnDetacher->SetHint(T("EcnAffNoteDetacherOutils"));
+    PanelOptionsClient = new TPanneauFicheServiceAN(PanelOptions);
+    PanelOptionsClient->SetName("PanelOptionsClient");
+    auto* lo = new QVBoxLayout(PanelOptionsClient);
+    lo->setContentsMargins(0, 0, 0, 0);
+    // the sheet docks itself in or leaves on its own (its own button, closing its window)
+    PanelOptionsClient->installEventFilter(this);
     PanelMessage = panneau(PanelNote, "PanelMessage");
     PanelMessage->Hide();
     SBMessage = new TLabel(PanelMessage);
     SBMessage->SetName("SBMessage");
+    CBTitreEleve = new QComboBox(PanelGrilleNote);
+    CBTitreEleve->setObjectName("CBTitreEleve");
+    CBTitreEleve->hide();
+    // the program's sheet is made at start-up; a window mounted without it gets it here
+    CreerFicheService();
+    BtnOutil->setChecked(FicheService()->ParametresVisibles());
 
     // The list's rows are the work table's rows in display order.
     const auto aller = [this](TObject*, TListCoord c) { return AllerALaLigne(c.Y); };
@@ -289,6 +324,25 @@ TFicheAffichageNote::TFicheAffichageNote() {
             T(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
         ActualiserAffichageNotes();
     };
+    // The tools button and the detach button do not end an entry in progress.
+    BtnOutil->OnClick = [this](TObject*) {
+        if (TFicheService* fs = FicheService()) fs->FixerParametresVisibles(BtnOutil->isChecked());
+        PlacerFicheService();
+        ActualiserMessageNotes();
+        DisposerGrilleNotes();
+    };
+    BtnDetacher->OnClick = [this](TObject*) {
+        TFicheService* fs = FicheService();
+        if (!fs) return;
+        PanelOptions->Hide();
+        // its host stays this screen: it shows as its own window and comes back here when docked
+        fs->FixerDetachee(true);
+        if (!ficheServiceIci_) fs->Ancrer(PanelOptionsClient);
+        ficheServiceIci_ = true;
+        DisposerGrilleNotes();
+    };
+    ListeEleves->OnTopLeftChanged = [this](TObject*) { AlignerDefilement(false); };
+    ListeMoyennes->OnTopLeftChanged = [this](TObject*) { AlignerDefilement(true); };
     BtnParametresAffichage->OnClick = [this](TObject*) {
         AfficherOptionsAffichageNotes(PanelAfficherColonnesSousServices->isVisible());
         ActualiserAffichageNotes();
@@ -296,6 +350,9 @@ TFicheAffichageNote::TFicheAffichageNote() {
 }
 
 TFicheAffichageNote::~TFicheAffichageNote() {
+    // the program's one sheet outlives this screen
+    PanelOptionsClient->removeEventFilter(this);
+    RetirerFicheService();
     if (GrilleNotesCourante == &Grille) GrilleNotesCourante = nullptr;
     if (FicheAffichageNote == this) FicheAffichageNote = nullptr;
 }
@@ -401,9 +458,24 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
                           nullptr, cellule([&g, i] { return TexteMoyenneSousServiceLigne(i, g); }, true), nullptr, "");
     }
     const bool semestres = GenrePeriodesCalcul(LireServiceAN(Service).Classe) == 2;
-    for (int p = 1; p <= 3; ++p) {
+    // first period first in chronological order, third first otherwise, like the tests
+    const std::array<int, 3> ordrePeriodes = EtatNotes.OrdreChronologique ? std::array<int, 3>{1, 2, 3} : std::array<int, 3>{3, 2, 1};
+    for (int p : ordrePeriodes) {
         const std::string cle = p == 3 ? "EcnAffNoteMoyT3" : (semestres ? "EcnAffNoteMoyS" : "EcnAffNoteMoyT") + std::to_string(p);
-        l->AjouterColonne("MoyT" + std::to_string(p) + "AffNote", 50, titre([cle] { return T(cle.c_str()); }), nullptr,
+        // on the period's colour; its coefficient under the name when the periods weigh differently
+        const auto titrePeriode = [&g, p, cle](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
+            auto& c = liste->Canvas();
+            c.Brush.Color = kCouleursPeriodesAN[size_t(p - 1)];
+            c.FillRect(r);
+            c.Font.SetColor(clBlue);
+            c.Font.SetSize(9);
+            c.Font.SetStyle(0);
+            if (row == 1) DessinerTexteDansMarges(c, r, 1, 0, CouperAN(c, T(cle.c_str()), r.Width() - 2), kCentreAN);
+            if (row == 2 && g.CoefficientsDifferents)
+                DessinerTexteDansMarges(c, r, 1, 0, FormaterNombre(NoteEnReel(g.CoefficientsPeriodes[size_t(p - 1)]), 2, SeparateurDecimal),
+                                     kCentreAN);
+        };
+        l->AjouterColonne("MoyT" + std::to_string(p) + "AffNote", 50, titrePeriode, nullptr,
                           cellule([&g, p] { return TexteMoyennePeriodeLigne(p, g); }, true), nullptr, "");
     }
     l->AjouterColonne("BONUSAffNote", 50, titre([] { return T("EcnAffNoteBonus"); }), nullptr,
@@ -446,16 +518,35 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
             } else if (row == 1) {
                 std::string nom;
                 bool sous = false;
+                uint32_t matiere = 0;
                 SurEnregistrement(UniteServices(), d.Service, [&] {
                     nom = LibelleService();
                     sous = !ServiceCourant().Principal;
+                    matiere = ServiceDonnerMatiere();
                 });
+                // framed in the service's colour
+                c.Brush.Color = TColor(LireCouleurMatiere(matiere));
+                c.FillRect(Rect(r.Left, r.Top, r.Right, r.Top + 2));
+                c.FillRect(Rect(r.Left, r.Bottom - 2, r.Right, r.Bottom));
+                c.FillRect(Rect(r.Left, r.Top, r.Left + 2, r.Bottom));
+                c.FillRect(Rect(r.Right - 2, r.Top, r.Right, r.Bottom));
                 c.Font.SetStyle(sous ? fsItalic : 0);
-                DessinerTexteCellule(c, r, 1, 0, CouperAN(c, nom, r.Width() - 4), kCentreAN);
+                DessinerTexteDansMarges(c, r, 1, 0, CouperAN(c, nom, r.Width() - 4), kCentreAN);
             } else {
+                if (Grille.ModeAnnee) {
+                    // over the year, in the colours of the test's periods, side by side
+                    std::vector<TColor> couleurs;
+                    for (size_t p = 0; p < 3; ++p)
+                        if (d.DansPeriode[p]) couleurs.push_back(kCouleursPeriodesAN[p]);
+                    const int n = int(couleurs.size());
+                    for (int k = 0; k < n; ++k) {
+                        c.Brush.Color = couleurs[size_t(k)];
+                        c.FillRect(Rect(r.Left + r.Width() * k / n, r.Top, r.Left + r.Width() * (k + 1) / n, r.Bottom));
+                    }
+                }
                 std::string t = FormaterNombre(NoteEnReel(d.Coefficient), NoteCentiemes(d.Coefficient) ? 2 : 0, SeparateurDecimal);
                 if (d.Bareme != kNoteVingt) t += " - /" + FormaterNombre(NoteEnReel(d.Bareme), 0, SeparateurDecimal);
-                DessinerTexteCellule(c, r, 1, 0, t, kCentreAN);
+                DessinerTexteDansMarges(c, r, 1, 0, t, kCentreAN);
             }
         };
         const auto celluleDevoir = [this, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
@@ -509,11 +600,6 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
     for (int p = 1; p <= 3; ++p)
         l->AfficherColonneNommee("MoyT" + std::to_string(p) + "AffNote", avecDevoirs && ColonnesPeriodes[size_t(p - 1)]);
     l->AfficherColonneNommee("BONUSAffNote", avecDevoirs && ColonneBonus);
-    if (!EtatNotes.OrdreChronologique) {
-        // the third period first, newest first like the tests
-        l->DeplacerColonneNommee("MoyT3AffNote", l->LireRangColonneNommee("MoyT1AffNote"));
-        l->DeplacerColonneNommee("MoyT1AffNote", l->LireRangColonneNommee("MoyT3AffNote") + 1);
-    }
     int fixes = 2 + (AfficherBrute ? 1 : 0) + (avecDevoirs && ColonneBonus ? 1 : 0) + (Grille.ColonneClasse ? 1 : 0) +
                 (OptionsNotes.Classement ? 1 : 0) + (OptionsNotes.NbNotesSupDix || OptionsNotes.NbNotesSupMoyenneClasse ? 1 : 0);
     if (avecDevoirs) {
@@ -555,7 +641,8 @@ void TFicheAffichageNote::ConstruireBandeMoyennes() {
                               CelluleMoyenneAN(liste->Canvas(), r, TexteMoyenneSousService(i, g));
                           },
                           nullptr, "");
-    for (int p = 1; p <= 3; ++p)
+    const std::array<int, 3> ordrePeriodes = EtatNotes.OrdreChronologique ? std::array<int, 3>{1, 2, 3} : std::array<int, 3>{3, 2, 1};
+    for (int p : ordrePeriodes)
         b->AjouterColonne("MoyenneT" + std::to_string(p), 50, nullptr, nullptr,
                           classe([&g, p] { return TexteMoyennePeriodeClasse(p, g); }), nullptr, "");
     b->AjouterColonne("BONUS", 50, nullptr, nullptr,
@@ -580,11 +667,12 @@ void TFicheAffichageNote::ConstruireBandeMoyennes() {
     b->AfficherColonneNommee("MoyenneBrute", AfficherBrute);
     for (int p = 1; p <= 3; ++p) b->AfficherColonneNommee("MoyenneT" + std::to_string(p), ColonnesPeriodes[size_t(p - 1)]);
     b->AfficherColonneNommee("BONUS", ColonneBonus);
-    if (!EtatNotes.OrdreChronologique) {
-        b->DeplacerColonneNommee("MoyenneT3", b->LireRangColonneNommee("MoyenneT1"));
-        b->DeplacerColonneNommee("MoyenneT1", b->LireRangColonneNommee("MoyenneT3") + 1);
-    }
+    // its fixed cells are those over the grid's fixed average columns: its test cells scroll under
+    // the grid's test columns
+    int fixes = 1 + (AfficherBrute ? 1 : 0) + (ColonneBonus ? 1 : 0) + int(g.SousServices.size());
+    for (bool p : ColonnesPeriodes) fixes += p ? 1 : 0;
     b->SetFixedRows(0);
+    b->SetFixedCols(std::min(fixes, std::max(0, b->ColCount() - 1)));
     b->SetRowCount(1);
     b->setVisible(!g.Colonnes.empty());
 }
@@ -592,7 +680,37 @@ void TFicheAffichageNote::ConstruireBandeMoyennes() {
 void TFicheAffichageNote::DisposerGrilleNotes() {
     const int largeur = PanelNote->width(), hauteur = PanelNote->height();
     PanelTitre->SetBounds(5, 0, std::max(0, largeur - 10), 20);
-    const int basOutils = PanelOptions->isVisible() ? PanelOptions->height() : 0;
+    {
+        // the buttons at the title bar's right end, the title between them and the create button
+        int droite = std::max(0, largeur - 10);
+        const auto aDroite = [&droite](QWidget* w, int l) {
+            droite -= l;
+            w->setGeometry(std::max(0, droite), 0, l, 20);
+            droite -= 1;
+        };
+        if (!PanelAfficherColonnesSousServices->isHidden()) aDroite(PanelAfficherColonnesSousServices, 24);
+        aDroite(BtnOutil, 90);
+        droite -= 5;
+        aDroite(BtnParametresAffichage, 24);
+        droite -= 5;
+        aDroite(BtnOrdreChronologiqueInverse, 24);
+        aDroite(BtnOrdreChronologique, 24);
+        PanelTitreNote->SetBounds(115, 0, std::max(0, droite - 5 - 115), 20);
+    }
+    // The tools panel under the grid while the service sheet is docked in it.
+    int basOutils = 0;
+    if (!PanelOptions->isHidden()) {
+        QWidget* fiche = FicheService() && FicheService()->parentWidget() == PanelOptionsClient ? FicheService() : nullptr;
+        const int voulu = 22 + std::max(120, fiche ? fiche->sizeHint().height() : 0);
+        basOutils = std::min(voulu, std::max(0, (hauteur - 23) / 2));
+        const int lo = std::max(0, largeur - 35);
+        const int classe = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5;
+        const int haut = classe > 2 ? std::min(597, lo - 4) : lo - 4;
+        PanelOptions->SetBounds(5, hauteur - basOutils, lo, basOutils);
+        PanelOptionsTop->SetBounds(2, 0, std::max(0, haut), 20);
+        BtnDetacher->SetBounds(std::max(0, haut - 24), 0, 24, 20);
+        PanelOptionsClient->SetBounds(2, 22, std::max(0, haut), std::max(0, basOutils - 22));
+    }
     PanelGrilleNote->SetBounds(5, 23, std::max(0, largeur - 35), std::max(0, hauteur - 23 - basOutils));
     const int lignes = kLignesTitreAN + int(Grille.Lignes.size());
     const int bande = Grille.Colonnes.empty() ? 0 : 44;
@@ -632,8 +750,10 @@ void TFicheAffichageNote::DisposerGrilleNotes() {
     PanelMoyenneClasse->setVisible(!Grille.Colonnes.empty());
     int wb = 0;
     for (int c = 0; c < ListeMoyennes->ColCount(); ++c) wb += ListeMoyennes->LireLargeurCol(c) + 1;
-    ListeMoyennes->SetBounds(3 + std::max(0, xNette), 3 + h + 2, std::min(wb + 4, std::max(0, PanelGrilleNote->width() - xNette - 6)),
-                             kHauteurLigneAN + 5);
+    // capped to the panel, it scrolls: room for its scroll bar under the row
+    const int largeurBande = std::max(0, PanelGrilleNote->width() - xNette - 6);
+    const int barre = wb + 4 > largeurBande ? ListeMoyennes->horizontalScrollBar()->sizeHint().height() : 0;
+    ListeMoyennes->SetBounds(3 + std::max(0, xNette), 3 + h + 2, std::min(wb + 4, largeurBande), kHauteurLigneAN + 5 + barre);
     LabelMessage->SetBounds(3 + w + 10, 3 + h / 2, std::max(0, PanelGrilleNote->width() - w - 20), 20);
     StatusBarInfos->SetBounds(0, PanelGrilleNote->height() - statut, PanelGrilleNote->width(), statut);
     StatusTexte->SetBounds(2, 2, PanelGrilleNote->width() * 65 / 100, statut - 4);
@@ -645,6 +765,65 @@ void TFicheAffichageNote::RepeindreLigneEtBande(int ligneGrille) {
     if (OptionsNotes.Classement) ListeEleves->Invalidate();
     if (OptionsNotes.NbNotesSupDix || OptionsNotes.NbNotesSupMoyenneClasse) ListeEleves->Invalidate();
     ListeMoyennes->InvaliderLigne(0);
+}
+
+// ---- The service sheet and the tools panel ----------------------------------------------------------
+
+void TFicheAffichageNote::PlacerFicheService() {
+    TFicheService* fs = FicheService();
+    if (!fs || !EtatNotes.Ancre || !BtnOutil->isChecked()) {
+        RetirerFicheService();
+        PanelOptions->Hide();
+        return;
+    }
+    if (fs->Detachee()) {
+        // its own window, only while averages are computed over the year or a period
+        PanelOptions->Hide();
+        if (ModeCalculMoyennes == 1 || ModeCalculMoyennes == 2) {
+            fs->Ancrer(PanelOptionsClient);
+            ficheServiceIci_ = true;
+        } else {
+            RetirerFicheService();
+        }
+    } else {
+        fs->Ancrer(PanelOptionsClient);
+        ficheServiceIci_ = true;
+        PanelOptions->Show();
+    }
+    if (ficheServiceIci_) fs->Rafraichir(Service);
+}
+
+void TFicheAffichageNote::RetirerFicheService() {
+    if (!ficheServiceIci_) return;
+    ficheServiceIci_ = false;
+    if (TFicheService* fs = FicheService()) fs->Desancrer();
+}
+
+void TFicheAffichageNote::SuivreFicheService() {
+    TFicheService* fs = FicheService();
+    const bool ancree = ficheServiceIci_ && fs && fs->parentWidget() == PanelOptionsClient;
+    if (ancree == !PanelOptions->isHidden()) return;
+    PanelOptions->setVisible(ancree);
+    DisposerGrilleNotes();
+}
+
+bool TFicheAffichageNote::eventFilter(QObject* o, QEvent* e) {
+    if (o == PanelOptionsClient && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved))
+        QTimer::singleShot(0, this, [this] { SuivreFicheService(); });
+    else if (o == gHoteAN && e->type() == QEvent::Resize)
+        DisposerAffichageNotes();
+    return TForm::eventFilter(o, e);
+}
+
+void TFicheAffichageNote::AlignerDefilement(bool depuisBande) {
+    if (alignement_) return;
+    TVyxCustomList* grille = ListeEleves->Liste;
+    TVyxCustomList* bande = ListeMoyennes;
+    // the same first test column in view in both
+    alignement_ = true;
+    if (depuisBande) grille->EcrirePremiereColVisible(grille->FixedCols() + bande->LeftCol() - bande->FixedCols());
+    else bande->EcrirePremiereColVisible(bande->FixedCols() + grille->LeftCol() - grille->FixedCols());
+    alignement_ = false;
 }
 
 // ---- Mouse ------------------------------------------------------------------------------------------
@@ -839,10 +1018,13 @@ void AfficherNotesDansPanneau(QWidget* hote) {
     gHoteAN = hote;
     EtatNotes.Ancre = true;
     ActiverAffichageNotes();
-    PoserDansHote(FicheAffichageNote->PanelNote, hote);
+    // placed beside the service chooser, not by the host's layout
+    FicheAffichageNote->PanelNote->SetParent(hote);
     FicheAffichageNote->PanelNote->Show();
+    hote->installEventFilter(FicheAffichageNote);
     AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
     ActualiserAffichageNotes();
+    DisposerAffichageNotes();
 }
 
 void RetirerNotesDuPanneau() {
@@ -852,6 +1034,7 @@ void RetirerNotesDuPanneau() {
     gHoteAN = nullptr;
     if (!f) return;
     f->PanelNote->Hide();
+    if (QWidget* hote = f->PanelNote->parentWidget()) hote->removeEventFilter(f);
     DesactiverAffichageNotes();
     RetirerListeServicesSelection();
     f->PanelNote->SetParent(f);
@@ -859,10 +1042,17 @@ void RetirerNotesDuPanneau() {
 }
 
 void ActiverAffichageNotes() {
-    if (TFicheAffichageNote* f = F()) GrilleNotesCourante = &f->Grille;
+    TFicheAffichageNote* f = F();
+    if (!f) return;
+    GrilleNotesCourante = &f->Grille;
+    f->PlacerFicheService();
 }
 
 void DesactiverAffichageNotes() {
+    if (TFicheAffichageNote* f = F()) {
+        f->RetirerFicheService();
+        f->PanelOptions->Hide();
+    }
     LibererGrilleNotes();
     if (TFicheAffichageNote* f = F(); f && GrilleNotesCourante == &f->Grille) GrilleNotesCourante = nullptr;
 }
@@ -896,6 +1086,7 @@ void ActualiserAffichageNotes() {
             f->ConstruireColonnesNotes();
             f->ConstruireBandeMoyennes();
             ActualiserMessageNotes();
+            if (f->FicheServiceIci()) FicheService()->Rafraichir(service);
             return;
         }
         f->PanelGrilleNote->Show();
@@ -958,7 +1149,8 @@ void ActualiserAffichageNotes() {
     f->LabelMessage->SetCaption(service != 0 && f->Grille.Colonnes.empty() && f->BtnCreer->isEnabled()
                                     ? T("EcnAffNoteMessageCreerDevoir")
                                     : "");
-    f->DisposerGrilleNotes();
+    if (f->FicheServiceIci()) FicheService()->Rafraichir(service);
+    DisposerAffichageNotes();
     f->ListeEleves->Invalidate();
     f->ListeMoyennes->Invalidate();
 }
@@ -977,13 +1169,38 @@ void RecalculerAffichageNotes() {
 void DisposerAffichageNotes() {
     TFicheAffichageNote* f = F();
     if (!EtatNotes.Ancre || !f || !gHoteAN) return;
-    f->PanelNote->SetBounds(0, 30, gHoteAN->width(), std::max(0, gHoteAN->height() - 30));
+    // The width of the host's size class at least; the service chooser keeps what is left on the
+    // left, and the screen takes the rest beside it.
+    static constexpr std::array<int, 6> kLargeursAN = {400, 500, 600, 700, 800, 900};
+    const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5, 1, 6);
+    const int largeurHote = gHoteAN->width();
+    // never more than two thirds of the host: the chooser stays usable beside it
+    const int w = std::min(kLargeursAN[size_t(classe - 1)], largeurHote * 2 / 3);
+    if (DispositionFenetrePrincipale) {
+        // the chooser's list, its margin and the gaps on either side
+        const int maximum = std::max(1, largeurHote - w - 20);
+        if (DispositionFenetrePrincipale->LargeurMaxChoixAncre != maximum) {
+            DispositionFenetrePrincipale->LargeurMaxChoixAncre = maximum;
+            if (ListeServicesSelectionAncree()) RedimensionnerListeServicesSelection();
+        }
+    }
+    int x = 0;
+    if (TFicheListeServicesSelection* ls = FicheListeServicesSelection; ls && ListeServicesSelectionAncree()) {
+        const QWidget* p = ls->PanelServicesSelection;
+        if (p->parentWidget() == gHoteAN && p->width() > 0) x = p->x() + p->width() + 5;
+    }
+    x = std::clamp(x, 0, std::max(0, largeurHote - w));
+    f->PanelNote->SetBounds(x, 30, std::max(0, largeurHote - x), std::max(0, gHoteAN->height() - 30));
     f->DisposerGrilleNotes();
+    // the resource list of the current resource kind (subjects, teachers, classes or groups)
+    if (VueRessourceCourante >= kVueRessourceMatieres && VueRessourceCourante <= kVueRessourceGroupes)
+        if (const TVueCoquille& v = RegistreCoquille().VueRessource(VueRessourceCourante); v.Redimensionner) v.Redimensionner();
 }
 
 void ActualiserMessageNotes() {
     TFicheAffichageNote* f = F();
     if (!f) return;
+    if (TFicheService* fs = FicheService()) f->BtnOutil->setChecked(fs->ParametresVisibles());
     f->PanelMessage->Hide();
     if (f->Service == 0) {
         f->PanelMoyenneClasse->Hide();

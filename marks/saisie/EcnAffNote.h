@@ -14,6 +14,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 
+class QComboBox;
+
 namespace tvl {
 
 class TFicheAffichageNote : public vcl::TForm {
@@ -40,9 +42,13 @@ public:
     vcl::TLabel* StatusTexte;
     vcl::TLabel* StatusDevoir;
     TVyxPanel* PanelOptions;
+    // The tools panel: its bar with BtnDetacher, and the host of the service sheet under it.
+    TVyxPanel* PanelOptionsTop;
+    TVyxPanel* PanelOptionsClient;
     vcl::TButton* BtnDetacher;
     TVyxPanel* PanelMessage;
     vcl::TLabel* SBMessage;
+    QComboBox* CBTitreEleve;
 
     GrilleNotes Grille;
     // The service shown (0 none) and what the title and the buttons say of it.
@@ -63,8 +69,25 @@ public:
     int NumeroPremiereColonneDevoir() const;
     void RepeindreLigneEtBande(int ligneGrille);
 
+    // The service sheet docked in the tools panel, or shown as its own window in detached mode, as
+    // the tools button says; FicheServiceIci while this screen holds it.
+    void PlacerFicheService();
+    void RetirerFicheService();
+    bool FicheServiceIci() const { return ficheServiceIci_; }
+    // The tools panel shown exactly while the sheet is docked in it, then the screen laid out.
+    void SuivreFicheService();
+    // The strip's test cells follow the grid's scroll, and the other way round.
+    void AlignerDefilement(bool depuisBande);
+
     void GrilleMouseDown(vcl::TMouseButton b, vcl::TShiftState s, int x, int y);
     void GrilleMouseMove(vcl::TShiftState s, int x, int y);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    bool ficheServiceIci_ = false;
+    bool alignement_ = false;
 };
 
 extern TFicheAffichageNote* FicheAffichageNote;
@@ -90,6 +113,9 @@ void ActualiserMessageNotes();
 // The edit routines of the test columns and of the bonus column.
 void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction);
 void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction);
+
+// The colour of the period of that rank in its scheme (1 to 3) in the grid's titles.
+vcl::TColor CouleurPeriodeNotes(int rang);
 
 void InitialiserAffichageNotes();
 void FinaliserAffichageNotes();

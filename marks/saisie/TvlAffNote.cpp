@@ -93,6 +93,17 @@ bool RappelColonneDevoir(void* donnees) {
             for (size_t i = 0; i < 3; ++i)
                 if (p != 0 && periodes[i] == p) col.DansPeriode[i] = true;
     }
+    if (c.Grille->ModeAnnee) {
+        // over the year the flag is the test's period's, not the displayed one's
+        if (TTableStockage* t = UniteRelationsPeriodeService().Table()) {
+            TPositionSauvee position(t);
+            for (uint32_t p : {lien.PeriodePrincipale, lien.PeriodeSecondaire})
+                if (p != 0 && ChercherRelationPeriodeService(p, lien.Service)) {
+                    col.SupA10 = RelationPeriodeServiceCourante().UniquementNotesSupA10 != 0;
+                    break;
+                }
+        }
+    }
     c.Grille->Colonnes.push_back(col);
     return false;
 }

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/CorrectionOrthographique.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
+#include "platform/spell/Correcteur.h"
 #include "tables/ValeursNotes.h"
 
 namespace tvl {
@@ -264,6 +267,43 @@ TEST_F(SaisieNotes, TexteRicheEntreeEtMajEntree) {
     ASSERT_TRUE(SaisirTexteRicheDansPanneau(panel, Rect(0, 0, 200, 60), 100, false, false, nullptr, t, texte, true));
     EXPECT_EQ(texte, "Une\ndeux");
     EXPECT_FALSE(ChampSaisieTexteRiche);
+}
+
+// The rich editor underlines mistakes only when the user may use the spell checker and wants it
+// while typing: a user without the right gets no checker, whatever his preference.
+TEST_F(SaisieNotes, TexteRicheCorrecteurSelonLeDroitEtLaPreference) {
+    spell::TCorrecteurOrthographique correcteur;
+    DefinirCorrecteurPartage(&correcteur);
+    struct SnRemise {
+        bool preference = CorrectionPendantLaFrappe;
+        ~SnRemise() {
+            DefinirCorrecteurPartage(nullptr);
+            CorrectionPendantLaFrappe = preference;
+        }
+    } remise;
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    struct Cas {
+        bool droit, preference, souligne;
+    };
+    const Cas cas[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "droit " << c.droit << ", préférence " << c.preference);
+        const bool droit = c.droit;
+        AdministrationEcrans.AutoriseCorrecteurOrthographique = [droit] { return droit; };
+        CorrectionPendantLaFrappe = c.preference;
+        bool souligne = false;
+        QTimer::singleShot(0, [&souligne] {
+            ASSERT_TRUE(ChampSaisieTexteRiche);
+            souligne = ChampSaisieTexteRiche->document()->findChild<spell::TSoulignementFautes*>() != nullptr;
+            QTest::keyClicks(ChampSaisieTexteRiche.data(), "Bon");
+            QTest::keyClick(ChampSaisieTexteRiche.data(), Qt::Key_Return);
+        });
+        std::string texte;
+        TypeToucheDeValidation t = tvAucune;
+        ASSERT_TRUE(SaisirTexteRicheDansPanneau(panel, Rect(0, 0, 200, 60), 100, false, false, nullptr, t, texte, true));
+        EXPECT_EQ(texte, "Bon");
+        EXPECT_EQ(souligne, c.souligne);
+    }
 }
 
 } // namespace

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Artefacts.h"
@@ -24,14 +30,19 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnMessageNoteImpossible.h"
 #include "objectdb/Traduction.h"
+#include "people/FicheServices.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
 #include "tables/ListeServices.h"
+#include "tables/ServicesParcours.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRelationPeriodeService.h"
 
@@ -473,6 +484,298 @@ TEST_F(EcranNotes, TitreSelonLaTailleDeLHote) {
     Choisir(FR);
     Photo("ecran-notes-760");
     EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("TvlConstClasse") + " 3A");
+}
+
+// The program's service sheet, docked or detached as a test leaves it, put back as the user had it.
+class EsnFicheServiceGardee {
+public:
+    EsnFicheServiceGardee() {
+        creee_ = !FicheService();
+        if (creee_) CreerFicheService();
+        detachee_ = FicheService()->Detachee();
+        visibles_ = FicheService()->ParametresVisibles();
+        FicheService()->FixerDetachee(false);
+        FicheService()->FixerParametresVisibles(false);
+    }
+    ~EsnFicheServiceGardee() {
+        // the screen lets the sheet go before it is put back or freed
+        RetirerNotesDuPanneau();
+        FicheService()->FixerDetachee(detachee_);
+        FicheService()->FixerParametresVisibles(visibles_);
+        if (creee_) LibererFicheService();
+    }
+
+private:
+    bool creee_ = false, detachee_ = false, visibles_ = true;
+};
+
+QColor EsnQCouleur(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// The service sheet under the grid (the tools button), then as its own window (the detach button),
+// then docked back by closing its window: it shows the grid's service all along, the grid gives
+// it room only while it is docked, and marks typed meanwhile are in the base with the row and
+// the strip following. Taken as an office user who may enter marks, no teacher connected, at two
+// size classes.
+TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
+    EsnFicheServiceGardee garde;
+    // shown again: the tools button reads the sheet's setting, off here
+    RetirerNotesDuPanneau();
+    AfficherNotesDansPanneau(hote);
+    TDispositionFenetrePrincipale disposition;
+    GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
+    DispositionFenetrePrincipale = &disposition;
+    disposition.ClasseLargeur = 5;
+    // the chooser lists the services of 3A, FR picked: the sheet finds it there
+    SelectionRessources.Reinitialiser();
+    SelectionRessources.Genre = kVueRessourceClasses;
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    SelectionServices.Services = {FR};
+    ActualiserListeServicesSelection(true);
+    Choisir(FR);
+    TFicheAffichageNote* f = FicheAffichageNote;
+    TFicheService* fs = FicheService();
+    ASSERT_FALSE(f->BtnOutil->isChecked());
+    EXPECT_TRUE(f->PanelOptions->isHidden());
+    EXPECT_FALSE(fs->isVisible());
+    const int hauteurSansOutils = f->PanelGrilleNote->height();
+    // the screen stands beside the chooser, not over it
+    const QWidget* choix = FicheListeServicesSelection->PanelServicesSelection;
+    EXPECT_GE(f->PanelNote->x(), choix->x() + choix->width());
+
+    const size_t f1 = Colonne(false);
+    const auto taperEtVerifier = [&](uint32_t eleve, const char* note, TNote attendue) {
+        const std::string classeAvant = TexteMoyenneNetteClasse(G());
+        {
+            EsnFrappes frappes({EsnTaper(note)});
+            DoubleClic(CelluleDevoir(f1, eleve));
+        }
+        EXPECT_EQ(NoteEnBase(f1, eleve), attendue);
+        EXPECT_EQ(Nette(eleve), NetteDuModele(eleve));
+        EXPECT_NE(TexteMoyenneNetteClasse(G()), classeAvant);
+    };
+
+    // docked under the grid
+    QTest::mouseClick(f->BtnOutil, Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_TRUE(f->BtnOutil->isChecked());
+    EXPECT_TRUE(fs->ParametresVisibles()) << "the tools button's state is kept";
+    EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
+    EXPECT_TRUE(fs->isVisible());
+    EXPECT_TRUE(f->PanelOptions->isVisible());
+    EXPECT_EQ(fs->ServiceMontre(), FR);
+    EXPECT_LT(f->PanelGrilleNote->height(), hauteurSansOutils);
+    EXPECT_LE(f->PanelGrilleNote->y() + f->PanelGrilleNote->height(), f->PanelOptions->y());
+    EXPECT_EQ(f->PanelOptionsTop->width(), 597) << "size class above 2";
+    Photo("ecran-notes-fiche-service-ancree-classe5");
+    taperEtVerifier(A, "17", EmN(17));
+    // a setting changed in the docked sheet is stored on the service and the grid computed again
+    {
+        int recalculs = 0;
+        GardeCrochet<std::function<void()>> gardeRecalcul{NotesEcrans.RecalculerAffichageNotes};
+        const std::function<void()> reel = NotesEcrans.RecalculerAffichageNotes;
+        ASSERT_TRUE(reel);
+        NotesEcrans.RecalculerAffichageNotes = [&] {
+            ++recalculs;
+            reel();
+        };
+        ASSERT_FALSE(fs->CaseAppreciations->isChecked());
+        // on its box: the check box is as wide as the sheet
+        QTest::mouseClick(fs->CaseAppreciations, Qt::LeftButton, {}, QPoint(8, fs->CaseAppreciations->height() / 2));
+        EXPECT_TRUE(fs->CaseAppreciations->isChecked());
+        EXPECT_EQ(recalculs, 1);
+        EXPECT_EQ(Nette(A), NetteDuModele(A));
+    }
+    // a smaller size class: the tools bar takes the panel's width
+    hote->resize(720, 480);
+    disposition.ClasseLargeur = 2;
+    QApplication::processEvents();
+    DisposerAffichageNotes();
+    EXPECT_EQ(f->PanelOptionsTop->width(), f->PanelOptions->width() - 4);
+    Photo("ecran-notes-fiche-service-ancree-classe2");
+    hote->resize(1100, 560);
+    disposition.ClasseLargeur = 5;
+    QApplication::processEvents();
+
+    // detached: its own window, the grid takes the room back
+    QTest::mouseClick(f->BtnDetacher, Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_TRUE(fs->Detachee());
+    EXPECT_TRUE(fs->isWindow());
+    EXPECT_TRUE(fs->isVisible());
+    EXPECT_TRUE(f->PanelOptions->isHidden());
+    EXPECT_EQ(f->PanelGrilleNote->height(), hauteurSansOutils);
+    fs->grab().save(DossierArtefacts() + "/ecran-notes-fiche-service-detachee.png");
+    taperEtVerifier(B, "13", EmN(13));
+    // another service picked: the window follows
+    Choisir(MA);
+    EXPECT_EQ(fs->ServiceMontre(), MA);
+    Choisir(FR);
+
+    // closing its window docks it back under the grid
+    fs->close();
+    QTest::qWait(10);
+    EXPECT_FALSE(fs->Detachee());
+    EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
+    EXPECT_TRUE(f->PanelOptions->isVisible());
+    EXPECT_LT(f->PanelGrilleNote->height(), hauteurSansOutils);
+    taperEtVerifier(C, "9", EmN(9));
+
+    // the screen shown again keeps the tools on and docks the sheet at once
+    RetirerNotesDuPanneau();
+    EXPECT_FALSE(fs->isVisible()) << "the sheet leaves with the screen";
+    EXPECT_EQ(fs->parentWidget(), nullptr);
+    AfficherNotesDansPanneau(hote);
+    Choisir(FR);
+    f = FicheAffichageNote;
+    EXPECT_TRUE(f->BtnOutil->isChecked());
+    EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
+    QTest::qWait(10);
+    EXPECT_TRUE(f->PanelOptions->isVisible());
+
+    // the tools off: the sheet leaves, the grid takes the room back
+    QTest::mouseClick(f->BtnOutil, Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_FALSE(fs->ParametresVisibles());
+    EXPECT_FALSE(fs->isVisible());
+    EXPECT_TRUE(f->PanelOptions->isHidden());
+    EXPECT_TRUE(messages.empty());
+    SelectionRessources.Reinitialiser();
+
+    // the three marks typed around the sheet's moves are in the base file
+    const uint32_t devoir = G().Colonnes[f1].Devoir;
+    GardesPortsBase ports;
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
+    InitialiserChargementBase();
+    OuvertureChargement = {};
+    InitialiserEcritureBase();
+    OuvertureEcriture = {};
+    OuvertureChargement.FermerBase = [] { LibererTables(); };
+    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
+    RetirerNotesDuPanneau();
+    LibererTables();
+    InitialiserEnteteBase();
+    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    const std::pair<uint32_t, TNote> attendues[] = {{A, EmN(17)}, {B, EmN(13)}, {C, EmN(9)}};
+    for (const auto& [eleve, note] : attendues) {
+        ASSERT_TRUE(NotesDEleveChercher(devoir, eleve));
+        EXPECT_EQ(NoteDEleveCourante().Note, note);
+    }
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
+    EXPECT_EQ(ServiceCourant().SaisieAppreciationSousServices, 1) << "the sheet's setting";
+    InitialiserEcritureBase();
+    InitialiserChargementBase();
+    InitialiserEnteteBase();
+    ReinitialiserEtatBase();
+}
+
+// Over the year: the third title row of a test in the colours of its periods (one period, its
+// colour; two, side by side), the period columns on their periods' colours, the service's name
+// framed in its colour. The host made narrow, the test columns scroll: the strip's test cells
+// follow the grid's scroll bar, and the grid follows the strip's.
+TEST_F(EcranNotes, AnneeCouleursDesPeriodesEtDefilementDeLaBande) {
+    ASSERT_TRUE(CreerDevoir(FR, kNoteUn, false, kEmT2, false, false, "", kNoteVingt, false, {{FR, 1, 2}}));
+    const uint32_t deux = NumeroCourant(UniteTableDevoirs());
+    // the year, every period's tests shown
+    ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+    AffichagePeriodes.GenreSelection = 0;
+    RecalculerSelection();
+    Choisir(FR);
+    ASSERT_TRUE(G().ModeAnnee);
+    EXPECT_EQ(FicheAffichageNote->ColonnesPeriodes, (std::array<bool, 3>{true, true, true}));
+    Photo("ecran-notes-annee");
+    QApplication::processEvents();
+    const QImage image = Liste()->Client()->grab().toImage();
+    const auto pixel = [&](int col, int row, int dx, int dy) {
+        const vcl::TRect r = Liste()->CalculerRectangleCellule(col, row);
+        return image.pixelColor(dx >= 0 ? r.Left + dx : r.Right + dx, dy >= 0 ? r.Top + dy : r.Bottom + dy);
+    };
+    const auto colonneAffichee = [&](uint32_t devoir) {
+        for (size_t i = 0; i < G().Colonnes.size(); ++i)
+            if (G().Colonnes[i].Devoir == devoir)
+                return Liste()->LirePositionAfficheeColonne(FicheAffichageNote->NumeroPremiereColonneDevoir() + int(i)) - 1;
+        ADD_FAILURE() << "no column for test " << devoir;
+        return 0;
+    };
+    const QColor t1 = EsnQCouleur(CouleurPeriodeNotes(1)), t2 = EsnQCouleur(CouleurPeriodeNotes(2));
+    EXPECT_NE(t1, t2);
+    size_t premier = 99;
+    for (size_t i = 0; i < G().Colonnes.size(); ++i)
+        if (G().Colonnes[i].Date == kEmT1 && !G().Colonnes[i].Bonus && !G().Colonnes[i].Facultatif) premier = i;
+    ASSERT_NE(premier, 99u);
+    const int c1 = colonneAffichee(G().Colonnes[premier].Devoir), c12 = colonneAffichee(deux);
+    struct Cas {
+        const char* nom;
+        int col, dx;
+        QColor attendue;
+    };
+    const Cas cas[] = {{"T1 test", c1, 3, t1}, {"T1 test, right edge", c1, -3, t1},
+                       {"T1 and T2 test, left half", c12, 3, t1}, {"T1 and T2 test, right half", c12, -3, t2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(pixel(c.col, 2, c.dx, 2), c.attendue);
+    }
+    // the period columns on their colours, the service framed in its subject's colour
+    const int moyT2 = Liste()->LirePositionAfficheeColonne(Liste()->LireNumeroColonne("MoyT2AffNote")) - 1;
+    EXPECT_EQ(pixel(moyT2, 0, 3, 3), t2);
+    EXPECT_EQ(pixel(c1, 1, 1, 6), EsnQCouleur(LireCouleurMatiere(francais)));
+    EXPECT_EQ(pixel(c1, 1, 6, 1), EsnQCouleur(LireCouleurMatiere(francais)));
+    EXPECT_EQ(pixel(c1, 1, 6, -2), EsnQCouleur(LireCouleurMatiere(francais)));
+
+    // newest first: the third period's column first, in the grid and in the strip; oldest first
+    // (the chronological button) the other way round
+    const auto ordre = [](TVyxStringList* l, const char* modele) {
+        std::vector<int> rangs;
+        for (int p = 1; p <= 3; ++p) {
+            char nom[32];
+            std::snprintf(nom, sizeof nom, modele, p);
+            rangs.push_back(l->LirePositionAfficheeColonne(l->LireNumeroColonne(nom)));
+        }
+        return rangs;
+    };
+    const auto decroissant = [](const std::vector<int>& r) { return r[2] < r[1] && r[1] < r[0]; };
+    const auto croissant = [](const std::vector<int>& r) { return r[0] < r[1] && r[1] < r[2]; };
+    EXPECT_TRUE(decroissant(ordre(Liste(), "MoyT%dAffNote")));
+    EXPECT_TRUE(decroissant(ordre(FicheAffichageNote->ListeMoyennes, "MoyenneT%d")));
+    QTest::mouseClick(FicheAffichageNote->BtnOrdreChronologique, Qt::LeftButton);
+    EXPECT_TRUE(croissant(ordre(Liste(), "MoyT%dAffNote")));
+    EXPECT_TRUE(croissant(ordre(FicheAffichageNote->ListeMoyennes, "MoyenneT%d")));
+    QTest::mouseClick(FicheAffichageNote->BtnOrdreChronologiqueInverse, Qt::LeftButton);
+    EXPECT_FALSE(EtatNotes.OrdreChronologique);
+
+    // narrow: the test columns scroll; the grid's scroll bar moves the strip along
+    hote->resize(640, 420);
+    QApplication::processEvents();
+    DisposerAffichageNotes();
+    TVyxStringList* grille = Liste();
+    TVyxStringList* bande = FicheAffichageNote->ListeMoyennes;
+    QScrollBar* barre = grille->horizontalScrollBar();
+    ASSERT_TRUE(barre->isVisible()) << "the grid is cut: it scrolls";
+    const auto abscisseGrille = [&] {
+        const vcl::TRect r = grille->CalculerRectangleCellule(grille->LeftCol(), 0);
+        return grille->Client()->mapTo(FicheAffichageNote->PanelGrilleNote, QPoint(r.Left, 0)).x();
+    };
+    const auto abscisseBande = [&] {
+        const vcl::TRect r = bande->CalculerRectangleCellule(bande->LeftCol(), 0);
+        return bande->Client()->mapTo(FicheAffichageNote->PanelGrilleNote, QPoint(r.Left, 0)).x();
+    };
+    EXPECT_NEAR(abscisseGrille(), abscisseBande(), 4) << "the first test cells one under the other";
+    QTest::mouseClick(barre, Qt::LeftButton, {}, QPoint(barre->width() - 4, barre->height() / 2));
+    QApplication::processEvents();
+    ASSERT_GT(grille->LeftCol(), grille->FixedCols());
+    EXPECT_EQ(bande->LeftCol() - bande->FixedCols(), grille->LeftCol() - grille->FixedCols());
+    EXPECT_NEAR(abscisseGrille(), abscisseBande(), 4);
+    Photo("ecran-notes-annee-defilee-640");
+    // and the strip's moves the grid back
+    if (QScrollBar* b = bande->horizontalScrollBar(); b->isVisible()) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+    } else {
+        bande->EcrirePremiereColVisible(bande->FixedCols());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(grille->LeftCol(), grille->FixedCols());
+    EXPECT_EQ(bande->LeftCol(), bande->FixedCols());
 }
 
 } // namespace

@@ -136,5 +136,44 @@ TEST_F(GrilleEcole, SansServiceRienNEstConstruit) {
     EXPECT_EQ(grille.Service, 0u);
 }
 
+// Over the year, a test column counts only marks above 10 when the link of the test's own period
+// says so, whatever the year's link says: a mark of 10 is then in parentheses, in that column only.
+TEST_F(GrilleEcole, AnneeNotesSupA10SelonLaPeriodeDuDevoir) {
+    struct Cas {
+        const char* nom;
+        uint32_t periodeMarquee;
+        bool t1, t2;
+    };
+    const Cas cas[] = {{"T2 marked", 2, false, true}, {"the year marked only", kPeriodeAnnee, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (uint32_t p : {1u, 2u, 3u, kPeriodeAnnee})
+            if (ChercherRelationPeriodeService(p, FR)) {
+                ASSERT_TRUE(ModifierUniquementNotesSupA10RelationPeriodeService(p == c.periodeMarquee));
+            }
+        // the year, every period's tests shown
+        ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+        AffichagePeriodes.GenreSelection = 1;
+        RecalculerSelection();
+        Construire(FR);
+        ASSERT_TRUE(grille.ModeAnnee);
+        size_t t1 = 99, t2 = 99;
+        for (size_t i = 0; i < grille.Colonnes.size(); ++i) {
+            const ColonneDevoirGrille& col = grille.Colonnes[i];
+            if (col.Date == kEmT2) t2 = i;
+            if (col.Date == kEmT1 && !col.Bonus && !col.Facultatif && col.Bareme == kNoteVingt) t1 = i;
+        }
+        ASSERT_NE(t1, 99u);
+        ASSERT_NE(t2, 99u);
+        EXPECT_EQ(grille.Colonnes[t1].SupA10, c.t1);
+        EXPECT_EQ(grille.Colonnes[t2].SupA10, c.t2);
+        // A has 10 in the T2 test and 12 in the T1 one; B has 8 in the T1 one
+        Ligne(A);
+        EXPECT_EQ(TexteNoteCellule(t2, grille), c.t2 ? "(10,00)" : "10,00");
+        Ligne(B);
+        EXPECT_EQ(TexteNoteCellule(t1, grille), c.t1 ? "(8,00)" : "8,00");
+    }
+}
+
 } // namespace
 } // namespace essai
