@@ -27,6 +27,7 @@
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/EtatFenetre.h"
 #include <QLineEdit>
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -68,6 +69,8 @@ protected:
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
+        // The screen writes the class and pupil it shows into the resource views' selections.
+        SelectionRessources.Reinitialiser();
         AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
         AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -91,6 +94,7 @@ protected:
         MasquerAppreciationBulletin();
         LibererFichesOuvertes();
         EmplacementsPhoto = emplacements_;
+        SelectionRessources.Reinitialiser();
         EcoleDesMoyennes::TearDown();
     }
     static TFicheAppreciationBulletin& E() { return *FicheAppreciationBulletin(); }
