@@ -604,7 +604,7 @@ void TFicheAppreciationBulletin::PanelInfosElevePreResize() {
     if (bas) {
         // Label and value on one line, 18 pixels a line.
         auto paire = [](QLabel* libelle, QWidget* valeur, int x, int y, int largeur) {
-            const int l = std::min(largeur / 2, libelle->sizeHint().width() + 2);
+            const int l = std::min(largeur * 2 / 3, libelle->sizeHint().width() + 2);
             libelle->setGeometry(x, y, l, 17);
             valeur->setGeometry(x + l, y, std::max(0, largeur - l - 2), 17);
         };
@@ -786,7 +786,12 @@ std::vector<uint32_t> ConstruireClassesAppreciation() {
     // view's list, in its order.
     const bool toutes = ModeEnseignant() && !ProfesseurEstProfPrincipal(ProfesseurConnecte);
     if (toutes) {
-        ClassesParcourirExtraites(AjouterClasseNommee, &classes);
+        ClassesParcourir(
+            [](void* p) {
+                const Classe& c = ClasseCourante();
+                return c.Extraite && c.Active && AjouterClasseNommee(p);
+            },
+            &classes);
     } else if (TFicheListeRessources* liste = FicheListeClasses()) {
         return liste->Lignes;
     } else {
