@@ -20,6 +20,7 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/saisie/EcnLstService.h"
 #include "marks/fiche/EcnAffFicheEleve.h"
 #include "marks/fiche/EcnAffichageBilanAnnuel.h"
 #include "marks/fiche/EcnAffGrapheEleve.h"
@@ -544,7 +545,12 @@ void TFicheAppreciationBulletin::PanelListeNotesPreResize() {
 }
 
 void TFicheAppreciationBulletin::PanelTitrePreResize() {
-    const int a = PanelAppreciationBulletin->width() / 6;
+    // On the report-card entry screen its button panel takes its share of the title's width.
+    int boutons = 0;
+    if (!(EcranResultatsCourant && EcranResultatsCourant()) && FicheAffichageSaisieBulletin &&
+        FicheAffichageSaisieBulletin->PanelBoutonsBulletin && FicheAffichageSaisieBulletin->PanelBoutonsBulletin->isVisible())
+        boutons = FicheAffichageSaisieBulletin->PanelBoutonsBulletin->width();
+    const int a = std::max(0, PanelAppreciationBulletin->width() - boutons) / 6;
     const int h = PanelTitre->height();
     auto placer = [h](QWidget* w, int x, int largeur) { w->setGeometry(x, (h - 22) / 2, std::max(20, largeur), 22); };
     const int lc = LabelClasse->sizeHint().width();
@@ -895,6 +901,8 @@ void DisposerAppreciationBulletin() {
     if (QWidget* hote = f->PanelAppreciationBulletin->parentWidget(); hote && hote != f)
         f->PanelAppreciationBulletin->setGeometry(hote->rect());
     f->PanelAppreciationBulletinPreResize();
+    RedimensionnerListeServicesSelection();
+    DisposerListeClasses();
     DisposerFicheEleve();
 }
 

@@ -619,6 +619,7 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
         // The sign is chosen from the second period on, where the template asks for it.
         l->DefinirColonneNommeeEditable("0" + suffixe, t >= 2 && IndexAppreciations.EvolutionAffichee[size_t(t - 1)] != 0);
         l->DefinirNombreLignes(1, 0, 0);
+        l->Client()->setCursor(saisie && !Consultation() ? Qt::ArrowCursor : Qt::ForbiddenCursor);
         l->show();
     }
     std::vector<TPeriodesVerticales::Libelle> libelles;
@@ -789,6 +790,23 @@ int LancerLeCorrecteurFiche() {
                 const std::string corrige = win::FromQString(zone.toPlainText());
                 if (corrige != texte && TrouverAppreciationFiche(k, f->Eleve, f->Classe, periode) &&
                     ModifierIntituleAppreciation(corrige.substr(0, size_t(longueur))))
+                    ++corrigees;
+            }
+        }
+    }
+    // The annual appraisal last, when its list is shown and the user may write it.
+    if (!arret && f->AnnuelleAffichee && FicheElevePeutSaisirAnnuelle()) {
+        const uint32_t niveau = NiveauFiche(f->Classe), meta = MetaMatiereFiche(HoteFiche.Service);
+        TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
+        if (TrouverAnnuelleFiche(f->Eleve, niveau, meta, HoteFiche.Service)) {
+            const std::string texte = AppreciationAnnuelleCourante().Texte.Texte();
+            zone.setPlainText(vcl::AnsiToQString(texte));
+            if (!correcteur->Fautes(zone.toPlainText()).empty()) {
+                TDialogueCorrection d(&zone, *correcteur, f);
+                if (d.Suivante()) d.exec();
+                const std::string corrige = win::FromQString(zone.toPlainText());
+                if (corrige != texte && TrouverAnnuelleFiche(f->Eleve, niveau, meta, HoteFiche.Service) &&
+                    AppreciationAnnuelleModifierTexte(corrige.substr(0, std::min<size_t>(corrige.size(), 150))))
                     ++corrigees;
             }
         }

@@ -500,5 +500,43 @@ TEST_F(FicheEleve, AssistantSurLaCellule) {
     EXPECT_EQ(Lire(3, 2), "Tape a la main");
 }
 
+
+// On the results view the spell check ends its walk on the annual appraisal: the dialog opens on it
+// when it holds a mistake, and the corrected text is stored.
+TEST_F(FicheEleve, CorrecteurJusquALAnnuelle) {
+    spell::TCorrecteurOrthographique correcteur;
+    ASSERT_TRUE(correcteur.Charger("fr"));
+    spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
+    DefinirCorrecteurPartage(&correcteur);
+    AdministrationEcrans.AutoriseSaisieAppreciationAnnuelle = [] { return true; };
+    ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
+    const uint32_t niveau = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, niveau, FR, "Bonne anee."));
+    HoteFiche.ResultatsOuverts = true;
+    ActualiserFicheEleve(A, classe);
+    ASSERT_TRUE(F().AnnuelleAffichee);
+    int dialogues = 0;
+    std::function<void()> repondre = [&] {
+        auto* d = dynamic_cast<TDialogueCorrection*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(0, repondre);
+            return;
+        }
+        ++dialogues;
+        d->Remplacement->setText("ann\xC3\xA9" "e");
+        QTest::mouseClick(d->BoutonRemplacer, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, repondre);
+    EXPECT_EQ(LancerLeCorrecteurFiche(), 1);
+    EXPECT_EQ(dialogues, 1);
+    std::string t;
+    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+    if (AppreciationAnnuelleChercher(A, niveau, metaFR, FR) && a.Eleve == A && a.Service == FR) t = a.Texte.Texte();
+    EXPECT_EQ(t, "Bonne ann\xE9" "e.");
+    DefinirCorrecteurPartage(avant);
+}
+
 } // namespace
 } // namespace essai
