@@ -598,6 +598,7 @@ void TFicheAppreciationBulletin::PanelInfosElevePreResize() {
     // A low window: smaller rows, first name and name in one panel, the pairs side by side.
     const bool bas = FenetreBasse();
     const int ligne = bas ? 15 : 18;
+    AppliquerPoliceNotes(ListeInfos);
     ListeInfos->setGeometry(0, 0, gauche, (ligne + 1) * 5 + 4);
     for (int r = 0; r < 5; ++r) ListeInfos->EcrireHauteurLigne(r, ligne);
     ListeInfos->setVisible(!ModeTousServices);

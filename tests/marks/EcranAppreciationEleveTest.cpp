@@ -505,9 +505,12 @@ TEST_F(EcranAppreciationEleve, ClassesProposeesEtFenetreDAttente) {
     GardeCrochet<uint32_t> connecte_{ProfesseurConnecte};
     GardeCrochet<TProcAttente> attente_{ProcPatienterPendantProcedure};
     std::vector<std::string> attentes;
-    ProcPatienterPendantProcedure = [&attentes](const std::string& message, const std::function<void()>& procedure) {
+    int classesAvant = -1, classesApres = -1;
+    ProcPatienterPendantProcedure = [&](const std::string& message, const std::function<void()>& procedure) {
         attentes.push_back(message);
+        classesAvant = FicheAppreciationBulletin() ? E().ComboClasse->count() : -1;
         procedure();
+        classesApres = FicheAppreciationBulletin() ? E().ComboClasse->count() : -1;
     };
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
@@ -537,7 +540,8 @@ TEST_F(EcranAppreciationEleve, ClassesProposeesEtFenetreDAttente) {
         EXPECT_EQ(noms(), c.classes) << c.legende;
         ASSERT_EQ(attentes.size(), 1u) << c.legende;
         EXPECT_EQ(attentes[0], TraduireCle("EcnAffAppreciationBulletinCalculEnCours"));
-        EXPECT_GT(E().ComboService->count(), 0) << "filled inside the wait: " << c.legende;
+        EXPECT_EQ(classesAvant, 0) << c.legende;
+        EXPECT_EQ(classesApres, int(c.classes.size())) << "filled inside the wait: " << c.legende;
         MasquerAppreciationBulletin();
     }
 }
@@ -575,7 +579,7 @@ TEST_F(EcranAppreciationEleve, LigneDuBilanVersSonServiceEtAssistant) {
     const uint32_t niveau = NumeroCourant(UniteNiveaux());
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(ModifierNiveauClasse(niveau));
-    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin appliqué"));
+    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin appliqu\xE9"));
     EcranResultatsCourant = [] { return true; };
     AfficherAppreciationBulletin(&hote);
     E().ComboService->setCurrentIndex(0);
