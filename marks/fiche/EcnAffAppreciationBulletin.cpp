@@ -401,7 +401,8 @@ void TFicheAppreciationBulletin::BtnPrecedentClick() {
 
 void TFicheAppreciationBulletin::BtnPhotoClick() {
     EmplacementsPhoto[0].Affichee = BtnPhoto->isChecked();
-    AfficherPhotoEleve(EleveCourantAppreciation(), 0);
+    const uint32_t selectionne = SelectionRessources[kVueRessourceEleves].Premier();
+    AfficherPhotoEleve(selectionne ? selectionne : EleveCourantAppreciation(), 0);
 }
 
 void TFicheAppreciationBulletin::BtnOutilsClick() { OuvrirOptionsBilanAnnuel(); }
