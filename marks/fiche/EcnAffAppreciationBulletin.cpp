@@ -115,7 +115,7 @@ std::string TexteLigneService(const LigneService& l) {
 
 QString Q(const std::string& s) { return vcl::AnsiToQString(s); }
 
-// The main window's size classes (1 without a window laid out: the widest layout).
+// The main window's size classes (1, the smallest, until the main window lays itself out).
 bool FenetreEtroite() { return DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseLargeur < 4; }
 bool FenetreBasse() { return DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseHauteur < 4; }
 int TaillePoliceNotes() { return TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5); }
@@ -610,7 +610,7 @@ void TFicheAppreciationBulletin::PanelInfosElevePreResize() {
     LabelPrenom->setVisible(!bas);
     PanelPrenom->setVisible(!bas);
     if (bas) {
-        // Label and value on one line, 18 pixels a line.
+        // Label and value side by side, one line each.
         auto paire = [](QLabel* libelle, QWidget* valeur, int x, int y, int largeur) {
             const int l = std::min(largeur * 2 / 3, libelle->sizeHint().width() + 2);
             libelle->setGeometry(x, y, l, 17);

@@ -719,7 +719,7 @@ void TFicheAffFicheEleve::ActualiserAbsences() {
 }
 
 void TFicheAffFicheEleve::ActualiserResponsables() {
-    // A low window keeps the first guardian's name and situation only.
+    // A low window drops the first guardian's civility and first names.
     const bool bas = DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseHauteur < 4;
     for (size_t c : {size_t(0), size_t(2)}) {
         ValeursResponsables[0][c]->setVisible(!bas);
