@@ -427,6 +427,8 @@ TEST_F(FicheEleve, ResponsablesParLeursLibelles) {
     haute.ClasseLargeur = haute.ClasseHauteur = 5;
     basse.ClasseLargeur = basse.ClasseHauteur = 3;
     GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
+    // The tab shown is remembered for the next sheets: put back when the test ends.
+    GardeCrochet<int> onglet_{OngletFicheEleveMemorise};
     DispositionFenetrePrincipale = &haute;
     selection = {A};
     F().OngletFicheEleve->setCurrentIndex(3);
