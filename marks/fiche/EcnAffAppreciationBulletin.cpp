@@ -10,6 +10,9 @@
 #include <utility>
 
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/CahierTextesPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/Patience.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDessin.h"
@@ -17,12 +20,15 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/saisie/EcnLstService.h"
 #include "marks/fiche/EcnAffFicheEleve.h"
 #include "marks/fiche/EcnAffichageBilanAnnuel.h"
 #include "marks/fiche/EcnAffGrapheEleve.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "platform/vcl/Graphics.h"
+#include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ConnexionEnseignant.h"
@@ -109,6 +115,18 @@ std::string TexteLigneService(const LigneService& l) {
 
 QString Q(const std::string& s) { return vcl::AnsiToQString(s); }
 
+// The main window's size classes (1, the smallest, until the main window lays itself out).
+bool FenetreEtroite() { return DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseLargeur < 4; }
+bool FenetreBasse() { return DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseHauteur < 4; }
+int TaillePoliceNotes() { return TaillePoliceListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5); }
+
+void AppliquerPoliceNotes(TVyxStringList* l) {
+    vcl::TFont police = l->Font();
+    police.SetSize(TaillePoliceNotes());
+    l->SetFont(police);
+    l->Canvas().Font.Assign(police);
+}
+
 double PremierJourAnnee() { return LireCalendrier().PremierJour; }
 double DernierJourAnnee() { return LireCalendrier().DernierJour; }
 
@@ -165,6 +183,16 @@ uint32_t ServiceCourantAppreciation() {
     const int i = Fiche->ComboService->currentIndex() - DecalageServices();
     if (i < 0 || size_t(i) >= PositionsServices.size()) return 0;
     return ListeServices().Lignes[size_t(PositionsServices[size_t(i)])].Service;
+}
+
+uint32_t ServiceSelectionneAppreciation() { return ServiceSelection; }
+
+void SelectionnerServiceAppreciation(uint32_t service) {
+    if (!FicheAppreciationBulletin() || service == ServiceSelection) return;
+    ServiceSelection = service;
+    if (!ModeTousServices) return;
+    HoteFiche.Service = service;
+    ActualiserFicheEleve(EleveCourantAppreciation(), ClasseCouranteAppreciation);
 }
 
 std::string TexteNomEleveAbrege() {
@@ -373,7 +401,8 @@ void TFicheAppreciationBulletin::BtnPrecedentClick() {
 
 void TFicheAppreciationBulletin::BtnPhotoClick() {
     EmplacementsPhoto[0].Affichee = BtnPhoto->isChecked();
-    AfficherPhotoEleve(EleveCourantAppreciation(), 0);
+    const uint32_t selectionne = SelectionRessources[kVueRessourceEleves].Premier();
+    AfficherPhotoEleve(selectionne ? selectionne : EleveCourantAppreciation(), 0);
 }
 
 void TFicheAppreciationBulletin::BtnOutilsClick() { OuvrirOptionsBilanAnnuel(); }
@@ -383,6 +412,7 @@ void TFicheAppreciationBulletin::ConstruireListesNotes() {
     for (int k = 1; k <= 3; ++k) {
         TVyxStringList* l = ListesNotes[size_t(k - 1)];
         l->hide();
+        AppliquerPoliceNotes(l);
         l->SetScrollBars(TScrollStyle::ssNone);
         l->SetFixedRows(0);
         l->SupprimerColonnes();
@@ -451,8 +481,8 @@ void TFicheAppreciationBulletin::ConstruireListesNotes() {
                         haut.Bottom = bas.Top = (r.Top + r.Bottom) / 2;
                         std::string b = principal ? d.SousMatiere : std::string();
                         if (d.Bareme != kNoteVingt && d.Bareme != 0) b += "/" + std::to_string(NoteUnites(d.Bareme));
-                        Cellule(liste->Canvas(), haut, DateCourte(d.Date), kGrisClair, false, 7);
-                        Cellule(liste->Canvas(), bas, b, kGrisClair, false, 7);
+                        Cellule(liste->Canvas(), haut, DateCourte(d.Date), kGrisClair, false, TaillePoliceNotes());
+                        Cellule(liste->Canvas(), bas, b, kGrisClair, false, TaillePoliceNotes());
                         return;
                     }
                     const TNote notes[] = {0, d.Eleve, d.Moyenne, d.Haute, d.Basse};
@@ -482,7 +512,7 @@ void TFicheAppreciationBulletin::AfficherIdentiteEleve() {
         CheckBoxRedoublant->setChecked(false);
         return;
     }
-    const bool etroit = DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseLargeur < 4;
+    const bool etroit = FenetreEtroite() || FenetreBasse();
     PanelNom->setText(Q(etroit ? nomPrenom : e.Nom.Texte()));
     PanelPrenom->setText(Q(prenom));
     PanelNaissance->setText(e.DateNaissance > 0 ? Q(DateEnTexteCourt(e.DateNaissance)) : QString());
@@ -516,7 +546,12 @@ void TFicheAppreciationBulletin::PanelListeNotesPreResize() {
 }
 
 void TFicheAppreciationBulletin::PanelTitrePreResize() {
-    const int a = PanelAppreciationBulletin->width() / 6;
+    // On the report-card entry screen its button panel takes its share of the title's width.
+    int boutons = 0;
+    if (!(EcranResultatsCourant && EcranResultatsCourant()) && FicheAffichageSaisieBulletin &&
+        FicheAffichageSaisieBulletin->PanelBoutonsBulletin && FicheAffichageSaisieBulletin->PanelBoutonsBulletin->isVisible())
+        boutons = FicheAffichageSaisieBulletin->PanelBoutonsBulletin->width();
+    const int a = std::max(0, PanelAppreciationBulletin->width() - boutons) / 6;
     const int h = PanelTitre->height();
     auto placer = [h](QWidget* w, int x, int largeur) { w->setGeometry(x, (h - 22) / 2, std::max(20, largeur), 22); };
     const int lc = LabelClasse->sizeHint().width();
@@ -556,13 +591,42 @@ void TFicheAppreciationBulletin::PanelAppreciationBulletinPreResize() {
     DisposerBilanAnnuel();
     for (QWidget* enfant : PanelAppreciation->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelAppreciation->rect());
     PanelListeNotesPreResize();
-    // The identity under the year's list, label above value.
-    const int ligne = 18;
+    PanelInfosElevePreResize();
+}
+
+void TFicheAppreciationBulletin::PanelInfosElevePreResize() {
+    const int gauche = PanelInfosEleve->width();
+    // A low window: smaller rows, first name and name in one panel, the pairs side by side.
+    const bool bas = FenetreBasse();
+    const int ligne = bas ? 15 : 18;
+    AppliquerPoliceNotes(ListeInfos);
     ListeInfos->setGeometry(0, 0, gauche, (ligne + 1) * 5 + 4);
     for (int r = 0; r < 5; ++r) ListeInfos->EcrireHauteurLigne(r, ligne);
     ListeInfos->setVisible(!ModeTousServices);
     int y = ListeInfos->isVisible() ? ListeInfos->height() + 2 : 2;
     const int w = gauche - 4, m = w / 2;
+    LabelNom->setText(Q(Cle(bas ? "EcnAffAppreciationBulletinEleveSansPoint" : "TvlConstNom")));
+    LabelPrenom->setText(Q(Cle("EcnAffAppreciationBulletinPrenom")));
+    LabelPrenom->setVisible(!bas);
+    PanelPrenom->setVisible(!bas);
+    if (bas) {
+        // Label and value side by side, one line each.
+        auto paire = [](QLabel* libelle, QWidget* valeur, int x, int y, int largeur) {
+            const int l = std::min(largeur * 2 / 3, libelle->sizeHint().width() + 2);
+            libelle->setGeometry(x, y, l, 17);
+            valeur->setGeometry(x + l, y, std::max(0, largeur - l - 2), 17);
+        };
+        paire(LabelNom, PanelNom, 2, y, w);
+        y += 19;
+        paire(LabelNaissance, PanelNaissance, 2, y, m);
+        LabelSexe->setGeometry(2 + m, y, m / 3, 17);
+        BtnSexeM->setGeometry(2 + m + m / 3, y, m / 3, 17);
+        BtnSexeF->setGeometry(2 + m + 2 * (m / 3), y, m / 3, 17);
+        y += 19;
+        paire(LabelDateEntree, PanelDateEntree, 2, y, m);
+        CheckBoxRedoublant->setGeometry(2 + m, y, m, 17);
+        return;
+    }
     LabelNom->setGeometry(2, y, w, 16);
     PanelNom->setGeometry(2, y + 16, w, 20);
     y += 38;
@@ -588,6 +652,9 @@ void ChoisirClasseAppreciation() {
     const int i = f->ComboClasse->currentIndex();
     if (i >= 0 && size_t(i) < ClassesOffertes.size()) {
         ClasseCouranteAppreciation = ClassesOffertes[size_t(i)];
+        // The other screens follow the class chosen here.
+        SelectionRessources[kVueRessourceClasses].Remplacer(ClasseCouranteAppreciation);
+        if (TFicheListeRessources* classes = FicheListeClasses()) classes->Selectionner({ClasseCouranteAppreciation});
         ChoisirGenrePeriodes(LireGenreNotationClasse(ClasseCouranteAppreciation));
         ConstruireListeServices(kListeParClasses, {ClasseCouranteAppreciation}, false, ClasseCouranteAppreciation);
         const std::vector<LigneService>& lignes = ListeServices().Lignes;
@@ -628,6 +695,8 @@ void ChoisirServiceAppreciation() {
                           [&] { ServiceParcourirEleves(ElevesTries::Ajouter, &eleves, PremierJourAnnee(), DernierJourAnnee()); });
         f->BtnOutils->hide();
     }
+    // The pupil selected in the resource views when he is offered, else the one shown before.
+    const uint32_t selectionne = SelectionRessources[kVueRessourceEleves].Premier();
     const uint32_t avant = EleveCourantAppreciation();
     ElevesAffiches = eleves.Trier();
     f->ComboEleve->blockSignals(true);
@@ -639,6 +708,8 @@ void ChoisirServiceAppreciation() {
         f->ComboEleve->addItem(Q(nom));
         if (ElevesAffiches[i] == avant) choix = int(i);
     }
+    for (size_t i = 0; selectionne && i < ElevesAffiches.size(); ++i)
+        if (ElevesAffiches[i] == selectionne) choix = int(i);
     f->ComboEleve->setCurrentIndex(choix);
     f->ComboEleve->blockSignals(false);
     const bool avecEleves = !ElevesAffiches.empty();
@@ -652,7 +723,10 @@ void ChoisirEleveAppreciation() {
     TFicheAppreciationBulletin* f = Fiche;
     if (!f) return;
     const uint32_t eleve = EleveCourantAppreciation();
-    if (eleve) StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    if (eleve) {
+        StockageAllerAuRecord(UniteEleves().Table(), eleve);
+        SelectionRessources[kVueRessourceEleves].Remplacer(eleve);
+    }
     ActualiserAppreciationBulletin();
     if (ModeTousServices) {
         for (TVyxStringList* l : f->ListesNotes) l->hide();
@@ -696,10 +770,71 @@ void ActualiserAppreciationBulletin() {
     }
     f->AfficherIdentiteEleve();
     HoteFiche.ModeTousServices = ModeTousServices;
-    HoteFiche.Service = service;
+    HoteFiche.Service = ModeTousServices ? ServiceSelection : service;
+    HoteFiche.ResultatsOuverts = EcranResultatsCourant && EcranResultatsCourant();
     ActualiserFicheEleve(eleve, ClasseCouranteAppreciation);
     AfficherPhotoEleve(eleve, 0);
     f->PanelTitrePreResize();
+}
+
+namespace {
+
+bool AjouterClasseNommee(void* p) {
+    if (ClasseCourante().Nom.Longueur > 0 && !ClasseEstHistorique())
+        static_cast<std::vector<std::pair<std::string, uint32_t>>*>(p)->emplace_back(ClasseCourante().Nom.Texte(),
+                                                                                    NumeroCourant(UniteClasses()));
+    return false;
+}
+
+} // namespace
+
+std::vector<uint32_t> ConstruireClassesAppreciation() {
+    std::vector<std::pair<std::string, uint32_t>> classes;
+    // A teacher who heads no class chooses among all the extracted classes; otherwise the classes
+    // view's list, in its order.
+    const bool toutes = ModeEnseignant() && !ProfesseurEstProfPrincipal(ProfesseurConnecte);
+    if (toutes) {
+        ClassesParcourir(
+            [](void* p) {
+                const Classe& c = ClasseCourante();
+                return c.Extraite && c.Active && AjouterClasseNommee(p);
+            },
+            &classes);
+    } else if (TFicheListeRessources* liste = FicheListeClasses()) {
+        return liste->Lignes;
+    } else {
+        ClassesParcourir(AjouterClasseNommee, &classes);
+        const auto& retenir = CahierTextesEcrans.RetenirDansListes;
+        if (retenir)
+            std::erase_if(classes, [&retenir](const auto& c) { return !retenir(GenreListe::Classes, c.second); });
+    }
+    std::stable_sort(classes.begin(), classes.end(),
+                     [](const auto& a, const auto& b) { return win::CompareIgnoreCase1252(a.first, b.first) < 0; });
+    std::vector<uint32_t> numeros;
+    for (const auto& c : classes) numeros.push_back(c.second);
+    return numeros;
+}
+
+void RemplirClassesAppreciation() {
+    TFicheAppreciationBulletin* f = Fiche;
+    if (!f) return;
+    ClassesOffertes = ConstruireClassesAppreciation();
+    // The class selected in the resource views first, else the one chosen last, else the first.
+    const uint32_t selectionnee = SelectionRessources[kVueRessourceClasses].Premier();
+    f->ComboClasse->blockSignals(true);
+    f->ComboClasse->clear();
+    int choix = ClassesOffertes.empty() ? -1 : 0, precedente = -1;
+    for (size_t i = 0; i < ClassesOffertes.size(); ++i) {
+        std::string nom;
+        SurEnregistrement(UniteClasses(), ClassesOffertes[i], [&] { nom = ClasseCourante().Nom.Texte(); });
+        f->ComboClasse->addItem(Q(nom));
+        if (ClassesOffertes[i] == ClasseCouranteAppreciation) precedente = int(i);
+        if (selectionnee && ClassesOffertes[i] == selectionnee) choix = int(i);
+    }
+    if ((!selectionnee || ClassesOffertes.empty() || ClassesOffertes[size_t(choix)] != selectionnee) && precedente >= 0)
+        choix = precedente;
+    f->ComboClasse->setCurrentIndex(choix);
+    f->ComboClasse->blockSignals(false);
 }
 
 void AfficherAppreciationBulletin(QWidget* hote) {
@@ -723,31 +858,18 @@ void AfficherAppreciationBulletin(QWidget* hote) {
     };
     AfficherFicheEleve(f->PanelAppreciation);
     InscrireBoutonPhoto(f->BtnPhoto);
-    // The classes in name order; the one chosen before comes first again.
-    ClassesOffertes.clear();
-    std::vector<std::pair<std::string, uint32_t>> classes;
-    ClassesParcourir(
-        [](void* p) {
-            if (!ClasseEstHistorique())
-                static_cast<std::vector<std::pair<std::string, uint32_t>>*>(p)->emplace_back(ClasseCourante().Nom.Texte(),
-                                                                                            NumeroCourant(UniteClasses()));
-            return false;
-        },
-        &classes);
-    std::stable_sort(classes.begin(), classes.end());
-    for (const auto& c : classes) ClassesOffertes.push_back(c.second);
-    f->ComboClasse->blockSignals(true);
-    int choix = ClassesOffertes.empty() ? -1 : 0;
-    for (size_t i = 0; i < ClassesOffertes.size(); ++i) {
-        std::string nom;
-        SurEnregistrement(UniteClasses(), ClassesOffertes[i], [&] { nom = ClasseCourante().Nom.Texte(); });
-        f->ComboClasse->addItem(Q(nom));
-        if (ClassesOffertes[i] == ClasseCouranteAppreciation) choix = int(i);
-    }
-    f->ComboClasse->setCurrentIndex(choix);
-    f->ComboClasse->blockSignals(false);
-    CreerFenetrePhoto();
-    ChoisirClasseAppreciation();
+    // The classes view beside the screen, its title hidden.
+    QWidget* parent = hote ? hote->parentWidget() : nullptr;
+    SelectionnerVueRessource(kVueRessourceClasses, parent, 1);
+    if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->hide();
+    PatienterPendantProcedure(Cle("EcnAffAppreciationBulletinCalculEnCours"), [] {
+        TFicheAppreciationBulletin* g = FicheAppreciationBulletin();
+        if (!g) return;
+        RemplirClassesAppreciation();
+        CreerFenetrePhoto();
+        ChoisirClasseAppreciation();
+    });
+    if (FicheAppreciationBulletin() != f) return;
     f->PanelAppreciationBulletin->show();
     f->PanelAppreciationBulletin->raise();
     f->PanelAppreciationBulletinPreResize();
@@ -768,6 +890,8 @@ void MasquerAppreciationBulletin() {
     FermerBilanAnnuel();
     f->PanelAppreciationBulletin->setParent(f);
     InscrireFicheOuverte(Fiche, &Fiche);
+    if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->show();
+    DeselectionnerVueRessource();
     AppreciationBulletinAffichee = false;
     HoteFiche = {};
     VueBulletinCourante = kVueBulletinAucune;
@@ -779,6 +903,8 @@ void DisposerAppreciationBulletin() {
     if (QWidget* hote = f->PanelAppreciationBulletin->parentWidget(); hote && hote != f)
         f->PanelAppreciationBulletin->setGeometry(hote->rect());
     f->PanelAppreciationBulletinPreResize();
+    RedimensionnerListeServicesSelection();
+    DisposerListeClasses();
     DisposerFicheEleve();
 }
 

@@ -93,6 +93,7 @@ public:
     void ConstruireListesNotes();
     void AfficherIdentiteEleve();
     void PanelAppreciationBulletinPreResize();
+    void PanelInfosElevePreResize();
     void PanelListeNotesPreResize();
     void PanelTitrePreResize();
 
@@ -109,6 +110,14 @@ void DisposerAppreciationBulletin();
 void ChoisirClasseAppreciation();
 void ChoisirServiceAppreciation();
 void ChoisirEleveAppreciation();
+
+// The classes the class combo offers: the classes view's list, or, for a teacher who heads no class,
+// every extracted class in name order.
+std::vector<uint32_t> ConstruireClassesAppreciation();
+// The service chosen last: the combo's, or in the all-services mode the row picked in the annual
+// summary (0 none). Picking a row makes its service the one the sheet shows.
+uint32_t ServiceSelectionneAppreciation();
+void SelectionnerServiceAppreciation(uint32_t service);
 
 // The current pupil (0 none) and service (0 none, or all services).
 uint32_t EleveCourantAppreciation();

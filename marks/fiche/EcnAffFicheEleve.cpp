@@ -1,7 +1,10 @@
 #include "marks/fiche/EcnAffFicheEleve.h"
 
 #include <QGridLayout>
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -32,7 +35,15 @@
 #include "tables/EtatBase.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/ServicesParcours.h"
+#include "controls/NotesPourEcrans.h"
+#include "controls/EtatFenetre.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlCivilite.h"
+#include "tables/TvlEnumerations.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlSituation.h"
+#include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
@@ -132,6 +143,11 @@ std::string TexteAppreciationIndex(uint32_t periode, uint8_t colonne) {
     const ElementIndexAppreciations* e = TrouverElementIndexAppreciations(periode, colonne);
     if (!e) return {};
     std::string t;
+    if (colonne == kColonneAnnuelle) {
+        SurEnregistrement(UniteAppreciationsAnnuelles(), e->Appreciation, [&] { t = AppreciationAnnuelleCourante().Texte.Texte(); });
+        if (TexteMasque()) t.assign(t.size(), '*');
+        return t;
+    }
     SurEnregistrement(UniteAppreciations(), e->Appreciation, [&] {
         if (colonne == kColonneEvolution) EvolutionEnTexte(AppreciationCourante().Texte.Longueur, t);
         else AppreciationTexteCourant(TexteMasque(), t);
@@ -147,6 +163,51 @@ void Cellule(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TC
     DessinerTexteCellule(c, r, 3, 0, t, format | vcl::DT_NOPREFIX);
 }
 
+// The annual appraisal of the pupil for the level of the class and the subject's meta-subject of
+// the service; the finder stops at the nearest key, only an exact one counts.
+uint32_t MetaMatiereFiche(uint32_t service) {
+    uint32_t meta = 0;
+    SurEnregistrement(UniteServices(), service, [&] {
+        SurEnregistrement(UniteMatieres(), ServiceCourant().Principal ? ServiceCourant().Matiere : 0,
+                          [&] { meta = MatiereCourante().MetaMatiere; });
+    });
+    return meta;
+}
+uint32_t NiveauFiche(uint32_t classe) {
+    uint32_t niveau = 0;
+    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
+    return niveau;
+}
+bool TrouverAnnuelleFiche(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t service) {
+    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+    return AppreciationAnnuelleChercher(eleve, niveau, meta, service) && a.Genre == 0 && a.Eleve == eleve && a.Niveau == niveau &&
+           a.MetaMatiere == meta && a.Service == service;
+}
+
+// The text a ready-made appraisal of the assistant leaves under the generic appraisals' cursor.
+std::string TexteAssistantFiche() {
+    if (!UniteAppreciationsGeneriques().Table() || NumeroCourant(UniteAppreciationsGeneriques()) == 0) return "";
+    return AppreciationGeneriqueCourante().Texte.Texte();
+}
+
+// The evolution's pick list under the cell: "+", "=", "-" or none; false when nothing was chosen.
+bool ChoisirEvolutionFiche(TVyxStringList* liste, int col, int row, std::string& choix) {
+    QMenu menu(liste->Controle());
+    menu.setObjectName("ChoixEvolution");
+    for (const char* t : {"+", "=", "-", ""}) menu.addAction(QString::fromUtf8(t))->setData(QString::fromUtf8(t));
+    const vcl::TRect r = liste->CalculerRectangleCellule(col, row);
+    QAction* a = menu.exec(liste->Controle()->mapToGlobal(QPoint(r.Left, r.Bottom)));
+    if (!a) return false;
+    choix = a->data().toString().toStdString();
+    return true;
+}
+
+std::string LibelleDeFiche(TUniteTable& unite, uint32_t numero, const std::function<std::string()>& lire) {
+    std::string t;
+    if (numero) SurEnregistrement(unite, numero, [&] { t = lire(); });
+    return t;
+}
+
 std::string Chiffre(float v) {
     char t[32];
     std::snprintf(t, sizeof t, "%.1f", double(v));
@@ -154,6 +215,8 @@ std::string Chiffre(float v) {
 }
 
 } // namespace
+
+bool FicheElevePeutSaisirAnnuelle() { return AdministrationEcrans.AutoriseSaisieAppreciationAnnuelle() && !Consultation(); }
 
 int LongueurMaxAppreciationBlocs(int blocs) { return blocs == 3 ? 180 : blocs == 2 ? 210 : 255; }
 
@@ -222,6 +285,31 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
         ListesAppreciation[size_t(t - 1)] = l;
     }
 
+    ListeAppreciationAnnuelle = new TVyxStringList(PanelListesAppreciations);
+    ListeAppreciationAnnuelle->setObjectName("ListeAppreciationAnnuelle");
+    ListeAppreciationAnnuelle->SetVyxOptions(TVyxOptions(AvecMultiSelec | AvecModification));
+    ListeAppreciationAnnuelle->SetScrollBars(TScrollStyle::ssNone);
+    ListeAppreciationAnnuelle->SurSelection = [this](vcl::TObject*) { ListeAppreciationAnnuelle->ViderSelection(); };
+    ListeAppreciationAnnuelle->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
+    ListeAppreciationAnnuelle->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
+    ListeAppreciationAnnuelle->AjouterColonne(
+        "1", 200, nullptr, nullptr,
+        [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+            Cellule(liste->Canvas(), r, "", FicheElevePeutSaisirAnnuelle() ? vcl::clWhite : kGrisClair, false, 0);
+            vcl::TRect t = r;
+            t.Left += 2;
+            t.Top += 2;
+            liste->Canvas().Font.SetStyle(0);
+            DessinerTexteCellule(liste->Canvas(), t, 3, 0, TexteAppreciationIndex(kPeriodeIndexAnnuelle, kColonneAnnuelle),
+                                 vcl::DT_WORDBREAK | vcl::DT_NOPREFIX);
+        },
+        [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) { EditerAnnuelle(col, row, touche, continuer); },
+        "");
+    ListeAppreciationAnnuelle->SetFixedRows(0);
+    ListeAppreciationAnnuelle->SetFixedCols(0);
+    ListeAppreciationAnnuelle->DefinirNombreLignes(1, 0, 0);
+    ListeAppreciationAnnuelle->hide();
+
     ListeAbsencesPeriodes = new TVyxStringList(TabAbsencesRetards);
     ListeAbsencesPeriodes->setObjectName("ListeAbsencesPeriodes");
     ListeAbsencesPeriodes->SetVyxOptions(SansSelection);
@@ -241,9 +329,12 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
         for (int k = 0; k < 5; ++k) {
             auto* v = new QLabel(p);
             v->setObjectName(QString("VyxPanel%1%2").arg(champs[k]).arg(r + 1));
-            g->addWidget(new QLabel(QString::fromUtf8(libelles[k]), p), k + 1, 0);
+            auto* libelle = new QLabel(QString::fromUtf8(libelles[k]), p);
+            libelle->setObjectName(QString("Label%1%2").arg(champs[k]).arg(r + 1));
+            g->addWidget(libelle, k + 1, 0);
             g->addWidget(v, k + 1, 1);
             ValeursResponsables[size_t(r)][size_t(k)] = v;
+            LibellesResponsables[size_t(r)][size_t(k)] = libelle;
         }
         PanelsResponsables[size_t(r)] = p;
         grille->addWidget(p, 0, r);
@@ -319,6 +410,44 @@ void TFicheAffFicheEleve::BtnDeploiementClick() {
     if (HoteFiche.Disposer) HoteFiche.Disposer();
 }
 
+namespace {
+
+// The appraisal assistant first when it is on, over the cell drawn yellow: a ready-made text is
+// taken, validated when the assistant was; asking to type opens the entry in place. False when
+// nothing was validated or the sheet went away meanwhile.
+bool SaisirAppreciationFiche(TFicheAffFicheEleve* f, TVyxStringList* liste, int emplacement, int col, int row, int longueur,
+                             TypeToucheDeValidation& touche, std::string& texte, bool& parAssistant) {
+    parAssistant = false;
+    if (AdministrationEcrans.EstAssistantAppreciationActif()) {
+        f->ListeAssistant = liste;
+        f->ColonneAssistant = col;
+        f->LigneAssistant = row;
+        liste->PeindreCelluleEditee = true;
+        liste->InvaliderCellule(col, row);
+        bool passer = false, accepte = false;
+        NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, emplacement, false, 0);
+        if (FicheAffFicheEleve() != f) return false;
+        f->ListeAssistant = nullptr;
+        f->ColonneAssistant = f->LigneAssistant = -1;
+        liste->PeindreCelluleEditee = false;
+        liste->InvaliderCellule(col, row);
+        if (!passer) {
+            parAssistant = true;
+            if (accepte) texte = TexteAssistantFiche().substr(0, size_t(longueur));
+            return accepte;
+        }
+    }
+    const bool valide =
+        SaisirTexteRicheDansCelluleListe(*liste, col, row, longueur, false, true, true, TesterToucheNavigation, touche, texte);
+    return valide && FicheAffFicheEleve() == f;
+}
+
+bool CelluleAssistant(const TFicheAffFicheEleve* f, const TVyxCustomList* liste, int col, int row) {
+    return f->ListeAssistant == liste && f->ColonneAssistant == col && f->LigneAssistant == row;
+}
+
+} // namespace
+
 void TFicheAffFicheEleve::EditerBloc(int t, int bloc, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     const uint32_t periode = PeriodeListe(t);
@@ -329,24 +458,91 @@ void TFicheAffFicheEleve::EditerBloc(int t, int bloc, int col, int row, TypeTouc
         return;
     }
     const int longueur = LongueurMaxAppreciationBlocs(NombreBlocs());
+    const uint32_t eleve = Eleve, classe = Classe;
+    std::string texte;
+    bool existe = false;
+    {
+        TPositionSauvee services(UniteServices().Table()), appreciations(UniteAppreciations().Table());
+        StockageAllerAuRecord(UniteServices().Table(), HoteFiche.Service);
+        existe = TrouverAppreciationFiche(bloc, eleve, classe, periode);
+        if (existe) AppreciationTexteCourant(false, texte);
+    }
+    texte = texte.substr(0, size_t(longueur));
+    bool parAssistant = false;
+    if (!SaisirAppreciationFiche(this, liste, bloc, col, row, longueur, touche, texte, parAssistant)) return;
+    continuer = parAssistant || !(FinSaisie & fsSortie);
     TPositionSauvee services(UniteServices().Table()), appreciations(UniteAppreciations().Table());
     StockageAllerAuRecord(UniteServices().Table(), HoteFiche.Service);
-    const bool existe = TrouverAppreciationFiche(bloc, Eleve, Classe, periode);
-    std::string texte;
-    if (existe) AppreciationTexteCourant(false, texte);
-    texte = texte.substr(0, size_t(longueur));
-    if (!SaisirTexteRicheDansCelluleListe(*liste, col, row, longueur, false, true, true, TesterToucheNavigation, touche, texte)) return;
-    continuer = !(FinSaisie & fsSortie);
-    bool fait = true;
+    existe = TrouverAppreciationFiche(bloc, eleve, classe, periode);
     if (!existe && !texte.empty()) {
-        fait = CreerAppreciation(Eleve, Classe, HoteFiche.Service, bloc, periode, texte.substr(0, size_t(longueur)));
-        if (!fait) touche = tvAucune;
-    } else if (existe && TrouverAppreciationFiche(bloc, Eleve, Classe, periode)) {
-        if (!texte.empty()) fait = ModifierIntituleAppreciation(texte.substr(0, size_t(longueur)));
+        if (!CreerAppreciation(eleve, classe, HoteFiche.Service, bloc, periode, texte.substr(0, size_t(longueur)))) {
+            touche = tvAucune;
+            continuer = false;
+        }
+    } else if (existe) {
+        if (!texte.empty()) ModifierIntituleAppreciation(texte.substr(0, size_t(longueur)));
         else if (!AppreciationNonSupprimable()) SupprimerAppreciation();
     }
     if (FichierBaseDonnees.MarquerBaseModifiee) FichierBaseDonnees.MarquerBaseModifiee();
-    ActualiserFicheEleve(Eleve, Classe);
+    ActualiserFicheEleve(eleve, classe);
+}
+
+void TFicheAffFicheEleve::EditerEvolution(int t, int col, int row) {
+    const uint32_t periode = PeriodeListe(t);
+    TVyxStringList* liste = ListesAppreciation[size_t(t - 1)];
+    if (t < 2 || !IndexAppreciations.EvolutionAffichee[size_t(t - 1)]) return;
+    if (!FicheElevePeutSaisirAppreciations() || Consultation()) return;
+    if (TesterClotureAppreciationsPeriodeClasse(periode, Classe)) {
+        QApplication::beep();
+        AfficherMessage(true, TraduireCle("EcnAffAppreciationBulletinSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
+        return;
+    }
+    const uint32_t eleve = Eleve, classe = Classe;
+    std::string choix;
+    if (!ChoisirEvolutionFiche(liste, col, row, choix) || FicheAffFicheEleve() != this) return;
+    {
+        TPositionSauvee services(UniteServices().Table()), appreciations(UniteAppreciations().Table());
+        StockageAllerAuRecord(UniteServices().Table(), HoteFiche.Service);
+        const uint8_t code = EvolutionDepuisTexte(choix);
+        if (TrouverAppreciationFiche(kGenreEvolution, eleve, classe, periode)) {
+            if (choix.empty()) SupprimerAppreciation();
+            else ModifierEvolutionAppreciation(code);
+        } else if (!choix.empty() && CreerAppreciation(eleve, classe, HoteFiche.Service, kGenreEvolution, periode, "")) {
+            ModifierEvolutionAppreciation(code);
+        }
+    }
+    if (FichierBaseDonnees.MarquerBaseModifiee) FichierBaseDonnees.MarquerBaseModifiee();
+    ActualiserFicheEleve(eleve, classe);
+}
+
+void TFicheAffFicheEleve::EditerAnnuelle(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+    continuer = false;
+    if (!AnnuelleAffichee || !FicheElevePeutSaisirAnnuelle() || !HoteFiche.Service) return;
+    const uint32_t eleve = Eleve, classe = Classe, service = HoteFiche.Service;
+    const uint32_t niveau = NiveauFiche(classe), meta = MetaMatiereFiche(service);
+    const int longueur = LongueurMaxAppreciationBlocs(NombreBlocs());
+    std::string texte;
+    {
+        TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
+        if (TrouverAnnuelleFiche(eleve, niveau, meta, service)) texte = AppreciationAnnuelleCourante().Texte.Texte().substr(0, 150);
+    }
+    if (!SaisirTexteRicheDansCelluleListe(*ListeAppreciationAnnuelle, col, row, longueur, false, true, true, TesterToucheNavigation,
+                                          touche, texte) ||
+        FicheAffFicheEleve() != this)
+        return;
+    continuer = !(FinSaisie & fsSortie);
+    {
+        TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
+        if (TrouverAnnuelleFiche(eleve, niveau, meta, service)) {
+            if (!texte.empty()) AppreciationAnnuelleModifierTexte(texte.substr(0, 150));
+            else AppreciationAnnuelleSupprimer();
+        } else if (!texte.empty() && !AppreciationsAnnuellesCreer(eleve, meta, niveau, service, texte.substr(0, 150))) {
+            touche = tvAucune;
+            continuer = false;
+        }
+    }
+    if (FichierBaseDonnees.MarquerBaseModifiee) FichierBaseDonnees.MarquerBaseModifiee();
+    ActualiserFicheEleve(eleve, classe);
 }
 
 void TFicheAffFicheEleve::ActualiserAppreciations() {
@@ -384,7 +580,11 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
                 Cellule(liste->Canvas(), r, TexteAppreciationIndex(periode, kColonneEvolution), fondCellule(), true,
                         vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
             },
-            nullptr, "");
+            [this, t](TVyxCustomList*, int col, int row, TypeToucheDeValidation&, bool& continuer) {
+                continuer = false;
+                EditerEvolution(t, col, row);
+            },
+            "");
         for (int k = 1; k <= 3; ++k) {
             const char* cles[] = {"EcnAffAppreciationBulletinAppreciationA", "EcnAffAppreciationBulletinAppreciationB",
                                   "EcnAffAppreciationBulletinAppreciationC"};
@@ -398,11 +598,11 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
                     Cellule(liste->Canvas(), r, titreBloc, liste->FixedColor(), true, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
                 },
                 nullptr,
-                [periode, k, fondCellule](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
+                [this, periode, k, fondCellule](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
                     vcl::TRect t = r;
                     t.Left += 2;
                     t.Top += 2;
-                    Cellule(liste->Canvas(), r, "", fondCellule(), false, 0);
+                    Cellule(liste->Canvas(), r, "", CelluleAssistant(this, liste, col, row) ? vcl::clYellow : fondCellule(), false, 0);
                     liste->Canvas().Font.SetStyle(0);
                     DessinerTexteCellule(liste->Canvas(), t, 3, 0, TexteAppreciationIndex(periode, uint8_t(k)),
                                          vcl::DT_WORDBREAK | vcl::DT_NOPREFIX);
@@ -416,8 +616,10 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
         // The columns exist: none of them is fixed.
         l->SetFixedCols(0);
         l->AfficherColonneNommee("0" + suffixe, evolution);
-        l->DefinirColonneNommeeEditable("0" + suffixe, false);
+        // The sign is chosen from the second period on, where the template asks for it.
+        l->DefinirColonneNommeeEditable("0" + suffixe, t >= 2 && IndexAppreciations.EvolutionAffichee[size_t(t - 1)] != 0);
         l->DefinirNombreLignes(1, 0, 0);
+        l->Client()->setCursor(saisie && !Consultation() ? Qt::ArrowCursor : Qt::ForbiddenCursor);
         l->show();
     }
     std::vector<TPeriodesVerticales::Libelle> libelles;
@@ -427,6 +629,16 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
                           : genre == 2 ? (t == 1 ? "EcnAffFicheEleveSem1" : "EcnAffFicheEleveSem2")
                                        : "EcnAffFicheEleveAn";
         libelles.push_back({vcl::AnsiToQString(TraduireCle(cle)), 0, 0});
+    }
+    // The annual appraisal beside the periods: on the results view, for a main service.
+    bool principal = false;
+    SurEnregistrement(UniteServices(), HoteFiche.Service, [&] { principal = ServiceCourant().Principal != 0; });
+    AnnuelleAffichee = HoteFiche.ResultatsOuverts && !HoteFiche.ModeTousServices && principal;
+    ListeAppreciationAnnuelle->setVisible(AnnuelleAffichee);
+    if (AnnuelleAffichee) {
+        libelles.push_back({vcl::AnsiToQString(TraduireCle("EcnAffFicheEleveAnCourt")), 0, 0});
+        ListeAppreciationAnnuelle->DefinirColonneNommeeEditable("1", FicheElevePeutSaisirAnnuelle());
+        ListeAppreciationAnnuelle->Invalidate();
     }
     PanelRotatedLabel->Libelles = std::move(libelles);
     DisposerAppreciations();
@@ -439,7 +651,7 @@ void TFicheAffFicheEleve::DisposerAppreciations() {
     const int largeur = PanelListesAppreciations->width();
     int titres = 0;
     for (int t = 1; t <= NombrePeriodes; ++t) titres += ListesAppreciation[size_t(t - 1)]->FixedRows();
-    const int n = std::max(1, NombrePeriodes);
+    const int n = std::max(1, NombrePeriodes) + (AnnuelleAffichee ? 1 : 0);
     const int hauteurLigne = std::max(16, (h - kHauteurTitre * titres - 2 * n) / n);
     const bool evolution = IndexAppreciations.EvolutionAffichee[1] || IndexAppreciations.EvolutionAffichee[2];
     int y = 0;
@@ -460,6 +672,12 @@ void TFicheAffFicheEleve::DisposerAppreciations() {
             PanelRotatedLabel->Libelles[size_t(t - 1)] = {PanelRotatedLabel->Libelles[size_t(t - 1)].texte, y + fixes * kHauteurTitre,
                                                           hauteurLigne};
         y += hauteur;
+    }
+    if (AnnuelleAffichee) {
+        ListeAppreciationAnnuelle->setGeometry(0, y, largeur, hauteurLigne + 2);
+        ListeAppreciationAnnuelle->EcrireHauteurLigne(0, hauteurLigne);
+        const size_t a = size_t(NombrePeriodes);
+        if (a < PanelRotatedLabel->Libelles.size()) PanelRotatedLabel->Libelles[a] = {PanelRotatedLabel->Libelles[a].texte, y, hauteurLigne};
     }
     PanelRotatedLabel->update();
 }
@@ -501,6 +719,12 @@ void TFicheAffFicheEleve::ActualiserAbsences() {
 }
 
 void TFicheAffFicheEleve::ActualiserResponsables() {
+    // A low window drops the first guardian's civility and first names.
+    const bool bas = DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseHauteur < 4;
+    for (size_t c : {size_t(0), size_t(2)}) {
+        ValeursResponsables[0][c]->setVisible(!bas);
+        LibellesResponsables[0][c]->setVisible(!bas);
+    }
     for (auto& r : ValeursResponsables)
         for (QWidget* v : r) static_cast<QLabel*>(v)->clear();
     for (QWidget* v : ValeursCharges) static_cast<QLabel*>(v)->clear();
@@ -522,8 +746,14 @@ void TFicheAffFicheEleve::ActualiserResponsables() {
             PanelsResponsables[1]->setEnabled(false);
             continue;
         }
-        static_cast<QLabel*>(ValeursResponsables[size_t(k)][1])->setText(vcl::AnsiToQString(b.Nom.Texte()));
-        static_cast<QLabel*>(ValeursResponsables[size_t(k)][2])->setText(vcl::AnsiToQString(b.Prenoms.Texte()));
+        const std::string textes[] = {
+            LibelleDeFiche(UniteCivilites(), b.Civilite, [] { return CiviliteCourante().Libelle.Texte(); }),
+            b.Nom.Texte(),
+            b.Prenoms.Texte(),
+            LibelleDeFiche(UniteSituations(), b.Situation, [] { return SituationCourante().Libelle.Texte(); }),
+            LibelleDeFiche(UniteEnumerations(), b.CategorieSociale, [] { return EnumerationCourante().Libelle.Texte(); }),
+        };
+        for (size_t c = 0; c < 5; ++c) static_cast<QLabel*>(ValeursResponsables[size_t(k)][c])->setText(vcl::AnsiToQString(textes[c]));
     }
     static_cast<QLabel*>(ValeursCharges[0])->setText(QString::number(r.NbEnfantsACharge));
     static_cast<QLabel*>(ValeursCharges[1])->setText(QString::number(r.NbEnfantsSecondDegre));
@@ -560,6 +790,23 @@ int LancerLeCorrecteurFiche() {
                 const std::string corrige = win::FromQString(zone.toPlainText());
                 if (corrige != texte && TrouverAppreciationFiche(k, f->Eleve, f->Classe, periode) &&
                     ModifierIntituleAppreciation(corrige.substr(0, size_t(longueur))))
+                    ++corrigees;
+            }
+        }
+    }
+    // The annual appraisal last, when its list is shown and the user may write it.
+    if (!arret && f->AnnuelleAffichee && FicheElevePeutSaisirAnnuelle()) {
+        const uint32_t niveau = NiveauFiche(f->Classe), meta = MetaMatiereFiche(HoteFiche.Service);
+        TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
+        if (TrouverAnnuelleFiche(f->Eleve, niveau, meta, HoteFiche.Service)) {
+            const std::string texte = AppreciationAnnuelleCourante().Texte.Texte();
+            zone.setPlainText(vcl::AnsiToQString(texte));
+            if (!correcteur->Fautes(zone.toPlainText()).empty()) {
+                TDialogueCorrection d(&zone, *correcteur, f);
+                if (d.Suivante()) d.exec();
+                const std::string corrige = win::FromQString(zone.toPlainText());
+                if (corrige != texte && TrouverAnnuelleFiche(f->Eleve, niveau, meta, HoteFiche.Service) &&
+                    AppreciationAnnuelleModifierTexte(corrige.substr(0, std::min<size_t>(corrige.size(), 150))))
                     ++corrigees;
             }
         }

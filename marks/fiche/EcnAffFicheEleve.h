@@ -27,6 +27,8 @@ struct HoteFicheEleve {
     bool ImpressionEnCours = false;
     // The screen lays itself out again (the sheet was folded or unfolded).
     std::function<void()> Disposer;
+    // The results view is open: the annual appraisal of a main service is written here too.
+    bool ResultatsOuverts = false;
 };
 extern HoteFicheEleve HoteFiche;
 // The sheet unfolded: the host gives it the lower row; set again at each creation.
@@ -50,9 +52,11 @@ public:
     TPeriodesVerticales* PanelRotatedLabel;
     QWidget* PanelListesAppreciations;
     std::array<TVyxStringList*, 3> ListesAppreciation{};
+    TVyxStringList* ListeAppreciationAnnuelle;
     TVyxStringList* ListeAbsencesPeriodes;
     std::array<QWidget*, 2> PanelsResponsables{};
     std::array<std::array<QWidget*, 5>, 2> ValeursResponsables{};
+    std::array<std::array<QWidget*, 5>, 2> LibellesResponsables{};
     std::array<QWidget*, 3> ValeursCharges{};
 
     // The class shown and its number of periods (3 trimesters, 2 semesters, 1 the year).
@@ -60,6 +64,11 @@ public:
     uint32_t Eleve = 0;
     int NombrePeriodes = 1;
     bool MemeMaquetteToutesPeriodes = true;
+    // The annual list is shown (results view open, one main service chosen).
+    bool AnnuelleAffichee = false;
+    // The cell the appraisal assistant stands over (drawn yellow), none by default.
+    TVyxStringList* ListeAssistant = nullptr;
+    int ColonneAssistant = -1, LigneAssistant = -1;
 
     void BtnDeploiementClick();
     void ActualiserAppreciations();
@@ -73,6 +82,10 @@ public:
     int NombreBlocs() const;
     // Edits the block cell of list t (the in-place rich text), writing through the appraisals.
     void EditerBloc(int t, int bloc, int col, int row, TypeToucheDeValidation& touche, bool& continuer);
+    // The evolution sign of list t (2..3) chosen on its cell: "+", "=", "-" or none.
+    void EditerEvolution(int t, int col, int row);
+    // The annual appraisal of the pupil in the service's subject, written in place.
+    void EditerAnnuelle(int col, int row, TypeToucheDeValidation& touche, bool& continuer);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -86,6 +99,8 @@ int LongueurMaxAppreciationBlocs(int blocs);
 // The appraisals may be written here: the host has a service, not in all-services mode, the user
 // may write subject appraisals, and a sub-service or an attached service enters them by sub-service.
 bool FicheElevePeutSaisirAppreciations();
+// The annual appraisal may be written: the user's right, and the base not in consultation.
+bool FicheElevePeutSaisirAnnuelle();
 
 // The spell check of the sheet's appraisals: an entry in progress is only ended; otherwise every
 // written appraisal the user may change is checked, the dialog shown for those with mistakes, and a

@@ -16,6 +16,7 @@
 #include "platform/windows/CodePages.h"
 #include <QTextEdit>
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "controls/SaisieCelluleListe.h"
 #include "controls/VclDessin.h"
 #include "controls/VclListe.h"
@@ -29,6 +30,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/Referentiels.h"
 #include "tables/TvlAppreciationAnnuelle.h"
+#include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlService.h"
@@ -256,6 +258,12 @@ TFicheAffichageBilanAnnuel::TFicheAffichageBilanAnnuel() {
         l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
         l->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
     }
+    // A row picked leads the sheet to its service.
+    ListeBilanAnnuel->SurSelection = [this](vcl::TObject*) {
+        const int row = ListeBilanAnnuel->LigneSelectionnee(1);
+        if (row < 1 || !BilanAnnuelAllerLigne(uint32_t(row))) return;
+        if (const LigneBilanAnnuel* l = BilanAnnuelLigneCourante()) SelectionnerServiceAppreciation(l->Service);
+    };
     ListeBilanAnnuel->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
         ListeBilanAnnuel->Client()->setCursor(LigneIconeGraphe(x, y) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     };
@@ -349,7 +357,7 @@ void TFicheAffichageBilanAnnuel::DisposerLignes() {
     }
     // The host's current service's row is selected, whatever the order.
     ListeBilanAnnuel->ViderSelection();
-    const uint32_t service = ServiceCourantAppreciation();
+    const uint32_t service = ServiceSelectionneAppreciation();
     for (uint32_t i = 1; service && i <= n; ++i) {
         BilanAnnuelAllerLigne(i);
         if (BilanAnnuelLigneCourante() && BilanAnnuelLigneCourante()->Service == service) ListeBilanAnnuel->SelectionnerLigne(int(i));
@@ -374,8 +382,26 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeTouche
     bool existe = TrouverAnnuelle(eleve, niveau, meta, service);
     std::string texte = existe ? AppreciationAnnuelleCourante().Texte.Texte() : std::string();
     texte = texte.substr(0, std::min<size_t>(texte.size(), 150));
-    if (!SaisirTexteRicheDansCelluleListe(*ListeBilanAnnuel, col, row, 150, false, true, true, TesterToucheNavigation, touche, texte)) return;
-    continuer = !(FinSaisie & fsSortie);
+    bool valide = false, saisieLibre = true, parAssistant = false;
+    if (AdministrationEcrans.EstAssistantAppreciationActif()) {
+        // The assistant of the annual appraisals; asked to type, the plain entry opens on the cell.
+        bool passer = false, accepte = false;
+        NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, 11, false, 0);
+        if (FicheAffichageBilanAnnuel() != this) return;
+        if (passer) {
+            valide = SaisirTexteDansCelluleListe(*ListeBilanAnnuel, col, row, 150, false, true, true, TesterToucheNavigation, touche, texte);
+        } else {
+            parAssistant = true;
+            valide = accepte;
+            if (accepte && UniteAppreciationsGeneriques().Table() && NumeroCourant(UniteAppreciationsGeneriques()) != 0)
+                texte = AppreciationGeneriqueCourante().Texte.Texte();
+        }
+        saisieLibre = false;
+    }
+    if (saisieLibre)
+        valide = SaisirTexteRicheDansCelluleListe(*ListeBilanAnnuel, col, row, 150, false, true, true, TesterToucheNavigation, touche, texte);
+    if (!valide || FicheAffichageBilanAnnuel() != this) return;
+    continuer = parAssistant || !(FinSaisie & fsSortie);
     BilanAnnuelAllerLigne(uint32_t(row));
     existe = TrouverAnnuelle(eleve, niveau, meta, service);
     if (existe) {
@@ -389,7 +415,10 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeTouche
         }
     } else if (!texte.empty()) {
         if (AppreciationsAnnuellesCreer(eleve, meta, niveau, service, texte.substr(0, 150))) BilanAnnuelRecalculerLignes();
-        else touche = tvAucune;
+        else {
+            touche = tvAucune;
+            continuer = false;
+        }
     }
     if (FichierBaseDonnees.MarquerBaseModifiee) FichierBaseDonnees.MarquerBaseModifiee();
     DisposerLignes();

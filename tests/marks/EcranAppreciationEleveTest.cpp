@@ -2,8 +2,11 @@
 // of the report-card chooser; next and previous through the class's pupils (wrapping), with the
 // marks, the graph, the sheet and the photo following the pupil; a click on ">" while an appraisal
 // is being typed only ends the entry; an appraisal written on the sheet, read back from the base; a
-// semester class with two lists; a class without services leaves the navigation disabled. Pictures
-// are taken with every right (no teacher connected, subject appraisals allowed, photos shown).
+// semester class with two lists; a class without services leaves the navigation disabled; the
+// classes offered to a teacher heading none; the class and pupil followed through the resource
+// views' selections; a summary row leading the sheet to its service; the assistant on the annual
+// summary; the identity laid out for a low window. Pictures are taken with every right (no teacher
+// connected, subject appraisals allowed, photos shown) unless a test says otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,6 +30,7 @@
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
+#include "controls/EtatFenetre.h"
 #include <QLineEdit>
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -52,6 +56,12 @@
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include <QImage>
+#include <QRadioButton>
+#include "controls/NotesPourEcrans.h"
+#include "controls/Patience.h"
+#include "marks/fiche/IndexAppreciationsEleve.h"
+#include "tables/TvlAppreciationGenerique.h"
 
 namespace essai {
 namespace {
@@ -68,6 +78,8 @@ protected:
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
+        // The screen writes the class and pupil it shows into the resource views' selections.
+        SelectionRessources.Reinitialiser();
         AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
         AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -91,6 +103,7 @@ protected:
         MasquerAppreciationBulletin();
         LibererFichesOuvertes();
         EmplacementsPhoto = emplacements_;
+        SelectionRessources.Reinitialiser();
         EcoleDesMoyennes::TearDown();
     }
     static TFicheAppreciationBulletin& E() { return *FicheAppreciationBulletin(); }
@@ -482,6 +495,177 @@ TEST_F(EcranAppreciationEleve, CorrecteurDuBilanAnnuel) {
     EXPECT_EQ(fr, "Travail constant.");
     EXPECT_EQ(lat, "Bon travail.");
     DefinirCorrecteurPartage(avant);
+}
+
+
+// The classes offered: with no teacher, or with the head teacher of 3A, the classes view's list
+// (named, not archived, in name order); a teacher who heads no class gets the extracted classes.
+// The screen is filled behind the wait window, under its own text.
+TEST_F(EcranAppreciationEleve, ClassesProposeesEtFenetreDAttente) {
+    GardeCrochet<uint32_t> connecte_{ProfesseurConnecte};
+    GardeCrochet<TProcAttente> attente_{ProcPatienterPendantProcedure};
+    std::vector<std::string> attentes;
+    int classesAvant = -1, classesApres = -1;
+    ProcPatienterPendantProcedure = [&](const std::string& message, const std::function<void()>& procedure) {
+        attentes.push_back(message);
+        classesAvant = FicheAppreciationBulletin() ? E().ComboClasse->count() : -1;
+        procedure();
+        classesApres = FicheAppreciationBulletin() ? E().ComboClasse->count() : -1;
+    };
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    ASSERT_TRUE(CreerClasse("5C"));
+    ASSERT_TRUE(ModifierExtraiteClasseParHandle(NumeroCourant(UniteClasses()), false));
+    ASSERT_TRUE(CreerClasse("4B"));
+    auto noms = [] {
+        std::vector<std::string> v;
+        for (int i = 0; i < E().ComboClasse->count(); ++i) v.push_back(E().ComboClasse->itemText(i).toStdString());
+        return v;
+    };
+    struct Cas {
+        uint32_t* professeur;
+        std::vector<std::string> classes;
+        const char* legende;
+    };
+    uint32_t aucun = 0;
+    const Cas cas[] = {
+        {&aucun, {"3A", "4B", "5C"}, "no teacher: the classes view's list"},
+        {&p1, {"3A", "4B", "5C"}, "the head teacher of 3A: the classes view's list"},
+        {&p2, {"3A", "4B"}, "a teacher heading no class: the extracted classes"},
+    };
+    for (const Cas& c : cas) {
+        ProfesseurConnecte = *c.professeur;
+        attentes.clear();
+        AfficherAppreciationBulletin(&hote);
+        EXPECT_EQ(noms(), c.classes) << c.legende;
+        ASSERT_EQ(attentes.size(), 1u) << c.legende;
+        EXPECT_EQ(attentes[0], TraduireCle("EcnAffAppreciationBulletinCalculEnCours"));
+        EXPECT_EQ(classesAvant, 0) << c.legende;
+        EXPECT_EQ(classesApres, int(c.classes.size())) << "filled inside the wait: " << c.legende;
+        MasquerAppreciationBulletin();
+    }
+}
+
+// The class and pupil selected in the resource views are those shown first; the class and pupil
+// chosen here become those selections, so the other screens follow.
+TEST_F(EcranAppreciationEleve, SelectionsDesVuesRessources) {
+    ASSERT_TRUE(CreerClasse("4B"));
+    const uint32_t quatre = NumeroCourant(UniteClasses());
+    SelectionRessources[kVueRessourceClasses].Remplacer(quatre);
+    AfficherAppreciationBulletin(&hote);
+    EXPECT_EQ(E().ComboClasse->currentText().toStdString(), "4B");
+    EXPECT_EQ(ClasseCouranteAppreciation, quatre);
+    MasquerAppreciationBulletin();
+
+    SelectionRessources[kVueRessourceClasses].Remplacer(classe);
+    SelectionRessources[kVueRessourceEleves].Remplacer(C);
+    AfficherAppreciationBulletin(&hote);
+    Choisir(E().ComboService, "Francais");
+    EXPECT_EQ(EleveCourantAppreciation(), C) << "the pupil selected in the resource views";
+    QTest::mouseClick(E().BtnSuivant, Qt::LeftButton);
+    EXPECT_EQ(EleveCourantAppreciation(), D);
+    EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{D});
+    Choisir(E().ComboClasse, "4B");
+    EXPECT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), std::vector<uint32_t>{quatre});
+}
+
+// In the all-services mode a click on a summary row makes its service the one chosen: the sheet shows
+// that service's appraisals (read only here), and the row stays selected when the rows are set again.
+// With the assistant on, the annual appraisal cell opens the annual appraisals' assistant (slot 11)
+// and the ready-made text taken there is stored.
+TEST_F(EcranAppreciationEleve, LigneDuBilanVersSonServiceEtAssistant) {
+    GardeCrochet<NotesPourEcrans> notes_{NotesEcrans};
+    ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
+    const uint32_t niveau = NumeroCourant(UniteNiveaux());
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    ASSERT_TRUE(ModifierNiveauClasse(niveau));
+    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin appliqu\xE9"));
+    EcranResultatsCourant = [] { return true; };
+    AfficherAppreciationBulletin(&hote);
+    E().ComboService->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(ModeTousServices);
+    EXPECT_EQ(ServiceSelectionneAppreciation(), 0u);
+    TVyxStringList* l = FicheAffichageBilanAnnuel()->ListeBilanAnnuel;
+    int ligneLAT = 0, ligneFR = 0;
+    for (uint32_t i = 1; i <= BilanAnnuelNombreLignes(); ++i) {
+        if (BilanAnnuelAllerLigne(i) && BilanAnnuelLigneCourante()->Service == LAT) ligneLAT = int(i);
+        if (BilanAnnuelAllerLigne(i) && BilanAnnuelLigneCourante()->Service == FR) ligneFR = int(i);
+    }
+    ASSERT_GT(ligneLAT, 0);
+    vcl::TRect r;
+    l->RectangleCellule(1, ligneLAT, r);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QApplication::processEvents();
+    EXPECT_EQ(ServiceSelectionneAppreciation(), LAT);
+    EXPECT_EQ(HoteFiche.Service, LAT);
+    EXPECT_NE(TrouverElementIndexAppreciations(1, 1), nullptr) << "the sheet reads the Latin appraisals";
+    EXPECT_FALSE(FicheElevePeutSaisirAppreciations()) << "nothing written on the sheet in this mode";
+    FicheAffichageBilanAnnuel()->DisposerLignes();
+    EXPECT_TRUE(l->EstLigneSelectionnee(ligneLAT));
+    Photographier("ecran-appreciation-bilan-ligne-latin.png");
+
+    // The assistant: a ready-made text for the French row's annual appraisal.
+    AdministrationEcrans.EstAssistantAppreciationActif = [] { return true; };
+    ASSERT_TRUE(CreerAppreciationGenerique(1, "Une annee de progres.", 0));
+    const uint32_t generique = NumeroCourant(UniteAppreciationsGeneriques());
+    int emplacement = 0;
+    NotesEcrans.OuvrirAssistantAppreciation = [&](bool& passer, bool& accepte, int32_t e, bool, uint8_t) {
+        emplacement = e;
+        StockageAllerAuRecord(UniteAppreciationsGeneriques().Table(), generique);
+        passer = false;
+        accepte = true;
+    };
+    const int colonne = l->LirePositionAfficheeColonne(l->LireNumeroColonne(std::to_string(ContexteBilanAnnuel.Titres.size()))) - 1;
+    l->RectangleCellule(colonne, ligneFR, r);
+    const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+    if (!emplacement) QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    if (TesterSaisieEnCours()) TerminerSaisieEnCours(true);
+    EXPECT_EQ(emplacement, 11);
+    std::string texte;
+    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+    if (AppreciationAnnuelleChercher(A, niveau, metaFR, FR) && a.Eleve == A && a.Service == FR) texte = a.Texte.Texte();
+    EXPECT_EQ(texte, "Une annee de progres.");
+}
+
+// The identity at two size classes of the main window: a tall and wide one stacks name, first name,
+// then the pairs; a low and narrow one writes "Élève" over the first name and name in one panel,
+// hides the first name's row and makes the year's rows 15 high. Pictures of both.
+TEST_F(EcranAppreciationEleve, IdentiteSelonLaTailleDeLaFenetre) {
+    TDispositionFenetrePrincipale grande, petite;
+    grande.ClasseLargeur = grande.ClasseHauteur = 5;
+    petite.ClasseLargeur = petite.ClasseHauteur = 3;
+    GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
+    struct Cas {
+        TDispositionFenetrePrincipale* disposition;
+        int largeur, hauteur;
+        const char* cleNom;
+        bool prenom;
+        int ligne;
+        const char* image;
+    };
+    const Cas cas[] = {
+        {&grande, 1400, 800, "TvlConstNom", true, 18, "ecran-appreciation-grande-fenetre.png"},
+        {&petite, 900, 520, "EcnAffAppreciationBulletinEleveSansPoint", false, 15, "ecran-appreciation-petite-fenetre.png"},
+    };
+    for (const Cas& c : cas) {
+        DispositionFenetrePrincipale = c.disposition;
+        hote.resize(c.largeur, c.hauteur);
+        AfficherAppreciationBulletin(&hote);
+        Choisir(E().ComboClasse, "3A");
+        Choisir(E().ComboService, "Francais");
+        QApplication::processEvents();
+        EXPECT_EQ(E().LabelNom->text(), vcl::AnsiToQString(TraduireCle(c.cleNom))) << c.image;
+        EXPECT_EQ(E().PanelPrenom->isVisible(), c.prenom) << c.image;
+        EXPECT_EQ(E().LabelPrenom->isVisible(), c.prenom) << c.image;
+        EXPECT_EQ(E().ListeInfos->LireHauteurLigne(1), c.ligne) << c.image;
+        EXPECT_TRUE(E().CheckBoxRedoublant->isVisible()) << c.image;
+        EXPECT_LE(E().CheckBoxRedoublant->geometry().bottom(), E().PanelInfosEleve->height()) << "inside its panel: " << c.image;
+        Photographier(c.image);
+        MasquerAppreciationBulletin();
+    }
 }
 
 } // namespace

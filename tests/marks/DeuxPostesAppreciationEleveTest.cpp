@@ -1,0 +1,161 @@
+// Two real stations of a shared base: a report-card appraisal typed with the keyboard on this
+// station's pupil appraisal screen (its pupil sheet) appears on the other station's screen, a process
+// of its own, once it has refreshed. Written with every right (no teacher connected, subject
+// appraisals allowed).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListe.h"
+#include "controls/VclSaisie.h"
+#include "marks/fiche/EcnAffAppreciationBulletin.h"
+#include "marks/fiche/EcnAffFicheEleve.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlBulletin.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+TEST(DeuxPostesAppreciationEleve, AppreciationDeLaFicheVueSurLAutrePosteApresActualisation) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string base = dossier.path().toStdString() + "/appreciations-eleve.TVL";
+    test::ProcessusStation autre{TVL_STATION_APPRECIATION_ELEVE};
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    test::PosteBasePartagee poste;
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
+    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+        ADD_FAILURE() << t;
+        return 1;
+    };
+
+    // A class of two pupils on trimesters, one service, a template with one appraisal block.
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"ARNAUD", "BERTIN"}) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        eleves.push_back(NumeroCourant(UniteEleves()));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
+    }
+    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = matiere;
+    s.Classe = classe;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = NumeroCourant(UniteServices());
+    ASSERT_TRUE(BulletinsCreer("UN BLOC"));
+    const uint32_t modele = NumeroCourant(UniteBulletins());
+    Bulletin b = BulletinCourant();
+    b.NombreRubriquesProfesseurs = 1;
+    b.Professeurs[0].Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    for (uint32_t p : {1u, 2u, 3u})
+        if (RelationsPeriodeClasseTrouver(classe, p)) ModifierBulletinRelationPeriodeClasse(modele);
+
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    ASSERT_EQ(autre.Demander("ecran 3B Histoire BERTIN"), "eleve=BERTIN");
+    EXPECT_EQ(autre.Demander("appreciation 1 1"), "[]");
+
+    // Here, the same pupil: the appraisal of the first trimester typed on the sheet.
+    EcrireCalendrier(c);
+    SelectionRessources.Reinitialiser();
+    QWidget hote;
+    hote.resize(1150, 700);
+    hote.show();
+    AfficherAppreciationBulletin(&hote);
+    TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+    ASSERT_TRUE(f);
+    for (auto [combo, texte] : {std::pair{f->ComboClasse, "3B"}, std::pair{f->ComboService, "Histoire"}, std::pair{f->ComboEleve, "BERTIN"}}) {
+        const int i = combo->findText(texte, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << texte;
+        combo->setCurrentIndex(i);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(EleveCourantAppreciation(), eleves[1]);
+    TVyxStringList* l = FicheAffFicheEleve()->ListesAppreciation[0];
+    const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne("1")) - 1;
+    vcl::TRect r;
+    l->RectangleCellule(col, l->FixedRows(), r);
+    bool tape = false;
+    std::function<void()> taper = [&] {
+        if (!ChampSaisieTexteRiche) {
+            QTimer::singleShot(0, taper);
+            return;
+        }
+        tape = true;
+        QTest::keyClicks(ChampSaisieTexteRiche.data(), "Bon debut d'annee.");
+        QTest::keyClick(ChampSaisieTexteRiche.data(), Qt::Key_Return);
+    };
+    QTimer::singleShot(0, taper);
+    const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseClick(l->Client(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(l->Client(), Qt::LeftButton, {}, p);
+    QApplication::processEvents();
+    if (TesterSaisieEnCours()) TerminerSaisieEnCours(true);
+    EXPECT_TRUE(tape);
+    bool ecrite = false;
+    SurEnregistrement(UniteServices(), service, [&] {
+        ecrite = AppreciationTrouverServiceCourant(1, eleves[1], classe, 1) && AppreciationCourante().Eleve == eleves[1] &&
+                 AppreciationCourante().Texte.Texte() == "Bon debut d'annee.";
+    });
+    EXPECT_TRUE(ecrite);
+
+    // The other station shows nothing until it refreshes.
+    EXPECT_EQ(autre.Demander("appreciation 1 1"), "[]");
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    EXPECT_EQ(autre.Demander("appreciation 1 1"), "[Bon debut d'annee.]");
+
+    MasquerAppreciationBulletin();
+    LibererFichesOuvertes();
+    SelectionRessources.Reinitialiser();
+    poste.Fermer();
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+}
+
+} // namespace
+} // namespace tvl
