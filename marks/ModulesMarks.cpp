@@ -25,6 +25,7 @@
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
+#include "marks/impressions/EcnImpAppreciationBulletin.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
@@ -232,6 +233,7 @@ constexpr Module kModules[] = {
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
+    {"ImpAppreciationBulletin", InitialiserImpAppreciationBulletin, FinaliserImpAppreciationBulletin},
 };
 
 } // namespace
