@@ -25,7 +25,6 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
-#include "print/device/ApercuImpression.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
@@ -253,7 +252,7 @@ void TFicheImpResultatApreciation::FormShow() {
 
 void TFicheImpResultatApreciation::FormActivate() {
     // printed from the preview window: nothing more to do here
-    if (ImpressionDemandee) Close();
+    if (QRVCLReport1.PrintedFromPreview()) Close();
 }
 
 void TFicheImpResultatApreciation::FormClose() {
@@ -288,6 +287,7 @@ void TFicheImpResultatApreciation::QRVCLImprimante1InitialiserLesParametres() {
     QRVCLImprimante1->SetA_TitrePage(Cle("EcnImpAppreciationBulletinBILANANNUEL"));
     QRVCLImprimante1->SetPiedAffichage(false);
     QRVCLImprimante1->SetA_PiedPage("");
+    if (QRVCLImprimante1->CheckPiedPage) QRVCLImprimante1->CheckPiedPage->setChecked(false);
     QRVCLImprimante1->SetImprimerTraitSeparation(false);
     QRVCLImprimante1->SetSelectionPortrait(true);
 }
@@ -333,6 +333,8 @@ bool TFicheImpResultatApreciation::Imprimer(bool apercu) {
     if (r.PreparerPages(NombreLignesDocument(), true)) {
         imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
         if (imprime) Close();
+        // back from the preview window, as when the form is activated again
+        if (apercu) FormActivate();
         r.LibererPages();
     }
     return imprime;
@@ -687,8 +689,7 @@ void TFicheImpResultatApreciation::AjouterSectionOrientations() {
     // the label of a wish, "  " and its speciality
     const auto libelleVoeu = [] {
         const OrientationEleve& o = OrientationEleveCourante();
-        const std::string specialite = OrientationDonnees.LibelleSpecialite(o.Specialite);
-        return OrientationDonnees.LibelleOrientation(o.Orientation) + (specialite.empty() ? "" : "  " + specialite);
+        return OrientationDonnees.LibelleOrientation(o.Orientation) + "  " + OrientationDonnees.LibelleSpecialite(o.Specialite);
     };
     for (int i = 1; i <= (periodes ? 6 : 3); ++i) {
         const uint32_t w = uint32_t(i - 1) % 3 + 1;

@@ -48,7 +48,9 @@
 #include "tables/PlacesHoraires.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/OrientationPourDonnees.h"
 #include "tables/TvlBulletin.h"
+#include "tables/TvlOrientationEleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 
 namespace essai {
@@ -350,6 +352,49 @@ TEST_F(ImpressionAppreciationEleve, AbsencesDeChaqueEleve) {
     EXPECT_EQ(premieres[0], AbsencesVS.Periodes[0].Libelle + "  : 2.0") << "A";
     EXPECT_EQ(premieres[1], AbsencesVS.Periodes[0].Libelle + "  : 1.0") << "B";
     EXPECT_EQ(E().ComboEleve->currentIndex(), b);
+}
+
+// With the guidance right: a trimester year has two groups of three wishes named T2 and T3 (the
+// first and second stages), a continuous year one group of the second stage named after the year; a
+// wish the pupil has is printed with its rank, the others are "-".
+TEST_F(ImpressionAppreciationEleve, OrientationsSelonLAnnee) {
+    AdministrationEcrans.AutoriseAccesOrientation = [] { return true; };
+    GardeCrochet<OrientationPourDonnees> orientation{OrientationDonnees};
+    OrientationDonnees.LibelleOrientation = [](uint32_t) { return std::string("SECONDE GT"); };
+    // the second wish of the first stage, the third of the second
+    ASSERT_TRUE(CreerOrientationEleve(A, 1, 2, 2));
+    ASSERT_TRUE(CreerOrientationEleve(A, 2, 3, 2));
+    const std::string v2 = "2 - SECONDE GT  ", v3 = "3 - SECONDE GT  ";
+    struct Cas {
+        uint8_t Genre;
+        std::vector<std::string> Periodes;
+        std::vector<std::string> Voeux;
+    };
+    const Cas cas[] = {{1,
+                        {IaeCle("EcnAffAppreciationBulletinTrimestre2"), IaeCle("EcnAffAppreciationBulletinTrimestre3")},
+                        {"-", v2, "-", "-", "-", v3}},
+                       {3, {IaeCle("EcnAffAppreciationBulletinContinue")}, {"-", "-", v3}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, c.Genre));
+        ChoisirClasseAppreciation();
+        ChoisirService("Francais");
+        ASSERT_EQ(EleveCourantAppreciation(), A);
+        TFicheImpResultatApreciation f;
+        const std::vector<LigneImpression> d = Document(f, 400);
+        const std::vector<size_t> titre = Positions(d, "TITREORI");
+        ASSERT_EQ(titre.size(), 1u);
+        EXPECT_EQ(IaeTexte(d[titre[0] - 3], 1), "Orientations ");
+        std::vector<std::string> periodes, voeux;
+        size_t i = titre[0];
+        for (; i < d.size() && (d[i].Code.Texte() == "PERIODEORI" || d[i].Code.Texte() == "CONTENUORI"); ++i) {
+            if (!IaeTexte(d[i], 1).empty()) periodes.push_back(IaeTexte(d[i], 1));
+            voeux.push_back(IaeTexte(d[i], 2));
+            EXPECT_EQ(d[i].Code.Texte(), (i - titre[0]) % 3 == 0 ? "PERIODEORI" : "CONTENUORI");
+        }
+        EXPECT_EQ(periodes, c.Periodes);
+        EXPECT_EQ(voeux, c.Voeux);
+    }
 }
 
 // The screen without a pupil, then without a service: no form, the reason said instead (the
