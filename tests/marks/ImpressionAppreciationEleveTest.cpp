@@ -35,6 +35,7 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/fiche/ChiffresAbsencesEleve.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
+#include "marks/fiche/EcnAffFicheEleve.h"
 #include "marks/fiche/ResultatsDevoirsEleve.h"
 #include "marks/impressions/EcnImpAppreciationBulletin.h"
 #include "objectdb/Traduction.h"
@@ -328,30 +329,40 @@ TEST_F(ImpressionAppreciationEleve, AppreciationsLuesParColonne) {
 }
 
 // Two pupils of different absences printed in one run: each block shows its own pupil's figures,
-// whichever pupil the screen showed when the run began.
+// whichever pupil the screen showed when the run began, and whether or not the pupil sheet (whose
+// redraw used to leave the figures) is there to compute them.
 TEST_F(ImpressionAppreciationEleve, AbsencesDeChaqueEleve) {
     const CalendrierBase annee = LireCalendrier();
     Quinzaine quinzaine;
     quinzaine.calendrier = annee;
-    // Monday 45950: A the whole day (2 half-days), B the morning (1)
+    // Monday 45950: A the whole day (2 half-days), B the morning (1), none justified
     const uint32_t lundi = ConvertirDateEnPlace(45950);
     ASSERT_TRUE(AbsenceCreer(A, 0, lundi, lundi + 3, 0));
     ASSERT_TRUE(AbsenceCreer(B, 0, lundi, lundi + 1, 0));
-    // the screen on B: his figures are the sheet's when the run starts
-    const int b = E().ComboEleve->findText("B", Qt::MatchStartsWith);
-    ASSERT_GE(b, 0);
-    E().ComboEleve->setCurrentIndex(b);
-    QApplication::processEvents();
-    TFicheImpResultatApreciation f;
-    f.Imp2->setChecked(true);
-    const std::vector<LigneImpression> d = Document(f, 80);
-    std::vector<std::string> premieres;
-    for (size_t i : Positions(d, "ABSENCES"))
-        if (IaeTexte(d[i - 1], 1).rfind(AbsencesVS.Periodes[0].Libelle, 0) == 0) premieres.push_back(IaeTexte(d[i - 1], 1));
-    ASSERT_GE(premieres.size(), 2u);
-    EXPECT_EQ(premieres[0], AbsencesVS.Periodes[0].Libelle + "  : 2.0") << "A";
-    EXPECT_EQ(premieres[1], AbsencesVS.Periodes[0].Libelle + "  : 1.0") << "B";
-    EXPECT_EQ(E().ComboEleve->currentIndex(), b);
+    const std::string t1 = IaeCle("TvlFicheTrimestre1");
+    for (bool fiche : {true, false}) {
+        SCOPED_TRACE(fiche ? "with the pupil sheet" : "sheet put away");
+        // the screen on B: his figures are the ones left when the run starts
+        const int b = E().ComboEleve->findText("B", Qt::MatchStartsWith);
+        ASSERT_GE(b, 0);
+        E().ComboEleve->setCurrentIndex(b);
+        QApplication::processEvents();
+        if (!fiche) MasquerFicheEleve();
+        TFicheImpResultatApreciation f;
+        f.Imp2->setChecked(true);
+        const std::vector<LigneImpression> d = Document(f, 80);
+        std::vector<const LigneImpression*> premieres;
+        for (size_t i : Positions(d, "ABSENCES"))
+            if (IaeTexte(d[i - 1], 1).rfind(t1, 0) == 0) premieres.push_back(&d[i - 1]);
+        ASSERT_EQ(premieres.size(), size_t(E().ComboEleve->count()));
+        EXPECT_EQ(IaeTexte(*premieres[0], 1), t1 + "  : 2.0") << "A";
+        EXPECT_EQ(IaeTexte(*premieres[0], 2), " dont 2.0 " + IaeCle("EcnAffAbsenceVSNonRecevables"));
+        EXPECT_EQ(IaeTexte(*premieres[0], 10), IaeCle("EcnAffAbsenceVSRetards") + " : 0.0");
+        EXPECT_EQ(IaeTexte(*premieres[1], 1), t1 + "  : 1.0") << "B";
+        EXPECT_EQ(IaeTexte(*premieres[2], 1), t1 + "  : 0.0") << "C";
+        EXPECT_TRUE(IaeTexte(*premieres[2], 2).empty()) << "nothing not receivable";
+        EXPECT_EQ(E().ComboEleve->currentIndex(), b);
+    }
 }
 
 // With the guidance right: a trimester year has two groups of three wishes named T2 and T3 (the
