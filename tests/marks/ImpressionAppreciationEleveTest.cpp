@@ -474,8 +474,8 @@ protected:
 };
 
 // Every pupil of the list in colour, then the same in black and white: each page's title, each
-// block starting a page with the pupil's title, the graph's page; pictures of a graph page (colour)
-// and of a first page (black and white), taken with no teacher connected.
+// block starting a page with the pupil's title, the graph's page; pictures of a graph page and of a
+// first page in colour, and of a first page in black and white, taken with no teacher connected.
 TEST_F(PdfAppreciationEleve, TousLesElevesPageParPage) {
     for (bool noirEtBlanc : {false, true}) {
         SCOPED_TRACE(noirEtBlanc);
@@ -507,8 +507,12 @@ TEST_F(PdfAppreciationEleve, TousLesElevesPageParPage) {
         }
         EXPECT_EQ(blocs, E().ComboEleve->count());
         ASSERT_GT(graphe, 0);
-        if (!noirEtBlanc) Image(graphe, "appreciations-eleve-graphe");
-        else Image(1, "appreciations-eleve-noir-et-blanc");
+        if (!noirEtBlanc) {
+            Image(graphe, "appreciations-eleve-graphe");
+            Image(1, "appreciations-eleve-couleur");
+        } else {
+            Image(1, "appreciations-eleve-noir-et-blanc");
+        }
     }
     EXPECT_EQ(E().ComboEleve->currentIndex(), 0);
 }
