@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <utility>
 #include <functional>
 
 #include "basefile/EnteteBase.h"
@@ -416,6 +418,22 @@ void TFicheImpResultatApreciation::ConstruireImpressionAppreciationsBulletin() {
     ViderLigneImpression();
     QComboBox* eleves = e->ComboEleve;
     QComboBox* services = e->ComboService;
+    // a walk left by an error puts the screen back on what it showed
+    struct Retablir {
+        QComboBox *eleves, *services;
+        int eleve, service;
+        int erreurs = std::uncaught_exceptions();
+        ~Retablir() {
+            if (std::uncaught_exceptions() <= erreurs) return;
+            for (auto [c, i] : {std::pair{services, service}, std::pair{eleves, eleve}}) {
+                c->blockSignals(true);
+                c->setCurrentIndex(std::min(i, c->count() - 1));
+                c->blockSignals(false);
+                if (c == services) ChoisirServiceAppreciation();
+            }
+            ChoisirEleveAppreciation();
+        }
+    } retablir{eleves, services, eleves->currentIndex(), services->currentIndex()};
     // the combos chosen without their change events: each choice is applied once, here
     const auto choisir = [](QComboBox* c, int i) {
         c->blockSignals(true);

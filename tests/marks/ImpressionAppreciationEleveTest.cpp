@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -535,6 +536,26 @@ TEST_F(PdfAppreciationEleve, OptionsGardeesALaFermeture) {
     });
     EXPECT_TRUE(imp2);
     EXPECT_FALSE(graphe);
+}
+
+// A walk stopped by an error: the document freed, the building flags cleared and the screen back
+// on the pupil it showed.
+TEST_F(PdfAppreciationEleve, ErreurPendantLeParcours) {
+    AdministrationEcrans.AutoriseAccesOrientation = [] { return true; };
+    GardeCrochet<OrientationPourDonnees> orientation{OrientationDonnees};
+    OrientationDonnees.LibelleOrientation = [](uint32_t) -> std::string { throw std::runtime_error("orientation"); };
+    ASSERT_TRUE(CreerOrientationEleve(A, 1, 1, 2));
+    E().ComboEleve->setCurrentIndex(2);
+    QApplication::processEvents();
+    TFicheImpResultatApreciation f;
+    f.Imp2->setChecked(true);
+    EXPECT_THROW(f.Imprimer(false), std::runtime_error);
+    EXPECT_EQ(f.NombreLignesDocument(), 0u);
+    EXPECT_FALSE(ImpressionAppreciationEnCours);
+    EXPECT_FALSE(HoteFiche.ImpressionEnCours);
+    EXPECT_EQ(E().ComboEleve->currentIndex(), 2);
+    EXPECT_EQ(EleveCourantAppreciation(), C);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Pdf())));
 }
 
 // Rows per page 0 (a font too large for the page): the framework's message, nothing printed.
