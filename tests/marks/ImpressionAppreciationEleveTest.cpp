@@ -298,6 +298,76 @@ TEST_F(ImpressionAppreciationEleve, TousLesElevesChacunSaPage) {
     EXPECT_EQ(E().ComboEleve->currentIndex(), avant);
 }
 
+// Every service of pupil D (who joined in T2 and is not in the Latin group): one block per service
+// he follows, each on its own page, the Latin one left out; the screen back on French. In Maths, a
+// main service, the tests are named after their sub-subjects.
+TEST_F(ImpressionAppreciationEleve, TousLesServicesDUnEleve) {
+    const int d = E().ComboEleve->findText("D", Qt::MatchStartsWith);
+    ASSERT_GE(d, 0);
+    E().ComboEleve->setCurrentIndex(d);
+    QApplication::processEvents();
+    const int francais = E().ComboService->currentIndex();
+    TFicheImpResultatApreciation f;
+    f.Imp3->setChecked(true);
+    constexpr uint32_t P = 70;
+    const std::vector<LigneImpression> doc = Document(f, P);
+    std::vector<std::string> services;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        const std::string t = IaeTexte(doc[i], 1);
+        if (doc[i].Code.Texte() != "ST" || t.find("(suite)") != std::string::npos) continue;
+        EXPECT_EQ(i % P, 0u) << t;
+        EXPECT_EQ(t.rfind("D - ", 0), 0u) << t;
+        services.push_back(t.substr(4));
+    }
+    std::vector<std::string> attendus;
+    for (int k = 0; k < E().ComboService->count(); ++k) {
+        const std::string s = win::FromQString(E().ComboService->itemText(k));
+        if (s.find("Latin") == std::string::npos) attendus.push_back(s.substr(s.find_first_not_of(' ')));
+    }
+    EXPECT_EQ(services, attendus);
+    EXPECT_EQ(E().ComboService->currentIndex(), francais);
+    EXPECT_EQ(EleveCourantAppreciation(), D);
+
+    ChoisirService("Maths");
+    TFicheImpResultatApreciation g;
+    const std::vector<LigneImpression> maths = Document(g, 300);
+    std::vector<std::string> libelles;
+    for (size_t i : Positions(maths, "VERT"))
+        for (int j = 4; j <= 14; ++j)
+            if (!IaeTexte(maths[i - 1], j).empty()) libelles.push_back(IaeTexte(maths[i - 1], j));
+    ASSERT_FALSE(libelles.empty());
+    for (const std::string& l : libelles) EXPECT_TRUE(l == "Ecrit" || l == "Oral") << l;
+}
+
+// Every service of every pupil: services in the list's order, and in each its own pupils (Latin
+// only the group's A and B), each block on a page of its own; the screen back on its choice.
+TEST_F(ImpressionAppreciationEleve, TousLesServicesDeTousLesEleves) {
+    E().ComboEleve->setCurrentIndex(1);
+    QApplication::processEvents();
+    const int service = E().ComboService->currentIndex();
+    TFicheImpResultatApreciation f;
+    f.Imp4->setChecked(true);
+    constexpr uint32_t P = 70;
+    const std::vector<LigneImpression> doc = Document(f, P);
+    std::vector<std::string> blocs, attendus;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        const std::string t = IaeTexte(doc[i], 1);
+        if (doc[i].Code.Texte() != "ST" || t.find("(suite)") != std::string::npos) continue;
+        EXPECT_EQ(i % P, 0u) << t;
+        blocs.push_back(t);
+    }
+    for (int k = 0; k < E().ComboService->count(); ++k) {
+        std::string s = win::FromQString(E().ComboService->itemText(k));
+        s = s.substr(s.find_first_not_of(' '));
+        const bool latin = s.find("Latin") != std::string::npos;
+        for (const char* e : {"A", "B", "C", "D"})
+            if (!latin || e[0] <= 'B') attendus.push_back(std::string(e) + " - " + s);
+    }
+    EXPECT_EQ(blocs, attendus);
+    EXPECT_EQ(E().ComboService->currentIndex(), service);
+    EXPECT_EQ(EleveCourantAppreciation(), B);
+}
+
 // The appraisals of a period read by (period, column): with B missing in T1, A and C stay in their
 // boxes; T2 with B only. Failing when the index is read by position.
 TEST_F(ImpressionAppreciationEleve, AppreciationsLuesParColonne) {
