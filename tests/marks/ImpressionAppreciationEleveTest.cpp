@@ -98,6 +98,47 @@ TEST(PagesImpAppreciationEleve, CompleterEtReserver) {
     for (const Reserve& r : reserves) EXPECT_EQ(ReservationDeborde(r.N, r.P, r.n), r.Deborde) << r.Quoi;
 }
 
+// The graph's geometry over a rectangle of 22 rows of 50: 20 on the first grid line, 0 on the last,
+// about a row below the rectangle; a single test on the axis without separator; separators after
+// the tests of each period but the last point.
+TEST(PagesImpAppreciationEleve, GeometrieDuGraphe) {
+    const vcl::TRect r = vcl::Rect(100, 1000, 4100, 1000 + 22 * 50);
+    const GeometrieGraphe un = CalculerGeometrieGraphe(r, 1);
+    EXPECT_EQ(un.pas, 0);
+    EXPECT_EQ(un.X(0), 100 + 4000 / 40) << "on the axis";
+    EXPECT_EQ(un.h, 1100 / 20);
+    EXPECT_EQ(un.Y(2000), 1000 + un.h);
+    EXPECT_EQ(un.Y(0), 1000 + 21 * un.h);
+    EXPECT_GT(un.Y(0), r.Bottom) << "below the rows given to the graph";
+    EXPECT_LT(un.Y(0) - r.Bottom, 2 * 50);
+    SeriesGraphe s;
+    s.DevoirsPeriodes = {1, 0, 0};
+    EXPECT_TRUE(un.Separateurs(s, 1).empty());
+
+    const GeometrieGraphe six = CalculerGeometrieGraphe(r, 6);
+    EXPECT_EQ(six.pas, (4000 - 100) / 5);
+    s.DevoirsPeriodes = {4, 1, 1};
+    const int x0 = 100 + 100;
+    EXPECT_EQ(six.Separateurs(s, 6), (std::vector<int>{x0 + 3 * six.pas + six.pas / 2, x0 + 4 * six.pas + six.pas / 2}));
+}
+
+// The series written in a "GRAPHE" line and read back: 50 values a text, the count kept whole,
+// nothing read past the 200th.
+TEST(PagesImpAppreciationEleve, SeriesDeLaLigneGraphe) {
+    LigneImpression l{};
+    l.Code.Affecter("GRAPHE3 4 1 1");
+    l.Textes[1].Affecter("3");
+    l.Textes[2].Affecter("1200*9999*1450*");
+    l.Textes[6].Affecter("201");
+    std::string cinquante;
+    for (int i = 0; i < 50; ++i) cinquante += "1000*";
+    for (int t = 7; t <= 10; ++t) l.Textes[size_t(t)].Affecter(cinquante);
+    const SeriesGraphe s = LireLigneGraphe(l);
+    EXPECT_EQ(s.DevoirsPeriodes, (std::array<int, 3>{4, 1, 1}));
+    EXPECT_EQ(s.Eleve, (std::vector<int>{1200, 9999, 1450}));
+    EXPECT_EQ(s.Classe.size(), 200u);
+}
+
 // ---- the document over the screen -----------------------------------------------------------------
 
 std::string IaeTexte(const LigneImpression& l, int colonne) { return l.Textes[size_t(colonne - 1)].Texte(); }
