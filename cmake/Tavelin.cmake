@@ -17,13 +17,15 @@ function(tvl_library name)
   target_link_libraries(tvl_${name} PUBLIC ${A_DEPS} ${A_QT} ${A_LIBS})
   if("Qt6::Widgets" IN_LIST A_QT)
     tvl_precompiled_header(tvl_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_qt.h fenetres)
+  else()
+    tvl_precompiled_header(tvl_${name} ${CMAKE_SOURCE_DIR}/cmake/pch_std.h donnees)
   endif()
 endfunction()
 
 # tvl_precompiled_header(<target> <header> <kind>): the header precompiled for the target, only where
-# it pays. Building it costs about as much as ten sources that use it save, and it saves only in
-# sources that include Qt's window headers or the test framework: so window folders and test
-# folders of ten sources or more, nowhere else. One header per kind, built once by a target of its
+# it pays: folders of ten sources or more. Window folders take Qt's headers, test folders the test
+# framework as well, the other folders the standard library alone (most of what their sources
+# parse: about a fifth of their compile time is saved). One header per kind, built once by a target of its
 # own and reused by every target of that kind (each target built its own: some 11 s and 230 MB
 # apiece, the same bytes). GCC refuses a header built with a macro the source does not define, so
 # the kind's target carries only the macros of the libraries every user links (TVL_PCH_LIBS_<kind>);
@@ -32,6 +34,7 @@ endfunction()
 # launcher (top CMakeLists.txt): the sources that use it are cached like the others.
 set(TVL_PCH_SOURCES_MIN 10)
 set(TVL_PCH_LIBS_fenetres Qt6::Widgets)
+set(TVL_PCH_LIBS_donnees Qt6::Core)
 set(TVL_PCH_LIBS_tests_fenetres Qt6::Widgets GTest::gtest)
 set(TVL_PCH_LIBS_tests Qt6::Core GTest::gtest)
 function(tvl_precompiled_header cible entete sorte)

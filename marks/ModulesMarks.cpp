@@ -27,6 +27,7 @@
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/impressions/EcnImpAppreciationBulletin.h"
 #include "marks/releves/impression/ImpressionReleve.h"
+#include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "marks/examens/ExportBrevet.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -36,6 +37,7 @@
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EtatsEcransBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/devoirs/EcnExtractionDevoir.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
 #include "marks/perso/EcnPersoBulletin.h"
@@ -233,6 +235,8 @@ constexpr Module kModules[] = {
     {"SaisiePiedBulletin", InitialiserSaisiePiedBulletin, FinaliserSaisiePiedBulletin},
     {"SectionMaquettes", InitialiserSectionMaquettes, FinaliserSectionMaquettes},
     {"ImpressionReleves", InitialiserImpressionReleves, FinaliserImpressionReleves},
+    {"ExtractionDevoir", InitialiserExtractionDevoir, FinaliserExtractionDevoir},
+    {"ImpBulletinClient", InitialiserImpBulletinClient, FinaliserImpBulletinClient},
     {"ImpAppreciationBulletin", InitialiserImpAppreciationBulletin, FinaliserImpAppreciationBulletin},
 };
 

@@ -120,6 +120,10 @@ void ConstruireNotes() {
     o->setTabVisible(3, !generique);
     o->setTabVisible(4, AdministrationEcrans.AutoriseAccesReleve() || (ModeEnseignant() && AdministrationEcrans.AutorisationProfReleve()));
     o->setTabVisible(5, true);
+    // The transcript and tests-list pages take no resource view: their empty list panel would leave
+    // two fifths of the page blank.
+    notes.Listes[4]->hide();
+    notes.Listes[5]->hide();
     QObject::connect(o, &QTabWidget::currentChanged, o, [](int index) {
         if (index == notes.Page) return;
         if (TerminerSaisieEnCoursPourClic()) {

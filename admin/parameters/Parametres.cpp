@@ -357,7 +357,7 @@ bool AfficherResultatRegroupement() { return Entete.Reglages[kMotResultatRegroup
 bool VisibiliteAppelsNonFaits() { return Options.VisibiliteAppelsNonFaits != 0; }
 bool AutorisationSuppAbsenceProf() { return Options.AutorisationSuppAbsenceProf != 0; }
 int32_t ModeServices() { return Options.ModeServices; }
-BlocImpressionBulletin ParamImpBulletin() { return Entete.ImpressionBulletins; }
+BlocImpressionBulletin ParametreImpBulletin() { return Entete.ImpressionBulletins; }
 BlocImportAuto ParamImportAutoVyx() { return Entete.Parametres344; }
 uint16_t AlerteImportAutoVyx() { return LireU16(Entete.Parametres344.data() + kImportAutoAlerte); }
 std::array<uint8_t, 12> RubriquesAutorisationsProfDepliees() { return Options.Rubriques; }

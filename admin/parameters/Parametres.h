@@ -173,7 +173,8 @@ bool AutorisationSuppAbsenceProf();
 // Le mode des services : 2 pour toute base ; à 1, l'écran des données des élèves n'offre pas leurs
 // services.
 int32_t ModeServices();
-BlocImpressionBulletin ParamImpBulletin();
+// Les réglages d'impression ont aussi un ParamImpBulletin global : un autre nom garde les deux visibles ensemble.
+BlocImpressionBulletin ParametreImpBulletin();
 BlocImportAuto ParamImportAutoVyx();
 uint16_t AlerteImportAutoVyx();
 // ParamServiceParDefaut : tables/TvlService.h.

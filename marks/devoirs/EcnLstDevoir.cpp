@@ -14,11 +14,14 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "dialogs/AffichagePeriode.h"
+#include "dialogs/EntreesSelection.h"
 #include "foundation/LongSet.h"
 #include "marks/devoirs/TvlLstDevoir.h"
+#include "marks/saisie/EcnDevoir.h"
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/OngletsNotesOrientation.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/Referentiels.h"
@@ -184,6 +187,117 @@ void EditerVerrouLDE(TVyxCustomList*, int, int row, TypeToucheDeValidation&, boo
     const uint32_t premier = PremierSelectionneLDE();
     if (!premier || HorsServiceLDE(premier, "EcnLstDevoirCommentaireNonSaisissable")) return;
     SurEnregistrement(UniteTableDevoirs(), premier, [] { ModifierVerrouillageDevoir(!DevoirEnCours().Verrouille); });
+    RafraichirSansReconstruireLDE();
+}
+
+// The services cursor on a test's service while a chooser reads it as the current service.
+template <class F> bool SurServiceDuDevoirLDE(uint32_t devoir, F&& f) {
+    bool r = false;
+    SurEnregistrement(UniteServices(), ServiceDuDevoirDonne(devoir), [&] { r = f(); });
+    return r;
+}
+
+// The services of the teacher in the test's class (or group), counted to tell whether he has a choice.
+uint32_t ServicesDuProfesseurDansClasseLDE(uint32_t devoir) {
+    Service s{};
+    SurEnregistrement(UniteServices(), ServiceDuDevoirDonne(devoir), [&] { s = ServiceCourant(); });
+    uint32_t n = 0;
+    ParcourirNumeros(UniteServices().Table(), [&] {
+        const Service& r = ServiceCourant();
+        n += r.Principal && r.Classe == s.Classe && r.Groupe == s.Groupe && ServiceEstDuProfesseurDe(NumeroCourant(UniteServices()), ProfesseurConnecte);
+        return false;
+    });
+    return n;
+}
+
+// The chosen service moves every selected test to it.
+void ChangerServiceLDE(bool sousServices, uint32_t devoir, QWidget* ancre) {
+    uint32_t choisi = 0;
+    if (!SurServiceDuDevoirLDE(devoir, [&] {
+            if (!SelectionnerServices(ancre, sousServices) || ElementsChoisis().empty()) return false;
+            choisi = ElementsChoisis().front();
+            return true;
+        }))
+        return;
+    if (choisi == 0 || choisi == ServiceDuDevoirDonne(devoir)) return;
+    ChangerServiceDevoirs(choisi);
+    FichierBaseDonnees.MarquerBaseModifiee();
+    ListeDevoirs().Reconstruire = true;
+    ActualiserListeDevoirs();
+}
+
+void EditerMatiereLDE(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirNePeutChangerDeService", false);
+    if (ProfesseurConnecte >= 2 &&
+        (!ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(devoir), ProfesseurConnecte) || ServicesDuProfesseurDansClasseLDE(devoir) < 2))
+        return;
+    ChangerServiceLDE(false, devoir, liste->Controle());
+}
+
+void EditerSousMatiereLDE(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirNePeutChangerdeSousService");
+    if (l->SousMatiere == 0 || (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(devoir), ProfesseurConnecte)))
+        return;
+    ChangerServiceLDE(true, devoir, liste->Controle());
+}
+
+void EditerPeriodeLDE(bool principale, TVyxCustomList* liste, int row, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    if (!DevoirModifiable(devoir)) return RefuserLDE(devoir, "EcnLstDevoirPeriodeNonModifiable");
+    if (HorsServiceLDE(devoir, "EcnLstDevoirPeriodeModifiableParProfesseur")) return;
+    if (l->Groupe) {
+        // a group's test: its periods are set per class in the test dialog
+        SurEnregistrement(UniteTableDevoirs(), devoir, [] { ModifierDevoirParFiche(true); });
+    } else {
+        uint32_t periode = 0;
+        if (!SurServiceDuDevoirLDE(devoir, [&] {
+                if (!SelectionnerPeriode(liste->Controle(), !principale) || ElementsChoisis().empty()) return false;
+                periode = ElementsChoisis().front();
+                return true;
+            }))
+            return;
+        if (principale && periode == 0) return;
+        LongSet seul{};
+        LongSetInitialiser(seul);
+        LongSetAjouter(devoir, seul);
+        ModifierPeriodeDevoirsDuTableau(seul, principale, periode);
+        LongSetLiberer(seul);
+    }
+    ListeDevoirs().Reconstruire = true;
+    ActualiserVueCourante(false, 0);
+    ActualiserListeDevoirs();
+}
+
+void EditerPeriode1LDE(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    EditerPeriodeLDE(true, liste, row, continuer);
+}
+void EditerPeriode2LDE(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    EditerPeriodeLDE(false, liste, row, continuer);
+}
+
+void EditerFacultatifLDE(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
+    continuer = false;
+    const LigneListeDevoir* l = LigneLDE(row);
+    if (!l) return;
+    const uint32_t devoir = l->Devoir;
+    const bool saisie = AdministrationEcrans.AutoriseSaisieNotes && AdministrationEcrans.AutoriseSaisieNotes();
+    if (!saisie || (l->Etat & 1)) return;
+    if (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(devoir), ProfesseurConnecte)) return;
+    if (!SelectionnerModeDevoirFacultatif(liste->Controle()) || LignesChoisies().empty()) return;
+    const int ligne = LignesChoisies().front();
+    if (ligne < 1 || ligne > 3) return;
+    SurEnregistrement(UniteTableDevoirs(), devoir, [&] { ModifierFacultatifDevoir(ligne != 1, ligne == 2); });
     RafraichirSansReconstruireLDE();
 }
 
@@ -371,6 +485,11 @@ void TFicheListeDevoir::DeclarerColonnes() {
         if (modifiable && c.Numero == 15) edition = EditerVerrouLDE;
         if (modifiable && c.Numero == 4) edition = EditerDateLDE;
         if (modifiable && c.Numero == 14) edition = EditerCoefficientLDE;
+        if (modifiable && c.Numero == 2) edition = EditerMatiereLDE;
+        if (modifiable && c.Numero == 3) edition = EditerSousMatiereLDE;
+        if (modifiable && c.Numero == 5) edition = EditerPeriode1LDE;
+        if (modifiable && c.Numero == 6) edition = EditerPeriode2LDE;
+        if (modifiable && c.Numero == 7) edition = EditerFacultatifLDE;
         const int numero = c.Numero;
         l->AjouterColonne(
             kColonnesListeDevoirs[numero], c.Largeur,
@@ -402,7 +521,7 @@ void TFicheListeDevoir::DeclarerColonnes() {
     l->DefinirLibelleTri(2, TraduireCle("TvlConstTri2A"));
     l->DefinirColonneTri(1, kColonnesListeDevoirs[ListeDevoirs().Tri1]);
     l->DefinirColonneTri(2, kColonnesListeDevoirs[ListeDevoirs().Tri2]);
-    l->AfficherColonneNommee(kColonnesListeDevoirs[0], ProfesseurConnecte < 2);
+    l->AfficherColonneNommee(kColonnesListeDevoirs[0], ColonneProfesseurListeDevoirsVisible());
     l->Liste->SetVyxOptions(modifiable ? (AvecMultiSelec | AvecSuppression | AvecModification) : AvecMultiSelec);
     if (modifiable) l->Liste->SetOptions(l->Liste->Options() | goEditing);
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <set>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "dialogs/EcnSaisieChaine.h"
 #include "foundation/LongSet.h"
@@ -21,6 +22,7 @@
 #include "tables/ParametresUtilisateur.h"
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
+#include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
@@ -132,6 +134,12 @@ bool DuProfesseurLD(uint32_t devoir) {
     return ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(devoir), ProfesseurConnecte);
 }
 
+// The extended view: the connected teacher's flag, unless his preference hides the others' data.
+bool VueEtendueLD() {
+    return AdministrationEcrans.DrapeauProfesseurConnecte && AdministrationEcrans.DrapeauProfesseurConnecte() &&
+           !ReglagesUtilisateur.MasquerDonneesAutresProfesseurs;
+}
+
 bool VerrouilleLD(uint32_t devoir) { return (EtatModificationDevoir(devoir) & 1) != 0; }
 bool ClotureLD(uint32_t devoir) { return (EtatModificationDevoir(devoir) & 2) != 0; }
 
@@ -227,6 +235,41 @@ int32_t CleTriDevoir(const LigneListeDevoir& l, int colonne, bool premier) {
     }
 }
 
+namespace {
+
+// The row of the current test.
+LigneListeDevoir LigneDuDevoirCourantLD() {
+    const Devoir& d = DevoirEnCours();
+    LigneListeDevoir l;
+    l.Devoir = NumeroCourant(UniteTableDevoirs());
+    l.Haute = DevoirPlusHauteNote();
+    l.Basse = DevoirPlusBasseNote();
+    l.Mediane = DevoirMediane();
+    l.Etat = EtatModificationDevoir(l.Devoir);
+    const Service s = LireLD<Service>(UniteServices(), d.Service);
+    l.Classe = s.Classe;
+    l.Groupe = s.Classe ? 0 : s.Groupe;
+    l.Professeur = s.Professeur;
+    SurEnregistrement(UniteServices(), d.Service, [&] { l.Matiere = ServiceDonnerMatiere(); });
+    l.SousMatiere = s.Principal ? 0 : s.Matiere;
+    return l;
+}
+
+// The keys of both criteria, the rows in display order, the selection trimmed to the rows.
+void TrierLignesLD();
+
+} // namespace
+
+bool DevoirVisibleDuProfesseurConnecte() {
+    if (ProfesseurConnecte < 2 || DevoirEstDuProfesseurConnecte()) return true;
+    // with the extended view, also the tests of the classes he is head teacher of
+    return VueEtendueLD() && DevoirEstDUneClasseDuProfPrincipalConnecte();
+}
+
+bool ColonneProfesseurListeDevoirsVisible() {
+    return ProfesseurConnecte < 2 || (AdministrationEcrans.DrapeauProfesseurConnecte && AdministrationEcrans.DrapeauProfesseurConnecte());
+}
+
 void ConstruireLignesDevoirs() {
     CurseursLD garde;
     auto& e = gListeLD;
@@ -241,25 +284,57 @@ void ConstruireLignesDevoirs() {
             [](void*) {
                 const Devoir& d = DevoirEnCours();
                 if (!d.EstExtraitPeriode || !d.EstExtraitListe || d.Supprime) return false;
-                if (ProfesseurConnecte >= 2 && !DevoirEstDuProfesseurConnecte()) return false;
-                LigneListeDevoir l;
-                l.Devoir = NumeroCourant(UniteTableDevoirs());
-                l.Haute = DevoirPlusHauteNote();
-                l.Basse = DevoirPlusBasseNote();
-                l.Mediane = DevoirMediane();
-                l.Etat = EtatModificationDevoir(l.Devoir);
-                const Service s = LireLD<Service>(UniteServices(), d.Service);
-                l.Classe = s.Classe;
-                l.Groupe = s.Classe ? 0 : s.Groupe;
-                l.Professeur = s.Professeur;
-                SurEnregistrement(UniteServices(), d.Service, [&] { l.Matiere = ServiceDonnerMatiere(); });
-                l.SousMatiere = s.Principal ? 0 : s.Matiere;
-                gListeLD.Lignes.push_back(l);
+                if (!DevoirVisibleDuProfesseurConnecte()) return false;
+                gListeLD.Lignes.push_back(LigneDuDevoirCourantLD());
                 return false;
             },
             nullptr);
         e.Reconstruire = true;
     }
+    TrierLignesLD();
+}
+
+void ConstruireListeDevoirsImpression() {
+    CurseursLD garde;
+    auto& e = gListeLD;
+    e.Lignes.clear();
+    if (!UniteTableDevoirs().Table()) return;
+    DevoirsActualiserExtractionPeriode();
+    // a teacher whose profile shows the other teachers' services prints every test, unless his
+    // extended view has the others' data hidden
+    const bool tous = ProfesseurConnecte < 2 ||
+                      (AutorisationProfVoirServicesAutresProfs(ProfesseurConnecte, false) != 0 &&
+                       !(AdministrationEcrans.DrapeauProfesseurConnecte && AdministrationEcrans.DrapeauProfesseurConnecte() &&
+                         ReglagesUtilisateur.MasquerDonneesAutresProfesseurs));
+    struct Etat {
+        bool Tous;
+    } etat{tous};
+    DevoirsParcourirExtraitsParNumero(
+        [](void* p) {
+            if (DevoirEnCours().Supprime) return false;
+            if (!static_cast<Etat*>(p)->Tous && !DevoirEstDuProfesseurConnecte()) return false;
+            gListeLD.Lignes.push_back(LigneDuDevoirCourantLD());
+            return false;
+        },
+        &etat);
+    TrierLignesLD();
+}
+
+bool SelectionMemeClasseEtGroupe() {
+    const auto sel = SelectionLD();
+    const LigneListeDevoir* premier = sel.empty() ? nullptr : LigneLD(sel.front());
+    if (!premier) return false;
+    for (uint32_t d : sel) {
+        const LigneListeDevoir* l = LigneLD(d);
+        if (!l || l->Classe != premier->Classe || l->Groupe != premier->Groupe) return false;
+    }
+    return true;
+}
+
+namespace {
+
+void TrierLignesLD() {
+    auto& e = gListeLD;
     for (auto& l : e.Lignes) {
         l.Etat = EtatModificationDevoir(l.Devoir);
         l.Cle1 = CleTriDevoir(l, e.Tri1, true);
@@ -274,6 +349,8 @@ void ConstruireLignesDevoirs() {
     for (uint32_t i = sel.Nombre; i >= 1; --i)
         if (!LigneLD(sel[i])) LongSetSupprimerPosition(i, sel);
 }
+
+} // namespace
 
 int LigneDuDevoir(uint32_t devoir) {
     for (size_t i = 0; i < gListeLD.Lignes.size(); ++i)

@@ -29,8 +29,20 @@ struct EtatListeDevoirs {
 };
 EtatListeDevoirs& ListeDevoirs();
 
+// Whether the connected teacher sees the current test: no teacher connected, his own services', or,
+// with the extended view, those of the classes he is head teacher of.
+bool DevoirVisibleDuProfesseurConnecte();
+// The teacher column: no teacher connected, or the connected teacher has the extended view flag.
+bool ColonneProfesseurListeDevoirsVisible();
+
 // The rows rebuilt (when the flag asks), keys computed, sorted, the selection trimmed to the rows.
 void ConstruireLignesDevoirs();
+// The rows of the printout: every test of the period, listed or not, that the user may print (his
+// own; every test when no teacher is connected or his profile shows the others' services, unless
+// his extended view hides their data); keys computed and sorted as on screen.
+void ConstruireListeDevoirsImpression();
+// Every selected row has the class and the group of the first one (False without a selection).
+bool SelectionMemeClasseEtGroupe();
 // The data row (1 = first) of a test, 0 when it has none.
 int LigneDuDevoir(uint32_t devoir);
 int32_t CleTriDevoir(const LigneListeDevoir& l, int colonne, bool premier);

@@ -222,7 +222,7 @@ TEST_F(Parametres, UnModificateurNeJournaliseQuUnChangement) {
         {"JoursOuvres", [] { return ModifierJoursOuvres({1, 1, 1, 1, 1, 0, 0}); }, true},
         {"DemiJournees", [] { return ModifierDemiJourneesEtablissement(DemiJournees()); }, true},
         {"NumeroCourrier", [] { return ModifierNumeroCourrier(12); }, true},
-        {"ParamImpBulletin", [] { return ModifierParamImpBulletin(ParamImpBulletin()); }, true},
+        {"ParamImpBulletin", [] { return ModifierParamImpBulletin(ParametreImpBulletin()); }, true},
         {"ParamImportAutoVyx", [] { return ModifierParamImportAutoVyx(ParamImportAutoVyx()); }, true},
         {"AlerteImportAutoVyx", [] { return ModifierAlerteImportAutoVyx(3); }, true},
     };

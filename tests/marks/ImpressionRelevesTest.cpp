@@ -35,6 +35,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/DestinatairesBulletin.h"
+#include "print/device/UtilitairesImpression.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/VyxPrinter.h"

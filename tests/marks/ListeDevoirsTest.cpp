@@ -15,16 +15,19 @@
 #include "Artefacts.h"
 #include "EssaiSaisieDevoirs.h"
 #include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/FicheSelection.h"
 #include "dialogs/ElementsDialogue.h"
 #include "foundation/LongSet.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/devoirs/TvlLstDevoir.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "tables/ParametresUtilisateur.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlProfesseur.h"
@@ -193,18 +196,24 @@ TEST_F(ListeDevoirsEcran, EditeursEnPlace) {
     const struct {
         const char* colonne;
         const char* refus;
+        const char* joint = " ";
     } refus[] = {
         {"ColCommentaireDuDevoir", "EcnLstDevoirCommentaireNonModifiable"},
         {"ColDateDuDevoir", "EcnLstDevoirCommentaireNonModifiable"},
         {"ColCoeffDuDevoir", "EcnLstDevoirLeCoefficientNePeutEtreModifie"},
+        {"ColMatiereDuDevoir", "EcnLstDevoirNePeutChangerDeService", ""},
+        {"ColSousMatiereDuDevoir", "EcnLstDevoirNePeutChangerdeSousService"},
+        {"ColPeriodeDuDevoir", "EcnLstDevoirPeriodeNonModifiable"},
+        {"ColPeriode2DuDevoir", "EcnLstDevoirPeriodeNonModifiable"},
     };
     const Devoir avant = Lire(F2);
     for (const auto& c : refus) {
         messages.clear();
         QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre(c.colonne, F2));
         QApplication::processEvents();
-        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + " " + TraduireCle(c.refus)})) << c.colonne;
+        EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + c.joint + TraduireCle(c.refus)})) << c.colonne;
     }
+    EXPECT_EQ(Lire(F2).Service, avant.Service);
     EXPECT_EQ(CommentaireDevoir(Lire(F2)), CommentaireDevoir(avant));
     EXPECT_EQ(Lire(F2).Date, avant.Date);
     EXPECT_EQ(Lire(F2).Coefficient, avant.Coefficient);
@@ -395,6 +404,161 @@ TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" +
                                                    TraduireCle("TvlLstDevoirLesDevoirsClotures")}));
     EXPECT_TRUE(Lire(F1).Verrouille);
+}
+
+// The selection window's answer: the row of an element (or the row at a position) clicked, then
+// Valider; the elements it offered.
+struct ChoixLDT {
+    explicit ChoixLDT(uint32_t e, int p = 0) : element(e), position(p) {}
+    uint32_t element;
+    int position;
+    std::vector<uint32_t> vus;
+    int ouvertures = 0;
+    tvl::test::Repondeur<TFicheSelection> script{[this](TFicheSelection* d) {
+        ++ouvertures;
+        TVyxStringList* l = d->ListeSelection->Liste;
+        for (int p = 1; AllerALigneSelection(p); ++p) vus.push_back(LigneSel().Element);
+        const int p = position ? position : PositionElementSelection(element);
+        if (p <= 0) return QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton);
+        vcl::TRect r;
+        l->RectangleCellule(0, p - 1 + l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        QTest::mouseClick(d->BoutonValider, Qt::LeftButton);
+    }};
+};
+
+// The choosers of the subject, the sub-subject, the periods and the optional kind, double-clicked
+// in their cells: each change lands on the test, every cursor stays where it was.
+TEST_F(ListeDevoirsEcran, ChoixEnPlace) {
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", metaFR, 0, false));
+    const uint32_t HI = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p1);
+    const auto curseurs = CurseursLDT();
+    const uint32_t E1 = t1[4];
+    {
+        ChoixLDT choix(HI);
+        Cliquer(F1);
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColMatiereDuDevoir", F1));
+        QApplication::processEvents();
+        EXPECT_EQ(choix.ouvertures, 1);
+        EXPECT_NE(std::find(choix.vus.begin(), choix.vus.end(), FR), choix.vus.end()) << "the services of the class";
+    }
+    EXPECT_EQ(ServiceDuDevoirDonne(F1), HI) << "the French test moved to history";
+    EXPECT_GT(LigneDuDevoir(F1), 0);
+    {
+        ChoixLDT choix(MAO);
+        Cliquer(E1);
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColSousMatiereDuDevoir", E1));
+        QApplication::processEvents();
+        EXPECT_EQ(choix.ouvertures, 1);
+        EXPECT_NE(std::find(choix.vus.begin(), choix.vus.end(), MAE), choix.vus.end()) << "the sub-services of maths";
+    }
+    EXPECT_EQ(ServiceDuDevoirDonne(E1), MAO);
+    {
+        ChoixLDT choix(3);
+        Cliquer(F3);
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColPeriode2DuDevoir", F3));
+        QApplication::processEvents();
+        EXPECT_EQ(choix.ouvertures, 1);
+        ASSERT_FALSE(choix.vus.empty());
+        EXPECT_EQ(choix.vus.front(), 0u) << "the secondary period offers none first";
+    }
+    EXPECT_EQ(LibellesPeriodesDevoir(F3, false), TraduireCle("TvlLstDevoirT3"));
+    EXPECT_EQ(LibellesPeriodesDevoir(F3, true), TraduireCle("TvlLstDevoirT1")) << "the main period kept";
+    {
+        ChoixLDT choix(0, 2);  // "Comme un bonus"
+        Cliquer(F1);
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColFacultatifDevoir", F1));
+        QApplication::processEvents();
+        EXPECT_EQ(choix.ouvertures, 1);
+    }
+    EXPECT_TRUE(Lire(F1).Facultatif);
+    EXPECT_TRUE(Lire(F1).FacultatifCommeBonus);
+    EXPECT_EQ(CurseursLDT(), curseurs);
+    EnregistrerEtRelire();
+    EXPECT_EQ(ServiceDuDevoirDonne(F1), HI);
+    EXPECT_EQ(ServiceDuDevoirDonne(E1), MAO);
+    EXPECT_TRUE(Lire(F1).FacultatifCommeBonus);
+}
+
+// Which tests a connected teacher sees: his own; with the extended view also those of the class he
+// is head teacher of, the other teachers' names in red, unless his preference hides the others'
+// data; the teacher column only with the extended view.
+TEST_F(ListeDevoirsEcran, VueEtendueDuProfesseur) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    GardeCrochet<uint8_t> masquer{ReglagesUtilisateur.MasquerDonneesAutresProfesseurs};
+    SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
+    const struct {
+        const char* nom;
+        uint32_t professeur;
+        bool drapeau;
+        uint8_t masquer;
+        size_t lignes;
+        bool colonne;
+    } cas[] = {
+        {"SECOND sans vue etendue", 0, false, 0, 1, false},
+        {"SECOND, vue etendue, professeur principal", 0, true, 0, 9, true},
+        {"SECOND, vue etendue masquee par la preference", 0, true, 1, 1, true},
+        // PREMIER is the teachers' first record, the default teacher: connected as him, no teacher is
+        {"PREMIER, le professeur par defaut", 1, false, 0, 9, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MasquerListeDevoirs();
+        tvl::ProfesseurConnecte = c.professeur ? p1 : p2;
+        const bool drapeau = c.drapeau;
+        AdministrationEcrans.DrapeauProfesseurConnecte = [drapeau] { return drapeau; };
+        ReglagesUtilisateur.MasquerDonneesAutresProfesseurs = c.masquer;
+        AfficherListeDevoirs(&hote_);
+        EXPECT_EQ(ListeDevoirs().Lignes.size(), c.lignes);
+        EXPECT_EQ(FicheListeDevoir->ListeDesDevoirs->EstColonneNommeeAffichee("ColProfesseurDuDevoir"), c.colonne);
+    }
+    // the extended view of SECOND: PREMIER's name in red
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p2;
+    AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
+    ReglagesUtilisateur.MasquerDonneesAutresProfesseurs = 0;
+    AfficherListeDevoirs(&hote_);
+    Photo("ListeDevoirs-vue-etendue.png");
+    ASSERT_EQ(p1, 1u);
+    const QImage image = L()->Client()->grab().toImage();
+    const auto rouges = [&image](const QPoint& centre) {
+        int n = 0;
+        for (int y = centre.y() - 7; y <= centre.y() + 7; ++y)
+            for (int x = 2; x < 100; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        return n;
+    };
+    EXPECT_GT(rouges(Centre("ColProfesseurDuDevoir", F1)), 0) << "another teacher in red";
+    EXPECT_EQ(rouges(Centre("ColProfesseurDuDevoir", t1[7])), 0) << "his own name in black";
+}
+
+// The printout's rows take every test of the period, listed or not, in the screen's order; a
+// connected teacher prints only his own. The same class and group query over the selection.
+TEST_F(ListeDevoirsEcran, LignesImpressionEtMemeClasse) {
+    Selectionner({F1, F3});
+    EXPECT_TRUE(SelectionMemeClasseEtGroupe());
+    RetirerDevoirsSelectionnes();
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 7u);
+    EXPECT_FALSE(SelectionMemeClasseEtGroupe()) << "no selection";
+    const auto curseurs = CurseursLDT();
+    Trier(4, 1);
+    const std::vector<uint32_t> ecran = Ordre();
+    ConstruireListeDevoirsImpression();
+    const std::vector<uint32_t> imprimees = Ordre();
+    EXPECT_EQ(imprimees.size(), 9u) << "the two tests taken out of the list are printed";
+    EXPECT_NE(std::find(imprimees.begin(), imprimees.end(), F1), imprimees.end());
+    std::vector<uint32_t> sansRetires;
+    for (uint32_t d : imprimees)
+        if (d != F1 && d != F3) sansRetires.push_back(d);
+    EXPECT_EQ(sansRetires, ecran) << "sorted as on screen";
+    EXPECT_EQ(CurseursLDT(), curseurs);
+
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    tvl::ProfesseurConnecte = p2;
+    ConstruireListeDevoirsImpression();
+    EXPECT_EQ(Ordre(), std::vector<uint32_t>{t1[7]}) << "SECOND prints his Latin test only";
 }
 
 } // namespace

@@ -2,12 +2,20 @@
 // marks screen: the layers' modules as the program starts them, and orders read one per line on
 // standard input, each answered by one line:
 //   "ouvrir <base> <nom>"  opens the shared base under that station name;
-//   "grille"               docks the marks screen on the base's first service, first trimester;
+//   "grille [saisie]"      docks the marks screen on the base's first service, first trimester,
+//                          with "saisie" for a user who may enter marks;
 //                          answers "lignes=<n> colonnes=<n>";
 //   "actualiser"           takes the other stations' changes in and refreshes the screen;
 //   "cellule <nom>"        the text of that pupil's cell in the first test column ("?" no such row);
+//   "taper <nom>"          double-clicks that pupil's cell in the first test column: answers
+//                          "refus: <message>" when a message refuses the entry, "ouvert" when the
+//                          entry field opened (closed again by Escape), then " [<cell>]";
 //   "fermer"               closes the base and ends.
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -18,9 +26,11 @@
 #include "StationTablesCommune.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
+#include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
 #include "platform/Modules.h"
 #include "recordstore/NetQa.h"
+#include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ListeServices.h"
 #include "tables/MoyennesEleves.h"
@@ -35,6 +45,26 @@ void DireNotes(const std::string& ligne) {
     std::fflush(stdout);
 }
 
+std::string gDernierMessageNotes;
+
+// The pupil's row in the marks grid, -1 when none.
+int LigneEleveNotes(tvl::TFicheAffichageNote* f, const std::string& nom) {
+    for (size_t i = 0; f && i < f->Grille.Lignes.size(); ++i)
+        if (tvl::TexteNomEleveLigne(f->Grille.Lignes[i]).rfind(nom, 0) == 0) return int(i);
+    return -1;
+}
+
+// A double click of the mouse at a point of a widget, as the window system sends it.
+void DoubleClicNotes(QWidget* w, const QPoint& p) {
+    const QPointF local(p), global(w->mapToGlobal(p));
+    for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                           QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, local, global, Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +75,7 @@ int main(int argc, char** argv) {
     // messages go to the error output: one answer line per order
     tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         std::fprintf(stderr, "message: %s\n", texte.c_str());
+        gDernierMessageNotes = texte;
         return int(tvl::vcl::mrOk);
     };
     tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
@@ -66,6 +97,12 @@ int main(int argc, char** argv) {
             in >> chemin >> nom;
             DireNotes(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
         } else if (ordre == "grille") {
+            std::string saisie;
+            in >> saisie;
+            if (saisie == "saisie") {
+                tvl::AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+                tvl::G_ModeModification = true;
+            }
             // the school's year as the test writes it
             tvl::CalendrierBase c;
             c.PremierJour = 45900;
@@ -102,6 +139,38 @@ int main(int argc, char** argv) {
                         texte = "[" + tvl::TexteNoteCellule(0, f->Grille) + "]";
                     }
             DireNotes(texte);
+        } else if (ordre == "taper") {
+            std::string nom;
+            in >> nom;
+            tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
+            const int i = LigneEleveNotes(f, nom);
+            if (i < 0) {
+                DireNotes("?");
+                continue;
+            }
+            gDernierMessageNotes.clear();
+            bool ouvert = false;
+            // an entry field that opens is closed again with Escape
+            QTimer minuteur;
+            QObject::connect(&minuteur, &QTimer::timeout, [&] {
+                QPointer<tvl::TChampsSaisieNoteOuCoefficient> champ = tvl::ChampSaisieNote;
+                if (!champ || !champ->isVisible()) return;
+                ouvert = true;
+                QKeyEvent appui(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier), relache(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(champ.data(), &appui);
+                if (champ) QApplication::sendEvent(champ.data(), &relache);
+            });
+            minuteur.start(20);
+            auto* liste = f->ListeEleves->Liste;
+            const int col = liste->LirePositionAfficheeColonne(f->NumeroPremiereColonneDevoir()) - 1;
+            const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, f->LigneGrilleDe(size_t(i)));
+            DoubleClicNotes(liste->Client(), QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+            QApplication::processEvents();
+            minuteur.stop();
+            f = tvl::FicheAffichageNote;
+            f->Grille.LigneCourante = size_t(LigneEleveNotes(f, nom));
+            const std::string cellule = " [" + tvl::TexteNoteCellule(0, f->Grille) + "]";
+            DireNotes((!gDernierMessageNotes.empty() ? "refus: " + gDernierMessageNotes : ouvert ? "ouvert" : "rien") + cellule);
         } else if (ordre == "fermer") {
             tvl::RetirerNotesDuPanneau();
             tvl::ReseauDeconnecter(nullptr);

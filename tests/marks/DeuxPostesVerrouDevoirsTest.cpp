@@ -1,0 +1,139 @@
+// Two real stations of a shared base: tests locked all at once from this station's tests list
+// refuse a mark on the other station's marks grid, a process of its own, once it has refreshed;
+// before the lock the same double click opened the entry.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/VclDialogue.h"
+#include "controls/VclListeTriee.h"
+#include "foundation/LongSet.h"
+#include "marks/devoirs/EcnLstDevoir.h"
+#include "marks/devoirs/TvlLstDevoir.h"
+#include "objectdb/Traduction.h"
+#include "stations/PosteBasePartagee.h"
+#include "stations/ProcessusStation.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/Referentiels.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
+#include "tables/TvlMetaMatiere.h"
+#include "tables/TvlNotesDEleve.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlProfesseur.h"
+#include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlService.h"
+
+namespace tvl {
+namespace {
+
+TEST(DeuxPostesVerrouDevoirs, DevoirsVerrouillesIciRefusentLesNotesLaBas) {
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string base = dossier.path().toStdString() + "/verrous.TVL";
+    test::ProcessusStation autre{TVL_STATION_NOTES};
+    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
+    test::PosteBasePartagee poste;
+    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::GardeCrochet<TProcAfficherMessage> messagesProc{ProcAfficherMessage};
+    essai::GardeCrochet<bool> mode{G_ModeModification};
+    GardeContexteCalcul contexte;
+    AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+    G_ModeModification = true;
+    std::vector<std::string> messages;
+    ProcAfficherMessage = [&messages](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+        messages.push_back(t);
+        return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
+    };
+
+    // A class of two pupils, one service, two tests of the first trimester, a mark in the latest.
+    CalendrierBase c;
+    c.PremierJour = 45900;
+    c.DernierJour = 46200;
+    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
+    EcrireCalendrier(c);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
+    CreerRelationsPeriodeClassePourClasse(classe);
+    std::vector<uint32_t> eleves;
+    for (const char* nom : {"ARNAUD", "BERTIN"}) {
+        Eleve e;
+        ElevesInitialiserEnregistrement(e);
+        e.Nom.Affecter(nom);
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        eleves.push_back(NumeroCourant(UniteEleves()));
+        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
+    }
+    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
+    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
+    const uint32_t matiere = NumeroCourant(UniteMatieres());
+    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = matiere;
+    s.Classe = classe;
+    s.Professeur = NumeroCourant(UniteProfesseurs());
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = NumeroCourant(UniteServices());
+    std::vector<uint32_t> devoirs;
+    for (double date : {45950.0, 45960.0}) {
+        ASSERT_TRUE(CreerDevoir(service, kNoteUn, false, date, false, false, "", kNoteVingt, false, {{service, 1, 0}}));
+        devoirs.push_back(NumeroCourant(UniteTableDevoirs()));
+    }
+    ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), eleves[0], devoirs[1], true));  // the latest: the grid's first column
+
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    ASSERT_EQ(autre.Demander("grille saisie"), "lignes=2 colonnes=2");
+    EXPECT_EQ(autre.Demander("taper ARNAUD"), "ouvert [12,00]") << "an open test takes marks";
+
+    // Here, the tests list: both tests selected with the mouse, then locked at once.
+    EcrireCalendrier(c);
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, 1);
+    QWidget hote;
+    hote.resize(1200, 400);
+    hote.show();
+    AfficherListeDevoirs(&hote);
+    ASSERT_TRUE(FicheListeDevoir);
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 2u);
+    TVyxStringList* l = FicheListeDevoir->ListeDesDevoirs->Liste;
+    for (size_t i = 0; i < devoirs.size(); ++i) {
+        vcl::TRect r;
+        l->RectangleCellule(2, LigneDuDevoir(devoirs[i]) - 1 + l->FixedRows(), r);
+        QTest::mouseClick(l->Client(), Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier,
+                          QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    }
+    ASSERT_EQ(SelectionDevoirs().Nombre, 2u);
+    VerrouillerDevoirsSelectionnes(true);
+    for (uint32_t d : devoirs) SurEnregistrement(UniteTableDevoirs(), d, [] { EXPECT_TRUE(DevoirEnCours().Verrouille); });
+
+    // The other station takes the lock in with its refresh, then refuses the entry.
+    ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    EXPECT_EQ(autre.Demander("taper ARNAUD"), "refus: " + TraduireCle("EcnAffNoteDevoirVerrouille") + " [12,00]");
+    EXPECT_EQ(autre.Demander("taper BERTIN"), "refus: " + TraduireCle("EcnAffNoteDevoirVerrouille") + " []");
+
+    MasquerListeDevoirs();
+    LongSetVider(SelectionDevoirs());
+    ListeDevoirs() = {};
+    poste.Fermer();
+    EXPECT_EQ(autre.Demander("fermer"), "ok");
+}
+
+} // namespace
+} // namespace tvl
