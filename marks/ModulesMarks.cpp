@@ -26,6 +26,7 @@
 #include "marks/verification/EcnVerificationBulletin.h"
 #include "marks/verification/EcnImpBulletinsVerificationDesBulletins.h"
 #include "marks/impressions/EcnImpBilanAnnuel.h"
+#include "marks/impressions/EcnImpAppreciationBulletin.h"
 #include "marks/releves/impression/ImpressionReleve.h"
 #include "marks/impressions/EcnImpBulletinClient.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
@@ -242,6 +243,7 @@ constexpr Module kModules[] = {
     {"ImpBilanAnnuel", InitialiserImpBilanAnnuel, FinaliserImpBilanAnnuel},
     {"ImpAppPiedBulletin", InitialiserImpAppPiedBulletin, FinaliserImpAppPiedBulletin},
     {"ImpAppreciationReleve", InitialiserImpAppreciationReleve, FinaliserImpAppreciationReleve},
+    {"ImpAppreciationBulletin", InitialiserImpAppreciationBulletin, FinaliserImpAppreciationBulletin},
 };
 
 } // namespace

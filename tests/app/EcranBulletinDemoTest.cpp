@@ -3,6 +3,7 @@
 // report-card tab; pictures of both for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QListWidget>
+#include <QToolBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -26,6 +28,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/EcnLstPiedBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
@@ -33,6 +36,7 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
+#include "tables/MoyennesEleves.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlPeriodes.h"

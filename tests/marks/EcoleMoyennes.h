@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "GardeCrochet.h"
+#include "controls/EtatFenetre.h"
 #include "controls/NotesPourEcrans.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
@@ -172,6 +173,8 @@ protected:
     }
     void TearDown() override {
         TroisiemeMoyenne.FormeActive = forme_;
+        // screens on this school make their class or pupil the resource views' selection
+        SelectionRessources.Reinitialiser();
         LibererTables();
         ReinitialiserCrochetsTables();
     }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "controls/LiensCoquille.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"

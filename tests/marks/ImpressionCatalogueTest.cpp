@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "../controls/Ecran.h"
+#include "controls/LiensCoquille.h"
+#include "basefile/OuvertureBase.h"
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
