@@ -1083,7 +1083,7 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
 // ---- print command ------------------------------------------------------------------------------
 
 bool LancerImpressionAppreciationBulletin(bool requeteSeule) {
-    if (!FicheAppreciationBulletin() || ModeTousServices) return false;
+    if (!AppreciationBulletinAffichee || !FicheAppreciationBulletin() || ModeTousServices) return false;
     if (requeteSeule) return true;
     TFicheImpResultatApreciation fiche;
     if (!fiche.Erreur.empty()) {
