@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -58,36 +59,12 @@ TEST(DeuxPostesAppreciationEleve, AppreciationDeLaFicheVueSurLAutrePosteApresAct
     };
 
     // A class of two pupils on trimesters, one service, a template with one appraisal block.
-    CalendrierBase c;
-    c.PremierJour = 45900;
-    c.DernierJour = 46200;
-    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(c);
-    PeriodesCreerParDefaut();
-    ASSERT_TRUE(CreerClasse("3B"));
-    const uint32_t classe = NumeroCourant(UniteClasses());
-    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
-    CreerRelationsPeriodeClassePourClasse(classe);
-    std::vector<uint32_t> eleves;
-    for (const char* nom : {"ARNAUD", "BERTIN"}) {
-        Eleve e;
-        ElevesInitialiserEnregistrement(e);
-        e.Nom.Affecter(nom);
-        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-        eleves.push_back(NumeroCourant(UniteEleves()));
-        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
-    }
-    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
-    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
-    const uint32_t matiere = NumeroCourant(UniteMatieres());
-    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
-    Service s;
-    ServicesInitialiserEnregistrement(s);
-    s.Matiere = matiere;
-    s.Classe = classe;
-    s.Professeur = NumeroCourant(UniteProfesseurs());
-    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
-    const uint32_t service = NumeroCourant(UniteServices());
+    ::essai::PetiteClasse petite;
+    ASSERT_NO_FATAL_FAILURE(::essai::CreerPetiteClasse(petite));
+    const CalendrierBase& c = petite.calendrier;
+    const uint32_t classe = petite.classe;
+    const std::vector<uint32_t>& eleves = petite.eleves;
+    const uint32_t service = petite.service;
     ASSERT_TRUE(BulletinsCreer("UN BLOC"));
     const uint32_t modele = NumeroCourant(UniteBulletins());
     Bulletin b = BulletinCourant();
