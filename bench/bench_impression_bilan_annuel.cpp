@@ -51,6 +51,8 @@ double PairBa(int32_t& pages) {
     };
     std::vector<Page> feuilles;
     TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
+    // As the printout computes them: the class's figures kept for the run.
+    GardeBilansAnnuelsClasse classements;
     for (size_t i = 0; i < ElevesAffiches.size(); ++i) {
         RBa.calcul += Mesurer([i] { BilanAnnuelActualiser(ClasseCouranteAppreciation, ElevesAffiches[i]); });
         Page p;

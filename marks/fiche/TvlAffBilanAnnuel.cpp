@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <numeric>
+#include <tuple>
 
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -70,6 +73,30 @@ std::vector<uint32_t> ElevesDeLAnnee(uint32_t classe) {
     return v;
 }
 
+// What the living GardeBilansAnnuelsClasse keeps: the sorted lists by (class, general, service).
+struct FiguresGardeesBilan {
+    std::unique_ptr<GardeFiguresClasses> Figures = std::make_unique<GardeFiguresClasses>();
+    std::map<std::tuple<uint32_t, bool, uint32_t>, TListeNotes> Classements;
+};
+std::unique_ptr<FiguresGardeesBilan> Gardees;
+
+// The class's pupils' averages sorted, the list ranks are read from: made once while a guard lives.
+void Classer(uint32_t classe, bool generale, uint32_t service, const std::function<TNote(uint32_t)>& moyenne,
+             TListeNotes& liste) {
+    const std::tuple<uint32_t, bool, uint32_t> cle{classe, generale, service};
+    if (Gardees) {
+        const auto it = Gardees->Classements.find(cle);
+        if (it != Gardees->Classements.end()) {
+            liste = it->second;
+            return;
+        }
+    }
+    for (uint32_t e : ElevesDeLAnnee(classe))
+        ListeNotesAjouter(moyenne(e), kNoteUn, false, false, false, kNoteVingt, false, liste);
+    ListeNotesTrier(liste);
+    if (Gardees) Gardees->Classements.emplace(cle, liste);
+}
+
 uint32_t Rang(TNote note, const TListeNotes& liste) { return NoteEstNumerique(note) ? ListeNotesRang(note, kNoteVingt, liste) : 0; }
 
 void Extremes(const TListeNotes& liste, TNote& haute, TNote& basse) {
@@ -104,12 +131,10 @@ void MoyennesService(LigneBilanAnnuel& l, bool eleveSeulement) {
     ContexteBilanAnnuelT& c = Ctx();
     const uint32_t classe = c.Classe, eleve = c.Eleve;
     ListeNotesVider(c.NotesService);
-    if (OptionsBilanAnnuel & kBilanAnnuelRang) {
-        for (uint32_t e : ElevesDeLAnnee(classe))
-            ListeNotesAjouter(MoyennesEleveServiceAnnee(e, l.Service, 0, classe).Ponderee, kNoteUn, false, false, false,
-                              kNoteVingt, false, c.NotesService);
-        ListeNotesTrier(c.NotesService);
-    }
+    if (OptionsBilanAnnuel & kBilanAnnuelRang)
+        Classer(
+            classe, false, l.Service,
+            [&](uint32_t e) { return MoyennesEleveServiceAnnee(e, l.Service, 0, classe).Ponderee; }, c.NotesService);
     const std::vector<uint32_t> codes = CodesPeriodes(classe);
     TPositionSauvee classes(UniteClasses().Table());
     StockageAllerAuRecord(UniteClasses().Table(), classe);
@@ -213,12 +238,10 @@ void MoyennesGenerales(bool eleveSeulement) {
     const uint32_t classe = c.Classe;
     const std::vector<uint32_t> eleves = ElevesDeLAnnee(classe);
     ListeNotesVider(c.NotesGenerales);
-    if (OptionsBilanAnnuel & kBilanAnnuelRang) {
-        for (uint32_t e : eleves)
-            ListeNotesAjouter(MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee, kNoteUn, false, false, false, kNoteVingt,
-                              false, c.NotesGenerales);
-        ListeNotesTrier(c.NotesGenerales);
-    }
+    if (OptionsBilanAnnuel & kBilanAnnuelRang)
+        Classer(
+            classe, true, 0, [&](uint32_t e) { return MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee; },
+            c.NotesGenerales);
     GardeContexteCalcul garde;
     TPositionSauvee classes(UniteClasses().Table());
     StockageAllerAuRecord(UniteClasses().Table(), classe);
@@ -303,7 +326,22 @@ std::string Colonne(const std::array<TNote, 4>& a, int colonne) {
 
 } // namespace
 
+GardeBilansAnnuelsClasse::GardeBilansAnnuelsClasse() : premiere_(!Gardees) {
+    if (premiere_) Gardees = std::make_unique<FiguresGardeesBilan>();
+}
+GardeBilansAnnuelsClasse::~GardeBilansAnnuelsClasse() {
+    if (premiere_) Gardees.reset();
+}
+
+void BilanAnnuelOublierFiguresClasse() {
+    if (!Gardees) return;
+    Gardees->Classements.clear();
+    Gardees->Figures.reset();
+    Gardees->Figures = std::make_unique<GardeFiguresClasses>();
+}
+
 void BilanAnnuelLiberer() {
+    BilanAnnuelOublierFiguresClasse();
     ContexteBilanAnnuelT& c = Ctx();
     c.Table.clear();
     c.Titres.clear();

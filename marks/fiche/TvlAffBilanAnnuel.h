@@ -59,6 +59,25 @@ struct ContexteBilanAnnuelT {
 extern ContexteBilanAnnuelT ContexteBilanAnnuel;
 
 void BilanAnnuelActualiser(uint32_t classe, uint32_t eleve);
+
+// While one lives (a printout walking the pupils of a class), what a review needs of the whole class
+// is computed once and given again to each pupil's: the sorted annual averages of every service and
+// the general ones that ranks are read from, and each pupil's averages (GardeFiguresClasses). For a
+// run over marks that do not change meanwhile; dropped with the guard and whenever the review is
+// freed or rebuilt (another class, changed options). Outside one, every review recomputes all.
+class GardeBilansAnnuelsClasse {
+public:
+    GardeBilansAnnuelsClasse();
+    ~GardeBilansAnnuelsClasse();
+    GardeBilansAnnuelsClasse(const GardeBilansAnnuelsClasse&) = delete;
+    GardeBilansAnnuelsClasse& operator=(const GardeBilansAnnuelsClasse&) = delete;
+
+private:
+    bool premiere_;
+};
+// Forgets what the living guard kept (something changed); the guard keeps anew from then on.
+void BilanAnnuelOublierFiguresClasse();
+
 void BilanAnnuelCalculer(uint32_t classe, uint32_t eleve);
 void BilanAnnuelChangerEleve(uint32_t eleve);
 void BilanAnnuelLiberer();

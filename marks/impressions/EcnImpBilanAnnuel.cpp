@@ -263,6 +263,8 @@ void TFicheImpBilanAnnuel::ConstruireImpressionBilanAnnuel() {
     if (!f) return;
     // The cursors come back whatever happens in the build.
     TPositionSauvee classes(UniteClasses().Table()), services(UniteServices().Table()), eleves(UniteEleves().Table());
+    // The class's averages and rank lists computed once for all the pupils of the run.
+    GardeBilansAnnuelsClasse classements;
     SourceEcranBilanAnnuel source;
     ConstructeurBilanAnnuel c(lignes_, LignesParPage, source, BAvecAbsences, BAvecOrientations);
     if (!QRVCLImprimante1->RadioExtraction || !QRVCLImprimante1->RadioExtraction->isChecked()) {

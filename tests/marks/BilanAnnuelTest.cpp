@@ -4,7 +4,9 @@
 // against a full build, the grouping numbers, the masked appraisals and the options' settings block.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,91 @@ TEST_F(BilanAnnuel, OptionsDansLesParametresUtilisateur) {
     LireParametresUtilisateurOctets(reinterpret_cast<const uint8_t*>(octets.data()), octets.size());
     EXPECT_EQ(OptionsBilanAnnuel, 0x15);
     EXPECT_FALSE(AfficherServicesSansNotes);
+}
+
+// A review's figures, all of them, to compare two ways of computing it.
+struct BaFigures {
+    std::vector<std::string> Lignes;
+    std::string Generales;
+    uint32_t RangGeneral = 0;
+};
+BaFigures BaReleverFigures() {
+    const auto texte = [](const std::array<TNote, 4>& a) {
+        return EmTexte(a[0]) + " " + EmTexte(a[1]) + " " + EmTexte(a[2]) + " " + EmTexte(a[3]);
+    };
+    BaFigures f;
+    for (const LigneBilanAnnuel& l : ContexteBilanAnnuel.Table)
+        f.Lignes.push_back(std::to_string(l.Service) + " shown " + std::to_string(l.Affiche) + " pupil " +
+                           texte(l.MoyennesEleve) + " class " + texte(l.MoyennesClasse) + " rank " +
+                           std::to_string(l.Rang) + " lines " + std::to_string(l.NombreLignes));
+    f.Generales = texte(ContexteBilanAnnuel.MoyennesEleve) + " | " + texte(ContexteBilanAnnuel.MoyennesClasse) + " | " +
+                  texte(ContexteBilanAnnuel.MoyennesHautes) + " | " + texte(ContexteBilanAnnuel.MoyennesBasses);
+    f.RangGeneral = ContexteBilanAnnuel.RangGeneral;
+    return f;
+}
+
+// A run over the class keeps the class's figures and rank lists: each pupil's review, in either
+// order and twice over, is the one computed for him alone (Music: B and C tie first, A third, D
+// without a mark unranked).
+TEST_F(BilanAnnuel, ReleveDeClasseGardeeCommeUnParUn) {
+    const uint32_t mus = BaMusique();
+    OptionsBilanAnnuel = 0x1F;
+    ProfesseurConnecte = 0;
+    struct Cas {
+        const char* Nom;
+        uint32_t Eleve;
+        int32_t RangMusique;
+        BaFigures Seul;
+    } cas[] = {{"A", A, 3, {}}, {"B", B, 1, {}}, {"C", C, 1, {}}, {"D", D, 0, {}}};
+    for (Cas& c : cas) {
+        BilanAnnuelLiberer();
+        BilanAnnuelCalculer(classe, c.Eleve);
+        c.Seul = BaReleverFigures();
+        ASSERT_NE(BaLigne(mus), nullptr);
+        EXPECT_EQ(BaLigne(mus)->Rang, c.RangMusique) << c.Nom;
+    }
+    const auto comparer = [](const Cas& c) {
+        SCOPED_TRACE(c.Nom);
+        const BaFigures f = BaReleverFigures();
+        EXPECT_EQ(f.Lignes, c.Seul.Lignes);
+        EXPECT_EQ(f.Generales, c.Seul.Generales);
+        EXPECT_EQ(f.RangGeneral, c.Seul.RangGeneral);
+    };
+    BilanAnnuelLiberer();
+    GardeBilansAnnuelsClasse garde;
+    for (const Cas& c : cas) {
+        BilanAnnuelActualiser(classe, c.Eleve);
+        comparer(c);
+    }
+    for (int i = int(std::size(cas)) - 1; i >= 0; --i) {
+        BilanAnnuelActualiser(classe, cas[i].Eleve);
+        comparer(cas[i]);
+    }
+}
+
+// What a run keeps is dropped when asked, when the review is rebuilt and with the guard: a Music
+// test that puts A first is then seen.
+TEST_F(BilanAnnuel, FiguresGardeesOubliees) {
+    const uint32_t mus = BaMusique();
+    OptionsBilanAnnuel = 0x13;
+    ProfesseurConnecte = 0;
+    const auto rangA = [&] {
+        BilanAnnuelActualiser(classe, A);
+        return BaLigne(mus) ? BaLigne(mus)->Rang : -1;
+    };
+    {
+        GardeBilansAnnuelsClasse garde;
+        EXPECT_EQ(rangA(), 3);
+        Noter(Test(mus, 2, essai::kEmT2), {EmN(20), EmN(0), EmN(0), essai::kEmRien});
+        EXPECT_EQ(rangA(), 3) << "kept for the run";
+        BilanAnnuelOublierFiguresClasse();
+        EXPECT_EQ(rangA(), 1);
+        Noter(Test(mus, 2, essai::kEmT2, EmN(4)), {EmN(0), EmN(20), EmN(20), essai::kEmRien});
+        BilanAnnuelLiberer();
+        EXPECT_EQ(rangA(), 3) << "a rebuilt review";
+        Noter(Test(mus, 2, essai::kEmT2, EmN(16)), {EmN(20), EmN(0), EmN(0), essai::kEmRien});
+    }
+    EXPECT_EQ(rangA(), 1) << "the guard gone";
 }
 
 } // namespace
