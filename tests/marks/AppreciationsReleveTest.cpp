@@ -21,6 +21,7 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlService.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;
@@ -251,6 +252,22 @@ TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
             EXPECT_EQ(lignes(), k.attendu);
             for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) EXPECT_EQ(l.Classe, classe);
         }
+    // A main service whose parent is the group's Latin adds its rows in the groups view only, each
+    // pupil's under his row of the group's Latin.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), latinGroupe));
+    const uint32_t identGroupe = ServiceCourant().Ident;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const uint32_t partie = NouveauService(ServiceCourant().Matiere, classe, groupe, p1);
+    Service r = ServiceCourant();
+    r.Pere = identGroupe;
+    ASSERT_TRUE(ServiceModifier(r));
+    ConstruireLignesAppreciationReleve(latinGroupe, 1, true, false);
+    EXPECT_EQ(lignes(), "A 3A \nB 3A Du groupe.\n");
+    ConstruireLignesAppreciationReleve(latinGroupe, 1, true, true);
+    EXPECT_EQ(lignes(), "A 3A \nA 3A \nB 3A Du groupe.\nB 3A \n");
+    std::vector<uint32_t> services;
+    for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) services.push_back(l.Service);
+    EXPECT_EQ(services, (std::vector<uint32_t>{latinGroupe, partie, latinGroupe, partie}));
     // The group's figures head the Latin of the group in both views.
     ConstruireLignesAppreciationReleve(LAT, 1, true, true);
     EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "12,00");
