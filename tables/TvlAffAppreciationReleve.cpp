@@ -99,8 +99,13 @@ void AjouterLigne(const Construction& c, uint32_t service) {
     l.PositionEleve = StockagePositionDuRecord(UniteEleves().Table(), l.Eleve, kIndexNomEleves);
     l.Service = service;
     l.EstServicePrincipal = s.Principal;
-    // A group's service: the pupil's class on the period's dates.
+    // A group's service without class: the pupil's class on the period's dates, under which his
+    // transcript files the appraisal.
     l.Classe = s.Classe;
+    if (!l.Classe) {
+        const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(l.Eleve, c.Debut, c.Fin);
+        if (!classes.empty()) l.Classe = classes.front();
+    }
     const bool detail = DetailParSousServiceClasse(l.Classe);
     l.DetailParSousService = uint8_t(s.Principal && detail);
     const uint32_t prof = ProfesseurIndividuel();
@@ -138,6 +143,26 @@ struct MarcheSousServices {
 bool CollecterService(void* d) {
     static_cast<MarcheSousServices*>(d)->Services.push_back(NumeroCourant(UniteServices()));
     return false;
+}
+
+// The services whose parent is the service given and of the same kind (main or sub), by record.
+std::vector<uint32_t> ServicesDeMemePere(const Service& s) {
+    struct Marche {
+        uint32_t Ident;
+        uint8_t Genre, Principal;
+        std::vector<uint32_t> Services;
+    } m{s.Ident, s.Genre, s.Principal, {}};
+    if (s.Ident == 0) return {};
+    ServicesParcourir(
+        [](void* d) {
+            auto& m = *static_cast<Marche*>(d);
+            const Service& r = ServiceCourant();
+            if (r.Pere == m.Ident && r.Genre == m.Genre && r.Principal == m.Principal) m.Services.push_back(NumeroCourant(UniteServices()));
+            return false;
+        },
+        &m);
+    std::sort(m.Services.begin(), m.Services.end());
+    return m.Services;
 }
 
 // The rows of one service: per pupil, its row then, when detailed, its sub-services' rows.
@@ -244,17 +269,12 @@ void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool
         EnteteAppreciationsReleve.Matiere = ServiceDonnerMatiere();
     }
     EnteteAppreciationsReleve.SousMatiere = s.Principal ? 0 : s.Matiere;
-    if (parGroupes) {
-        MarcheSousServices parts;
-        if (SurRecord(UniteServices(), service)) ServiceParcourirSousServices(CollecterService, &parts);
-        for (uint32_t p : parts.Services) {
-            Service ps{};
-            if (SurRecord(UniteServices(), p)) ps = ServiceCourant();
-            if (ps.Principal == s.Principal) AjouterLignesService(c, p);
-        }
-    } else {
-        AjouterLignesService(c, service);
-    }
+    // The groups view adds the services of the same kind that have this one as parent (a main
+    // service is its own parent, so it always comes first).
+    AjouterLignesService(c, service);
+    if (parGroupes)
+        for (uint32_t p : ServicesDeMemePere(s))
+            if (p != service) AjouterLignesService(c, p);
     if (avecLignes) CompterLignesAppreciationsReleve(periode);
     TrierLignesAppreciationReleve();
 }

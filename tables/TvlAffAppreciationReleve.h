@@ -54,7 +54,9 @@ extern std::string ColonneTriAppreciationReleve;
 // Unset, an appraisal is one line.
 extern std::function<std::vector<std::string>(const std::string& texte)> EnvelopperAppreciationReleve;
 
-// `parGroupes`: the groups view (the group's pupils, the rows of the service's class parts).
+// `parGroupes`: the groups view (the group's pupils; after the service's rows, those of the
+// services of the same kind whose parent it is). A service without class files each row under the
+// pupil's class over the period.
 void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool avecLignes, bool parGroupes = false);
 void LibererLignesAppreciationReleve();
 void LignesAppreciationReleveSauverPosition();

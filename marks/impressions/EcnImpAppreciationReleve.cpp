@@ -286,7 +286,7 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
         const std::string appreciation = LireAppreciationReleve();
         std::string premiere;
         bool grise = false;
-        if (!sousService && x.Service != service_) {
+        if (!sousService && !x.EstServicePrincipal) {
             premiere = LireSousMatiereAppreciationReleve();
         } else {
             premiere = LireNomEleveAppreciationReleve();

@@ -40,6 +40,7 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRelationPeriodeService.h"
 
 using namespace tvl;
 
@@ -235,6 +236,43 @@ TEST_F(AppreciationReleveEcran, AffectationVideSupprime) {
     }
     EXPECT_EQ(ArpTexte(FR, A, classe), "<aucune>");
     EXPECT_EQ(ArpTexte(FR, B, classe), "Celle de B.");
+}
+
+// By group (LATIN chosen in the groups view, the group's own Latin service, which has no class):
+// the page lists the group's pupils A and B with their class 3A; an administrator types B's
+// appraisal in its cell: stored under his class, where his transcript reads it, and read back
+// from the base.
+TEST_F(AppreciationReleveEcran, ParGroupeLesElevesDuGroupe) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const uint32_t latin = NouveauService(ServiceCourant().Matiere, 0, groupe, p2);
+    ASSERT_TRUE(ServiceActifPourPeriodeDe(latin, 1));
+    SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
+    SelectionServices.Services = {latin};
+    AfficherPanelAppreciationReleve(hote, 4);
+    ASSERT_NE(F(), nullptr);
+    EXPECT_FALSE(F()->PanelListe->isHidden()) << F()->PanelTitreAppreciationReleve->text().toStdString();
+    ASSERT_EQ(LignesAppreciationReleve().size(), 2u);
+    EXPECT_EQ(LignesAppreciationReleve()[0].Eleve, A);
+    EXPECT_EQ(LignesAppreciationReleve()[1].Eleve, B);
+    EXPECT_TRUE(L()->EstColonneNommeeAffichee("ColNomClasse"));
+    for (int32_t r : {0, 1}) {
+        ASSERT_TRUE(AllerLigneAppreciationReleve(r));
+        EXPECT_EQ(LireNomClasseAppreciationReleve(), "3A");
+    }
+    EXPECT_EQ(F()->PanelTitreAppreciationReleve->text().toStdString(), "Appréciations du relevé pour le service Latin");
+    {
+        ArpRepondeurRiche r({"Latiniste."});
+        Saisir(1);
+    }
+    EXPECT_EQ(ArpTexte(latin, B, classe), "Latiniste.");
+    EXPECT_EQ(LignesAppreciationReleve()[1].LignesTexte, std::vector<std::string>{"Latiniste."});
+    Photo("appreciation-releve-groupe");
+    EXPECT_TRUE(messages.empty());
+    essai::RelectureEcole relecture;
+    ASSERT_TRUE(relecture.EcrireEtRelire());
+    EXPECT_EQ(ArpTexte(latin, B, classe), "Latiniste.");
+    EXPECT_EQ(ArpTexte(latin, A, classe), "<aucune>");
+    SelectionRessources[kVueRessourceGroupes].Vider();
 }
 
 // Without a class chosen, or with no service or two, the page says what to choose and shows no list.

@@ -21,6 +21,7 @@
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlMaquetteReleve.h"
+#include "tables/TvlService.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;
@@ -204,6 +205,75 @@ TEST_F(AppreciationsReleveEcole, ClassWithoutPupils) {
     EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "");
     EXPECT_EQ(LireNomEleveAppreciationReleve(), "");
     EXPECT_FALSE(AllerLigneAppreciationReleve(0));
+}
+
+// The same service in the classes view and in the groups view: the groups view lists the pupils of
+// the service as the classes view does (the group's own for the Latin), with the sub-service rows
+// under their main row when detailed, and a sub-service only its own rows. A group's service
+// without class files its rows under each pupil's class.
+TEST_F(AppreciationsReleveEcole, ClassesViewAndGroupsView) {
+    ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latiniste."));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const uint32_t latinGroupe = NouveauService(ServiceCourant().Matiere, 0, groupe, p2);
+    ASSERT_TRUE(CreerAppreciation(B, classe, latinGroupe, kGenreReleve, 1, "Du groupe."));
+    // Each row: pupil, sub-subject of a sub-service, class, appraisal.
+    const auto lignes = [] {
+        std::string s;
+        for (int32_t r = 0; AllerLigneAppreciationReleve(r); ++r) {
+            s += LireNomEleveAppreciationReleve();
+            if (!LignesAppreciationReleve()[size_t(r)].EstServicePrincipal) s += " " + LireSousMatiereAppreciationReleve();
+            s += " " + LireNomClasseAppreciationReleve() + " " + LireAppreciationReleve() + "\n";
+        }
+        return s;
+    };
+    const std::string troisEleves = "A 3A \nB 3A \nC 3A \n", ecrit = "A Ecrit 3A \nB Ecrit 3A \nC Ecrit 3A \n";
+    const std::string mathsDetaillees =
+        "A 3A \nA Ecrit 3A \nA Oral 3A \nB 3A \nB Ecrit 3A \nB Oral 3A \nC 3A \nC Ecrit 3A \nC Oral 3A \n";
+    struct Cas {
+        const char* nom;
+        uint32_t service;
+        bool detail;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {"French", FR, false, troisEleves},
+        {"Latin of the class and the group", LAT, false, "A 3A Latiniste.\nB 3A \n"},
+        {"Maths", MA, false, troisEleves},
+        {"Maths by sub-service", MA, true, mathsDetaillees},
+        {"Ecrit alone", MAE, true, ecrit},
+        {"Ecrit alone, undetailed", MAE, false, ecrit},
+        {"Latin of the group only", latinGroupe, false, "A 3A \nB 3A Du groupe.\n"},
+    };
+    for (const Cas& k : cas)
+        for (bool parGroupes : {false, true}) {
+            SCOPED_TRACE(std::string(k.nom) + (parGroupes ? ", groups view" : ", classes view"));
+            Detailler(k.detail);
+            ConstruireLignesAppreciationReleve(k.service, 1, true, parGroupes);
+            EXPECT_EQ(lignes(), k.attendu);
+            for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) EXPECT_EQ(l.Classe, classe);
+        }
+    // A main service whose parent is the group's Latin adds its rows in the groups view only, each
+    // pupil's under his row of the group's Latin.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), latinGroupe));
+    const uint32_t identGroupe = ServiceCourant().Ident;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const uint32_t partie = NouveauService(ServiceCourant().Matiere, classe, groupe, p1);
+    Service r = ServiceCourant();
+    r.Pere = identGroupe;
+    ASSERT_TRUE(ServiceModifier(r));
+    ConstruireLignesAppreciationReleve(latinGroupe, 1, true, false);
+    EXPECT_EQ(lignes(), "A 3A \nB 3A Du groupe.\n");
+    ConstruireLignesAppreciationReleve(latinGroupe, 1, true, true);
+    EXPECT_EQ(lignes(), "A 3A \nA 3A \nB 3A Du groupe.\nB 3A \n");
+    std::vector<uint32_t> services;
+    for (const LigneAppreciationReleve& l : LignesAppreciationReleve()) services.push_back(l.Service);
+    EXPECT_EQ(services, (std::vector<uint32_t>{latinGroupe, partie, latinGroupe, partie}));
+    // The group's figures head the Latin of the group in both views.
+    ConstruireLignesAppreciationReleve(LAT, 1, true, true);
+    EXPECT_EQ(LireMoyenneGeneraleAppreciationReleve(), "12,00");
+    ASSERT_TRUE(AllerLigneAppreciationReleve(1));
+    EXPECT_EQ(LireMoyenneAppreciationReleve(), "(09,00)");
+    EXPECT_EQ(LireNotesAppreciationReleve(), "1/1");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlPeriodes.h"
+#include "tables/TvlService.h"
 
 namespace essai {
 namespace {
@@ -322,6 +324,61 @@ TEST_F(ImpressionAppreciationReleve, ParGroupeLibelles) {
     ASSERT_TRUE(ouvert);
     EXPECT_NE(extraction.find(Utf8(TraduireCle("EcnImpAppreciationReleveServicesGroupesSelectionnes"))), std::string::npos) << extraction;
     EXPECT_NE(tout.find(Utf8(TraduireCle("EcnImpAppreciationReleveServicesTousGroupes"))), std::string::npos) << tout;
+}
+
+// By group, LATIN chosen: the group's own Latin service (no class) prints the group's pupils A and
+// B, each with his class and appraisal, C (not in the group) nowhere; every page under the group's
+// title. Read back page by page.
+TEST_F(ImpressionAppreciationReleve, ParGroupeLesElevesDuGroupe) {
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    const uint32_t latin = NouveauService(ServiceCourant().Matiere, 0, groupe, p2);
+    ASSERT_TRUE(CreerAppreciation(A, classe, latin, kGenreReleve, 1, "Traduit avec soin."));
+    ASSERT_TRUE(CreerAppreciation(B, classe, latin, kGenreReleve, 1, "Version hesitante."));
+    // a main service whose parent is the group's Latin: its rows come under the pupils' names too
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), latin));
+    const uint32_t identLatin = ServiceCourant().Ident;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+    NouveauService(ServiceCourant().Matiere, classe, groupe, p1);
+    Service partie = ServiceCourant();
+    partie.Pere = identLatin;
+    ASSERT_TRUE(ServiceModifier(partie));
+    SelectionServices.Services = {latin};
+    AfficherPanelAppreciationReleve(hote, 4);
+    ASSERT_TRUE(PanelAppreciationReleveAffiche());
+    ASSERT_TRUE(Imprimer(Extraction));
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    VerifierPages();
+    // the rows built for the group's Latin: A and B in the class 3A with their appraisals
+    std::vector<std::string> eleves;
+    for (size_t n : Rangs(kLigneAppRelEleve)) {
+        const auto& l = lignes[n];
+        if (l.Etendue == 0) continue;
+        eleves.push_back(l.Texte1 + " " + l.Texte2 + " " + l.Appreciation);
+    }
+    EXPECT_NE(std::find(eleves.begin(), eleves.end(), "A 3A Traduit avec soin."), eleves.end());
+    EXPECT_NE(std::find(eleves.begin(), eleves.end(), "B 3A Version hesitante."), eleves.end());
+    for (const std::string& e : eleves) {
+        EXPECT_NE(e.substr(0, 2), "C ") << e;
+        EXPECT_NE(e.substr(0, 1), " ") << "a pupil block without its pupil";
+    }
+    // read back: the group's title on every page, both appraisals printed beside the class
+    const int pages = Pages();
+    ASSERT_GE(pages, 1);
+    std::string tout;
+    for (int p = 1; p <= pages; ++p) {
+        const std::string t = Page(p);
+        EXPECT_NE(t.find(Utf8(TraduireCle("TvlConstGroupe")) + " : LATIN"), std::string::npos) << "page " << p << "\n" << t;
+        tout += t;
+    }
+    for (const char* texte : {"Traduit avec soin.", "Version hesitante."}) {
+        const size_t ligne = tout.rfind('\n', tout.find(texte));
+        ASSERT_NE(tout.find(texte), std::string::npos) << texte << "\n" << tout;
+        const std::string l = tout.substr(ligne + 1, tout.find('\n', tout.find(texte)) - ligne - 1);
+        EXPECT_NE(l.find("3A"), std::string::npos) << l;
+    }
+    const QString png = DossierArtefacts() + "/impression-appreciations-releve-groupe";
+    tvl::test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
 }
 
 // With no room for a row: the message, no file; the transcript printout never answers here.
