@@ -234,6 +234,7 @@ TEST_F(ImpressionAppreciationEleve, BlocDUnEleveDansUnService) {
     ASSERT_EQ(verts.size(), 4u) << "three trimesters and the year";
     // T3 weighs 2.00: every period's coefficient is shown
     EXPECT_EQ(IaeTexte(d[verts[0] - 1], 1).rfind(IaeCle("EcnAffAppreciationBulletinTrimestre1") + " (", 0), 0u) << IaeTexte(d[verts[0] - 1], 1);
+    EXPECT_EQ(IaeTexte(d[verts[2] - 1], 1), IaeCle("EcnAffAppreciationBulletinTrimestre3") + " (02,00)") << "written as an average, as the screen does";
     EXPECT_EQ(IaeTexte(d[verts[3] - 1], 1), IaeCle("EcnAffAppreciationBulletinAnnee"));
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k + 1);
@@ -467,11 +468,11 @@ TEST_F(ImpressionAppreciationEleve, AbsencesDeChaqueEleve) {
         for (size_t i : Positions(d, "ABSENCES"))
             if (IaeTexte(d[i - 1], 1).rfind(t1, 0) == 0) premieres.push_back(&d[i - 1]);
         ASSERT_EQ(premieres.size(), size_t(E().ComboEleve->count()));
-        EXPECT_EQ(IaeTexte(*premieres[0], 1), t1 + "  : 2.0") << "A";
-        EXPECT_EQ(IaeTexte(*premieres[0], 2), " dont 2.0 " + IaeCle("EcnAffAbsenceVSNonRecevables"));
-        EXPECT_EQ(IaeTexte(*premieres[0], 10), IaeCle("EcnAffAbsenceVSRetards") + " : 0.0");
-        EXPECT_EQ(IaeTexte(*premieres[1], 1), t1 + "  : 1.0") << "B";
-        EXPECT_EQ(IaeTexte(*premieres[2], 1), t1 + "  : 0.0") << "C";
+        EXPECT_EQ(IaeTexte(*premieres[0], 1), t1 + "  : 2,0") << "A: the user's decimal separator, as the marks";
+        EXPECT_EQ(IaeTexte(*premieres[0], 2), " dont 2,0 " + IaeCle("EcnAffAbsenceVSNonRecevables"));
+        EXPECT_EQ(IaeTexte(*premieres[0], 10), IaeCle("EcnAffAbsenceVSRetards") + " : 0,0");
+        EXPECT_EQ(IaeTexte(*premieres[1], 1), t1 + "  : 1,0") << "B";
+        EXPECT_EQ(IaeTexte(*premieres[2], 1), t1 + "  : 0,0") << "C";
         EXPECT_TRUE(IaeTexte(*premieres[2], 2).empty()) << "nothing not receivable";
         EXPECT_EQ(E().ComboEleve->currentIndex(), b);
     }
