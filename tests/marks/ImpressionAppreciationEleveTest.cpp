@@ -46,6 +46,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
 #include "tables/EssaiQuinzaine.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/TvlAbsence.h"
@@ -438,6 +439,61 @@ TEST_F(ImpressionAppreciationEleve, AppreciationsLuesParColonne) {
         EXPECT_EQ(IaeTexte(titre, 2).rfind(IaeCle("EcnAffAppreciationBulletinAppreciationA"), 0), 0u);
         EXPECT_EQ(IaeTexte(titre, 7).rfind(IaeCle("EcnAffAppreciationBulletinAppreciationB"), 0), 0u);
         EXPECT_EQ(IaeTexte(titre, 11).rfind(IaeCle("EcnAffAppreciationBulletinAppreciationC"), 0), 0u);
+    }
+}
+
+// Templates showing fewer columns: two take Texte2 and Texte9 whichever two they are, one takes
+// Texte2, none leaves a single empty box; each text is the one of its own column.
+TEST_F(ImpressionAppreciationEleve, ColonnesSelonLeModele) {
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Texte A"));
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 2, 1, "Texte B"));
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 3, 1, "Texte C"));
+    struct Cas {
+        std::array<uint8_t, 3> Montrees;
+        const char* Code;
+        // per printed place (Texte2, Texte9, Texte7, Texte11): the column shown there, 0 none
+        std::array<int, 4> Colonnes;
+    };
+    const Cas cas[] = {
+        {{1, 0, 1}, "TITREAPP2", {1, 3, 0, 0}},
+        {{0, 1, 1}, "TITREAPP2", {2, 3, 0, 0}},
+        {{0, 1, 0}, "TITREAPP1", {2, 0, 0, 0}},
+        {{0, 0, 0}, "TITREAPP1", {0, 0, 0, 0}},
+    };
+    const std::array<int, 4> places = {2, 9, 7, 11};
+    const char* const cles[] = {"EcnAffAppreciationBulletinAppreciationA", "EcnAffAppreciationBulletinAppreciationB",
+                                "EcnAffAppreciationBulletinAppreciationC"};
+    const char* const textes[] = {"Texte A", "Texte B", "Texte C"};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Code + std::string(" ") + char('0' + c.Montrees[0]) + char('0' + c.Montrees[1]) + char('0' + c.Montrees[2]));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), modele));
+        Bulletin b = BulletinCourant();
+        for (size_t i = 0; i < 3; ++i) b.Professeurs[i].Affichee = c.Montrees[i];
+        ASSERT_TRUE(BulletinModifier(b));
+        ChoisirEleveAppreciation();
+        ASSERT_EQ(EleveCourantAppreciation(), A);
+        TFicheImpResultatApreciation f;
+        const std::vector<LigneImpression> d = Document(f, 300);
+        const std::vector<size_t> titres = Positions(d, c.Code);
+        ASSERT_EQ(titres.size(), 3u) << "one a trimester";
+        const LigneImpression& titre = d[titres[0] - 1];
+        const LigneImpression& contenu = d[titres[0] + 3];
+        ASSERT_EQ(contenu.Code.Texte(), "CONTENUAPP" + std::string(c.Code).substr(8));
+        EXPECT_EQ(IaeTexte(contenu, 1), IaeCle("EcnAffAppreciationBulletinTrimestre1"));
+        for (size_t p = 0; p < places.size(); ++p) {
+            SCOPED_TRACE(places[p]);
+            const int col = c.Colonnes[p];
+            if (col) {
+                EXPECT_EQ(IaeTexte(titre, places[p]).rfind(IaeCle(cles[col - 1]) + " ", 0), 0u) << IaeTexte(titre, places[p]);
+                EXPECT_EQ(IaeTexte(contenu, places[p]), textes[col - 1]);
+            } else if (p == 0) {
+                EXPECT_TRUE(IaeTexte(titre, 2).empty()) << "no title for the empty box";
+                EXPECT_EQ(IaeTexte(contenu, 2), "-") << "drawn as an empty bordered box";
+            } else {
+                EXPECT_TRUE(IaeTexte(titre, places[p]).empty());
+                EXPECT_TRUE(IaeTexte(contenu, places[p]).empty());
+            }
+        }
     }
 }
 
