@@ -445,6 +445,8 @@ TEST_F(ImpressionAppreciationEleve, AppreciationsLuesParColonne) {
 // Templates showing fewer columns: two take Texte2 and Texte9 whichever two they are, one takes
 // Texte2, none leaves a single empty box; each text is the one of its own column.
 TEST_F(ImpressionAppreciationEleve, ColonnesSelonLeModele) {
+    // hiding every column hides the sheet's appraisals tab, and the sheet remembers the tab it fell on
+    GardeCrochet<int> ongletFiche{OngletFicheEleveMemorise};
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Texte A"));
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 2, 1, "Texte B"));
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 3, 1, "Texte C"));
@@ -495,6 +497,12 @@ TEST_F(ImpressionAppreciationEleve, ColonnesSelonLeModele) {
             }
         }
     }
+    // the pupil sheet, which outlives the test, shown again with its three columns
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), modele));
+    Bulletin b = BulletinCourant();
+    for (size_t i = 0; i < 3; ++i) b.Professeurs[i].Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ChoisirEleveAppreciation();
 }
 
 // Two pupils of different absences printed in one run: each block shows its own pupil's figures,
