@@ -16,9 +16,11 @@
 #include "controls/EtatFenetre.h"
 #include "controls/Patience.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VCLEdit.h"
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
 #include "foundation/DateHeure.h"
+#include "foundation/Times.h"
 #include "marks/fiche/ChiffresAbsencesEleve.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
 #include "marks/fiche/EcnAffFicheEleve.h"
@@ -82,11 +84,8 @@ std::string NoteOuTiret(TNote n) {
 // A mark as the graph reads it, units x 100 + hundredths; `sinon` when it is not a numeric mark.
 int ValeurGraphe(TNote n, int sinon) { return NoteEstNumerique(n) ? int(NoteUnites(n)) * 100 + int(NoteCentiemes(n)) : sinon; }
 
-std::string Chiffre(float v) {
-    char t[32];
-    std::snprintf(t, sizeof t, "%.1f", double(v));
-    return t;
-}
+// One decimal with the user's separator, as the marks beside them.
+std::string Chiffre(float v) { return FormaterNombre(double(v), 1, SeparateurDecimal); }
 
 const char* ClePeriode(uint8_t genre, int k) {
     if (genre == 1) return k == 1 ? "EcnAffAppreciationBulletinTrimestre1" : k == 2 ? "EcnAffAppreciationBulletinTrimestre2"
@@ -542,7 +541,7 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
             l.Code.Affecter(premier ? "VERT" : "VERTVIDE");
             if (premier) {
                 std::string titre = nom;
-                if (annee.CoefficientsDifferents) titre += " (" + NoteEnTexte(TNote(annee.CoefficientsPeriodes[size_t(k - 1)]), true, false) + ")";
+                if (annee.CoefficientsDifferents) titre += " (" + MoyenneEnTexte(TNote(annee.CoefficientsPeriodes[size_t(k - 1)]), true) + ")";
                 l.Textes[0].Affecter(titre);
                 l.Textes[1].Affecter(Cle("EcnAffAppreciationBulletinMoyenne"));
                 l.Textes[2].Affecter(Cle("EcnAffAppreciationBulletinNombre"));

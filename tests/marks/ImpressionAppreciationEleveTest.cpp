@@ -46,6 +46,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
 #include "tables/EssaiQuinzaine.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/TvlAbsence.h"
@@ -234,6 +235,7 @@ TEST_F(ImpressionAppreciationEleve, BlocDUnEleveDansUnService) {
     ASSERT_EQ(verts.size(), 4u) << "three trimesters and the year";
     // T3 weighs 2.00: every period's coefficient is shown
     EXPECT_EQ(IaeTexte(d[verts[0] - 1], 1).rfind(IaeCle("EcnAffAppreciationBulletinTrimestre1") + " (", 0), 0u) << IaeTexte(d[verts[0] - 1], 1);
+    EXPECT_EQ(IaeTexte(d[verts[2] - 1], 1), IaeCle("EcnAffAppreciationBulletinTrimestre3") + " (02,00)") << "written as an average, as the screen does";
     EXPECT_EQ(IaeTexte(d[verts[3] - 1], 1), IaeCle("EcnAffAppreciationBulletinAnnee"));
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k + 1);
@@ -440,6 +442,69 @@ TEST_F(ImpressionAppreciationEleve, AppreciationsLuesParColonne) {
     }
 }
 
+// Templates showing fewer columns: two take Texte2 and Texte9 whichever two they are, one takes
+// Texte2, none leaves a single empty box; each text is the one of its own column.
+TEST_F(ImpressionAppreciationEleve, ColonnesSelonLeModele) {
+    // hiding every column hides the sheet's appraisals tab, and the sheet remembers the tab it fell on
+    GardeCrochet<int> ongletFiche{OngletFicheEleveMemorise};
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Texte A"));
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 2, 1, "Texte B"));
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 3, 1, "Texte C"));
+    struct Cas {
+        std::array<uint8_t, 3> Montrees;
+        const char* Code;
+        // per printed place (Texte2, Texte9, Texte7, Texte11): the column shown there, 0 none
+        std::array<int, 4> Colonnes;
+    };
+    const Cas cas[] = {
+        {{1, 0, 1}, "TITREAPP2", {1, 3, 0, 0}},
+        {{0, 1, 1}, "TITREAPP2", {2, 3, 0, 0}},
+        {{0, 1, 0}, "TITREAPP1", {2, 0, 0, 0}},
+        {{0, 0, 0}, "TITREAPP1", {0, 0, 0, 0}},
+    };
+    const std::array<int, 4> places = {2, 9, 7, 11};
+    const char* const cles[] = {"EcnAffAppreciationBulletinAppreciationA", "EcnAffAppreciationBulletinAppreciationB",
+                                "EcnAffAppreciationBulletinAppreciationC"};
+    const char* const textes[] = {"Texte A", "Texte B", "Texte C"};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Code + std::string(" ") + char('0' + c.Montrees[0]) + char('0' + c.Montrees[1]) + char('0' + c.Montrees[2]));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), modele));
+        Bulletin b = BulletinCourant();
+        for (size_t i = 0; i < 3; ++i) b.Professeurs[i].Affichee = c.Montrees[i];
+        ASSERT_TRUE(BulletinModifier(b));
+        ChoisirEleveAppreciation();
+        ASSERT_EQ(EleveCourantAppreciation(), A);
+        TFicheImpResultatApreciation f;
+        const std::vector<LigneImpression> d = Document(f, 300);
+        const std::vector<size_t> titres = Positions(d, c.Code);
+        ASSERT_EQ(titres.size(), 3u) << "one a trimester";
+        const LigneImpression& titre = d[titres[0] - 1];
+        const LigneImpression& contenu = d[titres[0] + 3];
+        ASSERT_EQ(contenu.Code.Texte(), "CONTENUAPP" + std::string(c.Code).substr(8));
+        EXPECT_EQ(IaeTexte(contenu, 1), IaeCle("EcnAffAppreciationBulletinTrimestre1"));
+        for (size_t p = 0; p < places.size(); ++p) {
+            SCOPED_TRACE(places[p]);
+            const int col = c.Colonnes[p];
+            if (col) {
+                EXPECT_EQ(IaeTexte(titre, places[p]).rfind(IaeCle(cles[col - 1]) + " ", 0), 0u) << IaeTexte(titre, places[p]);
+                EXPECT_EQ(IaeTexte(contenu, places[p]), textes[col - 1]);
+            } else if (p == 0) {
+                EXPECT_TRUE(IaeTexte(titre, 2).empty()) << "no title for the empty box";
+                EXPECT_EQ(IaeTexte(contenu, 2), "-") << "drawn as an empty bordered box";
+            } else {
+                EXPECT_TRUE(IaeTexte(titre, places[p]).empty());
+                EXPECT_TRUE(IaeTexte(contenu, places[p]).empty());
+            }
+        }
+    }
+    // the pupil sheet, which outlives the test, shown again with its three columns
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), modele));
+    Bulletin b = BulletinCourant();
+    for (size_t i = 0; i < 3; ++i) b.Professeurs[i].Affichee = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+    ChoisirEleveAppreciation();
+}
+
 // Two pupils of different absences printed in one run: each block shows its own pupil's figures,
 // whichever pupil the screen showed when the run began, and whether or not the pupil sheet (whose
 // redraw used to leave the figures) is there to compute them.
@@ -467,11 +532,11 @@ TEST_F(ImpressionAppreciationEleve, AbsencesDeChaqueEleve) {
         for (size_t i : Positions(d, "ABSENCES"))
             if (IaeTexte(d[i - 1], 1).rfind(t1, 0) == 0) premieres.push_back(&d[i - 1]);
         ASSERT_EQ(premieres.size(), size_t(E().ComboEleve->count()));
-        EXPECT_EQ(IaeTexte(*premieres[0], 1), t1 + "  : 2.0") << "A";
-        EXPECT_EQ(IaeTexte(*premieres[0], 2), " dont 2.0 " + IaeCle("EcnAffAbsenceVSNonRecevables"));
-        EXPECT_EQ(IaeTexte(*premieres[0], 10), IaeCle("EcnAffAbsenceVSRetards") + " : 0.0");
-        EXPECT_EQ(IaeTexte(*premieres[1], 1), t1 + "  : 1.0") << "B";
-        EXPECT_EQ(IaeTexte(*premieres[2], 1), t1 + "  : 0.0") << "C";
+        EXPECT_EQ(IaeTexte(*premieres[0], 1), t1 + "  : 2,0") << "A: the user's decimal separator, as the marks";
+        EXPECT_EQ(IaeTexte(*premieres[0], 2), " dont 2,0 " + IaeCle("EcnAffAbsenceVSNonRecevables"));
+        EXPECT_EQ(IaeTexte(*premieres[0], 10), IaeCle("EcnAffAbsenceVSRetards") + " : 0,0");
+        EXPECT_EQ(IaeTexte(*premieres[1], 1), t1 + "  : 1,0") << "B";
+        EXPECT_EQ(IaeTexte(*premieres[2], 1), t1 + "  : 0,0") << "C";
         EXPECT_TRUE(IaeTexte(*premieres[2], 2).empty()) << "nothing not receivable";
         EXPECT_EQ(E().ComboEleve->currentIndex(), b);
     }
