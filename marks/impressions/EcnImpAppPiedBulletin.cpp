@@ -146,6 +146,10 @@ void TFicheImpAppPiedBulletin::FormClose() {
     QRVCLImprimante1->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
 }
 
+void TFicheImpAppPiedBulletin::FormActivate() {
+    if (QRVCLReport1.PrintedFromPreview()) Close();
+}
+
 void TFicheImpAppPiedBulletin::QRVCLImprimante1InitialiserLesParametres() {
     QRVCLImprimante1->SetEnteteAffichage(true);
     QRVCLImprimante1->SetA_TitrePage(TraduireCle("EcnImpAppPiedBulletinAppreciationsDePiedDeBulletin"));
@@ -196,6 +200,8 @@ bool TFicheImpAppPiedBulletin::Imprimer(bool apercu) {
     if (r.PreparerPages(numero_, true)) {
         imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
         if (imprime) Close();
+        // the preview is modal: the form is active again once it is shut
+        if (apercu) FormActivate();
         r.LibererPages();
     }
     return imprime;

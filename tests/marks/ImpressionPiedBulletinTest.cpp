@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
@@ -336,6 +338,37 @@ TEST_F(ImpressionPied, AppreciationLongueCoupee) {
     EXPECT_EQ(b.Appreciation, lignes[0].Appreciation);
     EXPECT_GT(lignes[0].LignesSup, b.LignesSup) << "the whole text is higher than its first 255 characters";
     VerifierPages();
+}
+
+// The preview: shut without printing, the form stays for another try; "Imprimer" in the preview
+// window sends the pages to the printer and the form closes as after a print.
+TEST_F(ImpressionPied, ApercuPuisImpression) {
+    Ecrire(A, 1, "Bon trimestre, continuez ainsi.");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ChoisirElement(1, 1);
+    for (const bool imprimerDepuisApercu : {false, true}) {
+        SCOPED_TRACE(imprimerDepuisApercu);
+        std::remove(Pdf().c_str());
+        bool vu = false, ferme = false;
+        EXPECT_TRUE(Commande([&](TFicheImpAppPiedBulletin& f) {
+            f.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                report::PreviewWindow w(r);
+                w.resize(900, 700);
+                w.show();
+                QApplication::processEvents();
+                if (imprimerDepuisApercu) QTest::mouseClick(w.findChild<QToolButton*>("BtnImprimer"), Qt::LeftButton);
+                vu = true;
+            };
+            QTest::mouseClick(f.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+            ferme = f.ModalResult() != vcl::mrNone;
+        }));
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(ferme, imprimerDepuisApercu);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Pdf())), imprimerDepuisApercu);
+    }
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    EXPECT_NE(Page(1).find("ALPHA Anne"), std::string::npos);
 }
 
 // No element chosen: the grid is empty and the command says so without a form. With margins that
