@@ -39,6 +39,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlAppreciation.h"
@@ -338,6 +339,32 @@ TEST_F(ImpressionPied, AppreciationLongueCoupee) {
     EXPECT_EQ(b.Appreciation, lignes[0].Appreciation);
     EXPECT_GT(lignes[0].LignesSup, b.LignesSup) << "the whole text is higher than its first 255 characters";
     VerifierPages();
+}
+
+// In the largest font the averages column is narrow: each average prints whole (its font lowered),
+// never cut short into another figure.
+TEST_F(ImpressionPied, GrandePoliceMoyennesEntieres) {
+    Ecrire(A, 1, "Bon trimestre.");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ChoisirElement(1, 1);
+    ASSERT_NO_FATAL_FAILURE(Imprimer(30));
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_GE(Pages(), 1);
+    std::string texte;
+    for (int p = 1; p <= Pages(); ++p) texte += Page(p);
+    size_t moyennes = 0;
+    for (const auto& l : lignes) {
+        if (l.Remplissage || l.Moyenne.empty()) continue;
+        ++moyennes;
+        EXPECT_NE(texte.find(Utf8(l.Moyenne)), std::string::npos) << l.Moyenne << "\n" << texte;
+    }
+    EXPECT_GT(moyennes, 0u);
+    EXPECT_EQ(texte.find(",."), std::string::npos) << texte;
+    const QString png = DossierArtefacts() + "/impression-pied-bulletin-grande-police";
+    tvl::test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
+    // the large font saved by the form is not left to the next tests
+    if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppPiedBulletin")) p->Vider();
 }
 
 // The preview: shut without printing, the form stays for another try; "Imprimer" in the preview
