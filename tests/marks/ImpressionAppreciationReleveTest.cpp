@@ -34,6 +34,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
@@ -125,6 +126,8 @@ protected:
         InitialiserImpAppreciationReleve();
         InitialiserImpressionReleves();
         VyxPrinter().SetPrinterIndex(0);
+        // each test starts from the default settings, whatever an earlier one saved
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppreciationReleve")) p->Vider();
         std::remove(Pdf().c_str());
     }
     void TearDown() override {

@@ -109,6 +109,8 @@ protected:
         hote->setGeometry(0, 0, 1100, 620);
         fenetre.show();
         VyxPrinter().SetPrinterIndex(0);
+        // each test starts from the default settings, whatever an earlier one saved
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppPiedBulletin")) p->Vider();
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
