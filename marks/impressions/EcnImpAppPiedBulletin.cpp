@@ -146,6 +146,10 @@ void TFicheImpAppPiedBulletin::FormClose() {
     QRVCLImprimante1->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
 }
 
+void TFicheImpAppPiedBulletin::FormActivate() {
+    if (QRVCLReport1.PrintedFromPreview()) Close();
+}
+
 void TFicheImpAppPiedBulletin::QRVCLImprimante1InitialiserLesParametres() {
     QRVCLImprimante1->SetEnteteAffichage(true);
     QRVCLImprimante1->SetA_TitrePage(TraduireCle("EcnImpAppPiedBulletinAppreciationsDePiedDeBulletin"));
@@ -196,6 +200,8 @@ bool TFicheImpAppPiedBulletin::Imprimer(bool apercu) {
     if (r.PreparerPages(numero_, true)) {
         imprime = r.LancerImpression(apercu, ConfirmerGrandeImpression(r.NombrePages));
         if (imprime) Close();
+        // the preview is modal: the form is active again once it is shut
+        if (apercu) FormActivate();
         r.LibererPages();
     }
     return imprime;
@@ -335,8 +341,16 @@ void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                       b.DessinerCellule(canvas, rect, l.Texte.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, kTousBords,
                                                         fond, fsBold, clBlack, true);
                                   } else if (colonne == 2) {
-                                      b.DessinerCellule(canvas, rect, l.Moyenne.Texte(), DT_CENTER | DT_VCENTER | DT_SINGLELINE,
-                                                        kTousBords, fond, 0, clBlack, true);
+                                      // an average cut short would read as another one: its font is
+                                      // lowered to fit the narrow column instead
+                                      const int32_t taille = canvas.Font.Size();
+                                      b.RemplirFondCellule(canvas, rect, fond, true);
+                                      b.DefinirPoliceCellule(canvas, clBlack, 0);
+                                      std::string moyenne = l.Moyenne.Texte();
+                                      TQRVCLBande::AjusterPoliceTexte(canvas, moyenne, rect, 3, false, "");
+                                      b.EcrireTexteCellule(canvas, rect, moyenne, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false, "");
+                                      TQRVCLBande::TracerBordsCellule(canvas, rect, kTousBords, clBlack);
+                                      canvas.Font.SetSize(taille);
                                   } else {
                                       const int32_t taille = canvas.Font.Size();
                                       canvas.Font.SetSize(std::max(1, taille - 1));

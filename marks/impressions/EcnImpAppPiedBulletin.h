@@ -50,6 +50,8 @@ public:
 
     void FormShow();
     void FormClose();
+    // Back from the preview window: printed from there, the form has done its work.
+    void FormActivate();
     void QRVCLImprimante1InitialiserLesParametres();
     void QRVCLImprimante1ClickButton(uint32_t bouton);
     void QRVCLReport1DefinirColonne(TQRVCLBande*& bande);

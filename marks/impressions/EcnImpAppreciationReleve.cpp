@@ -445,10 +445,15 @@ void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
                                       const bool gras = colonne <= 1;
                                       const uint16_t format = (colonne == 2 || colonne == 3 ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
                                       b.DefinirPoliceCellule(canvas, clBlack, gras ? fsBold : 0);
-                                      // a narrow column shortens its text with "." rather than show
-                                      // another figure clipped at its edge
-                                      const bool court = colonne >= 1 && colonne <= 3;
-                                      b.EcrireTexteCellule(canvas, rect, textes[colonne], format, court, court ? "." : "");
+                                      // a figure cut short would read as another one: the tests
+                                      // count and the average lower their font to fit instead; the
+                                      // class name is shortened with "."
+                                      const int32_t taille = canvas.Font.Size();
+                                      std::string texte = textes[colonne];
+                                      const bool chiffre = colonne == 2 || colonne == 3;
+                                      if (chiffre) TQRVCLBande::AjusterPoliceTexte(canvas, texte, rect, 3, false, "");
+                                      b.EcrireTexteCellule(canvas, rect, texte, format, colonne == 1, colonne == 1 ? "." : "");
+                                      canvas.Font.SetSize(taille);
                                       return;
                                   }
                                   case kLigneAppRelMoyennes:

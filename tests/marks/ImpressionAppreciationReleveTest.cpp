@@ -35,6 +35,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
@@ -48,6 +49,7 @@
 #include "tables/TvlMaquetteReleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlService.h"
+#include "tables/TvlProfesseur.h"
 
 namespace essai {
 namespace {
@@ -126,6 +128,8 @@ protected:
         InitialiserImpAppreciationReleve();
         InitialiserImpressionReleves();
         VyxPrinter().SetPrinterIndex(0);
+        // each test starts from the default settings, whatever an earlier one saved
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppreciationReleve")) p->Vider();
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
@@ -241,6 +245,7 @@ TEST_F(ImpressionAppreciationReleve, ParClasseUnServiceParPage) {
     // the pupil rows of French: A's name shaded, the tests count, the appraisal
     const std::vector<size_t> eleves = Rangs(kLigneAppRelEleve);
     ASSERT_FALSE(eleves.empty());
+    EXPECT_NE(lignes[titres[0]].Appreciation, "") << "a short title keeps its details on its row";
     const auto& a = lignes[eleves[0]];
     EXPECT_NE(a.Texte1.find("A"), std::string::npos);
     EXPECT_TRUE(a.Grise);
@@ -298,6 +303,52 @@ TEST_F(ImpressionAppreciationReleve, BlocsEntiersEtTitresRepetes) {
     }
     const QString png = DossierArtefacts() + "/impression-appreciations-releve-suite";
     tvl::test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "2", "-l", "2", "-singlefile", QString::fromStdString(Pdf()), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
+}
+
+// With French's teacher's name too long to share a row with the service's details, the title
+// takes two rows, the details alone on the second, above the blank row and the column headers;
+// in a large font, the tests counts and averages whole in their narrow columns.
+TEST_F(ImpressionAppreciationReleve, TitreSurDeuxRangs) {
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon travail."));
+    {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p1));
+        Professeur p = ProfesseurCourant();
+        p.Nom.Affecter("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+        p.Prenom.Affecter("WWWWWWWWWWWWWWWW");
+        ASSERT_TRUE(ModifierProfesseur(p, false));
+    }
+    AfficherPanelAppreciationReleve(hote, 3);
+    ASSERT_TRUE(PanelAppreciationReleveAffiche());
+    ASSERT_TRUE(Imprimer(Extraction, 16));
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    VerifierPages();
+    ASSERT_GE(Pages(), 1);
+    ASSERT_GE(lignes.size(), 5u);
+    EXPECT_EQ(lignes[0].Genre, kLigneAppRelTitre);
+    EXPECT_NE(lignes[0].Texte1.find("WWWW"), std::string::npos) << lignes[0].Texte1;
+    EXPECT_EQ(lignes[0].Appreciation, "") << "the details do not fit beside the name";
+    EXPECT_EQ(lignes[1].Genre, kLigneAppRelTitre);
+    EXPECT_EQ(lignes[1].Texte1, "");
+    EXPECT_NE(lignes[1].Appreciation.find(TraduireCle("TvlConstClasse") + " : 3A"), std::string::npos) << lignes[1].Appreciation;
+    EXPECT_EQ(lignes[2].Genre, kLigneAppRelVide);
+    EXPECT_EQ(lignes[3].Genre, kLigneAppRelEntete);
+    EXPECT_EQ(lignes[4].Genre, kLigneAppRelEleve);
+    const std::string p1 = Page(1);
+    EXPECT_NE(p1.find("WWWW"), std::string::npos) << p1;
+    EXPECT_NE(p1.find("Classe : 3A"), std::string::npos) << p1;
+    EXPECT_NE(p1.find("Bon travail."), std::string::npos) << p1;
+    // the figures printed whole in their narrow columns (the font lowered), never cut short
+    for (size_t n : Rangs(kLigneAppRelEleve)) {
+        if (n >= parPage) break;
+        for (const std::string& chiffre : {lignes[n].Texte3, lignes[n].Texte4}) {
+            if (chiffre.empty()) continue;
+            EXPECT_NE(p1.find(" " + Utf8(chiffre)), std::string::npos) << chiffre << "\n" << p1;
+        }
+    }
+    EXPECT_EQ(p1.find(",."), std::string::npos) << p1;
+    const QString png = DossierArtefacts() + "/impression-appreciations-releve-titre-long";
+    tvl::test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), png});
     EXPECT_TRUE(QFile::exists(png + ".png"));
 }
 

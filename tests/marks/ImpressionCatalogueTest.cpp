@@ -34,6 +34,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlAppreciationGenerique.h"
@@ -73,6 +74,8 @@ protected:
         a.AssistantAppreciationActif = [] { return true; };
         a.EstAssistantAppreciationActif = [] { return true; };
         VyxPrinter().SetPrinterIndex(0);
+        // each test starts from the default settings, whatever an earlier one saved
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impEditionDesAppreciations")) p->Vider();
         std::remove(Pdf().c_str());
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,9 +35,11 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
 #include "objectdb/Traduction.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/VyxPrinter.h"
+#include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlAppreciation.h"
@@ -106,6 +109,8 @@ protected:
         hote->setGeometry(0, 0, 1100, 620);
         fenetre.show();
         VyxPrinter().SetPrinterIndex(0);
+        // each test starts from the default settings, whatever an earlier one saved
+        if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppPiedBulletin")) p->Vider();
         std::remove(Pdf().c_str());
     }
     void TearDown() override {
@@ -336,6 +341,63 @@ TEST_F(ImpressionPied, AppreciationLongueCoupee) {
     EXPECT_EQ(b.Appreciation, lignes[0].Appreciation);
     EXPECT_GT(lignes[0].LignesSup, b.LignesSup) << "the whole text is higher than its first 255 characters";
     VerifierPages();
+}
+
+// In the largest font the averages column is narrow: each average prints whole (its font lowered),
+// never cut short into another figure.
+TEST_F(ImpressionPied, GrandePoliceMoyennesEntieres) {
+    Ecrire(A, 1, "Bon trimestre.");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ChoisirElement(1, 1);
+    ASSERT_NO_FATAL_FAILURE(Imprimer(30));
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_GE(Pages(), 1);
+    std::string texte;
+    for (int p = 1; p <= Pages(); ++p) texte += Page(p);
+    size_t moyennes = 0;
+    for (const auto& l : lignes) {
+        if (l.Remplissage || l.Moyenne.empty()) continue;
+        ++moyennes;
+        EXPECT_NE(texte.find(Utf8(l.Moyenne)), std::string::npos) << l.Moyenne << "\n" << texte;
+    }
+    EXPECT_GT(moyennes, 0u);
+    EXPECT_EQ(texte.find(",."), std::string::npos) << texte;
+    const QString png = DossierArtefacts() + "/impression-pied-bulletin-grande-police";
+    tvl::test::Poppler("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", QString::fromStdString(Pdf()), png});
+    EXPECT_TRUE(QFile::exists(png + ".png"));
+    // the large font saved by the form is not left to the next tests
+    if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppPiedBulletin")) p->Vider();
+}
+
+// The preview: shut without printing, the form stays for another try; "Imprimer" in the preview
+// window sends the pages to the printer and the form closes as after a print.
+TEST_F(ImpressionPied, ApercuPuisImpression) {
+    Ecrire(A, 1, "Bon trimestre, continuez ainsi.");
+    ASSERT_NO_FATAL_FAILURE(Ouvrir());
+    ChoisirElement(1, 1);
+    for (const bool imprimerDepuisApercu : {false, true}) {
+        SCOPED_TRACE(imprimerDepuisApercu);
+        std::remove(Pdf().c_str());
+        bool vu = false, ferme = false;
+        EXPECT_TRUE(Commande([&](TFicheImpAppPiedBulletin& f) {
+            f.QRVCLReport1.ShowPreview = [&](report::Report& r) {
+                report::PreviewWindow w(r);
+                w.resize(900, 700);
+                w.show();
+                QApplication::processEvents();
+                if (imprimerDepuisApercu) QTest::mouseClick(w.findChild<QToolButton*>("BtnImprimer"), Qt::LeftButton);
+                vu = true;
+            };
+            QTest::mouseClick(f.QRVCLImprimante1->BtnApercu, Qt::LeftButton);
+            ferme = f.ModalResult() != vcl::mrNone;
+        }));
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(ferme, imprimerDepuisApercu);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Pdf())), imprimerDepuisApercu);
+    }
+    EXPECT_TRUE(messages_.Textes.empty()) << messages_.Textes.front();
+    ASSERT_EQ(Pages(), 1);
+    EXPECT_NE(Page(1).find("ALPHA Anne"), std::string::npos);
 }
 
 // No element chosen: the grid is empty and the command says so without a form. With margins that
