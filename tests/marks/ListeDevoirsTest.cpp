@@ -74,6 +74,9 @@ protected:
         Commenter(F3, "B");
         SurEnregistrement(UniteTableDevoirs(), F2, [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
         LongSetVider(SelectionDevoirs());
+        // an administrator in modification mode, no teacher connected
+        AdministrationEcrans.AccesModification = [] { return true; };
+        AdministrationEcrans.EstAdministrateurEnModification = [] { return true; };
         hote_.resize(1400, 500);
         hote_.show();
         AfficherListeDevoirs(&hote_);
@@ -404,6 +407,45 @@ TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" +
                                                    TraduireCle("TvlLstDevoirLesDevoirsClotures")}));
     EXPECT_TRUE(Lire(F1).Verrouille);
+}
+
+// Who gets the in-place editors: an administrator or a teacher in modification mode; the right to
+// enter marks alone gives none, and the list is then read-only. The lock's double click tells.
+TEST_F(ListeDevoirsEcran, DroitsDesEditeurs) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    const struct {
+        const char* nom;
+        bool administrateur, modification, consultation, saisieNotes;
+        uint32_t professeur;
+        bool editeurs, suppression;
+    } cas[] = {
+        {"administrateur en modification", true, true, false, false, 0, true, true},
+        {"professeur en modification", false, true, false, false, 1, true, true},
+        {"bureau, droit de saisir les notes", false, true, false, true, 0, false, false},
+        {"administrateur en consultation", false, false, true, true, 0, false, false},
+        {"professeur en consultation", false, false, true, true, 1, false, false},
+    };
+    bool verrou = Lire(F1).Verrouille;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MasquerListeDevoirs();
+        const bool admin = c.administrateur, modif = c.modification, consult = c.consultation, saisie = c.saisieNotes;
+        AdministrationEcrans.EstAdministrateurEnModification = [admin] { return admin; };
+        AdministrationEcrans.AccesModification = [modif] { return modif; };
+        AdministrationEcrans.AccesConsultation = [consult] { return consult; };
+        AdministrationEcrans.AutoriseSaisieNotes = [saisie] { return saisie; };
+        tvl::ProfesseurConnecte = c.professeur;
+        AfficherListeDevoirs(&hote_);
+        EXPECT_EQ((L()->Options() & goEditing) != 0, c.editeurs);
+        EXPECT_EQ((L()->VyxOptions() & AvecSuppression) != 0, c.suppression);
+        Cliquer(F1);
+        messages.clear();
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", F1));
+        QApplication::processEvents();
+        if (c.editeurs) verrou = !verrou;
+        EXPECT_EQ(Lire(F1).Verrouille, verrou);
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 // The selection window's answer: the row of an element (or the row at a position) clicked, then
