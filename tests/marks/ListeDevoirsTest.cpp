@@ -1,7 +1,8 @@
 // The tests list screen and its commands over the selection, driven with the mouse and the keyboard
 // on the school of the averages: the nine tests of the first trimester (one locked, one with its
-// secondary period closed), rows, sorts, totals, the in-place editors' refusals, and the bulk
-// lock, date and comment with their messages, the cursors of every table kept, the base read back.
+// secondary period closed), rows, sorts, totals, the in-place editors and who gets them, and the
+// bulk lock, date, comment and coefficient with their messages, the cursors of every table kept,
+// the base read back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,7 +29,10 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/ParametresUtilisateur.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationDevoirService.h"
@@ -42,13 +46,16 @@ using namespace tvl;
 
 // Every cursor the commands may move, as record numbers.
 std::vector<uint32_t> CurseursLDT() {
-    return {NumeroCourant(UniteTableDevoirs()), NumeroCourant(UniteServices()), NumeroCourant(UniteClasses()),
-            NumeroCourant(UniteProfesseurs()), NumeroCourant(UniteRelationsDevoirService())};
+    return {NumeroCourant(UniteTableDevoirs()),  NumeroCourant(UniteServices()),
+            NumeroCourant(UniteClasses()),       NumeroCourant(UniteProfesseurs()),
+            NumeroCourant(UniteRelationsDevoirService()), NumeroCourant(UniteCivilites()),
+            NumeroCourant(UniteGroupes()),       NumeroCourant(UniteMatieres())};
 }
 
 class ListeDevoirsEcran : public SaisieDevoirsEcole {
 protected:
     GardeCrochet<bool (*)(double&)> date_{DemanderDateDevoirs};
+    GardeCrochet<bool (*)(TNote&)> coefficient_{DemanderCoefficientDevoirs};
     QWidget hote_;
     std::vector<uint32_t> t1;  // F1 F2 F3 F4 E1 E2 O1 L1, then X
     uint32_t F1 = 0, F2 = 0, F3 = 0, X = 0;
@@ -348,6 +355,105 @@ TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
     EXPECT_TRUE(Lire(F2).Verrouille);
     EXPECT_FALSE(Lire(F1).Verrouille);
     EXPECT_EQ(PeriodePrincipaleDevoirService(F1, FR), 2u);
+}
+
+// The coefficient over F1, F2 (locked), F3 and X (closed): the asked value starts from the common
+// coefficient (1.00 when they differ); No changes nothing; Yes changes F1 and F3 only. A connected
+// teacher with the extended view changes only his own test, and a selection of others' tests alone
+// is refused. Every cursor stays; the base read back keeps the coefficients.
+TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    static TNote propose, choisi;
+    static int demandes;
+    DemanderCoefficientDevoirs = [](TNote& c) {
+        ++demandes;
+        propose = c;
+        c = choisi;
+        return true;
+    };
+    SurEnregistrement(UniteTableDevoirs(), F3, [] { ASSERT_TRUE(ModifierCoefficientDevoir(EmN(3))); });
+    const TNote coeffF2 = Lire(F2).Coefficient, coeffX = Lire(X).Coefficient;
+    Selectionner({F1, F2, F3, X});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    const auto avant = CurseursLDT();
+    const std::string certains = TraduireCle("TvlLstDevoirCertainsCoeffNePeuventEtreModifie");
+
+    demandes = 0;
+    choisi = EmN(2);
+    reponses = {false};
+    ModifierCoefficientDevoirsSelectionnes();
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(demandes, 0) << "No asks nothing more";
+    EXPECT_EQ(Lire(F1).Coefficient, kNoteUn);
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    messages.clear();
+    reponses = {true};
+    ModifierCoefficientDevoirsSelectionnes();
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(demandes, 1);
+    EXPECT_EQ(propose, kNoteUn) << "the coefficients differ";
+    EXPECT_EQ(Lire(F1).Coefficient, EmN(2));
+    EXPECT_EQ(Lire(F3).Coefficient, EmN(2));
+    EXPECT_EQ(Lire(F2).Coefficient, coeffF2);
+    EXPECT_EQ(Lire(X).Coefficient, coeffX);
+    EXPECT_EQ(TexteCelluleDevoir(ListeDevoirs().Lignes[size_t(LigneDuDevoir(F1) - 1)], 14), NoteEnTexte(EmN(2), false, false));
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    // now F1 and F3 share 2.00: it is offered
+    Selectionner({F1, F3});
+    messages.clear();
+    choisi = EmN(4);
+    ModifierCoefficientDevoirsSelectionnes();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(propose, EmN(2));
+    EXPECT_EQ(Lire(F1).Coefficient, EmN(4));
+    EXPECT_EQ(Lire(F3).Coefficient, EmN(4));
+
+    // SECOND, head teacher of the class with the extended view, sees PREMIER's tests too
+    SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
+    AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p2;
+    AfficherListeDevoirs(&hote_);
+    const uint32_t L1 = t1[7];
+    const struct {
+        const char* nom;
+        std::vector<uint32_t> selection;
+        std::vector<bool> reponses;
+        std::vector<std::string> attendus;
+        int demandes;
+        TNote coeffL1, coeffF1;
+    } cas[] = {
+        {"les siens et ceux d'un autre, non", {F1, L1}, {false},
+         {TraduireCle("EcnLstDevoirCoeffPourProf") + "\r\n" + TraduireCle("TvlLstDevoirConfirmation")}, 0, kNoteUn, EmN(4)},
+        {"les siens et ceux d'un autre, oui", {F1, L1}, {true},
+         {TraduireCle("EcnLstDevoirCoeffPourProf") + "\r\n" + TraduireCle("TvlLstDevoirConfirmation")}, 1, EmN(5), EmN(4)},
+        {"ceux d'un autre seulement", {F1}, {}, {TraduireCle("EcnLstDevoirCoeffNonSaisissable")}, 0, EmN(5), EmN(4)},
+    };
+    choisi = EmN(5);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Selectionner(c.selection);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+        const auto curseurs = CurseursLDT();
+        messages.clear();
+        reponses.assign(c.reponses.begin(), c.reponses.end());
+        demandes = 0;
+        ModifierCoefficientDevoirsSelectionnes();
+        EXPECT_EQ(messages, c.attendus);
+        EXPECT_EQ(demandes, c.demandes);
+        EXPECT_EQ(Lire(L1).Coefficient, c.coeffL1);
+        EXPECT_EQ(Lire(F1).Coefficient, c.coeffF1);
+        EXPECT_EQ(CurseursLDT(), curseurs);
+    }
+
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    EXPECT_EQ(Lire(F1).Coefficient, EmN(4));
+    EXPECT_EQ(Lire(F3).Coefficient, EmN(4));
+    EXPECT_EQ(Lire(L1).Coefficient, EmN(5));
+    EXPECT_EQ(Lire(F2).Coefficient, coeffF2);
 }
 
 // A selection of locked tests only: locking again says they are all in that state and changes
