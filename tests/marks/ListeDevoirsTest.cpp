@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QTimer>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/EcnSaisieChaine.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ElementsDialogue.h"
@@ -51,6 +54,41 @@ std::vector<uint32_t> CurseursLDT() {
             NumeroCourant(UniteRelationsDevoirService()), NumeroCourant(UniteCivilites()),
             NumeroCourant(UniteGroupes()),       NumeroCourant(UniteMatieres())};
 }
+
+// Answers each in-place text or date field that opens over the list: the next text typed then
+// Enter, the next date set then Enter; Escape once the lists are used up.
+class ClavierCellulesLDT {
+public:
+    ClavierCellulesLDT(std::deque<std::string> textes, std::deque<double> dates) : textes_(std::move(textes)), dates_(std::move(dates)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            if (TChampsSaisieDate* d = ChampSaisieDate.data(); d && d->isVisible() && !d->property("tvlRepondu").toBool()) {
+                d->setProperty("tvlRepondu", true);
+                ++vus;
+                if (dates_.empty()) return QTest::keyClick(d, Qt::Key_Escape);
+                d->SetDate(dates_.front());
+                dates_.pop_front();
+                return QTest::keyClick(d, Qt::Key_Return);
+            }
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            ++vus;
+            if (textes_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            QTest::keyClicks(champ, QString::fromLatin1(textes_.front().c_str()));
+            textes_.pop_front();
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+    int vus = 0;
+
+private:
+    std::deque<std::string> textes_;
+    std::deque<double> dates_;
+    QTimer minuteur_;
+};
 
 class ListeDevoirsEcran : public SaisieDevoirsEcole {
 protected:
@@ -513,6 +551,43 @@ TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" +
                                                    TraduireCle("TvlLstDevoirLesDevoirsClotures")}));
     EXPECT_TRUE(Lire(F1).Verrouille);
+}
+
+// The comment and the date typed in their cells: the comment is cut to its twenty characters and
+// Enter goes on to the next row's comment (the locked F2 refuses it); the date lands on the test; the rows stay,
+// every cursor where it was; the base read back keeps both.
+TEST_F(ListeDevoirsEcran, CommentaireEtDateEnPlace) {
+    Cliquer(F1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    const auto curseurs = CurseursLDT();
+    const size_t lignes = ListeDevoirs().Lignes.size();
+    ASSERT_EQ(LigneDuDevoir(F2), LigneDuDevoir(F1) + 1);
+    {
+        ClavierCellulesLDT clavier({"Interrogation surprise du lundi"}, {});
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColCommentaireDuDevoir", F1));
+        QApplication::processEvents();
+        EXPECT_GE(clavier.vus, 1);
+    }
+    EXPECT_EQ(CommentaireDevoir(Lire(F1)), std::string("Interrogation surprise du lundi").substr(0, 20));
+    EXPECT_EQ(CommentaireDevoir(Lire(F3)), "B") << "only the edited test";
+    EXPECT_EQ(TexteCelluleDevoir(ListeDevoirs().Lignes[size_t(LigneDuDevoir(F1) - 1)], 8), CommentaireDevoir(Lire(F1)));
+    {
+        ClavierCellulesLDT clavier({}, {kEmT1 + 3});
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColDateDuDevoir", F1));
+        QApplication::processEvents();
+        EXPECT_EQ(clavier.vus, 1);
+    }
+    EXPECT_EQ(Lire(F1).Date, kEmT1 + 3);
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), lignes);
+    // Enter after the comment went on to the next row's comment: F2, locked, refused it
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + " " +
+                                                   TraduireCle("EcnLstDevoirCommentaireNonModifiable")}));
+    EXPECT_EQ(CommentaireDevoir(Lire(F2)), "");
+    EXPECT_EQ(CurseursLDT(), curseurs);
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    EXPECT_EQ(CommentaireDevoir(Lire(F1)), std::string("Interrogation surprise du lundi").substr(0, 20));
+    EXPECT_EQ(Lire(F1).Date, kEmT1 + 3);
 }
 
 // Who gets the in-place editors: an administrator or a teacher in modification mode; the right to
