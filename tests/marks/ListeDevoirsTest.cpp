@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <QTimer>
 #include <deque>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -782,6 +784,143 @@ TEST_F(ListeDevoirsEcran, LignesImpressionEtMemeClasse) {
     tvl::ProfesseurConnecte = p2;
     ConstruireListeDevoirsImpression();
     EXPECT_EQ(Ordre(), std::vector<uint32_t>{t1[7]}) << "SECOND prints his Latin test only";
+}
+
+// Forty tests of the first trimester for three teachers: PREMIER's French and maths, SECOND's
+// Latin and TROISIEME's English; F2 and one English test locked, X in a closed period.
+class ListeDevoirsQuarante : public ListeDevoirsEcran {
+protected:
+    uint32_t p3 = 0, AN = 0;
+    std::vector<uint32_t> anglais;  // TROISIEME's thirteen tests, oldest first
+
+    void SetUp() override {
+        ListeDevoirsEcran::SetUp();
+        MasquerListeDevoirs();
+        ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+        p3 = NumeroCourant(UniteProfesseurs());
+        ASSERT_TRUE(CreerMatiere("Anglais", "ANG", metaFR, 0, false));
+        AN = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p3);
+        const char* commentaires[] = {"Oral", "Ecrit", "Quiz"};
+        for (int i = 0; i < 13; ++i) {
+            ASSERT_TRUE(CreerDevoir(AN, kNoteUn, false, kEmT1 - 20 + 3 * i, false, false, commentaires[i % 3], kNoteVingt, false,
+                                    {{AN, 1, 0}}));
+            anglais.push_back(NumeroCourant(UniteTableDevoirs()));
+        }
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(CreerDevoir(FR, kNoteUn, false, kEmT1 - 30 + 2 * i, false, false, "", kNoteVingt, false, {{FR, 1, 0}}));
+            ASSERT_TRUE(CreerDevoir(LAT, kNoteUn, false, kEmT1 - 31 + 2 * i, false, false, "", kNoteVingt, false, {{LAT, 1, 0}}));
+        }
+        SurEnregistrement(UniteTableDevoirs(), anglais[4], [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
+        hote_.resize(1400, 960);  // the forty rows in view
+        AfficherListeDevoirs(&hote_);
+        ASSERT_EQ(ListeDevoirs().Lignes.size(), 40u);
+    }
+    static std::string NomProfesseurLDQ(uint32_t p) {
+        std::string n;
+        SurEnregistrement(UniteProfesseurs(), p, [&] { n = ProfesseurCourant().Nom.Texte(); });
+        return n;
+    }
+    void PhotoTaille(const char* nom, int largeur, int hauteur) {
+        hote_.resize(largeur, hauteur);
+        DisposerListeDevoirs();
+        Photo(nom);
+    }
+};
+
+// Rows, title and the two sorts over forty tests; a range of one teacher's tests selected with the
+// mouse and its totals; the whole list locked in one command (No first, then Yes), the closed test
+// left out; the connected TROISIEME unlocks his own; every cursor kept; the base read back.
+// Pictures: an administrator in modification mode, at two sizes of the screen.
+TEST_F(ListeDevoirsQuarante, TrisSelectionEtVerrouEnBloc) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 40 / 40 / 48");
+
+    // teacher, then date latest first
+    Trier(0, 4);
+    std::vector<Devoir> lus;
+    for (uint32_t d : Ordre()) lus.push_back(Lire(d));
+    const std::map<uint32_t, int> rang = {{p1, 0}, {p2, 1}, {p3, 2}};
+    for (size_t i = 1; i < lus.size(); ++i) {
+        const int a = rang.at(ListeDevoirs().Lignes[i - 1].Professeur), b = rang.at(ListeDevoirs().Lignes[i].Professeur);
+        ASSERT_LE(a, b) << i;
+        if (a == b) {
+            EXPECT_GE(std::floor(lus[i - 1].Date), std::floor(lus[i].Date)) << i;
+        }
+    }
+    // date first: latest first throughout, the teacher between equal dates
+    Trier(4, 0);
+    const auto ordre = Ordre();
+    for (size_t i = 1; i < ordre.size(); ++i) {
+        const double a = std::floor(Lire(ordre[i - 1]).Date), b = std::floor(Lire(ordre[i]).Date);
+        ASSERT_GE(a, b) << i;
+        if (a == b) {
+            EXPECT_LE(rang.at(ListeDevoirs().Lignes[i - 1].Professeur), rang.at(ListeDevoirs().Lignes[i].Professeur)) << i;
+        }
+    }
+    Trier(0, 4);
+    PhotoTaille("ListeDevoirs-quarante-petite.png", 1000, 560);
+    PhotoTaille("ListeDevoirs-quarante-grande.png", 1400, 960);
+
+    // TROISIEME's rows: the first clicked, the last with Shift
+    Cliquer(anglais.back());
+    QTest::mouseClick(L()->Client(), Qt::LeftButton, Qt::ShiftModifier, Centre("ColMatiereDuDevoir", anglais.front()));
+    QApplication::processEvents();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 13u);
+    EXPECT_EQ(FicheListeDevoir->PanelInfosSelection->Caption(), "13");
+    EXPECT_NE(Total(0).find(NomProfesseurLDQ(p3)), std::string::npos) << Total(0);
+    EXPECT_EQ(Total(1), "3A");
+    EXPECT_EQ(Total(2), "Anglais");
+    EXPECT_EQ(Total(8), "") << "the comments differ";
+    EXPECT_EQ(FicheListeDevoir->ListeDesEleves->Liste->RowCount(), 1) << "no pupils list for several tests";
+    // Ctrl takes one out
+    QTest::mouseClick(L()->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColMatiereDuDevoir", anglais[0]));
+    QApplication::processEvents();
+    EXPECT_EQ(SelectionDevoirs().Nombre, 12u);
+
+    // the whole list locked at once
+    SelectionnerTousLesDevoirs();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 40u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), AN));
+    const auto avant = CurseursLDT();
+    const std::string certains = TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" + TraduireCle("TvlLstDevoirLesDevoirsClotures");
+    const auto verrouilles = [] {
+        size_t n = 0;
+        for (const auto& l : ListeDevoirs().Lignes) n += Lire(l.Devoir).Verrouille;
+        return n;
+    };
+    messages.clear();
+    reponses = {false};
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(verrouilles(), 2u) << "No changes nothing";
+    EXPECT_EQ(CurseursLDT(), avant);
+    messages.clear();
+    reponses = {true};
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(verrouilles(), 39u);
+    EXPECT_FALSE(Lire(X).Verrouille) << "the closed test is left as it was";
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    // TROISIEME connected: his thirteen tests only, unlocked without a question
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p3;
+    AfficherListeDevoirs(&hote_);
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 13u);
+    SelectionnerTousLesDevoirs();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 13u);
+    messages.clear();
+    VerrouillerDevoirsSelectionnes(false);
+    EXPECT_TRUE(messages.empty());
+    for (uint32_t d : anglais) EXPECT_FALSE(Lire(d).Verrouille) << d;
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    for (uint32_t d : anglais) EXPECT_FALSE(Lire(d).Verrouille) << d;
+    EXPECT_TRUE(Lire(F1).Verrouille && Lire(F2).Verrouille && Lire(t1[7]).Verrouille);
+    EXPECT_FALSE(Lire(X).Verrouille);
 }
 
 } // namespace
