@@ -496,6 +496,56 @@ TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
     EXPECT_EQ(Lire(F2).Coefficient, coeffF2);
 }
 
+// One locked (F2) or closed (X) test selected: each command says why with the test's state and
+// stops; nothing is asked, nothing changes, every cursor stays.
+TEST_F(ListeDevoirsEcran, RefusSurUnSeulDevoir) {
+    static int demandes;
+    demandes = 0;
+    DemanderCoefficientDevoirs = [](TNote&) { return ++demandes, true; };
+    DemanderDateDevoirs = [](double&) { return ++demandes, true; };
+    const std::string verrouille = TraduireCle("TvlLstDevoirDevoirVerrouille"), clos = TraduireCle("TvlLstDevoirDevoirCloture");
+    const struct {
+        const char* nom;
+        void (*commande)();
+        std::string pourF2, pourX;
+    } cas[] = {
+        {"suppression", SupprimerDevoirsSelectionnes, " " + verrouille + " " + TraduireCle("TvlLstDevoirSuppressionImpossible"),
+         " " + clos + " " + TraduireCle("TvlLstDevoirSuppressionImpossible")},
+        {"commentaire", ModifierCommentaireDevoirsSelectionnes, " " + verrouille + " " + TraduireCle("TvlLstDevoirCommentaireNePeutEtreModifie"),
+         " " + clos + " " + TraduireCle("TvlLstDevoirCommentaireNePeutEtreModifie")},
+        {"coefficient", ModifierCoefficientDevoirsSelectionnes, verrouille + " " + TraduireCle("TvlLstDevoirLeCoefficientNePeutEtreModifie"),
+         clos + " " + TraduireCle("TvlLstDevoirLeCoefficientNePeutEtreModifie")},
+        {"date", ChangerDateDevoirsSelectionnes, TraduireCle("EcnLstDevoirAucunDevoirModifiable"), TraduireCle("EcnLstDevoirAucunDevoirModifiable")},
+        {"verrou", [] { VerrouillerDevoirsSelectionnes(true); },
+         TraduireCle("TvlLstDevoirModificationImpossible") + "\r\n" + TraduireCle("TvlLstDevoirTousDansEtatDemande"),
+         TraduireCle("TvlLstDevoirModificationImpossible") + "\r\n" + TraduireCle("TvlLstDevoirsTousDansPeriodeClotures")},
+    };
+    const Devoir f2 = Lire(F2), x = Lire(X);
+    for (const auto& c : cas)
+        for (const uint32_t d : {F2, X}) {
+            SCOPED_TRACE(std::string(c.nom) + (d == X ? " X" : " F2"));
+            Selectionner({d});
+            ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+            ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+            const auto avant = CurseursLDT();
+            messages.clear();
+            reponses = {true};
+            c.commande();
+            EXPECT_EQ(messages, std::vector<std::string>{d == X ? c.pourX : c.pourF2});
+            EXPECT_EQ(reponses.size(), 1u) << "nothing asked";
+            EXPECT_EQ(CurseursLDT(), avant);
+        }
+    EXPECT_EQ(demandes, 0);
+    for (const auto& [avant, d] : {std::pair{f2, F2}, std::pair{x, X}}) {
+        ASSERT_TRUE(EnregistrementExiste(UniteTableDevoirs(), d));
+        const Devoir apres = Lire(d);
+        EXPECT_EQ(apres.Verrouille, avant.Verrouille);
+        EXPECT_EQ(apres.Date, avant.Date);
+        EXPECT_EQ(apres.Coefficient, avant.Coefficient);
+        EXPECT_EQ(CommentaireDevoir(apres), CommentaireDevoir(avant));
+    }
+}
+
 // A selection of locked tests only: locking again says they are all in that state and changes
 // nothing.
 TEST_F(ListeDevoirsEcran, VerrouTousDejaDansLEtat) {
