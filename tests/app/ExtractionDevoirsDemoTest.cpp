@@ -71,7 +71,8 @@ public:
     }
 };
 
-// An office user who may enter marks, in modification mode, no teacher connected.
+// An office user who may enter marks, in modification mode, no teacher connected (the list is then
+// read-only: the pictures show it so).
 TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes, &AdministrationPourEcrans::AccesModification}, 1100,
                                    760));
@@ -108,6 +109,8 @@ TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
     AdapterTailleEcran(true);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_NE(ClasseLargeurEcran(*DispositionFenetrePrincipale), classe);
+    ASSERT_TRUE(ListeDevoirsAffichee());
+    test::SauverImage(f, "extraction-devoirs-demo-liste-classe-" + std::to_string(ClasseLargeurEcran(*DispositionFenetrePrincipale)));
     {
         test::Repondeur<TFicheExtractionDevoir> r([&](TFicheExtractionDevoir* d) {
             EXPECT_TRUE(d->CheckBoxObligatoire->isChecked()) << "the criteria kept for the run";
