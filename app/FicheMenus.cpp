@@ -352,6 +352,8 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"BtnCorrecteur", "FenCmdCorrecteur", kMenuEdition, 12, 0, 4, 0, {}, avecBase});
     r.AjouterCommande({"BtnPublipostage", "FenCmdPublipostage", kMenuEdition, 13, 0, 5, 0, {}, avecBase});
     r.AjouterCommande({"BtnSMS", "FenCmdSMS", kMenuEdition, 14, 0, 6, 0, {}, avecBase});
+    // one command for the extraction of the list shown: the tests list and the pupils list answer it
+    r.AjouterCommande({"CmdDefinirExtraction", "FenCmdDefinirExtraction", kMenuEdition, 20, 0, -1, 0, {}, avecBase});
     // after every screen's own: the text being typed, when it is a text that may be checked
     r.AjouterRepondeur("BtnCorrecteur", {"FenetrePrincipale", [] { return ZoneTexteAVerifier() != nullptr; },
                                          [](int32_t) { CorrigerZoneTexte(ZoneTexteAVerifier()); }});

@@ -536,13 +536,9 @@ void InitialiserExtractionEleve() {
     DialoguesDonnees.ReinitialiserCriteresExtraction = reinitialiser;
     TRegistreCoquille& r = RegistreCoquille();
     r.AjouterInitialisationVues(reinitialiser);
-    TCommandeCoquille c;
-    c.Id = "CmdDefinirExtractionEleves";
-    c.Libelle = "EcnExtractionEleveCommande";
-    c.Menu = kMenuEleves;
-    c.Executer = [](int32_t) { OuvrirExtractionEleves(); };
-    c.Active = [] { return VueRessourceCourante == kVueRessourceEleves; };
-    r.AjouterCommande(c);
+    // la commande d'extraction du menu, tant que la liste des élèves est affichée
+    r.AjouterRepondeur("CmdDefinirExtraction", {"ListeEleves", [] { return VueRessourceCourante == kVueRessourceEleves; },
+                                                [](int32_t) { OuvrirExtractionEleves(); }});
 }
 
 void FinaliserExtractionEleve() {

@@ -434,15 +434,9 @@ void InitialiserExtractionDevoir() {
     TRegistreCoquille& r = RegistreCoquille();
     // the criteria start again from nothing with each base loaded
     r.AjouterInitialisationVues([] { ReinitialiserCriteresExtractionDevoirs(CriteresExtractionDevoirs); });
-    TCommandeCoquille c;
-    c.Id = "CmdDefinirExtractionDevoirs";
-    c.Libelle = "EcnExtractionDevoirCommande";
-    c.Menu = "MenuEdition";
-    c.Ordre = 20;
-    c.Onglets = 1u << kOngletNotes;
-    c.Executer = [](int32_t) { OuvrirExtractionDevoirs(); };
-    c.Active = [] { return ListeDevoirsAffichee(); };
-    r.AjouterCommande(c);
+    // the menu's extraction command, while the tests list is shown
+    r.AjouterRepondeur("CmdDefinirExtraction", {"ListeDevoirs", [] { return ListeDevoirsAffichee(); },
+                                                [](int32_t) { OuvrirExtractionDevoirs(); }});
 }
 
 void FinaliserExtractionDevoir() {

@@ -478,7 +478,13 @@ TFicheListeDevoir::TFicheListeDevoir() {
 
 void TFicheListeDevoir::DeclarerColonnes() {
     auto* l = ListeDesDevoirs;
-    const bool modifiable = AdministrationEcrans.AutoriseSaisieNotes && AdministrationEcrans.AutoriseSaisieNotes();
+    // The editors belong to an administrator or a teacher working in modification mode; the list is
+    // read-only in consultation, and for anyone else when no teacher is connected.
+    const AdministrationPourEcrans& a = AdministrationEcrans;
+    const bool enModification = a.AccesModification && a.AccesModification();
+    const bool administrateur = a.EstAdministrateurEnModification && a.EstAdministrateurEnModification();
+    const bool modifiable = administrateur || (ProfesseurConnecte != 0 && enModification);
+    const bool consultation = (a.AccesConsultation && a.AccesConsultation()) || (ProfesseurConnecte == 0 && !administrateur);
     for (const ColonneLDE& c : kColonnesLDE) {
         TEditionColonne edition;
         if (modifiable && c.Numero == 8) edition = EditerCommentaireLDE;
@@ -522,7 +528,7 @@ void TFicheListeDevoir::DeclarerColonnes() {
     l->DefinirColonneTri(1, kColonnesListeDevoirs[ListeDevoirs().Tri1]);
     l->DefinirColonneTri(2, kColonnesListeDevoirs[ListeDevoirs().Tri2]);
     l->AfficherColonneNommee(kColonnesListeDevoirs[0], ColonneProfesseurListeDevoirsVisible());
-    l->Liste->SetVyxOptions(modifiable ? (AvecMultiSelec | AvecSuppression | AvecModification) : AvecMultiSelec);
+    l->Liste->SetVyxOptions(consultation ? AvecMultiSelec : (AvecMultiSelec | AvecSuppression | AvecModification));
     if (modifiable) l->Liste->SetOptions(l->Liste->Options() | goEditing);
 
     auto* e = ListeDesEleves;

@@ -1,7 +1,8 @@
-// The tests' extraction from the real main window on the demonstration base: the command of the
-// edit menu, enabled only while the tests list of the marks tab is shown, opens the dialog; the
-// compulsory tests extracted with the mouse; the list follows; the base saved and opened again keeps
-// the extraction, and the criteria start again from nothing with the base opened.
+// The tests' extraction from the real main window on the demonstration base: the extraction command
+// of the edit menu, enabled while the tests list of the marks tab is shown, opens the dialog (over
+// the pupils list it opens the pupils' one); the compulsory tests extracted with the mouse; the list
+// follows; the base saved and opened again keeps the extraction, and the criteria start again from
+// nothing with the base opened.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -20,10 +21,12 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "dialogs/EcnExtractionEleve.h"
 #include "marks/devoirs/EcnExtractionDevoir.h"
 #include "marks/devoirs/EcnLstDevoir.h"
 #include "marks/devoirs/TvlExtractionDevoir.h"
 #include "marks/devoirs/TvlLstDevoir.h"
+#include "people/FicheDonnees.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "tables/Referentiels.h"
@@ -58,7 +61,7 @@ public:
         QMenuBar* barre = FicheMenus()->BarreMenus;
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(m->menuAction()).center());
         ASSERT_TRUE(m->isVisible());
-        QAction* a = FicheMenus()->Action("CmdDefinirExtractionDevoirs");
+        QAction* a = FicheMenus()->Action("CmdDefinirExtraction");
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isVisible());
         ASSERT_TRUE(a->isEnabled());
@@ -68,11 +71,12 @@ public:
     }
 };
 
-// An office user who may enter marks, in modification mode, no teacher connected.
+// An office user who may enter marks, in modification mode, no teacher connected (the list is then
+// read-only: the pictures show it so).
 TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes, &AdministrationPourEcrans::AccesModification}, 1100,
                                    760));
-    EXPECT_FALSE(RegistreCoquille().Active("CmdDefinirExtractionDevoirs")) << "not on the data tab";
+    EXPECT_FALSE(RegistreCoquille().Active("CmdDefinirExtraction")) << "not on the data tab";
     SelectionnerOnglet(kOngletNotes, 5, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_TRUE(ListeDevoirsAffichee());
@@ -105,6 +109,8 @@ TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
     AdapterTailleEcran(true);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_NE(ClasseLargeurEcran(*DispositionFenetrePrincipale), classe);
+    ASSERT_TRUE(ListeDevoirsAffichee());
+    test::SauverImage(f, "extraction-devoirs-demo-liste-classe-" + std::to_string(ClasseLargeurEcran(*DispositionFenetrePrincipale)));
     {
         test::Repondeur<TFicheExtractionDevoir> r([&](TFicheExtractionDevoir* d) {
             EXPECT_TRUE(d->CheckBoxObligatoire->isChecked()) << "the criteria kept for the run";
@@ -118,7 +124,28 @@ TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
     FicheMenus()->ExecuterCommande("CmdEnregistrer", 0);
     SelectionnerOnglet(kOngletDonnees, 0, true);
     essai_coquille::TournerJusquAOisivete();
-    EXPECT_FALSE(RegistreCoquille().Active("CmdDefinirExtractionDevoirs"));
+    EXPECT_FALSE(RegistreCoquille().Active("CmdDefinirExtraction"));
+
+    // the same command over the pupils list opens the pupils' extraction, the tests' left alone
+    SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(VueRessourceCourante, kVueRessourceEleves);
+    int eleves = 0;
+    {
+        test::Repondeur<TFicheExtractionEleve> r([&](TFicheExtractionEleve* d) {
+            ++eleves;
+            QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+        });
+        test::Repondeur<TFicheExtractionDevoir> aucun([&](TFicheExtractionDevoir* d) {
+            ADD_FAILURE() << "the tests' extraction over the pupils list";
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        ASSERT_NO_FATAL_FAILURE(CommandeEDD());
+    }
+    EXPECT_EQ(eleves, 1);
+    EXPECT_EQ(ExtraitsEDD(), extraits);
+    SelectionnerOnglet(kOngletDonnees, 0, true);
+    essai_coquille::TournerJusquAOisivete();
     FermerBase();
     ASSERT_TRUE(OuvrirBase(dossier.filePath(QFileInfo(TVL_BASE_DEMO).fileName()).toStdString(), false));
     essai_coquille::TournerJusquAOisivete();

@@ -1,14 +1,19 @@
 // The tests list screen and its commands over the selection, driven with the mouse and the keyboard
 // on the school of the averages: the nine tests of the first trimester (one locked, one with its
-// secondary period closed), rows, sorts, totals, the in-place editors' refusals, and the bulk
-// lock, date and comment with their messages, the cursors of every table kept, the base read back.
+// secondary period closed), rows, sorts, totals, the in-place editors and who gets them, and the
+// bulk lock, date, comment and coefficient with their messages, the cursors of every table kept,
+// the base read back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <QTimer>
+#include <deque>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +24,7 @@
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
+#include "controls/VclSaisie.h"
 #include "dialogs/EcnSaisieChaine.h"
 #include "dialogs/FicheSelection.h"
 #include "dialogs/ElementsDialogue.h"
@@ -28,7 +34,10 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/ParametresUtilisateur.h"
+#include "tables/TvlCivilite.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlGroupe.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlDevoir.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/TvlRelationDevoirService.h"
@@ -42,13 +51,51 @@ using namespace tvl;
 
 // Every cursor the commands may move, as record numbers.
 std::vector<uint32_t> CurseursLDT() {
-    return {NumeroCourant(UniteTableDevoirs()), NumeroCourant(UniteServices()), NumeroCourant(UniteClasses()),
-            NumeroCourant(UniteProfesseurs()), NumeroCourant(UniteRelationsDevoirService())};
+    return {NumeroCourant(UniteTableDevoirs()),  NumeroCourant(UniteServices()),
+            NumeroCourant(UniteClasses()),       NumeroCourant(UniteProfesseurs()),
+            NumeroCourant(UniteRelationsDevoirService()), NumeroCourant(UniteCivilites()),
+            NumeroCourant(UniteGroupes()),       NumeroCourant(UniteMatieres())};
 }
+
+// Answers each in-place text or date field that opens over the list: the next text typed then
+// Enter, the next date set then Enter; Escape once the lists are used up.
+class ClavierCellulesLDT {
+public:
+    ClavierCellulesLDT(std::deque<std::string> textes, std::deque<double> dates) : textes_(std::move(textes)), dates_(std::move(dates)) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this] {
+            if (TChampsSaisieDate* d = ChampSaisieDate.data(); d && d->isVisible() && !d->property("tvlRepondu").toBool()) {
+                d->setProperty("tvlRepondu", true);
+                ++vus;
+                if (dates_.empty()) return QTest::keyClick(d, Qt::Key_Escape);
+                d->SetDate(dates_.front());
+                dates_.pop_front();
+                return QTest::keyClick(d, Qt::Key_Return);
+            }
+            TChampsSaisieSimple* champ = ChampSaisieSimple.data();
+            if (!champ || !champ->isVisible() || champ->property("tvlRepondu").toBool()) return;
+            champ->setProperty("tvlRepondu", true);
+            ++vus;
+            if (textes_.empty()) return QTest::keyClick(champ, Qt::Key_Escape);
+            champ->selectAll();
+            QTest::keyClick(champ, Qt::Key_Delete);
+            QTest::keyClicks(champ, QString::fromLatin1(textes_.front().c_str()));
+            textes_.pop_front();
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+        minuteur_.start(5);
+    }
+    int vus = 0;
+
+private:
+    std::deque<std::string> textes_;
+    std::deque<double> dates_;
+    QTimer minuteur_;
+};
 
 class ListeDevoirsEcran : public SaisieDevoirsEcole {
 protected:
     GardeCrochet<bool (*)(double&)> date_{DemanderDateDevoirs};
+    GardeCrochet<bool (*)(TNote&)> coefficient_{DemanderCoefficientDevoirs};
     QWidget hote_;
     std::vector<uint32_t> t1;  // F1 F2 F3 F4 E1 E2 O1 L1, then X
     uint32_t F1 = 0, F2 = 0, F3 = 0, X = 0;
@@ -74,6 +121,9 @@ protected:
         Commenter(F3, "B");
         SurEnregistrement(UniteTableDevoirs(), F2, [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
         LongSetVider(SelectionDevoirs());
+        // an administrator in modification mode, no teacher connected
+        AdministrationEcrans.AccesModification = [] { return true; };
+        AdministrationEcrans.EstAdministrateurEnModification = [] { return true; };
         hote_.resize(1400, 500);
         hote_.show();
         AfficherListeDevoirs(&hote_);
@@ -347,6 +397,155 @@ TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
     EXPECT_EQ(PeriodePrincipaleDevoirService(F1, FR), 2u);
 }
 
+// The coefficient over F1, F2 (locked), F3 and X (closed): the asked value starts from the common
+// coefficient (1.00 when they differ); No changes nothing; Yes changes F1 and F3 only. A connected
+// teacher with the extended view changes only his own test, and a selection of others' tests alone
+// is refused. Every cursor stays; the base read back keeps the coefficients.
+TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    static TNote propose, choisi;
+    static int demandes;
+    DemanderCoefficientDevoirs = [](TNote& c) {
+        ++demandes;
+        propose = c;
+        c = choisi;
+        return true;
+    };
+    SurEnregistrement(UniteTableDevoirs(), F3, [] { ASSERT_TRUE(ModifierCoefficientDevoir(EmN(3))); });
+    const TNote coeffF2 = Lire(F2).Coefficient, coeffX = Lire(X).Coefficient;
+    Selectionner({F1, F2, F3, X});
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    const auto avant = CurseursLDT();
+    const std::string certains = TraduireCle("TvlLstDevoirCertainsCoeffNePeuventEtreModifie");
+
+    demandes = 0;
+    choisi = EmN(2);
+    reponses = {false};
+    ModifierCoefficientDevoirsSelectionnes();
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(demandes, 0) << "No asks nothing more";
+    EXPECT_EQ(Lire(F1).Coefficient, kNoteUn);
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    messages.clear();
+    reponses = {true};
+    ModifierCoefficientDevoirsSelectionnes();
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(demandes, 1);
+    EXPECT_EQ(propose, kNoteUn) << "the coefficients differ";
+    EXPECT_EQ(Lire(F1).Coefficient, EmN(2));
+    EXPECT_EQ(Lire(F3).Coefficient, EmN(2));
+    EXPECT_EQ(Lire(F2).Coefficient, coeffF2);
+    EXPECT_EQ(Lire(X).Coefficient, coeffX);
+    EXPECT_EQ(TexteCelluleDevoir(ListeDevoirs().Lignes[size_t(LigneDuDevoir(F1) - 1)], 14), NoteEnTexte(EmN(2), false, false));
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    // now F1 and F3 share 2.00: it is offered
+    Selectionner({F1, F3});
+    messages.clear();
+    choisi = EmN(4);
+    ModifierCoefficientDevoirsSelectionnes();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(propose, EmN(2));
+    EXPECT_EQ(Lire(F1).Coefficient, EmN(4));
+    EXPECT_EQ(Lire(F3).Coefficient, EmN(4));
+
+    // SECOND, head teacher of the class with the extended view, sees PREMIER's tests too
+    SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
+    AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p2;
+    AfficherListeDevoirs(&hote_);
+    const uint32_t L1 = t1[7];
+    const struct {
+        const char* nom;
+        std::vector<uint32_t> selection;
+        std::vector<bool> reponses;
+        std::vector<std::string> attendus;
+        int demandes;
+        TNote coeffL1, coeffF1;
+    } cas[] = {
+        {"les siens et ceux d'un autre, non", {F1, L1}, {false},
+         {TraduireCle("EcnLstDevoirCoeffPourProf") + "\r\n" + TraduireCle("TvlLstDevoirConfirmation")}, 0, kNoteUn, EmN(4)},
+        {"les siens et ceux d'un autre, oui", {F1, L1}, {true},
+         {TraduireCle("EcnLstDevoirCoeffPourProf") + "\r\n" + TraduireCle("TvlLstDevoirConfirmation")}, 1, EmN(5), EmN(4)},
+        {"ceux d'un autre seulement", {F1}, {}, {TraduireCle("EcnLstDevoirCoeffNonSaisissable")}, 0, EmN(5), EmN(4)},
+    };
+    choisi = EmN(5);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Selectionner(c.selection);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+        const auto curseurs = CurseursLDT();
+        messages.clear();
+        reponses.assign(c.reponses.begin(), c.reponses.end());
+        demandes = 0;
+        ModifierCoefficientDevoirsSelectionnes();
+        EXPECT_EQ(messages, c.attendus);
+        EXPECT_EQ(demandes, c.demandes);
+        EXPECT_EQ(Lire(L1).Coefficient, c.coeffL1);
+        EXPECT_EQ(Lire(F1).Coefficient, c.coeffF1);
+        EXPECT_EQ(CurseursLDT(), curseurs);
+    }
+
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    EXPECT_EQ(Lire(F1).Coefficient, EmN(4));
+    EXPECT_EQ(Lire(F3).Coefficient, EmN(4));
+    EXPECT_EQ(Lire(L1).Coefficient, EmN(5));
+    EXPECT_EQ(Lire(F2).Coefficient, coeffF2);
+}
+
+// One locked (F2) or closed (X) test selected: each command says why with the test's state and
+// stops; nothing is asked, nothing changes, every cursor stays.
+TEST_F(ListeDevoirsEcran, RefusSurUnSeulDevoir) {
+    static int demandes;
+    demandes = 0;
+    DemanderCoefficientDevoirs = [](TNote&) { return ++demandes, true; };
+    DemanderDateDevoirs = [](double&) { return ++demandes, true; };
+    const std::string verrouille = TraduireCle("TvlLstDevoirDevoirVerrouille"), clos = TraduireCle("TvlLstDevoirDevoirCloture");
+    const struct {
+        const char* nom;
+        void (*commande)();
+        std::string pourF2, pourX;
+    } cas[] = {
+        {"suppression", SupprimerDevoirsSelectionnes, " " + verrouille + " " + TraduireCle("TvlLstDevoirSuppressionImpossible"),
+         " " + clos + " " + TraduireCle("TvlLstDevoirSuppressionImpossible")},
+        {"commentaire", ModifierCommentaireDevoirsSelectionnes, " " + verrouille + " " + TraduireCle("TvlLstDevoirCommentaireNePeutEtreModifie"),
+         " " + clos + " " + TraduireCle("TvlLstDevoirCommentaireNePeutEtreModifie")},
+        {"coefficient", ModifierCoefficientDevoirsSelectionnes, verrouille + " " + TraduireCle("TvlLstDevoirLeCoefficientNePeutEtreModifie"),
+         clos + " " + TraduireCle("TvlLstDevoirLeCoefficientNePeutEtreModifie")},
+        {"date", ChangerDateDevoirsSelectionnes, TraduireCle("EcnLstDevoirAucunDevoirModifiable"), TraduireCle("EcnLstDevoirAucunDevoirModifiable")},
+        {"verrou", [] { VerrouillerDevoirsSelectionnes(true); },
+         TraduireCle("TvlLstDevoirModificationImpossible") + "\r\n" + TraduireCle("TvlLstDevoirTousDansEtatDemande"),
+         TraduireCle("TvlLstDevoirModificationImpossible") + "\r\n" + TraduireCle("TvlLstDevoirsTousDansPeriodeClotures")},
+    };
+    const Devoir f2 = Lire(F2), x = Lire(X);
+    for (const auto& c : cas)
+        for (const uint32_t d : {F2, X}) {
+            SCOPED_TRACE(std::string(c.nom) + (d == X ? " X" : " F2"));
+            Selectionner({d});
+            ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+            ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), LAT));
+            const auto avant = CurseursLDT();
+            messages.clear();
+            reponses = {true};
+            c.commande();
+            EXPECT_EQ(messages, std::vector<std::string>{d == X ? c.pourX : c.pourF2});
+            EXPECT_EQ(reponses.size(), 1u) << "nothing asked";
+            EXPECT_EQ(CurseursLDT(), avant);
+        }
+    EXPECT_EQ(demandes, 0);
+    for (const auto& [avant, d] : {std::pair{f2, F2}, std::pair{x, X}}) {
+        ASSERT_TRUE(EnregistrementExiste(UniteTableDevoirs(), d));
+        const Devoir apres = Lire(d);
+        EXPECT_EQ(apres.Verrouille, avant.Verrouille);
+        EXPECT_EQ(apres.Date, avant.Date);
+        EXPECT_EQ(apres.Coefficient, avant.Coefficient);
+        EXPECT_EQ(CommentaireDevoir(apres), CommentaireDevoir(avant));
+    }
+}
+
 // A selection of locked tests only: locking again says they are all in that state and changes
 // nothing.
 TEST_F(ListeDevoirsEcran, VerrouTousDejaDansLEtat) {
@@ -404,6 +603,82 @@ TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" +
                                                    TraduireCle("TvlLstDevoirLesDevoirsClotures")}));
     EXPECT_TRUE(Lire(F1).Verrouille);
+}
+
+// The comment and the date typed in their cells: the comment is cut to its twenty characters and
+// Enter goes on to the next row's comment (the locked F2 refuses it); the date lands on the test; the rows stay,
+// every cursor where it was; the base read back keeps both.
+TEST_F(ListeDevoirsEcran, CommentaireEtDateEnPlace) {
+    Cliquer(F1);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    const auto curseurs = CurseursLDT();
+    const size_t lignes = ListeDevoirs().Lignes.size();
+    ASSERT_EQ(LigneDuDevoir(F2), LigneDuDevoir(F1) + 1);
+    {
+        ClavierCellulesLDT clavier({"Interrogation surprise du lundi"}, {});
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColCommentaireDuDevoir", F1));
+        QApplication::processEvents();
+        EXPECT_GE(clavier.vus, 1);
+    }
+    EXPECT_EQ(CommentaireDevoir(Lire(F1)), std::string("Interrogation surprise du lundi").substr(0, 20));
+    EXPECT_EQ(CommentaireDevoir(Lire(F3)), "B") << "only the edited test";
+    EXPECT_EQ(TexteCelluleDevoir(ListeDevoirs().Lignes[size_t(LigneDuDevoir(F1) - 1)], 8), CommentaireDevoir(Lire(F1)));
+    {
+        ClavierCellulesLDT clavier({}, {kEmT1 + 3});
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColDateDuDevoir", F1));
+        QApplication::processEvents();
+        EXPECT_EQ(clavier.vus, 1);
+    }
+    EXPECT_EQ(Lire(F1).Date, kEmT1 + 3);
+    EXPECT_EQ(ListeDevoirs().Lignes.size(), lignes);
+    // Enter after the comment went on to the next row's comment: F2, locked, refused it
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnLstDevoirVerouille") + " " +
+                                                   TraduireCle("EcnLstDevoirCommentaireNonModifiable")}));
+    EXPECT_EQ(CommentaireDevoir(Lire(F2)), "");
+    EXPECT_EQ(CurseursLDT(), curseurs);
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    EXPECT_EQ(CommentaireDevoir(Lire(F1)), std::string("Interrogation surprise du lundi").substr(0, 20));
+    EXPECT_EQ(Lire(F1).Date, kEmT1 + 3);
+}
+
+// Who gets the in-place editors: an administrator or a teacher in modification mode; the right to
+// enter marks alone gives none, and the list is then read-only. The lock's double click tells.
+TEST_F(ListeDevoirsEcran, DroitsDesEditeurs) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    const struct {
+        const char* nom;
+        bool administrateur, modification, consultation, saisieNotes;
+        uint32_t professeur;
+        bool editeurs, suppression;
+    } cas[] = {
+        {"administrateur en modification", true, true, false, false, 0, true, true},
+        {"professeur en modification", false, true, false, false, 1, true, true},
+        {"bureau, droit de saisir les notes", false, true, false, true, 0, false, false},
+        {"administrateur en consultation", false, false, true, true, 0, false, false},
+        {"professeur en consultation", false, false, true, true, 1, false, false},
+    };
+    bool verrou = Lire(F1).Verrouille;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MasquerListeDevoirs();
+        const bool admin = c.administrateur, modif = c.modification, consult = c.consultation, saisie = c.saisieNotes;
+        AdministrationEcrans.EstAdministrateurEnModification = [admin] { return admin; };
+        AdministrationEcrans.AccesModification = [modif] { return modif; };
+        AdministrationEcrans.AccesConsultation = [consult] { return consult; };
+        AdministrationEcrans.AutoriseSaisieNotes = [saisie] { return saisie; };
+        tvl::ProfesseurConnecte = c.professeur;
+        AfficherListeDevoirs(&hote_);
+        EXPECT_EQ((L()->Options() & goEditing) != 0, c.editeurs);
+        EXPECT_EQ((L()->VyxOptions() & AvecSuppression) != 0, c.suppression);
+        Cliquer(F1);
+        messages.clear();
+        QTest::mouseDClick(L()->Client(), Qt::LeftButton, {}, Centre("ColEtatDuDevoir", F1));
+        QApplication::processEvents();
+        if (c.editeurs) verrou = !verrou;
+        EXPECT_EQ(Lire(F1).Verrouille, verrou);
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 // The selection window's answer: the row of an element (or the row at a position) clicked, then
@@ -559,6 +834,143 @@ TEST_F(ListeDevoirsEcran, LignesImpressionEtMemeClasse) {
     tvl::ProfesseurConnecte = p2;
     ConstruireListeDevoirsImpression();
     EXPECT_EQ(Ordre(), std::vector<uint32_t>{t1[7]}) << "SECOND prints his Latin test only";
+}
+
+// Forty tests of the first trimester for three teachers: PREMIER's French and maths, SECOND's
+// Latin and TROISIEME's English; F2 and one English test locked, X in a closed period.
+class ListeDevoirsQuarante : public ListeDevoirsEcran {
+protected:
+    uint32_t p3 = 0, AN = 0;
+    std::vector<uint32_t> anglais;  // TROISIEME's thirteen tests, oldest first
+
+    void SetUp() override {
+        ListeDevoirsEcran::SetUp();
+        MasquerListeDevoirs();
+        ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+        p3 = NumeroCourant(UniteProfesseurs());
+        ASSERT_TRUE(CreerMatiere("Anglais", "ANG", metaFR, 0, false));
+        AN = NouveauService(NumeroCourant(UniteMatieres()), classe, 0, p3);
+        const char* commentaires[] = {"Oral", "Ecrit", "Quiz"};
+        for (int i = 0; i < 13; ++i) {
+            ASSERT_TRUE(CreerDevoir(AN, kNoteUn, false, kEmT1 - 20 + 3 * i, false, false, commentaires[i % 3], kNoteVingt, false,
+                                    {{AN, 1, 0}}));
+            anglais.push_back(NumeroCourant(UniteTableDevoirs()));
+        }
+        for (int i = 0; i < 9; ++i) {
+            ASSERT_TRUE(CreerDevoir(FR, kNoteUn, false, kEmT1 - 30 + 2 * i, false, false, "", kNoteVingt, false, {{FR, 1, 0}}));
+            ASSERT_TRUE(CreerDevoir(LAT, kNoteUn, false, kEmT1 - 31 + 2 * i, false, false, "", kNoteVingt, false, {{LAT, 1, 0}}));
+        }
+        SurEnregistrement(UniteTableDevoirs(), anglais[4], [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
+        hote_.resize(1400, 960);  // the forty rows in view
+        AfficherListeDevoirs(&hote_);
+        ASSERT_EQ(ListeDevoirs().Lignes.size(), 40u);
+    }
+    static std::string NomProfesseurLDQ(uint32_t p) {
+        std::string n;
+        SurEnregistrement(UniteProfesseurs(), p, [&] { n = ProfesseurCourant().Nom.Texte(); });
+        return n;
+    }
+    void PhotoTaille(const char* nom, int largeur, int hauteur) {
+        hote_.resize(largeur, hauteur);
+        DisposerListeDevoirs();
+        Photo(nom);
+    }
+};
+
+// Rows, title and the two sorts over forty tests; a range of one teacher's tests selected with the
+// mouse and its totals; the whole list locked in one command (No first, then Yes), the closed test
+// left out; the connected TROISIEME unlocks his own; every cursor kept; the base read back.
+// Pictures: an administrator in modification mode, at two sizes of the screen.
+TEST_F(ListeDevoirsQuarante, TrisSelectionEtVerrouEnBloc) {
+    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 40 / 40 / 48");
+
+    // teacher, then date latest first
+    Trier(0, 4);
+    std::vector<Devoir> lus;
+    for (uint32_t d : Ordre()) lus.push_back(Lire(d));
+    const std::map<uint32_t, int> rang = {{p1, 0}, {p2, 1}, {p3, 2}};
+    for (size_t i = 1; i < lus.size(); ++i) {
+        const int a = rang.at(ListeDevoirs().Lignes[i - 1].Professeur), b = rang.at(ListeDevoirs().Lignes[i].Professeur);
+        ASSERT_LE(a, b) << i;
+        if (a == b) {
+            EXPECT_GE(std::floor(lus[i - 1].Date), std::floor(lus[i].Date)) << i;
+        }
+    }
+    // date first: latest first throughout, the teacher between equal dates
+    Trier(4, 0);
+    const auto ordre = Ordre();
+    for (size_t i = 1; i < ordre.size(); ++i) {
+        const double a = std::floor(Lire(ordre[i - 1]).Date), b = std::floor(Lire(ordre[i]).Date);
+        ASSERT_GE(a, b) << i;
+        if (a == b) {
+            EXPECT_LE(rang.at(ListeDevoirs().Lignes[i - 1].Professeur), rang.at(ListeDevoirs().Lignes[i].Professeur)) << i;
+        }
+    }
+    Trier(0, 4);
+    PhotoTaille("ListeDevoirs-quarante-petite.png", 1000, 560);
+    PhotoTaille("ListeDevoirs-quarante-grande.png", 1400, 960);
+
+    // TROISIEME's rows: the first clicked, the last with Shift
+    Cliquer(anglais.back());
+    QTest::mouseClick(L()->Client(), Qt::LeftButton, Qt::ShiftModifier, Centre("ColMatiereDuDevoir", anglais.front()));
+    QApplication::processEvents();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 13u);
+    EXPECT_EQ(FicheListeDevoir->PanelInfosSelection->Caption(), "13");
+    EXPECT_NE(Total(0).find(NomProfesseurLDQ(p3)), std::string::npos) << Total(0);
+    EXPECT_EQ(Total(1), "3A");
+    EXPECT_EQ(Total(2), "Anglais");
+    EXPECT_EQ(Total(8), "") << "the comments differ";
+    EXPECT_EQ(FicheListeDevoir->ListeDesEleves->Liste->RowCount(), 1) << "no pupils list for several tests";
+    // Ctrl takes one out
+    QTest::mouseClick(L()->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColMatiereDuDevoir", anglais[0]));
+    QApplication::processEvents();
+    EXPECT_EQ(SelectionDevoirs().Nombre, 12u);
+
+    // the whole list locked at once
+    SelectionnerTousLesDevoirs();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 40u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteTableDevoirs().Table(), t1[6]));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), AN));
+    const auto avant = CurseursLDT();
+    const std::string certains = TraduireCle("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" + TraduireCle("TvlLstDevoirLesDevoirsClotures");
+    const auto verrouilles = [] {
+        size_t n = 0;
+        for (const auto& l : ListeDevoirs().Lignes) n += Lire(l.Devoir).Verrouille;
+        return n;
+    };
+    messages.clear();
+    reponses = {false};
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(verrouilles(), 2u) << "No changes nothing";
+    EXPECT_EQ(CurseursLDT(), avant);
+    messages.clear();
+    reponses = {true};
+    VerrouillerDevoirsSelectionnes(true);
+    EXPECT_EQ(messages, std::vector<std::string>{certains});
+    EXPECT_EQ(verrouilles(), 39u);
+    EXPECT_FALSE(Lire(X).Verrouille) << "the closed test is left as it was";
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    // TROISIEME connected: his thirteen tests only, unlocked without a question
+    MasquerListeDevoirs();
+    tvl::ProfesseurConnecte = p3;
+    AfficherListeDevoirs(&hote_);
+    ASSERT_EQ(ListeDevoirs().Lignes.size(), 13u);
+    SelectionnerTousLesDevoirs();
+    ASSERT_EQ(SelectionDevoirs().Nombre, 13u);
+    messages.clear();
+    VerrouillerDevoirsSelectionnes(false);
+    EXPECT_TRUE(messages.empty());
+    for (uint32_t d : anglais) EXPECT_FALSE(Lire(d).Verrouille) << d;
+    EXPECT_EQ(CurseursLDT(), avant);
+
+    MasquerListeDevoirs();
+    EnregistrerEtRelire();
+    for (uint32_t d : anglais) EXPECT_FALSE(Lire(d).Verrouille) << d;
+    EXPECT_TRUE(Lire(F1).Verrouille && Lire(F2).Verrouille && Lire(t1[7]).Verrouille);
+    EXPECT_FALSE(Lire(X).Verrouille);
 }
 
 } // namespace
