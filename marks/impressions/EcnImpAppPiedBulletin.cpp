@@ -21,6 +21,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
@@ -119,12 +120,12 @@ TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner
     QRVCLImprimante1->SetOptionsDeListeAffichage(false);
     QRVCLImprimante1->SetSelectionPortrait(true);
     QRVCLImprimante1->SetNumeroPageAffichage(true);
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpAppPiedBulletin>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpAppPiedBulletin::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpAppPiedBulletin::QRVCLImprimante1ClickButton,
+         &TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne, &TFicheImpAppPiedBulletin::QRVCLReport1Lire,
+         &TFicheImpAppPiedBulletin::FormShow, &TFicheImpAppPiedBulletin::FormClose});
     Ouverte = this;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/windows/CodePages.h"
 #include "print/device/VyxPrinter.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ConnexionEnseignant.h"
@@ -175,12 +176,13 @@ TFicheImpResultatApreciation::TFicheImpResultatApreciation(QWidget* owner) : TFo
     QRVCLImprimante1->SetTailleFontMax(30);
     QRVCLImprimante1->SetSelectionPortrait(true);
     QRVCLImprimante1->SetNumeroPageAffichage(true);
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpResultatApreciation>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpResultatApreciation::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpResultatApreciation::QRVCLImprimante1ClickButton,
+         &TFicheImpResultatApreciation::QRVCLReport1DefinirColonne,
+         &TFicheImpResultatApreciation::QRVCLReport1Lire, &TFicheImpResultatApreciation::FormShow,
+         &TFicheImpResultatApreciation::FormClose});
 
     GroupBoxOptions = new QGroupBox(this);
     GroupBoxOptions->setObjectName("GroupBoxOptions");

@@ -24,6 +24,7 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/ListeServices.h"
@@ -87,12 +88,13 @@ TFicheImpAppreciationReleve::TFicheImpAppreciationReleve(QWidget* owner) : TForm
     QRVCLImprimante->SetRessourcesAffichage(true);
     QRVCLImprimante->SetSelectionPortrait(true);
     QRVCLImprimante->SetNumeroPageAffichage(true);
-    QRVCLImprimante->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimanteInitialiserLesParametres(); };
-    QRVCLImprimante->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimanteClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpAppreciationReleve>(
+        this, QRVCLImprimante, QRVCLReport1,
+        {&TFicheImpAppreciationReleve::QRVCLImprimanteInitialiserLesParametres,
+         &TFicheImpAppreciationReleve::QRVCLImprimanteClickButton,
+         &TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne,
+         &TFicheImpAppreciationReleve::QRVCLReport1Lire, &TFicheImpAppreciationReleve::FormShow,
+         &TFicheImpAppreciationReleve::FormClose});
     // FormCreate
     GenreRessource = FicheAppreciationReleve && FicheAppreciationReleve->ParGroupes ? kParcoursGroupes : kParcoursClasses;
     if ((GenreRessource == kParcoursClasses && NombreClassesActives() == 0) ||

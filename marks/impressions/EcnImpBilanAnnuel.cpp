@@ -11,8 +11,8 @@
 
 #include "basefile/EnteteBase.h"
 #include "controls/Patience.h"
-#include "controls/VCLEdit.h"
 #include "controls/RegistreCoquille.h"
+#include "controls/VCLEdit.h"
 #include "controls/VclDessin.h"
 #include "controls/VclDialogue.h"
 #include "foundation/Times.h"
@@ -26,6 +26,7 @@
 #include "print/engine/VclQrBande.h"
 #include "print/options/Proprietes.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/Referentiels.h"
@@ -177,12 +178,12 @@ TFicheImpBilanAnnuel::TFicheImpBilanAnnuel(QWidget* owner) : TForm(owner) {
     CheckBoxAvecOrientations->setGeometry(10, 42, 230, 20);
     QObject::connect(CheckBoxAvecAbsences, &QCheckBox::clicked, [this] { CheckBoxAvecAbsencesClick(); });
     QObject::connect(CheckBoxAvecOrientations, &QCheckBox::clicked, [this] { CheckBoxAvecOrientationsClick(); });
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpBilanAnnuel>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpBilanAnnuel::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpBilanAnnuel::QRVCLImprimante1ClickButton,
+         &TFicheImpBilanAnnuel::QRVCLReport1DefinirColonne, &TFicheImpBilanAnnuel::QRVCLReport1Lire,
+         &TFicheImpBilanAnnuel::FormShow, &TFicheImpBilanAnnuel::FormClose});
     Ouverte = this;
 }
 

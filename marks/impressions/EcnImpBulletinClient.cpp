@@ -24,6 +24,7 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/ListeServices.h"
@@ -205,12 +206,12 @@ TFicheImpBulletinClient::TFicheImpBulletinClient(QWidget* owner) : TForm(owner) 
     QRVCLImprimante1->SetTailleFontMax(14);
     QRVCLImprimante1->SetSelectionPortrait(true);
     QRVCLImprimante1->SetNumeroPageAffichage(true);
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpBulletinClient>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpBulletinClient::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpBulletinClient::QRVCLImprimante1ClickButton,
+         &TFicheImpBulletinClient::QRVCLReport1DefinirColonne, &TFicheImpBulletinClient::QRVCLReport1Lire,
+         &TFicheImpBulletinClient::FormShow, &TFicheImpBulletinClient::FormClose});
 
     GroupBoxContenu = new QGroupBox(this);
     GroupBoxContenu->setObjectName("GroupBoxContenu");

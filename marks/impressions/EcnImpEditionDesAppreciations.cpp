@@ -14,6 +14,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/TvlAppreciationGenerique.h"
 #include "tables/TvlFamilleGenerique.h"
@@ -101,12 +102,13 @@ TFicheImpEditionDesAppreciations::TFicheImpEditionDesAppreciations(QWidget* owne
     QRVCLImprimante1->SetOptionsDeListeAffichage(false);
     QRVCLImprimante1->SetSelectionPortrait(true);
     QRVCLImprimante1->SetNumeroPageAffichage(true);
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpEditionDesAppreciations>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpEditionDesAppreciations::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpEditionDesAppreciations::QRVCLImprimante1ClickButton,
+         &TFicheImpEditionDesAppreciations::QRVCLReport1DefinirColonne,
+         &TFicheImpEditionDesAppreciations::QRVCLReport1Lire, &TFicheImpEditionDesAppreciations::FormShow,
+         &TFicheImpEditionDesAppreciations::FormClose});
     if (FicheParamAppreciation) {
         categorie_ = FicheParamAppreciation->CategorieAffichee();
         onglet_ = std::clamp(FicheParamAppreciation->OngletGeneraux->currentIndex(), 0, 4);

@@ -16,9 +16,10 @@
 #include "print/device/VyxPrinter.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ProprietesImpression.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "tables/TvlBulletin.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlBulletin.h"
 
 namespace tvl {
 
@@ -96,12 +97,12 @@ TFicheImpVerificationBull::TFicheImpVerificationBull(QWidget* owner) : TForm(own
     QRVCLImprimante1->SetTailleFontMax(30);
     QRVCLImprimante1->SetSelectionPortrait(true);
     QRVCLImprimante1->SetNumeroPageAffichage(true);
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpVerificationBull>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpVerificationBull::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpVerificationBull::QRVCLImprimante1ClickButton,
+         &TFicheImpVerificationBull::QRVCLReport1DefinirColonne, &TFicheImpVerificationBull::QRVCLReport1Lire,
+         &TFicheImpVerificationBull::FormShow, &TFicheImpVerificationBull::FormClose});
     // FormCreate
     if (VerificationsNombre() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
     Ouverte = this;

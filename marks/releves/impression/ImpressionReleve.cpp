@@ -18,6 +18,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/releves/impression/EcnImpressionReleve.h"
 #include "objectdb/Traduction.h"
@@ -29,7 +30,7 @@
 #include "print/engine/VclQrBande.h"
 #include "print/options/ParamImpBulletin.h"
 #include "print/options/ProprietesImpression.h"
-#include "foundation/DateHeure.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "tables/DonneesReleve.h"
 #include "tables/TvlClasses.h"
@@ -174,16 +175,16 @@ void TFicheImpNotesReleve::Construire() {
     QRVCLImprimante1->SetTailleFontMin(6);
     QRVCLImprimante1->SetTailleFontMax(14);
     QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->OnInitialiserLesParametres = [this](QObject*) { QRVCLImprimante1InitialiserLesParametres(); };
-    QRVCLImprimante1->OnClickButton = [this](QObject*, uint32_t b) { QRVCLImprimante1ClickButton(b); };
     QRVCLImprimante1->MailOnClickButton = [this](QObject*) { QRVCLImprimante1MailOnClickButton(); };
     QRVCLImprimante1->ConfigurationOnClickButton = [this](QObject*) {
         CheckBoxFormatEnveloppe->setEnabled(mode_ == 1 || EnveloppePossible());
     };
-    QRVCLReport1.OnDefinirColonne = [this](TQRVCLReport&, TQRVCLBande*& b) { QRVCLReport1DefinirColonne(b); };
-    QRVCLReport1.OnLire = [this](TQRVCLBande&, uint32_t n) { return QRVCLReport1Lire(n); };
-    OnShow = [this](TObject*) { FormShow(); };
-    OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    RelierFicheImpression<TFicheImpNotesReleve>(
+        this, QRVCLImprimante1, QRVCLReport1,
+        {&TFicheImpNotesReleve::QRVCLImprimante1InitialiserLesParametres,
+         &TFicheImpNotesReleve::QRVCLImprimante1ClickButton,
+         &TFicheImpNotesReleve::QRVCLReport1DefinirColonne, &TFicheImpNotesReleve::QRVCLReport1Lire,
+         &TFicheImpNotesReleve::FormShow, &TFicheImpNotesReleve::FormClose});
 
     auto* destinataires = new QGroupBox(this);
     destinataires->setObjectName("GroupBoxDestinataires");
