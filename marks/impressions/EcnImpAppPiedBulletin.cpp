@@ -175,15 +175,7 @@ bool TFicheImpAppPiedBulletin::Imprimer(bool apercu) {
     LignesConstruites.clear();
     numero_ = 0;
     // the line table and the printer go on every path
-    struct Liberer {
-        TTableStockage*& t;
-        TQRVCLReport& r;
-        ~Liberer() {
-            if (t) StockageLibererTable(t);
-            t = nullptr;
-            r.SetPrinter(nullptr);
-        }
-    } liberer{lignes_, r};
+    TFinPassageImpression liberer{lignes_, r};
     r.CalculerMiseEnPage();
     LignesParPage = r.LignesParPage;
     if (LignesParPage == 0) {

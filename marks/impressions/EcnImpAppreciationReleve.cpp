@@ -369,15 +369,7 @@ bool TFicheImpAppreciationReleve::Imprimer(bool apercu) {
     LignesConstruites.clear();
     nombre_ = 0;
     periode_ = AffichagePeriodes.PeriodeAffichee;
-    struct Liberer {
-        TTableStockage*& t;
-        TQRVCLReport& r;
-        ~Liberer() {
-            if (t) StockageLibererTable(t);
-            t = nullptr;
-            r.SetPrinter(nullptr);
-        }
-    } liberer{lignes_, r};
+    TFinPassageImpression liberer{lignes_, r};
     r.CalculerMiseEnPage();
     LignesParPage = r.LignesParPage;
     if (LignesParPage < 1) {

@@ -170,15 +170,7 @@ bool TFicheImpEditionDesAppreciations::Imprimer(bool apercu) {
     r.SetPrinter(VyxPrinter().Handle());
     LignesConstruites.clear();
     numero_ = 0;
-    struct Liberer {
-        TTableStockage*& t;
-        TQRVCLReport& r;
-        ~Liberer() {
-            if (t) StockageLibererTable(t);
-            t = nullptr;
-            r.SetPrinter(nullptr);
-        }
-    } liberer{lignes_, r};
+    TFinPassageImpression liberer{lignes_, r};
     StockageCreerTable(lignes_, 0, sizeof(LigneImpEditionAppreciations), 1);
     LigneImpEditionAppreciations& b = EnregistrementCourant<LigneImpEditionAppreciations>(lignes_);
     StockageDefinirIndex(lignes_, 1, 1, true);

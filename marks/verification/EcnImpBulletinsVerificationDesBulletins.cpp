@@ -168,15 +168,7 @@ bool TFicheImpVerificationBull::Imprimer(bool apercu) {
     bool imprime = false;
     // the printer chosen in the program's settings, for the layout and the print
     r.SetPrinter(VyxPrinter().Handle());
-    struct Liberer {
-        TTableStockage*& t;
-        TQRVCLReport& r;
-        ~Liberer() {
-            if (t) StockageLibererTable(t);
-            t = nullptr;
-            r.SetPrinter(nullptr);
-        }
-    } liberer{lignes_, r};
+    TFinPassageImpression liberer{lignes_, r};
     r.CalculerMiseEnPage();
     if (r.LignesParPage == 0) {
         AfficherMessage(true, TraduireCle("EcnImpCourriersEnvoyesEspaceImpressionInsuffisant"),

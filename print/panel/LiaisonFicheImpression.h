@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/vcl/Forms.h"
+#include "recordstore/Stockage.h"
 #include "print/engine/VclQrReport.h"
 #include "print/panel/VclQrImprimante.h"
 
@@ -28,5 +29,16 @@ void RelierFicheImpression(Fiche* f, TQRVCLImprimante* panneau, TQRVCLReport& ra
     f->OnShow = [f, h = g.Montrer](vcl::TObject*) { (f->*h)(); };
     f->OnClose = [f, h = g.Fermer](vcl::TObject*, vcl::TCloseAction&) { (f->*h)(); };
 }
+
+// Le document de lignes d'un passage et l'imprimante prêtée au rapport, rendus sur tous les chemins.
+struct TFinPassageImpression {
+    TTableStockage*& Lignes;
+    TQRVCLReport& Rapport;
+    ~TFinPassageImpression() {
+        if (Lignes) StockageLibererTable(Lignes);
+        Lignes = nullptr;
+        Rapport.SetPrinter(nullptr);
+    }
+};
 
 } // namespace tvl
