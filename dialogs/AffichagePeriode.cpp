@@ -13,6 +13,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/MoyennesEleves.h"
 
 namespace tvl {
 
@@ -438,6 +439,9 @@ void TFicheAffichagePeriode::ChoisirElement(SelectionPeriode avant) {
     RecalculerSelection();
     const bool utilisateur = !EnMiseAJour;
     RemplirListePeriodes();
+    // l'année entière se calcule en moyenne des moyennes de ses périodes, tout autre choix période
+    // par période : le choix (tel que la liste l'a gardé) fixe le mode de calcul des moyennes
+    ModeCalculMoyennes = E().GenreSelection == 1 ? 1 : 2;
     const SelectionPeriode& apres = E().Selection;
     if (utilisateur || (apres.Genre == 2 && ComparerSelectionsPeriode(avant, apres) != 0)) Actualiser();
 }

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -27,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -74,6 +77,8 @@ constexpr uint32_t kCentreAN = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr std::array<TColor, 3> kCouleursPeriodesAN = {TColor(0x00C8F0C8), TColor(0x00A0F0FF), TColor(0x00FFE0C0)};
 
 QWidget* gHoteAN = nullptr;
+// The classes and groups lists tell no view of their picks: while docked, the screen follows them.
+std::vector<QMetaObject::Connection> gSuiviRessourcesAN;
 
 // The host of the program's one service sheet: however it goes (its screen freed, or its host
 // window closed with it), it lets the sheet go first rather than take it along.
@@ -1023,6 +1028,12 @@ void AfficherNotesDansPanneau(QWidget* hote) {
     FicheAffichageNote->PanelNote->Show();
     hote->installEventFilter(FicheAffichageNote);
     AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
+    for (const auto& [liste, vue] : {std::pair{FicheListeClasses(), int(kVueRessourceClasses)}, std::pair{FicheListeGroupes(), int(kVueRessourceGroupes)}}) {
+        if (!liste || !liste->Liste) continue;
+        gSuiviRessourcesAN.push_back(QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, FicheAffichageNote, [vue] {
+            if (EtatNotes.Ancre && SelectionRessources.Genre == vue) ActualiserListeServicesSelection(true);
+        }));
+    }
     ActualiserAffichageNotes();
     DisposerAffichageNotes();
 }
@@ -1032,6 +1043,8 @@ void RetirerNotesDuPanneau() {
     TFicheAffichageNote* f = F();
     EtatNotes.Ancre = false;
     gHoteAN = nullptr;
+    for (const QMetaObject::Connection& c : gSuiviRessourcesAN) QObject::disconnect(c);
+    gSuiviRessourcesAN.clear();
     if (!f) return;
     f->PanelNote->Hide();
     if (QWidget* hote = f->PanelNote->parentWidget()) hote->removeEventFilter(f);
@@ -1122,7 +1135,8 @@ void ActualiserAffichageNotes() {
                                 (sel.Genre != 2 || !NotationInactive(service, sel.Periode)) &&
                                 !f->Grille.Lignes.empty() && !sousOuRattaches);
         uint8_t genre = GenrePeriodesCalcul(s.Classe);
-        f->ColonnesPeriodes = {annee && sel.Genre != 1, annee && sel.Genre != 1, annee && genre == 1 && sel.Genre != 1};
+        // the period columns follow the scheme (a yearly scheme has none), whatever the selection
+        f->ColonnesPeriodes = {annee && genre != 3, annee && genre != 3, annee && genre == 1};
         bool parSous = false;
         SurEnregistrement(UniteServices(), service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(); });
         f->PanelAfficherColonnesSousServices->setVisible(parSous && !annee &&
@@ -1237,7 +1251,11 @@ void ActualiserMessageNotes() {
 
 void InitialiserAffichageNotes() {
     InscrireEcranNotes(0, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherNotesDansPanneau(hote); },
-                                       [] { RetirerNotesDuPanneau(); }, [](int32_t, int32_t, int32_t) { ActualiserAffichageNotes(); },
+                                       [] { RetirerNotesDuPanneau(); }, [](int32_t a, int32_t, int32_t) {
+                                           // a pick in the resource view (argument 1): the chooser lists its services again
+                                           if (a != 0 && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+                                           else ActualiserAffichageNotes();
+                                       },
                                        [] { DisposerAffichageNotes(); }});
     RegistreCoquille().AjouterCrochet(kCrochetActualiserAffichageNotes, [](uint32_t) { ActualiserAffichageNotes(); });
     NotesEcrans.RecalculerAffichageNotes = RecalculerAffichageNotes;
