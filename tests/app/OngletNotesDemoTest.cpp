@@ -1,32 +1,35 @@
 // The marks tab of the real main window on the demonstration base: on the tab bar, opened on the
-// entry by class, with the marks entry screen docked in it.
+// entry by class, with the marks entry screen docked in it; a resource then a service picked with
+// the mouse, and the year picked in the period chooser.
 #include <gtest/gtest.h>
 
-#include <QTabWidget>
-
-#include "FenetreDemoEssai.h"
-#include "controls/AdministrationPourEcrans.h"
-#include "controls/Ecran.h"
-#include "controls/LiensCoquille.h"
-#include "controls/RegistreCoquille.h"
-#include "marks/saisie/EcnAffNote.h"
-#include "people/OngletsNotesOrientation.h"
-#include "dialogs/AffichagePeriode.h"
-#include "dialogs/ListeMatieres.h"
-#include "people/ListesRessources.h"
-#include <QListWidget>
-#include "marks/saisie/EcnLstService.h"
-#include "marks/saisie/TvlAffNote.h"
-#include "objectdb/Traduction.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "controls/VclListeTriee.h"
-#include "controls/VclObDom.h"
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <array>
 #include <string>
+
+#include "FenetreDemoEssai.h"
+#include "GardeCrochet.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclListeTriee.h"
+#include "controls/VclObDom.h"
+#include "dialogs/AffichagePeriode.h"
+#include "dialogs/ListeMatieres.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
+#include "marks/saisie/TvlAffNote.h"
+#include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/TvlProfesseur.h"
 
 namespace tvl {
@@ -74,6 +77,8 @@ void OndChoisirPeriode(const std::string& texte) {
     essai_coquille::TournerJusquAOisivete();
     QAbstractItemView* vue = cb->view();
     ASSERT_TRUE(vue->isVisible()) << "the list drops down";
+    // the drop-down takes no release so soon after it opened (press, drag, release)
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QPoint centre = vue->visualRect(vue->model()->index(item, 0)).center();
     QTest::mouseMove(vue->viewport(), centre);
     QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
@@ -98,6 +103,8 @@ void OndChoisirServiceAvecDevoirs() {
 // mouse in the period chooser of the subjects' title: the grid turns to the year, with a column per
 // trimester; a trimester picked again turns it back.
 TEST_F(OngletNotesDemo, LAnneeChoisieALaSourisMetLaSaisieSurLAnnee) {
+    ::essai::GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
+    ::essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes, &AdministrationPourEcrans::AccesModification},
                                    1300, 860));
     ASSERT_EQ(ProfesseurConnecte, 0u);

@@ -41,6 +41,8 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
 #include "tables/ListeServices.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationPeriodeClasse.h"
@@ -668,6 +670,33 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     InitialiserChargementBase();
     InitialiserEnteteBase();
     ReinitialiserEtatBase();
+}
+
+// The year as the chooser gives it (the whole year selected, its calculation the average of the
+// periods' averages): the period columns follow the scheme, three for trimesters, two for semesters,
+// none for a yearly scheme; per period, none.
+TEST_F(EcranNotes, ColonnesDesPeriodesSelonLeGenre) {
+    GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
+    struct Cas {
+        uint8_t modeCalcul, genreSelection, genreAffiche;
+        std::array<bool, 3> colonnes;
+    };
+    const Cas cas[] = {{1, 1, 1, {true, true, true}},   {1, 1, 2, {true, true, false}}, {1, 1, 3, {false, false, false}},
+                       {1, 0, 1, {true, true, true}},   {2, 1, 1, {false, false, false}}, {2, 2, 1, {false, false, false}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.modeCalcul) << ", selection " << int(c.genreSelection)
+                                        << ", scheme " << int(c.genreAffiche));
+        ModeCalculMoyennes = c.modeCalcul;
+        AffichagePeriodes.GenreSelection = c.genreSelection;
+        AffichagePeriodes.GenreAffiche = c.genreAffiche;
+        AffichagePeriodes.PeriodeAffichee = c.genreSelection == 2 ? 1 : 0;
+        RecalculerSelection();
+        Choisir(FR);
+        EXPECT_EQ(FicheAffichageNote->ColonnesPeriodes, c.colonnes);
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(Liste()->EstColonneNommeeAffichee("MoyT" + std::to_string(p) + "AffNote"), c.colonnes[size_t(p - 1)]) << p;
+    }
 }
 
 // Over the year: the third title row of a test in the colours of its periods (one period, its
