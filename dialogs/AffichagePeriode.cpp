@@ -170,6 +170,7 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     EnMiseAJour = true;
     auto& e = E();
     uint8_t& K = e.GenreSelection;
+    const uint8_t genreAvant = K;
     uint32_t& P = e.PeriodeAffichee;
     const uint8_t S = GenreAffiche;
     const int32_t R = e.Position(S);
@@ -311,6 +312,8 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     TexteDatesSelection(e.Selection, dates);
     LabelDatesPeriode->SetCaption(dates);
     LabelDatesPeriode->SetVisible(AfficherLibelleDates);
+    // une liste sans l'année entière retombe sur une période : les moyennes se calculent par période
+    if (genreAvant == 1 && K != 1 && ModeCalculMoyennes == 1) ModeCalculMoyennes = 2;
     EnMiseAJour = false;
 }
 

@@ -243,6 +243,14 @@ TEST_F(ChoixPeriode, LeChoixFixeLeModeDeCalcul) {
         EXPECT_EQ(AffichagePeriodes.GenreSelection, c.genreSelection);
         EXPECT_EQ(ModeCalculMoyennes, c.modeCalcul);
     }
+    // the year picked, then a list that has no year (another screen's): it falls back on a period,
+    // and the averages with it
+    f->FixerModeListe(0);
+    ASSERT_NO_FATAL_FAILURE(ChoisirALaSouris(1));
+    ASSERT_EQ(ModeCalculMoyennes, 1);
+    f->FixerModeListe(1);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(ModeCalculMoyennes, 2);
 }
 
 // Docking again is ignored; undocked, the form goes to the open-form registry, and docking once
