@@ -486,6 +486,27 @@ TEST_F(EcranNotes, TitreSelonLaTailleDeLHote) {
     Choisir(FR);
     Photo("ecran-notes-760");
     EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("TvlConstClasse") + " 3A");
+
+    // A wide window but a narrow host: the host's own width sets the class, and the title follows
+    // each resize of the host.
+    disposition.ClasseLargeur = 6;
+    Choisir(LAT);
+    struct Largeur {
+        int largeur;
+        std::string titre;
+    };
+    const Largeur largeurs[] = {{640, "3A > LATIN"},
+                                {760, "3A > LATIN"},
+                                {900, cas[1].titre},
+                                {1100, cas[2].titre},
+                                {640, "3A > LATIN"}};
+    for (const Largeur& l : largeurs) {
+        SCOPED_TRACE(l.largeur);
+        hote->resize(l.largeur, 420);
+        QApplication::processEvents();
+        EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), l.titre);
+    }
+    Photo("ecran-notes-titre-hote-etroit-640");
 }
 
 // The program's service sheet, docked or detached as a test leaves it, put back as the user had it.
