@@ -13,6 +13,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/MoyennesEleves.h"
 
 namespace tvl {
 
@@ -169,6 +170,7 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     EnMiseAJour = true;
     auto& e = E();
     uint8_t& K = e.GenreSelection;
+    const uint8_t genreAvant = K;
     uint32_t& P = e.PeriodeAffichee;
     const uint8_t S = GenreAffiche;
     const int32_t R = e.Position(S);
@@ -310,6 +312,8 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
     TexteDatesSelection(e.Selection, dates);
     LabelDatesPeriode->SetCaption(dates);
     LabelDatesPeriode->SetVisible(AfficherLibelleDates);
+    // une liste sans l'année entière retombe sur une période : les moyennes se calculent par période
+    if (genreAvant == 1 && K != 1 && ModeCalculMoyennes == 1) ModeCalculMoyennes = 2;
     EnMiseAJour = false;
 }
 
@@ -438,6 +442,9 @@ void TFicheAffichagePeriode::ChoisirElement(SelectionPeriode avant) {
     RecalculerSelection();
     const bool utilisateur = !EnMiseAJour;
     RemplirListePeriodes();
+    // l'année entière se calcule en moyenne des moyennes de ses périodes, tout autre choix période
+    // par période : le choix (tel que la liste l'a gardé) fixe le mode de calcul des moyennes
+    ModeCalculMoyennes = E().GenreSelection == 1 ? 1 : 2;
     const SelectionPeriode& apres = E().Selection;
     if (utilisateur || (apres.Genre == 2 && ComparerSelectionsPeriode(avant, apres) != 0)) Actualiser();
 }

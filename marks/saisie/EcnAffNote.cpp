@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -27,6 +29,7 @@
 #include "objectdb/Traduction.h"
 #include "people/ConteneurPages.h"
 #include "people/FicheServices.h"
+#include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -74,6 +77,8 @@ constexpr uint32_t kCentreAN = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr std::array<TColor, 3> kCouleursPeriodesAN = {TColor(0x00C8F0C8), TColor(0x00A0F0FF), TColor(0x00FFE0C0)};
 
 QWidget* gHoteAN = nullptr;
+// The classes and groups lists tell no view of their picks: while docked, the screen follows them.
+std::vector<QMetaObject::Connection> gSuiviRessourcesAN;
 
 // The host of the program's one service sheet: however it goes (its screen freed, or its host
 // window closed with it), it lets the sheet go first rather than take it along.
@@ -203,7 +208,7 @@ TFicheAffichageNote::TFicheAffichageNote() {
     BtnCreer->setVisible(SaisieNotesPermise());
     PanelTitreNote = panneau(PanelTitre, "PanelTitreNote");
     PanelTitreNote->SetBounds(115, 0, 560, 20);
-    PanelTitreNote->SetCaption(T("EcnAffNotesLesServices"));
+    FixerTitreNote({T("EcnAffNotesLesServices"), T("EcnAffNotesLesServices"), T("EcnAffNotesLesServices")});
     BtnOrdreChronologique = bouton(PanelTitre, "BtnOrdreChronologique", "<");
     BtnOrdreChronologique->Tag = 1;
     BtnOrdreChronologique->SetHint(T("EcnAffNotesAfficherOrdreChrono"));
@@ -677,6 +682,30 @@ void TFicheAffichageNote::ConstruireBandeMoyennes() {
     b->setVisible(!g.Colonnes.empty());
 }
 
+namespace {
+
+// The host's size class: the main window's, lowered to the class the host's own width reaches
+// (the main window's thresholds), so that a narrow host gets the short title.
+int ClasseHoteAN() {
+    const int fenetre = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5;
+    if (!gHoteAN || gHoteAN->width() <= 0) return fenetre;
+    static constexpr std::array<int, 6> kSeuilsAN = {1, 580, 700, 900, 1100, 1300};
+    const int hote = int(std::count_if(kSeuilsAN.begin(), kSeuilsAN.end(), [](int s) { return gHoteAN->width() >= s; }));
+    return std::min(fenetre, hote);
+}
+
+} // namespace
+
+void TFicheAffichageNote::FixerTitreNote(const std::array<std::string, 3>& titres) {
+    TitresNote = titres;
+    AppliquerTitreNote();
+}
+
+void TFicheAffichageNote::AppliquerTitreNote() {
+    const int classe = ClasseHoteAN();
+    PanelTitreNote->SetCaption(TitresNote[classe >= 5 ? 0 : classe == 4 ? 1 : 2]);
+}
+
 void TFicheAffichageNote::DisposerGrilleNotes() {
     const int largeur = PanelNote->width(), hauteur = PanelNote->height();
     PanelTitre->SetBounds(5, 0, std::max(0, largeur - 10), 20);
@@ -1023,6 +1052,12 @@ void AfficherNotesDansPanneau(QWidget* hote) {
     FicheAffichageNote->PanelNote->Show();
     hote->installEventFilter(FicheAffichageNote);
     AfficherListeServicesSelection(hote, ProfesseurConnecte == 1);
+    for (const auto& [liste, vue] : {std::pair{FicheListeClasses(), int(kVueRessourceClasses)}, std::pair{FicheListeGroupes(), int(kVueRessourceGroupes)}}) {
+        if (!liste || !liste->Liste) continue;
+        gSuiviRessourcesAN.push_back(QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, FicheAffichageNote, [vue] {
+            if (EtatNotes.Ancre && SelectionRessources.Genre == vue) ActualiserListeServicesSelection(true);
+        }));
+    }
     ActualiserAffichageNotes();
     DisposerAffichageNotes();
 }
@@ -1032,6 +1067,8 @@ void RetirerNotesDuPanneau() {
     TFicheAffichageNote* f = F();
     EtatNotes.Ancre = false;
     gHoteAN = nullptr;
+    for (const QMetaObject::Connection& c : gSuiviRessourcesAN) QObject::disconnect(c);
+    gSuiviRessourcesAN.clear();
     if (!f) return;
     f->PanelNote->Hide();
     if (QWidget* hote = f->PanelNote->parentWidget()) hote->removeEventFilter(f);
@@ -1079,7 +1116,8 @@ void ActualiserAffichageNotes() {
             f->PanelGrilleNote->Hide();
             std::string periode;
             SurEnregistrement(UnitePeriodes(), sel.Periode, [&] { periode = PeriodeCourante().Nom.Texte(); });
-            f->PanelTitreNote->SetCaption(T("EcnaffNotesServiceNotationInactif") + " " + periode);
+            const std::string inactif = T("EcnaffNotesServiceNotationInactif") + " " + periode;
+            f->FixerTitreNote({inactif, inactif, inactif});
             // the columns follow the emptied work tables
             f->ColonnesPeriodes = {};
             f->ColonneBonus = false;
@@ -1093,27 +1131,27 @@ void ActualiserAffichageNotes() {
         LongSet ressources = SelectionRessources.Courante().Ensemble();
         ConstruireGrilleNotes(uint8_t(SelectionRessources.Genre), service, ressources, s.Principal && s.Groupe == 0,
                               EtatNotes.OrdreChronologique);
-        const int classeTaille = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 5;
-        std::string titre;
+        std::array<std::string, 3> titres;
         if (s.Classe && s.Groupe) {
             f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
             const std::string c = NomClasseAN(s.Classe), g = NomGroupeAN(s.Groupe);
-            titre = classeTaille >= 5   ? T("EcnAffNoteElevesDeLaClasse") + " " + c + " " + T("EcnAffNoteDansLeGroupe") + " " + g
-                    : classeTaille == 4 ? T("EcnAffNoteElevesDeLa") + " " + c + " " + T("EcnAffNoteElevesDans") + " " + g
-                                        : c + " > " + g;
+            titres = {T("EcnAffNoteElevesDeLaClasse") + " " + c + " " + T("EcnAffNoteDansLeGroupe") + " " + g,
+                      T("EcnAffNoteElevesDeLa") + " " + c + " " + T("EcnAffNoteElevesDans") + " " + g, c + " > " + g};
         } else if (s.Groupe) {
             f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneGroupe") + " ");
-            titre = T(classeTaille < 4 ? "TvlConstGroupe" : "EcnAffNoteTitreGroupe") + " " + NomGroupeAN(s.Groupe);
+            const std::string g = NomGroupeAN(s.Groupe);
+            titres = {T("EcnAffNoteTitreGroupe") + " " + g, T("EcnAffNoteTitreGroupe") + " " + g, T("TvlConstGroupe") + " " + g};
         } else {
             f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
-            titre = T(classeTaille < 4 ? "TvlConstClasse" : "EcnAffNoteTitreClasse") + " " + NomClasseAN(s.Classe);
+            const std::string c = NomClasseAN(s.Classe);
+            titres = {T("EcnAffNoteTitreClasse") + " " + c, T("EcnAffNoteTitreClasse") + " " + c, T("TvlConstClasse") + " " + c};
         }
         if (SelectionRessources.Genre == 3 && s.Professeur) {
             std::string prof;
             SurEnregistrement(UniteProfesseurs(), s.Professeur, [&] { prof = ProfesseurCourant().Nom.Texte(); });
-            titre += " (" + prof + ")";
+            for (std::string& t : titres) t += " (" + prof + ")";
         }
-        f->PanelTitreNote->SetCaption(titre);
+        f->FixerTitreNote(titres);
         const bool sousOuRattaches =
             s.Principal && (!ServicesParcourus(service, ServiceParcourirSousServices).empty() ||
                             !ServicesParcourus(service, ServiceParcourirRattaches).empty());
@@ -1122,7 +1160,8 @@ void ActualiserAffichageNotes() {
                                 (sel.Genre != 2 || !NotationInactive(service, sel.Periode)) &&
                                 !f->Grille.Lignes.empty() && !sousOuRattaches);
         uint8_t genre = GenrePeriodesCalcul(s.Classe);
-        f->ColonnesPeriodes = {annee && sel.Genre != 1, annee && sel.Genre != 1, annee && genre == 1 && sel.Genre != 1};
+        // the period columns follow the scheme (a yearly scheme has none), whatever the selection
+        f->ColonnesPeriodes = {annee && genre != 3, annee && genre != 3, annee && genre == 1};
         bool parSous = false;
         SurEnregistrement(UniteServices(), service, [&] { parSous = TesterMoyenneParSousMatierePeriodeService(); });
         f->PanelAfficherColonnesSousServices->setVisible(parSous && !annee &&
@@ -1138,7 +1177,8 @@ void ActualiserAffichageNotes() {
                                               "EcnAffNoteSelectionnerGroupe"};
         const int genre = SelectionRessources.Genre;
         const bool choix = SelectionRessources.Courante().Ensemble().Nombre > 0;
-        f->PanelTitreNote->SetCaption(T(choix || genre < 1 || genre > 4 ? kTitres[0] : kTitres[genre]));
+        const std::string choisir = T(choix || genre < 1 || genre > 4 ? kTitres[0] : kTitres[genre]);
+        f->FixerTitreNote({choisir, choisir, choisir});
         f->BtnCreer->setEnabled(false);
         f->ColonnesPeriodes = {};
         f->ColonneBonus = false;
@@ -1191,6 +1231,7 @@ void DisposerAffichageNotes() {
     }
     x = std::clamp(x, 0, std::max(0, largeurHote - w));
     f->PanelNote->SetBounds(x, 30, std::max(0, largeurHote - x), std::max(0, gHoteAN->height() - 30));
+    f->AppliquerTitreNote();
     f->DisposerGrilleNotes();
     // the resource list of the current resource kind (subjects, teachers, classes or groups)
     if (VueRessourceCourante >= kVueRessourceMatieres && VueRessourceCourante <= kVueRessourceGroupes)
@@ -1237,7 +1278,11 @@ void ActualiserMessageNotes() {
 
 void InitialiserAffichageNotes() {
     InscrireEcranNotes(0, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherNotesDansPanneau(hote); },
-                                       [] { RetirerNotesDuPanneau(); }, [](int32_t, int32_t, int32_t) { ActualiserAffichageNotes(); },
+                                       [] { RetirerNotesDuPanneau(); }, [](int32_t a, int32_t, int32_t) {
+                                           // a pick in the resource view (argument 1): the chooser lists its services again
+                                           if (a != 0 && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+                                           else ActualiserAffichageNotes();
+                                       },
                                        [] { DisposerAffichageNotes(); }});
     RegistreCoquille().AjouterCrochet(kCrochetActualiserAffichageNotes, [](uint32_t) { ActualiserAffichageNotes(); });
     NotesEcrans.RecalculerAffichageNotes = RecalculerAffichageNotes;

@@ -57,6 +57,11 @@ public:
     bool AfficherBrute = true;
     std::array<bool, 3> ColonnesPeriodes{};
     bool ColonneBonus = false;
+    // The title at the host's size classes 5 and above, 4, and below 4; the one of the host's
+    // class is shown, again whenever the host is resized.
+    std::array<std::string, 3> TitresNote;
+    void FixerTitreNote(const std::array<std::string, 3>& titres);
+    void AppliquerTitreNote();
 
     void ConstruireColonnesNotes();
     void ConstruireBandeMoyennes();

@@ -2,6 +2,8 @@
 // scheme, the shared selection it writes, the dates it shows, the marking range typed in.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <string>
@@ -13,6 +15,7 @@
 #include "foundation/DateHeure.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
+#include "tables/MoyennesEleves.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlPeriodes.h"
@@ -71,6 +74,19 @@ protected:
         f->CBPeriode->setFocus();
         while (f->CBPeriode->ItemIndex() < i) QTest::keyClick(f->CBPeriode, Qt::Key_Down);
         while (f->CBPeriode->ItemIndex() > i) QTest::keyClick(f->CBPeriode, Qt::Key_Up);
+    }
+    // The list dropped down with the mouse and item i clicked: no other item is passed on the way.
+    void ChoisirALaSouris(int i) {
+        QTest::mouseClick(f->CBPeriode, Qt::LeftButton);
+        QAbstractItemView* vue = f->CBPeriode->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(vue->window()));
+        // the drop-down takes no release so soon after it opened (press, drag, release)
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        const QPoint centre = vue->visualRect(vue->model()->index(i, 0)).center();
+        QTest::mouseMove(vue->viewport(), centre);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, centre);
+        ASSERT_TRUE(QTest::qWaitFor([vue] { return !vue->isVisible(); }));
+        ASSERT_EQ(f->CBPeriode->ItemIndex(), i);
     }
     static void TaperDate(vcl::TDateTimePicker* p, const char* texte) {
         p->setFocus();
@@ -199,6 +215,42 @@ TEST_F(ChoixPeriode, ModesCinqEtSix) {
     EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
     EXPECT_EQ(AffichagePeriodes.PeriodeAffichee, 1u);
     test::SauverImage(&hote, "choix-periode-mode6");
+}
+
+// Each pick sets the averages' calculation: the whole year, as the average of its periods'
+// averages; any other pick (a period, every test, a range of dates, a free period), per period.
+TEST_F(ChoixPeriode, LeChoixFixeLeModeDeCalcul) {
+    essai::GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
+    struct Cas {
+        uint8_t modeListe;
+        int item;
+        const char* texte;
+        uint8_t genreSelection, modeCalcul;
+    };
+    const Cas cas[] = {{0, 1, "Ann\xE9" "e (3 trimestres)", 1, 1}, {0, 3, "2e trimestre", 2, 2},
+                       {0, 1, "Ann\xE9" "e (3 trimestres)", 1, 1}, {0, 0, "Tous les devoirs", 0, 2},
+                       {0, 1, "Ann\xE9" "e (3 trimestres)", 1, 1}, {0, 5, "P\xE9riode au choix", 3, 2},
+                       {0, 1, "Ann\xE9" "e (3 trimestres)", 1, 1}, {0, 6, "* Bac blanc", 4, 2},
+                       {4, 0, "Ann\xE9" "e (3 trimestres)", 1, 1}, {4, 1, "1er trimestre", 2, 2},
+                       // the list of one scheme has no year: a period, whatever the kind before
+                       {4, 0, "Ann\xE9" "e (3 trimestres)", 1, 1}, {1, 2, "3e trimestre", 2, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        f->FixerModeListe(c.modeListe);
+        ASSERT_EQ(f->CBPeriode->Item(c.item), c.texte);
+        ModeCalculMoyennes = c.modeCalcul == 1 ? 2 : 1;
+        ASSERT_NO_FATAL_FAILURE(ChoisirALaSouris(c.item));
+        EXPECT_EQ(AffichagePeriodes.GenreSelection, c.genreSelection);
+        EXPECT_EQ(ModeCalculMoyennes, c.modeCalcul);
+    }
+    // the year picked, then a list that has no year (another screen's): it falls back on a period,
+    // and the averages with it
+    f->FixerModeListe(0);
+    ASSERT_NO_FATAL_FAILURE(ChoisirALaSouris(1));
+    ASSERT_EQ(ModeCalculMoyennes, 1);
+    f->FixerModeListe(1);
+    EXPECT_EQ(AffichagePeriodes.GenreSelection, 2);
+    EXPECT_EQ(ModeCalculMoyennes, 2);
 }
 
 // Docking again is ignored; undocked, the form goes to the open-form registry, and docking once

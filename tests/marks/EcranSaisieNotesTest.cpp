@@ -41,6 +41,8 @@
 #include "tables/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
 #include "tables/ListeServices.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlRelationPeriodeClasse.h"
@@ -484,6 +486,27 @@ TEST_F(EcranNotes, TitreSelonLaTailleDeLHote) {
     Choisir(FR);
     Photo("ecran-notes-760");
     EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), TraduireCle("TvlConstClasse") + " 3A");
+
+    // A wide window but a narrow host: the host's own width sets the class, and the title follows
+    // each resize of the host.
+    disposition.ClasseLargeur = 6;
+    Choisir(LAT);
+    struct Largeur {
+        int largeur;
+        std::string titre;
+    };
+    const Largeur largeurs[] = {{640, "3A > LATIN"},
+                                {760, "3A > LATIN"},
+                                {900, cas[1].titre},
+                                {1100, cas[2].titre},
+                                {640, "3A > LATIN"}};
+    for (const Largeur& l : largeurs) {
+        SCOPED_TRACE(l.largeur);
+        hote->resize(l.largeur, 420);
+        QApplication::processEvents();
+        EXPECT_EQ(FicheAffichageNote->PanelTitreNote->Caption(), l.titre);
+    }
+    Photo("ecran-notes-titre-hote-etroit-640");
 }
 
 // The program's service sheet, docked or detached as a test leaves it, put back as the user had it.
@@ -668,6 +691,33 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     InitialiserChargementBase();
     InitialiserEnteteBase();
     ReinitialiserEtatBase();
+}
+
+// The year as the chooser gives it (the whole year selected, its calculation the average of the
+// periods' averages): the period columns follow the scheme, three for trimesters, two for semesters,
+// none for a yearly scheme; per period, none.
+TEST_F(EcranNotes, ColonnesDesPeriodesSelonLeGenre) {
+    GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
+    GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
+    struct Cas {
+        uint8_t modeCalcul, genreSelection, genreAffiche;
+        std::array<bool, 3> colonnes;
+    };
+    const Cas cas[] = {{1, 1, 1, {true, true, true}},   {1, 1, 2, {true, true, false}}, {1, 1, 3, {false, false, false}},
+                       {1, 0, 1, {true, true, true}},   {2, 1, 1, {false, false, false}}, {2, 2, 1, {false, false, false}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.modeCalcul) << ", selection " << int(c.genreSelection)
+                                        << ", scheme " << int(c.genreAffiche));
+        ModeCalculMoyennes = c.modeCalcul;
+        AffichagePeriodes.GenreSelection = c.genreSelection;
+        AffichagePeriodes.GenreAffiche = c.genreAffiche;
+        AffichagePeriodes.PeriodeAffichee = c.genreSelection == 2 ? 1 : 0;
+        RecalculerSelection();
+        Choisir(FR);
+        EXPECT_EQ(FicheAffichageNote->ColonnesPeriodes, c.colonnes);
+        for (int p = 1; p <= 3; ++p)
+            EXPECT_EQ(Liste()->EstColonneNommeeAffichee("MoyT" + std::to_string(p) + "AffNote"), c.colonnes[size_t(p - 1)]) << p;
+    }
 }
 
 // Over the year: the third title row of a test in the colours of its periods (one period, its
