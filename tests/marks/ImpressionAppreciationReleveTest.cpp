@@ -28,6 +28,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "marks/saisie/EcnLstService.h"
 #include "marks/impressions/EcnImpAppreciationReleve.h"
 #include "marks/releves/EcnAppreciationReleve.h"
 #include "marks/releves/impression/ImpressionReleve.h"
@@ -106,6 +107,8 @@ protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
+        // a services chooser left by an earlier test would hand its own rows to the printout
+        LibererFichesOuvertes();
         essai::InstallerInterlocuteurLocal();
         // the default class, which the count of active classes leaves out
         ClassesCreerParDefaut();

@@ -54,6 +54,7 @@ protected:
     }
     void TearDown() override {
         RetirerListeServicesSelection();
+        LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
         ViderSelectionServices();
         SaisieDevoirsEcole::TearDown();

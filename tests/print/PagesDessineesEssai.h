@@ -1,6 +1,7 @@
 #pragma once
 // The printers of the self-drawn page tests: an invented list of printers, each a real QPrinter that
 // writes a PDF under build/test-artifacts, and a clean printer object and drawing destination.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QPrinter>
@@ -54,10 +55,13 @@ public:
         LibererVyxPrinter();
         ReinitialiserSystemeImprimante();
     }
-    // One file per test: the tests run side by side, each in its own process.
+    // One file per test: the tests run side by side, each in its own process, and two suites may
+    // name a test alike.
     static std::string Fichier(const std::string& nom) {
         const auto* t = ::testing::UnitTest::GetInstance()->current_test_info();
-        return DossierArtefacts() + "/imprimante-" + nom + (t ? std::string("-") + t->name() : std::string()) + ".pdf";
+        std::string essai = t ? std::string("-") + t->test_suite_name() + "." + t->name() : std::string();
+        std::replace(essai.begin(), essai.end(), '/', '_');  // parameterised tests
+        return DossierArtefacts() + "/imprimante-" + nom + essai + ".pdf";
     }
     static void RemettreDestination() {
         TVyxCanvasDestination& d = DestinationDessin();
