@@ -112,6 +112,10 @@ std::vector<const TCommandeCoquille*> TRegistreCoquille::CommandesDuMenu(const s
     return r;
 }
 
+bool TRegistreCoquille::AjouterRepondeurImpression(const std::string& proprietaire, bool (*lancer)(bool requeteSeule)) {
+    return AjouterRepondeur("PrintBtn", {proprietaire, [lancer] { return lancer(true); }, [lancer](int32_t) { lancer(false); }});
+}
+
 bool TRegistreCoquille::AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur) {
     if (idCommande.empty() || !repondeur.Executer) return false;
     for (auto& [cle, r] : repondeurs_)

@@ -114,6 +114,9 @@ public:
     std::vector<const TCommandeCoquille*> CommandesDuMenu(const std::string& menu) const;
     // A second responder of the same owner for the same command takes the first one's place.
     bool AjouterRepondeur(const std::string& idCommande, TRepondeurCoquille repondeur);
+    // A printout answering the print command: lancer(true) tells whether its screen is shown,
+    // lancer(false) opens it.
+    bool AjouterRepondeurImpression(const std::string& proprietaire, bool (*lancer)(bool requeteSeule));
     // Runs the command: its handler, else the first responder concerned. False when nothing ran.
     bool Executer(const std::string& id, int32_t tag = 0) const;
     // For a command whose handler asks the screens first: some responder is concerned now; the

@@ -377,8 +377,7 @@ bool LancerImpressionAppPiedBulletin(bool requeteSeule) {
 }
 
 void InitialiserImpAppPiedBulletin() {
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpAppPiedBulletin", [] { return LancerImpressionAppPiedBulletin(true); },
-                                                     [](int32_t) { LancerImpressionAppPiedBulletin(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpAppPiedBulletin", LancerImpressionAppPiedBulletin);
 }
 
 void FinaliserImpAppPiedBulletin() {

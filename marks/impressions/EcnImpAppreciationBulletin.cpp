@@ -1097,8 +1097,7 @@ bool LancerImpressionAppreciationBulletin(bool requeteSeule) {
 
 void InitialiserImpAppreciationBulletin() {
     // The print command asks the pupil appraisal screen while it is shown.
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpAppreciationBulletin", [] { return LancerImpressionAppreciationBulletin(true); },
-                                                     [](int32_t) { LancerImpressionAppreciationBulletin(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpAppreciationBulletin", LancerImpressionAppreciationBulletin);
 }
 
 void FinaliserImpAppreciationBulletin() {

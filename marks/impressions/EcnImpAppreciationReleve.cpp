@@ -482,8 +482,7 @@ bool LancerImpressionAppreciationReleve(bool requeteSeule) {
 }
 
 void InitialiserImpAppreciationReleve() {
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpAppreciationReleve", [] { return LancerImpressionAppreciationReleve(true); },
-                                                     [](int32_t) { LancerImpressionAppreciationReleve(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpAppreciationReleve", LancerImpressionAppreciationReleve);
 }
 
 void FinaliserImpAppreciationReleve() {

@@ -548,8 +548,7 @@ bool LancerImpressionBilanAnnuel(bool requeteSeule) {
 
 void InitialiserImpBilanAnnuel() {
     // The print command asks the annual review while it is shown.
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpBilanAnnuel", [] { return LancerImpressionBilanAnnuel(true); },
-                                                     [](int32_t) { LancerImpressionBilanAnnuel(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpBilanAnnuel", LancerImpressionBilanAnnuel);
 }
 
 void FinaliserImpBilanAnnuel() {

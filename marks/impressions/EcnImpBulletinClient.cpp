@@ -789,8 +789,7 @@ bool LancerImpressionBulletinClient(bool requeteSeule) {
 
 void InitialiserImpBulletinClient() {
     // The print command asks the entry by service while it is the current view.
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpBulletinClient", [] { return LancerImpressionBulletinClient(true); },
-                                                     [](int32_t) { LancerImpressionBulletinClient(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpBulletinClient", LancerImpressionBulletinClient);
 }
 
 void FinaliserImpBulletinClient() {

@@ -308,9 +308,7 @@ bool LancerImpressionVerificationBulletins(bool requeteSeule) {
 
 void InitialiserImpVerificationBulletins() {
     // The print command asks the checking sheet while it is shown.
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpVerificationBulletins",
-                                                     [] { return LancerImpressionVerificationBulletins(true); },
-                                                     [](int32_t) { LancerImpressionVerificationBulletins(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpVerificationBulletins", LancerImpressionVerificationBulletins);
 }
 
 void FinaliserImpVerificationBulletins() {

@@ -867,8 +867,7 @@ void InitialiserImpressionReleves() {
         fiche.LancerImpressionReleve(2, parCourriel, StockageNumeroRecordCourant(te), &d, true);
     };
     // the print command asks the transcripts' screens while one is shown
-    RegistreCoquille().AjouterRepondeur("PrintBtn", {"ImpressionReleves", [] { return LancerImpressionReleves(true); },
-                                                     [](int32_t) { LancerImpressionReleves(false); }});
+    RegistreCoquille().AjouterRepondeurImpression("ImpressionReleves", LancerImpressionReleves);
 }
 
 void FinaliserImpressionReleves() {
