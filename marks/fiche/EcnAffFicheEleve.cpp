@@ -30,6 +30,7 @@
 #include "marks/fiche/IndexAppreciationsEleve.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
+#include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "tables/ConnexionEnseignant.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/EtatBase.h"
@@ -161,27 +162,6 @@ void Cellule(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TC
     c.Font.SetColor(vcl::clBlack);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
     DessinerTexteCellule(c, r, 3, 0, t, format | vcl::DT_NOPREFIX);
-}
-
-// The annual appraisal of the pupil for the level of the class and the subject's meta-subject of
-// the service; the finder stops at the nearest key, only an exact one counts.
-uint32_t MetaMatiereFiche(uint32_t service) {
-    uint32_t meta = 0;
-    SurEnregistrement(UniteServices(), service, [&] {
-        SurEnregistrement(UniteMatieres(), ServiceCourant().Principal ? ServiceCourant().Matiere : 0,
-                          [&] { meta = MatiereCourante().MetaMatiere; });
-    });
-    return meta;
-}
-uint32_t NiveauFiche(uint32_t classe) {
-    uint32_t niveau = 0;
-    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
-    return niveau;
-}
-bool TrouverAnnuelleFiche(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t service) {
-    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
-    return AppreciationAnnuelleChercher(eleve, niveau, meta, service) && a.Genre == 0 && a.Eleve == eleve && a.Niveau == niveau &&
-           a.MetaMatiere == meta && a.Service == service;
 }
 
 // The text a ready-made appraisal of the assistant leaves under the generic appraisals' cursor.
@@ -519,12 +499,12 @@ void TFicheAffFicheEleve::EditerAnnuelle(int col, int row, TypeToucheDeValidatio
     continuer = false;
     if (!AnnuelleAffichee || !FicheElevePeutSaisirAnnuelle() || !HoteFiche.Service) return;
     const uint32_t eleve = Eleve, classe = Classe, service = HoteFiche.Service;
-    const uint32_t niveau = NiveauFiche(classe), meta = MetaMatiereFiche(service);
+    const uint32_t niveau = NiveauAppreciationAnnuelle(classe), meta = MetaMatiereAppreciationAnnuelle(service);
     const int longueur = LongueurMaxAppreciationBlocs(NombreBlocs());
     std::string texte;
     {
         TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
-        if (TrouverAnnuelleFiche(eleve, niveau, meta, service)) texte = AppreciationAnnuelleCourante().Texte.Texte().substr(0, 150);
+        if (TrouverAppreciationAnnuelle(eleve, niveau, meta, service)) texte = AppreciationAnnuelleCourante().Texte.Texte().substr(0, 150);
     }
     if (!SaisirTexteRicheDansCelluleListe(*ListeAppreciationAnnuelle, col, row, longueur, false, true, true, TesterToucheNavigation,
                                           touche, texte) ||
@@ -533,7 +513,7 @@ void TFicheAffFicheEleve::EditerAnnuelle(int col, int row, TypeToucheDeValidatio
     continuer = !(FinSaisie & fsSortie);
     {
         TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
-        if (TrouverAnnuelleFiche(eleve, niveau, meta, service)) {
+        if (TrouverAppreciationAnnuelle(eleve, niveau, meta, service)) {
             if (!texte.empty()) AppreciationAnnuelleModifierTexte(texte.substr(0, 150));
             else AppreciationAnnuelleSupprimer();
         } else if (!texte.empty() && !AppreciationsAnnuellesCreer(eleve, meta, niveau, service, texte.substr(0, 150))) {
@@ -796,16 +776,16 @@ int LancerLeCorrecteurFiche() {
     }
     // The annual appraisal last, when its list is shown and the user may write it.
     if (!arret && f->AnnuelleAffichee && FicheElevePeutSaisirAnnuelle()) {
-        const uint32_t niveau = NiveauFiche(f->Classe), meta = MetaMatiereFiche(HoteFiche.Service);
+        const uint32_t niveau = NiveauAppreciationAnnuelle(f->Classe), meta = MetaMatiereAppreciationAnnuelle(HoteFiche.Service);
         TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
-        if (TrouverAnnuelleFiche(f->Eleve, niveau, meta, HoteFiche.Service)) {
+        if (TrouverAppreciationAnnuelle(f->Eleve, niveau, meta, HoteFiche.Service)) {
             const std::string texte = AppreciationAnnuelleCourante().Texte.Texte();
             zone.setPlainText(vcl::AnsiToQString(texte));
             if (!correcteur->Fautes(zone.toPlainText()).empty()) {
                 TDialogueCorrection d(&zone, *correcteur, f);
                 if (d.Suivante()) d.exec();
                 const std::string corrige = win::FromQString(zone.toPlainText());
-                if (corrige != texte && TrouverAnnuelleFiche(f->Eleve, niveau, meta, HoteFiche.Service) &&
+                if (corrige != texte && TrouverAppreciationAnnuelle(f->Eleve, niveau, meta, HoteFiche.Service) &&
                     AppreciationAnnuelleModifierTexte(corrige.substr(0, std::min<size_t>(corrige.size(), 150))))
                     ++corrigees;
             }

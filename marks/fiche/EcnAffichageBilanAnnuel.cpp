@@ -85,28 +85,6 @@ void Fond(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor couleur) {
 
 vcl::TRect Ligne(const vcl::TRect& r, int n, int hauteur) { return vcl::Rect(r.Left + 2, r.Top + n * hauteur, r.Right - 2, r.Top + (n + 1) * hauteur); }
 
-uint32_t MetaMatiereService(uint32_t service) {
-    uint32_t meta = 0;
-    SurEnregistrement(UniteServices(), service, [&] {
-        SurEnregistrement(UniteMatieres(), ServiceCourant().Principal ? ServiceCourant().Matiere : 0,
-                          [&] { meta = MatiereCourante().MetaMatiere; });
-    });
-    return meta;
-}
-
-uint32_t NiveauClasse(uint32_t classe) {
-    uint32_t niveau = 0;
-    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
-    return niveau;
-}
-
-// The annual appraisal shown on the row: the pupil's, of the level, the meta-subject and the service.
-bool TrouverAnnuelle(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t service) {
-    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
-    return AppreciationAnnuelleChercher(eleve, niveau, meta, service) && a.Genre == 0 && a.Eleve == eleve && a.Niveau == niveau &&
-           a.MetaMatiere == meta && a.Service == service;
-}
-
 // The band of a grouping across the rows of its block, drawn a slice at a time in each row's cell.
 void DessinerRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, const LigneBilanAnnuel& l, int bande) {
     const int premier = row - l.NumeroDansRegroupement + 1;
@@ -377,9 +355,9 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeTouche
     LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
     if (!l || !l->Modifiable || AdministrationEcrans.AccesConsultation()) return;
     const uint32_t eleve = ContexteBilanAnnuel.Eleve, service = l->Service;
-    const uint32_t niveau = NiveauClasse(ContexteBilanAnnuel.Classe), meta = MetaMatiereService(service);
+    const uint32_t niveau = NiveauAppreciationAnnuelle(ContexteBilanAnnuel.Classe), meta = MetaMatiereAppreciationAnnuelle(service);
     TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
-    bool existe = TrouverAnnuelle(eleve, niveau, meta, service);
+    bool existe = TrouverAppreciationAnnuelle(eleve, niveau, meta, service);
     std::string texte = existe ? AppreciationAnnuelleCourante().Texte.Texte() : std::string();
     texte = texte.substr(0, std::min<size_t>(texte.size(), 150));
     bool valide = false, saisieLibre = true, parAssistant = false;
@@ -403,7 +381,7 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeTouche
     if (!valide || FicheAffichageBilanAnnuel() != this) return;
     continuer = parAssistant || !(FinSaisie & fsSortie);
     BilanAnnuelAllerLigne(uint32_t(row));
-    existe = TrouverAnnuelle(eleve, niveau, meta, service);
+    existe = TrouverAppreciationAnnuelle(eleve, niveau, meta, service);
     if (existe) {
         if (!texte.empty()) {
             AppreciationAnnuelleModifierTexte(texte.substr(0, 150));
@@ -431,7 +409,7 @@ int LancerLeCorrecteurBilan() {
     TFicheAffichageBilanAnnuel* f = FicheAffichageBilanAnnuel();
     spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
     if (!f || !correcteur || AdministrationEcrans.AccesConsultation()) return 0;
-    const uint32_t eleve = ContexteBilanAnnuel.Eleve, niveau = NiveauClasse(ContexteBilanAnnuel.Classe);
+    const uint32_t eleve = ContexteBilanAnnuel.Eleve, niveau = NiveauAppreciationAnnuelle(ContexteBilanAnnuel.Classe);
     QTextEdit zone;
     zone.setObjectName("AddictRichEditCorrecteur");
     int corrigees = 0;
@@ -442,8 +420,8 @@ int LancerLeCorrecteurBilan() {
             if (!BilanAnnuelAllerLigne(i)) continue;
             LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
             if (!l || !l->Modifiable) continue;
-            const uint32_t meta = MetaMatiereService(l->Service);
-            if (!TrouverAnnuelle(eleve, niveau, meta, l->Service)) continue;
+            const uint32_t meta = MetaMatiereAppreciationAnnuelle(l->Service);
+            if (!TrouverAppreciationAnnuelle(eleve, niveau, meta, l->Service)) continue;
             const std::string texte = AppreciationAnnuelleCourante().Texte.Texte();
             zone.setPlainText(vcl::AnsiToQString(texte));
             if (correcteur->Fautes(zone.toPlainText()).empty()) continue;
@@ -451,7 +429,7 @@ int LancerLeCorrecteurBilan() {
             const bool arret = d.Suivante() && d.exec() != QDialog::Accepted;
             const std::string corrige = win::FromQString(zone.toPlainText());
             BilanAnnuelAllerLigne(i);
-            if (corrige != texte && TrouverAnnuelle(eleve, niveau, meta, l->Service) &&
+            if (corrige != texte && TrouverAppreciationAnnuelle(eleve, niveau, meta, l->Service) &&
                 AppreciationAnnuelleModifierTexte(corrige.substr(0, std::min<size_t>(corrige.size(), 150)))) {
                 ++corrigees;
                 BilanAnnuelRecalculerLignes();

@@ -326,6 +326,24 @@ std::string Colonne(const std::array<TNote, 4>& a, int colonne) {
 
 } // namespace
 
+uint32_t MetaMatiereAppreciationAnnuelle(uint32_t service) {
+    uint32_t meta = 0;
+    SurEnregistrement(UniteServices(), service, [&] { meta = MetaMatiereDuService(ServiceCourant()); });
+    return meta;
+}
+
+uint32_t NiveauAppreciationAnnuelle(uint32_t classe) {
+    uint32_t niveau = 0;
+    SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
+    return niveau;
+}
+
+bool TrouverAppreciationAnnuelle(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t service) {
+    const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+    return AppreciationAnnuelleChercher(eleve, niveau, meta, service) && a.Genre == 0 && a.Eleve == eleve && a.Niveau == niveau &&
+           a.MetaMatiere == meta && a.Service == service;
+}
+
 GardeBilansAnnuelsClasse::GardeBilansAnnuelsClasse() : premiere_(!Gardees) {
     if (premiere_) Gardees = std::make_unique<FiguresGardeesBilan>();
 }

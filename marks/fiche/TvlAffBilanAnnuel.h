@@ -94,6 +94,11 @@ bool BilanAnnuelRestaurerPosition();
 int32_t BilanAnnuelCalculerLignesAppreciation(uint32_t metaMatiere, int32_t minimum);
 void BilanAnnuelRecalculerLignes();
 uint32_t BilanAnnuelNombreServicesRegroupement(int32_t ordre1);
+// The keys of a pupil's annual appraisal: the meta-subject of a main service's subject (0 for a
+// sub-service), the level of the class; the finder stops at the nearest key, only an exact one counts.
+uint32_t MetaMatiereAppreciationAnnuelle(uint32_t service);
+uint32_t NiveauAppreciationAnnuelle(uint32_t classe);
+bool TrouverAppreciationAnnuelle(uint32_t eleve, uint32_t niveau, uint32_t meta, uint32_t service);
 
 // Texts of the current row and of the general row; empty without their record. Columns 1..4.
 std::string BilanAnnuelTexteMatiere();
