@@ -95,10 +95,6 @@ struct NotesPourEcrans {
     // lists by class, closed when it leaves; unset, nothing.
     std::function<void(QWidget* panel)> AfficherSousVuesServiceClasse;
     std::function<void()> DesactiverSousVuesServiceClasse;
-    // The teacher has tests in the service (a sub-service's teacher then stays ticked); by default not.
-    std::function<bool(uint32_t professeur, uint32_t service)> ProfesseurADesDevoirs = [](uint32_t, uint32_t) { return false; };
-    // The base shows the A2 and B2i evaluations as short codes rather than words; by default not.
-    std::function<bool()> EvaluationsEnCodes = [] { return false; };
     // Every report-card template takes the base's general-average display setting and is updated;
     // without templates, nothing.
     std::function<void(bool afficher)> AfficherMoyenneGeneraleBulletins = [](bool) {};

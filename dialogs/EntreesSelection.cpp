@@ -19,6 +19,7 @@
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlFiliere.h"
 #include "tables/TvlGroupe.h"
+#include "tables/TvlInfosBrevetEleve.h"
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlNiveau.h"
@@ -691,14 +692,12 @@ bool ListeValeurs(uint8_t genre, const std::string& titre, std::function<std::st
     return ChoisirDepuisLaPremiere();
 }
 
+// The rows read as the national-exam data's own labels: the base's short-codes setting included.
 std::string TexteEvaluation(uint32_t v, bool b2i) {
-    if (v == 0) return TraduireCle("TvlConstNonRempli");
-    static const char* const codes[] = {"TvlConstMS", "TvlConstME", "TvlConstAB", "TvlConstMN"};
-    static const char* const a2[] = {"TvlConstA2Total", "TvlConstA2Partiel", "TvlConstA2Absent"};
-    static const char* const b2[] = {"TvlConstB2ITotal", "TvlConstB2IPartiel", "TvlConstB2IAbsent", "TvlConstB2INonEvalue"};
-    const uint32_t i = std::min<uint32_t>(v - 1, b2i ? 3 : 2);
-    if (NotesEcrans.EvaluationsEnCodes()) return TraduireCle(codes[i]);
-    return TraduireCle(b2i ? b2[i] : a2[i]);
+    std::string t;
+    if (b2i) LibelleEvaluationB2I(uint8_t(v), true, t);
+    else LibelleEvaluationA2(uint8_t(v), true, t);
+    return t;
 }
 } // namespace
 
@@ -710,7 +709,9 @@ bool SelectionnerEvaluationB2I(QWidget*) {
 }
 bool SelectionnerAvisBrevet(QWidget*) {
     return ListeValeurs(62, "Avis", [](uint32_t v) {
-        return TraduireCle(v == 0 ? "TvlConstNonRempli" : v == 1 ? "TvlConstAvisBrevetFavorable" : "TvlConstAvisBrevetDoitFaireSesPreuves");
+        std::string t;
+        LibelleAvisBrevet(uint8_t(v), true, t);
+        return t;
     });
 }
 bool SelectionnerReponseConseil() {

@@ -98,6 +98,20 @@ constexpr uint32_t kOrdreRecords = 0, kIndexNomNiveau = 2, kIndexLibelleMatiere 
                    kIndexRaisonSociale = 2;
 
 uint8_t GenreCourant() { return FicheSelection ? FicheSelection->Genre() : 0; }
+
+// Le professeur a déjà des devoirs dans le service (ses sous-services compris) : sa coche reste.
+bool ProfesseurADesDevoirs(uint32_t professeur, uint32_t service) {
+    TTableStockage* t = UniteServices().Table();
+    if (!t) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, service)) return false;
+    LongSet professeurs;
+    LongSetInitialiser(professeurs);
+    LongSetAjouter(professeur, professeurs);
+    const bool a = CompterDevoirsDuService(true, false, false, &professeurs) > 0;
+    LongSetLiberer(professeurs);
+    return a;
+}
 bool AvecAucun() { return FicheSelection && FicheSelection->AvecAucun(); }
 
 template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
@@ -208,7 +222,7 @@ void RemplirProfesseurs() {
                     l.Cochee = false;
                 } else {
                     const bool avecSous = ServiceSelectionAvecSousServices();
-                    l.Cochable = !(avecSous && NotesEcrans.ProfesseurADesDevoirs(p, ServiceCourantSelection()));
+                    l.Cochable = !(avecSous && ProfesseurADesDevoirs(p, ServiceCourantSelection()));
                     l.Cochee = avecSous ? ServiceSelectionEstDuProfesseur(p) : ProfesseurDuServiceSelection() == p;
                 }
                 break;

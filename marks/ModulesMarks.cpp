@@ -4,9 +4,13 @@
 #include "marks/ModulesMarks.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "controls/NotesPourEcrans.h"
+#include "dialogs/EcnSaisieChaine.h"
+#include "tables/NotesPourDonnees.h"
 #include "print/NotesPourImpression.h"
 #include "controls/RegistreCoquille.h"
 #include "people/OngletsNotesOrientation.h"
@@ -119,6 +123,16 @@ void InitialiserNotesEcrans() {
     };
 }
 
+// A teacher's password or web password is typed in the one-line entry dialog, as a coefficient
+// set's name is; abandoned, nothing.
+void InitialiserSaisieTexteDonnees() {
+    NotesDonnees.SaisirTexte = [](int genre, int longueur) -> std::optional<std::string> {
+        std::string texte;
+        if (!SaisirChaine(genre, texte, longueur, true)) return std::nullopt;
+        return texte;
+    };
+}
+
 // Whether a test's link to a class (or to a class's part of a group) still has pupils on the
 // test's date: the period selection keeps only such tests.
 void InitialiserDevoirsSelection() {
@@ -201,6 +215,7 @@ constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},
     {"DefinitionOrdreMatiere", InitialiserDefinitionOrdreMatiere, FinaliserDefinitionOrdreMatiere},
     {"DevoirsSelection", InitialiserDevoirsSelection, nullptr},
+    {"SaisieTexteDonnees", InitialiserSaisieTexteDonnees, nullptr},
     {"BilanAnnuel", InitialiserBilanAnnuel, FinaliserBilanAnnuel},
     {"ExportBrevet", InitialiserExportBrevet, FinaliserExportBrevet},
     {"AffectationAutoMaitriseBrevet", InitialiserAffectationAutoMaitriseBrevet, FinaliserAffectationAutoMaitriseBrevet},

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "controls/PersonnesPourEcrans.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "people/ListesRessources.h"
@@ -194,6 +195,10 @@ void DisposerAffichageEleve() {
 void AfficherListeElevesClasse(QWidget* panel) { AttacherAffichageEleve(panel, kGenreClasses); }
 void MasquerListeElevesClasse() { DetacherAffichageEleve(); }
 void ActualiserListeElevesClasse() { ActualiserAffichageEleve(); }
+
+bool AffichageEleveEnModeGroupe() { return fiche && fiche->Ancree() && fiche->Contexte.Genre == kGenreGroupes; }
+
+void InitialiserAffichageEleve() { PersonnesEcrans.ModeGroupeAffichageEleve = AffichageEleveEnModeGroupe; }
 
 void FinaliserAffichageEleve() {
     delete fiche.data();

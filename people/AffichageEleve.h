@@ -62,6 +62,9 @@ void AfficherListeElevesClasse(QWidget* panel);
 void MasquerListeElevesClasse();
 void ActualiserListeElevesClasse();
 
+// Le drapeau de groupe que lisent les listes de sélection : la liste est ancrée sur un groupe.
+bool AffichageEleveEnModeGroupe();
+void InitialiserAffichageEleve();
 void FinaliserAffichageEleve();
 
 } // namespace tvl

@@ -38,6 +38,7 @@ namespace {
 void InitialiserEcransClasses() {
     InscrireListesRessources();
     InscrireFicheServices();
+    InitialiserAffichageEleve();
 }
 
 void FinaliserEcransClasses() {

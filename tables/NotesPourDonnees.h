@@ -57,12 +57,11 @@ struct NotesPourDonnees {
     std::function<bool(uint32_t periode, uint32_t classe)> PeriodeExclutClasse = [](uint32_t, uint32_t) { return false; };
 
     // The tests for their service links: a test is neither locked, excluded nor modified by a
-    // teacher's file, has no date, no service of its own and no mark; nothing is deleted, moved
-    // or shown; the tests screens select none.
+    // teacher's file, has no date, no service of its own and no mark; nothing is deleted or moved;
+    // the tests screens select none.
     std::function<bool(uint32_t devoir)> Verrouille = [](uint32_t) { return false; };
     std::function<bool(uint32_t devoir)> Exclu = [](uint32_t) { return false; };
     std::function<void(uint32_t devoir, uint32_t classe)> SupprimerNotesDevoirPourClasse = [](uint32_t, uint32_t) {};
-    std::function<void(const std::string& texte)> Informer = [](const std::string&) {};
     std::function<double(uint32_t devoir)> DateDevoir = [](uint32_t) { return 0.0; };
     // The test's coefficient (a mark value); 1.00 while there is no tests table.
     std::function<TNote(uint32_t devoir)> CoefficientDevoir = [](uint32_t) { return kNoteUn; };

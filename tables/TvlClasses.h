@@ -133,7 +133,7 @@ extern ElevesPourClasses ElevesClasses;
 // what deletion alone takes (coefficient sets, courses, timetable correspondences) to deleted.
 
 // The kinds and buttons of the tables' messages (ControlesDonnees.MessageAvecBoutons).
-enum : uint8_t { kMessageConfirmation = 1, kMessageInformation = 3 };
+enum : uint8_t { kMessageSimple = 0, kMessageConfirmation = 1, kMessageInformation = 3 };
 enum : uint8_t { kBoutonOui = 1, kBoutonNon = 2, kBoutonAnnuler = 4, kBoutonOK = 8 };
 
 // Kept for other units: the class remembered by the class combo boxes (0 for all), the remembered

@@ -1,5 +1,6 @@
 #include "tables/TvlDevoir.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -936,6 +937,16 @@ bool ModifierEstExtraitPeriodeDevoir(bool valeur) {
 
 bool DevoirsParcourir(RappelDevoir rappel, void* donnees) {
     return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+}
+
+void DevoirsBornesDates(double& debut, double& fin) {
+    ParcourirNumeros(Table(), [&] {
+        const Devoir& d = C();
+        if (d.Supprime || d.Date <= 0) return false;
+        debut = std::min(debut, d.Date);
+        fin = std::max(fin, d.Date);
+        return false;
+    });
 }
 
 bool DevoirsParcourirExtraits(RappelDevoir rappel, void* donnees) {

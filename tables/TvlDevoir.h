@@ -162,6 +162,9 @@ bool DevoirEnregistrer();
 // Walks in record-number order; the callback may delete the current test. Cursor kept.
 using RappelDevoir = bool (*)(void* donnees);
 bool DevoirsParcourir(RappelDevoir rappel, void* donnees);
+// The dates of the tests widen [debut, fin]: debut is lowered to the earliest, fin raised to the
+// latest; a base without a dated test leaves both as they are. Tests marked deleted do not count.
+void DevoirsBornesDates(double& debut, double& fin);
 
 // The tests in the selected period (index 4, the listed ones first), or all of them in record order
 // keeping those in the period.

@@ -10,6 +10,7 @@
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsServices.h"
 #include "tables/NotesPourDonnees.h"
@@ -403,7 +404,8 @@ bool AffecterPeriodePrincipaleRelationDevoirService(uint32_t periode) {
 
 bool AffecterPeriodeSecondaireRelationDevoirService(uint32_t periode) {
     if (periode == C().PeriodePrincipale) {
-        if (NotesDonnees.Informer) NotesDonnees.Informer(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"));
+        if (ControlesDonnees.MessageAvecBoutons)
+            ControlesDonnees.MessageAvecBoutons(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"), kMessageSimple, kBoutonOK);
         return false;
     }
     ModifierPeriodeSecondaireRelationDevoirService(periode);

@@ -23,7 +23,6 @@ TVL_DEFINIR_CLASSE(TOrdreModifierDerniereDateAnneeScolaire, TOrdreReseau, nullpt
 
 VieScolairePourAdministration VieScolaireAdministration;
 EmploiDuTempsPourAdministration EmploiDuTempsAdministration;
-NotesPourAdministration NotesAdministration;
 CahierTextesPourAdministration CahierTextesAdministration;
 
 namespace {
@@ -521,7 +520,6 @@ void InitialiserBlocsParametres() {
 void FinaliserBlocsParametres() {
     VieScolaireAdministration = {};
     EmploiDuTempsAdministration = {};
-    NotesAdministration = {};
     CahierTextesAdministration = {};
 }
 

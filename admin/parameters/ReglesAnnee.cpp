@@ -12,6 +12,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/FiltresVieScolaire.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/UniteTable.h"
@@ -177,10 +178,7 @@ void CalculerBornesDatesVieScolaire(TPlageDates& bornes) {
 
 void CalculerBornesDatesDonnees(TPlageDates& bornes) {
     CalculerBornesDatesVieScolaire(bornes);
-    double debut = kAucuneDate, fin = 0;
-    NotesAdministration.BornesDevoirs(debut, fin);
-    if (debut < bornes.Debut) bornes.Debut = debut;
-    if (fin > bornes.Fin) bornes.Fin = fin;
+    DevoirsBornesDates(bornes.Debut, bornes.Fin);
 }
 
 void CalculerBornesDatesVieScolaireOuAnnee(TPlageDates& bornes) { CalculerBornesDatesVieScolaire(bornes); }

@@ -61,12 +61,6 @@ struct EmploiDuTempsPourAdministration {
 };
 extern EmploiDuTempsPourAdministration EmploiDuTempsAdministration;
 
-struct NotesPourAdministration {
-    // Les dates extrêmes des devoirs notés ; debut reste au-dessus de toute date sans devoir.
-    std::function<void(double& debut, double& fin)> BornesDevoirs = [](double&, double&) {};
-};
-extern NotesPourAdministration NotesAdministration;
-
 struct CahierTextesPourAdministration {
     // La semaine d'aujourd'hui rendue au récapitulatif et à la liste du cahier de textes.
     std::function<void(bool liste)> ReinitialiserSemaines = [](bool) {};

@@ -19,6 +19,8 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
+#include "tables/CatalogueTables.h"
+#include "tables/TvlDevoir.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlJoursFeries.h"
@@ -456,11 +458,18 @@ TEST_F(ReglesAnnee, BornesDesDonneesDatees) {
     EXPECT_EQ(b.Fin, 0);
     CalculerBornesDatesVieScolaireOuAnnee(b);
     EXPECT_EQ(b.Debut, kAucuneDate);
-    ::essai::GardeCrochet<NotesPourAdministration> notes(NotesAdministration);
-    NotesAdministration.BornesDevoirs = [](double& debut, double& fin) {
-        debut = kPremiere + 20;
-        fin = kPremiere + 200;
-    };
+    CalculerBornesDatesDonnees(b);
+    EXPECT_EQ(b.Debut, kAucuneDate) << "no test: nothing is dated";
+    EXPECT_EQ(b.Fin, 0);
+    // the tests of the base widen the range; an undated one and one marked deleted do not count
+    TUniteTable& devoirs = *UniteParTag(".DEV");
+    for (double date : {kPremiere + 200, 0.0, kPremiere + 20, kPremiere + 90, kPremiere + 5}) {
+        Devoir d;
+        devoirs.InitialiserEnregistrement(&d);
+        d.Date = date;
+        d.Supprime = date == kPremiere + 5;
+        ASSERT_TRUE(devoirs.Creer(&d, devoirs.Commande(1, 0))) << date;
+    }
     CalculerBornesDatesDonnees(b);
     EXPECT_EQ(b.Debut, kPremiere + 20);
     EXPECT_EQ(b.Fin, kPremiere + 200);

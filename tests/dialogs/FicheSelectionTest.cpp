@@ -34,7 +34,9 @@
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlService.h"
 #include "tables/ListeServices.h"
+#include "people/AffichageEleve.h"
 #include "people/FicheServices.h"
+#include "people/ListeElevesTemporaire.h"
 #include "recordstore/Stockage.h"
 #include <QVBoxLayout>
 #include <QWidget>
@@ -693,14 +695,26 @@ TEST_F(Selection, ElevesSousLeursClassesSelonLaVue) {
     // the groups view: the classes of the group's pupils first, marked; the group's own pupils left out
     VueRessourceCourante = kVueRessourceGroupes;
     ordres.clear();
-    EXPECT_EQ(lignes(16, &ordres), (std::vector<Ligne>{{12, c3B, true, true},
-                                                       {16, petit, false, false},
-                                                       {12, c3A, true, false},
-                                                       {16, martin, false, false},
-                                                       {12, c4C, true, false}}));
+    const std::vector<Ligne> modeGroupe{{12, c3B, true, true},
+                                        {16, petit, false, false},
+                                        {12, c3A, true, false},
+                                        {16, martin, false, false},
+                                        {12, c4C, true, false}};
+    EXPECT_EQ(lignes(16, &ordres), modeGroupe);
     EXPECT_EQ(ordres[0], 10000);
     EXPECT_EQ(ordres[2], 20000);
     EXPECT_EQ(ordres[4], 30000);
+
+    // the pupils list docked on a group puts the classes view in the group's mode too, until it leaves
+    VueRessourceCourante = kVueRessourceClasses;
+    {
+        QWidget hote;
+        new QVBoxLayout(&hote);
+        AttacherAffichageEleve(&hote, kListeElevesGroupes);
+        EXPECT_EQ(lignes(16), modeGroupe);
+        DetacherAffichageEleve();
+    }
+    EXPECT_EQ(lignes(16).front(), (Ligne{16, roux, true, false}));
 
     // any other view: nothing to offer
     VueRessourceCourante = kVueRessourceProfesseurs;

@@ -1,11 +1,20 @@
-// The screens' questions on a pupil's marks, as the program answers them once its modules have
-// started: nothing installed by the test but the tests' dates, which the tests table gives.
+// The screens' questions on a pupil's marks, and the tables' requests for a typed text, as the
+// program answers them once its modules have started: nothing installed by the test but the tests'
+// dates, which the tests table gives.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "controls/Ecran.h"
 #include "controls/NotesPourEcrans.h"
+#include "dialogs/EcnSaisieChaine.h"
+#include "dialogs/ElementsDialogue.h"
+#include "objectdb/Traduction.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlEleves.h"
@@ -54,3 +63,33 @@ TEST(NotesEcrans, DatesDesNotesDUnEleve) {
 }
 
 } // namespace
+
+// The teachers' password commands ask through the marks' one-line entry dialog: a web password
+// typed in lower case comes back in capitals; Escape gives nothing, whatever was typed.
+TEST(NotesEcrans, MotsDePasseSaisisDansLaFenetreDUneLigne) {
+    struct Cas {
+        int genre;
+        const char* tape;
+        bool valider;
+        std::optional<std::string> attendu;
+    } cas[] = {
+        {6, "prof2026", true, "PROF2026"},
+        {5, "secret", true, "SECRET"},
+        {6, "abandon", false, std::nullopt},
+    };
+    for (const Cas& c : cas) {
+        std::string titre;
+        test::Repondeur<TFicheSaisieChaine> r([&](TFicheSaisieChaine* f) {
+            titre = f->Caption();
+            QTest::keyClicks(f->EditSaisieCommentaire, c.tape);
+            if (!c.valider) {
+                QTest::keyClick(f->EditSaisieCommentaire, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClick(f->EditSaisieCommentaire, Qt::Key_Return);
+            QTest::keyClick(f->BtnValider, Qt::Key_Return);
+        });
+        EXPECT_EQ(NotesDonnees.SaisirTexte(c.genre, 12), c.attendu) << c.tape;
+        EXPECT_EQ(titre, TraduireCle("EcnSaisieChaineMotDePasse")) << c.tape;
+    }
+}

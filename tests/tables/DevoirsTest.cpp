@@ -15,6 +15,7 @@
 #include "foundation/NombreAleatoire.h"
 #include "recordstore/NetQa.h"
 #include "tables/ChargementTables.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
@@ -572,7 +573,11 @@ TEST_F(TableDevoirs, LesOperationsSurUnEnsemble) {
         return v;
     };
     std::vector<std::string> messages;
-    NotesDonnees.Informer = [&](const std::string& t) { messages.push_back(t); };
+    essai::GardeCrochet garde(ControlesDonnees.MessageAvecBoutons);
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+        messages.push_back(t);
+        return 0;
+    };
 
     const struct {
         const char* Cas;

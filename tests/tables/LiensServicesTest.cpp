@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "recordstore/ControlesPourDonnees.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlClasses.h"
@@ -492,7 +493,11 @@ TEST_F(DevoirsServices, LeServiceDUnDevoirPourUnEleveEstCeluiDeSaClasseALaDate) 
 TEST_F(DevoirsServices, PeriodesDesLiensDeDevoirs) {
     ASSERT_TRUE(CreerRelationDevoirService(1, FR, 1, 2));
     std::vector<std::string> messages;
-    NotesDonnees.Informer = [&](const std::string& t) { messages.push_back(t); };
+    essai::GardeCrochet garde(ControlesDonnees.MessageAvecBoutons);
+    ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
+        messages.push_back(t);
+        return 0;
+    };
     AffecterPeriodeSecondaireRelationDevoirService(1);
     EXPECT_EQ(RelationDevoirServiceCourante().PeriodeSecondaire, 2u) << "refused: the main period";
     EXPECT_EQ(messages.size(), 1u);
