@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlService.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/ValeursNotes.h"
 #include "tables/ListeServices.h"
 #include "people/AffichageEleve.h"
 #include "people/FicheServices.h"
@@ -355,6 +361,111 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
     EXPECT_EQ(preselections[0], (std::vector<int>{2})) << "docked: the service's teacher, second row, is preselected";
     EXPECT_TRUE(preselections[1].empty()) << "detached: nothing preselected";
     EXPECT_EQ(validable, (std::vector<bool>{false, false}));
+
+    FicheService()->FixerDetachee(false);
+    FicheService()->Desancrer();
+    if (creee) LibererFicheService();
+    LibererListeServices();
+}
+
+// Ticking the teachers of a service with sub-services (kind 11): a teacher who already has tests in
+// it keeps his tick, the others tick and untick. Maths in 6A is ALBERT's, with its written part; its
+// oral part is BRUN's, with one test; its practical part DURAND's, without tests; COLIN teaches none
+// of it. The oral test counts for ALBERT, teacher of the whole service, as for BRUN (and would for
+// BRUN as co-teacher, the service's first other teacher, had the test been ALBERT's).
+TEST_F(Selection, CochesVerrouilleesDesProfesseursAvecDevoirs) {
+    Professeurs({"ALBERT", "BRUN", "COLIN", "DURAND"});
+    std::map<std::string, uint32_t> prof;
+    for (const char* n : {"ALBERT", "BRUN", "COLIN", "DURAND"}) {
+        ASSERT_TRUE(ProfesseursTrouverParNom(n)) << n;
+        prof[n] = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    }
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerMatiere("Mathematiques", "MATHS", 0, 0, false));
+    const uint32_t maths = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerSousMatiere(maths, "Ecrit"));
+    const uint32_t ecrit = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    ASSERT_TRUE(CreerSousMatiere(maths, "Oral"));
+    const uint32_t oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    ASSERT_TRUE(CreerSousMatiere(maths, "TP"));
+    const uint32_t pratique = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = maths;
+    s.Classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    s.Professeur = prof["ALBERT"];
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
+    const auto sousService = [&](uint32_t sousMatiere, uint32_t professeur) {
+        EXPECT_TRUE(CreerSousService(service, sousMatiere, 256));
+        Service ss = ServiceCourant();
+        ss.Professeur = professeur;
+        EXPECT_TRUE(ServiceModifier(ss));
+        return StockageNumeroRecordCourant(UniteServices().Table());
+    };
+    sousService(ecrit, prof["ALBERT"]);
+    const uint32_t serviceOral = sousService(oral, prof["BRUN"]);
+    sousService(pratique, prof["DURAND"]);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerDevoir(serviceOral, kNoteUn, false, 46000.0, false, false, "", kNoteVingt, false,
+                            {{serviceOral, 1, 0}}));
+    ASSERT_TRUE(RelationsDevoirServiceTrouver(NumeroCourant(UniteTableDevoirs()), serviceOral));
+
+    ListeServices().Lignes.assign(1, LigneService{});
+    ListeServices().Lignes[0].Service = service;
+    const bool creee = !FicheService();
+    if (creee) CreerFicheService();
+    QWidget hote;
+    new QVBoxLayout(&hote);
+    hote.resize(320, 260);
+    hote.show();
+    FicheService()->FixerDetachee(false);
+    FicheService()->Ancrer(&hote);
+    FicheService()->Rafraichir(service);
+    ASSERT_EQ(ServiceCourantSelection(), service);
+
+    OptionsSelection[11].Extrait = false;
+    // The list's first row is its title: the teachers, in name order, from row 1.
+    const std::vector<std::string> noms{"ALBERT", "BRUN", "COLIN", "DURAND"};
+    struct EtatLigne {
+        bool Cochable, Cochee;
+        bool operator==(const EtatLigne&) const = default;
+    };
+    std::map<std::string, EtatLigne> avant, apres;
+    QImage img;
+    const auto releve = [&](std::map<std::string, EtatLigne>& etats) {
+        for (size_t i = 0; i < noms.size(); ++i) {
+            EXPECT_TRUE(AllerALigneSelection(int(i) + 1));
+            EXPECT_EQ(LigneSel().Element, prof[noms[i]]) << noms[i];
+            etats[noms[i]] = {LigneSel().Cochable != 0, LigneSel().Cochee != 0};
+        }
+    };
+    // Every row clicked on its tick, COLIN three times (ticked, unticked, ticked again); BRUN's and
+    // ALBERT's clicks change nothing.
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        releve(avant);
+        for (int ligne : {1, 2, 3, 3, 3, 4}) Cliquer(ligne);
+        releve(apres);
+        // Taken as the administrator of a new base (no user logged in): BRUN and ALBERT keep their
+        // fixed (grey) tick, COLIN is ticked, DURAND unticked.
+        img = Image("selection-coches-professeurs-avec-devoirs");
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(CocherProfesseurs(nullptr, "", false, true));
+
+    EXPECT_EQ(avant, (std::map<std::string, EtatLigne>{{"ALBERT", {false, true}},
+                                                        {"BRUN", {false, true}},
+                                                        {"COLIN", {true, false}},
+                                                        {"DURAND", {true, true}}}));
+    EXPECT_EQ(apres, (std::map<std::string, EtatLigne>{{"ALBERT", {false, true}},
+                                                        {"BRUN", {false, true}},
+                                                        {"COLIN", {true, true}},
+                                                        {"DURAND", {true, false}}}));
+    const auto vertsCoche = [&](int ligne) {
+        return test::CompterPixels(img, QRect(DansFiche({0, CentreLigne(ligne).y() - 6}), QSize(50, 12)), QColor(0, 128, 0));
+    };
+    EXPECT_GT(vertsCoche(3), 3) << "COLIN's tick is the green one";
+    EXPECT_EQ(vertsCoche(2), 0) << "BRUN's fixed tick is drawn apart";
 
     FicheService()->FixerDetachee(false);
     FicheService()->Desancrer();
