@@ -1,16 +1,22 @@
 // The selection dialog over a base built through the real tables: the work table's display order,
 // the ways it closes (Esc, Enter, double click, a click in another window, an empty list, a call
 // while it is open), the selection rules of the tick kinds and of the header kinds, typed search,
-// the sizes, and screenshots of a fixed list, a table kind with "Nouveau", a tick list, a header
-// kind and a list cut to two thirds of the screen.
+// the sizes, the ticks a teacher with tests keeps, the texts the exam-evaluation lists draw, and
+// screenshots of a fixed list, a table kind with "Nouveau", a tick list, a header kind and a list
+// cut to two thirds of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QDateTime>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/Ecran.h"
@@ -23,6 +29,9 @@
 #include "foundation/DateHeure.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CoquillePourEcrans.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -70,6 +79,56 @@ int Bleus(const QImage& img, const QRect& zone) {
         }
     return n;
 }
+
+// A paint device that keeps the texts drawn on it with their height, for the lists whose rows are
+// drawn and not stored.
+class SelTextesDessines : public QPaintDevice {
+public:
+    explicit SelTextesDessines(QSize taille) : taille_(taille) {}
+    QPaintEngine* paintEngine() const override { return &moteur_; }
+    // The texts from top to bottom.
+    std::vector<std::string> Textes() const {
+        auto t = moteur_.textes;
+        std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> r;
+        for (const auto& [y, texte] : t) r.push_back(texte);
+        return r;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return taille_.width();
+            case PdmHeight: return taille_.height();
+            case PdmWidthMM: return taille_.width() * 254 / 960;
+            case PdmHeightMM: return taille_.height() * 254 / 960;
+            case PdmNumColors: return 1 << 24;
+            case PdmDepth: return 32;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+            default: return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    struct Moteur : QPaintEngine {
+        Moteur() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& t) override {
+            textes.emplace_back(painter()->transform().map(p).y(), vcl::QStringToAnsi(t.text()));
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<std::pair<double, std::string>> textes;
+    };
+    QSize taille_;
+    mutable Moteur moteur_;
+};
 
 class Selection : public ::testing::Test {
 protected:
@@ -833,6 +892,57 @@ TEST_F(Selection, ElevesSousLeursClassesSelonLaVue) {
     VueRessourceCourante = 0;
     SelectionRessources.Reinitialiser();
     AffichagePeriodes = avant;
+}
+
+// The exam-evaluation lists show the national-exam data's labels, as short codes when the base uses
+// the national nomenclature; the opinion list has no codes. The first row, "not filled", is chosen
+// on opening; a click and Valider choose another value.
+TEST_F(Selection, EvaluationsEtAvisLusCommeLesDonneesDuBrevet) {
+    essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    struct Cas {
+        const char* Nom;
+        bool (*Ouvrir)(QWidget*);
+        bool Codes;
+        std::vector<const char*> Cles;
+    };
+    const std::vector<Cas> cas = {
+        {"B2I", SelectionnerEvaluationB2I, false,
+         {"TvlConstNonRempli", "TvlConstB2ITotal", "TvlConstB2IPartiel", "TvlConstB2IAbsent", "TvlConstB2INonEvalue"}},
+        {"B2I codes", SelectionnerEvaluationB2I, true,
+         {"TvlConstNonRempli", "TvlConstMS", "TvlConstME", "TvlConstAB", "TvlConstMN"}},
+        {"A2", SelectionnerEvaluationNiveauA2, false,
+         {"TvlConstNonRempli", "TvlConstA2Total", "TvlConstA2Partiel", "TvlConstA2Absent"}},
+        {"A2 codes", SelectionnerEvaluationNiveauA2, true, {"TvlConstNonRempli", "TvlConstMS", "TvlConstME", "TvlConstAB"}},
+        {"Avis codes", SelectionnerAvisBrevet, true,
+         {"TvlConstNonRempli", "TvlConstAvisBrevetFavorable", "TvlConstAvisBrevetDoitFaireSesPreuves"}},
+    };
+    for (const Cas& c : cas) {
+        AdministrationDonnees.NomenclatureNotanet = [&c] { return c.Codes; };
+        std::vector<std::string> attendus;
+        for (const char* cle : c.Cles) attendus.push_back(TraduireCle(cle));
+        std::vector<std::string> textes;
+        std::vector<int> ouverture;
+        int lignes = 0;
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            lignes = Liste()->RowCount();
+            ouverture = LignesChoisies();
+            SelTextesDessines dessin(Liste()->Client()->size());
+            Liste()->Client()->render(&dessin);
+            textes = dessin.Textes();
+            // Taken as the administrator of a new base (no user logged in), codes off then on.
+            if (std::string(c.Nom).rfind("B2I", 0) == 0)
+                Image(c.Codes ? "selection-evaluation-b2i-codes" : "selection-evaluation-b2i");
+            Cliquer(2);
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        EXPECT_TRUE(c.Ouvrir(nullptr)) << c.Nom;
+        EXPECT_EQ(lignes, int(attendus.size())) << c.Nom;
+        EXPECT_EQ(textes, attendus) << c.Nom;
+        EXPECT_EQ(ouverture, (std::vector<int>{1})) << c.Nom << ": the first row chosen on opening";
+        EXPECT_EQ(ElementsChoisis(), (std::vector<uint32_t>{2})) << c.Nom;
+        Rearmer();
+    }
+    EXPECT_NE(TraduireCle("TvlConstMS"), TraduireCle("TvlConstB2ITotal")) << "the codes differ from the words";
 }
 
 } // namespace
