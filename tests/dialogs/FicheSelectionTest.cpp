@@ -430,8 +430,7 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
 // Ticking the teachers of a service with sub-services (kind 11): a teacher who already has tests in
 // it keeps his tick, the others tick and untick. Maths in 6A is ALBERT's, with its written part; its
 // oral part is BRUN's, with one test; its practical part DURAND's, without tests; COLIN teaches none
-// of it. The oral test counts for ALBERT, teacher of the whole service, as for BRUN (and would for
-// BRUN as co-teacher, the service's first other teacher, had the test been ALBERT's).
+// of it. The oral test counts for ALBERT, teacher of the whole service, as for BRUN.
 TEST_F(Selection, CochesVerrouilleesDesProfesseursAvecDevoirs) {
     Professeurs({"ALBERT", "BRUN", "COLIN", "DURAND"});
     std::map<std::string, uint32_t> prof;
