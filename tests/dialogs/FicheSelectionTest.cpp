@@ -1,15 +1,22 @@
 // The selection dialog over a base built through the real tables: the work table's display order,
 // the ways it closes (Esc, Enter, double click, a click in another window, an empty list, a call
 // while it is open), the selection rules of the tick kinds and of the header kinds, typed search,
-// the sizes, and screenshots of a fixed list, a table kind with "Nouveau", a tick list, a header
-// kind and a list cut to two thirds of the screen.
+// the sizes, the ticks a teacher with tests keeps, the texts the exam-evaluation lists draw, and
+// screenshots of a fixed list, a table kind with "Nouveau", a tick list, a header kind and a list
+// cut to two thirds of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QDateTime>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/Ecran.h"
@@ -22,6 +29,9 @@
 #include "foundation/DateHeure.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CoquillePourEcrans.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Graphics.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAgent.h"
 #include "tables/TvlAutorisationsProf.h"
@@ -33,6 +43,11 @@
 #include "tables/TvlMatieres.h"
 #include "tables/TvlMetaMatiere.h"
 #include "tables/TvlService.h"
+#include "tables/TvlDevoir.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlRelationDevoirService.h"
+#include "tables/TvlSousMatiere.h"
+#include "tables/ValeursNotes.h"
 #include "tables/ListeServices.h"
 #include "people/AffichageEleve.h"
 #include "people/FicheServices.h"
@@ -64,6 +79,56 @@ int Bleus(const QImage& img, const QRect& zone) {
         }
     return n;
 }
+
+// A paint device that keeps the texts drawn on it with their height, for the lists whose rows are
+// drawn and not stored.
+class SelTextesDessines : public QPaintDevice {
+public:
+    explicit SelTextesDessines(QSize taille) : taille_(taille) {}
+    QPaintEngine* paintEngine() const override { return &moteur_; }
+    // The texts from top to bottom.
+    std::vector<std::string> Textes() const {
+        auto t = moteur_.textes;
+        std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<std::string> r;
+        for (const auto& [y, texte] : t) r.push_back(texte);
+        return r;
+    }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return taille_.width();
+            case PdmHeight: return taille_.height();
+            case PdmWidthMM: return taille_.width() * 254 / 960;
+            case PdmHeightMM: return taille_.height() * 254 / 960;
+            case PdmNumColors: return 1 << 24;
+            case PdmDepth: return 32;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+            default: return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    struct Moteur : QPaintEngine {
+        Moteur() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& t) override {
+            textes.emplace_back(painter()->transform().map(p).y(), vcl::QStringToAnsi(t.text()));
+        }
+        Type type() const override { return QPaintEngine::User; }
+        std::vector<std::pair<double, std::string>> textes;
+    };
+    QSize taille_;
+    mutable Moteur moteur_;
+};
 
 class Selection : public ::testing::Test {
 protected:
@@ -355,6 +420,110 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
     EXPECT_EQ(preselections[0], (std::vector<int>{2})) << "docked: the service's teacher, second row, is preselected";
     EXPECT_TRUE(preselections[1].empty()) << "detached: nothing preselected";
     EXPECT_EQ(validable, (std::vector<bool>{false, false}));
+
+    FicheService()->FixerDetachee(false);
+    FicheService()->Desancrer();
+    if (creee) LibererFicheService();
+    LibererListeServices();
+}
+
+// Ticking the teachers of a service with sub-services (kind 11): a teacher who already has tests in
+// it keeps his tick, the others tick and untick. Maths in 6A is ALBERT's, with its written part; its
+// oral part is BRUN's, with one test; its practical part DURAND's, without tests; COLIN teaches none
+// of it. The oral test counts for ALBERT, teacher of the whole service, as for BRUN.
+TEST_F(Selection, CochesVerrouilleesDesProfesseursAvecDevoirs) {
+    Professeurs({"ALBERT", "BRUN", "COLIN", "DURAND"});
+    std::map<std::string, uint32_t> prof;
+    for (const char* n : {"ALBERT", "BRUN", "COLIN", "DURAND"}) {
+        ASSERT_TRUE(ProfesseursTrouverParNom(n)) << n;
+        prof[n] = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    }
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerMatiere("Mathematiques", "MATHS", 0, 0, false));
+    const uint32_t maths = StockageNumeroRecordCourant(UniteMatieres().Table());
+    ASSERT_TRUE(CreerSousMatiere(maths, "Ecrit"));
+    const uint32_t ecrit = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    ASSERT_TRUE(CreerSousMatiere(maths, "Oral"));
+    const uint32_t oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    ASSERT_TRUE(CreerSousMatiere(maths, "TP"));
+    const uint32_t pratique = StockageNumeroRecordCourant(UniteSousMatieres().Table());
+    Service s;
+    ServicesInitialiserEnregistrement(s);
+    s.Matiere = maths;
+    s.Classe = StockageNumeroRecordCourant(UniteClasses().Table());
+    s.Professeur = prof["ALBERT"];
+    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
+    const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
+    const auto sousService = [&](uint32_t sousMatiere, uint32_t professeur) {
+        EXPECT_TRUE(CreerSousService(service, sousMatiere, 256));
+        Service ss = ServiceCourant();
+        ss.Professeur = professeur;
+        EXPECT_TRUE(ServiceModifier(ss));
+        return StockageNumeroRecordCourant(UniteServices().Table());
+    };
+    sousService(ecrit, prof["ALBERT"]);
+    const uint32_t serviceOral = sousService(oral, prof["BRUN"]);
+    sousService(pratique, prof["DURAND"]);
+    PeriodesCreerParDefaut();
+    ASSERT_TRUE(CreerDevoir(serviceOral, kNoteUn, false, 46000.0, false, false, "", kNoteVingt, false,
+                            {{serviceOral, 1, 0}}));
+    ASSERT_TRUE(RelationsDevoirServiceTrouver(NumeroCourant(UniteTableDevoirs()), serviceOral));
+
+    ListeServices().Lignes.assign(1, LigneService{});
+    ListeServices().Lignes[0].Service = service;
+    const bool creee = !FicheService();
+    if (creee) CreerFicheService();
+    QWidget hote;
+    new QVBoxLayout(&hote);
+    hote.resize(320, 260);
+    hote.show();
+    FicheService()->FixerDetachee(false);
+    FicheService()->Ancrer(&hote);
+    FicheService()->Rafraichir(service);
+    ASSERT_EQ(ServiceCourantSelection(), service);
+
+    OptionsSelection[11].Extrait = false;
+    // The list's first row is its title: the teachers, in name order, from row 1.
+    const std::vector<std::string> noms{"ALBERT", "BRUN", "COLIN", "DURAND"};
+    struct EtatLigne {
+        bool Cochable, Cochee;
+        bool operator==(const EtatLigne&) const = default;
+    };
+    std::map<std::string, EtatLigne> avant, apres;
+    QImage img;
+    const auto releve = [&](std::map<std::string, EtatLigne>& etats) {
+        for (size_t i = 0; i < noms.size(); ++i) {
+            EXPECT_TRUE(AllerALigneSelection(int(i) + 1));
+            EXPECT_EQ(LigneSel().Element, prof[noms[i]]) << noms[i];
+            etats[noms[i]] = {LigneSel().Cochable != 0, LigneSel().Cochee != 0};
+        }
+    };
+    // Every row clicked on its tick, COLIN three times (ticked, unticked, ticked again); BRUN's and
+    // ALBERT's clicks change nothing.
+    test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+        releve(avant);
+        for (int ligne : {1, 2, 3, 3, 3, 4}) Cliquer(ligne);
+        releve(apres);
+        // Taken as the administrator of a new base (no user logged in): BRUN and ALBERT keep their
+        // fixed (grey) tick, COLIN is ticked, DURAND unticked.
+        img = Image("selection-coches-professeurs-avec-devoirs");
+        QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(CocherProfesseurs(nullptr, "", false, true));
+
+    EXPECT_EQ(avant, (std::map<std::string, EtatLigne>{{"ALBERT", {false, true}},
+                                                        {"BRUN", {false, true}},
+                                                        {"COLIN", {true, false}},
+                                                        {"DURAND", {true, true}}}));
+    EXPECT_EQ(apres, (std::map<std::string, EtatLigne>{{"ALBERT", {false, true}},
+                                                        {"BRUN", {false, true}},
+                                                        {"COLIN", {true, true}},
+                                                        {"DURAND", {true, false}}}));
+    const auto vertsCoche = [&](int ligne) {
+        return test::CompterPixels(img, QRect(DansFiche({0, CentreLigne(ligne).y() - 6}), QSize(50, 12)), QColor(0, 128, 0));
+    };
+    EXPECT_GT(vertsCoche(3), 3) << "COLIN's tick is the green one";
+    EXPECT_EQ(vertsCoche(2), 0) << "BRUN's fixed tick is drawn apart";
 
     FicheService()->FixerDetachee(false);
     FicheService()->Desancrer();
@@ -722,6 +891,57 @@ TEST_F(Selection, ElevesSousLeursClassesSelonLaVue) {
     VueRessourceCourante = 0;
     SelectionRessources.Reinitialiser();
     AffichagePeriodes = avant;
+}
+
+// The exam-evaluation lists show the national-exam data's labels, as short codes when the base uses
+// the national nomenclature; the opinion list has no codes. The first row, "not filled", is chosen
+// on opening; a click and Valider choose another value.
+TEST_F(Selection, EvaluationsEtAvisLusCommeLesDonneesDuBrevet) {
+    essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
+    struct Cas {
+        const char* Nom;
+        bool (*Ouvrir)(QWidget*);
+        bool Codes;
+        std::vector<const char*> Cles;
+    };
+    const std::vector<Cas> cas = {
+        {"B2I", SelectionnerEvaluationB2I, false,
+         {"TvlConstNonRempli", "TvlConstB2ITotal", "TvlConstB2IPartiel", "TvlConstB2IAbsent", "TvlConstB2INonEvalue"}},
+        {"B2I codes", SelectionnerEvaluationB2I, true,
+         {"TvlConstNonRempli", "TvlConstMS", "TvlConstME", "TvlConstAB", "TvlConstMN"}},
+        {"A2", SelectionnerEvaluationNiveauA2, false,
+         {"TvlConstNonRempli", "TvlConstA2Total", "TvlConstA2Partiel", "TvlConstA2Absent"}},
+        {"A2 codes", SelectionnerEvaluationNiveauA2, true, {"TvlConstNonRempli", "TvlConstMS", "TvlConstME", "TvlConstAB"}},
+        {"Avis codes", SelectionnerAvisBrevet, true,
+         {"TvlConstNonRempli", "TvlConstAvisBrevetFavorable", "TvlConstAvisBrevetDoitFaireSesPreuves"}},
+    };
+    for (const Cas& c : cas) {
+        AdministrationDonnees.NomenclatureNotanet = [&c] { return c.Codes; };
+        std::vector<std::string> attendus;
+        for (const char* cle : c.Cles) attendus.push_back(TraduireCle(cle));
+        std::vector<std::string> textes;
+        std::vector<int> ouverture;
+        int lignes = 0;
+        test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
+            lignes = Liste()->RowCount();
+            ouverture = LignesChoisies();
+            SelTextesDessines dessin(Liste()->Client()->size());
+            Liste()->Client()->render(&dessin);
+            textes = dessin.Textes();
+            // Taken as the administrator of a new base (no user logged in), codes off then on.
+            if (std::string(c.Nom).rfind("B2I", 0) == 0)
+                Image(c.Codes ? "selection-evaluation-b2i-codes" : "selection-evaluation-b2i");
+            Cliquer(2);
+            QTest::mouseClick(f->BoutonValider, Qt::LeftButton);
+        });
+        EXPECT_TRUE(c.Ouvrir(nullptr)) << c.Nom;
+        EXPECT_EQ(lignes, int(attendus.size())) << c.Nom;
+        EXPECT_EQ(textes, attendus) << c.Nom;
+        EXPECT_EQ(ouverture, (std::vector<int>{1})) << c.Nom << ": the first row chosen on opening";
+        EXPECT_EQ(ElementsChoisis(), (std::vector<uint32_t>{2})) << c.Nom;
+        Rearmer();
+    }
+    EXPECT_NE(TraduireCle("TvlConstMS"), TraduireCle("TvlConstB2ITotal")) << "the codes differ from the words";
 }
 
 } // namespace
