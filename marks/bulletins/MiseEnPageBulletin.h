@@ -77,10 +77,10 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge);
 // The same checks without drawing: whether the copy can be printed (the reason in MotifCopieRefusee).
 bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge);
 extern std::string MotifCopieRefusee;
+extern int32_t PagesCopie;
 // The identity lines the current report-card data's template shows (birth date, national number,
 // repeating the year, regime); none without current data.
 std::array<bool, 4> IdentiteBulletinCourant();
-extern int32_t PagesCopie;
 // Forgets the cached text widths (the tests compare measures across fonts).
 void ViderMesuresBulletin();
 
