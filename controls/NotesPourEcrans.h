@@ -14,28 +14,43 @@ class QWidget;
 
 namespace tvl {
 
+// The report cards' print state, as the print counts read it.
+struct EtatImpressionBulletins {
+    // 1 subjects, 2 teachers, 3 classes, 4 groups, 5 pupils; 0 none.
+    int32_t GenreRessource = 0;
+    // 1, 2, 4 or 5; 0 none.
+    int32_t GenreDocument = 0;
+    // The selected records (record numbers) of the classes, groups and pupils.
+    std::vector<uint32_t> Classes, Groupes, Eleves;
+    uint32_t NombreElevesSelectionnes = 0;
+    // 2: the groups (the classes) are printed pupil by pupil.
+    int32_t ModeGroupes = 0, ModeClasses = 0;
+    bool AvecMatieres = false;
+    uint32_t SecondeSelection = 0;
+    // The selection of a resource kind; none for the kinds without one.
+    std::vector<uint32_t> Selection(int32_t genre) const {
+        switch (genre) {
+            case 3: return Classes;
+            case 4: return Groupes;
+            case 5: return Eleves;
+            default: return {};
+        }
+    }
+};
+
 struct NotesPourEcrans {
     // The fallback of the print command: the report cards of the current view (with requeteSeule,
     // whether there are any, nothing started). By default none.
     std::function<bool(bool requeteSeule)> TesterImpressionBulletins = [](bool) { return false; };
-    // The report cards' print state. The year's label; the resource kind (1 subjects, 2 teachers,
-    // 3 classes, 4 groups, 5 pupils; 0 none); the document (1, 2, 4 or 5; 0 none).
+    // The year's label, as the report cards and list titles print it.
     std::function<std::string()> LibelleAnneeScolaire = [] { return std::string(); };
     // The identity lines the report-card print settings ask for (birth date, national number,
     // repeating the year, regime) and the transcript's (national number, repeating, regime); none
     // by default.
     std::function<std::array<bool, 4>()> IdentiteBulletin = [] { return std::array<bool, 4>{}; };
     std::function<std::array<bool, 3>()> IdentiteReleve = [] { return std::array<bool, 3>{}; };
-    std::function<int32_t()> GenreRessource = [] { return 0; };
-    std::function<int32_t()> GenreDocument = [] { return 0; };
-    // The records selected for a resource kind.
-    std::function<std::vector<uint32_t>(int32_t genre)> SelectionBulletins = [](int32_t) { return std::vector<uint32_t>(); };
-    std::function<uint32_t()> NombreElevesSelectionnes = [] { return 0u; };
-    // 2: the groups (the classes) are printed pupil by pupil.
-    std::function<int32_t()> ModeGroupes = [] { return 0; };
-    std::function<int32_t()> ModeClasses = [] { return 0; };
-    std::function<bool()> AvecMatieres = [] { return false; };
-    std::function<uint32_t()> SecondeSelection = [] { return 0u; };
+    // What the report-card run about to start prints; by default nothing.
+    std::function<EtatImpressionBulletins()> EtatImpression = [] { return EtatImpressionBulletins(); };
 
     // The marked subjects counted by the marks model of the current subject, teacher, group or
     // class; by default none.

@@ -9,7 +9,9 @@
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/NotesPourEcrans.h"
 #include "marks/bulletins/ImpressionBulletins.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/CanvasDestination.h"
@@ -172,10 +174,35 @@ bool TesterImpressionBulletins(int32_t contexte, bool requete) {
     return resultat;
 }
 
+namespace {
+
+// What the launcher took from the view, for the print counts.
+EtatImpressionBulletins EtatImpressionCourant() {
+    const SelectionBulletinsImpression& s = SelectionImpressionBulletins;
+    EtatImpressionBulletins e;
+    e.GenreRessource = s.GenreRessource;
+    // a report-card run produces report cards and nothing else
+    e.GenreDocument = s.GenreRessource != 0 ? 1 : 0;
+    e.Classes = s.Classes;
+    e.Groupes = s.Groupes;
+    e.Eleves = s.Eleves;
+    e.NombreElevesSelectionnes = uint32_t(s.Eleves.size());
+    // pupil by pupil, unless one card per class (general or blank) is asked
+    const int32_t mode = ImprimerBulletinClasse || ImprimerBulletinVierge ? 0 : 2;
+    e.ModeGroupes = e.ModeClasses = mode;
+    // No report-card run prints by subject: AvecMatieres and SecondeSelection stay at 0.
+    return e;
+}
+
+} // namespace
+
 void InitialiserLanceurBulletins() {
     ChoixElevesBulletin = 0;
     NombreCopiesBulletin = 1;
     ApercuBulletins = false;
+    NotesEcrans.EtatImpression = EtatImpressionCourant;
+    // the identity lines of a mailed card follow the template of the card being printed
+    NotesEcrans.IdentiteBulletin = IdentiteBulletinCourant;
 }
 
 void FinaliserLanceurBulletins() {

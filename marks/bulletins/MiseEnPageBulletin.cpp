@@ -1274,6 +1274,10 @@ std::vector<std::string> LignesPiedDePage(const std::string& texte, int32_t larg
 std::string MotifCopieRefusee;
 int32_t PagesCopie = 0;
 
+std::array<bool, 4> IdentiteBulletinCourant() {
+    return {Aff(kAffNaissance), Aff(kAffNumeroNational), Aff(kAffRedoublant), Aff(kAffRegime)};
+}
+
 namespace {
 // Zones, room and fitting of a copy, nothing drawn; false with the reason when it cannot be printed.
 bool PreparerCopie(uint8_t genre, bool classe, bool vierge) {

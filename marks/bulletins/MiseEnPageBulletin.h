@@ -78,6 +78,9 @@ bool DessinerCopieBulletin(uint8_t genre, bool classe, bool vierge);
 bool CopieBulletinPossible(uint8_t genre, bool classe, bool vierge);
 extern std::string MotifCopieRefusee;
 extern int32_t PagesCopie;
+// The identity lines the current report-card data's template shows (birth date, national number,
+// repeating the year, regime); none without current data.
+std::array<bool, 4> IdentiteBulletinCourant();
 // Forgets the cached text widths (the tests compare measures across fonts).
 void ViderMesuresBulletin();
 

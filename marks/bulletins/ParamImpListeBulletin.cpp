@@ -160,20 +160,8 @@ constexpr const char* kAlertesMarges[] = {"EcnPrBulAlerteHaut", "EcnPrBulAlerteB
 
 uint32_t CompterElevesAImprimer(uint8_t choix) {
     if (choix == 0) return uint32_t(SelectionImpressionBulletins.Eleves.size());
-    double debut, fin;
-    DatesPeriodeImprimee(debut, fin);
-    const bool groupes = SelectionImpressionBulletins.GenreRessource == kRessourceGroupes;
-    if (choix == 1) {
-        uint32_t n = 0;
-        if (groupes) {
-            for (uint32_t g : SelectionImpressionBulletins.Groupes)
-                if (TTableStockage* t = UniteGroupes().Table(); t && StockageAllerAuRecord(t, g))
-                    n += GroupeCompterEleves(debut, fin);
-        } else {
-            for (uint32_t c : SelectionImpressionBulletins.Classes) n += CompterElevesDeClasse(c, debut, fin);
-        }
-        return n;
-    }
+    if (choix == 1)
+        return SelectionImpressionBulletins.GenreRessource == kRessourceGroupes ? CompterElevesGroupes(true) : CompterElevesClasses(true);
     return CompterElevesClasses(false);
 }
 

@@ -69,12 +69,12 @@ uint32_t Extraits(int32_t genre) {
     }
 }
 
-uint32_t Selectionnes(int32_t genre) { return static_cast<uint32_t>(NotesEcrans.SelectionBulletins(genre).size()); }
+uint32_t Selectionnes(const EtatImpressionBulletins& e, int32_t genre) { return static_cast<uint32_t>(e.Selection(genre).size()); }
 
-uint32_t TousExtraitsSelection(int32_t genre, int32_t portee) {
+uint32_t TousExtraitsSelection(const EtatImpressionBulletins& e, int32_t genre, int32_t portee) {
     if (portee == 2) return TousSaufDefaut(TableDeGenre(genre));
     if (portee == 1) return Extraits(genre);
-    return Selectionnes(genre);
+    return Selectionnes(e, genre);
 }
 
 // Les matières distinctes des services qu'une marche rencontre.
@@ -104,10 +104,10 @@ uint32_t MatieresDeLaRessource(int32_t genre, bool variante) {
 }
 
 // Les élèves de la classe ou du groupe en mode élève, quand il n'y a pas de genre de ressource.
-uint32_t ParEleves(int32_t portee) {
+uint32_t ParEleves(const EtatImpressionBulletins& e, int32_t portee) {
     if (portee == 2) return CompterElevesClasses(false);
     if (portee == 1) return CompterElevesClasses(true);
-    return NotesEcrans.NombreElevesSelectionnes();
+    return e.NombreElevesSelectionnes;
 }
 
 } // namespace
@@ -118,7 +118,7 @@ uint32_t CompterElevesClasses(bool selection) {
     TTableStockage* t = UniteClasses().Table();
     if (!t) return 0;
     if (selection)
-        return SommeSur(t, NotesEcrans.SelectionBulletins(kRessourceClasses), [&] { return ClasseCompterEleves(debut, fin); });
+        return SommeSur(t, NotesEcrans.EtatImpression().Classes, [&] { return ClasseCompterEleves(debut, fin); });
     struct Somme {
         double debut, fin;
         uint32_t total = 0;
@@ -139,7 +139,7 @@ uint32_t CompterElevesGroupes(bool selection) {
     TTableStockage* t = UniteGroupes().Table();
     if (!t) return 0;
     if (selection)
-        return SommeSur(t, NotesEcrans.SelectionBulletins(kRessourceGroupes), [&] { return GroupeCompterEleves(debut, fin); });
+        return SommeSur(t, NotesEcrans.EtatImpression().Groupes, [&] { return GroupeCompterEleves(debut, fin); });
     // L'ordre des noms, le groupe sans nom compris.
     TPositionSauvee position(t);
     uint32_t total = 0;
@@ -191,7 +191,7 @@ uint32_t ClasseCompterMatieresServices() {
 }
 
 uint32_t CompterMatieresRessources(bool variante) {
-    const int32_t genre = NotesEcrans.GenreRessource();
+    const int32_t genre = NotesEcrans.EtatImpression().GenreRessource;
     TTableStockage* t = TableDeGenre(genre == kRessourceEleves ? kRessourceClasses : genre);
     uint32_t total = 0;
     ParcourirNumeros(t, [&] {
@@ -202,63 +202,64 @@ uint32_t CompterMatieresRessources(bool variante) {
 }
 
 uint32_t CompterMatieresClassesSelectionnees(bool variante) {
-    const int32_t genre = NotesEcrans.GenreRessource();
+    const EtatImpressionBulletins e = NotesEcrans.EtatImpression();
+    const int32_t genre = e.GenreRessource;
     TTableStockage* t = TableDeGenre(genre == kRessourceEleves ? kRessourceClasses : genre);
-    return SommeSur(t, NotesEcrans.SelectionBulletins(genre), [&] { return MatieresDeLaRessource(genre, variante); });
+    return SommeSur(t, e.Selection(genre), [&] { return MatieresDeLaRessource(genre, variante); });
 }
 
 uint32_t NombreDocuments(int32_t portee) {
-    const NotesPourEcrans& b = NotesEcrans;
-    const int32_t ressource = b.GenreRessource();
-    switch (b.GenreDocument()) {
+    const EtatImpressionBulletins b = NotesEcrans.EtatImpression();
+    const int32_t ressource = b.GenreRessource;
+    switch (b.GenreDocument) {
         case 1:
             switch (ressource) {
                 case kRessourceMatieres:
-                case kRessourceProfesseurs: return TousExtraitsSelection(ressource, portee);
+                case kRessourceProfesseurs: return TousExtraitsSelection(b, ressource, portee);
                 case kRessourceGroupes:
-                    if (b.ModeGroupes() == 2) {
+                    if (b.ModeGroupes == 2) {
                         if (portee == 2) return CompterElevesGroupes(false);
                         if (portee == 1) return CompterElevesGroupes(true);
-                        return b.NombreElevesSelectionnes();
+                        return b.NombreElevesSelectionnes;
                     }
-                    return TousExtraitsSelection(ressource, portee);
+                    return TousExtraitsSelection(b, ressource, portee);
                 case kRessourceClasses:
-                    if (b.ModeClasses() != 2) return TousExtraitsSelection(ressource, portee);
-                    return ParEleves(portee);
+                    if (b.ModeClasses != 2) return TousExtraitsSelection(b, ressource, portee);
+                    return ParEleves(b, portee);
                 case kRessourceEleves:
-                    return portee == 2 ? TousSaufDefaut(UniteEleves().Table()) : Selectionnes(ressource);
+                    return portee == 2 ? TousSaufDefaut(UniteEleves().Table()) : Selectionnes(b, ressource);
                 default: return 0;
             }
         case 2: {
             const int32_t genre = ressource == kRessourceProfesseurs ? 4 : ressource == kRessourceGroupes ? 5
                                 : ressource == kRessourceClasses   ? 6 : 0;
             if (genre == 0) return 0;
-            return portee == 2 ? CompterRessourcesAvecServices(genre) : Selectionnes(ressource);
+            return portee == 2 ? CompterRessourcesAvecServices(genre) : Selectionnes(b, ressource);
         }
         case 4:
             switch (ressource) {
                 case kRessourceEleves:
-                    return portee == 2 ? TousSaufDefaut(UniteEleves().Table()) : Selectionnes(ressource);
+                    return portee == 2 ? TousSaufDefaut(UniteEleves().Table()) : Selectionnes(b, ressource);
                 case kRessourceClasses:
-                    if (!b.AvecMatieres()) return ParEleves(portee);
+                    if (!b.AvecMatieres) return ParEleves(b, portee);
                     if (portee == 2) return CompterMatieresRessources(false);
                     if (portee == 1) return CompterMatieresClassesSelectionnees(false);
-                    return b.SecondeSelection() > 0 && CompterMatieresClassesSelectionnees(false) > 0 ? 1 : 0;
-                case 0: return ParEleves(portee);
+                    return b.SecondeSelection > 0 && CompterMatieresClassesSelectionnees(false) > 0 ? 1 : 0;
+                case 0: return ParEleves(b, portee);
                 default: return 0;
             }
         case 5:
             switch (ressource) {
                 case kRessourceProfesseurs:
-                    return portee == 2 ? TousSaufDefaut(UniteProfesseurs().Table()) : Selectionnes(ressource);
+                    return portee == 2 ? TousSaufDefaut(UniteProfesseurs().Table()) : Selectionnes(b, ressource);
                 case kRessourceClasses:
                     if (portee == 2) return TousSaufDefaut(UniteClasses().Table());
                     if (portee == 1) return CompterElevesClasses(true);
-                    return Selectionnes(ressource) > 0 ? 1 : 0;
+                    return Selectionnes(b, ressource) > 0 ? 1 : 0;
                 case kRessourceGroupes:
                     if (portee == 2) return TousSaufDefaut(UniteGroupes().Table());
                     if (portee == 1) return CompterElevesGroupes(true);
-                    return Selectionnes(ressource) > 0 ? 1 : 0;
+                    return Selectionnes(b, ressource) > 0 ? 1 : 0;
                 default: return 0;
             }
         default: return 0;

@@ -21,6 +21,7 @@
 
 #include "communication/EcouteurSmtp.h"
 #include "communication/CourrierHtml.h"
+#include "foundation/DateHeure.h"
 #include "marks/EcoleMoyennes.h"
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "objectdb/Traduction.h"
@@ -138,6 +139,37 @@ TEST_F(CourrielsBulletins, NomEtAppreciationEnTexte) {
     EXPECT_NE(html.find("Francais"), std::string::npos);
     EXPECT_NE(html.find("11,00"), std::string::npos) << html;
     EXPECT_NE(TextePdf().find("SECOND"), std::string::npos) << "the paper copy's address block";
+}
+
+// The identity lines of the mail follow the template of the card: the birth date and the national
+// number when it shows them, neither when it does not.
+TEST_F(CourrielsBulletins, LIdentiteSuitLaMaquette) {
+    TTableStockage* t = UniteEleves().Table();
+    ASSERT_TRUE(StockageAllerAuRecord(t, E));
+    EnregistrementCourant<Eleve>(t).DateNaissance = 40000;
+    EnregistrementCourant<Eleve>(t).NumeroNational.Affecter("0123456789K");
+    ASSERT_TRUE(StockageModifierRecord(t));
+    const std::string naissance = DateEnTexteCourt(40000);
+    struct Cas {
+        uint8_t naissance, numero;
+    } cas[] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.naissance) + std::to_string(c.numero));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+        Bulletin b = BulletinCourant();
+        b.DateNaissance = c.naissance;
+        b.INE = c.numero;
+        ASSERT_TRUE(BulletinModifier(b));
+        essai::EcouteurSmtp ecouteur("accepte");
+        ASSERT_GT(ecouteur.port, 0);
+        Reglages(ecouteur.port);
+        ExecuterImpressionBulletins();
+        const QJsonArray recus = ecouteur.Recus();
+        ASSERT_EQ(recus.size(), 1);
+        const std::string html = recus[0].toObject()["html"].toString().toStdString();
+        EXPECT_EQ(html.find(naissance) != std::string::npos, c.naissance != 0) << html;
+        EXPECT_EQ(html.find("0123456789K") != std::string::npos, c.numero != 0) << html;
+    }
 }
 
 // Nobody listening: nothing printed, nothing sent, said in French.

@@ -35,6 +35,7 @@
 #include "print/options/ParamImpBulletin.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "print/panel/VclQrImprimante.h"
+#include "recordstore/Stockage.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlEleves.h"
 
@@ -418,6 +419,70 @@ TEST_F(DialogueBulletins, LeChoixDesBulletinsRevientAvecLeDialogue) {
     EXPECT_TRUE(f->RadioBtnImpBulletinClasse->isChecked());
     EXPECT_EQ(ChoixElevesBulletin, 1);
     test::SauverImage(f.get(), "dialogue-bulletins-choix");
+}
+
+// The print counts while the dialog is open read what the launcher took from the view: the
+// selected pupils, the pupils of the selected classes or groups over the printed period (T1: D not
+// yet in 3A), every class's; with the class card or the blank card, one document per class. The
+// dialog's own pupil counts are the same figures.
+TEST_F(DialogueBulletins, LesComptesDImpressionSuiventLaSelectionDeLaVue) {
+    // the class without a name of every base, which the counts of all classes leave out
+    ClassesCreerParDefaut();
+    ASSERT_TRUE(CreerClasse("3B"));
+    const uint32_t troisiemeB = NumeroCourant(UniteClasses());
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("E");
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    ASSERT_TRUE(CreerRelationClasseEleve(troisiemeB, NumeroCourant(UniteEleves()), 45900, 46200));
+    const uint32_t classes = StockageNombreRecords(UniteClasses().Table()) - 1;
+    const uint32_t tousEleves = StockageNombreRecords(UniteEleves().Table()) - 1;
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    enum Carte { kEleves, kClasse, kVierge };
+    struct Cas {
+        const char* quoi;
+        int vue;
+        std::vector<uint32_t> eleves;
+        Carte carte;
+        uint32_t selection, extraction, tout;  // NombreDocuments(0), (1), (2)
+    } cas[] = {
+        {"classes view, two pupils selected", kVueRessourceClasses, {A, B}, kEleves, 2, 3, 4},
+        {"classes view, no pupil selected", kVueRessourceClasses, {}, kEleves, 0, 3, 4},
+        {"class card: the selected class", kVueRessourceClasses, {A}, kClasse, 1, 0, classes},
+        {"blank card: the selected class", kVueRessourceClasses, {A}, kVierge, 1, 0, classes},
+        {"groups view: LATIN's pupils, every group's", kVueRessourceGroupes, {C}, kEleves, 1, 2, 2},
+        {"pupils view: the selected ones, every pupil", kVueRessourceEleves, {A, B, C}, kEleves, 3, 3, tousEleves},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        VueRessourceCourante = c.vue;
+        SelectionRessources.Reinitialiser();
+        SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+        SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});
+        SelectionRessources[kVueRessourceEleves].Definir(c.eleves);
+        ImprimerBulletinClasse = ImprimerBulletinVierge = false;
+        uint32_t n[3] = {99, 99, 99};
+        std::string texteExtraction;
+        test::Repondeur<TFicheParamImpListeBulletin> r([&](TFicheParamImpListeBulletin* f) {
+            if (c.carte == kClasse) QTest::mouseClick(f->RadioBtnImpBulletinClasse, Qt::LeftButton, {}, QPoint(6, 9));
+            if (c.carte == kVierge) QTest::mouseClick(f->RadioBtnImpBulletinVierge, Qt::LeftButton, {}, QPoint(6, 9));
+            for (int32_t portee = 0; portee < 3; ++portee) n[portee] = NombreDocuments(portee);
+            texteExtraction = f->RadioBtnExtraction->text().toStdString();
+            QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);
+        });
+        EXPECT_FALSE(ImprimerBulletins(kModeInteractif, 1, 1, 0));
+        EXPECT_EQ(n[0], c.selection);
+        // the extracted classes are not counted here (none extracted): only the pupil modes' figure
+        if (c.carte == kEleves) {
+            EXPECT_EQ(n[1], c.extraction);
+        }
+        EXPECT_EQ(n[2], c.tout);
+        if (c.carte == kEleves && c.vue != kVueRessourceEleves) {
+            EXPECT_EQ(texteExtraction, vcl::AnsiToQString(TraduireCle("EcnPrBulClassesSelectionnees") + " (" +
+                                                          std::to_string(c.extraction) + ")")
+                                           .toStdString());
+        }
+    }
 }
 
 // The printer choice: the listed printers, the chosen one made current; leaving after a change or

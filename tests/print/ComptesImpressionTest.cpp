@@ -3,6 +3,10 @@
 // of classes or groups, over a small school: classes A and B, a group, four pupils, two families.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "GardeCrochet.h"
 #include "controls/NotesPourEcrans.h"
 #include "print/NotesPourImpression.h"
 #include "print/device/CourrielBulletin.h"
@@ -83,7 +87,6 @@ protected:
     }
     void TearDown() override {
         LibererTableEleves();
-        NotesEcrans = {};
         NotesImpression = {};
         essai::RendreBase();
     }
@@ -109,13 +112,15 @@ protected:
             return p;
         };
     }
+    essai::GardeCrochet<std::function<EtatImpressionBulletins()>> gardeEtat_{NotesEcrans.EtatImpression};
     uint32_t A = 0, B = 0, latin = 0, famille1 = 0, famille2 = 0, paul = 0, lea = 0, marc = 0, zoe = 0;
 };
 
 TEST_F(Ecole, ElevesDesClassesEtDesGroupesSurLaPeriodeImprimee) {
-    NotesEcrans.SelectionBulletins = [this](int32_t genre) {
-        return genre == kRessourceClasses ? std::vector<uint32_t>{B} : std::vector<uint32_t>{latin};
-    };
+    EtatImpressionBulletins e;
+    e.Classes = {B};
+    e.Groupes = {latin};
+    NotesEcrans.EtatImpression = [e] { return e; };
     // Without dates from the printing state, the school year: Lea counts in both classes.
     EXPECT_EQ(CompterElevesClasses(false), 4u);
     EXPECT_EQ(CompterElevesClasses(true), 2u);
@@ -138,15 +143,11 @@ struct CasDocuments {
 
 TEST_F(Ecole, NombreDeDocumentsParGenreDeDocumentEtDeRessource) {
     // The selection: class B, the Latin group, two pupils; 7 pupils selected in the pupil panel.
-    NotesEcrans.SelectionBulletins = [this](int32_t genre) {
-        switch (genre) {
-            case kRessourceClasses: return std::vector<uint32_t>{B};
-            case kRessourceGroupes: return std::vector<uint32_t>{latin};
-            case kRessourceEleves: return std::vector<uint32_t>{paul, lea};
-            default: return std::vector<uint32_t>{};
-        }
-    };
-    NotesEcrans.NombreElevesSelectionnes = [] { return 7u; };
+    EtatImpressionBulletins e;
+    e.Classes = {B};
+    e.Groupes = {latin};
+    e.Eleves = {paul, lea};
+    e.NombreElevesSelectionnes = 7;
     const uint32_t eleves = StockageNombreRecords(UniteEleves().Table()) - 1;
     const uint32_t groupes = StockageNombreRecords(UniteGroupes().Table()) - 1;
     const uint32_t classes = StockageNombreRecords(UniteClasses().Table()) - 1;
@@ -173,10 +174,11 @@ TEST_F(Ecole, NombreDeDocumentsParGenreDeDocumentEtDeRessource) {
         {"another document kind", 3, kRessourceClasses, 0, 0, 2, 0},
     };
     for (const CasDocuments& c : cas) {
-        NotesEcrans.GenreDocument = [&] { return c.document; };
-        NotesEcrans.GenreRessource = [&] { return c.ressource; };
-        NotesEcrans.ModeGroupes = [&] { return c.modeGroupes; };
-        NotesEcrans.ModeClasses = [&] { return c.modeClasses; };
+        e.GenreDocument = c.document;
+        e.GenreRessource = c.ressource;
+        e.ModeGroupes = c.modeGroupes;
+        e.ModeClasses = c.modeClasses;
+        NotesEcrans.EtatImpression = [e] { return e; };
         EXPECT_EQ(NombreDocuments(c.portee), c.attendu) << c.quoi;
     }
 }
