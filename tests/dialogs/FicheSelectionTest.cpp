@@ -130,6 +130,31 @@ private:
     mutable Moteur moteur_;
 };
 
+// The service shown in the services panel docked in a host window, as the services tab shows it;
+// the panel is put back as it was at the end.
+struct SelServiceAncre {
+    explicit SelServiceAncre(uint32_t service) {
+        ListeServices().Lignes.assign(1, LigneService{});
+        ListeServices().Lignes[0].Service = service;
+        creee = !FicheService();
+        if (creee) CreerFicheService();
+        new QVBoxLayout(&hote);
+        hote.resize(320, 260);
+        hote.show();
+        FicheService()->FixerDetachee(false);
+        FicheService()->Ancrer(&hote);
+        FicheService()->Rafraichir(service);
+    }
+    ~SelServiceAncre() {
+        FicheService()->FixerDetachee(false);
+        FicheService()->Desancrer();
+        if (creee) LibererFicheService();
+        LibererListeServices();
+    }
+    QWidget hote;
+    bool creee = false;
+};
+
 class Selection : public ::testing::Test {
 protected:
     // the hooks put back to what the modules installed, whatever the test put there
@@ -373,18 +398,7 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
     s.Professeur = brun;
     ASSERT_TRUE(ServicesCreer(s, nullptr, true));
     const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
-    ListeServices().Lignes.assign(1, LigneService{});
-    ListeServices().Lignes[0].Service = service;
-
-    const bool creee = !FicheService();
-    if (creee) CreerFicheService();
-    QWidget hote;
-    new QVBoxLayout(&hote);
-    hote.resize(320, 260);
-    hote.show();
-    FicheService()->FixerDetachee(false);
-    FicheService()->Ancrer(&hote);
-    FicheService()->Rafraichir(service);
+    SelServiceAncre ancre(service);
     ASSERT_EQ(FicheService()->ServiceMontre(), service);
     ASSERT_TRUE(PanneauServiceAncre());
 
@@ -421,10 +435,6 @@ TEST_F(Selection, ProfesseursDuServiceDeLaFicheAncree) {
     EXPECT_TRUE(preselections[1].empty()) << "detached: nothing preselected";
     EXPECT_EQ(validable, (std::vector<bool>{false, false}));
 
-    FicheService()->FixerDetachee(false);
-    FicheService()->Desancrer();
-    if (creee) LibererFicheService();
-    LibererListeServices();
 }
 
 // Ticking the teachers of a service with sub-services (kind 11): a teacher who already has tests in
@@ -469,17 +479,7 @@ TEST_F(Selection, CochesVerrouilleesDesProfesseursAvecDevoirs) {
                             {{serviceOral, 1, 0}}));
     ASSERT_TRUE(RelationsDevoirServiceTrouver(NumeroCourant(UniteTableDevoirs()), serviceOral));
 
-    ListeServices().Lignes.assign(1, LigneService{});
-    ListeServices().Lignes[0].Service = service;
-    const bool creee = !FicheService();
-    if (creee) CreerFicheService();
-    QWidget hote;
-    new QVBoxLayout(&hote);
-    hote.resize(320, 260);
-    hote.show();
-    FicheService()->FixerDetachee(false);
-    FicheService()->Ancrer(&hote);
-    FicheService()->Rafraichir(service);
+    SelServiceAncre ancre(service);
     ASSERT_EQ(ServiceCourantSelection(), service);
 
     OptionsSelection[11].Extrait = false;
@@ -525,10 +525,6 @@ TEST_F(Selection, CochesVerrouilleesDesProfesseursAvecDevoirs) {
     EXPECT_GT(vertsCoche(3), 3) << "COLIN's tick is the green one";
     EXPECT_EQ(vertsCoche(2), 0) << "BRUN's fixed tick is drawn apart";
 
-    FicheService()->FixerDetachee(false);
-    FicheService()->Desancrer();
-    if (creee) LibererFicheService();
-    LibererListeServices();
 }
 
 TEST_F(Selection, UneRubriqueParmiPlusieursRetombeSurLaPremiere) {
