@@ -108,24 +108,8 @@ TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner
     SetCaption("Impression");
     SetBorderStyle(TFormBorderStyle::bsSingle);
     Position = TPosition::poScreenCenter;
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(false);
-    QRVCLImprimante1->SetOptionsDeListeAffichage(false);
-    QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetNumeroPageAffichage(true);
-    RelierFicheImpression<TFicheImpAppPiedBulletin>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpAppPiedBulletin::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpAppPiedBulletin::QRVCLImprimante1ClickButton,
-         &TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne, &TFicheImpAppPiedBulletin::QRVCLReport1Lire,
-         &TFicheImpAppPiedBulletin::FormShow, &TFicheImpAppPiedBulletin::FormClose});
+    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.SansOptionsDeListe = true});
+    RelierFicheImpression(this);
     Ouverte = this;
 }
 
@@ -135,12 +119,9 @@ TFicheImpAppPiedBulletin::~TFicheImpAppPiedBulletin() {
 }
 
 void TFicheImpAppPiedBulletin::FormShow() {
-    SetBounds(Left(), Top(), 498, 361);
-    QRVCLImprimante1->setGeometry(0, 0, 498, 361);
-    SetCaption(TraduireCle("EcnImpAppPiedBulletinImpressionAppreciationsDePiedDeBulletin"));
-    QRVCLImprimante1->CreerFenetre();
-    QRVCLImprimante1->ChargerProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions), false);
-    QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 498, 361,
+                            TraduireCle("EcnImpAppPiedBulletinImpressionAppreciationsDePiedDeBulletin"));
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
 }
 
 void TFicheImpAppPiedBulletin::FormClose() {
@@ -152,20 +133,10 @@ void TFicheImpAppPiedBulletin::FormActivate() {
 }
 
 void TFicheImpAppPiedBulletin::QRVCLImprimante1InitialiserLesParametres() {
-    QRVCLImprimante1->SetEnteteAffichage(true);
-    QRVCLImprimante1->SetA_TitrePage(TraduireCle("EcnImpAppPiedBulletinAppreciationsDePiedDeBulletin"));
-    QRVCLImprimante1->SetPiedAffichage(false);
-    QRVCLImprimante1->SetA_PiedPage("");
-    QRVCLImprimante1->SetImprimerTraitSeparation(false);
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle("EcnImpAppPiedBulletinAppreciationsDePiedDeBulletin"));
 }
 
-void TFicheImpAppPiedBulletin::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
-}
+void TFicheImpAppPiedBulletin::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 bool TFicheImpAppPiedBulletin::Imprimer(bool apercu) {
     TQRVCLReport& r = QRVCLReport1;
@@ -367,13 +338,8 @@ bool LancerImpressionAppPiedBulletin(bool requeteSeule) {
     if (!SaisiePiedBulletinActive() || VueBulletinCourante != kVueBulletinPied) return false;
     if (requeteSeule) return true;
     TerminerSaisieEnCours(false);
-    if (ContextePiedBulletin.Lignes.empty()) {
-        AfficherMessage(true, TraduireCle("VclQrReportAucuneDonneeAImprimer"), "", gmInformation, mbOK);
-        return true;
-    }
-    TFicheImpAppPiedBulletin fiche;
-    fiche.ShowModal();
-    return true;
+    if (ContextePiedBulletin.Lignes.empty()) return RefuserImpression(TraduireCle("VclQrReportAucuneDonneeAImprimer"));
+    return OuvrirFicheImpression<TFicheImpAppPiedBulletin>();
 }
 
 void InitialiserImpAppPiedBulletin() {

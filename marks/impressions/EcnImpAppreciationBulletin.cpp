@@ -163,26 +163,8 @@ bool ReservationDeborde(uint32_t numero, uint32_t p, uint32_t n) { return p != 0
 
 TFicheImpResultatApreciation::TFicheImpResultatApreciation(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpResultatApreciation");
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(false);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(30);
-    QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetNumeroPageAffichage(true);
-    RelierFicheImpression<TFicheImpResultatApreciation>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpResultatApreciation::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpResultatApreciation::QRVCLImprimante1ClickButton,
-         &TFicheImpResultatApreciation::QRVCLReport1DefinirColonne,
-         &TFicheImpResultatApreciation::QRVCLReport1Lire, &TFicheImpResultatApreciation::FormShow,
-         &TFicheImpResultatApreciation::FormClose});
+    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.TailleMin = 6, .TailleMax = 30});
+    RelierFicheImpression(this);
 
     GroupBoxOptions = new QGroupBox(this);
     GroupBoxOptions->setObjectName("GroupBoxOptions");
@@ -230,10 +212,7 @@ void TFicheImpResultatApreciation::ChargerOptionsImpAppreciationBulletin() {
 }
 
 void TFicheImpResultatApreciation::FormShow() {
-    SetBounds(Left(), Top(), 520, 419);
-    QRVCLImprimante1->setGeometry(0, 0, 520, 419);
-    SetCaption(Cle("EcnImpAppreciationBulletinAppreciationsDeBulletin"));
-    QRVCLImprimante1->CreerFenetre();
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 520, 419, Cle("EcnImpAppreciationBulletinAppreciationsDeBulletin"));
     ChargerOptionsImpAppreciationBulletin();
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxOptions);
     QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
@@ -263,17 +242,11 @@ void TFicheImpResultatApreciation::FormClose() {
     if (!p) return;
     p->Vider();
     QRVCLImprimante1->SauverProprietes(p);
-    auto b = [p](const char* cle, bool v) {
-        TValeur x;
-        x.Type = tvBooleen;
-        x.Booleen = v;
-        p->Ajouter(cle, x);
-    };
-    b("ImprimerLeGrapheLoc", OptionsImp.Graphe);
-    b("Imp1Loc", OptionsImp.Imp1);
-    b("Imp2Loc", OptionsImp.Imp2);
-    b("Imp3Loc", OptionsImp.Imp3);
-    b("Imp4Loc", OptionsImp.Imp4);
+    p->AjouterBooleen("ImprimerLeGrapheLoc", OptionsImp.Graphe);
+    p->AjouterBooleen("Imp1Loc", OptionsImp.Imp1);
+    p->AjouterBooleen("Imp2Loc", OptionsImp.Imp2);
+    p->AjouterBooleen("Imp3Loc", OptionsImp.Imp3);
+    p->AjouterBooleen("Imp4Loc", OptionsImp.Imp4);
 }
 
 void TFicheImpResultatApreciation::ImpClick() {
@@ -286,23 +259,17 @@ void TFicheImpResultatApreciation::ImpClick() {
 void TFicheImpResultatApreciation::ImprimerLeGrapheClick() { OptionsImp.Graphe = ImprimerLeGraphe->isChecked(); }
 
 void TFicheImpResultatApreciation::QRVCLImprimante1InitialiserLesParametres() {
-    QRVCLImprimante1->SetEnteteAffichage(true);
-    QRVCLImprimante1->SetA_TitrePage(Cle("EcnImpAppreciationBulletinBILANANNUEL"));
-    QRVCLImprimante1->SetPiedAffichage(false);
-    QRVCLImprimante1->SetA_PiedPage("");
-    if (QRVCLImprimante1->CheckPiedPage) QRVCLImprimante1->CheckPiedPage->setChecked(false);
-    QRVCLImprimante1->SetImprimerTraitSeparation(false);
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, Cle("EcnImpAppreciationBulletinBILANANNUEL"));
     QRVCLImprimante1->SetSelectionPortrait(true);
 }
 
 void TFicheImpResultatApreciation::QRVCLImprimante1ClickButton(uint32_t bouton) {
+    // the options as they stand are kept for the next opening
     if (bouton == 3) {
         ImprimerLeGrapheClick();
         ImpClick();
-        Close();
-        return;
     }
-    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
+    RepondreBoutonImpression(*this, bouton);
 }
 
 bool TFicheImpResultatApreciation::Imprimer(bool apercu) {
@@ -1086,13 +1053,7 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
 bool LancerImpressionAppreciationBulletin(bool requeteSeule) {
     if (!AppreciationBulletinAffichee || !FicheAppreciationBulletin() || ModeTousServices) return false;
     if (requeteSeule) return true;
-    TFicheImpResultatApreciation fiche;
-    if (!fiche.Erreur.empty()) {
-        AfficherMessage(true, fiche.Erreur, TraduireCle("TvlRepImpressionImpressionImpossible"), gmInformation, mbOK);
-        return true;
-    }
-    fiche.ShowModal();
-    return true;
+    return OuvrirFicheImpression<TFicheImpResultatApreciation>(TraduireCle("TvlRepImpressionImpressionImpossible"));
 }
 
 void InitialiserImpAppreciationBulletin() {

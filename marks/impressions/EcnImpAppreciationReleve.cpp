@@ -60,34 +60,12 @@ template <class F> std::string SurRecordTexte(TUniteTable& u, uint32_t record, F
     return StockageAllerAuRecord(t, record) ? lire() : std::string();
 }
 
-// The current service list rebuilt for the selection of the view, as the chooser builds it.
-void ReconstruireListeServicesCourante() {
-    const int genre = SelectionRessources.Genre;
-    std::vector<uint32_t> ressources;
-    if (genre >= kVueRessourceMatieres && genre <= kVueRessourceGroupes) {
-        const LongSet& e = SelectionRessources.Courante().Ensemble();
-        for (uint32_t i = 1; i <= e.Nombre; ++i) ressources.push_back(e[i]);
-    }
-    ConstruireListeServices(uint8_t(ressources.empty() ? 0 : genre), ressources, !ProfesseurIndividuelConnecte(), 0);
-    TrierListeServices("", "");
-}
-
 } // namespace
 
 TFicheImpAppreciationReleve::TFicheImpAppreciationReleve(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpAppreciationReleve");
     SetCaption("Impression");
-    QRVCLImprimante = new TQRVCLImprimante(this);
-    QRVCLImprimante->setObjectName("QRVCLImprimante");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
-    QRVCLImprimante->SetEtat(&QRVCLReport1);
-    QRVCLImprimante->SetMiseEnPageAffichage(true);
-    QRVCLImprimante->SetMargesAffichage(true);
-    QRVCLImprimante->SetPoliceAffichage(true);
-    QRVCLImprimante->SetRessourcesAffichage(true);
-    QRVCLImprimante->SetSelectionPortrait(true);
-    QRVCLImprimante->SetNumeroPageAffichage(true);
+    QRVCLImprimante = CreerPanneauImpression(this, QRVCLReport1, {.Nom = "QRVCLImprimante", .Ressources = true});
     RelierFicheImpression<TFicheImpAppreciationReleve>(
         this, QRVCLImprimante, QRVCLReport1,
         {&TFicheImpAppreciationReleve::QRVCLImprimanteInitialiserLesParametres,
@@ -109,12 +87,8 @@ TFicheImpAppreciationReleve::~TFicheImpAppreciationReleve() {
 }
 
 void TFicheImpAppreciationReleve::FormShow() {
-    SetBounds(Left(), Top(), 496, 450);
-    QRVCLImprimante->setGeometry(0, 0, 496, 450);
-    SetCaption(TraduireCle("EcnImpAppreciationReleveTitreFenetre"));
-    QRVCLImprimante->CreerFenetre();
-    QRVCLImprimante->ChargerProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions), false);
-    QRVCLImprimante->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+    OuvrirPanneauImpression(*this, *QRVCLImprimante, 496, 450, TraduireCle("EcnImpAppreciationReleveTitreFenetre"));
+    ChargerPanneauImpression(*QRVCLImprimante, kOptions);
     // the three radios one under the other, wide enough for their captions
     TQRVCLImprimante* p = QRVCLImprimante;
     if (p->RadioSelection && p->RadioExtraction && p->RadioTout) {
@@ -138,7 +112,7 @@ void TFicheImpAppreciationReleve::FormShow() {
     p->DefinirNombreSelection(selection, true);
     p->DefinirNombreExtraction(int32_t(ListeServices().Lignes.size()), true);
     p->DefinirNombreTout(int32_t(CompterServicesToutesRessources(GenreRessource)), true);
-    ReconstruireListeServicesCourante();
+    ReconstruireListeServicesSelection();
 }
 
 void TFicheImpAppreciationReleve::FormClose() {
@@ -152,13 +126,7 @@ void TFicheImpAppreciationReleve::QRVCLImprimanteInitialiserLesParametres() {
     QRVCLImprimante->SetA_PiedPage("");
 }
 
-void TFicheImpAppreciationReleve::QRVCLImprimanteClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
-}
+void TFicheImpAppreciationReleve::QRVCLImprimanteClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 TypeLigneAppreciationReleve& TFicheImpAppreciationReleve::NouvelleLigne() {
     TypeLigneAppreciationReleve& l = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
@@ -347,7 +315,7 @@ void TFicheImpAppreciationReleve::CalculerLignesAppreciationsReleve() {
     // the screen shows again what it showed, also after an error in a walk
     struct Remettre {
         ~Remettre() {
-            ReconstruireListeServicesCourante();
+            ReconstruireListeServicesSelection();
             ActualiserPanelAppreciationReleve();
         }
     } remettre;
@@ -472,13 +440,7 @@ bool LancerImpressionAppreciationReleve(bool requeteSeule) {
     if (!PanelAppreciationReleveAffiche()) return false;
     if (requeteSeule) return true;
     TerminerSaisieEnCours(false);
-    TFicheImpAppreciationReleve fiche;
-    if (!fiche.Erreur.empty()) {
-        AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
-        return true;
-    }
-    fiche.ShowModal();
-    return true;
+    return OuvrirFicheImpression<TFicheImpAppreciationReleve>();
 }
 
 void InitialiserImpAppreciationReleve() {

@@ -153,20 +153,9 @@ struct PoliceCellule {
 
 TFicheImpBilanAnnuel::TFicheImpBilanAnnuel(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpBilanAnnuel");
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
     QRVCLReport1.LignesFixes = 1;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(true);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(30);
-    QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetNumeroPageAffichage(true);
+    QRVCLImprimante1 =
+        CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .TailleMin = 6, .TailleMax = 30});
     GroupBoxContenu = new QGroupBox(this);
     GroupBoxContenu->setObjectName("GroupBoxContenu");
     GroupBoxContenu->resize(250, 70);
@@ -178,12 +167,7 @@ TFicheImpBilanAnnuel::TFicheImpBilanAnnuel(QWidget* owner) : TForm(owner) {
     CheckBoxAvecOrientations->setGeometry(10, 42, 230, 20);
     QObject::connect(CheckBoxAvecAbsences, &QCheckBox::clicked, [this] { CheckBoxAvecAbsencesClick(); });
     QObject::connect(CheckBoxAvecOrientations, &QCheckBox::clicked, [this] { CheckBoxAvecOrientationsClick(); });
-    RelierFicheImpression<TFicheImpBilanAnnuel>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpBilanAnnuel::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpBilanAnnuel::QRVCLImprimante1ClickButton,
-         &TFicheImpBilanAnnuel::QRVCLReport1DefinirColonne, &TFicheImpBilanAnnuel::QRVCLReport1Lire,
-         &TFicheImpBilanAnnuel::FormShow, &TFicheImpBilanAnnuel::FormClose});
+    RelierFicheImpression(this);
     Ouverte = this;
 }
 
@@ -200,10 +184,7 @@ void TFicheImpBilanAnnuel::ChargerOptionsImpBilanAnnuel() {
 }
 
 void TFicheImpBilanAnnuel::FormShow() {
-    SetBounds(Left(), Top(), 528, 386);
-    QRVCLImprimante1->setGeometry(0, 0, 528, 386);
-    SetCaption(TraduireCle("EcnImpBilanAnnuelTitreFenetre"));
-    QRVCLImprimante1->CreerFenetre();
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 528, 386, TraduireCle("EcnImpBilanAnnuelTitreFenetre"));
     ChargerOptionsImpBilanAnnuel();
     CheckBoxAvecAbsences->setChecked(BAvecAbsences);
     CheckBoxAvecOrientations->setChecked(BAvecOrientations);
@@ -232,32 +213,19 @@ void TFicheImpBilanAnnuel::FormClose() {
     if (!p) return;
     p->Vider();
     QRVCLImprimante1->SauverProprietes(p);
-    TValeur v;
-    ConstruireValeurBooleen(BAvecAbsences, v);
-    p->Ajouter("BAvecAbsences", v);
-    ConstruireValeurBooleen(BAvecOrientations, v);
-    p->Ajouter("BAvecOrientations", v);
+    p->AjouterBooleen("BAvecAbsences", BAvecAbsences);
+    p->AjouterBooleen("BAvecOrientations", BAvecOrientations);
 }
 
 void TFicheImpBilanAnnuel::CheckBoxAvecAbsencesClick() { BAvecAbsences = CheckBoxAvecAbsences->isChecked(); }
 void TFicheImpBilanAnnuel::CheckBoxAvecOrientationsClick() { BAvecOrientations = CheckBoxAvecOrientations->isChecked(); }
 
 void TFicheImpBilanAnnuel::QRVCLImprimante1InitialiserLesParametres() {
-    QRVCLImprimante1->SetEnteteAffichage(false);
-    QRVCLImprimante1->SetPiedAffichage(false);
-    QRVCLImprimante1->SetA_TitrePage(TraduireCle("EcnImpBilanAnnuelTitre"));
-    QRVCLImprimante1->SetA_PiedPage("");
+    EnteteSansPiedImpression(*QRVCLImprimante1, false, TraduireCle("EcnImpBilanAnnuelTitre"));
     QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetImprimerTraitSeparation(false);
 }
 
-void TFicheImpBilanAnnuel::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
-}
+void TFicheImpBilanAnnuel::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 void TFicheImpBilanAnnuel::ConstruireImpressionBilanAnnuel() {
     TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
@@ -537,13 +505,8 @@ bool LancerImpressionBilanAnnuel(bool requeteSeule) {
     if (!AppreciationBulletinAffichee || !ModeTousServices || !BilanAnnuelExiste()) return false;
     if (requeteSeule) return true;
     TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
-    if (!f || f->ComboEleve->count() == 0) {
-        AfficherMessage(true, TraduireCle("EcnImpBilanAnnuelAucunEleve"), "", gmInformation, mbOK);
-        return true;
-    }
-    TFicheImpBilanAnnuel fiche;
-    fiche.ShowModal();
-    return true;
+    if (!f || f->ComboEleve->count() == 0) return RefuserImpression(TraduireCle("EcnImpBilanAnnuelAucunEleve"));
+    return OuvrirFicheImpression<TFicheImpBilanAnnuel>();
 }
 
 void InitialiserImpBilanAnnuel() {

@@ -193,25 +193,9 @@ std::vector<std::string> EnvelopperTexte(TCanvas& c, const std::string& texte, i
 TFicheImpBulletinClient::TFicheImpBulletinClient(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpBulletinClient");
     SetCaption("Impression");
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(true);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(14);
-    QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetNumeroPageAffichage(true);
-    RelierFicheImpression<TFicheImpBulletinClient>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpBulletinClient::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpBulletinClient::QRVCLImprimante1ClickButton,
-         &TFicheImpBulletinClient::QRVCLReport1DefinirColonne, &TFicheImpBulletinClient::QRVCLReport1Lire,
-         &TFicheImpBulletinClient::FormShow, &TFicheImpBulletinClient::FormClose});
+    QRVCLImprimante1 =
+        CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .TailleMin = 6, .TailleMax = 14});
+    RelierFicheImpression(this);
 
     GroupBoxContenu = new QGroupBox(this);
     GroupBoxContenu->setObjectName("GroupBoxContenu");
@@ -237,14 +221,10 @@ TFicheImpBulletinClient::~TFicheImpBulletinClient() {
 }
 
 void TFicheImpBulletinClient::FormShow() {
-    SetBounds(Left(), Top(), 496, 502);
-    QRVCLImprimante1->setGeometry(0, 0, 496, 502);
-    SetCaption(T("EcnImpBulletinClientImpressionAppreciationDesServices"));
-    QRVCLImprimante1->CreerFenetre();
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 496, 502, T("EcnImpBulletinClientImpressionAppreciationDesServices"));
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
     TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
-    QRVCLImprimante1->ChargerProprietes(p, false);
     AppreciationGenerale = p ? p->LireBooleen(kOptionAppreciationGenerale, true) : true;
-    QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
 
     // the long captions need the whole width and a line each
     TQRVCLImprimante* q = QRVCLImprimante1;
@@ -282,27 +262,14 @@ void TFicheImpBulletinClient::FormClose() {
     if (!p) return;
     p->Vider();
     if (QRVCLImprimante1->Pret()) QRVCLImprimante1->SauverProprietes(p);
-    TValeur x;
-    x.Type = tvBooleen;
-    x.Booleen = AppreciationGenerale;
-    p->Ajouter(kOptionAppreciationGenerale, x);
+    p->AjouterBooleen(kOptionAppreciationGenerale, AppreciationGenerale);
 }
 
 void TFicheImpBulletinClient::QRVCLImprimante1InitialiserLesParametres() {
-    QRVCLImprimante1->SetEnteteAffichage(true);
-    QRVCLImprimante1->SetA_TitrePage(T("EcnImpBulletinClientAppreciationDesServices"));
-    QRVCLImprimante1->SetPiedAffichage(false);
-    QRVCLImprimante1->SetA_PiedPage("");
-    QRVCLImprimante1->SetImprimerTraitSeparation(false);
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, T("EcnImpBulletinClientAppreciationDesServices"));
 }
 
-void TFicheImpBulletinClient::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
-}
+void TFicheImpBulletinClient::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 // ---- Run ----------------------------------------------------------------------------------------
 
@@ -778,13 +745,7 @@ void TFicheImpBulletinClient::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
 bool LancerImpressionBulletinClient(bool requeteSeule) {
     if (!VueClientCourante()) return false;
     if (requeteSeule) return true;
-    TFicheImpBulletinClient fiche;
-    if (!fiche.Erreur.empty()) {
-        AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
-        return true;
-    }
-    fiche.ShowModal();
-    return true;
+    return OuvrirFicheImpression<TFicheImpBulletinClient>();
 }
 
 void InitialiserImpBulletinClient() {

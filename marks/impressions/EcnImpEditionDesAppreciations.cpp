@@ -90,25 +90,8 @@ bool PageNeuveAvantFamille(uint32_t faits, uint32_t rangs, uint32_t parPage) {
 TFicheImpEditionDesAppreciations::TFicheImpEditionDesAppreciations(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpEditionDesAppreciations");
     SetCaption("Impression");
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(false);
-    QRVCLImprimante1->SetOptionsDeListeAffichage(false);
-    QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetNumeroPageAffichage(true);
-    RelierFicheImpression<TFicheImpEditionDesAppreciations>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpEditionDesAppreciations::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpEditionDesAppreciations::QRVCLImprimante1ClickButton,
-         &TFicheImpEditionDesAppreciations::QRVCLReport1DefinirColonne,
-         &TFicheImpEditionDesAppreciations::QRVCLReport1Lire, &TFicheImpEditionDesAppreciations::FormShow,
-         &TFicheImpEditionDesAppreciations::FormClose});
+    QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.SansOptionsDeListe = true});
+    RelierFicheImpression(this);
     if (FicheParamAppreciation) {
         categorie_ = FicheParamAppreciation->CategorieAffichee();
         onglet_ = std::clamp(FicheParamAppreciation->OngletGeneraux->currentIndex(), 0, 4);
@@ -122,11 +105,8 @@ TFicheImpEditionDesAppreciations::~TFicheImpEditionDesAppreciations() {
 }
 
 void TFicheImpEditionDesAppreciations::FormShow() {
-    SetBounds(Left(), Top(), 497, 382);
-    QRVCLImprimante1->setGeometry(0, 0, 497, 382);
-    QRVCLImprimante1->CreerFenetre();
-    QRVCLImprimante1->ChargerProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions), false);
-    QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 497, 382, "");
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
     QRVCLImprimante1->SetA_Titre(TraduireCle(kTitre));
 }
 
@@ -135,19 +115,11 @@ void TFicheImpEditionDesAppreciations::FormClose() {
 }
 
 void TFicheImpEditionDesAppreciations::QRVCLImprimante1InitialiserLesParametres() {
-    QRVCLImprimante1->SetEnteteAffichage(true);
-    QRVCLImprimante1->SetA_TitrePage(TraduireCle(kTitre));
-    QRVCLImprimante1->SetPiedAffichage(false);
-    QRVCLImprimante1->SetA_PiedPage("");
-    QRVCLImprimante1->SetImprimerTraitSeparation(false);
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(kTitre));
 }
 
 void TFicheImpEditionDesAppreciations::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    Imprimer(bouton == 1);
+    RepondreBoutonImpression(*this, bouton);
 }
 
 void TFicheImpEditionDesAppreciations::AjouterLigne(const std::string& famille, int32_t decalageFamille, const std::string& texte,
@@ -263,11 +235,10 @@ bool TFicheImpEditionDesAppreciations::QRVCLReport1Lire(uint32_t ligne) {
 void OuvrirImpEditionDesAppreciations() {
     TerminerSaisieEnCours(false);
     if (FamillesAffichees().empty()) {
-        AfficherMessage(true, TraduireCle("VclQrReportAucuneDonneeAImprimer"), "", gmInformation, mbOK);
+        RefuserImpression(TraduireCle("VclQrReportAucuneDonneeAImprimer"));
         return;
     }
-    TFicheImpEditionDesAppreciations fiche;
-    fiche.ShowModal();
+    OuvrirFicheImpression<TFicheImpEditionDesAppreciations>();
 }
 
 } // namespace tvl

@@ -470,6 +470,17 @@ void DisposerListeServicesSelection(int bande) {
 
 } // namespace
 
+void ReconstruireListeServicesSelection() {
+    const int genre = SelectionRessources.Genre;
+    std::vector<uint32_t> ressources;
+    if (genre >= kVueRessourceMatieres && genre <= kVueRessourceGroupes) {
+        const LongSet& e = SelectionRessources.Courante().Ensemble();
+        for (uint32_t i = 1; i <= e.Nombre; ++i) ressources.push_back(e[i]);
+    }
+    ConstruireListeServices(uint8_t(ressources.empty() ? 0 : genre), ressources, !ProfesseurIndividuelConnecte(), 0);
+    TrierListeServices("", "");
+}
+
 void RedimensionnerListeServicesSelection() {
     if (!gAncreeLS) return;
     AdapterListeServicesSelection();
@@ -483,14 +494,7 @@ void ActualiserListeServicesSelection(bool reconstruire) {
         gConstructionLS = true;
         if (FicheAffichagePeriode && PanelPeriodeAncre()) FicheAffichagePeriode->FixerGenresProposes(GenresPeriodesServicesSelection());
         l->ViderSelection();
-        const int genre = SelectionRessources.Genre;
-        std::vector<uint32_t> ressources;
-        if (genre >= kVueRessourceMatieres && genre <= kVueRessourceGroupes) {
-            const LongSet& e = SelectionRessources.Courante().Ensemble();
-            for (uint32_t i = 1; i <= e.Nombre; ++i) ressources.push_back(e[i]);
-        }
-        ConstruireListeServices(uint8_t(ressources.empty() ? 0 : genre), ressources, !ProfesseurIndividuelConnecte(), 0);
-        TrierListeServices("", "");
+        ReconstruireListeServicesSelection();
         const auto& lignes = ListeServices().Lignes;
         l->DefinirNombreLignes(int(lignes.size()), 2, 0);
         RedimensionnerListeServicesSelection();

@@ -60,6 +60,9 @@ void RetirerListeServicesSelection();
 void InitialiserListeServicesSelection();
 void LibererListeServicesSelection();
 void ActualiserListeServicesSelection(bool reconstruire);
+// The service list (tables/ListeServices) rebuilt for the resources chosen in the current view, sorted
+// as the list shows it; the list's own rows are left as they are.
+void ReconstruireListeServicesSelection();
 void ValiderSelectionServices();
 void RedimensionnerListeServicesSelection();
 void AfficherNombreServicesSelectionnes();

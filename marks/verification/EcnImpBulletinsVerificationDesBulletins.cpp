@@ -84,25 +84,9 @@ int PhaseOrientationPeriode(uint32_t periode) {
 TFicheImpVerificationBull::TFicheImpVerificationBull(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpVerificationBull");
     SetCaption("Impression");
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(true);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(30);
-    QRVCLImprimante1->SetSelectionPortrait(true);
-    QRVCLImprimante1->SetNumeroPageAffichage(true);
-    RelierFicheImpression<TFicheImpVerificationBull>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpVerificationBull::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpVerificationBull::QRVCLImprimante1ClickButton,
-         &TFicheImpVerificationBull::QRVCLReport1DefinirColonne, &TFicheImpVerificationBull::QRVCLReport1Lire,
-         &TFicheImpVerificationBull::FormShow, &TFicheImpVerificationBull::FormClose});
+    QRVCLImprimante1 =
+        CreerPanneauImpression(this, QRVCLReport1, {.Ressources = true, .TailleMin = 6, .TailleMax = 30});
+    RelierFicheImpression(this);
     // FormCreate
     if (VerificationsNombre() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
     Ouverte = this;
@@ -114,12 +98,9 @@ TFicheImpVerificationBull::~TFicheImpVerificationBull() {
 }
 
 void TFicheImpVerificationBull::FormShow() {
-    SetBounds(Left(), Top(), 496, 400);
-    QRVCLImprimante1->setGeometry(0, 0, 496, 400);
-    SetCaption(TraduireCle("EcnImpBulletinsVerificationDesBulletinsTitreFenetre"));
-    QRVCLImprimante1->CreerFenetre();
-    QRVCLImprimante1->ChargerProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions), false);
-    QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 496, 400,
+                            TraduireCle("EcnImpBulletinsVerificationDesBulletinsTitreFenetre"));
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
     const uint32_t selection =
         FicheVerificationBulletin ? uint32_t(FicheVerificationBulletin->LignesSelectionnees.size()) : 0;
     QRVCLImprimante1->DefinirNombreSelection(int32_t(selection), true);
@@ -134,21 +115,10 @@ void TFicheImpVerificationBull::FormClose() {
 }
 
 void TFicheImpVerificationBull::QRVCLImprimante1InitialiserLesParametres() {
-    QRVCLImprimante1->SetEnteteAffichage(true);
-    QRVCLImprimante1->SetPiedAffichage(false);
-    QRVCLImprimante1->SetA_PiedPage("");
-    if (QRVCLImprimante1->CheckPiedPage) QRVCLImprimante1->CheckPiedPage->setChecked(false);
-    QRVCLImprimante1->SetA_TitrePage(TraduireCle(kCleTitrePage));
-    QRVCLImprimante1->SetImprimerTraitSeparation(false);
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, TraduireCle(kCleTitrePage));
 }
 
-void TFicheImpVerificationBull::QRVCLImprimante1ClickButton(uint32_t bouton) {
-    if (bouton == 3) {
-        Close();
-        return;
-    }
-    if (bouton == 1 || bouton == 2) Imprimer(bouton == 1);
-}
+void TFicheImpVerificationBull::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
 
 void TFicheImpVerificationBull::ConstruireLignes() {
     if (lignes_) StockageLibererTable(lignes_);
@@ -297,13 +267,7 @@ bool TFicheImpVerificationBull::QRVCLReport1Lire(uint32_t ligne) {
 bool LancerImpressionVerificationBulletins(bool requeteSeule) {
     if (!VerificationBulletinAffichee()) return false;
     if (requeteSeule) return true;
-    TFicheImpVerificationBull fiche;
-    if (!fiche.Erreur.empty()) {
-        AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
-        return true;
-    }
-    fiche.ShowModal();
-    return true;
+    return OuvrirFicheImpression<TFicheImpVerificationBull>();
 }
 
 void InitialiserImpVerificationBulletins() {

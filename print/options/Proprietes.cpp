@@ -153,6 +153,11 @@ std::pair<size_t, bool> TProprietes::Chercher(std::string_view nom) const {
 void TProprietes::Ajouter(std::string_view chemin, const TValeur& valeur) {
     AffecterValeur(chemin, std::make_unique<TValeurProp>(valeur), false);
 }
+void TProprietes::AjouterBooleen(std::string_view chemin, bool b) {
+    TValeur v;
+    ConstruireValeurBooleen(b, v);
+    Ajouter(chemin, v);
+}
 
 void TProprietes::Modifier(std::string_view chemin, const TValeur& valeur) {
     AffecterValeur(chemin, std::make_unique<TValeurProp>(valeur), true);

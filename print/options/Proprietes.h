@@ -122,6 +122,7 @@ public:
 
     void Vider();
     void Ajouter(std::string_view chemin, const TValeur& valeur);
+    void AjouterBooleen(std::string_view chemin, bool b);
     void Modifier(std::string_view chemin, const TValeur& valeur);
     void AjouterEnregistrement(std::string_view chemin, const void* donnees, size_t taille);
     void AffecterValeur(std::string_view chemin, std::unique_ptr<TValeurProp> valeurProp, bool remplacer);

@@ -2,7 +2,9 @@
 // Chaque fiche d'impression relie son panneau de réglages, son rapport et sa propre ouverture et
 // fermeture à ses gestionnaires de la même façon : une seule liaison pour toutes.
 #include <cstdint>
+#include <string>
 
+#include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "print/engine/VclQrReport.h"
@@ -28,6 +30,65 @@ void RelierFicheImpression(Fiche* f, TQRVCLImprimante* panneau, TQRVCLReport& ra
     rapport.OnLire = [f, h = g.Lire](TQRVCLBande&, uint32_t n) { return (f->*h)(n); };
     f->OnShow = [f, h = g.Montrer](vcl::TObject*) { (f->*h)(); };
     f->OnClose = [f, h = g.Fermer](vcl::TObject*, vcl::TCloseAction&) { (f->*h)(); };
+}
+
+// La liaison d'une fiche dont le panneau, le rapport et les gestionnaires portent les noms habituels.
+template <class Fiche> void RelierFicheImpression(Fiche* f) {
+    RelierFicheImpression<Fiche>(f, f->QRVCLImprimante1, f->QRVCLReport1,
+                                 {&Fiche::QRVCLImprimante1InitialiserLesParametres, &Fiche::QRVCLImprimante1ClickButton,
+                                  &Fiche::QRVCLReport1DefinirColonne, &Fiche::QRVCLReport1Lire, &Fiche::FormShow,
+                                  &Fiche::FormClose});
+}
+
+// Ce que chaque fiche règle à sa façon sur son panneau ; le reste est commun à toutes.
+struct ReglagesPanneauImpression {
+    const char* Nom = "QRVCLImprimante1";
+    bool Ressources = false;          // le choix sélection / extraction / tout
+    bool SansOptionsDeListe = false;
+    int32_t TailleMin = 0, TailleMax = 0; // 0 : les bornes du panneau
+    bool BoutonMail = false;
+    bool NumeroPage = true;
+};
+
+// Le panneau d'une fiche, branché sur son rapport : page en portrait et en couleur, mise en page,
+// marges et police réglables.
+TQRVCLImprimante* CreerPanneauImpression(QWidget* fiche, TQRVCLReport& rapport, const ReglagesPanneauImpression& r);
+
+// À l'ouverture : la fiche et son panneau à la même taille, le panneau construit. Un titre vide
+// laisse celui de la fiche.
+void OuvrirPanneauImpression(vcl::TForm& fiche, TQRVCLImprimante& panneau, int largeur, int hauteur,
+                             const std::string& titre);
+// Les réglages enregistrés sous `options` rendus au panneau, et le nom imprimé de l'établissement.
+void ChargerPanneauImpression(TQRVCLImprimante& panneau, const char* options);
+
+// Avant chaque impression : l'en-tête de page (montré ou non) avec son titre, ni pied de page ni
+// trait de séparation.
+void EnteteSansPiedImpression(TQRVCLImprimante& panneau, bool entete, const std::string& titre);
+
+// Les boutons du panneau : 3 ferme la fiche, 1 (aperçu) et 2 (imprimante) impriment.
+template <class Fiche> void RepondreBoutonImpression(Fiche& f, uint32_t bouton) {
+    if (bouton == 3) {
+        f.Close();
+        return;
+    }
+    if (bouton == 1 || bouton == 2) f.Imprimer(bouton == 1);
+}
+
+// Pourquoi la commande d'impression n'ouvre pas de fiche ; la commande a répondu.
+inline bool RefuserImpression(const std::string& texte, const std::string& titre = "") {
+    AfficherMessage(true, texte, titre, gmInformation, mbOK);
+    return true;
+}
+
+// La fiche ouverte en modal par la commande d'impression ; celle qui dit dès sa construction
+// qu'elle n'a rien à imprimer (`Erreur`) le dit au lieu de s'ouvrir.
+template <class Fiche> bool OuvrirFicheImpression(const std::string& titreRefus = "") {
+    Fiche fiche;
+    if constexpr (requires { fiche.Erreur.empty(); }) {
+        if (!fiche.Erreur.empty()) return RefuserImpression(fiche.Erreur, titreRefus);
+    }
+    fiche.ShowModal();
+    return true;
 }
 
 // Le document de lignes d'un passage et l'imprimante prêtée au rapport, rendus sur tous les chemins.

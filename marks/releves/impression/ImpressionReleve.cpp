@@ -161,30 +161,15 @@ TCheckBox* CaseReleve(QWidget* parent, const char* nom, int l, int t, int w) {
 
 void TFicheImpNotesReleve::Construire() {
     setObjectName("FicheImpNotesReleve");
-    QRVCLImprimante1 = new TQRVCLImprimante(this);
-    QRVCLImprimante1->setObjectName("QRVCLImprimante1");
-    QRVCLReport1.PageOrientation = report::Orientation::Portrait;
-    QRVCLReport1.Couleur = true;
     QRVCLReport1.ImprimeDate = false;
-    QRVCLImprimante1->SetEtat(&QRVCLReport1);
-    QRVCLImprimante1->SetMiseEnPageAffichage(true);
-    QRVCLImprimante1->SetMargesAffichage(true);
-    QRVCLImprimante1->SetPoliceAffichage(true);
-    QRVCLImprimante1->SetRessourcesAffichage(true);
-    QRVCLImprimante1->SetBoutonMailAffichage(true);
-    QRVCLImprimante1->SetTailleFontMin(6);
-    QRVCLImprimante1->SetTailleFontMax(14);
-    QRVCLImprimante1->SetSelectionPortrait(true);
+    QRVCLImprimante1 = CreerPanneauImpression(
+        this, QRVCLReport1,
+        {.Ressources = true, .TailleMin = 6, .TailleMax = 14, .BoutonMail = true, .NumeroPage = false});
     QRVCLImprimante1->MailOnClickButton = [this](QObject*) { QRVCLImprimante1MailOnClickButton(); };
     QRVCLImprimante1->ConfigurationOnClickButton = [this](QObject*) {
         CheckBoxFormatEnveloppe->setEnabled(mode_ == 1 || EnveloppePossible());
     };
-    RelierFicheImpression<TFicheImpNotesReleve>(
-        this, QRVCLImprimante1, QRVCLReport1,
-        {&TFicheImpNotesReleve::QRVCLImprimante1InitialiserLesParametres,
-         &TFicheImpNotesReleve::QRVCLImprimante1ClickButton,
-         &TFicheImpNotesReleve::QRVCLReport1DefinirColonne, &TFicheImpNotesReleve::QRVCLReport1Lire,
-         &TFicheImpNotesReleve::FormShow, &TFicheImpNotesReleve::FormClose});
+    RelierFicheImpression(this);
 
     auto* destinataires = new QGroupBox(this);
     destinataires->setObjectName("GroupBoxDestinataires");
@@ -298,18 +283,12 @@ void TFicheImpNotesReleve::SauverOptionsReleve() {
     if (QRVCLImprimante1->Pret()) QRVCLImprimante1->SauverProprietes(p);
     const TypeImpParametresReleve& o = ImpParametresReleve;
     p->AjouterEnregistrement("Destinataires", &o.Destinataires, 1);
-    auto b = [p](const char* cle, bool v) {
-        TValeur x;
-        x.Type = tvBooleen;
-        x.Booleen = v;
-        p->Ajouter(cle, x);
-    };
-    b("FormatEnveloppe", o.FormatEnveloppe);
-    b("AvecCadre", o.AvecCadre);
-    b("LibelleLongMatiere", o.LibelleLongMatiere);
-    b("AppreciationAnnexe", o.AppreciationAnnexe);
-    b("Quadrillage", o.Quadrillage);
-    b("PleinePage", o.PleinePage);
+    p->AjouterBooleen("FormatEnveloppe", o.FormatEnveloppe);
+    p->AjouterBooleen("AvecCadre", o.AvecCadre);
+    p->AjouterBooleen("LibelleLongMatiere", o.LibelleLongMatiere);
+    p->AjouterBooleen("AppreciationAnnexe", o.AppreciationAnnexe);
+    p->AjouterBooleen("Quadrillage", o.Quadrillage);
+    p->AjouterBooleen("PleinePage", o.PleinePage);
     for (auto [cle, v] : {std::pair<const char*, const std::string*>{"EnTeteEMailResponsables", &o.EnTeteEMailResponsables},
                           {"EnTeteEMailMDS", &o.EnTeteEMailMDS}}) {
         TValeur x;
@@ -320,11 +299,8 @@ void TFicheImpNotesReleve::SauverOptionsReleve() {
 }
 
 void TFicheImpNotesReleve::FormShow() {
-    SetCaption(TraduireCle("EcnImpNotesReleveImpressionReleve"));
-    const int hauteur = mode_ == 1 ? 470 : 600;
-    SetBounds(Left(), Top(), 615, hauteur);
-    QRVCLImprimante1->setGeometry(0, 0, 615, hauteur);
-    QRVCLImprimante1->CreerFenetre();
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 615, mode_ == 1 ? 470 : 600,
+                            TraduireCle("EcnImpNotesReleveImpressionReleve"));
     ChargerOptionsReleve();
     QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
     QRVCLImprimante1->SetA_Titre(TraduireCle("EcnNoteReleveDeNotes"));
@@ -827,13 +803,7 @@ bool LancerImpressionReleves(bool requeteSeule) {
         // the groups' pages: the groups chosen and the pupils picked in them
         GroupesReleves.Actif = true;
     }
-    TFicheImpNotesReleve fiche;
-    if (!fiche.Erreur.empty()) {
-        AfficherMessage(true, fiche.Erreur, "", gmInformation, mbOK);
-        return true;
-    }
-    fiche.ShowModal();
-    return true;
+    return OuvrirFicheImpression<TFicheImpNotesReleve>();
 }
 
 
