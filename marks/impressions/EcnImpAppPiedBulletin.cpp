@@ -125,7 +125,7 @@ void TFicheImpAppPiedBulletin::FormShow() {
 }
 
 void TFicheImpAppPiedBulletin::FormClose() {
-    QRVCLImprimante1->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
+    SauverPanneauImpression(*QRVCLImprimante1, kOptions);
 }
 
 void TFicheImpAppPiedBulletin::FormActivate() {
@@ -326,13 +326,7 @@ void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
     }
 }
 
-bool TFicheImpAppPiedBulletin::QRVCLReport1Lire(uint32_t ligne) {
-    if (!lignes_) return false;
-    LigneImpPiedBulletin& l = EnregistrementCourant<LigneImpPiedBulletin>(lignes_);
-    l.Numero = ligne;
-    StockageChercherCle(lignes_, 1);
-    return StockageStatut == 1;
-}
+bool TFicheImpAppPiedBulletin::QRVCLReport1Lire(uint32_t ligne) { return LireLigneImpression<LigneImpPiedBulletin>(lignes_, ligne); }
 
 bool LancerImpressionAppPiedBulletin(bool requeteSeule) {
     if (!SaisiePiedBulletinActive() || VueBulletinCourante != kVueBulletinPied) return false;

@@ -278,14 +278,7 @@ bool TFicheImpResultatApreciation::Imprimer(bool apercu) {
     r.TitreDocument = "TAVELIN - Appreciation bulletin";
     r.LignesFixes = 1;
     r.SetPrinter(VyxPrinter().Handle());
-    // the document and the printer given back on every way out
-    struct Liberer {
-        TFicheImpResultatApreciation& f;
-        ~Liberer() {
-            f.LibererLignesImpression();
-            f.QRVCLReport1.SetPrinter(nullptr);
-        }
-    } liberer{*this};
+    TFinPassageImpression liberer{lignes_, r};
     r.CalculerMiseEnPage();
     LignesParPage = r.LignesParPage;
     if (LignesParPage == 0) {

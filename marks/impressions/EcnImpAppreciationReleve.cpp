@@ -116,7 +116,7 @@ void TFicheImpAppreciationReleve::FormShow() {
 }
 
 void TFicheImpAppreciationReleve::FormClose() {
-    QRVCLImprimante->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
+    SauverPanneauImpression(*QRVCLImprimante, kOptions);
 }
 
 void TFicheImpAppreciationReleve::QRVCLImprimanteInitialiserLesParametres() {
@@ -428,13 +428,7 @@ void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
     }
 }
 
-bool TFicheImpAppreciationReleve::QRVCLReport1Lire(uint32_t ligne) {
-    if (!lignes_) return false;
-    TypeLigneAppreciationReleve& l = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
-    l.Numero = int32_t(ligne);
-    StockageChercherCle(lignes_, 1);
-    return StockageStatut == 1;
-}
+bool TFicheImpAppreciationReleve::QRVCLReport1Lire(uint32_t ligne) { return LireLigneImpression<TypeLigneAppreciationReleve>(lignes_, ligne); }
 
 bool LancerImpressionAppreciationReleve(bool requeteSeule) {
     if (!PanelAppreciationReleveAffiche()) return false;

@@ -589,10 +589,7 @@ std::vector<std::string> TFicheImpBulletinClient::Envelopper(const std::string& 
 // ---- Report -------------------------------------------------------------------------------------
 
 bool TFicheImpBulletinClient::QRVCLReport1Lire(uint32_t ligne) {
-    if (!lignes_) return false;
-    Ligne().Numero = ligne;
-    StockageChercherCle(lignes_, 1);
-    return StockageStatut == 1;
+    return LireLigneImpression<LigneImpressionClient>(lignes_, ligne);
 }
 
 void TFicheImpBulletinClient::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {

@@ -111,7 +111,7 @@ void TFicheImpEditionDesAppreciations::FormShow() {
 }
 
 void TFicheImpEditionDesAppreciations::FormClose() {
-    QRVCLImprimante1->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
+    SauverPanneauImpression(*QRVCLImprimante1, kOptions);
 }
 
 void TFicheImpEditionDesAppreciations::QRVCLImprimante1InitialiserLesParametres() {
@@ -224,13 +224,7 @@ void TFicheImpEditionDesAppreciations::QRVCLReport1DefinirColonne(TQRVCLBande*& 
     }
 }
 
-bool TFicheImpEditionDesAppreciations::QRVCLReport1Lire(uint32_t ligne) {
-    if (!lignes_) return false;
-    LigneImpEditionAppreciations& l = EnregistrementCourant<LigneImpEditionAppreciations>(lignes_);
-    l.Numero = ligne;
-    StockageChercherCle(lignes_, 1);
-    return StockageStatut == 1;
-}
+bool TFicheImpEditionDesAppreciations::QRVCLReport1Lire(uint32_t ligne) { return LireLigneImpression<LigneImpEditionAppreciations>(lignes_, ligne); }
 
 void OuvrirImpEditionDesAppreciations() {
     TerminerSaisieEnCours(false);

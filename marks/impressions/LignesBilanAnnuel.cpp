@@ -5,6 +5,7 @@
 #include "foundation/ComparateursCles.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "objectdb/Traduction.h"
+#include "print/panel/LiaisonFicheImpression.h"
 
 namespace tvl {
 
@@ -51,10 +52,7 @@ TTableStockage* CreerDocumentBilanAnnuel() {
 }
 
 bool LireLigneBilanAnnuel(TTableStockage* lignes, uint32_t numero) {
-    if (!lignes) return false;
-    EnregistrementCourant<LigneBilanAnnuelImp>(lignes).Numero = numero;
-    StockageChercherCle(lignes, 1);
-    return StockageStatut == 1;
+    return LireLigneImpression<LigneBilanAnnuelImp>(lignes, numero);
 }
 
 ConstructeurBilanAnnuel::ConstructeurBilanAnnuel(TTableStockage* lignes, uint32_t lignesParPage, SourceBilanAnnuelImp& source,

@@ -111,7 +111,7 @@ void TFicheImpVerificationBull::FormShow() {
 }
 
 void TFicheImpVerificationBull::FormClose() {
-    QRVCLImprimante1->SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(kOptions));
+    SauverPanneauImpression(*QRVCLImprimante1, kOptions);
 }
 
 void TFicheImpVerificationBull::QRVCLImprimante1InitialiserLesParametres() {
@@ -256,13 +256,7 @@ void TFicheImpVerificationBull::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) 
     }
 }
 
-bool TFicheImpVerificationBull::QRVCLReport1Lire(uint32_t ligne) {
-    if (!lignes_) return false;
-    LigneImpVerification& l = EnregistrementCourant<LigneImpVerification>(lignes_);
-    l.Numero = ligne;
-    StockageChercherCle(lignes_, 1);
-    return StockageStatut == 1;
-}
+bool TFicheImpVerificationBull::QRVCLReport1Lire(uint32_t ligne) { return LireLigneImpression<LigneImpVerification>(lignes_, ligne); }
 
 bool LancerImpressionVerificationBulletins(bool requeteSeule) {
     if (!VerificationBulletinAffichee()) return false;

@@ -37,6 +37,10 @@ void ChargerPanneauImpression(TQRVCLImprimante& panneau, const char* options) {
     panneau.SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
 }
 
+void SauverPanneauImpression(TQRVCLImprimante& panneau, const char* options) {
+    panneau.SauverProprietes(ObtenirProprietesImpression().ObtenirProprietes(options));
+}
+
 void EnteteSansPiedImpression(TQRVCLImprimante& panneau, bool entete, const std::string& titre) {
     panneau.SetEnteteAffichage(entete);
     panneau.SetA_TitrePage(titre);

@@ -60,6 +60,8 @@ void OuvrirPanneauImpression(vcl::TForm& fiche, TQRVCLImprimante& panneau, int l
                              const std::string& titre);
 // Les réglages enregistrés sous `options` rendus au panneau, et le nom imprimé de l'établissement.
 void ChargerPanneauImpression(TQRVCLImprimante& panneau, const char* options);
+// À la fermeture : les réglages du panneau enregistrés sous `options`.
+void SauverPanneauImpression(TQRVCLImprimante& panneau, const char* options);
 
 // Avant chaque impression : l'en-tête de page (montré ou non) avec son titre, ni pied de page ni
 // trait de séparation.
@@ -89,6 +91,16 @@ template <class Fiche> bool OuvrirFicheImpression(const std::string& titreRefus 
     }
     fiche.ShowModal();
     return true;
+}
+
+// Le rapport demande la ligne `ligne` : l'enregistrement de ce numéro (clé 1 du document de lignes)
+// devient le courant ; faux quand il n'y en a pas, ou pas de document.
+template <class Ligne> bool LireLigneImpression(TTableStockage* lignes, uint32_t ligne) {
+    if (!lignes) return false;
+    Ligne& l = EnregistrementCourant<Ligne>(lignes);
+    l.Numero = static_cast<decltype(l.Numero)>(ligne);
+    StockageChercherCle(lignes, 1);
+    return StockageStatut == 1;
 }
 
 // Le document de lignes d'un passage et l'imprimante prêtée au rapport, rendus sur tous les chemins.

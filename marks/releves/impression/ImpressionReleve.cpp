@@ -722,13 +722,7 @@ void TFicheImpNotesReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                  });
 }
 
-bool TFicheImpNotesReleve::QRVCLReport1Lire(uint32_t ligne) {
-    if (!pages_) return false;
-    PageCopieReleve& p = EnregistrementCourant<PageCopieReleve>(pages_);
-    p.Numero = ligne;
-    StockageChercherCle(pages_, 1);
-    return StockageStatut == 1;
-}
+bool TFicheImpNotesReleve::QRVCLReport1Lire(uint32_t ligne) { return LireLigneImpression<PageCopieReleve>(pages_, ligne); }
 
 } // namespace tvl
 
