@@ -34,6 +34,7 @@
 #include "tables/ConnexionEnseignant.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/EtatBase.h"
+#include "tables/ModeleBulletinPeriode.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/ServicesParcours.h"
 #include "controls/NotesPourEcrans.h"
@@ -110,20 +111,6 @@ constexpr int kHauteurTitre = 14, kLargeurEvolution = 30;
 
 bool Consultation() { return AdministrationEcrans.AccesConsultation(); }
 
-// The template (record number) of the class's period; the first by name when it has none.
-Bulletin BulletinPeriode(uint32_t classe, uint32_t periode) {
-    Bulletin b{};
-    uint32_t numero = RecupererBulletinPeriodeDeClasse(classe, periode);
-    if (!EnregistrementExiste(UniteBulletins(), numero)) {
-        numero = 0;
-        ParcourirIndex(UniteBulletins(), 2, [&] {
-            numero = NumeroCourant(UniteBulletins());
-            return true;
-        });
-    }
-    SurEnregistrement(UniteBulletins(), numero, [&] { b = BulletinCourant(); });
-    return b;
-}
 uint32_t NumeroBulletinPeriode(uint32_t classe, uint32_t periode) { return RecupererBulletinPeriodeDeClasse(classe, periode); }
 
 // The appraisals' finder stops at the nearest key: only an exact one counts.
@@ -370,7 +357,7 @@ uint32_t TFicheAffFicheEleve::PeriodeListe(int t) const {
 }
 
 std::array<bool, 3> TFicheAffFicheEleve::BlocsListe(int t) const {
-    const Bulletin b = BulletinPeriode(Classe, PeriodeListe(t));
+    const Bulletin b = BulletinModeleDePeriode(Classe, PeriodeListe(t));
     std::array<bool, 3> blocs{};
     const int n = std::clamp(b.NombreRubriquesProfesseurs, 0, kNombreRubriquesProfesseurs);
     for (int k = 0; k < n; ++k) blocs[size_t(k)] = b.Professeurs[k].Affichee != 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tables/ConnexionEnseignant.h"
+#include "tables/ModeleBulletinPeriode.h"
 #include "tables/Referentiels.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlAppreciation.h"
@@ -36,20 +37,6 @@ void Inserer(uint32_t periode, uint32_t appreciation, uint8_t colonne) {
     Elements.insert(it, ElementIndexAppreciations{periode, appreciation, colonne});
 }
 
-// The class's template for the period; the first of the templates' name order when it has none.
-Bulletin BulletinDePeriode(uint32_t classe, uint32_t periode) {
-    Bulletin b{};
-    uint32_t numero = RecupererBulletinPeriodeDeClasse(classe, periode);
-    if (!EnregistrementExiste(UniteBulletins(), numero)) {
-        numero = 0;
-        ParcourirIndex(UniteBulletins(), 2, [&] {
-            numero = NumeroCourant(UniteBulletins());
-            return true;
-        });
-    }
-    SurEnregistrement(UniteBulletins(), numero, [&] { b = BulletinCourant(); });
-    return b;
-}
 
 // The appraisals' finder stops at the nearest key: only an exact, not deleted one counts.
 bool TrouverAppreciationExacte(uint32_t service, uint32_t eleve, int32_t genre, uint32_t classe, uint32_t periode) {
@@ -92,7 +79,7 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
 
     if (genre == 1 || genre == 2)
         for (size_t i = 0; i < periodes.size(); ++i)
-            IndexAppreciations.EvolutionAffichee[i] = EvolutionSaisie(BulletinDePeriode(classe, periodes[i])) ? 1 : 0;
+            IndexAppreciations.EvolutionAffichee[i] = EvolutionSaisie(BulletinModeleDePeriode(classe, periodes[i])) ? 1 : 0;
     const bool evolution = IndexAppreciations.EvolutionAffichee[1] || IndexAppreciations.EvolutionAffichee[2];
     if (!evolution) IndexAppreciations.EvolutionAffichee[0] = 0;
 
@@ -105,7 +92,7 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
 
     TPositionSauvee appreciations(UniteAppreciations().Table());
     for (uint32_t p : periodes) {
-        const Bulletin b = BulletinDePeriode(classe, p);
+        const Bulletin b = BulletinModeleDePeriode(classe, p);
         const int colonnes = std::clamp(b.NombreRubriquesProfesseurs, 0, kNombreRubriquesProfesseurs);
         for (int i = 1; i <= colonnes; ++i) {
             if (!b.Professeurs[i - 1].Affichee) continue;

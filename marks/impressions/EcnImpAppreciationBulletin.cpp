@@ -36,6 +36,7 @@
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/ListeServices.h"
+#include "tables/ModeleBulletinPeriode.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlAppreciationAnnuelle.h"
@@ -97,18 +98,6 @@ const char* ClePeriode(uint8_t genre, int k) {
 
 uint8_t GenreClasse() { return ClasseCouranteAppreciation ? LireGenreNotationClasse(ClasseCouranteAppreciation) : 3; }
 
-// The class's template of the period, else the first template by name.
-uint32_t NumeroModelePeriode(uint32_t classe, uint32_t periode) {
-    uint32_t numero = RecupererBulletinPeriodeDeClasse(classe, periode);
-    if (!EnregistrementExiste(UniteBulletins(), numero)) {
-        numero = 0;
-        ParcourirIndex(UniteBulletins(), 2, [&] {
-            numero = NumeroCourant(UniteBulletins());
-            return true;
-        });
-    }
-    return numero;
-}
 
 constexpr const char* kClesColonnes[] = {"EcnAffAppreciationBulletinAppreciationA", "EcnAffAppreciationBulletinAppreciationB",
                                          "EcnAffAppreciationBulletinAppreciationC"};
@@ -608,7 +597,7 @@ void TFicheImpResultatApreciation::AjouterSectionAppreciations() {
     const std::array<std::array<size_t, 3>, 3> places{{{1, 0, 0}, {1, 8, 0}, {1, 6, 10}}};
     for (int k = 1; k <= fiche->NombrePeriodes; ++k) {
         const uint32_t periode = genre == 1 ? uint32_t(k) : genre == 2 ? uint32_t(k) + 3 : kPeriodeAnnee;
-        const uint32_t modele = NumeroModelePeriode(classe, periode);
+        const uint32_t modele = ModeleBulletinDePeriode(classe, periode);
         std::vector<int> colonnes;
         std::vector<std::string> titres;
         SurEnregistrement(UniteBulletins(), modele, [&] {
