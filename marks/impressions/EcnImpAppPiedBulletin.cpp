@@ -155,10 +155,7 @@ bool TFicheImpAppPiedBulletin::Imprimer(bool apercu) {
                         gmInformation, mbOK);
         return false;
     }
-    StockageCreerTable(lignes_, 0, sizeof(LigneImpPiedBulletin), 1);
-    LigneImpPiedBulletin& b = EnregistrementCourant<LigneImpPiedBulletin>(lignes_);
-    StockageDefinirIndex(lignes_, 1, 1, true);
-    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    CreerLignesImpression<LigneImpPiedBulletin>(lignes_);
     CalculerLignesImpPiedBulletin();
     bool imprime = false;
     if (r.PreparerPages(numero_, true)) {

@@ -296,11 +296,8 @@ bool TFicheImpResultatApreciation::Imprimer(bool apercu) {
 
 void TFicheImpResultatApreciation::CreerLignesImpression() {
     LibererLignesImpression();
-    StockageCreerTable(lignes_, 0, sizeof(LigneImpression), 1);
-    LigneImpression& b = EnregistrementCourant<LigneImpression>(lignes_);
-    StockageDefinirIndex(lignes_, 1, 1, true);
-    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerCardinal);
-    std::memset(&b, 0, sizeof b);
+    tvl::CreerLignesImpression<LigneImpression>(lignes_);
+    std::memset(&Tampon(), 0, sizeof(LigneImpression));
     numero_ = 1;
 }
 

@@ -345,10 +345,7 @@ bool TFicheImpAppreciationReleve::Imprimer(bool apercu) {
                         gmInformation, mbOK);
         return false;
     }
-    StockageCreerTable(lignes_, 0, sizeof(TypeLigneAppreciationReleve), 1);
-    TypeLigneAppreciationReleve& b = EnregistrementCourant<TypeLigneAppreciationReleve>(lignes_);
-    StockageDefinirIndex(lignes_, 1, 1, true);
-    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerEntier);
+    CreerLignesImpression<TypeLigneAppreciationReleve>(lignes_);
     // the columns: pupil, class (groups only), tests, average, appraisal
     const double w = r.LargeurCorps;
     const bool groupes = GenreRessource == kParcoursGroupes;

@@ -358,10 +358,7 @@ LigneImpressionClient& TFicheImpBulletinClient::Ligne() const { return Enregistr
 
 void TFicheImpBulletinClient::CreerLignesImpressionClient() {
     LibererLignesImpressionClient();
-    StockageCreerTable(lignes_, 0, sizeof(LigneImpressionClient), 1);
-    LigneImpressionClient& b = Ligne();
-    StockageDefinirIndex(lignes_, 1, 1, true);
-    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    CreerLignesImpression<LigneImpressionClient>(lignes_);
     numero_ = 0;
     TypesLignes.clear();
     ColonnesLignes.clear();

@@ -143,10 +143,7 @@ bool TFicheImpEditionDesAppreciations::Imprimer(bool apercu) {
     LignesConstruites.clear();
     numero_ = 0;
     TFinPassageImpression liberer{lignes_, r};
-    StockageCreerTable(lignes_, 0, sizeof(LigneImpEditionAppreciations), 1);
-    LigneImpEditionAppreciations& b = EnregistrementCourant<LigneImpEditionAppreciations>(lignes_);
-    StockageDefinirIndex(lignes_, 1, 1, true);
-    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    CreerLignesImpression<LigneImpEditionAppreciations>(lignes_);
     r.CalculerMiseEnPage();
     const uint32_t n = LignesParPage = r.LignesParPage;
     if (n == 0) {

@@ -43,11 +43,9 @@ uint32_t LignesMinimalesBilanAnnuel(uint8_t options) {
 
 TTableStockage* CreerDocumentBilanAnnuel() {
     TTableStockage* t = nullptr;
-    StockageCreerTable(t, 0, sizeof(LigneBilanAnnuelImp), 1);
+    CreerLignesImpression<LigneBilanAnnuelImp>(t);
     LigneBilanAnnuelImp& b = EnregistrementCourant<LigneBilanAnnuelImp>(t);
     std::memset(&b, 0, sizeof b);
-    StockageDefinirIndex(t, 1, 1, true);
-    StockageDefinirPartieCle(t, 1, 1, &b.Numero, 4, ComparerCardinal);
     return t;
 }
 

@@ -123,10 +123,7 @@ void TFicheImpVerificationBull::QRVCLImprimante1ClickButton(uint32_t bouton) { R
 void TFicheImpVerificationBull::ConstruireLignes() {
     if (lignes_) StockageLibererTable(lignes_);
     lignes_ = nullptr;
-    StockageCreerTable(lignes_, 0, sizeof(LigneImpVerification), 1);
-    LigneImpVerification& b = EnregistrementCourant<LigneImpVerification>(lignes_);
-    StockageDefinirIndex(lignes_, 1, 1, true);
-    StockageDefinirPartieCle(lignes_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    CreerLignesImpression<LigneImpVerification>(lignes_);
 }
 
 bool TFicheImpVerificationBull::Imprimer(bool apercu) {

@@ -3,8 +3,10 @@
 // fermeture à ses gestionnaires de la même façon : une seule liaison pour toutes.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "controls/VclDialogue.h"
+#include "foundation/ComparateursCles.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "print/engine/VclQrReport.h"
@@ -91,6 +93,16 @@ template <class Fiche> bool OuvrirFicheImpression(const std::string& titreRefus 
     }
     fiche.ShowModal();
     return true;
+}
+
+// Le document de lignes d'un passage : un enregistrement par ligne, sa clé 1 sur le `Numero` de la ligne.
+template <class Ligne> void CreerLignesImpression(TTableStockage*& lignes) {
+    StockageCreerTable(lignes, 0, sizeof(Ligne), 1);
+    Ligne& b = EnregistrementCourant<Ligne>(lignes);
+    static_assert(sizeof(b.Numero) == 4);
+    StockageDefinirIndex(lignes, 1, 1, true);
+    StockageDefinirPartieCle(lignes, 1, 1, &b.Numero, 4,
+                             std::is_signed_v<decltype(b.Numero)> ? ComparerEntier : ComparerCardinal);
 }
 
 // Le rapport demande la ligne `ligne` : l'enregistrement de ce numéro (clé 1 du document de lignes)

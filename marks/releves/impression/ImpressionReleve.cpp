@@ -458,10 +458,7 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     }
     r.LignesFixes = 1;
     r.CalculerMiseEnPage();
-    StockageCreerTable(pages_, 0, sizeof(PageCopieReleve), 1);
-    PageCopieReleve& b = EnregistrementCourant<PageCopieReleve>(pages_);
-    StockageDefinirIndex(pages_, 1, 1, true);
-    StockageDefinirPartieCle(pages_, 1, 1, &b.Numero, 4, ComparerCardinal);
+    CreerLignesImpression<PageCopieReleve>(pages_);
     numero_ = 0;
     r.TitreDocument = "TAVELIN - " + TraduireCle("EcnNoteReleveDeNotes");
     if (eleve && te && StockageAllerAuRecord(te, eleve)) {
