@@ -271,16 +271,11 @@ bool TFicheImpBilanAnnuel::Imprimer(bool apercu) {
     options_ = OptionsBilanAnnuel;
     LignesConstruites = 0;
     r.SetPrinter(VyxPrinter().Handle());
-    struct Liberer {
-        TTableStockage*& t;
-        TQRVCLReport& r;
-        ~Liberer() {
-            if (t) StockageLibererTable(t);
-            t = nullptr;
-            r.SetPrinter(nullptr);
-            ImpressionBilanAnnuelEnCours = false;
-        }
-    } liberer{lignes_, r};
+    // the run's flag falls last, once the document and the printer are given back
+    struct FinBilan {
+        ~FinBilan() { ImpressionBilanAnnuelEnCours = false; }
+    } finBilan;
+    TFinPassageImpression liberer{lignes_, r};
     TFicheAppreciationBulletin* f = FicheAppreciationBulletin();
     if (f && f->ComboEleve->count() > 0) {
         r.CalculerMiseEnPage();
