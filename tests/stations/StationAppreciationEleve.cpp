@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationEcransCommune.h"
 #include "StationTablesCommune.h"
 #include "controls/VclDialogue.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
@@ -30,11 +31,6 @@
 
 namespace {
 
-void DireAppreciation(const std::string& ligne) {
-    std::printf("%s\n", ligne.c_str());
-    std::fflush(stdout);
-}
-
 // Chooses the combo's item that starts with the text; false without one.
 bool ChoisirDansCombo(QComboBox* c, const std::string& texte) {
     const int i = c->findText(QString::fromStdString(texte), Qt::MatchStartsWith);
@@ -47,19 +43,7 @@ bool ChoisirDansCombo(QComboBox* c, const std::string& texte) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
-    QApplication app(argc, argv);
-    tvl::InitialiserModulesDesCouches();
-    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        std::fprintf(stderr, "message: %s\n", texte.c_str());
-        return int(tvl::vcl::mrOk);
-    };
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    essai::ApplicationStationEcrans app(argc, argv);
 
     QWidget hote;
     hote.resize(1150, 700);
@@ -72,26 +56,21 @@ int main(int argc, char** argv) {
         if (ordre == "ouvrir") {
             std::string chemin, nom;
             in >> chemin >> nom;
-            DireAppreciation(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
+            essai::RepondreStation(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
         } else if (ordre == "ecran") {
             std::string classe, matiere, eleve;
             in >> classe >> matiere >> eleve;
-            // the school's year as the test writes it
-            tvl::CalendrierBase c;
-            c.PremierJour = 45900;
-            c.DernierJour = 46200;
-            c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-            tvl::EcrireCalendrier(c);
+            essai::EcrireAnneeStation();
             hote.show();
             tvl::AfficherAppreciationBulletin(&hote);
             tvl::TFicheAppreciationBulletin* f = tvl::FicheAppreciationBulletin();
             const bool choisi = f && ChoisirDansCombo(f->ComboClasse, classe) && ChoisirDansCombo(f->ComboService, matiere) &&
                                 ChoisirDansCombo(f->ComboEleve, eleve);
-            DireAppreciation(choisi ? "eleve=" + f->ComboEleve->currentText().toStdString() : "pas d'ecran");
+            essai::RepondreStation(choisi ? "eleve=" + f->ComboEleve->currentText().toStdString() : "pas d'ecran");
         } else if (ordre == "actualiser") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::PrendreChangementsStations();
             tvl::ActualiserAppreciationBulletin();
-            DireAppreciation("ok");
+            essai::RepondreStation("ok");
         } else if (ordre == "appreciation") {
             uint32_t periode = 0, bloc = 0;
             in >> periode >> bloc;
@@ -99,14 +78,14 @@ int main(int argc, char** argv) {
             if (const tvl::ElementIndexAppreciations* e = tvl::TrouverElementIndexAppreciations(periode, uint8_t(bloc)))
                 tvl::SurEnregistrement(tvl::UniteAppreciations(), e->Appreciation,
                                        [&] { texte = tvl::AppreciationCourante().Texte.Texte(); });
-            DireAppreciation("[" + texte + "]");
+            essai::RepondreStation("[" + texte + "]");
         } else if (ordre == "fermer") {
             tvl::MasquerAppreciationBulletin();
             tvl::ReseauDeconnecter(nullptr);
-            DireAppreciation("ok");
+            essai::RepondreStation("ok");
             break;
         } else {
-            DireAppreciation("inconnu: " + ligne);
+            essai::RepondreStation("inconnu: " + ligne);
         }
     }
     tvl::FinaliserModules();
