@@ -47,17 +47,8 @@ int main(int argc, char** argv) {
 
     QWidget hote;
     hote.resize(1150, 700);
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        QApplication::processEvents();
-        std::istringstream in(ligne);
-        std::string ordre;
-        in >> ordre;
-        if (ordre == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            essai::RepondreStation(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
-        } else if (ordre == "ecran") {
+    essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "ecran") {
             std::string classe, matiere, eleve;
             in >> classe >> matiere >> eleve;
             essai::EcrireAnneeStation();
@@ -67,11 +58,15 @@ int main(int argc, char** argv) {
             const bool choisi = f && ChoisirDansCombo(f->ComboClasse, classe) && ChoisirDansCombo(f->ComboService, matiere) &&
                                 ChoisirDansCombo(f->ComboEleve, eleve);
             essai::RepondreStation(choisi ? "eleve=" + f->ComboEleve->currentText().toStdString() : "pas d'ecran");
-        } else if (ordre == "actualiser") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "actualiser") {
             essai::PrendreChangementsStations();
             tvl::ActualiserAppreciationBulletin();
             essai::RepondreStation("ok");
-        } else if (ordre == "appreciation") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "appreciation") {
             uint32_t periode = 0, bloc = 0;
             in >> periode >> bloc;
             std::string texte;
@@ -79,15 +74,16 @@ int main(int argc, char** argv) {
                 tvl::SurEnregistrement(tvl::UniteAppreciations(), e->Appreciation,
                                        [&] { texte = tvl::AppreciationCourante().Texte.Texte(); });
             essai::RepondreStation("[" + texte + "]");
-        } else if (ordre == "fermer") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "fermer") {
             tvl::MasquerAppreciationBulletin();
             tvl::ReseauDeconnecter(nullptr);
             essai::RepondreStation("ok");
-            break;
-        } else {
-            essai::RepondreStation("inconnu: " + ligne);
+            return essai::SuiteOrdre::Finir;
         }
-    }
+        return essai::SuiteOrdre::Inconnu;
+    });
     tvl::FinaliserModules();
     return 0;
 }

@@ -54,17 +54,8 @@ int main(int argc, char** argv) {
 
     QWidget hote;
     hote.resize(1150, 700);
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        QApplication::processEvents();
-        std::istringstream in(ligne);
-        std::string ordre;
-        in >> ordre;
-        if (ordre == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            essai::RepondreStation(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
-        } else if (ordre == "bulletin") {
+    essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "bulletin") {
             std::string nom;
             in >> nom;
             essai::EcrireAnneeStation();
@@ -84,25 +75,30 @@ int main(int argc, char** argv) {
             essai::RepondreStation(f && f->Mode == tvl::kModeBulletinEleve
                                        ? "lignes=" + std::to_string(tvl::DonneesAffichageBulletin().Services.size())
                                        : "pas de bulletin");
-        } else if (ordre == "actualiser") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "actualiser") {
             essai::PrendreChangementsStations();
             tvl::ActualiserAffichageBulletin(0);
             essai::RepondreStation("ok");
-        } else if (ordre == "conseil") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "conseil") {
             std::string texte;
             const auto& generales = tvl::DonneesAffichageBulletin().AppreciationsGenerales;
             if (!generales.empty())
                 for (const std::string& l : generales[0].Lignes) texte += (texte.empty() ? "" : " ") + l;
             essai::RepondreStation("[" + texte + "]");
-        } else if (ordre == "fermer") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "fermer") {
             tvl::DesactiverAffichageBulletin();
             tvl::ReseauDeconnecter(nullptr);
             essai::RepondreStation("ok");
-            break;
-        } else {
-            essai::RepondreStation("inconnu: " + ligne);
+            return essai::SuiteOrdre::Finir;
         }
-    }
+        return essai::SuiteOrdre::Inconnu;
+    });
     tvl::FinaliserModules();
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "StationTablesCommune.h"
@@ -51,6 +53,32 @@ inline void EcrireAnneeStation() {
     c.DernierJour = 46200;
     c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
     tvl::EcrireCalendrier(c);
+}
+
+// What an order's handler tells the reading loop.
+enum class SuiteOrdre { Continuer, Finir, Inconnu };
+
+// Reads the orders one a line until the input ends or an order ends the station, letting the events
+// run before each. "ouvrir <base> <nom>" opens the shared base under that station name for user
+// "ENS"; traiter takes every other order, the words after it left in `in`, and answers it; an order
+// it does not know is answered "inconnu: <line>".
+inline void LireOrdresStation(const std::function<SuiteOrdre(const std::string& ordre, std::istringstream& in)>& traiter) {
+    std::string ligne;
+    while (std::getline(std::cin, ligne)) {
+        QApplication::processEvents();
+        std::istringstream in(ligne);
+        std::string ordre;
+        in >> ordre;
+        if (ordre == "ouvrir") {
+            std::string chemin, nom;
+            in >> chemin >> nom;
+            RepondreStation(OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
+            continue;
+        }
+        const SuiteOrdre suite = traiter(ordre, in);
+        if (suite == SuiteOrdre::Inconnu) RepondreStation("inconnu: " + ligne);
+        if (suite == SuiteOrdre::Finir) break;
+    }
 }
 
 } // namespace essai

@@ -69,17 +69,8 @@ int main(int argc, char** argv) {
 
     QWidget hote;
     hote.resize(1000, 560);
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        QApplication::processEvents();
-        std::istringstream in(ligne);
-        std::string ordre;
-        in >> ordre;
-        if (ordre == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            essai::RepondreStation(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
-        } else if (ordre == "grille") {
+    essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "grille") {
             std::string saisie;
             in >> saisie;
             if (saisie == "saisie") {
@@ -102,11 +93,15 @@ int main(int argc, char** argv) {
             essai::RepondreStation(f ? "lignes=" + std::to_string(f->Grille.Lignes.size()) +
                                            " colonnes=" + std::to_string(f->Grille.Colonnes.size())
                                      : "pas de grille");
-        } else if (ordre == "actualiser") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "actualiser") {
             essai::PrendreChangementsStations();
             tvl::ActualiserAffichageNotes();
             essai::RepondreStation("ok");
-        } else if (ordre == "cellule") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "cellule") {
             std::string nom;
             in >> nom;
             tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
@@ -118,14 +113,16 @@ int main(int argc, char** argv) {
                         texte = "[" + tvl::TexteNoteCellule(0, f->Grille) + "]";
                     }
             essai::RepondreStation(texte);
-        } else if (ordre == "taper") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "taper") {
             std::string nom;
             in >> nom;
             tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
             const int i = LigneEleveNotes(f, nom);
             if (i < 0) {
                 essai::RepondreStation("?");
-                continue;
+                return essai::SuiteOrdre::Continuer;
             }
             gDernierMessageNotes.clear();
             bool ouvert = false;
@@ -150,15 +147,16 @@ int main(int argc, char** argv) {
             f->Grille.LigneCourante = size_t(LigneEleveNotes(f, nom));
             const std::string cellule = " [" + tvl::TexteNoteCellule(0, f->Grille) + "]";
             essai::RepondreStation((!gDernierMessageNotes.empty() ? "refus: " + gDernierMessageNotes : ouvert ? "ouvert" : "rien") + cellule);
-        } else if (ordre == "fermer") {
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "fermer") {
             tvl::RetirerNotesDuPanneau();
             tvl::ReseauDeconnecter(nullptr);
             essai::RepondreStation("ok");
-            break;
-        } else {
-            essai::RepondreStation("inconnu: " + ligne);
+            return essai::SuiteOrdre::Finir;
         }
-    }
+        return essai::SuiteOrdre::Inconnu;
+    });
     tvl::FinaliserModules();
     return 0;
 }
