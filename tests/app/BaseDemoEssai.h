@@ -1,6 +1,7 @@
 #pragma once
 // The printouts' tests on a copy of the demonstration base opened without the main window: the
-// messages kept and answered OK or No, the waiting window's work run at once.
+// messages kept and answered OK or No, the waiting window's work run at once; and the base's
+// standard report-card template.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "tables/TvlBulletin.h"
+#include "tables/UniteTable.h"
 
 namespace tvl::essai_demo {
 
@@ -40,5 +43,15 @@ protected:
         ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
     }
 };
+
+// The base's standard report-card template made current; false without one.
+inline bool AllerAuBulletinStandard() {
+    bool trouve = false;
+    ParcourirNumeros(UniteBulletins().Table(), [&] {
+        trouve = BulletinEstStandard();
+        return trouve;
+    });
+    return trouve;
+}
 
 } // namespace tvl::essai_demo

@@ -61,12 +61,7 @@ namespace {
 // The standard report card made current, in the orientation asked, showing the pupil's and the
 // class's averages, the teachers' appraisals and the council's.
 void BdModeleStandard(bool portrait) {
-    bool trouve = false;
-    ParcourirNumeros(UniteBulletins().Table(), [&] {
-        trouve = BulletinEstStandard();
-        return trouve;
-    });
-    ASSERT_TRUE(trouve);
+    ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
     Bulletin b = BulletinCourant();
     b.Portrait = portrait ? 1 : 0;
     b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = 1;
