@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseDemoEssai.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
@@ -45,12 +46,7 @@ namespace {
 
 // The standard template with the subjects' first appraisal and the council's.
 void EbdModeleStandard() {
-    bool trouve = false;
-    ParcourirNumeros(UniteBulletins().Table(), [&] {
-        trouve = BulletinEstStandard();
-        return trouve;
-    });
-    ASSERT_TRUE(trouve);
+    ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
     Bulletin b = BulletinCourant();
     b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = b.MoyenneGenerale = 1;
     b.Professeurs[0].Affichee = 1;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "BaseDemoEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
@@ -51,25 +52,12 @@ uint32_t IbcdClasse(const std::string& nom) {
     return numero;
 }
 
-class AppreciationsServicesDemo : public ::testing::Test {
+class AppreciationsServicesDemo : public essai_demo::BaseDemoOuverte {
 protected:
-    QTemporaryDir dossier;
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::GardeCrochet<TProcFenetrePatienter> patienter_{ProcExecuterAvecFenetrePatienter};
     ::essai::GardeCrochet<int> vue_{VueBulletinCourante};
-    std::vector<std::string> messages;
 
     void SetUp() override {
-        const QFileInfo demo(TVL_BASE_DEMO);
-        ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
-        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
+        ASSERT_NO_FATAL_FAILURE(BaseDemoOuverte::SetUp());
         ProfesseurConnecte = 0;
     }
     void TearDown() override {

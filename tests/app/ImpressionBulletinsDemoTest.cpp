@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
@@ -60,12 +61,7 @@ namespace {
 // The standard report card made current, in the orientation asked, showing the pupil's and the
 // class's averages, the teachers' appraisals and the council's.
 void BdModeleStandard(bool portrait) {
-    bool trouve = false;
-    ParcourirNumeros(UniteBulletins().Table(), [&] {
-        trouve = BulletinEstStandard();
-        return trouve;
-    });
-    ASSERT_TRUE(trouve);
+    ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
     Bulletin b = BulletinCourant();
     b.Portrait = portrait ? 1 : 0;
     b.MoyenneEleve = b.MoyenneClasse = b.MoyennesExtremes = 1;
@@ -96,27 +92,11 @@ void BdImages(const std::string& pdf, const std::string& nom) {
     p.waitForFinished(60000);
 }
 
-class BulletinsDemo : public ::testing::Test {
+class BulletinsDemo : public essai_demo::BaseDemoOuverte {
 protected:
-    QTemporaryDir dossier;
-    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    ::essai::GardeCrochet<TProcFenetrePatienter> patienter_{ProcExecuterAvecFenetrePatienter};
     ::essai::GardeCrochet<TParamImpBulletin> bloc_{ParamImpBulletin};
-    std::vector<std::string> messages;
     int vue_ = VueRessourceCourante;
 
-    void SetUp() override {
-        const QFileInfo demo(TVL_BASE_DEMO);
-        ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
-        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
-            QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
-        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
-            messages.push_back(texte);
-            return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
-        };
-        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
-        ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
-    }
     void TearDown() override {
         VueRessourceCourante = vue_;
         SelectionRessources.Reinitialiser();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseDemoEssai.h"
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
@@ -60,12 +61,7 @@ TEST_F(PiedBulletinDemo, ConseilDUneClasseEnPdf) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseAccesBulletin, &AdministrationPourEcrans::AccesModification},
                                    1300, 860));
     // the standard template with the council's heading
-    bool trouve = false;
-    ParcourirNumeros(UniteBulletins().Table(), [&] {
-        trouve = BulletinEstStandard();
-        return trouve;
-    });
-    ASSERT_TRUE(trouve);
+    ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
     Bulletin b = BulletinCourant();
     b.Pied[0].Affichee = 1;
     ASSERT_TRUE(BulletinModifier(b));

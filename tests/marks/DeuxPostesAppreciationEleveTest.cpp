@@ -7,12 +7,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -43,20 +43,13 @@ namespace tvl {
 namespace {
 
 TEST(DeuxPostesAppreciationEleve, AppreciationDeLaFicheVueSurLAutrePosteApresActualisation) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/appreciations-eleve.TVL";
-    test::ProcessusStation autre{TVL_STATION_APPRECIATION_ELEVE};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_APPRECIATION_ELEVE};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("appreciations-eleve.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
-    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ::essai::MessagesEnEchec messages;
     AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
-    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        ADD_FAILURE() << t;
-        return 1;
-    };
 
     // A class of two pupils on trimesters, one service, a template with one appraisal block.
     ::essai::PetiteClasse petite;

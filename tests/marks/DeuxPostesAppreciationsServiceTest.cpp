@@ -5,13 +5,14 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
+#include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclDialogue.h"
@@ -52,57 +53,25 @@ std::string DpaPremierBloc() {
 }
 
 TEST(DeuxPostesAppreciationsService, EcriteSurLAutrePosteVueDansLaSaisie) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/appreciations.TVL";
-    test::ProcessusStation autre{TVL_STATION_APPRECIATIONS};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_APPRECIATIONS};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("appreciations.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
-    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<bool> mode{G_ModeModification};
     GardeContexteCalcul contexte;
     G_ModeModification = true;
     AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
-    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        ADD_FAILURE() << t;
-        return 1;
-    };
 
     // A class of two pupils, one service, the standard template with one block.
-    CalendrierBase c;
-    c.PremierJour = 45900;
-    c.DernierJour = 46200;
-    c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-    EcrireCalendrier(c);
-    PeriodesCreerParDefaut();
-    BulletinsCreerParDefaut();
-    ASSERT_TRUE(CreerClasse("3B"));
-    const uint32_t classe = NumeroCourant(UniteClasses());
-    ASSERT_TRUE(ModifierGenreNotationClasseParHandle(classe, 1));
-    CreerRelationsPeriodeClassePourClasse(classe);
-    std::vector<uint32_t> eleves;
-    for (const char* nom : {"ARNAUD", "BERTIN"}) {
-        Eleve e;
-        ElevesInitialiserEnregistrement(e);
-        e.Nom.Affecter(nom);
-        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
-        eleves.push_back(NumeroCourant(UniteEleves()));
-        ASSERT_TRUE(CreerRelationClasseEleve(classe, eleves.back(), 45900, 46200));
-    }
-    ASSERT_TRUE(MetaMatieresCreer("HG", "Histoire", 1));
-    ASSERT_TRUE(CreerMatiere("Histoire", "HIS", NumeroCourant(UniteMetaMatieres()), 0, false));
-    const uint32_t matiere = NumeroCourant(UniteMatieres());
-    ASSERT_TRUE(CreerProfesseur("DUPONT", "P"));
-    Service s;
-    ServicesInitialiserEnregistrement(s);
-    s.Matiere = matiere;
-    s.Classe = classe;
-    s.Professeur = NumeroCourant(UniteProfesseurs());
-    ASSERT_TRUE(ServicesCreer(s, nullptr, true));
-    const uint32_t service = NumeroCourant(UniteServices());
+    ::essai::PetiteClasse petite;
+    ASSERT_NO_FATAL_FAILURE(::essai::CreerPetiteClasse(petite, [] { BulletinsCreerParDefaut(); }));
+    const CalendrierBase& c = petite.calendrier;
+    const uint32_t classe = petite.classe;
+    const std::vector<uint32_t>& eleves = petite.eleves;
+    const uint32_t service = petite.service;
 
     // This station's entry by service, docked in the report cards' entry sheet.
     EcrireCalendrier(c);

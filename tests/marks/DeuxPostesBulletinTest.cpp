@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -45,16 +45,13 @@ namespace tvl {
 namespace {
 
 TEST(DeuxPostesBulletin, AppreciationDuConseilVueSurLAutrePosteApresActualisation) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/bulletins.TVL";
-    test::ProcessusStation autre{TVL_STATION_BULLETIN_ECRAN};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_BULLETIN_ECRAN};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("bulletins.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<AdministrationPourDonnees> adminDonnees{AdministrationDonnees};
-    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<int> onglet{OngletCourant};
     essai::GardeCrochet<int> vue{VueRessourceCourante};
     GardeContexteCalcul contexte;
@@ -62,10 +59,6 @@ TEST(DeuxPostesBulletin, AppreciationDuConseilVueSurLAutrePosteApresActualisatio
     AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
     AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return true; };
     AdministrationDonnees.ModeModification = [] { return true; };
-    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        ADD_FAILURE() << t;
-        return 1;
-    };
 
     // A class of two pupils, one service, the standard template with the council's appraisal.
     ::essai::PetiteClasse petite;

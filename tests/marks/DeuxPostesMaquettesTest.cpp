@@ -6,11 +6,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
 #include "../controls/Ecran.h"
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
@@ -29,22 +29,15 @@ namespace tvl {
 namespace {
 
 TEST(DeuxPostesMaquettes, MaquetteAffecteeLueSurLAutrePoste) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/maquettes.TVL";
-    test::ProcessusStation autre{TVL_STATION_BULLETINS};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_BULLETINS};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("maquettes.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
-    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<uint32_t> prof{ProfesseurConnecte};
     ProfesseurConnecte = 0;
     AdministrationEcrans.AccesModification = [] { return true; };
-    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        ADD_FAILURE() << t;
-        return 1;
-    };
 
     // A trimester class and a second template, made here.
     CalendrierBase c;

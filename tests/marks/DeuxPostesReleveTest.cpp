@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
 
 #include "Artefacts.h"
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -64,18 +64,15 @@ std::string DprAppreciationPremiereLigne() {
 }
 
 TEST(DeuxPostesReleve, AppreciationEcriteSurLAutrePosteVueSurLeReleve) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/releves.TVL";
-    test::ProcessusStation autre{TVL_STATION_APPRECIATIONS};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_APPRECIATIONS};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("releves.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     // the templates' options change by orders, carried out as a station's are
     essai::InstallerInterlocuteurLocal();
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
-    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<bool> mode{G_ModeModification};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     GardeContexteCalcul contexte;
@@ -87,10 +84,6 @@ TEST(DeuxPostesReleve, AppreciationEcriteSurLAutrePosteVueSurLeReleve) {
     AdministrationEcrans.AccesModification = [] { return true; };
     AdministrationEcrans.AutoriseSaisieAppreciationsGenerales = [] { return true; };
     AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
-    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        ADD_FAILURE() << t;
-        return 1;
-    };
 
     // A class of two pupils, one service with one test in T1, the standard transcript template
     // showing the appraisals and the general appraisal.

@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <string>
 
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -39,23 +39,16 @@ namespace tvl {
 namespace {
 
 TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/notes.TVL";
-    test::ProcessusStation autre{TVL_STATION_NOTES};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_NOTES};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("notes.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
-    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<bool> mode{G_ModeModification};
     GardeContexteCalcul contexte;
     AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
     G_ModeModification = true;
-    ProcAfficherMessage = [](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        ADD_FAILURE() << t;
-        return 1;
-    };
 
     // A class of two pupils, one service, one test of the first trimester with a mark.
     ::essai::PetiteClasse petite;

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -42,13 +42,10 @@ namespace tvl {
 namespace {
 
 TEST(DeuxPostesVerrouDevoirs, DevoirsVerrouillesIciRefusentLesNotesLaBas) {
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string base = dossier.path().toStdString() + "/verrous.TVL";
-    test::ProcessusStation autre{TVL_STATION_NOTES};
-    ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
-    test::PosteBasePartagee poste;
-    ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+    ::essai::DeuxPostes deux{TVL_STATION_NOTES};
+    ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("verrous.TVL"));
+    test::ProcessusStation& autre = deux.autre;
+    test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> messagesProc{ProcAfficherMessage};
     essai::GardeCrochet<bool> mode{G_ModeModification};

@@ -22,6 +22,7 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "FichierEcoleEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
@@ -398,18 +399,7 @@ TEST_F(EcranNotes, NotesRetrouveesApresEnregistrementEtRelecture) {
     ASSERT_EQ(NoteEnBase(f1, A), EmN(18));
     GardesPortsBase ports;
     QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
-    InitialiserChargementBase();
-    OuvertureChargement = {};
-    InitialiserEcritureBase();
-    OuvertureEcriture = {};
-    OuvertureChargement.FermerBase = [] { LibererTables(); };
-    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
-    RetirerNotesDuPanneau();
-    LibererTables();
-    InitialiserEnteteBase();
-    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { RetirerNotesDuPanneau(); }, messages));
     EXPECT_TRUE(NotesDEleveChercher(devoir, A));
     EXPECT_EQ(NoteDEleveCourante().Note, EmN(18));
     EXPECT_TRUE(NotesDEleveChercher(devoir, B));
@@ -668,18 +658,7 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     const uint32_t devoir = G().Colonnes[f1].Devoir;
     GardesPortsBase ports;
     QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
-    InitialiserChargementBase();
-    OuvertureChargement = {};
-    InitialiserEcritureBase();
-    OuvertureEcriture = {};
-    OuvertureChargement.FermerBase = [] { LibererTables(); };
-    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
-    RetirerNotesDuPanneau();
-    LibererTables();
-    InitialiserEnteteBase();
-    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { RetirerNotesDuPanneau(); }, messages));
     const std::pair<uint32_t, TNote> attendues[] = {{A, EmN(17)}, {B, EmN(13)}, {C, EmN(9)}};
     for (const auto& [eleve, note] : attendues) {
         ASSERT_TRUE(NotesDEleveChercher(devoir, eleve));

@@ -633,14 +633,8 @@ protected:
         });
         EXPECT_TRUE(RegistreCoquille().ExecuterRepondeur("PrintBtn"));
     }
-    static int Pages() {
-        const std::string info = tvl::test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
-        const size_t p = info.find("Pages:");
-        return p == std::string::npos ? 0 : std::atoi(info.c_str() + p + 6);
-    }
-    static std::string Page(int n) {
-        return tvl::test::Poppler("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), QString::fromStdString(Pdf()), "-"});
-    }
+    static int Pages() { return tvl::test::PagesImprimees(); }
+    static std::string Page(int n) { return tvl::test::PageImprimee(n); }
     static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
     static void Image(int page, const char* nom) {
         const QString png = DossierArtefacts() + "/" + nom;

@@ -172,15 +172,8 @@ protected:
         QTest::keyClick(e, Qt::Key_Return);
     }
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
-    static std::string Texte(int page) {
-        return test::Poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page),
-                                           QString::fromStdString(Pdf()), "-"});
-    }
-    static int Pages() {
-        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
-        const auto p = info.find("Pages:");
-        return p == std::string::npos ? 0 : std::stoi(info.substr(p + 6));
-    }
+    static std::string Texte(int page) { return tvl::test::PageImprimee(page); }
+    static int Pages() { return tvl::test::PagesImprimees(); }
     static void Image(const char* nom, int page) {
         test::Poppler("pdftoppm", {"-png", "-r", "70", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
                                    QString::fromStdString(Pdf()), DossierArtefacts() + "/" + nom});

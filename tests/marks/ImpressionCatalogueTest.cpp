@@ -96,14 +96,8 @@ protected:
             ASSERT_TRUE(CreerAppreciationGenerique(f, IcTexte(nom + std::to_string(i), longueurs[i]), 0));
     }
     static std::string Pdf() { return tvl::test::ImprimantesEssai::Fichier("Bureau"); }
-    static int Pages() {
-        const std::string info = tvl::test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
-        const size_t p = info.find("Pages:");
-        return p == std::string::npos ? 0 : std::stoi(info.substr(p + 6));
-    }
-    static std::string Page(int n) {
-        return tvl::test::Poppler("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), QString::fromStdString(Pdf()), "-"});
-    }
+    static int Pages() { return tvl::test::PagesImprimees(); }
+    static std::string Page(int n) { return tvl::test::PageImprimee(n); }
     static std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toStdString(); }
     // The catalogue opened from its command; avant runs on it (a sub-tab chosen), then its print
     // button; the print form, when it opens, gets the font size picked with the keyboard and its

@@ -233,11 +233,7 @@ protected:
         a << QString::fromStdString(Pdf()) << "-";
         return test::Poppler("pdftotext", a);
     }
-    static int Pages() {
-        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(Pdf())});
-        const auto p = info.find("Pages:");
-        return p == std::string::npos ? 0 : std::stoi(info.substr(p + 6));
-    }
+    static int Pages() { return tvl::test::PagesImprimees(); }
     static void Images(const std::string& nom) {
         QProcess p;
         p.start("pdftoppm", {"-png", "-r", "60", QString::fromStdString(Pdf()), essai::DossierArtefacts() + "/" + QString::fromStdString(nom)});

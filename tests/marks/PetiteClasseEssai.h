@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tables/CalendrierPeriodes.h"
@@ -26,8 +27,9 @@ struct PetiteClasse {
     std::vector<uint32_t> eleves;
 };
 
-// Call under ASSERT_NO_FATAL_FAILURE.
-inline void CreerPetiteClasse(PetiteClasse& p) {
+// Call under ASSERT_NO_FATAL_FAILURE. avantLaClasse runs once the periods exist, before the class
+// is made (templates made there are the ones its periods take).
+inline void CreerPetiteClasse(PetiteClasse& p, const std::function<void()>& avantLaClasse = {}) {
     using namespace tvl;
     CalendrierBase c;
     c.PremierJour = 45900;
@@ -36,6 +38,7 @@ inline void CreerPetiteClasse(PetiteClasse& p) {
     EcrireCalendrier(c);
     p.calendrier = c;
     PeriodesCreerParDefaut();
+    if (avantLaClasse) avantLaClasse();
     ASSERT_TRUE(CreerClasse("3B"));
     p.classe = NumeroCourant(UniteClasses());
     ASSERT_TRUE(ModifierGenreNotationClasseParHandle(p.classe, 1));

@@ -19,6 +19,7 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "FichierEcoleEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
@@ -374,18 +375,7 @@ TEST_F(SaisieParService, GroupsViewThenBaseReadBack) {
 
     GardesPortsBase ports;
     QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    const std::string chemin = dossier.path().toStdString() + "/Ecole.TVL";
-    InitialiserChargementBase();
-    OuvertureChargement = {};
-    InitialiserEcritureBase();
-    OuvertureEcriture = {};
-    OuvertureChargement.FermerBase = [] { LibererTables(); };
-    ASSERT_TRUE(EnregistrerFichierBase(chemin, false));
-    DesactiverChoixVuesBulletin();
-    LibererTables();
-    InitialiserEnteteBase();
-    ASSERT_TRUE(LireFichierBase(chemin)) << (messages.empty() ? "" : messages[0]);
+    ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { DesactiverChoixVuesBulletin(); }, messages));
     EXPECT_EQ(EnBase(A, LAT, 1), "Latin solide.");
     AffichagePeriodes.PeriodeAffichee = 1;
     ActiverChoixVuesBulletin(onglet);

@@ -2,9 +2,11 @@
 // The printers of the self-drawn page tests: an invented list of printers, each a real QPrinter that
 // writes a PDF under build/test-artifacts, and a clean printer object and drawing destination.
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <QPrinter>
+#include <QString>
 #include <memory>
 #include <set>
 #include <string>
@@ -79,5 +81,17 @@ private:
     std::string parDefaut_;
     std::set<std::string> absentes_;
 };
+
+// The pages the printer of that name wrote: how many (0 when the file cannot be read) and one page's
+// text as laid out.
+inline int PagesImprimees(const std::string& imprimante = "Bureau") {
+    const std::string info = Poppler("pdfinfo", {QString::fromStdString(ImprimantesEssai::Fichier(imprimante))});
+    const size_t p = info.find("Pages:");
+    return p == std::string::npos ? 0 : std::atoi(info.c_str() + p + 6);
+}
+inline std::string PageImprimee(int n, const std::string& imprimante = "Bureau") {
+    return Poppler("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n),
+                                 QString::fromStdString(ImprimantesEssai::Fichier(imprimante)), "-"});
+}
 
 } // namespace tvl::test

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationEcransCommune.h"
 #include "StationTablesCommune.h"
 #include "controls/VclDialogue.h"
 #include "marks/fiche/EcnAffAppreciationBulletin.h"
@@ -30,11 +31,6 @@
 
 namespace {
 
-void DireAppreciation(const std::string& ligne) {
-    std::printf("%s\n", ligne.c_str());
-    std::fflush(stdout);
-}
-
 // Chooses the combo's item that starts with the text; false without one.
 bool ChoisirDansCombo(QComboBox* c, const std::string& texte) {
     const int i = c->findText(QString::fromStdString(texte), Qt::MatchStartsWith);
@@ -47,68 +43,47 @@ bool ChoisirDansCombo(QComboBox* c, const std::string& texte) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
-    QApplication app(argc, argv);
-    tvl::InitialiserModulesDesCouches();
-    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        std::fprintf(stderr, "message: %s\n", texte.c_str());
-        return int(tvl::vcl::mrOk);
-    };
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    essai::ApplicationStationEcrans app(argc, argv);
 
     QWidget hote;
     hote.resize(1150, 700);
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        QApplication::processEvents();
-        std::istringstream in(ligne);
-        std::string ordre;
-        in >> ordre;
-        if (ordre == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            DireAppreciation(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
-        } else if (ordre == "ecran") {
+    essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "ecran") {
             std::string classe, matiere, eleve;
             in >> classe >> matiere >> eleve;
-            // the school's year as the test writes it
-            tvl::CalendrierBase c;
-            c.PremierJour = 45900;
-            c.DernierJour = 46200;
-            c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-            tvl::EcrireCalendrier(c);
+            essai::EcrireAnneeStation();
             hote.show();
             tvl::AfficherAppreciationBulletin(&hote);
             tvl::TFicheAppreciationBulletin* f = tvl::FicheAppreciationBulletin();
             const bool choisi = f && ChoisirDansCombo(f->ComboClasse, classe) && ChoisirDansCombo(f->ComboService, matiere) &&
                                 ChoisirDansCombo(f->ComboEleve, eleve);
-            DireAppreciation(choisi ? "eleve=" + f->ComboEleve->currentText().toStdString() : "pas d'ecran");
-        } else if (ordre == "actualiser") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::RepondreStation(choisi ? "eleve=" + f->ComboEleve->currentText().toStdString() : "pas d'ecran");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "actualiser") {
+            essai::PrendreChangementsStations();
             tvl::ActualiserAppreciationBulletin();
-            DireAppreciation("ok");
-        } else if (ordre == "appreciation") {
+            essai::RepondreStation("ok");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "appreciation") {
             uint32_t periode = 0, bloc = 0;
             in >> periode >> bloc;
             std::string texte;
             if (const tvl::ElementIndexAppreciations* e = tvl::TrouverElementIndexAppreciations(periode, uint8_t(bloc)))
                 tvl::SurEnregistrement(tvl::UniteAppreciations(), e->Appreciation,
                                        [&] { texte = tvl::AppreciationCourante().Texte.Texte(); });
-            DireAppreciation("[" + texte + "]");
-        } else if (ordre == "fermer") {
+            essai::RepondreStation("[" + texte + "]");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "fermer") {
             tvl::MasquerAppreciationBulletin();
             tvl::ReseauDeconnecter(nullptr);
-            DireAppreciation("ok");
-            break;
-        } else {
-            DireAppreciation("inconnu: " + ligne);
+            essai::RepondreStation("ok");
+            return essai::SuiteOrdre::Finir;
         }
-    }
+        return essai::SuiteOrdre::Inconnu;
+    });
     tvl::FinaliserModules();
     return 0;
 }

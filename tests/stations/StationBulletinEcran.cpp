@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "StationEcransCommune.h"
 #include "StationTablesCommune.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -36,11 +37,6 @@
 
 namespace {
 
-void DireBulletin(const std::string& ligne) {
-    std::printf("%s\n", ligne.c_str());
-    std::fflush(stdout);
-}
-
 // The pupil of that name, 0 without one.
 uint32_t EleveNomme(const std::string& nom) {
     uint32_t trouve = 0;
@@ -54,41 +50,15 @@ uint32_t EleveNomme(const std::string& nom) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
-    QApplication app(argc, argv);
-    tvl::InitialiserModulesDesCouches();
-    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        std::fprintf(stderr, "message: %s\n", texte.c_str());
-        return int(tvl::vcl::mrOk);
-    };
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    essai::ApplicationStationEcrans app(argc, argv);
 
     QWidget hote;
     hote.resize(1150, 700);
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        QApplication::processEvents();
-        std::istringstream in(ligne);
-        std::string ordre;
-        in >> ordre;
-        if (ordre == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            DireBulletin(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
-        } else if (ordre == "bulletin") {
+    essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "bulletin") {
             std::string nom;
             in >> nom;
-            // the school's year as the test writes it
-            tvl::CalendrierBase c;
-            c.PremierJour = 45900;
-            c.DernierJour = 46200;
-            c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-            tvl::EcrireCalendrier(c);
+            essai::EcrireAnneeStation();
             tvl::AffichagePeriodes.GenreAffiche = 1;
             tvl::ChoisirPeriodeCalcul(2, 1);
             const uint32_t eleve = EleveNomme(nom);
@@ -102,28 +72,33 @@ int main(int argc, char** argv) {
             tvl::ActiverAffichageBulletin(&hote);
             tvl::ActualiserAffichageBulletin(0);
             const tvl::TFicheAffichageBulletin* f = tvl::FicheAffichageBulletin;
-            DireBulletin(f && f->Mode == tvl::kModeBulletinEleve
-                             ? "lignes=" + std::to_string(tvl::DonneesAffichageBulletin().Services.size())
-                             : "pas de bulletin");
-        } else if (ordre == "actualiser") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::RepondreStation(f && f->Mode == tvl::kModeBulletinEleve
+                                       ? "lignes=" + std::to_string(tvl::DonneesAffichageBulletin().Services.size())
+                                       : "pas de bulletin");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "actualiser") {
+            essai::PrendreChangementsStations();
             tvl::ActualiserAffichageBulletin(0);
-            DireBulletin("ok");
-        } else if (ordre == "conseil") {
+            essai::RepondreStation("ok");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "conseil") {
             std::string texte;
             const auto& generales = tvl::DonneesAffichageBulletin().AppreciationsGenerales;
             if (!generales.empty())
                 for (const std::string& l : generales[0].Lignes) texte += (texte.empty() ? "" : " ") + l;
-            DireBulletin("[" + texte + "]");
-        } else if (ordre == "fermer") {
+            essai::RepondreStation("[" + texte + "]");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "fermer") {
             tvl::DesactiverAffichageBulletin();
             tvl::ReseauDeconnecter(nullptr);
-            DireBulletin("ok");
-            break;
-        } else {
-            DireBulletin("inconnu: " + ligne);
+            essai::RepondreStation("ok");
+            return essai::SuiteOrdre::Finir;
         }
-    }
+        return essai::SuiteOrdre::Inconnu;
+    });
     tvl::FinaliserModules();
     return 0;
 }

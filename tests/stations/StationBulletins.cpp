@@ -109,7 +109,7 @@ int main() {
         } else if (cmd == "liste") {
             reponse = Liste();
         } else if (cmd == "synchro") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::PrendreChangementsStations();
             reponse = "ok";
         } else {
             reponse = "inconnu";

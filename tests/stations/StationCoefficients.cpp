@@ -104,7 +104,7 @@ int main() {
         } else if (cmd == "nombre") {
             reponse = std::to_string(tvl::CoefficientsGenerauxNombre()) + " " + std::to_string(tvl::JeuxCoefficientsNombre());
         } else if (cmd == "synchro") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::PrendreChangementsStations();
             reponse = "ok";
         } else {
             reponse = "inconnu";

@@ -88,7 +88,7 @@ int main() {
         } else if (cmd == "noms") {
             reponse = Noms();
         } else if (cmd == "synchro") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::PrendreChangementsStations();
             reponse = "ok";
         } else {
             reponse = "inconnu";

@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 
+#include "StationEcransCommune.h"
 #include "StationTablesCommune.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
@@ -39,11 +40,6 @@
 #include "tables/TvlService.h"
 
 namespace {
-
-void DireNotes(const std::string& ligne) {
-    std::printf("%s\n", ligne.c_str());
-    std::fflush(stdout);
-}
 
 std::string gDernierMessageNotes;
 
@@ -68,47 +64,20 @@ void DoubleClicNotes(QWidget* w, const QPoint& p) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("TAVELIN_SANS_SURVEILLANCE", "1", 0);
-    QApplication app(argc, argv);
-    tvl::InitialiserModulesDesCouches();
     // messages go to the error output: one answer line per order
-    tvl::ProcAfficherMessage = [](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        std::fprintf(stderr, "message: %s\n", texte.c_str());
-        gDernierMessageNotes = texte;
-        return int(tvl::vcl::mrOk);
-    };
-    tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
-    auto* interlocuteur = new tvl::TInterlocuteurReseau(
-        tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
-    interlocuteur->Comportement = tvl::TComportementLocal::Classe();
-    tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+    essai::ApplicationStationEcrans app(argc, argv, [](const std::string& texte) { gDernierMessageNotes = texte; });
 
     QWidget hote;
     hote.resize(1000, 560);
-    std::string ligne;
-    while (std::getline(std::cin, ligne)) {
-        QApplication::processEvents();
-        std::istringstream in(ligne);
-        std::string ordre;
-        in >> ordre;
-        if (ordre == "ouvrir") {
-            std::string chemin, nom;
-            in >> chemin >> nom;
-            DireNotes(essai::OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
-        } else if (ordre == "grille") {
+    essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "grille") {
             std::string saisie;
             in >> saisie;
             if (saisie == "saisie") {
                 tvl::AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
                 tvl::G_ModeModification = true;
             }
-            // the school's year as the test writes it
-            tvl::CalendrierBase c;
-            c.PremierJour = 45900;
-            c.DernierJour = 46200;
-            c.Bornes = {45990, 46080, 46180, 46040, 46180, 46200};
-            tvl::EcrireCalendrier(c);
+            essai::EcrireAnneeStation();
             tvl::AffichagePeriodes.GenreAffiche = 1;
             tvl::ChoisirPeriodeCalcul(2, 1);
             uint32_t service = 0;
@@ -121,13 +90,18 @@ int main(int argc, char** argv) {
             tvl::SelectionServices.Services = {service};
             tvl::ActualiserAffichageNotes();
             const tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
-            DireNotes(f ? "lignes=" + std::to_string(f->Grille.Lignes.size()) + " colonnes=" + std::to_string(f->Grille.Colonnes.size())
-                        : "pas de grille");
-        } else if (ordre == "actualiser") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::RepondreStation(f ? "lignes=" + std::to_string(f->Grille.Lignes.size()) +
+                                           " colonnes=" + std::to_string(f->Grille.Colonnes.size())
+                                     : "pas de grille");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "actualiser") {
+            essai::PrendreChangementsStations();
             tvl::ActualiserAffichageNotes();
-            DireNotes("ok");
-        } else if (ordre == "cellule") {
+            essai::RepondreStation("ok");
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "cellule") {
             std::string nom;
             in >> nom;
             tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
@@ -138,15 +112,17 @@ int main(int argc, char** argv) {
                         f->Grille.LigneCourante = i;
                         texte = "[" + tvl::TexteNoteCellule(0, f->Grille) + "]";
                     }
-            DireNotes(texte);
-        } else if (ordre == "taper") {
+            essai::RepondreStation(texte);
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "taper") {
             std::string nom;
             in >> nom;
             tvl::TFicheAffichageNote* f = tvl::FicheAffichageNote;
             const int i = LigneEleveNotes(f, nom);
             if (i < 0) {
-                DireNotes("?");
-                continue;
+                essai::RepondreStation("?");
+                return essai::SuiteOrdre::Continuer;
             }
             gDernierMessageNotes.clear();
             bool ouvert = false;
@@ -170,16 +146,17 @@ int main(int argc, char** argv) {
             f = tvl::FicheAffichageNote;
             f->Grille.LigneCourante = size_t(LigneEleveNotes(f, nom));
             const std::string cellule = " [" + tvl::TexteNoteCellule(0, f->Grille) + "]";
-            DireNotes((!gDernierMessageNotes.empty() ? "refus: " + gDernierMessageNotes : ouvert ? "ouvert" : "rien") + cellule);
-        } else if (ordre == "fermer") {
+            essai::RepondreStation((!gDernierMessageNotes.empty() ? "refus: " + gDernierMessageNotes : ouvert ? "ouvert" : "rien") + cellule);
+            return essai::SuiteOrdre::Continuer;
+        }
+        if (ordre == "fermer") {
             tvl::RetirerNotesDuPanneau();
             tvl::ReseauDeconnecter(nullptr);
-            DireNotes("ok");
-            break;
-        } else {
-            DireNotes("inconnu: " + ligne);
+            essai::RepondreStation("ok");
+            return essai::SuiteOrdre::Finir;
         }
-    }
+        return essai::SuiteOrdre::Inconnu;
+    });
     tvl::FinaliserModules();
     return 0;
 }

@@ -710,7 +710,7 @@ int main() {
         } else if (cmd == "dossiers") {
             reponse = DossiersEtSanctions();
         } else if (cmd == "synchro") {
-            if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
+            essai::PrendreChangementsStations();
             reponse = "ok";
         } else if (cmd == "acteurs") {
             reponse = Acteurs();

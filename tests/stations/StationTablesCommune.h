@@ -23,17 +23,21 @@
 
 namespace essai {
 
-// The modules up to the tables, the after-load steps run as the supervisor would (a supervisor
-// cannot share the base with other users), orders carried out on the station that makes them, as
-// with the open base's interlocutor, and messages written on the error output.
-inline void DemarrerStationTables() {
-    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
-                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+// The after-load steps run as the supervisor would (a supervisor cannot share the base with other
+// users), and orders carried out on the station that makes them, as with the open base's interlocutor.
+inline void StationSuperviseurLocale() {
     tvl::CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
     auto* interlocuteur = new tvl::TInterlocuteurReseau(
         tvl::TGestionnaireTypesInterlocuteur::TypeInterlocuteur(tvl::TTypeInterlocuteur::Classe()), nullptr);
     interlocuteur->Comportement = tvl::TComportementLocal::Classe();
     tvl::TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(interlocuteur);
+}
+
+// The modules up to the tables, the station as above, and messages written on the error output.
+inline void DemarrerStationTables() {
+    tvl::InitialiserModules({tvl::ModulesPlateforme(), tvl::ModulesFondation(), tvl::ModulesObjectdb(),
+                             tvl::ModulesRecordstore(), tvl::ModulesTables()});
+    StationSuperviseurLocale();
     tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
 }
 
@@ -53,6 +57,17 @@ inline bool OuvrirStationTables(const std::string& chemin, const std::string& no
     // As the base loader does: the counters start above the Idents read.
     if (ok) tvl::AjusterCompteursUnites();
     return ok;
+}
+
+// One answer line, sent at once.
+inline void RepondreStation(const std::string& ligne) {
+    std::printf("%s\n", ligne.c_str());
+    std::fflush(stdout);
+}
+
+// Takes the other stations' changes in, as locking the base and letting it go does.
+inline void PrendreChangementsStations() {
+    if (tvl::ReseauVerrouillerBase(true, 1)) tvl::ReseauDeverrouillerBase(false);
 }
 
 } // namespace essai
