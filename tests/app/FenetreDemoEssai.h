@@ -21,6 +21,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "people/FicheDonnees.h"
 #include "platform/vcl/Forms.h"
 
@@ -34,6 +35,9 @@ public:
     ::essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     ::essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    // the report-cards tab reopens on the view left last: the next test finds the program's own
+    ::essai::GardeCrochet<int> vueBulletinMemorisee_{VueBulletinMemorisee};
+    ::essai::GardeCrochet<int> vueBulletinCourante_{VueBulletinCourante};
     std::vector<std::string> messages;
     TEcranPrincipal* f = nullptr;
 

@@ -39,9 +39,6 @@ namespace {
 class AppreciationsEleveDemo : public essai_demo::FenetreSurDemo {
 protected:
     test::ImprimantesEssai imprimantes_;
-    // the report-cards tab reopens on the view left last: the next test finds its own
-    ::essai::GardeCrochet<int> vueMemorisee_{VueBulletinMemorisee};
-    ::essai::GardeCrochet<int> vueCourante_{VueBulletinCourante};
     static std::string Pdf() { return test::ImprimantesEssai::Fichier("Bureau"); }
     static std::string AedPage(int n) {
         return test::Poppler("pdftotext", {"-layout", "-f", QString::number(n), "-l", QString::number(n), QString::fromStdString(Pdf()), "-"});
