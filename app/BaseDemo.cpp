@@ -354,6 +354,8 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
                         }
                         ok = NoteDEleveCreer(note, eleves[c][e], devoir, false) && ok;
                     }
+                    // the test's average and spreads once, after its marks, as the marks grid leaves them
+                    DevoirRecalculerMoyenne(devoir);
                 }
                 for (size_t e = 0; e < eleves[c].size(); ++e) {
                     const int demis = nombreService[e] ? sommeService[e] / nombreService[e] : 20;

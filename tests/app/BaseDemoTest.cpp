@@ -199,6 +199,9 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
     std::map<uint32_t, int> devoirsParService;
     ParcourirNumeros(UniteTableDevoirs().Table(), [&] {
         ++devoirsParService[DevoirEnCours().Service];
+        // the tests list shows each test's average: stored once its marks are in
+        const TNote moyenne = DevoirEnCours().Moyenne;
+        EXPECT_TRUE(NoteEstNumerique(moyenne) && moyenne <= kNoteVingt) << DevoirEnCours().Ident;
         return false;
     });
     ASSERT_EQ(devoirsParService.size(), 35u);
