@@ -242,6 +242,11 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     vueGroupes.Actualiser(0);
     ASSERT_NE(FicheListeGroupes(), nullptr);
     FicheListeGroupes()->Selectionner({groupe});
+    // sorted by name as at the program's start: the list keeps the last sort a test chose
+    if (TFicheAffichageEleve* avant = FicheAffichageEleve()) {
+        avant->Contexte.ColonneTri = "ColNomEleve";
+        avant->Contexte.Decroissant = false;
+    }
     AttacherDonneeGroupe(hote);
     TFicheAffichageEleve* e = FicheAffichageEleve();
     ASSERT_NE(e, nullptr);

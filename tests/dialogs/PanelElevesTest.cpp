@@ -261,7 +261,8 @@ TEST_F(Panel, RecherchePendantLaFrappe) {
 }
 
 TEST_F(Panel, TitrePlacementEtOrdreDesEcransAvertis) {
-    // The registry keeps its routines to the end of the program: they write into a static list.
+    // The registry as the modules left it comes back at the end: the routines below leave with the test.
+    essai::GardeCrochet<TRegistreCoquille> registre{RegistreCoquille()};
     static std::vector<std::string> appels;
     for (SuiviEleve s : {SuiviEleve::SaisieSanction, SuiviEleve::Bulletin, SuiviEleve::FicheEleve, SuiviEleve::ListeClasses,
                          SuiviEleve::PageInformations})
