@@ -28,12 +28,13 @@ struct EtatImpressionBulletins {
     bool AvecMatieres = false;
     uint32_t SecondeSelection = 0;
     // The selection of a resource kind; none for the kinds without one.
-    std::vector<uint32_t> Selection(int32_t genre) const {
+    const std::vector<uint32_t>& Selection(int32_t genre) const {
+        static const std::vector<uint32_t> aucune;
         switch (genre) {
             case 3: return Classes;
             case 4: return Groupes;
             case 5: return Eleves;
-            default: return {};
+            default: return aucune;
         }
     }
 };

@@ -99,10 +99,6 @@ int32_t CompterLignesImp(const std::string& texte, const std::string& police, in
     return std::max<int32_t>(1, int32_t(CouperLignesImp(texte, police, points, false, resolution, largeurPixels).size()));
 }
 
-bool PageNeuveAvantGroupe(uint32_t faits, uint32_t lignes, uint32_t parPage) {
-    return parPage != 0 && faits % parPage != 0 && faits % parPage + lignes > parPage;
-}
-
 TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpAppPiedBulletin");
     SetCaption("Impression");
@@ -214,7 +210,7 @@ void TFicheImpAppPiedBulletin::CompleterPageImp() {
 
 void TFicheImpAppPiedBulletin::VerifierPlacePageImp(uint32_t lignes) {
     // at a page start a group longer than a page runs over: a blank page would not help
-    if (PageNeuveAvantGroupe(numero_, lignes, LignesParPage)) CompleterPageImp();
+    if (PageNeuveAvantBloc(numero_, lignes, LignesParPage)) CompleterPageImp();
 }
 
 void TFicheImpAppPiedBulletin::AjouterLignesImpEleve(size_t rang) {

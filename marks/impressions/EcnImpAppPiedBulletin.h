@@ -36,10 +36,6 @@ int32_t LargeurTexteImp(const std::string& texte, const std::string& police, int
 int32_t CompterLignesImp(const std::string& texte, const std::string& police, int32_t points, int32_t resolution,
                          int32_t largeurPixels);
 
-// Whether a pupil's group of that many lines starts a new page after `faits` lines, parPage a page:
-// when it does not fit what is left; never at a page start (a group longer than a page runs over).
-bool PageNeuveAvantGroupe(uint32_t faits, uint32_t lignes, uint32_t parPage);
-
 class TFicheImpAppPiedBulletin : public vcl::TForm {
 public:
     explicit TFicheImpAppPiedBulletin(QWidget* owner = nullptr);

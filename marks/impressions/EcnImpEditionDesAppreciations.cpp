@@ -83,10 +83,6 @@ uint32_t RangsFamilleEdition(const std::vector<size_t>& longueurs, int32_t taill
     return std::max<uint32_t>(1, rangs);
 }
 
-bool PageNeuveAvantFamille(uint32_t faits, uint32_t rangs, uint32_t parPage) {
-    return parPage != 0 && faits % parPage != 0 && rangs + faits % parPage > parPage;
-}
-
 TFicheImpEditionDesAppreciations::TFicheImpEditionDesAppreciations(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpEditionDesAppreciations");
     SetCaption("Impression");
@@ -161,7 +157,7 @@ bool TFicheImpEditionDesAppreciations::Imprimer(bool apercu) {
         std::vector<size_t> longueurs;
         for (const std::string& t : textes) longueurs.push_back(std::min<size_t>(t.size(), 250));
         const uint32_t e = RangsFamilleEdition(longueurs, taille);
-        if (PageNeuveAvantFamille(numero_, e, n))
+        if (PageNeuveAvantBloc(numero_, e, n))
             while (numero_ % n != 0) AjouterLigne("", 0, "", 0);
         const std::string nom = NomFamille(famille);
         int32_t decalageFamille = 0;

@@ -27,9 +27,6 @@ struct LigneImpEditionAppreciations {
 // (whole divisions); a family without texts one row.
 uint32_t RangsFamilleEdition(const std::vector<size_t>& longueurs, int32_t taillePolice);
 
-// Whether a family of that many rows goes to a new page after `faits` rows, parPage a page: when
-// it does not fit what is left; never at a page start (a family longer than a page runs over).
-bool PageNeuveAvantFamille(uint32_t faits, uint32_t rangs, uint32_t parPage);
 
 class TFicheImpEditionDesAppreciations : public vcl::TForm {
 public:

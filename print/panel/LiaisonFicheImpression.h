@@ -95,6 +95,13 @@ template <class Fiche> bool OuvrirFicheImpression(const std::string& titreRefus 
     return true;
 }
 
+// Un bloc de `lignes` lignes (les lignes d'un élève, d'une famille) qui suit `faits` lignes, parPage
+// par page, commence une page neuve quand il ne tient pas dans ce qui reste ; jamais en haut d'une
+// page (un bloc plus long qu'une page déborde), jamais sans taille de page.
+inline bool PageNeuveAvantBloc(uint32_t faits, uint32_t lignes, uint32_t parPage) {
+    return parPage != 0 && faits % parPage != 0 && faits % parPage + lignes > parPage;
+}
+
 // Le document de lignes d'un passage : un enregistrement par ligne, sa clé 1 sur le `Numero` de la ligne.
 template <class Ligne> void CreerLignesImpression(TTableStockage*& lignes) {
     StockageCreerTable(lignes, 0, sizeof(Ligne), 1);

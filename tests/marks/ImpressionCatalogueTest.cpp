@@ -30,6 +30,7 @@
 #include "marks/appreciations/EcnAppreciation.h"
 #include "marks/appreciations/EcnParamAppreciation.h"
 #include "marks/impressions/EcnImpEditionDesAppreciations.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "print/PagesDessineesEssai.h"
@@ -156,9 +157,9 @@ TEST(ImpressionCatalogueRangs, PageNeuveAvantFamille) {
     };
     for (const Cas& c : {Cas{0, 4, false}, Cas{0, 25, false}, Cas{10, 25, false}, Cas{6, 4, false}, Cas{6, 5, true},
                          Cas{9, 1, false}, Cas{9, 2, true}, Cas{3, 25, true}, Cas{13, 8, true}}) {
-        EXPECT_EQ(PageNeuveAvantFamille(c.faits, c.rangs, 10), c.neuve) << c.faits << " " << c.rangs;
+        EXPECT_EQ(PageNeuveAvantBloc(c.faits, c.rangs, 10), c.neuve) << c.faits << " " << c.rangs;
     }
-    EXPECT_FALSE(PageNeuveAvantFamille(3, 4, 0)) << "no page size: nothing to decide";
+    EXPECT_FALSE(PageNeuveAvantBloc(3, 4, 0)) << "no page size: nothing to decide";
 }
 
 TEST_F(ImpressionCatalogue, FamillesEntieresSurUnePage) {

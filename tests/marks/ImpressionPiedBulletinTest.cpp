@@ -34,6 +34,7 @@
 #include "marks/bulletins/EcnLstPiedBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/impressions/EcnImpAppPiedBulletin.h"
+#include "print/panel/LiaisonFicheImpression.h"
 #include "objectdb/Traduction.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/windows/CodePages.h"
@@ -445,7 +446,7 @@ TEST(ImpressionPiedLignes, PageNeuveAvantGroupe) {
     };
     for (const Cas& c : {Cas{0, 3, false}, Cas{0, 14, false}, Cas{20, 14, false}, Cas{7, 3, false}, Cas{7, 4, true},
                          Cas{19, 2, true}, Cas{19, 1, false}}) {
-        EXPECT_EQ(PageNeuveAvantGroupe(c.faits, c.lignes, 10), c.neuve) << c.faits << " " << c.lignes;
+        EXPECT_EQ(PageNeuveAvantBloc(c.faits, c.lignes, 10), c.neuve) << c.faits << " " << c.lignes;
     }
 }
 
