@@ -76,14 +76,8 @@ int main(int argc, char** argv) {
             essai::RepondreStation("[" + texte + "]");
             return essai::SuiteOrdre::Continuer;
         }
-        if (ordre == "fermer") {
-            tvl::MasquerAppreciationBulletin();
-            tvl::ReseauDeconnecter(nullptr);
-            essai::RepondreStation("ok");
-            return essai::SuiteOrdre::Finir;
-        }
         return essai::SuiteOrdre::Inconnu;
-    });
+    }, [] { tvl::MasquerAppreciationBulletin(); });
     tvl::FinaliserModules();
     return 0;
 }

@@ -91,14 +91,8 @@ int main(int argc, char** argv) {
             essai::RepondreStation("[" + texte + "]");
             return essai::SuiteOrdre::Continuer;
         }
-        if (ordre == "fermer") {
-            tvl::DesactiverAffichageBulletin();
-            tvl::ReseauDeconnecter(nullptr);
-            essai::RepondreStation("ok");
-            return essai::SuiteOrdre::Finir;
-        }
         return essai::SuiteOrdre::Inconnu;
-    });
+    }, [] { tvl::DesactiverAffichageBulletin(); });
     tvl::FinaliserModules();
     return 0;
 }

@@ -56,13 +56,15 @@ inline void EcrireAnneeStation() {
 }
 
 // What an order's handler tells the reading loop.
-enum class SuiteOrdre { Continuer, Finir, Inconnu };
+enum class SuiteOrdre { Continuer, Inconnu };
 
 // Reads the orders one a line until the input ends or an order ends the station, letting the events
 // run before each. "ouvrir <base> <nom>" opens the shared base under that station name for user
-// "ENS"; traiter takes every other order, the words after it left in `in`, and answers it; an order
-// it does not know is answered "inconnu: <line>".
-inline void LireOrdresStation(const std::function<SuiteOrdre(const std::string& ordre, std::istringstream& in)>& traiter) {
+// "ENS"; "fermer" takes the station's screen away (retirer), leaves the base and ends the station;
+// traiter takes every other order, the words after it left in `in`, and answers it; an order it does
+// not know is answered "inconnu: <line>".
+inline void LireOrdresStation(const std::function<SuiteOrdre(const std::string& ordre, std::istringstream& in)>& traiter,
+                              const std::function<void()>& retirer) {
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         QApplication::processEvents();
@@ -75,9 +77,14 @@ inline void LireOrdresStation(const std::function<SuiteOrdre(const std::string& 
             RepondreStation(OuvrirStationTables(chemin, nom, "ENS") ? "ok" : "ko");
             continue;
         }
+        if (ordre == "fermer") {
+            retirer();
+            tvl::ReseauDeconnecter(nullptr);
+            RepondreStation("ok");
+            break;
+        }
         const SuiteOrdre suite = traiter(ordre, in);
         if (suite == SuiteOrdre::Inconnu) RepondreStation("inconnu: " + ligne);
-        if (suite == SuiteOrdre::Finir) break;
     }
 }
 

@@ -149,14 +149,8 @@ int main(int argc, char** argv) {
             essai::RepondreStation((!gDernierMessageNotes.empty() ? "refus: " + gDernierMessageNotes : ouvert ? "ouvert" : "rien") + cellule);
             return essai::SuiteOrdre::Continuer;
         }
-        if (ordre == "fermer") {
-            tvl::RetirerNotesDuPanneau();
-            tvl::ReseauDeconnecter(nullptr);
-            essai::RepondreStation("ok");
-            return essai::SuiteOrdre::Finir;
-        }
         return essai::SuiteOrdre::Inconnu;
-    });
+    }, [] { tvl::RetirerNotesDuPanneau(); });
     tvl::FinaliserModules();
     return 0;
 }
