@@ -46,6 +46,7 @@
 #include "tables/TvlRelationProfMetaMatiere.h"
 #include "tables/TvlService.h"
 #include "tables/TvlSousMatiere.h"
+#include "tables/TvlSurMatiere.h"
 #include "tables/UniteTable.h"
 
 namespace essai {
@@ -206,6 +207,26 @@ protected:
             }
     }
     static void Periode(uint32_t p) { ChoisirPeriodeCalcul(2, p); }
+    // Maths then French grouped under a new super-subject "Sciences", Latin after them on its own;
+    // the responsible teacher shown for Maths, or for all three.
+    void GrouperSciences(bool responsableTous) {
+        EXPECT_TRUE(CreerSurMatiere("Sciences"));
+        const uint32_t sciences = NumeroCourant(UniteSurMatieres());
+        struct Cas {
+            uint32_t service;
+            int32_t ordre, sousOrdre;
+            uint32_t regroupement;
+        };
+        for (const Cas& c : {Cas{MA, 1, 1, sciences}, Cas{FR, 1, 2, sciences}, Cas{LAT, 2, 1, 0u}}) {
+            EXPECT_TRUE(StockageAllerAuRecord(UniteServices().Table(), c.service));
+            Service s = ServiceCourant();
+            s.Ordre = c.ordre;
+            s.SousOrdre = c.sousOrdre;
+            s.Regroupement = c.regroupement;
+            if (responsableTous || c.service == MA) s.AfficherEnseignantResponsable = 1;
+            EXPECT_TRUE(ModifierService(s));
+        }
+    }
 
     uint32_t classe = 0, groupe = 0, p1 = 0, p2 = 0, metaFR = 0, metaMA = 0, metaLAT = 0, francais = 0;
     uint32_t A = 0, B = 0, C = 0, D = 0;

@@ -281,22 +281,8 @@ TEST_F(ImpressionRelevesEcole, IdentiteEtRegroupements) {
     for (bool (*option)(bool) : {&MaquetteReleveModifierAfficherPhotoEleve, &MaquetteReleveModifierAfficherEtabPrecedent,
                                  &MaquetteReleveModifierAfficherProfPrincipal, &MaquetteReleveModifierAppliquerOrdreMatiereBulletin})
         Option(option, true);
-    ASSERT_TRUE(CreerSurMatiere("Sciences"));
-    const uint32_t sciences = NumeroCourant(UniteSurMatieres());
-    struct Cas {
-        uint32_t service;
-        int32_t ordre, sousOrdre;
-        uint32_t regroupement;
-    };
-    for (const Cas& c : {Cas{MA, 1, 1, sciences}, Cas{FR, 1, 2, sciences}, Cas{LAT, 2, 1, 0u}}) {
-        ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), c.service));
-        Service s = ServiceCourant();
-        s.Ordre = c.ordre;
-        s.SousOrdre = c.sousOrdre;
-        s.Regroupement = c.regroupement;
-        s.AfficherEnseignantResponsable = 1;
-        ASSERT_TRUE(ModifierService(s));
-    }
+    GrouperSciences(true);
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MAO));
     Service oral = ServiceCourant();
     oral.Professeur = p2;
