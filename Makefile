@@ -31,7 +31,9 @@ build: configure
 
 test: build
 	@mkdir -p $(BUILD_DIR)/test-artifacts
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout $(DELAI_TEST)
+	@graine=$${GTEST_RANDOM_SEED:-$$(( $$(od -An -N2 -tu2 /dev/urandom) % 99999 + 1 ))}; \
+	  echo "Ordre des tests tiré avec la graine $$graine (GTEST_RANDOM_SEED=$$graine make test le rejoue)"; \
+	  cd $(BUILD_DIR) && GTEST_RANDOM_SEED=$$graine QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout $(DELAI_TEST)
 
 run: build
 	@$(BUILD_DIR)/tavelin $(ARGS)

@@ -102,12 +102,11 @@ endfunction()
 
 # tvl_test(<folder> LAYER <layer> DEPS <libs...>): one GoogleTest executable per tests/<folder>, run
 # through ctest. The shared test main initialises the module lists of every layer up to LAYER.
-set(TVL_TEST_LOTS 4)
 function(tvl_test name)
   # SEUL: the program holds one test, so running it whole would only run that test again.
   # ISOLES: each test in a process of its own, for a program whose tests share a process-wide
   # registry they cannot reset (the object tree's classes and tables).
-  cmake_parse_arguments(A "SEUL;ISOLES" "LAYER" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "SEUL;ISOLES" "LAYER;COUT" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
   if(NOT srcs)
     return()
@@ -153,28 +152,16 @@ function(tvl_test name)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  # Each program runs whole, in a random order (the seed is printed), split in TVL_TEST_LOTS batches
-  # that ctest runs side by side. Every test also ran in a process of its own: that doubled the test
-  # time (half of it starting processes) for what the shuffled runs catch too, and they catch more:
-  # what one test leaves behind for the next.
-  if(A_ISOLES)
-    # Listing the tests only starts the executable, but an instrumented one loaded beside a build can
-    # take over a minute to start.
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 600
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    return()
+  # Each program runs whole, in a random order: a test that leaves state behind for another one shows,
+  # whichever two they are. `make test` draws the seed and prints it (GTEST_RANDOM_SEED replays an
+  # order). Split into shards the programs took no less wall time on two cores (the sum of their
+  # work is the same) and hid the leaks between shards. COUT: the seconds the program takes, so that
+  # ctest starts the longest first.
+  add_test(NAME test_${name} COMMAND test_${name} --gtest_shuffle)
+  set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(A_COUT)
+    set_tests_properties(test_${name} PROPERTIES COST ${A_COUT})
   endif()
-  if(A_SEUL)
-    add_test(NAME test_${name} COMMAND test_${name})
-    set_tests_properties(test_${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-    return()
-  endif()
-  math(EXPR dernier "${TVL_TEST_LOTS} - 1")
-  foreach(lot RANGE ${dernier})
-    add_test(NAME test_${name}.lot${lot} COMMAND test_${name} --gtest_shuffle)
-    set_tests_properties(test_${name}.lot${lot} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${TVL_TEST_LOTS};GTEST_SHARD_INDEX=${lot}")
-  endforeach()
 endfunction()
 
 # tvl_existing_layers(<var>): the layer libraries built so far, lowest first.

@@ -261,9 +261,10 @@ TEST_F(ParametresGenerauxFenetre, UnClicSurUnOngletPendantUneSaisieNeFaitQueLaVa
         ASSERT_NE(modifier, nullptr);
         bool dansLaSaisie = false;
         QTimer::singleShot(0, [&] {
+            // The entry is typed into itself, once it holds the focus that the tab's click takes from it.
+            ASSERT_TRUE(QTest::qWaitFor([] { return ChampSaisieTexte && ChampSaisieTexte->hasFocus(); }));
             dansLaSaisie = TesterChampSaisieActif();
-            QWidget* champ = QApplication::focusWidget();
-            ASSERT_NE(champ, nullptr);
+            QWidget* champ = ChampSaisieTexte.data();
             QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(champ, "nouveau");
             journalParametres.clear();

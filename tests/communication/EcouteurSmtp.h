@@ -85,7 +85,8 @@ public:
         script.write(kEcouteurSmtp);
         script.close();
         p.start("python3", {script.fileName(), mode, dossier.path() + "/recus.json"});
-        if (p.waitForStarted(10000) && p.waitForReadyRead(10000)) port = p.readLine().trimmed().toInt();
+        // A loaded machine can take many seconds to start the interpreter.
+        if (p.waitForStarted(60000) && p.waitForReadyRead(60000)) port = p.readLine().trimmed().toInt();
     }
     ~EcouteurSmtp() {
         p.kill();

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "TextesDessines.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -79,56 +80,6 @@ int Bleus(const QImage& img, const QRect& zone) {
         }
     return n;
 }
-
-// A paint device that keeps the texts drawn on it with their height, for the lists whose rows are
-// drawn and not stored.
-class SelTextesDessines : public QPaintDevice {
-public:
-    explicit SelTextesDessines(QSize taille) : taille_(taille) {}
-    QPaintEngine* paintEngine() const override { return &moteur_; }
-    // The texts from top to bottom.
-    std::vector<std::string> Textes() const {
-        auto t = moteur_.textes;
-        std::stable_sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::vector<std::string> r;
-        for (const auto& [y, texte] : t) r.push_back(texte);
-        return r;
-    }
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth: return taille_.width();
-            case PdmHeight: return taille_.height();
-            case PdmWidthMM: return taille_.width() * 254 / 960;
-            case PdmHeightMM: return taille_.height() * 254 / 960;
-            case PdmNumColors: return 1 << 24;
-            case PdmDepth: return 32;
-            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-            default: return QPaintDevice::metric(m);
-        }
-    }
-
-private:
-    struct Moteur : QPaintEngine {
-        Moteur() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& t) override {
-            textes.emplace_back(painter()->transform().map(p).y(), vcl::QStringToAnsi(t.text()));
-        }
-        Type type() const override { return QPaintEngine::User; }
-        std::vector<std::pair<double, std::string>> textes;
-    };
-    QSize taille_;
-    mutable Moteur moteur_;
-};
 
 // The service shown in the services panel docked in a host window, as the services tab shows it;
 // the panel is put back as it was at the end.
@@ -921,7 +872,7 @@ TEST_F(Selection, EvaluationsEtAvisLusCommeLesDonneesDuBrevet) {
         test::Repondeur<TFicheSelection> r([&](TFicheSelection* f) {
             lignes = Liste()->RowCount();
             ouverture = LignesChoisies();
-            SelTextesDessines dessin(Liste()->Client()->size());
+            essai::TextesDessines dessin(Liste()->Client()->size());
             Liste()->Client()->render(&dessin);
             textes = dessin.Textes();
             // Taken as the administrator of a new base (no user logged in), codes off then on.

@@ -190,7 +190,8 @@ TEST_F(AppreciationReleveEcran, PeriodeCloturee) {
     AfficherPanelAppreciationReleve(hote, 3);
     ArpRepondeurRiche r({"Ne doit pas passer."});
     Saisir(0);
-    QTest::qWait(30);
+    // Either the refusal or an entry shows what the double click did.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty() || ChampSaisieTexteRiche; }));
     EXPECT_EQ(ChampSaisieTexteRiche.data(), nullptr);
     const std::string refus = "La saisie des appr\xE9" "ciations est impossible : la p\xE9riode est cl\xF4tur\xE9" "e pour cette classe.";
     EXPECT_EQ(messages, std::vector<std::string>{refus});

@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "objectdb/Traduction.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/DonneesBulletin.h"
+#include "tables/LibellesHeures.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/TvlRetard.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/NotesPourEcrans.h"
@@ -70,6 +75,7 @@ using essai::kEmAB;
 using essai::kEmDI;
 using essai::kEmRien;
 using essai::kEmT1;
+using essai::kEmT2;
 
 // Points DonneesBulletinCourant at a fresh instance for the test's life.
 struct DbInstance {
@@ -145,6 +151,46 @@ TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
     EXPECT_EQ(DonneesBulletinCourant->Attestations[1].Titre, BulletinCourant().LibelleB2I.Texte());
     EXPECT_EQ(DonneesBulletinCourant->Colonnes & (kColBulletinClasse | kColBulletinRang | kColBulletinPoints),
               kColBulletinClasse | kColBulletinRang | kColBulletinPoints);
+}
+
+// The card's absence zone counted from the pupil's own absences and lateness of the period: on a grid
+// of four places a day, two of them in the morning, Monday 20 October absent all day (2 half-days)
+// and Tuesday at the first hour (1), late on Wednesday and Thursday; what falls in T2 is not counted,
+// and a lateness is never a half-day.
+TEST_F(DonneesBulletinEcole, AbsenceZoneFromThePupilsAbsences) {
+    essai::GardeCrochet<FichierBasePourDonnees> fichier{FichierBaseDonnees};
+    std::vector<LibellePlace> libellesDebut(1), libellesFin(1);
+    GrilleLibelles grille;
+    grille.PlacesParHeure = 1;
+    grille.PlacesParJour = 4;
+    grille.HeuresParJour = 4;
+    grille.PremierePlaceApresMidi = 2;
+    grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+    grille.Debut = &libellesDebut;
+    grille.Fin = &libellesFin;
+    FichierBaseDonnees.GrilleHeures = [grille] { return grille; };
+    FixerOrigineGrille(0);
+    CreerLibellesHeures();
+    ConstruireLibellesHeures(8 / 24.0);
+    const auto place = [](double jour, uint32_t heure) { return ConvertirDateEnPlace(jour) + heure; };
+    ASSERT_TRUE(AbsenceCreer(A, 0, place(kEmT1, 0), place(kEmT1, 3), 0));
+    ASSERT_TRUE(AbsenceCreer(A, 0, place(kEmT1 + 1, 0), place(kEmT1 + 1, 0), 0));
+    ASSERT_TRUE(AbsenceCreer(A, 0, place(kEmT2, 0), place(kEmT2, 3), 0));
+    ASSERT_TRUE(RetardCreer(A, place(kEmT1 + 2, 0), 0, 0, "", 5));
+    ASSERT_TRUE(RetardCreer(A, place(kEmT1 + 3, 2), 0, 0, "", 10));
+    ASSERT_TRUE(RetardCreer(A, place(kEmT2 + 1, 0), 0, 0, "", 5));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
+    Bulletin b = BulletinCourant();
+    b.AbsencesEntete = b.RetardsEntete = 1;
+    ASSERT_TRUE(BulletinModifier(b));
+
+    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+    EXPECT_FLOAT_EQ(DonneesBulletinCourant->DemiJourneesAbsence, 3.0f);
+    EXPECT_EQ(DonneesBulletinCourant->Retards, 2);
+    ASSERT_TRUE(PreparerBulletinEleve(B, classe, false));
+    EXPECT_FLOAT_EQ(DonneesBulletinCourant->DemiJourneesAbsence, 0.0f);
+    EXPECT_EQ(DonneesBulletinCourant->Retards, 0);
+    FixerOrigineGrille(0);
 }
 
 // Pupil B: the optional Latin at 9.00 shows between parentheses with its class, lowest and

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "TextesDessines.h"
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
@@ -311,6 +312,20 @@ TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
     EXPECT_EQ(F()->Panel2->text().toStdString(), LireMoyenneGeneraleClasse());
     EXPECT_EQ(win::FromQString(F()->PanelClassementGeneral->text()), "1er");
     EXPECT_EQ(F()->PanelNbPoints->text().toStdString(), "32,5");
+    // what the grid draws in the French row, each figure in its own column, as worked out by hand
+    {
+        essai::TextesDessines dessin(G()->Client()->size());
+        G()->Client()->render(&dessin);
+        const auto cellule = [&](int colonne) {
+            return dessin.Dans(G()->CalculerRectangleCellule(ColonneAffichee(colonne), RangDe(FR)));
+        };
+        using Textes = std::vector<std::string>;
+        EXPECT_EQ(cellule(kColMoyenneEleve), Textes{"13,83"});
+        EXPECT_EQ(cellule(kColMoyenneClasse), Textes{"13,48"});
+        EXPECT_EQ(cellule(kColMoyenneInf), Textes{"11,60"});
+        EXPECT_EQ(cellule(kColMoyenneSup), Textes{"15,00"});
+        EXPECT_EQ(cellule(kColClassement), Textes{"2"});
+    }
     // the council list under the grid, with its label, holds the stored appraisal
     EXPECT_FALSE(F()->OngletAppreciationsBulletin->isVisible());
     EXPECT_TRUE(F()->LabelApprGenerales->isVisible());

@@ -376,10 +376,13 @@ TEST_F(EcranNotes, CaseGriseeCorrigeeParLeDialogue) {
     });
     QTest::mouseClick(Liste()->Client(), Qt::LeftButton, Qt::NoModifier, CelluleDevoir(col, D), QApplication::doubleClickInterval() + 50);
     EXPECT_TRUE(vu);
-    QTest::qWait(20);
-    for (size_t i = 0; i < G().Colonnes.size(); ++i)
-        if (G().Colonnes[i].Devoir == tot) col = i;
-    EXPECT_EQ(G().Lignes[LigneDe(D)].Etats[col], ecApplicable);
+    const auto etat = [&] {
+        for (size_t i = 0; i < G().Colonnes.size(); ++i)
+            if (G().Colonnes[i].Devoir == tot) col = i;
+        return G().Lignes[LigneDe(D)].Etats[col];
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return etat() == ecApplicable; }));
+    EXPECT_EQ(etat(), ecApplicable);
     {
         EsnFrappes frappes({EsnTaper("11")});
         DoubleClic(CelluleDevoir(col, D));
@@ -569,7 +572,7 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
 
     // docked under the grid
     QTest::mouseClick(f->BtnOutil, Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs->isVisible(); }));
     EXPECT_TRUE(f->BtnOutil->isChecked());
     EXPECT_TRUE(fs->ParametresVisibles()) << "the tools button's state is kept";
     EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
@@ -611,7 +614,7 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
 
     // detached: its own window, the grid takes the room back
     QTest::mouseClick(f->BtnDetacher, Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fs->isWindow() && fs->isVisible(); }));
     EXPECT_TRUE(fs->Detachee());
     EXPECT_TRUE(fs->isWindow());
     EXPECT_TRUE(fs->isVisible());
@@ -626,7 +629,7 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
 
     // closing its window docks it back under the grid
     fs->close();
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fs->Detachee(); }));
     EXPECT_FALSE(fs->Detachee());
     EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
     EXPECT_TRUE(f->PanelOptions->isVisible());
@@ -642,12 +645,12 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
     f = FicheAffichageNote;
     EXPECT_TRUE(f->BtnOutil->isChecked());
     EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->PanelOptions->isVisible(); }));
     EXPECT_TRUE(f->PanelOptions->isVisible());
 
     // the tools off: the sheet leaves, the grid takes the room back
     QTest::mouseClick(f->BtnOutil, Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fs->isVisible(); }));
     EXPECT_FALSE(fs->ParametresVisibles());
     EXPECT_FALSE(fs->isVisible());
     EXPECT_TRUE(f->PanelOptions->isHidden());

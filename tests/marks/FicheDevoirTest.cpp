@@ -254,7 +254,7 @@ TEST_F(FicheDevoirEssai, PeriodesSeulesEtChoixDesPeriodes) {
         EXPECT_EQ(f->Liens.at(0).PeriodeSecondaire, 0u);
         DoubleCliquerPeriodeFD(f, 2, 1);
         EXPECT_EQ(f->Liens.at(0).PeriodeSecondaire, kPeriodeT3);
-        QTest::qWait(30);
+        QApplication::processEvents();
         test::SauverImage(f, "fiche-devoir-periodes-seules");
         QTest::mouseClick(f->BtnCreerValider, Qt::LeftButton);
     }};

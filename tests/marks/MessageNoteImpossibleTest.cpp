@@ -109,7 +109,8 @@ TEST_F(MessageNoteImpossibleEssai, DateTapeeRefusee) {
         test::Repondeur<TFicheMessageNoteImpossible> script{[&](TFicheMessageNoteImpossible* f) {
             TaperDateNI(f->SaisieDateDevoir, tape);
             QTest::mouseClick(f->BtnCreerValider, Qt::LeftButton);
-            QTest::qWait(20);
+            // The refusal, or the dialog closing, shows what the click did.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty() || !f->isVisible(); }));
             resteOuverte = f->isVisible();
             EXPECT_EQ(f->SaisieDateDevoir->Date(), kEmT1);
             QTest::mouseClick(f->BtnAnnuler, Qt::LeftButton);

@@ -234,6 +234,61 @@ TEST_F(MoyennesEcole, FiguresGardeesLeTempsDUnePortee) {
     EXPECT_EQ(EmTexte(NotesDonnees.MoyenneClasseService(classe, FR, 1)), "14.48");
 }
 
+// The rounding kinds (1 half up, 2 point up, 3 tenth up, 4 nearest half, 5 nearest point, 6 nearest
+// tenth, an exact tie going up) where each is set: the service's period link rounds the pupil's
+// weighted average before his bonus points, the service's year link its year average, the class's
+// period link the general average that enters the year, the class's year link the general year.
+TEST_F(MoyennesEcole, ArrondisDesLiensDePeriode) {
+    struct Cas {
+        uint8_t Genre;
+        const char *A, *C1225, *C1205, *AnneeB, *GeneraleD;
+    };
+    // A FR T1: 20 x 92 / 120 = 15.33 before his -1.50; C's only mark made 12.25, then 12.05; B's
+    // FR year 12.40; D's general year (15 + 11 x 2) / 3 = 12.33.
+    const Cas cas[] = {
+        {0, "13.83", "12.25", "12.05", "12.40", "12.33"}, {1, "14.00", "12.50", "12.50", "12.50", "12.50"},
+        {2, "14.50", "13.00", "13.00", "13.00", "13.00"}, {3, "13.90", "12.30", "12.10", "12.40", "12.40"},
+        {4, "14.00", "12.50", "12.00", "12.50", "12.50"}, {5, "13.50", "12.00", "12.00", "12.00", "12.00"},
+        {6, "13.80", "12.30", "12.10", "12.40", "12.30"},
+    };
+    const auto lienService = [&](uint32_t periode, uint8_t genre) {
+        if (periode == 0) return ModifierArrondiServiceSansPeriode(FR, genre);
+        ASSERT_TRUE(ChercherRelationPeriodeService(periode, FR));
+        ASSERT_TRUE(ModifierArrondiRelationPeriodeService(genre));
+    };
+    const auto lienClasse = [&](uint32_t periode, uint8_t genre) {
+        ASSERT_TRUE(RelationsPeriodeClasseTrouver(classe, periode));
+        ASSERT_TRUE(ModifierArrondiRelationPeriodeClasse(genre));
+    };
+    const auto noteDeC = [&](TNote n) {
+        ASSERT_TRUE(NotesDEleveChercher(1, C));
+        ASSERT_TRUE(NoteDEleveModifierValeur(n, true));
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.Genre));
+        lienService(1, c.Genre);
+        Periode(1);
+        EXPECT_EQ(EmTexte(MoyennesEleveService(A, FR, 0, classe, true, true).Ponderee), c.A);
+        noteDeC(EmN(12, 25));
+        EXPECT_EQ(EmTexte(MoyennesEleveService(C, FR, 0, classe, true, true).Ponderee), c.C1225);
+        noteDeC(EmN(12, 5));
+        EXPECT_EQ(EmTexte(MoyennesEleveService(C, FR, 0, classe, true, true).Ponderee), c.C1205);
+        noteDeC(EmN(15));
+        lienService(1, 0);
+        lienService(0, c.Genre);
+        EXPECT_EQ(EmTexte(MoyennesEleveServiceAnnee(B, FR, 0, classe).Ponderee), c.AnneeB);
+        lienService(0, 0);
+        lienClasse(0, c.Genre);
+        EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(D, 0, classe).Ponderee), c.GeneraleD);
+        lienClasse(0, 0);
+    }
+    // The class's T1 link, point up: A's general T1 16.08 enters his year as 17, (17 + 15 + 14 x 2)
+    // / 4 = 15.00; D was not there in T1.
+    lienClasse(1, 2);
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(A, 0, classe).Ponderee), "15.00");
+    EXPECT_EQ(EmTexte(MoyenneGeneraleEleveAnnee(D, 0, classe).Ponderee), "12.33");
+}
+
 TEST_F(MoyennesEcole, ExtremesDUnService) {
     Periode(2);
     ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), FR));
