@@ -33,12 +33,13 @@ uint8_t ModeCalculMoyennes = 2;
 
 GardeContexteCalcul::GardeContexteCalcul()
     : mode_(ModeCalculMoyennes), genreSelection_(AffichagePeriodes.GenreSelection),
-      periodeAffichee_(AffichagePeriodes.PeriodeAffichee), selection_(AffichagePeriodes.Selection),
+      genreAffiche_(AffichagePeriodes.GenreAffiche), periodeAffichee_(AffichagePeriodes.PeriodeAffichee), selection_(AffichagePeriodes.Selection),
       positions_(AffichagePeriodes.Positions) {}
 
 GardeContexteCalcul::~GardeContexteCalcul() {
     ModeCalculMoyennes = mode_;
     AffichagePeriodes.GenreSelection = genreSelection_;
+    AffichagePeriodes.GenreAffiche = genreAffiche_;
     AffichagePeriodes.PeriodeAffichee = periodeAffichee_;
     AffichagePeriodes.Selection = selection_;
     AffichagePeriodes.Positions = positions_;

@@ -35,6 +35,7 @@ public:
 private:
     uint8_t mode_;
     uint8_t genreSelection_;
+    uint8_t genreAffiche_;
     uint32_t periodeAffichee_;
     SelectionPeriode selection_;
     std::array<std::array<int32_t, 5>, kNombreBasesOuvertes> positions_;

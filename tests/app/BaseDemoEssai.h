@@ -17,6 +17,7 @@
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
+#include "tables/MoyennesEleves.h"
 #include "tables/TvlBulletin.h"
 #include "tables/UniteTable.h"
 
@@ -27,6 +28,8 @@ protected:
     QTemporaryDir dossier;
     ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter_{ProcExecuterAvecFenetrePatienter};
+    // the periods shown and the averages' mode, which the tests change
+    GardeContexteCalcul contexte_;
     std::vector<std::string> messages;
 
     // The base's files copied, then the copy opened.

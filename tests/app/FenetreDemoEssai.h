@@ -24,6 +24,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "people/FicheDonnees.h"
 #include "platform/vcl/Forms.h"
+#include "tables/MoyennesEleves.h"
 
 namespace tvl::essai_demo {
 
@@ -38,6 +39,8 @@ public:
     // the report-cards tab reopens on the view left last: the next test finds the program's own
     ::essai::GardeCrochet<int> vueBulletinMemorisee_{VueBulletinMemorisee};
     ::essai::GardeCrochet<int> vueBulletinCourante_{VueBulletinCourante};
+    // the periods shown and the averages' mode, which the tests and the screens change
+    GardeContexteCalcul contexte_;
     std::vector<std::string> messages;
     TEcranPrincipal* f = nullptr;
 
