@@ -291,7 +291,7 @@ protected:
         IdentProfesseurConnecte = 0;
         ReinitialiserProfesseurConnecte();
         ::essai::RendreBase();
-        ConnecterUtilisateur(G_ModeModification, code_);
+        ConnecterUtilisateur(code_);
         FicheMotDePasse::TearDown();
     }
     static uint32_t Creer(const std::string& nom, const std::string& prenom, const std::string& motDePasse) {
@@ -489,7 +489,7 @@ TEST_F(FicheMotDePasseProfesseurs, ChoixDeLEntree) {
                          Cas{"", false, "", true}}) {
         SCOPED_TRACE(std::string(c.superviseur) + "/" + c.tape + (c.enseignant ? "/enseignant" : ""));
         PoserSuperviseur(*c.superviseur ? c.superviseur : MotDePasseParDefaut());
-        ConnecterUtilisateur(G_ModeModification, kCodeSuperviseur);
+        ConnecterUtilisateur(kCodeSuperviseur);
         ChoixEntreeEnseignant = !c.enseignant;
         messages.clear();
         bool champMontre = false;

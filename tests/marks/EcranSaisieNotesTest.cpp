@@ -98,8 +98,6 @@ class EcranNotes : public EcoleDesMoyennes {
 protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        modeAvant_ = G_ModeModification;
-        G_ModeModification = true;
         AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -117,7 +115,6 @@ protected:
         RetirerNotesDuPanneau();
         delete hote;
         SelectionServices = {};
-        G_ModeModification = modeAvant_;
         EcoleDesMoyennes::TearDown();
     }
     void Choisir(uint32_t service) {
@@ -177,7 +174,6 @@ protected:
     std::vector<std::string> messages;
     GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
-    bool modeAvant_ = false;
 };
 
 // The hand-worked table on the screen, then marks typed: a number, "a" for absent in the cell below
