@@ -138,7 +138,8 @@ public:
                 f->setProperty("essaiRepondu", true);
                 ++fenetres;
                 if (f->Mode == tvl::mmChoixEntree) {
-                    QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton);
+                    // on its round: the rest of its width takes no click
+                    QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
                 } else {
                     QTest::keyClicks(f->UserName, QString::fromLatin1(nom));
                     QTest::keyClick(f->UserName, Qt::Key_Return);
