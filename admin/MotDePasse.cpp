@@ -490,7 +490,7 @@ void TFicheMotDePasse::ValiderChoixEntree() {
         }
     }
     ChoixEntreeEnseignant = enseignant;
-    if (enseignant) ConnecterUtilisateur(G_ModeModification, kCodeInvite);
+    if (enseignant) ConnecterUtilisateur(kCodeInvite);
     SetModalResult(mrOk);
 }
 

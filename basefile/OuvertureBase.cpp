@@ -40,7 +40,6 @@
 
 namespace tvl {
 
-uint8_t ModeAcces = kAccesModification;
 bool ConsultationForceeBase = false;
 uint8_t ModeAccesAvantConsultation = kAccesModification;
 bool EnregistrementObligatoire = false;

@@ -70,7 +70,6 @@ void PreparerSN() {
         ControlesDonnees.PatienterPendantProcedure = [](const std::string&, const std::function<void()>& p) { p(); };
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return 1; };
         AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
-        G_ModeModification = true;
         return true;
     }();
     (void)pret;

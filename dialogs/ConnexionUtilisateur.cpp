@@ -98,7 +98,7 @@ uint32_t DemanderConnexionUtilisateur(const std::string& titre, const std::strin
     if (fiche.ShowModal() != mrOk || fiche.IdentReconnu == 0) return 0;
     TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
     if (!ChercherUtilisateurParIdent(fiche.IdentReconnu)) return 0;
-    ConnecterUtilisateur(G_ModeModification, UtilisateurCourant().Code.Texte());
+    ConnecterUtilisateur(UtilisateurCourant().Code.Texte());
     return fiche.IdentReconnu;
 }
 
@@ -112,7 +112,7 @@ bool ConnecterAuDemarrage() {
     ParcourirUtilisateurs([&] { return !(seulsPredefinis = EstUtilisateurPredefini()); });
     if (seulsPredefinis && ChercherUtilisateurParCode(kCodeSuperviseur) &&
         EstMotDePasseParDefaut(TMotDePasse::Codage, UtilisateurCourant().MotDePasse.Texte())) {
-        ConnecterUtilisateur(G_ModeModification, kCodeSuperviseur);
+        ConnecterUtilisateur(kCodeSuperviseur);
         return true;
     }
     return DemanderConnexionUtilisateur(TraduireCle("UtilisateursConnexionTitre"), "", "", false) != 0;

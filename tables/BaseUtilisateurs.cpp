@@ -17,6 +17,7 @@
 #include "recordstore/NetConnexion.h"
 #include "tables/CrochetsTables.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/ModeAcces.h"
 
 namespace tvl {
 
@@ -28,8 +29,8 @@ const char* const kProfilBidon = "Bidon";
 TablesBaseUtilisateurs BaseUtilisateurs;
 std::string ErreurBaseUtilisateurs;
 std::string G_CodeUtilisateurConnecte;
-bool G_ModeModification = false;
 bool G_ModifMotDePassePossible = false;
+uint8_t ModeAcces = kAccesModification;
 
 namespace {
 
@@ -701,12 +702,18 @@ bool EstGroupeNonSupprimable() { return EstGroupeAdministration(); }
 
 // ---------------------------------------------------------------- the logged-in user
 
-void ConnecterUtilisateur(bool modeModification, const std::string& code) {
+void ConnecterUtilisateur(const std::string& code) {
     G_CodeUtilisateurConnecte = code.substr(0, 3);
     CodeUtilisateurCourant = G_CodeUtilisateurConnecte;
-    G_ModeModification = modeModification;
+    TVerrouBaseUtilisateurs verrou;
     TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
-    G_ModifMotDePassePossible = ChercherUtilisateurParCode(code) && UtilisateurCourant().ModifMotDePassePossible;
+    const bool trouve = ChercherUtilisateurParCode(code);
+    G_ModifMotDePassePossible = trouve && UtilisateurCourant().ModifMotDePassePossible;
+    if (!trouve || !BaseUtilisateurs.Groupes || !BaseUtilisateurs.Affectations) return;
+    TPositionSauvee groupes(BaseUtilisateurs.Groupes);
+    if (ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, ChercherIdentProfilServeur(kProfilBidon)) &&
+        GroupeUtilisateursCourant().Nature == ngConsultation)
+        ModeAcces = kAccesConsultation;
 }
 
 bool SuperviseurEstConnecte() {
@@ -847,7 +854,6 @@ void InitialiserBaseUtilisateurs() {
     NomGroupeCourant.clear();
     SuppressionOrphelins = false;
     G_CodeUtilisateurConnecte.clear();
-    G_ModeModification = false;
     G_ModifMotDePassePossible = false;
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
     TablesDonnees.LireBaseUtilisateurs = LireBaseUtilisateursFlux;

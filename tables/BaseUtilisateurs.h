@@ -173,10 +173,11 @@ bool EstGroupeNonSupprimable();
 
 // --- The logged-in user ---
 extern std::string G_CodeUtilisateurConnecte;
-extern bool G_ModeModification;
 extern bool G_ModifMotDePassePossible;
-// Makes the user of that code the logged-in one (and the current user code of the program).
-void ConnecterUtilisateur(bool modeModification, const std::string& code);
+// Makes the user of that code the logged-in one (and the current user code of the program). A
+// user whose group for the current server profile is of the consultation kind puts the access
+// mode (tables/ModeAcces.h) in consultation: he changes nothing, whatever the base was opened for.
+void ConnecterUtilisateur(const std::string& code);
 // The logged-in user exists and is the supervisor; the users' cursor is kept. The second form
 // answers from the caller's variable once it holds an answer.
 bool SuperviseurEstConnecte();

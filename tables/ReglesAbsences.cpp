@@ -17,6 +17,7 @@
 #include "tables/ConnexionEnseignant.h"
 #include "tables/DureesPlaces.h"
 #include "tables/EtatBase.h"
+#include "tables/ModeAcces.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/SelectionPeriodes.h"
@@ -269,7 +270,7 @@ double AbsenceHeureDePlace(uint32_t place, int32_t heure, bool fin) {
 }
 
 void AbsencesTransfererVersFormatGEP() {
-    if (!T() || FichierProfesseurEnCours || !G_ModeModification || !AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (!T() || FichierProfesseurEnCours || !AccesEnModification() || !AdministrationDonnees.AbsencesAuFormatGEP()) return;
     if (AbsencesNombre() == 0 && RetardsNombre() == 0) return;
     if (!UniteAbsencesFormatGEP().Table() || UniteAbsencesFormatGEP().Compter() != 0) return;
     TCrochetTable crochet;

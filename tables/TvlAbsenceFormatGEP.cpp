@@ -18,6 +18,7 @@
 #include "tables/DureesPlaces.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/EtatBase.h"
+#include "tables/ModeAcces.h"
 #include "tables/LibellesHeures.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/ReglesAbsences.h"
@@ -645,7 +646,7 @@ void ConvertirAbsencesFormatGEP() {
 }
 
 void AbsencesFormatGEPApresChargement() {
-    if (!T() || !G_ModeModification || ModeTransfert || AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (!T() || !AccesEnModification() || ModeTransfert || AdministrationDonnees.AbsencesAuFormatGEP()) return;
     if (Unite->Compter() == 0 || !UniteAbsences().Table() || UniteAbsences().Compter() != 0) return;
     ConvertirAbsencesFormatGEP();
 }

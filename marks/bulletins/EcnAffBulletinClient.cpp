@@ -31,8 +31,8 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
+#include "tables/ModeAcces.h"
 #include "tables/ListeServices.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
@@ -781,7 +781,7 @@ void TFicheBulletinClient::ListeBulletinClientSurSelection() {
     const int courante = LigneDeGrille(l->Liste->Courante().Y);
     const bool modifiable = bc::AllerLigneBulletinClient(courante) && bc::LigneBulletinClientCourante()->Modifiable;
     ContexteBulletinClientCourant = garde;
-    const bool actif = !eleves.empty() && G_ModeModification && modifiable;
+    const bool actif = !eleves.empty() && AccesEnModification() && modifiable;
     for (QToolButton* b : BoutonsAffectation) b->setEnabled(actif);
 }
 

@@ -32,7 +32,7 @@
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/ModeAcces.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/ListeServices.h"
 #include "tables/MoyennesEleves.h"
@@ -93,7 +93,7 @@ public:
 TFicheAffichageNote* F() { return FicheAffichageNote; }
 std::string T(const char* cle) { return TraduireCle(cle); }
 
-bool SaisieNotesPermise() { return G_ModeModification && AdministrationEcrans.AutoriseSaisieNotes(); }
+bool SaisieNotesPermise() { return AccesEnModification() && AdministrationEcrans.AutoriseSaisieNotes(); }
 
 bool ServiceDuProfesseurConnecte(uint32_t service) {
     return !ProfesseurIndividuelConnecte() || ServiceEstDuProfesseurDe(service, ProfesseurConnecte);
@@ -1156,7 +1156,7 @@ void ActualiserAffichageNotes() {
             s.Principal && (!ServicesParcourus(service, ServiceParcourirSousServices).empty() ||
                             !ServicesParcourus(service, ServiceParcourirRattaches).empty());
         f->BtnCreer->setVisible(f->SaisieAutorisee);
-        f->BtnCreer->setEnabled(G_ModeModification && ServiceDuProfesseurConnecte(service) &&
+        f->BtnCreer->setEnabled(AccesEnModification() && ServiceDuProfesseurConnecte(service) &&
                                 (sel.Genre != 2 || !NotationInactive(service, sel.Periode)) &&
                                 !f->Grille.Lignes.empty() && !sousOuRattaches);
         uint8_t genre = GenrePeriodesCalcul(s.Classe);
@@ -1273,7 +1273,7 @@ void ActualiserMessageNotes() {
     }
     f->SBMessage->SetCaption(message);
     f->PanelMessage->setVisible(!message.empty());
-    f->PanelMessage->setEnabled(!ferme && G_ModeModification);
+    f->PanelMessage->setEnabled(!ferme && AccesEnModification());
 }
 
 void InitialiserAffichageNotes() {

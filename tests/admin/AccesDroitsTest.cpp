@@ -98,7 +98,7 @@ protected:
     }
     void TearDown() override {
         ModeAcces = mode_;
-        ProfesseurConnecte = prof_;
+        ProfesseurConnecte = prof_; // seam: the rights accessors' own cases
         CodeUtilisateurCourant = code_;
         FonctionnalitesConsultationCourantes = fct_;
         ViderBaseUtilisateurs();
@@ -118,7 +118,7 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
             for (char nature : {'A', 'B', 'C', 'D'})
                 for (char droits : {'R', 'T'}) {
                     ModeAcces = mode;
-                    ProfesseurConnecte = prof;
+                    ProfesseurConnecte = prof; // seam: the rights accessors' own cases
                     CodeUtilisateurCourant = std::string(1, nature) + droits;
                     for (const Accesseur& a : Accesseurs()) {
                         SCOPED_TRACE(std::string(a.Nom) + " mode " + std::to_string(mode) + " prof " + std::to_string(prof) + " " +
@@ -133,7 +133,7 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
                 }
     // every right of a modification group
     ModeAcces = kAccesModification;
-    ProfesseurConnecte = 0;
+    ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "BT";
     for (auto f : {AutoriseModifFicheEleve, AutoriseSaisieNotes, AutoriseModifListePersonnel, AutoriseFonctionsSMS,
                    AutoriseAccesCourriers, AutoriseParametrageBulletins, AutoriseSaisieAbsencesEnModification})
@@ -143,7 +143,7 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
 }
 
 TEST_F(Acces, CasLimites) {
-    ProfesseurConnecte = 0;
+    ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     // an administrator in consultation
     ModeAcces = kAccesConsultation;
     CodeUtilisateurCourant = kCodeSuperviseur;
@@ -185,7 +185,7 @@ TEST_F(Acces, CasLimites) {
     // the base's default teacher: transcripts and the multi-year follow-up closed, report cards
     // from the user's rights, the notebook closed
     CodeUtilisateurCourant = "BT";
-    ProfesseurConnecte = 1;
+    ProfesseurConnecte = 1; // seam: the rights accessors' own cases
     for (auto f : {AutoriseAccesReleve, AutoriseConsultationReleves, AutoriseImpressionReleve, AutoriseAccesSuiviPluriannuel,
                    AutoriseAccesCahierDeTexte})
         EXPECT_FALSE(f());
@@ -193,7 +193,7 @@ TEST_F(Acces, CasLimites) {
     EXPECT_TRUE(AutoriseSaisieAppreciationBulletin());
 
     // guidance from a teacher's data file: never without a teacher
-    ProfesseurConnecte = 0;
+    ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     EXPECT_FALSE(AutoriseSaisieOrientationDonneesProfesseur());
     EXPECT_TRUE(AutoriseSaisieOrientation());
 
@@ -213,7 +213,7 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
     };
     ::essai::GardeCrochet reglages(ReglagesUtilisateur);
     ModeAcces = kAccesModification;
-    ProfesseurConnecte = 0;
+    ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "BT";
     ASSERT_TRUE(VisibiliteAppelsNonFaits());
     EXPECT_TRUE(AutoriseListeAppelsNonFaits());
@@ -229,7 +229,7 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
 TEST_F(Acces, AppreciationsDesSousServices) {
     ::essai::BaseServices base;
     ModeAcces = kAccesModification;
-    ProfesseurConnecte = 0;
+    ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "BT";
     TTableStockage* t = UniteServices().Table();
     Service s;
@@ -271,7 +271,7 @@ TEST_F(Acces, AppreciationsDesSousServices) {
 // comes from it, and no window limits a user who is not week-limited.
 TEST_F(Acces, SemainesDesAbsences) {
     ModeAcces = kAccesModification;
-    ProfesseurConnecte = 0;
+    ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = kCodeSuperviseur;
     EXPECT_EQ(NombreSemainesAvantAccesAbsences(), 0);
     EXPECT_EQ(NombreSemainesApresAccesAbsences(), 1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
 #include "basefile/EnteteBase.h"
@@ -291,7 +292,7 @@ protected:
         IdentProfesseurConnecte = 0;
         ReinitialiserProfesseurConnecte();
         ::essai::RendreBase();
-        ConnecterUtilisateur(G_ModeModification, code_);
+        ConnecterUtilisateur(code_);
         FicheMotDePasse::TearDown();
     }
     static uint32_t Creer(const std::string& nom, const std::string& prenom, const std::string& motDePasse) {
@@ -380,6 +381,23 @@ TEST_F(FicheMotDePasseProfesseurs, ConnexionParLeNomDuProfesseur) {
         EXPECT_EQ(PlainProfesseur(durand), "LUCIEN");
         AucunMotDePasseDansLesMessages();
     }
+}
+
+// The tests' shared login of a teacher: the teacher's entry chosen, then his name and password typed,
+// make him the connected teacher, the guest the logged-in user; a wrong password connects nobody.
+TEST_F(FicheMotDePasseProfesseurs, ConnexionDesEssaisParLEntreeEnseignant) {
+    {
+        ::essai::ConnexionEssai connexion;
+        ASSERT_TRUE(connexion.ConnecterProfesseur("durand", "lucien"));
+        EXPECT_EQ(ProfesseurConnecte, durand);
+        EXPECT_EQ(IdentProfesseurConnecte, LireIdentProfesseur(durand));
+        EXPECT_EQ(CodeUtilisateurCourant, kCodeInvite);
+    }
+    EXPECT_EQ(ProfesseurConnecte, 0u) << "put back when the login's guard goes";
+    test::Repondeur<TFicheMotDePasse> annuler([](TFicheMotDePasse* f) { Cliquer(f->BtnCancel); }, 400);
+    ::essai::ConnexionEssai connexion;
+    EXPECT_FALSE(connexion.ConnecterProfesseur("durand", "faux"));
+    EXPECT_EQ(ProfesseurConnecte, 0u);
 }
 
 // Enter in the name field looks the name up and, found, moves to the password without closing.
@@ -489,7 +507,7 @@ TEST_F(FicheMotDePasseProfesseurs, ChoixDeLEntree) {
                          Cas{"", false, "", true}}) {
         SCOPED_TRACE(std::string(c.superviseur) + "/" + c.tape + (c.enseignant ? "/enseignant" : ""));
         PoserSuperviseur(*c.superviseur ? c.superviseur : MotDePasseParDefaut());
-        ConnecterUtilisateur(G_ModeModification, kCodeSuperviseur);
+        ConnecterUtilisateur(kCodeSuperviseur);
         ChoixEntreeEnseignant = !c.enseignant;
         messages.clear();
         bool champMontre = false;

@@ -471,7 +471,7 @@ TEST_F(ChoixCommandesFenetre, FichiersDeNotesEcritsDansLeDossierChoisi) {
     // the supervisor logged in, as the login window does: the default profiles, his code
     essai::GardeCrochet<std::string> code(CodeUtilisateurCourant);
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    ConnecterUtilisateur(true, kCodeSuperviseur);
+    ConnecterUtilisateur(kCodeSuperviseur);
     SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
     TournerJusquAOisivete();
     ASSERT_NE(FicheListeProfesseurs(), nullptr);

@@ -51,7 +51,7 @@ public:
         LireBaseUtilisateursOctets(nullptr, 0, nullptr);
         const std::string profils = ProfilsSuperviseurEtSecretaire();
         LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(true, kCodeSuperviseur);
+        ConnecterUtilisateur(kCodeSuperviseur);
         ModeAcces = kAccesModification;
         TournerJusquAOisivete();
     }

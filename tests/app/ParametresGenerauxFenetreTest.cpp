@@ -73,7 +73,7 @@ public:
     // The profiles file read and that user logged in, as the login window leaves them.
     static void Connecter(const std::string& profils, const std::string& code, bool modification = true) {
         LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(modification, code);
+        ConnecterUtilisateur(code);
         ModeAcces = modification ? kAccesModification : kAccesConsultation;
         // the menus follow the rights at the next idle time
         TournerJusquAOisivete();

@@ -60,9 +60,7 @@ TEST(DeuxPostesAppreciationsService, EcriteSurLAutrePosteVueDansLaSaisie) {
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
     ::essai::MessagesEnEchec messages;
-    essai::GardeCrochet<bool> mode{G_ModeModification};
     GardeContexteCalcul contexte;
-    G_ModeModification = true;
     AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
 
     // A class of two pupils, one service, the standard template with one block.

@@ -73,10 +73,8 @@ TEST(DeuxPostesReleve, AppreciationEcriteSurLAutrePosteVueSurLeReleve) {
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
     ::essai::MessagesEnEchec messages;
-    essai::GardeCrochet<bool> mode{G_ModeModification};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     GardeContexteCalcul contexte;
-    G_ModeModification = true;
     TDispositionFenetrePrincipale disposition;
     disposition.ClasseLargeur = 6;
     disposition.ClasseHauteur = 6;

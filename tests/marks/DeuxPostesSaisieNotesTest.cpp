@@ -45,10 +45,8 @@ TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
     test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     ::essai::MessagesEnEchec messages;
-    essai::GardeCrochet<bool> mode{G_ModeModification};
     GardeContexteCalcul contexte;
     AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
-    G_ModeModification = true;
 
     // A class of two pupils, one service, one test of the first trimester with a mark.
     ::essai::PetiteClasse petite;

@@ -48,10 +48,8 @@ TEST(DeuxPostesVerrouDevoirs, DevoirsVerrouillesIciRefusentLesNotesLaBas) {
     test::PosteBasePartagee& poste = deux.poste;
     essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> messagesProc{ProcAfficherMessage};
-    essai::GardeCrochet<bool> mode{G_ModeModification};
     GardeContexteCalcul contexte;
     AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
-    G_ModeModification = true;
     std::vector<std::string> messages;
     ProcAfficherMessage = [&messages](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(t);

@@ -24,6 +24,7 @@
 #include "EcoleMoyennes.h"
 #include "FichierEcoleEssai.h"
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
 #include "basefile/EnteteBase.h"
@@ -98,9 +99,8 @@ class EcranNotes : public EcoleDesMoyennes {
 protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        modeAvant_ = G_ModeModification;
-        G_ModeModification = true;
-        AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+        // the secretary, whose group may enter marks, at the program's start-up login
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
             return 1;
@@ -117,7 +117,6 @@ protected:
         RetirerNotesDuPanneau();
         delete hote;
         SelectionServices = {};
-        G_ModeModification = modeAvant_;
         EcoleDesMoyennes::TearDown();
     }
     void Choisir(uint32_t service) {
@@ -175,9 +174,9 @@ protected:
 
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
-    GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
+    DroitsDuProgramme droits_;
+    ConnexionEssai connexion_;
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
-    bool modeAvant_ = false;
 };
 
 // The hand-worked table on the screen, then marks typed: a number, "a" for absent in the cell below
@@ -285,6 +284,55 @@ TEST_F(EcranNotes, RefusSansRienChanger) {
         EXPECT_EQ(messages[0], TraduireCle(c.cle));
         EXPECT_NE(messages[0], c.cle) << "a French text";
         EXPECT_EQ(NoteEnBase(f1, A), EmN(12));
+    }
+}
+
+// Each user of the profiles file at the start-up login types 17 over A's 12 in the first French
+// test: the supervisor's and the secretary's mark is in the cell and in the base saved and read
+// back; for a user of a consultation group the double click opens no editor and the keys typed on
+// the cell change neither its text nor the base.
+TEST_F(EcranNotes, UneNoteTapeeSelonLUtilisateurConnecte) {
+    const struct {
+        CompteEssai compte;
+        bool modification;
+    } cas[] = {{kSuperviseur, true}, {kSecretaire, true}, {kConsultation, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.compte.Login);
+        // the school as built, shown after this user's login
+        TearDown();
+        SetUp();
+        RetirerNotesDuPanneau();
+        ASSERT_TRUE(connexion_.Connecter(c.compte));
+        ASSERT_EQ(AccesEnModification(), c.modification);
+        AfficherNotesDansPanneau(hote);
+        Choisir(FR);
+        const size_t f1 = Colonne(false);
+        const uint32_t devoir = G().Colonnes[f1].Devoir;
+        auto texte = [&] {
+            G().LigneCourante = LigneDe(A);
+            return TexteNoteCellule(f1, G());
+        };
+        ASSERT_EQ(texte(), "12,00");
+        {
+            // 17 in A's editor, then the one below left by Escape
+            EsnFrappes frappes({EsnTaper("17")});
+            DoubleClic(CelluleDevoir(f1, A));
+            if (!c.modification) {
+                QTest::keyClicks(Liste()->Client(), "17");
+                QTest::keyClick(Liste()->Client(), Qt::Key_Return);
+            }
+            EXPECT_EQ(frappes.ouverts, c.modification ? 2 : 0);
+        }
+        Photo((std::string("ecran-notes-saisie-") + c.compte.Login).c_str());
+        const TNote attendue = c.modification ? EmN(17) : EmN(12);
+        EXPECT_EQ(texte(), c.modification ? "17,00" : "12,00");
+        EXPECT_EQ(NoteEnBase(f1, A), attendue);
+        EXPECT_TRUE(messages.empty());
+        GardesPortsBase ports;
+        QTemporaryDir dossier;
+        ASSERT_NO_FATAL_FAILURE(::essai::EcrireEtLireFichierEcole(dossier, [] { RetirerNotesDuPanneau(); }, messages));
+        ASSERT_TRUE(NotesDEleveChercher(devoir, A));
+        EXPECT_EQ(NoteDEleveCourante().Note, attendue);
     }
 }
 

@@ -84,8 +84,6 @@ protected:
         ASSERT_TRUE(CreerAppreciation(A, classe, FR, 2, 1, "Continuer ainsi."));
         ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, 1, "Des efforts."));
         ASSERT_TRUE(CreerAppreciation(0, classe, FR, kGenreClasse, 1, kIbcGenerale));
-        modeAvant_ = G_ModeModification;
-        G_ModeModification = true;
         AffichagePeriodes.PeriodeAffichee = 1;
         AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
         AdministrationEcrans.AccesModification = [] { return true; };
@@ -111,7 +109,6 @@ protected:
         delete onglet;
         SelectionServices = {};
         SelectionRessources.Reinitialiser();
-        G_ModeModification = modeAvant_;
         if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impAppreciationBulletins")) p->Vider();
         EcoleDesMoyennes::TearDown();
     }
@@ -211,7 +208,6 @@ protected:
     test::GardeMarges marges_;
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
-    bool modeAvant_ = false;
 };
 
 // Every service of every class: French, Latin, Maths and its two sub-services, each on a page of

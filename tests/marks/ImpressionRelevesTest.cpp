@@ -57,6 +57,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
+#include "tables/ModeAcces.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
@@ -764,7 +765,7 @@ class VueImpressionReleveEcole : public essai::EcoleDesMoyennes {
 protected:
     essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
     essai::GardeCrochet<FichierBasePourDonnees> fichier_{FichierBaseDonnees};
-    essai::GardeCrochet<bool> modification_{G_ModeModification};
+    essai::GardeCrochet<uint8_t> modeAcces_{ModeAcces};
     essai::GardeCrochet<uint32_t> professeur_{ProfesseurConnecte};
     static inline std::string trace;
     void SetUp() override {
@@ -778,7 +779,7 @@ protected:
         ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
         FichierBaseDonnees.MarquerBaseModifiee = [] { trace += " M"; };
         Entete.FiltreImpressionServices.fill(1);
-        G_ModeModification = true;
+        ModeAcces = kAccesModification;
         ProfesseurConnecte = 0;
     }
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); }
@@ -851,7 +852,7 @@ TEST_F(VueImpressionReleveEcole, ActivationEtTitre) {
 // In consultation, and for a connected teacher: shown, not changeable, the no-drop cursor.
 TEST_F(VueImpressionReleveEcole, ConsultationEtProfesseur) {
     for (int cas = 0; cas < 2; ++cas) {
-        G_ModeModification = cas == 1;
+        ModeAcces = cas == 0 ? kAccesConsultation : kAccesModification;
         ProfesseurConnecte = cas == 1 ? 1 : 0;
         TFicheImpressionReleve f;
         f.resize(640, 520);

@@ -102,8 +102,6 @@ protected:
         b.Professeurs[0].Libelle.Affecter("Acquis");
         b.Professeurs[1].Libelle.Affecter("Conseils");
         ASSERT_TRUE(BulletinModifier(b));
-        modeAvant_ = G_ModeModification;
-        G_ModeModification = true;
         AffichagePeriodes.PeriodeAffichee = 1;
         AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
         AdministrationEcrans.AccesModification = [] { return true; };
@@ -134,7 +132,6 @@ protected:
         delete onglet;
         SelectionServices = {};
         SelectionRessources.Reinitialiser();
-        G_ModeModification = modeAvant_;
         EcoleDesMoyennes::TearDown();
     }
     void Choisir(uint32_t service) {
@@ -191,7 +188,6 @@ protected:
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
     TDispositionFenetrePrincipale disposition_;
     GardeCrochet<TDispositionFenetrePrincipale*> dispositionGarde_{DispositionFenetrePrincipale};
-    bool modeAvant_ = false;
 };
 
 // French by class: typed in A's first block, Enter goes to his second block, then to B's first;

@@ -75,7 +75,6 @@ int main(int argc, char** argv) {
             in >> saisie;
             if (saisie == "saisie") {
                 tvl::AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
-                tvl::G_ModeModification = true;
             }
             essai::EcrireAnneeStation();
             tvl::AffichagePeriodes.GenreAffiche = 1;

@@ -17,6 +17,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/ModeAcces.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DureesPlaces.h"
@@ -362,10 +363,10 @@ protected:
         };
         AdministrationDonnees.GrilleHoraireFigee = [this] { return figee; };
         AdministrationDonnees.FixerGrilleHoraireFigee = [this](bool f) { figee = f; };
-        G_ModeModification = true;
+        ModeAcces = kAccesModification;
     }
     void TearDown() override {
-        G_ModeModification = modeModification_;
+        ModeAcces = modeAcces_;
         ModeTransfert = false;
         AbsencesFormatGEP_::TearDown();
     }
@@ -387,7 +388,7 @@ protected:
     }
     ::essai::GardeCrochet<AdministrationPourDonnees> administration_{AdministrationDonnees};
     ::essai::GardeCrochet<PasGrilleHoraire> grilleHoraire_{GrilleHoraireBase};
-    bool modeModification_ = G_ModeModification;
+    uint8_t modeAcces_ = ModeAcces;
     bool figee = true;
     int ajustements = 0;
 };
@@ -488,7 +489,7 @@ TEST_F(ConversionFormatGEP_, ApresChargementSousConditions) {
         if (c.absenceDejaLa) {
             ASSERT_TRUE(AbsenceCreer(autre, 0, 65, 66, 0));
         }
-        G_ModeModification = c.modification;
+        ModeAcces = c.modification ? kAccesModification : kAccesConsultation;
         ModeTransfert = c.transfert;
         AdministrationDonnees.AbsencesAuFormatGEP = [&] { return c.garde; };
         AbsencesFormatGEPApresChargement();

@@ -15,7 +15,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/ModeAcces.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/TvlEleves.h"
 
@@ -72,7 +72,7 @@ int OctetDeLEtiquette(int etiquette) {
 
 bool ModifierParametresImpressionReleve(const std::array<uint8_t, 17>& bloc) { return ModifierFiltreImpressionServices(bloc); }
 
-bool TFicheImpressionReleve::OptionsModifiables() { return G_ModeModification && !ModeEnseignant(); }
+bool TFicheImpressionReleve::OptionsModifiables() { return AccesEnModification() && !ModeEnseignant(); }
 
 TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     setObjectName("FicheImpressionReleve");

@@ -1,0 +1,180 @@
+#pragma once
+// The users the tests log in, through the login window the program shows at start-up, from a
+// profiles file of their own: the supervisor (password CHEF), a secretary "SEC" (ECOLE) in a
+// modification group with every right, "LEC" (LIRE) in a consultation group; a teacher of the base
+// by the teacher's entry. What the login sets (the logged-in user, the access mode his group lowers,
+// the connected teacher) comes from there and nowhere else; the guard puts back what was there
+// before when it goes.
+//
+// A test program whose main stops below the administration has no rights but the ports' defaults:
+// DroitsDuProgramme installs the program's own, those of the administration's rights module.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "GardeCrochet.h"
+#include "admin/AccesDroits.h"
+#include "admin/ModulesAdmin.h"
+#include "admin/MotDePasse.h"
+#include "controls/AdministrationPourEcrans.h"
+#include "dialogs/ConnexionUtilisateur.h"
+#include "foundation/Codage.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetFile.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/BaseUtilisateurs.h"
+#include "tables/ModeAcces.h"
+#include "tables/TvlProfesseur.h"
+
+namespace essai {
+
+struct CompteEssai {
+    const char* Login;
+    const char* MotDePasse;
+};
+inline constexpr CompteEssai kSuperviseur{"SPR", "CHEF"};
+inline constexpr CompteEssai kSecretaire{"SEC", "ECOLE"};
+inline constexpr CompteEssai kConsultation{"LEC", "LIRE"};
+
+// The profiles file's bytes: the built-ins, SEC in "Secretariat" (modification, every right), LEC in
+// "Lecture" (consultation). The users base in memory is left empty.
+inline std::string ProfilsEssai() {
+    using namespace tvl;
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    ChangerMotDePasseUtilisateur(TMotDePasse::Coder(kSuperviseur.MotDePasse, {}), true);
+    const uint32_t profil = ChercherIdentProfilServeur(kProfilBidon);
+    for (auto [compte, groupe, nature] : {std::tuple{kSecretaire, "Secretariat", ngModification},
+                                          std::tuple{kConsultation, "Lecture", ngConsultation}}) {
+        CreerUtilisateur(compte.Login);
+        const uint32_t ident = UtilisateurCourant().Ident;
+        ChangerMotDePasseUtilisateur(TMotDePasse::Coder(compte.MotDePasse, {}), true);
+        // a new group holds every right; its kind keeps those it allows
+        CreerGroupeUtilisateurs(groupe);
+        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+        g.Nature = nature;
+        ModifierGroupeUtilisateursCourant(g);
+        AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, profil);
+    }
+    const std::string octets = EcrireBaseUtilisateursOctets();
+    ViderBaseUtilisateurs();
+    return octets;
+}
+
+// Types the login and the password into the login window when it shows, then clicks OK.
+class RepondreConnexion {
+public:
+    explicit RepondreConnexion(CompteEssai compte) {
+        QObject::connect(&minuteur_, &QTimer::timeout, [this, compte] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
+                if (!fiche || !fiche->isVisible() || fiche->property("essaiRepondu").toBool()) continue;
+                fiche->setProperty("essaiRepondu", true);
+                ++fenetres;
+                fiche->UserName->clear();
+                QTest::keyClicks(fiche->UserName, QString::fromLatin1(compte.Login).toLower());
+                QTest::keyClick(fiche->UserName, Qt::Key_Tab);
+                QTest::keyClicks(fiche->Password, QString::fromLatin1(compte.MotDePasse).toLower());
+                QTest::keyClick(fiche->Password, Qt::Key_Return);
+            }
+        });
+        minuteur_.start(5);
+    }
+    int fenetres = 0;
+
+private:
+    QTimer minuteur_;
+};
+
+// Logs users in for one test and puts the state of before back when it goes.
+class ConnexionEssai {
+public:
+    ConnexionEssai() {
+        dossier_.emplace(QDir::tempPath() + "/tavelin-profils-XXXXXX");
+        tvl::CheminFichierProfils = dossier_->path().toStdString() + "/Tvl2007.Profils";
+        std::ofstream(tvl::CheminFichierProfils, std::ios::binary | std::ios::trunc) << ProfilsEssai();
+    }
+    ~ConnexionEssai() {
+        tvl::FermerFichierProfils();
+        tvl::ViderBaseUtilisateurs();
+    }
+    ConnexionEssai(const ConnexionEssai&) = delete;
+    ConnexionEssai& operator=(const ConnexionEssai&) = delete;
+
+    // The start-up login: the profiles file read, the window answered with that account. The access
+    // mode starts as the program starts it, in modification, for the login to lower.
+    bool Connecter(CompteEssai compte) {
+        tvl::FermerFichierProfils();
+        tvl::ReinitialiserProfesseurConnecte();
+        tvl::IdentProfesseurConnecte = 0;
+        tvl::ModeAcces = tvl::kAccesModification;
+        RepondreConnexion r(compte);
+        const bool ok = tvl::ConnecterAuDemarrage();
+        return ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login;
+    }
+    // A teacher of the open base: the teacher's entry chosen in the first window (the guest logs in),
+    // then his name and his password typed in the teacher's window.
+    bool ConnecterProfesseur(const char* nom, const char* motDePasse) {
+        tvl::ReinitialiserProfesseurConnecte();
+        tvl::IdentProfesseurConnecte = 0;
+        tvl::ModeAcces = tvl::kAccesModification;
+        tvl::FermerFichierProfils();
+        if (!tvl::ChargerFichierProfils(nullptr, false)) return false;
+        int fenetres = 0;
+        QTimer minuteur;
+        QObject::connect(&minuteur, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
+                if (!f || !f->isVisible() || f->property("essaiRepondu").toBool()) continue;
+                f->setProperty("essaiRepondu", true);
+                ++fenetres;
+                if (f->Mode == tvl::mmChoixEntree) {
+                    // on its round: the rest of its width takes no click
+                    QTest::mouseClick(f->RadioEnseignant, Qt::LeftButton, {}, QPoint(8, f->RadioEnseignant->height() / 2));
+                } else {
+                    QTest::keyClicks(f->UserName, QString::fromLatin1(nom));
+                    QTest::keyClick(f->UserName, Qt::Key_Return);
+                    QTest::keyClicks(f->Password, QString::fromLatin1(motDePasse));
+                }
+                QTest::mouseClick(f->BtnOk, Qt::LeftButton);
+            }
+        });
+        minuteur.start(5);
+        const bool ok = tvl::ChoisirModeEntree() && tvl::SaisirMotDePasseConnexion();
+        return ok && fenetres == 2 && tvl::ProfesseurConnecte > 1;
+    }
+
+private:
+    std::optional<QTemporaryDir> dossier_;
+    GardeCrochet<std::string> chemin_{tvl::CheminFichierProfils};
+    GardeCrochet<std::string> code_{tvl::CodeUtilisateurCourant}, connecte_{tvl::G_CodeUtilisateurConnecte};
+    GardeCrochet<uint8_t> mode_{tvl::ModeAcces};
+    GardeCrochet<uint32_t> professeur_{tvl::ProfesseurConnecte}, identProfesseur_{tvl::IdentProfesseurConnecte};
+    GardeCrochet<bool> principal_{tvl::ProfesseurConnecteEstProfPrincipal};
+};
+
+// The rights as the program has them, for the guard's life.
+class DroitsDuProgramme {
+public:
+    DroitsDuProgramme() {
+        for (const tvl::Module& m : tvl::ModulesAdmin())
+            if (std::string(m.nom) == "DroitsFonctionnels") m.initialiser();
+    }
+
+private:
+    GardeCrochet<tvl::AdministrationPourEcrans> ecrans_{tvl::AdministrationEcrans};
+    GardeCrochet<tvl::AdministrationPourDonnees> donnees_{tvl::AdministrationDonnees};
+    GardeCrochet<tvl::TFonctionnalitesModeConsultation> fonctionnalites_{tvl::FonctionnalitesConsultationCourantes};
+    GardeCrochet<tvl::ReglagesDroits> reglages_{tvl::ReglagesAccesDroits};
+};
+
+} // namespace essai
