@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unistd.h>
@@ -335,21 +336,29 @@ bool EcrireJournal(const std::string& chemin, const JournalRestauration& j) {
     return true;
 }
 
-// Only what this program writes: staging folders of its own in the base's folder or the data
+// The staging folder a move goes through (empty: none).
+std::string EtapeDe(const Deplacement& d) { return DossierDe(d.Ancien.empty() ? d.Nouveau : d.Ancien); }
+
+// Only what this program writes: staging folders of its own in the base's folder or in a data
 // folder, the files moved through them, and places that are files of the base or under the data
-// folder. A journal naming anything else is not followed.
+// folder that holds their staging folder. A journal naming anything else is not followed. The
+// data folder may be another station's (the restore's photos): its moves are left to that station.
 bool JournalPlausible(const JournalRestauration& j, const std::string& dossierBase, const std::string& nomBase) {
-    const std::string donnees = DossierDonnees();
     auto sansRemontee = [](const std::string& c) { return c.find("/../") == std::string::npos && c.find("/./") == std::string::npos; };
     for (const std::string& d : j.Dossiers)
-        if (NomFichierDe(d).rfind(".restauration", 0) != 0 || (DossierDe(d) != dossierBase && DossierDe(d) != donnees)) return false;
+        if (NomFichierDe(d).rfind(".restauration", 0) != 0 || !sansRemontee(d + "/") || DossierDe(d).empty()) return false;
     auto dansEtape = [&](const std::string& c) {
         return c.empty() || std::find(j.Dossiers.begin(), j.Dossiers.end(), DossierDe(c)) != j.Dossiers.end();
     };
     for (const Deplacement& d : j.Deplacements) {
         if (!dansEtape(d.Ancien) || !dansEtape(d.Nouveau) || !sansRemontee(d.Cible)) return false;
-        const bool deLaBase = DossierDe(d.Cible) == dossierBase && NomFichierDe(d.Cible).rfind(nomBase + ".", 0) == 0;
-        const bool extra = d.Cible.rfind(donnees + "/", 0) == 0 && d.Cible.size() > donnees.size() + 1;
+        if (!d.Ancien.empty() && !d.Nouveau.empty() && DossierDe(d.Ancien) != DossierDe(d.Nouveau)) return false;
+        const std::string etape = EtapeDe(d);
+        const std::string donnees = DossierDe(etape);
+        const bool deLaBase = (etape.empty() || donnees == dossierBase) && DossierDe(d.Cible) == dossierBase &&
+                              NomFichierDe(d.Cible).rfind(nomBase + ".", 0) == 0;
+        const bool extra = !etape.empty() && donnees != dossierBase && d.Cible.rfind(donnees + "/", 0) == 0 &&
+                           d.Cible.size() > donnees.size() + 1;
         if (!deLaBase && !extra) return false;
     }
     return true;
@@ -381,6 +390,25 @@ bool Defaire(const std::string& journal, const JournalRestauration& j) {
     return true;
 }
 
+// What another station's data folder holds (the photos of its restore) is not reachable from here:
+// the base's own files are put back, and the journal keeps only those moves for that station.
+bool DefaireCeQuiEstIci(const std::string& journal, const JournalRestauration& j) {
+    const std::string dossierBase = DossierOuPoint(journal), donnees = DossierDonnees();
+    JournalRestauration ici, ailleurs;
+    auto local = [&](const std::string& etape) { return DossierDe(etape) == dossierBase || DossierDe(etape) == donnees; };
+    for (const Deplacement& d : j.Deplacements) (local(EtapeDe(d)) || EtapeDe(d).empty() ? ici : ailleurs).Deplacements.push_back(d);
+    for (const std::string& d : j.Dossiers) (local(d) ? ici : ailleurs).Dossiers.push_back(d);
+    // a staging folder elsewhere that no move went through holds nothing to put back
+    if (ailleurs.Deplacements.empty()) return Defaire(journal, ici);
+    if (!DefaireDeplacements(ici)) return false;
+    if (!EcrireJournal(journal, ailleurs)) return false;
+    for (const std::string& d : ici.Dossiers) {
+        std::error_code ec;
+        fs::remove_all(Sys(d), ec);
+    }
+    return true;
+}
+
 // Under the base's lock: the journal of a restore that did not end is followed back. False when
 // the old base could not be put back whole.
 bool ReprendreSousVerrou(const std::string& journal) {
@@ -397,35 +425,61 @@ bool ReprendreSousVerrou(const std::string& journal) {
     }
     JournalRestauration j;
     return LireJournal(texte, j) && JournalPlausible(j, DossierOuPoint(journal), SansExtension(NomFichierDe(journal))) &&
-           Defaire(journal, j);
+           DefaireCeQuiEstIci(journal, j);
 }
+
+// The folders a restore makes for its files (the photos'), made once its journal is in place and
+// taken away again, those it made, when it fails.
+struct DossiersCrees {
+    std::vector<std::string> Faits;
+    bool Creer(const std::string& dossier) {
+        std::vector<std::string> manquants;
+        for (std::string d = dossier; !d.empty() && !ExisteDossier(d); d = DossierDe(d)) manquants.push_back(d);
+        std::error_code ec;
+        fs::create_directories(Sys(dossier), ec);
+        Faits.insert(Faits.end(), manquants.begin(), manquants.end());
+        return ExisteDossier(dossier);
+    }
+    void Retirer() {
+        // the deepest first; a folder something else went into stays
+        std::sort(Faits.begin(), Faits.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        for (const std::string& d : Faits) {
+            std::error_code ec;
+            fs::remove(Sys(d), ec);
+        }
+        Faits.clear();
+    }
+};
 
 // The staged files moved in, each old file of the base moved aside first. False (with the old base
 // put back whole, or its journal left for the next opening) when a move failed.
-bool Permuter(const std::string& journal, const JournalRestauration& j, bool& journalReste) {
+bool Permuter(const std::string& journal, const JournalRestauration& j, const std::vector<std::string>& dossiers,
+              bool& journalReste) {
     journalReste = false;
     if (!EcrireJournal(journal, j)) {
         Message(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
         return false;
     }
-    for (const Deplacement& d : j.Deplacements)
-        if (!d.Ancien.empty() && !RenommerFichier(d.Cible, d.Ancien)) {
-            Message(TraduireCle("EcnZipEcritureImpossible") + " " + d.Cible);
-            journalReste = !Defaire(journal, j);
-            return false;
-        }
-    for (const Deplacement& d : j.Deplacements)
-        if (!d.Nouveau.empty() && !RenommerFichier(d.Nouveau, d.Cible)) {
-            Message(TraduireCle("EcnZipEcritureImpossible") + " " + d.Cible);
-            journalReste = !Defaire(journal, j);
-            return false;
-        }
-    // the restored base is whole on the disk before the journal that would undo it goes
-    if (!ViderDossiersDe(j) || !Effacer(journal)) {
-        Message(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
+    DossiersCrees crees;
+    auto echec = [&](const std::string& quoi) {
+        Message(TraduireCle("EcnZipEcritureImpossible") + " " + quoi);
         journalReste = !Defaire(journal, j);
+        crees.Retirer();
         return false;
-    }
+    };
+    for (const std::string& d : dossiers)
+        if (!crees.Creer(d)) {
+            Message(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + d, TraduireCle("EcnZipAbVerifiezConfigDossier"));
+            journalReste = !Defaire(journal, j);
+            crees.Retirer();
+            return false;
+        }
+    for (const Deplacement& d : j.Deplacements)
+        if (!d.Ancien.empty() && !RenommerFichier(d.Cible, d.Ancien)) return echec(d.Cible);
+    for (const Deplacement& d : j.Deplacements)
+        if (!d.Nouveau.empty() && !RenommerFichier(d.Nouveau, d.Cible)) return echec(d.Cible);
+    // the restored base is whole on the disk before the journal that would undo it goes
+    if (!ViderDossiersDe(j) || !Effacer(journal)) return echec(journal);
     ViderDossier(DossierOuPoint(journal));
     return true;
 }
@@ -445,8 +499,14 @@ bool Restaurer() {
         } fin;
         // Every name first: a hostile archive writes nothing at all.
         archive.VerifierNoms();
-        DossierTemporaire etapeBase(dossierBase), etapeExtras(donnees);
-        if (etapeBase.Chemin.empty() || etapeExtras.Chemin.empty()) {
+        // the data folder is this station's own: it is staged in, and named by the journal, only
+        // when the archive holds files for it
+        const bool extras = std::any_of(archive.Entrees().begin(), archive.Entrees().end(),
+                                        [](const zip::EntreeArchive& e) { return !e.Dossier && Classer(e.Nom).Extra; });
+        DossierTemporaire etapeBase(dossierBase);
+        std::optional<DossierTemporaire> etapeExtras;
+        if (extras) etapeExtras.emplace(donnees);
+        if (etapeBase.Chemin.empty() || (etapeExtras && etapeExtras->Chemin.empty())) {
             Message(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + (etapeBase.Chemin.empty() ? dossierBase : donnees),
                     TraduireCle("EcnZipAbVerifiezConfigDossier"));
             return false;
@@ -461,7 +521,7 @@ bool Restaurer() {
             const Destination d = Classer(e.Nom);
             Sortie s;
             if (d.Extra) {
-                s.Etape = etapeExtras.Chemin + "/" + std::to_string(sorties.size());
+                s.Etape = etapeExtras->Chemin + "/" + std::to_string(sorties.size());
                 s.Cible = donnees + "/" + d.Relatif;
                 s.Dossier = d.Dossier;
             } else {
@@ -474,16 +534,11 @@ bool Restaurer() {
         // Everything came out whole and is on the disk: the folders, then the files, the base's
         // under its lock.
         zip::PousserDossier(etapeBase.Chemin);
-        zip::PousserDossier(etapeExtras.Chemin);
-        for (const Sortie& s : sorties) {
-            if (s.Dossier.empty()) continue;
-            std::error_code ec;
-            fs::create_directories(Sys(donnees + "/" + s.Dossier), ec);
-            if (!ExisteDossier(donnees + "/" + s.Dossier)) {
-                Message(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + s.Dossier, TraduireCle("EcnZipAbVerifiezConfigDossier"));
-                return false;
-            }
-        }
+        if (etapeExtras) zip::PousserDossier(etapeExtras->Chemin);
+        std::vector<std::string> dossiers;
+        for (const Sortie& s : sorties)
+            if (!s.Dossier.empty() && std::find(dossiers.begin(), dossiers.end(), donnees + "/" + s.Dossier) == dossiers.end())
+                dossiers.push_back(donnees + "/" + s.Dossier);
         TVerrouFichier verrou;
         if (verrou.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
             Message(TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
@@ -511,7 +566,7 @@ bool Restaurer() {
         for (auto s = sorties.rbegin(); s != sorties.rend(); ++s) {
             if (std::find(cibles.begin(), cibles.end(), s->Cible) != cibles.end()) continue;
             cibles.push_back(s->Cible);
-            j.Deplacements.push_back({s->Cible, ecarter(s->Cible, s->Dossier.empty() ? etapeBase.Chemin : etapeExtras.Chemin), s->Etape});
+            j.Deplacements.push_back({s->Cible, ecarter(s->Cible, s->Dossier.empty() ? etapeBase.Chemin : etapeExtras->Chemin), s->Etape});
         }
         std::reverse(j.Deplacements.begin(), j.Deplacements.end());
         // the files of the base in place that the archive does not hold go too: none of them stays
@@ -519,13 +574,14 @@ bool Restaurer() {
         for (const zip::FichierAAjouter& f : FichiersArchive(dossierBase + "/" + nomBase + ".TVL", {}, 0))
             if (std::find(cibles.begin(), cibles.end(), f.Chemin) == cibles.end())
                 j.Deplacements.push_back({f.Chemin, ecarter(f.Chemin, etapeBase.Chemin), {}});
-        j.Dossiers = {etapeBase.Chemin, etapeExtras.Chemin};
+        j.Dossiers = {etapeBase.Chemin};
+        if (etapeExtras) j.Dossiers.push_back(etapeExtras->Chemin);
         bool journalReste = false;
-        if (!Permuter(journal, j, journalReste)) {
+        if (!Permuter(journal, j, dossiers, journalReste)) {
             if (journalReste) {
                 // what the old base needs to be put back is in the staging folders
                 etapeBase.Garder();
-                etapeExtras.Garder();
+                if (etapeExtras) etapeExtras->Garder();
             }
             return false;
         }

@@ -2,10 +2,13 @@
 #include "basefile/SauvegardesBase.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <tuple>
 #include <unistd.h>
 
@@ -21,11 +24,13 @@
 #include "basefile/ImportAutreBase.h"
 #include "basefile/NettoyageBase.h"
 #include "basefile/VerrouBase.h"
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Folders.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
@@ -37,6 +42,7 @@
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
 #include "tables/TvlInformationBase.h"
+#include "tables/UniteTable.h"
 
 namespace tvl {
 
@@ -351,6 +357,7 @@ bool LireLaBase(const std::string& cheminDonne) {
         if (CoquilleDonnees.AutoriserAccesBase(consultation)) {
             ReseauVerrouillerBase(true, 1);
             ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlFichierControle"), [] { ControlerBaseChargee(); });
+            ReseauConsultationChoisie = consultation;
             InitialiserEtatBaseOuverte();
             CheminBase = chemin;
             AjouterBaseOuverte();
@@ -371,7 +378,69 @@ bool LireLaBase(const std::string& cheminDonne) {
     return echec();
 }
 
-void ControlerBaseChargee() { VerifierToutesLesTables(); }
+namespace {
+
+// A file of the base as it was read, kept under its previous-version name: written beside, then
+// renamed, so that a failure leaves any earlier copy whole.
+bool GarderCommeLu(const std::string& fichier) {
+    std::string ancien = fichier;
+    NomFichierAncien(ancien);
+    QFile source(win::ToQString(fichier));
+    if (!source.exists()) return true;
+    if (!PreparerDossierAncien(ancien) || !source.open(QIODevice::ReadOnly)) return false;
+    QSaveFile copie(win::ToQString(ancien));
+    if (!copie.open(QIODevice::WriteOnly)) return false;
+    const QByteArray octets = source.readAll();
+    return copie.write(octets) == octets.size() && copie.commit();
+}
+
+// Every file of the base as it was read, before the first record that a check removes from it.
+bool GarderBaseCommeLue() {
+    bool ok = GarderCommeLu(CheminAvecTag(CheminBase, ".TVL"));
+    for (int32_t i = 1; i <= ReseauNombreTables(); ++i)
+        if (const DescripteurTable* e = ReseauEntree(i); e && e->MemoireVersDisque) ok = GarderCommeLu(CheminAvecTag(CheminBase, e->Tag)) && ok;
+    return ok;
+}
+
+// One line per table that lost records: the marks with their reason, the others by table.
+std::string LigneSuppressions(const std::string& tag, uint32_t n) {
+    const std::string nombre = std::to_string(n);
+    if (tag == ".NOE") return FormaterTexte(TraduireCle(n == 1 ? "TvlVerifNoteSupprimee_S" : "TvlVerifNotesSupprimees_S"), {nombre});
+    return FormaterTexte(TraduireCle("TvlVerifEnregistrementsSupprimes_SS"), {nombre, tag});
+}
+
+} // namespace
+
+// The checks of a loaded base may remove records (a mark whose test is unknown...): with the
+// journal writing each change to its file at once, the files are first kept as they were read,
+// and what went is said.
+void ControlerBaseChargee() {
+    std::map<std::string, uint32_t> supprimes;
+    bool garde = false, gardeEchouee = false;
+    const auto signaler = ReseauTables.Signaler;
+    ReseauTables.Signaler = [&](uint8_t operation, int32_t index, uint32_t cle) {
+        if (operation == kOperationSuppression) {
+            if (const DescripteurTable* e = ReseauEntree(index)) ++supprimes[e->Tag];
+            if (!garde && ReseauJournalActif() && !CheminBase.empty()) {
+                garde = true;
+                gardeEchouee = !GarderBaseCommeLue();
+            }
+        }
+        signaler(operation, index, cle);
+    };
+    try {
+        VerifierToutesLesTables();
+    } catch (...) {
+        ReseauTables.Signaler = signaler;
+        throw;
+    }
+    ReseauTables.Signaler = signaler;
+    if (supprimes.empty()) return;
+    std::string texte = TraduireCle("TvlVerifDonneesSupprimees");
+    for (const auto& [tag, n] : supprimes) texte += "\n" + LigneSuppressions(tag, n);
+    if (garde) texte += "\n" + TraduireCle(gardeEchouee ? "TvlVerifCopieImpossible" : "TvlVerifCopieGardee");
+    Message(texte);
+}
 
 namespace {
 
@@ -625,7 +694,7 @@ void DechargerBase() {
         ModeFichiersParTable = true;
         QuitterFichiers();
     }
-    ReseauLectureSeule = false;
+    ReseauLectureSeule = ReseauConsultationChoisie = false;
     if (CoquilleDonnees.LibererDonneesModules) CoquilleDonnees.LibererDonneesModules();
 }
 

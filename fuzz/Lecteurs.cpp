@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 #include "foundation/ArrayOfBooleen.h"
 #include "foundation/ArrayOfInteger.h"
 #include "foundation/ArrayOfString.h"
+#include "foundation/DateHeure.h"
 #include "foundation/Erreurs.h"
 #include "foundation/ModulesFondation.h"
 #include "foundation/Serialisation.h"
@@ -52,6 +54,17 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ImportAbsencesModule.h"
+#include "tables/LectureDBase.h"
+#include "tables/LibellesHeures.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlDispense.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlMotifAbsence.h"
+#include "tables/TvlRetard.h"
+#include "tables/UniteTable.h"
+#include "tests/tables/EssaiDBase.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
@@ -562,6 +575,140 @@ void LireProprietesImpression(const uint8_t* d, size_t n) {
     }
 }
 
+// ---- the dBase files of the former absence module
+
+const std::vector<essai::dbfChamp> kChampsAbsences = {
+    {"NOMEL", 'C', 25},   {"PRENOMEL", 'C', 25}, {"DATENAIS", 'D', 8}, {"NATIO", 'C', 13}, {"PLACEDEB", 'N', 6},
+    {"PLACEFIN", 'N', 6}, {"LIBMOTIF", 'C', 28}, {"DJBUL", 'N', 5},    {"SANTE", 'N', 1},  {"RECEV", 'N', 1},
+    {"HE", 'N', 1},       {"REGLEE", 'N', 1},    {"SEL", 'N', 1},      {"SMSSEL", 'N', 1}, {"ECH", 'D', 8}};
+const std::vector<essai::dbfChamp> kChampsRetards = {{"NOMEL", 'C', 25}, {"PRENOMEL", 'C', 25}, {"DATENAIS", 'D', 8},
+                                                     {"NATIO", 'C', 13}, {"PLACE", 'N', 6},     {"LIBMOTIF", 'C', 28},
+                                                     {"DUREE", 'N', 4},  {"REGLE", 'N', 1},     {"SEL", 'L', 1}};
+
+std::vector<Octets> GrainesDBase() {
+    return {essai::dbfOctets(kChampsAbsences, {{"DURAND", "Paul", "20120304", "", "40", "41", "MALADIE", "100", "1", "0", "0",
+                                                "1", "1", "1", "20261001"},
+                                               {"MARTIN", "Lea", "", "1234567890A", "-2.5", "0", "", "", "", "", "", "", "", "", ""}},
+                             {' ', '*'}),
+            essai::dbfOctets(kChampsRetards, {{"DURAND", "Paul", "20120304", "", "44", "BUS", "10", "1", "T"}})};
+}
+
+// Every field of every record read as its type: a number read is finite, a value that is not one
+// is refused in the reader's documented way.
+void LireDBase(const uint8_t* d, size_t n) {
+    FichierDBase f;
+    if (!f.OuvrirOctets("ESSAI.DBF", Octets(d, d + n))) {
+        Verifier(!f.Erreur().empty(), "fichier dBase refus\xE9 sans raison");
+        return;
+    }
+    f.Parcourir([](const FichierDBase& e) {
+        for (const ChampDBase& c : e.Champs()) {
+            try {
+                if (c.Type == 'N') {
+                    Verifier(std::isfinite(e.LireNombre(c.Nom)), "nombre dBase non fini");
+                    e.LireEntier(c.Nom, -1, 1000);
+                } else if (c.Type == 'D') {
+                    e.LireDate(c.Nom);
+                } else if (c.Type == 'L') {
+                    e.LireLogique(c.Nom);
+                } else {
+                    e.LireChaine(c.Nom);
+                }
+            } catch (const ErreurDBase&) {
+                // the documented refusal of a value
+            }
+        }
+        return false;
+    });
+}
+
+// The module's folder beside a base in memory whose settings the constants file repeats, with one
+// pupil the records name: the input takes the place of the absences file, then of the lateness file.
+std::string gDossierModule;
+
+void PreparerBaseImport() {
+    ReseauInactif = true;
+    LibererTables();
+    InitialiserEnteteBase();
+    DefinirTables();
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("DURAND");
+    e.Prenom.Affecter("Paul");
+    e.DateNaissance = EncoderDate(2012, 3, 4);
+    UniteEleves().Creer(&e, CM_CREER_ELEVE);
+}
+
+void EcrireModule(const std::string& nom, const Octets& o) { EcrireFichier(gDossierModule + "/" + nom, o.data(), o.size()); }
+
+std::vector<Octets> GrainesImportAbsences() {
+    gDossierModule = Dossier("module-absences");
+    PreparerBaseImport();
+    const GrilleLibelles g = GrilleCourante();
+    const CalendrierBase c = LireCalendrier();
+    std::vector<essai::dbfChamp> champs = {{"HEUREPJ", 'N', 4}, {"PLACEPH", 'N', 4}, {"PREMDATE", 'D', 8}, {"PREMHEURE", 'C', 5},
+                                           {"PLMIJOUR", 'N', 4}};
+    std::string premiere;
+    RecupererLibelleHeureDebut(0, premiere);
+    std::string date;
+    if (c.PremierJour != 0) {
+        int32_t a = 0, m = 0, j = 0;
+        DecoderDate(c.PremierJour, a, m, j);
+        char t[16];
+        std::snprintf(t, sizeof t, "%04d%02d%02d", a, m, j);
+        date = t;
+    }
+    std::vector<std::string> valeurs = {std::to_string(g.HeuresParJour), std::to_string(g.PlacesParHeure), date, premiere.substr(0, 5),
+                                        std::to_string(g.PremierePlaceApresMidi)};
+    for (int j = 0; j < 7; ++j) {
+        champs.push_back({"DEMIJ" + std::to_string(j) + "M", 'N', 1});
+        champs.push_back({"DEMIJ" + std::to_string(j) + "AM", 'N', 1});
+        valeurs.push_back(std::to_string(c.DemiJournees[size_t(2 * j)]));
+        valeurs.push_back(std::to_string(c.DemiJournees[size_t(2 * j + 1)]));
+    }
+    for (int j = 0; j < 7; ++j) {
+        champs.push_back({"JOUROUV" + std::to_string(j), 'N', 1});
+        valeurs.push_back(std::to_string(g.JoursOuvres[size_t(j)]));
+    }
+    EcrireModule("TVL_CONSTANTE.DBF", essai::dbfOctets(champs, {valeurs}));
+    EcrireModule("TVL_MOTIFABS.DBF", essai::dbfOctets({{"LIBELLE", 'C', 28}, {"CODE", 'C', 2}, {"COULEUR", 'C', 10}, {"SANTE", 'N', 1},
+                                                       {"RECEVABLE", 'N', 1}, {"HE", 'N', 1}},
+                                                      {{"MALADIE", "MA", "255", "1", "1", "0"}}));
+    LibererTables();
+    InitialiserEnteteBase();
+    return GrainesDBase();
+}
+
+// A refused import leaves the base as it was; one taken holds no value out of its field's range.
+void LireImportAbsences(const uint8_t* d, size_t n) {
+    if (gDossierModule.empty()) GrainesImportAbsences();
+    PreparerBaseImport();
+    const Octets entree(d, d + n);
+    for (const char* fichier : {"TVL_ABSENCE.DBF", "TVL_RETARD.DBF"}) {
+        QFile::remove(QString::fromStdString(gDossierModule + "/TVL_ABSENCE.DBF"));
+        QFile::remove(QString::fromStdString(gDossierModule + "/TVL_RETARD.DBF"));
+        EcrireModule(fichier, entree);
+        const uint32_t absences = UniteAbsences().Compter(), retards = UniteRetards().Compter(),
+                       motifs = UniteMotifsAbsence().Compter(), dispenses = UniteDispenses().Compter();
+        if (!ImportAbsenceExecuter(gDossierModule)) {
+            Verifier(UniteAbsences().Compter() == absences && UniteRetards().Compter() == retards &&
+                         UniteMotifsAbsence().Compter() == motifs && UniteDispenses().Compter() == dispenses,
+                     "import refus\xE9 mais base chang\xE9" "e");
+            continue;
+        }
+        UniteAbsences().Parcourir(1, [] {
+            Verifier(AbsenceCourante().DJBulletin >= -1, "absence import\xE9" "e hors de ses bornes");
+            return false;
+        });
+        UniteRetards().Parcourir(1, [] {
+            Verifier(RetardCourant().Duree >= 0, "retard import\xE9 hors de ses bornes");
+            return false;
+        });
+    }
+    LibererTables();
+    InitialiserEnteteBase();
+}
+
 // ---- photos: PNG, BMP, GIF
 
 std::vector<Octets> GrainesImages() {
@@ -608,6 +755,7 @@ void Preparer(int& argc, char** argv) {
     CoquilleDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
     ControlesDonnees.AfficherMessage = [](const std::string&, const std::string&) {};
     ControlesDonnees.AfficherMessageTemporise = [](const std::string&, int32_t) {};
+    ControlesDonnees.DemanderConfirmation = [](const std::string&) { return true; };
     CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
     CoquilleDonnees.DemanderOuiNonAnnuler = [](const std::string&) { return Reponse3::Non; };
     CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
@@ -633,6 +781,8 @@ const std::vector<Lecteur>& Lecteurs() {
         {"archive_professeur", GrainesArchive, LireArchive, 300},
         {"proprietes_impression", GrainesProprietesImpression, LireProprietesImpression, 3000},
         {"images", GrainesImages, LireImages, 2000},
+        {"dbase", GrainesDBase, LireDBase, 4000},
+        {"import_absences", GrainesImportAbsences, LireImportAbsences, 300},
     };
     return l;
 }

@@ -7,6 +7,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetQa.h"
 
@@ -31,6 +32,10 @@ bool AvisEmis = false;
 bool AvisConsommes = false;
 bool EchecApplicationAvis = false;
 bool ConsultationForcee = false;
+bool ReseauConsultationChoisie = false;
+namespace {
+bool RefusDit = false;  // the consultation message was shown in this bracket
+} // namespace
 int32_t ProfondeurVerrou = 0;
 uint8_t ModeVerrou = 0;
 FichierEnregistrements FichiersFixes[4];
@@ -122,6 +127,15 @@ void PasserEnConsultationForcee() {
     ConsultationForcee = true;
     ControlesDonnees.AfficherMessage(TraduireCle("netmodifCons"), {});
     CoquilleDonnees.SurConsultationForcee();
+}
+
+bool ReseauRefuserChangement() {
+    if (!ConsultationForcee && !ReseauConsultationChoisie) return false;
+    if (!RefusDit) {
+        RefusDit = ProfondeurVerrou > 0;
+        ControlesDonnees.AfficherMessage(TraduireCle(ConsultationForcee ? "netmodifCons" : "netmodifConsChoisie"), {});
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------- fixed files
@@ -341,7 +355,8 @@ void ReseauDeverrouillerBase(bool forcer) {
         if ((AvisEmis || AvisConsommes) && !ReseauEcrireAvis()) EchecEcritureFixe(kFichierAvis);
         AvisEmis = false;
         AvisConsommes = false;
-        if (!ReseauAbandon && ModeFichiersParTable && FichierBaseDonnees.EcrivainEnTete) {
+        // a forced consultation's memory no longer matches the files: its header is not written
+        if (!ReseauAbandon && !ConsultationForcee && ModeFichiersParTable && FichierBaseDonnees.EcrivainEnTete) {
             // the main file carries the lock: it is rewritten in place, never deleted; written over
             // the previous header before it is cut to size, so that a full disk (which refuses
             // new blocks, not the ones the file holds) cannot leave it empty
@@ -355,7 +370,7 @@ void ReseauDeverrouillerBase(bool forcer) {
         FermerFichiersFixes();
         if (forcer) ProfondeurVerrou = 1;
     }
-    --ProfondeurVerrou;
+    if (--ProfondeurVerrou == 0) RefusDit = false;
 }
 
 // ---------------------------------------------------------------- notices
@@ -556,6 +571,7 @@ void InitialiserNetBases() {
     ConnexionEtablie = false;
     ReseauLectureSeule = false;
     AvisEmis = AvisConsommes = EchecApplicationAvis = ConsultationForcee = false;
+    ReseauConsultationChoisie = RefusDit = false;
     ProfondeurVerrou = 0;
 }
 

@@ -190,7 +190,7 @@ bool ReseauConnecter(const std::function<void(bool*)>& avantChargement, const st
 
 void ReseauDeconnecter(const std::function<void()>& rappel) {
     const bool ouvert = ReseauVerrouillerBase(true, 1);
-    if (ModeFichiersParTable && !ReseauAbandon && !ReseauLectureSeule)
+    if (ModeFichiersParTable && !ReseauAbandon && !ReseauLectureSeule && !ConsultationForcee)
         ControlesDonnees.PatienterPendantProcedure(TraduireCle("netconneE"), [] { ReseauEnregistrerParametresUtilisateur(); });
     if (TablesFixesLues && !ReseauLectureSeule) {
         ReseauRetirerPaires(NomConnexion);

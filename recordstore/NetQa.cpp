@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
@@ -105,6 +106,16 @@ void ChargerTable(DescripteurTable& e) {
         // the file could not be had (held too long, unreadable): a partial base must not be used
         ControlesDonnees.AfficherMessage(TraduireCle("netqaO") + " (" + e.Tag + ")", {});
         ReseauAbandon = true;
+        return;
+    }
+    // a file that is not a whole number of records was damaged (cut, bytes put in): its records
+    // would be read shifted, and the journal would write over them (one shorter than its reserved
+    // slot holds no record: the missing files' question took it)
+    const int64_t octets = e.Fichier.Flux->Taille();
+    if (!ReseauLectureSeule && octets >= static_cast<int64_t>(taille) && octets % static_cast<int64_t>(taille) != 0) {
+        ControlesDonnees.AfficherMessage(FormaterTexte(TraduireCle("netqaTaille"), {CheminBase}), {});
+        ReseauAbandon = true;
+        FichierFermer(e.Fichier);
         return;
     }
     bool questionPosee = false;

@@ -117,8 +117,10 @@ public:
                 reste -= vivants;
             }
         }
-        uint64_t libres = mot < bits_.size() ? bits_[mot] : 0;
-        uint64_t vivants = ~libres;
+        // Past the last word with a free number every number lives, also beyond the tree's reach
+        // (many live numbers above few free ones): the rank is counted, not looked up in a word.
+        if (mot >= bits_.size()) return mot * 64 + reste + 1;
+        uint64_t vivants = ~bits_[mot];
         for (uint32_t k = 0; k < reste; ++k) vivants &= vivants - 1;
         return mot * 64 + uint32_t(__builtin_ctzll(vivants)) + 1;
     }

@@ -1,6 +1,7 @@
 #include "tables/ImportAbsencesModule.h"
 
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -383,7 +384,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                     throw ErreurDBase(TraduireCle("TvlImportAbsenceEchec"));
                 r.PlaceDebut = static_cast<uint32_t>(debut);
                 r.PlaceFin = fin == 0 && debut != 0 ? kPlaceOuverte : static_cast<uint32_t>(fin);
-                r.DJBulletin = static_cast<int32_t>(e.LireNombre("DJBUL"));
+                r.DJBulletin = e.LireEntier("DJBUL", -1, INT32_MAX); // -1: still to be computed
                 r.CauseSante = Vrai(e, "SANTE");
                 r.Recevable = Vrai(e, "RECEV");
                 r.HorsEtablissement = Vrai(e, "HE");
@@ -407,7 +408,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                 if (place < 0 || place >= double(kPlaceOuverte)) throw ErreurDBase(TraduireCle("TvlImportAbsenceEchec"));
                 l.Place = static_cast<uint32_t>(place);
                 l.Motif = e.LireChaine("LIBMOTIF").substr(0, 28);
-                l.Duree = e.ChampExiste("DUREE") ? static_cast<int32_t>(e.LireNombre("DUREE")) : 0;
+                l.Duree = e.ChampExiste("DUREE") ? e.LireEntier("DUREE", 0, INT32_MAX) : 0;
                 l.Regle = Vrai(e, "REGLE");
                 l.Professeur = ProfesseurDe(e);
                 if (e.NombreChamps() > 9) {

@@ -37,6 +37,20 @@ std::string Rogner(const std::string& s) {
     return s.substr(debut, fin - debut);
 }
 
+// What a numeric field holds: a minus sign, digits and at most one point. The conversion alone
+// would also take an exponent, "nan" or "inf"; without them a value is finite and no wider than
+// the field's characters can write.
+bool Decimal(const std::string& s) {
+    size_t i = s[0] == '-' ? 1 : 0, chiffres = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') ++chiffres;
+        else if (s[i] == '.' && !point) point = true;
+        else return false;
+    }
+    return chiffres > 0;
+}
+
 bool EntierDe(const std::string& s, size_t pos, size_t n, int32_t& v) {
     const char* d = s.data() + pos;
     auto [fin, ec] = std::from_chars(d, d + n, v);
@@ -145,9 +159,16 @@ double FichierDBase::LireNombre(const std::string& nom) const {
     if (s.empty()) return 0;
     double v = 0;
     auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || fin != s.data() + s.size())
+    if (!Decimal(s) || ec != std::errc() || fin != s.data() + s.size())
         throw ErreurDBase(FormaterTexte(TraduireCle("DBaseValeurIllisible_SS"), {nom, nom_}));
     return v;
+}
+
+int32_t FichierDBase::LireEntier(const std::string& nom, int32_t minimum, int32_t maximum) const {
+    const double v = LireNombre(nom);
+    if (!(v >= double(minimum) && v < double(maximum) + 1))
+        throw ErreurDBase(FormaterTexte(TraduireCle("DBaseValeurIllisible_SS"), {nom, nom_}));
+    return static_cast<int32_t>(v);
 }
 
 TDateTime FichierDBase::LireDate(const std::string& nom) const {

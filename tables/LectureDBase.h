@@ -48,8 +48,12 @@ public:
 
     // Readers of the current record; a missing field or one of another type gives the empty value.
     std::string LireChaine(const std::string& nom) const;
-    // Empty field: 0. Text that is not a number ("." as separator) throws ErreurDBase.
+    // Empty field: 0. Text that is not a decimal number ("." as separator; no exponent, "nan" or
+    // "inf") throws ErreurDBase.
     double LireNombre(const std::string& nom) const;
+    // The same, cut to its integer part, for a field of the base holding [minimum, maximum]: a
+    // value outside throws ErreurDBase.
+    int32_t LireEntier(const std::string& nom, int32_t minimum, int32_t maximum) const;
     // "yyyymmdd"; empty field: 0. Anything else throws ErreurDBase.
     TDateTime LireDate(const std::string& nom) const;
     bool LireLogique(const std::string& nom) const;

@@ -10,6 +10,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetBases.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CreationsAnnoncees.h"
@@ -356,6 +357,7 @@ bool TUniteTable::Creer(const void* memoire, uint32_t commande, const std::funct
 }
 
 bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::function<bool()>& permis, bool annoncer) {
+    if (ReseauRefuserChangement()) return false;
     // Opening the bracket may apply other stations' changes through the buffer: copy first.
     std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
     TCommandeEnCours cmd(commande);
@@ -396,6 +398,11 @@ bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void
 }
 
 bool TUniteTable::Recrire() {
+    if (ReseauRefuserChangement()) {
+        // the buffer shows the record as it stays
+        StockageAllerAuRecord(Table(), StockageNumeroRecordCourant(Table()));
+        return false;
+    }
     StockageModifierRecord(Table());
     const bool ok = StockageStatut == 0;
     if (ok) {
@@ -412,6 +419,7 @@ bool TUniteTable::Recrire() {
 }
 
 bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avant) {
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(commande);
     SauverPosition();
     TCrochetTable crochet;

@@ -2,6 +2,7 @@
 #include "print/options/SauvegardeurTLV.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,16 @@ int32_t TailleFixe(uint8_t genre) {
     }
 }
 
+// Un nom lu est une entrÈe de ce niveau : un second nom Ègal est une corruption du bloc, comme le
+// reste, et non une faute d'appel.
+void Placer(TProprietes& arbre, const std::string& nom, std::unique_ptr<TProprietes::TValeurProp> valeur) {
+    try {
+        arbre.AffecterValeur(nom, std::move(valeur), false);
+    } catch (const EExceptionProprieteDoublon& e) {
+        throw EExceptionSauvegardeurTLV(e.what());
+    }
+}
+
 int32_t LireBloc(TProprietes& arbre, rtl::Stream& flux, int32_t profondeur) {
     if (profondeur > kProfondeurMaxTLV)
         throw EExceptionSauvegardeurTLV("Corruption : plus de " + std::to_string(kProfondeurMaxTLV) +
@@ -154,6 +165,9 @@ int32_t LireBloc(TProprietes& arbre, rtl::Stream& flux, int32_t profondeur) {
         if (longueurNom > flux.Remaining()) throw rtl::EReadError("Erreur de lecture du flux");
         std::string nom(static_cast<size_t>(longueurNom), '\0');
         Lire(flux, nom.data(), longueurNom);
+        // Un point ferait du nom un chemin vers un autre niveau de l'arbre : aucun Ècrivain n'en met.
+        if (nom.find('.') != std::string::npos)
+            throw EExceptionSauvegardeurTLV("Corruption : point dans le nom de propri\xE9t\xE9 \"" + nom + "\"");
         uint8_t genre = 0;
         Lire(flux, &genre, 1);
         TValeur v;
@@ -163,7 +177,7 @@ int32_t LireBloc(TProprietes& arbre, rtl::Stream& flux, int32_t profondeur) {
             ConstruireValeurProprietes(sous.get(), v);
             auto vp = std::make_unique<TProprietes::TValeurProp>(v);
             sous.release();
-            arbre.AffecterValeur(nom, std::move(vp), false);
+            Placer(arbre, nom, std::move(vp));
             continue;
         }
         const int32_t taille = LireI32(flux);
@@ -192,20 +206,20 @@ int32_t LireBloc(TProprietes& arbre, rtl::Stream& flux, int32_t profondeur) {
             case tvBooleen: ConstruireValeurBooleen(b[0] != 0, v); break;
             default: {
                 auto vp = TProprietes::TValeurProp::CreerEnregistrement(b, kTailleEnregistrementPropriete);
-                arbre.AffecterValeur(nom, std::move(vp), false);
+                Placer(arbre, nom, std::move(vp));
                 continue;
             }
             }
-            arbre.AffecterValeur(nom, std::make_unique<TProprietes::TValeurProp>(v), false);
+            Placer(arbre, nom, std::make_unique<TProprietes::TValeurProp>(v));
         } else if (genre == tvChaine) {
             std::string texte(static_cast<size_t>(taille), '\0');
             Lire(flux, texte.data(), taille);
             ConstruireValeurChaine(texte, v);
-            arbre.AffecterValeur(nom, std::make_unique<TProprietes::TValeurProp>(v), false);
+            Placer(arbre, nom, std::make_unique<TProprietes::TValeurProp>(v));
         } else if (genre == tvTampon) {
             std::vector<uint8_t> tampon(static_cast<size_t>(taille));
             Lire(flux, tampon.data(), taille);
-            arbre.AffecterValeur(nom, TProprietes::TValeurProp::CreerTampon(tampon.data(), tampon.size()), false);
+            Placer(arbre, nom, TProprietes::TValeurProp::CreerTampon(tampon.data(), tampon.size()));
         } else {
             // Un genre venu d'une version plus r√©cente : pass√© et compt√©.
             Passer(flux, taille);

@@ -134,6 +134,15 @@ public:
         Ecrire(bases + "/College.SPR", "spr");
         return id;
     }
+    // The base N, made and closed in the folder a restore goes to, and its identifier.
+    QString Sortie() const { return dossier.path() + "/rest"; }
+    uint16_t CreerN() {
+        QDir().mkpath(Sortie());
+        EXPECT_TRUE(Creer((Sortie() + "/N.TVL").toStdString()));
+        const uint16_t id = Entete.IdentifiantBase;
+        FermerBase();
+        return id;
+    }
     bool Archiver(const std::string& archive, std::array<bool, 4> options) {
         fichierChoisi = Base("College.TVL");
         nomChoisi = ChoixNomArchive{archive, options};
@@ -318,10 +327,12 @@ TEST_F(Archives, ArchivesHostilesRefusees) {
     }
 }
 
-// A target base held open by another program is not replaced.
+// A target base held open by another program is not replaced, and no folder is left for the
+// photos it would have restored.
 TEST_F(Archives, CibleEnUsageRefusee) {
     PreparerCollege();
-    ASSERT_TRUE(Archiver(Base("c.zip"), {}));
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
+    ASSERT_TRUE(QDir(donnees + "/PHOTO").removeRecursively());
     const QString sortie = dossier.path() + "/rest";
     QDir().mkpath(sortie);
     Ecrire(sortie + "/N.TVL", "ouverte");
@@ -332,6 +343,7 @@ TEST_F(Archives, CibleEnUsageRefusee) {
     EXPECT_FALSE(ExecuterArchivage(0));
     EXPECT_EQ(Lire(sortie + "/N.TVL"), "ouverte");
     EXPECT_EQ(Arbre(sortie), (QStringList{"N.TVL", "N.sem"}));
+    EXPECT_FALSE(QDir(donnees + "/PHOTO").exists());
 }
 
 // One file packed beside itself; a teacher's zipped file unpacked into the chosen folder.
@@ -385,12 +397,9 @@ TEST_F(Archives, RestaurationEchoueeGardeLAncienneBase) {
     essai::GardeCrochet pannes{PannesFichierSimulees};
     const uint16_t id = PreparerCollege();
     ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
-    const QString sortie = dossier.path() + "/rest";
-    QDir().mkpath(sortie);
-    ASSERT_TRUE(Creer((sortie + "/N.TVL").toStdString()));
-    const uint16_t idN = Entete.IdentifiantBase;
+    const QString sortie = Sortie();
+    const uint16_t idN = CreerN();
     ASSERT_NE(idN, id);
-    FermerBase();
     Ecrire(sortie + "/N.XY", "propre a N");
     const QString photo = donnees + "/PHOTO/" + QString::number(id) + "/ELEVES/e1.jpg";
     Ecrire(photo, "ancienne");
@@ -457,11 +466,8 @@ TEST_F(Archives, RestaurationDefaiteALOuvertureSuivante) {
     essai::GardeCrochet pannes{PannesFichierSimulees};
     PreparerCollege();
     ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
-    const QString sortie = dossier.path() + "/rest";
-    QDir().mkpath(sortie);
-    ASSERT_TRUE(Creer((sortie + "/N.TVL").toStdString()));
-    const uint16_t idN = Entete.IdentifiantBase;
-    FermerBase();
+    const QString sortie = Sortie();
+    const uint16_t idN = CreerN();
     const auto avant = Etat(sortie, donnees);
     bool premier = true;
     PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
@@ -498,6 +504,61 @@ TEST_F(Archives, RestaurationDefaiteALOuvertureSuivante) {
     EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
 }
 
+// A restore of the base and its photos cut short on one station: another station, whose data folder
+// is elsewhere, puts the base's own files back and opens it; the photos, in the first station's
+// data folder, are put back by that station when it opens the base again.
+TEST_F(Archives, RestaurationDefaiteDepuisUnAutreDossierDeDonnees) {
+    essai::GardeCrochet pannes{PannesFichierSimulees};
+    PreparerCollege();
+    ASSERT_TRUE(Archiver(Base("c.zip"), {true, false, false, false}));
+    const QString sortie = Sortie();
+    const uint16_t idN = CreerN();
+    const auto avant = Etat(sortie, donnees);
+    // every file moved in, the journal not removed, and no old file can be put back: it stays
+    bool arrivee = false;
+    PannesFichierSimulees = [&](const char* o, const std::string& chemin) {
+        const std::string op = o;
+        if (op == "supprimer" && chemin.size() > 7 && chemin.compare(chemin.size() - 7, 7, ".RESTAU") == 0) {
+            arrivee = true;
+            return EIO;
+        }
+        return arrivee && op == "renommer" && AncienEnAttente(chemin) ? EACCES : 0;
+    };
+    ChoisirBaseDecompactee(Base("c.zip"));
+    TravailArchivage.BaseRestauree = (sortie + "/N.TVL").toStdString();
+    EXPECT_FALSE(ExecuterArchivage(0));
+    PannesFichierSimulees = nullptr;
+    ASSERT_TRUE(QFile::exists(sortie + "/N.RESTAU"));
+    ASSERT_TRUE(SousDossiers(donnees).contains(".restauration0"));
+
+    const QString ailleurs = dossier.path() + "/donnees-2";
+    QDir().mkpath(ailleurs);
+    setenv("TAVELIN_DATA_DIR", ailleurs.toUtf8().constData(), 1);
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(Entete.IdentifiantBase, idN);
+    FermerBase();
+    auto deLaBase = [](std::map<QString, QByteArray> e) {
+        std::erase_if(e, [](const auto& f) { return f.first.startsWith("donnees/") || f.first.endsWith(".RESTAU"); });
+        return e;
+    };
+    EXPECT_EQ(deLaBase(Etat(sortie, donnees)), deLaBase(avant));
+    EXPECT_TRUE(SousDossiers(sortie).isEmpty()) << SousDossiers(sortie).join(' ').toStdString();
+    EXPECT_TRUE(Arbre(ailleurs).isEmpty());
+    // what is left names only the first station's data folder
+    EXPECT_EQ(Lire(sortie + "/N.RESTAU").indexOf(sortie.toUtf8() + "/.restauration"), -1);
+
+    setenv("TAVELIN_DATA_DIR", donnees.toUtf8().constData(), 1);
+    messages.clear();
+    ASSERT_TRUE(OuvrirBase((sortie + "/N.TVL").toStdString(), false));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    FermerBase();
+    EXPECT_FALSE(QFile::exists(sortie + "/N.RESTAU"));
+    EXPECT_EQ(Etat(sortie, donnees), avant);
+    EXPECT_FALSE(SousDossiers(donnees).contains(".restauration0"));
+}
+
 // An archive of the base in use: restored under another name beside it, the open base keeps its
 // files and stays open, and the copy opens with the same identifier; restored over the open base
 // itself, it is refused as a base in use and nothing changes.
@@ -531,16 +592,18 @@ TEST_F(Archives, ArchiveDeLaBaseEnUsage) {
 }
 
 // A restore killed before any of its file operations, the removal of its journal included: the
-// base then opens as the old one, whole, the journal and the staging folders gone; one that went to
+// base then opens as the old one, whole, the journal and the staging folders gone, whether the
+// station opening it is the one that restored or one with another data folder; one that went to
 // its end, as the restored one.
 TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
     QTemporaryDir d;
-    const QString donnees = d.path() + "/donnees";
+    const QString donnees = d.path() + "/donnees", autresDonnees = d.path() + "/donnees-2";
     QDir().mkpath(donnees);
-    auto station = [&](const QStringList& arguments, int* code) {
+    QDir().mkpath(autresDonnees);
+    auto station = [&](const QStringList& arguments, int* code, const QString& dossierDonnees = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TAVELIN_DATA_DIR", donnees);
+        env.insert("TAVELIN_DATA_DIR", dossierDonnees.isEmpty() ? donnees : dossierDonnees);
         p.setProcessEnvironment(env);
         p.start(TVL_STATION_BASE, arguments);
         p.waitForFinished(60000);
@@ -581,7 +644,7 @@ TEST(CrashRestauration, ChaqueOperationDUneRestauration) {
         const QStringList etapes = SousDossiers(donnees);
         station({"restaurer", d.path() + "/a.zip", essai + "/Lycee.TVL", QString::number(n)}, &code);
         EXPECT_EQ(code, -1);
-        EXPECT_EQ(station({"lire", essai + "/Lycee.TVL"}, &code), ancien);
+        EXPECT_EQ(station({"lire", essai + "/Lycee.TVL"}, &code, n % 2 ? autresDonnees : donnees), ancien);
         EXPECT_EQ(code, 0);
         EXPECT_FALSE(QFile::exists(essai + "/Lycee.RESTAU"));
         // killed before its journal was in place, a restore leaves its staging folders, hidden,

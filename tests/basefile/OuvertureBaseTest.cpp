@@ -730,13 +730,19 @@ TEST(Consultation, DeuxProgrammesReels) {
 
 // The program holding the base cannot write its journal and is forced into consultation: its
 // memory no longer matches the files. Its save is then refused with a message and reported as not
-// done, and no byte of the base's files changes.
-TEST(Consultation, ForceeRefuseLEnregistrementSansToucherAuxFichiers) {
+// done; the records it is then asked to create are refused with the consultation message, and a
+// base parameter changed in a bracket is not written back with the header. No byte of the base's
+// files changes while it holds the base, nor of its data files when it leaves; another program
+// then reads the base as it was.
+TEST(Consultation, ForceeNEcritPlusRienEtRefuseLesChangements) {
     QTemporaryDir d(Modele());
     const QString base = d.path() + "/Lycee.TVL";
     int code = 0;
     Station({"creer", base}, &code);
     ASSERT_EQ(code, 0);
+    const std::string contenu = Station({"lire", base});
+    const std::string annee = Station({"annee", base});
+    ASSERT_NE(annee, "2099-2100\n");
     QProcess a;
     a.start(TVL_STATION_BASE, {"tenir", base});
     ASSERT_EQ(LireLigne(a), "pret") << a.readAllStandardError().toStdString();
@@ -746,16 +752,34 @@ TEST(Consultation, ForceeRefuseLEnregistrementSansToucherAuxFichiers) {
 
     a.write("sauver\n");
     EXPECT_EQ(LireLigne(a), "modifiee");
+    a.write("remplir 2\nannee 2099-2100\n");
+    LireLigne(a);
+    LireLigne(a);
     EXPECT_EQ(Empreintes(d.path()), fichiers);
     a.write("fin\n");
     ASSERT_TRUE(a.waitForFinished(60000));
-    // the messages, translated (in the program's 8-bit encoding) or not
+    // the messages, translated (in the program's 8-bit encoding) or not: the consultation when it
+    // was forced and again when the creations were refused, the save refused
     const std::string erreurs = a.readAllStandardError().toStdString();
-    EXPECT_TRUE(erreurs.find("netmodifCons") != std::string::npos || erreurs.find("reste en consultation") != std::string::npos)
-        << erreurs;
+    auto compter = [&](const std::string& t) {
+        size_t n = 0;
+        for (size_t p = erreurs.find(t); p != std::string::npos; p = erreurs.find(t, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_GE(compter("netmodifCons") + compter("reste en consultation"), 2u) << erreurs;
     EXPECT_TRUE(erreurs.find("TvlFichierEnregistrementEnConsultation") != std::string::npos ||
                 erreurs.find("elle ne peut pas") != std::string::npos)
         << erreurs;
+    // leaving, the station takes itself out of the users' companion files and lets go of its lock
+    auto donnees = [](std::map<QString, QByteArray> e) {
+        std::erase_if(e, [](const auto& f) {
+            return f.first.endsWith(".USR") || f.first.endsWith(".CMP") || f.first.endsWith(".CMF") || f.first.endsWith(".sem");
+        });
+        return e;
+    };
+    EXPECT_EQ(donnees(Empreintes(d.path())), donnees(fichiers));
+    EXPECT_EQ(Station({"lire", base}), contenu);
+    EXPECT_EQ(Station({"annee", base}), annee);
 }
 
 // With no name set, a station's name is its own: nine characters, the last five the process number.

@@ -248,6 +248,17 @@ TEST(SauvegardeurTLV, BlocsEndommagesRefuses) {
         {"bloc coupe", std::vector<uint8_t>(complet.begin(), complet.end() - 3), ""},
         {"doublon", Octets().Entete(2).Nom("a").U8(5).I32(1).U8(1).Nom("A").U8(5).I32(1).U8(0).b,
          "Propri\xE9t\xE9 d\xE9j\xE0 pr\xE9sente : A"},
+        {"sous-arbre en double", Octets().Entete(2).Nom("m").U8(6).Entete(0).Nom("M").U8(6).Entete(0).b,
+         "Propri\xE9t\xE9 d\xE9j\xE0 pr\xE9sente : M"},
+        // a dotted name would reach another level: missing, not a tree, or slipped into a tree
+        {"chemin vers rien", Octets().Entete(1).Nom("a.b").U8(5).I32(1).U8(1).b,
+         "Corruption : point dans le nom de propri\xE9t\xE9 \"a.b\""},
+        {"chemin par une valeur", Octets().Entete(2).Nom("a").U8(5).I32(1).U8(1).Nom("a.b").U8(5).I32(1).U8(1).b,
+         "Corruption : point dans le nom de propri\xE9t\xE9 \"a.b\""},
+        {"chemin dans un sous-arbre", Octets().Entete(2).Nom("m").U8(6).Entete(0).Nom("m.b").U8(5).I32(1).U8(1).b,
+         "Corruption : point dans le nom de propri\xE9t\xE9 \"m.b\""},
+        {"point en tete", Octets().Entete(1).Nom(".a").U8(5).I32(1).U8(1).b,
+         "Corruption : point dans le nom de propri\xE9t\xE9 \".a\""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -259,8 +270,10 @@ TEST(SauvegardeurTLV, BlocsEndommagesRefuses) {
             TSauvegardeurTLV::LireTLV(t, flux);
         } catch (const rtl::EReadError&) {
             lecture = true;
-        } catch (const EExceptionPropriete& e) {
+        } catch (const EExceptionSauvegardeurTLV& e) {  // the only other type the reader may throw
             recu = e.what();
+        } catch (const std::exception& e) {
+            recu = std::string("type non annonc\xE9 : ") + e.what();
         }
         if (c.message.empty())
             EXPECT_TRUE(lecture);

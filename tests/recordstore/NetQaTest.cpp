@@ -1,3 +1,4 @@
+#include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "FixtureReseau.h"
 
@@ -28,10 +29,9 @@ TEST_F(NetQaTest, Enregistrement) {
     EXPECT_EQ(ReseauCleVersSlot(*ReseauEntree(1), 39), 3u);
 }
 
-// Slots 1 and 3 hold records, slot 2 is free, and a partial slot trails: two records with their
-// file keys, free set {2}, the tail left out.
+// Slots 1 and 3 hold records, slot 2 is free: two records with their file keys, free set {2}.
 TEST_F(NetQaTest, ChargementDUnFichier) {
-    Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(11, 1), SlotLibre(), Slot(13, 3), {1, 2, 3}}));
+    Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(11, 1), SlotLibre(), Slot(13, 3)}));
     ModeFichiersParTable = false;
     ReseauChargerTables();
     EXPECT_FALSE(ReseauAbandon);
@@ -40,6 +40,40 @@ TEST_F(NetQaTest, ChargementDUnFichier) {
     ASSERT_TRUE(essai::Trouver(13));
     EXPECT_EQ(reinterpret_cast<essai::Enreg*>(essai::Table)->CleFichier, 3u * essai::kTailleDisque);
     EXPECT_EQ(ReseauEntree(1)->Libres, (EnsembleSlots{2}));
+}
+
+// A file that is not a whole number of records was damaged, cut short or with bytes put in: it is
+// not loaded for modification (the journal would write over records read shifted), with the
+// message naming it, and stays as it is; a consultation reads its whole records.
+TEST_F(NetQaTest, FichierQuiNEstPasFaitDEnregistrementsEntiers) {
+    const std::vector<uint8_t> entier = Concat({SlotLibre(), Slot(11, 1), SlotLibre(), Slot(13, 3)});
+    const struct {
+        const char* Nom;
+        std::vector<uint8_t> Octets;
+    } cas[] = {
+        {"coupe", std::vector<uint8_t>(entier.begin(), entier.end() - 3)},
+        {"octets ajoutes", Concat({SlotLibre(), {1, 2, 3, 4}, Slot(11, 1), SlotLibre(), Slot(13, 3)})},
+        {"fin partielle", Concat({entier, {1, 2, 3}})},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        essai::Definir();
+        Ecrire(Chemin("base.ESS"), c.Octets);
+        messages.clear();
+        ModeFichiersParTable = false;
+        ReseauChargerTables();
+        EXPECT_TRUE(ReseauAbandon);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], FormaterTexte(TraduireCle("netqaTaille"), {Chemin("base.ESS")}));
+        EXPECT_EQ(Lire(Chemin("base.ESS")), c.Octets);
+
+        essai::Definir();
+        ReseauLectureSeule = true;
+        ReseauChargerTables();
+        ReseauLectureSeule = false;
+        EXPECT_FALSE(ReseauAbandon);
+        EXPECT_EQ(Lire(Chemin("base.ESS")), c.Octets);
+    }
 }
 
 TEST_F(NetQaTest, FichierManquantCreeVide) {

@@ -135,6 +135,41 @@ TEST_F(TableTest, NumerosLibresReutilises) {
     EXPECT_FALSE(StockageAllerAuRecord(t, 5));
 }
 
+// The highest number goes while the free numbers lie far below it, past the words the rank tree
+// covers: the free numbers stay free, the order stays whole, the smallest is reused next.
+TEST_F(TableTest, PlusHautSupprimeLoinAuDessusDesLibres) {
+    const struct {
+        uint32_t Nombre;
+        std::vector<uint32_t> Libres;
+    } cas[] = {
+        {5000, {1}},             // one free number, 4,998 live ones above the tree's 4,096
+        {5000, {4095}},          // the free number in the last word the tree covers
+        {9000, {1, 2, 70, 4097}},
+        {4098, {4096}},          // the highest lies just past the tree
+        {130, {64, 65}},         // small: free numbers in two words
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nombre);
+        StockageLibererTable(t);
+        ASSERT_TRUE(CreerTableTest(t));
+        for (uint32_t i = 1; i <= c.Nombre; ++i) ASSERT_TRUE(Inserer(i, 0));
+        for (uint32_t n : c.Libres) {
+            ASSERT_TRUE(StockageAllerAuRecord(t, n));
+            ASSERT_TRUE(StockageSupprimerRecord(t));
+        }
+        ASSERT_TRUE(StockageAllerAuRecord(t, c.Nombre));
+        ASSERT_TRUE(StockageSupprimerRecord(t));
+        EXPECT_EQ(Libres(), c.Libres);
+        std::vector<uint32_t> vivants;
+        for (uint32_t k = 1; k < c.Nombre; ++k)
+            if (std::find(c.Libres.begin(), c.Libres.end(), k) == c.Libres.end()) vivants.push_back(k);
+        EXPECT_EQ(Ordre(0), vivants);
+        EXPECT_EQ(StockageRecordALaPosition(t, uint32_t(vivants.size()), 0), c.Nombre - 1);
+        ASSERT_TRUE(Inserer(100000, 0));
+        EXPECT_EQ(StockageNumeroRecordCourant(t), c.Libres.front());
+    }
+}
+
 // The number order with free numbers spread over many words (past 64 words of 64 numbers): every
 // position gives the live number of that rank and back, through deletes, reuse and the highest
 // numbers going.

@@ -8,11 +8,13 @@
 //   lire CHEMIN             opens the base and prints its content
 //   tenir CHEMIN            opens the base in modification, prints "pret", then follows the lines
 //                           of its standard input: "remplir N" (a generation of records, journalled),
-//                           "sauver", "panne" (every write of a file fails from then on), "reparer" (they succeed again), "fin"; answers "ok" after each one,
+//                           "sauver", "panne" (every write of a file fails from then on), "reparer" (they succeed again),
+//                           "annee TEXTE" (the year's label set inside a bracket), "fin"; answers "ok" after each one,
 //                           "modifiee" while changes are left to save
-//   consulter CHEMIN        opens the base held by another program (consultation accepted), changes
-//                           records, tries to save; exits 0 when the save was refused and the base
-//                           still shows as not saved
+//   consulter CHEMIN        opens the base held by another program (consultation accepted), tries to
+//                           change records and to save; exits 0 when the changes and the save were
+//                           refused and the base still shows as not saved
+//   annee CHEMIN            opens the base and prints the year's label
 //   archiver CHEMIN ARCHIVE the base's own files packed into ARCHIVE
 //   restaurer ARCHIVE CIBLE N   the archive restored into the base CIBLE, dying (SIGKILL) at the Nth
 //                           rename or deletion of a file (0: never); prints how many it made
@@ -28,6 +30,7 @@
 #include "basefile/ContenuBase.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/ModulesBasefile.h"
 #include "basefile/OuvertureBase.h"
@@ -42,6 +45,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
+#include "tables/UniteTable.h"
 
 namespace {
 
@@ -84,14 +88,19 @@ int main(int argc, char** argv) {
             else if (ligne == "panne")
                 tvl::PannesFichierSimulees = [](const char* op, const std::string&) { return std::string(op) == "ecrire" ? ENOSPC : 0; };
             else if (ligne == "reparer") tvl::PannesFichierSimulees = nullptr;
+            else if (ligne.rfind("annee ", 0) == 0) {
+                tvl::TCrochetTable crochet;
+                tvl::ParametresBaseCourante().LibelleAnnee.Affecter(ligne.substr(6));
+            }
             std::cout << (tvl::BaseModifiee() ? "modifiee" : "ok") << std::endl;
         }
     } else if (cmd == "consulter") {
         if (!tvl::OuvrirBase(chemin, false) || tvl::ModeAcces != tvl::kAccesConsultation) return 1;
+        const std::string avant = essai_base::Contenu();
         essai_base::Remplir(3);
         tvl::EnregistrerBase(0);
         std::cout << essai_base::Contenu();
-        code = tvl::EnregistrementPossible() ? 1 : 0;
+        code = tvl::EnregistrementPossible() || essai_base::Contenu() != avant ? 1 : 0;
     } else if (cmd == "archiver" && argc >= 4) {
         code = tvl::CompacterBaseSeule(chemin, argv[3], "archive") ? 0 : 1;
     } else if (cmd == "restaurer" && argc >= 5) {
@@ -106,6 +115,9 @@ int main(int argc, char** argv) {
         code = tvl::ExecuterArchivage(0) ? 0 : 1;
         tvl::PannesFichierSimulees = nullptr;
         std::cout << vus << std::endl;
+    } else if (cmd == "annee") {
+        if (!tvl::OuvrirBase(chemin, false)) return 1;
+        std::cout << tvl::ParametresBaseCourante().LibelleAnnee.Texte() << std::endl;
     } else if (cmd == "lire") {
         if (!tvl::OuvrirBase(chemin, false)) return 1;
         std::cout << essai_base::Contenu();

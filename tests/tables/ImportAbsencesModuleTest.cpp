@@ -285,6 +285,34 @@ TEST_F(ImportAbsencesModule_, FichiersEndommagesSansEffet) {
         {"a lateness place that is not a number",
          [this] { Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", "12a", "BUS", "10", "1"}}); },
          "PLACE"},
+        // numbers the text conversion would take: not finite, or beyond what the base's field holds
+        {"an absence's half-days that are not a number",
+         [this] {
+             Fichier("TVL_ABSENCE.DBF", kImpAbsences,
+                     {{"DURAND", "Paul", "20120304", "", P(8, 0), P(8, 1), "MALADIE", "nan", "1", "0", "0", "1", "1", "1"}});
+         },
+         "DJBUL"},
+        {"an absence's end at infinity",
+         [this] {
+             Fichier("TVL_ABSENCE.DBF", kImpAbsences,
+                     {{"DURAND", "Paul", "20120304", "", P(8, 0), "inf", "MALADIE", "100", "1", "0", "0", "1", "1", "1"}});
+         },
+         "PLACEFIN"},
+        {"an absence's half-days beyond the field",
+         [this] {
+             Fichier("TVL_ABSENCE.DBF", kImpAbsences,
+                     {{"DURAND", "Paul", "20120304", "", P(8, 0), P(8, 1), "MALADIE", "1e99", "1", "0", "0", "1", "1", "1"}});
+         },
+         "DJBUL"},
+        {"a lateness of infinite minutes",
+         [this] { Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "BUS", "-inf", "1"}}); },
+         "DUREE"},
+        {"a lateness of negative minutes",
+         [this] { Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", P(11, 0), "BUS", "-5", "1"}}); },
+         "DUREE"},
+        {"a lateness place that is not a number either",
+         [this] { Fichier("TVL_RETARD.DBF", kImpRetards, {{"DURAND", "Paul", "20120304", "", "nan", "BUS", "10", "1"}}); },
+         "PLACE"},
         {"a second absence whose start is not a number",
          [this] {
              Fichier("TVL_ABSENCE.DBF", kImpAbsences,

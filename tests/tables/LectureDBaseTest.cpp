@@ -2,6 +2,7 @@
 // that does not agree with the file's bytes refused with a French message before anything is read.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -58,6 +59,51 @@ TEST(LectureDBase, ValeurIllisibleLevee) {
         EXPECT_THROW(e.LireDate("DATENAIS"), ErreurDBase);
         return false;
     });
+}
+
+// A numeric field is a sign, digits and a point: what the text conversion would also take (not a
+// number, infinities, exponents) is unreadable; an integer of the base outside its range too.
+TEST(LectureDBase, NombresQuiNenSontPas) {
+    const struct {
+        const char* Texte;
+        bool Lisible;
+        double Valeur;
+    } cas[] = {
+        {"120", true, 120}, {"-2.5", true, -2.5}, {".5", true, 0.5}, {"7.", true, 7}, {"", true, 0},
+        {"nan", false, 0}, {"NAN", false, 0}, {"-nan", false, 0}, {"inf", false, 0}, {"-inf", false, 0},
+        {"1e99", false, 0}, {"1E5", false, 0}, {"+5", false, 0}, {"1.2.3", false, 0}, {"-", false, 0},
+        {".", false, 0}, {"0x10", false, 0}, {"1 2", false, 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Texte);
+        FichierDBase f;
+        ASSERT_TRUE(f.OuvrirOctets("X.DBF", dbfOctets(kDbfChamps, {{"A", c.Texte, "", ""}})));
+        f.Parcourir([&](const FichierDBase& e) {
+            if (c.Lisible) EXPECT_EQ(e.LireNombre("PLACEDEB"), c.Valeur);
+            else EXPECT_THROW(e.LireNombre("PLACEDEB"), ErreurDBase);
+            return false;
+        });
+    }
+    const struct {
+        const char* Texte;
+        int32_t Minimum, Maximum;
+        int32_t Valeur;  // -99: refused
+    } entiers[] = {
+        {"-1", -1, 100, -1}, {"100", -1, 100, 100}, {"100.75", -1, 100, 100}, {"101", -1, 100, -99},
+        {"-2", -1, 100, -99}, {"-1.5", -1, 100, -99}, {"2147483647", 0, INT32_MAX, INT32_MAX},
+        {"2147483648", 0, INT32_MAX, -99}, {"99999999999", 0, INT32_MAX, -99}, {"inf", 0, INT32_MAX, -99},
+    };
+    const std::vector<dbfChamp> large = {{"N", 'N', 12}};
+    for (const auto& c : entiers) {
+        SCOPED_TRACE(c.Texte);
+        FichierDBase f;
+        ASSERT_TRUE(f.OuvrirOctets("X.DBF", dbfOctets(large, {{c.Texte}})));
+        f.Parcourir([&](const FichierDBase& e) {
+            if (c.Valeur != -99) EXPECT_EQ(e.LireEntier("N", c.Minimum, c.Maximum), c.Valeur);
+            else EXPECT_THROW(e.LireEntier("N", c.Minimum, c.Maximum), ErreurDBase);
+            return false;
+        });
+    }
 }
 
 // Each damage is refused before a record is handed out, with its own message naming the file.

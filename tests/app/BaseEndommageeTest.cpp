@@ -1,0 +1,119 @@
+// The demonstration base opened with its marks file damaged as a disk or a copy damages files: the
+// records the checks of the opening remove are said, one line per kind, and the files as they were
+// read are kept in the folder of previous versions; a file that is not a whole number of records
+// is refused and left as it is.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/VclDialogue.h"
+#include "foundation/Trace.h"
+#include "objectdb/Traduction.h"
+#include "platform/vcl/Forms.h"
+#include "print/dialogs/PatienterImpression.h"
+#include "tables/TvlNotesDEleve.h"
+
+namespace tvl {
+namespace {
+
+QByteArray LireOctets(const QString& chemin) {
+    QFile f(chemin);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void EcrireOctets(const QString& chemin, const QByteArray& octets) {
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(octets);
+}
+
+class BaseEndommagee : public ::testing::Test {
+protected:
+    ::essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ::essai::GardeCrochet<TProcFenetrePatienter> patienter_{ProcExecuterAvecFenetrePatienter};
+    std::vector<std::string> messages;
+
+    void SetUp() override {
+        // a question (go on loading past an unreadable record) is answered yes
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
+            messages.push_back(texte);
+            return int((boutons & mbOui) ? vcl::mrYes : vcl::mrOk);
+        };
+        ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    }
+    // The demonstration base's files copied into the folder; the path of the copy.
+    static QString Copier(const QTemporaryDir& dossier) {
+        const QFileInfo demo(TVL_BASE_DEMO);
+        for (const QFileInfo& fi : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
+            QFile::copy(fi.absoluteFilePath(), dossier.filePath(fi.fileName()));
+        return dossier.filePath(demo.fileName());
+    }
+};
+
+TEST_F(BaseEndommagee, NotesPerduesDitesEtFichiersGardesCommeLus) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const QByteArray sain = LireOctets(QFileInfo(TVL_BASE_DEMO).dir().filePath("Demo.NOE"));
+    ASSERT_GT(sain.size(), 3 * 4096);
+    const struct {
+        const char* Nom;
+        QByteArray Octets;
+        bool Ouverte;  // else refused as not a whole number of records
+    } cas[] = {
+        {"bloc de 4 Ko mis a zero", QByteArray(sain).replace(sain.size() / 2, 4096, QByteArray(4096, '\0')), true},
+        {"4 octets inseres", QByteArray(sain).insert(sain.size() / 3, "\x01\x02\x03\x04", 4), false},
+        {"fichier coupe", sain.left(sain.size() - 4101), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        QTemporaryDir dossier;
+        const QString base = Copier(dossier);
+        const QString notes = dossier.filePath("Demo.NOE");
+        EcrireOctets(notes, c.Octets);
+        messages.clear();
+        const bool ouverte = OuvrirBase(base.toStdString(), false);
+        ASSERT_EQ(ouverte, c.Ouverte);
+        const QString copie = dossier.filePath(QString::fromUtf8("Versions précédentes/Demo_ancien.NOE"));
+        if (!ouverte) {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0], FormaterTexte(TraduireCle("netqaTaille"), {notes.toStdString()}));
+            EXPECT_EQ(LireOctets(notes), c.Octets);
+            EXPECT_FALSE(QFile::exists(copie));
+            continue;
+        }
+        // the removals said in one message: the marks' line with its number, the copy kept
+        std::string m;
+        for (const std::string& t : messages)
+            if (t.rfind(TraduireCle("TvlVerifDonneesSupprimees"), 0) == 0) m = t;
+        ASSERT_FALSE(m.empty()) << messages.size();
+        const std::string suite = FormaterTexte(TraduireCle("TvlVerifNotesSupprimees_S"), {""});
+        const size_t ligne = m.find(suite);
+        ASSERT_NE(ligne, std::string::npos) << m;
+        const size_t debut = m.rfind('\n', ligne) + 1;
+        const int perdues = std::stoi(m.substr(debut, ligne - debut));
+        EXPECT_GT(perdues, 0);
+        EXPECT_NE(m.find(TraduireCle("TvlVerifCopieGardee")), std::string::npos) << m;
+        EXPECT_EQ(LireOctets(copie), c.Octets);
+        EXPECT_EQ(LireOctets(dossier.filePath(QString::fromUtf8("Versions précédentes/Demo_ancien.DEV"))),
+                  LireOctets(QFileInfo(TVL_BASE_DEMO).dir().filePath("Demo.DEV")));
+        const uint32_t restantes = NotesDEleveNombre();
+        FermerBase();
+        // reopened: nothing more goes, nothing is said
+        messages.clear();
+        ASSERT_TRUE(OuvrirBase(base.toStdString(), false));
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        EXPECT_EQ(NotesDEleveNombre(), restantes);
+        FermerBase();
+    }
+}
+
+} // namespace
+} // namespace tvl
