@@ -89,6 +89,7 @@ void InitialiserDroits() {
     e.AutoriseAccesCahierDeTexte = AutoriseAccesCahierDeTexte;
     e.AutoriseAccesService = AutoriseAccesService;
     e.AutoriseEditionSimulations = AutoriseCreationSimulation;
+    e.AutoriseAccesNotesResultats = AutoriseAccesNotesResultats;
     e.AutoriseAccesReleve = AutoriseAccesReleve;
     e.AutoriseConsultationReleves = AutoriseConsultationReleves;
     e.AutoriseImpressionReleve = AutoriseImpressionReleve;

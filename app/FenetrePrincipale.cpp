@@ -185,9 +185,11 @@ TEcranPrincipal::~TEcranPrincipal() {
 void TEcranPrincipal::SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
     if (onglet < 0 || onglet >= kNombreOnglets) return;
     if (onglet == OngletCourant && argument == argumentOnglet_ && !forcer) return;
+    const TRegistreCoquille& r = RegistreCoquille();
+    // a tab the user's rights close is not shown, whoever asks for it
+    if (onglet != 0 && r.OngletEnregistre(onglet) && !r.OngletAutorise(onglet)) return;
     TerminerSaisieEnCours(false);  // the entry typed in place is validated first
     DeselectionnerVueRessource();
-    const TRegistreCoquille& r = RegistreCoquille();
     if (OngletCourant != 0) {
         const TVueCoquille& ancienne = r.VueOnglet(OngletCourant);
         if (ancienne.Desactiver) ancienne.Desactiver();
@@ -296,8 +298,8 @@ void TEcranPrincipal::MettreAJourBoutonsOnglets() {
         b.RefTag = i;
         b.SetTexte(win::FromQString(Texte("FenOnglet" + std::to_string(i))));
         b.SetCouleur(r.CouleurOnglet(i));
-        // a tab that no screen registered keeps its button hidden
-        b.SetVisible(r.OngletEnregistre(i));
+        // a tab that no screen registered, or that the user's rights close, keeps its button hidden
+        b.SetVisible(r.OngletAutorise(i));
         b.SetEnabled(baseAffichee_);
         if (b.Visible()) ++visibles;
     }
@@ -356,10 +358,10 @@ void TEcranPrincipal::MontrerBase() {
     InitialiserAffichagePeriodes({AffichagePeriodes.PeriodeAffichee});
     RegistreCoquille().InitialiserVues();
     MettreAJourBoutonsOnglets();
-    // the first tab a screen registered, or none
+    // the first tab a screen registered and the user may see, or none
     int premier = 0;
     for (int i = 1; i < kNombreOnglets && !premier; ++i)
-        if (RegistreCoquille().OngletEnregistre(i)) premier = i;
+        if (RegistreCoquille().OngletAutorise(i)) premier = i;
     SelectionnerOnglet(premier, 0, true);
 }
 

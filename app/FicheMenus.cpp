@@ -317,15 +317,11 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"CmdEcrireCopieSauvegarde", "FenCmdEcrireCopieSauvegarde", kMenuFichier, 7, 0, -1, 0,
                        [](int32_t) { EcrireCopieSauvegarde(); }, ecriture});
     // the printout of the current screen (a screen that answers the command itself first), else the
-    // report cards' print panel
+    // report cards' print panel; only paper asks for a printer, the preview and the PDF do not
     r.AjouterCommande({"PrintBtn", "FenCmdImprimer", kMenuFichier, 8, 0, 3, 0,
                        [](int32_t tag) {
                            if (RegistreCoquille().ExecuterRepondeur("PrintBtn", tag)) return;
                            if (EditionsEcrans.LancerImpressionEcranCourant(false)) return;
-                           if (SystemeImprimante.Lister().empty()) {
-                               AfficherMessage(true, Texte("EcnMenusAucuneImprimante"), "", gmInformation, mbOK);
-                               return;
-                           }
                            TerminerSaisieEnCours(false);
                            NotesEcrans.TesterImpressionBulletins(false);
                        },

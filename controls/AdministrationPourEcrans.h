@@ -35,6 +35,8 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseAccesCahierDeTexte = [] { return false; };
     std::function<bool()> AutoriseAccesService = [] { return false; };
     std::function<bool()> AutoriseAccesReleve = [] { return false; };
+    // The marks tab and its averages; without administration nobody restricts them.
+    std::function<bool()> AutoriseAccesNotesResultats = [] { return true; };
     // The transcripts: consulted (a named teacher, or the right to reach them), printed, and their
     // templates changed (an administrator in modification mode, or a teacher's profile).
     std::function<bool()> AutoriseConsultationReleves = [] { return false; };

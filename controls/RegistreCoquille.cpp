@@ -62,6 +62,11 @@ bool TRegistreCoquille::OngletEnregistre(int numero) const {
     return v && v->enregistree;
 }
 
+bool TRegistreCoquille::OngletAutorise(int numero) const {
+    const Vue* v = Case(onglets_, numero);
+    return v && v->enregistree && (!v->vue.Autorisee || v->vue.Autorisee());
+}
+
 bool TRegistreCoquille::VueRessourceEnregistree(int numero) const {
     const Vue* v = Case(ressources_, numero);
     return v && v->enregistree;

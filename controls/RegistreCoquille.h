@@ -26,6 +26,9 @@ struct TVueCoquille {
     // Sub-views: keep and give back the list's selection around a refill of the list.
     std::function<void(LongSet& selection)> MemoriserSelection;
     std::function<void(const LongSet& selection)> RestaurerSelection;
+    // Tabs: the logged-in user's rights open it (empty: every user); a tab they close keeps its
+    // button hidden and cannot be chosen.
+    std::function<bool()> Autorisee;
 };
 // The view of a number nobody registered: it does nothing, and its tab button stays hidden.
 const TVueCoquille& VueNeutre();
@@ -92,6 +95,8 @@ public:
     const TVueCoquille& VueOnglet(int numero) const;
     const TVueCoquille& VueRessource(int numero) const;
     bool OngletEnregistre(int numero) const;
+    // Registered, and open to the logged-in user.
+    bool OngletAutorise(int numero) const;
     bool VueRessourceEnregistree(int numero) const;
     uint32_t CouleurOnglet(int numero) const; // 0 when unregistered
     // Routines run when a base is loaded (the views' tables are set up) and when it is closed.

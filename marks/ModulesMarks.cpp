@@ -12,6 +12,7 @@
 #include "dialogs/EcnSaisieChaine.h"
 #include "tables/NotesPourDonnees.h"
 #include "print/NotesPourImpression.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "people/OngletsNotesOrientation.h"
 #include "tables/TvlProfesseur.h"
@@ -209,7 +210,12 @@ void InitialiserEtatsEcransBulletin_() { InitialiserEtatsEcransBulletin(true); }
 // The marks tab on the tab bar, once its screens (marks entry, tests list) are registered.
 // No user is logged in at start: the transcript view follows the user's right when it opens.
 
-void InitialiserOngletNotes() { RegistreCoquille().AjouterVueOnglet(kOngletNotes, 0x0080FF80, VueOngletNotes()); }
+// Marks and averages are shown only to a user whose rights give access to the marks and results.
+void InitialiserOngletNotes() {
+    TVueCoquille v = VueOngletNotes();
+    v.Autorisee = [] { return AdministrationEcrans.AutoriseAccesNotesResultats(); };
+    RegistreCoquille().AjouterVueOnglet(kOngletNotes, 0x0080FF80, std::move(v));
+}
 
 constexpr Module kModules[] = {
     {"NotesEcrans", InitialiserNotesEcrans, nullptr},

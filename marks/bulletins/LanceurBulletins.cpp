@@ -17,6 +17,7 @@
 #include "print/device/CanvasDestination.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/SortiePdf.h"
 #include "print/options/ParamImpBulletin.h"
 #include "tables/TvlEleves.h"
 
@@ -125,7 +126,12 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
             resultat = true;
             ApercuBulletins = true;
             ExecuterImpressionBulletins();
-            if (ImpressionDemandee) {
+            if (ImpressionDemandee && !imprimante.ImprimanteDisponible()) {
+                // printing from the preview needs a printer: say how to add one, back to the dialog
+                ImpressionDemandee = false;
+                AnnoncerAucuneImprimante();
+                continuer = Mode == kModeInteractif || Mode == kModePrepare;
+            } else if (ImpressionDemandee) {
                 // printed from the preview: one printed run, then the end
                 TVyxCanvasDestination& d = DestinationDessin();
                 d.SetSurImprimante(true);
@@ -141,6 +147,13 @@ bool ImprimerBulletins(int32_t Mode, uint8_t SeulementSelection, int32_t copies,
             FichePrevoirPanel->Close();
             InscrireFicheOuverte(FichePrevoirPanel, &FichePrevoirPanel);
         } else if (reponse == mrOk) {
+            // a run to a PDF file leaves the printer as it was, whatever ends it
+            struct FinPdf {
+                TVyxPrinter& p;
+                ~FinPdf() {
+                    if (!p.Printing()) p.DefinirFichierPdf(std::string());
+                }
+            } finPdf{imprimante};
             ExecuterImpressionBulletins();
             resultat = true;
         }

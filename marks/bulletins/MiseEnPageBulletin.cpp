@@ -950,7 +950,8 @@ void ChargerMetriquesBulletin() {
     TDescriptionPapier papier;
     std::string nomPapier;
     try {
-        if (p.PrinterIndex() >= 0 && p.Handle()) {
+        // the chosen printer, or the PDF sheet that stands for it
+        if (p.Handle()) {
             m.LargeurPage = p.PageWidth();
             m.HauteurPage = p.PageHeight();
             papier = p.PaperDescription();

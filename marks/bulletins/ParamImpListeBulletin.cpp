@@ -27,6 +27,7 @@
 #include "print/device/DestinatairesBulletin.h"
 #include "print/device/UtilitairesImpression.h"
 #include "print/device/VyxPrinter.h"
+#include "print/dialogs/SortiePdf.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
 #include "tables/TvlBulletin.h"
@@ -298,6 +299,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     BtnValider = BoutonFiche(PanelImp, "BtnValider", 120, 542, 110, "Imprimer");
     BtnPrevoir = BoutonFiche(PanelImp, "BtnPrevoir", 236, 542, 110, "Aper\xE7u");
     BtnImprimerMailer = BoutonFiche(PanelImp, "BtnImprimerMailer", 4, 542, 110, "Imprimer / Mailer");
+    BtnPdf = BoutonFiche(PanelImp, "BtnPdf", 352, 542, 120, "Enregistrer en PDF");
     BtnAnnuler = BoutonFiche(PanelImp, "BtnAnnuler", 478, 542, 110, "Fermer");
 
     // events
@@ -344,6 +346,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     BtnValider->OnClick = [this](TObject*) { BtnImprimerClick(); };
     BtnPrevoir->OnClick = [this](TObject*) { BtnPrevoirClick(); };
     BtnImprimerMailer->OnClick = [this](TObject*) { BtnImprimerMailerClick(); };
+    BtnPdf->OnClick = [this](TObject*) { BtnPdfClick(); };
     BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
     auto* echap = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     QObject::connect(echap, &QShortcut::activated, [this] { SetModalResult(mrCancel); });
@@ -385,6 +388,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
         BtnPrevoir->SetCaption(T("TvlConstApercu"));
         BtnAnnuler->SetCaption(T("TvlConstFermer"));
         BtnImprimerMailer->SetCaption(T("EcnPrBulImprimerMailer"));
+        BtnPdf->SetCaption(T("ImpressionEnregistrerPdf"));
         BtnImprimerMailer->SetVisible(envoi);
         CBNomAvantPrenom->Show();
         CBFormatEnveloppe->Show();
@@ -512,7 +516,7 @@ void TFicheParamImpListeBulletin::FormShow() {
         OngletImpBulletin->move(OngletImpBulletin->x(), 170);
         SetHeight(kHauteurFiche - kReductionPrepare);
         PanelImp->SetHeight(kHauteurFiche - kReductionPrepare);
-        for (TButton* b : {BtnValider, BtnPrevoir, BtnImprimerMailer, BtnAnnuler}) b->SetTop(b->Top() - 165);
+        for (TButton* b : {BtnValider, BtnPrevoir, BtnImprimerMailer, BtnPdf, BtnAnnuler}) b->SetTop(b->Top() - 165);
     }
 }
 
@@ -686,6 +690,12 @@ bool TFicheParamImpListeBulletin::AccepterAvecDestinataires(int resultat) {
 }
 
 void TFicheParamImpListeBulletin::BtnImprimerClick() {
+    // paper needs a printer; the dialog stays open for the preview or the PDF
+    if (!VyxPrinter().ImprimanteDisponible()) {
+        AnnoncerAucuneImprimante();
+        SetModalResult(mrNone);
+        return;
+    }
     if (!AccepterAvecDestinataires(mrOk)) return;
     TVyxCanvasDestination& d = DestinationDessin();
     d.SetSurImprimante(true);
@@ -703,6 +713,26 @@ void TFicheParamImpListeBulletin::BtnPrevoirClick() {
     d.SetPleinePage(false);
     ContinuerApercu = true;
     ApercuBulletins = false;
+}
+
+void TFicheParamImpListeBulletin::BtnPdfClick() {
+    if (AucunDestinataireChoisi(ParamImpBulletin.Destinataires)) {
+        SetModalResult(mrNone);
+        return;
+    }
+    const std::string chemin = ChoisirFichierPdf(T("ImpressionNomBulletinsPdf"));
+    if (chemin.empty()) {
+        SetModalResult(mrNone);
+        return;
+    }
+    AttendreImprimante();
+    VyxPrinter().DefinirFichierPdf(chemin);
+    TVyxCanvasDestination& d = DestinationDessin();
+    d.SetSurImprimante(true);
+    d.SetSurEmail(false);
+    d.SetAvecZoom(false);
+    ContinuerApercu = true;
+    SetModalResult(mrOk);
 }
 
 void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {

@@ -2,7 +2,7 @@
 // The report-card print dialog: which cards (selected pupils, selected classes, all classes, the
 // classes' general cards, blank cards), for whom (guardians, internship masters, the school's
 // archive), the page layout of the current layout of ParamImpBulletin, the e-mail headers, and
-// whether the cards go to the printer, to the preview or to the printer and by e-mail. It changes the
+// whether the cards go to the printer, to the preview, to a PDF file or to the printer and by e-mail. It changes the
 // settings block in place and leaves its decision in the modal result and the drawing destination;
 // the launcher (LanceurBulletins.h) runs the print engine.
 #include <QComboBox>
@@ -111,6 +111,7 @@ public:
     vcl::TButton* BtnValider;
     vcl::TButton* BtnPrevoir;
     vcl::TButton* BtnImprimerMailer;
+    vcl::TButton* BtnPdf;
     vcl::TButton* BtnAnnuler;
 
     TVyxPrinterSetup VyxPrinterSetup1;
@@ -122,6 +123,8 @@ public:
     void BtnImprimerClick();
     void BtnPrevoirClick();
     void BtnImprimerMailerClick();
+    // The cards written to a PDF file chosen by the user: the run needs no printer.
+    void BtnPdfClick();
     void BtnConfigClick();
     void PanelPiedDePageDblClick();
     // The margin typed in a field (0 top, 1 bottom, 2 left, 3 right).

@@ -60,6 +60,42 @@ std::unique_ptr<QPrinter> OuvrirImprimanteSysteme(const std::string& nom) {
 
 OperationsImprimantesSysteme SystemeImprimante;
 
+std::unique_ptr<QPrinter> OuvrirFeuillePdf(const std::string& chemin) {
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setResolution(600);
+    p->setFullPage(true);
+    p->setPageSize(QPageSize(QPageSize::A4));
+    p->setPageOrientation(QPageLayout::Portrait);
+    if (!chemin.empty()) p->setOutputFileName(vcl::AnsiToQString(chemin));
+    return p;
+}
+
+namespace {
+
+// Le bloc de réglages que décrit un périphérique : papier, orientation, copies, recto verso, assemblage.
+std::unique_ptr<TBlocReglages> BlocDuPeripherique(QPrinter& p, const std::string& nom) {
+    auto bloc = std::make_unique<TBlocReglages>();
+    bloc->DefinirNomPeripherique(nom);
+    bloc->DefinirMot(36, TBlocReglages::kTaille);
+    const QPageLayout mise = p.pageLayout();
+    const QPageSize taille = mise.pageSize();
+    const QSizeF mm = taille.size(QPageSize::Millimeter);
+    bloc->DefinirChamps(TBlocReglages::ChampOrientation | TBlocReglages::ChampPapier | TBlocReglages::ChampLongueur |
+                        TBlocReglages::ChampLargeur | TBlocReglages::ChampCopies | TBlocReglages::ChampRectoVerso |
+                        TBlocReglages::ChampAssemblage);
+    bloc->DefinirMot(44, mise.orientation() == QPageLayout::Portrait ? 1 : 2);
+    bloc->DefinirMot(46, static_cast<uint16_t>(CodeDuFormat(taille.id())));
+    bloc->DefinirMot(48, static_cast<uint16_t>(std::lround(mm.height() * 10)));
+    bloc->DefinirMot(50, static_cast<uint16_t>(std::lround(mm.width() * 10)));
+    bloc->DefinirMot(54, static_cast<uint16_t>(std::max(1, p.copyCount())));
+    bloc->DefinirMot(62, p.duplex() == QPrinter::DuplexLongSide ? 2 : p.duplex() == QPrinter::DuplexShortSide ? 3 : 1);
+    bloc->DefinirMot(68, p.collateCopies() ? 1 : 0);
+    return bloc;
+}
+
+} // namespace
+
 // ---- TBlocReglages ----------------------------------------------------------------------------
 
 uint16_t TBlocReglages::Mot(size_t p) const {
@@ -190,25 +226,7 @@ void TVyxPrinter::SelectPrinter(const std::string& device, const std::string& dr
     printerIndex_ = trouve;
     std::unique_ptr<QPrinter> essai = SystemeImprimante.Ouvrir(device);
     ouverte_ = essai != nullptr;
-    if (ouverte_ && !settings_) {
-        settings_ = std::make_unique<TBlocReglages>();
-        settings_->DefinirNomPeripherique(device);
-        settings_->DefinirMot(36, TBlocReglages::kTaille);
-        QPrinter& p = *essai;
-        const QPageLayout mise = p.pageLayout();
-        const QPageSize taille = mise.pageSize();
-        const QSizeF mm = taille.size(QPageSize::Millimeter);
-        settings_->DefinirChamps(TBlocReglages::ChampOrientation | TBlocReglages::ChampPapier | TBlocReglages::ChampLongueur |
-                                 TBlocReglages::ChampLargeur | TBlocReglages::ChampCopies | TBlocReglages::ChampRectoVerso |
-                                 TBlocReglages::ChampAssemblage);
-        settings_->DefinirMot(44, mise.orientation() == QPageLayout::Portrait ? 1 : 2);
-        settings_->DefinirMot(46, static_cast<uint16_t>(CodeDuFormat(taille.id())));
-        settings_->DefinirMot(48, static_cast<uint16_t>(std::lround(mm.height() * 10)));
-        settings_->DefinirMot(50, static_cast<uint16_t>(std::lround(mm.width() * 10)));
-        settings_->DefinirMot(54, static_cast<uint16_t>(std::max(1, p.copyCount())));
-        settings_->DefinirMot(62, p.duplex() == QPrinter::DuplexLongSide ? 2 : p.duplex() == QPrinter::DuplexShortSide ? 3 : 1);
-        settings_->DefinirMot(68, p.collateCopies() ? 1 : 0);
-    }
+    if (ouverte_ && !settings_) settings_ = BlocDuPeripherique(*essai, device);
     if (settings_) CapacitesDuBloc();
 }
 
@@ -264,9 +282,17 @@ void TVyxPrinter::DefinirEtat(Etat e) {
             if (canvas_) canvas_->End();
             painter_.reset();
             context_.reset();
-            if (printerIndex_ == -1) SetToDefaultPrinter();
-            const TVyxPrinterDevice& d = Device(printerIndex_);
-            context_ = SystemeImprimante.Ouvrir(d.Device);
+            if (SurFeuillePdf()) {
+                // sur papier, il faut une imprimante : l'erreur de toujours
+                if (e == Etat::Peripherique && pdf_.empty()) {
+                    state_ = Etat::Aucun;
+                    throw EVyxPrinter(kAucuneImprimanteParDefaut);
+                }
+                context_ = OuvrirFeuillePdf(e == Etat::Peripherique ? pdf_ : std::string());
+            } else {
+                if (printerIndex_ == -1) SetToDefaultPrinter();
+                context_ = SystemeImprimante.Ouvrir(Device(printerIndex_).Device);
+            }
             if (!context_) {
                 state_ = Etat::Aucun;
                 throw EVyxPrinter(kImprimanteIncorrecte);
@@ -278,6 +304,32 @@ void TVyxPrinter::DefinirEtat(Etat e) {
         }
     }
     state_ = e;
+}
+
+bool TVyxPrinter::SurFeuillePdf() {
+    if (!pdf_.empty()) return true;
+    if (printerIndex_ != -1) return false;
+    const std::string nom = SystemeImprimante.ParDefaut();
+    if (nom.empty()) return true;
+    for (const std::string& n : Printers())
+        if (n == nom) return false;
+    return true;
+}
+
+void TVyxPrinter::DefinirFichierPdf(const std::string& chemin) {
+    VerifierPasEnImpression();
+    if (chemin == pdf_) return;
+    DefinirEtat(Etat::Aucun);
+    pdf_ = chemin;
+}
+
+bool TVyxPrinter::ImprimanteDisponible() {
+    if (printerIndex_ >= 0) return true;
+    const std::string sauve = pdf_;
+    pdf_.clear();
+    const bool feuille = SurFeuillePdf();
+    pdf_ = sauve;
+    return !feuille;
 }
 
 void TVyxPrinter::ShowPrinterProperties() {
@@ -317,6 +369,12 @@ int32_t TVyxPrinter::PageHeight() {
 
 // Le bloc de l'imprimante choisie, l'imprimante par défaut étant prise au premier besoin.
 void TVyxPrinter::BlocRequis() {
+    if (printerIndex_ == -1 && !settings_ && SurFeuillePdf()) {
+        // la feuille PDF a ses réglages, comme une imprimante
+        std::unique_ptr<QPrinter> feuille = OuvrirFeuillePdf(std::string());
+        settings_ = BlocDuPeripherique(*feuille, "PDF");
+        CapacitesDuBloc();
+    }
     if (printerIndex_ == -1 && !settings_) PrinterIndex();
     if (!settings_) throw EVyxPrinter(kOperationNonSupportee);
 }

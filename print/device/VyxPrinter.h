@@ -144,6 +144,12 @@ public:
                        std::unique_ptr<TBlocReglages> bloc);
     void SelectPrinterWithDefaults(int32_t index);
     void SetToDefaultPrinter();
+    // Le fichier PDF que les documents écrivent à la place de l'imprimante, avec les réglages de
+    // celle-ci (vide : l'imprimante choisie). Refusé pendant une impression.
+    void DefinirFichierPdf(const std::string& chemin);
+    const std::string& FichierPdf() const { return pdf_; }
+    // Une imprimante du système peut recevoir un document sur papier.
+    bool ImprimanteDisponible();
     // La boîte des propriétés de l'imprimante sur le bloc courant ; sa réponse n'est pas examinée.
     void ShowPrinterProperties();
     const std::vector<std::string>& Fonts();
@@ -180,6 +186,8 @@ private:
     void ReglagesDuPilote();
     void AppliquerReglages(QPrinter& p) const;
     void CapacitesDuBloc();
+    // Sans imprimante par défaut, ou vers un fichier PDF, le périphérique est une feuille PDF.
+    bool SurFeuillePdf();
 
     std::unique_ptr<TVyxPrinterCanvas> canvas_;
     std::unique_ptr<std::vector<std::string>> fonts_;
@@ -195,7 +203,13 @@ private:
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<TBlocReglages> settings_;
     bool ouverte_ = false;  // l'imprimante est ouverte par son nom
+    std::string pdf_;
 };
+
+// La feuille PDF qui tient lieu d'imprimante sans imprimante installée, et pour un document
+// enregistré en PDF : A4 à 600 points par pouce, sans marge non imprimable ; le fichier écrit à la
+// fin du document (aucun quand le chemin est vide : la feuille ne sert qu'à mesurer).
+std::unique_ptr<QPrinter> OuvrirFeuillePdf(const std::string& chemin);
 
 // L'imprimante du processus, créée au démarrage du module et libérée à sa fin.
 TVyxPrinter& VyxPrinter();

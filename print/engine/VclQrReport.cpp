@@ -2,6 +2,7 @@
 #include "print/engine/VclQrReport.h"
 
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +11,8 @@
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
+#include "print/device/VyxPrinter.h"
+#include "print/dialogs/SortiePdf.h"
 
 namespace tvl {
 
@@ -268,6 +271,14 @@ bool TQRVCLReport::LancerImpression(bool apercu, bool confirmer) {
     }
     if (apercu) {
         Preview();
+        return false;
+    }
+    // sur papier seulement, il faut une imprimante ; l'aperçu s'en passe. La feuille PDF sans
+    // fichier qui tient lieu d'imprimante ne sert qu'à mesurer.
+    const QPrinter* cible = ChosenPrinter();
+    const bool feuille = cible && cible->outputFormat() == QPrinter::PdfFormat && cible->outputFileName().isEmpty();
+    if (feuille || (!cible && !VyxPrinter().ImprimanteDisponible())) {
+        AnnoncerAucuneImprimante();
         return false;
     }
     return Print();

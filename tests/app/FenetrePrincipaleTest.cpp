@@ -1049,8 +1049,8 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
     FicheMenus()->AppliquerSauvegardeAutomatique(true, index);
 }
 
-// The print command asks the current screen for a printout, else the report cards' panel; it is
-// enabled only when one of them answers.
+// The print command asks the current screen for a printout, else the report cards' panel, with a
+// printer or without; it is enabled only when one of them answers.
 TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
     essai::GardeCrochet<EditionsPourEcrans> editions(EditionsEcrans);
     essai::GardeCrochet<NotesPourEcrans> notes(NotesEcrans);
@@ -1082,8 +1082,8 @@ TEST_F(Fenetre, LaCommandeImprimerDemandeALEcranPuisAuxBulletins) {
     } cas[] = {
         {true, false, {}, {"ecran"}, 0},
         {false, true, {"Bureau"}, {"ecran", "bulletins"}, 0},
-        // no printer for the report cards: the user is told so
-        {false, true, {}, {"ecran"}, 1},
+        // no printer: the report cards' panel opens all the same, for the preview and the PDF
+        {false, true, {}, {"ecran", "bulletins"}, 0},
     };
     for (const Cas& c : cas) {
         ecran = c.ecran;

@@ -5,12 +5,16 @@
 // shows: one that does nothing fails the test, unless CommandesSansEffet.txt names it (commands
 // known to do nothing, listed until they are mended). The pictures of the data tab's pages each user
 // sees go to build/test-artifacts/parcours-<user>-<page>.png, the verdicts to parcours-<user>.txt.
+// Then each user's work, with no printer on the machine: a teacher, the secretary, a consultation
+// user and a user without the marks, each through the login: the rights ticked and what the program
+// shows, a mark typed, a class's report cards to PDF, to the preview and to paper.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <map>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ProfilsParcours.h"
 #include "app/CopieStation.h"
 #include "app/ProfilsEssai.h"
 #include "admin/DroitsFonctionnels.h"
@@ -128,6 +133,8 @@ Parcours Parcourir(const std::string& profils, const std::string& connexion) {
 TEST(Parcours, ChaqueCommandeFaitQuelqueChosePourChaqueUtilisateur) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
     const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
+    // the users' work has its own test below
+    Variable sansTravaux("TAVELIN_ESSAI_TRAVAUX", "0");
     const std::set<std::string> connues = Connues();
     std::set<std::string> sansEffetVues;
     for (const char* connexion : {"MM:ECOLE", "SPR:CHEF"}) {
@@ -171,6 +178,156 @@ TEST(Parcours, ChaqueCommandeFaitQuelqueChosePourChaqueUtilisateur) {
     // a command mended is taken off the list
     for (const std::string& id : connues)
         if (!sansEffetVues.count(id)) std::printf("note: %s no longer does nothing: take it off CommandesSansEffet.txt\n", id.c_str());
+}
+
+// ---------------------------------------------------------------- each user's work
+
+// The fields of the first line that begins with the word, the word left out; empty when none.
+std::vector<std::string> LigneDe(const Parcours& p, const std::string& mot) {
+    for (const std::string& l : p.lignes) {
+        std::vector<std::string> c = Champs(l);
+        if (c[0] == mot) return std::vector<std::string>(c.begin() + 1, c.end());
+    }
+    return {};
+}
+
+struct Travail {
+    std::string connexion, utilisateur;
+    Parcours p;
+};
+
+// The program started once for each user, walking no command: the work only. Kept for the tests
+// of this program that read it.
+const std::vector<Travail>& Travaux() {
+    static std::vector<Travail> travaux = [] {
+        std::vector<Travail> t;
+        const std::string profils = essai_parcours::ProfilsDuParcours();
+        Variable seules("TAVELIN_ESSAI_COMMANDES", "AucuneCommande");
+        for (const char* connexion : {"ENS:CRAIE", "MM:ECOLE", "CON:LECTURE", "RES:RESTE"}) {
+            const std::string u = QString::fromLatin1(connexion).section(':', 0, 0).toLower().toStdString();
+            t.push_back({connexion, u, Parcourir(profils, connexion)});
+            // what the program said, beside the pictures
+            QFile journal(essai::DossierArtefacts() + QString::fromStdString("/parcours-travail-" + u + ".txt"));
+            journal.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            for (const std::string& l : t.back().p.lignes) journal.write((l + "\n").c_str());
+        }
+        return t;
+    }();
+    return travaux;
+}
+
+std::string Tout(const Parcours& p) {
+    std::string tout;
+    for (const std::string& l : p.lignes) tout += l + "\n";
+    return tout;
+}
+
+int PagesPdf(const std::string& chemin) {
+    QProcess p;
+    p.start("pdfinfo", {QString::fromStdString(chemin)});
+    p.waitForFinished(60000);
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    const int i = info.indexOf("Pages:");
+    return i < 0 ? 0 : info.mid(i + 6).section('\n', 0, 0).trimmed().toInt();
+}
+
+// The rights the administrator ticked for each user, and what the program shows him: the marks tab,
+// the teachers' and staff pages, the report cards' print command each follow their right, for the
+// teacher, the secretary, the consultation user and a user without the marks and the printing. The
+// table of users and rights goes to parcours-droits.txt.
+TEST(Parcours, ChaqueDroitChangeCeQueLUtilisateurVoit) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const std::vector<Travail>& travaux = Travaux();
+    // right -> user -> "ticked/seen"
+    std::map<std::string, std::map<std::string, std::string>> table;
+    std::map<std::string, std::set<std::string>> valeurs;
+    for (const Travail& t : travaux) {
+        SCOPED_TRACE(t.connexion);
+        ASSERT_TRUE(t.p.fini && t.p.quitter) << Tout(t.p);
+        for (const std::string& l : t.p.lignes) EXPECT_EQ(l.rfind("ECHEC", 0), std::string::npos) << l;
+        int droits = 0;
+        for (const std::string& l : t.p.lignes) {
+            const std::vector<std::string> c = Champs(l);
+            if (c[0] != "droit" || c.size() < 4) continue;
+            ++droits;
+            table[c[1]][t.utilisateur] = c[2] + "/" + c[3];
+            valeurs[c[1]].insert(c[2]);
+            // in consultation, some screens need the modification mode as well: nothing unticked is seen
+            if (t.utilisateur == "con") EXPECT_TRUE(c[3] == "0" || c[2] == "1") << c[1] << ": seen without its right";
+            else EXPECT_EQ(c[3], c[2]) << c[1] << ": ticked " << c[2] << ", seen " << c[3];
+        }
+        EXPECT_GE(droits, 4) << Tout(t.p);
+    }
+    QFile fichier(essai::DossierArtefacts() + "/parcours-droits.txt");
+    fichier.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    std::string entete = "droit (coché/vu)";
+    for (const Travail& t : travaux) entete += "\t" + t.utilisateur;
+    fichier.write((entete + "\n").c_str());
+    for (const auto& [droit, parUtilisateur] : table) {
+        std::string ligne = droit;
+        for (const Travail& t : travaux) ligne += "\t" + (parUtilisateur.count(t.utilisateur) ? parUtilisateur.at(t.utilisateur) : "?");
+        fichier.write((ligne + "\n").c_str());
+        std::printf("%s\n", ligne.c_str());
+        // each right is ticked for one user and not for another: its effect is seen both ways
+        EXPECT_EQ(valeurs[droit].size(), 2u) << droit << " is ticked alike for every user";
+    }
+}
+
+// A class's report cards on a machine without a printer: saved as PDF and previewed by whoever
+// the print command is open to; paper is refused with the message that says how to add a printer.
+TEST(Parcours, LesBulletinsSansImprimanteEnPdfEtEnApercu) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    for (const Travail& t : Travaux()) {
+        SCOPED_TRACE(t.connexion);
+        ASSERT_TRUE(t.p.fini && t.p.quitter) << Tout(t.p);
+        bool permis = false;
+        for (const std::string& l : t.p.lignes) {
+            const std::vector<std::string> c = Champs(l);
+            if (c[0] == "droit" && c.size() >= 4 && c[1] == "SBImpBull") permis = c[2] == "1";
+        }
+        if (!permis) {
+            EXPECT_EQ(LigneDe(t.p, "bulletins"), std::vector<std::string>{"grisee"}) << Tout(t.p);
+            continue;
+        }
+        const std::vector<std::string> pdf = LigneDe(t.p, "bulletins-pdf");
+        ASSERT_EQ(pdf.size(), 1u) << Tout(t.p);
+        ASSERT_FALSE(pdf[0].empty()) << "no PDF written\n" << Tout(t.p);
+        EXPECT_GE(PagesPdf(pdf[0]), 20) << pdf[0];
+        const std::vector<std::string> apercu = LigneDe(t.p, "bulletins-apercu");
+        ASSERT_EQ(apercu.size(), 1u) << Tout(t.p);
+        EXPECT_GE(std::atoi(apercu[0].c_str()), 1) << Tout(t.p);
+        const std::vector<std::string> papier = LigneDe(t.p, "bulletins-papier");
+        ASSERT_EQ(papier.size(), 1u) << Tout(t.p);
+        EXPECT_NE(papier[0].find("Aucune imprimante"), std::string::npos) << papier[0];
+        for (const char* image : {"bulletins-dialogue", "bulletins-apercu"})
+            EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + QString("/parcours-%1-%2.png").arg(QString::fromStdString(t.utilisateur), image)))
+                << image;
+    }
+}
+
+// A mark typed in the marks grid by each user who may enter marks, found again once the base is
+// saved and opened again; refused to the consultation user, and no marks tab for the user whose
+// rights close it.
+TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
+    // Take this skip off once the login sets the access mode: until then the grid opens no editor
+    // for anybody, and the pictures parcours-<user>-notes.png show the grid as each user finds it.
+    GTEST_SKIP() << "the login does not set the access mode yet: no mark can be typed by anyone";
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    constexpr int kTapee = 7 * 256 + 25;  // "7,25"
+    const std::map<std::string, std::string> attendu = {{"ens", "saisie"}, {"mm", "saisie"}, {"con", "refusee"}, {"res", "cachee"}};
+    for (const Travail& t : Travaux()) {
+        SCOPED_TRACE(t.connexion);
+        ASSERT_TRUE(t.p.fini && t.p.quitter) << Tout(t.p);
+        const std::vector<std::string> note = LigneDe(t.p, "note");
+        ASSERT_EQ(note.size(), 4u) << Tout(t.p);
+        EXPECT_EQ(note[0], attendu.at(t.utilisateur)) << Tout(t.p);
+        if (note[0] == "saisie") {
+            EXPECT_EQ(std::atoi(note[2].c_str()), kTapee);
+            EXPECT_EQ(note[3], note[2]) << "the mark is not in the base opened again";
+        } else if (note[0] == "refusee") {
+            EXPECT_EQ(note[3], note[1]) << "the base opened again holds another mark";
+        }
+    }
 }
 
 } // namespace

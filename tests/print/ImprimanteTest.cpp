@@ -2,6 +2,7 @@
 // of a missing printer, paper names, stored settings records, and the preview's layout figures.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QStyle>
 
@@ -102,36 +103,80 @@ TEST(Imprimante, PagesOuvertesEtFermeesExplicitement) {
               kImprimanteNImprimePas);
 }
 
-TEST(Imprimante, SansImprimanteLesErreursDeLaPartieJamaisUnPlantage) {
-    {
-        ImprimantesEssai aucune({}, "");
+// Without a printer to take it (none installed, or the default one not listed), a page is still
+// measured and drawn: the PDF sheet stands for the printer, A4 at 600 dpi in either orientation, and
+// a document goes to a PDF file. Only what needs a real printer keeps the printer's errors: its
+// index, and a document with no file to write.
+TEST(Imprimante, SansImprimanteLaFeuillePdfSaufPourLePapier) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> imprimantes;
+        std::string parDefaut;
+    } cas[] = {{"aucune", {}, ""}, {"par defaut hors liste", {"Bureau"}, "Reseau"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ImprimantesEssai imprimantes(c.imprimantes, c.parDefaut);
         TVyxPrinter& p = VyxPrinter();
-        EXPECT_TRUE(p.Printers().empty());
+        EXPECT_FALSE(p.ImprimanteDisponible());
         EXPECT_EQ(Erreur([&] { p.PrinterIndex(); }), kAucuneImprimanteParDefaut);
-        EXPECT_EQ(Erreur([&] { p.PageWidth(); }), kAucuneImprimanteParDefaut);
         EXPECT_EQ(Erreur([&] { p.BeginDocument(); }), kAucuneImprimanteParDefaut);
-        EXPECT_EQ(Erreur([&] { p.Copies(); }), kAucuneImprimanteParDefaut);
-        EXPECT_EQ(Erreur([&] { p.SetPrinterIndex(0); }), kIndiceImprimanteHorsLimites);
-        EXPECT_EQ(Erreur([&] { DestinationDessin().SetSurImprimante(true); }), kAucuneImprimanteParDefaut);
-        EXPECT_FALSE(DestinationDessin().SurImprimante());
         EXPECT_FALSE(p.Printing());
-    }
-    {
-        // The default printer is not among the listed ones.
-        ImprimantesEssai ailleurs({"Bureau"}, "Reseau");
-        EXPECT_EQ(Erreur([] { VyxPrinter().PrinterIndex(); }), kAucuneImprimanteParDefaut);
+        EXPECT_EQ(p.PageWidth(), 4958);
+        EXPECT_EQ(p.Copies(), 1);
+        p.SetOrientation(1);
+        EXPECT_EQ(p.PageWidth(), 7017);
+        EXPECT_EQ(p.PageHeight(), 4958);
+        const std::string fichier = ImprimantesEssai::Fichier("Feuille");
+        QFile::remove(QString::fromStdString(fichier));
+        p.DefinirFichierPdf(fichier);
+        DessinerDocument("Sans imprimante");
+        EXPECT_EQ(Erreur([&] { p.DefinirFichierPdf(""); }), "(aucune)");
+        const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(fichier)});
+        EXPECT_EQ(test::ChampPdfinfo(info, "Pages"), "3") << info;
+        EXPECT_EQ(test::ChampPdfinfo(info, "Page size"), "842 x 595 pts (A4)");
+        const std::string texte = test::Poppler("pdftotext", {"-f", "2", "-l", "2", QString::fromStdString(fichier), "-"});
+        EXPECT_NE(texte.find("Bulletin page 2"), std::string::npos) << texte;
+        // the file given up, paper is refused again
+        EXPECT_EQ(Erreur([&] { p.BeginDocument(); }), kAucuneImprimanteParDefaut);
+        EXPECT_EQ(Erreur([&] { p.SetPrinterIndex(0); }),
+                  c.imprimantes.empty() ? std::string(kIndiceImprimanteHorsLimites) : std::string("(aucune)"));
     }
     {
         // Listed, but it cannot be opened: no settings block, and no context.
         ImprimantesEssai fantome({"Bureau", "Fantome"}, "Fantome", {"Fantome"});
         TVyxPrinter& p = VyxPrinter();
         EXPECT_EQ(p.PrinterIndex(), 1);
+        EXPECT_TRUE(p.ImprimanteDisponible());
         EXPECT_EQ(Erreur([&] { p.SetOrientation(1); }), kOperationNonSupportee);
         EXPECT_EQ(Erreur([&] { p.Handle(); }), kImprimanteIncorrecte);
         EXPECT_EQ(Erreur([&] { p.SetPrinterIndex(2); }), kIndiceImprimanteHorsLimites);
         p.SetPrinterIndex(0);
         EXPECT_EQ(p.Copies(), 1);
     }
+}
+
+// With a printer, a document saved as PDF goes to the file, in the printer's paper and orientation,
+// and nothing goes to the printer; the file cannot change under a document being printed.
+TEST(Imprimante, EnregistrerEnPdfAvecUneImprimanteNeLuiEnvoieRien) {
+    ImprimantesEssai imprimantes;
+    TVyxPrinter& p = VyxPrinter();
+    EXPECT_TRUE(p.ImprimanteDisponible());
+    p.SetOrientation(1);
+    const QString bureau = QString::fromStdString(ImprimantesEssai::Fichier("Bureau"));
+    const std::string fichier = ImprimantesEssai::Fichier("Copie");
+    QFile::remove(bureau);
+    QFile::remove(QString::fromStdString(fichier));
+    p.DefinirFichierPdf(fichier);
+    p.BeginDocument();
+    EXPECT_EQ(Erreur([&] { p.DefinirFichierPdf(""); }), kImpressionEnCours);
+    p.EndDocument();
+    p.DefinirFichierPdf("");
+    EXPECT_FALSE(QFile::exists(bureau));
+    const std::string info = test::Poppler("pdfinfo", {QString::fromStdString(fichier)});
+    EXPECT_EQ(test::ChampPdfinfo(info, "Page size"), "842 x 595 pts (A4)") << info;
+    // back on the printer
+    DessinerDocument("Bureau");
+    EXPECT_TRUE(QFile::exists(bureau));
 }
 
 TEST(Imprimante, ImprimanteNonListeeAjouteeEtChoixParIndice) {

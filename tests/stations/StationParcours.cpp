@@ -1,5 +1,11 @@
 // The program as a user starts it (every module of build/tavelin), with one module more that walks
 // its menus once the login is typed and the base named on the command line is open:
+//   - first, what the user does with the marks (TAVELIN_ESSAI_TRAVAUX=0 leaves it out): for a few
+//     rights, whether the group has it and whether the program shows it ("droit\t<right>\t<0/1>\t<0/1>");
+//     a mark typed in the marks grid, saved and read back after the base is opened again
+//     ("note\t..."); a class's report cards with no printer on the machine, to a PDF file, to the
+//     preview and to paper ("bulletins-pdf", "bulletins-apercu", "bulletins-papier"); pictures
+//     parcours-<user>-<what>.png; then the base put back as it was;
 //   - a picture of each page of the data tab the user sees, its first member chosen, into
 //     TAVELIN_ESSAI_ARTEFACTS as parcours-<user>-<page>.png ("image <path>");
 //   - every registered command, from the tab where it shows (the pupils page of the data tab, a
@@ -14,11 +20,14 @@
 // program with "ECHEC" and status 3 when a command holds it for more than a minute.
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -32,6 +41,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <cxxabi.h>
 #include <typeinfo>
 #include <chrono>
@@ -47,6 +57,22 @@
 #include <vector>
 
 #include "ConnexionEssai.h"
+#include "GardeCrochet.h"
+#include "admin/DroitsFonctionnels.h"
+#include "controls/BoutonsGeneraux.h"
+#include "controls/EtatFenetre.h"
+#include "controls/Patience.h"
+#include "controls/VclSaisie.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/ParamImpListeBulletin.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "marks/saisie/EcnLstService.h"
+#include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
+#include "print/device/ApercuImpression.h"
+#include "print/device/VyxPrinter.h"
+#include "tables/TvlNotesDEleve.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
 #include "app/Boucle.h"
@@ -408,6 +434,291 @@ void Essayer(const tvl::TCommandeCoquille& c) {
     Oisivete();
 }
 
+// ---------------------------------------------------------------- the user's work: rights, a mark, the report cards
+
+// A picture of a window for the user: TAVELIN_ESSAI_ARTEFACTS/parcours-<user>-<name>.png.
+void Photo(QWidget* w, const char* nom) {
+    const QString dossier = qEnvironmentVariable("TAVELIN_ESSAI_ARTEFACTS");
+    if (dossier.isEmpty() || !w) return;
+    QDir().mkpath(dossier);
+    const QString png = dossier + QString("/parcours-%1-%2.png").arg(QString::fromStdString(utilisateur), nom);
+    w->grab().save(png, "PNG");
+    Dire("image " + png.toStdString());
+}
+
+// Answers the windows a step opens, as the user would: each visible top-level window is given once
+// to the handler, which answers it or declines (false); a declined modal window is written down
+// ("vu") and closed with Escape, then its Cancel.
+class Reponses : public QObject {
+public:
+    explicit Reponses(std::function<bool(QWidget*)> f) : f_(std::move(f)) {
+        connect(&minuterie_, &QTimer::timeout, this, [this] { Regarder(); });
+        minuterie_.start(30);
+    }
+    std::vector<std::string> Vues;
+
+private:
+    void Regarder() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || EstConnexion(w) || w->windowType() == Qt::ToolTip || w == tvl::EcranPrincipal()) continue;
+            // a wait window is the work under way: never declined
+            if (dynamic_cast<tvl::TFenetreAttente*>(w)) continue;
+            if (w->property("tvlParcoursVu").toBool()) {
+                // declined and still there
+                if (w->isModal() && refusees_.count(w)) {
+                    if (auto* f = dynamic_cast<tvl::vcl::TForm*>(w)) f->SetModalResult(tvl::vcl::mrCancel);
+                    else if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+                    else w->close();
+                }
+                continue;
+            }
+            w->setProperty("tvlParcoursVu", true);
+            Vues.push_back(Decrire(w));
+            if (f_(w)) return;
+            if (!w->isModal()) continue;
+            Dire("vu\t" + Vues.back());
+            refusees_.insert(w);
+            QTest::keyClick(w, Qt::Key_Escape);
+            return;
+        }
+    }
+    std::function<bool(QWidget*)> f_;
+    std::set<QWidget*> refusees_;
+    QTimer minuterie_;
+};
+
+// What the user sees for the rights the administrator ticks: one line per right probed,
+// "droit\t<right>\t<ticked 0/1>\t<seen 0/1>".
+void Droits() {
+    if (!Contexte(tvl::kOngletDonnees)) return Dire("ECHEC droits : la base ne s'est pas rouverte");
+    tvl::TDroitsFonctionnels d;
+    tvl::LireDroitsUtilisateurCourant(d);
+    tvl::TEcranPrincipal* f = tvl::EcranPrincipal();
+    auto page = [](int p) { return tvl::FicheDonnees() && tvl::FicheDonnees()->PageVisible(p); };
+    struct Sonde {
+        tvl::Droit Droit;
+        const char* Nom;
+        std::function<bool()> Vu;
+    };
+    const Sonde sondes[] = {
+        // the marks tab: its button, and the tab itself when asked for
+        {tvl::Droit::SBAccesNoteResultat, "SBAccesNoteResultat",
+         [f] {
+             const bool bouton = f->BoutonsGeneraux->Bouton(tvl::kOngletNotes).Visible();
+             tvl::SelectionnerOnglet(tvl::kOngletNotes, 0, true);
+             Oisivete();
+             const bool onglet = tvl::OngletCourant == tvl::kOngletNotes;
+             tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageEleves, true);
+             Oisivete();
+             return bouton && onglet;
+         }},
+        // the teachers' list offers their files' columns (address, town...)
+        {tvl::Droit::SBAccesFicheProfesseur, "SBAccesFicheProfesseur",
+         [] {
+             ChoisirPremier(tvl::kPageProfesseurs);
+             tvl::TFicheDonnees* donnees = tvl::FicheDonnees();
+             if (!donnees || tvl::PageDonneesCourante() != tvl::kPageProfesseurs) return false;
+             for (QWidget* w : donnees->Panels[tvl::kPageProfesseurs]->findChildren<QWidget*>())
+                 if (auto* liste = dynamic_cast<tvl::TVyxSortedStringList*>(w); liste && liste->isVisible() && liste->LireNumeroColonne("ColProfVille") > 0)
+                     return true;
+             return false;
+         }},
+        {tvl::Droit::SBAccesListePersonnel, "SBAccesListePersonnel", [page] { return page(tvl::kPagePersonnels); }},
+        // the print command on the report cards' printing sheet
+        {tvl::Droit::SBImpBull, "SBImpBull",
+         [] {
+             tvl::SelectionnerOnglet(tvl::kOngletBulletins, tvl::kPageBulletinsImpression, true);
+             Oisivete();
+             tvl::FicheMenus()->ActualiserCommandes();
+             QAction* a = tvl::FicheMenus()->Action("PrintBtn");
+             const bool actif = a && a->isVisible() && a->isEnabled();
+             tvl::SelectionnerOnglet(tvl::kOngletDonnees, tvl::kPageEleves, true);
+             Oisivete();
+             return actif;
+         }},
+    };
+    for (const Sonde& s : sondes) Dire(std::string("droit\t") + s.Nom + "\t" + (d[s.Droit] ? "1" : "0") + "\t" + (s.Vu() ? "1" : "0"));
+}
+
+// The first row of a sorted list clicked with the mouse.
+void CliquerLigne(tvl::TVyxSortedStringList* l, int ligne) {
+    tvl::vcl::TRect r;
+    l->RectangleCellule(0, ligne, r);
+    QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    Oisivete();
+}
+
+// The mark of the pupil for the test, as the base holds it (0xFFFF: none).
+tvl::TNote NoteEnBase(uint32_t devoir, uint32_t eleve) {
+    return tvl::NotesDEleveChercher(devoir, eleve) ? tvl::NoteDEleveCourante().Note : tvl::kNoteSansValeurEncore;
+}
+
+// A mark typed in the marks grid: the entry by class, the first class, its first service with
+// tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter. Then
+// saved, the base closed and opened again, and the mark read back:
+// "note\t<saisie|refusee|cachee>\t<before>\t<after>\t<read back>" (raw values).
+void Note() {
+    if (!Contexte(tvl::kOngletDonnees)) return Dire("ECHEC note : la base ne s'est pas rouverte");
+    tvl::SelectionnerOnglet(tvl::kOngletNotes, 2, true);
+    Oisivete();
+    if (tvl::OngletCourant != tvl::kOngletNotes) return Dire("note\tcachee\t\t\t");
+    tvl::TFicheListeRessources* classes = tvl::FicheListeClasses();
+    if (!classes || classes->Liste->count() == 0) return Dire("ECHEC note : pas de liste des classes");
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    Oisivete();
+    if (!tvl::FicheListeServicesSelection || !tvl::FicheAffichageNote) return Dire("ECHEC note : pas de choix des services");
+    tvl::TVyxSortedStringList* services = tvl::FicheListeServicesSelection->ListeServicesSelection;
+    for (int k = services->Liste->FixedRows(); k < services->Liste->RowCount(); ++k) {
+        CliquerLigne(services, k);
+        if (!tvl::FicheAffichageNote->Grille.Colonnes.empty() && !tvl::FicheAffichageNote->Grille.Lignes.empty()) break;
+    }
+    tvl::TFicheAffichageNote* e = tvl::FicheAffichageNote;
+    if (e->Grille.Colonnes.empty() || e->Grille.Lignes.empty()) return Dire("ECHEC note : aucun service avec des devoirs");
+    const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[0].Eleve;
+    const tvl::TNote avant = NoteEnBase(devoir, eleve);
+    int editeurs = 0;
+    Reponses reponses([&](QWidget*) { return false; });
+    QTimer frappe;
+    QObject::connect(&frappe, &QTimer::timeout, [&] {
+        QWidget* champ = tvl::ChampSaisieNote.data();
+        if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
+        champ->setProperty("tvlParcoursTape", true);
+        // the first editor takes the mark; the one Enter opens below is left with Escape
+        if (editeurs++ == 0) {
+            QTest::keyClicks(champ, "7,25");
+            QTest::keyClick(champ, Qt::Key_Return);
+        } else {
+            QTest::keyClick(champ, Qt::Key_Escape);
+        }
+    });
+    frappe.start(5);
+    tvl::TVyxStringList* liste = e->ListeEleves->Liste;
+    const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
+    const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(0));
+    QTest::mouseDClick(liste->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    Oisivete();
+    Attendre(300);
+    Oisivete();
+    frappe.stop();
+    const tvl::TNote apres = NoteEnBase(devoir, eleve);
+    Photo(tvl::EcranPrincipal(), "notes");
+    for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
+    // saved as the user saves, then read back from the files
+    tvl::FicheMenus()->ActualiserCommandes();
+    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
+    Oisivete();
+    tvl::FermerBase();
+    Oisivete();
+    const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
+    Oisivete();
+    const tvl::TNote relue = rouverte && tvl::BaseChargee() ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
+    Dire("note\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + std::to_string(avant) + "\t" + std::to_string(apres) +
+         "\t" + std::to_string(relue));
+}
+
+// A class's report cards from the print command, with no printer on the machine: to a PDF file
+// ("bulletins-pdf\t<path>"), to the preview ("bulletins-apercu\t<previews seen>"), and to paper
+// ("bulletins-papier\t<the message shown>"); "bulletins\tgrisee" when the command is refused.
+void Bulletins() {
+    ::essai::GardeCrochet<tvl::OperationsImprimantesSysteme> systeme(tvl::SystemeImprimante);
+    tvl::SystemeImprimante.Lister = [] { return std::vector<std::string>{}; };
+    tvl::SystemeImprimante.ParDefaut = [] { return std::string(); };
+    tvl::LibererVyxPrinter();
+    if (!RemettreBase() || !Contexte(tvl::kOngletDonnees)) return Dire("ECHEC bulletins : la base ne s'est pas rouverte");
+    tvl::SelectionnerOnglet(tvl::kOngletBulletins, tvl::kPageBulletinsImpression, true);
+    Oisivete();
+    tvl::TFicheListeRessources* classes = tvl::FicheListeClasses();
+    if (classes && classes->Liste->count() > 0)
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    Oisivete();
+    Photo(tvl::EcranPrincipal(), "bulletins-feuille");
+    tvl::FicheMenus()->ActualiserCommandes();
+    QAction* imprimer = tvl::FicheMenus()->Action("PrintBtn");
+    if (!imprimer || !imprimer->isVisible() || !imprimer->isEnabled()) return Dire("bulletins\tgrisee");
+    const QString dossier = qEnvironmentVariable("TAVELIN_ESSAI_ARTEFACTS");
+    const QString pdf = (dossier.isEmpty() ? QDir::tempPath() : dossier) + QString("/parcours-%1-bulletins.pdf").arg(QString::fromStdString(utilisateur));
+    QFile::remove(pdf);
+    // the PDF: the dialog's "Enregistrer en PDF", the file's name typed in the file dialog
+    {
+        Reponses r([&](QWidget* w) {
+            if (auto* d = dynamic_cast<tvl::TFicheParamImpListeBulletin*>(w)) {
+                Photo(d, "bulletins-dialogue");
+                QTimer::singleShot(0, [d] { QTest::mouseClick(d->BtnPdf, Qt::LeftButton); });
+                return true;
+            }
+            if (auto* fichier = dynamic_cast<QFileDialog*>(w)) {
+                QTimer::singleShot(0, [fichier, pdf] {
+                    auto* nom = fichier->findChild<QLineEdit*>("fileNameEdit");
+                    if (!nom) return fichier->reject();
+                    nom->setText(pdf);
+                    QTest::keyClick(nom, Qt::Key_Return);
+                });
+                return true;
+            }
+            return false;
+        });
+        Signe();
+        imprimer->trigger();
+        Oisivete();
+        for (const std::string& v : r.Vues) Dire("vu\t" + v);
+    }
+    Dire("bulletins-pdf\t" + std::string(QFileInfo::exists(pdf) ? pdf.toStdString() : ""));
+    // the preview, then the dialog shown again, closed
+    int apercus = 0, dialogues = 0;
+    {
+        Reponses r([&](QWidget* w) {
+            if (auto* d = dynamic_cast<tvl::TFicheParamImpListeBulletin*>(w)) {
+                const bool premier = dialogues++ == 0;
+                QTimer::singleShot(0, [d, premier] { QTest::mouseClick(premier ? d->BtnPrevoir : d->BtnAnnuler, Qt::LeftButton); });
+                return true;
+            }
+            if (auto* p = dynamic_cast<tvl::TFichePrevoir*>(w)) {
+                if (apercus++ == 0) Photo(p, "bulletins-apercu");
+                QTimer::singleShot(0, [p] { QTest::mouseClick(p->BtnTerminer, Qt::LeftButton); });
+                return true;
+            }
+            return false;
+        });
+        Signe();
+        tvl::FicheMenus()->ActualiserCommandes();
+        imprimer->trigger();
+        Oisivete();
+    }
+    Dire("bulletins-apercu\t" + std::to_string(apercus));
+    // paper: the message that says how to add a printer, and the dialog left open for the rest
+    std::string message;
+    {
+        Reponses r([&](QWidget* w) {
+            if (auto* d = dynamic_cast<tvl::TFicheParamImpListeBulletin*>(w)) {
+                QTimer::singleShot(0, [d] {
+                    QTest::mouseClick(d->BtnValider, Qt::LeftButton);
+                    QTimer::singleShot(200, [d] { QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton); });
+                });
+                return true;
+            }
+            if (w->isModal() && message.empty()) {
+                message = Decrire(w);
+                Photo(w, "bulletins-sans-imprimante");
+            }
+            return false;
+        });
+        Signe();
+        tvl::FicheMenus()->ActualiserCommandes();
+        imprimer->trigger();
+        Oisivete();
+    }
+    Dire("bulletins-papier\t" + message);
+    tvl::LibererVyxPrinter();
+}
+
+// What each user does, before the commands are walked: the base put back as it was after.
+void Travaux() {
+    Droits();
+    Note();
+    Bulletins();
+    if (!RemettreBase()) Dire("ECHEC la base ne s'est pas rouverte");
+}
+
 void Parcourir() {
     Images();
     const std::vector<tvl::TCommandeCoquille> commandes = tvl::RegistreCoquille().Commandes();
@@ -441,6 +752,9 @@ void Parcourir() {
 void Commencer(int essais) {
     Signe();
     if ((QApplication::activeModalWidget() || !tvl::BaseChargee() || tvl::OngletCourant == 0) && essais < 400) {
+        // what holds the opening, said now and then
+        if (essais % 100 == 99)
+            Dire("attente\t" + (QApplication::activeModalWidget() ? Decrire(QApplication::activeModalWidget()) : std::string("base")));
         QTimer::singleShot(50, [essais] { Commencer(essais + 1); });
         return;
     }
@@ -451,6 +765,8 @@ void Commencer(int essais) {
     }
     titreBase = tvl::EcranPrincipal()->windowTitle();
     Dire("pret");
+    // TAVELIN_ESSAI_TRAVAUX=0 leaves them out
+    if (qEnvironmentVariable("TAVELIN_ESSAI_TRAVAUX") != "0") Travaux();
     fermeur = new Fermeur;
     Parcourir();
 }
@@ -459,6 +775,13 @@ void Initialiser() {
     Signe();
     ChienDeGarde();
     essai_station::RepondreALaConnexion(Dire);
+    // until the walk begins, what holds the start-up is said now and then
+    auto* attente = new QTimer(QCoreApplication::instance());
+    QObject::connect(attente, &QTimer::timeout, [attente] {
+        if (!titreBase.isEmpty()) return attente->stop();
+        if (QWidget* m = QApplication::activeModalWidget(); m && !EstConnexion(m)) Dire("attente\t" + Decrire(m));
+    });
+    attente->start(5000);
     // a command of the walk's own that does nothing: the walk must say so
     tvl::RegistreCoquille().AjouterCommande({"CmdEssaiParcoursSansEffet", "EssaiParcoursSansEffet", tvl::kMenuAide, 9999, 0, -1, 0,
                                              [](int32_t) {}, {}});

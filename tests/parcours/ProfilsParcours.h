@@ -1,0 +1,56 @@
+#pragma once
+// The users of the walk, in the profiles file the program starts with: the supervisor (CHEF) and
+// the secretary MM (ECOLE) of the shell's tests, a teacher ENS (CRAIE) whose group may enter marks
+// and appraisals and print the report cards but not see the staff or the teachers' files, a
+// consultation user CON (LECTURE), and RES (RESTE), whose group may see the staff and the teachers'
+// files but neither the marks nor the report cards' printing.
+#include <initializer_list>
+#include <utility>
+#include <string>
+
+#include "admin/DroitsFonctionnels.h"
+#include "admin/MotDePasse.h"
+#include "tables/BaseUtilisateurs.h"
+
+namespace essai_parcours {
+
+inline void AjouterUtilisateur(const char* code, const char* groupe, tvl::NatureGroupe nature,
+                               std::initializer_list<tvl::Droit> sans) {
+    using namespace tvl;
+    CreerUtilisateur(code);
+    const uint32_t ident = UtilisateurCourant().Ident;
+    CreerGroupeUtilisateurs(groupe);
+    TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+    g.Nature = nature;
+    ModifierGroupeUtilisateursCourant(g);
+    TDroitsFonctionnels d;
+    d.Droits.fill(1);
+    for (Droit droit : sans) d[droit] = 0;
+    EnregistrerDroitsGroupeCourant(d);
+    AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, GroupeUtilisateursCourant().Ident, ChercherIdentProfilServeur(kProfilBidon));
+}
+
+inline std::string ProfilsDuParcours() {
+    using namespace tvl;
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    ChercherUtilisateurParCode(kCodeSuperviseur);
+    ChangerMotDePasseUtilisateur(TMotDePasse::Coder("CHEF", {}), true);
+    AjouterUtilisateur("MM", "Secr\xE9tariat", ngModification,
+                       {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
+                        Droit::SBModifFicheProfesseur});
+    AjouterUtilisateur("ENS", "Professeurs", ngModification,
+                       {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBAccesFicheProfesseur,
+                        Droit::SBModifFicheProfesseur, Droit::SBModifFicheEleve, Droit::SBModifParametrageBulletin});
+    AjouterUtilisateur("CON", "Consultation", ngConsultation, {});
+    AjouterUtilisateur("RES", "Restreint", ngModification, {Droit::SBAccesNoteResultat, Droit::SBImpBull});
+    for (const auto& [code, motDePasse] :
+         {std::pair{"MM", "ECOLE"}, std::pair{"ENS", "CRAIE"}, std::pair{"CON", "LECTURE"}, std::pair{"RES", "RESTE"}}) {
+        ChercherUtilisateurParCode(code);
+        ChangerMotDePasseUtilisateur(TMotDePasse::Coder(motDePasse, {}), true);
+    }
+    const std::string octets = EcrireBaseUtilisateursOctets();
+    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
+    return octets;
+}
+
+} // namespace essai_parcours
