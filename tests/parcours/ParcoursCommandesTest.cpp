@@ -309,9 +309,7 @@ TEST(Parcours, LesBulletinsSansImprimanteEnPdfEtEnApercu) {
 // saved and opened again; refused to the consultation user, and no marks tab for the user whose
 // rights close it.
 TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
-    // Take this skip off once the login sets the access mode: until then the grid opens no editor
-    // for anybody, and the pictures parcours-<user>-notes.png show the grid as each user finds it.
-    GTEST_SKIP() << "the login does not set the access mode yet: no mark can be typed by anyone";
+    // The pictures parcours-<user>-notes.png show the grid as each user finds it.
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
     constexpr int kTapee = 7 * 256 + 25;  // "7,25"
     const std::map<std::string, std::string> attendu = {{"ens", "saisie"}, {"mm", "saisie"}, {"con", "refusee"}, {"res", "cachee"}};
