@@ -162,7 +162,8 @@ void BM_NotesFichiersParTable(benchmark::State& etat) {
     const std::vector<uint32_t> notes = Notes();
     NombreNotes = notes.size();
     std::mt19937 alea(7);
-    uint16_t valeur = 1000;
+    // above every mark of the school: a change is never to the value the mark holds
+    uint16_t valeur = 4000;
     for (auto _ : etat) {
         for (int i = 0; i < bench::Taille(300, 5); ++i) {
             const uint32_t n = notes[alea() % notes.size()];
