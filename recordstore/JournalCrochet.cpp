@@ -86,6 +86,15 @@ bool JournalPresent(const std::string& chemin) {
     return ::stat(win::NativePath(chemin).c_str(), &st) == 0;
 }
 
+// A journal whose images are all in their files: its opening mark wiped, it commits nothing.
+bool Desarmer(FluxFichier& flux) {
+    const uint8_t zeros[sizeof kOuverture] = {};
+    flux.Positionner(0);
+    return flux.Taille() == 0 || flux.Ecrire(zeros, sizeof zeros) == static_cast<int64_t>(sizeof zeros);
+}
+
+bool Arme(const std::vector<uint8_t>& o) { return o.size() >= sizeof kOuverture && std::memcmp(o.data(), kOuverture, sizeof kOuverture) == 0; }
+
 // The committed images of the journal's bytes; False when the journal is not committed.
 bool DecoderJournal(const std::vector<uint8_t>& o, std::vector<Image>& images) {
     if (o.size() < sizeof kOuverture + 4 + kTailleCloture || std::memcmp(o.data(), kOuverture, sizeof kOuverture) != 0) return false;
@@ -212,16 +221,20 @@ bool JournalEngager(const std::string& cheminBase) {
     o.insert(o.end(), kEngagement, kEngagement + sizeof kEngagement);
     Ajouter64(o, corps);
     Ajouter64(o, somme);
+    // written over the previous one in place: neither made nor removed at each bracket, which
+    // would make the file system flush its own journal
     const std::string chemin = CheminJournal(cheminBase);
     FichierEnregistrements f;
-    FichierCreer(chemin, kModeReseau, 1, f);
+    if (JournalPresent(chemin)) OuvrirFichierReseau(chemin, kModeReseau, 1, f, true);
+    else FichierCreer(chemin, kModeReseau, 1, f);
     const int64_t taille = static_cast<int64_t>(o.size());
-    bool ok = f.Flux && f.Flux->Ecrire(o.data(), taille) == taille;
+    bool ok = f.Flux && (f.Flux->Taille() <= taille || f.Flux->Tronquer(taille));
+    ok = ok && f.Flux->Ecrire(o.data(), taille) == taille;
     SignalerEtapeJournal("journal");
     ok = ok && f.Flux->Vider();
+    if (!ok && f.Flux) Desarmer(*f.Flux);
     FichierFermer(f);
-    if (!ok) SupprimerFichier(chemin);
-    else SignalerEtapeJournal("engage");
+    if (ok) SignalerEtapeJournal("engage");
     return ok;
 }
 
@@ -230,7 +243,10 @@ bool JournalAppliquer(const std::string& cheminBase, std::string& tagEnEchec) {
     images.swap(Images);
     JournalOublier();
     if (!EcrireImages(cheminBase, images, tagEnEchec)) return false;
-    SupprimerFichier(CheminJournal(cheminBase));
+    FichierEnregistrements f;
+    OuvrirFichierReseau(CheminJournal(cheminBase), kModeReseau, 1, f, true);
+    if (f.Flux) Desarmer(*f.Flux);
+    FichierFermer(f);
     SignalerEtapeJournal("fin");
     return true;
 }
@@ -241,19 +257,25 @@ RepriseJournal ReprendreJournal(const std::string& cheminBase) {
     FichierEnregistrements f;
     OuvrirFichierReseau(chemin, kModeReseau, 1, f, true);
     if (!f.Flux) return RepriseJournal::Echec;
-    std::vector<uint8_t> o(static_cast<size_t>(std::max<int64_t>(0, f.Flux->Taille())));
+    // the opening mark alone first: a journal used and wiped is the usual case, read at each opening
+    std::vector<uint8_t> o(sizeof kOuverture);
     f.Flux->Positionner(0);
-    const bool lu = o.empty() || f.Flux->Lire(o.data(), static_cast<int64_t>(o.size())) == static_cast<int64_t>(o.size());
-    FichierFermer(f);
-    if (!lu) return RepriseJournal::Echec;
-    std::vector<Image> images;
-    if (!DecoderJournal(o, images)) {
-        // never committed: the table files were not touched
-        return SupprimerFichier(chemin) ? RepriseJournal::Annulee : RepriseJournal::Echec;
+    const int64_t debut = f.Flux->Lire(o.data(), static_cast<int64_t>(o.size()));
+    if (debut < 0) return RepriseJournal::Echec;
+    o.resize(static_cast<size_t>(debut));
+    if (!Arme(o)) {
+        if (std::all_of(o.begin(), o.end(), [](uint8_t b) { return b == 0; })) return RepriseJournal::Aucune;
+        return Desarmer(*f.Flux) ? RepriseJournal::Annulee : RepriseJournal::Echec;
     }
+    o.resize(static_cast<size_t>(std::max<int64_t>(0, f.Flux->Taille())));
+    f.Flux->Positionner(0);
+    if (f.Flux->Lire(o.data(), static_cast<int64_t>(o.size())) != static_cast<int64_t>(o.size())) return RepriseJournal::Echec;
+    std::vector<Image> images;
+    // never committed: the table files were not touched
+    if (!DecoderJournal(o, images)) return Desarmer(*f.Flux) ? RepriseJournal::Annulee : RepriseJournal::Echec;
     std::string tag;
     if (!EcrireImages(cheminBase, images, tag)) return RepriseJournal::Echec;
-    return SupprimerFichier(chemin) ? RepriseJournal::Terminee : RepriseJournal::Echec;
+    return Desarmer(*f.Flux) ? RepriseJournal::Terminee : RepriseJournal::Echec;
 }
 
 } // namespace tvl

@@ -25,14 +25,16 @@ void JournalOublier();
 // Writes the images beside the base and pushes them to the disk; once True, the bracket's changes
 // belong to the base whatever happens next.
 bool JournalEngager(const std::string& cheminBase);
-// Writes the committed images into their table files, pushes those to the disk, then removes the
-// journal. On failure the journal stays for the next opening of the bracket; the tag of the table
-// file that failed is given.
+// Writes the committed images into their table files, pushes those to the disk, then wipes the
+// journal's opening mark (the file stays beside the base, written over by the next bracket). On
+// failure the journal stays armed for the next opening of the bracket; the tag of the table file
+// that failed is given.
 bool JournalAppliquer(const std::string& cheminBase, std::string& tagEnEchec);
 
 enum class RepriseJournal { Aucune, Terminee, Annulee, Echec };
 // Run as the bracket opens, before anything is read: a committed journal that a crash left is
-// written into the table files (Terminee), one that is not is removed (Annulee).
+// written into the table files (Terminee), one that is not is set aside (Annulee); a wiped one is
+// nothing to do (Aucune).
 RepriseJournal ReprendreJournal(const std::string& cheminBase);
 
 // Test seam, set by nothing in the program (a station program of the tests sets it to stop at a

@@ -30,6 +30,12 @@ protected:
         return a;
     }
     static constexpr uint32_t T = essai::kTailleDisque;
+    // The journal beside the base commits something: it stays in place between brackets, its
+    // opening mark wiped once its images are in their files.
+    bool JournalArme() {
+        const auto o = Lire(Chemin("base.JRN"));
+        return o.size() >= 8 && std::string(o.begin(), o.begin() + 8) == "TVLJRN01";
+    }
     // The ident of each slot of the per-table file, 0 for a free one.
     std::vector<uint32_t> IdentsDesSlots() {
         const auto o = Lire(Chemin("base.ESS"));
@@ -298,7 +304,7 @@ TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
         EXPECT_EQ(messages[0], TraduireCle("netmodifEcr") + " (.JRN)");
         EXPECT_TRUE(AvisDuFichier().empty());
         EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
-        EXPECT_FALSE(FichierExiste(Chemin("base.JRN")));
+        EXPECT_FALSE(JournalArme());
     }
 }
 
@@ -320,10 +326,10 @@ TEST_F(NetBasesTest, PanneDEcritureDuFichierApresEngagement) {
     EXPECT_EQ(messages[0], TraduireCle("netmodifEcr") + " (.ESS)");
     EXPECT_EQ(AvisDuFichier().size(), 2u);
     EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
-    ASSERT_TRUE(FichierExiste(Chemin("base.JRN")));
+    ASSERT_TRUE(JournalArme());
     EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Terminee);
     EXPECT_EQ(Lire(Chemin("base.ESS")), Concat({SlotLibre(), Slot(1, 12), Slot(2, 20)}));
-    EXPECT_FALSE(FichierExiste(Chemin("base.JRN")));
+    EXPECT_FALSE(JournalArme());
 }
 
 // The changes of a bracket reach the table file and the other stations only as its outermost level
@@ -350,13 +356,13 @@ TEST_F(NetBasesTest, CrochetEcritEnUneFois) {
     ASSERT_TRUE(essai::ContenuFichier(Chemin("base.ESS"), contenu));
     EXPECT_EQ(contenu, (std::map<uint32_t, int32_t>{{1, 12}, {3, 30}, {4, 40}}));
     EXPECT_EQ(AvisDuFichier().size(), 10u);
-    EXPECT_FALSE(FichierExiste(Chemin("base.JRN")));
+    EXPECT_FALSE(JournalArme());
     EXPECT_TRUE(messages.empty());
 }
 
 // A journal left by a crash, as the next opening of the bracket finds it: whole, it is written
 // into the table file; cut anywhere or with a byte changed, it was never committed and the file
-// stays as it was. Either way it is gone afterwards.
+// stays as it was. Either way it commits nothing afterwards.
 TEST_F(NetBasesTest, JournalLaisseParUnArret) {
     TroisStations();
     const auto avant = Lire(Chemin("base.ESS"));
@@ -390,7 +396,7 @@ TEST_F(NetBasesTest, JournalLaisseParUnArret) {
         bool engage;
     } cas[] = {
         {"whole", journal, RepriseJournal::Terminee, true},
-        {"empty", {}, RepriseJournal::Annulee, false},
+        {"empty", {}, RepriseJournal::Aucune, false},
         {"opening only", coupe(12), RepriseJournal::Annulee, false},
         {"cut in an image", coupe(journal.size() / 2), RepriseJournal::Annulee, false},
         {"last byte missing", coupe(journal.size() - 1), RepriseJournal::Annulee, false},
@@ -405,7 +411,7 @@ TEST_F(NetBasesTest, JournalLaisseParUnArret) {
         ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
         ReseauDeverrouillerBase(false);
         EXPECT_EQ(Lire(Chemin("base.ESS")), c.engage ? apres : avant);
-        EXPECT_FALSE(FichierExiste(Chemin("base.JRN")));
+        EXPECT_FALSE(JournalArme());
         Ecrire(Chemin("base.JRN"), c.journal);
         Ecrire(Chemin("base.ESS"), avant);
         EXPECT_EQ(ReprendreJournal(base), c.reprise);

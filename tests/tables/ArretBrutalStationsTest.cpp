@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <utility>
 #include <vector>
@@ -82,7 +83,7 @@ protected:
     }
 
     // Kills the station at each chosen step of the order; the base is then the one before or the
-    // one after, the one after once the journal is written, and no journal is left behind. The
+    // one after, the one after once the journal is written, and no journal is left to commit. The
     // steps run side by side, each on its own copy.
     void VerifierArrets(const std::string& ordre, size_t changementsMinimum) {
         const std::string avant = Etat(Copie());
@@ -109,7 +110,10 @@ protected:
                     if (reponse != (k <= n ? "(fin)" : "ok")) return "answered " + reponse;
                 }
                 const std::string trouve = Etat(base);
-                if (std::filesystem::exists(std::filesystem::path(base).replace_extension(".JRN"))) return "journal left: " + trouve;
+                // the journal stays beside the base, its opening mark wiped once used
+                std::ifstream journal(std::filesystem::path(base).replace_extension(".JRN"), std::ios::binary);
+                std::string marque(8, '\0');
+                if (journal && journal.read(marque.data(), 8) && marque == "TVLJRN01") return "journal left armed: " + trouve;
                 return trouve;
             }));
         }
