@@ -9,6 +9,7 @@
 
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
@@ -174,6 +175,9 @@ bool EngagerEnregistrement(const std::string& cheminBase, const std::vector<Fich
 }
 
 RepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& cheminBase) {
+    // a bracket a stopped station left is settled first: written later, it would land over the
+    // files that this save, a copy or a restore puts in place
+    if (ReprendreJournal(cheminBase) == RepriseJournal::Echec) return RepriseEnregistrement::Echec;
     const std::string marque = CheminMarqueEnregistrement(cheminBase);
     const std::string dossier = DossierDe(marque);
     std::vector<FichierEnregistre> fichiers;

@@ -38,7 +38,8 @@ enum class RepriseEnregistrement {
     Annulee,  // the provisional files of an uncommitted save were deleted
     Echec,    // a committed save could not be finished (a rename failed): the base is not to be opened
 };
-// Run at opening, under the base's update bracket, before its files are read.
+// Run at opening, under the base's update bracket, before its files are read; the journal of a
+// bracket that a stopped station left is settled first (recordstore/JournalCrochet.h).
 RepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& cheminBase);
 
 // Test seam, set by nothing in the program (tests replace it through a guard that puts it back):

@@ -15,6 +15,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
@@ -279,8 +280,11 @@ bool EcrireFichiersTables(const std::string& cheminBase, bool garderAnciens, con
     if (!ok) AbandonnerEnregistrement(fichiers);
     else ok = EngagerEnregistrement(base, fichiers);
     // once the marker is written the new files are the base's, even when the renames finish later
-    if (laBase && (ok || FichierExiste(CheminMarqueEnregistrement(base))))
+    if (laBase && (ok || FichierExiste(CheminMarqueEnregistrement(base)))) {
         for (const ImageTable& image : images) AppliquerImage(image);
+        // the records the open bracket still had to write are in the new files, under new slots
+        JournalOublier();
+    }
     EcrireFichiersTablesEnCours = false;
     return ok;
 }

@@ -9,6 +9,7 @@
 #include "platform/windows/FileLock.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/NetQa.h"
 
 namespace tvl {
@@ -23,6 +24,8 @@ bool TablesFixesLues = false;
 namespace {
 // Notices of TableAvis that were read from the file; those after them were posted since.
 size_t AvisLus = 0;
+// The notices of the open bracket's changes: posted only once the bracket is committed.
+std::vector<AvisModification> AvisDuCrochet;
 } // namespace
 std::string NomConnexion;
 std::string CodeUtilisateurCourant = "SPR";
@@ -275,6 +278,38 @@ void FermerFichiersFixes() {
     for (int n = 3; n >= 0; --n) FichierFermer(FichiersFixes[n]);
 }
 
+// The bracket's record images written beside the base and committed; its notices then join those
+// to post. A bracket that could not be committed reached no file: this station's memory holds
+// changes that the base does not, and it writes nothing more.
+bool EngagerCrochet() {
+    if (JournalVide()) {
+        TableAvis.insert(TableAvis.end(), AvisDuCrochet.begin(), AvisDuCrochet.end());
+        AvisDuCrochet.clear();
+        return false;
+    }
+    CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
+    if (!JournalEngager(CheminBase)) {
+        JournalOublier();
+        AvisDuCrochet.clear();
+        ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + kTagJournal + ")", {});
+        PasserEnConsultationForcee();
+        return false;
+    }
+    TableAvis.insert(TableAvis.end(), AvisDuCrochet.begin(), AvisDuCrochet.end());
+    AvisDuCrochet.clear();
+    return true;
+}
+
+// The committed images into their table files; a failure leaves the journal for the next opening
+// of the bracket, by this station or another.
+void AppliquerCrochet() {
+    CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
+    std::string tag;
+    if (JournalAppliquer(CheminBase, tag)) return;
+    ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + tag + ")", {});
+    PasserEnConsultationForcee();
+}
+
 int EssaiOuverture(int n, int32_t attente) {
     FichierOuvrir(CheminBase, kModeReseau, TaillesFichiersFixes[n], FichiersFixes[n], attente);
     if (ErreurFichier == 0) return 1;
@@ -316,6 +351,18 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
             return false;
         }
     }
+    // a bracket a crash left half written is finished or dropped before anything is read; a
+    // station that must write nothing leaves that to the next one
+    if (!ReseauLectureSeule && !ConsultationForcee) {
+        CheminBaseAvecTag(TagsFichiersFixes[kFichierPrincipal]);
+        if (ReprendreJournal(CheminBase) == RepriseJournal::Echec) {
+            FermerFichiersFixes();
+            ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + kTagJournal + ")", {});
+            if (ConnexionEtablie) PasserEnConsultationForcee();
+            else ReseauAbandon = true;
+            return false;
+        }
+    }
     ProfondeurVerrou = 1;
     ReseauLireUtilisateurs();
     ReseauLirePaires();
@@ -344,9 +391,12 @@ void ReseauDeverrouillerBase(bool forcer) {
     if ((ProfondeurVerrou == 1 || forcer) && ReseauLectureSeule) {
         // a consultation read the files and leaves them as they were
         AvisEmis = AvisConsommes = false;
+        JournalOublier();
+        AvisDuCrochet.clear();
         FermerFichiersFixes();
         if (forcer) ProfondeurVerrou = 1;
     } else if (ProfondeurVerrou == 1 || forcer) {
+        const bool engage = EngagerCrochet();
         if (AvisEmis)
             for (UtilisateurBase& u : TableUtilisateursBase)
                 if (u.Nom != NomConnexion) u.AvisEnAttente = 1;
@@ -355,6 +405,10 @@ void ReseauDeverrouillerBase(bool forcer) {
         if ((AvisEmis || AvisConsommes) && !ReseauEcrireAvis()) EchecEcritureFixe(kFichierAvis);
         AvisEmis = false;
         AvisConsommes = false;
+        if (engage) {
+            SignalerEtapeJournal("avis");
+            AppliquerCrochet();
+        }
         // a forced consultation's memory no longer matches the files: its header is not written
         if (!ReseauAbandon && !ConsultationForcee && ModeFichiersParTable && FichierBaseDonnees.EcrivainEnTete) {
             // the main file carries the lock: it is rewritten in place, never deleted; written over
@@ -453,16 +507,6 @@ void ReseauAppliquerAvis(const AvisModification& avis) {
 
 // ---------------------------------------------------------------- journal
 
-namespace {
-
-void EchecJournal(DescripteurTable& e) {
-    FichierFermer(e.Fichier);
-    ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + e.Tag + ")", {});
-    PasserEnConsultationForcee();
-}
-
-} // namespace
-
 // a station whose memory no longer matches the files writes nothing more
 bool ReseauJournalActif() { return !ReseauInactif && ModeFichiersParTable && !ConsultationForcee; }
 
@@ -484,13 +528,6 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
         ReseauDeverrouillerBase(false);
         return;
     }
-    CheminBaseAvecTag(e->Tag);
-    OuvrirFichierReseau(CheminBase, ModeOuvertureReseau(0), e->TailleDisque, e->Fichier, true);
-    if (!e->Fichier.Flux) {
-        EchecJournal(*e);
-        ReseauDeverrouillerBase(false);
-        return;
-    }
     TableStockage table = e->Table();
     uint32_t slot = 0;
     bool etaitLibre = false;
@@ -499,9 +536,10 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
             slot = e->Libres.front();
             e->Libres.erase(e->Libres.begin());
         } else {
-            // past the end of the file: never a slot that a live record holds
-            const int64_t t = e->Fichier.Flux->Taille();
-            slot = static_cast<uint32_t>(std::max<int64_t>(1, (t + taille - 1) / taille));
+            // past the end of the file and of the bracket's images: never a slot that a live
+            // record holds
+            const int64_t t = std::max<int64_t>(0, TailleFichier(CheminAvecTag(CheminBase, e->Tag)));
+            slot = static_cast<uint32_t>(std::max<int64_t>({1, (t + taille - 1) / taille, JournalFinTable(e->Tag)}));
         }
     } else {
         slot = cleFichier / taille;
@@ -518,13 +556,8 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
             e->MemoireVersDisque(table, image, cle, operation);
             StockageModifierRecord(table);
         }
-        FichierPositionner(e->Fichier, 0, slot);
-        if (!FichierEcrire(e->Fichier, image)) {
-            EchecJournal(*e);
-            ReseauDeverrouillerBase(false);
-            return;
-        }
-        FichierFermer(e->Fichier);
+        // the file takes the record when the outermost bracket is committed
+        JournalAjouterImage(e->Tag, taille, slot, image);
         std::vector<size_t> ordre(TableUtilisateursBase.size());
         for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
         std::sort(ordre.begin(), ordre.end(), [](size_t a, size_t b) {
@@ -540,12 +573,11 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
             a.IndexTable = static_cast<uint32_t>(indexTable);
             a.CleFichier = cle;
             std::memcpy(a.Image.data(), image, taille);
-            TableAvis.push_back(std::move(a));
+            AvisDuCrochet.push_back(std::move(a));
         }
-    } else {
-        FichierFermer(e->Fichier);
     }
     AvisEmis = true;
+    SignalerEtapeJournal("changement");
     ReseauDeverrouillerBase(false);
 }
 
@@ -573,6 +605,8 @@ void InitialiserNetBases() {
     AvisEmis = AvisConsommes = EchecApplicationAvis = ConsultationForcee = false;
     ReseauConsultationChoisie = RefusDit = false;
     ProfondeurVerrou = 0;
+    AvisDuCrochet.clear();
+    JournalOublier();
 }
 
 void FinaliserNetBases() {

@@ -79,12 +79,16 @@ extern int32_t ProfondeurVerrou;
 extern uint8_t ModeVerrou;
 extern FichierEnregistrements FichiersFixes[4];
 
-// Opens the bracket or one more level of it; True when a bracket is open afterwards.
+// Opens the bracket or one more level of it; True when a bracket is open afterwards. The outermost
+// opening first finishes or drops a journal that a stopped station left.
 bool ReseauVerrouillerBase(bool attendre, uint8_t mode);
 void ReseauDeverrouillerBase(bool forcer);
+// The change's record image joins those of the open bracket, and its notices those to post: the
+// table files and the other stations get them all once the outermost level closes, committed
+// together through the journal beside the base (recordstore/JournalCrochet.h).
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
-// True while each change is written to its per-table file as it is made: a change made now is on
-// disk once ReseauSignalerModification returns, and nothing is left for a save.
+// True while each change is written to its per-table file: a change made now is on disk once
+// its outermost bracket closes, and nothing is left for a save.
 bool ReseauJournalActif();
 void LibelleTypeModification(uint8_t operation, std::string& texte);
 void ReseauAppliquerAvisRecus();

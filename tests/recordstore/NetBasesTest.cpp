@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include "objectdb/Traduction.h"
+#include "recordstore/JournalCrochet.h"
 #include "FixtureReseau.h"
 
 using namespace tvl;
@@ -29,6 +30,12 @@ protected:
         return a;
     }
     static constexpr uint32_t T = essai::kTailleDisque;
+    // The journal beside the base commits something: it stays in place between brackets, its
+    // opening mark wiped once its images are in their files.
+    bool JournalArme() {
+        const auto o = Lire(Chemin("base.JRN"));
+        return o.size() >= 8 && std::string(o.begin(), o.begin() + 8) == "TVLJRN01";
+    }
     // The ident of each slot of the per-table file, 0 for a free one.
     std::vector<uint32_t> IdentsDesSlots() {
         const auto o = Lire(Chemin("base.ESS"));
@@ -276,8 +283,35 @@ TEST_F(NetBasesTest, CreationRecueRefuseeParLeStockage) {
     EXPECT_TRUE(ConsultationForcee);
 }
 
-// A failed write of the journal: told, nothing posted, no more writing.
+// A failed writing of the journal: told, nothing posted, no file touched, no journal left, no
+// more writing.
 TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
+    for (const char* operation : {"ecrire", "vider"}) {
+        SCOPED_TRACE(operation);
+        TearDown();
+        SetUp();
+        TroisStations();
+        const auto avant = Lire(Chemin("base.ESS"));
+        {
+            essai::GardeCrochet panne{PannesFichierSimulees};
+            PannesFichierSimulees = [operation](const char* op, const std::string& chemin) {
+                return std::string(op) == operation && chemin.ends_with(".JRN") ? ENOSPC : 0;
+            };
+            essai::Modifier(1, 12);
+        }
+        EXPECT_TRUE(ConsultationForcee);
+        ASSERT_GE(messages.size(), 1u);
+        EXPECT_EQ(messages[0], TraduireCle("netmodifEcr") + " (.JRN)");
+        EXPECT_TRUE(AvisDuFichier().empty());
+        EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+        EXPECT_FALSE(JournalArme());
+    }
+}
+
+// The table file refuses the committed change: told, no more writing on this station, but the
+// change is the base's: its notices are posted, and the journal, kept, is finished by the next
+// opening of the bracket by a station that writes.
+TEST_F(NetBasesTest, PanneDEcritureDuFichierApresEngagement) {
     TroisStations();
     const auto avant = Lire(Chemin("base.ESS"));
     {
@@ -290,8 +324,111 @@ TEST_F(NetBasesTest, PanneDEcritureDuJournal) {
     EXPECT_TRUE(ConsultationForcee);
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("netmodifEcr") + " (.ESS)");
-    EXPECT_TRUE(AvisDuFichier().empty());
+    EXPECT_EQ(AvisDuFichier().size(), 2u);
     EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+    ASSERT_TRUE(JournalArme());
+    EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Terminee);
+    EXPECT_EQ(Lire(Chemin("base.ESS")), Concat({SlotLibre(), Slot(1, 12), Slot(2, 20)}));
+    EXPECT_FALSE(JournalArme());
+}
+
+// The changes of a bracket reach the table file and the other stations only as its outermost level
+// closes, together: two creations past the end of the file take two slots, a slot changed twice
+// is written once with its last image.
+TEST_F(NetBasesTest, CrochetEcritEnUneFois) {
+    TroisStations();
+    const auto avant = Lire(Chemin("base.ESS"));
+    std::string etapes;
+    essai::GardeCrochet garde{EtapeJournal};
+    EtapeJournal = [&](const char* etape) { etapes += etape[0]; };
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    ASSERT_TRUE(essai::Modifier(1, 11));
+    ASSERT_TRUE(essai::Creer(3, 30));
+    ASSERT_TRUE(essai::Creer(4, 40));
+    ASSERT_TRUE(essai::Supprimer(2));
+    ASSERT_TRUE(essai::Modifier(1, 12));
+    EXPECT_EQ(Lire(Chemin("base.ESS")), avant);
+    EXPECT_TRUE(AvisDuFichier().empty());
+    ReseauDeverrouillerBase(false);
+    EXPECT_EQ(etapes, "cccccjeattttf");
+    EXPECT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 1, 0, 3, 4}));
+    std::map<uint32_t, int32_t> contenu;
+    ASSERT_TRUE(essai::ContenuFichier(Chemin("base.ESS"), contenu));
+    EXPECT_EQ(contenu, (std::map<uint32_t, int32_t>{{1, 12}, {3, 30}, {4, 40}}));
+    EXPECT_EQ(AvisDuFichier().size(), 10u);
+    EXPECT_FALSE(JournalArme());
+    EXPECT_TRUE(messages.empty());
+}
+
+// A journal left by a crash, as the next opening of the bracket finds it: whole, it is written
+// into the table file; cut anywhere or with a byte changed, it was never committed and the file
+// stays as it was. Either way it commits nothing afterwards.
+TEST_F(NetBasesTest, JournalLaisseParUnArret) {
+    TroisStations();
+    const auto avant = Lire(Chemin("base.ESS"));
+    std::vector<uint8_t> journal;
+    {
+        essai::GardeCrochet garde{EtapeJournal};
+        EtapeJournal = [&](const char* etape) {
+            if (std::string(etape) == "engage") journal = Lire(Chemin("base.JRN"));
+        };
+        ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+        ASSERT_TRUE(essai::Modifier(1, 11));
+        ASSERT_TRUE(essai::Creer(3, 30));
+        ReseauDeverrouillerBase(false);
+    }
+    const auto apres = Lire(Chemin("base.ESS"));
+    ASSERT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 1, 2, 3}));
+    std::map<uint32_t, int32_t> contenu;
+    ASSERT_TRUE(essai::ContenuFichier(Chemin("base.ESS"), contenu));
+    ASSERT_EQ(contenu, (std::map<uint32_t, int32_t>{{1, 11}, {2, 20}, {3, 30}}));
+    ASSERT_GT(journal.size(), 40u);
+    const auto coupe = [&](size_t n) { return std::vector<uint8_t>(journal.begin(), journal.begin() + static_cast<long>(n)); };
+    const auto change = [&](size_t i) {
+        auto j = journal;
+        j[i] ^= 0x01;
+        return j;
+    };
+    const struct {
+        const char* cas;
+        std::vector<uint8_t> journal;
+        RepriseJournal reprise;
+        bool engage;
+    } cas[] = {
+        {"whole", journal, RepriseJournal::Terminee, true},
+        {"empty", {}, RepriseJournal::Aucune, false},
+        {"opening only", coupe(12), RepriseJournal::Annulee, false},
+        {"cut in an image", coupe(journal.size() / 2), RepriseJournal::Annulee, false},
+        {"last byte missing", coupe(journal.size() - 1), RepriseJournal::Annulee, false},
+        {"a byte of an image changed", change(40), RepriseJournal::Annulee, false},
+        {"the count changed", change(8), RepriseJournal::Annulee, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        Ecrire(Chemin("base.ESS"), avant);
+        Ecrire(Chemin("base.JRN"), c.journal);
+        // the next opening of the bracket, before anything is read
+        ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+        ReseauDeverrouillerBase(false);
+        EXPECT_EQ(Lire(Chemin("base.ESS")), c.engage ? apres : avant);
+        EXPECT_FALSE(JournalArme());
+        Ecrire(Chemin("base.JRN"), c.journal);
+        Ecrire(Chemin("base.ESS"), avant);
+        EXPECT_EQ(ReprendreJournal(base), c.reprise);
+    }
+    EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Aucune);
+    // a committed journal whose table file is gone makes it again, its reserved slot first and
+    // the slots no image fills free
+    Ecrire(Chemin("base.JRN"), journal);
+    ASSERT_EQ(::unlink(Chemin("base.ESS").c_str()), 0);
+    EXPECT_EQ(ReprendreJournal(base), RepriseJournal::Terminee);
+    const auto sansLeDeux = [&] {
+        auto o = apres;
+        std::fill(o.begin() + 2 * T, o.begin() + 3 * T, 0xFF);
+        return o;
+    }();
+    EXPECT_EQ(Lire(Chemin("base.ESS")), sansLeDeux);
+    EXPECT_TRUE(messages.empty());
 }
 
 // A failed rewrite of a fixed file keeps the previous one whole.

@@ -1,5 +1,6 @@
 // A station of a shared base holding every table of the catalogue, for the several-process tests of
 // the table units: reads one command per line on its standard input, answers one line.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Interlocuteurs.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/OrdresReseau.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/NetBases.h"
@@ -82,6 +84,9 @@
 namespace {
 
 std::string chemin;
+// The steps of the brackets' writing met since "arret_a", and the one the station dies at.
+std::string etapesVues;
+size_t etapeArret = 0;
 
 // "n ident:name ..." of the actors, names with '_' in place of spaces.
 std::string Acteurs() {
@@ -962,6 +967,68 @@ int main() {
             if (!ok) reponse = "ko";
             else if (!tvl::DevoirModifiable(d)) reponse = "refuse";
             else reponse = tvl::NoteDEleveCreer(uint16_t(valeur), e, d, true) ? "ok" : "ko";
+        } else if (cmd == "arret_a") {
+            // "arret_a n": the station dies as under kill -9 at the n-th step of writing its next
+            // brackets (0: never), each step noted by its first letter.
+            in >> etapeArret;
+            etapesVues.clear();
+            tvl::EtapeJournal = [](const char* etape) {
+                etapesVues += etape[0];
+                if (etapesVues.size() == etapeArret) ::raise(SIGKILL);
+            };
+            reponse = "ok";
+        } else if (cmd == "etapes") {
+            reponse = etapesVues;
+        } else if (cmd == "changer_notes") {
+            // "changer_notes test-ident value": every mark of the test given that value, in one bracket.
+            uint32_t devoir = 0, valeur = 0;
+            in >> devoir >> valeur;
+            std::vector<uint32_t> notes;
+            bool ok = tvl::DevoirsTrouverParIdent(devoir);
+            if (ok)
+                tvl::NotesDEleveParcourirDevoir(
+                    [](void* d) {
+                        static_cast<std::vector<uint32_t>*>(d)->push_back(tvl::NumeroCourant(tvl::UniteNotesDEleve()));
+                        return false;
+                    },
+                    &notes);
+            tvl::TCrochetTable crochet;
+            for (uint32_t n : notes)
+                ok = ok && tvl::StockageAllerAuRecord(tvl::UniteNotesDEleve().Table(), n) && tvl::NoteDEleveModifierValeur(uint16_t(valeur), true);
+            reponse = ok && !notes.empty() ? "ok" : "ko";
+        } else if (cmd == "supprimer_devoir") {
+            uint32_t ident = 0;
+            in >> ident;
+            reponse = tvl::DevoirsTrouverParIdent(ident) && tvl::SupprimerDevoir() ? "ok" : "ko";
+        } else if (cmd == "supprimer_eleves") {
+            // Every pupil, with what hangs on each, in one bracket.
+            tvl::LongSet eleves{};
+            tvl::UniteEleves().Parcourir(1, [&] {
+                tvl::LongSetAjouter(tvl::NumeroCourant(tvl::UniteEleves()), eleves);
+                return false;
+            });
+            const uint32_t avant = tvl::ElevesCompter();
+            tvl::SupprimerElevesDuTableau(eleves);
+            tvl::LongSetLiberer(eleves);
+            reponse = avant > 0 && tvl::ElevesCompter() == 0 ? "ok" : "ko";
+        } else if (cmd == "etat") {
+            // Each table's count, then every mark and every test's statistics, by Ident.
+            std::ostringstream s;
+            tvl::PourChaqueTable([&](tvl::TUniteTable& u) {
+                if (u.Table() && u.Compter()) s << u.Description().Tag << ':' << u.Compter() << ' ';
+            });
+            s << "| notes";
+            tvl::UniteNotesDEleve().Parcourir(1, [&] {
+                s << ' ' << tvl::NoteDEleveCourante().Ident << ':' << tvl::NoteDEleveCourante().Note;
+                return false;
+            });
+            s << " | devoirs";
+            tvl::UniteTableDevoirs().Parcourir(1, [&] {
+                const tvl::Devoir d = tvl::DevoirEnCours();
+                s << ' ' << d.Ident << ':' << d.Moyenne << ':' << d.EcartSuperieur << ':' << d.EcartInferieur;
+                return false;
+            });
+            reponse = s.str();
         } else {
             reponse = "inconnu";
         }
