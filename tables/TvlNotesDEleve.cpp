@@ -374,27 +374,10 @@ bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalcule
     return ok;
 }
 
-namespace {
-
-// Opens the bracket of a change of the current mark and finds it again there: False, said, when
-// another station deleted it, or when the test or its period is closed to it now.
-template <class Changer>
-bool ChangerNoteCourante(uint32_t commande, Changer changer) {
-    const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = C().Ident;
-    TCommandeEnCours cmd(commande);
-    TCrochetTable crochet;
-    if (!RetrouverPourEcrire(*Unite, numero, ident) || !NotePermise(C().Devoir, C().Eleve)) return false;
-    return changer();
-}
-
-} // namespace
-
 bool NoteDEleveModifierValeur(TNote note, bool recalculer) {
     if (!Table() || StockageNumeroRecordCourant(Table()) == 0 || C().Note == note) return false;
     const uint32_t devoir = C().Devoir;
-    const bool ok = ChangerNoteCourante(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, [&] {
-        return Unite->ModifierChamp(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, offsetof(NoteDEleve, Note), &note, sizeof note);
-    });
+    const bool ok = Unite->ModifierChamp(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, offsetof(NoteDEleve, Note), &note, sizeof note);
     if (ok && recalculer) {
         TPositionSauvee position(Table());
         NotesDonnees.RecalculerStatistiquesDevoir(devoir);
@@ -405,9 +388,38 @@ bool NoteDEleveModifierValeur(TNote note, bool recalculer) {
 bool NoteDEleveSupprimer(void* recalculer) {
     if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
     const uint32_t devoir = C().Devoir;
-    const bool ok = ChangerNoteCourante(CM_SUPPRIMER_NOTE_D_ELEVE, [] { return Unite->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE); });
+    const bool ok = Unite->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE);
     if (ok && recalculer && *static_cast<bool*>(recalculer)) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
     return false;
+}
+
+namespace {
+
+// Opens the bracket of the entry's change of the current mark and finds the mark again there:
+// False, said, when another station deleted it, or when the test or its period is closed to it
+// now. The routine called then runs under its own command.
+template <class Changer>
+bool SaisirNoteCourante(Changer changer) {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = C().Ident;
+    TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*Unite, numero, ident) || !NotePermise(C().Devoir, C().Eleve)) return false;
+    return changer();
+}
+
+} // namespace
+
+bool NoteDEleveSaisirValeur(TNote note) {
+    return SaisirNoteCourante([note] { return C().Note == note || NoteDEleveModifierValeur(note, true); });
+}
+
+bool NoteDEleveEffacer() {
+    return SaisirNoteCourante([] {
+        const uint32_t numero = StockageNumeroRecordCourant(Table());
+        bool recalculer = true;
+        NoteDEleveSupprimer(&recalculer);
+        return !StockageAllerAuRecord(Table(), numero);
+    });
 }
 
 void EleveSupprimerNotes(void* recalculer) { NotesDEleveParcourirEleve(NoteDEleveSupprimer, recalculer); }

@@ -979,8 +979,8 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     if (ok && note != avant) {
         const uint32_t eleve = l.Eleve, devoir = d.Devoir;
         if (NotesDEleveChercher(devoir, eleve)) {
-            if (note == kNoteSansValeur) NoteDEleveSupprimer(nullptr);
-            else NoteDEleveModifierValeur(note, true);
+            if (note == kNoteSansValeur) NoteDEleveEffacer();
+            else NoteDEleveSaisirValeur(note);
         } else if (note != kNoteSansValeur) {
             NoteDEleveCreer(note, eleve, devoir, true);
         }

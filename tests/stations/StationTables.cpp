@@ -890,7 +890,8 @@ int main() {
             devoirs.InitialiserEnregistrement(m.data());
             reponse = devoirs.Creer(m.data(), devoirs.Commande(1, 0)) ? std::to_string(reinterpret_cast<const uint32_t*>(devoirs.Tampon())[1]) : "ko";
         } else if (cmd == "note" || cmd == "changer_note" || cmd == "supprimer_note") {
-            // "<order> pupil test-ident [value]": the pupil's mark in the test.
+            // "<order> pupil test-ident [value]": the pupil's mark in the test, changed and deleted as
+            // the marks entry does.
             std::string eleve;
             uint32_t devoir = 0, valeur = 0;
             in >> eleve >> devoir >> valeur;
@@ -902,9 +903,8 @@ int main() {
                 ok = tvl::NoteDEleveCreer(uint16_t(valeur), e, d, true);
             } else if (ok) {
                 ok = tvl::NotesDEleveChercher(d, e);
-                bool recalculer = true;
-                if (ok && cmd == "changer_note") ok = tvl::NoteDEleveModifierValeur(uint16_t(valeur), true);
-                else if (ok) tvl::NoteDEleveSupprimer(&recalculer);
+                if (ok && cmd == "changer_note") ok = tvl::NoteDEleveSaisirValeur(uint16_t(valeur));
+                else if (ok) ok = tvl::NoteDEleveEffacer();
             }
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "notes_devoir" || cmd == "notes_eleve") {
