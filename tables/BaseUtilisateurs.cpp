@@ -426,8 +426,10 @@ void RetenirUtilisateursConnus() {
 
 // The file's changes since this station last read it, taken in before it is written whole: the
 // users created on other stations with their assignments (by the names of their groups and
-// profiles), and the users deleted there. This station's own changes stand over them.
-void FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
+// profiles), and the users deleted there. This station's own changes stand over them. True when
+// the users base changed.
+bool FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
+    bool change = false;
     auto& b = BaseUtilisateurs;
     TPositionSauvee pu(b.Utilisateurs), pg(b.Groupes), pa(b.Affectations);
     std::set<std::pair<uint32_t, std::string>> dansFichier;
@@ -439,8 +441,10 @@ void FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
             supprimes.push_back(u.Ident);
     });
     for (uint32_t ident : supprimes)
-        if (ChercherUtilisateurParIdent(ident) && StockageSupprimerRecord(b.Utilisateurs))
+        if (ChercherUtilisateurParIdent(ident) && StockageSupprimerRecord(b.Utilisateurs)) {
             SupprimerAffectations(kAffUtil, ident, &TAffectationUtilisateur::IdentUtilisateur);
+            change = true;
+        }
     const auto nomDe = [](const auto& liste, uint32_t ident) -> std::string {
         for (const auto& r : liste)
             if (r.Ident == ident) return r.Nom.Texte();
@@ -453,6 +457,7 @@ void FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
         TUtilisateur r = u;
         if (ChercherUtilisateurParIdent(r.Ident)) r.Ident = IdentSuivant(b.Utilisateurs, kUtilIdent);
         if (!Inserer(b.Utilisateurs, r)) continue;
+        change = true;
         for (const TAffectationUtilisateur& a : fichier.Affectations) {
             if (a.IdentUtilisateur != u.Ident) continue;
             const uint32_t profil = ChercherIdentProfilServeur(nomDe(fichier.Profils, a.IdentProfil));
@@ -460,6 +465,7 @@ void FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
                 Inserer(b.Affectations, TAffectationUtilisateur{profil, r.Ident, GroupeUtilisateursCourant().Ident});
         }
     }
+    return change;
 }
 
 } // namespace
@@ -550,8 +556,7 @@ void EcrireBaseUtilisateursFlux(FluxFichier& flux) {
         flux.Positionner(0);
         ContenuProfils fichier;
         if (flux.Lire(octets.data(), taille) == taille && LireContenuProfils(octets.data(), octets.size(), fichier)) {
-            FusionnerUtilisateursDuFichier(fichier);
-            Notifier();
+            if (FusionnerUtilisateursDuFichier(fichier)) Notifier();
         }
         flux.Positionner(0);
     }
