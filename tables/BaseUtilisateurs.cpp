@@ -4,6 +4,8 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "foundation/Codage.h"
@@ -53,6 +55,10 @@ std::string CodeDefautLu;            // its code as read, kept so that a file is
 std::string MotDePasseInitial; // coded
 std::string NomGroupeCourant;
 bool SuppressionOrphelins = false;
+// The users this station last read from the profiles file or wrote to it, by Ident and code (two
+// stations give a new user the same next Ident): a user of the file this station never knew was
+// created on another station, one it knew that the file lacks was deleted (or renamed) there.
+std::set<std::pair<uint32_t, std::string>> UtilisateursConnus;
 std::recursive_mutex Verrou;
 std::map<int, std::function<void()>> Auditeurs;
 int DernierJeton = 0;
@@ -348,6 +354,7 @@ void DesabonnerBaseUtilisateurs(int jeton) { Auditeurs.erase(jeton); }
 // ---------------------------------------------------------------- reading and writing
 
 void ViderBaseUtilisateurs() {
+    UtilisateursConnus.clear();
     LibererTablesLignesAdministration();
     LibererTables();
     DefinirTables();
@@ -374,49 +381,111 @@ bool CompleterBaseUtilisateurs() {
     return superviseur;
 }
 
+namespace {
+
+// The four sections of a profiles file and the default password it carries.
+struct ContenuProfils {
+    std::vector<TUtilisateur> Utilisateurs;
+    std::vector<TGroupeUtilisateurs> Groupes;
+    std::vector<TProfilServeur> Profils;
+    std::vector<TAffectationUtilisateur> Affectations;
+    std::string DefautFichier, CodeFichier;
+};
+
+bool LireContenuProfils(const uint8_t* octets, size_t taille, ContenuProfils& c) {
+    if (taille == 0) return true;
+    Lecteur l(octets, taille);
+    uint16_t version = 0, versionGroupes = 0, marque = 0;
+    bool ok = LireSection(l, 1, kVersionUtilisateurs, 100, DecoderFicheUtilisateur, c.Utilisateurs, version) &&
+              LireSection(l, 1, kVersionGroupesUtilisateurs, 72, DecoderGroupe, c.Groupes, versionGroupes);
+    // Older writers ended the groups section without its marker: both are read.
+    if (ok && l.Regarder16(marque) && marque == kFinSectionGroupes) l.U16(marque);
+    ok = ok && LireSection(l, 1, kVersionProfilsServeur, 40, DecoderProfil, c.Profils, version) &&
+         LireSection(l, 1, kVersionAffectations, 12, DecoderAffectation, c.Affectations, version);
+    uint16_t m = 0;
+    if (ok && l.Regarder16(m) && m == kMarqueMotDePasseParDefaut && l.U16(m))
+        if (const uint8_t* d = l.Prendre(sizeof(ShortString<16>))) {
+            ShortString<16> code;
+            code.Lire(d);
+            const std::string valeur = TMotDePasse::Codage.Decoder(code.Texte());
+            if (!valeur.empty() && valeur.size() <= 12) c.DefautFichier = valeur, c.CodeFichier = code.Texte();
+        }
+    if (ok)
+        for (TGroupeUtilisateurs& g : c.Groupes) {
+            if (versionGroupes <= 2) g.Nature = NatureDesVersions1Et2(g.Nature);
+            if (versionGroupes != kVersionGroupesUtilisateurs) AdministrationDonnees.MettreAJourEnsembleDroits(versionGroupes, g.Droits);
+        }
+    return ok;
+}
+
+std::pair<uint32_t, std::string> CleUtilisateur(const TUtilisateur& u) { return {u.Ident, u.Code.Texte()}; }
+
+void RetenirUtilisateursConnus() {
+    UtilisateursConnus.clear();
+    PourChaque(BaseUtilisateurs.Utilisateurs, [] { UtilisateursConnus.insert(CleUtilisateur(UtilisateurCourant())); });
+}
+
+// The file's changes since this station last read it, taken in before it is written whole: the
+// users created on other stations with their assignments (by the names of their groups and
+// profiles), and the users deleted there. This station's own changes stand over them. True when
+// the users base changed.
+bool FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
+    bool change = false;
+    auto& b = BaseUtilisateurs;
+    TPositionSauvee pu(b.Utilisateurs), pg(b.Groupes), pa(b.Affectations);
+    std::set<std::pair<uint32_t, std::string>> dansFichier;
+    for (const TUtilisateur& u : fichier.Utilisateurs) dansFichier.insert(CleUtilisateur(u));
+    std::vector<uint32_t> supprimes;
+    PourChaque(b.Utilisateurs, [&] {
+        const TUtilisateur& u = UtilisateurCourant();
+        if (UtilisateursConnus.count(CleUtilisateur(u)) && !dansFichier.count(CleUtilisateur(u)) && !EstCodePredefini(u.Code.Texte()))
+            supprimes.push_back(u.Ident);
+    });
+    for (uint32_t ident : supprimes)
+        if (ChercherUtilisateurParIdent(ident) && StockageSupprimerRecord(b.Utilisateurs)) {
+            SupprimerAffectations(kAffUtil, ident, &TAffectationUtilisateur::IdentUtilisateur);
+            change = true;
+        }
+    const auto nomDe = [](const auto& liste, uint32_t ident) -> std::string {
+        for (const auto& r : liste)
+            if (r.Ident == ident) return r.Nom.Texte();
+        return {};
+    };
+    for (const TUtilisateur& u : fichier.Utilisateurs) {
+        if (UtilisateursConnus.count(CleUtilisateur(u))) continue;
+        // the same user made here too (by code or login): this station's stands
+        if (ChercherUtilisateurParCode(u.Code.Texte()) || ChercherUtilisateurParLogin(u.Login.Texte())) continue;
+        TUtilisateur r = u;
+        if (ChercherUtilisateurParIdent(r.Ident)) r.Ident = IdentSuivant(b.Utilisateurs, kUtilIdent);
+        if (!Inserer(b.Utilisateurs, r)) continue;
+        change = true;
+        for (const TAffectationUtilisateur& a : fichier.Affectations) {
+            if (a.IdentUtilisateur != u.Ident) continue;
+            const uint32_t profil = ChercherIdentProfilServeur(nomDe(fichier.Profils, a.IdentProfil));
+            if (profil != 0 && ChercherGroupeUtilisateursParNom(nomDe(fichier.Groupes, a.IdentGroupe)))
+                Inserer(b.Affectations, TAffectationUtilisateur{profil, r.Ident, GroupeUtilisateursCourant().Ident});
+        }
+    }
+    return change;
+}
+
+} // namespace
+
 bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std::function<void()>& rappel) {
     TVerrouBaseUtilisateurs verrou;
     ErreurBaseUtilisateurs.clear();
-    std::vector<TUtilisateur> utilisateurs;
-    std::vector<TGroupeUtilisateurs> groupes;
-    std::vector<TProfilServeur> profils;
-    std::vector<TAffectationUtilisateur> affectations;
-    bool ok = true;
-    std::string defautFichier, codeFichier;
-    if (taille > 0) {
-        Lecteur l(octets, taille);
-        uint16_t version = 0, versionGroupes = 0, marque = 0;
-        ok = LireSection(l, 1, kVersionUtilisateurs, 100, DecoderFicheUtilisateur, utilisateurs, version) &&
-             LireSection(l, 1, kVersionGroupesUtilisateurs, 72, DecoderGroupe, groupes, versionGroupes);
-        // Older writers ended the groups section without its marker: both are read.
-        if (ok && l.Regarder16(marque) && marque == kFinSectionGroupes) l.U16(marque);
-        ok = ok && LireSection(l, 1, kVersionProfilsServeur, 40, DecoderProfil, profils, version) &&
-             LireSection(l, 1, kVersionAffectations, 12, DecoderAffectation, affectations, version);
-        uint16_t m = 0;
-        if (ok && l.Regarder16(m) && m == kMarqueMotDePasseParDefaut && l.U16(m))
-            if (const uint8_t* d = l.Prendre(sizeof(ShortString<16>))) {
-                ShortString<16> code;
-                code.Lire(d);
-                const std::string valeur = TMotDePasse::Codage.Decoder(code.Texte());
-                if (!valeur.empty() && valeur.size() <= 12) defautFichier = valeur, codeFichier = code.Texte();
-            }
-        if (ok)
-            for (TGroupeUtilisateurs& g : groupes) {
-                if (versionGroupes <= 2) g.Nature = NatureDesVersions1Et2(g.Nature);
-                if (versionGroupes != kVersionGroupesUtilisateurs)
-                    AdministrationDonnees.MettreAJourEnsembleDroits(versionGroupes, g.Droits);
-            }
-    }
+    ContenuProfils c;
+    bool ok = LireContenuProfils(octets, taille, c);
     // the built-ins added below get the value the file's stations use
-    MotDePasseDefautLu = defautFichier.empty() ? MotDePasseDefautReglage : defautFichier;
-    CodeDefautLu = codeFichier;
+    MotDePasseDefautLu = c.DefautFichier.empty() ? MotDePasseDefautReglage : c.DefautFichier;
+    CodeDefautLu = c.CodeFichier;
     ViderBaseUtilisateurs();
     if (ok) {
         auto& b = BaseUtilisateurs;
-        for (const auto& r : utilisateurs) ok = ok && Inserer(b.Utilisateurs, r);
-        for (const auto& r : groupes) ok = ok && Inserer(b.Groupes, r);
-        for (const auto& r : profils) ok = ok && Inserer(b.ProfilsServeur, r);
-        for (const auto& r : affectations) ok = ok && Inserer(b.Affectations, r);
+        for (const auto& r : c.Utilisateurs) ok = ok && Inserer(b.Utilisateurs, r);
+        for (const auto& r : c.Groupes) ok = ok && Inserer(b.Groupes, r);
+        for (const auto& r : c.Profils) ok = ok && Inserer(b.ProfilsServeur, r);
+        for (const auto& r : c.Affectations) ok = ok && Inserer(b.Affectations, r);
         if (!ok) ErreurBaseUtilisateurs = "UtilisateursFichierDoublon";
     }
     if (!ok) {
@@ -430,6 +499,7 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
         ViderBaseUtilisateurs();
         return false;
     }
+    RetenirUtilisateursConnus();
     if (rappel) rappel();
     Notifier();
     return true;
@@ -476,10 +546,24 @@ std::string EcrireBaseUtilisateursOctets() {
 }
 
 void EcrireBaseUtilisateursFlux(FluxFichier& flux) {
+    TVerrouBaseUtilisateurs verrou;
     // Writing nothing leaves the file on disk as it was.
     if (!SuperviseurPresent()) return;
+    // The file may hold what other stations wrote since this one read it: merged first, unless it
+    // cannot be read (then it is written as this station holds it, as before).
+    const int64_t taille = flux.Taille();
+    if (taille > 0 && taille <= (int64_t{64} << 20)) {
+        std::vector<uint8_t> octets(static_cast<size_t>(taille));
+        flux.Positionner(0);
+        ContenuProfils fichier;
+        if (flux.Lire(octets.data(), taille) == taille && LireContenuProfils(octets.data(), octets.size(), fichier)) {
+            if (FusionnerUtilisateursDuFichier(fichier)) Notifier();
+        }
+        flux.Positionner(0);
+    }
     const std::string o = EcrireBaseUtilisateursOctets();
     flux.Ecrire(o.data(), static_cast<int64_t>(o.size()));
+    RetenirUtilisateursConnus();
 }
 
 // ---------------------------------------------------------------- lookups

@@ -9,6 +9,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ComptesAbsences.h"
@@ -325,6 +326,11 @@ uint8_t Octet(bool v) { return v ? 1 : 0; }
 DescriptionTable DescriptionAbsences() {
     DescriptionTable d;
     DecrireEnregistrement<Absence>(d);
+    DeclarerChampsTable(".ABE", ChampsDe<Absence>(&Absence::PlaceDebut, &Absence::PlaceFin, &Absence::Eleve, &Absence::Motif, &Absence::DJBulletin,
+                                 &Absence::CauseSante, &Absence::Recevable, &Absence::HorsEtablissement, &Absence::Regle,
+                                 &Absence::LettreType, &Absence::LettreTypeEntreprise, &Absence::DateEcheance, &Absence::Selection,
+                                 &Absence::SelectionEntreprise, &Absence::SMSType, &Absence::SelectionSMS,
+                                 &Absence::CodeEtablissement, &Absence::Professeur));
     d.Tag = ".ABE";
     d.NumeroTable = kNumeroTable;
     d.EmplacementCompteur = kEmplacementCompteur;

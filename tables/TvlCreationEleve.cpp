@@ -1,5 +1,6 @@
 #include "tables/TvlCreationEleve.h"
 
+#include "tables/EcritureFusionnee.h"
 #include "tables/ResultatsPourDonnees.h"
 
 #include <algorithm>
@@ -52,20 +53,25 @@ bool ChangerTexte36(uint32_t commande, ShortString<36> Eleve::*champ, const std:
 
 // The image written over the current pupil; a refusal for its identity goes to the homonym rule.
 bool EcrireIdentite(Eleve image, uint32_t commande) {
+    // Only the fields the caller changed from the record as stored here go over the record as the
+    // other stations left it.
+    const uint32_t numero = Numero();
+    if (!StockageAllerAuRecord(T(), numero)) return false;
+    const Eleve origine = E();
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
-    const uint32_t numero = Numero();
-    image.CleFichier = E().CleFichier;
-    image.Ident = E().Ident;
-    std::memcpy(&E(), &image, sizeof image);
+    if (!RetrouverPourEcrire(U(), numero, origine.Ident)) return false;
+    const uint32_t courant = Numero();
+    if (!FusionnerDansTampon(U(), &origine, &image)) return true;
+    const Eleve fusionne = E();
     StockageModifierRecord(T());
     if (StockageStatut == 0) {
         ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(E().CleFichier));
         FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
-    StockageAllerAuRecord(T(), numero);
-    return EleveRemplacerHomonymeHistorique(image);
+    StockageAllerAuRecord(T(), courant);
+    return EleveRemplacerHomonymeHistorique(fusionne);
 }
 
 std::string Majuscules(std::string s) {

@@ -1,6 +1,7 @@
 #include "tables/TvlDevoir.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/NotesPourDonnees.h"
@@ -469,6 +471,11 @@ void InstallerCrochets() {
 DescriptionTable DescriptionDevoirs() {
     DescriptionTable d;
     DecrireEnregistrement<Devoir>(d);
+    DeclarerChampsTable(".DEV", ChampsDe<Devoir>(&Devoir::Service, &Devoir::Date, &Devoir::Coefficient, &Devoir::Reserve, &Devoir::Moyenne,
+                                &Devoir::EcartSuperieur, &Devoir::EcartInferieur, &Devoir::Supprime, &Devoir::Verrouille,
+                                &Devoir::Facultatif, &Devoir::FacultatifCommeBonus, &Devoir::EstExtraitListe,
+                                &Devoir::EstExtraitPeriode, &Devoir::Importe, &Devoir::Commentaire, &Devoir::Bareme,
+                                &Devoir::RamenerSur20, &Devoir::ModificationClient, &Devoir::DateCreation));
     d.Tag = ".DEV";
     d.NumeroTable = kNumeroTable;
     d.EmplacementCompteur = kCompteur;
@@ -662,22 +669,31 @@ bool ModifierFacultatifDevoir(bool facultatif, bool commeBonus) {
 
 bool ModifierParametrageDevoir(TNote coefficient, bool verrouille, bool facultatif, double date, bool commeBonus,
                                const std::string& commentaire, TNote bareme, bool ramenerSur20,
-                               const std::vector<LienDevoirSaisi>& liens) {
+                               const std::vector<LienDevoirSaisi>& liens, const Devoir* lu) {
     if (!Table() || Num() == 0) return true;
+    if (!lu) StockageAllerAuRecord(Table(), Num());
+    const Devoir avant = lu ? *lu : C();
+    const uint32_t numero = Num();
     TCommandeEnCours cmd(CM_MODIFIER_PARAMETRAGE_DEVOIR);
     TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*Unite, numero, avant.Ident)) return false;
     const uint32_t devoir = Num();
+    // What the dialog showed of each value, as it shows it
+    const TNote baremeLu = avant.Bareme ? avant.Bareme : kNoteVingt;
+    const bool bonusLu = avant.Facultatif && avant.FacultatifCommeBonus;
     Devoir image = C();
-    image.Date = date;
-    image.Verrouille = verrouille;
-    image.Facultatif = facultatif;
-    image.FacultatifCommeBonus = commeBonus;
-    AffecterCourt(image.Commentaire, kLongueurCommentaireDevoir, commentaire);
-    image.RamenerSur20 = ramenerSur20;
-    ModifierDevoir(image);
+    if (date != std::floor(avant.Date)) image.Date = date;
+    if (verrouille != (avant.Verrouille != 0)) image.Verrouille = verrouille;
+    if (facultatif != (avant.Facultatif != 0) || commeBonus != bonusLu) {
+        image.Facultatif = facultatif;
+        image.FacultatifCommeBonus = commeBonus;
+    }
+    if (commentaire != CommentaireDevoir(avant)) AffecterCourt(image.Commentaire, kLongueurCommentaireDevoir, commentaire);
+    if (ramenerSur20 != (baremeLu != kNoteVingt && avant.RamenerSur20)) image.RamenerSur20 = ramenerSur20;
+    if (std::memcmp(&image, &C(), sizeof image) != 0) ModifierDevoir(image);
     // The lock is written first: a test locked by this call keeps its coefficient.
-    if (StockageAllerAuRecord(Table(), devoir)) ModifierCoefficientDevoir(coefficient);
-    if (StockageAllerAuRecord(Table(), devoir) && bareme != C().Bareme) ModifierBaremeDevoir(bareme);
+    if (coefficient != avant.Coefficient && StockageAllerAuRecord(Table(), devoir)) ModifierCoefficientDevoir(coefficient);
+    if (bareme != baremeLu && StockageAllerAuRecord(Table(), devoir) && bareme != C().Bareme) ModifierBaremeDevoir(bareme);
     if (StockageAllerAuRecord(Table(), devoir)) DevoirModifierPeriodesLiens(liens);
     if (StockageAllerAuRecord(Table(), devoir)) DevoirCalculerMoyenneEtEcarts();
     return true;

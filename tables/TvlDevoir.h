@@ -124,10 +124,12 @@ bool ModifierModificationClientDevoir(bool valeur);
 bool ModifierFacultatifDevoir(bool facultatif, bool commeBonus);
 bool ModifierVerrouillageDevoir(bool valeur);
 // The dialog's validation of the current test: the lock is written before the coefficient, so a test
-// locked by this call keeps its coefficient. Always True.
+// locked by this call keeps its coefficient. Only the values that differ from `lu`, the test as the
+// dialog read it (null: as this station holds it), are written, over the test as the other
+// stations left it. False when another station deleted the test meanwhile.
 bool ModifierParametrageDevoir(TNote coefficient, bool verrouille, bool facultatif, double date, bool commeBonus,
                                const std::string& commentaire, TNote bareme, bool ramenerSur20,
-                               const std::vector<LienDevoirSaisi>& liens);
+                               const std::vector<LienDevoirSaisi>& liens, const Devoir* lu = nullptr);
 void DevoirModifierPeriodesLiens(const std::vector<LienDevoirSaisi>& liens);
 
 // Bulk changes over a set of tests: on return the set holds the tests changed (for the periods,

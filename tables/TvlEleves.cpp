@@ -12,6 +12,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/RechercheCodes.h"
@@ -533,6 +534,17 @@ void InsererLu(void* m, uint32_t identFichier) {
 DescriptionTable DescriptionEleves() {
     DescriptionTable d;
     DecrireEnregistrement<Eleve>(d);
+    DeclarerChampsTable(".ELE", ChampsDe<Eleve>(&Eleve::Nom, &Eleve::Prenom, &Eleve::Prenom2, &Eleve::Prenom3, &Eleve::NumeroNational,
+                                &Eleve::DateNaissance, &Eleve::LieuNaissance, &Eleve::Nationalite, &Eleve::Sexe, &Eleve::Adresse,
+                                &Eleve::CodePostal, &Eleve::Ville, &Eleve::Pays, &Eleve::Email, &Eleve::Portable,
+                                &Eleve::SmsAutorise, &Eleve::EmailAutorise, &Eleve::AnneePrecedente, &Eleve::AnneeCourante,
+                                &Eleve::DateEntree, &Eleve::DateSortie, &Eleve::Statut, &Eleve::ClassePrecedente,
+                                &Eleve::DernierEtablissement, &Eleve::Responsables, &Eleve::Libelles, &Eleve::Orphelin,
+                                &Eleve::PupilleNation, &Eleve::NumeroGEP, &Eleve::ExportTerminale, &Eleve::Extrait, &Eleve::Appel,
+                                &Eleve::Historique, &Eleve::ExamenScolaire, &Eleve::DrapeauExamen, &Eleve::NiveauASSR,
+                                &Eleve::CodeGEP, &Eleve::NiveauB2I, &Eleve::LoginInternet, &Eleve::MotDePasse,
+                                &Eleve::MotDePasseCache, &Eleve::Entreprise, &Eleve::MaitreStage, &Eleve::LoginENT, &Eleve::Repas,
+                                &Eleve::Secourisme));
     d.Tag = ".ELE";
     d.NumeroTable = kNumeroTable;
     d.EmplacementCompteur = 34; // the catalogue's slot of the pupils

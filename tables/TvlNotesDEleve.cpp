@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "foundation/ComparateursCles.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
@@ -332,6 +335,20 @@ void NotesDEleveTerminerChargement(bool fusion) {
     for (uint32_t devoir : devoirs) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
 }
 
+namespace {
+
+// Inside the bracket, once the other stations' changes are in: the test may have been locked, or
+// the period of the pupil's link closed, since this station showed it. Says why when refused.
+bool NotePermise(uint32_t devoir, uint32_t eleve) {
+    TPositionSauvee eleves(UniteEleves().Table()), notes(Table());
+    const uint32_t etat = EtatModificationDevoirPourClasse(devoir, LireClasseEleveALaDate(eleve, DateDe(devoir)));
+    if (etat == 0) return true;
+    ControlesDonnees.AfficherMessage(TraduireCle(etat & 1 ? "TvlNoteDevoirVerrouille" : "TvlNotePeriodeCloturee"), {});
+    return false;
+}
+
+} // namespace
+
 bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalculer) {
     if (!Table()) return false;
     NotesDEleveAjusterCompteur();
@@ -341,7 +358,14 @@ bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalcule
     r.Eleve = eleve;
     r.Devoir = devoir;
     const bool ok = Unite->Creer(&r, CM_CREER_NOTE_D_ELEVE, [&] {
-        return EnregistrementExiste(UniteEleves(), eleve) && Devoirs.Existe(devoir);
+        if (!EnregistrementExiste(UniteEleves(), eleve) || !Devoirs.Existe(devoir)) return false;
+        if (!NotePermise(devoir, eleve)) return false;
+        if (NotesDEleveChercher(devoir, eleve)) {
+            // typed where this station showed no mark: the one another station made stays
+            ControlesDonnees.AfficherMessage(TraduireCle("TvlNoteSaisieAutrePoste"), {});
+            return false;
+        }
+        return true;
     });
     if (ok && recalculer) {
         TPositionSauvee position(Table());
@@ -367,6 +391,35 @@ bool NoteDEleveSupprimer(void* recalculer) {
     const bool ok = Unite->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE);
     if (ok && recalculer && *static_cast<bool*>(recalculer)) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
     return false;
+}
+
+namespace {
+
+// Opens the bracket of the entry's change of the current mark and finds the mark again there:
+// False, said, when another station deleted it, or when the test or its period is closed to it
+// now. The routine called then runs under its own command.
+template <class Changer>
+bool SaisirNoteCourante(Changer changer) {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = C().Ident;
+    TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*Unite, numero, ident) || !NotePermise(C().Devoir, C().Eleve)) return false;
+    return changer();
+}
+
+} // namespace
+
+bool NoteDEleveSaisirValeur(TNote note) {
+    return SaisirNoteCourante([note] { return C().Note == note || NoteDEleveModifierValeur(note, true); });
+}
+
+bool NoteDEleveEffacer() {
+    return SaisirNoteCourante([] {
+        const uint32_t numero = StockageNumeroRecordCourant(Table());
+        bool recalculer = true;
+        NoteDEleveSupprimer(&recalculer);
+        return !StockageAllerAuRecord(Table(), numero);
+    });
 }
 
 void EleveSupprimerNotes(void* recalculer) { NotesDEleveParcourirEleve(NoteDEleveSupprimer, recalculer); }

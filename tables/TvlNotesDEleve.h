@@ -58,6 +58,12 @@ bool NoteDEleveModifierValeur(TNote note, bool recalculer);
 // Deletes the current mark; `recalculer` points to a bool (or is null). Always False, so that it
 // serves as a walk's routine.
 bool NoteDEleveSupprimer(void* recalculer);
+// The marks entry's writes of the current mark, the test's statistics recomputed: inside the
+// bracket, on the base as the other stations left it, the test's lock and the closure of the
+// period of the pupil's link are checked again. False, said, when refused or when another station
+// deleted the mark.
+bool NoteDEleveSaisirValeur(TNote note);
+bool NoteDEleveEffacer();
 void EleveSupprimerNotes(void* recalculer);
 
 // Walks: the routine is called with `donnees` for each mark made current and stops the walk by

@@ -9,6 +9,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
@@ -301,6 +302,10 @@ void InsererLu(void* memoire, uint32_t identFichier) {
 DescriptionTable DescriptionProfesseurs() {
     DescriptionTable d;
     DecrireEnregistrement<Professeur>(d);
+    DeclarerChampsTable(".PRO", ChampsDe<Professeur>(&Professeur::Extrait, &Professeur::Nom, &Professeur::Prenom, &Professeur::Civilite,
+                                    &Professeur::NumeroGeneration, &Professeur::MotDePasse, &Professeur::MotDePasseParProfesseur,
+                                    &Professeur::Historique, &Professeur::Autorisation, &Professeur::InfosProfesseur,
+                                    &Professeur::Discipline));
     d.Tag = ".PRO";
     d.NumeroTable = 11;
     d.EmplacementCompteur = 9;

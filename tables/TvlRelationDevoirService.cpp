@@ -511,10 +511,17 @@ bool PeriodeUtiliseeParRelationsDevoirService(uint32_t periode) {
            ParcourirNumeros(Table(), [periode] { return C().PeriodePrincipale == periode || C().PeriodeSecondaire == periode; });
 }
 
-uint32_t EtatModificationDevoir(uint32_t devoir) {
+uint32_t EtatModificationDevoir(uint32_t devoir) { return EtatModificationDevoirPourClasse(devoir, 0); }
+
+uint32_t EtatModificationDevoirPourClasse(uint32_t devoir, uint32_t classe) {
     uint32_t etat = NotesDonnees.Verrouille && NotesDonnees.Verrouille(devoir) ? 1 : 0;
-    const bool ferme = ParcourirDe(kIndexDevoir, devoir, 0, [] {
+    const bool ferme = ParcourirDe(kIndexDevoir, devoir, 0, [classe] {
         const RelationDevoirService& r = C();
+        if (classe != 0) {
+            // as the marks grid finds a pupil's link: his class's service, or a group's
+            Service s{};
+            if (LireService(r.Service, s) && s.Classe != classe && !(s.Classe == 0 && s.Groupe != 0)) return false;
+        }
         return TesterClotureNotesPeriodeService(r.PeriodePrincipale, r.Service) ||
                (r.PeriodeSecondaire && TesterClotureNotesPeriodeService(r.PeriodeSecondaire, r.Service));
     });

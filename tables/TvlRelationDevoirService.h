@@ -69,6 +69,9 @@ bool ServiceADevoirsDansPeriodeDonnee(uint32_t periode, uint32_t service);
 bool PeriodeUtiliseeParRelationsDevoirService(uint32_t periode);
 // Bit 1: the test is locked; bit 2: one of its links has a period whose marks are closed.
 uint32_t EtatModificationDevoir(uint32_t devoir);
+// The same for the marks of a pupil of that class: only the links of his class's services, or of
+// groups' services, count for bit 2.
+uint32_t EtatModificationDevoirPourClasse(uint32_t devoir, uint32_t classe);
 bool DevoirModifiable(uint32_t devoir);
 bool ServiceADevoirs();
 // Whether the active flag of the current service's link of the current period may change.

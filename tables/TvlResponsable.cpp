@@ -15,6 +15,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CommunicationPourDonnees.h"
@@ -388,6 +389,21 @@ bool EgauxOctets(const std::string& a, const std::string& b) { return a == b; }
 DescriptionTable DescriptionResponsables() {
     DescriptionTable d;
     DecrireEnregistrement<Responsables>(d);
+    {
+        using B = BlocResponsable;
+        const std::vector<ChampEnregistrement> bloc = ChampsDe<B>(
+            &B::Nom, &B::Prenoms, &B::Adresse1, &B::Adresse2, &B::Adresse3, &B::Adresse4, &B::CodePostal, &B::Ville, &B::Pays,
+            &B::Email, &B::Situation, &B::CategorieSociale, &B::Civilite, &B::ResponsableUnique, &B::DestinataireBulletin,
+            &B::DestinataireCourrier, &B::MotDePasse, &B::TelFixe, &B::TelPortable, &B::TelBureau, &B::AutorisationSMS,
+            &B::AutorisationEmail, &B::AutEmailProf, &B::MotDePasseMasque, &B::Extrait, &B::LoginCrypte, &B::LoginENTCrypte);
+        std::vector<ChampEnregistrement> champs = ChampsDe<Responsables>(&Responsables::NumeroGEP, &Responsables::NbEnfantsACharge,
+                                          &Responsables::NbEnfantsSecondDegre, &Responsables::NbEnfantsDansEts);
+        for (uint32_t rang = 0; rang < 2; ++rang) {
+            const auto decales = DecalerChamps(bloc, uint32_t(offsetof(Responsables, R) + rang * sizeof(BlocResponsable)));
+            champs.insert(champs.end(), decales.begin(), decales.end());
+        }
+        DeclarerChampsTable(".REP", std::move(champs));
+    }
     d.Tag = ".REP";
     d.NumeroTable = kNumeroTable;
     d.EmplacementCompteur = 29;

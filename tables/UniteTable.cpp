@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CreationsAnnoncees.h"
+#include "tables/EcritureFusionnee.h"
 #include "tables/ShortString.h"
 
 namespace tvl {
@@ -380,21 +382,85 @@ bool TUniteTable::Ajouter(const void* memoire, uint32_t commande, const std::fun
 }
 
 bool TUniteTable::Modifier(const void* memoire, uint32_t commande) {
-    std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    // Opening the bracket may apply other stations' changes through the buffer: copy first.
+    const std::vector<uint8_t> local(static_cast<const uint8_t*>(memoire), static_cast<const uint8_t*>(memoire) + d_.TailleMemoire);
+    // The fields the caller changed are those that differ from the record as stored here (not the
+    // buffer, which a caller may have changed in place).
+    const uint32_t numero = StockageNumeroRecordCourant(Table());
+    if (!StockageAllerAuRecord(Table(), numero)) return false;
+    const std::vector<uint8_t> origine(Tampon(), Tampon() + d_.TailleMemoire);
+    const uint32_t ident = Entete(Tampon()).Ident;
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
-    const CleEtIdent garde = Entete(Tampon());
-    std::memcpy(Tampon(), local.data(), d_.TailleMemoire);
-    Entete(Tampon()) = garde;
+    if (!RetrouverPourEcrire(*this, numero, ident)) return false;
+    if (!FusionnerDansTampon(*this, origine.data(), local.data())) return true;
     return Recrire();
 }
 
 bool TUniteTable::ModifierChamp(uint32_t commande, uint32_t decalage, const void* valeur, uint32_t taille) {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
     std::vector<uint8_t> local(static_cast<const uint8_t*>(valeur), static_cast<const uint8_t*>(valeur) + taille);
+    const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = Entete(Tampon()).Ident;
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*this, numero, ident)) return false;
     std::memcpy(Tampon() + decalage, local.data(), taille);
     return Recrire();
+}
+
+namespace {
+
+std::map<std::string, std::vector<ChampEnregistrement>, std::less<>>& ChampsDesTables() {
+    static std::map<std::string, std::vector<ChampEnregistrement>, std::less<>> champs;
+    return champs;
+}
+
+} // namespace
+
+void DeclarerChampsTable(std::string_view tag, std::vector<ChampEnregistrement> champs) {
+    std::sort(champs.begin(), champs.end(), [](const auto& a, const auto& b) { return a.Decalage < b.Decalage; });
+    ChampsDesTables()[std::string(tag)] = std::move(champs);
+}
+
+std::vector<ChampEnregistrement> DecalerChamps(std::vector<ChampEnregistrement> champs, uint32_t decalage) {
+    for (ChampEnregistrement& c : champs) c.Decalage += decalage;
+    return champs;
+}
+
+bool RetrouverPourEcrire(TUniteTable& unite, uint32_t numero, uint32_t ident) {
+    if (StockageAllerAuRecord(unite.Table(), numero) && Entete(unite.Tampon()).Ident == ident) return true;
+    // Another station's creation may have taken the number; the Ident alone names the record.
+    if (unite.TrouverParIdent(ident)) return true;
+    ControlesDonnees.AfficherMessage(TraduireCle("TvlFicheSupprimeeAutrePoste"), {});
+    return false;
+}
+
+bool FusionnerDansTampon(TUniteTable& unite, const void* origine, const void* local) {
+    const auto* avant = static_cast<const uint8_t*>(origine);
+    const auto* apres = static_cast<const uint8_t*>(local);
+    uint8_t* courant = unite.Tampon();
+    const uint32_t taille = unite.Description().TailleMemoire;
+    // The segments: the fields declared, and between them the bytes no field names.
+    std::vector<ChampEnregistrement> segments;
+    uint32_t position = sizeof(CleEtIdent);
+    const auto declares = ChampsDesTables().find(unite.Description().Tag);
+    if (declares != ChampsDesTables().end())
+        for (const ChampEnregistrement& c : declares->second) {
+            if (c.Decalage < position || c.Decalage + c.Taille > taille) continue;
+            if (c.Decalage > position) segments.push_back({position, c.Decalage - position});
+            segments.push_back(c);
+            position = c.Decalage + c.Taille;
+        }
+    if (position < taille) segments.push_back({position, taille - position});
+    bool change = false;
+    for (const ChampEnregistrement& s : segments) {
+        if (std::memcmp(avant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;
+        if (std::memcmp(courant + s.Decalage, apres + s.Decalage, s.Taille) == 0) continue;
+        std::memcpy(courant + s.Decalage, apres + s.Decalage, s.Taille);
+        change = true;
+    }
+    return change;
 }
 
 bool TUniteTable::Recrire() {
@@ -421,10 +487,13 @@ bool TUniteTable::Recrire() {
 bool TUniteTable::Supprimer(uint32_t commande, const std::function<void()>& avant) {
     if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(commande);
+    const uint32_t ident = Table() && StockageNumeroRecordCourant(Table()) ? Entete(Tampon()).Ident : 0;
     SauverPosition();
     TCrochetTable crochet;
     RestaurerPosition();
     if (StockageStatut != 1) return false;
+    // already gone: what was asked is done, and nobody else's record is taken in its place
+    if (ident != 0 && Entete(Tampon()).Ident != ident && !TrouverParIdent(ident)) return false;
     const uint32_t numero = StockageNumeroRecordCourant(Table());
     if (avant) {
         avant();

@@ -977,12 +977,21 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     if (!F()) return;
     // 5. written at once, then the row, the class level and the strip again
     if (ok && note != avant) {
-        const uint32_t eleve = l.Eleve;
-        if (NotesDEleveChercher(d.Devoir, eleve)) {
-            if (note == kNoteSansValeur) NoteDEleveSupprimer(nullptr);
-            else NoteDEleveModifierValeur(note, true);
+        const uint32_t eleve = l.Eleve, devoir = d.Devoir;
+        if (NotesDEleveChercher(devoir, eleve)) {
+            if (note == kNoteSansValeur) NoteDEleveEffacer();
+            else NoteDEleveSaisirValeur(note);
         } else if (note != kNoteSansValeur) {
-            NoteDEleveCreer(note, eleve, d.Devoir, true);
+            NoteDEleveCreer(note, eleve, devoir, true);
+        }
+        // Refused inside the bracket (locked, closed, changed or deleted on another station: the
+        // tables said why): the grid shows the base as it now stands, and the entry stops there.
+        const bool existe = NotesDEleveChercher(devoir, eleve);
+        if (note == kNoteSansValeur ? existe : !existe || NoteDEleveCourante().Note != note) {
+            continuer = false;
+            direction = tvAucune;
+            QTimer::singleShot(0, F(), [] { ActualiserAffichageNotes(); });
+            return;
         }
         f->Grille.LigneCourante = ligne;
         CalculerLigneEleve(f->Service);

@@ -431,6 +431,7 @@ void TFicheDevoir::FormShow() {
     LabelPeriode->SetCaption(TraduireCle("EcnDevoirPeriodes"));
 
     const tvl::Devoir d = Creation ? tvl::Devoir{} : LireDevoir(Devoir);
+    DevoirLu = d;
     std::string titre;
     double date = 0;
     if (!Editable || !Creation) {
@@ -715,7 +716,7 @@ void TFicheDevoir::BtnCreerValiderClick() {
     } else if (TTableStockage* t = UniteTableDevoirs().Table(); t && StockageAllerAuRecord(t, Devoir)) {
         if (commentaire.size() > kLongueurCommentaireDevoir) commentaire.resize(kLongueurCommentaireDevoir);
         ModifierParametrageDevoir(Coefficient, CBDevoirVerrouille->Checked(), facultatif, date, bonus, commentaire, Bareme,
-                                  CBRamenerSur20->Checked(), Liens);
+                                  CBRamenerSur20->Checked(), Liens, &DevoirLu);
     }
     SetModalResult(mrOk);
 }

@@ -68,6 +68,7 @@ public:
     bool Creation;
     bool PeriodesSeules;
     uint32_t Devoir = 0;   // record number, modification
+    tvl::Devoir DevoirLu{}; // the test as read at the opening: only what the user changes from it is written
     uint32_t Service = 0;  // record number
     bool Editable = false;
 

@@ -1,6 +1,7 @@
 // A station of a shared base holding every table of the catalogue, for the several-process tests of
 // the table units: reads one command per line on its standard input, answers one line.
 #include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -80,6 +81,8 @@
 #include "tables/TvlElementDossier.h"
 #include "tables/TvlObjetDossier.h"
 #include "tables/TvlSanction.h"
+#include "tables/BaseUtilisateurs.h"
+#include "recordstore/NetFile.h"
 
 namespace {
 
@@ -87,6 +90,23 @@ std::string chemin;
 // The steps of the brackets' writing met since "arret_a", and the one the station dies at.
 std::string etapesVues;
 size_t etapeArret = 0;
+std::string dernierMessage;
+
+// The pupil of that name made current (the station's memory as it stands).
+bool TrouverEleve(const std::string& nom) { return tvl::ElevesTrouverParNomSeul(nom) && tvl::EleveCourant().Nom.Texte() == nom; }
+
+// "code code ..." of the users base in code order.
+std::string Utilisateurs() {
+    std::string s = std::to_string(tvl::NombreUtilisateurs());
+    std::vector<std::string> codes;
+    tvl::ParcourirUtilisateurs([&] {
+        codes.push_back(tvl::UtilisateurCourant().Code.Texte());
+        return false;
+    });
+    std::sort(codes.begin(), codes.end());
+    for (const std::string& c : codes) s += ' ' + c;
+    return s;
+}
 
 // "n ident:name ..." of the actors, names with '_' in place of spaces.
 std::string Acteurs() {
@@ -160,6 +180,11 @@ std::string Espaces(std::string s) {
 
 int main() {
     essai::DemarrerStationTables();
+    // The messages shown are kept for the order "message" as well.
+    tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) {
+        std::fprintf(stderr, "message: %s\n", t.c_str());
+        dernierMessage = t;
+    };
     // The pupils' table is not built here: pupil n has the Ident n + 1000.
     tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
     tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
@@ -774,11 +799,10 @@ int main() {
                     reponse = "ko";
                 }
             } else if (cmd == "portable_resp" || cmd == "email_resp") {
-                // "<order> name rank text": one field of the guardian, the record read again inside
-                // the bracket so that the other stations' changes are kept.
+                // "<order> name rank text": one field of the guardian, written as the guardians'
+                // screen writes it, from the record as this station holds it.
                 std::string texte;
                 in >> texte;
-                tvl::TCrochetTable crochet;
                 bool ok = trouver();
                 if (ok) {
                     tvl::Responsables image = tvl::ResponsablesCourant();
@@ -871,7 +895,8 @@ int main() {
             devoirs.InitialiserEnregistrement(m.data());
             reponse = devoirs.Creer(m.data(), devoirs.Commande(1, 0)) ? std::to_string(reinterpret_cast<const uint32_t*>(devoirs.Tampon())[1]) : "ko";
         } else if (cmd == "note" || cmd == "changer_note" || cmd == "supprimer_note") {
-            // "<order> pupil test-ident [value]": the pupil's mark in the test.
+            // "<order> pupil test-ident [value]": the pupil's mark in the test, changed and deleted as
+            // the marks entry does.
             std::string eleve;
             uint32_t devoir = 0, valeur = 0;
             in >> eleve >> devoir >> valeur;
@@ -883,9 +908,8 @@ int main() {
                 ok = tvl::NoteDEleveCreer(uint16_t(valeur), e, d, true);
             } else if (ok) {
                 ok = tvl::NotesDEleveChercher(d, e);
-                bool recalculer = true;
-                if (ok && cmd == "changer_note") ok = tvl::NoteDEleveModifierValeur(uint16_t(valeur), true);
-                else if (ok) tvl::NoteDEleveSupprimer(&recalculer);
+                if (ok && cmd == "changer_note") ok = tvl::NoteDEleveSaisirValeur(uint16_t(valeur));
+                else if (ok) ok = tvl::NoteDEleveEffacer();
             }
             reponse = ok ? "ok" : "ko";
         } else if (cmd == "notes_devoir" || cmd == "notes_eleve") {
@@ -955,6 +979,134 @@ int main() {
                 reponse = std::string(d.Verrouille ? "verrouille" : "libre") + (tvl::DevoirModifiable(numero) ? " modifiable " : " fige ") +
                           std::to_string(d.Coefficient) + " moyenne " + std::to_string(d.Moyenne);
             }
+        } else if (cmd == "message") {
+            // the last message shown since the last "message", "aucun" when none
+            reponse = dernierMessage.empty() ? "aucun" : dernierMessage;
+            dernierMessage.clear();
+        } else if (cmd == "parametrer_devoir") {
+            // "parametrer_devoir test-ident comment": the test dialog opened on the test as this
+            // station holds it and validated with a new comment, everything else as it showed it.
+            uint32_t ident = 0;
+            std::string commentaire;
+            in >> ident >> commentaire;
+            bool ok = tvl::DevoirsTrouverParIdent(ident);
+            if (ok) {
+                const tvl::Devoir lu = tvl::DevoirEnCours();
+                ok = tvl::ModifierParametrageDevoir(lu.Coefficient, lu.Verrouille != 0, lu.Facultatif != 0, lu.Date,
+                                                    lu.Facultatif && lu.FacultatifCommeBonus, Espaces(commentaire),
+                                                    lu.Bareme ? lu.Bareme : tvl::kNoteVingt, false, {}, &lu);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "commentaire_devoir") {
+            uint32_t ident = 0;
+            in >> ident;
+            const bool ok = tvl::DevoirsTrouverParIdent(ident);
+            reponse = ok ? tvl::CommentaireDevoir(tvl::DevoirEnCours()) : "ko";
+        } else if (cmd == "nom_eleve" || cmd == "naissance_eleve" || cmd == "mdp_eleve" || cmd == "secourisme_fiche") {
+            // "<order> name value": the pupil's name, birth date or password changed by the routines
+            // of the identity screens, or his first-aid flag written with the whole card as the
+            // pupils' list writes a status, from the record as this station holds it.
+            std::string nom, valeur;
+            in >> nom >> valeur;
+            bool ok = TrouverEleve(nom);
+            if (ok && cmd == "nom_eleve") {
+                ok = tvl::ModifierNomEleve(valeur);
+            } else if (ok && cmd == "naissance_eleve") {
+                ok = tvl::ModifierDateNaissanceEleve(std::stod(valeur));
+            } else if (ok && cmd == "mdp_eleve") {
+                ok = tvl::ModifierMotDePasseEleve(valeur, false);
+            } else if (ok) {
+                tvl::Eleve image = tvl::EleveCourant();
+                image.Secourisme = uint8_t(std::stoul(valeur));
+                ok = tvl::ModifierEleve(image, false);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "fiche_eleve") {
+            // "fiche_eleve name": "name|first name|birth date|mobile|e-mail|password|first aid", the
+            // password "*" when it is not plain text (the coded one a pupil is made with)
+            std::string nom;
+            in >> nom;
+            if (TrouverEleve(nom)) {
+                const tvl::Eleve& e = tvl::EleveCourant();
+                std::string mdp = e.MotDePasse.Texte().c_str();
+                for (char ch : mdp)
+                    if (ch < 'A' || ch > 'Z') mdp = "*";
+                std::ostringstream s;
+                s << e.Nom.Texte() << '|' << e.Prenom.Texte() << '|' << e.DateNaissance << '|' << e.Portable.Texte() << '|'
+                  << e.Email.Texte() << '|' << mdp << '|' << int(e.Secourisme);
+                reponse = s.str();
+            } else {
+                reponse = "ko";
+            }
+        } else if (cmd == "renommer_prof") {
+            // "renommer_prof name first-name new-name": the teacher's card written whole, as the
+            // teachers' screen writes it, from the record as this station holds it.
+            std::string nom, prenom, nouveau;
+            in >> nom >> prenom >> nouveau;
+            bool ok = tvl::ProfesseursTrouverParNomPrenom(nom, prenom);
+            if (ok) {
+                tvl::Professeur image = tvl::ProfesseurCourant();
+                image.Nom.Affecter(nouveau);
+                ok = tvl::ModifierProfesseur(image, true);
+            }
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "regler_absence") {
+            // "regler_absence name start value": the settled flag of the pupil's absence of that start.
+            std::string nom;
+            uint32_t debut = 0;
+            int valeur = 0;
+            in >> nom >> debut >> valeur;
+            bool ok = TrouverEleve(nom);
+            uint32_t trouve = 0;
+            if (ok)
+                tvl::UniteAbsences().Parcourir(1, [&] {
+                    if (tvl::AbsenceCourante().PlaceDebut != debut) return false;
+                    trouve = tvl::StockageNumeroRecordCourant(tvl::UniteAbsences().Table());
+                    return true;
+                });
+            ok = trouve && tvl::StockageAllerAuRecord(tvl::UniteAbsences().Table(), trouve) && tvl::AbsenceModifierReglement(valeur != 0);
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "reglement_absences") {
+            // "n start-end:settled ..." in Ident order
+            std::ostringstream s;
+            s << tvl::UniteAbsences().Compter();
+            tvl::UniteAbsences().Parcourir(1, [&] {
+                const tvl::Absence& a = tvl::AbsenceCourante();
+                s << ' ' << a.PlaceDebut << '-' << a.PlaceFin << ':' << int(a.Regle);
+                return false;
+            });
+            reponse = s.str();
+        } else if (cmd == "profils") {
+            // "profils path": the users base read from the profiles file at that path, as at a login
+            // and let go, so that the other stations may write it meanwhile
+            in >> tvl::CheminFichierProfils;
+            reponse = tvl::ChargerFichierProfils(nullptr, false) ? "ok" : "ko";
+            tvl::FermerFichierProfils();
+        } else if (cmd == "utilisateur") {
+            // "utilisateur code": a user made in the administration group as the users' screen makes
+            // one (created without a code, assigned, then given the code typed), the profiles file
+            // written after each step.
+            std::string code;
+            in >> code;
+            bool ok = tvl::CreerUtilisateur("");
+            tvl::EnregistrerFichierProfils();
+            const uint32_t ident = tvl::UtilisateurCourant().Ident;
+            if (ok) {
+                tvl::AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, tvl::IdentGroupeAdministrationParDefaut(),
+                                                                tvl::ChercherIdentProfilServeur(tvl::kProfilBidon));
+                tvl::EnregistrerFichierProfils();
+                ok = tvl::ChercherUtilisateurParIdent(ident);
+            }
+            if (ok) {
+                tvl::TUtilisateur u = tvl::UtilisateurCourant();
+                u.Code.Affecter(code);
+                ok = tvl::ModifierUtilisateurCourant(u);
+                tvl::EnregistrerFichierProfils();
+            }
+            tvl::FermerFichierProfils();
+            reponse = ok ? "ok" : "ko";
+        } else if (cmd == "utilisateurs") {
+            reponse = Utilisateurs();
         } else if (cmd == "saisir_note") {
             // "saisir_note pupil test-ident value": the marks entry, which a test that is not
             // modifiable refuses.

@@ -1,0 +1,44 @@
+#pragma once
+// A record written from a copy that another station's changes may have passed: inside the update
+// bracket, once those changes are in, the record is found again by its Ident and only the fields
+// the writer changed from its copy go over it, by the table's field layout. TUniteTable::Modifier
+// writes this way; units that rewrite a record themselves call the same pieces.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+// A field of a memory record: where it lies and how long it is.
+struct ChampEnregistrement {
+    uint32_t Decalage;
+    uint32_t Taille;
+};
+
+// The fields of a record type named by their members (an array member is one field).
+template <class R, class... V>
+std::vector<ChampEnregistrement> ChampsDe(V R::*... champs) {
+    static const R modele{};
+    const auto* base = reinterpret_cast<const uint8_t*>(&modele);
+    return {ChampEnregistrement{static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(modele.*champs)) - base),
+                                static_cast<uint32_t>(sizeof(modele.*champs))}...};
+}
+// The same fields moved by a number of bytes (those of a block repeated inside a record).
+std::vector<ChampEnregistrement> DecalerChamps(std::vector<ChampEnregistrement> champs, uint32_t decalage);
+
+// The field layout of the table of that tag, declared with its description. The bytes no field
+// names each make one field with their neighbours; a table without a layout is one field past its
+// file key and Ident.
+void DeclarerChampsTable(std::string_view tag, std::vector<ChampEnregistrement> champs);
+
+// Inside a bracket: makes current again the unit's record of that number and Ident, found by its
+// Ident when another station's change moved it; False, with the message, when it was deleted.
+bool RetrouverPourEcrire(TUniteTable& unite, uint32_t numero, uint32_t ident);
+// Writes into the unit's buffer (its current record) the fields where `local` differs from
+// `origine`; True when the buffer changed.
+bool FusionnerDansTampon(TUniteTable& unite, const void* origine, const void* local);
+
+} // namespace tvl
