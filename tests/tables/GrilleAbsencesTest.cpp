@@ -206,10 +206,15 @@ TEST_F(GrilleAbsences_, CellulesDesElevesChoisis) {
     EXPECT_EQ(GrilleAbsenceNombreLignes(), 1);
     // Removed from the grid, a cell's reason is that of what is left.
     Grille({eleves[0], eleves[1]}, {2});
+    const uint32_t reste = GrilleAbsenceCellule(0, 2)->Absences.front();
     ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), GrilleAbsenceCellule(0, 2)->Absences.back()));
+    const uint32_t motifRetire = AbsenceCourante().Motif;
     GrilleAbsenceRetirerAbsenceCourante();
-    EXPECT_EQ(GrilleAbsenceCellule(0, 2)->Absences.size(), 1u);
-    EXPECT_NE(Motif(0, 2), kMotifGrilleMelange);
+    ASSERT_EQ(GrilleAbsenceCellule(0, 2)->Absences.size(), 1u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), reste));
+    // the illness of the first pupil and the transport of the second: the one left gives its own
+    EXPECT_NE(AbsenceCourante().Motif, motifRetire);
+    EXPECT_EQ(Motif(0, 2), int32_t(AbsenceCourante().Motif));
 }
 
 // Three pupils over weeks 2 and 3, Monday 08h-09h: late, excluded and exempted pupils get no absence
