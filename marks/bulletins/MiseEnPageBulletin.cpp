@@ -619,8 +619,9 @@ void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
         const int32_t w = gCopie.Largeurs[size_t(c)];
         if (w <= 0) continue;
         if (c == 10 && ParamImpBulletin.GriserFondMoyenne) BulRemplirGris(x, haut + 3 * l / 2, x + w, bas);
-        BulCadre(x, haut, x + w, mTitres);
-        if (c >= 10 && c <= 13 && (Col(10) || c == 11)) {
+        const bool bloc = c >= 10 && c <= 13 && (Col(10) || c == 11);
+        if (!bloc) BulCadre(x, haut, x + w, mTitres);
+        if (bloc) {
             // the averages block: one title over its columns, each column's own below it
             BulCadre(x, haut + 3 * l / 2, x + w, mTitres);
             std::string sous = TraduireCle(c == 10 ? "TvlPrBulEleve" : c == 11 ? "TvlPrBulClasse" : titres[size_t(c)].l1);
@@ -630,6 +631,7 @@ void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
             if (c == 10 || !Col(10)) {
                 const int32_t fin = Col(13) ? 13 : Col(11) ? 11 : c;
                 const int32_t largeurBloc = XColonne(fin) + gCopie.Largeurs[size_t(fin)] - x;
+                BulCadre(x, haut, x + largeurBloc, mTitres);
                 const std::string groupe =
                     TraduireCle(c == 10 ? "TvlPrBulMoyenne" : Col(13) ? "TvlPrBulMoyennes" : "TvlPrBulMoyenneCourt");
                 TexteTitreDansColonne(x, largeurBloc, haut + 6 * u / 15, groupe);
@@ -734,14 +736,17 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
                 const bool montrer = !l.Premiere || s.MoyenneMatiereAffichee || l.Total;
                 std::string t = montrer ? l.Cellules[size_t(c)] : std::string();
                 if (t.empty()) continue;
-                const int32_t droite = XColonne(c) + gCopie.Largeurs[size_t(c)] - 2 * p;
+                // the columns are as wide as a figure at the title unit: their inner margin is taken
+                // at that unit too, not at the fitted one, which grows on a card of few rows
+                const int32_t pc = std::min(p, std::max(1, T / 4));
+                const int32_t droite = XColonne(c) + gCopie.Largeurs[size_t(c)] - 2 * pc;
                 vcl::TFontStyles style = 0;
                 if (c == 10) {
                     if (zero) t = "(" + t + ")";
                     if ((l.Premiere || l.Total) && ParamImpBulletin.MoyenneGeneraleEnGras) style = vcl::fsBold;
                 }
                 BulPolice(T, style);
-                FigureDansColonne(droite, gCopie.Largeurs[size_t(c)] - 3 * p, l.Total ? q - 6 * u / 15 + cellule / 2 : q, t);
+                FigureDansColonne(droite, gCopie.Largeurs[size_t(c)] - 3 * pc, l.Total ? q - 6 * u / 15 + cellule / 2 : q, t);
             } else if (l.Premiere || s.AppreciationParSousService) {
                 const std::string& texte = l.Cellules[size_t(c)];
                 if (texte.empty()) continue;
