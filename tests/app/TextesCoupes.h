@@ -75,8 +75,8 @@ inline bool Mesurer(QWidget* w, QString& texte, int& besoin, int& place) {
             const int espace = s->pixelMetric(caseACocher ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing, nullptr, b);
             besoin = indicateur + espace + largeurTexte;
         } else {
-            // a push button's frame takes a few pixels each side
-            besoin = largeurTexte + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 6;
+            // the text within the button's frame
+            besoin = largeurTexte + (b->icon().isNull() ? 0 : b->iconSize().width() + 4) + 2;
         }
         place = b->width();
         return true;

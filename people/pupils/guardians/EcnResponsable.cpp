@@ -969,7 +969,9 @@ void DimensionnerListeResponsables() {
     const int largeurCase = f->CBUniquement1ErsResp->sizeHint().width() + 4;
     const int largeurFiltre = largeurLibelle + 130 + 6 + largeurCase;
     const bool deuxLignes = lt - gaucheTitre - 1 < largeurFiltre + kLargeurTitreMin;
-    const int hauteurTitre = deuxLignes ? 40 : 20;
+    // trop étroit même seul sur sa ligne : la case passe sur une troisième
+    const bool troisLignes = deuxLignes && lt - gaucheTitre - 1 < largeurFiltre + 8;
+    const int hauteurTitre = troisLignes ? 60 : deuxLignes ? 40 : 20;
     f->PanelTitreResponsables->SetBounds(5, 5, lt, hauteurTitre);
     f->TitreSelectionListeResponsables->SetBounds(1, 1, 40, hauteurTitre - 2);
     // le bouton des colonnes, dans les onglets des données et des courriers
@@ -984,7 +986,8 @@ void DimensionnerListeResponsables() {
     f->LabelResponsables->SetBounds(4, 1, std::max(0, deuxLignes ? reste - 8 : xFiltre - 8), 16);
     f->LabelClasses->SetBounds(xFiltre, yFiltre + 1, largeurLibelle, 16);
     f->ComboBoxClasses->setGeometry(xFiltre + largeurLibelle, yFiltre, 130, 18);
-    f->CBUniquement1ErsResp->setGeometry(xFiltre + largeurLibelle + 136, yFiltre, largeurCase, 18);
+    if (troisLignes) f->CBUniquement1ErsResp->setGeometry(xFiltre, yFiltre + 20, largeurCase, 18);
+    else f->CBUniquement1ErsResp->setGeometry(xFiltre + largeurLibelle + 136, yFiltre, largeurCase, 18);
     const int largeur = std::min(lt, f->ListeResponsables->CalculerLargeurTotale() + 24);
     const int hauteur = std::max(0, H - 15 - hauteurTitre);
     if (largeur <= 0) {
