@@ -646,8 +646,12 @@ void TFicheListeMaitreDeStage::SelectionModifiee() {
 
 void TFicheListeMaitreDeStage::AfficherInfos() {
     const uint32_t total = T() ? StockageNombreRecords(T()) : 0;
-    LabelMaitreDeStage->SetCaption(TraduireCle("TvlConstMaitresDeStage") + " : " + std::to_string(Lignes.size()) + "/" +
-                                   std::to_string(total));
+    // the counts alone when the whole title is wider than its place
+    const std::string compte = std::to_string(Lignes.size()) + "/" + std::to_string(total);
+    const std::string plein = TraduireCle("TvlConstMaitresDeStage") + " : " + compte;
+    vcl::TCanvas c;
+    c.Font.Assign(LabelMaitreDeStage->Font());
+    LabelMaitreDeStage->SetCaption(c.TextWidth(plein) > LabelMaitreDeStage->Width() ? compte : plein);
     TitreSelectionListeMaitreDeStage->SetCaption(std::to_string(ListeMaitreDeStage->NombreLignesSelectionnees()));
 }
 

@@ -227,6 +227,8 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     lt->addWidget(Titre, 1);
     BoutonColonnes = new QPushButton(Texte("PplPersonnaliserColonnes"), PanelTitre);
     BoutonColonnes->setObjectName("BoutonColonnes");
+    // jamais plus étroit que son texte : la liste étroite d'un écran à 1024 le coupait
+    BoutonColonnes->setMinimumWidth(BoutonColonnes->fontMetrics().horizontalAdvance(BoutonColonnes->text()) + 12);
     BoutonColonnes->setVisible(static_cast<bool>(DialoguesEcrans.ChoisirColonnes));
     lt->addWidget(BoutonColonnes);
     QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {

@@ -398,6 +398,9 @@ Bulletin ModeleDeCreation() {
     Bulletin r;
     std::memset(&r, 0, sizeof r);
     if (T() && Unite->Compter() > 0 && StockageNumeroRecordCourant(T()) != 0) r = C();
+    // nothing to copy from (the standard template of a new base): the card is headed by the
+    // school's letterhead of the settings, not by the placeholder name
+    else r.EnteteParametres = 1;
     BulletinInitialiserParDefaut(r);
     r.CleFichier = 0;
     r.Ident = 0;

@@ -102,6 +102,8 @@ constexpr std::array<int, 6> kPoliceGrande = {14, 14, 14, 16, 16, 16};
 constexpr std::array<int, 6> kPoliceNormale = {6, 7, 7, 7, 8, 8};
 constexpr std::array<int, 6> kTitrePied = {120, 120, 160, 160, 200, 250};
 constexpr std::array<int, 6> kTextePied = {120, 120, 477, 625, 775, 950};
+// An appraisal column never narrower than a few words.
+constexpr int kLargeurAppreciationMin = 60;
 constexpr std::array<int, 6> kLargeurEcran = {240, 400, 670, 820, 970, 1150};
 constexpr vcl::TColor kGris = 0xE2E2E2;
 constexpr vcl::TColor kJaune = 0x00FFFF;
@@ -799,6 +801,15 @@ TDonneesBulletin& DonneesAffichageBulletin() { return gDonnees; }
 
 int HauteurLigneBulletin() { return kHauteurLigne[size_t(ClasseHauteur() - 1)]; }
 
+int LargeurFiguresBulletin() {
+    vcl::TCanvas c;
+    // an average in bold, or in parentheses and plain when it does not count; and the cell's margins
+    Police(c, 15, true);
+    const int gras = c.TextWidth("00,00");
+    Police(c, 15, false);
+    return std::max(gras, c.TextWidth("(00,00)")) + 6;
+}
+
 int LargeurAppreciationBulletin(bool ficheEleve, int classeLargeur, int32_t colonnes) {
     const size_t i = size_t(Borne(classeLargeur) - 1), m = ficheEleve ? 1 : 0;
     const int num = kLargeurNumerique[m][i];
@@ -1317,14 +1328,25 @@ void DisposerColonnesBulletin() {
         l->SetFont(police);
         l->Canvas().Font.Assign(police);
     }
-    g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[kColMatiere], kLargeurMatiere[m][i]);
-    g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[kColClassement], kLargeurRang[m][i]);
-    for (int c = kColVolumeHoraire; c <= kColMoyenneSup; ++c)
-        if (c != kColClassement) g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[size_t(c)], kLargeurNumerique[m][i]);
     int colonnes = 0;
     for (int c = 0; c < kNombreColonnesBulletin; ++c)
         if (g->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(c)])) colonnes |= 1 << c;
-    const int appreciation = LargeurAppreciationBulletin(gFicheEleve, cl, colonnes);
+    g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[kColMatiere], kLargeurMatiere[m][i]);
+    // The figures are painted in a type of their own, whatever the width class: a column narrower
+    // than a figure cut its first digits ("13,26" read ".3,26"). Such a column takes the figure's
+    // width, and the appraisals shown give up what it took.
+    const int chiffres = LargeurFiguresBulletin();
+    int surplus = 0;
+    for (int c = kColVolumeHoraire; c <= kColMoyenneSup; ++c) {
+        const int table = c == kColClassement ? kLargeurRang[m][i] : kLargeurNumerique[m][i];
+        const int largeur = std::max(table, chiffres);
+        if (colonnes & (1 << c)) surplus += largeur - table;
+        g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[size_t(c)], largeur);
+    }
+    int appreciation = LargeurAppreciationBulletin(gFicheEleve, cl, colonnes);
+    int affichees = 0;
+    for (int c = kColAppreciation1; c <= kColAppreciation3; ++c) affichees += (colonnes >> c) & 1;
+    if (appreciation > 0 && affichees > 0) appreciation = std::max(kLargeurAppreciationMin, appreciation - (surplus + affichees - 1) / affichees);
     if (appreciation > 0)
         for (int c = kColAppreciation1; c <= kColAppreciation3; ++c) g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[size_t(c)], appreciation);
     g->SetDefaultRowHeight(HauteurLigneBulletin());
@@ -1442,6 +1464,19 @@ void AfficherOngletsAppreciations(int mode) {
     o->setCurrentIndex(o->isTabVisible(page) ? page : 2);
 }
 
+// The appraisal columns shown narrowed by what the grid is wider than its room, never below a few
+// words: otherwise the appraisals ran past the page's right edge.
+void ResserrerAppreciations(TVyxStringList* g, int trop) {
+    int affichees = 0;
+    for (int c = kColAppreciation1; c <= kColAppreciation3; ++c) affichees += g->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(c)]);
+    if (trop <= 0 || affichees == 0) return;
+    const int moins = (trop + affichees - 1) / affichees;
+    for (int c = kColAppreciation1; c <= kColAppreciation3; ++c) {
+        const std::string nom = kNomsColonnesBulletin[size_t(c)];
+        g->EcrireLargeurColonneNommee(nom, std::max(kLargeurAppreciationMin, g->LireLargeurColonneNommee(nom) - moins));
+    }
+}
+
 void PlacerSous(TVyxStringList* g, QLabel* panneau, int colonne, int hauteur) {
     panneau->hide();
     const std::string nom = kNomsColonnesBulletin[size_t(colonne)];
@@ -1462,6 +1497,7 @@ void TFicheAffichageBulletin::PanelBulletinPreResize() {
     TVyxStringList* g = BulletinEleve;
     const int marge = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->Marge : 0;
     const int hauteurGrille = ClasseLargeur() <= 3 ? H * 6 / 10 : H * 7 / 10;
+    ResserrerAppreciations(g, g->CalculerLargeurTotale() + 6 * marge - (W - 8));
     const int largeurGrille = std::min(W - 8, g->CalculerLargeurTotale() + 6 * marge);
     PanelFenetreBulletin->setGeometry(4, 28, std::max(0, largeurGrille), hauteurGrille);
     g->setGeometry(0, 0, PanelFenetreBulletin->width(), PanelFenetreBulletin->height());

@@ -133,6 +133,8 @@ void DefinirHauteursLignesBulletin();
 void DisposerListesOrientation();
 // The line height of the lists for the main window's height class.
 int HauteurLigneBulletin();
+// The width a column of averages needs for its figures.
+int LargeurFiguresBulletin();
 // The width of every appraisal column from the shown columns: the base width of the layout and
 // the widths of the hidden columns, shared by the shown appraisal columns (halves to even).
 int LargeurAppreciationBulletin(bool ficheEleve, int classeLargeur, int32_t colonnesAffichees);

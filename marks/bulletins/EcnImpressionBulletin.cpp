@@ -236,16 +236,6 @@ void TFicheImpressionBulletin::PanelFenetreImpressionPreResize() {
     const int u = int(std::lround(h / 25.0));
     const int ecart = 2 * u / 5;
     const int petit = int(std::lround(u / 3.0)) * 2 + 3 * u;
-    int y = 0;
-    const int hauteurs[5] = {5 * u, 5 * u, petit, petit, petit};
-    int i = 0;
-    for (QGroupBox* g : Groupes()) {
-        if (i > 0) y += ecart;
-        g->setGeometry(10, y, largeur, hauteurs[i]);
-        y += hauteurs[i];
-        ++i;
-    }
-    BtnImprimer->setGeometry(10, y + ecart, 200, 3 * u / 2);
     // the last two boxes of the services' groups side by side when the screen is one height class
     // taller than wide, else one under the other
     const bool cote = DispositionFenetrePrincipale &&
@@ -261,6 +251,18 @@ void TFicheImpressionBulletin::PanelFenetreImpressionPreResize() {
         grille->addWidget(a, 0, 0);
         grille->addWidget(b, cote ? 0 : 1, cote ? 1 : 0);
     }
+    int y = 0;
+    const int hauteurs[5] = {5 * u, 5 * u, petit, petit, petit};
+    int i = 0;
+    for (QGroupBox* g : Groupes()) {
+        if (i > 0) y += ecart;
+        // never lower than its lines need: at 700 pixels high the boxes squeezed them on each other
+        const int hauteur = std::max(hauteurs[i], g->minimumSizeHint().height());
+        g->setGeometry(10, y, largeur, hauteur);
+        y += hauteur;
+        ++i;
+    }
+    BtnImprimer->setGeometry(10, y + ecart, 200, 3 * u / 2);
 }
 
 // ---------------------------------------------------------------- docking

@@ -567,6 +567,23 @@ int32_t XColonne(int32_t bit) {
     return x;
 }
 
+// A title centred in its column; the font shrinks until it stays inside the rules, then comes back.
+void TexteTitreDansColonne(int32_t x, int32_t largeur, int32_t y, const std::string& t) {
+    const PoliceBul avant = gPolice;
+    BulReduire(t, largeur - 2 * std::max(1, largeur / 20));
+    BulTexteCentre(x, largeur, y, t);
+    BulPolice(avant.Hauteur, avant.Style);
+}
+
+// A figure ending at the right edge given, within the room it has left of that edge; the font
+// shrinks for a figure wider than that room, so that it never runs over the column's rule.
+void FigureDansColonne(int32_t droite, int32_t place, int32_t y, const std::string& t) {
+    const PoliceBul avant = gPolice;
+    BulReduire(t, place);
+    BulTexteDroite(droite, y, t);
+    BulPolice(avant.Hauteur, avant.Style);
+}
+
 void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
     const MetriquesBulletin& m = gMetriques;
     const ZonesBulletin& z = gZones;
@@ -602,17 +619,33 @@ void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
         const int32_t w = gCopie.Largeurs[size_t(c)];
         if (w <= 0) continue;
         if (c == 10 && ParamImpBulletin.GriserFondMoyenne) BulRemplirGris(x, haut + 3 * l / 2, x + w, bas);
-        BulCadre(x, haut, x + w, mTitres);
-        if (c < 14) {
+        const bool bloc = c >= 10 && c <= 13 && (Col(10) || c == 11);
+        if (!bloc) BulCadre(x, haut, x + w, mTitres);
+        if (bloc) {
+            // the averages block: one title over its columns, each column's own below it
+            BulCadre(x, haut + 3 * l / 2, x + w, mTitres);
+            std::string sous = TraduireCle(c == 10 ? "TvlPrBulEleve" : c == 11 ? "TvlPrBulClasse" : titres[size_t(c)].l1);
+            if (c == 10 && (gCopie.Classe || gCopie.Vierge) && d.Eleve == 0) sous = TraduireCle("TvlPrBulClasse");
+            if (c == 11 && BulLargeur(sous) > w) sous = TraduireCle("TvlPrBulCla");
+            TexteTitreDansColonne(x, w, haut + 11 * l / 6, sous);
+            if (c == 10 || !Col(10)) {
+                const int32_t fin = Col(13) ? 13 : Col(11) ? 11 : c;
+                const int32_t largeurBloc = XColonne(fin) + gCopie.Largeurs[size_t(fin)] - x;
+                BulCadre(x, haut, x + largeurBloc, mTitres);
+                const std::string groupe =
+                    TraduireCle(c == 10 ? "TvlPrBulMoyenne" : Col(13) ? "TvlPrBulMoyennes" : "TvlPrBulMoyenneCourt");
+                TexteTitreDansColonne(x, largeurBloc, haut + 6 * u / 15, groupe);
+            }
+        } else if (c < 14) {
             std::string t1 = TraduireCle(titres[size_t(c)].l1);
             if (titres[size_t(c)].l2) {
                 std::string t2 = TraduireCle(titres[size_t(c)].l2);
                 if (c == 10 && (gCopie.Classe || gCopie.Vierge) && d.Eleve == 0) t2 = TraduireCle("TvlPrBulClasse");
                 if (c == 11 && BulLargeur(t2) > w) t2 = TraduireCle("TvlPrBulCla");
-                BulTexteCentre(x, w, haut + 6 * u / 10, t1);
-                BulTexteCentre(x, w, haut + 3 * l / 2, t2);
+                TexteTitreDansColonne(x, w, haut + 6 * u / 10, t1);
+                TexteTitreDansColonne(x, w, haut + 3 * l / 2, t2);
             } else {
-                BulTexteCentre(x, w, haut + l + m.U0 * 6 / 50, t1);
+                TexteTitreDansColonne(x, w, haut + l + m.U0 * 6 / 50, t1);
             }
         } else {
             const std::string titre = LireTitreColonneAppreciation(c - 13);
@@ -703,14 +736,17 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
                 const bool montrer = !l.Premiere || s.MoyenneMatiereAffichee || l.Total;
                 std::string t = montrer ? l.Cellules[size_t(c)] : std::string();
                 if (t.empty()) continue;
-                const int32_t droite = XColonne(c) + gCopie.Largeurs[size_t(c)] - 2 * p;
+                // the columns are as wide as a figure at the title unit: their inner margin is taken
+                // at that unit too, not at the fitted one, which grows on a card of few rows
+                const int32_t pc = std::min(p, std::max(1, T / 4));
+                const int32_t droite = XColonne(c) + gCopie.Largeurs[size_t(c)] - 2 * pc;
                 vcl::TFontStyles style = 0;
                 if (c == 10) {
                     if (zero) t = "(" + t + ")";
                     if ((l.Premiere || l.Total) && ParamImpBulletin.MoyenneGeneraleEnGras) style = vcl::fsBold;
                 }
                 BulPolice(T, style);
-                BulTexteDroite(droite, l.Total ? q - 6 * u / 15 + cellule / 2 : q, t);
+                FigureDansColonne(droite, gCopie.Largeurs[size_t(c)] - 3 * pc, l.Total ? q - 6 * u / 15 + cellule / 2 : q, t);
             } else if (l.Premiere || s.AppreciationParSousService) {
                 const std::string& texte = l.Cellules[size_t(c)];
                 if (texte.empty()) continue;
@@ -756,7 +792,7 @@ void DessinerMoyennesGenerales(int32_t y) {
         BulTexte(u / 2, y + BulHauteurTexte(), TraduireCle("TvlPrBulClassementGeneralEleve") + " " + LireRangEleve(d.RangGeneral));
     auto droite = [&](int32_t c, const std::string& t) {
         if (!Col(c) || vierge || t.empty()) return;
-        BulTexteDroite(XColonne(c) + gCopie.Largeurs[size_t(c)] - f, y, t);
+        FigureDansColonne(XColonne(c) + gCopie.Largeurs[size_t(c)] - f, gCopie.Largeurs[size_t(c)] - f - f / 2, y, t);
     };
     droite(7, LireRappelMoyenneGenerale(1));
     droite(8, LireRappelMoyenneGenerale(2));
@@ -940,6 +976,7 @@ std::pair<int32_t, int32_t> TaillePapierBulletin(const std::string& nom) {
 
 MetriquesBulletin& MetriquesCourantes() { return gMetriques; }
 ZonesBulletin& ZonesCourantes() { return gZones; }
+std::array<int32_t, 17> LargeursColonnesCourantes() { return gCopie.Largeurs; }
 
 void ChargerMetriquesBulletin() {
     MetriquesBulletin& m = gMetriques;

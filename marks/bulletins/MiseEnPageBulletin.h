@@ -34,6 +34,8 @@ int32_t NintPair(double x);
 
 MetriquesBulletin& MetriquesCourantes();
 ZonesBulletin& ZonesCourantes();
+// The table's column widths of the copy last drawn, in device units (0 for a hidden column).
+std::array<int32_t, 17> LargeursColonnesCourantes();
 void ChargerMetriquesBulletin();
 void CalculerZonesBulletin(uint8_t genre);
 

@@ -1,6 +1,7 @@
 // The report-card print dialog.
 #include "marks/bulletins/ParamImpListeBulletin.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -171,6 +173,60 @@ uint32_t CompterClassesSelectionnees() {
                                                                                    : SelectionImpressionBulletins.Classes.size());
 }
 
+// The page set-up sheet's three columns as wide as their longest caption in the type this machine
+// draws, and the dialog as wide as they need (never narrower than drawn): in a wider type than the
+// one they were drawn for, the captions were cut ("appréciatio", "Aucun duplicata ne se").
+void TFicheParamImpListeBulletin::AjusterLargeurs() {
+    auto libelle = [](TLabel* l) {
+        TCanvas c;
+        c.Font.Assign(l->Font());
+        return c.TextWidth(l->Caption()) + 4;
+    };
+    auto caseLargeur = [](QAbstractButton* c) { return c->sizeHint().width() + 2; };
+    int c1 = 186, c2 = 186, c3 = 190;
+    for (TLabel* l : {TailleSt, TailleComm}) c1 = std::max(c1, 6 + libelle(l) + 2 + 44 + 6);
+    for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{CBNomAvantPrenom, CBFormatEnveloppe, CBPays, CBNomEleveAvantPrenom})
+        c2 = std::max(c2, 6 + caseLargeur(c) + 4);
+    for (QAbstractButton* c : std::initializer_list<QAbstractButton*>{CBSupprimerEspaces, CBRemonterPied, CBGriserFond, CBAucunDuplicata,
+                                                                      CBMoyenneGeneraleEnGras, CBImprimerLibelleLongMatiere, CBTracerLignes})
+        c3 = std::max(c3, 6 + caseLargeur(c) + 4);
+    c3 = std::max(c3, 6 + caseLargeur(CBPiedsDePage) + 2 + 96 + 6);
+    const int x2 = 4 + c1 + 4, x3 = x2 + c2 + 4;
+    // the sheet's frame takes a few pixels each side
+    const int onglet = std::max(584, x3 + c3 + 4 + 6);
+    const int fiche = onglet + 10;
+
+    Polices->setGeometry(4, 2, c1, Polices->height());
+    NomDuFont->setGeometry(6, 16, c1 - 12, 22);
+    TailleSt->SetBounds(6, 42, c1 - 6 - 44 - 8, 16);
+    TailleStandard->setGeometry(c1 - 6 - 44, 40, 44, 22);
+    TailleComm->SetBounds(6, 62, c1 - 6 - 44 - 8, 16);
+    TailleCommentaire->setGeometry(c1 - 6 - 44, 59, 44, 22);
+    Marges->setGeometry(4, Marges->y(), c1, Marges->height());
+    for (QGroupBox* g : {GroupBoxTailles, GBOptions, GroupBox1}) g->setGeometry(x2, g->y(), c2, g->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{CBNomAvantPrenom, CBFormatEnveloppe, CBPays, LabelMessageAdresse, CBNomEleveAvantPrenom})
+        w->setGeometry(w->x(), w->y(), c2 - 10, w->height());
+    for (QGroupBox* g : {GroupBoxEspacesInutilises, GroupBoxPied}) g->setGeometry(x3, g->y(), c3, g->height());
+    for (QWidget* w : std::initializer_list<QWidget*>{CBSupprimerEspaces, CBRemonterPied, CBGriserFond, CBAucunDuplicata, CBMoyenneGeneraleEnGras,
+                                                      CBImprimerLibelleLongMatiere, CBTracerLignes})
+        w->setGeometry(w->x(), w->y(), c3 - 10, w->height());
+    CBPiedsDePage->SetBounds(6, 14, caseLargeur(CBPiedsDePage), 18);
+    PanelPiedDePage->SetBounds(8 + caseLargeur(CBPiedsDePage), 13, c3 - 14 - caseLargeur(CBPiedsDePage), 20);
+    if (onglet == 584) return;
+
+    // the rest of the dialog follows the sheet's width
+    SetBounds(Left(), Top(), fiche, Height());
+    PanelImp->SetBounds(0, 0, fiche, PanelImp->Height());
+    for (QWidget* w : std::initializer_list<QWidget*>{VyxPanel5, GroupBoxChoix, GroupBoxDestinataires, OngletImpBulletin})
+        w->setGeometry(w->x(), w->y(), onglet, w->height());
+    BtnConfig->SetBounds(onglet - 92, BtnConfig->Top(), BtnConfig->Width(), BtnConfig->Height());
+    Label1->SetBounds(BtnConfig->Left() - 157, Label1->Top(), Label1->Width(), Label1->Height());
+    ComboBoxNumCopies->setGeometry(BtnConfig->Left() - 52, ComboBoxNumCopies->y(), ComboBoxNumCopies->width(), ComboBoxNumCopies->height());
+    for (QGroupBox* g : {GroupBoxEnteteEmail, GroupBoxEnteteEmailMaitreDeStage}) g->setGeometry(g->x(), g->y(), onglet - 14, g->height());
+    for (TMemo* m : {MemoEnteteEmail, MemoEnteteEmailMaitreDeStage}) m->SetBounds(6, 16, onglet - 26, 58);
+    BtnAnnuler->SetBounds(fiche - 116, BtnAnnuler->Top(), BtnAnnuler->Width(), BtnAnnuler->Height());
+}
+
 TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t mode, uint8_t seulementSelection, uint32_t eleve)
     : TForm(owner), Mode(mode), SeulementSelection(seulementSelection), Eleve(eleve) {
     SetName("FicheParamImpListeBulletin");
@@ -301,6 +357,8 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     BtnImprimerMailer = BoutonFiche(PanelImp, "BtnImprimerMailer", 4, 542, 110, "Imprimer / Mailer");
     BtnPdf = BoutonFiche(PanelImp, "BtnPdf", 352, 542, 120, "Enregistrer en PDF");
     BtnAnnuler = BoutonFiche(PanelImp, "BtnAnnuler", 478, 542, 110, "Fermer");
+
+    AjusterLargeurs();
 
     // events
     auto taille = [](QComboBox* c, int32_t* champs) {

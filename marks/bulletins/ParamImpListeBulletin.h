@@ -116,6 +116,7 @@ public:
 
     TVyxPrinterSetup VyxPrinterSetup1;
 
+    void AjusterLargeurs();
     void FormShow();
     void FormActivate();
     void FormClose();

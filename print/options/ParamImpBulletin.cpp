@@ -47,7 +47,9 @@ void ParDefaut(TParamImpBulletin& b) {
     for (int i = 0; i < 4; ++i) {
         b.Reserve0[i] = 1;
         b.Portrait[i] = 0;
-        b.MargeGauche[i] = b.MargeHaut[i] = b.MargeDroite[i] = b.MargeBas[i] = 0;
+        // a centimetre each side: with none the table ran to the sheet's edges on a printer without
+        // an unprintable border (a PDF)
+        b.MargeGauche[i] = b.MargeHaut[i] = b.MargeDroite[i] = b.MargeBas[i] = 10;
         b.HauteurMaxCellule[i] = 20;
         b.HauteurMinCellule[i] = 12;
         b.TailleCommentaire[i] = 6;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTemporaryDir>
@@ -41,6 +42,9 @@
 #include "marks/bulletins/ImpressionBulletins.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
+#include "objectdb/Traduction.h"
+#include "print/device/EnTeteEtablissement.h"
+#include "marks/bulletins/MiseEnPageBulletin.h"
 #include "people/ListesRessources.h"
 #include "print/PagesDessineesEssai.h"
 #include "print/device/ApercuImpression.h"
@@ -148,6 +152,85 @@ TEST_F(BulletinsDemo, UneClasseEnPdfPortraitEtPaysage) {
             EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte.substr(0, 3000);
         BdImages(pdf, c.portrait ? "bulletins-demo-6A-portrait" : "bulletins-demo-6A-paysage");
     }
+}
+
+// 6A's cards in portrait as the defaults print them: a centimetre of margin at each side, the
+// school's letterhead of the settings at the top (not the template's placeholder name), and every
+// figure and title of the table inside the rules of its column.
+TEST_F(BulletinsDemo, ChiffresDansLeursColonnesMargesEtEnTete) {
+    test::ImprimantesEssai imprimantes;
+    const uint32_t classe = BdClasse("6A");
+    ASSERT_NE(classe, 0u);
+    ParamImpBulletinParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinResponsables;
+    VueRessourceCourante = kVueRessourceClasses;
+    SelectionRessources.Reinitialiser();
+    SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
+    VyxPrinter().SetPrinterIndex(0);
+    ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
+    BdPremierTrimestre();
+    ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 0, 1, 0));
+    ASSERT_GE(BilanBulletins.CopiesImprimees, 1);
+    const std::string pdf = test::ImprimantesEssai::Fichier("Bureau");
+    BdImages(pdf, "bulletins-demo-6A-colonnes");
+    const MetriquesBulletin m = MetriquesCourantes();
+    ASSERT_GT(m.LargeurPage, 0);
+    // the sheet is 210 mm and 595 points wide
+    const double pt = 595.0 / m.LargeurPage;
+    for (int32_t marge : {m.MargeGauche, m.MargeDroite}) EXPECT_NEAR(marge * 210.0 / m.LargeurPage, 10.0, 0.5);
+    for (int32_t marge : {m.MargeHaut, m.MargeBas}) EXPECT_NEAR(marge * 297.0 / m.HauteurPage, 10.0, 0.5);
+    const std::vector<test::MotPdf> mots = test::MotsPdf(pdf);
+    std::vector<test::MotPdf> page;
+    for (const test::MotPdf& w : mots)
+        if (w.page == 1) page.push_back(w);
+    ASSERT_FALSE(page.empty());
+
+    // the letterhead's first line, above the table; the placeholder nowhere
+    const TEnTeteEtablissement entete = EnTeteBaseCourante();
+    std::string premier;
+    for (int i = 0; i < TEnTeteEtablissement::kNombreLignes && premier.empty(); ++i)
+        premier = win::ToQString(entete.Ligne(i)).section(' ', 0, 0, QString::SectionSkipEmpty).toStdString();
+    ASSERT_FALSE(premier.empty()) << "the demonstration school has a letterhead";
+    const double haut = (m.MargeHaut + ZonesCourantes().Yt) * pt;
+    const std::string substitut = win::ToQString(TraduireCle("TvlBulletinEntete")).toStdString();
+    bool enTete = false;
+    for (const test::MotPdf& w : page) {
+        if (w.yMax >= haut) continue;
+        enTete |= w.texte == premier;
+        EXPECT_NE(w.texte, substitut) << "the placeholder name";
+    }
+    EXPECT_TRUE(enTete) << premier;
+
+    // the columns, in points from the sheet's left edge
+    const std::array<int32_t, 17> l = LargeursColonnesCourantes();
+    std::array<double, 18> bord{};
+    bord[0] = m.MargeGauche * pt;
+    for (size_t c = 0; c < 17; ++c) bord[c + 1] = bord[c] + l[c] * pt;
+    const auto colonne = [&](double x) {
+        for (size_t c = 0; c < 17; ++c)
+            if (l[c] > 0 && x >= bord[c] && x < bord[c + 1]) return int(c);
+        return -1;
+    };
+    const QRegularExpression chiffre("^\\(?\\d{1,2},\\d{2}\\)?$");
+    int figures = 0;
+    for (const test::MotPdf& w : page) {
+        if (!chiffre.match(QString::fromStdString(w.texte)).hasMatch()) continue;
+        const int c = colonne((w.xMin + w.xMax) / 2);
+        if (c < 1 || c > 13) continue;  // an appraisal's or the footer's text
+        ++figures;
+        EXPECT_GE(w.xMin, bord[size_t(c)]) << w.texte << " in column " << c;
+        EXPECT_LE(w.xMax, bord[size_t(c) + 1]) << w.texte << " in column " << c;
+    }
+    EXPECT_GT(figures, 10);
+    // the averages' title over its block, the highest of the words "Moyenne"
+    const test::MotPdf* moyenne = nullptr;
+    for (const test::MotPdf& w : page)
+        if (w.texte == "Moyenne" && (!moyenne || w.yMin < moyenne->yMin)) moyenne = &w;
+    ASSERT_NE(moyenne, nullptr);
+    ASSERT_GT(l[10], 0);
+    const size_t fin = l[13] > 0 ? 13 : l[11] > 0 ? 11 : 10;
+    EXPECT_GE(moyenne->xMin, bord[10]);
+    EXPECT_LE(moyenne->xMax, bord[fin + 1]);
 }
 
 // Every run reads the base's options afresh: a block changed since the last run is the one used.

@@ -968,6 +968,19 @@ TEST_F(EcranBulletin, ImagesSeulEtDansLaFiche) {
         int classe;
         QSize taille;
     } const tailles[] = {{2, {700, 450}}, {5, {1150, 700}}};
+    // every figure column shown as wide as a figure; the appraisals no wider than the layout's share
+    // (they give up what the figures took) and never squeezed to nothing
+    const auto chiffresEtAppreciations = [this](int part) {
+        for (int k = kColVolumeHoraire; k <= kColMoyenneSup; ++k) {
+            const std::string nom = kNomsColonnesBulletin[size_t(k)];
+            if (G()->EstColonneNommeeAffichee(nom)) {
+                EXPECT_GE(G()->LireLargeurColonneNommee(nom), LargeurFiguresBulletin()) << nom;
+            }
+        }
+        const int appreciation = G()->LireLargeurColonneNommee("ColAffichageAppreciation1");
+        EXPECT_LE(appreciation, part);
+        EXPECT_GE(appreciation, std::min(part, 60));
+    };
     for (const Cas& c : tailles) {
         SCOPED_TRACE(c.classe);
         disposition_.ClasseLargeur = disposition_.ClasseHauteur = c.classe;
@@ -976,7 +989,7 @@ TEST_F(EcranBulletin, ImagesSeulEtDansLaFiche) {
         int32_t colonnes = 0;
         for (int k = 0; k < kNombreColonnesBulletin; ++k)
             if (G()->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(k)])) colonnes |= 1 << k;
-        EXPECT_EQ(G()->LireLargeurColonneNommee("ColAffichageAppreciation1"), LargeurAppreciationBulletin(false, c.classe, colonnes));
+        chiffresEtAppreciations(LargeurAppreciationBulletin(false, c.classe, colonnes));
         Photo(("ecran-bulletin-seul-classe-" + std::to_string(c.classe)).c_str());
         DesactiverAffichageBulletin();
 
@@ -998,7 +1011,7 @@ TEST_F(EcranBulletin, ImagesSeulEtDansLaFiche) {
         EXPECT_EQ(F()->Mode, kModeBulletinEleve);
         EXPECT_TRUE(F()->PanelBulletin->isVisible());
         EXPECT_EQ(F()->PanelBulletin->parentWidget(), fiche->Panels[kFicheBulletin]);
-        EXPECT_EQ(G()->LireLargeurColonneNommee("ColAffichageAppreciation1"), LargeurAppreciationBulletin(true, c.classe, colonnes));
+        chiffresEtAppreciations(LargeurAppreciationBulletin(true, c.classe, colonnes));
         Photo(("ecran-bulletin-fiche-eleve-classe-" + std::to_string(c.classe)).c_str());
         RetirerFichesEleve();
         EXPECT_FALSE(AffichageBulletinOuvert);

@@ -222,39 +222,8 @@ TEST(DestinatairesBulletin, AucunDestinatairePotentiel) {
 
 // ---- whole runs to a PDF printer -------------------------------------------------------------------
 
-struct IbMot {
-    double xMin, yMin, xMax, yMax;
-    int page;
-    std::string texte;
-};
-
-// The words of a PDF with their boxes (pdftotext -bbox), page by page.
-std::vector<IbMot> IbMots(const std::string& pdf) {
-    const std::string html = test::Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-    std::vector<IbMot> mots;
-    int page = 0;
-    std::istringstream in(html);
-    std::string ligne;
-    while (std::getline(in, ligne)) {
-        if (ligne.find("<page") != std::string::npos) ++page;
-        const auto p = ligne.find("<word ");
-        if (p == std::string::npos) continue;
-        IbMot m{};
-        m.page = page;
-        auto attr = [&](const char* nom) {
-            const auto a = ligne.find(std::string(nom) + "=\"");
-            return a == std::string::npos ? 0.0 : std::stod(ligne.substr(a + std::string(nom).size() + 2));
-        };
-        m.xMin = attr("xMin");
-        m.yMin = attr("yMin");
-        m.xMax = attr("xMax");
-        m.yMax = attr("yMax");
-        const auto d = ligne.find('>', p), f = ligne.find("</word>");
-        if (d != std::string::npos && f != std::string::npos) m.texte = ligne.substr(d + 1, f - d - 1);
-        mots.push_back(m);
-    }
-    return mots;
-}
+using IbMot = test::MotPdf;
+constexpr auto IbMots = test::MotsPdf;
 
 const IbMot* IbTrouver(const std::vector<IbMot>& mots, const std::string& texte, int page = 0) {
     for (const IbMot& m : mots)

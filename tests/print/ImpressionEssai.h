@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,41 @@ inline std::string Poppler(const QString& outil, const QStringList& arguments) {
     p.start(outil, arguments);
     p.waitForFinished(30000);
     return p.readAllStandardOutput().toStdString();
+}
+
+// A word of a PDF with its box in points, and its page from 1.
+struct MotPdf {
+    double xMin, yMin, xMax, yMax;
+    int page;
+    std::string texte;
+};
+
+// The words of a PDF with their boxes (pdftotext -bbox), page by page.
+inline std::vector<MotPdf> MotsPdf(const std::string& pdf) {
+    const std::string html = Poppler("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    std::vector<MotPdf> mots;
+    int page = 0;
+    std::istringstream in(html);
+    std::string ligne;
+    while (std::getline(in, ligne)) {
+        if (ligne.find("<page") != std::string::npos) ++page;
+        const auto p = ligne.find("<word ");
+        if (p == std::string::npos) continue;
+        MotPdf m{};
+        m.page = page;
+        auto attr = [&](const char* nom) {
+            const auto a = ligne.find(std::string(nom) + "=\"");
+            return a == std::string::npos ? 0.0 : std::stod(ligne.substr(a + std::string(nom).size() + 2));
+        };
+        m.xMin = attr("xMin");
+        m.yMin = attr("yMin");
+        m.xMax = attr("xMax");
+        m.yMax = attr("yMax");
+        const auto d = ligne.find('>', p), f = ligne.find("</word>");
+        if (d != std::string::npos && f != std::string::npos) m.texte = ligne.substr(d + 1, f - d - 1);
+        mots.push_back(m);
+    }
+    return mots;
 }
 
 } // namespace tvl::test

@@ -88,7 +88,7 @@ std::string PibEnteteMaitres() {
 
 void PibAttendreDefauts(const TParamImpBulletin& b) {
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(b.MargeGauche[i], 0);
+        for (int32_t marge : {b.MargeGauche[i], b.MargeHaut[i], b.MargeDroite[i], b.MargeBas[i]}) EXPECT_EQ(marge, 10);
         EXPECT_EQ(b.HauteurMaxCellule[i], 20);
         EXPECT_EQ(b.HauteurMinCellule[i], 12);
         EXPECT_EQ(b.TailleCommentaire[i], 6);

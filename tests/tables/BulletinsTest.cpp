@@ -117,9 +117,10 @@ TEST_F(Bulletins, DefautsDUnNouveauModeleASesDecalages) {
     // Guidance zones, then every option byte from 1360 to 1397 and past the strings.
     const std::vector<uint8_t> orientations = {0, 1, 1, 1, 1, 0, 0};
     EXPECT_EQ(std::vector<uint8_t>(d.begin() + 1353, d.begin() + 1360), orientations);
+    // 1385, the header: the letterhead of the settings when there was no template to copy from
     const std::vector<uint8_t> options = {1, 1, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0,
-                                          0, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0};
-    EXPECT_EQ(std::vector<uint8_t>(d.begin() + 1360, d.begin() + 1398), options) << "1385 and 1387-1389 kept: zero here";
+                                          0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::vector<uint8_t>(d.begin() + 1360, d.begin() + 1398), options) << "1387-1389 kept: zero here";
     EXPECT_EQ(LireU32(d.data() + 1400), 0u);
     for (uint32_t o : {1604u, 1605u, 1606u, 1607u, 1608u, 1609u, 1610u, 1611u, 1740u, 1741u, 1742u, 1743u, 1872u, 1873u, 1874u, 1875u})
         EXPECT_EQ(d[o], 0) << o;

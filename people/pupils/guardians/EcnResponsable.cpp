@@ -57,6 +57,8 @@ namespace {
 using vcl::TRect;
 constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kGrisClair = 0x00E1E1E1; // rouge, vert et bleu à 225
+// La place gardée au compte des responsables avant le filtre des classes, sur la ligne du titre.
+constexpr int kLargeurTitreMin = 120;
 
 TFicheListeResponsables* gFiche = nullptr;
 std::vector<LigneTriResponsable> gLignes;
@@ -583,7 +585,7 @@ void AfficherTitreResponsables() {
     TFicheListeResponsables* f = gFiche;
     const std::string compte = std::to_string(gLignes.size()) + " / " + std::to_string(ResponsablesCompterNommes());
     const std::string plein = TraduireCle("TvlConstResponsables") + " : " + compte;
-    const int place = f->PanelTitreResponsables->Width() - 40 - 460;
+    const int place = f->LabelResponsables->Width();
     f->LabelResponsables->SetCaption(f->LabelResponsables->Canvas().TextWidth(plein) > place ? compte : plein);
     f->TitreSelectionListeResponsables->SetCaption(std::to_string(f->ListeResponsables->NombreLignesSelectionnees()));
 }
@@ -959,25 +961,39 @@ void DimensionnerListeResponsables() {
         liste->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale->ClasseHauteur));
     }
     const int lt = std::max(0, W - 10);
-    f->PanelTitreResponsables->SetBounds(5, 5, lt, 20);
-    f->TitreSelectionListeResponsables->SetBounds(1, 1, 40, 18);
-    // le bouton des colonnes, dans les onglets des données et des courriers
+    // le filtre des classes (libellé, liste, case) à droite du titre quand il tient, sinon sur une
+    // seconde ligne : serrés, la liste des classes recouvrait la case
     const bool bouton = OngletCourant == 1 || OngletCourant == 8;
+    const int gaucheTitre = bouton ? 61 : 41;
+    const int largeurLibelle = f->LabelClasses->Canvas().TextWidth(f->LabelClasses->Caption()) + 6;
+    const int largeurCase = f->CBUniquement1ErsResp->sizeHint().width() + 4;
+    const int largeurFiltre = largeurLibelle + 130 + 6 + largeurCase;
+    const bool deuxLignes = lt - gaucheTitre - 1 < largeurFiltre + kLargeurTitreMin;
+    // trop étroit même seul sur sa ligne : la case passe sur une troisième
+    const bool troisLignes = deuxLignes && lt - gaucheTitre - 1 < largeurFiltre + 8;
+    const int hauteurTitre = troisLignes ? 60 : deuxLignes ? 40 : 20;
+    f->PanelTitreResponsables->SetBounds(5, 5, lt, hauteurTitre);
+    f->TitreSelectionListeResponsables->SetBounds(1, 1, 40, hauteurTitre - 2);
+    // le bouton des colonnes, dans les onglets des données et des courriers
     f->SButtonEditerColonnesResponsables->SetVisible(bouton);
     if (bouton) f->SButtonEditerColonnesResponsables->SetBounds(41, 1, 20, 18);
-    const int gauche = bouton ? 61 : 41;
-    f->TitreListeResponsables->SetBounds(gauche, 1, std::max(0, lt - gauche - 1), 18);
+    const int gauche = gaucheTitre;
+    f->TitreListeResponsables->SetBounds(gauche, 1, std::max(0, lt - gauche - 1), hauteurTitre - 2);
     const int reste = std::max(0, lt - gauche - 1);
-    f->LabelResponsables->SetBounds(4, 1, std::max(0, reste - 470), 16);
-    f->LabelClasses->SetBounds(std::max(0, reste - 462), 1, 60, 16);
-    f->ComboBoxClasses->setGeometry(std::max(0, reste - 400), 0, 130, 18);
-    f->CBUniquement1ErsResp->setGeometry(std::max(0, reste - 264), 0, 262, 18);
+    // le filtre depuis le bord droit, ou depuis la gauche de la seconde ligne
+    const int yFiltre = deuxLignes ? 19 : 0;
+    const int xFiltre = deuxLignes ? 4 : std::max(0, reste - largeurFiltre - 2);
+    f->LabelResponsables->SetBounds(4, 1, std::max(0, deuxLignes ? reste - 8 : xFiltre - 8), 16);
+    f->LabelClasses->SetBounds(xFiltre, yFiltre + 1, largeurLibelle, 16);
+    f->ComboBoxClasses->setGeometry(xFiltre + largeurLibelle, yFiltre, 130, 18);
+    if (troisLignes) f->CBUniquement1ErsResp->setGeometry(xFiltre, yFiltre + 20, largeurCase, 18);
+    else f->CBUniquement1ErsResp->setGeometry(xFiltre + largeurLibelle + 136, yFiltre, largeurCase, 18);
     const int largeur = std::min(lt, f->ListeResponsables->CalculerLargeurTotale() + 24);
-    const int hauteur = std::max(0, H - 35);
+    const int hauteur = std::max(0, H - 15 - hauteurTitre);
     if (largeur <= 0) {
         f->PanelFenetreResponsables->SetBounds(0, 0, 0, H);
     } else {
-        f->PanelFenetreResponsables->SetBounds(5, 30, largeur, hauteur);
+        f->PanelFenetreResponsables->SetBounds(5, 10 + hauteurTitre, largeur, hauteur);
         f->PanelListeResponsables->SetBounds(0, 0, largeur, hauteur);
         f->ListeResponsables->SetBounds(1, 1, std::max(0, largeur - 2), std::max(0, hauteur - 4));
     }

@@ -1,0 +1,158 @@
+// The screens of the report cards and of the marks at the smallest window the program is used in,
+// 1024 x 700, on the demonstration base, for the secretary MM logged in through the login window:
+// the marks grid of a class's service, the pupil file's report-card page, the report-cards printing
+// sheet and its print dialog. Their texts are whole, the figures of the report card fit their
+// columns; the pictures go to build/test-artifacts/ecran-1024-*-mm.png to be looked at.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Boucle.h"
+#include "ConnexionDemoEssai.h"
+#include "GardeCrochet.h"
+#include "TextesCoupes.h"
+#include "app/FicheMenus.h"
+#include "controls/Ecran.h"
+#include "controls/EtatFenetre.h"
+#include "controls/LiensCoquille.h"
+#include "controls/RegistreCoquille.h"
+#include "controls/VclListe.h"
+#include "marks/saisie/EcnLstService.h"
+#include "marks/bulletins/EcnAffBulletin.h"
+#include "controls/OngletsVeto.h"
+#include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/LanceurBulletins.h"
+#include "marks/bulletins/EcnImpressionBulletin.h"
+#include "marks/bulletins/ParamImpListeBulletin.h"
+#include "marks/saisie/EcnAffNote.h"
+#include "people/FicheDonnees.h"
+#include "people/ListesRessources.h"
+#include "people/OngletsNotesOrientation.h"
+#include "people/pupils/EcnAffDonneeEleve.h"
+#include "people/pupils/EcnAffInfosEleve.h"
+#include "people/pupils/EcnEleve.h"
+#include "controls/VclListeTriee.h"
+#include "print/PagesDessineesEssai.h"
+#include "print/options/ParamImpBulletin.h"
+#include "recordstore/Stockage.h"
+#include "tables/MoyennesEleves.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlPeriodes.h"
+#include "tables/TvlEleves.h"
+
+namespace tvl {
+namespace {
+
+class Images1024 : public essai_demo::FenetreConnectee {
+public:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Connecter("MM", "ECOLE", 1024, 700)); }
+
+    // Every text of the widget whole, and its picture.
+    void TextesEntiersEtImage(QWidget* w, const std::string& nom) {
+        for (const essai_textes::TexteCoupe& c : essai_textes::TextesCoupes(w))
+            ADD_FAILURE() << nom << ": \"" << c.Texte << "\" (" << c.Controle << ") needs " << c.Besoin << " px, has " << c.Place;
+        test::SauverImage(w, "ecran-1024-" + nom + "-mm");
+    }
+    void CliquerClasse(int ligne) {
+        TFicheListeRessources* classes = FicheListeClasses();
+        ASSERT_NE(classes, nullptr);
+        QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(ligne)).center());
+        essai_coquille::TournerJusquAOisivete();
+        ASSERT_EQ(SelectionRessources[kVueRessourceClasses].Nombre(), 1u);
+    }
+};
+
+// The marks of a class's service: the grid with its tests' titles.
+TEST_F(Images1024, GrilleDesNotes) {
+    SelectionnerOnglet(kOngletNotes, 2, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_EQ(OngletCourant, kOngletNotes);
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse(5));
+    ASSERT_NE(FicheListeServicesSelection, nullptr);
+    TVyxSortedStringList* services = FicheListeServicesSelection->ListeServicesSelection;
+    ASSERT_NE(FicheAffichageNote, nullptr);
+    bool grille = false;
+    for (int k = services->Liste->FixedRows(); k < services->Liste->RowCount() && !grille; ++k) {
+        vcl::TRect r;
+        services->RectangleCellule(0, k, r);
+        QTest::mouseClick(services->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        essai_coquille::TournerJusquAOisivete();
+        grille = ServiceCourantListeServicesSelection() != 0 && !FicheAffichageNote->Grille.Colonnes.empty();
+    }
+    ASSERT_TRUE(grille) << "a service with tests";
+    EXPECT_FALSE(FicheAffichageNote->Grille.Lignes.empty());
+    TextesEntiersEtImage(f, "notes");
+}
+
+// A pupil's report card in his file: every figure column as wide as a figure, the grid within the
+// page.
+TEST_F(Images1024, BulletinDeLaFicheEleve) {
+    AffichagePeriodes.GenreAffiche = 1;
+    ChoisirPeriodeCalcul(2, kPeriodeT1);
+    SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
+    essai_coquille::TournerJusquAOisivete();
+    ChoisirSousVueDonneeEleve(kSousVueFiches, 0);
+    essai_coquille::TournerJusquAOisivete();
+    // the first pupil of the list, clicked
+    ASSERT_NE(FicheListeEleves(), nullptr);
+    TVyxSortedStringList* liste = FicheListeEleves()->ListeEleves;
+    vcl::TRect r;
+    liste->RectangleCellule(0, liste->Liste->FixedRows() + 1, r);
+    QTest::mouseClick(liste->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    essai_coquille::TournerJusquAOisivete();
+    TFicheAffichageInfosEleve* fiche = FicheAffichageInfosEleve();
+    ASSERT_NE(fiche, nullptr);
+    ASSERT_TRUE(fiche->OngletVisible(kFicheBulletin));
+    QTest::mouseClick(fiche->OngletInfosEleve->tabBar(), Qt::LeftButton, {}, fiche->OngletInfosEleve->tabBar()->tabRect(kFicheBulletin).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_TRUE(AffichageBulletinOuvert);
+    TFicheAffichageBulletin* e = FicheAffichageBulletin;
+    ASSERT_NE(e, nullptr);
+    TVyxStringList* g = e->BulletinEleve;
+    ASSERT_GT(g->RowCount(), 1) << "the pupil's subjects";
+    int chiffres = 0;
+    for (int c = kColVolumeHoraire; c <= kColMoyenneSup; ++c) {
+        const std::string nom = kNomsColonnesBulletin[size_t(c)];
+        if (!g->EstColonneNommeeAffichee(nom)) continue;
+        ++chiffres;
+        EXPECT_GE(g->LireLargeurColonneNommee(nom), LargeurFiguresBulletin()) << nom;
+    }
+    EXPECT_GT(chiffres, 0);
+    // the grid's panel within the page: nothing of the appraisals beyond its right edge
+    EXPECT_LE(e->PanelFenetreBulletin->geometry().right(), e->PanelBulletin->width()) << "the grid within the page";
+    EXPECT_LE(g->CalculerLargeurTotale(), g->width()) << "every column shown without scrolling";
+    TextesEntiersEtImage(f, "fiche-bulletin");
+}
+
+// The printing sheet of the report cards, a class chosen, and the print dialog its button opens.
+TEST_F(Images1024, ImpressionDesBulletinsEtSonDialogue) {
+    ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
+    test::ImprimantesEssai imprimantes;
+    SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheBulletins, nullptr);
+    QTabWidget* feuilles = FicheBulletins->OngletBulletins;
+    QTest::mouseClick(feuilles->tabBar(), Qt::LeftButton, {}, feuilles->tabBar()->tabRect(kPageBulletinsImpression).center());
+    essai_coquille::TournerJusquAOisivete();
+    ASSERT_NE(FicheImpressionBulletin, nullptr);
+    ASSERT_NO_FATAL_FAILURE(CliquerClasse(3));
+    TextesEntiersEtImage(f, "impression-bulletins");
+
+    int dialogues = 0;
+    test::Repondeur<TFicheParamImpListeBulletin> dialogue([&](TFicheParamImpListeBulletin* d) {
+        ++dialogues;
+        TextesEntiersEtImage(d, "dialogue-bulletins");
+        QTest::mouseClick(d->BtnAnnuler, Qt::LeftButton);
+    });
+    QTest::mouseClick(FicheImpressionBulletin->BtnImprimer, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_EQ(dialogues, 1);
+}
+
+} // namespace
+} // namespace tvl
