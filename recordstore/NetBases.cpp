@@ -293,6 +293,8 @@ bool EngagerCrochet() {
         AvisDuCrochet.clear();
         ControlesDonnees.AfficherMessage(TraduireCle("netmodifEcr") + " (" + kTagJournal + ")", {});
         PasserEnConsultationForcee();
+        // the bracket's changes are now in memory only
+        FichierBaseDonnees.MarquerBaseModifiee();
         return false;
     }
     TableAvis.insert(TableAvis.end(), AvisDuCrochet.begin(), AvisDuCrochet.end());

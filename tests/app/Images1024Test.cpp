@@ -127,6 +127,10 @@ TEST_F(Images1024, BulletinDeLaFicheEleve) {
     EXPECT_LE(e->PanelFenetreBulletin->geometry().right(), e->PanelBulletin->width()) << "the grid within the page";
     EXPECT_LE(g->CalculerLargeurTotale(), g->width()) << "every column shown without scrolling";
     TextesEntiersEtImage(f, "fiche-bulletin");
+    // the pupil file opens again on the page left last: the next test finds it on the identity page
+    QTest::mouseClick(fiche->OngletInfosEleve->tabBar(), Qt::LeftButton, {},
+                      fiche->OngletInfosEleve->tabBar()->tabRect(kFicheIdentite).center());
+    essai_coquille::TournerJusquAOisivete();
 }
 
 // The printing sheet of the report cards, a class chosen, and the print dialog its button opens.

@@ -677,7 +677,7 @@ TEST_F(EcranNotes, FicheServiceAncreeDetacheeEtRamenee) {
 
     // closing its window docks it back under the grid
     fs->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !fs->Detachee(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fs->Detachee() && f->PanelOptions->isVisible(); }));
     EXPECT_FALSE(fs->Detachee());
     EXPECT_EQ(fs->parentWidget(), f->PanelOptionsClient);
     EXPECT_TRUE(f->PanelOptions->isVisible());

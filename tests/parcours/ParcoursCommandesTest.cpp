@@ -317,8 +317,11 @@ TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
         SCOPED_TRACE(t.connexion);
         ASSERT_TRUE(t.p.fini && t.p.quitter) << Tout(t.p);
         const std::vector<std::string> note = LigneDe(t.p, "note");
-        ASSERT_EQ(note.size(), 4u) << Tout(t.p);
+        ASSERT_FALSE(note.empty()) << Tout(t.p);
         EXPECT_EQ(note[0], attendu.at(t.utilisateur)) << Tout(t.p);
+        // the user without the marks finds no grid: no mark before nor after
+        if (note[0] == "cachee") continue;
+        ASSERT_EQ(note.size(), 4u) << Tout(t.p);
         if (note[0] == "saisie") {
             EXPECT_EQ(std::atoi(note[2].c_str()), kTapee);
             EXPECT_EQ(note[3], note[2]) << "the mark is not in the base opened again";
