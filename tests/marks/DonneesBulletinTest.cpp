@@ -158,20 +158,7 @@ TEST_F(DonneesBulletinEcole, PupilCardOfTheFirstTrimester) {
 // and Tuesday at the first hour (1), late on Wednesday and Thursday; what falls in T2 is not counted,
 // and a lateness is never a half-day.
 TEST_F(DonneesBulletinEcole, AbsenceZoneFromThePupilsAbsences) {
-    essai::GardeCrochet<FichierBasePourDonnees> fichier{FichierBaseDonnees};
-    std::vector<LibellePlace> libellesDebut(1), libellesFin(1);
-    GrilleLibelles grille;
-    grille.PlacesParHeure = 1;
-    grille.PlacesParJour = 4;
-    grille.HeuresParJour = 4;
-    grille.PremierePlaceApresMidi = 2;
-    grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
-    grille.Debut = &libellesDebut;
-    grille.Fin = &libellesFin;
-    FichierBaseDonnees.GrilleHeures = [grille] { return grille; };
-    FixerOrigineGrille(0);
-    CreerLibellesHeures();
-    ConstruireLibellesHeures(8 / 24.0);
+    essai::GrilleQuatrePlaces grille;
     const auto place = [](double jour, uint32_t heure) { return ConvertirDateEnPlace(jour) + heure; };
     ASSERT_TRUE(AbsenceCreer(A, 0, place(kEmT1, 0), place(kEmT1, 3), 0));
     ASSERT_TRUE(AbsenceCreer(A, 0, place(kEmT1 + 1, 0), place(kEmT1 + 1, 0), 0));
@@ -190,7 +177,6 @@ TEST_F(DonneesBulletinEcole, AbsenceZoneFromThePupilsAbsences) {
     ASSERT_TRUE(PreparerBulletinEleve(B, classe, false));
     EXPECT_FLOAT_EQ(DonneesBulletinCourant->DemiJourneesAbsence, 0.0f);
     EXPECT_EQ(DonneesBulletinCourant->Retards, 0);
-    FixerOrigineGrille(0);
 }
 
 // Pupil B: the optional Latin at 9.00 shows between parentheses with its class, lowest and

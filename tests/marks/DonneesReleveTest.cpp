@@ -327,20 +327,7 @@ TEST_F(DonneesReleveEcole, LineOrders) {
 // dates; none asked, none counted. The footer appraisal and the repeating flag.
 TEST_F(DonneesReleveEcole, AbsencesLatenessAndFooter) {
     // An hour grid of four places a day, Monday to Friday, two in the morning.
-    essai::GardeCrochet<FichierBasePourDonnees> fichier{FichierBaseDonnees};
-    std::vector<LibellePlace> libellesDebut(1), libellesFin(1);
-    GrilleLibelles grille;
-    grille.PlacesParHeure = 1;
-    grille.PlacesParJour = 4;
-    grille.HeuresParJour = 4;
-    grille.PremierePlaceApresMidi = 2;
-    grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
-    grille.Debut = &libellesDebut;
-    grille.Fin = &libellesFin;
-    FichierBaseDonnees.GrilleHeures = [grille] { return grille; };
-    FixerOrigineGrille(0);
-    CreerLibellesHeures();
-    ConstruireLibellesHeures(8 / 24.0);
+    essai::GrilleQuatrePlaces grille;
     const uint32_t t1 = ConvertirDateEnPlace(kEmT1), t2 = ConvertirDateEnPlace(kEmT2);
     ASSERT_TRUE(AbsenceCreer(A, 0, t1, ConvertirDateEnPlace(kEmT1 + 1) - 1, 0));
     ASSERT_TRUE(AbsenceCreer(A, 0, t2, ConvertirDateEnPlace(kEmT2 + 1) - 1, 0));
@@ -372,7 +359,6 @@ TEST_F(DonneesReleveEcole, AbsencesLatenessAndFooter) {
     EXPECT_EQ(LigneAppreciationPied(2), "");
     contexte.NbRetards = 0;
     EXPECT_EQ(TexteAbsencesRetards(false, true), TraduireCle("TvlAffBulletinAucunRetard"));
-    FixerOrigineGrille(0);
 }
 
 // A semester class: letter S, the two semesters' coefficients, three average columns in the year

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 #include "GardeCrochet.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "tables/LibellesHeures.h"
 #include "controls/EtatFenetre.h"
 #include "controls/NotesPourEcrans.h"
 #include "tables/CalendrierPeriodes.h"
@@ -232,6 +234,31 @@ protected:
     uint32_t A = 0, B = 0, C = 0, D = 0;
     std::vector<uint32_t> eleves;
     uint32_t FR = 0, MA = 0, MAE = 0, MAO = 0, LAT = 0;
+};
+
+// An hour grid of four places a day, Monday to Friday, two in the morning, from 8h, for the tests that
+// count absences; the base's grid is given back at the end of the scope.
+class GrilleQuatrePlaces {
+public:
+    GrilleQuatrePlaces() {
+        tvl::GrilleLibelles grille;
+        grille.PlacesParHeure = 1;
+        grille.PlacesParJour = 4;
+        grille.HeuresParJour = 4;
+        grille.PremierePlaceApresMidi = 2;
+        grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+        grille.Debut = &libellesDebut_;
+        grille.Fin = &libellesFin_;
+        tvl::FichierBaseDonnees.GrilleHeures = [grille] { return grille; };
+        tvl::FixerOrigineGrille(0);
+        tvl::CreerLibellesHeures();
+        tvl::ConstruireLibellesHeures(8 / 24.0);
+    }
+    ~GrilleQuatrePlaces() { tvl::FixerOrigineGrille(0); }
+
+private:
+    GardeCrochet<tvl::FichierBasePourDonnees> fichier_{tvl::FichierBaseDonnees};
+    std::vector<tvl::LibellePlace> libellesDebut_ = std::vector<tvl::LibellePlace>(1), libellesFin_ = std::vector<tvl::LibellePlace>(1);
 };
 
 } // namespace essai
