@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 #include <functional>
 #include <initializer_list>
@@ -37,6 +38,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ListeMatieres.h"
+#include "people/pupils/EcnAffInfosEleve.h"
 #include "people/FicheDonnees.h"
 #include "people/FicheServices.h"
 #include "people/pupils/EcnAffDonneeEleve.h"
@@ -96,6 +98,11 @@ TEST_F(Fenetre1024, TextesEntiers) {
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(FicheAffichageDonneeEleve(), nullptr);
     QTest::mouseClick(FicheAffichageDonneeEleve()->BtnAfficherInfosEleves, Qt::LeftButton);
+    essai_coquille::TournerJusquAOisivete();
+    // the file opens on the page shown last: its identity page clicked
+    ASSERT_NE(FicheAffichageInfosEleve(), nullptr);
+    QTabBar* pages = FicheAffichageInfosEleve()->OngletInfosEleve->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(kFicheIdentite).center());
     essai_coquille::TournerJusquAOisivete();
     TFicheAffichageInfosEleveIdent* fiche = FicheAffichageInfosEleveIdent();
     ASSERT_NE(fiche, nullptr);
