@@ -1,4 +1,5 @@
 #include "basefile/EnteteBase.h"
+#include "basefile/ReglagesEntete.h"
 #include "basefile/SauvegardesBase.h"
 #include "basefile/BlocsParametres.h"
 
@@ -14,6 +15,8 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
+#include "tables/DureesPlaces.h"
+#include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
@@ -30,6 +33,19 @@ HorlogeFichierBase HorlogeBase;
 
 ParametresBase& ParametresBaseCourante() { return ParametresBases[NumeroBaseCourante]; }
 int32_t PlacesParJour() { return ParametresBaseCourante().Grille.Valeurs[3]; }
+
+namespace {
+// The services' defaults block read with the header is the one new services take.
+void PrendreParametresServices() {
+    std::copy(Entete.AffichageServices.begin(), Entete.AffichageServices.end(), std::begin(ParamServiceParDefaut));
+}
+} // namespace
+
+void SuivreGrilleHoraireEntete() {
+    const auto& g = ParametresBaseCourante().Grille.Valeurs;
+    GrilleHoraireBase.MinutesParPlace = g[0];
+    GrilleHoraireBase.PlacesParHeure = g[1];
+}
 
 namespace {
 
@@ -599,7 +615,11 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         for (int i = 0; i < kNombreEmplacementsTables; ++i) CompteurIdent(i) = uint32_t(blocs[0][i]);
         std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
         ParametresBaseCourante() = std::move(lu.p);
-        if (prendre) Entete = std::move(lu.v);
+        if (!LectureAutreBase) SuivreGrilleHoraireEntete();
+        if (prendre) {
+            Entete = std::move(lu.v);
+            PrendreParametresServices();
+        }
     }
     return true;
 }
@@ -683,7 +703,9 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     for (int i = 0; i < kNombreEmplacementsTables; ++i) CompteurIdent(i) = uint32_t(blocs[0][i]);
     std::copy(blocs[1], blocs[1] + kNombreEmplacementsTables, CompteursIdentsFichier[NumeroBaseCourante]);
     ParametresBaseCourante() = std::move(lu.p);
+    SuivreGrilleHoraireEntete();
     Entete = std::move(lu.v);
+    PrendreParametresServices();
     return true;
 }
 
@@ -748,6 +770,33 @@ bool ModifierLogoEtablissement(const std::vector<uint8_t>& logo) {
 
 bool ModifierFiltreImpressionServices(const std::array<uint8_t, 17>& filtre) {
     return Changer(0x80060016, [&] { Entete.FiltreImpressionServices = filtre; });
+}
+
+namespace {
+constexpr size_t kSuppSeuilNiveauA2 = 9, kSuppSeuilAvisBrevet = 10, kMotExportHistoireGeo = 12, kMotExportOptionsQuatrieme = 13;
+} // namespace
+
+ParametresExamenBase LireParametresExamenBase() {
+    ParametresExamenBase v;
+    v.SeuilNiveauA2 = Entete.Supplementaires[kSuppSeuilNiveauA2];
+    v.SeuilAvisBrevet = Entete.Supplementaires[kSuppSeuilAvisBrevet];
+    v.ExportHistoireGeo = uint8_t(Entete.Reglages[kMotExportHistoireGeo] & 0xFF);
+    v.ExportOptionsQuatrieme = uint8_t(Entete.Reglages[kMotExportOptionsQuatrieme] & 0xFF);
+    return v;
+}
+
+bool ModifierParametresExamenBase(const ParametresExamenBase& valeurs) {
+    const ParametresExamenBase avant = LireParametresExamenBase();
+    if (avant.SeuilNiveauA2 == valeurs.SeuilNiveauA2 && avant.SeuilAvisBrevet == valeurs.SeuilAvisBrevet &&
+        avant.ExportHistoireGeo == valeurs.ExportHistoireGeo && avant.ExportOptionsQuatrieme == valeurs.ExportOptionsQuatrieme)
+        return false;
+    TCrochetTable crochet;
+    Entete.Supplementaires[kSuppSeuilNiveauA2] = valeurs.SeuilNiveauA2;
+    Entete.Supplementaires[kSuppSeuilAvisBrevet] = valeurs.SeuilAvisBrevet;
+    Entete.Reglages[kMotExportHistoireGeo] = valeurs.ExportHistoireGeo;
+    Entete.Reglages[kMotExportOptionsQuatrieme] = valeurs.ExportOptionsQuatrieme;
+    FichierBaseDonnees.MarquerBaseModifiee();
+    return true;
 }
 
 void InitialiserEnteteBase() {

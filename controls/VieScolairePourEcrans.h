@@ -20,15 +20,10 @@ struct VieScolairePourEcrans {
     // The school-life screens whose periods are not absence periods (punishments lists, their
     // statistics and recap, the notebook recaps): one of them is docked. Unset: none.
     std::function<bool()> EcranHorsAbsencesAncre = [] { return false; };
-    // What the pupil has over the dates besides marks: 1 absences, 4 punishments, 8 sanctions,
-    // 16 exclusions. Unset: nothing.
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> EvenementsEleveEntreDates =
-        [](uint32_t, double, double) { return 0u; };
     // What the school-year settings ask once the year's dates or its closed days have changed:
-    // the pupils' exemptions cut to the year, the absence screens' filters reset, the school-life
-    // tab's own date range (when it is the main window's current tab), the pupil file's absences
-    // page and the absence-entry grid's weeks shown again. Unset: nothing to do.
-    std::function<void()> BornerDispensesAnneeScolaire = [] {};
+    // the absence screens' filters reset, the school-life tab's own date range (when it is the main
+    // window's current tab), the pupil file's absences page and the absence-entry grid's weeks shown
+    // again. Unset: nothing to do.
     std::function<void()> ReinitialiserFiltresAbsences = [] {};
     std::function<void(double debut, double fin)> DefinirPlageOngletVieScolaire = [](double, double) {};
     std::function<void()> ActualiserAbsencesApresCalendrier = [] {};

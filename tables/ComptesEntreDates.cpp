@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tables/ComptesAbsences.h"
+#include "tables/ExclusionsCours.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlClasses.h"
@@ -86,6 +87,18 @@ uint32_t CompterCoursManquesClasseEntreDates(double debut, double fin) {
     uint32_t n = 0;
     SurElevesClasse(debut, fin, [&] { n += EleveCompterPlacesCoursManquees(de, a); });
     return n;
+}
+
+uint32_t EvenementsEleveEntreDates(uint32_t eleve, double debut, double fin) {
+    TTableStockage* eleves = UniteEleves().Table();
+    uint32_t de = 0, a = 0;
+    if (!eleves || !Plage(debut, fin, de, a)) return 0;
+    TPositionSauvee position(eleves);
+    if (!StockageAllerAuRecord(eleves, eleve)) return 0;
+    uint32_t evenements = 0;
+    if (EleveEstAbsentEntrePlaces(de, a)) evenements |= kEvenementsAbsences;
+    if (EleveCompterExclusionsEntreDates(std::trunc(debut), std::trunc(fin)) != 0) evenements |= kEvenementsExclusions;
+    return evenements;
 }
 
 } // namespace tvl

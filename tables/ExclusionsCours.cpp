@@ -1,5 +1,6 @@
 #include "tables/ExclusionsCours.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -287,10 +288,15 @@ void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutes, int32_t anci
             const int32_t jour = ancienne / anciennesPlaces;
             int32_t m = (ancienne % anciennesPlaces) * ancienneMinutes;
             if (m >= places * minutes) m = (places - 1) * minutes;
-            PunitionModifierPlaceExclusion(m / minutes + jour * places);
+            // the places it lasts cover the same time, at least one, within the day
+            const int32_t debut = m / minutes, duree = C().Duree;
+            const int32_t fin = std::clamp((m + duree * ancienneMinutes + minutes - 1) / minutes, debut + 1, places);
+            PunitionModifierPlaceDureeExclusion(debut + jour * places, duree > 0 ? fin - debut : duree);
         } else if (C().PlaceExecution > 0) {
-            const int32_t s = C().PlaceExecution;
-            PunitionModifierPlaceExecution(s * ancienneMinutes > (places + 1) * minutes ? places + 1 : (s * ancienneMinutes) / minutes);
+            // a slot counted from 1: its start from the day's start keeps its time; one past the day
+            // stays the end of the day
+            const int32_t debut = (C().PlaceExecution - 1) * ancienneMinutes;
+            PunitionModifierPlaceExecution(debut >= places * minutes ? places + 1 : debut / minutes + 1);
         }
     }
 }

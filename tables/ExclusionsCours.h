@@ -48,7 +48,7 @@ bool EleveTIGMemeCreneau(uint32_t eleve, uint32_t ignorer, uint32_t& trouvee, do
 // After the hour grid changed (the old minutes per place and places per day given; the new ones
 // are the base's), in one bracket.
 void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutesParPlace, int32_t anciennesPlacesParJour);
-// After the grid's first date changed (already the new one), in one bracket.
-void PunitionsDecalerOrigine(double anciennePremiereDate);
+// After the grid's origin moved (the current one already the new one), in one bracket.
+void PunitionsDecalerOrigine(double ancienneOrigine);
 
 } // namespace tvl

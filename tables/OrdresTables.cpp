@@ -5,15 +5,22 @@
 #include "foundation/Erreurs.h"
 #include "foundation/Trace.h"
 #include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/OrdresReseau.h"
+#include "recordstore/TachesPlanifiees.h"
 
 namespace tvl {
 
-bool OrdreReussi(TOrdreReseau* ordre) {
+bool OrdreReussi(TOrdreReseau* ordre, const char* signaler) {
     std::unique_ptr<TOrdreReseau> garde(ordre);
     std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
+    if (erreur && signaler) {
+        const std::string detail = TexteErreur(*erreur);
+        ControlesDonnees.AfficherMessage(TraduireCle(signaler) + (detail.empty() ? "" : "\n" + detail), {});
+    }
     return erreur == nullptr;
 }
 

@@ -15,7 +15,8 @@ class TOrdreReseau;
 class TTableauIndices;
 
 // Processes the order (which it owns) where its behaviour says: True when it came back without error.
-bool OrdreReussi(TOrdreReseau* ordre);
+// With `signaler`, an error is shown: the text of `cle`, then the error's own texts.
+bool OrdreReussi(TOrdreReseau* ordre, const char* signaler = nullptr);
 // Journals the deletion of the unit's current record, deletes it and marks the base.
 void SupprimerCourantJournalise(TUniteTable& unite);
 // Rewrites the unit's current record; journalled under `cle` and the base marked when the store took it.

@@ -338,22 +338,26 @@ void AbsencesApresChargement() {
 
 // ---------------------------------------------------------------- conversions
 
-void AbsencesMajDJBulletinSurModificationDJEtablissement(const std::array<uint8_t, 14>& anciennes) {
+void AbsencesMajDJBulletinApresChangement(const std::function<void()>& ancien, const std::function<void()>& nouveau) {
     if (!T()) return;
     TCommandeEnCours cmd(CM_MAJ_DJBULLETIN_SUR_MODIFICATION_DJETABLISSEMENT_ABSENCE);
     TCrochetTable crochet;
     TPositionSauvee pa(T());
-    const CalendrierBase nouveau = LireCalendrier();
-    CalendrierBase ancien = nouveau;
-    ancien.DemiJournees = anciennes;
     for (uint32_t n : ToutesAbsences()) {
         if (!StockageAllerAuRecord(T(), n)) continue;
-        EcrireCalendrier(ancien);
+        ancien();
         const int32_t avant = AbsenceCalculerDJBulletin();
-        EcrireCalendrier(nouveau);
+        nouveau();
         // A value changed by hand stays.
         if (C().DJBulletin == avant) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
     }
+}
+
+void AbsencesMajDJBulletinSurModificationDJEtablissement(const std::array<uint8_t, 14>& anciennes) {
+    const CalendrierBase actuel = LireCalendrier();
+    CalendrierBase avant = actuel;
+    avant.DemiJournees = anciennes;
+    AbsencesMajDJBulletinApresChangement([&] { EcrireCalendrier(avant); }, [&] { EcrireCalendrier(actuel); });
 }
 
 void AbsencesConvertirJoursOuvres(bool recalculer) {

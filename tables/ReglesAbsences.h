@@ -4,6 +4,7 @@
 // change of the calendar or of the hour grid. Each works on the absences table's current record
 // unless it names a pupil; cursors are kept.
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ void AbsencesApresChargement();
 
 // After the worked half-days changed: the report-card half-days nobody changed by hand follow.
 void AbsencesMajDJBulletinSurModificationDJEtablissement(const std::array<uint8_t, 14>& anciennes);
+// The same after any change of what the half-days are counted with: `ancien` puts the former
+// setting in memory for one count, `nouveau` the current one back.
+void AbsencesMajDJBulletinApresChangement(const std::function<void()>& ancien, const std::function<void()>& nouveau);
 // After the open days changed: absences moved off closed days and holidays, deleted when nothing is
 // left of them, merged again.
 void AbsencesConvertirJoursOuvres(bool recalculer);

@@ -108,11 +108,14 @@ void SelectionsAbsencesReinitialiser() {
     SelectionsAbsencesInitialiser();
 }
 
+// Blocks not built yet are built with the days and slots of their time.
 void SelectionsAbsencesRemplirJours() {
-    for (auto& b : SelectionsAbsences) RemplirJours(b);
+    for (auto& b : SelectionsAbsences)
+        if (b.Construits) RemplirJours(b);
 }
 void SelectionsAbsencesRemplirCreneaux() {
-    for (auto& b : SelectionsAbsences) RemplirCreneaux(b);
+    for (auto& b : SelectionsAbsences)
+        if (b.Construits) RemplirCreneaux(b);
 }
 
 void SelectionsAjouterMotifAbsence(uint32_t n) { Ajouter(&BlocSelectionAbsences::MotifsAbsence, n); }

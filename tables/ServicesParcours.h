@@ -124,7 +124,7 @@ bool ServiceEstFacultatif();
 // A main service, except a group service attached to another.
 bool ServiceEstPrincipalAutonome();
 bool ServiceEstRetenu();
-// A later subsystem refuses to lose the service.
+// The service holds marks or appraisals (of itself or of its sub-services) that its deletion would lose.
 bool ServiceEstUtilise();
 
 // ---- Counts.

@@ -420,17 +420,32 @@ bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
 
 // ---------------------------------------------------------------- fields
 
+namespace {
+// The report-card half-days the image's span counts, reckoned on the image as the record will hold
+// it (the buffer put back after): an open absence keeps its raw ones.
+int32_t DJBulletinDeLImage(const Absence& image) {
+    const Absence avant = C();
+    C() = image;
+    const int32_t dj = image.PlaceFin == kOuverte ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCalculerDJBulletin();
+    C() = avant;
+    return dj;
+}
+} // namespace
+
 bool AbsenceModifier(const Absence& r) {
     if (!T() || Numero() == 0) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_ABSENCE);
+    // a new span counts its own half-days, whatever the image brought
+    if (r.PlaceDebut == C().PlaceDebut && r.PlaceFin == C().PlaceFin) return Unite->Modifier(&r, CM_MODIFIER_ABSENCE);
+    Absence image = r;
+    image.DJBulletin = DJBulletinDeLImage(image);
+    return Unite->Modifier(&image, CM_MODIFIER_ABSENCE);
 }
 
 bool AbsenceModifierPlaceFin(uint32_t fin) {
     if (!T() || Numero() == 0) return false;
     Absence image = C();
-    // The half-days of the absence as it still stands: an absence reopened keeps its raw ones.
-    image.DJBulletin = fin == kOuverte ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCalculerDJBulletin();
     image.PlaceFin = fin;
+    image.DJBulletin = DJBulletinDeLImage(image);
     return Unite->Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
 }
 

@@ -405,6 +405,9 @@ bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder
     return ParcourirIndex(Table(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
 }
 auto Toujours = [] { return true; };
+// The default class (no name) is left out of the walks by what it is, not by its place in an index:
+// an extraction that leaves it out puts a real class first.
+auto HorsDefaut = [] { return C().Nom.Longueur != 0; };
 
 // Puts the key (active, extracted, name) in the buffer.
 void CleActiveExtraite(uint8_t active, uint8_t extraite, const std::string& nom) {
@@ -1125,30 +1128,30 @@ bool ClassesParcourir(RappelClasse rappel, void* donnees) {
 }
 
 bool ClassesParcourirExtraites(RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexActiveExtraite, false, true, [] { return C().Extraite && C().Active; }, Toujours, rappel, donnees);
+    return Parcourir(kIndexActiveExtraite, false, false, [] { return C().Extraite && C().Active; }, HorsDefaut, rappel, donnees);
 }
 
 bool ClassesParcourirActives(RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexActiveExtraite, false, true, [] { return C().Active != 0; }, Toujours, rappel, donnees);
+    return Parcourir(kIndexActiveExtraite, false, false, [] { return C().Active != 0; }, HorsDefaut, rappel, donnees);
 }
 
 bool ClassesParcourirParNom(RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, true, Toujours, [] { return C().Active && !C().Historique; }, rappel, donnees);
+    return Parcourir(kIndexNom, false, false, Toujours, [] { return HorsDefaut() && C().Active && !C().Historique; }, rappel, donnees);
 }
 
 bool NiveauParcourirClasses(uint32_t niveau, RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, true, Toujours, [niveau] { return C().Niveau == niveau; }, rappel, donnees);
+    return Parcourir(kIndexNom, false, false, Toujours, [niveau] { return HorsDefaut() && C().Niveau == niveau; }, rappel, donnees);
 }
 
 bool FiliereParcourirClasses(uint32_t filiere, RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, true, Toujours, [filiere] { return C().Filiere == filiere; }, rappel, donnees);
+    return Parcourir(kIndexNom, false, false, Toujours, [filiere] { return HorsDefaut() && C().Filiere == filiere; }, rappel, donnees);
 }
 
 bool ClassesParcourirNiveauBrevet(RappelClasse rappel, void* donnees) {
     const uint32_t niveau = NiveauDeLibelle("3EME");
     if (niveau == 0) return false;
-    return Parcourir(kIndexNom, false, true, Toujours,
-                     [niveau] { return C().Extraite && C().Active && !C().Historique && C().Niveau == niveau; }, rappel,
+    return Parcourir(kIndexNom, false, false, Toujours,
+                     [niveau] { return HorsDefaut() && C().Extraite && C().Active && !C().Historique && C().Niveau == niveau; }, rappel,
                      donnees);
 }
 

@@ -21,6 +21,7 @@
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
+#include "tables/OrdresTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -785,11 +786,8 @@ bool ModifierExportTerminaleEleve(bool exporter) {
 // ---------------------------------------------------------------- orders
 
 namespace {
-bool ExecuterOrdre(TOrdreReseau* ordre) {
-    std::unique_ptr<TOrdreReseau> garde(ordre);
-    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
-    return erreur == nullptr;
-}
+// A refused order says why.
+bool ExecuterOrdre(TOrdreReseau* ordre) { return OrdreReussi(ordre, "TvlEleveModificationNonFaite"); }
 TTableauIndices* Idents(const TTableauIndices& eleves) { return ConvertirNumerosEnIdents(&eleves, Table()).release(); }
 } // namespace
 

@@ -314,7 +314,16 @@ bool ModifierBulletinRelationPeriodeClasse(uint32_t bulletin) {
     return Unite->ModifierChamp(CM_MODIFIER_BULLETIN_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Bulletin),
                                 &bulletin, 4);
 }
+namespace {
+// A school-life closing date lies in the year (none: 0); the load puts back any other.
+bool DateClotureVSDansAnnee(double date) {
+    const double debut = LireCalendrier().PremierJour;
+    return date <= 0 || (date >= debut && date <= debut + 364);
+}
+} // namespace
+
 bool ModifierDateClotureVSRelationPeriodeClasse(double date) {
+    if (!DateClotureVSDansAnnee(date)) return false;
     return Unite->ModifierChamp(CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE,
                                 offsetof(RelationPeriodeClasse, DateClotureVS), &date, 8);
 }
@@ -337,6 +346,11 @@ void ModifierBulletinRelationsPeriodeClasseDuTableau(LongSet& liens, uint32_t bu
         [bulletin] { return !Cloturee(C()) && ModifierBulletinRelationPeriodeClasse(bulletin); });
 }
 void ModifierDateClotureVSRelationsPeriodeClasseDuTableau(LongSet& liens, double date) {
+    if (!DateClotureVSDansAnnee(date)) {
+        ControlesDonnees.AfficherMessage(TraduireCle("TvlRelationPeriodeClasseDateClotureHorsAnnee"), {});
+        LongSetVider(liens);
+        return;
+    }
     Lot(CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE_DU_TABLEAU, liens,
         [date] { return ModifierDateClotureVSRelationPeriodeClasse(date); });
 }
@@ -546,10 +560,8 @@ void RelationsPeriodeClasseVerifier() {
             return false;
         });
     }
-    const double debut = LireCalendrier().PremierJour;
     ParcourirNumeros(Table(), [&] {
-        const double date = C().DateClotureVS;
-        if (date > 0 && (date < debut || date > debut + 364))
+        if (!DateClotureVSDansAnnee(C().DateClotureVS))
             ModifierDateClotureVSRelationPeriodeClasse(DateFinPeriodeStandardParNom(NomPeriode(C().Periode)));
         return false;
     });

@@ -96,7 +96,7 @@ using RappelServices = bool (*)(void* donnees);
 // cursor kept.
 bool SousMatiereParcourirServices(RappelServices rappel, void* donnees);
 
-// Deletes the current service with its sub-services, after the later subsystems' records of each.
+// Deletes the current service with its sub-services and their empty tests; refused while they hold results.
 bool SupprimerServiceCourant();
 bool SupprimerService();
 // For the deletions of groups, classes, subjects and sub-subjects, inside their brackets: every

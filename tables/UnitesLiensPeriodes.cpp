@@ -1,17 +1,24 @@
 #include "tables/UnitesLiensPeriodes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "tables/CalendrierPeriodes.h"
+#include "objectdb/Traduction.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlAppreciationAnnuelle.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlDevoir.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlNotesDEleve.h"
 #include "tables/TvlPeriodes.h"
 #include "tables/TvlRelationDevoirService.h"
 #include "tables/TvlRelationEleveService.h"
@@ -122,6 +129,100 @@ void BorneModifiee(int indice, double ancienne, double nouvelle) {
     ReporterDateFinPeriodeSurRelationsPeriodeClasse(b.Numero, std::trunc(ancienne) + b.Decalage, nouvelle + b.Decalage);
 }
 
+// The service with its sub-services (record numbers): a main service goes with them.
+std::vector<uint32_t> ServiceEtSousServices(uint32_t service) {
+    std::vector<uint32_t> services{service};
+    uint32_t ident = 0;
+    bool principal = false;
+    SurEnregistrement(UniteServices(), service, [&] {
+        ident = ServiceCourant().Ident;
+        principal = ServiceCourant().Principal;
+    });
+    if (!principal || ident == 0) return services;
+    TTableStockage* t = UniteServices().Table();
+    ParcourirNumeros(t, [&] {
+        if (!ServiceCourant().Principal && ServiceCourant().Pere == ident) services.push_back(StockageNumeroRecordCourant(t));
+        return false;
+    });
+    return services;
+}
+
+bool Contient(const std::vector<uint32_t>& v, uint32_t n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+
+// The tests given to one of the services: named by the test itself or by one of its links.
+std::vector<uint32_t> DevoirsDesServices(const std::vector<uint32_t>& services) {
+    std::vector<uint32_t> devoirs;
+    TTableStockage* t = UniteTableDevoirs().Table();
+    ParcourirNumeros(t, [&] {
+        if (Contient(services, DevoirEnCours().Service)) devoirs.push_back(StockageNumeroRecordCourant(t));
+        return false;
+    });
+    TTableStockage* liens = UniteRelationsDevoirService().Table();
+    ParcourirNumeros(liens, [&] {
+        const RelationDevoirService& r = RelationDevoirServiceCourante();
+        if (Contient(services, r.Service) && !Contient(devoirs, r.Devoir)) devoirs.push_back(r.Devoir);
+        return false;
+    });
+    return devoirs;
+}
+
+// What a service holds that its deletion would lose, each part a key of the texts: marks in its
+// tests, appraisals on its transcripts or report cards, annual appraisals.
+std::vector<const char*> ResultatsDuService(uint32_t service) {
+    const std::vector<uint32_t> services = ServiceEtSousServices(service);
+    std::vector<const char*> tenus;
+    for (uint32_t devoir : DevoirsDesServices(services))
+        if (NotesDEleveParcourirDevoirDonne(devoir, [](void*) { return true; }, nullptr)) {
+            tenus.push_back("TvlServiceTientNotes");
+            break;
+        }
+    if (ParcourirNumeros(UniteAppreciations().Table(), [&] { return Contient(services, AppreciationCourante().Service) && !AppreciationEstVide(); }))
+        tenus.push_back("TvlServiceTientAppreciations");
+    if (ParcourirNumeros(UniteAppreciationsAnnuelles().Table(), [&] {
+            const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+            return a.Genre != kGenreAppreciationRetiree && Contient(services, a.Service);
+        }))
+        tenus.push_back("TvlServiceTientAppreciationsAnnuelles");
+    return tenus;
+}
+
+std::optional<std::string> ServiceTientDesResultats(uint32_t service) {
+    const std::vector<const char*> tenus = ResultatsDuService(service);
+    if (tenus.empty()) return std::nullopt;
+    std::string texte = TraduireCle("TvlServiceNonSupprimeIlTient");
+    for (size_t i = 0; i < tenus.size(); ++i)
+        texte += (i == 0 ? " " : i + 1 == tenus.size() ? " " + TraduireCle("TvlServiceTientEt") + " " : ", ") + TraduireCle(tenus[i]);
+    return texte + ".";
+}
+
+// Nothing of the service stays on its record number, which the next service created takes: its
+// own tests go (a test shared with another service stays with that one), its appraisals too. The
+// veto has kept the marks and written appraisals out of a deletion the user asked for; the
+// deletions of a class or a group reach here with what they chose to lose.
+void RetirerResultatsDuService(uint32_t service) {
+    const std::vector<uint32_t> services{service};
+    for (uint32_t devoir : DevoirsDesServices(services)) {
+        uint32_t autre = 0;
+        ParcourirNumeros(UniteRelationsDevoirService().Table(), [&] {
+            const RelationDevoirService& r = RelationDevoirServiceCourante();
+            if (r.Devoir == devoir && r.Service != service) autre = r.Service;
+            return autre != 0;
+        });
+        if (autre == 0) SupprimerDevoirParNumero(devoir);
+        else SurEnregistrement(UniteTableDevoirs(), devoir, [&] {
+            if (DevoirEnCours().Service == service) ModifierNumeroServiceDevoir(autre);
+        });
+    }
+    ParcourirNumeros(UniteAppreciations().Table(), [&] {
+        if (AppreciationCourante().Service == service) SupprimerAppreciation();
+        return false;
+    });
+    ParcourirNumeros(UniteAppreciationsAnnuelles().Table(), [&] {
+        if (AppreciationAnnuelleCourante().Service == service) AppreciationAnnuelleSupprimer();
+        return false;
+    });
+}
+
 } // namespace
 
 void InstallerReponsesLiensPeriodes() {
@@ -185,7 +286,9 @@ void InstallerReponsesLiensPeriodes() {
             return false;
         });
     };
+    EvenementsDe(".SER").AbonnerVeto(kAbonneLiensPeriodes, ServiceTientDesResultats);
     EvenementsDe(".SER").AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t service) {
+        RetirerResultatsDuService(service);
         SupprimerRelationsDevoirServiceDeService(service);
         SupprimerRelationsPeriodeServiceDeService(service);
     });

@@ -5,6 +5,7 @@
 #include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/ReglesAnnee.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/ReglagesEntete.h"
 #include "basefile/SauvegardesBase.h"
 #include "admin/parameters/VoisinsParametres.h"
 #include "admin/settings/Etablissement.h"
@@ -68,6 +69,7 @@ void InitialiserParametresGrille(bool avecQuinzaines) {
     g[7] = placesParJour / 2;
     if (avecQuinzaines)
         for (size_t s = 0; s < P().Grille.SemainesA.size(); ++s) P().Grille.SemainesA[s] = s % 2 == 0 ? 1 : 0;
+    SuivreGrilleHoraireEntete();
 }
 
 void InitialiserSuspensionImport() {

@@ -7,6 +7,7 @@
 
 #include "admin/parameters/VoisinsParametres.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/ReglagesEntete.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "controls/ParametresSession.h"
@@ -134,6 +135,7 @@ bool Appliquer(const Modificateur& m, int indice, const std::vector<uint8_t>& no
         std::span<uint8_t> lieu = m.Lieu(indice);
         std::memcpy(lieu.data(), nouveau.data(), nouveau.size());
         if (m.Dedans) m.Dedans(indice);
+        SuivreGrilleHoraireEntete();
         FichierBaseDonnees.MarquerBaseModifiee();
     }
     if (m.Apres) m.Apres();

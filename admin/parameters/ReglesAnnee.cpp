@@ -5,16 +5,26 @@
 #include "admin/AccesDroits.h"
 #include "admin/parameters/VoisinsParametres.h"
 #include "basefile/EnteteBase.h"
+#include "basefile/ReglagesEntete.h"
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
+#include "tables/DureesPlaces.h"
+#include "tables/ExclusionsCours.h"
 #include "tables/FiltresVieScolaire.h"
+#include "tables/ReglesAbsences.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/SelectionsAbsences.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlDispense.h"
 #include "tables/TvlJoursFeries.h"
+#include "tables/TvlPunition.h"
 #include "tables/TvlRelationClasseEleve.h"
+#include "tables/TvlRetard.h"
+#include "tables/TvlSanction.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -170,10 +180,13 @@ double DonnerDateParDefaut(bool premiereDateSeule) {
 void CalculerBornesDatesVieScolaire(TPlageDates& bornes) {
     bornes.Debut = kAucuneDate;
     bornes.Fin = 0;
-    double debut = kAucuneDate, fin = 0;
-    VieScolaireAdministration.BornesDates(debut, fin);
-    if (debut < bornes.Debut) bornes.Debut = debut;
-    if (fin > bornes.Fin) bornes.Fin = fin;
+    // chaque table datée rend ses propres bornes, ou 2^63 et 0 quand elle est vide
+    for (auto bornesTable : {AbsencesBornesDates, RetardsBornesDates, PunitionsBornesDates, SanctionsBornesDates, DispensesBornesDates}) {
+        double debut = kAucuneDate, fin = 0;
+        bornesTable(debut, fin);
+        if (debut < bornes.Debut) bornes.Debut = debut;
+        if (fin > bornes.Fin) bornes.Fin = fin;
+    }
 }
 
 void CalculerBornesDatesDonnees(TPlageDates& bornes) {
@@ -205,26 +218,54 @@ void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bo
     CalculerBornesPeriodesParDefaut(journaliser);
     ReinitialiserSemainesCourantes();
     if (deplacerEleves) ElevesSuivreAnneeScolaire(ancienne, date);
-    if (redaterDonnees) {
-        VieScolaireAdministration.AbsencesRecalerSurOrigine(ancienneOrigine);
-        VieScolaireAdministration.RetardsRecalerSurOrigine(ancienneOrigine);
-        VieScolaireAdministration.PunitionsRecalerSurOrigine(ancienneOrigine);
-    }
+    if (redaterDonnees) RedaterPlacesSurOrigine(ancienneOrigine);
+}
+
+void RedaterPlacesSurOrigine(double ancienneOrigine) {
+    AbsencesDecalerOrigine(ancienneOrigine);
+    RetardsDecalerOrigine(ancienneOrigine);
+    PunitionsDecalerOrigine(ancienneOrigine);
+}
+
+void BornerDispensesAnnee() {
+    DispensesSupprimerAvantAnnee();
+    DispensesAjusterFinAnnee();
 }
 
 void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine) {
     TCrochetTable crochet;
-    VieScolaireAdministration.AbsencesRecalerSurOrigine(ancienneOrigine);
-    VieScolaireAdministration.RetardsRecalerSurOrigine(ancienneOrigine);
-    VieScolaireAdministration.PunitionsRecalerSurOrigine(ancienneOrigine);
+    RedaterPlacesSurOrigine(ancienneOrigine);
+    BornerDispensesAnnee();
     EmploiDuTempsAdministration.CoursDecalerSemaines(ancienneOrigine, OrigineGrille());
 }
 
-void ConvertirPlacesDonneesVieScolaire(const std::vector<int32_t>& correspondance) {
-    VieScolaireAdministration.ConvertirPlaces(correspondance);
+void ConvertirPlacesDonneesVieScolaire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
+    TCrochetTable crochet;
+    // les conversions lisent le pas de la grille que la base tient maintenant
+    SuivreGrilleHoraireEntete();
+    AbsencesConvertirPlacesParJour(anciennesMinutesParPlace, anciennesPlacesParJour);
+    RetardsConvertirGrilleHoraire(anciennesMinutesParPlace, anciennesPlacesParJour);
+    PunitionsConvertirPlacesGrilleHoraire(anciennesMinutesParPlace, anciennesPlacesParJour);
+    SelectionsAbsencesRemplirCreneaux();
 }
 
-void SupprimerDonneesVieScolaireJoursFermes(uint8_t option) { VieScolaireAdministration.SupprimerJoursFermes(option); }
+void SupprimerDonneesVieScolaireJoursFermes() {
+    TCrochetTable crochet;
+    AbsencesConvertirJoursOuvres(true);
+    RetardsSupprimerJoursNonOuvres();
+    SelectionsAbsencesRemplirJours();
+}
+
+void RecompterDemiJourneesAbsences(const std::array<uint8_t, 14>& anciennes) {
+    AbsencesMajDJBulletinSurModificationDJEtablissement(anciennes);
+    SelectionsAbsencesRemplirJours();
+}
+
+void RecompterDemiJourneesApresMiJournee(const std::array<int32_t, 8>& ancienneGrille) {
+    ParametresBase& p = P();
+    const std::array<int32_t, 8> nouvelle = p.Grille.Valeurs;
+    AbsencesMajDJBulletinApresChangement([&] { p.Grille.Valeurs = ancienneGrille; }, [&] { p.Grille.Valeurs = nouvelle; });
+}
 
 void InitialiserReglesAnnee() {
     SemaineCouranteGrille = {};

@@ -3,6 +3,7 @@
 // demi-journées ouvrés, comptes et pas de jours ouvrés, la date ramenée sur un jour ouvré avec son
 // motif, la semaine courante, et le déplacement de la première date avec ce qu'il entraîne. Toutes
 // lisent l'entrée du numéro de base courant.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -47,10 +48,25 @@ void CalculerBornesDatesVieScolaireOuAnnee(TPlageDates& bornes);
 void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bool deplacerEleves, double date,
                               bool redaterDonnees, bool journaliser);
 
+// Les absences, retards et exclusions gardent leur date et leur heure quand l'origine de la grille
+// a bougé (l'origine courante est déjà la nouvelle) ; ceux qui sortent de l'année sont supprimés.
+void RedaterPlacesSurOrigine(double ancienneOrigine);
+// Les dispenses ramenées dans l'année : celles finies avant partent, celles qui la dépassent y
+// finissent.
+void BornerDispensesAnnee();
+// L'origine ou la dernière date a bougé : places redatées, dispenses bornées, cours décalés.
 void RecalerDonneesSurNouvelleOrigine(double ancienneOrigine);
-// La correspondance des places que construit l'onglet de la grille horaire : ancienne -> nouvelle.
-void ConvertirPlacesDonneesVieScolaire(const std::vector<int32_t>& correspondance);
-void SupprimerDonneesVieScolaireJoursFermes(uint8_t option);
+// La grille a changé de pas ou de longueur (l'ancien pas et l'ancien nombre de places par jour
+// donnés, les nouveaux ceux de la base) : chaque absence, retard et punition garde son heure.
+void ConvertirPlacesDonneesVieScolaire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour);
+// Les jours ouvrés ou le calendrier ont changé : absences ôtées des jours fermés, retards de ces
+// jours supprimés.
+void SupprimerDonneesVieScolaireJoursFermes();
+// Les demi-journées ouvrées ont changé : les demi-journées de bulletin des absences que personne n'a
+// corrigées suivent.
+void RecompterDemiJourneesAbsences(const std::array<uint8_t, 14>& anciennes);
+// La mi-journée seule a bougé (l'ancienne grille donnée) : de même.
+void RecompterDemiJourneesApresMiJournee(const std::array<int32_t, 8>& ancienneGrille);
 
 void InitialiserReglesAnnee();
 void FinaliserReglesAnnee();

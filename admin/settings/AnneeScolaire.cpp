@@ -491,7 +491,7 @@ void TFicheParametreAnneeScolaire::VyxEdit1erJourCloseUp() {
     const double derniere = DerniereDate();
     if (ecart > 364 || derniere <= premiere || derniere >= premiere + 364 || derniere > OrigineGrille() + 363)
         ModifierDateFinAnnee(OrigineGrille() + 363);
-    if (ecart > 364) VieScolaireEcrans.BornerDispensesAnneeScolaire();
+    if (ecart > 364) BornerDispensesAnnee();
     VieScolaire.DateDebut = premiere;
     VieScolaire.DateFin = premiere + 364;
     VieScolaireEcrans.DefinirPlageOngletVieScolaire(premiere, premiere + 364);
@@ -507,7 +507,7 @@ void TFicheParametreAnneeScolaire::DTDernierJourCloseUp() {
     if (date == DerniereDate()) return;
     // refusée, la date enregistrée revient dans le calendrier au remplissage qui suit
     ModifierDateFinAnnee(date);
-    VieScolaireEcrans.BornerDispensesAnneeScolaire();
+    BornerDispensesAnnee();
     ApresChangementDates();
 }
 
@@ -909,7 +909,7 @@ void FermerOngletAnneeScolaire() {
     // une date tapée et non validée dans les périodes compte avant les conséquences du calendrier
     FermerPeriodesNotation(f->PagePeriodesNotation, f->PageHorsPeriodes);
     f->PanelPremierLundi->setParent(f->PlacesBande[0]);
-    if (JoursOuvres() != f->JoursOuvresOuverture || CalendrierModifie) SupprimerDonneesVieScolaireJoursFermes(1);
+    if (JoursOuvres() != f->JoursOuvresOuverture || CalendrierModifie) SupprimerDonneesVieScolaireJoursFermes();
     CalendrierModifie = false;
     if (OrigineGrille() != f->OrigineOuverture || DerniereDate() != f->DerniereDateOuverture) {
         ReinitialiserSemainesCourantes();

@@ -28,6 +28,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/LibellesHeures.h"
+#include "tables/SelectionsAbsences.h"
 #include "tables/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -711,18 +712,17 @@ std::vector<int32_t> TPageGrilleHoraire::Correspondance() const {
 void TPageGrilleHoraire::AppliquerFermeture() {
     if (fermee_) return;
     fermee_ = true;
-    if (DemiJournees() != instantane_.DemiJournees) VieScolaireAdministration.RecompterDemiJournees(instantane_.DemiJournees);
-    if (!grilleChangee_ && coupureChangee_) VieScolaireAdministration.ReplacerAbsences(instantane_.Bloc);
+    if (DemiJournees() != instantane_.DemiJournees) RecompterDemiJourneesAbsences(instantane_.DemiJournees);
+    if (!grilleChangee_ && coupureChangee_) RecompterDemiJourneesApresMiJournee(instantane_.Bloc);
     if (grilleChangee_) {
-        const std::vector<int32_t> c = Correspondance();
-        ConvertirPlacesDonneesVieScolaire(c);
-        EmploiDuTempsAdministration.ConvertirPlaces(c);
-        VieScolaireAdministration.ReconstruireSelectionsHeures();
+        // Bloc : minutes par place [0], places par jour [3] de la grille à l'ouverture
+        ConvertirPlacesDonneesVieScolaire(instantane_.Bloc[0], instantane_.Bloc[3]);
+        EmploiDuTempsAdministration.ConvertirPlaces(Correspondance());
         VieScolaireAdministration.AdapterGrilleAbsencesEleve();
     }
     const bool debutDeplace = EnMinutes(HeureBorne(0)) != EnMinutes(instantane_.Debut);
     if (debutDeplace) {
-        VieScolaireAdministration.ReconstruireSelectionsHeures();
+        SelectionsAbsencesRemplirCreneaux();
         VieScolaireAdministration.InfirmerieBornerJournee();
     }
     if (OrigineGrille() != instantane_.Origine) {

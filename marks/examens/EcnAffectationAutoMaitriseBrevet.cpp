@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "basefile/ReglagesEntete.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
@@ -22,8 +23,20 @@
 
 namespace tvl {
 
-TNote SeuilNiveauA2 = kSeuilNiveauA2ParDefaut;
-TNoteCumul SeuilAvisBrevet = kSeuilAvisBrevetParDefaut;
+TNote SeuilNiveauA2() { return LireParametresExamenBase().SeuilNiveauA2; }
+TNoteCumul SeuilAvisBrevet() { return LireParametresExamenBase().SeuilAvisBrevet; }
+
+void FixerSeuilNiveauA2(TNote seuil) {
+    ParametresExamenBase p = LireParametresExamenBase();
+    p.SeuilNiveauA2 = seuil;
+    ModifierParametresExamenBase(p);
+}
+
+void FixerSeuilAvisBrevet(TNoteCumul seuil) {
+    ParametresExamenBase p = LireParametresExamenBase();
+    p.SeuilAvisBrevet = uint16_t(seuil);
+    ModifierParametresExamenBase(p);
+}
 
 namespace {
 
@@ -133,14 +146,14 @@ ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
     const auto comptes = Compter<TNote>(
         seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Moyenne; },
         [](TNote m) { return !NoteEstNumerique(m); }, AffecterEvaluationA2Eleves);
-    if (appliquer) SeuilNiveauA2 = seuil;
+    if (appliquer) FixerSeuilNiveauA2(seuil);
     return comptes;
 }
 
 ComptesAffectationBrevet CompterAffecterAvisBrevet(TNoteCumul seuil, bool appliquer) {
     const auto comptes = Compter<TNoteCumul>(
         seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Points; }, PointsEstCode, AffecterAvisBrevetEleves);
-    if (appliquer) SeuilAvisBrevet = seuil;
+    if (appliquer) FixerSeuilAvisBrevet(seuil);
     return comptes;
 }
 
@@ -210,7 +223,7 @@ void TFicheAffectationAutoMaitriseBrevet::FormCreate() {
         SeuilMaitrise->setTickInterval(1);
         SeuilMaitrise->setSingleStep(1);
         pixelsParPas_ = (SeuilMaitrise->width() - 22) / 40.0;
-        SeuilMaitrise->setValue(int(std::floor(2 * NoteEnReel(SeuilNiveauA2))));
+        SeuilMaitrise->setValue(int(std::floor(2 * NoteEnReel(SeuilNiveauA2()))));
         SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreFicheA2"));
         LabelTitre->SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreA2"));
         for (int i = 0; i < 4; ++i) marques[i]->SetLeft(int(std::lround((i + 1) * 10 * pixelsParPas_ + 8)));
@@ -220,7 +233,7 @@ void TFicheAffectationAutoMaitriseBrevet::FormCreate() {
         SeuilMaitrise->setTickInterval(5);
         SeuilMaitrise->setSingleStep(5);
         pixelsParPas_ = (SeuilMaitrise->width() - 20) / 220.0 * 5;
-        SeuilMaitrise->setValue(int(std::floor(NoteCumulEnReel(SeuilAvisBrevet))));
+        SeuilMaitrise->setValue(int(std::floor(NoteCumulEnReel(SeuilAvisBrevet()))));
         SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreFicheAvis"));
         LabelTitre->SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreAvis"));
         const char* textes[] = {"55", "110", "165", "220"};
@@ -288,8 +301,6 @@ bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode) {
 
 void InitialiserAffectationAutoMaitriseBrevet() {
     Table = nullptr;
-    SeuilNiveauA2 = kSeuilNiveauA2ParDefaut;
-    SeuilAvisBrevet = kSeuilAvisBrevetParDefaut;
 }
 
 void FinaliserAffectationAutoMaitriseBrevet() { AffectationBrevetLibererTable(); }

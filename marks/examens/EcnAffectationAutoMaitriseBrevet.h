@@ -16,10 +16,13 @@ class QSlider;
 
 namespace tvl {
 
-// The thresholds of the current base: a mark (default 10.00) and a points accumulator (default
-// 110.00 points).
-extern TNote SeuilNiveauA2;
-extern TNoteCumul SeuilAvisBrevet;
+// The thresholds of the current base, kept with its parameters: a mark (default 10.00) and a
+// points accumulator (default 110.00 points, kept in 16 bits). The setters write the base's header
+// inside an update bracket.
+TNote SeuilNiveauA2();
+TNoteCumul SeuilAvisBrevet();
+void FixerSeuilNiveauA2(TNote seuil);
+void FixerSeuilAvisBrevet(TNoteCumul seuil);
 constexpr TNote kSeuilNiveauA2ParDefaut = 2560;
 constexpr TNoteCumul kSeuilAvisBrevetParDefaut = 28160;
 

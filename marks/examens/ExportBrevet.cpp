@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "basefile/EngagementEnregistrement.h"
+#include "basefile/ReglagesEntete.h"
 #include "basefile/FluxFichierBase.h"
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
@@ -27,8 +28,20 @@
 
 namespace tvl {
 
-uint8_t OptionExportHistoireGeo = 1;
-uint8_t OptionExportOptionsQuatrieme = 0;
+uint8_t OptionExportHistoireGeo() { return LireParametresExamenBase().ExportHistoireGeo; }
+uint8_t OptionExportOptionsQuatrieme() { return LireParametresExamenBase().ExportOptionsQuatrieme; }
+
+void FixerOptionExportHistoireGeo(uint8_t option) {
+    ParametresExamenBase p = LireParametresExamenBase();
+    p.ExportHistoireGeo = option;
+    ModifierParametresExamenBase(p);
+}
+
+void FixerOptionExportOptionsQuatrieme(uint8_t option) {
+    ParametresExamenBase p = LireParametresExamenBase();
+    p.ExportOptionsQuatrieme = option;
+    ModifierParametresExamenBase(p);
+}
 
 MoyennesExportBrevet::MoyennesExportBrevet()
     : Moyenne(MoyenneAnneeEleveMetaMatiere), NoteExamen([](uint32_t metaMatiere, uint32_t classe) {
@@ -129,15 +142,15 @@ bool RelationBrevetManquante(void*) {
     const std::string code = CodeRelation();
     if (code == "114") return LireEvaluationB2IEleveCourant() == 0;
     if (code == "115") return !ExamenScolaireEstSciencesPhysiques(Ctx.Examen) && LireEvaluationA2EleveCourant() == 0;
-    if (EstHistoireGeo(code) && OptionExportHistoireGeo != 1) return false;
-    if (OptionExportOptionsQuatrieme && !ExamenScolaireEstAvecGrecOuDP3(Ctx.Examen) && (code == "113" || R().Facultative))
+    if (EstHistoireGeo(code) && OptionExportHistoireGeo() != 1) return false;
+    if (OptionExportOptionsQuatrieme() && !ExamenScolaireEstAvecGrecOuDP3(Ctx.Examen) && (code == "113" || R().Facultative))
         return !Derogation();
     return NoteManquanteRelationBrevet();
 }
 
 bool AjouterLigneExportBrevet(void*) {
     const std::string code = CodeRelation();
-    if (EstHistoireGeo(code) && OptionExportHistoireGeo == 0) return false;
+    if (EstHistoireGeo(code) && OptionExportHistoireGeo() == 0) return false;
     if (code == "115" && ExamenScolaireEstSciencesPhysiques(Ctx.Examen)) return false;
     std::memset(&L(), 0, sizeof(LigneExportBrevet));
     LigneExportBrevet& l = L();
@@ -163,7 +176,7 @@ bool AjouterLigneExportBrevet(void*) {
         l.Valeur = valeur;
         l.Manquante = valeur == kNoteSansValeur || valeur == kNoteSansValeurEncore ||
                       (valeur == kNoteNonNote && !RelationExamenMetaMatiereAdmetNonNote());
-        if (l.Manquante && EstHistoireGeo(code) && OptionExportHistoireGeo == 2) return false;
+        if (l.Manquante && EstHistoireGeo(code) && OptionExportHistoireGeo() == 2) return false;
     }
     const bool horsTotal = R().HorsTotal != 0;
     const bool facultative = R().Facultative != 0;
@@ -221,7 +234,7 @@ bool AllerALaTete(uint32_t eleve) {
 
 bool AjouterLigneFicheIncomplete(void*) {
     const std::string code = CodeRelation();
-    if (EstHistoireGeo(code) && OptionExportHistoireGeo != 1) return false;
+    if (EstHistoireGeo(code) && OptionExportHistoireGeo() != 1) return false;
     if (code == "115" && ExamenScolaireEstSciencesPhysiques(Ctx.Examen)) return false;
     std::memset(&F(), 0, sizeof(FicheIncompleteBrevet));
     FicheIncompleteBrevet& f = F();

@@ -17,11 +17,14 @@
 
 namespace tvl {
 
-// 0: the history-geography and civics averages ("121", "122") are not exported; 1: exported, a
-// missing one makes the sheet incomplete; 2: exported, a missing one is left out of the file.
-extern uint8_t OptionExportHistoireGeo;
-// 1: the optional subjects are judged by the pupil's exam derogation flag.
-extern uint8_t OptionExportOptionsQuatrieme;
+// The export options, kept with the base's parameters. 0: the history-geography and civics
+// averages ("121", "122") are not exported; 1: exported, a missing one makes the sheet incomplete;
+// 2: exported, a missing one is left out of the file.
+uint8_t OptionExportHistoireGeo();
+void FixerOptionExportHistoireGeo(uint8_t option);
+// 1: the optional subjects are judged by the pupil's exam derogation flag; 0 again once a base is read.
+uint8_t OptionExportOptionsQuatrieme();
+void FixerOptionExportOptionsQuatrieme(uint8_t option);
 
 struct LigneExportBrevet {
     ShortString<13> Identifiant;

@@ -44,6 +44,7 @@
 #include "people/pupils/EcnChangementGroupe.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "controls/InfoFantomeListe.h"
+#include "tables/ComptesEntreDates.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEleves.h"
@@ -1125,15 +1126,15 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
         return sortir();
     }
     const uint32_t donnees =
-        VieScolaireEcrans.EvenementsEleveEntreDates(eleve, debut, fin) | (aDesNotes(eleve, debut, fin) ? 2u : 0u);
+        EvenementsEleveEntreDates(eleve, debut, fin) | (aDesNotes(eleve, debut, fin) ? 2u : 0u);
     if (donnees & 2) {
         AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), gmInformation,
                         mbOK);
         return false;
     }
     std::string texte;
-    if (donnees & 1) texte = Texte("EcnEleveLEleveADesAbsencesDansSonAncienneClasse");
-    if (donnees & 16) texte += (texte.empty() ? "" : "\r\n") + Texte("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
+    if (donnees & kEvenementsAbsences) texte = Texte("EcnEleveLEleveADesAbsencesDansSonAncienneClasse");
+    if (donnees & kEvenementsExclusions) texte += (texte.empty() ? "" : "\r\n") + Texte("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
     if (!texte.empty()) texte += "\r\n";
     std::string suppression = Texte("EcnEleveSuppressionDefinitveEleve");
     const size_t p = suppression.find("%s");

@@ -159,23 +159,19 @@ protected:
             return r;
         };
         auto& v = VieScolaireAdministration;
-        v.ConvertirPlaces = [this](const std::vector<int32_t>& c) {
-            std::string s = "ConvertirPlaces";
-            for (int32_t p : c) s += " " + std::to_string(p);
-            ports.push_back(s);
-        };
         v.DecalerHoraires = [this](int32_t d, int32_t n, double, bool simuler) -> uint8_t {
             ports.push_back((simuler ? "Simuler " : "Decaler ") + std::to_string(d) + "/" + std::to_string(n));
             return simuler ? pertes : 0;
         };
-        v.RecompterDemiJournees = [this](const std::array<uint8_t, 14>&) { ports.push_back("RecompterDemiJournees"); };
-        v.ReplacerAbsences = [this](const std::array<int32_t, 8>&) { ports.push_back("ReplacerAbsences"); };
-        v.ReconstruireSelectionsHeures = [this] { ports.push_back("SelectionsHeures"); };
         v.AdapterGrilleAbsencesEleve = [this] { ports.push_back("AdapterGrilleAbsencesEleve"); };
         v.InfirmerieBornerJournee = [this] { ports.push_back("InfirmerieBorner"); };
         v.InfirmerieFinJournee = [this](double) { ports.push_back("InfirmerieFin"); };
         v.InfirmerieMiJournee = [this](double) { ports.push_back("InfirmerieMiJournee"); };
-        EmploiDuTempsAdministration.ConvertirPlaces = [this](const std::vector<int32_t>&) { ports.push_back("CoursConvertir"); };
+        EmploiDuTempsAdministration.ConvertirPlaces = [this](const std::vector<int32_t>& c) {
+            std::string s = "CoursConvertir";
+            for (int32_t p : c) s += " " + std::to_string(p);
+            ports.push_back(s);
+        };
         hote.resize(746, 448);
         hote.show();
         Ouvrir();
@@ -314,9 +310,8 @@ TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
 
     ports.clear();
     page->AppliquerFermeture();
-    ASSERT_GE(ports.size(), 5u);
-    EXPECT_EQ(ports[0].rfind("ConvertirPlaces 0 2 4 ", 0), 0u) << ports[0];
-    EXPECT_EQ(ports[1], "CoursConvertir");
+    ASSERT_GE(ports.size(), 3u);
+    EXPECT_EQ(ports[0].rfind("CoursConvertir 0 2 4 ", 0), 0u) << ports[0];
     EXPECT_NE(std::find(ports.begin(), ports.end(), "Decaler 1/" + std::to_string(PlacesParJour())), ports.end());
     EXPECT_TRUE(page->Bornes.empty());
 
@@ -380,7 +375,7 @@ TEST_F(PageGrille, DebutRetardeSansRepercuter) {
     EXPECT_EQ(Borne(1), b1);
     ports.clear();
     page->AppliquerFermeture();
-    EXPECT_EQ(ports, (std::vector<std::string>{"SelectionsHeures", "InfirmerieBorner", "Decaler 0/" + std::to_string(PlacesParJour())}));
+    EXPECT_EQ(ports, (std::vector<std::string>{"InfirmerieBorner", "Decaler 0/" + std::to_string(PlacesParJour())}));
 }
 
 // A half-day closed by a click on a cell, the mid-day dragged with the mouse.
@@ -407,7 +402,7 @@ TEST_F(PageGrille, DemiJourneeEtBarreALaSouris) {
     test::SauverImage(&hote, "grille-horaire-demi-journee-fermee");
     ports.clear();
     page->AppliquerFermeture();
-    EXPECT_EQ(ports, (std::vector<std::string>{"RecompterDemiJournees", "ReplacerAbsences", "InfirmerieMiJournee"}));
+    EXPECT_EQ(ports, std::vector<std::string>{"InfirmerieMiJournee"});
 }
 
 // The row titles: the full-hour boundaries' labels, or, when the sequence names are shown, the

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@
 #include "controls/ParametresSession.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/CatalogueTables.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlAbsence.h"
 #include "tables/TvlDevoir.h"
+#include "tables/TvlDispense.h"
+#include "tables/TvlPunition.h"
+#include "tables/TvlRetard.h"
+#include "tables/TvlSanction.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlJoursFeries.h"
@@ -473,6 +480,50 @@ TEST_F(ReglesAnnee, BornesDesDonneesDatees) {
     CalculerBornesDatesDonnees(b);
     EXPECT_EQ(b.Debut, kPremiere + 20);
     EXPECT_EQ(b.Fin, kPremiere + 200);
+
+    // every dated table of school life widens them, the tests' range kept for the year's first date
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    const auto place = [](double jour) {
+        uint32_t p = 0;
+        EXPECT_TRUE(EssayerConvertirDateEnPlace(jour, p));
+        return p;
+    };
+    const struct {
+        const char* Table;
+        std::function<bool()> Creer;
+        double Debut, Fin; // the school-life bounds once it is there
+    } cas[] = {
+        {"une absence de deux jours", [&] { return AbsenceCreer(eleve, 0, place(kPremiere + 30), place(kPremiere + 31) + 1, 0); },
+         kPremiere + 30, kPremiere + 31},
+        {"un retard", [&] { return RetardCreer(eleve, place(kPremiere + 249), 0, 0, "", 5); }, kPremiere + 30, kPremiere + 249},
+        {"une punition", [&] {
+             Punition r;
+             PunitionVider(r);
+             r.Eleve = eleve;
+             r.DateDemande = kPremiere + 12;
+             return PunitionCreer(r, false);
+         }, kPremiere + 12, kPremiere + 249},
+        {"une sanction", [&] {
+             Sanction r;
+             SanctionVider(r);
+             r.Eleve = eleve;
+             r.Date = kPremiere + 300;
+             return SanctionCreer(r);
+         }, kPremiere + 12, kPremiere + 300},
+        {"une dispense", [&] { return DispenseCreer(eleve, 0, "", kPremiere + 8, kPremiere + 320); }, kPremiere + 8, kPremiere + 320},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Table);
+        ASSERT_TRUE(c.Creer());
+        CalculerBornesDatesVieScolaire(b);
+        EXPECT_EQ(std::floor(b.Debut), c.Debut);
+        EXPECT_EQ(std::floor(b.Fin), c.Fin);
+        CalculerBornesDatesDonnees(b);
+        EXPECT_EQ(std::floor(b.Debut), std::min(c.Debut, kPremiere + 20));
+        EXPECT_EQ(std::floor(b.Fin), std::max(c.Fin, kPremiere + 200));
+    }
 }
 
 TEST_F(ReglesAnnee, ChangerLaPremiereDate) {

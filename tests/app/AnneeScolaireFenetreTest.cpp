@@ -34,6 +34,10 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlRetard.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
@@ -144,11 +148,15 @@ public:
 // record) and one above them refused with the message; a drag in the month grid; then the base
 // saved, closed, reopened and read again.
 TEST_F(AnneeScolaireFenetre, LaDerniereDateTapeeEtLaBaseRelue) {
-    // dated school-life records from 14/09/2026 to 10/06/2027
-    VieScolaireAdministration.BornesDates = [](double& debut, double& fin) {
-        debut = D(14, 9, 2026);
-        fin = D(10, 6, 2027);
-    };
+    // dated school-life records from 14/09/2026 to 10/06/2027: an absence, then a lateness
+    ASSERT_TRUE(CreerClasse("6A"));
+    ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    uint32_t absence = 0, retard = 0;
+    ASSERT_TRUE(EssayerConvertirDateEnPlace(D(14, 9, 2026), absence));
+    ASSERT_TRUE(AbsenceCreer(eleve, 0, PremierePlaceDemiJournee(absence), DernierePlaceDemiJournee(absence), 0));
+    ASSERT_TRUE(EssayerConvertirDateEnPlace(D(10, 6, 2027), retard));
+    ASSERT_TRUE(RetardCreer(eleve, retard, 0, 0, "", 5));
     OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) {
         EXPECT_EQ(f->DTDernierJour->minimumDate(), QDate(2027, 6, 10));
         EXPECT_EQ(f->DTDernierJour->maximumDate(), QDate(2027, 8, 29));

@@ -13,6 +13,7 @@
 
 #include "Artefacts.h"
 #include "GardeCrochet.h"
+#include "basefile/EnteteBase.h"
 #include "controls/ResultatsPourEcrans.h"
 #include "marks/examens/EcnAffectationAutoMaitriseBrevet.h"
 #include "objectdb/Traduction.h"
@@ -33,13 +34,15 @@ constexpr TNoteCumul AaPoints(uint32_t u, uint32_t c = 0) { return u * 256 + c; 
 class AffectationAuto : public ::testing::Test {
 protected:
     essai::GardeCrochet<ResultatsPourEcrans> resultats_{ResultatsEcrans};
+    // the thresholds and options live in the header's values
+    essai::GardeCrochet<ValeursEntete> entete_{Entete};
     std::vector<uint32_t> eleves;
 
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        SeuilNiveauA2 = kSeuilNiveauA2ParDefaut;
-        SeuilAvisBrevet = kSeuilAvisBrevetParDefaut;
+        FixerSeuilNiveauA2(kSeuilNiveauA2ParDefaut);
+        FixerSeuilAvisBrevet(kSeuilAvisBrevetParDefaut);
     }
     void TearDown() override {
         AffectationBrevetLibererTable();
@@ -106,7 +109,7 @@ TEST_F(AffectationAuto, ReglesDesSeuils) {
         const ComptesAffectationBrevet apercu =
             mode == 0 ? CompterAffecterNiveauA2(AaN(10), false) : CompterAffecterAvisBrevet(AaPoints(110), false);
         EXPECT_EQ(apercu.Lignes, std::size(cas));
-        EXPECT_EQ(SeuilNiveauA2, kSeuilNiveauA2ParDefaut) << "a preview keeps the thresholds";
+        EXPECT_EQ(SeuilNiveauA2(), kSeuilNiveauA2ParDefaut) << "a preview keeps the thresholds";
         if (mode == 0)
             CompterAffecterNiveauA2(AaN(10), true);
         else
@@ -116,8 +119,8 @@ TEST_F(AffectationAuto, ReglesDesSeuils) {
             EXPECT_EQ(Lire(eleves[i], mode == 1), cas[i].Attendu == 0 ? 1 : cas[i].Attendu) << cas[i].Nom;
         }
     }
-    EXPECT_EQ(SeuilNiveauA2, AaN(10));
-    EXPECT_EQ(SeuilAvisBrevet, AaPoints(110));
+    EXPECT_EQ(SeuilNiveauA2(), AaN(10));
+    EXPECT_EQ(SeuilAvisBrevet(), AaPoints(110));
 }
 
 // The three averages of the A2 example: one reaches 10.00, one does not, the absent one is skipped.
@@ -155,7 +158,7 @@ TEST_F(AffectationAuto, ApercuDuCurseurEtAnnulation) {
     cliquer("Button1");
     EXPECT_FALSE(OuvrirAffectationAutoMaitriseBrevet(0));
     for (uint32_t e : eleves) EXPECT_EQ(Lire(e, false), 0) << "cancelled";
-    EXPECT_EQ(SeuilNiveauA2, kSeuilNiveauA2ParDefaut);
+    EXPECT_EQ(SeuilNiveauA2(), kSeuilNiveauA2ParDefaut);
     cliquer("BtnValider");
     EXPECT_TRUE(OuvrirAffectationAutoMaitriseBrevet(0));
     EXPECT_EQ(Lire(eleves[0], false), 2);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "marks/examens/ExportBrevet.h"
 #include "objectdb/Traduction.h"
@@ -56,6 +57,8 @@ struct EbEleve {
 class ExportBrevet_ : public ::testing::Test {
 protected:
     essai::GardeCrochet<MoyennesExportBrevet> moyennes_{MoyennesExport};
+    // the thresholds and options live in the header's values
+    essai::GardeCrochet<ValeursEntete> entete_{Entete};
     essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     std::vector<std::string> messages;
     std::map<std::pair<uint32_t, uint32_t>, TNote> notes; // (pupil, reference subject)
@@ -63,8 +66,8 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
-        OptionExportHistoireGeo = 0;
-        OptionExportOptionsQuatrieme = 0;
+        FixerOptionExportHistoireGeo(0);
+        FixerOptionExportOptionsQuatrieme(0);
         CalendrierBase c = LireCalendrier();
         c.PremierJour = kEbDebut;
         c.DernierJour = kEbDebut + 364;
@@ -127,7 +130,7 @@ protected:
     void TearDown() override {
         LignesExportBrevetLiberer();
         FichesIncompletesLiberer();
-        OptionExportHistoireGeo = 1;
+        FixerOptionExportHistoireGeo(1);
         essai::RendreBase();
     }
 
@@ -249,7 +252,7 @@ TEST_F(ExportBrevet_, OptionsHistoireGeographie) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/NOTANET.Txt";
     for (const Cas& c : cas) {
-        OptionExportHistoireGeo = c.Option;
+        FixerOptionExportHistoireGeo(c.Option);
         if (c.Hg == kEbRien)
             notes.erase({n, metas[5]});
         else
@@ -272,7 +275,7 @@ TEST_F(ExportBrevet_, OptionsDeQuatriemeEtDerogation) {
     const Cas cas[] = {{0, 0, true}, {1, 0, false}, {1, 1, true}};
     const uint32_t n = Ajouter(kEbSix[0], classes[0]);
     for (const Cas& c : cas) {
-        OptionExportOptionsQuatrieme = c.Option;
+        FixerOptionExportOptionsQuatrieme(c.Option);
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), n));
         EleveCourant().DrapeauExamen = c.Derogation;
         ASSERT_TRUE(StockageModifierRecord(UniteEleves().Table()));

@@ -803,6 +803,35 @@ TEST_F(Classes, ParcoursEtComptes) {
     EXPECT_EQ(ClassesCompter(), 6u);
 }
 
+// The default class (no name) is never walked, wherever an index puts it: first by name, left out
+// of the extraction (then after the extracted classes), or missing from the base.
+TEST_F(Classes, LaClasseParDefautJamaisParcourueQuelleQueSoitSaPlace) {
+    static uint32_t troisieme = 0;
+    troisieme = niveaux.Trouver("3EME");
+    const auto niveauTrois = [](RappelClasse rappel, void* donnees) { return NiveauParcourirClasses(troisieme, rappel, donnees); };
+    const struct {
+        const char* Cas;
+        bool ParDefaut, Extraite;
+    } cas[] = {{"par défaut extraite", true, true}, {"par défaut hors de l'extraction", true, false}, {"sans classe par défaut", false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        UniteClasses().DefinirTable();
+        if (c.ParDefaut) {
+            ClassesCreerParDefaut();
+            ASSERT_TRUE(ClasseEstParDefaut());
+            if (!c.Extraite) ModifierExtraiteClasse(false);
+        }
+        for (const char* nom : {"3B", "3A"}) {
+            Creer(nom);
+            ModifierNiveauClasse(troisieme);
+        }
+        EXPECT_EQ(Noms(ClassesParcourirExtraites), "3A 3B ");
+        EXPECT_EQ(Noms(ClassesParcourirActives), "3A 3B ");
+        EXPECT_EQ(Noms(ClassesParcourirParNom), "3A 3B ");
+        EXPECT_EQ(Noms(niveauTrois), "3A 3B ");
+    }
+}
+
 TEST_F(Classes, ListesDeChoixEtSelections) {
     ClassesCreerParDefaut();
     const uint32_t a = Creer("3A");

@@ -1,0 +1,119 @@
+// A pupil taken out of his former class, as the pupils list does it: the confirmation tells of the
+// absences and of the exclusions from class he has there over the dates, and of nothing else.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "GardeCrochet.h"
+#include "basefile/CreationBase.h"
+#include "basefile/OuvertureBase.h"
+#include "controls/VclDialogue.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "people/pupils/EcnEleve.h"
+#include "recordstore/Stockage.h"
+#include "tables/CalendrierPeriodes.h"
+#include "tables/ComptesEntreDates.h"
+#include "tables/PlacesHoraires.h"
+#include "tables/TvlAbsence.h"
+#include "tables/TvlClasses.h"
+#include "tables/TvlCreationEleve.h"
+#include "tables/TvlEleves.h"
+#include "tables/TvlNaturePunition.h"
+#include "tables/TvlPunition.h"
+#include "tables/TvlRelationClasseEleve.h"
+
+namespace tvl {
+namespace {
+
+class SortieClasse : public ::testing::Test {
+protected:
+    essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    std::vector<std::string> messages;
+    uint32_t classeA = 0, classeB = 0, eleve = 0;
+    double f = 0;
+
+    void SetUp() override {
+        ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
+            messages.push_back(texte);
+            return int(vcl::mrNo);
+        };
+        CreerBaseVide();
+        ASSERT_TRUE(BaseChargee());
+        CalendrierBase c = LireCalendrier();
+        c.PremierJour = EncoderDate(2025, 9, 1); // un lundi
+        c.DernierJour = c.PremierJour + 364;
+        EcrireCalendrier(c);
+        f = std::floor(PremiereDateAnneeRelations());
+        ASSERT_TRUE(CreerClasse("6A"));
+        classeA = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerClasse("6B"));
+        classeB = StockageNumeroRecordCourant(UniteClasses().Table());
+        ASSERT_TRUE(CreerEleve("MARTIN", "Paul", classeA, 39000));
+        eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        // in 6B from the second month: 6A is his former class
+        ASSERT_EQ(AffecterEleveALaClasse(eleve, classeB, f + 30, f + 364), ResultatPlacement::Fait);
+        ASSERT_EQ(LireClasseEleveALaDate(eleve, f + 1), classeA);
+        NaturesPunitionCreerParDefaut();
+    }
+    void TearDown() override { FermerBase(); }
+
+    void Absence(double jour) {
+        uint32_t place = 0;
+        ASSERT_TRUE(EssayerConvertirDateEnPlace(jour, place));
+        ASSERT_TRUE(AbsenceCreer(eleve, 0, PremierePlaceDemiJournee(place), DernierePlaceDemiJournee(place), 0));
+    }
+    void Exclusion(double jour) {
+        uint32_t place = 0;
+        ASSERT_TRUE(EssayerConvertirDateEnPlace(jour, place));
+        Punition r;
+        PunitionVider(r);
+        r.Eleve = eleve;
+        r.Nature = NaturePunitionDeGenre(kGenrePunitionExclusion);
+        r.PlaceExclusion = int32_t(place);
+        r.DateDemande = jour;
+        r.Duree = 1;
+        ASSERT_TRUE(PunitionCreer(r, false));
+    }
+};
+
+// The pupil, in 6A the first month and in 6B after, is taken out of 6A.
+TEST_F(SortieClasse, LaConfirmationNommeCeQuIlADansLAncienneClasse) {
+    const std::string absences = TraduireCle("EcnEleveLEleveADesAbsencesDansSonAncienneClasse"),
+                      exclusions = TraduireCle("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
+    const struct {
+        const char* Cas;
+        std::vector<double> Absences, Exclusions; // days after the first date
+        bool Absent, Exclu;
+    } cas[] = {
+        {"rien", {}, {}, false, false},
+        {"une absence le premier mardi", {1}, {}, true, false},
+        {"une absence après les dates", {43}, {}, false, false},
+        {"une exclusion le dernier jour des dates", {}, {29}, false, true},
+        {"une exclusion le lendemain", {}, {30}, false, false},
+        {"les deux", {8}, {9}, true, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Cas);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+        EleveSupprimerAbsences();
+        PunitionsSupprimerToutes();
+        for (double j : c.Absences) Absence(f + j);
+        for (double j : c.Exclusions) Exclusion(f + j);
+        EXPECT_EQ(EvenementsEleveEntreDates(eleve, f, f + 29),
+                  (c.Absent ? kEvenementsAbsences : 0u) | (c.Exclu ? kEvenementsExclusions : 0u));
+        messages.clear();
+        // the confirmation answered No: the pupil stays
+        EXPECT_FALSE(EnleverUnEleveDeClasse(
+            eleve, classeA, f, f + 29, [](uint32_t, double, double) { return false; }, [](uint32_t) { return true; }));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].find(absences) != std::string::npos, c.Absent) << messages[0];
+        EXPECT_EQ(messages[0].find(exclusions) != std::string::npos, c.Exclu) << messages[0];
+        EXPECT_EQ(LireClasseEleveALaDate(eleve, f + 1), classeA);
+    }
+}
+
+} // namespace
+} // namespace tvl
