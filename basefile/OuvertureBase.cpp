@@ -36,6 +36,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/TvlService.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
@@ -670,6 +671,7 @@ void FermerBase() {
         if (NumeroBaseCourante == 0) FichierSauvegarde.SetModifie(false);
         DechargerBase();
         EnleverBaseOuverte();
+        InitialiserParametresServicesParDefaut();
     }
     if (ConsultationForceeBase) {
         ModeAcces = ModeAccesAvantConsultation;

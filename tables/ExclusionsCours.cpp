@@ -317,7 +317,8 @@ void PunitionsDecalerOrigine(double ancienne) {
         if (PunitionDonnerGenre() != kGenrePunitionExclusion) continue;
         int64_t place = int64_t(C().PlaceExclusion) - decalage;
         if (place < 0 || place > int64_t(ppj) * 364) place = 0;
-        PunitionModifierPlaceExclusion(int32_t(place));
+        // the same course renumbered: its duration and requesters stay
+        PunitionModifierPlaceDureeExclusion(int32_t(place), C().Duree);
     }
 }
 

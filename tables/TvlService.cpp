@@ -207,7 +207,10 @@ void ServicesParametresParDefaut() {
     for (int i : {3, 7, 10}) ParamServiceParDefaut[i] = 0;
 }
 
-void InitialiserParametresServicesParDefaut() { ServicesParametresParDefaut(); }
+void InitialiserParametresServicesParDefaut() {
+    ServicesParametresParDefaut();
+    ParamServiceParDefaut[5] = ParamServiceParDefaut[6] = 0;
+}
 
 void ServiceInitialiserParDefaut(Service& r) {
     const uint8_t* p = ParamServiceParDefaut;
@@ -399,8 +402,7 @@ void InitialiserServices() {
     Unite->Initialiser();
     Groupes = VoisineDeUnite(UniteGroupes);
     SousMatieres = VoisineDeUnite(UniteSousMatieres);
-    ServicesParametresParDefaut();
-    ParamServiceParDefaut[5] = ParamServiceParDefaut[6] = 0;
+    InitialiserParametresServicesParDefaut();
     InstallerCrochetsFournis();
 }
 

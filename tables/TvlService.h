@@ -62,6 +62,8 @@ constexpr uint32_t CM_SUPPRIMER_SERVICE = 0x80310300;
 extern uint8_t ParamServiceParDefaut[11];
 // Bytes 0, 1, 2, 4, 8 and 9 to 1, bytes 3, 7 and 10 to 0; 5 and 6 unchanged.
 void ServicesParametresParDefaut();
+// Those of a process with no base read (5 and 6 to 0): at start and when a base is closed, so that
+// the next base, even a new one, does not take over the closed one's.
 void InitialiserParametresServicesParDefaut();
 // The default presentation copied into the service; the responsible teacher shown, not customised.
 void ServiceInitialiserParDefaut(Service& r);

@@ -35,6 +35,7 @@
 #include "tables/TvlClasses.h"
 #include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlRelationClasseEleve.h"
 #include "tables/EtatBase.h"
 #include "tables/EssaiTables.h"
@@ -485,6 +486,8 @@ TEST_F(ReglesAnnee, BornesDesDonneesDatees) {
     ASSERT_TRUE(CreerClasse("6A"));
     ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    ASSERT_TRUE(CreerMatiere("EPS", "EPS", 0, 0, false));
+    const uint32_t eps = StockageNumeroRecordCourant(UniteMatieres().Table());
     const auto place = [](double jour) {
         uint32_t p = 0;
         EXPECT_TRUE(EssayerConvertirDateEnPlace(jour, p));
@@ -512,7 +515,7 @@ TEST_F(ReglesAnnee, BornesDesDonneesDatees) {
              r.Date = kPremiere + 300;
              return SanctionCreer(r);
          }, kPremiere + 12, kPremiere + 300},
-        {"une dispense", [&] { return DispenseCreer(eleve, 0, "", kPremiere + 8, kPremiere + 320); }, kPremiere + 8, kPremiere + 320},
+        {"une dispense", [&] { return DispenseCreer(eleve, eps, "", kPremiere + 8, kPremiere + 320); }, kPremiere + 8, kPremiere + 320},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Table);

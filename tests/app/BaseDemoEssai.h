@@ -45,6 +45,8 @@ protected:
         ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
         ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
     }
+    // the copy goes with the folder: a base left open would keep the next test on its files
+    void TearDown() override { FermerBase(); }
 };
 
 // The base's standard report-card template made current; false without one.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Boucle.h"
+#include "PageIdentiteEleve.h"
 #include "FenetreEssai.h"
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
@@ -147,7 +148,7 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
     l->RectangleCellule(0, l->Liste->FixedRows() + 1, r);
     QTest::mouseClick(l->Liste->Client(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     essai_coquille::TournerJusquAOisivete();
-    ASSERT_NE(FicheAffichageInfosEleveIdent(), nullptr);
+    ASSERT_NE(essai_coquille::MontrerPageIdentiteEleve(), nullptr);
     EXPECT_EQ(FicheAffichageInfosEleveIdent()->VyxPanelNom->Caption(), "CARON");
     test::SauverImage(f, "DonneeGroupe-Fenetre-FicheEleve");
 

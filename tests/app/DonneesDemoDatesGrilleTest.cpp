@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,6 +68,21 @@ std::vector<Date> DatesDeLaBase() {
     });
     std::sort(v.begin(), v.end());
     return v;
+}
+
+// The records that differ, each with its value before and after, rather than two long lists.
+std::string Ecarts(const std::vector<Date>& avant, const std::vector<Date>& apres) {
+    auto texte = [](const Date& d) {
+        return std::get<0>(d) + " " + std::to_string(std::get<1>(d)) + " " + std::to_string(std::get<2>(d)) + "-" +
+               std::to_string(std::get<3>(d)) + " dj " + std::to_string(std::get<4>(d));
+    };
+    std::string s;
+    std::vector<Date> perdus, nouveaux;
+    std::set_difference(avant.begin(), avant.end(), apres.begin(), apres.end(), std::back_inserter(perdus));
+    std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(), std::back_inserter(nouveaux));
+    for (const Date& d : perdus) s += "\n  avant : " + texte(d);
+    for (const Date& d : nouveaux) s += "\n  après : " + texte(d);
+    return s;
 }
 
 class DatesEtGrilleDemo : public essai_demo::BaseDemoOuverte {
@@ -133,7 +149,7 @@ TEST_F(DatesEtGrilleDemo, ChaqueEnregistrementGardeSaDateEtSonHeure) {
         e.Faire();
         EXPECT_EQ(MinutesParPlace(), e.Minutes);
         EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, e.Minutes);
-        EXPECT_EQ(DatesDeLaBase(), avant);
+        EXPECT_EQ(Ecarts(avant, DatesDeLaBase()), "");
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
 
@@ -142,7 +158,7 @@ TEST_F(DatesEtGrilleDemo, ChaqueEnregistrementGardeSaDateEtSonHeure) {
     FermerBase();
     ASSERT_TRUE(OuvrirBase(chemin, false));
     EXPECT_EQ(GrilleHoraireBase.MinutesParPlace, 30);
-    EXPECT_EQ(DatesDeLaBase(), avant);
+    EXPECT_EQ(Ecarts(avant, DatesDeLaBase()), "");
     FermerBase();
 }
 

@@ -35,6 +35,7 @@
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
+#include "PageIdentiteEleve.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "dialogs/ListeMatieres.h"
@@ -99,12 +100,7 @@ TEST_F(Fenetre1024, TextesEntiers) {
     ASSERT_NE(FicheAffichageDonneeEleve(), nullptr);
     QTest::mouseClick(FicheAffichageDonneeEleve()->BtnAfficherInfosEleves, Qt::LeftButton);
     essai_coquille::TournerJusquAOisivete();
-    // the file opens on the page shown last: its identity page clicked
-    ASSERT_NE(FicheAffichageInfosEleve(), nullptr);
-    QTabBar* pages = FicheAffichageInfosEleve()->OngletInfosEleve->tabBar();
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(kFicheIdentite).center());
-    essai_coquille::TournerJusquAOisivete();
-    TFicheAffichageInfosEleveIdent* fiche = FicheAffichageInfosEleveIdent();
+    TFicheAffichageInfosEleveIdent* fiche = essai_coquille::MontrerPageIdentiteEleve();
     ASSERT_NE(fiche, nullptr);
     // every caption of the file shown whole where it stands
     for (QLabel* legende : fiche->findChildren<QLabel*>()) {

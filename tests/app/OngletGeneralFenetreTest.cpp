@@ -5,6 +5,7 @@
 // used level and of a default stream refused with their message. The base is then saved, closed and
 // read again from its file.
 #include "Artefacts.h"
+#include "PageIdentiteEleve.h"
 #include "ParametresFenetreEssai.h"
 
 #include <QComboBox>
@@ -241,7 +242,7 @@ TEST_F(OngletGeneralFenetre, UnRegimeSupprimeQuitteLaFicheDIdentiteOuverte) {
     ASSERT_NE(FicheAffichageDonneeEleve(), nullptr);
     QTest::mouseClick(FicheAffichageDonneeEleve()->BtnAfficherInfosEleves, Qt::LeftButton);
     TournerJusquAOisivete();
-    TFicheAffichageInfosEleveIdent* fiche = FicheAffichageInfosEleveIdent();
+    TFicheAffichageInfosEleveIdent* fiche = essai_coquille::MontrerPageIdentiteEleve();
     ASSERT_NE(fiche, nullptr);
     auto offert = [fiche] { return fiche->CBQualite->findText("ZREGIME", Qt::MatchFixedString) >= 0; };
     ASSERT_TRUE(offert());

@@ -81,6 +81,9 @@ protected:
         ReinitialiserCrochetsTables();
         LibererTables();
         DefinirTables();
+        // a school of its own: its services take a new process's defaults, not those of a base
+        // another test left read
+        InitialiserParametresServicesParDefaut();
         CalendrierBase c;
         c.PremierJour = 45900;
         c.DernierJour = 46200;

@@ -51,6 +51,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
+#include "objectdb/Traduction.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ListeServices.h"
@@ -737,6 +738,11 @@ TEST_F(Services, ParametresDeLaFiche) {
 
 // The classes list on the left, as the data tab shows it, the class data screen beside it.
 TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
+    // the closing dates typed below lie in this year
+    CalendrierBase annee = LireCalendrier();
+    annee.PremierJour = EncoderDate(2025, 9, 1);
+    annee.DernierJour = EncoderDate(2026, 7, 4);
+    EcrireCalendrier(annee);
     fenetre.resize(980, 420);
     Montrer(3);
     hoteDonnees->show();
@@ -785,18 +791,25 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
     EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
     EXPECT_EQ(g->item(0, 4)->text(), date);
-    // a text that is no date changes nothing and the cell shows the stored date again
-    QTest::keyClick(g, Qt::Key_F2);
-    QApplication::processEvents();
-    editeur = g->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editeur, nullptr);
-    QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(editeur, "31/02/2026");
-    QTest::keyClick(editeur, Qt::Key_Return);
-    QApplication::processEvents();
-    ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
-    EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
-    EXPECT_EQ(g->item(0, 4)->text(), date);
+    // a text that is no date, or a date outside the year (said), changes nothing and the cell shows
+    // the stored date again
+    for (const char* texte : {"31/02/2026", "16/03/2027"}) {
+        SCOPED_TRACE(texte);
+        messages.clear();
+        QTest::keyClick(g, Qt::Key_F2);
+        QApplication::processEvents();
+        editeur = g->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editeur, nullptr);
+        QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editeur, texte);
+        QTest::keyClick(editeur, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
+        EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
+        EXPECT_EQ(g->item(0, 4)->text(), date);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], TraduireCle("TvlRelationPeriodeClasseDateClotureHorsAnnee"));
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-3.png"))));
 
     // read-only in consultation
