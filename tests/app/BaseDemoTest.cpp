@@ -17,6 +17,7 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/EssaiTables.h"

@@ -148,7 +148,7 @@ TEST_F(JoursFeries, AnciennesDispositions) {
         const char* Attendu;
     } cas[] = {
         {{2, 5, 0, 0}, 20, "19/12-3/1, 1/5-1/5"},
-        {{5, 0, 0, 0}, 24, "19/12-3/1 Vacances de No\xEBl, 1/5-1/5"},
+        {{5, 0, 0, 0}, 24, "19/12-3/1 Vacances de No\xEBl, 1/5-1/5 F\xEAte du travail"},
         {{9, 0, 1, 6}, 112, "19/12-3/1 Pon, 1/5-1/5 Pon"},
     };
     for (const Cas& c : cas) {
