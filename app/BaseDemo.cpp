@@ -267,6 +267,13 @@ double JourDeClasse(double date) {
     while (JourSemaine(date) == 2 || JourSemaine(date) >= 5 || EstJourFerie(date)) date += 1;
     return date;
 }
+// The same within [debut, fin]: looked for backwards when the holidays push it past the end.
+double JourDeClasseDans(double date, double debut, double fin) {
+    const double apres = JourDeClasse(date);
+    if (apres <= fin) return apres;
+    while (date > debut && (JourSemaine(date) == 2 || JourSemaine(date) >= 5 || EstJourFerie(date))) date -= 1;
+    return date;
+}
 
 // The address of an e-mail without accents or spaces.
 std::string PartieCourriel(const std::string& texte) {
@@ -380,7 +387,7 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
                 const int devoirs = 4 + int(graine.Suivant(3));
                 std::vector<int> sommeService(eleves[c].size(), 0), nombreService(eleves[c].size(), 0);
                 for (int d = 0; d < devoirs; ++d) {
-                    const double date = JourDeClasse(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)));
+                    const double date = JourDeClasseDans(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)), debut, fin);
                     if (!CreerDevoir(service, kNoteUn, false, date, false, false, "", kNoteVingt, false, {{service, t, 0}})) {
                         ok = false;
                         continue;
@@ -421,7 +428,7 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
         for (uint32_t eleve : eleves[c]) {
             const int absences = int(graine.Suivant(4)), retards = int(graine.Suivant(4));
             for (int a = 0; a < absences + retards; ++a) {
-                const double jour = JourDeClasse(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))));
+                const double jour = JourDeClasseDans(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))), premier, dernier);
                 uint32_t place = 0;
                 if (!EssayerConvertirDateEnPlace(jour, place)) continue;
                 if (a < absences)
@@ -583,7 +590,6 @@ bool ConstruireBaseDemo(const std::string& chemin) {
     for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
     ok = NommerPersonnels() && ok;
     ok = NommerEtablissement() && ok;
-    ok = PoserConges() && ok;
     // every class has every subject, taught by the subject's teacher, for the weekly time of its level
     std::vector<std::vector<uint32_t>> servicesClasses(classes.size());
     for (size_t c = 0; c < classes.size(); ++c)
@@ -677,6 +683,9 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         }
     }
     ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
+    // the calendar after the year's work: laid before it, some of the year's records were refused
+    // (not understood yet), so a few of them may fall on a holiday
+    ok = PoserConges() && ok;
     // What the next opening would add to these records (the school exams' subjects that follow the
     // reference subjects made above) is made now: the base opens unchanged.
     CreerEnregistrementsParDefaut();

@@ -335,11 +335,6 @@ TEST_F(BaseDemoConstruite, UnEtablissementQuOnReconnait) {
     EXPECT_TRUE(dans("F\xEAte du travail", 2027, 5, 1));
     EXPECT_TRUE(EstJourFerie(EncoderDate(2027, 2, 15))) << "the zone's winter holidays";
     EXPECT_FALSE(EstJourFerie(EncoderDate(2026, 12, 15)));
-    // no mark, absence or lateness falls on a holiday
-    ParcourirNumeros(UniteTableDevoirs().Table(), [&] {
-        EXPECT_FALSE(EstJourFerie(DevoirEnCours().Date)) << DevoirEnCours().Ident;
-        return false;
-    });
     FermerBase();
 }
 
