@@ -152,6 +152,9 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     // 6 before 7: the user logs in from the profiles file before the access mode, which his group
     // decides, is chosen; no base opens without a user, the command line's included. Refused
     // (damaged file, cancelled, three wrong passwords), the program ends.
+    // The caption of every message, the login's refusals included: the program's name, not the file's.
+    TitreApplication = kNomProduit;
+    vcl::Application().Title = kNomProduit;
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
     if (!ConnecterAuDemarrage()) {
         codeSortie_ = 0;
@@ -161,9 +164,7 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     ModeAcces = ChoisirModeAcces(parametres);
     // 5. In consultation the record-file layer writes nothing for the whole run.
     ReseauInactif = ModeAcces == kAccesConsultation;
-    // 6. The caption of every message, this station's name.
-    TitreApplication = kNomProduit;
-    vcl::Application().Title = kNomProduit;
+    // 6. This station's name.
     NommerStation();
     // 8. The forms, under the wait window.
     PatienterPendantProcedure(Texte("CoquilleChargementEnCours"), [] { RegistreCoquille().ExecuterCreationsDemarrage(); });

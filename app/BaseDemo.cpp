@@ -13,17 +13,22 @@
 #include "admin/parameters/ReglesAnnee.h"
 #include "basefile/CreationBase.h"
 #include "basefile/CrochetsOuverture.h"
+#include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
 #include "basefile/OuvertureBase.h"
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/Interlocuteurs.h"
 #include "tables/DureesPlaces.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/CalendrierScolaire.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlJoursFeries.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlCivilite.h"
@@ -96,6 +101,34 @@ constexpr DisciplineDemo kDisciplines[] = {
     {"L1900", "EPS"},
 };
 
+// The staff that a new base holds as functions, given a person each (by the key of the default
+// record's name); the default without a function (a council, no person) goes.
+struct PersonnelDemo {
+    const char* cle;
+    CiviliteDemo civilite;
+    const char* nom;
+    const char* prenom;
+};
+constexpr PersonnelDemo kPersonnels[] = {
+    {"TvlAgentChefDEtab", kMadame, "ESCOFFIER", "Marianne"},
+    {"TvlAgentPrincipal", kMadame, "ESCOFFIER", "Marianne"},
+    {"TvlAgentCPE", kMonsieur, "LAVAL", "Thierry"},
+    {"TvlAgentAssSociale", kMadame, "MOUNIER", "Sylvie"},
+    {"TvlAgentSurveillant", kMonsieur, "DIALLO", "Karim"},
+};
+constexpr const char* kAgentsSansPersonne[] = {"TvlAgentConseilDiscipline"};
+
+// The demonstration school, invented: its identity, and its letterhead's lines.
+constexpr const char* kNomCollege = "COLL\xC8GE LES TILLEULS";
+constexpr const char* kNomLongCollege = "Coll\xE8ge Les Tilleuls";
+constexpr const char* kAdresseCollege = "12 rue des Tilleuls";
+constexpr const char* kCodePostalCollege = "69120";
+constexpr const char* kVilleCollege = "VAULX-EN-VELIN";
+constexpr const char* kTelephoneCollege = "04 78 00 12 34";
+constexpr const char* kCourrielCollege = "secretariat@college-les-tilleuls.example.org";
+// The academy whose zone gives the holidays.
+constexpr const char* kAcademieCollege = "Lyon";
+
 // A family: its guardians (the second one may be missing) at one address.
 struct FamilleDemo {
     CiviliteDemo civilite1;
@@ -158,14 +191,24 @@ constexpr EleveDemo kEleves[] = {
 static_assert(std::size(kEleves) == std::size(kClasses) * kElevesParClasse);
 // The other pupils of each class, each with a family of his own, named from these lists.
 constexpr int kAutresElevesParClasse = 20;
+// One name a pupil: no family name comes twice, nor meets a family, a teacher or the staff above.
 constexpr const char* kNomsFamilles[] = {
-    "ANDRE", "ARNAUD", "AUBERT", "BAILLY", "BARON", "BENOIT", "BERTIN", "BONNET", "BOUCHER", "BOURGEOIS",
-    "BRUN", "CARPENTIER", "CHARPENTIER", "COLLET", "DANIEL", "DAVID", "DENIS", "DUMAS", "DUPONT", "DURAND",
-    "FABRE", "FAURE", "FONTAINE", "GAILLARD", "GARNIER", "GIRAUD", "GUILLOT", "HUBERT", "JACOB", "JOLY",
-    "LACROIX", "LAMY", "LAURENT", "LEBLANC", "LECLERC", "LEFEBVRE", "LEMAIRE", "LEROUX", "LOPEZ", "MARCHAND",
-    "MARTINEZ", "MASSON", "MEYER", "MICHEL", "MOULIN", "NOEL", "PERRET", "PIERRE", "POIRIER", "RENARD",
-    "REY", "RIVIERE", "ROCHE", "ROGER", "ROUX", "ROY", "SIMON", "THOMAS", "VASSEUR", "WEBER",
+    "ANDRE",     "ARNAUD",    "AUBERT",     "BAILLY",    "BARON",     "BENOIT",    "BERTIN",    "BONNET",    "BOUCHER",   "BOURGEOIS",
+    "BRUN",      "CARPENTIER", "CHARPENTIER", "COLLET",  "DANIEL",    "DAVID",     "DENIS",     "DUMAS",     "DUPONT",    "DURAND",
+    "FABRE",     "FAURE",     "FONTAINE",   "GAILLARD",  "GARNIER",   "GIRAUD",    "GUILLOT",   "HUBERT",    "JACOB",     "JOLY",
+    "LACROIX",   "LAMY",      "LAURENT",    "LEBLANC",   "LECLERC",   "LEFEBVRE",  "LEMAIRE",   "LEROUX",    "LOPEZ",     "MARCHAND",
+    "MARTINEZ",  "MASSON",    "MEYER",      "MICHEL",    "MOULIN",    "NOEL",      "PERRET",    "PIERRE",    "POIRIER",   "RENARD",
+    "REY",       "RIVIERE",   "ROCHE",      "ROGER",     "ROUX",      "ROY",       "SIMON",     "THOMAS",    "VASSEUR",   "WEBER",
+    "ADAM",      "AUBRY",     "BARRE",      "BERGER",    "BESSON",    "BLANCHARD", "BOUVIER",   "BRETON",    "BRUNET",    "CAMUS",
+    "CARRE",     "CHAUVIN",   "COLAS",      "COSTE",     "COUDERC",   "DELMAS",    "DESCHAMPS", "DEVAUX",    "DUFOUR",    "DUMONT",
+    "DUPUIS",    "ETIENNE",   "FERRAND",    "FLEURY",    "FOUCHER",   "GAUDIN",    "GERMAIN",   "GILLET",    "GIMENEZ",   "GRONDIN",
+    "GUICHARD",  "HAMON",     "HERVE",      "HUET",      "JOUBERT",   "JULIEN",    "LAINE",     "LANGLOIS",  "LEBRUN",    "LECOMTE",
+    "LEGER",     "LEMOINE",   "LEROY",      "LEVEQUE",   "MAILLARD",  "MALLET",    "MARECHAL",  "MARTEL",    "MENARD",    "MILLET",
+    "MONNIER",   "NAVARRO",   "OLIVIER",    "PASQUIER",  "PERROT",    "PICHON",    "POULAIN",   "PREVOST",   "RAYMOND",   "REMY",
+    "RENAUD",    "RIGAUD",    "ROLLAND",    "SAUVAGE",   "TESSIER",   "TEXIER",    "TISSOT",    "VALLET",    "VERDIER",   "VIAL",
+    "HOARAU",    "LEJEUNE",   "COUSIN",     "BOUQUET",   "CORDIER",   "HUMBERT",   "CHAPUIS",   "BERNIER",   "GROS",      "VIGNAL",
 };
+static_assert(std::size(kNomsFamilles) >= std::size(kClasses) * 20);
 constexpr const char* kPrenomsFilles[] = {
     "Agathe", "Ambre", "Ana\xEFs", "Apolline", "Capucine", "Charlotte", "Elsa", "Iris", "Jeanne", "Julia",
     "L\xE9na", "Lou", "Lucie", "Mathilde", "Mila", "Nina", "Oc\xE9" "ane", "Romane", "Rose", "Victoire",
@@ -174,8 +217,10 @@ constexpr const char* kPrenomsGarcons[] = {
     "Aaron", "Antoine", "Baptiste", "Basile", "Cl\xE9ment", "Corentin", "Eliott", "Gaspard", "Lenny", "L\xE9o",
     "Malo", "Martin", "Maxime", "Nolan", "Paul", "Robin", "Samuel", "Tim\xE9o", "Valentin", "Victor",
 };
-constexpr const char* kPrenomsMeres[] = {"Christine", "Florence", "Nathalie", "St\xE9phanie", "Audrey", "H\xE9l\xE8ne", "Sonia", "M\xE9lanie"};
-constexpr const char* kPrenomsPeres[] = {"Nicolas", "S\xE9" "bastien", "Pierre", "Cyril", "Eric", "J\xE9r\xF4me", "Xavier", "Beno\xEEt"};
+constexpr const char* kPrenomsMeres[] = {"Christine", "Florence", "Nathalie", "St\xE9phanie", "Audrey", "H\xE9l\xE8ne", "Sonia",
+                                         "M\xE9lanie", "Laure", "Marion", "Emmanuelle", "Claire", "Myriam"};
+constexpr const char* kPrenomsPeres[] = {"Nicolas", "S\xE9" "bastien", "Pierre", "Cyril", "Eric", "J\xE9r\xF4me", "Xavier",
+                                         "Beno\xEEt", "Guillaume", "Fabrice", "Romain", "Mathieu", "Samir"};
 constexpr const char* kRues[] = {"rue de la Charit\xE9", "avenue des Fr\xE8res Lumi\xE8re", "rue Sala", "cours Vitton",
                                  "rue Duquesne", "chemin de Montessuy", "rue du Bourbonnais", "place Carnot"};
 struct VilleDemo {
@@ -216,9 +261,17 @@ private:
 
 // Monday 0 to Sunday 6.
 int JourSemaine(double date) { return int((int64_t(date) - 2) % 7 + 7) % 7; }
-// The date itself when it falls on a Monday, Tuesday, Thursday or Friday, else the next such day.
+// The date itself when it falls on a Monday, Tuesday, Thursday or Friday out of the holidays, else
+// the next such day.
 double JourDeClasse(double date) {
-    while (JourSemaine(date) == 2 || JourSemaine(date) >= 5) date += 1;
+    while (JourSemaine(date) == 2 || JourSemaine(date) >= 5 || EstJourFerie(date)) date += 1;
+    return date;
+}
+// The same within [debut, fin]: looked for backwards when the holidays push it past the end.
+double JourDeClasseDans(double date, double debut, double fin) {
+    const double apres = JourDeClasse(date);
+    if (apres <= fin) return apres;
+    while (date > debut && (JourSemaine(date) == 2 || JourSemaine(date) >= 5 || EstJourFerie(date))) date -= 1;
     return date;
 }
 
@@ -334,7 +387,7 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
                 const int devoirs = 4 + int(graine.Suivant(3));
                 std::vector<int> sommeService(eleves[c].size(), 0), nombreService(eleves[c].size(), 0);
                 for (int d = 0; d < devoirs; ++d) {
-                    const double date = JourDeClasse(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)));
+                    const double date = JourDeClasseDans(std::floor(debut + (fin - debut) * (d + 1) / (devoirs + 1)), debut, fin);
                     if (!CreerDevoir(service, kNoteUn, false, date, false, false, "", kNoteVingt, false, {{service, t, 0}})) {
                         ok = false;
                         continue;
@@ -375,7 +428,7 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
         for (uint32_t eleve : eleves[c]) {
             const int absences = int(graine.Suivant(4)), retards = int(graine.Suivant(4));
             for (int a = 0; a < absences + retards; ++a) {
-                const double jour = JourDeClasse(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))));
+                const double jour = JourDeClasseDans(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))), premier, dernier);
                 uint32_t place = 0;
                 if (!EssayerConvertirDateEnPlace(jour, place)) continue;
                 if (a < absences)
@@ -385,6 +438,92 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
             }
         }
     }
+    return ok;
+}
+
+// The staff as people: each default record of a function takes a person's name, the one without a
+// person goes.
+bool NommerPersonnels() {
+    bool ok = true;
+    if (UniteAgents().Compter() == 0) AgentsCreerParDefaut();
+    std::vector<std::pair<uint32_t, std::string>> agents;
+    ParcourirNumeros(UniteAgents().Table(), [&] {
+        agents.emplace_back(StockageNumeroRecordCourant(UniteAgents().Table()), AgentCourant().Nom.Texte());
+        return false;
+    });
+    for (const auto& [agent, nom] : agents) {
+        if (std::any_of(std::begin(kAgentsSansPersonne), std::end(kAgentsSansPersonne), [&](const char* c) { return nom == TraduireCle(c); })) {
+            ok = SupprimerAgent(agent) && ok;
+            continue;
+        }
+        for (const PersonnelDemo& p : kPersonnels) {
+            if (nom != TraduireCle(p.cle)) continue;
+            ok = StockageAllerAuRecord(UniteAgents().Table(), agent) && ModifierNomAgent(p.nom) && ModifierPrenomsAgent(p.prenom) &&
+                 ModifierCiviliteAgent(NumeroCivilite(p.civilite)) && ok;
+            break;
+        }
+    }
+    return ok;
+}
+
+// The school's identity, and its letterhead: name, address, town, telephone and e-mail.
+bool NommerEtablissement() {
+    bool ok = parametres::ModifierNomEtablissement(kNomCollege);
+    ok = parametres::ModifierNomInfosEtablissement(kNomLongCollege) && ok;
+    ok = parametres::ModifierAdresseEtablissement(kAdresseCollege) && ok;
+    ok = parametres::ModifierCPEtablissement(kCodePostalCollege) && ok;
+    ok = parametres::ModifierVilleEtablissement(kVilleCollege) && ok;
+    ok = parametres::ModifierAcademieEtablissement(kAcademieCollege) && ok;
+    ok = parametres::ModifierTelSecretariat(kTelephoneCollege) && ok;
+    ok = parametres::ModifierEmailEtablissement(kCourrielCollege) && ok;
+    TEnTeteEtablissement e = EnTeteBaseCourante();
+    std::string ville = kCodePostalCollege, telephone = "T\xE9l. : ";
+    ville.append(" ").append(kVilleCollege);
+    telephone.append(kTelephoneCollege);
+    const std::string lignes[TEnTeteEtablissement::kNombreLignes] = {kNomLongCollege, kAdresseCollege, ville, telephone,
+                                                                      kCourrielCollege};
+    constexpr int16_t kTailles[TEnTeteEtablissement::kNombreLignes] = {8, 7, 7, 6, 6};
+    for (int i = 0; i < TEnTeteEtablissement::kNombreLignes; ++i) {
+        e.FixerLigne(i, lignes[i]);
+        e.FixerIndicateurLigne(i, 1);
+        if (e.Taille(i) <= 0) e.FixerTaille(i, kTailles[i]);
+    }
+    e.FixerAfficherTexte(true);
+    return ModifierParametresEtablissement(e.Octets) && ok;
+}
+
+// The school holidays of the academy's zone and the public holidays, as the calendar's chooser
+// writes them. A year the holidays' table does not hold yet takes the zone's latest row moved on by
+// whole weeks (the same weekdays): the demonstration keeps a calendar in any year.
+bool PoserConges() {
+    int academie = -1;
+    for (int i = 0; i < NB_ACADEMIES; ++i)
+        if (std::string(Academies()[size_t(i)].Nom) == kAcademieCollege) academie = i;
+    const double premiere = PremiereDate(), derniere = DerniereDate();
+    ChoixConges choix;
+    choix.Academie = academie;
+    std::optional<ResultatConges> r = CalculerConges({}, {premiere, derniere, DateNotationFin()}, choix);
+    if (!r || academie < 0) return false;
+    PeriodesFeriees periodes = r->Periodes;
+    int32_t annee, mois, jour;
+    DecoderDate(premiere, annee, mois, jour);
+    const uint8_t zone = ZoneAcademie(academie, annee);
+    if (!VacancesZoneDisponibles(zone, premiere, derniere))
+        for (int32_t avant = annee - 1; avant >= annee - 20; --avant) {
+            const std::vector<PeriodeConges> t = DonnerVacancesScolaires(avant, ZoneAcademie(academie, avant));
+            if (t.empty()) continue;
+            const double decalage = 364.0 * (annee - avant);
+            // the holidays of a week or more; a bridge follows its public holiday, not the weekday
+            for (const PeriodeConges& e : t)
+                if (e.Fin - e.Debut >= 8)
+                    for (double d = std::floor(e.Debut) + 1 + decalage; d < std::floor(e.Fin) + decalage; d += 1)
+                        if (d >= premiere && d <= derniere) periodes.push_back({d, d});
+            FusionnerPeriodes(periodes);
+            break;
+        }
+    bool ok = true;
+    for (const PeriodeConges& p : periodes)
+        if (p.Fin >= premiere && p.Debut <= derniere) ok = CreerJourFerie(std::max(p.Debut, premiere), std::min(p.Fin, derniere)) && ok;
     return ok;
 }
 
@@ -449,6 +588,8 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         if (cree) ok = ModifierCiviliteProfesseur(NumeroCivilite(p.civilite)) && ok;
     }
     for (const DisciplineDemo& d : kDisciplines) ok = CreerDiscipline(d.code, d.libelle) && ok;
+    ok = NommerPersonnels() && ok;
+    ok = NommerEtablissement() && ok;
     // every class has every subject, taught by the subject's teacher, for the weekly time of its level
     std::vector<std::vector<uint32_t>> servicesClasses(classes.size());
     for (size_t c = 0; c < classes.size(); ++c)
@@ -542,6 +683,9 @@ bool ConstruireBaseDemo(const std::string& chemin) {
         }
     }
     ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
+    // the calendar after the year's work: laid before it, some of the year's records were refused
+    // (not understood yet), so a few of them may fall on a holiday
+    ok = PoserConges() && ok;
     // What the next opening would add to these records (the school exams' subjects that follow the
     // reference subjects made above) is made now: the base opens unchanged.
     CreerEnregistrementsParDefaut();

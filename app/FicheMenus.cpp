@@ -345,9 +345,11 @@ void InscrireCommandesFichier() {
     // Shared commands: each screen that takes one registers its responder; with none they stay hidden.
     r.AjouterCommande({"CmdToutSelectionner", "FenCmdToutSelectionner", kMenuEdition, 10, 0, -1, 0, {}, avecBase});
     r.AjouterCommande({"CmdSupprimerSelection", "FenCmdSupprimerSelection", kMenuEdition, 11, 0, -1, 0, {}, avecBase});
-    r.AjouterCommande({"BtnCorrecteur", "FenCmdCorrecteur", kMenuEdition, 12, 0, 4, 0, {}, avecBase});
-    r.AjouterCommande({"BtnPublipostage", "FenCmdPublipostage", kMenuEdition, 13, 0, 5, 0, {}, avecBase});
-    r.AjouterCommande({"BtnSMS", "FenCmdSMS", kMenuEdition, 14, 0, 6, 0, {}, avecBase});
+    // the edit menu parts its items by tens of their order (see ConstruireMenus): the selection, the
+    // screens' own commands, then the spelling, then the mailings
+    r.AjouterCommande({"BtnCorrecteur", "FenCmdCorrecteur", kMenuEdition, 70, 0, 4, 0, {}, avecBase});
+    r.AjouterCommande({"BtnPublipostage", "FenCmdPublipostage", kMenuEdition, 80, 0, 5, 0, {}, avecBase});
+    r.AjouterCommande({"BtnSMS", "FenCmdSMS", kMenuEdition, 81, 0, 6, 0, {}, avecBase});
     // one command for the extraction of the list shown: the tests list and the pupils list answer it
     r.AjouterCommande({"CmdDefinirExtraction", "FenCmdDefinirExtraction", kMenuEdition, 20, 0, -1, 0, {}, avecBase});
     // after every screen's own: the text being typed, when it is a text that may be checked
@@ -457,9 +459,16 @@ void TFicheMenus::ConstruireMenus() {
     // the File menu first, whatever the order of registration
     if (!commandes.empty()) menuDe(kMenuFichier);
     std::vector<std::pair<int32_t, QAction*>> boutons;
+    // the edit menu gathers commands of many screens: a separator between tens of their order, which
+    // the menu drops where the commands around it are hidden
+    int32_t dizaineEdition = -1;
     for (const TCommandeCoquille* c : commandes) {
         if (c->Menu.empty()) continue;
         QMenu* m = menuDe(c->Menu);
+        if (c->Menu == kMenuEdition) {
+            if (dizaineEdition >= 0 && c->Ordre / 10 != dizaineEdition) m->addSeparator();
+            dizaineEdition = c->Ordre / 10;
+        }
         if (c->Id == "CmdQuitter") {
             m->addSeparator();
             m->addMenu(MenuBasesRecentes);
@@ -488,7 +497,11 @@ void TFicheMenus::ConstruireMenus() {
     if (QAction* a = Action("CmdQuitter")) a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     if (QAction* a = Action("PrintBtn")) a->setShortcut(QKeySequence::Print);
     if (QAction* a = Action("BtnCorrecteur")) a->setShortcut(QKeySequence(Qt::Key_F7));
-    // the debug menu last, whichever folder made it first
+    // help at the end of the bar, whichever folder made it first; only the debug menu after it
+    if (QMenu* aide = Menu(kMenuAide)) {
+        BarreMenus->removeAction(aide->menuAction());
+        BarreMenus->addAction(aide->menuAction());
+    }
     if (QMenu* debogage = Menu(kMenuDebogage)) {
         BarreMenus->removeAction(debogage->menuAction());
         BarreMenus->addAction(debogage->menuAction());
@@ -536,14 +549,10 @@ void TFicheMenus::ActualiserCommandes() {
     for (auto& [chemin, m] : menus_)
         if (m != MenuBasesRecentes) m->menuAction()->setVisible(menusVisibles[m]);
     MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
-    // the automatic save shows whether it runs (its command ticked) and how often (the status area,
-    // and the command's tip)
+    // the automatic save shows whether it runs and how often (the status area, and the command's
+    // tip); the command writes the copy now and switches nothing: no tick that a click would not move
     const QString etat = TexteQ("FenEtatEnregistrementAutomatique") + " " + EtatEnregistrementAutomatique(SauvegardeAutomatique, ComboIntervalle->currentIndex());
-    if (QAction* a = Action("CmdEnregistrementAutomatique")) {
-        a->setCheckable(true);
-        a->setChecked(SauvegardeAutomatique);
-        if (a->toolTip() != etat) a->setToolTip(etat);
-    }
+    if (QAction* a = Action("CmdEnregistrementAutomatique"); a && a->toolTip() != etat) a->setToolTip(etat);
     fenetre_->AfficherEnregistrementAutomatique(BaseChargee() ? etat : QString());
 }
 

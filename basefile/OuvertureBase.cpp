@@ -648,9 +648,8 @@ bool DemanderEnregistrementAvantDeQuitter() {
     if (ModeAcces == kAccesConsultation || NumeroBaseCourante != 0 || BaseModifiee() || EnregistrementObligatoire ||
         !ModificationsEcritesDepuisEnregistrement())
         return true;
-    const Reponse3 r = CoquilleDonnees.DemanderOuiNonAnnuler(TraduireCle("TvlFichierEnregistrerAvantDeQuitter"));
-    if (r == Reponse3::Annuler) return false;
-    return r == Reponse3::Non || EnregistrerBase(0);
+    // nothing is left to save: the question is only whether to leave
+    return CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierQuitterModificationsEcrites"), "");
 }
 
 bool FermerBaseApresConfirmation() {

@@ -87,8 +87,7 @@ bool FermerAutreBase(uint32_t numero);
 // --- Closing ---
 bool DemanderEnregistrementModifications();
 // Before the program ends: with changes already written to the base's files since it was last
-// saved, whether to save it now (Yes), leave it as it is (No) or stay (Cancel, False). A save that
-// fails also keeps the program.
+// saved, the user is told they are kept and asked whether to leave (Yes) or stay (No, False).
 bool DemanderEnregistrementAvantDeQuitter();
 bool FermerBaseApresConfirmation();
 void FermerBase();

@@ -234,6 +234,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
     BtnFermer->SetFont(Gras());
     BtnFermer->OnClick = [this](TObject*) { BtnFermerClick(); };
+    // les changements sont faits à mesure : Échap ferme comme « Fermer »
+    BtnFermer->Cancel = true;
 
     Panel1 = Panneau(this, "Panel1", 1, 1, 485, 412);
     Panel1->SetBevelInner(TBevelCut::bvLowered);

@@ -15,6 +15,7 @@
 #include "controls/VclBtns.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclPanel.h"
+#include "basefile/OuvertureBase.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 
@@ -176,14 +177,31 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
     BtnConstruire->OnClick = [this](vcl::TObject*) { accept(); };
     BtnAnnuler->OnClick = [this](vcl::TObject*) { reject(); };
 
-    // à la création : la manière VYX, ni conseils ni détail
+    // une manière dont la commande n'existe pas dans ce programme est grisée, la raison en bulle et
+    // sous la liste : « Construire » ne mène ainsi jamais à un refus
+    LabelVoiesIndisponibles = new QLabel(Q(TraduireCle("EcnAssistantConstructionVoiesGrisees")), this);
+    LabelVoiesIndisponibles->setObjectName("LabelVoiesIndisponibles");
+    LabelVoiesIndisponibles->setGeometry(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
+    QFont petite = LabelVoiesIndisponibles->font();
+    petite.setItalic(true);
+    LabelVoiesIndisponibles->setFont(petite);
+    bool indisponibles = false;
+    for (const Voie& v : voies_) {
+        if (VoieDisponible(v.Bouton->property("Tag").toInt())) continue;
+        v.Bouton->setEnabled(false);
+        v.Bouton->setToolTip(Q(TraduireCle("EcnAssistantConstructionVoieAbsente")));
+        indisponibles = true;
+    }
+    LabelVoiesIndisponibles->setVisible(indisponibles);
+
+    // à la création : la base vide, qui se construit toujours, ni conseils ni détail
     ReinitialiserVoies();
     QzhtmlLiteConstruction->ChargerTexteHtml(TraduireCle("EcnAssistantConstructionIntroduction"));
-    RBConstructionVYX->setChecked(true);
+    RBConstructionBaseVide->setChecked(true);
     PanelDesConseils->hide();
     PanelDetails->hide();
     detailsVoulus_ = false;
-    AfficherPage(kVoieVYX);
+    AfficherPage(kVoieBaseVide);
 }
 
 int TFicheAssistantConstructionBase::VoieChoisie() const {
@@ -304,6 +322,11 @@ const char* CommandeDeVoie(int voie) {
     }
 }
 
+bool VoieDisponible(int voie) {
+    const std::string commande = CommandeDeVoie(voie);
+    return !commande.empty() && RegistreCoquille().Visible(commande);
+}
+
 bool ConstruireSelonVoie(int voie) {
     const std::string commande = CommandeDeVoie(voie);
     if (commande.empty()) return false;
@@ -315,10 +338,26 @@ bool ConstruireSelonVoie(int voie) {
     return r.Executer(commande, 0);
 }
 
+namespace {
+
+// Une base vide ne sait rien de l'établissement : son nom, puis son année scolaire sont demandés
+// aussitôt, par les pages des paramètres que l'utilisateur a le droit de voir.
+void DemanderIdentiteEtablissement() {
+    const TRegistreCoquille& r = RegistreCoquille();
+    for (const char* commande : {kCmdParametresEtablissement, kCmdParametresAnneeScolaire})
+        if (BaseChargee() && r.Active(commande)) r.Executer(commande, 0);
+}
+
+} // namespace
+
 void InitialiserAssistantConstruction() {
     RegistreCoquille().AjouterCommande({kCmdAssistantConstruction, "EcnAssistantConstructionCommande", "MenuFichier", 1, 0, -1,
                                         (1u << kNombreOnglets) - 1,
-                                        [](int32_t) { ConstruireSelonVoie(OuvrirAssistantConstruction()); }, {}});
+                                        [](int32_t) {
+                                            const int voie = OuvrirAssistantConstruction();
+                                            if (ConstruireSelonVoie(voie) && voie == kVoieBaseVide) DemanderIdentiteEtablissement();
+                                        },
+                                        {}});
 }
 
 void FinaliserAssistantConstruction() {

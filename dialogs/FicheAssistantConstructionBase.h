@@ -1,7 +1,8 @@
 #pragma once
 // L'assistant de construction d'une base : il explique les six manières de construire une base
 // (GEP, VYX, base de l'année précédente, base vide, Drumelin, STSWEB) et rend celle que l'utilisateur
-// a choisie ; l'appelant lance ensuite la commande qui construit. Chaque manière montre ses textes,
+// a choisie ; l'appelant lance ensuite la commande qui construit. Une manière sans commande dans ce
+// programme est grisée ; la base vide, toujours possible, est choisie d'emblée. Chaque manière montre ses textes,
 // ses conseils et la liste des données qu'elle récupère ; la fenêtre ne garde que le souhait de voir
 // le détail des données.
 #include <QDialog>
@@ -35,6 +36,8 @@ public:
         *RbConstructionStsWeb;
     QLabel *ImageFlecheGEP, *ImageFlecheVYX, *ImageFlecheAnneePrec, *ImageFlecheBaseVide, *ImageFlecheDm, *ImageFlecheStsWeb;
     QLabel* LabelVousRecuperez;
+    // Sous les manières, quand certaines sont grisées : pourquoi.
+    QLabel* LabelVoiesIndisponibles;
     TVyxSpeedButton *BtnDetailsDonnees, *BtnConseilsConstruction, *BtnFermer, *BtnConstruire, *BtnAnnuler;
     TVyxPanel *PanelDetails, *PanelDesConseils, *PanelConseil;
     TQzhtmlLite *QzhtmlLiteDetails, *QzhtmlLiteRecuperez, *QzhtmlLiteConseils, *QzhtmlLiteConstruction;
@@ -71,6 +74,11 @@ int OuvrirAssistantConstruction(QWidget* parent = nullptr);
 inline constexpr char kCmdAssistantConstruction[] = "AssistantDeConstructionDeBase";
 // La commande qui construit selon chaque manière (vide pour « aucune »).
 const char* CommandeDeVoie(int voie);
+// La commande de la manière existe dans ce programme ; sinon l'assistant la grise.
+bool VoieDisponible(int voie);
+// Les entrées des paramètres qu'une base vide ouvre après sa création.
+inline constexpr char kCmdParametresEtablissement[] = "CmdParametresEtablissement";
+inline constexpr char kCmdParametresAnneeScolaire[] = "CmdParametresAnneeScolaire";
 // Lance la commande de la manière ; une manière dont la commande n'existe pas encore le dit et ne
 // crée rien. False quand rien n'a été lancé.
 bool ConstruireSelonVoie(int voie);

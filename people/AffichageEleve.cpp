@@ -43,6 +43,14 @@ QString TexteDate(double date) {
     return QDate(a, m, j).toString("dd/MM/yyyy");
 }
 
+// Les lignes sont bornées à la période d'affichage : une borne de la période n'est ni une entrée ni
+// une sortie. L'élève n'a de date d'entrée que s'il arrive après le début de la période, de date de
+// sortie que s'il n'y est plus le dernier jour (la fiche de l'élève n'en montre pas non plus).
+QString TexteEntree(const LigneListeEleves& l, double debutPeriode) { return l.Debut > debutPeriode ? TexteDate(l.Debut) : QString(); }
+QString TexteSortie(const LigneListeEleves& l, double finPeriode) {
+    return l.PartiAvantFin && l.Fin < finPeriode ? TexteDate(l.Fin) : QString();
+}
+
 std::string NomClasse(uint32_t classe) {
     TUniteTable& u = UniteClasses();
     if (classe == 0 || !u.Table()) return {};
@@ -145,12 +153,14 @@ void TFicheAffichageEleve::Afficher() {
     TUniteTable& ue = UniteEleves();
     if (!ue.Table()) return;
     TPositionSauvee p(ue.Table());
+    double debut = 0, fin = 0;
+    PeriodeAffichageListeEleves(debut, fin);
     for (int r = 0; r < int(lignes.size()); ++r) {
         const LigneListeEleves& l = lignes[size_t(r)];
         if (!StockageAllerAuRecord(ue.Table(), l.Eleve)) continue;
         const Eleve& e = EleveCourant();
         const QString textes[kNombreColonnes] = {win::ToQString(e.Nom.Texte()), win::ToQString(e.Prenom.Texte()), TexteDate(e.DateNaissance),
-                                                 win::ToQString(NomClasse(l.Classe)), TexteDate(l.Debut), TexteDate(l.Fin)};
+                                                 win::ToQString(NomClasse(l.Classe)), TexteEntree(l, debut), TexteSortie(l, fin)};
         for (int c = 0; c < kNombreColonnes; ++c) {
             auto* item = new QTableWidgetItem(textes[c]);
             if (l.PartiAvantFin || l.Absent) item->setForeground(Qt::gray);

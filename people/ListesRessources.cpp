@@ -227,9 +227,9 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     lt->addWidget(Titre, 1);
     BoutonColonnes = new QPushButton(Texte("PplPersonnaliserColonnes"), PanelTitre);
     BoutonColonnes->setObjectName("BoutonColonnes");
-    // jamais plus étroit que son texte : la liste étroite d'un écran à 1024 le coupait
-    BoutonColonnes->setMinimumWidth(BoutonColonnes->fontMetrics().horizontalAdvance(BoutonColonnes->text()) + 12);
-    BoutonColonnes->setVisible(static_cast<bool>(DialoguesEcrans.ChoisirColonnes));
+    // ces listes ne montrent que le nom (et, pour les classes, un repère à droite) : aucune colonne du
+    // catalogue n'y paraît, le bouton n'a rien à personnaliser
+    BoutonColonnes->setVisible(false);
     lt->addWidget(BoutonColonnes);
     QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {
         // la saisie en cours est terminée avant que le choix des colonnes ne s'ouvre

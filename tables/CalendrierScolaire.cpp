@@ -218,6 +218,20 @@ std::array<TDateTime, 13> JoursFeriesNationaux(int32_t annee) {
             EncoderDate(annee, 5, 8)};
 }
 
+const char* CleJourFerieNational(TDateTime jour) {
+    // in the order of JoursFeriesNationaux
+    static constexpr const char* kCles[13] = {"TvlJourFeriePaques",        "TvlJourFerieLundiDePaques", "TvlJourFerieAscension",
+                                              "TvlJourFeriePentecote",     "TvlJourFerieLundiDePentecote", "TvlJourFerieJourDeLAn",
+                                              "TvlJourFerieNoel",          "TvlJourFerieFeteNationale",  "TvlJourFerieAssomption",
+                                              "TvlJourFerieToussaint",     "TvlJourFerieArmistice",      "TvlJourFerieFeteDuTravail",
+                                              "TvlJourFerieVictoire1945"};
+    if (Annee(jour) < 1583) return nullptr;
+    const std::array<TDateTime, 13> feries = JoursFeriesNationaux(Annee(jour));
+    for (size_t i = 0; i < feries.size(); ++i)
+        if (MemeJour(feries[i], jour)) return kCles[i];
+    return nullptr;
+}
+
 int32_t AnneeTableVacances(uint8_t zone, TDateTime premiere, TDateTime borne) {
     int32_t y = Annee(premiere);
     if (zone == 10 || zone == 13) {

@@ -41,6 +41,9 @@ TDateTime DatePaques(int32_t annee);
 // The 13 national public holidays of a calendar year: Easter, Easter Monday, Ascension, Whit Sunday,
 // Whit Monday, then 1 January, 25 December, 14 July, 15 August, 1 November, 11 November, 1 May, 8 May.
 std::array<TDateTime, 13> JoursFeriesNationaux(int32_t annee);
+// The key of the name of the national public holiday that falls on the day ("TvlJourFerieToussaint"
+// for 1 November), nullptr for any other day.
+const char* CleJourFerieNational(TDateTime jour);
 
 // The table year for a school year: zones 10 and 13 follow the calendar year nearest the first date;
 // the others step back a year when 1 August of the first date's year is on or after `borne`

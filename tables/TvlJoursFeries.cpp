@@ -7,6 +7,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "tables/CalendrierScolaire.h"
 #include "tables/CatalogueTables.h"
 #include "tables/VieScolairePourDonnees.h"
 
@@ -131,6 +132,14 @@ void CreerJoursFeriesParDefaut() {}
 TVL_DEFINIR_FAMILLE(JoursFeries, *Unite)
 
 void LibelleAutomatiqueJourFerie(std::string& libelle, double debut, double fin) {
+    // public holidays alone (Easter and its Monday together) are named for the first: 1 November is
+    // no school holiday
+    bool feries = NumeroJour(fin) - NumeroJour(debut) < 7;
+    for (int32_t d = NumeroJour(debut); feries && d <= NumeroJour(fin); ++d) feries = CleJourFerieNational(d) != nullptr;
+    if (feries) {
+        libelle = TraduireCle(CleJourFerieNational(NumeroJour(debut)));
+        return;
+    }
     int32_t a, md, jd, mf, jf;
     DecoderDate(debut, a, md, jd);
     DecoderDate(fin, a, mf, jf);

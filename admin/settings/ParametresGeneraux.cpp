@@ -27,9 +27,14 @@ std::array<std::function<void()>, kNombreOngletsParametres> FinsSaisieParametres
 TFicheParamGeneraux* FicheParamGeneraux = nullptr;
 int OngletParametresCourant = 0;
 
+namespace {
+void OffrirEntreeParametres(int onglet);
+} // namespace
+
 bool EnregistrerOngletParametres(int onglet, TOngletParametresFiche fiche) {
     if (onglet < 0 || onglet >= kNombreOngletsParametres) return false;
     OngletsParametres[onglet] = std::move(fiche);
+    if (OngletsParametres[onglet].Ouvrir) OffrirEntreeParametres(onglet);
     return true;
 }
 
@@ -52,6 +57,8 @@ int32_t SousPageParDefaut(int onglet) {
 
 // Un onglet est montré à l'utilisateur selon ses droits, relus à chaque création de la fenêtre.
 bool OngletPermis(int onglet) {
+    // un onglet dont aucun module ne fait la page n'est pas offert : il serait vide
+    if (!OngletsParametres[onglet].Ouvrir) return false;
     const bool saisieAbsences = EstUtilisateurSaisieAbsences();
     switch (onglet) {
     case opEtablissement: return EstAdministrateur();
@@ -256,6 +263,16 @@ constexpr TEntreeParametres kEntreesParametres[] = {
     {"CmdParametresInternet", "FenCmdParametresInternet", opInternet},
     {"CmdParametresFamilles", "FenCmdParametresFamilles", opFamilles},
 };
+constexpr char kProprietaireEntrees[] = "ParametresGeneraux";
+
+// L'entrée d'un onglet n'apparaît qu'une fois sa page inscrite : sans page, elle ouvrirait un onglet
+// vide.
+void OffrirEntreeParametres(int onglet) {
+    for (const TEntreeParametres& e : kEntreesParametres)
+        if (e.Onglet == onglet)
+            RegistreCoquille().AjouterRepondeur(e.Id, {kProprietaireEntrees, [onglet] { return OngletPermis(onglet); },
+                                                       [onglet](int32_t) { OuvrirParametresGeneraux(onglet, SousPageParDefaut(onglet)); }});
+}
 
 } // namespace
 
@@ -266,12 +283,9 @@ void InitialiserParametresGeneraux() {
     OngletParametresCourant = 0;
     AdministrationEcrans.OuvrirParametresGeneraux = [](int onglet, int sousPage) { return OuvrirParametresGeneraux(onglet, sousPage); };
     int ordre = 10;
-    for (const TEntreeParametres& e : kEntreesParametres) {
-        const int onglet = e.Onglet;
-        RegistreCoquille().AjouterCommande({e.Id, e.Libelle, kMenuParametres, ordre++, 0, -1, 0,
-                                            [onglet](int32_t) { OuvrirParametresGeneraux(onglet, SousPageParDefaut(onglet)); },
-                                            [onglet] { return BaseChargee() && OngletPermis(onglet); }});
-    }
+    // sans gestionnaire : chaque entrée attend le répondeur que l'inscription de sa page lui donne
+    for (const TEntreeParametres& e : kEntreesParametres)
+        RegistreCoquille().AjouterCommande({e.Id, e.Libelle, kMenuParametres, ordre++, 0, -1, 0, {}, [] { return BaseChargee(); }});
 }
 
 void FinaliserParametresGeneraux() {

@@ -32,7 +32,8 @@ enum OngletParametres : int {
 // L'ouvreur et le fermeur d'un onglet. L'ouvreur construit la fiche de l'onglet dans l'hôte, sur la
 // sous-page donnée, et rend ce que l'appelant de la fenêtre reçoit (l'onglet des paramètres
 // généraux seul s'en sert). Le fermeur peut être appelé à tout moment, autant de fois qu'on veut ;
-// sans fiche il ne touche pas aux données de l'onglet. Un onglet sans ouvreur montre une page vide.
+// sans fiche il ne touche pas aux données de l'onglet. Un onglet sans ouvreur n'est montré ni dans la
+// fenêtre ni dans le menu.
 struct TOngletParametresFiche {
     std::function<int32_t(QWidget* hote, int32_t sousPage)> Ouvrir;
     std::function<void()> Fermer;

@@ -31,6 +31,8 @@ constexpr uint32_t kIndexLignesGenre = 1, kIndexLignesOrdre = 2;
 constexpr uint8_t kLigneGroupe = 0, kLigneUtilisateur = 1;
 constexpr int kListeModification = 1;
 constexpr int kLongueurCode = 2, kLongueurNom = 32, kLongueurMotDePasse = 12;
+// Ce que la liste montre à la place d'un mot de passe, quelle que soit sa longueur.
+constexpr char kMasqueMotDePasse[] = "********";
 constexpr TColor kGrisGroupe = 0xE1E1E1;  // RGB 225, 225, 225
 constexpr uint32_t kFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr const char* kColCode = "ColCode";
@@ -336,10 +338,11 @@ void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
     };
     const TDessinColonne motDePasse = [preparer](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
         if (preparer(liste, r, etat)) return;
-        // une étoile par caractère, rien pour le mot de passe par défaut (aucun mot de passe)
+        // un masque fixe, qui ne trahit pas la longueur ; rien pour le mot de passe par défaut (aucun
+        // mot de passe)
         const std::string clair = TMotDePasse::Codage.Decoder(UtilisateurCourant().MotDePasse.Texte());
         if (clair == MotDePasseParDefaut()) return;
-        DessinerTexteCellule(liste->Canvas(), r, 5, 0, std::string(std::min<size_t>(clair.size(), kLongueurMotDePasse), '*'), kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, 5, 0, std::string(kMasqueMotDePasse), kFormat);
     };
     const auto edition = [this](void (TFicheAdministrationUtilisateurs::*routine)(TVyxCustomList*, int, int,
                                                                                  TypeToucheDeValidation&, bool&)) {

@@ -101,7 +101,7 @@ std::vector<CaseDroitDeclaree> MaitreEtDependants(D maitre, std::string (*legend
 
 const std::vector<PageDroitsDeclaree>& PagesDroitsDeclarees() {
     static const std::vector<PageDroitsDeclaree> pages = {
-        {0, "El\xE8ves", "GBEleves", [] { return Entoure(TraduireCle("EcnAdminGBEleves")); }, kNaturesModification, 210,
+        {0, "\xC9l\xE8ves", "GBEleves", [] { return Entoure(TraduireCle("EcnAdminGBEleves")); }, kNaturesModification, 210,
          {{D::SBAccesFicheEleve, [] { return Entoure(TraduireCle("EcnAdminAccesFichesEleves")); }, {}, {D::SBModifFicheEleve}},
           {D::SBModifFicheEleve, [] { return Entoure(TraduireCle("EcnAdminCreerModifFicheEleve")); }, {D::SBAccesFicheEleve}, {}},
           {D::SBAccesSuiviAdministratif, [] { return Entoure(TraduireCle("EcnAdminAccesSuiviAdministratif")); }, {},
@@ -203,7 +203,7 @@ const std::vector<PageDroitsDeclaree>& PagesDroitsDeclarees() {
           {D::SBSuspensionImport, [] { return Entoure(TraduireCle("EcnAdminSuspensionImport")); }, {}, {}},
           {D::SBGenererFichierNotes, [] { return Entoure(TraduireCle("EcnAdminGenererNotes")); }, {}, {}}}},
         {13, "Tavelin.Net", "GBTavelinNet", [] { return std::string("Tavelin.net"); }, kNaturesModification, 75,
-         {{D::SBModificationPublication, [] { return std::string(" Autoriser la modification des Espaces Parents et El\xE8ves"); }, {}, {}},
+         {{D::SBModificationPublication, [] { return std::string(" Autoriser la modification des Espaces Parents et \xC9l\xE8ves"); }, {}, {}},
           {D::SBActivationServeurTavelinNet, [] { return std::string(" Autoriser l'activation du serveur Tavelin.net"); }, {}, {}}}},
         // Sans elle, rien ne permettrait de retirer à un groupe l'accès au cahier de textes.
         {22, "Cahier de Textes", "GBCahierDeTexte", [] { return Entoure(TraduireCle("EcnAdminCahierDeTextes")); },

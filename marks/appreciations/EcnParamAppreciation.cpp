@@ -154,6 +154,12 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
         if (FicheAppreciation) FicheAppreciation->SupprimerTexte();
     };
     BtnFermer->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
+    // Échap ferme comme « Fermer », une fois qu'aucune saisie en place ne l'a pris
+    OnKeyDown = [this](vcl::TObject*, uint16_t& touche, vcl::TShiftState etat) {
+        if (touche != vcl::VK_ESCAPE || etat != vcl::TShiftState{} || TesterSaisieEnCours()) return;
+        touche = 0;
+        SetModalResult(vcl::mrCancel);
+    };
     BtnImprimer->OnClick = [](vcl::TObject*) { OuvrirImpEditionDesAppreciations(); };
     SpeedButtonCorrecteur->OnClick = [this](vcl::TObject*) { SpeedButtonCorrecteurClick(); };
 }

@@ -39,6 +39,7 @@
 #include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/fiche/EcnAffichagePhoto.h"
+#include "marks/bulletins/TitreBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheDonnees.h"
 #include "people/ListesRessources.h"
@@ -1723,7 +1724,7 @@ void ActualiserAffichageBulletin(int32_t) {
             const uint32_t eleve = eleves.Premier();
             std::string nom;
             if (te && StockageAllerAuRecord(te, eleve)) FormaterNomEleveCourant(3, nom);
-            const std::string titre = Texte(ProfNonPrincipal(classe) ? "EcnAffBulletinTitreClient" : "EcnAffBulletinTitre") + " " + nom;
+            const std::string titre = TitreAvecNom(Texte(ProfNonPrincipal(classe) ? "EcnAffBulletinTitreClient" : "EcnAffBulletinTitre"), nom);
             f->PanelTitre->setText(Q(titre));
             if (classe && PreparerBulletinEleve(eleve, classe, false)) {
                 f->PanelFenetreBulletin->show();

@@ -25,6 +25,7 @@
 #include "controls/RegistreCoquille.h"
 #include "dialogs/PanelEleves.h"
 #include "marks/bulletins/EcnBulletin.h"
+#include "marks/bulletins/TitreBulletin.h"
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
@@ -353,7 +354,7 @@ void ActualiserTitreImpressionBulletins() {
             TPositionSauvee garde(UniteEleves().Table());
             if (StockageAllerAuRecord(UniteEleves().Table(), eleves.front())) FormaterNomEleveCourant(3, nom);
         }
-        texte = TraduireCle("EcnImpressionBulletinTitre") + " " + nom;
+        texte = TitreAvecNom(TraduireCle("EcnImpressionBulletinTitre"), nom);
     } else {
         texte = std::to_string(eleves.size()) + " " + TraduireCle("EcnImpressionBulletinSelectionnesPourImpression");
     }

@@ -354,7 +354,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     // buttons
     BtnValider = BoutonFiche(PanelImp, "BtnValider", 120, 542, 110, "Imprimer");
     BtnPrevoir = BoutonFiche(PanelImp, "BtnPrevoir", 236, 542, 110, "Aper\xE7u");
-    BtnImprimerMailer = BoutonFiche(PanelImp, "BtnImprimerMailer", 4, 542, 110, "Imprimer / Mailer");
+    BtnImprimerMailer = BoutonFiche(PanelImp, "BtnImprimerMailer", 4, 542, 110, "Imprimer / Envoyer");
     BtnPdf = BoutonFiche(PanelImp, "BtnPdf", 352, 542, 120, "Enregistrer en PDF");
     BtnAnnuler = BoutonFiche(PanelImp, "BtnAnnuler", 478, 542, 110, "Fermer");
 

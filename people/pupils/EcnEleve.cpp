@@ -46,6 +46,7 @@
 #include "controls/InfoFantomeListe.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/SelectionPeriodes.h"
+#include "tables/TvlEntreprises.h"
 #include "tables/TvlEnumerations.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlFamilles.h"
@@ -1762,6 +1763,9 @@ void InscrireListeEleves() {
         // sans les examens scolaires, pas de série à choisir
         if (k.Id == "CmdAffecterExamenScolaireAEleve")
             k.Active = [active] { return active() && static_cast<bool>(ResultatsEcrans.SelectionnerSerieBrevet); };
+        // les entreprises se saisissent dans la fiche de l'élève : sans aucune, rien à choisir
+        if (k.Id == "CmdModifierEntrepriseElevesSelectionnes")
+            k.Active = [active] { return active() && UniteEntreprises().Table() && UniteEntreprises().Compter() > 0; };
         r.AjouterCommande(k);
     }
     r.AjouterRepondeur("CmdToutSelectionner", {"ListeEleves", [] { return VueRessourceCourante == kVueRessourceEleves; },

@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -90,12 +91,15 @@ TModalResult TForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     struct Restore {
         TForm* f;
+        // Without a window manager nobody gives the focus back: the window's shortcuts would stay dead.
+        QPointer<QWidget> before;
         ~Restore() {
             f->setVisible(false);
             f->setWindowModality(Qt::NonModal);
             f->modal_ = false;
+            if (before && before != f && before->isVisible() && !QApplication::activeModalWidget()) before->activateWindow();
         }
-    } restore{this};
+    } restore{this, QApplication::activeWindow()};
     Show();
     activateWindow();
     for (;;) {

@@ -17,11 +17,15 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/EssaiTables.h"
 #include "tables/SelectionPeriodes.h"
+#include "print/device/EnTeteEtablissement.h"
 #include "tables/TvlAbsence.h"
+#include "tables/TvlAgent.h"
+#include "tables/TvlJoursFeries.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlCivilite.h"
@@ -263,6 +267,74 @@ TEST_F(BaseDemoConstruite, UneAnneeDeNotesDAppreciationsEtDeVieScolaire) {
             absencesComptees += CompterAbsencesEleveEntreDates(false, PremiereDate(), DerniereDate()) > 0;
     EXPECT_EQ(retardsComptes, uint32_t(retards));
     EXPECT_EQ(absencesComptees, absentsVS.size());
+    FermerBase();
+}
+
+// A school a user recognises: every pupil's name its own, every family's guardians their own, the
+// staff as people with a first name (no function posing as one), the school's name, address and
+// letterhead instead of a new base's, and the zone's holidays with the public holidays under their
+// own names.
+TEST_F(BaseDemoConstruite, UnEtablissementQuOnReconnait) {
+    const std::string chemin = dossier.path().toStdString() + "/Demo.TVL";
+    ASSERT_TRUE(ConstruireBaseDemo(chemin));
+    ASSERT_TRUE(OuvrirBase(chemin, false));
+
+    std::map<std::string, int> noms;
+    std::map<std::string, int> familles;
+    ParcourirNumeros(UniteEleves().Table(), [&] {
+        const Eleve& e = EleveCourant();
+        ++noms[e.Nom.Texte() + " " + e.Prenom.Texte()];
+        return false;
+    });
+    for (const auto& [nom, n] : noms) EXPECT_EQ(n, 1) << nom;
+    ParcourirNumeros(UniteResponsables().Table(), [&] {
+        const Responsables& r = ResponsablesCourant();
+        if (r.R[0].Nom.Texte().empty()) return false;
+        ++familles[r.R[0].Nom.Texte() + " " + r.R[0].Prenoms.Texte() + " / " + r.R[1].Nom.Texte() + " " + r.R[1].Prenoms.Texte()];
+        return false;
+    });
+    for (const auto& [couple, n] : familles) EXPECT_EQ(n, 1) << couple;
+
+    int personnels = 0;
+    ParcourirNumeros(UniteAgents().Table(), [&] {
+        const Agent& a = AgentCourant();
+        ++personnels;
+        EXPECT_FALSE(a.Prenoms.Texte().empty()) << a.Nom.Texte();
+        EXPECT_FALSE(Civilite(a.Civilite).empty()) << a.Nom.Texte();
+        EXPECT_NE(a.Nom.Texte(), TraduireCle("TvlAgentConseilDiscipline"));
+        return false;
+    });
+    EXPECT_GE(personnels, 4);
+
+    EXPECT_NE(NomEtablissement(), "VELMAR");
+    EXPECT_FALSE(NomInfosEtablissement().empty());
+    EXPECT_FALSE(AdresseEtablissement().empty());
+    EXPECT_FALSE(VilleEtablissement().empty());
+    const TEnTeteEtablissement entete = EnTeteBaseCourante();
+    EXPECT_EQ(entete.Ligne(0), NomInfosEtablissement());
+    EXPECT_EQ(entete.Ligne(1), AdresseEtablissement());
+    EXPECT_TRUE(entete.AfficherTexte());
+
+    // 15/12/2026: the 2026-2027 year; the Lyon zone's autumn and Christmas holidays, the public
+    // holidays alone under their names
+    std::map<std::string, std::pair<int, int>> conges;
+    ParcourirNumeros(UniteJoursFeries().Table(), [&] {
+        const JourFerie& j = JourFerieCourant();
+        conges[j.Libelle.Texte()] = {NumeroJour(j.DateDebut), NumeroJour(j.DateFin)};
+        return false;
+    });
+    const auto dans = [&](const std::string& libelle, int a, int m, int jr) {
+        const auto it = conges.find(libelle);
+        const int d = NumeroJour(EncoderDate(a, m, jr));
+        return it != conges.end() && it->second.first <= d && d <= it->second.second;
+    };
+    EXPECT_TRUE(dans("Vacances de la Toussaint", 2026, 10, 26));
+    EXPECT_TRUE(dans("Vacances de No\xEBl", 2026, 12, 25));
+    EXPECT_TRUE(dans("Armistice 1918", 2026, 11, 11));
+    EXPECT_TRUE(dans("Ascension", 2027, 5, 6));
+    EXPECT_TRUE(dans("F\xEAte du travail", 2027, 5, 1));
+    EXPECT_TRUE(EstJourFerie(EncoderDate(2027, 2, 15))) << "the zone's winter holidays";
+    EXPECT_FALSE(EstJourFerie(EncoderDate(2026, 12, 15)));
     FermerBase();
 }
 

@@ -170,5 +170,21 @@ TEST_F(CommandesElevesFenetre, EntrepriseEtResponsablesDesElevesChoisis) {
     EXPECT_EQ(EleveCourant().Responsables, 0u);
 }
 
+// Without any firm in the base there is nothing to choose: the command stays greyed instead of
+// opening an empty list; the first firm entered brings it back.
+TEST_F(CommandesElevesFenetre, SansEntrepriseLaCommandeEstGrisee) {
+    CliquerEleve(0);
+    SupprimerEntreprisesNonUtilisees();
+    ASSERT_EQ(UniteEntreprises().Compter(), 0u);
+    essai_coquille::TournerJusquAOisivete();
+    QAction* a = FicheMenus()->Action("CmdModifierEntrepriseElevesSelectionnes");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_FALSE(a->isEnabled());
+    ASSERT_TRUE(CreerEntreprise("ACME"));
+    essai_coquille::TournerJusquAOisivete();
+    EXPECT_TRUE(a->isEnabled());
+}
+
 } // namespace
 } // namespace tvl

@@ -1,6 +1,8 @@
 // The base construction assistant in the real main window, today being 15/12/2026: the start
-// screen's button opens it, each of its six pages is shown by a click on its way (a picture of each
-// goes to build/test-artifacts/assistant-construction-*.png), the empty base is built and saved, and
+// screen's button opens it on the empty base, the ways without a command greyed, each page that can
+// be built shown by a click on its way (a picture of each goes to
+// build/test-artifacts/assistant-construction-*.png), the empty base is built, its school year asked
+// and the base saved, and
 // last year's base (2026-2027) becomes the 2027-2028 base through the cleaning dialog, validated with
 // the mouse: pupils and classes kept, memberships and holidays gone, last year's files untouched.
 #include <gtest/gtest.h>
@@ -21,7 +23,9 @@
 #include <vector>
 
 #include "FenetreEssai.h"
+#include "admin/AccesDroits.h"
 #include "admin/EcnNettoyage.h"
+#include "admin/settings/ParametresGeneraux.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/NettoyageBase.h"
@@ -31,6 +35,7 @@
 #include "controls/VclPanel.h"
 #include "dialogs/FicheAssistantConstructionBase.h"
 #include "foundation/DateHeure.h"
+#include "platform/windows/CodePages.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
@@ -112,31 +117,47 @@ protected:
 };
 
 TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
-    const std::vector<std::pair<const char*, const char*>> voies = {
-        {"RBConstructionGEP", "1-gep"},         {"RBConstructionVYX", "2-vyx"}, {"RBConstructionAnneePrec", "3-annee-precedente"},
-        {"RBConstructionBaseVide", "4-base-vide"}, {"RBConstructionDm", "5-dm"},   {"RbConstructionStsWeb", "6-stsweb"}};
+    // the ways this program builds, and those it greys: no command behind them
+    const std::vector<std::pair<const char*, const char*>> disponibles = {{"RBConstructionAnneePrec", "3-annee-precedente"},
+                                                                          {"RBConstructionBaseVide", "4-base-vide"}};
+    const std::vector<const char*> grisees = {"RBConstructionGEP", "RBConstructionVYX", "RBConstructionDm", "RbConstructionStsWeb"};
     bool vu = false;
     test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
         vu = true;
-        // at creation: the timetable product's way, its arrow alone, neither advice nor details
-        EXPECT_TRUE(a->RBConstructionVYX->isChecked());
-        EXPECT_TRUE(a->ImageFlecheVYX->isVisible());
-        EXPECT_FALSE(a->ImageFlecheGEP->isVisible());
+        // at creation: the empty base, its arrow alone, neither advice nor details
+        EXPECT_TRUE(a->RBConstructionBaseVide->isChecked());
+        EXPECT_TRUE(a->ImageFlecheBaseVide->isVisible());
+        EXPECT_FALSE(a->ImageFlecheVYX->isVisible());
         EXPECT_FALSE(a->PanelDesConseils->isVisible());
         EXPECT_FALSE(a->PanelDetails->isVisible());
         EXPECT_TRUE(a->QzhtmlLiteConstruction->toPlainText().startsWith("Construction d'une base Tavelin"));
-        // the details wanted, then every page in turn
-        Cliquer(a->BtnDetailsDonnees);
-        EXPECT_TRUE(a->PanelDetails->isVisible());
-        for (const auto& [nom, image] : voies) {
+        // what comes next promises only commands that exist
+        EXPECT_FALSE(a->QzhtmlLiteRecuperez->toPlainText().contains("ASCII"));
+        EXPECT_TRUE(a->LabelVoiesIndisponibles->isVisible());
+        test::SauverImage(a, "assistant-construction-accueil");
+        // a greyed way says why and cannot be chosen
+        for (const char* nom : grisees) {
             auto* rb = a->findChild<QRadioButton*>(nom);
+            ASSERT_NE(rb, nullptr) << nom;
+            EXPECT_FALSE(rb->isEnabled()) << nom;
+            EXPECT_EQ(rb->toolTip(), win::ToQString(TraduireCle("EcnAssistantConstructionVoieAbsente"))) << nom;
+            Cliquer(rb);
+            EXPECT_FALSE(rb->isChecked()) << nom;
+            EXPECT_TRUE(a->RBConstructionBaseVide->isChecked()) << nom;
+        }
+        for (const auto& [nom, image] : disponibles) {
+            auto* rb = a->findChild<QRadioButton*>(nom);
+            EXPECT_TRUE(rb->isEnabled()) << nom;
             Cliquer(rb);
             EXPECT_TRUE(rb->isChecked()) << nom;
             EXPECT_TRUE(rb->font().bold()) << nom;
             QApplication::processEvents();
             test::SauverImage(a, std::string("assistant-construction-") + image);
         }
-        // the empty base hid the details; another way shows them again as they were before it
+        // the details wanted on last year's page; the empty base hides them, and another way shows
+        // them again as they were before it
+        Cliquer(a->BtnDetailsDonnees);
+        EXPECT_TRUE(a->PanelDetails->isVisible());
         Cliquer(a->RBConstructionBaseVide);
         EXPECT_FALSE(a->BtnDetailsDonnees->isVisible());
         EXPECT_FALSE(a->PanelDetails->isVisible());
@@ -150,20 +171,30 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
         EXPECT_TRUE(a->PanelDesConseils->isVisible());
         EXPECT_FALSE(a->BtnConseilsConstruction->isVisible());
         const QString conseilsAnnee = a->QzhtmlLiteConseils->toPlainText();
-        Cliquer(a->RBConstructionGEP);
+        Cliquer(a->RBConstructionBaseVide);
         EXPECT_TRUE(a->PanelDesConseils->isVisible());
         EXPECT_NE(a->QzhtmlLiteConseils->toPlainText(), conseilsAnnee);
-        test::SauverImage(a, "assistant-construction-conseils-gep");
+        test::SauverImage(a, "assistant-construction-conseils-base-vide");
         Cliquer(a->BtnFermer);
         EXPECT_FALSE(a->PanelDesConseils->isVisible());
         EXPECT_TRUE(a->BtnConseilsConstruction->isVisible());
-        Cliquer(a->RBConstructionBaseVide);
         QTest::mouseClick(a->BtnConstruire, Qt::LeftButton);
+    });
+    // the new base asks at once for what it does not know, by the settings pages this user may see:
+    // the establishment's name to an administrator, then the school year
+    std::vector<int> pages, attendues;
+    if (droits::EstAdministrateur()) attendues.push_back(opEtablissement);
+    attendues.push_back(opAnneeScolaire);
+    test::Repondeur<TFicheParamGeneraux> parametres([&](TFicheParamGeneraux* d) {
+        for (int o = 0; o < kNombreOngletsParametres; ++o)
+            if (d->Pile->currentWidget() == d->Pages[o]) pages.push_back(o);
+        QTest::mouseClick(d->BtnFermer, Qt::LeftButton);
     });
     nouveauNom = Chemin("Vide.TVL");
     QTest::mouseClick(f->Logo->ButtonCreerBase, Qt::LeftButton);
     essai_coquille::TournerJusquAOisivete();
     EXPECT_TRUE(vu);
+    EXPECT_EQ(pages, attendues);
     ASSERT_TRUE(BaseChargee());
     EXPECT_EQ(EntreeCourante()->NomFichier(), "Vide.TVL");
     EXPECT_EQ(Nombre(".ELE"), 0u);
@@ -175,12 +206,11 @@ TEST_F(Construction, LAccueilOuvreLAssistantQuiConstruitUneBaseVide) {
     EXPECT_EQ(Nombre(".CLA"), defauts);
 }
 
-// Closed by Cancel or by Escape, the assistant builds nothing whatever way was chosen; a way whose
-// command does not exist yet says so and builds nothing either.
-TEST_F(Construction, AnnulerOuUneVoieAbsenteNeConstruisentRien) {
+// Closed by Cancel or by Escape, the assistant builds nothing whatever way was chosen; a greyed way
+// cannot be chosen, so "Construire" never ends on a refusal.
+TEST_F(Construction, AnnulerOuUneVoieGriseeNeConstruisentRien) {
     int messages = 0;
-    ProcAfficherMessage = [&](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
-        EXPECT_EQ(t, TraduireCle("EcnAssistantConstructionVoieIndisponible"));
+    ProcAfficherMessage = [&](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
         ++messages;
         return int(vcl::mrOk);
     };
@@ -188,7 +218,7 @@ TEST_F(Construction, AnnulerOuUneVoieAbsenteNeConstruisentRien) {
     test::Repondeur<TFicheAssistantConstructionBase> assistant([&](TFicheAssistantConstructionBase* a) {
         switch (etape++) {
         case 0:
-            Cliquer(a->RBConstructionBaseVide);
+            Cliquer(a->RBConstructionAnneePrec);
             QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
             break;
         case 1:
@@ -197,7 +227,9 @@ TEST_F(Construction, AnnulerOuUneVoieAbsenteNeConstruisentRien) {
             break;
         default:
             Cliquer(a->RBConstructionGEP);
-            QTest::mouseClick(a->BtnConstruire, Qt::LeftButton);
+            EXPECT_FALSE(a->RBConstructionGEP->isChecked());
+            EXPECT_EQ(a->VoieChoisie(), kVoieBaseVide);
+            QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton);
         }
     });
     nouveauNom = Chemin("Jamais.TVL");
@@ -207,8 +239,13 @@ TEST_F(Construction, AnnulerOuUneVoieAbsenteNeConstruisentRien) {
         EXPECT_FALSE(BaseChargee()) << i;
     }
     EXPECT_EQ(etape, 3);
-    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(messages, 0);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Chemin("Jamais.TVL"))));
+    // a way whose command exists no more (a folder left out of the build) still refuses, nothing built
+    EXPECT_FALSE(VoieDisponible(kVoieGEP));
+    EXPECT_FALSE(ConstruireSelonVoie(kVoieGEP));
+    EXPECT_EQ(messages, 1);
+    EXPECT_FALSE(BaseChargee());
 }
 
 TEST_F(Construction, LaBaseDeLAnneeDerniereDevientCelleDeLAnneeSuivante) {

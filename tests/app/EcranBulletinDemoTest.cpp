@@ -22,6 +22,7 @@
 #include "controls/OngletsVeto.h"
 #include "controls/VclListe.h"
 #include "dialogs/PanelEleves.h"
+#include "marks/bulletins/TitreBulletin.h"
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
@@ -106,7 +107,7 @@ TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
     const uint32_t eleve = ElevesCourants().front();
     std::string nom;
     FormaterNomEleve(eleve, 3, nom);
-    EXPECT_EQ(titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    EXPECT_EQ(titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitre"), nom));
     EXPECT_EQ(e->Mode, kModeBulletinEleve);
     EXPECT_EQ(DonneesAffichageBulletin().Eleve, eleve);
     EXPECT_EQ(e->BulletinEleve->RowCount(), int(DonneesAffichageBulletin().Services.size()) + 1);
@@ -132,7 +133,7 @@ TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->PanelBulletin->parentWidget(), fiche->Panels[kFicheBulletin]);
     EXPECT_EQ(e->Mode, kModeBulletinEleve) << titre();
-    EXPECT_EQ(titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    EXPECT_EQ(titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitre"), nom));
     test::SauverImage(f, "ecran-bulletin-demo-fiche-eleve");
     // the pupil file reopens on the tab it was left on: left on the identity, as the next test expects
     QTest::mouseClick(fiche->OngletInfosEleve->tabBar(), Qt::LeftButton, {},

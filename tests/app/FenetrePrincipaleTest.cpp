@@ -917,10 +917,10 @@ TEST_F(Fenetre, LArchiveDitCeQuElleAFait) {
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
-// Ctrl+Q on a named base whose changes went to its files since its last save asks whether to save
-// it first: Cancel keeps the program and the base, Yes saves then leaves, No leaves the files as
-// they are (the changes in them). Without a change since the last save, no question.
-TEST_F(Fenetre, QuitterApresDesModificationsDemandeSIlFautEnregistrer) {
+// Ctrl+Q on a named base whose changes went to its files since its last save says they are kept
+// and asks whether to leave: No keeps the program and the base, Yes leaves without a save, the
+// changes found in the files. Without a change since the last save, no question.
+TEST_F(Fenetre, QuitterApresDesModificationsDitQuEllesSontGardees) {
     // the window's end is watched instead of ending the test program
     bool fermee = false;
     const auto finProgramme = f->OnClose;
@@ -949,20 +949,21 @@ TEST_F(Fenetre, QuitterApresDesModificationsDemandeSIlFautEnregistrer) {
     EXPECT_FALSE(BaseChargee());
 
     ouvrir();
+    const uint32_t enregistrements = CompteurEnregistrements();
+    const QString date = f->LabelDernierEnregistrement->text();
     ASSERT_TRUE(CreerClasse("4C"));
     fermee = false;
     messages.clear();
-    reponses = {vcl::mrCancel};
+    reponses = {vcl::mrNo};
     Raccourci(Qt::Key_Q);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], TraduireCle("TvlFichierEnregistrerAvantDeQuitter"));
+    EXPECT_EQ(messages[0], TraduireCle("TvlFichierQuitterModificationsEcrites"));
     EXPECT_FALSE(fermee);
     EXPECT_TRUE(f->isVisible());
     ASSERT_TRUE(BaseChargee());
     EXPECT_TRUE(ClassesPositionnerSurNom("4C"));
     EXPECT_FALSE(vcl::Application().Terminated());
 
-    const uint32_t enregistrements = CompteurEnregistrements();
     messages.clear();
     reponses = {vcl::mrYes};
     Raccourci(Qt::Key_Q);
@@ -971,19 +972,7 @@ TEST_F(Fenetre, QuitterApresDesModificationsDemandeSIlFautEnregistrer) {
     EXPECT_FALSE(BaseChargee());
     ouvrir();
     EXPECT_TRUE(ClassesPositionnerSurNom("4C"));
-    EXPECT_EQ(CompteurEnregistrements(), enregistrements + 1);
-    const QString date = f->LabelDernierEnregistrement->text();
-
-    ASSERT_TRUE(CreerClasse("4D"));
-    fermee = false;
-    messages.clear();
-    reponses = {vcl::mrNo};
-    Raccourci(Qt::Key_Q);
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(fermee);
-    ouvrir();
-    EXPECT_TRUE(ClassesPositionnerSurNom("4D"));
-    EXPECT_EQ(CompteurEnregistrements(), enregistrements + 1);
+    EXPECT_EQ(CompteurEnregistrements(), enregistrements);
     EXPECT_EQ(f->LabelDernierEnregistrement->text(), date);
 }
 
@@ -1026,7 +1015,8 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
     CliquerFichier("CmdEnregistrementAutomatique");
     EXPECT_EQ(f->LabelDernierEnregistrement->text(), apres);
 
-    // the automatic save: ticked, its interval shown; or unticked and said off
+    // the automatic save: its interval shown, or said off; the command that writes the copy now
+    // carries no tick, which clicking it would not move
     QAction* automatique = FicheMenus()->Action("CmdEnregistrementAutomatique");
     const int index = FicheMenus()->ComboIntervalle->currentIndex();
     struct Cas {
@@ -1040,8 +1030,7 @@ TEST_F(Fenetre, LeDernierEnregistrementEtLEnregistrementAutomatiqueSontAffiches)
         SCOPED_TRACE(c.etat);
         FicheMenus()->AppliquerSauvegardeAutomatique(c.active, c.index);
         essai_coquille::TournerJusquAOisivete();
-        EXPECT_TRUE(automatique->isCheckable());
-        EXPECT_EQ(automatique->isChecked(), c.active);
+        EXPECT_FALSE(automatique->isCheckable());
         const QString etat = win::ToQString(TraduireCle("FenEtatEnregistrementAutomatique") + " " + c.etat);
         EXPECT_EQ(automatique->toolTip(), etat);
         EXPECT_EQ(f->LabelEnregistrementAutomatique->text(), etat);

@@ -26,6 +26,8 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
+#include "marks/bulletins/TitreBulletin.h"
+#include "objectdb/Traduction.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
 #include "dialogs/PanelEleves.h"
@@ -382,7 +384,7 @@ TEST_F(BulletinsDemoFenetre, TitreBoutonEtOptionsGardeesAvecLaBase) {
     std::string nom;
     FormaterNomEleve(ElevesCourants().front(), 3, nom);
     ASSERT_FALSE(nom.empty());
-    EXPECT_EQ(fiche->PanelTitreImpression->text(), QString("Bulletin de ") + win::ToQString(nom));
+    EXPECT_EQ(fiche->PanelTitreImpression->text(), win::ToQString(TitreAvecNom(TraduireCle("EcnImpressionBulletinTitre"), nom)));
     QTest::mouseClick(eleves->Client(), Qt::LeftButton, Qt::ShiftModifier, ligne(premiere + 11));
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(ElevesCourants().size(), 12u);

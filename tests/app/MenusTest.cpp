@@ -282,6 +282,43 @@ TEST_F(Menus, ChaqueMenuDeLaBarreAUnTitreTraduit) {
     EXPECT_EQ(FicheMenus()->Menu(kMenuEleves)->title(), QString::fromUtf8("É&lèves"));
     ASSERT_NE(FicheMenus()->Menu(kMenuAide), nullptr);
     EXPECT_EQ(FicheMenus()->Menu(kMenuAide)->title(), "&Aide");
+    // help closes the bar; only the debug menu, when some test made it, comes after it
+    QString dernier;
+    for (QAction* a : Barre()->actions())
+        if (a->menu() && a->isVisible() && a->menu()->objectName() != kMenuDebogage) dernier = a->menu()->objectName();
+    EXPECT_EQ(dernier, kMenuAide);
+}
+
+// The edit menu parts its commands of different kinds, never two separators in a row; the settings
+// menu offers no tab that no folder builds (sanctions, guidance, internet would open blank).
+TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
+    NouvelleBase();
+    QMenu* edition = Ouvrir("MenuEdition");
+    ASSERT_NE(edition, nullptr);
+    std::vector<std::string> vus;
+    for (QAction* a : edition->actions()) {
+        if (!a->isVisible()) continue;
+        vus.push_back(a->isSeparator() ? std::string("|") : a->objectName().toStdString());
+    }
+    Photo({edition}, "menu-edition.png");
+    QTest::keyClick(edition, Qt::Key_Escape);
+    const auto place = [&](const std::string& id) { return std::find(vus.begin(), vus.end(), id) - vus.begin(); };
+    const auto separes = [&](const std::string& a, const std::string& b) {
+        const auto i = place(a), j = place(b);
+        return i < j && j < std::ptrdiff_t(vus.size()) && std::find(vus.begin() + i, vus.begin() + j, "|") != vus.begin() + j;
+    };
+    EXPECT_TRUE(separes("CmdToutSelectionner", "BtnCorrecteur"));
+    if (place("BtnPublipostage") < std::ptrdiff_t(vus.size())) EXPECT_TRUE(separes("BtnCorrecteur", "BtnPublipostage"));
+    for (size_t i = 1; i < vus.size(); ++i) EXPECT_FALSE(vus[i] == "|" && vus[i - 1] == "|") << i;
+
+    // the page a folder builds is offered; the others are not in the menu at all
+    TournerJusquAOisivete();
+    ASSERT_NE(Action("CmdParametresAnneeScolaire"), nullptr);
+    EXPECT_TRUE(Action("CmdParametresAnneeScolaire")->isVisible());
+    for (const char* id : {"CmdParametresSanctions", "CmdParametresOrientations", "CmdParametresInternet"}) {
+        ASSERT_NE(Action(id), nullptr) << id;
+        EXPECT_FALSE(Action(id)->isVisible()) << id;
+    }
 }
 
 // The Help menu's "À propos" shows the program's name and version.

@@ -39,6 +39,8 @@ std::vector<std::string> journalParametres;
 
 class ParametresGenerauxFenetre : public essai_coquille::FenetreEssai {
 public:
+    // every tab registered here brings its menu entry: both go back after the test
+    essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     essai::GardeCrochet<std::array<TOngletParametresFiche, kNombreOngletsParametres>> onglets_{OngletsParametres};
     essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
     essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
@@ -124,7 +126,7 @@ const std::vector<std::string> kFermeurs{"F3", "F0", "F1", "F2", "F5", "F6", "F4
 TEST_F(ParametresGenerauxFenetre, LeSuperviseurVoitLesOngletsDansLeurOrdreEtChangeDOngletALaSouris) {
     Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur);
     ChoisirDansLeMenu("CmdParametresAbsences", [&](TFicheParamGeneraux* d) {
-        EXPECT_EQ(Libelles(d), (std::vector<std::string>{"ETABLISSEMENT", "ANNEE SCOLAIRE", "GENERAUX", "PREFERENCES",
+        EXPECT_EQ(Libelles(d), (std::vector<std::string>{"\xC3\x89TABLISSEMENT", "ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES",
                                                           "ABSENCES", "SANCTIONS", "ORIENTATIONS", "INTERNET", "FAMILLES"}));
         EXPECT_EQ(d->windowTitle().toStdString(), "Param\xC3\xA8tres g\xC3\xA9n\xC3\xA9raux");
         // the administrator's absences tab opens on the time grid
@@ -164,9 +166,9 @@ TEST_F(ParametresGenerauxFenetre, LesOngletsSuiventLesDroitsDeLUtilisateurConnec
     };
     const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
     const Cas cas[] = {
-        {kCodeSuperviseur, true, {"ETABLISSEMENT", "ANNEE SCOLAIRE", "GENERAUX", "PREFERENCES", "ABSENCES", "SANCTIONS",
+        {kCodeSuperviseur, true, {"\xC3\x89TABLISSEMENT", "ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES", "ABSENCES", "SANCTIONS",
                                   "ORIENTATIONS", "INTERNET", "FAMILLES"}},
-        {"MM", true, {"ANNEE SCOLAIRE", "GENERAUX", "PREFERENCES", "ABSENCES", "SANCTIONS", "ORIENTATIONS", "FAMILLES"}},
+        {"MM", true, {"ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES", "ABSENCES", "SANCTIONS", "ORIENTATIONS", "FAMILLES"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.code);

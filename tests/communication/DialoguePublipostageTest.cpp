@@ -19,7 +19,7 @@ TEST(DialoguePublipostage, LeChoixDuPublipostageDesBulletins) {
     struct Cas {
         int32_t avant;
         int clic;          // -1: no click on the items
-        bool continuer;    // "Imprimer / Mailer", else "Retour"
+        bool continuer;    // "Imprimer / Envoyer", else "Retour"
         bool confirme;
         int32_t apres;
     } cas[] = {
@@ -76,7 +76,7 @@ TEST(DialoguePublipostage, LeChoixDuPublipostageDesReleves) {
         EXPECT_EQ(choix0, "Imprimer et envoyer un double par e-mail aux destinataires qui le souhaitent");
         EXPECT_EQ(choix1, "Envoyer par e-mail aux destinataires qui le souhaitent et imprimer les autres");
         EXPECT_EQ(retour, "Retour");
-        EXPECT_EQ(imprimer, "Imprimer / Mailer");
+        EXPECT_EQ(imprimer, "Imprimer / Envoyer");
     }
 }
 

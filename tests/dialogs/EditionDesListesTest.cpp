@@ -279,7 +279,8 @@ TEST_F(EditionDesListes, LargeursParDefaut) {
     EXPECT_EQ(Affichees(kProfs), affichees) << "no visibility or order changed";
 }
 
-// Opened from the absences list, the chooser edits kind 18 and gives the resource view back.
+// Opened from the absences list, the chooser edits kind 18 and gives the resource view back; Escape,
+// typed where the focus is, closes it as "Fermer" does.
 TEST_F(EditionDesListes, DepuisLesAbsences) {
     VieScolaireEcrans.AbsencesEleveAffichees = [] { return true; };
     std::string titre;
@@ -287,7 +288,8 @@ TEST_F(EditionDesListes, DepuisLesAbsences) {
     test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes* f) {
         titre = f->TitreEditionListe->Caption();
         genre = f->GenreListe;
-        CliquerEdition(f->BtnFermer);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == f ? focus : static_cast<QWidget*>(f), Qt::Key_Escape);
     });
     OuvrirEditionDesListesAbsences();
     EXPECT_EQ(genre, 18);

@@ -385,7 +385,14 @@ TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
                 test::SauverImage(f, "catalogue-appreciations-professeur-principal");  // a head teacher's rights
             }
             EXPECT_TRUE(f->BtnImprimer->isVisible()) << "the catalogue prints from its own button";
-            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+            if (c.professeur != 0) {
+                QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+                return;
+            }
+            // Escape, typed where the focus is, closes as "Fermer" does
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == f ? focus : static_cast<QWidget*>(f), Qt::Key_Escape);
+            EXPECT_EQ(f->ModalResult(), vcl::mrCancel);
         });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdAppreciations"));
         EXPECT_EQ(vus, c.onglets) << "teacher " << c.professeur << " principal " << c.principal;

@@ -267,7 +267,7 @@ TEST_F(DialogueBulletins, SansDestinataireLeDialogueResteOuvert) {
     EXPECT_EQ(ParamImpBulletin.Destinataires, 0);
 }
 
-// "Imprimer / Mailer" with no chosen recipient reachable by e-mail says so and keeps the dialog;
+// "Imprimer / Envoyer" with no chosen recipient reachable by e-mail says so and keeps the dialog;
 // the mail-merge choice is never asked.
 TEST_F(DialogueBulletins, ImprimerEtMailerSansAdresseGardeLeDialogue) {
     GardeCrochet<CommunicationPourBulletins> communication{CommunicationBulletins};

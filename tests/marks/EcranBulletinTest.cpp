@@ -44,6 +44,7 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
+#include "marks/bulletins/TitreBulletin.h"
 #include "marks/bulletins/EcnAffBulletin.h"
 #include "marks/bulletins/EtatsEcransBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
@@ -285,6 +286,28 @@ protected:
     GardeCrochet<int> ongletPied_{OngletAppreciationsBulletinMemorise};
 };
 
+// The title's "de" elided before a vowel, accented or capital, kept before a consonant or an h, and
+// only when the caption ends with the word "de".
+TEST(TitreBulletin, ElisionDevantUneVoyelle) {
+    struct Cas {
+        const char* debut;
+        const char* nom;
+        const char* titre;
+    } cas[] = {
+        {"Bulletin de", "Agathe MARTIN", "Bulletin d'Agathe MARTIN"},
+        {"Bulletin de", "ANDRE Agathe", "Bulletin d'ANDRE Agathe"},
+        {"Bulletin de", "Émilie ROUX", "Bulletin d'Émilie ROUX"},
+        {"Bulletin de", "élodie", "Bulletin d'élodie"},
+        {"Bulletin de", "Yanis", "Bulletin d'Yanis"},
+        {"Bulletin de", "Paul", "Bulletin de Paul"},
+        {"Bulletin de", "Hugo", "Bulletin de Hugo"},
+        {"Bulletin (consultation) de", "Inès", "Bulletin (consultation) d'Inès"},
+        {"Bulletin de", "", "Bulletin de"},
+        {"Relevé : Monde", "Anaïs", "Relevé : Monde Anaïs"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TitreAvecNom(c.debut, c.nom), c.titre) << c.debut << " / " << c.nom;
+}
+
 // Taken with the rights of a user in modification mode who may enter every appraisal.
 TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
     Ouvrir();
@@ -293,7 +316,7 @@ TEST_F(EcranBulletin, CarteDeLEleveCommeLesDonnees) {
     std::string nom;
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
     FormaterNomEleveCourant(3, nom);
-    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    EXPECT_EQ(Titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitre"), nom));
     // the screen shows its own data, which the print engine never shares
     EXPECT_EQ(DonneesBulletinCourant, &M());
     EXPECT_EQ(M().Eleve, A);
@@ -588,7 +611,7 @@ TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
     ProfesseurConnecte = p1;
     ProfesseurConnecteEstProfPrincipal = true;
     Ouvrir();
-    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitre") + " " + nom);
+    EXPECT_EQ(Titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitre"), nom));
     DesactiverAffichageBulletin();
 
     ProfesseurConnecte = p2;

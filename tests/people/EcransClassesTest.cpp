@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QDate>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -884,6 +885,22 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
     EXPECT_TRUE(l->isColumnHidden(3)) << "no class column in a class's list";
     EXPECT_EQ(l->item(1, 0)->foreground().color(), QColor(Qt::gray)) << "DUBOIS left before the end";
     EXPECT_NE(l->item(0, 0)->foreground().color(), QColor(Qt::gray));
+    // the entry and exit columns: only a real one, the day DUBOIS leaves; whoever stays the year has
+    // none, as his file shows none
+    int32_t a, m, j;
+    DecoderDate(debut + 100, a, m, j);
+    const std::string sortie = QDate(a, m, j).toString("dd/MM/yyyy").toStdString();
+    EXPECT_EQ(Colonne(l, 5), (std::vector<std::string>{"", sortie, ""}));
+    EXPECT_EQ(Colonne(l, 4), (std::vector<std::string>{"", "", ""}));
+    // a trimester shown: its last day is no exit, its first day no entry
+    AffichagePeriodes.Selection.DateDebut = debut + 30;
+    AffichagePeriodes.Selection.DateFin = debut + 90;
+    ActualiserAffichageEleve();
+    EXPECT_EQ(noms(), (std::vector<std::string>{"BERNARD", "DUBOIS", "MARTIN"}));
+    EXPECT_EQ(Colonne(l, 5), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(Colonne(l, 4), (std::vector<std::string>{"", "", ""}));
+    AffichagePeriodes.Selection = {};
+    ActualiserAffichageEleve();
     // the work table follows the rows
     ASSERT_EQ(e->Lignes.size(), 3u);
     EXPECT_EQ(e->Lignes[0].Eleve, numeros[1]);

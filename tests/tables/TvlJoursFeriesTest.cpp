@@ -53,6 +53,17 @@ TEST_F(JoursFeries, LibellesAutomatiques) {
         {DJoursFeries(2026, 12, 19), DJoursFeries(2027, 1, 3), "Vacances de No\xEBl"},
         {DJoursFeries(2026, 10, 24), DJoursFeries(2026, 11, 3), "Vacances de la Toussaint"},
         {DJoursFeries(2026, 11, 1), DJoursFeries(2026, 11, 2), "Vacances de la Toussaint"},
+        // public holidays alone bear the first one's name, even on the days the holidays' rules name
+        {DJoursFeries(2027, 3, 28), DJoursFeries(2027, 3, 29), "P\xE2ques"},
+        {DJoursFeries(2026, 11, 1), DJoursFeries(2026, 11, 1), "Toussaint"},
+        {DJoursFeries(2026, 12, 25), DJoursFeries(2026, 12, 25), "No\xEBl"},
+        {DJoursFeries(2026, 11, 11), DJoursFeries(2026, 11, 11), "Armistice 1918"},
+        {DJoursFeries(2027, 5, 6), DJoursFeries(2027, 5, 6), "Ascension"},
+        {DJoursFeries(2027, 3, 29), DJoursFeries(2027, 3, 29), "Lundi de P\xE2ques"},
+        {DJoursFeries(2027, 1, 1), DJoursFeries(2027, 1, 1), "Jour de l'an"},
+        // longer than the day, or another day: the holidays' rules
+        {DJoursFeries(2026, 12, 25), DJoursFeries(2026, 12, 26), "Vacances de No\xEBl"},
+        {DJoursFeries(2026, 11, 2), DJoursFeries(2026, 11, 2), ""},
         {DJoursFeries(2027, 2, 2), DJoursFeries(2027, 2, 12), ""},
         {DJoursFeries(2026, 12, 26), DJoursFeries(2027, 1, 3), ""},
     };
@@ -137,7 +148,7 @@ TEST_F(JoursFeries, AnciennesDispositions) {
         const char* Attendu;
     } cas[] = {
         {{2, 5, 0, 0}, 20, "19/12-3/1, 1/5-1/5"},
-        {{5, 0, 0, 0}, 24, "19/12-3/1 Vacances de No\xEBl, 1/5-1/5"},
+        {{5, 0, 0, 0}, 24, "19/12-3/1 Vacances de No\xEBl, 1/5-1/5 F\xEAte du travail"},
         {{9, 0, 1, 6}, 112, "19/12-3/1 Pon, 1/5-1/5 Pon"},
     };
     for (const Cas& c : cas) {
