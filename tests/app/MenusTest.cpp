@@ -308,7 +308,9 @@ TEST_F(Menus, LesMenusNOffrentQueCeQuiExisteEtSeparentLeurParties) {
         return i < j && j < std::ptrdiff_t(vus.size()) && std::find(vus.begin() + i, vus.begin() + j, "|") != vus.begin() + j;
     };
     EXPECT_TRUE(separes("CmdToutSelectionner", "BtnCorrecteur"));
-    if (place("BtnPublipostage") < std::ptrdiff_t(vus.size())) EXPECT_TRUE(separes("BtnCorrecteur", "BtnPublipostage"));
+    if (place("BtnPublipostage") < std::ptrdiff_t(vus.size())) {
+        EXPECT_TRUE(separes("BtnCorrecteur", "BtnPublipostage"));
+    }
     for (size_t i = 1; i < vus.size(); ++i) EXPECT_FALSE(vus[i] == "|" && vus[i - 1] == "|") << i;
 
     // the page a folder builds is offered; the others are not in the menu at all
