@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -113,6 +114,7 @@ public:
     ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     ::essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
     ::essai::GardeCrochet<DialoguesPourPersonnes> gardePersonnes{DialoguesPersonnes};
+    ::essai::ConnexionEssai connexion;
     int vue = 0;
 
     void SetUp() override {
@@ -124,7 +126,6 @@ public:
         };
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         // l'interlocuteur du poste exécute les ordres, comme le démarrage du programme l'installe
         ::essai::InstallerInterlocuteurLocal();
@@ -132,7 +133,7 @@ public:
         // une base nouvelle vit en mémoire jusqu'au premier enregistrement, qui demande son nom
         if (GetParam()) CreerBaseVide();
         else ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1100, 300);
         hote = new QWidget(&fenetre);
@@ -328,8 +329,8 @@ TEST_P(EditionsDisque, Professeurs) {
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
     ExtraireTousProfesseurs(true);
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-    AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+    // the secretary's rights, as the program gives them
+    ::essai::DroitsDuProgramme droits;
     TTableStockage* civilites = UniteCivilites().Table();
     ASSERT_NE(civilites, nullptr);
     const uint32_t madame = StockageRecordALaPosition(civilites, 2, 2);
@@ -384,7 +385,8 @@ TEST_P(EditionsDisque, Personnels) {
     ASSERT_TRUE(CreerFonction("Documentaliste", true));
     const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
     ExtraireTousAgents();
-    AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+    // the secretary's rights, as the program gives them
+    ::essai::DroitsDuProgramme droits;
     DialoguesEcrans.ChoisirFonction = [documentaliste](QWidget*, uint32_t& f) {
         f = documentaliste;
         return true;
