@@ -256,7 +256,7 @@ TEST_P(EditionsDisque, Eleves) {
                [&] { return std::string(StockageAllerAuRecord(UniteEleves().Table(), EleveNomme("MARTIN")) && EleveEstTitulaireAFPS() ? "1" : "0"); },
                "1"},
               {"choice", editer("ColEleveBrevetInfoInternet", {}, {}), [&] { return std::to_string(eleve().NiveauB2I); }, "2"}},
-             "editions-disque-eleves-superviseur");
+             "editions-disque-eleves-secretaire");
 }
 
 
@@ -319,7 +319,7 @@ TEST_P(EditionsDisque, Responsables) {
                [&] { return std::to_string(fiche(b.Famille).R[0].AutEmailProf); }, "1"},
               {"choice", editer("ColResponsableCivilite", b.Famille, 1, {}),
                [&] { return std::to_string(fiche(b.Famille).R[0].Civilite); }, std::to_string(madame)}},
-             "editions-disque-responsables-superviseur");
+             "editions-disque-responsables-secretaire");
 }
 
 // ---------------------------------------------------------------- professeurs
@@ -374,7 +374,7 @@ TEST_P(EditionsDisque, Professeurs) {
                "1"},
               {"choice", editer("ColProfCiv", "Bernard", {}),
                [&] { return aller("Bernard", "Luc") ? std::to_string(ProfesseurCourant().Civilite) : "?"; }, std::to_string(madame)}},
-             "editions-disque-professeurs-superviseur");
+             "editions-disque-professeurs-secretaire");
 }
 
 // ---------------------------------------------------------------- personnels
@@ -423,7 +423,7 @@ TEST_P(EditionsDisque, Personnels) {
               {"choice", editer("ColPersonnelFonction", {}),
                [&] { return aller() ? std::to_string(FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table()))) : "?"; },
                std::to_string(documentaliste)}},
-             "editions-disque-personnels-superviseur");
+             "editions-disque-personnels-secretaire");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, EditionsDisque, ::testing::Bool(),

@@ -397,7 +397,7 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_FALSE(legende(F()->VyxPanelMotDePasse)->isVisible());
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
-    test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant");
+    test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant (sans droit des photos)");
     // the default teacher: the teacher's window names no one to choose him by, so below it
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     Choisir({eleves[0]});
@@ -408,7 +408,7 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
                                                       F()->LabelStatutEleve, F()->BtnStatutEleve})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     VoirScolarite();
-    test::SauverImage(&fenetre, "fiche-eleve-enseignant");
+    test::SauverImage(&fenetre, "fiche-eleve-enseignant (professeur par defaut)");
     ASSERT_TRUE(connexion.Connecter(kSansPhotos));
     Choisir({eleves[0]});
     EXPECT_FALSE(F()->CBQualite->isHidden());
