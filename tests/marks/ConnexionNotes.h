@@ -77,8 +77,9 @@ public:
             TGroupeUtilisateurs g = GroupeUtilisateursCourant();
             g.Nature = ngModification;
             std::memcpy(g.Droits, e.data(), sizeof g.Droits);
-            ok = ok && ModifierGroupeUtilisateursCourant(g) &&
-                 AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
+            ok = ok && ModifierGroupeUtilisateursCourant(g);
+            // answers whether the user was already there: the login below tells whether it took
+            AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
         }
         if (ok) std::ofstream(CheminFichierProfils, std::ios::binary | std::ios::trunc) << EcrireBaseUtilisateursOctets();
         ViderBaseUtilisateurs();

@@ -74,8 +74,9 @@ protected:
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
         Remettre();
-        // the secretary, every right in modification; the assistant left switched off
+        // the secretary, every right in modification; the assistant switched off
         ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         OngletCourant = kOngletBulletins;
         // readable names for the text read back
         const char* noms[4][2] = {{"ALPHA", "Anne"}, {"BRAVO", "Bruno"}, {"CHARLIE", "Chloe"}, {"DELTA", "Denis"}};
