@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -39,6 +41,21 @@ struct GroupeEssai {
     std::function<void()> Droits = {};
 };
 
+// Adds that user, alone in a new group of his own, to the users base in memory.
+inline bool AjouterCompteEssai(const GroupeEssai& e) {
+    using namespace tvl;
+    bool ok = CreerUtilisateur(e.Compte.Login);
+    const uint32_t ident = UtilisateurCourant().Ident;
+    ok = ChangerMotDePasseUtilisateur(TMotDePasse::Coder(e.Compte.MotDePasse, {}), true) && ok;
+    ok = CreerGroupeUtilisateurs(e.Groupe) && ok;
+    TGroupeUtilisateurs g = GroupeUtilisateursCourant();
+    g.Nature = e.Nature;
+    ModifierGroupeUtilisateursCourant(g);
+    if (e.Droits) e.Droits();
+    AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
+    return ok;
+}
+
 // The profiles file's bytes: the built-ins, SEC in "Secretariat" (modification, every right), LEC in
 // "Lecture" (consultation), then the groups given. The users base in memory is left empty.
 inline std::string ProfilsEssai(const std::vector<GroupeEssai>& autres = {}) {
@@ -46,20 +63,9 @@ inline std::string ProfilsEssai(const std::vector<GroupeEssai>& autres = {}) {
     LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     ChercherUtilisateurParCode(kCodeSuperviseur);
     ChangerMotDePasseUtilisateur(TMotDePasse::Coder(kSuperviseur.MotDePasse, {}), true);
-    const uint32_t profil = ChercherIdentProfilServeur(kProfilBidon);
     std::vector<GroupeEssai> groupes{{kSecretaire, "Secretariat", ngModification}, {kConsultation, "Lecture", ngConsultation}};
     groupes.insert(groupes.end(), autres.begin(), autres.end());
-    for (const GroupeEssai& e : groupes) {
-        CreerUtilisateur(e.Compte.Login);
-        const uint32_t ident = UtilisateurCourant().Ident;
-        ChangerMotDePasseUtilisateur(TMotDePasse::Coder(e.Compte.MotDePasse, {}), true);
-        CreerGroupeUtilisateurs(e.Groupe);
-        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
-        g.Nature = e.Nature;
-        ModifierGroupeUtilisateursCourant(g);
-        if (e.Droits) e.Droits();
-        AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, profil);
-    }
+    for (const GroupeEssai& e : groupes) AjouterCompteEssai(e);
     const std::string octets = EcrireBaseUtilisateursOctets();
     ViderBaseUtilisateurs();
     return octets;
@@ -104,6 +110,23 @@ public:
         if (!Relire()) return false;
         tvl::ConnecterUtilisateur(tvl::kCodeInvite);
         return tvl::ConnecterProfesseur(numero);
+    }
+    // One more user and group in this test's profiles file, for the logins after it; false when the
+    // code is taken (codes have three characters: a longer one is cut and would not log in).
+    bool AjouterGroupe(const GroupeEssai& e) {
+        if (std::strlen(e.Compte.Login) > 3) return false;
+        tvl::FermerFichierProfils();
+        std::string octets;
+        {
+            std::ifstream lu(tvl::CheminFichierProfils, std::ios::binary);
+            octets.assign(std::istreambuf_iterator<char>(lu), {});
+        }
+        if (!tvl::LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(), nullptr)) return false;
+        const bool ok = !tvl::ChercherUtilisateurParCode(e.Compte.Login) && AjouterCompteEssai(e);
+        const std::string ecrit = tvl::EcrireBaseUtilisateursOctets();
+        tvl::ViderBaseUtilisateurs();
+        if (ok) std::ofstream(tvl::CheminFichierProfils, std::ios::binary | std::ios::trunc) << ecrit;
+        return ok;
     }
     // Leaves teacher mode, as the program does when it closes a base.
     void QuitterModeEnseignant() { tvl::ReinitialiserProfesseurConnecte(); }

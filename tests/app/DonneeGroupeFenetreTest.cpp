@@ -17,7 +17,7 @@
 #include "PageIdentiteEleve.h"
 #include "FenetreEssai.h"
 #include "UtilisateursEssai.h"
-#include "ComptesEssai.h"
+#include "ProfesseursEssai.h"
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"

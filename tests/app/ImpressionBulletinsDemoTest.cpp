@@ -18,7 +18,6 @@
 #include "BaseDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "UtilisateursEssai.h"
-#include "ComptesEssai.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -272,9 +271,8 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
     // a user of the office who may print the report cards, and nothing else of them: not check
     // them, not see their appraisals, not set them up
-    ::essai::ConnexionEssai connexion;
-    ASSERT_TRUE(::essai::AjouterUtilisateurRestreint(
-        {"IMP", "IMPRIME"}, {.Sans = {Droit::SBAutoriseVerifBull, Droit::SBAccesBulletin, Droit::SBModifParametrageBulletin}}));
+    ::essai::ConnexionEssai connexion({{{"IMP", "IMPRIME"}, "Impression", ngModification,
+                                        ::essai::SansDroits({Droit::SBAutoriseVerifBull, Droit::SBAccesBulletin, Droit::SBModifParametrageBulletin})}});
     ASSERT_TRUE(connexion.Connecter({"IMP", "IMPRIME"}));
     ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1100, 760));
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));

@@ -52,38 +52,8 @@ public:
 
     // kRestreint, in a modification group with every right but those, added to the profiles file.
     bool ConnecterSans(std::initializer_list<tvl::Droit> sans) {
-        using namespace tvl;
-        FermerFichierProfils();
-        std::string octets;
-        {
-            std::ifstream lu(CheminFichierProfils, std::ios::binary);
-            octets.assign(std::istreambuf_iterator<char>(lu), {});
-        }
-        if (!LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(), nullptr)) return false;
-        TDroitsFonctionnels d;
-        d.Droits.fill(1);
-        for (Droit x : sans) d[x] = 0;
-        EnsembleDroits e;
-        ConvertirDroitsEnEnsemble(d, e);
-        bool ok;
-        if (ChercherUtilisateurParCode(kRestreint.Login)) {
-            // already added by an earlier call: its group gets these rights instead
-            ok = ChercherGroupeUtilisateursParNom("Restreint") && ModifierDroitsGroupeCourant(*reinterpret_cast<const TEnsembleDroits*>(e.data()));
-        } else {
-            ok = CreerUtilisateur(kRestreint.Login);
-            const uint32_t ident = UtilisateurCourant().Ident;
-            ok = ok && ChangerMotDePasseUtilisateur(TMotDePasse::Coder(kRestreint.MotDePasse, {}), true) &&
-                 CreerGroupeUtilisateurs("Restreint");
-            TGroupeUtilisateurs g = GroupeUtilisateursCourant();
-            g.Nature = ngModification;
-            std::memcpy(g.Droits, e.data(), sizeof g.Droits);
-            ok = ok && ModifierGroupeUtilisateursCourant(g);
-            // answers whether the user was already there: the login below tells whether it took
-            AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
-        }
-        if (ok) std::ofstream(CheminFichierProfils, std::ios::binary | std::ios::trunc) << EcrireBaseUtilisateursOctets();
-        ViderBaseUtilisateurs();
-        return ok && connexion_.Connecter(kRestreint);
+        return connexion_.AjouterGroupe({kRestreint, "Restreint", tvl::ngModification, SansDroits(sans)}) &&
+               connexion_.Connecter(kRestreint);
     }
 
 private:
