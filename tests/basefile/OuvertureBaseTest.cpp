@@ -29,6 +29,7 @@
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
 #include "basefile/VerrouBase.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -454,6 +455,17 @@ TEST_F(Base, BaseEnUsageEtConsultation) {
     CreerFonction("Pas enregistr\xE9", true);
     EXPECT_FALSE(BaseModifiee());
     EXPECT_FALSE(EnregistrementPossible());
+    // nor a setting of the base, not even in this station's memory: each refused with the message
+    const std::string annee = AnneeScolaire();
+    const std::vector<uint8_t> logo = Entete.Logo;
+    messages.clear();
+    EXPECT_FALSE(parametres::ModifierAnneeScolaire("2099-2100"));
+    EXPECT_FALSE(ModifierLogoEtablissement({1, 2, 3}));
+    EXPECT_EQ(AnneeScolaire(), annee);
+    EXPECT_EQ(Entete.Logo, logo);
+    EXPECT_FALSE(BaseModifiee());
+    ASSERT_EQ(messages.size(), 2u);
+    for (const std::string& m : messages) EXPECT_EQ(m, TraduireCle("netmodifConsChoisie"));
     messages.clear();
     EnregistrerBase(0);
     ASSERT_EQ(messages.size(), 1u);
