@@ -36,6 +36,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/TvlGroupe.h"
 #include "tables/TvlService.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
@@ -680,7 +681,9 @@ void FermerBase() {
         if (NumeroBaseCourante == 0) FichierSauvegarde.SetModifie(false);
         DechargerBase();
         EnleverBaseOuverte();
+        // what came from this base goes with it: the next one, even a new one, starts afresh
         InitialiserParametresServicesParDefaut();
+        GroupeMemorise = 0;
     }
     if (ConsultationForceeBase) {
         ModeAcces = ModeAccesAvantConsultation;

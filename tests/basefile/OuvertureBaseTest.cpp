@@ -31,6 +31,7 @@
 #include "basefile/FamillesTables.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
+#include "tables/TvlGroupe.h"
 #include "basefile/VerrouBase.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
@@ -121,6 +122,25 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
     EXPECT_EQ(EntreeCourante()->Repertoire(), dossier.path().toStdString());
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The group chosen last in a pick list is a record of the closed base: the next base's lists start
+// on every group, not on the record of that number.
+TEST_F(Base, LeGroupeChoisiPartAvecSaBase) {
+    ASSERT_TRUE(Creer(Chemin("a.TVL")));
+    for (const char* nom : {"Latin", "Grec"}) ASSERT_TRUE(GroupesCreer(nom));
+    std::vector<uint32_t> selection;
+    GroupesAppliquerChoixComboBox(2, selection);
+    ASSERT_EQ(selection.size(), 1u);
+    FermerBase();
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    for (const char* nom : {"Allemand", "Anglais"}) ASSERT_TRUE(GroupesCreer(nom));
+    std::vector<std::string> elements;
+    int choisi = -1;
+    GroupesRemplirComboBox(elements, choisi, true);
+    EXPECT_EQ(choisi, 0);
+    GroupesInitialiserSelectionCourante(selection);
+    EXPECT_EQ(selection.size(), 2u);
 }
 
 // A base that a newer program wrote stays closed with the message that says so, left as it was.
