@@ -19,6 +19,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFile.h"
 #include "tables/BaseUtilisateurs.h"
+#include "tables/ConnexionProfesseur.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlProfesseur.h"
 
@@ -505,8 +506,7 @@ void TFicheMotDePasse::ValiderConnexion() {
         Password->SetFocus();
         return;
     }
-    ProfesseurConnecte = ProfesseurTrouve;
-    IdentProfesseurConnecte = ProfesseurCourant().Ident;
+    ConnecterProfesseur(ProfesseurTrouve);
     ChoixEntreeEnseignant = false;
     SetModalResult(mrOk);
 }

@@ -12,6 +12,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
@@ -752,6 +753,7 @@ uint32_t TailleLogoEtablissement() { return LectureFichierProfesseur ? 0 : uint3
 namespace {
 template <class F>
 bool Changer(uint32_t commande, F&& changer) {
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     changer();
@@ -790,6 +792,7 @@ bool ModifierParametresExamenBase(const ParametresExamenBase& valeurs) {
     if (avant.SeuilNiveauA2 == valeurs.SeuilNiveauA2 && avant.SeuilAvisBrevet == valeurs.SeuilAvisBrevet &&
         avant.ExportHistoireGeo == valeurs.ExportHistoireGeo && avant.ExportOptionsQuatrieme == valeurs.ExportOptionsQuatrieme)
         return false;
+    if (ReseauRefuserChangement()) return false;
     TCrochetTable crochet;
     Entete.Supplementaires[kSuppSeuilNiveauA2] = valeurs.SeuilNiveauA2;
     Entete.Supplementaires[kSuppSeuilAvisBrevet] = valeurs.SeuilAvisBrevet;

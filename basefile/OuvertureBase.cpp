@@ -36,6 +36,7 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
+#include "tables/TvlGroupe.h"
 #include "tables/TvlService.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
@@ -418,15 +419,16 @@ std::string LigneSuppressions(const std::string& tag, uint32_t n) {
 void ControlerBaseChargee() {
     std::map<std::string, uint32_t> supprimes;
     bool garde = false, gardeEchouee = false;
+    const auto avantSuppression = [&](int32_t index) {
+        if (const DescripteurTable* e = ReseauEntree(index)) ++supprimes[e->Tag];
+        if (!garde && ReseauJournalActif() && !CheminBase.empty()) {
+            garde = true;
+            gardeEchouee = !GarderBaseCommeLue();
+        }
+    };
     const auto signaler = ReseauTables.Signaler;
     ReseauTables.Signaler = [&](uint8_t operation, int32_t index, uint32_t cle) {
-        if (operation == kOperationSuppression) {
-            if (const DescripteurTable* e = ReseauEntree(index)) ++supprimes[e->Tag];
-            if (!garde && ReseauJournalActif() && !CheminBase.empty()) {
-                garde = true;
-                gardeEchouee = !GarderBaseCommeLue();
-            }
-        }
+        if (operation == kOperationSuppression) avantSuppression(index);
         signaler(operation, index, cle);
     };
     try {
@@ -436,6 +438,14 @@ void ControlerBaseChargee() {
         throw;
     }
     ReseauTables.Signaler = signaler;
+    // a record refused at loading (its key held by one read before it) is in no memory: without
+    // this its slot would stay taken in the file and the same record be refused at every opening
+    for (int32_t i = 1; i <= ReseauNombreTables(); ++i)
+        if (const DescripteurTable* e = ReseauEntree(i))
+            for (const uint32_t slot : EnsembleSlots(e->Refuses)) {
+                avantSuppression(i);
+                ReseauLibererSlotRefuse(i, slot);
+            }
     if (supprimes.empty()) return;
     std::string texte = TraduireCle("TvlVerifDonneesSupprimees");
     for (const auto& [tag, n] : supprimes) texte += "\n" + LigneSuppressions(tag, n);
@@ -670,7 +680,9 @@ void FermerBase() {
         if (NumeroBaseCourante == 0) FichierSauvegarde.SetModifie(false);
         DechargerBase();
         EnleverBaseOuverte();
+        // what came from this base goes with it: the next one, even a new one, starts afresh
         InitialiserParametresServicesParDefaut();
+        GroupeMemorise = 0;
     }
     if (ConsultationForceeBase) {
         ModeAcces = ModeAccesAvantConsultation;

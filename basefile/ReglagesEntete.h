@@ -21,5 +21,12 @@ struct ParametresExamenBase {
 ParametresExamenBase LireParametresExamenBase();
 // Inside an update bracket, the base marked modified; False when nothing changed.
 bool ModifierParametresExamenBase(const ParametresExamenBase& valeurs);
+// One of them changed, the others kept.
+template <class T>
+bool ModifierParametreExamenBase(T ParametresExamenBase::*champ, T valeur) {
+    ParametresExamenBase p = LireParametresExamenBase();
+    p.*champ = valeur;
+    return ModifierParametresExamenBase(p);
+}
 
 } // namespace tvl

@@ -583,6 +583,22 @@ void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t 
     ReseauDeverrouillerBase(false);
 }
 
+void ReseauLibererSlotRefuse(int32_t indexTable, uint32_t slot) {
+    DescripteurTable* e = ReseauEntree(indexTable);
+    if (!e || !RetirerSlotLibre(e->Refuses, slot)) return;
+    if (!ReseauJournalActif() || !ConnexionEtablie || SlotLibre(e->Libres, slot)) return;
+    if (!ReseauVerrouillerBase(true, 1)) {
+        PasserEnConsultationForcee();
+        return;
+    }
+    // no notice: every station that read the file refused the same record, and holds none of it
+    const std::vector<uint8_t> libre(static_cast<size_t>(e->TailleDisque), 0xFF);
+    JournalAjouterImage(e->Tag, static_cast<uint32_t>(e->TailleDisque), slot, libre.data());
+    AjouterSlotLibre(e->Libres, slot);
+    SignalerEtapeJournal("changement");
+    ReseauDeverrouillerBase(false);
+}
+
 std::string NomConnexionParDefaut() {
     char hote[256] = {};
     ::gethostname(hote, sizeof hote - 1);

@@ -87,6 +87,9 @@ void ReseauDeverrouillerBase(bool forcer);
 // table files and the other stations get them all once the outermost level closes, committed
 // together through the journal beside the base (recordstore/JournalCrochet.h).
 void ReseauSignalerModification(uint8_t operation, int32_t indexTable, uint32_t cleFichier);
+// A slot whose record the table refused at loading (DescripteurTable::Refuses) is freed in its
+// file as a deletion is, through the journal, without notices; it leaves Refuses in any case.
+void ReseauLibererSlotRefuse(int32_t indexTable, uint32_t slot);
 // True while each change is written to its per-table file: a change made now is on disk once
 // its outermost bracket closes, and nothing is left for a save.
 bool ReseauJournalActif();

@@ -121,6 +121,7 @@ void ChargerTable(DescripteurTable& e) {
     bool questionPosee = false;
     TableStockage table = e.Table();
     uint8_t* tampon = static_cast<uint8_t*>(e.TamponDisque);
+    e.Refuses.clear();
     FichierLire(e.Fichier, tampon); // slot 0: reserved
     uint32_t slot = 1;
     uint32_t cle = static_cast<uint32_t>(taille);
@@ -131,7 +132,8 @@ void ChargerTable(DescripteurTable& e) {
         } else if (e.DisqueVersMemoire(tampon, table, cle, kOperationCreation)) {
             if (!ReseauAbandon) {
                 StockageAjouterRecord(table);
-                if (StockageStatut == 1 && e.ApresChargementRecord) e.ApresChargementRecord(tampon, table, cle, kOperationCreation);
+                if (StockageStatut != 1) AjouterSlotLibre(e.Refuses, slot);
+                else if (e.ApresChargementRecord) e.ApresChargementRecord(tampon, table, cle, kOperationCreation);
             }
         } else if (!questionPosee) {
             questionPosee = true;

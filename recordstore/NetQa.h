@@ -48,6 +48,9 @@ struct DescripteurTable {
     TrouverParCleFichier TrouverParCle = nullptr;
     EnsembleSlots Libres;
     EnsembleSlots CopieLibres;
+    // Slots whose record the table refused at loading (its key held by a record read before it):
+    // in the file, in no memory, until the checks of the opening free them.
+    EnsembleSlots Refuses;
 
     TableStockage Table() const { return EmplacementTable ? *EmplacementTable : nullptr; }
 };

@@ -12,6 +12,7 @@
 #include "tables/EcritureFusionnee.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ConnexionProfesseur.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/Referentiels.h"
@@ -344,6 +345,13 @@ TVL_DEFINIR_FAMILLE(Professeurs, *Unite)
 void ProfesseursTerminerChargement() {
     if (FichierProfesseurEnCours) ProfesseurConnecte = ConnecteLu;
     ConnecteLu = 0;
+}
+
+bool ConnecterProfesseur(uint32_t numero) {
+    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    ProfesseurConnecte = numero;
+    IdentProfesseurConnecte = C().Ident;
+    return true;
 }
 
 void ReinitialiserProfesseurConnecte() {

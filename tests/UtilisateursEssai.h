@@ -7,67 +7,37 @@
 // before when it goes.
 //
 // A test program whose main stops below the administration has no rights but the ports' defaults:
-// DroitsDuProgramme installs the program's own, those of the administration's rights module.
+// DroitsDuProgramme installs the program's own, those of the administration's rights module. A
+// program with no login window logs in below it (ComptesEssai.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
-#include <optional>
-#include <string>
-#include <tuple>
+#include <initializer_list>
 
+#include "ComptesEssai.h"
 #include "GardeCrochet.h"
 #include "admin/AccesDroits.h"
+#include "admin/DroitsFonctionnels.h"
 #include "admin/ModulesAdmin.h"
 #include "admin/MotDePasse.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "dialogs/ConnexionUtilisateur.h"
-#include "foundation/Codage.h"
-#include "recordstore/NetBases.h"
-#include "recordstore/NetFile.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/ModeAcces.h"
-#include "tables/TvlProfesseur.h"
 
 namespace essai {
 
-struct CompteEssai {
-    const char* Login;
-    const char* MotDePasse;
-};
-inline constexpr CompteEssai kSuperviseur{"SPR", "CHEF"};
-inline constexpr CompteEssai kSecretaire{"SEC", "ECOLE"};
-inline constexpr CompteEssai kConsultation{"LEC", "LIRE"};
-
-// The profiles file's bytes: the built-ins, SEC in "Secretariat" (modification, every right), LEC in
-// "Lecture" (consultation). The users base in memory is left empty.
-inline std::string ProfilsEssai() {
-    using namespace tvl;
-    LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    ChercherUtilisateurParCode(kCodeSuperviseur);
-    ChangerMotDePasseUtilisateur(TMotDePasse::Coder(kSuperviseur.MotDePasse, {}), true);
-    const uint32_t profil = ChercherIdentProfilServeur(kProfilBidon);
-    for (auto [compte, groupe, nature] : {std::tuple{kSecretaire, "Secretariat", ngModification},
-                                          std::tuple{kConsultation, "Lecture", ngConsultation}}) {
-        CreerUtilisateur(compte.Login);
-        const uint32_t ident = UtilisateurCourant().Ident;
-        ChangerMotDePasseUtilisateur(TMotDePasse::Coder(compte.MotDePasse, {}), true);
-        // a new group holds every right; its kind keeps those it allows
-        CreerGroupeUtilisateurs(groupe);
-        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
-        g.Nature = nature;
-        ModifierGroupeUtilisateursCourant(g);
-        AffecterUtilisateurAuProfilUtilPourPrfSrv(ident, g.Ident, profil);
-    }
-    const std::string octets = EcrireBaseUtilisateursOctets();
-    ViderBaseUtilisateurs();
-    return octets;
+// For a GroupeEssai: those rights unticked in the group, as the groups' screen records them.
+inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retires) {
+    std::vector<tvl::Droit> liste(retires);
+    return [liste] {
+        tvl::TDroitsFonctionnels d;
+        tvl::LireDroitsGroupeCourant(d);
+        for (tvl::Droit r : liste) d[r] = 0;
+        tvl::EnregistrerDroitsGroupeCourant(d);
+    };
 }
 
 // Types the login and the password into the login window when it shows, then clicks OK.
@@ -95,20 +65,10 @@ private:
     QTimer minuteur_;
 };
 
-// Logs users in for one test and puts the state of before back when it goes.
-class ConnexionEssai {
+// Logs users in for one test through the windows and puts the state of before back when it goes.
+class ConnexionEssai : public ConnexionDonnees {
 public:
-    ConnexionEssai() {
-        dossier_.emplace(QDir::tempPath() + "/tavelin-profils-XXXXXX");
-        tvl::CheminFichierProfils = dossier_->path().toStdString() + "/Tvl2007.Profils";
-        std::ofstream(tvl::CheminFichierProfils, std::ios::binary | std::ios::trunc) << ProfilsEssai();
-    }
-    ~ConnexionEssai() {
-        tvl::FermerFichierProfils();
-        tvl::ViderBaseUtilisateurs();
-    }
-    ConnexionEssai(const ConnexionEssai&) = delete;
-    ConnexionEssai& operator=(const ConnexionEssai&) = delete;
+    using ConnexionDonnees::ConnexionDonnees;
 
     // The start-up login: the profiles file read, the window answered with that account. The access
     // mode starts as the program starts it, in modification, for the login to lower.
@@ -124,11 +84,7 @@ public:
     // A teacher of the open base: the teacher's entry chosen in the first window (the guest logs in),
     // then his name and his password typed in the teacher's window.
     bool ConnecterProfesseur(const char* nom, const char* motDePasse) {
-        tvl::ReinitialiserProfesseurConnecte();
-        tvl::IdentProfesseurConnecte = 0;
-        tvl::ModeAcces = tvl::kAccesModification;
-        tvl::FermerFichierProfils();
-        if (!tvl::ChargerFichierProfils(nullptr, false)) return false;
+        if (!Relire()) return false;
         int fenetres = 0;
         QTimer minuteur;
         QObject::connect(&minuteur, &QTimer::timeout, [&] {
@@ -152,14 +108,6 @@ public:
         const bool ok = tvl::ChoisirModeEntree() && tvl::SaisirMotDePasseConnexion();
         return ok && fenetres == 2 && tvl::ProfesseurConnecte > 1;
     }
-
-private:
-    std::optional<QTemporaryDir> dossier_;
-    GardeCrochet<std::string> chemin_{tvl::CheminFichierProfils};
-    GardeCrochet<std::string> code_{tvl::CodeUtilisateurCourant}, connecte_{tvl::G_CodeUtilisateurConnecte};
-    GardeCrochet<uint8_t> mode_{tvl::ModeAcces};
-    GardeCrochet<uint32_t> professeur_{tvl::ProfesseurConnecte}, identProfesseur_{tvl::IdentProfesseurConnecte};
-    GardeCrochet<bool> principal_{tvl::ProfesseurConnecteEstProfPrincipal};
 };
 
 // The rights as the program has them, for the guard's life.

@@ -14,6 +14,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "foundation/Erreurs.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/UniteTable.h"
@@ -128,6 +129,8 @@ bool Egal(const Modificateur& m, std::span<const uint8_t> stocke, const std::vec
 bool Appliquer(const Modificateur& m, int indice, const std::vector<uint8_t>& nouveau) {
     if (m.Lieu(indice).size() != nouveau.size()) return false;
     if (!m.Toujours && Egal(m, m.Lieu(indice), nouveau)) return false;
+    // a station in consultation changes no setting of the base, not even in its own memory
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours commande(m.Commande);
     {
         TCrochetTable crochet;

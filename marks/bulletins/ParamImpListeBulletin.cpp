@@ -747,6 +747,17 @@ bool TFicheParamImpListeBulletin::AccepterAvecDestinataires(int resultat) {
     return true;
 }
 
+namespace {
+// Where the report cards are drawn next, and the drawing allowed to go on.
+void Destiner(bool imprimante, bool courriel, bool zoom) {
+    TVyxCanvasDestination& d = DestinationDessin();
+    d.SetSurImprimante(imprimante);
+    d.SetSurEmail(courriel);
+    d.SetAvecZoom(zoom);
+    ContinuerApercu = true;
+}
+} // namespace
+
 void TFicheParamImpListeBulletin::BtnImprimerClick() {
     // paper needs a printer; the dialog stays open for the preview or the PDF
     if (!VyxPrinter().ImprimanteDisponible()) {
@@ -755,21 +766,13 @@ void TFicheParamImpListeBulletin::BtnImprimerClick() {
         return;
     }
     if (!AccepterAvecDestinataires(mrOk)) return;
-    TVyxCanvasDestination& d = DestinationDessin();
-    d.SetSurImprimante(true);
-    d.SetSurEmail(false);
-    d.SetAvecZoom(false);
-    ContinuerApercu = true;
+    Destiner(true, false, false);
 }
 
 void TFicheParamImpListeBulletin::BtnPrevoirClick() {
     if (!AccepterAvecDestinataires(mrYes)) return;
-    TVyxCanvasDestination& d = DestinationDessin();
-    d.SetSurImprimante(false);
-    d.SetSurEmail(false);
-    d.SetAvecZoom(true);
-    d.SetPleinePage(false);
-    ContinuerApercu = true;
+    Destiner(false, false, true);
+    DestinationDessin().SetPleinePage(false);
     ApercuBulletins = false;
 }
 
@@ -785,11 +788,7 @@ void TFicheParamImpListeBulletin::BtnPdfClick() {
     }
     AttendreImprimante();
     VyxPrinter().DefinirFichierPdf(chemin);
-    TVyxCanvasDestination& d = DestinationDessin();
-    d.SetSurImprimante(true);
-    d.SetSurEmail(false);
-    d.SetAvecZoom(false);
-    ContinuerApercu = true;
+    Destiner(true, false, false);
     SetModalResult(mrOk);
 }
 
@@ -813,11 +812,7 @@ void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {
         return;
     }
     PublipostageImprimerTout = PublipostageEnvoyerEmails = choix == 0;
-    TVyxCanvasDestination& d = DestinationDessin();
-    d.SetSurImprimante(true);
-    d.SetSurEmail(true);
-    d.SetAvecZoom(false);
-    ContinuerApercu = true;
+    Destiner(true, true, false);
     SetModalResult(mrOk);
 }
 

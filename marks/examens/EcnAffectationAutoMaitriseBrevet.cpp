@@ -26,17 +26,8 @@ namespace tvl {
 TNote SeuilNiveauA2() { return LireParametresExamenBase().SeuilNiveauA2; }
 TNoteCumul SeuilAvisBrevet() { return LireParametresExamenBase().SeuilAvisBrevet; }
 
-void FixerSeuilNiveauA2(TNote seuil) {
-    ParametresExamenBase p = LireParametresExamenBase();
-    p.SeuilNiveauA2 = seuil;
-    ModifierParametresExamenBase(p);
-}
-
-void FixerSeuilAvisBrevet(TNoteCumul seuil) {
-    ParametresExamenBase p = LireParametresExamenBase();
-    p.SeuilAvisBrevet = uint16_t(seuil);
-    ModifierParametresExamenBase(p);
-}
+void FixerSeuilNiveauA2(TNote seuil) { ModifierParametreExamenBase(&ParametresExamenBase::SeuilNiveauA2, uint16_t(seuil)); }
+void FixerSeuilAvisBrevet(TNoteCumul seuil) { ModifierParametreExamenBase(&ParametresExamenBase::SeuilAvisBrevet, uint16_t(seuil)); }
 
 namespace {
 

@@ -31,16 +31,9 @@ namespace tvl {
 uint8_t OptionExportHistoireGeo() { return LireParametresExamenBase().ExportHistoireGeo; }
 uint8_t OptionExportOptionsQuatrieme() { return LireParametresExamenBase().ExportOptionsQuatrieme; }
 
-void FixerOptionExportHistoireGeo(uint8_t option) {
-    ParametresExamenBase p = LireParametresExamenBase();
-    p.ExportHistoireGeo = option;
-    ModifierParametresExamenBase(p);
-}
-
+void FixerOptionExportHistoireGeo(uint8_t option) { ModifierParametreExamenBase(&ParametresExamenBase::ExportHistoireGeo, option); }
 void FixerOptionExportOptionsQuatrieme(uint8_t option) {
-    ParametresExamenBase p = LireParametresExamenBase();
-    p.ExportOptionsQuatrieme = option;
-    ModifierParametresExamenBase(p);
+    ModifierParametreExamenBase(&ParametresExamenBase::ExportOptionsQuatrieme, option);
 }
 
 MoyennesExportBrevet::MoyennesExportBrevet()

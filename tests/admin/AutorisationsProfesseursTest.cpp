@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
 #include "admin/parameters/Parametres.h"
@@ -386,8 +387,10 @@ public:
     std::vector<std::string> messages;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
-    const std::string code = CodeUtilisateurCourant;
-    const uint8_t mode = ModeAcces;
+    // a user in a modification group with every right but the teachers' profiles
+    static constexpr ::essai::CompteEssai kSansProfils{"SPF", "PROFILS"};
+    ::essai::ConnexionEssai connexion{
+        {{kSansProfils, "Sans profils", ngModification, ::essai::SansDroits({Droit::SBModifProfilProfesseur})}}};
     uint32_t martin = 0;
 
     void SetUp() override {
@@ -399,10 +402,7 @@ public:
         ::essai::InstallerInterlocuteurLocal();
         choix = Chemin("Profils.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-        // the rights of a modification user without a users base: all that such a group may hold
-        CodeUtilisateurCourant = "";
-        ModeAcces = kAccesModification;
-        ProfesseurConnecte = 0;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ASSERT_TRUE(droits::AutoriseModifProfilsProfesseurs());
         ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
         martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
@@ -422,9 +422,6 @@ public:
         Fermer();
         LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
-        ViderBaseUtilisateurs();
-        CodeUtilisateurCourant = code;
-        ModeAcces = mode;
         ::essai::BaseSurDisque::TearDown();
     }
     // Through the teachers' data screen's table of pages, as its page button does.
@@ -697,27 +694,8 @@ TEST_F(EcranProfils, UneHistoireAuClavierEtALaSouris) {
 TEST_F(EcranProfils, LectureSeule) {
     for (bool consultation : {true, false}) {
         SCOPED_TRACE(consultation ? "consultation" : "a group without the right");
-        if (consultation) {
-            ModeAcces = kAccesConsultation;
-        } else {
-            // the user LEC, in a modification group with every right but this one
-            ModeAcces = kAccesModification;
-            InitialiserBaseUtilisateurs();
-            ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
-            ASSERT_TRUE(CreerUtilisateur("LEC"));
-            const uint32_t utilisateur = UtilisateurCourant().Ident;
-            ASSERT_TRUE(CreerGroupeUtilisateurs("Secretariat"));
-            TGroupeUtilisateurs g = GroupeUtilisateursCourant();
-            g.Nature = ngModification;
-            TDroitsFonctionnels d;
-            d.Droits.fill(1);
-            d[Droit::SBModifProfilProfesseur] = 0;
-            EnsembleDroits e;
-            ConvertirDroitsEnEnsemble(d, e);
-            std::memcpy(g.Droits, e.data(), 32);
-            ASSERT_TRUE(ModifierGroupeUtilisateursCourant(g));
-            AffecterUtilisateurAuProfilUtilPourPrfSrv(utilisateur, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
-            CodeUtilisateurCourant = "LEC";
+        ASSERT_TRUE(connexion.Connecter(consultation ? ::essai::kConsultation : kSansProfils));
+        if (!consultation) {
             ASSERT_TRUE(droits::AutoriseAccesFicheProfesseur());
         }
         ASSERT_FALSE(droits::AutoriseModifProfilsProfesseurs());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/DroitsFonctionnels.h"
 #include "basefile/CreationBase.h"
@@ -46,15 +47,9 @@ namespace {
 
 using namespace tvl::droits;
 
-// Every right but those that change the pupils, the teachers and the staff.
-EnsembleDroits DroitsDeConsultation() {
-    TDroitsFonctionnels d;
-    d.Droits.fill(1);
-    for (Droit sans : {Droit::SBModifFicheEleve, Droit::SBModifFicheProfesseur, Droit::SBModifListePersonnel}) d[sans] = 0;
-    EnsembleDroits e;
-    ConvertirDroitsEnEnsemble(d, e);
-    return e;
-}
+// A user in a modification group with every right but those that change the pupils, the teachers
+// and the staff.
+constexpr ::essai::CompteEssai kSansPersonnes{"SMP", "PERSONNES"};
 
 // One list and where the user tries his edits on it.
 struct ListeEssayee {
@@ -77,8 +72,9 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     ::essai::GardeCrochet<CoquillePourDonnees> gardeCoquille{CoquilleDonnees};
     ::essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
-    const std::string code = CodeUtilisateurCourant;
-    const uint8_t mode = ModeAcces;
+    ::essai::ConnexionEssai connexion{{{kSansPersonnes, "Secretariat restreint", ngModification,
+                                        ::essai::SansDroits({Droit::SBModifFicheEleve, Droit::SBModifFicheProfesseur,
+                                                             Droit::SBModifListePersonnel})}}};
     int vue = 0;
     essai::BaseResponsables b;
 
@@ -93,13 +89,11 @@ public:
         DispositionFenetrePrincipale = &disposition;
         CoquilleDonnees.EstSuperviseurConnecte = [] { return false; };
         CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         // an edit that got through would be carried out, as in the program
         ::essai::InstallerInterlocuteurLocal();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
         b = essai::ConstruireBaseResponsables();
         ASSERT_NE(b.AutreFamille, 0u);
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
@@ -108,19 +102,7 @@ public:
         ASSERT_TRUE(CreerAgent("Petit", "Jean"));
         ExtraireTousAgents();
 
-        // the user LEC, in a modification group without the rights to change people
-        InitialiserBaseUtilisateurs();
-        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
-        ASSERT_TRUE(CreerUtilisateur("LEC"));
-        const uint32_t utilisateur = UtilisateurCourant().Ident;
-        ASSERT_TRUE(CreerGroupeUtilisateurs("Secretariat"));
-        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
-        g.Nature = ngModification;
-        const EnsembleDroits e = DroitsDeConsultation();
-        std::memcpy(g.Droits, e.data(), 32);
-        ASSERT_TRUE(ModifierGroupeUtilisateursCourant(g));
-        AffecterUtilisateurAuProfilUtilPourPrfSrv(utilisateur, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
-        CodeUtilisateurCourant = "LEC";
+        ASSERT_TRUE(connexion.Connecter(kSansPersonnes));
         ASSERT_FALSE(EstAdministrateur());
         ASSERT_TRUE(AutoriseAccesFicheProfesseur());
         ASSERT_TRUE(AutoriseAccesListePersonnel());
@@ -142,9 +124,6 @@ public:
         RegistreCoquille().FermerVues();
         OngletCourant = 0;
         FermerBase();
-        ViderBaseUtilisateurs();
-        CodeUtilisateurCourant = code;
-        ModeAcces = mode;
         ProcAfficherMessage = ancienMessage;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

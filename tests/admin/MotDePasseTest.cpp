@@ -199,8 +199,9 @@ TEST_F(FicheMotDePasse, ChoixInitial) {
 // no password, and never mode 2.
 TEST_F(FicheMotDePasse, ModesDeConsultation) {
     // a week-limited user: the window of the absences he may see is set by the login
-    ::essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
-    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
+    ASSERT_TRUE(AdministrationEcrans.EstAccesAbsencesLimiteSemaine());
     struct Cas {
         const char* mode1;
         const char* tape;
@@ -239,8 +240,9 @@ TEST_F(FicheMotDePasse, ModesDeConsultation) {
 // 1's, else mode 2's; in modification nothing is asked. Asked or not, a week-limited user's
 // absence window is set.
 TEST_F(FicheMotDePasse, AccesALOuvertureEnConsultation) {
-    ::essai::GardeCrochet garde(AdministrationEcrans.EstAccesAbsencesLimiteSemaine);
-    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
+    ASSERT_TRUE(AdministrationEcrans.EstAccesAbsencesLimiteSemaine());
     PeriodeConsultationAbsences = {};
     int vues = 0;
     test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
@@ -456,6 +458,7 @@ TEST_F(FicheMotDePasseProfesseurs, HomonymesChoisisDansLaListe) {
 // A teacher already connected (read from the base): his name is shown and locked, only his password
 // (or the establishment's) is asked; a profile that forbids the teacher entry refuses him anyway.
 TEST_F(FicheMotDePasseProfesseurs, ProfesseurConnecteEtSonProfil) {
+    // seam: the teacher the base's header names, read with it, before anybody logs in
     ProfesseurConnecte = martinAnne;
     {
         test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
@@ -595,6 +598,7 @@ TEST_F(FicheMotDePasseProfesseurs, MotDePasseInitialALOuverture) {
 // Opening with a teacher connected asks his password (mode 2) and nothing about the default
 // teacher's record.
 TEST_F(FicheMotDePasseProfesseurs, ProfesseurConnecteALOuverture) {
+    // seam: the teacher the base's header names, read with it, before anybody logs in
     ProfesseurConnecte = durand;
     std::vector<int> modes;
     for (const char* tape : {"FAUX", "LUCIEN"}) {
@@ -614,7 +618,8 @@ TEST_F(FicheMotDePasseProfesseurs, ProfesseurConnecteALOuverture) {
 // included) is refused with nothing stored; the new one is his, marked as chosen by him, and the
 // establishment's stays as it was.
 TEST_F(FicheMotDePasseProfesseurs, ChangementDuMotDePasseDuProfesseur) {
-    ProfesseurConnecte = durand;
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.ConnecterProfesseur("durand", "lucien"));
     {
         test::Repondeur<TFicheMotDePasse> r([&](TFicheMotDePasse* f) {
             EXPECT_TRUE(f->PanelPassword->isVisible());
@@ -655,7 +660,8 @@ TEST_F(FicheMotDePasseProfesseurs, ChangementDuMotDePasseDuProfesseur) {
 // Mode 6: OK waits for a login of five characters (blanks not counted); the teacher's password must
 // be right, else nothing is stored; the new login is stored in capitals, trimmed.
 TEST_F(FicheMotDePasseProfesseurs, NouvelIdentifiantDuProfesseur) {
-    ProfesseurConnecte = durand;
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.ConnecterProfesseur("durand", "lucien"));
     const std::string avant = LoginProfesseur(durand);
     ASSERT_FALSE(avant.empty());
     {

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/settings/PeriodesNotation.h"
 #include "basefile/CreationBase.h"
@@ -95,8 +96,7 @@ public:
     std::set<uint32_t> utilisees;
     QWidget fenetre;
     double premiere = 0, derniere = 0;
-    uint32_t code_ = 0;
-    std::string codeUtilisateur_;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         PreparerCoquille();
@@ -107,13 +107,7 @@ public:
         ::essai::InstallerInterlocuteurLocal();
         choix = Chemin("Ecole.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-        ModeAcces = kAccesModification;
-        code_ = ProfesseurConnecte;
-        ProfesseurConnecte = 0;
-        codeUtilisateur_ = CodeUtilisateurCourant;
-        InitialiserBaseUtilisateurs();
-        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
-        CodeUtilisateurCourant = kCodeSuperviseur;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         premiere = PremiereDate();
         derniere = DerniereDate();
         NotesEcrans.NiveauxPeriode = [this](uint32_t p) {
@@ -133,9 +127,6 @@ public:
     }
     void TearDown() override {
         LibererFichesOuvertes();
-        ProfesseurConnecte = code_;
-        CodeUtilisateurCourant = codeUtilisateur_;
-        ViderBaseUtilisateurs();
         ::essai::BaseSurDisque::TearDown();
         TGestionnaireTypesInterlocuteur::Finaliser();
     }
@@ -300,7 +291,7 @@ TEST_F(PeriodesNotation, BorneChoisieAuCalendrier) {
 
 // Sans droit d'administrateur en modification, les deux pages sont grisées, sans bouton de suppression.
 TEST_F(PeriodesNotation, PagesGriseesSansDroit) {
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     TPagePeriodesNotation officielles(&fenetre);
     TPageHorsPeriodes personnalisees(&fenetre);
     officielles.Actualiser();
@@ -312,9 +303,10 @@ TEST_F(PeriodesNotation, PagesGriseesSansDroit) {
     EXPECT_TRUE(personnalisees.BtnSupprimerSelection->isHidden());
     EXPECT_EQ(personnalisees.ListePeriodes->FixedRows(), 1);
     EXPECT_EQ(personnalisees.ListePeriodes->VyxOptions(), SansSelection);
-    ProfesseurConnecte = 1;
+    // the default teacher: the teacher's window names no one to choose him by, so below it
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     EXPECT_FALSE(PagePeriodesPersonnaliseesVisible());
-    ProfesseurConnecte = 0;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     EXPECT_TRUE(PagePeriodesPersonnaliseesVisible());
 }
 

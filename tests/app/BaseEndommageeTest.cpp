@@ -59,9 +59,10 @@ protected:
     }
 };
 
-// Disabled: the zeroed block's case passes until the base is opened again, when the same mark is
-// removed and said once more: that removal does not reach the marks file (to be mended).
-TEST_F(BaseEndommagee, DISABLED_NotesPerduesDitesEtFichiersGardesCommeLus) {
+// A zeroed block makes many marks of one key (no test, no pupil): the first read is removed by the
+// checks, the others refused at loading; all of them leave the marks file, so that the next opening
+// removes and says nothing.
+TEST_F(BaseEndommagee, NotesPerduesDitesEtFichiersGardesCommeLus) {
     ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
     const QByteArray sain = LireOctets(QFileInfo(TVL_BASE_DEMO).dir().filePath("Demo.NOE"));
     ASSERT_GT(sain.size(), 3 * 4096);

@@ -4,6 +4,7 @@
 // teachers' marks files written in a folder chosen in the folder dialog. The base is saved, closed,
 // opened again and checked. Pictures of the choosers in build/test-artifacts.
 #include <gtest/gtest.h>
+#include "UtilisateursEssai.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -308,8 +309,9 @@ TEST_F(PeriodesActivesFenetre, LeServiceCourantSansLaPeriodeParLeMenuEdition) {
 // A user who may not change the base finds both commands greyed.
 TEST_F(PeriodesActivesFenetre, GriseesEnConsultation) {
     CliquerService(0);
-    // a user whose rights do not allow changes (the fixture puts the rights back)
-    AdministrationEcrans.AccesModification = [] { return false; };
+    // the user of a consultation group, whose rights do not allow changes
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     TournerJusquAOisivete();
     QMenu* m = OuvrirMenu("MenuEdition");
     ASSERT_NE(m, nullptr);

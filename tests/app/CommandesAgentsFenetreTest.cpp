@@ -13,6 +13,7 @@
 
 #include "Boucle.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -37,13 +38,13 @@ namespace {
 
 class CommandesAgentsFenetre : public essai_coquille::FenetreEssai {
 public:
+    // the user the test logs in
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
-        OuvrirFenetre(1280, 700, [] {
-            // an office user who may see and change the staff list
-            AdministrationEcrans.AutoriseAccesListePersonnel = [] { return true; };
-            AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
-        });
+        // an office user who may see and change the staff list
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSecretaire));
+        OuvrirFenetre(1280, 700);
     }
     static TFicheListeAgents* L() { return FicheListePersonnels(); }
     static int LigneDe(const std::string& nom) {

@@ -13,6 +13,7 @@
 #include "Boucle.h"
 #include "controls/Ecran.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -41,12 +42,13 @@ class CommandesElevesFenetre : public essai_coquille::FenetreEssai {
 public:
     uint32_t classeA = 0, classeB = 0, acme = 0, durand = 0;
     std::vector<uint32_t> eleves;
+    // the user the test logs in
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
-        OuvrirFenetre(1280, 760, [] {
-            AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-            AdministrationEcrans.EstAdministrateur = [] { return true; };
-        });
+        // the supervisor, who administers the pupils' files
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
+        OuvrirFenetre(1280, 760);
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();
         ASSERT_TRUE(BaseChargee());

@@ -13,6 +13,7 @@
 
 #include "Boucle.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -38,13 +39,13 @@ namespace {
 
 class CommandesProfesseursFenetre : public essai_coquille::FenetreEssai {
 public:
+    // the user the test logs in
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
-        OuvrirFenetre(1280, 700, [] {
-            // an office user who may see and change the teachers' files
-            AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
-            AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-        });
+        // an office user who may see and change the teachers' files
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSecretaire));
+        OuvrirFenetre(1280, 700);
     }
     static TVyxSortedStringList* L() { return FicheListeProfesseurs()->ListeProfesseurs; }
     static int LigneDe(const std::string& nom) {

@@ -3,6 +3,8 @@
 // reconciled marking of a modified base.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -261,6 +263,7 @@ TEST(EtatCoquille, ModeEnseignantSelonLeProfesseurConnecte) {
         bool enseignant, individuel;
     };
     for (const Cas& c : {Cas{0, false, false}, Cas{1, true, false}, Cas{2, true, true}, Cas{57, true, true}}) {
+        // seam: the accessors under test read the teacher's number alone, whoever set it
         ProfesseurConnecte = c.professeur;
         EXPECT_EQ(ModeEnseignant(), c.enseignant) << c.professeur;
         EXPECT_EQ(ProfesseurIndividuelConnecte(), c.individuel) << c.professeur;
@@ -291,9 +294,11 @@ TEST(EtatCoquille, ModeAccesChoisiAuDemarrage) {
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesModification);
     EXPECT_EQ(ChoisirModeAcces({"/consultation"}), kAccesConsultation);
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL", "/CONSULTATION"}), kAccesConsultation);
-    AdministrationEcrans.GroupeEnConsultation = [] { return true; };
+    // the user logged in: one of a consultation group opens read-only, one of the office not
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesConsultation);
-    AdministrationEcrans.GroupeEnConsultation = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     EXPECT_EQ(ChoisirModeAcces({"/home/ecole/College.TVL"}), kAccesModification);
 }
 

@@ -16,6 +16,8 @@
 #include "Boucle.h"
 #include "PageIdentiteEleve.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
+#include "ProfesseursEssai.h"
 #include "GardeCrochet.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
@@ -56,12 +58,13 @@ namespace {
 class DonneeGroupeFenetre : public essai_coquille::FenetreEssai {
 public:
     uint32_t groupe = 0, bernard = 0;
-    essai::GardeCrochet<uint32_t> professeur_{ProfesseurConnecte};
+    // the users the tests log in
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
-        OuvrirFenetre(1280, 760, [] {
-            AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-        });
+        // an office user, who may see the pupils' files
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSecretaire));
+        OuvrirFenetre(1280, 760);
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();
         ASSERT_TRUE(BaseChargee());
@@ -180,8 +183,14 @@ TEST_F(DonneeGroupeFenetre, LaFicheDesElevesAvecLeurChoixAGauche) {
 // A connected teacher whose profile keeps him from the pupil files gets the information page, its
 // panel in the page's own slot too; the same teacher with the right gets the tabbed file.
 TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
-    ProfesseurConnecte = 2;
-    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return false; };
+    // a teacher whose profile leaves out the pupils' files (its sixth teacher-mode right)
+    ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
+    const uint32_t martin = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(::essai::DonnerProfilProfesseur(martin, "Sans les fiches", {}));
+    // The teacher's entry, taken with a base open, closes it first: the teacher is connected over
+    // the base the test built, his rights read from his profile by the program's rights.
+    // seam: no login keeps this base open
+    ProfesseurConnecte = martin;
     ASSERT_NO_FATAL_FAILURE(OuvrirPageGroupes());
     ASSERT_TRUE(FicheDonneeGroupe()->Boutons[kVueInfosElevesGroupe]->isVisible());
     // a creation row's pupil left in the pupils list does not outlive the page's docking
@@ -209,7 +218,7 @@ TEST_F(DonneeGroupeFenetre, LeProfesseurSansLesFichesALaPageDesInformations) {
 
     ASSERT_NO_FATAL_FAILURE(Bouton(kVueListeGroupe));
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);
-    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
+    ASSERT_TRUE(::essai::DonnerProfilProfesseur(martin, "Avec les fiches", {5}));
     ASSERT_NO_FATAL_FAILURE(Bouton(kVueInfosElevesGroupe));
     EXPECT_NE(FicheAffichageInfosEleve(), nullptr);
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);

@@ -12,6 +12,7 @@
 
 #include "Boucle.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -42,14 +43,13 @@ namespace {
 class DonneeMaitreDeStageFenetre : public essai_coquille::FenetreEssai {
 public:
     uint32_t dupont = 0, martin = 0;
+    // the user the test logs in
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
-        OuvrirFenetre(1280, 760, [] {
-            // the administrator of a base with companies sees the masters page
-            AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-            AdministrationEcrans.EstAdministrateur = [] { return true; };
-            AdministrationEcrans.ActiviteEntreprises = [] { return true; };
-        });
+        // the supervisor of a base with companies sees the masters page
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
+        OuvrirFenetre(1280, 760, [] { AdministrationEcrans.ActiviteEntreprises = [] { return true; }; });
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         essai_coquille::TournerJusquAOisivete();
         ASSERT_TRUE(BaseChargee());

@@ -13,6 +13,7 @@
 
 #include "Boucle.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -36,9 +37,12 @@ namespace {
 
 class DonneeResponsableFenetre : public essai_coquille::FenetreEssai {
 public:
+    // the user the test logs in
+    ::essai::ConnexionEssai connexion_;
     void SetUp() override {
-        // the user may see the pupils' files
-        OuvrirFenetre(1024, 700, [] { AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; }; });
+        // an office user, who may see the pupils' files
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSecretaire));
+        OuvrirFenetre(1024, 700);
         ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletDonnees));
         ASSERT_TRUE(RegistreCoquille().VueRessourceEnregistree(kVueRessourceResponsables));
     }

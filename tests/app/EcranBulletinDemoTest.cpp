@@ -15,6 +15,7 @@
 #include "Boucle.h"
 #include "FenetreDemoEssai.h"
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -40,6 +41,7 @@
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
 #include "tables/TvlEleves.h"
+#include "tables/TvlMatieres.h"
 #include "tables/TvlPeriodes.h"
 
 namespace tvl {
@@ -63,11 +65,12 @@ std::string EbdNomClasse(uint32_t classe) {
 
 class EcranBulletinDemo : public essai_demo::FenetreSurDemo {};
 
-// Taken with the rights of the demo's user in modification mode, who may see and enter the report
+// Taken with the rights of the office user, in modification mode, who may see and enter the report
 // cards.
 TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseAccesBulletin, &AdministrationPourEcrans::AccesModification},
-                                   1300, 860));
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1300, 860));
     ASSERT_NO_FATAL_FAILURE(EbdModeleStandard());
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, kPeriodeT1);
@@ -111,7 +114,24 @@ TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
     EXPECT_EQ(e->Mode, kModeBulletinEleve);
     EXPECT_EQ(DonneesAffichageBulletin().Eleve, eleve);
     EXPECT_EQ(e->BulletinEleve->RowCount(), int(DonneesAffichageBulletin().Services.size()) + 1);
-    EXPECT_EQ(e->Panel1->text().toStdString(), LireMoyenneGeneraleEleve());
+    // the demo's first pupil of that class in the first trimester, worked by hand: her five subjects,
+    // each of coefficient 1, give (8,00 + 6,42 + 7,63 + 7,50 + 5,30) / 5 = 34,85 / 5 = 6,97
+    EXPECT_EQ(nom, "Agathe ANDRE");
+    const struct {
+        const char* matiere;
+        TNote moyenne;
+    } attendues[] = {{"Fran\xE7" "ais", 8 * 256}, {"Math\xE9matiques", 6 * 256 + 42}, {"Histoire-G\xE9ographie", 7 * 256 + 63},
+                     {"Anglais LV1", 7 * 256 + 50}, {"Sciences vie et Terre", 5 * 256 + 30}};
+    const std::vector<ServiceBulletin>& services = DonneesAffichageBulletin().Services;
+    ASSERT_EQ(services.size(), std::size(attendues));
+    for (size_t i = 0; i < services.size(); ++i) {
+        std::string matiere;
+        if (StockageAllerAuRecord(UniteMatieres().Table(), services[i].Matiere)) matiere = MatiereCourante().Libelle.Texte();
+        EXPECT_EQ(matiere, attendues[i].matiere) << i;
+        EXPECT_EQ(services[i].Lignes[0].MoyenneEleve, attendues[i].moyenne) << matiere;
+        EXPECT_EQ(services[i].Lignes[0].Coefficient, 256) << matiere;
+    }
+    EXPECT_EQ(e->Panel1->text().toStdString(), "06,97");
     test::SauverImage(f, "ecran-bulletin-demo-eleve");
 
     // the pupil file's report-card tab, for the same pupil

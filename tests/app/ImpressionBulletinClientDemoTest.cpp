@@ -20,6 +20,7 @@
 
 #include "Artefacts.h"
 #include "BaseDemoEssai.h"
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
@@ -55,10 +56,12 @@ uint32_t IbcdClasse(const std::string& nom) {
 class AppreciationsServicesDemo : public essai_demo::BaseDemoOuverte {
 protected:
     ::essai::GardeCrochet<int> vue_{VueBulletinCourante};
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(BaseDemoOuverte::SetUp());
-        ProfesseurConnecte = 0;
+        // the office, no teacher connected
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSecretaire));
     }
     void TearDown() override {
         SelectionRessources.Reinitialiser();

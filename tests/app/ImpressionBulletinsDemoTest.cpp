@@ -17,6 +17,7 @@
 
 #include "BaseDemoEssai.h"
 #include "FenetreDemoEssai.h"
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -271,12 +272,11 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     test::ImprimantesEssai imprimantes;
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletBulletins));
     // a user of the office who may print the report cards, and nothing else of them: not check
-    // them, not see their appraisals
-    AdministrationEcrans.AutoriseVerificationBulletins = [] { return false; };
-    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
-    // the setting-up right refused whatever the tests before left installed
-    AdministrationEcrans.AutoriseParametrageBulletins = [] { return false; };
+    // them, not see their appraisals, not set them up
+    ::essai::ConnexionEssai connexion({{{"IMP", "IMPRIME"}, "Impression", ngModification,
+                                        ::essai::SansDroits({Droit::SBAutoriseVerifBull, Droit::SBAccesBulletin, Droit::SBModifParametrageBulletin})}});
+    ASSERT_TRUE(connexion.Connecter({"IMP", "IMPRIME"}));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1100, 760));
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();

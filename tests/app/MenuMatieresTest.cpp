@@ -3,6 +3,7 @@
 // the menu lands in the base.
 #include "Artefacts.h"
 #include <gtest/gtest.h>
+#include "UtilisateursEssai.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,8 @@ public:
     essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<TEtatUtilisateur> etat_{EtatUtilisateur};
+    // the user the test logs in
+    ::essai::ConnexionEssai connexion_;
     TEcranPrincipal* f = nullptr;
 
     void SetUp() override {
@@ -59,8 +62,8 @@ public:
         f->SetBounds(0, 0, 1024, 700);
         f->show();
         TournerJusquAOisivete();
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
-        AdministrationEcrans.AccesModification = [] { return true; };
+        // the supervisor, in modification
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
         EtatUtilisateur.Verrouille = false;
     }
     void TearDown() override {

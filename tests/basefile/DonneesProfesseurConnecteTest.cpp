@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "ComptesEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/DonneesProfesseurConnecte.h"
 #include "basefile/OuvertureBase.h"
@@ -129,8 +130,8 @@ TEST_F(DonneesProfesseur, SesServicesPuisSesClassesPrincipalesPuisLesClassesActi
 }
 
 TEST_F(DonneesProfesseur, SansProfesseurConnecteRienNeChange) {
-    essai::GardeCrochet<uint32_t> connecte{ProfesseurConnecte};
-    ProfesseurConnecte = 0;
+    essai::ConnexionDonnees connexion;
+    ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kSecretaire));
     const std::set<uint32_t> avant = Classes();
     SelectionnerDonneesProfesseurConnecte(false);
     EXPECT_EQ(Classes(), avant);

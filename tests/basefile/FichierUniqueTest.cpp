@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 
+#include "UtilisateursEssai.h"
 #include "GardesPorts.h"
 #include "EnteteAncienne.h"
 #include "basefile/ChargementBase.h"
@@ -679,8 +680,10 @@ TEST_F(FichierUniqueTest, LesElevesDUnFichierDeProfesseurSontCompacts) {
     EXPECT_EQ(r[444], 1) << "roll call";
     for (size_t k = 465; k < 472; ++k) EXPECT_EQ(r[k], 0) << k;
 
-    essai::GardeCrochet<AdministrationPourDonnees> administration(AdministrationDonnees);
-    AdministrationDonnees.AutoriseModificationAppel = [] { return true; };
+    // the secretary may change the roll call that the teacher's file brings
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kSecretaire));
     const auto relire = [&] {
         messages_.clear();
         LectureFichierProfesseur = true;

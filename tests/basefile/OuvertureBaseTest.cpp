@@ -29,7 +29,9 @@
 #include "basefile/EngagementEnregistrement.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"
+#include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
+#include "tables/TvlGroupe.h"
 #include "basefile/VerrouBase.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
@@ -120,6 +122,25 @@ TEST_F(Base, CreerRemplirEnregistrerRouvrir) {
     EXPECT_EQ(EntreeCourante()->NomFichier(), "College.TVL");
     EXPECT_EQ(EntreeCourante()->Repertoire(), dossier.path().toStdString());
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// The group chosen last in a pick list is a record of the closed base: the next base's lists start
+// on every group, not on the record of that number.
+TEST_F(Base, LeGroupeChoisiPartAvecSaBase) {
+    ASSERT_TRUE(Creer(Chemin("a.TVL")));
+    for (const char* nom : {"Latin", "Grec"}) ASSERT_TRUE(GroupesCreer(nom));
+    std::vector<uint32_t> selection;
+    GroupesAppliquerChoixComboBox(2, selection);
+    ASSERT_EQ(selection.size(), 1u);
+    FermerBase();
+    ASSERT_TRUE(Creer(Chemin("b.TVL")));
+    for (const char* nom : {"Allemand", "Anglais"}) ASSERT_TRUE(GroupesCreer(nom));
+    std::vector<std::string> elements;
+    int choisi = -1;
+    GroupesRemplirComboBox(elements, choisi, true);
+    EXPECT_EQ(choisi, 0);
+    GroupesInitialiserSelectionCourante(selection);
+    EXPECT_EQ(selection.size(), 2u);
 }
 
 // A base that a newer program wrote stays closed with the message that says so, left as it was.
@@ -454,6 +475,17 @@ TEST_F(Base, BaseEnUsageEtConsultation) {
     CreerFonction("Pas enregistr\xE9", true);
     EXPECT_FALSE(BaseModifiee());
     EXPECT_FALSE(EnregistrementPossible());
+    // nor a setting of the base, not even in this station's memory: each refused with the message
+    const std::string annee = AnneeScolaire();
+    const std::vector<uint8_t> logo = Entete.Logo;
+    messages.clear();
+    EXPECT_FALSE(parametres::ModifierAnneeScolaire("2099-2100"));
+    EXPECT_FALSE(ModifierLogoEtablissement({1, 2, 3}));
+    EXPECT_EQ(AnneeScolaire(), annee);
+    EXPECT_EQ(Entete.Logo, logo);
+    EXPECT_FALSE(BaseModifiee());
+    ASSERT_EQ(messages.size(), 2u);
+    for (const std::string& m : messages) EXPECT_EQ(m, TraduireCle("netmodifConsChoisie"));
     messages.clear();
     EnregistrerBase(0);
     ASSERT_EQ(messages.size(), 1u);

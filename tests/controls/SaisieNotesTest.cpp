@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
@@ -281,15 +282,16 @@ TEST_F(SaisieNotes, TexteRicheCorrecteurSelonLeDroitEtLaPreference) {
             CorrectionPendantLaFrappe = preference;
         }
     } remise;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     struct Cas {
         bool droit, preference, souligne;
     };
     const Cas cas[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(testing::Message() << "droit " << c.droit << ", préférence " << c.preference);
-        const bool droit = c.droit;
-        AdministrationEcrans.AutoriseCorrecteurOrthographique = [droit] { return droit; };
+        // the consultation user has no spell checker
+        ASSERT_TRUE(connexion.ConnecterSansFenetre(c.droit ? essai::kSecretaire : essai::kConsultation));
         CorrectionPendantLaFrappe = c.preference;
         bool souligne = false;
         QTimer::singleShot(0, [&souligne] {

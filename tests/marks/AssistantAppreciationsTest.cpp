@@ -23,6 +23,7 @@
 
 #include "../controls/Ecran.h"
 #include "../dialogs/RepondeurSaisie.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -120,24 +121,18 @@ class AssistantAppreciations : public EcoleDesMoyennes {
 protected:
     GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
-    bool administrateur = false, actif = true;
     std::vector<std::string> messages;
     int reponse = vcl::mrYes;
-    uint8_t mode_ = ModeAcces;
+    ConnexionNotes connexion_;
     uint32_t commune = 0, travail = 0, propre = 0, autreCategorie = 0;
     uint32_t texteCommun = 0, texteP2 = 0;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        ModeAcces = kAccesModification;
-        ProfesseurConnecte = 0;
+        // the secretary, no administrator; the assistant switched on
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         ProfesseurConnecteEstProfPrincipal = false;
-        auto& a = AdministrationEcrans;
-        a.EstAdministrateurEnModification = [this] { return administrateur; };
-        a.AutoriseAssistantAppreciation = [] { return true; };
-        a.AssistantAppreciationActif = [this] { return actif; };
-        a.ActiverAssistantAppreciation = [this](bool v) { actif = v; };
-        a.EstAssistantAppreciationActif = [this] { return actif; };
+        AdministrationEcrans.ActiverAssistantAppreciation(true);
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
             return reponse;
@@ -164,14 +159,13 @@ protected:
         InitialiserAssistantAppreciation();
         InitialiserEditionAppreciations();
         LibererFichesOuvertes();
-        ProfesseurConnecte = 0;
         ProfesseurConnecteEstProfPrincipal = false;
-        ModeAcces = mode_;
         EcoleDesMoyennes::TearDown();
     }
-    void Administrateur() {
-        ProfesseurConnecte = 0;
-        administrateur = true;
+    void Administrateur() { ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); }
+    void Professeur(uint32_t p) {
+        ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+        ASSERT_TRUE(connexion_.ConnecterProfesseur(p));
     }
     // The family names of the list, header rows as "[A]".
     static std::vector<std::string> Familles(TFicheAppreciation* f) {
@@ -199,23 +193,61 @@ protected:
     }
 };
 
+// Each place a screen opens the assistant from shows the families of its kind, as the appraisals
+// editor files them: the subject appraisals A to C, the general appraisals A to C (the general slots
+// and the council's headings of the footer), the comments A to C (the footer's comment headings),
+// school life, the annual review. Any other place keeps the kind shown last.
 TEST_F(AssistantAppreciations, EmplacementsEtCategories) {
-    struct Cas {
+    // the appraisals editor's tabs and sub-tabs, in its order of categories
+    enum : uint8_t { ProfA, ProfB, ProfC, GeneraleA, GeneraleB, GeneraleC, CommentaireA, CommentaireB, CommentaireC, VieScolaire, Bilan };
+    const char* noms[] = {"Prof A", "Prof B", "Prof C", "Generale A", "Generale B", "Generale C",
+                          "Commentaire A", "Commentaire B", "Commentaire C", "Vie scolaire", "Bilan"};
+    for (uint8_t c = ProfA; c <= Bilan; ++c) ASSERT_TRUE(CreerFamilleGenerique(c, noms[c], 0));
+    const struct Cas {
+        const char* place;
         int32_t emplacement;
         bool general;
         uint8_t categorie;
+    } cas[] = {
+        {"subject appraisal, first column", 1, false, ProfA},
+        {"subject appraisal, second column", 2, false, ProfB},
+        {"subject appraisal, third column", 3, false, ProfC},
+        {"general appraisal, first", 1, true, GeneraleA},
+        {"general appraisal, second", 2, true, GeneraleB},
+        {"general appraisal, third", 3, true, GeneraleC},
+        {"footer, comment heading 4", 4, false, CommentaireA},
+        {"footer, comment heading 5", 5, false, CommentaireB},
+        {"footer, comment heading 6 from a general slot", 6, true, CommentaireC},
+        {"footer, council heading 1", 7, false, GeneraleA},
+        {"footer, council heading 2", 8, false, GeneraleB},
+        {"footer, council heading 3 from a general slot", 9, true, GeneraleC},
+        {"footer, school life", 10, false, VieScolaire},
+        {"footer, school life from a general slot", 10, true, VieScolaire},
+        {"annual review", 11, false, Bilan},
+        // out of range: the kind shown last, the annual review's
+        {"no slot", 0, true, Bilan},
+        {"past the last slot", 12, false, Bilan},
     };
-    const Cas cas[] = {{1, false, 0}, {2, false, 1}, {3, false, 2}, {1, true, 3}, {2, true, 4}, {3, true, 5},
-                       {4, false, 6}, {6, true, 8},  {7, false, 3}, {8, false, 4}, {9, true, 5},  {10, false, 9},
-                       {10, true, 9}, {11, false, 10}};
-    for (const Cas& c : cas) EXPECT_EQ(CategorieEmplacement(c.emplacement, c.general), c.categorie) << c.emplacement << c.general;
-    CategorieCourante = 7;
-    EXPECT_EQ(CategorieEmplacement(0, true), 7) << "any other slot keeps the category";
-    EXPECT_EQ(CategorieEmplacement(12, false), 7);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.place);
+        int vue = -1;
+        std::vector<std::string> familles;
+        Ouvrir(c.emplacement, c.general, [&](TFicheAppreciation* f) {
+            vue = CategorieCourante;
+            familles = Familles(f);
+            QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
+        });
+        EXPECT_EQ(vue, c.categorie);
+        EXPECT_NE(std::find(familles.begin(), familles.end(), noms[c.categorie]), familles.end());
+        for (uint8_t autre = ProfA; autre <= Bilan; ++autre)
+            if (autre != c.categorie) {
+                EXPECT_EQ(std::find(familles.begin(), familles.end(), noms[autre]), familles.end()) << noms[autre];
+            }
+    }
 }
 
 TEST_F(AssistantAppreciations, UnProfesseurAjouteChoisitEtEstRefuse) {
-    ProfesseurConnecte = p2;
+    ASSERT_NO_FATAL_FAILURE(Professeur(p2));
     // slot 2 of the general appraisals: category 4; the teacher sees the school's family and his
     // own, not the first teacher's, each category in name order
     const Reponse r = Ouvrir(2, true, [&](TFicheAppreciation* f) {
@@ -313,7 +345,7 @@ TEST_F(AssistantAppreciations, UnProfesseurAjouteChoisitEtEstRefuse) {
             QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
         },
         kAssistantAffectation);
-    EXPECT_FALSE(actif);
+    EXPECT_FALSE(AdministrationEcrans.AssistantAppreciationActif());
 
     RelectureEcole relecture;
     ASSERT_TRUE(relecture.EcrireEtRelire());
@@ -374,7 +406,11 @@ TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
                        {p2, true, {true, true, true, false, true}},
                        {0, false, {true, true, true, true, true}}};
     for (const Cas& c : cas) {
-        ProfesseurConnecte = c.professeur;
+        if (c.professeur != 0) {
+            ASSERT_NO_FATAL_FAILURE(Professeur(c.professeur));
+        } else {
+            ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        }
         ProfesseurConnecteEstProfPrincipal = c.principal;
         std::vector<bool> vus;
         test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
@@ -400,10 +436,10 @@ TEST_F(AssistantAppreciations, CatalogueSelonLesDroits) {
 }
 
 TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
-    Administrateur();
+    ASSERT_NO_FATAL_FAILURE(Administrateur());
     ASSERT_TRUE(CreerFamilleGenerique(7, "Avis", 0));
     const uint32_t avis = NumeroCourant(UniteFamillesGeneriques());
-    actif = false;
+    AdministrationEcrans.ActiverAssistantAppreciation(false);
     test::Repondeur<TFicheParamAppreciation> rep([&](TFicheParamAppreciation* f) {
         EXPECT_TRUE(EditionAppreciationsOuverte());
         EXPECT_TRUE(f->CBAffichageAssistant->Checked()) << "ticked while the assistant is off";
@@ -484,7 +520,7 @@ TEST_F(AssistantAppreciations, CatalogueAdministrateur) {
         EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcnAppreciationGeneriqueSuppressionCategorie")}));
         // unticking the box switches the assistant on again
         QTest::mouseClick(f->CBAffichageAssistant, Qt::LeftButton, {}, QPoint(8, f->CBAffichageAssistant->height() / 2));
-        EXPECT_TRUE(actif);
+        EXPECT_TRUE(AdministrationEcrans.AssistantAppreciationActif());
         QTest::mouseClick(f->BtnFermer, Qt::LeftButton);
     });
     OuvrirEditionAppreciations();
@@ -507,8 +543,7 @@ TEST_F(AssistantAppreciations, CorrecteurDuCatalogue) {
     struct Remise {
         ~Remise() { DefinirCorrecteurPartage(nullptr); }
     } remise;
-    Administrateur();
-    AdministrationEcrans.AutoriseCorrecteurOrthographique = [] { return true; };
+    ASSERT_NO_FATAL_FAILURE(Administrateur());
     ASSERT_TRUE(CreerFamilleGenerique(0, "Conduite", 0));
     const uint32_t conduite = NumeroCourant(UniteFamillesGeneriques());
     ASSERT_TRUE(CreerAppreciationGenerique(conduite, "Bon travail", 0));

@@ -343,6 +343,7 @@ TEST_F(EcranNotes, ToucheDeDeplacement) {
     const size_t f2 = Colonne(false, EmN(40));
     ASSERT_NE(f1, f2);
     const size_t gauche = std::min(f1, f2), droite = std::max(f1, f2);
+    std::string texteGauche;
     EsnFrappes frappes({[](QWidget* c) { QTest::keyClick(c, Qt::Key_Down); },
                         [](QWidget* c) {
                             QTest::keyClick(c, Qt::Key_Left);  // inside the text: the caret moves
@@ -351,7 +352,10 @@ TEST_F(EcranNotes, ToucheDeDeplacement) {
                             EXPECT_EQ(FinSaisie, 0);
                             QTest::keyClick(c, Qt::Key_Left);
                         },
-                        [](QWidget* c) { QTest::keyClick(c, Qt::Key_Tab); }});
+                        [&](QWidget* c) {
+                            texteGauche = static_cast<TChampsSaisieNoteOuCoefficient*>(c)->Text();
+                            QTest::keyClick(c, Qt::Key_Tab);
+                        }});
     DoubleClic(CelluleDevoir(droite, A));
     ASSERT_EQ(frappes.ouverts, 4);
     const auto coin = [&](size_t colonne, uint32_t eleve) {
@@ -362,7 +366,9 @@ TEST_F(EcranNotes, ToucheDeDeplacement) {
     EXPECT_EQ(frappes.positions[0], coin(droite, A));
     EXPECT_EQ(frappes.positions[1], coin(droite, B));
     EXPECT_EQ(frappes.positions[2], coin(droite - 1, B));
-    EXPECT_LE(gauche, droite - 1);
+    // the editor the left arrow opened holds that cell's mark: B's 8 in the /20 test, just left of the /40
+    ASSERT_EQ(gauche + 1, droite);
+    EXPECT_EQ(texteGauche, "8,00");
     EXPECT_EQ(frappes.positions[3], coin(droite, B));
     // nothing typed: the marks are as they were
     EXPECT_EQ(NoteEnBase(f1, A), EmN(12));

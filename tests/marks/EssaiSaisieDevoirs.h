@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EcoleMoyennes.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "basefile/ChargementBase.h"
 #include "basefile/EcritureBase.h"
@@ -64,6 +65,7 @@ protected:
     GardeCrochet<tvl::AdministrationPourEcrans> administration_{tvl::AdministrationEcrans};
     GardeCrochet<tvl::TProcAfficherMessage> messagesProc_{tvl::ProcAfficherMessage};
     GardeCrochet<double (*)()> aujourdhui_{tvl::AujourdhuiPeriodes};
+    ConnexionNotes connexion_;
     QTemporaryDir dossier_;
     std::vector<std::string> messages;
     // The answers to the questions, in order; yes when the list is empty.
@@ -71,7 +73,8 @@ protected:
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        tvl::AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+        // the secretary, whose group may enter marks
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         tvl::AdministrationEcrans.MasquerConfirmations = [] { return false; };
         tvl::ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*,
                                           bool) {

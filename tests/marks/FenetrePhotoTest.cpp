@@ -1,8 +1,8 @@
 // The floating photo window on the averages' school: its slots in the user's settings (a cut-short
 // block gives the defaults), where a slot puts it, the photo or "?" (no photo, two pupils selected),
 // the window dragged with the mouse and reopened where it was left, slots kept apart, the close box,
-// and the right to see photos. Pictures are taken with every right (AutoriseAffichagePhotoEleve
-// true).
+// and the right to see photos. Pictures are taken with the secretary's rights (every right),
+// logged in.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "basefile/EnteteBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -44,13 +45,12 @@ QByteArray FphJpeg() {
 
 class FenetrePhoto : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
     GardeCrochet<PersonnesPourDonnees> personnes_{PersonnesDonnees};
     TDispositionFenetrePrincipale* dispositionAvant_ = DispositionFenetrePrincipale;
     TDispositionFenetrePrincipale disposition_;
     std::array<EmplacementPhoto, kNombreEmplacementsPhoto> emplacementsAvant_ = EmplacementsPhoto;
     uint32_t identifiantAvant_ = Entete.IdentifiantBase;
-    bool droit = true;
+    ConnexionNotes connexion_;
     std::vector<uint32_t> selection;
 
     void SetUp() override {
@@ -62,7 +62,7 @@ protected:
         disposition_.LargeurClientMemorisee = 600;
         disposition_.HauteurFicheMenus = 30;
         DispositionFenetrePrincipale = &disposition_;
-        AdministrationEcrans.AutoriseAffichagePhotoEleve = [this] { return droit; };
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         PersonnesDonnees.SelectionEleves = [this] { return selection; };
         Entete.IdentifiantBase = 40377;
         EmplacementsPhoto = {};
@@ -253,11 +253,12 @@ TEST_F(FenetrePhoto, CaseDeFermetureEtDroit) {
     EXPECT_TRUE(EmplacementsPhoto[5].Affichee) << "other slots keep their state";
     EXPECT_FALSE(bouton.isChecked());
 
-    droit = false;
+    // a user whose group may not see the pupils' photos: nothing shows
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBAccesPhotoEleve}));
     AfficherPhotoEleve(A, 5);
     EXPECT_FALSE(f->isVisible());
     EXPECT_FALSE(bouton.isChecked());
-    droit = true;
+    ASSERT_TRUE(connexion_.Connecter(kSecretaire));
     AfficherPhotoEleve(A, 5);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(bouton.isChecked());

@@ -22,6 +22,7 @@
 
 #include "Artefacts.h"
 #include "controls/LiensCoquille.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -63,11 +64,13 @@ protected:
     tvl::test::MessagesScriptes messages_;
     std::array<EmplacementPhoto, kNombreEmplacementsPhoto> emplacements_ = EmplacementsPhoto;
     QWidget hote;
+    ConnexionNotes connexion_;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
-        AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
+        // the secretary, who may enter the services' appraisals
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         EcranResultatsCourant = [] { return true; };
         OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelRang;
         // no photo window beside the screen

@@ -237,7 +237,9 @@ TEST_F(ImpressionBulletinClientEcole, UnServiceParPage) {
     EXPECT_TRUE(Contient(p1, "PREMIER")) << p1;
     EXPECT_TRUE(Contient(Texte(2), "SECOND"));
     for (const std::string& m : Moyennes(FR)) EXPECT_TRUE(Contient(p1, m)) << m << "\n" << p1;
-    EXPECT_TRUE(Contient(p1, U("EcnAffBulletinClientMoyennePlusBasse")) || Contient(p1, U("EcnAffBulletinClientMoyBas"))) << p1;
+    // the long title does not fit the lowest average's box on this page: the medium one, not cut
+    EXPECT_TRUE(Contient(p1, U("EcnAffBulletinClientMoyBas"))) << p1;
+    EXPECT_FALSE(Contient(p1, U("EcnAffBulletinClientMoyennePlusBasse"))) << p1;
     // the entry by service keeps 210 characters of an appraisal when the template has two blocks
     for (const char* morceau : {"Eleveserieuxetapplique", "l'oraletrenduntravailsoigne", "progressentdepuislarentree",
                                 "approfondirleslecons", "relirechaquecopieavec"})

@@ -21,6 +21,7 @@
 #include "controls/LiensCoquille.h"
 #include "basefile/OuvertureBase.h"
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -56,7 +57,7 @@ std::string IcTexte(const std::string& debut, size_t n) {
 class ImpressionCatalogue : public EcoleDesMoyennes {
 protected:
     GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
-    uint8_t mode_ = ModeAcces;
+    ConnexionNotes connexion_;
     tvl::test::ImprimantesEssai imprimantes_;
     tvl::test::MessagesScriptes messages_;
     std::vector<TFicheImpEditionDesAppreciations::LigneConstruite> lignes;
@@ -66,14 +67,11 @@ protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
-        ModeAcces = kAccesModification;
-        ProfesseurConnecte = 0;
-        ProfesseurConnecteEstProfPrincipal = false;
-        auto& a = AdministrationEcrans;
-        a.EstAdministrateurEnModification = [] { return true; };
-        a.AutoriseAssistantAppreciation = [] { return true; };
-        a.AssistantAppreciationActif = [] { return true; };
-        a.EstAssistantAppreciationActif = [] { return true; };
+        // the supervisor, administrator in modification, the assistant switched on
+        ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
+        AdministrationEcrans.ActiverAssistantAppreciation(true);
+        ASSERT_TRUE(AdministrationEcrans.EstAdministrateurEnModification());
+        ASSERT_TRUE(AdministrationEcrans.EstAssistantAppreciationActif());
         VyxPrinter().SetPrinterIndex(0);
         // each test starts from the default settings, whatever an earlier one saved
         if (TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes("impEditionDesAppreciations")) p->Vider();
@@ -85,8 +83,6 @@ protected:
         InitialiserAssistantAppreciation();
         InitialiserEditionAppreciations();
         LibererFichesOuvertes();
-        ProfesseurConnecte = 0;
-        ModeAcces = mode_;
         EcoleDesMoyennes::TearDown();
     }
     // A common family of category 0 with texts of those lengths.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -63,7 +64,7 @@ class ImpressionPied : public EcoleDesMoyennes {
 protected:
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
-    GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
+    ConnexionNotes connexion_;
     GardeCrochet<int> onglet_{OngletCourant};
     uint32_t modele = 0;
     QWidget fenetre;
@@ -73,15 +74,10 @@ protected:
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
         Remettre();
-        ProfesseurConnecte = 0;
+        // the secretary, every right in modification; the assistant switched off
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         OngletCourant = kOngletBulletins;
-        auto& a = AdministrationEcrans;
-        a.AccesModification = [] { return true; };
-        a.AutoriseAccesBulletin = [] { return true; };
-        a.AutoriseAssistantAppreciation = [] { return false; };
-        a.EstAssistantAppreciationActif = [] { return false; };
-        a.AssistantAppreciationActif = [] { return false; };
-        a.AutoriseSaisieAppreciationBulletinEleve = [] { return true; };
         // readable names for the text read back
         const char* noms[4][2] = {{"ALPHA", "Anne"}, {"BRAVO", "Bruno"}, {"CHARLIE", "Chloe"}, {"DELTA", "Denis"}};
         for (int i = 0; i < 4; ++i) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "basefile/OuvertureBase.h"
@@ -52,12 +53,12 @@ protected:
     int reponse = vcl::mrYes;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
-    uint8_t mode_ = ModeAcces;
+    ConnexionNotes connexion_;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        ModeAcces = kAccesModification;
-        ProfesseurConnecte = 0;
+        // the supervisor, administrator in modification
+        ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
             return reponse;
@@ -82,8 +83,6 @@ protected:
         FinaliserSaisieChaine();
         LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
-        ProfesseurConnecte = 0;
-        ModeAcces = mode_;
         EcoleDesMoyennes::TearDown();
     }
     // The container as the services tab opens it, then its coefficient-set button.
@@ -279,8 +278,9 @@ TEST_F(EcranJeuxCoeff, ProfesseurConnecteNeChangeRien) {
     ASSERT_NO_FATAL_FAILURE(Ouvrir());
     CreerJeu("Option");
     const uint32_t jeu = JeuxCoefficientsEcran.Jeux.at(0);
-    ProfesseurConnecte = p1;
-    AdministrationEcrans.EstAdministrateurEnModification = [] { return false; };
+    // the fixture's first teacher holds the default teacher's record: the second one connects
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     RafraichirJeuxCoefficients();
     EXPECT_FALSE(E()->BtnCreer->isEnabled());
     EXPECT_FALSE(E()->PanelCommentaire->isVisible());

@@ -42,7 +42,6 @@ protected:
         SaisieDevoirsEcole::SetUp();
         RegistreCoquille().AjouterCrochet(kCrochetActualiserAffichageNotes, [this](uint32_t) { ++actualisations; });
         OngletCourant = 3;
-        ProfesseurConnecte = 0;
         fenetre.SetBounds(0, 0, 700, 500);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 700, 500);
@@ -221,6 +220,7 @@ TEST_F(ListeServicesSelectionEssai, ColonneProfesseurMasquee) {
     GardeCrochet<uint32_t> connecte{ProfesseurConnecte};
     for (const Cas& c : std::vector<Cas>{{0, true, 50, 50}, {1, false, 70, 70}}) {
         SCOPED_TRACE(c.Connecte);
+        // seam: the default teacher comes with a teacher's file (its header names him), no login gives him
         ProfesseurConnecte = c.Connecte;
         AfficherListeServicesSelection(hote, false);
         EXPECT_EQ(Liste()->EstColonneNommeeAffichee("ColServiceSelectionProfesseur"), c.Professeur);

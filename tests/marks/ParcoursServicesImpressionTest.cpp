@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "controls/EtatFenetre.h"
 #include "controls/VclListeTriee.h"
@@ -40,6 +41,7 @@ class PsiEcole : public EcoleDesMoyennes {
 protected:
     uint32_t classe4B = 0, classe5C = 0, defaut = 0, FR4 = 0, FR5 = 0;
     std::vector<PsiAppel> appels;
+    ConnexionNotes connexion_;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
@@ -53,7 +55,7 @@ protected:
         ASSERT_TRUE(ModifierActiveClasseParHandle(classe5C, false));
         FR4 = NouveauService(francais, classe4B, 0, p2);
         FR5 = NouveauService(francais, classe5C, 0, p2);
-        ProfesseurConnecte = 0;
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         SelectionRessources.Reinitialiser();
         LibererListeServices();
     }

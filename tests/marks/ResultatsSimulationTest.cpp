@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "marks/examens/TvlAffResultatSimulationDefinition.h"
 #include "marks/examens/TvlAffResultatSimulationVisualisation.h"
@@ -22,9 +23,10 @@ namespace {
 class ResultatsSimulations : public EcoleDesMoyennes {
 protected:
     uint32_t sciences = 0, lettres = 0, maths = 0, latin = 0;
+    ConnexionNotes connexion_;
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        ProfesseurConnecte = 0;
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         TableauResultatsSimulation.ColonneTri = 0;
         maths = Matiere(MA);
         latin = Matiere(LAT);
@@ -37,7 +39,6 @@ protected:
         // the sort column lives for the program's run: the next test starts by the names
         TableauResultatsSimulation.ColonneTri = 0;
         LibererDefinitionSimulations();
-        ProfesseurConnecte = 0;
         EcoleDesMoyennes::TearDown();
     }
     static uint32_t Matiere(uint32_t service) {
@@ -112,11 +113,13 @@ TEST_F(ResultatsSimulations, MatiereMasqueeEtClasseSansSimulation) {
     EXPECT_TRUE(TableauResultatsSimulation.PlusieursClasses);
     EXPECT_TRUE(TableauResultatsSimulation.Eleves.empty());
 
-    ASSERT_TRUE(CreerSimulation(p1, "Perso"));
+    // the fixture's first teacher holds the default teacher's record: the second one connects
+    ASSERT_TRUE(CreerSimulation(p2, "Perso"));
     ASSERT_TRUE(CreerRelationClasseSimulation(classe, NumeroCourant(UniteSimulations())));
-    ASSERT_TRUE(CreerSimulation(p2, "Autre"));
+    ASSERT_TRUE(CreerSimulation(p1, "Autre"));
     ASSERT_TRUE(CreerRelationClasseSimulation(classe, NumeroCourant(UniteSimulations())));
-    ProfesseurConnecte = p1;
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     ConstruireResultatsSimulation({classe});
     std::vector<std::string> noms;
     for (const LigneSimulationResultat& s : TableauResultatsSimulation.Simulations) noms.push_back(s.Nom);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "FichierEcoleEssai.h"
 #include "GardeCrochet.h"
@@ -103,10 +104,9 @@ protected:
         b.Professeurs[1].Libelle.Affecter("Conseils");
         ASSERT_TRUE(BulletinModifier(b));
         AffichagePeriodes.PeriodeAffichee = 1;
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationEcrans.AutoriseAssistantAppreciation = [] { return true; };
-        AdministrationEcrans.AutoriseSaisieAppreciationGeneraleClasse = [](uint32_t, uint32_t) { return true; };
+        // the secretary: modification, every appraisal, the assistant allowed but switched off
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
             return 1;
@@ -188,6 +188,7 @@ protected:
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
     TDispositionFenetrePrincipale disposition_;
     GardeCrochet<TDispositionFenetrePrincipale*> dispositionGarde_{DispositionFenetrePrincipale};
+    ConnexionNotes connexion_;
 };
 
 // French by class: typed in A's first block, Enter goes to his second block, then to B's first;
@@ -305,7 +306,7 @@ TEST_F(SaisieParService, ClassAppraisalSavedOnceByEnter) {
     QTest::keyClicks(Fiche()->MemoAppreciation, "et active.");
     QTest::keyClick(Fiche()->MemoAppreciation, Qt::Key_Return);
     EXPECT_EQ(EnBase(0, FR, kGenreClasse), "Classe agreable\net active.");
-    EXPECT_TRUE(Fiche()->EntreeVientDeSauver || Liste()->hasFocus());
+    EXPECT_TRUE(Liste()->hasFocus()) << "Enter gives the list the focus";
     ASSERT_TRUE(AppreciationTrouver(FR, 0, kGenreClasse, classe, 1));
     const uint32_t record = NumeroCourant(UniteAppreciations());
     // A change from another path after Enter is not written by the leaving.
@@ -320,8 +321,9 @@ TEST_F(SaisieParService, ClassAppraisalSavedOnceByEnter) {
     QTest::keyClick(Fiche()->MemoAppreciation, Qt::Key_Delete);
     QTest::keyClick(Fiche()->MemoAppreciation, Qt::Key_Return);
     EXPECT_EQ(EnBase(0, FR, kGenreClasse), "-");
-    // Without the right: the click beeps with its message and the editor stays read-only.
-    AdministrationEcrans.AutoriseSaisieAppreciationGeneraleClasse = [](uint32_t, uint32_t) { return false; };
+    // A user whose group may not enter the services' appraisals: the click beeps with its message
+    // and the editor stays read-only.
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppProf}));
     Choisir(FR);
     QTest::mouseClick(Fiche()->MemoAppreciation->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(), QApplication::doubleClickInterval() + 50);
     ASSERT_EQ(messages.size(), 1u);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "basefile/OuvertureBase.h"
@@ -43,14 +44,13 @@ protected:
     int reponse = vcl::mrYes;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
-    uint8_t mode_ = ModeAcces;
+    ConnexionNotes connexion_;
     uint32_t sciences = 0, maths = 0;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        ModeAcces = kAccesModification;
-        ProfesseurConnecte = 0;
-        AdministrationEcrans.AutoriseEditionSimulations = [] { return true; };
+        // the secretary, whose group may create and define simulations
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
             return reponse;
@@ -84,8 +84,6 @@ protected:
         InitialiserSimulationsEcran();
         LibererFichesOuvertes();
         SelectionRessources.Reinitialiser();
-        ProfesseurConnecte = 0;
-        ModeAcces = mode_;
         EcoleDesMoyennes::TearDown();
     }
     TFicheAffichageResultatSimulationDefinition* D() { return FicheAffichageResultatSimulationDefinition; }
@@ -218,7 +216,8 @@ TEST_F(EcranSimulations, ProfesseurCadenasEtCopie) {
     // the fixture's first teacher is record 1, the generic teacher: the second one connects
     ASSERT_GT(p2, 1u);
     ASSERT_TRUE(ModifierProfPrincipalClasse(p2));
-    ProfesseurConnecte = p2;
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     OuvrirSimulations(hote);
     AfficherSousVueSimulation(2);
     ASSERT_NE(D(), nullptr);

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -73,7 +74,7 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     TProcAfficherMessage ancien;
-    int32_t connecte = 0;
+    essai::ConnexionEssai connexion;
     essai::GardeCrochet<DialoguesPourPersonnes> gardeCatalogue{DialoguesPersonnes};
     essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans{DialoguesEcrans};
     essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
@@ -86,8 +87,7 @@ public:
         };
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        connecte = ProfesseurConnecte;
-        ProfesseurConnecte = 0;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         // les ordres (le secourisme) passent ici comme sur un poste seul
@@ -115,7 +115,6 @@ public:
         TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
         SousVueDonneeEleveCourante = 0;
-        ProfesseurConnecte = connecte;
         ProcAfficherMessage = ancien;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

@@ -5,6 +5,7 @@
 // les ouvrir ; la vue courante gardée d'un ancrage à l'autre. Les images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 
 #include <QApplication>
@@ -57,19 +58,19 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     TProcAfficherMessage ancien;
     essai::BaseResponsables b;
+    // the secretary, with every right, as the program gives them
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) { return int(vcl::mrOk); };
-        ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40215;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         b = essai::ConstruireBaseResponsables();
         ASSERT_NE(b.AutreFamille, 0u);
-        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
         // des colonnes étroites, que la page tienne à côté
         DialoguesEcrans.AppliquerColonnesResponsables = [](TVyxSortedStringList& l) {
             for (int i = 0; i < 24; ++i) l.AfficherColonneNommee(kColonnesResponsables[i], i == 1 || i == 2);
@@ -110,7 +111,6 @@ public:
         RegistreCoquille().FermerVues();
         OngletCourant = 0;
         FermerBase();
-        ProfesseurConnecte = 0;
         ReinitialiserFenetreEcrans();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -250,6 +250,8 @@ TEST_F(DonneeResponsable, UnDoubleClicOuvreLaFicheDeLEleve) {
 }
 
 TEST_F(DonneeResponsable, UnProfesseurConnecteVoitLesElevesSansLesOuvrir) {
+    AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
     ProfesseurConnecte = 2;
     Ouvrir();
     ASSERT_EQ(PageDonneesCourante(), kPageResponsables);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
@@ -113,6 +114,7 @@ public:
     ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     ::essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
     ::essai::GardeCrochet<DialoguesPourPersonnes> gardePersonnes{DialoguesPersonnes};
+    ::essai::ConnexionEssai connexion;
     int vue = 0;
 
     void SetUp() override {
@@ -124,7 +126,6 @@ public:
         };
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         // l'interlocuteur du poste exécute les ordres, comme le démarrage du programme l'installe
         ::essai::InstallerInterlocuteurLocal();
@@ -132,7 +133,7 @@ public:
         // une base nouvelle vit en mémoire jusqu'au premier enregistrement, qui demande son nom
         if (GetParam()) CreerBaseVide();
         else ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1100, 300);
         hote = new QWidget(&fenetre);
@@ -255,7 +256,7 @@ TEST_P(EditionsDisque, Eleves) {
                [&] { return std::string(StockageAllerAuRecord(UniteEleves().Table(), EleveNomme("MARTIN")) && EleveEstTitulaireAFPS() ? "1" : "0"); },
                "1"},
               {"choice", editer("ColEleveBrevetInfoInternet", {}, {}), [&] { return std::to_string(eleve().NiveauB2I); }, "2"}},
-             "editions-disque-eleves-superviseur");
+             "editions-disque-eleves-secretaire");
 }
 
 
@@ -318,7 +319,7 @@ TEST_P(EditionsDisque, Responsables) {
                [&] { return std::to_string(fiche(b.Famille).R[0].AutEmailProf); }, "1"},
               {"choice", editer("ColResponsableCivilite", b.Famille, 1, {}),
                [&] { return std::to_string(fiche(b.Famille).R[0].Civilite); }, std::to_string(madame)}},
-             "editions-disque-responsables-superviseur");
+             "editions-disque-responsables-secretaire");
 }
 
 // ---------------------------------------------------------------- professeurs
@@ -328,8 +329,8 @@ TEST_P(EditionsDisque, Professeurs) {
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
     ExtraireTousProfesseurs(true);
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-    AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+    // the secretary's rights, as the program gives them
+    ::essai::DroitsDuProgramme droits;
     TTableStockage* civilites = UniteCivilites().Table();
     ASSERT_NE(civilites, nullptr);
     const uint32_t madame = StockageRecordALaPosition(civilites, 2, 2);
@@ -373,7 +374,7 @@ TEST_P(EditionsDisque, Professeurs) {
                "1"},
               {"choice", editer("ColProfCiv", "Bernard", {}),
                [&] { return aller("Bernard", "Luc") ? std::to_string(ProfesseurCourant().Civilite) : "?"; }, std::to_string(madame)}},
-             "editions-disque-professeurs-superviseur");
+             "editions-disque-professeurs-secretaire");
 }
 
 // ---------------------------------------------------------------- personnels
@@ -384,7 +385,8 @@ TEST_P(EditionsDisque, Personnels) {
     ASSERT_TRUE(CreerFonction("Documentaliste", true));
     const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
     ExtraireTousAgents();
-    AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+    // the secretary's rights, as the program gives them
+    ::essai::DroitsDuProgramme droits;
     DialoguesEcrans.ChoisirFonction = [documentaliste](QWidget*, uint32_t& f) {
         f = documentaliste;
         return true;
@@ -421,7 +423,7 @@ TEST_P(EditionsDisque, Personnels) {
               {"choice", editer("ColPersonnelFonction", {}),
                [&] { return aller() ? std::to_string(FonctionAgent(StockageNumeroRecordCourant(UniteAgents().Table()))) : "?"; },
                std::to_string(documentaliste)}},
-             "editions-disque-personnels-superviseur");
+             "editions-disque-personnels-secretaire");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bases, EditionsDisque, ::testing::Bool(),

@@ -4,6 +4,7 @@
 // le sexe de plusieurs élèves, les repas d'un jour, l'import d'une photo ; la retouche : cadre,
 // rotation, validation. La base est relue après chaque geste ; les images dans build/test-artifacts.
 #include <gtest/gtest.h>
+#include "UtilisateursEssai.h"
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -114,6 +115,12 @@ class FicheIdentite : public ::testing::Test {
 public:
     // les droits remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // the program's rights: the supervisor, administrator; a user whose group may not change the
+    // pupils' photos
+    static constexpr essai::CompteEssai kSansPhotos{"SPH", "PHOTOS"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{
+        {{kSansPhotos, "Sans photos", ngModification, essai::SansDroits({Droit::SBModifPhotoEleve})}}};
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
@@ -136,7 +143,7 @@ public:
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40213;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         ASSERT_TRUE(CreerClasse("6A"));
         classe = StockageNumeroRecordCourant(UniteClasses().Table());
         const char* noms[] = {"DURAND", "BERNARD", "MARTIN"};
@@ -383,16 +390,16 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_TRUE(legende(F()->VyxPanelIdentifiant)->isVisible());
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_EQ(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
-    AdministrationEcrans.EstAdministrateurEnModification = [] { return false; };
-    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansPhotos));
     Choisir({eleves[0]});
     EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
     EXPECT_FALSE(legende(F()->VyxPanelIdentifiant)->isVisible());
     EXPECT_FALSE(legende(F()->VyxPanelMotDePasse)->isVisible());
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
-    test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant");
-    ProfesseurConnecte = 1;
+    test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant (sans droit des photos)");
+    // the default teacher: the teacher's window names no one to choose him by, so below it
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     Choisir({eleves[0]});
     EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_FALSE(legende(F()->CBNationalite)->isVisible());
@@ -401,8 +408,8 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
                                                       F()->LabelStatutEleve, F()->BtnStatutEleve})
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     VoirScolarite();
-    test::SauverImage(&fenetre, "fiche-eleve-enseignant");
-    ProfesseurConnecte = 0;
+    test::SauverImage(&fenetre, "fiche-eleve-enseignant (professeur par defaut)");
+    ASSERT_TRUE(connexion.Connecter(kSansPhotos));
     Choisir({eleves[0]});
     EXPECT_FALSE(F()->CBQualite->isHidden());
     EXPECT_FALSE(F()->LabelStatutEleve->isHidden());
@@ -841,7 +848,7 @@ TEST_F(FicheIdentite, CommandesDuMenuPourLaPhoto) {
     });
     retoucher->Executer(0);
     EXPECT_TRUE(vu);
-    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansPhotos));
     EXPECT_FALSE(retoucher->Active());
     EXPECT_FALSE(importer->Active());
 }

@@ -125,7 +125,7 @@ public:
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
         // la lecture d'un fichier de professeur connecte ce professeur : chaque essai part sans
-        ProfesseurConnecte = 0;
+        ReinitialiserProfesseurConnecte();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
@@ -143,7 +143,7 @@ public:
     void TearDown() override {
         FinaliserFichiersNotesProfesseurs();
         FermerBase();
-        ProfesseurConnecte = 0;
+        ReinitialiserProfesseurConnecte();
         ProcAfficherMessage = ancien;
     }
     void Generer(std::vector<uint32_t> profs) {

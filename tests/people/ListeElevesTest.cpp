@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/CommunicationPourEcrans.h"
@@ -124,6 +125,7 @@ public:
     std::vector<uint32_t> eleves;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    essai::ConnexionEssai connexion;
 
     void SetUp() override {
         // le tri de la liste comme au démarrage, quel que soit celui qu'un essai précédent a laissé
@@ -142,7 +144,7 @@ public:
         DispositionFenetrePrincipale = &disposition;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         ASSERT_TRUE(CreerClasse("6A"));
         classeA = StockageNumeroRecordCourant(UniteClasses().Table());
@@ -162,7 +164,6 @@ public:
         Montrer(0);
         RegistreCoquille().FermerVues();
         FermerBase();
-        ModeAcces = kAccesModification;
         OngletCourant = 0;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
@@ -460,8 +461,6 @@ TEST_F(ListeEleves, ColonnesDeLaScolariteEtOptions) {
     }
     for (int r = 1; r <= 6; ++r) ASSERT_TRUE(CreerRelationMatiereEleve(matieres[size_t(r - 1)], eleves[2], r, true, 1));
     ASSERT_TRUE(CreerRelationMatiereEleve(matieres[2], eleves[0], 1, true, 1));
-    const auto connecte = ProfesseurConnecte;
-    ProfesseurConnecte = 0;
     Montrer(kVueRessourceEleves);
     const std::vector<std::string> ordre{"ColEleveNoNation", "ColEleveDateEntree", "ColEleveEtbPrece", "ColEleveDernEtb",
                                          "ColEleveFormation", "ColEleveRedoubl", "ColEleveOptions", "ColEleveOption6",
@@ -487,13 +486,13 @@ TEST_F(ListeEleves, ColonnesDeLaScolariteEtOptions) {
     test::SauverImage(&fenetre, "liste-eleves-options");
 
     Montrer(0);
-    ProfesseurConnecte = 1;
+    // le professeur par défaut : la fenêtre du professeur ne le propose pas par son nom, donc sous elle
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     Montrer(kVueRessourceEleves);
     for (const char* absente : {"ColEleveOptions", "ColEleveGroupes", "ColEleveStatut", "ColEleveEtbPrece", "ColEleveFamille"})
         EXPECT_LT(Grille()->LireNumeroColonne(absente), 0) << absente << " in teacher mode";
     EXPECT_GE(Grille()->LireNumeroColonne("ColEleveFormation"), 0);
     Montrer(0);
-    ProfesseurConnecte = connecte;
 }
 
 // Les commandes de régime et de statut posent le choix sur chaque élève sélectionné ; abandonnées,
@@ -549,7 +548,6 @@ TEST_F(ListeEleves, NiveauB2IDepuisLaCellule) {
         ligne = 3;
         return valider;
     };
-    ProfesseurConnecte = 0;
     // seules les colonnes utiles sont montrées, pour que la cellule soit à l'écran
     essai::GardeCrochet<DialoguesPourPersonnes> garde(DialoguesPersonnes);
     essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans(DialoguesEcrans);

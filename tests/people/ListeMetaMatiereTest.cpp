@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -40,7 +41,7 @@ public:
     std::map<uint32_t, std::vector<uint32_t>> examens;
 
     void SetUp() override {
-        ProfesseurConnecte = 0;
+        ReinitialiserProfesseurConnecte();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         essai::InstallerInterlocuteurLocal();
@@ -58,7 +59,7 @@ public:
     void TearDown() override {
         RetirerListeMetaMatieres();
         LibererFichesOuvertes();
-        ProfesseurConnecte = 0;
+        ReinitialiserProfesseurConnecte();
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
         ResultatsEcrans = {};
@@ -124,9 +125,11 @@ TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
     SelectionRessources[kVueRessourceClasses].Remplacer(classe);
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     const uint32_t prof = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder("ANNETTE", ""), false));
     // un autre professeur enseigne la musique dans la classe, par un service de sa matière
     ASSERT_TRUE(CreerProfesseur("Roux", "Tom"));
     const uint32_t musicien = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder("TOMTOM", ""), false));
     ASSERT_TRUE(CreerMatiere("EDUCATION MUSICALE", "EDMUS", Meta("MUSIQUE"), 0, false));
     Service s;
     ServicesInitialiserEnregistrement(s);
@@ -137,18 +140,24 @@ TEST_F(ListeMetaMatiere, DisciplinesDuBrevetSelonLeProfesseurConnecte) {
 
     struct Cas {
         const char* nom;
-        uint32_t connecte;
+        const char* login; // le professeur connecté par l'entrée enseignant, sinon la secrétaire
+        const char* motDePasse;
         bool principal;
         std::vector<std::string> attendus;
     } cas[] = {
-        {"sans professeur connecte", 0, false, {"MUSIQUE", "ZOOLOGIE"}},
-        {"professeur d'aucune discipline de la classe", prof, false, {}},
-        {"professeur principal de la classe", prof, true, {"MUSIQUE", "ZOOLOGIE"}},
-        {"professeur de musique dans la classe", musicien, false, {"MUSIQUE"}},
+        {"sans professeur connecte", nullptr, nullptr, false, {"MUSIQUE", "ZOOLOGIE"}},
+        {"professeur d'aucune discipline de la classe", "martin", "annette", false, {}},
+        {"professeur principal de la classe", "martin", "annette", true, {"MUSIQUE", "ZOOLOGIE"}},
+        {"professeur de musique dans la classe", "roux", "tomtom", false, {"MUSIQUE"}},
     };
+    ::essai::ConnexionEssai connexion;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        ProfesseurConnecte = c.connecte;
+        if (c.login) {
+            ASSERT_TRUE(connexion.ConnecterProfesseur(c.login, c.motDePasse));
+        } else {
+            ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+        }
         StockageAllerAuRecord(UniteClasses().Table(), classe);
         ASSERT_TRUE(ModifierProfPrincipalClasse(c.principal ? prof : 0));
         AfficherListeMetaMatieres(hote, true);

@@ -4,6 +4,7 @@
 // le professeur, son identifiant et son mot de passe.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 
 #include "dialogs/Attente.h"
@@ -129,12 +130,12 @@ TEST_F(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutre
     ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    ModeAcces = kAccesModification;
+    // the secretary, with every right, as the program gives them
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     OngletCourant = 1;
-    ProfesseurConnecte = 0;
     EtatUtilisateur.Verrouille = false;
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-    AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);

@@ -4,6 +4,7 @@
 // après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -99,6 +100,12 @@ public:
     std::optional<essai::GardeCrochet<AdministrationPourEcrans>> gardeAdministration;
     std::optional<essai::GardeCrochet<DialoguesPourEcrans>> gardeDialogues;
     std::optional<essai::GardeCrochet<TDispositionFenetrePrincipale*>> gardeDisposition;
+    // the program's rights; the secretary with all of them, a user whose group may not change the
+    // teachers' files
+    static constexpr essai::CompteEssai kSansFichesProfesseurs{"SFP", "PROFS"};
+    std::optional<essai::DroitsDuProgramme> droitsProgramme;
+    essai::ConnexionEssai connexion{{{kSansFichesProfesseurs, "Sans fiches professeurs", ngModification,
+                                      essai::SansDroits({Droit::SBModifFicheProfesseur})}}};
 
     void NoterMessages() {
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -112,7 +119,7 @@ public:
         gardeDialogues.emplace(DialoguesEcrans);
         gardeDisposition.emplace(DispositionFenetrePrincipale);
         NoterMessages();
-        ProfesseurConnecte = 0;
+        droitsProgramme.emplace();
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -120,8 +127,7 @@ public:
         ASSERT_TRUE(ModifierEmailProfesseur("anne.martin@exemple.fr", 1));
         ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
         ExtraireTousProfesseurs(true);
-        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1100, 300);
         hote = new QWidget(&fenetre);
@@ -146,6 +152,7 @@ public:
         CodeUtilisateurCourant.clear();
         ColonneTriProfesseurs = "ColProfNom";
         FermerBase();
+        droitsProgramme.reset();
         gardeAdministration.reset();
         gardeMessages.reset();
         SelectionRessources.Reinitialiser();
@@ -211,7 +218,7 @@ TEST_F(ListeProfs, LignesTitreEtTriAvecVidesEnDernier) {
 }
 
 TEST_F(ListeProfs, SansDroitLaListeEstEnLectureSeule) {
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansFichesProfesseurs));
     RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Activer(hote, 0);
     ReconstruireListeProfesseurs();
     EXPECT_FALSE(L()->Liste->VyxOptions() & AvecCreation);
@@ -380,9 +387,9 @@ TEST_F(ListeProfs, CommandesDuMenuPourLesProfesseursChoisis) {
     QTest::mouseClick(L()->Liste->Client(), Qt::LeftButton, Qt::ControlModifier, Centre("ColProfNom", LigneDe("Martin")));
     QApplication::processEvents();
     EXPECT_EQ(actives(), "111");
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansFichesProfesseurs));
     EXPECT_EQ(actives(), "000") << "sans le droit";
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCiviliteProfesseurs"));
     for (auto [nom, prenom] : {std::pair{"Martin", "Anne"}, std::pair{"Bernard", "Luc"}}) {
         ASSERT_TRUE(ProfesseursTrouverParNomPrenom(nom, prenom));
@@ -654,9 +661,7 @@ TEST_F(ListeProfs, MenuDesFamillesDuTitre) {
         choixSur.push_back(ProfesseurCourant().Nom.Texte());
         return true;
     };
-    Utilisateurs utilisateurs;
-    CodeUtilisateurCourant = "SPR";
-    AdministrationEcrans.AccesModification = [] { return true; };
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     auto* g = L()->Liste;
     const int col = L()->LirePositionAfficheeColonne(L()->LireNumeroColonne("ColProfFamille")) - 1;
     ASSERT_GE(col, 0);

@@ -5,6 +5,7 @@
 // part, lit le membre, son téléphone, son identifiant, son mot de passe et les disciplines.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -156,11 +157,12 @@ TEST_F(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     essai::InstallerInterlocuteurLocal();
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    ModeAcces = kAccesModification;
+    // the secretary, with every right, as the program gives them
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     OngletCourant = 1;
-    ProfesseurConnecte = 0;
     EtatUtilisateur.Verrouille = false;
-    AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);

@@ -5,6 +5,7 @@
 // build/test-artifacts. Les données personnelles sont celles, en mémoire, de l'aide des tests.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -87,6 +88,11 @@ public:
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
     int vue = 0;
+    // the secretary with every right; a user whose group may not change the staff list
+    static constexpr essai::CompteEssai kSansPersonnel{"SPE", "PERSONNEL"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{
+        {{kSansPersonnel, "Sans personnel", ngModification, essai::SansDroits({Droit::SBModifListePersonnel})}}};
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -94,7 +100,6 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -102,7 +107,7 @@ public:
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(CreerAgent("Petit", "Jean"));
         ExtraireTousAgents();
-        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1900, 260);
         hote = new QWidget(&fenetre);
@@ -462,9 +467,9 @@ TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
     QApplication::processEvents();
     ASSERT_EQ(F()->Liste->NombreLignesSelectionnees(), 2);
     EXPECT_EQ(actives(), "110");
-    AdministrationEcrans.AutoriseModifListePersonnel = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansPersonnel));
     EXPECT_EQ(actives(), "000") << "without the right";
-    AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
 
     // civilité : annulée, puis choisie
     EXPECT_TRUE(RegistreCoquille().Executer("CmdAffecterCivilitePersonnels"));

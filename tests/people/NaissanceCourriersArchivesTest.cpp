@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
@@ -46,7 +47,7 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     TProcAfficherMessage ancien;
-    int32_t connecte = 0;
+    essai::ConnexionEssai connexion;
     std::vector<std::string> messages;
     essai::GardeCrochet<CommunicationPourEcrans> gardeCommunication{CommunicationEcrans};
     essai::GardeCrochet<decltype(ProcSaisirDateDansRectangle)> gardeDate{ProcSaisirDateDansRectangle};
@@ -59,11 +60,9 @@ public:
         };
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
-        connecte = ProfesseurConnecte;
-        ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         ASSERT_TRUE(CreerClasse("6A"));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
@@ -82,7 +81,6 @@ public:
         RegistreCoquille().FermerVues();
         FermerBase();
         OngletCourant = 0;
-        ProfesseurConnecte = connecte;
         ProcAfficherMessage = ancien;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

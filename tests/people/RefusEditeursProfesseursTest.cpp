@@ -4,6 +4,7 @@
 // passe trop court ne stocke rien. La base est relue après chaque cas.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 
 #include <QApplication>
@@ -45,6 +46,9 @@ public:
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
+    // the secretary, with every right, as the program gives them
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -52,7 +56,6 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -61,8 +64,7 @@ public:
         ASSERT_TRUE(ProfesseursTrouverParNomPrenom("Bernard", "Luc"));
         ASSERT_TRUE(ModifierLoginProfesseur("LBERNARD"));
         ExtraireTousProfesseurs(true);
-        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1200, 300);
         hote = new QWidget(&fenetre);

@@ -3,6 +3,7 @@
 // l'autorisation dans la base ; les contacts 1 à 3 ; un responsable sans téléphone ; un élève 0.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "GardeCrochet.h"
 
 #include <QApplication>
@@ -44,11 +45,16 @@ public:
     vcl::TForm fenetre;
     QWidget *hoteResponsables = nullptr, *hoteContacts = nullptr;
     uint32_t marie = 0, paul = 0;
+    // the secretary with every right; a user whose group may not change pupil files
+    static constexpr essai::CompteEssai kSansFichesEleves{"SFE", "ELEVES"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{
+        {{kSansFichesEleves, "Sans fiches", ngModification, essai::SansDroits({Droit::SBModifFicheEleve})}}};
 
     void SetUp() override {
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         ASSERT_TRUE(CreerClasse("6A"));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(CreerEleve("DURAND", "Marie", classe, 39000));
@@ -93,7 +99,6 @@ public:
 
 TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     ASSERT_NE(F(), nullptr);
-    AdministrationEcrans.AutoriseModifFicheEleve = [] { return true; };
     AfficherResponsablesEleve(marie);
     ASSERT_TRUE(F()->PanelResponsables->isVisible());
     ASSERT_TRUE(F()->PanelContacts->isVisible());
@@ -131,7 +136,7 @@ TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     EXPECT_FALSE(F()->CBSMSResp1->isVisible());
 
     // Without the right to change pupil files the box shows but cannot be used.
-    AdministrationEcrans.AutoriseModifFicheEleve = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansFichesEleves));
     QTest::keyClick(F()->CBTelResp1, Qt::Key_Down);
     EXPECT_TRUE(F()->CBSMSResp1->isVisible());
     EXPECT_FALSE(F()->CBSMSResp1->isEnabled());

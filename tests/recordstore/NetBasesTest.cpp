@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/JournalCrochet.h"
+#include "recordstore/Stockage.h"
 #include "FixtureReseau.h"
 
 using namespace tvl;
@@ -218,6 +220,40 @@ TEST_F(NetBasesTest, SlotDejaLibreEtRecordJamaisEcrit) {
     EXPECT_EQ(AvisDuFichier().size(), 2u);
     EXPECT_EQ(Lire(Chemin("base.ESS")).size(), 4 * T);
     EXPECT_TRUE(messages.empty());
+}
+
+// A record that a unique key refuses at loading (a second record of one ident, as a zeroed block
+// makes of its records) is in no memory: its slot is freed in the file through the journal, with
+// no notice, since every station that read the file refused it alike; a new record may take it.
+TEST_F(NetBasesTest, SlotRefuseAuChargementLibere) {
+    essai::Liberer();
+    ASSERT_TRUE(StockageCreerTable(essai::Table, 0, sizeof(essai::Enreg), 1));
+    ASSERT_TRUE(StockageDefinirIndex(essai::Table, 1, 1, true));
+    ASSERT_TRUE(StockageDefinirPartieCle(essai::Table, 1, 1, &reinterpret_cast<essai::Enreg*>(essai::Table)->Ident, 4, ComparerCardinal));
+    Ecrire(Chemin("base.ESS"), Concat({SlotLibre(), Slot(1, 10), Slot(1, 11), Slot(2, 20), Slot(2, 21)}));
+    ASSERT_TRUE(Connecter("A"));
+    ASSERT_TRUE(ReseauVerrouillerBase(true, 1));
+    TableUtilisateursBase.push_back({"ENS", "B", 0});
+    ReseauDeverrouillerBase(false);
+    DescripteurTable& e = *ReseauEntree(essai::IndexRegistre);
+    EXPECT_EQ(essai::Contenu(), (std::map<uint32_t, int32_t>{{1, 10}, {2, 20}}));
+    ASSERT_EQ(e.Refuses, (EnsembleSlots{2, 4}));
+
+    ReseauLibererSlotRefuse(essai::IndexRegistre, 2);
+    ReseauLibererSlotRefuse(essai::IndexRegistre, 4);
+    EXPECT_EQ(Lire(Chemin("base.ESS")), Concat({SlotLibre(), Slot(1, 10), SlotLibre(), Slot(2, 20), SlotLibre()}));
+    EXPECT_TRUE(e.Refuses.empty());
+    EXPECT_EQ(e.Libres, (EnsembleSlots{2, 4}));
+    EXPECT_TRUE(AvisDuFichier().empty());
+    EXPECT_FALSE(JournalArme());
+    // once freed, asked again: nothing more is written
+    const auto libere = Lire(Chemin("base.ESS"));
+    ReseauLibererSlotRefuse(essai::IndexRegistre, 2);
+    EXPECT_EQ(Lire(Chemin("base.ESS")), libere);
+    ASSERT_TRUE(essai::Creer(3, 30));
+    EXPECT_EQ(IdentsDesSlots(), (std::vector<uint32_t>{0, 1, 3, 2, 0}));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(ConsultationForcee);
 }
 
 // Notices addressed to A are applied at A's next outer opening and dropped from the file; those

@@ -1028,9 +1028,12 @@ int main() {
             in >> nom;
             if (TrouverEleve(nom)) {
                 const tvl::Eleve& e = tvl::EleveCourant();
-                std::string mdp = e.MotDePasse.Texte().c_str();
-                for (char ch : mdp)
-                    if (ch < 'A' || ch > 'Z') mdp = "*";
+                // the field as read from a file carries zeros past a plain password; a coded one is
+                // bytes, a zero among them (its first one too, once in some 240 codings), so it is
+                // never cut at its first zero
+                std::string mdp = e.MotDePasse.Texte();
+                mdp.erase(mdp.find_last_not_of('\0') + 1);
+                if (!std::all_of(mdp.begin(), mdp.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; })) mdp = "*";
                 std::ostringstream s;
                 s << e.Nom.Texte() << '|' << e.Prenom.Texte() << '|' << e.DateNaissance << '|' << e.Portable.Texte() << '|'
                   << e.Email.Texte() << '|' << mdp << '|' << int(e.Secourisme);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "OctetsHex.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
@@ -58,7 +59,7 @@ protected:
     }
     void TearDown() override {
         ModeTransfert = false;
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
     static uint32_t ApaEleve(const std::string& nom) {
@@ -83,6 +84,7 @@ protected:
         return ident;
     }
     uint32_t niveau = 0, autreNiveau = 0, meta = 0, autreMeta = 0, classe = 0, eleve = 0, service = 0;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(AppreciationsAnnuelles_, ImageDe284Octets) {
@@ -213,18 +215,19 @@ TEST_F(AppreciationsAnnuelles_, RetraitDesServicesDUnEleve) {
         {"teacher's file, made in the school", 5, 10, true},
         {"teacher's file, made in the file", 5, 0, false},
     };
+    essai::ProfesseursJusquA(5);
     for (const ApaCasRetrait& c : cas) {
         AppreciationsAnnuellesDefinirTable();
         ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, 0, niveau, 0, "g\xE9n\xE9rale"));
         ASSERT_TRUE(AppreciationsAnnuellesCreer(eleve, meta, niveau, service, "service"));
         const uint32_t ident = AppreciationAnnuelleCourante().Ident;
-        ProfesseurConnecte = c.Connecte;
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Connecte));
         FichierBaseDonnees.IdentReferenceFichier = [&](int emplacement) {
             EXPECT_EQ(emplacement, 48);
             return c.CompteurFichier;
         };
         NotesDonnees.RangerAppreciationsAnnuelles(eleve);
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         EXPECT_TRUE(AppreciationAnnuelleChercher(eleve, niveau, 0, 0)) << c.Nom << ": the general one stays";
         EXPECT_FALSE(AppreciationAnnuelleChercher(eleve, niveau, meta, service)) << c.Nom;
         ASSERT_EQ(AppreciationsAnnuellesNombre(), c.Marque ? 2u : 1u) << c.Nom;
@@ -277,13 +280,14 @@ TEST_F(AppreciationsAnnuelles_, FichierProfesseurFusionne) {
                                      .Chaine(25, c.Texte);
         octets.insert(octets.end(), r.begin(), r.end());
     }
+    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
     ProfesseurConnecte = 5;
     ModeTransfert = true;
     AppreciationsAnnuellesMarquesIgnorees = 0;
     FluxBaseMemoire flux(octets);
     AppreciationsAnnuellesCharger(flux, 5);
     ModeTransfert = false;
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
 
     EXPECT_EQ(AppreciationsAnnuellesNombre(), 2u);
     ASSERT_TRUE(AppreciationAnnuelleChercher(eleve, niveau, 0, service));
@@ -304,12 +308,13 @@ TEST_F(AppreciationsAnnuelles_, FichierProfesseurFusionne) {
                                         .U32(16, ApaIdent(UniteNiveaux(), autreNiveau))
                                         .U32(20, ApaIdent(UniteServices(), service))
                                         .Chaine(25, "Nouvelle");
+    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
     ProfesseurConnecte = 5;
     ModeTransfert = true;
     FluxBaseMemoire flux2(nouvelle);
     AppreciationsAnnuellesCharger(flux2, 1);
     ModeTransfert = false;
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     ASSERT_TRUE(AppreciationAnnuelleChercher(eleve, autreNiveau, 0, service));
     EXPECT_LT(AppreciationAnnuelleCourante().Ident, 900u);
     EXPECT_EQ(paires.back(), std::make_pair(900u, AppreciationAnnuelleCourante().Ident));

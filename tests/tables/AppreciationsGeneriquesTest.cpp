@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "objectdb/Traduction.h"
 #include "tables/BanqueAppreciations.h"
 #include "tables/DeclarationsImport.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override {
         VersionFichierLu = VersionFichier{};
         ModeTransfert = false;
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
     static uint32_t Famille() { return StockageNumeroRecordCourant(UniteFamillesGeneriques().Table()); }
@@ -52,6 +53,7 @@ protected:
         return r;
     }
     uint32_t martin = 0, durand = 0, identMartin = 0;
+    essai::ConnexionDonnees connexion;
 };
 
 // The records written, and read back from both layouts of the base file.
@@ -227,6 +229,7 @@ TEST_F(BanqueGenerique, FichierProfesseurRelu) {
     std::vector<std::pair<uint32_t, uint32_t>> paires;
     FichierBaseDonnees.AjouterCorrespondanceIdent = [&](int, uint32_t lu, uint32_t base) { paires.push_back({lu, base}); };
     ModeTransfert = true;
+    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
     ProfesseurConnecte = martin;
     const AgnOctets familles = [&] {
         AgnOctets o;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
@@ -132,12 +133,12 @@ TEST_F(Appreciations_, AppreciationsDuProfesseurCourant) {
     const struct {
         uint32_t Courant, Connecte, Attendu;
     } cas[] = {{martin, 0, 2}, {martin, dupont, 2}, {dupont, martin, 0}};
+    essai::ConnexionDonnees connexion;
     for (const auto& c : cas) {
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Connecte));
         ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), c.Courant));
-        ProfesseurConnecte = c.Connecte;
         EXPECT_EQ(CompterAppreciationsProfesseur(), c.Attendu) << c.Courant << " " << c.Connecte;
     }
-    ProfesseurConnecte = 0;
 }
 
 TEST_F(Appreciations_, ChaqueMutateurDansSonCrochet) {
@@ -593,13 +594,15 @@ TEST_F(Appreciations_, FichierProfesseurRelu) {
         if (c.Genre == kGenreEvolution) r.U8(28, kEvolutionMoins);
         octets.insert(octets.end(), r.Vecteur().begin(), r.Vecteur().end());
     }
+    essai::ConnexionDonnees connexion;
+    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
     ProfesseurConnecte = 5;
     ModeTransfert = true;
     AppreciationsCreeesParTransfert = AppreciationsSupprimeesParTransfert = 0;
     FluxBaseMemoire flux(octets);
     AppreciationsCharger(flux, 6);
     ModeTransfert = false;
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     EXPECT_EQ(AppreciationsCreeesParTransfert, 2u);
     EXPECT_EQ(AppreciationsSupprimeesParTransfert, 1u);
     EXPECT_EQ(AppreciationsNombre(), 3u);
@@ -619,10 +622,11 @@ TEST_F(Appreciations_, FichierProfesseurRelu) {
     // An ordinary load keeps a record deleted in a teacher's file only while a teacher is connected.
     for (uint32_t professeur : {0u, 5u}) {
         AppreciationsDefinirTable();
+        // seam: a teacher's file carries its teacher in its header, read before its tables
         ProfesseurConnecte = professeur;
         FluxBaseMemoire encore(octets);
         AppreciationsCharger(encore, 2);
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         EXPECT_EQ(AppreciationsNombre(), professeur ? 2u : 1u);
     }
 }

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "foundation/NombreAleatoire.h"
 #include "recordstore/NetQa.h"
 #include "tables/ChargementTables.h"
@@ -343,13 +344,15 @@ TEST_F(TableDevoirs, FichierProfesseurRelu) {
                           lu(504, FR, 46003, true, false), lu(505, LAT, 46010, true, false), lu(506, FR, 46001, false, true)})
         octets.insert(octets.end(), r.begin(), r.end());
     VersionFichierLu = VersionFichier{6, 0, 0, 0};
+    essai::ConnexionDonnees connexion;
+    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
     ProfesseurConnecte = 1;
     ModeTransfert = true;
     DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
     FluxBaseMemoire flux(octets);
     DevoirsCharger(flux, 6);
     ModeTransfert = false;
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     EXPECT_EQ(DevoirsLusParTransfert, 4u) << "his live tests: another teacher's and a deleted one are not counted";
     EXPECT_EQ(DevoirsCreesParTransfert, 2u) << "the new one and the one he changed";
 
@@ -768,13 +771,15 @@ TEST_F(TableDevoirs, DevoirDUneClasseDuProfPrincipal) {
         uint32_t Devoir, Connecte;
         bool Attendu;
     } cas[] = {{fr, 3, false}, {ma, 3, true}, {deux, 3, true}, {ma, 1, false}, {ma, 0, false}};
+    ProfesseursDefinirTable();
+    essai::ProfesseursJusquA(3);
+    essai::ConnexionDonnees connexion;
     for (const auto& c : cas) {
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(c.Connecte));
         Aller(c.Devoir);
-        ProfesseurConnecte = c.Connecte;
         EXPECT_EQ(DevoirEstDUneClasseDuProfPrincipalConnecte(), c.Attendu) << c.Devoir << " " << c.Connecte;
         EXPECT_EQ(NumeroCourant(UniteTableDevoirs()), c.Devoir);
     }
-    ProfesseurConnecte = 0;
 }
 
 // A teacher's review of his tests: each once, those made since the ident the base recorded, those

@@ -13,6 +13,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace essai {
@@ -47,6 +48,14 @@ inline void ReinitialiserCrochets() {
 inline void PreparerBase() {
     ReinitialiserCrochets();
     tvl::LibererTables();
+}
+// Teacher records up to that number, for a teacher of the base to log in as it.
+inline void ProfesseursJusquA(uint32_t numero) {
+    while (tvl::UniteProfesseurs().Compter() < numero)
+        if (!tvl::CreerProfesseur("PROF" + std::to_string(tvl::UniteProfesseurs().Compter() + 1), "")) {
+            ADD_FAILURE() << "teacher " << tvl::UniteProfesseurs().Compter() + 1 << " not created";
+            return;
+        }
 }
 inline void RendreBase() {
     tvl::LibererTables();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "EssaiQuinzaine.h"
 #include "GardeCrochet.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -62,7 +63,7 @@ protected:
         GrilleAbsenceLibererCellules();
         GrilleAbsenceDefinirEleves({});
         SemainesGrilleAbsence().Vider();
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
     static uint32_t grlEleve(const std::string& nom) {
@@ -106,6 +107,7 @@ protected:
     uint32_t maladie = 0, transport = 0;
     std::vector<std::string> messages, questions;
     bool oui = true;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(GrilleAbsences_, PlacesTravailleesEtSemaines) {
@@ -148,10 +150,11 @@ TEST_F(GrilleAbsences_, PlacesTravailleesEtSemaines) {
     // A teacher enters only today or on the last worked day, for a pupil he teaches.
     GrilleAbsenceDefinirEleves({eleves[0]});
     EXPECT_TRUE(ProfesseurPeutSaisirLe(Q::Jour(10)));
-    ProfesseurConnecte = 2;
+    essai::ProfesseursJusquA(2);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
     EXPECT_FALSE(ProfesseurPeutSaisirLe(Q::Jour(10)));
     EXPECT_FALSE(ProfesseurPeutSaisirLe(Q::Jour(18))) << "no service of the pupil is his";
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     // A new base: odd weeks are A weeks; the fortnight grid's answer otherwise.
     EXPECT_TRUE(EstSemaineB(2));
     EXPECT_FALSE(EstSemaineB(3));
@@ -354,18 +357,20 @@ TEST_F(GrilleAbsences_, DroitsDuProfesseurALAppel) {
         {3, maladie, Q::Place(7, 1), true, true, nullptr, true},
         {3, maladie, kPlaceOuverte, false, false, nullptr, false},
     };
+    essai::ProfesseursJusquA(2);
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.auteur) + ' ' + std::to_string(c.motif) + ' ' + std::to_string(c.fin));
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleves[0]));
         EleveSupprimerAbsences();
         ASSERT_TRUE(AbsenceCreer(eleves[0], c.motif, Q::Place(7, 0), c.fin, c.auteur));
         const std::string avant = Absences();
+        // seam: a parameter of the base, not a right of the user logged in
         AdministrationDonnees.AutorisationSuppAbsenceProf = [&c] { return c.permis; };
         oui = c.oui;
         messages.clear();
         questions.clear();
-        ProfesseurConnecte = 2;
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
         MotifAbsenceChoisiGrille() = int32_t(transport);
         Grille({eleves[0]}, {2});
         EXPECT_EQ(GrilleAbsenceSupprimerIntervalle(2, 0, 1, true), c.message ? (c.auteur ? 1 : 2) : (c.supprimee ? 0 : 3));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/TvlProfesseur.h"
@@ -49,7 +50,7 @@ protected:
     void TearDown() override {
         DevoirsSelectionPeriodes.ClasseAEleves = nullptr;
         DevoirsSelectionPeriodes.ElevesDeClasseDansGroupe = nullptr;
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         ModeTransfert = false;
         FichierBaseDonnees = importGarde;
         EcoleLiens::TearDown();
@@ -72,6 +73,7 @@ protected:
     const FichierBasePourDonnees importGarde = FichierBaseDonnees;
     std::map<uint32_t, uint32_t> propres;
     std::map<std::pair<uint32_t, uint32_t>, uint16_t> notes;
+    essai::ConnexionDonnees connexion;
 };
 
 // Every "is this period closed?" of the program, for class 1 and trimester 2, seen from the class
@@ -260,10 +262,12 @@ TEST_F(LiensRegles, LeServiceDUnDevoirEtSonChangement) {
     EXPECT_EQ(EtatModificationDevoir(1), 2u);
     // A connected teacher moves only the tests of his own services.
     ModifierClotureNoteRelationPeriodeClasse(false);
-    ProfesseurConnecte = 2;
+    ProfesseursDefinirTable();
+    essai::ProfesseursJusquA(3);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
     ChangerServiceDevoir(1, FR);
     EXPECT_EQ(propres[1], EPS) << "EPS is not taught by teacher 2";
-    ProfesseurConnecte = 3;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(3));
     ChangerServiceDevoir(1, FR);
     EXPECT_EQ(propres[1], FR);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "foundation/Codage.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override {
         LongSetLiberer(ensemble);
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         ModeTransfert = false;
         essai::RendreBase();
     }
@@ -64,6 +65,7 @@ protected:
     }
     LongSet ensemble;
     std::vector<std::string> questions;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(Maitres, LoginsParRegle) {
@@ -109,11 +111,12 @@ TEST_F(Maitres, MotsDePasseEtModeEnseignant) {
     AffecterMotsDePasseAleatoiresAvecConfirmation(ensemble);
     EXPECT_NE(RecupererMotDePasseAffichableMaitreDeStage(), initial);
 
-    ProfesseurConnecte = 1;
+    essai::ProfesseursJusquA(1);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     EXPECT_EQ(RecupererLoginAffichableMaitreDeStage(), "");
     EXPECT_EQ(RecupererMotDePasseAffichableMaitreDeStage(), "*****");
     ASSERT_TRUE(ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder("PROF12", "")));
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     EXPECT_EQ(RecupererLoginAffichableMaitreDeStage(), "MARTIN");
     EXPECT_EQ(RecupererMotDePasseAffichableMaitreDeStage(), "*****") << "set in teacher mode: hidden for everybody";
 }

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         ModeTransfert = false;
-        ProfesseurConnecte = 0;
+        ReinitialiserProfesseurConnecte();
         EcoleLiens::TearDown();
     }
     uint32_t nonModifie = 0;
@@ -65,6 +65,7 @@ TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
         SCOPED_TRACE(c.Nom);
         NotesDEleveDefinirTable();
         CompteurIdent(46) = 10;
+        // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
         ProfesseurConnecte = c.Professeur;
         nonModifie = c.NonModifie;
         ModeTransfert = true;
@@ -84,6 +85,7 @@ TEST_F(FusionNotes, SeulesLesNotesOuvertesDuProfesseur) {
 TEST_F(FusionNotes, DevoirsRecalculesApresLecture) {
     std::vector<uint32_t> recalcules;
     NotesDonnees.RecalculerStatistiquesDevoir = [&](uint32_t d) { recalcules.push_back(d); };
+    // seam: a merge takes its teacher from the file's teachers as it reads them, not from a login
     ProfesseurConnecte = 1;
     ModeTransfert = true;
     FluxBaseMemoire flux(essai::Hex("51000000 000C 0000 01000000 02000000"

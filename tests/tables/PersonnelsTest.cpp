@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "foundation/Codage.h"
 #include "foundation/Erreurs.h"
 #include "objectdb/TableauIndices.h"
@@ -49,7 +50,7 @@ protected:
         VieScolaireDonnees = {};
         ProfesseursDisciplines = disciplinesSauvees; // the teachers' own hook
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
     ProfesseursPourDisciplines disciplinesSauvees;
@@ -69,6 +70,7 @@ protected:
         return texte;
     }
     static void Aller(uint32_t agent) { ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), agent)); }
+    essai::ConnexionDonnees connexion;
 };
 
 std::string MessagesPersonnels(TErreur* e) {
@@ -438,6 +440,7 @@ TEST_F(Personnels, CoordonneesIdentifiantsEtMotsDePasse) {
     essai::FaussesInfos::Refuser = false;
 
     ASSERT_TRUE(CreerAgent("Bernard", "Luc"));
+    const uint32_t agent = StockageNumeroRecordCourant(UniteAgents().Table());
     EXPECT_TRUE(ModifierVilleAgent(std::string(40, 'v')));
     LireVilleAgentCourant(t);
     EXPECT_EQ(t, std::string(30, 'v'));
@@ -449,7 +452,9 @@ TEST_F(Personnels, CoordonneesIdentifiantsEtMotsDePasse) {
     EXPECT_TRUE(ModifierMotDePasseCodeAgent(TCustomCodage::Coder("ABC234", "")));
     LireMotDePasseAgentCourant(t);
     EXPECT_EQ(t, "ABC234");
-    ProfesseurConnecte = 2;
+    essai::ProfesseursJusquA(2);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteAgents().Table(), agent));
     EXPECT_TRUE(ModifierMotDePasseCodeAgent(TCustomCodage::Coder("XYZ789", "")));
     LireMotDePasseAgentCourant(t);
     EXPECT_EQ(t, "*****");

@@ -463,6 +463,7 @@ TEST_F(Professeurs, ChargementDUneBaseDeProfesseur) {
     FluxBaseMemoire base;
     ProfesseursEnregistrer(base, nullptr);
     ProfesseursDefinirTable();
+    // seam: what the base's header sets as it is read, before its tables
     ProfesseurConnecte = 3;
     IdentProfesseurConnecte = 3;
     FichierProfesseurEnCours = true;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "OctetsHex.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/EssaiTables.h"
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override {
         ModeTransfert = false;
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         VersionFichierLu = VersionFichier{};
         essai::RendreBase();
     }
@@ -59,6 +60,7 @@ protected:
         return noms;
     }
     std::vector<uint32_t> professeurs, classes;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(Simulations_, ImagesSurDisque) {
@@ -196,9 +198,9 @@ TEST_F(Simulations_, SuppressionsEtCopie) {
 
     // The copy belongs to the connected teacher, whoever owned the source, with its links and its
     // coefficients.
-    ProfesseurConnecte = professeurs[1];
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(professeurs[1]));
     ASSERT_TRUE(DupliquerSimulation(source, "Copie"));
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     const uint32_t copie = SimCourante();
     EXPECT_EQ(SimulationCourante().Nom.Texte(), "Copie");
     EXPECT_EQ(SimulationCourante().Proprietaire, professeurs[1]);

@@ -188,9 +188,7 @@ TEST(StationsSansActualiser, AbsenceChangeeSurLesDeuxPostes) {
 
 // The profiles file: a user made on each station, each from the users base it read before the
 // other's: the file written by each keeps the other's user, and every station reading it agrees.
-// Disabled: since the access mode, the journal and the consultation refusals came in beside it, the
-// second station's write no longer takes in the user the first one wrote (to be found).
-TEST(StationsSansActualiser, DISABLED_UtilisateurCreeSurChaquePoste) {
+TEST(StationsSansActualiser, UtilisateurCreeSurChaquePoste) {
     QTemporaryDir dossier;
     const std::string profils = dossier.path().toStdString() + "/Profils.tvp";
     PosteEnRetard a, b;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "EssaiQuinzaine.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
@@ -37,7 +38,7 @@ protected:
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     }
     void TearDown() override {
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
         essai::RendreBase();
     }
@@ -55,6 +56,7 @@ protected:
     }
     essai::Quinzaine annee;
     uint32_t eleve = 0;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(TextesPunitions_, LibellesDesGenres) {
@@ -158,13 +160,14 @@ TEST_F(TextesPunitions_, Criteres) {
         ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), k.Punition));
         EXPECT_EQ(PunitionRepondAuxCriteres(c), k.Attendu) << int(k.Etat) << "/" << k.Punition;
     }
-    ProfesseurConnecte = 1;
+    essai::ProfesseursJusquA(1);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     CriteresPunitionInitialiser(c, true);
     for (uint32_t n : {retenue, parAgent}) {
         ASSERT_TRUE(StockageAllerAuRecord(UnitePunitions().Table(), n));
         EXPECT_FALSE(PunitionRepondAuxCriteres(c)) << n;
     }
-    ProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     c.DemandeDe = 0;
     c.FiltreEtat = 3;
     const uint32_t naturesAvant = c.Natures.Nombre;

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlProfesseur.h"
 
 using namespace tvl;
 
@@ -43,8 +45,7 @@ protected:
         };
     }
     void TearDown() override {
-        ProfesseurConnecte = 0;
-        ProfesseurConnecteEstProfPrincipal = false;
+        connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
     static uint32_t NumeroDe(const std::string& nom) {
@@ -64,6 +65,7 @@ protected:
     }
     std::map<uint32_t, uint32_t> profils;
     uint32_t professeurCourant = 0;
+    essai::ConnexionDonnees connexion;
 };
 
 TEST_F(AutorisationsProf, DefautsUneSeuleFois) {
@@ -164,7 +166,9 @@ TEST_F(AutorisationsProf, Droits) {
 
     // Column kinds: every column with no teacher connected, the profile's with one.
     for (int genre : {1, 2, 3, 4}) EXPECT_EQ(AutorisationProfModeDeSaisieConnecte(genre), 1) << genre;
-    ProfesseurConnecte = 5;
+    ProfesseursDefinirTable();
+    essai::ProfesseursJusquA(5);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(5));
     EXPECT_EQ(AutorisationProfConnecteHorsLigne(), 1);
     EXPECT_EQ(AutorisationProfConnecteModeEnseignant(), 1);
     EXPECT_EQ(AutorisationProfModeDeSaisieConnecte(3), 0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
@@ -14,6 +15,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlClasses.h"
+#include "tables/TvlProfesseur.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlGroupe.h"
 #include "tables/TvlOrdresClasse.h"
@@ -81,7 +83,7 @@ protected:
     void TearDown() override {
         NiveauxClassesCrochets = niveauxSauves;
         MaquettesBulletinAConvertir.clear();
-        ProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
     static uint32_t Creer(const std::string& nom) {
@@ -119,6 +121,7 @@ protected:
     essai::TableMemoire niveaux, profs, examens, filieres, maquettes, bulletins;
     std::map<uint32_t, std::vector<uint32_t>> eleves;
     NiveauxPourClasses niveauxSauves;
+    essai::ConnexionDonnees connexion;
 };
 
 essai::Octets Base184(uint8_t historique = 0) {
@@ -161,6 +164,7 @@ TEST_F(Classes, FichierDeBase184) {
     EXPECT_EQ(ancien.MaquetteReleve, 0u);
     EXPECT_EQ(ancien.DatesBulletins[2], 23);
     // A historical class is inactive; in teacher mode it is not extracted either.
+    // seam: a teacher's file carries its teacher in its header, read before its tables
     ProfesseurConnecte = 1;
     const Classe historique = Lire({9, 0, 1, 6}, essai::Octets(Base184(1)).U8(4, 1));
     EXPECT_EQ(historique.Active, 0);
@@ -985,7 +989,9 @@ TEST_F(Classes, SuppressionDUneSelection) {
 TEST_F(Classes, SuppressionQuestionAvecEleves) {
     const uint32_t a = Creer("3A"), b = Creer("3B");
     eleves[a] = {1};
-    ProfesseurConnecte = 1;
+    ProfesseursDefinirTable();
+    essai::ProfesseursJusquA(1);
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     std::string question;
     ControlesDonnees.MessageAvecBoutons = [&](const std::string& t, uint8_t, uint8_t) {
         question = t;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "foundation/Codage.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
@@ -346,10 +347,11 @@ TEST_F(Eleves, FusionEtAppariement) {
     // The merge pairs by ident first, and adds nobody.
     FichierBaseDonnees.EstTableSelectionnee = [](int) { return false; };
     paires.clear();
-    // Administration lets the user change the roll call (tables alone: never); no teacher profile lets the
+    // The secretary may change the roll call (tables alone: never); no teacher profile lets the
     // certificates in.
-    essai::GardeCrochet<AdministrationPourDonnees> administration{AdministrationDonnees};
-    AdministrationDonnees.AutoriseModificationAppel = [] { return true; };
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
+    ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kSecretaire));
     ModeTransfert = true;
     Charger({9, 0, 1, 6}, octets, 4);
     ModeTransfert = false;

@@ -1,0 +1,64 @@
+#pragma once
+// The logins of the marks tests, with the program's own rights: the users of the tests' profiles
+// file, a teacher of the open base named by his record, and a user whose modification group lacks
+// some rights. Everything the logins set is put back when the guard goes.
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "UtilisateursEssai.h"
+#include "admin/DroitsFonctionnels.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlProfesseur.h"
+
+namespace essai {
+
+// The user whose group lacks the rights ConnecterSans is given.
+inline constexpr CompteEssai kRestreint{"RES", "RESTE"};
+
+class ConnexionNotes {
+public:
+    bool Connecter(CompteEssai compte) { return connexion_.Connecter(compte); }
+
+    // The teacher of that record of the open base, by his name at the teacher's entry; the
+    // establishment's password opens every teacher's entry. His profile must allow the teacher's
+    // entry (DonnerProfil).
+    bool ConnecterProfesseur(uint32_t numero) {
+        std::string nom;
+        {
+            tvl::TPositionSauvee position(tvl::UniteProfesseurs().Table());
+            if (!tvl::StockageAllerAuRecord(tvl::UniteProfesseurs().Table(), numero)) return false;
+            nom = tvl::ProfesseurCourant().Nom.Texte();
+        }
+        return connexion_.ConnecterProfesseur(nom.c_str(), kSuperviseur.MotDePasse) && tvl::ProfesseurConnecte == numero;
+    }
+
+    // Gives the teacher of that record one of the two profiles a new base creates, created first when
+    // the base has none; both allow the teacher's entry.
+    static bool DonnerProfil(uint32_t numero, const char* libelle = "Profil 2") {
+        using namespace tvl;
+        TTableStockage* t = UniteAutorisationsProf().Table();
+        if (!t) return false;
+        if (StockageNombreRecords(t) == 0) CreerAutorisationsProfParDefaut();
+        uint32_t profil = 0;
+        for (bool ok = StockageAllerAuPremier(t, 0); ok && profil == 0; ok = StockageAllerAuSuivant(t, 0))
+            if (AutorisationProfCourante().Libelle.Texte() == libelle) profil = StockageNumeroRecordCourant(t);
+        TPositionSauvee position(UniteProfesseurs().Table());
+        return profil != 0 && StockageAllerAuRecord(UniteProfesseurs().Table(), numero) && ModifierAutorisationProfesseur(profil);
+    }
+
+    // kRestreint, in a modification group with every right but those, added to the profiles file.
+    bool ConnecterSans(std::initializer_list<tvl::Droit> sans) {
+        return connexion_.AjouterGroupe({kRestreint, "Restreint", tvl::ngModification, SansDroits(sans)}) &&
+               connexion_.Connecter(kRestreint);
+    }
+
+private:
+    DroitsDuProgramme droits_;
+    ConnexionEssai connexion_;
+};
+
+} // namespace essai
