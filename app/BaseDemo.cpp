@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <string>
 #include <memory>
 #include <optional>
@@ -427,10 +428,13 @@ bool RemplirAnneeScolaire(const std::vector<uint32_t>& classes, const std::vecto
         const double premier = PremiereDate(), dernier = DerniereDate();
         for (uint32_t eleve : eleves[c]) {
             const int absences = int(graine.Suivant(4)), retards = int(graine.Suivant(4));
+            // one event a pupil a day: the store refuses a second absence on the same morning
+            std::set<double> jours;
             for (int a = 0; a < absences + retards; ++a) {
-                const double jour = JourDeClasseDans(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))), premier, dernier);
+                double jour = JourDeClasseDans(premier + 7 + graine.Suivant(uint32_t(std::max(1.0, dernier - premier - 30))), premier, dernier);
+                for (int essai = 0; essai < 30 && jours.count(jour); ++essai) jour = JourDeClasseDans(jour + 1 + essai, premier, dernier);
                 uint32_t place = 0;
-                if (!EssayerConvertirDateEnPlace(jour, place)) continue;
+                if (!jours.insert(jour).second || !EssayerConvertirDateEnPlace(jour, place)) continue;
                 if (a < absences)
                     ok = AbsenceCreer(eleve, 0, PremierePlaceDemiJournee(place), DernierePlaceDemiJournee(place), 0) && ok;
                 else
@@ -682,10 +686,8 @@ bool ConstruireBaseDemo(const std::string& chemin) {
             elevesClasses[c].push_back(eleve);
         }
     }
-    ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
-    // the calendar after the year's work: laid before it, some of the year's records were refused
-    // (not understood yet), so a few of them may fall on a holiday
     ok = PoserConges() && ok;
+    ok = RemplirAnneeScolaire(classes, elevesClasses, servicesClasses) && ok;
     // What the next opening would add to these records (the school exams' subjects that follow the
     // reference subjects made above) is made now: the base opens unchanged.
     CreerEnregistrementsParDefaut();

@@ -617,7 +617,7 @@ TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
     ProfesseurConnecte = p2;
     ProfesseurConnecteEstProfPrincipal = false;
     Ouvrir();
-    EXPECT_EQ(Titre(), TraduireCle("EcnAffBulletinTitreClient") + " " + nom);
+    EXPECT_EQ(Titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitreClient"), nom));
     // his profile gives him no entry on this card: no editor, no message, the no-drop cursor
     AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
     Rafraichir();

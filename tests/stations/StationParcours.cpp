@@ -574,7 +574,9 @@ void Note() {
     }
     tvl::TFicheAffichageNote* e = tvl::FicheAffichageNote;
     if (e->Grille.Colonnes.empty() || e->Grille.Lignes.empty()) return Dire("ECHEC note : aucun service avec des devoirs");
-    const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[0].Eleve;
+    // the first pupil shown: the grid's order is not the records'
+    const size_t premier = e->Grille.Ordre.empty() ? 0 : e->Grille.Ordre[0];
+    const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[premier].Eleve;
     const tvl::TNote avant = NoteEnBase(devoir, eleve);
     int editeurs = 0;
     Reponses reponses([&](QWidget*) { return false; });
@@ -594,7 +596,7 @@ void Note() {
     frappe.start(5);
     tvl::TVyxStringList* liste = e->ListeEleves->Liste;
     const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
-    const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(0));
+    const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(premier));
     QTest::mouseDClick(liste->Client(), Qt::LeftButton, Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     Oisivete();
     Attendre(300);
