@@ -93,6 +93,7 @@ void TVyxCustomPanel::Paint() {
     uint32_t flags = DT_EXPANDTABS | DT_VCENTER | DT_SINGLELINE;
     if (alignment_ == TAlignment::taCenter) flags |= DT_CENTER;
     else if (alignment_ == TAlignment::taRightJustify) flags |= DT_RIGHT;
+    if (CoupeALaFin) flags |= DT_END_ELLIPSIS;
     c.DrawText(texte, r, flags);
 }
 

@@ -36,6 +36,8 @@ public:
     bool Locked = false;
     // Every "&" of the caption is shown instead of marking an accelerator.
     bool SansRaccourci = false;
+    // A caption wider than the panel ends in "…" rather than losing both its ends.
+    bool CoupeALaFin = false;
     int TotalBorder() const;
 
     vcl::TNotifyEvent OnPreResize, OnPostResize;

@@ -330,8 +330,12 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
                 break;
             case kPasLigne:
                 if (p.Ligne == 0) {
-                    Police(c, 15, true);
-                    DessinerTexteCellule(c, ligne, 2, 2, LireLibelleLigne(0), DT_LEFT);
+                    // a long subject name narrows its font before it is cut: the reader must know it
+                    const std::string libelle = LireLibelleLigne(0);
+                    int taille = 15;
+                    Police(c, taille, true);
+                    while (taille > 10 && c.TextWidth(libelle) + 4 > ligne.Width()) Police(c, --taille, true);
+                    DessinerTexteCellule(c, ligne, 2, 2, libelle, DT_LEFT);
                 } else {
                     Police(c, 14, false);
                     const std::string libelle = LireLibelleLigne(p.Ligne);

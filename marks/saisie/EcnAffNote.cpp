@@ -117,6 +117,9 @@ std::string NomGroupeAN(uint32_t groupe) {
     return t;
 }
 
+// The pupils' net and raw averages, and the class's below them: wide enough for their titles.
+constexpr int kLargeurMoyenneAN = 64;
+
 // A text wider than its cell is cut one character at a time with "." appended.
 std::string CouperAN(TCanvas& c, const std::string& texte, int largeur) {
     std::string t = texte;
@@ -208,6 +211,7 @@ TFicheAffichageNote::TFicheAffichageNote() {
     BtnCreer->setVisible(SaisieNotesPermise());
     PanelTitreNote = panneau(PanelTitre, "PanelTitreNote");
     PanelTitreNote->SetBounds(115, 0, 560, 20);
+    PanelTitreNote->CoupeALaFin = true;
     FixerTitreNote({T("EcnAffNotesLesServices"), T("EcnAffNotesLesServices"), T("EcnAffNotesLesServices")});
     BtnOrdreChronologique = bouton(PanelTitre, "BtnOrdreChronologique", "<");
     BtnOrdreChronologique->Tag = 1;
@@ -446,10 +450,10 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
                           },
                           false),
                       nullptr, T(surMoyenne ? "EcnAffNoteNbNotesSupMoyClasse" : "EcnAffNoteNbNotesSup"));
-    l->AjouterColonne("MoyNetteEleve", 50, titre([] { return T("EcnAffNoteMoyNette"); }), nullptr,
+    l->AjouterColonne("MoyNetteEleve", kLargeurMoyenneAN, titre([] { return T("EcnAffNoteMoyNette"); }), nullptr,
                       cellule([&g] { return TexteMoyenneNetteLigne(g); }, true), nullptr,
                       T(g.ModeAnnee ? "EcnAffNoteHintMNette1" : "EcnAffNoteHintMNette"));
-    l->AjouterColonne("MoyBruteEleve", 50, titre([] { return T("EcnAffNoteMoyenneBrute"); }), nullptr,
+    l->AjouterColonne("MoyBruteEleve", kLargeurMoyenneAN, titre([] { return T("EcnAffNoteMoyenneBrute"); }), nullptr,
                       cellule([&g] { return TexteMoyenneBruteLigne(g); }, true), nullptr,
                       T(g.ModeAnnee ? "EcnAffNoteHintMBrute1" : "EcnAffNoteHintMBrute"));
     for (size_t i = 0; i < g.SousServices.size(); ++i) {
@@ -637,9 +641,9 @@ void TFicheAffichageNote::ConstruireBandeMoyennes() {
             DessinerTexteCellule(c, r, 1, 0, texte(), kCentreAN);
         };
     };
-    b->AjouterColonne("MoyenneNette", 50, nullptr, nullptr, classe([&g] { return TexteMoyenneNetteClasse(g); }), nullptr,
+    b->AjouterColonne("MoyenneNette", kLargeurMoyenneAN, nullptr, nullptr, classe([&g] { return TexteMoyenneNetteClasse(g); }), nullptr,
                       T("EcnAffNoteHintMoyDesMoyEleves"));
-    b->AjouterColonne("MoyenneBrute", 50, nullptr, nullptr, classe([&g] { return TexteMoyenneBruteClasse(g); }), nullptr, "");
+    b->AjouterColonne("MoyenneBrute", kLargeurMoyenneAN, nullptr, nullptr, classe([&g] { return TexteMoyenneBruteClasse(g); }), nullptr, "");
     for (size_t i = 0; i < g.SousServices.size(); ++i)
         b->AjouterColonne(std::to_string(i) + "SousService", 50, nullptr, nullptr,
                           [&g, i](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
@@ -704,6 +708,8 @@ void TFicheAffichageNote::FixerTitreNote(const std::array<std::string, 3>& titre
 void TFicheAffichageNote::AppliquerTitreNote() {
     const int classe = ClasseHoteAN();
     PanelTitreNote->SetCaption(TitresNote[classe >= 5 ? 0 : classe == 4 ? 1 : 2]);
+    // cut at its end on a narrow screen: the whole title under the mouse
+    PanelTitreNote->SetHint(TitresNote[0]);
 }
 
 void TFicheAffichageNote::DisposerGrilleNotes() {

@@ -321,7 +321,7 @@ void TCanvas::TextOutClipped(const TRect& clip, int x, int y, std::string_view t
 }
 
 int TCanvas::DrawText(std::string_view text, TRect& r, uint32_t flags) {
-    const QString s = AnsiToQString(text);
+    QString s = AnsiToQString(text);
     const bool single = flags & DT_SINGLELINE;
     int qf = 0;
     qf |= (flags & DT_CENTER) ? Qt::AlignHCenter : (flags & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
@@ -333,6 +333,8 @@ int TCanvas::DrawText(std::string_view text, TRect& r, uint32_t flags) {
     if (!(flags & DT_NOPREFIX)) qf |= Qt::TextShowMnemonic;
     const QFont f = qfont();
     const QFontMetrics m(f);
+    // one line wider than its rectangle ends in an ellipsis instead of being clipped
+    if (single && (flags & DT_END_ELLIPSIS) && !(flags & DT_CALCRECT)) s = m.elidedText(s, Qt::ElideRight, std::max(0, r.Width()), qf & Qt::TextShowMnemonic);
     if (flags & DT_CALCRECT) {
         const int w = (flags & DT_WORDBREAK) && !single ? std::max(1, r.Width()) : 1 << 20;
         const QRect b = m.boundingRect(QRect(0, 0, w, 1 << 20), (qf & ~(Qt::AlignHCenter | Qt::AlignRight | Qt::AlignVCenter | Qt::AlignBottom)), s);
