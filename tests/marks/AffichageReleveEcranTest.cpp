@@ -22,8 +22,8 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -34,7 +34,6 @@
 #include "marks/releves/EcnAffReleve.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
 #include "tables/SelectionPeriodes.h"
@@ -94,8 +93,7 @@ std::string AfrTexte(uint32_t service, uint32_t eleve, uint32_t classe) {
 
 class AffichageReleveEcran : public essai::EcoleDesMoyennes {
 protected:
-    essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
-    essai::GardeCrochet<AdministrationPourDonnees> droitsDonnees_{AdministrationDonnees};
+    essai::ConnexionNotes connexion_;
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     TDispositionFenetrePrincipale disposition;
@@ -118,9 +116,8 @@ protected:
             messages.push_back(t);
             return int(vcl::mrOk);
         };
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationEcrans.AutoriseSaisieAppreciationsGenerales = [] { return true; };
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+        // the supervisor, an administrator: the transcript's general appraisal is his to type
+        ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
         disposition.ClasseLargeur = 6;
         disposition.ClasseHauteur = 6;
         DispositionFenetrePrincipale = &disposition;
@@ -210,7 +207,7 @@ TEST_F(AffichageReleveEcran, SaisieEnPlace) {
     }
     EXPECT_EQ(AfrTexte(MA, A, classe), "Des efforts en maths.");
     EXPECT_EQ(AfrTexte(MAE, A, classe), "<aucune>");
-    Photo("releve-eleve-saisie");
+    Photo("releve-eleve-saisie-administrateur");
     {
         AfrRepondeur r({""});
         Saisir(0);
@@ -401,7 +398,6 @@ TEST_F(AffichageReleveEcran, ChoixDePeriodeDansLaFiche) {
 TEST_F(AffichageReleveEcran, BoutonPhoto) {
     essai::GardeCrochet<std::array<EmplacementPhoto, kNombreEmplacementsPhoto>> emplacements{EmplacementsPhoto};
     EmplacementsPhoto = {};
-    AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
     AfficherPanelReleveEleve(hote, false);
     ASSERT_NE(F(), nullptr);
     ASSERT_TRUE(FenetrePhotoExiste());

@@ -20,8 +20,8 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/CorrectionOrthographique.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -32,7 +32,6 @@
 #include "marks/releves/EcnAppreciationReleve.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/ListeServices.h"
 #include "tables/SelectionPeriodes.h"
@@ -98,8 +97,7 @@ std::string ArpTexte(uint32_t service, uint32_t eleve, uint32_t classe) {
 
 class AppreciationReleveEcran : public essai::EcoleDesMoyennes {
 protected:
-    essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
-    essai::GardeCrochet<AdministrationPourDonnees> droitsDonnees_{AdministrationDonnees};
+    essai::ConnexionNotes connexion_;
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     essai::GardeCrochet<TSelectionServices> services_{SelectionServices};
     QWidget fenetre;
@@ -118,8 +116,8 @@ protected:
             messages.push_back(t);
             return int(vcl::mrOk);
         };
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+        // the secretary, who may enter the services' appraisals
+        ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
         AffichagePeriodes.PeriodeAffichee = 1;
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
         SelectionServices.Services = {FR};
@@ -168,7 +166,7 @@ TEST_F(AppreciationReleveEcran, SaisieEtEffacement) {
     }
     EXPECT_EQ(ArpTexte(FR, B, classe), "Des progr\xE8s.");
     EXPECT_EQ(LignesAppreciationReleve()[1].LignesTexte, std::vector<std::string>{"Des progr\xE8s."});
-    Photo("appreciation-releve-saisie");
+    Photo("appreciation-releve-saisie-secretaire");
     {
         ArpRepondeurRiche r({"Bon travail."});
         Saisir(1);
@@ -218,7 +216,7 @@ TEST_F(AppreciationReleveEcran, AffectationAuxLignesChoisies) {
     EXPECT_EQ(ArpTexte(FR, A, classe), "Bon trimestre.");
     EXPECT_EQ(ArpTexte(FR, C, classe), "Bon trimestre.");
     EXPECT_EQ(ArpTexte(FR, B, classe), "Celle de B.");
-    Photo("appreciation-releve-affectation");
+    Photo("appreciation-releve-affectation-secretaire");
 
     essai::RelectureEcole relecture;
     ASSERT_TRUE(relecture.EcrireEtRelire());
@@ -267,7 +265,7 @@ TEST_F(AppreciationReleveEcran, ParGroupeLesElevesDuGroupe) {
     }
     EXPECT_EQ(ArpTexte(latin, B, classe), "Latiniste.");
     EXPECT_EQ(LignesAppreciationReleve()[1].LignesTexte, std::vector<std::string>{"Latiniste."});
-    Photo("appreciation-releve-groupe");
+    Photo("appreciation-releve-groupe-secretaire");
     EXPECT_TRUE(messages.empty());
     essai::RelectureEcole relecture;
     ASSERT_TRUE(relecture.EcrireEtRelire());

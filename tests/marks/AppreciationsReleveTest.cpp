@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
-#include "GardeCrochet.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/DonneesBulletin.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
@@ -49,7 +48,8 @@ protected:
         MaquettesReleveCreerParDefaut();
         maquette = MaquetteReleveStandard();
         ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, maquette));
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+        // the secretary, who may enter the services' appraisals
+        ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
         ColonneTriAppreciationReleve = "ColNomEleve";
     }
     void TearDown() override {
@@ -64,7 +64,7 @@ protected:
         MaquetteReleveModifierAfficherAppreciationParSousService(oui);
     }
 
-    essai::GardeCrochet<AdministrationPourDonnees> droits_{AdministrationDonnees};
+    essai::ConnexionNotes connexion_;
     uint32_t maquette = 0;
 };
 
@@ -99,6 +99,11 @@ TEST_F(AppreciationsReleveEcole, OneRowPerPupil) {
 // every sort; only the sub-service rows may be changed. Undetailed, one row per pupil, changeable.
 TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
     Detailler(true);
+    // maths takes its appraisals per sub-service: its sub-services' rows are the secretary's to write
+    ASSERT_TRUE(StockageAllerAuRecord(UniteServices().Table(), MA));
+    Service maths = ServiceCourant();
+    maths.SaisieAppreciationSousServices = 1;
+    ASSERT_TRUE(ModifierService(maths));
     for (const char* colonne : {"ColNomEleve", "ColMoyenneEleve", "ColNbDevoirs", "ColNomClasse", "ColAffichageAppreciation"}) {
         SCOPED_TRACE(colonne);
         ColonneTriAppreciationReleve = colonne;
@@ -127,7 +132,7 @@ TEST_F(AppreciationsReleveEcole, RowsPerSubServiceStayUnderTheirMainRow) {
     EXPECT_EQ(LignesAppreciationReleve()[0].Modifiable, 1);
     EXPECT_EQ(LignesAppreciationReleve()[0].DetailParSousService, 0);
     // Without the right, nothing is changeable.
-    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return false; };
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppProf}));
     ConstruireLignesAppreciationReleve(MA, 1, true);
     EXPECT_EQ(LignesAppreciationReleve()[0].Modifiable, 0);
 }
@@ -181,15 +186,14 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
 TEST_F(AppreciationsReleveEcole, MaskedFromAnotherTeacher) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bien."));
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
-    const uint32_t avant = ProfesseurConnecte;
-    ProfesseurConnecte = p2;
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     ConstruireLignesAppreciationReleve(FR, 1, true);
     AllerLigneAppreciationReleve(0);
     const std::string francais = LireLigneAppreciationReleve(0), entier = LireAppreciationReleve();
     ConstruireLignesAppreciationReleve(LAT, 1, true);
     AllerLigneAppreciationReleve(0);
     const std::string latin = LireLigneAppreciationReleve(0);
-    ProfesseurConnecte = avant;
     EXPECT_EQ(francais, "*****");
     EXPECT_EQ(entier, "*****");
     EXPECT_EQ(latin, "Latin solide.");

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "EcoleMoyennes.h"
-#include "GardeCrochet.h"
+#include "ConnexionNotes.h"
 #include "marks/bulletins/TvlAffBulletinClient.h"
 #include "recordstore/Stockage.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
 #include "tables/TvlClasses.h"
@@ -54,12 +53,12 @@ protected:
             b.Professeurs[0].Libelle.Affecter("Appréciations");
             b.Evolution = b.MoyennesPeriodesPrecedentes = b.MoyenneAnnuelle = 0;
         });
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+        // the secretary, who may enter the services' appraisals
+        ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
         ContexteBulletinClientCourant = &contexte;
     }
     void TearDown() override {
         ContexteBulletinClientCourant = nullptr;
-        ProfesseurConnecte = connecte_;
         EcoleDesMoyennes::TearDown();
     }
     template <class F>
@@ -77,8 +76,7 @@ protected:
         ASSERT_TRUE(ModifierService(s));
     }
 
-    essai::GardeCrochet<AdministrationPourDonnees> droits_{AdministrationDonnees};
-    uint32_t connecte_ = ProfesseurConnecte;
+    essai::ConnexionNotes connexion_;
     ContexteBulletinClient contexte;
 };
 
@@ -142,7 +140,7 @@ TEST_F(AppreciationsServiceEcole, OneRowPerPupilWithTheClassFigures) {
     EXPECT_EQ(bc::LireLigneAppreciationGenerale(1), "");
     for (const LigneBulletinClient& l : contexte.Lignes) EXPECT_EQ(l.Modifiable, 1);
     // Without the right, no row may be entered.
-    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return false; };
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppProf}));
     bc::ConstruireLignesBulletinClient(FR, 1, false);
     for (const LigneBulletinClient& l : contexte.Lignes) EXPECT_EQ(l.Modifiable, 0);
 
@@ -237,7 +235,8 @@ TEST_F(AppreciationsServiceEcole, AppraisalCutToTheTemplateAndWrapped) {
 TEST_F(AppreciationsServiceEcole, MaskedFromAnotherTeacher) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Très bien."));
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin solide."));
-    ProfesseurConnecte = p2;
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     bc::ConstruireLignesBulletinClient(FR, 1, true);
     ASSERT_TRUE(bc::LignesBulletinClientTrouver(A, FR));
     EXPECT_EQ(bc::LireLigneAppreciation(1, 0), "**********");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
 #include "objectdb/Traduction.h"
@@ -39,7 +40,6 @@ protected:
         BilanAnnuelLiberer();
         OptionsBilanAnnuel = options_;
         AfficherServicesSansNotes = sansNotes_;
-        ProfesseurConnecte = connecte_;
         essai::EcoleDesMoyennes::TearDown();
     }
     // Music, one test in T1: A 12, B 15, C 15; D has no mark.
@@ -60,7 +60,7 @@ protected:
 
     uint8_t options_ = OptionsBilanAnnuel;
     bool sansNotes_ = AfficherServicesSansNotes;
-    uint32_t connecte_ = ProfesseurConnecte;
+    essai::ConnexionNotes connexion_;
 };
 
 TEST_F(BilanAnnuel, ColonnesSelonGenreEtOptions) {
@@ -102,7 +102,8 @@ TEST_F(BilanAnnuel, ColonnesSelonGenreEtOptions) {
 // among 12.96, 12.40, 14.50, 12.00 is 2. General T1: A 16.08, the class 13.74, 16.08 to 11.14.
 TEST_F(BilanAnnuel, MoyennesRangsEtLigneGenerale) {
     OptionsBilanAnnuel = 0x1F;
-    ProfesseurConnecte = 0;
+    // the secretary: no teacher, nothing masked
+    ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
     BilanAnnuelActualiser(classe, A);
     const LigneBilanAnnuel* fr = BaLigne(FR);
     ASSERT_NE(fr, nullptr);
@@ -231,11 +232,10 @@ TEST_F(BilanAnnuel, AppreciationsCoupeesEtMasquees) {
     ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, niveau, FR, "Bon travail sur toute l'annee"));
     ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaLAT, niveau, LAT, "Latin solide."));
     BilanAnnuelLargeurAppreciation = 12;
-    ProfesseurConnecte = p2;
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     BilanAnnuelActualiser(classe, A);
-    ProfesseurConnecte = connecte_;
     EXPECT_TRUE(ContexteBilanAnnuel.MasquerAutresProfesseurs);
-    ProfesseurConnecte = p2;
     std::vector<std::string> fr, lat;
     for (uint32_t p = 1; p <= BilanAnnuelNombreLignes(); ++p) {
         ASSERT_TRUE(BilanAnnuelAllerLigne(p));
@@ -246,7 +246,6 @@ TEST_F(BilanAnnuel, AppreciationsCoupeesEtMasquees) {
         EXPECT_EQ(BilanAnnuelLigneCourante()->NombreLignes, 3);
         for (int i = 1; i <= 3; ++i) v->push_back(BilanAnnuelTexteLigneAppreciation(i));
     }
-    ProfesseurConnecte = connecte_;
     EXPECT_EQ(fr, (std::vector<std::string>{"***********", "*********", "*******"}));
     EXPECT_EQ(lat, (std::vector<std::string>{"Latin", "solide.", ""}));
     BilanAnnuelLargeurAppreciation = 40;
@@ -291,7 +290,7 @@ BaFigures BaReleverFigures() {
 TEST_F(BilanAnnuel, ReleveDeClasseGardeeCommeUnParUn) {
     const uint32_t mus = BaMusique();
     OptionsBilanAnnuel = 0x1F;
-    ProfesseurConnecte = 0;
+    ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
     struct Cas {
         const char* Nom;
         uint32_t Eleve;
@@ -329,7 +328,7 @@ TEST_F(BilanAnnuel, ReleveDeClasseGardeeCommeUnParUn) {
 TEST_F(BilanAnnuel, FiguresGardeesOubliees) {
     const uint32_t mus = BaMusique();
     OptionsBilanAnnuel = 0x13;
-    ProfesseurConnecte = 0;
+    ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
     const auto rangA = [&] {
         BilanAnnuelActualiser(classe, A);
         return BaLigne(mus) ? BaLigne(mus)->Rang : -1;

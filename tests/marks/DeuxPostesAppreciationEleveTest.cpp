@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
@@ -47,9 +48,12 @@ TEST(DeuxPostesAppreciationEleve, AppreciationDeLaFicheVueSurLAutrePosteApresAct
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("appreciations-eleve.TVL"));
     test::ProcessusStation& autre = deux.autre;
     test::PosteBasePartagee& poste = deux.poste;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     ::essai::MessagesEnEchec messages;
-    AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
+    // the secretary, who may enter the services' appraisals
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    // the appraisals' assistant switched off, as its box leaves it: the cell takes the text typed
+    AdministrationEcrans.ActiverAssistantAppreciation(false);
 
     // A class of two pupils on trimesters, one service, a template with one appraisal block.
     ::essai::PetiteClasse petite;

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/bulletins/EcnAffBulletinClient.h"
@@ -22,7 +23,6 @@
 #include "recordstore/NetBases.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/ListeServices.h"
@@ -57,11 +57,13 @@ TEST(DeuxPostesAppreciationsService, EcriteSurLAutrePosteVueDansLaSaisie) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("appreciations.TVL"));
     test::ProcessusStation& autre = deux.autre;
     test::PosteBasePartagee& poste = deux.poste;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
-    essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
     ::essai::MessagesEnEchec messages;
     GardeContexteCalcul contexte;
-    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+    // the secretary, who may enter the services' appraisals
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    // the appraisals' assistant switched off, as its box leaves it: the cell takes the text typed
+    AdministrationEcrans.ActiverAssistantAppreciation(false);
 
     // A class of two pupils, one service, the standard template with one block.
     ::essai::PetiteClasse petite;

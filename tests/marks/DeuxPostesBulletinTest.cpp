@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -23,7 +23,6 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/DonneesBulletin.h"
 #include "tables/MoyennesEleves.h"
@@ -49,16 +48,13 @@ TEST(DeuxPostesBulletin, AppreciationDuConseilVueSurLAutrePosteApresActualisatio
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("bulletins.TVL"));
     test::ProcessusStation& autre = deux.autre;
     test::PosteBasePartagee& poste = deux.poste;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
-    essai::GardeCrochet<AdministrationPourDonnees> adminDonnees{AdministrationDonnees};
     ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<int> onglet{OngletCourant};
     essai::GardeCrochet<int> vue{VueRessourceCourante};
     GardeContexteCalcul contexte;
-    AdministrationEcrans.AccesModification = [] { return true; };
-    AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
-    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return true; };
-    AdministrationDonnees.ModeModification = [] { return true; };
+    // the secretary, who sees the report cards and enters their appraisals
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
 
     // A class of two pupils, one service, the standard template with the council's appraisal.
     ::essai::PetiteClasse petite;

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "../controls/Ecran.h"
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "marks/modeles/EcnMaquettePeriode.h"
 #include "stations/PosteBasePartagee.h"
@@ -33,11 +33,10 @@ TEST(DeuxPostesMaquettes, MaquetteAffecteeLueSurLAutrePoste) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("maquettes.TVL"));
     test::ProcessusStation& autre = deux.autre;
     test::PosteBasePartagee& poste = deux.poste;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     ::essai::MessagesEnEchec messages;
-    essai::GardeCrochet<uint32_t> prof{ProfesseurConnecte};
-    ProfesseurConnecte = 0;
-    AdministrationEcrans.AccesModification = [] { return true; };
+    // the secretary, in modification, no teacher connected
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
 
     // A trimester class and a second template, made here.
     CalendrierBase c;

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
@@ -24,7 +24,6 @@
 #include "recordstore/NetBases.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/BaseUtilisateurs.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/DonneesReleve.h"
@@ -70,8 +69,6 @@ TEST(DeuxPostesReleve, AppreciationEcriteSurLAutrePosteVueSurLeReleve) {
     test::PosteBasePartagee& poste = deux.poste;
     // the templates' options change by orders, carried out as a station's are
     essai::InstallerInterlocuteurLocal();
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
-    essai::GardeCrochet<AdministrationPourDonnees> donnees{AdministrationDonnees};
     ::essai::MessagesEnEchec messages;
     essai::GardeCrochet<TDispositionFenetrePrincipale*> disposition_{DispositionFenetrePrincipale};
     GardeContexteCalcul contexte;
@@ -79,9 +76,9 @@ TEST(DeuxPostesReleve, AppreciationEcriteSurLAutrePosteVueSurLeReleve) {
     disposition.ClasseLargeur = 6;
     disposition.ClasseHauteur = 6;
     DispositionFenetrePrincipale = &disposition;
-    AdministrationEcrans.AccesModification = [] { return true; };
-    AdministrationEcrans.AutoriseSaisieAppreciationsGenerales = [] { return true; };
-    AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+    // the supervisor, an administrator: the transcript's general appraisal is his to type
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
 
     // A class of two pupils, one service with one test in T1, the standard transcript template
     // showing the appraisals and the general appraisal.

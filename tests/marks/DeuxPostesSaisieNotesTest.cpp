@@ -8,10 +8,9 @@
 #include <QTimer>
 #include <string>
 
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
-#include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
@@ -43,10 +42,11 @@ TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("notes.TVL"));
     test::ProcessusStation& autre = deux.autre;
     test::PosteBasePartagee& poste = deux.poste;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     ::essai::MessagesEnEchec messages;
     GardeContexteCalcul contexte;
-    AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+    // the secretary, who types marks
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
 
     // A class of two pupils, one service, one test of the first trimester with a mark.
     ::essai::PetiteClasse petite;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "DeuxPostesEssai.h"
 #include "GardeCrochet.h"
 #include "PetiteClasseEssai.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclListeTriee.h"
 #include "foundation/LongSet.h"
@@ -46,10 +46,11 @@ TEST(DeuxPostesVerrouDevoirs, DevoirsVerrouillesIciRefusentLesNotesLaBas) {
     ASSERT_NO_FATAL_FAILURE(deux.Ouvrir("verrous.TVL"));
     test::ProcessusStation& autre = deux.autre;
     test::PosteBasePartagee& poste = deux.poste;
-    essai::GardeCrochet<AdministrationPourEcrans> admin{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> messagesProc{ProcAfficherMessage};
     GardeContexteCalcul contexte;
-    AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
+    // the secretary, who types marks and locks tests
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     std::vector<std::string> messages;
     ProcAfficherMessage = [&messages](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(t);

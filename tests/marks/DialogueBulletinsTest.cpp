@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "EcoleMoyennes.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "controls/EtatFenetre.h"
@@ -45,10 +45,10 @@ namespace {
 using namespace tvl;
 
 // The school, two test printers, the settings block at its defaults, the classes view with 3A
-// selected, scripted messages, and every right.
+// selected, scripted messages, and the secretary, who has every right.
 class DialogueBulletins : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
+    ConnexionNotes connexion_;
     GardeCrochet<TParamImpBulletin> bloc_{ParamImpBulletin};
     test::ImprimantesEssai imprimantes_;
     test::MessagesScriptes messages_;
@@ -58,8 +58,7 @@ protected:
         EcoleDesMoyennes::SetUp();
         ParamImpBulletinParDefaut();
         MiseEnPageCourante = 3;
-        AdministrationEcrans.AutoriseEnvoiBulletinsEmail = [] { return true; };
-        AdministrationEcrans.AutoriseImpressionBulletin = [] { return true; };
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         VueRessourceCourante = kVueRessourceClasses;
         SelectionRessources.Reinitialiser();
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
@@ -281,8 +280,8 @@ TEST_F(DialogueBulletins, ImprimerEtMailerSansAdresseGardeLeDialogue) {
     ASSERT_EQ(messages_.Textes.size(), 1u);
     EXPECT_EQ(messages_.Textes[0], TraduireCle("EcnPrBulAucunEmailSaisi"));
     EXPECT_EQ(questions, 0);
-    // without the right, no button and no e-mail page
-    AdministrationEcrans.AutoriseEnvoiBulletinsEmail = [] { return false; };
+    // a user whose group may not mail-merge: no button and no e-mail page
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBAutoriserPublipostage}));
     auto g = Montrer();
     EXPECT_FALSE(g->BtnImprimerMailer->Visible());
     EXPECT_FALSE(g->OngletImpBulletin->isTabVisible(1));

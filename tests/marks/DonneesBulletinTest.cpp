@@ -21,6 +21,7 @@
 #include "tables/TvlBulletin.h"
 #include "tables/TvlRelationPeriodeClasse.h"
 #include "tables/TvlRetard.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/NotesPourEcrans.h"
@@ -214,12 +215,12 @@ TEST_F(DonneesBulletinEcole, ClassCardAndBlankCard) {
 // P2, not head teacher and without the right to see other teachers' appraisals, sees the French
 // appraisal of P1 as one "*" per character, his own in clear.
 TEST_F(DonneesBulletinEcole, MaskedTeacher) {
-    const uint32_t avant = ProfesseurConnecte;
-    ProfesseurConnecte = p2;
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(p2));
     const bool ok = PreparerBulletinEleve(A, classe, false);
     const uint8_t masquer = ok ? DonneesBulletinCourant->MasquerAutres : 0;
     const std::string dump = ok ? DbDump() : "";
-    ProfesseurConnecte = avant;
     ASSERT_TRUE(ok);
     EXPECT_EQ(masquer, 1);
     EXPECT_NE(dump.find("| 01,00 | **************\n"), std::string::npos) << dump;
@@ -565,7 +566,8 @@ TEST_F(DonneesBulletinEcole, GeneralAppraisalLinesAgainAfterAnEntry) {
 
 // What the user may enter on the card comes from administration: its pupil's right (or the class
 // card's right) for the subject rows and the general appraisals, the school-life appraisal in
-// modification mode without a connected teacher. Without administration, nothing.
+// modification mode without a connected teacher. Without administration, nothing; with the
+// program's rights, what the user logged in may.
 TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteBulletins().Table(), 1));
     Bulletin b = BulletinCourant();
@@ -580,36 +582,56 @@ TEST_F(DonneesBulletinEcole, EntryRightsFromAdministration) {
         for (const AppreciationGeneraleBulletin& a : d.AppreciationsGenerales) t += std::to_string(a.Modifiable);
         return t;
     };
-    essai::GardeCrochet<AdministrationPourDonnees> garde(AdministrationDonnees);
-    AdministrationDonnees = {};
-    ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
-    EXPECT_EQ(droits(), "000 00");
+    {
+        // a program without the administration: its ports at their defaults
+        essai::GardeCrochet<AdministrationPourDonnees> garde(AdministrationDonnees);
+        AdministrationDonnees = {};
+        ASSERT_TRUE(PreparerBulletinEleve(A, classe, false));
+        EXPECT_EQ(droits(), "000 00");
+    }
 
-    bool modification = true;
-    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [&](uint32_t eleve) { return eleve == A; };
-    AdministrationDonnees.SaisieAppreciationsBulletinClasse = [&](uint32_t c) { return c == classe && modification; };
-    AdministrationDonnees.ModeModification = [&] { return modification; };
+    // p2 heads the class, a third teacher does not; both in the profile that writes the general
+    // appraisals
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+    Classe k = ClasseCourante();
+    k.ProfPrincipal = p2;
+    ASSERT_TRUE(ModifierClasse(k, false));
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p));
+    enum Qui { Secretaire, SansAppreciations, Lecture, Principal, Professeur };
+    const auto connecter = [&](Qui qui) {
+        switch (qui) {
+        case Secretaire: return connexion.Connecter(essai::kSecretaire);
+        case SansAppreciations: return connexion.ConnecterSans({Droit::SBSaisieAppBull});
+        case Lecture: return connexion.Connecter(essai::kConsultation);
+        case Principal: return connexion.ConnecterProfesseur(p2);
+        case Professeur: return connexion.ConnecterProfesseur(p3);
+        }
+        return false;
+    };
     struct Cas {
-        uint32_t Eleve;
-        bool Modification;
-        uint32_t Professeur;
+        Qui Utilisateur;
+        uint32_t Eleve;  // 0: the class card
         const char* Attendu;
     };
-    const uint32_t avant = ProfesseurConnecte;
     const Cas cas[] = {
-        {A, true, 0, "111 11"},
-        {B, true, 0, "000 01"},
-        {A, false, 0, "111 10"},
-        {A, true, p1, "111 10"},
-        {0, true, 0, "111 11"},
-        {0, false, 0, "000 00"},
+        {Secretaire, A, "111 11"},
+        {Secretaire, 0, "111 11"},
+        // the group without the report cards' appraisals keeps the school life's
+        {SansAppreciations, B, "000 01"},
+        // a teacher never writes the school life's
+        {Principal, A, "111 10"},
+        {Principal, 0, "111 10"},
+        {Professeur, A, "000 00"},
+        {Lecture, A, "000 00"},
+        {Lecture, 0, "000 00"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.Eleve) + (c.Modification ? " modification " : " consultation ") + std::to_string(c.Professeur));
-        modification = c.Modification;
-        ProfesseurConnecte = c.Professeur;
+        SCOPED_TRACE(std::to_string(c.Utilisateur) + " on " + std::to_string(c.Eleve));
+        ASSERT_TRUE(connecter(c.Utilisateur));
         const bool ok = c.Eleve ? PreparerBulletinEleve(c.Eleve, classe, false) : PreparerBulletinClasse(classe, false, false);
-        ProfesseurConnecte = avant;
         ASSERT_TRUE(ok);
         EXPECT_EQ(droits(), c.Attendu);
     }

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/ComptesEntreDates.h"
 #include "tables/ConnexionEnseignant.h"
 #include "tables/DonneesReleve.h"
@@ -155,12 +155,9 @@ TEST_F(DonneesReleveEcole, TranscriptOfTheFirstTrimester) {
 TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
     ASSERT_TRUE(CreerAppreciation(A, classe, FR, kGenreReleve, 1, "Bon travail."));
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, kGenreReleve, 1, "Latin solide."));
-    essai::GardeCrochet<AdministrationPourDonnees> droits{AdministrationDonnees};
-    AdministrationDonnees.SaisieAppreciationService = [](uint32_t service, uint32_t, uint32_t) {
-        return ServiceEstEnseignePar(service, ProfesseurConnecte);
-    };
-    const uint32_t avant = ProfesseurConnecte;
-    ProfesseurConnecte = p2;
+    essai::ConnexionNotes connexion;
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion.ConnecterProfesseur(p2));
     CalculerReleveEleve(classe, A);
     std::vector<std::string> textes;
     std::vector<int> modifiables;
@@ -169,7 +166,7 @@ TEST_F(DonneesReleveEcole, MaskedForAnotherTeacher) {
         modifiables.push_back(LigneReleveCourante()->AppreciationModifiable);
     }
     const bool masquees = contexte.AppreciationsMasquees;
-    ProfesseurConnecte = avant;
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     EXPECT_TRUE(masquees);
     EXPECT_EQ(textes, (std::vector<std::string>{"************", "", "", "", "Latin solide."}));
     EXPECT_EQ(modifiables, (std::vector<int>{0, 0, 0, 0, 1}));

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -68,7 +69,7 @@ namespace {
 
 class EcranAppreciationEleve : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
+    ConnexionNotes connexion_;
     GardeCrochet<PersonnesPourDonnees> personnes_{PersonnesDonnees};
     GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
     GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
@@ -80,8 +81,10 @@ protected:
         EcoleDesMoyennes::SetUp();
         // The screen writes the class and pupil it shows into the resource views' selections.
         SelectionRessources.Reinitialiser();
-        AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
-        AdministrationEcrans.AutoriseAffichagePhotoEleve = [] { return true; };
+        // the secretary, who enters the services' appraisals and sees the photos; the appraisals'
+        // assistant switched off, as its box leaves it: a cell takes the text typed
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
             return int(mbOK);
@@ -171,7 +174,7 @@ TEST_F(EcranAppreciationEleve, SuivantEtPrecedentDansLaClasse) {
     EXPECT_EQ(E().Periodes[0].Devoirs[1].Bareme, EmN(40)) << "F2 is out of 40";
     EXPECT_EQ(CompterNotesEleve(1), 4);
     EXPECT_EQ(NombreMaxDevoirs(), 4);
-    Photographier("ecran-appreciation-eleve-A.png");
+    Photographier("ecran-appreciation-eleve-A-secretaire.png");
 
     struct Etape {
         QToolButton* bouton;
@@ -198,7 +201,7 @@ TEST_F(EcranAppreciationEleve, SuivantEtPrecedentDansLaClasse) {
         EXPECT_TRUE(E().BtnPhoto->isChecked());
     }
     EXPECT_EQ(E().Periodes[0].Devoirs.size(), 4u) << "D, not in the class in T1, still sees the class's T1 tests";
-    Photographier("ecran-appreciation-eleve-C.png");
+    Photographier("ecran-appreciation-eleve-C-secretaire.png");
 }
 
 // While an appraisal is typed on the sheet, a click on ">" only ends the entry (validated); the
@@ -217,7 +220,7 @@ TEST_F(EcranAppreciationEleve, ClicPendantUneSaisieEtRelecture) {
     EXPECT_FALSE(TesterSaisieEnCours());
     EXPECT_EQ(EleveCourantAppreciation(), A) << "the click only ended the entry";
     EXPECT_EQ(Lire(A, 1, 2), "Travail serieux");
-    Photographier("ecran-appreciation-eleve-saisie.png");
+    Photographier("ecran-appreciation-eleve-saisie-secretaire.png");
     QTest::mouseClick(E().BtnSuivant, Qt::LeftButton);
     EXPECT_EQ(EleveCourantAppreciation(), B);
     EXPECT_TRUE(messages.empty());
@@ -250,7 +253,7 @@ TEST_F(EcranAppreciationEleve, SemestresEtClasseSansService) {
     EXPECT_FALSE(E().BtnPhoto->isEnabled());
     QTest::mouseClick(E().BtnSuivant, Qt::LeftButton);
     EXPECT_EQ(EleveCourantAppreciation(), 0u);
-    Photographier("ecran-appreciation-classe-sans-service.png");
+    Photographier("ecran-appreciation-classe-sans-service-secretaire.png");
 }
 
 // The all-services entry, offered on the results screen to a head teacher (and with no teacher
@@ -260,7 +263,6 @@ TEST_F(EcranAppreciationEleve, SemestresEtClasseSansService) {
 // class's; a row's graph icon opens the graph window. The base read back holds what was left.
 TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
     GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
-    GardeCrochet<uint32_t> connecte_{ProfesseurConnecte};
     ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
     const uint32_t niveau = NumeroCourant(UniteNiveaux());
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
@@ -271,11 +273,13 @@ TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
     const QString tous = vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinTous"));
 
     // A teacher who is not the class's head teacher is not offered it.
-    ProfesseurConnecte = p2;
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     AfficherAppreciationBulletin(&hote);
     EXPECT_EQ(E().ComboService->findText(tous), -1);
     MasquerAppreciationBulletin();
-    ProfesseurConnecte = 0;
+    ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+    AdministrationEcrans.ActiverAssistantAppreciation(false);
 
     AfficherAppreciationBulletin(&hote);
     ASSERT_EQ(E().ComboService->itemText(0), tous);
@@ -336,7 +340,7 @@ TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
     };
     ecrire("Une annee reguliere et serieuse en francais, avec de vrais progres a l'oral comme a l'ecrit.");
     EXPECT_EQ(annuelle(), "Une annee reguliere et serieuse en francais, avec de vrais progres a l'oral comme a l'ecrit.");
-    Photographier("ecran-appreciation-bilan-annuel.png");
+    Photographier("ecran-appreciation-bilan-annuel-secretaire.png");
     ecrire("");
     EXPECT_EQ(annuelle(), "") << "an emptied annual appraisal is deleted";
     ASSERT_TRUE(BilanAnnuelAllerLigne(uint32_t(ligneFR)));
@@ -448,7 +452,7 @@ TEST_F(EcranAppreciationEleve, RegroupementSurPlusieursLignes) {
     EXPECT_EQ(haut, deux.Top) << "the label starts at the first row shown";
     EXPECT_EQ(bas, trois.Bottom);
     EXPECT_TRUE(bandeNoire(2));
-    Photographier("bilan-annuel-regroupement-defile.png");
+    Photographier("bilan-annuel-regroupement-defile-secretaire.png");
 
     OptionsBilanAnnuel = kBilanAnnuelOrdreAlphabetique;
     l->EcrirePremiereLigneVisible(1);
@@ -502,7 +506,6 @@ TEST_F(EcranAppreciationEleve, CorrecteurDuBilanAnnuel) {
 // (named, not archived, in name order); a teacher who heads no class gets the extracted classes.
 // The screen is filled behind the wait window, under its own text.
 TEST_F(EcranAppreciationEleve, ClassesProposeesEtFenetreDAttente) {
-    GardeCrochet<uint32_t> connecte_{ProfesseurConnecte};
     GardeCrochet<TProcAttente> attente_{ProcPatienterPendantProcedure};
     std::vector<std::string> attentes;
     int classesAvant = -1, classesApres = -1;
@@ -512,8 +515,12 @@ TEST_F(EcranAppreciationEleve, ClassesProposeesEtFenetreDAttente) {
         procedure();
         classesApres = FicheAppreciationBulletin() ? E().ComboClasse->count() : -1;
     };
+    // p2 heads 3A, a third teacher heads no class
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
-    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p2));
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
     ASSERT_TRUE(CreerClasse("5C"));
     ASSERT_TRUE(ModifierExtraiteClasseParHandle(NumeroCourant(UniteClasses()), false));
     ASSERT_TRUE(CreerClasse("4B"));
@@ -527,14 +534,14 @@ TEST_F(EcranAppreciationEleve, ClassesProposeesEtFenetreDAttente) {
         std::vector<std::string> classes;
         const char* legende;
     };
-    uint32_t aucun = 0;
+    uint32_t aucun = 0, troisieme = p3;
     const Cas cas[] = {
         {&aucun, {"3A", "4B", "5C"}, "no teacher: the classes view's list"},
-        {&p1, {"3A", "4B", "5C"}, "the head teacher of 3A: the classes view's list"},
-        {&p2, {"3A", "4B"}, "a teacher heading no class: the extracted classes"},
+        {&p2, {"3A", "4B", "5C"}, "the head teacher of 3A: the classes view's list"},
+        {&troisieme, {"3A", "4B"}, "a teacher heading no class: the extracted classes"},
     };
     for (const Cas& c : cas) {
-        ProfesseurConnecte = *c.professeur;
+        ASSERT_TRUE(*c.professeur ? connexion_.ConnecterProfesseur(*c.professeur) : connexion_.Connecter(kSecretaire)) << c.legende;
         attentes.clear();
         AfficherAppreciationBulletin(&hote);
         EXPECT_EQ(noms(), c.classes) << c.legende;
@@ -603,10 +610,10 @@ TEST_F(EcranAppreciationEleve, LigneDuBilanVersSonServiceEtAssistant) {
     EXPECT_FALSE(FicheElevePeutSaisirAppreciations()) << "nothing written on the sheet in this mode";
     FicheAffichageBilanAnnuel()->DisposerLignes();
     EXPECT_TRUE(l->EstLigneSelectionnee(ligneLAT));
-    Photographier("ecran-appreciation-bilan-ligne-latin.png");
+    Photographier("ecran-appreciation-bilan-ligne-latin-secretaire.png");
 
-    // The assistant: a ready-made text for the French row's annual appraisal.
-    AdministrationEcrans.EstAssistantAppreciationActif = [] { return true; };
+    // The assistant, switched on: a ready-made text for the French row's annual appraisal.
+    AdministrationEcrans.ActiverAssistantAppreciation(true);
     ASSERT_TRUE(CreerAppreciationGenerique(1, "Une annee de progres.", 0));
     const uint32_t generique = NumeroCourant(UniteAppreciationsGeneriques());
     int emplacement = 0;
@@ -647,8 +654,8 @@ TEST_F(EcranAppreciationEleve, IdentiteSelonLaTailleDeLaFenetre) {
         const char* image;
     };
     const Cas cas[] = {
-        {&grande, 1400, 800, "TvlConstNom", true, 18, "ecran-appreciation-grande-fenetre.png"},
-        {&petite, 900, 520, "EcnAffAppreciationBulletinEleveSansPoint", false, 15, "ecran-appreciation-petite-fenetre.png"},
+        {&grande, 1400, 800, "TvlConstNom", true, 18, "ecran-appreciation-grande-fenetre-secretaire.png"},
+        {&petite, 900, 520, "EcnAffAppreciationBulletinEleveSansPoint", false, 15, "ecran-appreciation-petite-fenetre-secretaire.png"},
     };
     for (const Cas& c : cas) {
         DispositionFenetrePrincipale = c.disposition;
