@@ -79,6 +79,7 @@
 #include "print/device/VyxPrinter.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlNotesDEleve.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
@@ -665,6 +666,13 @@ void Appreciation() {
     }
     if (f->Contexte.Lignes.empty() || !f->Contexte.Lignes[0].BlocsActifs[0]) return Dire("ECHEC appreciation : aucun service avec des eleves");
     const tvl::LigneBulletinClient ligne = f->Contexte.Lignes[0];
+    // the grid follows the class clicked, and the list of the classes leaves it in view
+    std::string classeGrille;
+    if (tvl::StockageAllerAuRecord(tvl::UniteClasses().Table(), ligne.Classe)) classeGrille = tvl::ClasseCourante().Nom.Texte();
+    const QRect grille(f->PanelBulletinClient->mapTo(tvl::EcranPrincipal(), QPoint(0, 0)), f->PanelBulletinClient->size());
+    const QRect cadreClasses(classes->mapTo(tvl::EcranPrincipal(), QPoint(0, 0)), classes->size());
+    Dire("appreciation-ecran\t" + classes->Liste->item(0)->text().toStdString() + "\t" + tvl::win::ToQString(classeGrille).toStdString() +
+         "\t" + (grille.intersects(cadreClasses) ? "couverte" : "visible"));
     const uint32_t periode = tvl::AffichagePeriodes.PeriodeAffichee;
     const std::string avant = AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode);
     int editeurs = 0, assistants = 0;
