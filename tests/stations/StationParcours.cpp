@@ -561,6 +561,41 @@ tvl::TNote NoteEnBase(uint32_t devoir, uint32_t eleve) {
     return tvl::NotesDEleveChercher(devoir, eleve) ? tvl::NoteDEleveCourante().Note : tvl::kNoteSansValeurEncore;
 }
 
+// The base saved by its menu entry, as the user saves it, closed and opened again; false when it
+// did not open again.
+bool EnregistrerEtRouvrir() {
+    tvl::FicheMenus()->ActualiserCommandes();
+    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
+    Oisivete();
+    tvl::FermerBase();
+    Oisivete();
+    const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
+    Oisivete();
+    return rouverte && tvl::BaseChargee();
+}
+
+// Answers the in-place editors a double click opens: the first one gets the typing, each next one
+// (Enter opens the next cell) is left with Escape. Counts them.
+class Frappe {
+public:
+    Frappe(std::function<QWidget*()> champ, std::function<void(QWidget*)> taper) : champ_(std::move(champ)), taper_(std::move(taper)) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            QWidget* champ = champ_();
+            if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
+            champ->setProperty("tvlParcoursTape", true);
+            if (Editeurs++ == 0) taper_(champ);
+            else QTest::keyClick(champ, Qt::Key_Escape);
+        });
+        minuterie_.start(5);
+    }
+    int Editeurs = 0;
+
+private:
+    std::function<QWidget*()> champ_;
+    std::function<void(QWidget*)> taper_;
+    QTimer minuterie_;
+};
+
 // A mark typed in the marks grid: the entry by class, the first class, its first service with
 // tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter. Then
 // saved, the base closed and opened again, and the mark read back:
@@ -586,22 +621,12 @@ void Note() {
     const size_t premier = e->Grille.Ordre.empty() ? 0 : e->Grille.Ordre[0];
     const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[premier].Eleve;
     const tvl::TNote avant = NoteEnBase(devoir, eleve);
-    int editeurs = 0;
     Reponses reponses([&](QWidget*) { return false; });
-    QTimer frappe;
-    QObject::connect(&frappe, &QTimer::timeout, [&] {
-        QWidget* champ = tvl::ChampSaisieNote.data();
-        if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
-        champ->setProperty("tvlParcoursTape", true);
-        // the first editor takes the mark; the one Enter opens below is left with Escape
-        if (editeurs++ == 0) {
-            QTest::keyClicks(champ, "7,25");
-            QTest::keyClick(champ, Qt::Key_Return);
-        } else {
-            QTest::keyClick(champ, Qt::Key_Escape);
-        }
+    // the mark typed in the first editor; the one Enter opens below is left
+    Frappe frappe([] { return tvl::ChampSaisieNote.data(); }, [](QWidget* champ) {
+        QTest::keyClicks(champ, "7,25");
+        QTest::keyClick(champ, Qt::Key_Return);
     });
-    frappe.start(5);
     tvl::TVyxStringList* liste = e->ListeEleves->Liste;
     const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
     const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(premier));
@@ -609,19 +634,12 @@ void Note() {
     Oisivete();
     Attendre(300);
     Oisivete();
-    frappe.stop();
     const tvl::TNote apres = NoteEnBase(devoir, eleve);
     Photo(tvl::EcranPrincipal(), "notes");
     for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
     // saved as the user saves, then read back from the files
-    tvl::FicheMenus()->ActualiserCommandes();
-    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
-    Oisivete();
-    tvl::FermerBase();
-    Oisivete();
-    const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
-    Oisivete();
-    const tvl::TNote relue = rouverte && tvl::BaseChargee() ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
+    const bool rouverte = EnregistrerEtRouvrir();
+    const tvl::TNote relue = rouverte ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
     Dire("note\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + std::to_string(avant) + "\t" + std::to_string(apres) +
          "\t" + std::to_string(relue));
 }
@@ -675,7 +693,7 @@ void Appreciation() {
          "\t" + (grille.intersects(cadreClasses) ? "couverte" : "visible"));
     const uint32_t periode = tvl::AffichagePeriodes.PeriodeAffichee;
     const std::string avant = AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode);
-    int editeurs = 0, assistants = 0;
+    int assistants = 0;
     // the appraisal assistant, open by default, is left for typing by its button
     Reponses reponses([&](QWidget* w) {
         auto* a = dynamic_cast<tvl::TFicheAppreciation*>(w);
@@ -684,25 +702,16 @@ void Appreciation() {
         QTimer::singleShot(0, [a] { QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton); });
         return true;
     });
-    QTimer frappe;
-    QObject::connect(&frappe, &QTimer::timeout, [&] {
-        QWidget* champ = tvl::ChampSaisieTexteRiche.data();
-        if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
-        champ->setProperty("tvlParcoursTape", true);
-        // the first editor takes the text over the old one; the next one Enter opens is left with Escape
-        if (editeurs++ == 0) {
-            QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
-            // key by key: the accented letters have no key of their own on the test's keyboard
-            for (const QChar ch : QString::fromUtf8(kAppreciationTapee)) {
-                if (ch.unicode() < 128) QTest::keyClick(champ, char(ch.unicode()));
-                else QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-            }
-            QTest::keyClick(champ, Qt::Key_Return);
-        } else {
-            QTest::keyClick(champ, Qt::Key_Escape);
+    // the text typed over the old one in the first editor; the next one Enter opens is left
+    Frappe frappe([] { return static_cast<QWidget*>(tvl::ChampSaisieTexteRiche.data()); }, [](QWidget* champ) {
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        // key by key: the accented letters have no key of their own on the test's keyboard
+        for (const QChar ch : QString::fromUtf8(kAppreciationTapee)) {
+            if (ch.unicode() < 128) QTest::keyClick(champ, char(ch.unicode()));
+            else QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
+        QTest::keyClick(champ, Qt::Key_Return);
     });
-    frappe.start(5);
     tvl::TVyxStringList* liste = f->ListeBulletinClient->Liste;
     const int col = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColAffichageAppreciation1")) - 1;
     const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, f->GrilleDeLigne(0));
@@ -713,20 +722,13 @@ void Appreciation() {
     Oisivete();
     Attendre(300);
     Oisivete();
-    frappe.stop();
     const std::string apres = AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode);
     Photo(tvl::EcranPrincipal(), "appreciation");
     for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
-    Dire("appreciation-editeurs\t" + std::to_string(editeurs) + "\t" + std::to_string(assistants));
+    Dire("appreciation-editeurs\t" + std::to_string(frappe.Editeurs) + "\t" + std::to_string(assistants));
     // saved as the user saves, then read back from the files
-    tvl::FicheMenus()->ActualiserCommandes();
-    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
-    Oisivete();
-    tvl::FermerBase();
-    Oisivete();
-    const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
-    Oisivete();
-    const std::string relue = rouverte && tvl::BaseChargee() ? AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode) : "?";
+    const bool rouverte = EnregistrerEtRouvrir();
+    const std::string relue = rouverte ? AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode) : "?";
     Dire("appreciation\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + avant + "\t" + apres + "\t" + relue);
 }
 
