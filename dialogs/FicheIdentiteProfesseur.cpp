@@ -285,7 +285,7 @@ void TFicheAffichageInfosProfesseurIdent::Disposer() {
     ButtonSelectionPhoto->setGeometry(VyxPanelPhoto->Left() + 82, 98, 22, 22);
 
     // L'année en cours : les classes principales, l'identifiant et le mot de passe, le profil, la
-    // case du cahier de textes sous le profil. Étroite, le profil monte à côté des classes
+    // case du cahier de textes à côté du profil ou sous lui. Étroite, le profil monte à côté des classes
     // principales dans la colonne du mot de passe, la case sous lui, et l'identifiant et le mot de
     // passe descendent de 7 pixels, sous la case quand elle se voit.
     const bool cdt = CBAutoriseConsultationCDT->isVisibleTo(VyxPanelAnneeEnCours);
@@ -299,15 +299,22 @@ void TFicheAffichageInfosProfesseurIdent::Disposer() {
         LabelAutorisation->setGeometry(8, 88, 200, 14);
         ComboBoxAutorisation->setGeometry(8, 102, 220, 22);
     }
-    const int xCdt = etroite ? 8 : ComboBoxAutorisation->x();
-    CBAutoriseConsultationCDT->setGeometry(xCdt, ComboBoxAutorisation->y() + ComboBoxAutorisation->height() + 3,
-                                           std::max(0, l - xCdt - 8), 20);
+    // large, la case se met à droite du profil quand la ligne a la place : le cadre ne grandit pas
+    // et la fiche tient dans la fenêtre de 700 pixels de haut
+    const bool cdtACote = !etroite && l - colonne - 8 >= CBAutoriseConsultationCDT->sizeHint().width();
+    if (cdtACote) {
+        CBAutoriseConsultationCDT->setGeometry(colonne, ComboBoxAutorisation->y() + 1, l - colonne - 8, 20);
+    } else {
+        const int xCdt = etroite ? 8 : ComboBoxAutorisation->x();
+        CBAutoriseConsultationCDT->setGeometry(xCdt, ComboBoxAutorisation->y() + ComboBoxAutorisation->height() + 3,
+                                               std::max(0, l - xCdt - 8), 20);
+    }
     LabelIdentifiant->setGeometry(8, yLogin, 200, 14);
     VyxPanelIdentifiant->SetBounds(8, yLogin + 14, 220, 21);
     LabelMotDePasse->setGeometry(colonne, yLogin, 200, 14);
     VyxPanelMotDePasse->SetBounds(colonne, yLogin + 14, 150, 21);
     LabelAnneeEnCours->setGeometry(5, 16 + hId + 5, l, 14);
-    VyxPanelAnneeEnCours->SetBounds(5, 16 + hId + 5 + 14 + 3, l, (etroite ? 110 : 150) + (cdt ? 20 : 0));
+    VyxPanelAnneeEnCours->SetBounds(5, 16 + hId + 5 + 14 + 3, l, etroite ? 110 + (cdt ? 20 : 0) : (cdt && !cdtACote ? 150 : 130));
 }
 
 void TFicheAffichageInfosProfesseurIdent::Vider() {

@@ -10,6 +10,7 @@
 #include "platform/windows/FileLock.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/DisqueVolumeInformations.h"
+#include "recordstore/JournalCrochet.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
@@ -78,8 +79,23 @@ void ReseauRetirerPaires(const std::string& nom) {
     std::erase_if(TablePairesUtilisateurs, [&](const PaireUtilisateurs& p) { return p.Nom1 == n || p.Nom2 == n; });
 }
 
+namespace {
+
+// The user's settings file: the base's name with his code as extension, unless the code spells a
+// file of the base itself (a user "RES" would write his settings over the marks kept per service):
+// then a "U" before it, an extension no file of the base has.
+std::string TagParametresUtilisateur() {
+    const std::string tag = "." + CodeUtilisateurCourant.substr(0, 3);
+    const auto meme = [&tag](std::string_view autre) { return win::CompareIgnoreCase1252(tag, autre) == 0; };
+    bool pris = meme(kTagJournal);
+    for (const char* fixe : TagsFichiersFixes) pris = pris || meme(fixe);
+    for (int32_t i = 1; i <= ReseauNombreTables(); ++i) pris = pris || meme(ReseauEntree(i)->Tag);
+    return pris ? ".U" + tag.substr(1) : tag;
+}
+} // namespace
+
 void ReseauChargerParametresUtilisateur() {
-    CheminBaseAvecTag("." + CodeUtilisateurCourant.substr(0, 3));
+    CheminBaseAvecTag(TagParametresUtilisateur());
     if (FichierExiste(CheminBase)) {
         FichierEnregistrements f;
         OuvrirFichierReseau(CheminBase, kModeReseau, 1, f, true);
@@ -94,7 +110,7 @@ void ReseauChargerParametresUtilisateur() {
 }
 
 void ReseauEnregistrerParametresUtilisateur() {
-    CheminBaseAvecTag("." + CodeUtilisateurCourant.substr(0, 3));
+    CheminBaseAvecTag(TagParametresUtilisateur());
     // unchanged since they were read: the file (or its absence) already says it
     const std::optional<std::vector<uint8_t>> image = ImageParametresUtilisateur();
     if (image && CheminBase == CheminParametresLus && *image == ImageParametresLus) return;

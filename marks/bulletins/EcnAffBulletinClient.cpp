@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -28,6 +29,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
+#include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
@@ -75,6 +77,8 @@ public:
     }
 };
 SuiviHoteBc* gSuiviHoteBc = nullptr;
+// The classes' or groups' list chosen: the service chooser follows it.
+QMetaObject::Connection gSuiviRessourcesBc;
 
 // Over an appraisal cell of a row that cannot be entered, the mouse shows the forbidden sign.
 class SourisListeBc : public QObject {
@@ -83,6 +87,12 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override;
 };
 int gVueRessourceBc = kVueRessourceClasses;
+
+// The classes' or groups' list docked beside the sheet.
+TFicheListeRessources* ListeRessourcesBc() {
+    return gVueRessourceBc == kVueRessourceGroupes ? FicheListeGroupes() : FicheListeClasses();
+}
+
 QWidget* gHoteBc = nullptr;
 
 std::string T(const char* cle) { return TraduireCle(cle); }
@@ -289,7 +299,8 @@ void DessinerCelluleBc(const std::string& nom, TVyxCustomList* liste, int col, i
     c.Font.SetColor(choisi ? clHighlightText : clBlack);
     c.FillRect(r);
     for (int32_t k = 0; k < bc::NombreLignesAppreciation(genre); ++k)
-        c.TextRect(r, r.Left + 2, r.Top + 2 + k * f->HauteurLigne, bc::LireLigneAppreciation(genre, k));
+        // clipped only: the cell is filled once, a filling per line would wipe the lines above
+        c.TextOutClipped(r, r.Left + 2, r.Top + 2 + k * f->HauteurLigne, bc::LireLigneAppreciation(genre, k));
 }
 
 // ---- Entries -----------------------------------------------------------------------------------
@@ -453,7 +464,8 @@ QFont PoliceListeBc() {
 
 std::vector<std::string> EnvelopperAppreciationClient(const std::string& texte, int largeur) {
     std::vector<std::string> lignes;
-    const QString q = QString::fromStdString(texte);
+    // the base's text is in the program's code page, and so are the lines given back
+    const QString q = win::ToQString(texte);
     if (largeur <= 8) {
         lignes.push_back(texte);
         return lignes;
@@ -469,7 +481,7 @@ std::vector<std::string> EnvelopperAppreciationClient(const std::string& texte, 
         layout.endLayout();
         for (int k = 0; k < layout.lineCount(); ++k) {
             const QTextLine ligne = layout.lineAt(k);
-            lignes.push_back(paragraphe.mid(ligne.textStart(), ligne.textLength()).trimmed().toStdString());
+            lignes.push_back(win::FromQString(paragraphe.mid(ligne.textStart(), ligne.textLength()).trimmed()));
         }
         if (layout.lineCount() == 0) lignes.emplace_back();
     }
@@ -901,6 +913,10 @@ void AfficherSaisieBulletinClient(QWidget* hote, int32_t, int vueRessource) {
     QWidget* zone = hote->parentWidget() ? hote->parentWidget() : hote;
     SelectionnerVueRessource(vueRessource, zone, 0);
     AfficherListeServicesSelection(zone, false);
+    if (TFicheListeRessources* liste = ListeRessourcesBc(); liste && liste->Liste)
+        gSuiviRessourcesBc = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] {
+            if (gAncreBc && ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
+        });
     f->PanelBulletinClient->Show();
     DisposerSaisieBulletinClient();
     ActualiserSaisieBulletinClient(0);
@@ -929,6 +945,7 @@ void RetirerSaisieBulletinClient() {
     TFicheBulletinClient* f = F();
     if (f && f->AppreciationGeneraleModifiee && !f->EntreeVientDeSauver) f->EnregistreAppreciation();
     if (f) f->PanelBulletinClient->Hide();
+    QObject::disconnect(gSuiviRessourcesBc);
     LibererSaisieBulletinClient();
     RetirerListeServicesSelection();
     SaisieBulletinClientAncree = false;
@@ -959,6 +976,10 @@ void DisposerSaisieBulletinClient() {
             if (ListeServicesSelectionAncree()) RedimensionnerListeServicesSelection();
         }
     }
+    // the list docked in the zone takes its whole width: it keeps to the left of the grid
+    const QWidget* zone = gHoteBc->parentWidget();
+    if (TFicheListeRessources* liste = ListeRessourcesBc(); liste && zone && liste->parentWidget() == zone)
+        liste->resize(std::max(0, gHoteBc->x() + f->PanelBulletinClient->x() - 5 - liste->x()), liste->height());
     f->PanelBulletinClientPreResize();
 }
 

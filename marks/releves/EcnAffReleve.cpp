@@ -713,7 +713,8 @@ void TFicheAffichageReleve::Disposer() {
         DisposerPanelPeriode(false, false);
         gauche = PanelPeriode->width() + 5;
     }
-    PanelTitre->setGeometry(gauche, 0, std::max(0, l - 70 - gauche), 20);
+    // the title runs up to the two buttons at the right
+    PanelTitre->setGeometry(gauche, 0, std::max(0, l - 54 - gauche), 20);
     BtnParam->move(l - 50, 0);
     BtnPhoto->move(l - 26, 0);
     const int pied = CadreAppreciation->isHidden() ? 0 : 70, complements = PanelComplements->isHidden() ? 0 : 19;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -171,7 +172,13 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     PanelTitreEleveEntrep->Font().SetHeight(-13);
     PanelTitreEleveEntrep->Font().SetStyle(vcl::fsBold);
 
-    PanelSociete = new TVyxPanel(PanelInfosEleveEntrep);
+    Defilement = new QScrollArea(PanelInfosEleveEntrep);
+    Defilement->setObjectName("DefilementEntrep");
+    Defilement->setFrameShape(QFrame::NoFrame);
+    auto* cadres = new QWidget;
+    cadres->setObjectName("CadresEntrep");
+    Defilement->setWidget(cadres);
+    PanelSociete = new TVyxPanel(cadres);
     PanelSociete->setObjectName("PanelSociete");
     QWidget* s = PanelSociete;
     LabelEntreprise = Libelle(s, "EcnAffInfosEleveEntreprise");
@@ -203,7 +210,7 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     BtAffecterSupprimerEntreprise->setObjectName("BtAffecterSupprimerEntreprise");
     BtAffecterSupprimerEntreprise->setText("Affecter une entreprise");
 
-    PanelMaitreDeStage = new TVyxPanel(PanelInfosEleveEntrep);
+    PanelMaitreDeStage = new TVyxPanel(cadres);
     PanelMaitreDeStage->setObjectName("PanelMaitreDeStage");
     QWidget* m = PanelMaitreDeStage;
     LabelMaitreStage = Libelle(m, "EcnAffInfosEleveEntrepLabelMaitreDeStage");
@@ -304,8 +311,12 @@ TFicheAffichageInfosEleveEntrep::~TFicheAffichageInfosEleveEntrep() {
 void TFicheAffichageInfosEleveEntrep::Disposer() {
     PanelTitreEleveEntrep->SetBounds(0, 0, PanelInfosEleveEntrep->Width(), 24);
     const int haut = LabelMaitreStage->height() + BtAffecterSupprimerMaitreDeStage->y() + BtAffecterSupprimerMaitreDeStage->height() + 10;
-    PanelSociete->SetBounds(5, 24, 280, haut);
-    PanelMaitreDeStage->SetBounds(5 + 280 + 10, 24, 280, haut);
+    Defilement->setGeometry(0, 24, PanelInfosEleveEntrep->Width(), std::max(0, PanelInfosEleveEntrep->Height() - 24));
+    // the master's frame goes under the company's when the page is narrower than both
+    const bool cote = Defilement->width() >= 5 + 280 + 10 + 280 + 5;
+    PanelSociete->SetBounds(5, 0, 280, haut);
+    PanelMaitreDeStage->SetBounds(cote ? 5 + 280 + 10 : 5, cote ? 0 : haut + 10, 280, haut);
+    Defilement->widget()->resize(cote ? 5 + 280 + 10 + 280 + 5 : 5 + 280 + 5, cote ? haut : 2 * haut + 10);
 }
 
 void TFicheAffichageInfosEleveEntrep::Vider() {

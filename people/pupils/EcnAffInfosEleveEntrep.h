@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace tvl {
 
@@ -27,6 +28,8 @@ public:
 
     TVyxPanel* PanelInfosEleveEntrep;
     TVyxPanel* PanelTitreEleveEntrep;
+    // The two frames, side by side when the page has room for both, one under the other otherwise.
+    QScrollArea* Defilement;
     TVyxPanel* PanelSociete;
     TVyxPanel* PanelMaitreDeStage;
     QLabel *LabelEntreprise, *LabelMaitreStage;

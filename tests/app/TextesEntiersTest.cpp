@@ -2,12 +2,14 @@
 // smallest window the program is used in, 1024 x 700, and at a large one, 1600 x 1000: no label,
 // check box, radio button or push button shows its text cut short. Each tab is opened, then each
 // sheet of the page controls it shows, two levels down, and each display a data page switches to
-// with its buttons, with a pupil chosen so that the pupil file shows too.
+// with its buttons, with a pupil chosen so that the pupil file shows too. A picture of each place
+// walked goes to build/test-artifacts/textes-entiers-<size>-<place>.png.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Artefacts.h"
 #include "Boucle.h"
 #include "ConnexionDemoEssai.h"
 #include "TextesCoupes.h"
@@ -51,12 +54,20 @@ public:
         return c;
     }
     void Verifier(const std::string& ou) {
+        Photo(ou);
         for (const essai_textes::TexteCoupe& c : essai_textes::TextesCoupes(f)) {
             const std::string cle = c.Controle + "|" + c.Texte;
             if (connus.count(cle) || !vues.insert(cle).second) continue;
             fautes.push_back(ou + ": \"" + c.Texte + "\" (" + c.Controle + ") needs " + std::to_string(c.Besoin) + " px, has " +
                              std::to_string(c.Place));
         }
+    }
+    // A picture of the window at each place walked, taken with the supervisor's rights:
+    // textes-entiers-<size>-<place>.png.
+    void Photo(const std::string& ou) {
+        QString nom = QString::fromStdString(ou).toLower();
+        nom.replace(QRegularExpression("[^a-z0-9\u00e0-\u00ff]+"), "-");
+        f->grab().save(::essai::DossierArtefacts() + "/textes-entiers-" + nom + ".png");
     }
     // The displays a data page switches between with its buttons ("BtnAfficher..."), each shown in
     // turn with the page controls it brings.

@@ -251,7 +251,7 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
 // ou non) : de la classe 1 à 3, le profil monte sur la ligne des classes principales dans la colonne
 // du mot de passe, la case 3 pixels sous lui, l'identifiant et le mot de passe descendent de 7 pixels
 // (sous la case quand elle se voit), le cadre de l'année en cours passe à 110 pixels (+20 avec la
-// case) ; en classe 3 les prénoms font 150 pixels et les lignes 2 et 4 de l'adresse 189 ; la photo à
+// case) ; plus large, la case se met à droite du profil et le cadre garde 130 pixels ; en classe 3 les prénoms font 150 pixels et les lignes 2 et 4 de l'adresse 189 ; la photo à
 // 5 pixels des prénoms. Aucun contrôle visible de l'année n'en chevauche un autre.
 TEST_F(FicheProf, DispositionSelonLaLargeur) {
     struct Cas {
@@ -286,9 +286,19 @@ TEST_F(FicheProf, DispositionSelonLaLargeur) {
             EXPECT_EQ(f->VyxPanelIdentifiant->Top(), 60);
         }
         EXPECT_EQ(f->LabelAutorisation->x(), combo.x());
-        EXPECT_EQ(f->CBAutoriseConsultationCDT->y(), combo.y() + combo.height() + 3);
+        if (etroite) {
+            EXPECT_EQ(f->CBAutoriseConsultationCDT->y(), combo.y() + combo.height() + 3);
+            EXPECT_EQ(f->VyxPanelAnneeEnCours->Height(), 110 + (admin ? 20 : 0));
+        } else {
+            // beside the profile, in the password column: the frame keeps its height
+            EXPECT_EQ(f->CBAutoriseConsultationCDT->y(), combo.y() + 1);
+            EXPECT_EQ(f->CBAutoriseConsultationCDT->x(), f->VyxPanelMotDePasse->Left());
+            EXPECT_EQ(f->VyxPanelAnneeEnCours->Height(), 130);
+        }
+        if (admin) {
+            EXPECT_GE(f->CBAutoriseConsultationCDT->width(), f->CBAutoriseConsultationCDT->sizeHint().width()) << "its text cut";
+        }
         EXPECT_EQ(f->VyxPanelMotDePasse->Top(), f->VyxPanelIdentifiant->Top());
-        EXPECT_EQ(f->VyxPanelAnneeEnCours->Height(), (etroite ? 110 : 150) + (admin ? 20 : 0));
         // nothing of the year overlaps, everything inside its frame
         std::vector<QWidget*> annee;
         for (QWidget* w : f->VyxPanelAnneeEnCours->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

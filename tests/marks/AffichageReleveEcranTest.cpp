@@ -371,6 +371,7 @@ TEST_F(AffichageReleveEcran, ChoixDePeriodeDansLaFiche) {
     EXPECT_EQ(FicheAffichagePeriode->PanelPeriode->parentWidget(), F()->PanelPeriode);
     EXPECT_FALSE(F()->PanelPeriode->isHidden());
     EXPECT_GE(F()->PanelTitre->x(), F()->PanelPeriode->x() + F()->PanelPeriode->width()) << "the title after the chooser";
+    EXPECT_LT(F()->PanelTitre->geometry().right(), F()->BtnParam->x()) << "the title up to the buttons, not under them";
     EXPECT_EQ(ContexteAffichageReleve.Periode, 1u);
     TListeCalendrier* choix = FicheAffichagePeriode->CBPeriode;
     int t2 = -1;

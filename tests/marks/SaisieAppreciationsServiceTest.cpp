@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -219,6 +220,32 @@ TEST_F(SaisieParService, TypedDownTheListAndEmptied) {
     }
     EXPECT_EQ(EnBase(A, FR, 1), "-");
     EXPECT_EQ(EnBase(A, FR, 2), "Continuer ainsi.");
+}
+
+// An accented appraisal, long enough to wrap in its cell, is shown with its letters: the rows hold
+// the lines in the base's code page, which put back together give the text.
+TEST_F(SaisieParService, AccentedAppraisalShownAsWritten) {
+    const std::string texte =
+        "Tr\xE8s bon trimestre : \xE9l\xE8ve s\xE9rieux et r\xE9gulier, \xE0 l'\xE9" "coute, qui progresse \xE0 l'oral comme \xE0 l'\xE9" "crit.";
+    ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, texte));
+    Choisir(FR);
+    const std::vector<std::string>& lignes = Fiche()->Contexte.Lignes[size_t(Ligne(A, FR))].Appreciations[0];
+    ASSERT_GT(lignes.size(), 1u) << "the text is meant to wrap";
+    std::string ensemble;
+    for (const std::string& l : lignes) ensemble += (ensemble.empty() ? "" : " ") + l;
+    EXPECT_EQ(ensemble, texte);
+    // each line drawn in the cell: ink in the band of every line
+    Photo("appreciations-service-accents");
+    const int col = Liste()->LirePositionAfficheeColonne(Liste()->LireNumeroColonne("ColAffichageAppreciation1")) - 1;
+    const vcl::TRect r = Liste()->CalculerRectangleCellule(col, Fiche()->GrilleDeLigne(Ligne(A, FR)));
+    const QImage image = Liste()->Client()->grab().toImage();
+    for (size_t k = 0; k < lignes.size(); ++k) {
+        int encre = 0;
+        const int haut = r.Top + 2 + int(k) * Fiche()->HauteurLigne;
+        for (int y = haut; y < std::min(haut + Fiche()->HauteurLigne, r.Bottom); ++y)
+            for (int x = r.Left; x < r.Right; ++x) encre += qGray(image.pixel(x, y)) < 128;
+        EXPECT_GT(encre, 20) << "line " << k << " not drawn";
+    }
 }
 
 // The assistant hands back one text, given to the three pupils selected (click, Shift+click) by the

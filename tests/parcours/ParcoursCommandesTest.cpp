@@ -331,4 +331,36 @@ TEST(Parcours, UneNoteTapeeDansLaGrilleRelueApresReouverture) {
     }
 }
 
+// An appraisal typed on the report cards' entry sheet, by service of the classes, by each user:
+// found again once the base is saved and opened again, for the teacher and the secretary, and for
+// the user without the marks, whose group keeps the report cards and the teachers' appraisals;
+// refused to the consultation user, the base left as it was. The sheet shows the class clicked,
+// its grid beside the list of the classes. The pictures
+// parcours-<user>-appreciation.png show the sheet after the typing.
+TEST(Parcours, UneAppreciationTapeeAuBulletinRelueApresReouverture) {
+    ASSERT_TRUE(QFileInfo::exists(TVL_BASE_DEMO)) << TVL_BASE_DEMO;
+    const std::string tapee = "Travail s\xC3\xA9rieux, des progr\xC3\xA8s \xC3\xA0 l'oral.";
+    const std::map<std::string, std::string> attendu = {{"ens", "saisie"}, {"mm", "saisie"}, {"con", "refusee"}, {"res", "saisie"}};
+    for (const Travail& t : Travaux()) {
+        SCOPED_TRACE(t.connexion);
+        ASSERT_TRUE(t.p.fini && t.p.quitter) << Tout(t.p);
+        // the sheet shows the class clicked, its grid not under the list of the classes
+        const std::vector<std::string> ecran = LigneDe(t.p, "appreciation-ecran");
+        ASSERT_EQ(ecran.size(), 3u) << Tout(t.p);
+        EXPECT_EQ(ecran[1], ecran[0]) << "the grid shows another class than the one clicked";
+        EXPECT_EQ(ecran[2], "visible");
+        const std::vector<std::string> a = LigneDe(t.p, "appreciation");
+        ASSERT_EQ(a.size(), 4u) << Tout(t.p);
+        EXPECT_EQ(a[0], attendu.at(t.utilisateur)) << Tout(t.p);
+        if (a[0] == "saisie") {
+            EXPECT_EQ(a[2], tapee);
+            EXPECT_EQ(a[3], tapee) << "the appraisal is not in the base opened again";
+        } else {
+            EXPECT_EQ(a[2], a[1]);
+            EXPECT_EQ(a[3], a[1]) << "the base opened again holds another appraisal";
+        }
+        EXPECT_TRUE(QFileInfo::exists(essai::DossierArtefacts() + QString("/parcours-%1-appreciation.png").arg(QString::fromStdString(t.utilisateur))));
+    }
+}
+
 } // namespace

@@ -3,7 +3,8 @@
 //   - first, what the user does with the marks (TAVELIN_ESSAI_TRAVAUX=0 leaves it out): for a few
 //     rights, whether the group has it and whether the program shows it ("droit\t<right>\t<0/1>\t<0/1>");
 //     a mark typed in the marks grid, saved and read back after the base is opened again
-//     ("note\t..."); a class's report cards with no printer on the machine, to a PDF file, to the
+//     ("note\t..."); an appraisal typed on the report cards' entry sheet, read back the same way
+//     ("appreciation\t..."); a class's report cards with no printer on the machine, to a PDF file, to the
 //     preview and to paper ("bulletins-pdf", "bulletins-apercu", "bulletins-papier"); pictures
 //     parcours-<user>-<what>.png; then the base put back as it was;
 //   - a picture of each page of the data tab the user sees, its first member chosen, into
@@ -39,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <atomic>
 #include <functional>
@@ -63,6 +65,9 @@
 #include "controls/EtatFenetre.h"
 #include "controls/Patience.h"
 #include "controls/VclSaisie.h"
+#include "marks/appreciations/EcnAppreciation.h"
+#include "marks/bulletins/EcnAffBulletinClient.h"
+#include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/bulletins/ParamImpListeBulletin.h"
@@ -72,6 +77,9 @@
 #include "people/OngletsNotesOrientation.h"
 #include "print/device/ApercuImpression.h"
 #include "print/device/VyxPrinter.h"
+#include "tables/SelectionPeriodes.h"
+#include "tables/TvlAppreciation.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlNotesDEleve.h"
 #include "admin/MotDePasse.h"
 #include "app/ApplicationTavelin.h"
@@ -553,6 +561,41 @@ tvl::TNote NoteEnBase(uint32_t devoir, uint32_t eleve) {
     return tvl::NotesDEleveChercher(devoir, eleve) ? tvl::NoteDEleveCourante().Note : tvl::kNoteSansValeurEncore;
 }
 
+// The base saved by its menu entry, as the user saves it, closed and opened again; false when it
+// did not open again.
+bool EnregistrerEtRouvrir() {
+    tvl::FicheMenus()->ActualiserCommandes();
+    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
+    Oisivete();
+    tvl::FermerBase();
+    Oisivete();
+    const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
+    Oisivete();
+    return rouverte && tvl::BaseChargee();
+}
+
+// Answers the in-place editors a double click opens: the first one gets the typing, each next one
+// (Enter opens the next cell) is left with Escape. Counts them.
+class Frappe {
+public:
+    Frappe(std::function<QWidget*()> champ, std::function<void(QWidget*)> taper) : champ_(std::move(champ)), taper_(std::move(taper)) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            QWidget* champ = champ_();
+            if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
+            champ->setProperty("tvlParcoursTape", true);
+            if (Editeurs++ == 0) taper_(champ);
+            else QTest::keyClick(champ, Qt::Key_Escape);
+        });
+        minuterie_.start(5);
+    }
+    int Editeurs = 0;
+
+private:
+    std::function<QWidget*()> champ_;
+    std::function<void(QWidget*)> taper_;
+    QTimer minuterie_;
+};
+
 // A mark typed in the marks grid: the entry by class, the first class, its first service with
 // tests, a double click on the first pupil's mark of the first test, "7,25" typed and Enter. Then
 // saved, the base closed and opened again, and the mark read back:
@@ -578,22 +621,12 @@ void Note() {
     const size_t premier = e->Grille.Ordre.empty() ? 0 : e->Grille.Ordre[0];
     const uint32_t devoir = e->Grille.Colonnes[0].Devoir, eleve = e->Grille.Lignes[premier].Eleve;
     const tvl::TNote avant = NoteEnBase(devoir, eleve);
-    int editeurs = 0;
     Reponses reponses([&](QWidget*) { return false; });
-    QTimer frappe;
-    QObject::connect(&frappe, &QTimer::timeout, [&] {
-        QWidget* champ = tvl::ChampSaisieNote.data();
-        if (!champ || !champ->isVisible() || champ->property("tvlParcoursTape").toBool()) return;
-        champ->setProperty("tvlParcoursTape", true);
-        // the first editor takes the mark; the one Enter opens below is left with Escape
-        if (editeurs++ == 0) {
-            QTest::keyClicks(champ, "7,25");
-            QTest::keyClick(champ, Qt::Key_Return);
-        } else {
-            QTest::keyClick(champ, Qt::Key_Escape);
-        }
+    // the mark typed in the first editor; the one Enter opens below is left
+    Frappe frappe([] { return tvl::ChampSaisieNote.data(); }, [](QWidget* champ) {
+        QTest::keyClicks(champ, "7,25");
+        QTest::keyClick(champ, Qt::Key_Return);
     });
-    frappe.start(5);
     tvl::TVyxStringList* liste = e->ListeEleves->Liste;
     const int col = liste->LirePositionAfficheeColonne(e->NumeroPremiereColonneDevoir()) - 1;
     const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, e->LigneGrilleDe(premier));
@@ -601,21 +634,102 @@ void Note() {
     Oisivete();
     Attendre(300);
     Oisivete();
-    frappe.stop();
     const tvl::TNote apres = NoteEnBase(devoir, eleve);
     Photo(tvl::EcranPrincipal(), "notes");
     for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
     // saved as the user saves, then read back from the files
-    tvl::FicheMenus()->ActualiserCommandes();
-    if (QAction* enregistrer = tvl::FicheMenus()->Action("CmdEnregistrer"); enregistrer && enregistrer->isEnabled()) enregistrer->trigger();
-    Oisivete();
-    tvl::FermerBase();
-    Oisivete();
-    const bool rouverte = tvl::OuvrirBase(cheminProgramme, false);
-    Oisivete();
-    const tvl::TNote relue = rouverte && tvl::BaseChargee() ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
+    const bool rouverte = EnregistrerEtRouvrir();
+    const tvl::TNote relue = rouverte ? NoteEnBase(devoir, eleve) : tvl::kNoteSansValeurEncore;
     Dire("note\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + std::to_string(avant) + "\t" + std::to_string(apres) +
          "\t" + std::to_string(relue));
+}
+
+// What the user types; the test expects it back as it stands.
+constexpr const char* kAppreciationTapee = "Travail s\xC3\xA9rieux, des progr\xC3\xA8s \xC3\xA0 l'oral.";
+
+// The pupil's appraisal of the first block in the base, as the program names it; "-" without one.
+std::string AppreciationEnBase(uint32_t service, uint32_t eleve, uint32_t classe, uint32_t periode) {
+    if (!tvl::AppreciationTrouver(service, eleve, 1, classe, periode)) return "-";
+    const tvl::Appreciation& a = tvl::AppreciationCourante();
+    if (a.Supprime || a.Eleve != eleve || a.Service != service || a.Genre != 1 || a.Classe != classe || a.Periode != periode) return "-";
+    return tvl::win::ToQString(a.Texte.Texte()).toStdString();
+}
+
+// An appraisal typed as a teacher types it on the report cards' entry sheet: the view by service
+// of the classes chosen by its button, the first class, its first service with pupils, a double
+// click on the first pupil's first appraisal, the text typed over the old one and Enter. Then
+// saved, the base closed and opened again, and the appraisal read back:
+// "appreciation\t<saisie|refusee|cachee>\t<before>\t<after>\t<read back>" (texts in UTF-8).
+void Appreciation() {
+    if (!RemettreBase() || !Contexte(tvl::kOngletDonnees)) return Dire("ECHEC appreciation : la base ne s'est pas rouverte");
+    tvl::SelectionnerOnglet(tvl::kOngletBulletins, tvl::kPageBulletinsSaisie, true);
+    Oisivete();
+    tvl::TFicheAffichageSaisieBulletin* choix = tvl::FicheAffichageSaisieBulletin;
+    if (tvl::OngletCourant != tvl::kOngletBulletins || !tvl::FicheBulletins ||
+        tvl::FicheBulletins->PageCourante != tvl::kPageBulletinsSaisie || !choix || !choix->BtnAffListeParClasse->isVisible())
+        return Dire("appreciation\tcachee\t\t\t");
+    QTest::mouseClick(choix->BtnAffListeParClasse, Qt::LeftButton);
+    Oisivete();
+    tvl::TFicheListeRessources* classes = tvl::FicheListeClasses();
+    if (!classes || classes->Liste->count() == 0) return Dire("ECHEC appreciation : pas de liste des classes");
+    QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, classes->Liste->visualItemRect(classes->Liste->item(0)).center());
+    Oisivete();
+    tvl::TFicheBulletinClient* f = tvl::FicheBulletinClient;
+    if (!tvl::FicheListeServicesSelection || !f || !tvl::SaisieBulletinClientAffichee())
+        return Dire("ECHEC appreciation : pas de saisie par service");
+    tvl::TVyxSortedStringList* services = tvl::FicheListeServicesSelection->ListeServicesSelection;
+    for (int k = services->Liste->FixedRows(); k < services->Liste->RowCount(); ++k) {
+        CliquerLigne(services, k);
+        if (!f->Contexte.Lignes.empty() && f->Contexte.Lignes[0].BlocsActifs[0]) break;
+    }
+    if (f->Contexte.Lignes.empty() || !f->Contexte.Lignes[0].BlocsActifs[0]) return Dire("ECHEC appreciation : aucun service avec des eleves");
+    const tvl::LigneBulletinClient ligne = f->Contexte.Lignes[0];
+    // the grid follows the class clicked, and the list of the classes leaves it in view
+    std::string classeGrille;
+    if (tvl::StockageAllerAuRecord(tvl::UniteClasses().Table(), ligne.Classe)) classeGrille = tvl::ClasseCourante().Nom.Texte();
+    const QRect grille(f->PanelBulletinClient->mapTo(tvl::EcranPrincipal(), QPoint(0, 0)), f->PanelBulletinClient->size());
+    const QRect cadreClasses(classes->mapTo(tvl::EcranPrincipal(), QPoint(0, 0)), classes->size());
+    Dire("appreciation-ecran\t" + classes->Liste->item(0)->text().toStdString() + "\t" + tvl::win::ToQString(classeGrille).toStdString() +
+         "\t" + (grille.intersects(cadreClasses) ? "couverte" : "visible"));
+    const uint32_t periode = tvl::AffichagePeriodes.PeriodeAffichee;
+    const std::string avant = AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode);
+    int assistants = 0;
+    // the appraisal assistant, open by default, is left for typing by its button
+    Reponses reponses([&](QWidget* w) {
+        auto* a = dynamic_cast<tvl::TFicheAppreciation*>(w);
+        if (!a) return false;
+        ++assistants;
+        QTimer::singleShot(0, [a] { QTest::mouseClick(a->BtnAnnuler, Qt::LeftButton); });
+        return true;
+    });
+    // the text typed over the old one in the first editor; the next one Enter opens is left
+    Frappe frappe([] { return static_cast<QWidget*>(tvl::ChampSaisieTexteRiche.data()); }, [](QWidget* champ) {
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        // key by key: the accented letters have no key of their own on the test's keyboard
+        for (const QChar ch : QString::fromUtf8(kAppreciationTapee)) {
+            if (ch.unicode() < 128) QTest::keyClick(champ, char(ch.unicode()));
+            else QTest::sendKeyEvent(QTest::Click, champ, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        QTest::keyClick(champ, Qt::Key_Return);
+    });
+    tvl::TVyxStringList* liste = f->ListeBulletinClient->Liste;
+    const int col = liste->LirePositionAfficheeColonne(liste->LireNumeroColonne("ColAffichageAppreciation1")) - 1;
+    const tvl::vcl::TRect r = liste->CalculerRectangleCellule(col, f->GrilleDeLigne(0));
+    const QPoint centre((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mouseDClick(liste->Client(), Qt::LeftButton, Qt::NoModifier, centre);
+    // the editor's loop ran inside the second press: its release went to the closed editor
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton) QTest::mouseRelease(liste->Client(), Qt::LeftButton, Qt::NoModifier, centre);
+    Oisivete();
+    Attendre(300);
+    Oisivete();
+    const std::string apres = AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode);
+    Photo(tvl::EcranPrincipal(), "appreciation");
+    for (const std::string& v : reponses.Vues) Dire("vu\t" + v);
+    Dire("appreciation-editeurs\t" + std::to_string(frappe.Editeurs) + "\t" + std::to_string(assistants));
+    // saved as the user saves, then read back from the files
+    const bool rouverte = EnregistrerEtRouvrir();
+    const std::string relue = rouverte ? AppreciationEnBase(ligne.Service, ligne.EleveRecord, ligne.Classe, periode) : "?";
+    Dire("appreciation\t" + std::string(apres != avant ? "saisie" : "refusee") + "\t" + avant + "\t" + apres + "\t" + relue);
 }
 
 // A class's report cards from the print command, with no printer on the machine: to a PDF file
@@ -717,6 +831,7 @@ void Bulletins() {
 void Travaux() {
     Droits();
     Note();
+    Appreciation();
     Bulletins();
     if (!RemettreBase()) Dire("ECHEC la base ne s'est pas rouverte");
 }

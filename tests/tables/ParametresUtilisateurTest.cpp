@@ -198,4 +198,36 @@ TEST_F(ParametresUtilisateurTest, DeuxUtilisateursDUneBase) {
     CheminBase.clear();
 }
 
+// A user whose code spells a file of the base (a table's, a fixed file's, the journal's) keeps his
+// settings in a file of his own: the base's file is left byte for byte.
+TEST_F(ParametresUtilisateurTest, UnCodeQuiEstUneExtensionDeLaBase) {
+    ASSERT_EQ(ReseauNombreTables(), 0);
+    uint8_t tampon[16] = {};
+    TableStockage table = nullptr;
+    ASSERT_EQ(ReseauDeclarerTable(tampon, &table, 16, ".RES", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr), 1);
+    QTemporaryDir dossier;
+    const std::string base = dossier.path().toStdString() + "/Lycee.TVL";
+    const std::string codeAvant = CodeUtilisateurCourant;
+    const std::string contenu(48, '\x5A');
+    for (const char* code : {"RES", "res", "USR", "JRN"}) {
+        SCOPED_TRACE(code);
+        const std::string fichier = dossier.path().toStdString() + "/Lycee." + QString(code).toUpper().toStdString();
+        std::ofstream(fichier, std::ios::binary) << contenu;
+        CheminBase = base;
+        CodeUtilisateurCourant = code;
+        c.nombre = 42;
+        ReseauEnregistrerParametresUtilisateur();
+        std::ifstream lu(fichier, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), contenu);
+        CheminBase = base;
+        c.Zero();
+        ReseauChargerParametresUtilisateur();
+        EXPECT_EQ(c.nombre, 42u);
+    }
+    EXPECT_TRUE(std::ifstream(dossier.path().toStdString() + "/Lycee.URES").good());
+    ReseauLibererRegistre();
+    CodeUtilisateurCourant = codeAvant;
+    CheminBase.clear();
+}
+
 } // namespace
