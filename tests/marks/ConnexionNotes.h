@@ -55,12 +55,14 @@ public:
         return profil != 0 && StockageAllerAuRecord(UniteProfesseurs().Table(), numero) && ModifierAutorisationProfesseur(profil);
     }
 
-    // The guest, whom the teacher's entry logs in, put in a modification group with every right (with
-    // a user of its own, "ENS"), added to the profiles file: the rights a teacher reads from the
+    // The guest, whom the teacher's entry logs in, put in a modification group with every right but
+    // those (with a user of its own, "ENS"), added to the profiles file: the rights a teacher reads from the
     // user's group, marks entry among them, are then given, and his profile decides the rest.
-    bool DonnerGroupeAuxEnseignants() {
-        return connexion_.AjouterGroupe({{"ENS", "ENSEIGNE"}, "Enseignants", tvl::ngModification, [] {
+    bool DonnerGroupeAuxEnseignants(std::initializer_list<tvl::Droit> sans = {}) {
+        std::function<void()> retirer = SansDroits(sans);
+        return connexion_.AjouterGroupe({{"ENS", "ENSEIGNE"}, "Enseignants", tvl::ngModification, [retirer] {
             using namespace tvl;
+            retirer();
             const uint32_t groupe = GroupeUtilisateursCourant().Ident;
             TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
             if (ChercherUtilisateurParCode(kCodeInvite))
