@@ -8,6 +8,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ConnexionProfesseur.h"
 #include "tables/CreationsAnnoncees.h"
 #include "tables/CrochetsServices.h"
 #include "tables/ServicesParcours.h"
@@ -743,11 +744,14 @@ void ClassesTerminerChargement() {
                 if (AllerA(autre) && C().Niveau == ancien) ModifierNiveauClasse(trouve);
         }
     }
-    if (ProfesseurConnecte != 0) {
-        ProfesseurConnecteEstProfPrincipal = ProfesseurCompterClassesPrincipales(ProfesseurConnecte) > 0;
-        ProfesseurConnecteEstProfPrincipalTroisieme =
-            ProfesseurParcourirClassesPrincipalesBrevet(ProfesseurConnecte, [](void*) { return true; }, nullptr);
-    }
+    if (ProfesseurConnecte != 0) ActualiserProfesseurConnectePrincipal();
+}
+
+void ActualiserProfesseurConnectePrincipal() {
+    ProfesseurConnecteEstProfPrincipal = ProfesseurConnecte != 0 && ProfesseurCompterClassesPrincipales(ProfesseurConnecte) > 0;
+    ProfesseurConnecteEstProfPrincipalTroisieme =
+        ProfesseurConnecte != 0 &&
+        ProfesseurParcourirClassesPrincipalesBrevet(ProfesseurConnecte, [](void*) { return true; }, nullptr);
 }
 
 void ClassesCorrigerApresChargement() {

@@ -351,6 +351,8 @@ bool ConnecterProfesseur(uint32_t numero) {
     if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
     ProfesseurConnecte = numero;
     IdentProfesseurConnecte = C().Ident;
+    // the flags the base was read with were those of the teacher it named, maybe another one
+    ActualiserProfesseurConnectePrincipal();
     return true;
 }
 

@@ -32,6 +32,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlCivilite.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlProfesseur.h"
 
 using namespace tvl;
@@ -400,6 +401,27 @@ TEST_F(FicheMotDePasseProfesseurs, ConnexionDesEssaisParLEntreeEnseignant) {
     ::essai::ConnexionEssai connexion;
     EXPECT_FALSE(connexion.ConnecterProfesseur("durand", "faux"));
     EXPECT_EQ(ProfesseurConnecte, 0u);
+}
+
+// The head-teacher flags are the logged-in teacher's own: set for the head teacher of a class of
+// the third year, not for the teacher who logs in after him and heads none.
+TEST_F(FicheMotDePasseProfesseurs, ProfesseurPrincipalSelonCeluiQuiSeConnecte) {
+    const uint32_t petit = Creer("Petit", "Paul", "PIERRE");
+    ASSERT_TRUE(CreerClasse("3A"));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(durand));
+    const struct Cas {
+        const char *nom, *motDePasse;
+        uint32_t professeur;
+        bool principal;
+    } cas[] = {{"durand", "lucien", durand, true}, {"petit", "pierre", petit, false}};
+    ::essai::ConnexionEssai connexion;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(connexion.ConnecterProfesseur(c.nom, c.motDePasse));
+        EXPECT_EQ(ProfesseurConnecte, c.professeur);
+        EXPECT_EQ(ProfesseurConnecteEstProfPrincipal, c.principal);
+        EXPECT_EQ(ProfesseurConnecteEstProfPrincipalTroisieme, c.principal) << "3A, a class of the third year's level";
+    }
 }
 
 // Enter in the name field looks the name up and, found, moves to the password without closing.

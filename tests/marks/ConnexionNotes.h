@@ -36,6 +36,11 @@ public:
         return connexion_.ConnecterProfesseur(nom.c_str(), kSuperviseur.MotDePasse) && tvl::ProfesseurConnecte == numero;
     }
 
+    // The base's generic teacher, its first record. The teacher's window looks names up past the
+    // first record, so his name is never found there (it would refuse and wait): he logs in below it,
+    // as when the base opened names him and only his password is asked.
+    bool ConnecterProfesseurGenerique() { return connexion_.ConnecterProfesseurSansFenetre(1) && tvl::ProfesseurConnecte == 1; }
+
     // Gives the teacher of that record one of the two profiles a new base creates, created first when
     // the base has none; both allow the teacher's entry.
     static bool DonnerProfil(uint32_t numero, const char* libelle = "Profil 2") {
@@ -50,10 +55,31 @@ public:
         return profil != 0 && StockageAllerAuRecord(UniteProfesseurs().Table(), numero) && ModifierAutorisationProfesseur(profil);
     }
 
+    // The guest, whom the teacher's entry logs in, put in a modification group with every right but
+    // those (with a user of its own, "ENS"), added to the profiles file: the rights a teacher reads from the
+    // user's group, marks entry among them, are then given, and his profile decides the rest.
+    bool DonnerGroupeAuxEnseignants(std::initializer_list<tvl::Droit> sans = {}) {
+        std::function<void()> retirer = SansDroits(sans);
+        return connexion_.AjouterGroupe({{"ENS", "ENSEIGNE"}, "Enseignants", tvl::ngModification, [retirer] {
+            using namespace tvl;
+            retirer();
+            const uint32_t groupe = GroupeUtilisateursCourant().Ident;
+            TPositionSauvee utilisateurs(BaseUtilisateurs.Utilisateurs);
+            if (ChercherUtilisateurParCode(kCodeInvite))
+                AffecterUtilisateurAuProfilUtilPourPrfSrv(UtilisateurCourant().Ident, groupe, ChercherIdentProfilServeur(kProfilBidon));
+        }});
+    }
+
     // kRestreint, in a modification group with every right but those, added to the profiles file.
     bool ConnecterSans(std::initializer_list<tvl::Droit> sans) {
         return connexion_.AjouterGroupe({kRestreint, "Restreint", tvl::ngModification, SansDroits(sans)}) &&
                connexion_.Connecter(kRestreint);
+    }
+
+    // That user, in a modification group of his own with every right but those, added to the
+    // profiles file: for a test that needs more than one restricted user.
+    bool ConnecterSans(CompteEssai compte, std::initializer_list<tvl::Droit> sans) {
+        return connexion_.AjouterGroupe({compte, compte.Login, tvl::ngModification, SansDroits(sans)}) && connexion_.Connecter(compte);
     }
 
 private:

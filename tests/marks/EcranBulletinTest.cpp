@@ -28,6 +28,7 @@
 
 #include "TextesDessines.h"
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "tables/TvlAppreciationGenerique.h"
@@ -194,11 +195,10 @@ protected:
         ASSERT_TRUE(CreerAppreciation(A, classe, FR, 1, 1, "Bon trimestre."));
         ASSERT_TRUE(CreerAppreciation(A, classe, 0, 1, 1, EbCp("Élève sérieux.")));
 
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
-        AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return true; };
-        AdministrationDonnees.SaisieAppreciationsBulletinClasse = [](uint32_t) { return true; };
-        AdministrationDonnees.ModeModification = [] { return true; };
+        // the secretary, whose group reads the report cards and enters every appraisal
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        // the assistant, which the user's rights allow, is off unless a test switches it on
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
             return 1;
@@ -275,14 +275,11 @@ protected:
     TDispositionFenetrePrincipale disposition_;
     // the program's layout given back, whatever the test set
     essai::GardeCrochet<TDispositionFenetrePrincipale*> dispositionGarde_{DispositionFenetrePrincipale};
-    GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
-    GardeCrochet<AdministrationPourDonnees> adminDonnees_{AdministrationDonnees};
+    ConnexionNotes connexion_;
     GardeCrochet<DialoguesPourEcrans> dialogues_{DialoguesEcrans};
     GardeCrochet<TProcAfficherMessage> messagesGarde_{ProcAfficherMessage};
     GardeCrochet<int> onglet_{OngletCourant};
     GardeCrochet<int> vue_{VueRessourceCourante};
-    GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
-    GardeCrochet<bool> principal_{ProfesseurConnecteEstProfPrincipal};
     GardeCrochet<int> ongletPied_{OngletAppreciationsBulletinMemorise};
 };
 
@@ -500,8 +497,7 @@ TEST_F(EcranBulletin, AssistantDansLaCellule) {
     ASSERT_TRUE(CreerFamilleGenerique(1, "Travail", 0));
     ASSERT_TRUE(CreerAppreciationGenerique(NumeroCourant(UniteFamillesGeneriques()), std::string(200, 'a'), 0));
     const uint32_t texte = NumeroCourant(UniteAppreciationsGeneriques());
-    AdministrationEcrans.AutoriseAssistantAppreciation = [] { return true; };
-    AdministrationEcrans.EstAssistantAppreciationActif = [] { return true; };
+    AdministrationEcrans.ActiverAssistantAppreciation(true);
     GardeCrochet<NotesPourEcrans> notes{NotesEcrans};
     struct Reponse {
         bool passer, accepte;
@@ -603,23 +599,25 @@ TEST_F(EcranBulletin, TitresEtRequetes) {
 // A connected teacher: the head teacher of the class reads the card's title, another teacher the
 // consultation title, sees the other teachers' appraisals masked and enters no footer appraisal.
 TEST_F(EcranBulletin, EnseignantPrincipalOuNon) {
+    // P1 is the base's first teacher, the generic one: a teacher of his own heads the class
+    ASSERT_TRUE(CreerProfesseur("TROISIEME", "P"));
+    const uint32_t p3 = NumeroCourant(UniteProfesseurs());
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
-    ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+    ASSERT_TRUE(ModifierProfPrincipalClasse(p3));
+    for (uint32_t p : {p2, p3}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
     std::string nom;
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), A));
     FormaterNomEleveCourant(3, nom);
-    ProfesseurConnecte = p1;
-    ProfesseurConnecteEstProfPrincipal = true;
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p3));
     Ouvrir();
     EXPECT_EQ(Titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitre"), nom));
     DesactiverAffichageBulletin();
 
-    ProfesseurConnecte = p2;
-    ProfesseurConnecteEstProfPrincipal = false;
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     Ouvrir();
     EXPECT_EQ(Titre(), TitreAvecNom(TraduireCle("EcnAffBulletinTitreClient"), nom));
-    // his profile gives him no entry on this card: no editor, no message, the no-drop cursor
-    AdministrationDonnees.SaisieAppreciationsBulletinEleve = [](uint32_t) { return false; };
+    // not the pupil's head teacher, he enters nothing on this card: no editor, no message, the
+    // no-drop cursor
     Rafraichir();
     {
         EbFrappes frappes({EbTaper("Refus.")});

@@ -2,7 +2,7 @@
 // and the keyboard: the title and the rows of a first check, the level filter emptying the class and
 // teacher filters, an interruption shown in red with its resume button and the resumption that hides
 // it, the guidance columns of the period, the teacher mode without filters. Pictures in
-// build/test-artifacts, taken with the administrator's rights unless said.
+// build/test-artifacts, taken with the secretary's rights unless said.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <sstream>
 #include "EcoleVerificationBulletin.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
@@ -58,7 +59,6 @@ using namespace tvl;
 class EcranVerificationEcole : public EcoleVerificationBulletin {
 protected:
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
-    GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     GardeCrochet<int> onglet_{OngletCourant};
     GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     GardeCrochet<TProcFenetrePatienter> fenetre_{ProcExecuterAvecFenetrePatienter};
@@ -67,6 +67,7 @@ protected:
     // The wait window's gauge at its end, and whether the next check is interrupted at once.
     uint32_t arrivee = 0, progres = 0;
     bool interrompre = false;
+    ConnexionNotes connexion_;
 
     void SetUp() override {
         EcoleVerificationBulletin::SetUp();
@@ -90,8 +91,8 @@ protected:
         ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         ASSERT_TRUE(CreerRelationClasseEleve(classe4B, NumeroCourant(UniteEleves()), 45900, 46200));
 
-        AdministrationEcrans.AutoriseVerificationBulletins = [] { return true; };
-        AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
+        // the secretary, whose group checks the report cards
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         OngletCourant = kOngletBulletins;
         FinaliserEcranVerificationBulletin();
         FinaliserOngletBulletins();
@@ -170,7 +171,7 @@ TEST_F(EcranVerificationEcole, FiltresEtTitre) {
     for (const char* c : {"ColVerifOrientationDemandeT2", "ColVerifOrientationAvisT2", "ColVerifOrientationDemandeT3",
                           "ColVerifOrientationDecisionT3"})
         EXPECT_FALSE(F().ListeVerification->EstColonneNommeeAffichee(c)) << c;
-    Photo("verification-bulletins-administrateur.png");
+    Photo("verification-bulletins-secretariat.png");
 
     // a teacher then a class chosen, then the level: both go back to all
     Choisir(F().ComboProf, 1);
@@ -258,10 +259,9 @@ TEST_F(EcranVerificationEcole, RechercheParNomTrieParEleve) {
 // A teacher connected in teacher mode, head teacher of 3A: no filter lists, the rows of 3A only.
 // Picture taken with that teacher's rights.
 TEST_F(EcranVerificationEcole, ProfesseurPrincipalSansFiltres) {
-    GardeCrochet<uint32_t> prof{ProfesseurConnecte};
-    GardeCrochet<bool> principal{ProfesseurConnecteEstProfPrincipal};
-    ProfesseurConnecte = p2;
-    ProfesseurConnecteEstProfPrincipal = true;
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
+    ASSERT_TRUE(ProfesseurConnecteEstProfPrincipal);
     Ouvrir();
     for (QComboBox* c : {F().ComboNiveau, F().ComboClasse, F().ComboProf}) EXPECT_TRUE(c->isHidden());
     TTableStockage* t = VerificationsBulletin();
@@ -273,7 +273,7 @@ TEST_F(EcranVerificationEcole, ProfesseurPrincipalSansFiltres) {
     Photo("verification-bulletins-professeur-principal.png");
 }
 
-// The printout through the print command, with the administrator's rights, read back as text.
+// The printout through the print command, with the secretary's rights, read back as text.
 class ImpressionVerificationEcole : public EcranVerificationEcole {
 protected:
     tvl::test::ImprimantesEssai imprimantes_;

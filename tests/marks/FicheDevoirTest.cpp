@@ -343,19 +343,19 @@ TEST_F(FicheDevoirEssai, DateDemandeeDansLAnnee) {
 // Without the right to type marks, or for a connected teacher who does not teach the service, the
 // dialog only shows the test: nothing to change, no deletion, no validation; the test stays.
 TEST_F(FicheDevoirEssai, VisualisationSansDroit) {
-    GardeCrochet<uint32_t> connecte{ProfesseurConnecte};
+    for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants());
     struct Cas {
         const char* Nom;
-        bool Droit;
+        // 0: a user whose group may not type marks
         uint32_t Professeur;
         bool Editable;
     };
-    for (const Cas& c : std::vector<Cas>{{"sans droit", false, 0, false}, {"autre professeur", true, p2, false},
-                                         {"son professeur", true, p1, true}}) {
+    for (const Cas& c : std::vector<Cas>{{"sans droit", 0, false}, {"autre professeur", p2, false}, {"son professeur", p1, true}}) {
         SCOPED_TRACE(c.Nom);
-        const bool droit = c.Droit;
-        AdministrationEcrans.AutoriseSaisieNotes = [droit] { return droit; };
-        ProfesseurConnecte = c.Professeur;
+        if (c.Professeur == 0) ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieDeNotes}));
+        // P1 is the base's generic teacher
+        else ASSERT_TRUE(c.Professeur == 1 ? connexion_.ConnecterProfesseurGenerique() : connexion_.ConnecterProfesseur(c.Professeur));
         std::string titre;
         ClavierNombresSD echap({});  // Escape in the coefficient's field when one opens
         test::Repondeur<TFicheDevoir> script{[&](TFicheDevoir* f) {

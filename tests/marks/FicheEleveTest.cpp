@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Artefacts.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -55,18 +56,20 @@ namespace {
 
 class FicheEleve : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
     GardeCrochet<PersonnesPourDonnees> personnes_{PersonnesDonnees};
     GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
+    ConnexionNotes connexion_;
     std::vector<std::string> messages;
     std::vector<uint32_t> selection;
-    bool droit = true;
     QWidget hote;
     uint32_t modele = 0;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
-        AdministrationEcrans.AutoriseSaisieAppreciationService = [this] { return droit; };
+        // the secretary, whose group enters every appraisal
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        // the assistant, which the user's rights allow, is off unless a test switches it on
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         PersonnesDonnees.SelectionEleves = [this] { return selection; };
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
@@ -179,11 +182,12 @@ TEST_F(FicheEleve, PeriodeClotureeEtDroits) {
     Ecrire(2, 1, "Ouverte");
     EXPECT_EQ(Lire(1, 2), "Ouverte") << "the next period stays open";
 
-    droit = false;
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppProf}));
     EXPECT_FALSE(FicheElevePeutSaisirAppreciations());
     Ecrire(3, 1, "Sans droit");
     EXPECT_EQ(Lire(1, 3), "");
-    droit = true;
+    ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+    ASSERT_TRUE(FicheElevePeutSaisirAppreciations());
     HoteFiche.ModeTousServices = true;
     EXPECT_FALSE(FicheElevePeutSaisirAppreciations());
     HoteFiche.ModeTousServices = false;
@@ -334,8 +338,6 @@ TEST_F(FicheEleve, SigneDEvolutionChoisiDansLaCellule) {
 // 150; emptied, it is deleted. Without the right its cell is grey and takes no entry; for a
 // sub-service, or off the results view, the list is not shown.
 TEST_F(FicheEleve, AppreciationAnnuelleSousLesPeriodes) {
-    bool annuelle = true;
-    AdministrationEcrans.AutoriseSaisieAppreciationAnnuelle = [&annuelle] { return annuelle; };
     ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
     const uint32_t niveau = NumeroCourant(UniteNiveaux());
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
@@ -382,7 +384,7 @@ TEST_F(FicheEleve, AppreciationAnnuelleSousLesPeriodes) {
     EXPECT_EQ(lire(), "") << "emptied, it is deleted";
     EXPECT_TRUE(ecrire("Annee reguliere."));
 
-    annuelle = false;
+    ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBSaisieAppAnnuelle}));
     ActualiserFicheEleve(A, classe);
     EXPECT_FALSE(ecrire("Refusee")) << "without the right the cell takes no entry";
     EXPECT_EQ(lire(), "Annee reguliere.");
@@ -458,7 +460,7 @@ TEST_F(FicheEleve, ResponsablesParLeursLibelles) {
 // With the assistant on, a block cell first opens the assistant, the cell drawn yellow beneath it: a
 // ready-made appraisal taken there is stored; asked to type instead, the entry opens on the cell.
 TEST_F(FicheEleve, AssistantSurLaCellule) {
-    AdministrationEcrans.EstAssistantAppreciationActif = [] { return true; };
+    AdministrationEcrans.ActiverAssistantAppreciation(true);
     GardeCrochet<NotesPourEcrans> notes_{NotesEcrans};
     ASSERT_TRUE(CreerAppreciationGenerique(1, "Travail serieux et regulier.", 0));
     const uint32_t generique = NumeroCourant(UniteAppreciationsGeneriques());
@@ -510,7 +512,6 @@ TEST_F(FicheEleve, CorrecteurJusquALAnnuelle) {
     ASSERT_TRUE(correcteur.Charger("fr"));
     spell::TCorrecteurOrthographique* avant = CorrecteurPartage();
     DefinirCorrecteurPartage(&correcteur);
-    AdministrationEcrans.AutoriseSaisieAppreciationAnnuelle = [] { return true; };
     ASSERT_TRUE(NiveauxCreer("TROISIEME", true));
     const uint32_t niveau = NumeroCourant(UniteNiveaux());
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));

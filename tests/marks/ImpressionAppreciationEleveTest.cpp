@@ -26,6 +26,7 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
@@ -147,16 +148,20 @@ std::string IaeCle(const char* cle) { return TraduireCle(cle); }
 
 class ImpressionAppreciationEleve : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
     GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
+    ConnexionNotes connexion_;
     QWidget hote;
     uint32_t modele = 0;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         if (HasFatalFailure()) return;
-        AdministrationEcrans.AutoriseSaisieAppreciationService = [] { return true; };
+        // a user who enters the services' appraisals but does not see the guidance, which the tests
+        // of the guidance log the secretary in for
+        ASSERT_TRUE(connexion_.ConnecterSans({Droit::SBAccesOrientation}));
+        // the assistant, which the user's rights allow, is off unless a test switches it on
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         // three appraisal columns in every trimester
         ASSERT_TRUE(BulletinsCreer("TROIS BLOCS"));
         modele = NumeroCourant(UniteBulletins());
@@ -546,7 +551,7 @@ TEST_F(ImpressionAppreciationEleve, AbsencesDeChaqueEleve) {
 // first and second stages), a continuous year one group of the second stage named after the year; a
 // wish the pupil has is printed with its rank, the others are "-".
 TEST_F(ImpressionAppreciationEleve, OrientationsSelonLAnnee) {
-    AdministrationEcrans.AutoriseAccesOrientation = [] { return true; };
+    ASSERT_TRUE(connexion_.Connecter(kSecretaire));
     GardeCrochet<OrientationPourDonnees> orientation{OrientationDonnees};
     OrientationDonnees.LibelleOrientation = [](uint32_t) { return std::string("SECONDE GT"); };
     // the second wish of the first stage, the third of the second
@@ -711,7 +716,7 @@ TEST_F(PdfAppreciationEleve, OptionsGardeesALaFermeture) {
 // A walk stopped by an error: the document freed, the building flags cleared and the screen back
 // on the pupil it showed.
 TEST_F(PdfAppreciationEleve, ErreurPendantLeParcours) {
-    AdministrationEcrans.AutoriseAccesOrientation = [] { return true; };
+    ASSERT_TRUE(connexion_.Connecter(kSecretaire));
     GardeCrochet<OrientationPourDonnees> orientation{OrientationDonnees};
     OrientationDonnees.LibelleOrientation = [](uint32_t) -> std::string { throw std::runtime_error("orientation"); };
     ASSERT_TRUE(CreerOrientationEleve(A, 1, 1, 2));

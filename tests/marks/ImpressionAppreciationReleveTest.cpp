@@ -23,6 +23,7 @@
 #include "Artefacts.h"
 #include "controls/LiensCoquille.h"
 #include "EcoleMoyennes.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -92,8 +93,6 @@ TEST(ImpressionAppreciationRelevePages, ReglesDePage) {
 
 class ImpressionAppreciationReleve : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
-    GardeCrochet<AdministrationPourDonnees> droitsDonnees_{AdministrationDonnees};
     GardeCrochet<TSelectionServices> services_{SelectionServices};
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     GardeCrochet<bool> ecran_{EcranReleveAffiche};
@@ -103,6 +102,7 @@ protected:
     tvl::test::MessagesScriptes messages_;
     std::vector<TFicheImpAppreciationReleve::LigneConstruite> lignes;
     uint32_t parPage = 0;
+    ConnexionNotes connexion_;
 
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
@@ -116,8 +116,10 @@ protected:
         ASSERT_TRUE(ModifierMaquetteReleveClasseParHandle(classe, MaquetteReleveStandard()));
         ASSERT_TRUE(StockageAllerAuRecord(UniteMaquettesReleve().Table(), MaquetteReleveStandard()));
         ASSERT_TRUE(MaquetteReleveModifierAfficherAppreciations(true));
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
+        // the secretary, whose group may enter the services' appraisals
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        // the assistant, which the user's rights allow, is off unless a test switches it on
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         AffichagePeriodes.PeriodeAffichee = 1;
         SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe});
         SelectionRessources[kVueRessourceGroupes].Definir(std::vector<uint32_t>{groupe});

@@ -24,6 +24,7 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -85,13 +86,12 @@ protected:
         ASSERT_TRUE(CreerAppreciation(B, classe, FR, 1, 1, "Des efforts."));
         ASSERT_TRUE(CreerAppreciation(0, classe, FR, kGenreClasse, 1, kIbcGenerale));
         AffichagePeriodes.PeriodeAffichee = 1;
-        AdministrationDonnees.SaisieAppreciationService = [](uint32_t, uint32_t, uint32_t) { return true; };
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationEcrans.AutoriseAssistantAppreciation = [] { return false; };
-        AdministrationEcrans.AutoriseSaisieAppreciationGeneraleClasse = [](uint32_t, uint32_t) { return true; };
+        // the secretary, whose group enters every appraisal
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+        // the assistant, which the user's rights allow, is off unless a test switches it on
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         disposition_.ClasseLargeur = disposition_.ClasseHauteur = 4;
         DispositionFenetrePrincipale = &disposition_;
-        ProfesseurConnecte = 0;
         onglet = new QWidget;
         onglet->resize(1200, 600);
         onglet->show();
@@ -201,8 +201,7 @@ protected:
     std::vector<uint16_t> colonnes;
     uint32_t parPage = 0;
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
-    GardeCrochet<AdministrationPourEcrans> admin_{AdministrationEcrans};
-    GardeCrochet<AdministrationPourDonnees> donnees_{AdministrationDonnees};
+    ConnexionNotes connexion_;
     TDispositionFenetrePrincipale disposition_;
     GardeCrochet<TDispositionFenetrePrincipale*> dispositionGarde_{DispositionFenetrePrincipale};
     test::GardeMarges marges_;

@@ -27,6 +27,7 @@
 
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -57,7 +58,6 @@
 #include "recordstore/Stockage.h"
 #include "tables/DonneesReleve.h"
 #include "tables/EssaiTables.h"
-#include "tables/ModeAcces.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlAppreciation.h"
 #include "tables/TvlBulletin.h"
@@ -765,8 +765,7 @@ class VueImpressionReleveEcole : public essai::EcoleDesMoyennes {
 protected:
     essai::GardeCrochet<OperationsReseauTables> reseau_{ReseauTables};
     essai::GardeCrochet<FichierBasePourDonnees> fichier_{FichierBaseDonnees};
-    essai::GardeCrochet<uint8_t> modeAcces_{ModeAcces};
-    essai::GardeCrochet<uint32_t> professeur_{ProfesseurConnecte};
+    essai::ConnexionNotes connexion_;
     static inline std::string trace;
     void SetUp() override {
         essai::EcoleDesMoyennes::SetUp();
@@ -779,8 +778,8 @@ protected:
         ReseauTables.Deverrouiller = [](bool) { trace += "]"; };
         FichierBaseDonnees.MarquerBaseModifiee = [] { trace += " M"; };
         Entete.FiltreImpressionServices.fill(1);
-        ModeAcces = kAccesModification;
-        ProfesseurConnecte = 0;
+        // the supervisor, administrator in modification
+        ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
     }
     static void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, 9)); }
 };
@@ -851,9 +850,10 @@ TEST_F(VueImpressionReleveEcole, ActivationEtTitre) {
 
 // In consultation, and for a connected teacher: shown, not changeable, the no-drop cursor.
 TEST_F(VueImpressionReleveEcole, ConsultationEtProfesseur) {
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p1));
     for (int cas = 0; cas < 2; ++cas) {
-        ModeAcces = cas == 0 ? kAccesConsultation : kAccesModification;
-        ProfesseurConnecte = cas == 1 ? 1 : 0;
+        // the teacher: the base's generic one, P1
+        ASSERT_TRUE(cas == 0 ? connexion_.Connecter(essai::kConsultation) : connexion_.ConnecterProfesseurGenerique());
         TFicheImpressionReleve f;
         f.resize(640, 520);
         f.show();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "marks/fiche/IndexAppreciationsEleve.h"
 #include "tables/Referentiels.h"
@@ -53,7 +54,6 @@ protected:
         ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, niveau, FR, "Bonne année."));
     }
     void TearDown() override {
-        ProfesseurConnecte = connecte_;
         LibererIndexAppreciationsEleve();
         essai::EcoleDesMoyennes::TearDown();
     }
@@ -75,7 +75,7 @@ protected:
     }
 
     uint32_t modele = 0;
-    uint32_t connecte_ = ProfesseurConnecte;
+    essai::ConnexionNotes connexion_;
 };
 
 TEST_F(IndexAppreciations_, ColonnesEvolutionsEtAnnuelleParGenre) {
@@ -145,26 +145,28 @@ TEST_F(IndexAppreciations_, EvolutionSelonLesPeriodesSuivantes) {
 }
 
 TEST_F(IndexAppreciations_, MasquageEtSansService) {
+    // P2 teaches Latin, not French; his profile does not let him read the others' appraisals
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p2));
+    ASSERT_EQ(AutorisationProfVoirAppreciationsAutresProfs(p2, false), 0);
     struct Cas {
         const char* Nom;
-        uint32_t Connecte;
+        bool Professeur;
         bool Principal;
         bool Masquer;
     } cas[] = {
-        {"not a teacher", 0, false, false},
-        {"another teacher without the right", 0, false, true},
-        {"that teacher as the class's head teacher", 0, true, false},
+        {"the secretary", false, false, false},
+        {"another teacher without the right", true, false, true},
+        {"that teacher as the class's head teacher", true, true, false},
     };
-    cas[1].Connecte = cas[2].Connecte = p2;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Nom);
         ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
         ASSERT_TRUE(ModifierProfPrincipalClasse(c.Principal ? p2 : 0));
-        ProfesseurConnecte = c.Connecte;
+        ASSERT_TRUE(c.Professeur ? connexion_.ConnecterProfesseur(p2) : connexion_.Connecter(essai::kSecretaire));
         IaConstruire(FR);
         EXPECT_EQ(IndexAppreciations.Masquer, c.Masquer);
     }
-    ProfesseurConnecte = connecte_;
+    ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
     IaConstruire(0);
     EXPECT_TRUE(ElementsIndexAppreciations().empty());
     EXPECT_EQ(IndexAppreciations.Professeur, 0u);

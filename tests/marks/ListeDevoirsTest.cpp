@@ -121,9 +121,8 @@ protected:
         Commenter(F3, "B");
         SurEnregistrement(UniteTableDevoirs(), F2, [] { ASSERT_TRUE(ModifierVerrouillageDevoir(true)); });
         LongSetVider(SelectionDevoirs());
-        // an administrator in modification mode, no teacher connected
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationEcrans.EstAdministrateurEnModification = [] { return true; };
+        // the supervisor, administrator in modification mode, no teacher connected
+        ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
         hote_.resize(1400, 500);
         hote_.show();
         AfficherListeDevoirs(&hote_);
@@ -402,7 +401,6 @@ TEST_F(ListeDevoirsEcran, CommandesSurLaSelection) {
 // teacher with the extended view changes only his own test, and a selection of others' tests alone
 // is refused. Every cursor stays; the base read back keeps the coefficients.
 TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
-    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
     static TNote propose, choisi;
     static int demandes;
     DemanderCoefficientDevoirs = [](TNote& c) {
@@ -452,9 +450,11 @@ TEST_F(ListeDevoirsEcran, CoefficientSurLaSelection) {
 
     // SECOND, head teacher of the class with the extended view, sees PREMIER's tests too
     SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
+    // seam: no module of the program answers the teacher's extended-view flag; this test stands in for it
     AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
     MasquerListeDevoirs();
-    tvl::ProfesseurConnecte = p2;
     AfficherListeDevoirs(&hote_);
     const uint32_t L1 = t1[7];
     const struct {
@@ -583,9 +583,9 @@ TEST_F(ListeDevoirsEcran, SuppressionEtFacultatif) {
 // A connected teacher sees only his services' tests, without the teacher column; every refusal
 // and command keeps to his tests.
 TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
-    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
     MasquerListeDevoirs();
-    tvl::ProfesseurConnecte = p2;
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     AfficherListeDevoirs(&hote_);
     ASSERT_EQ(ListeDevoirs().Lignes.size(), 1u);
     EXPECT_EQ(ListeDevoirs().Lignes[0].Devoir, t1[7]);
@@ -594,7 +594,8 @@ TEST_F(ListeDevoirsEcran, ProfesseurConnecte) {
     Photo("ListeDevoirs-professeur.png");
 
     MasquerListeDevoirs();
-    tvl::ProfesseurConnecte = p1;
+    // P1, the base's first teacher, is the generic one
+    ASSERT_TRUE(connexion_.ConnecterProfesseurGenerique());
     AfficherListeDevoirs(&hote_);
     EXPECT_GT(LigneDuDevoir(F1), 0);
     Selectionner({F1, F2});
@@ -645,29 +646,38 @@ TEST_F(ListeDevoirsEcran, CommentaireEtDateEnPlace) {
 // Who gets the in-place editors: an administrator or a teacher in modification mode; the right to
 // enter marks alone gives none, and the list is then read-only. The lock's double click tells.
 TEST_F(ListeDevoirsEcran, DroitsDesEditeurs) {
-    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    enum Qui { Superviseur, Generique, Secretaire, Consultation, GeneriqueEnConsultation };
     const struct {
         const char* nom;
-        bool administrateur, modification, consultation, saisieNotes;
-        uint32_t professeur;
+        Qui qui;
         bool editeurs, suppression;
     } cas[] = {
-        {"administrateur en modification", true, true, false, false, 0, true, true},
-        {"professeur en modification", false, true, false, false, 1, true, true},
-        {"bureau, droit de saisir les notes", false, true, false, true, 0, false, false},
-        {"administrateur en consultation", false, false, true, true, 0, false, false},
-        {"professeur en consultation", false, false, true, true, 1, false, false},
+        {"administrateur en modification", Superviseur, true, true},
+        {"professeur en modification", Generique, true, true},
+        {"bureau, droit de saisir les notes", Secretaire, false, false},
+        {"utilisateur en consultation", Consultation, false, false},
+        {"professeur en consultation", GeneriqueEnConsultation, false, false},
     };
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p1));
     bool verrou = Lire(F1).Verrouille;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         MasquerListeDevoirs();
-        const bool admin = c.administrateur, modif = c.modification, consult = c.consultation, saisie = c.saisieNotes;
-        AdministrationEcrans.EstAdministrateurEnModification = [admin] { return admin; };
-        AdministrationEcrans.AccesModification = [modif] { return modif; };
-        AdministrationEcrans.AccesConsultation = [consult] { return consult; };
-        AdministrationEcrans.AutoriseSaisieNotes = [saisie] { return saisie; };
-        tvl::ProfesseurConnecte = c.professeur;
+        switch (c.qui) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
+        case Secretaire:
+            ASSERT_TRUE(connexion_.Connecter(kSecretaire));
+            ASSERT_TRUE(AdministrationEcrans.AutoriseSaisieNotes());
+            break;
+        case Consultation: ASSERT_TRUE(connexion_.Connecter(kConsultation)); break;
+        case Generique:
+        case GeneriqueEnConsultation:
+            // P1, the base's first teacher, is the generic one
+            ASSERT_TRUE(connexion_.ConnecterProfesseurGenerique());
+            // seam: a teacher reads a base in consultation when the base was opened so, which no login gives
+            if (c.qui == GeneriqueEnConsultation) ModeAcces = kAccesConsultation;
+            break;
+        }
         AfficherListeDevoirs(&hote_);
         EXPECT_EQ((L()->Options() & goEditing) != 0, c.editeurs);
         EXPECT_EQ((L()->VyxOptions() & AvecSuppression) != 0, c.suppression);
@@ -759,7 +769,7 @@ TEST_F(ListeDevoirsEcran, ChoixEnPlace) {
 // is head teacher of, the other teachers' names in red, unless his preference hides the others'
 // data; the teacher column only with the extended view.
 TEST_F(ListeDevoirsEcran, VueEtendueDuProfesseur) {
-    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
+    for (uint32_t p : {p1, p2}) ASSERT_TRUE(ConnexionNotes::DonnerProfil(p));
     GardeCrochet<uint8_t> masquer{ReglagesUtilisateur.MasquerDonneesAutresProfesseurs};
     SurEnregistrement(UniteClasses(), classe, [this] { ASSERT_TRUE(ModifierProfPrincipalClasse(p2)); });
     const struct {
@@ -779,8 +789,9 @@ TEST_F(ListeDevoirsEcran, VueEtendueDuProfesseur) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         MasquerListeDevoirs();
-        tvl::ProfesseurConnecte = c.professeur ? p1 : p2;
+        ASSERT_TRUE(c.professeur ? connexion_.ConnecterProfesseurGenerique() : connexion_.ConnecterProfesseur(p2));
         const bool drapeau = c.drapeau;
+        // seam: no module of the program answers the teacher's extended-view flag; this test stands in for it
         AdministrationEcrans.DrapeauProfesseurConnecte = [drapeau] { return drapeau; };
         ReglagesUtilisateur.MasquerDonneesAutresProfesseurs = c.masquer;
         AfficherListeDevoirs(&hote_);
@@ -789,7 +800,8 @@ TEST_F(ListeDevoirsEcran, VueEtendueDuProfesseur) {
     }
     // the extended view of SECOND: PREMIER's name in red
     MasquerListeDevoirs();
-    tvl::ProfesseurConnecte = p2;
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
+    // seam: no module of the program answers the teacher's extended-view flag; this test stands in for it
     AdministrationEcrans.DrapeauProfesseurConnecte = [] { return true; };
     ReglagesUtilisateur.MasquerDonneesAutresProfesseurs = 0;
     AfficherListeDevoirs(&hote_);
@@ -830,8 +842,9 @@ TEST_F(ListeDevoirsEcran, LignesImpressionEtMemeClasse) {
     EXPECT_EQ(sansRetires, ecran) << "sorted as on screen";
     EXPECT_EQ(CurseursLDT(), curseurs);
 
-    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
-    tvl::ProfesseurConnecte = p2;
+    // his profile does not show him the other teachers' services
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2, "Profil 1"));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     ConstruireListeDevoirsImpression();
     EXPECT_EQ(Ordre(), std::vector<uint32_t>{t1[7]}) << "SECOND prints his Latin test only";
 }
@@ -882,7 +895,6 @@ protected:
 // left out; the connected TROISIEME unlocks his own; every cursor kept; the base read back.
 // Pictures: an administrator in modification mode, at two sizes of the screen.
 TEST_F(ListeDevoirsQuarante, TrisSelectionEtVerrouEnBloc) {
-    GardeCrochet<uint32_t> connecte{tvl::ProfesseurConnecte};
     EXPECT_EQ(FicheListeDevoir->LabelTitre1->Caption(), TraduireCle("EcnLstDevoirListeDevoirs") + " 40 / 40 / 48");
 
     // teacher, then date latest first
@@ -955,7 +967,8 @@ TEST_F(ListeDevoirsQuarante, TrisSelectionEtVerrouEnBloc) {
 
     // TROISIEME connected: his thirteen tests only, unlocked without a question
     MasquerListeDevoirs();
-    tvl::ProfesseurConnecte = p3;
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p3));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(p3));
     AfficherListeDevoirs(&hote_);
     ASSERT_EQ(ListeDevoirs().Lignes.size(), 13u);
     SelectionnerTousLesDevoirs();

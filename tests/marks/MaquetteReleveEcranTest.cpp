@@ -21,6 +21,7 @@
 #include "Artefacts.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
+#include "ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
@@ -67,9 +68,8 @@ MaquetteReleve MqrLue(const std::string& nom) {
 
 class MaquetteReleveEcran : public essai::EcoleDesMoyennes {
 protected:
-    essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
+    essai::ConnexionNotes connexion_;
     essai::GardeCrochet<int> onglet_{OngletMaquetteReleveCourant};
     QWidget fenetre;
     QWidget* hote = nullptr;
@@ -85,9 +85,9 @@ protected:
             messages.push_back(t);
             return reponse;
         };
-        ProfesseurConnecte = 0;
         OngletMaquetteReleveCourant = 0;
-        AdministrationEcrans.AccesModification = [] { return true; };
+        // the secretary, in modification
+        ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
         fenetre.resize(1150, 760);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 1150, 760);
@@ -298,15 +298,15 @@ TEST_F(MaquetteReleveEcran, SelonLUtilisateur) {
     ASSERT_TRUE(ModifierMaquetteReleveClasse(sciences));
     ASSERT_TRUE(ModifierProfPrincipal2Classe(prof));
 
-    AdministrationEcrans.AccesModification = [] { return false; };
+    ASSERT_TRUE(connexion_.Connecter(essai::kConsultation));
     AfficherPanelMaquetteReleve(hote);
     EXPECT_EQ(L()->FixedRows(), 1);
     EXPECT_EQ(L()->VyxOptions() & (AvecCreation | AvecSuppression | AvecModification), 0);
     F()->OngletParametresReleve->setCurrentIndex(3);
     RetirerPanelMaquetteReleve();
 
-    AdministrationEcrans.AccesModification = [] { return true; };
-    ProfesseurConnecte = prof;
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(prof));
+    ASSERT_TRUE(connexion_.ConnecterProfesseur(prof));
     AfficherPanelMaquetteReleve(hote);
     EXPECT_EQ(F()->OngletParametresReleve->currentIndex(), 3);
     EXPECT_EQ(L()->FixedRows(), 1);

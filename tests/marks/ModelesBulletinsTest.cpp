@@ -23,6 +23,9 @@
 
 #include "../controls/Ecran.h"
 #include "../dialogs/RepondeurSaisie.h"
+#include "ConnexionNotes.h"
+#include "admin/parameters/Parametres.h"
+#include "basefile/EnteteBase.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -271,10 +274,9 @@ TEST(ModelesBulletinsApercu, BlocEtablissement) {
 // deleted between them (a gap in the record numbers).
 class ModelesBulletinsEcran : public ::testing::Test {
 protected:
-    essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    essai::GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
     essai::GardeCrochet<EtatAffichagePeriodes> periodes_{AffichagePeriodes};
+    essai::ConnexionNotes connexion_;
     std::vector<std::string> messages;
     int reponse = vcl::mrYes;
     uint32_t c3A = 0, c3B = 0, c4A = 0, c2S = 0, c3H = 0;
@@ -310,10 +312,8 @@ protected:
             SupprimerRelationsPeriodeClasseDeClasse(NumeroCourant(UniteClasses()));
             SupprimerClasse();
         });
-        ProfesseurConnecte = 0;
-        AdministrationEcrans.AccesModification = [] { return true; };
-        AdministrationEcrans.AccesConsultation = [] { return false; };
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        // the supervisor, administrator in modification
+        ASSERT_TRUE(connexion_.Connecter(essai::kSuperviseur));
         AffichagePeriodes.Selection.Periode = 0;
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -492,6 +492,8 @@ TEST_F(ModelesBulletinsEcran, CreerRenommerDupliquerSupprimer) {
 // The option boxes on screen: a tie stored at once, the last council zone kept, the period chooser
 // opened by a comment zone checked alone, its bits and its summary.
 TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
+    essai::GardeCrochet<std::array<uint16_t, 32>> reglages{Entete.Reglages};
+    ASSERT_TRUE(parametres::ModifierAfficherMoyenneGenerale(true));
     AfficherModelesBulletins(hote);
     TVyxStringList* l = F()->ListeModeles;
     Cliquer(l, Ligne(1));
@@ -515,7 +517,7 @@ TEST_F(ModelesBulletinsEcran, OptionsEtPeriodes) {
     EXPECT_EQ(relu().Pied[2].Affichee, 1) << "the only council zone stays";
     // the general average box follows the base's setting
     EXPECT_TRUE(F()->Cases["CheckBoxMoyenne"]->isEnabled());
-    AdministrationEcrans.AfficherMoyenneGenerale = [] { return false; };
+    ASSERT_TRUE(parametres::ModifierAfficherMoyenneGenerale(false));
     F()->ChargerModeleDansFiche();
     EXPECT_FALSE(F()->Cases["CheckBoxMoyenne"]->isEnabled());
     EXPECT_TRUE(F()->Cases["CheckBoxApprG3"]->isChecked());
@@ -788,7 +790,8 @@ TEST_F(ModelesBulletinsEcran, SectionDesDeuxVues) {
     AfficherSectionMaquettes(hote);
     EXPECT_EQ(VueMaquettesCourante, 2) << "the view left last";
     RetirerSectionMaquettes();
-    AdministrationEcrans.EstAdministrateur = [] { return false; };
+    // the secretary is no administrator
+    ASSERT_TRUE(connexion_.Connecter(essai::kSecretaire));
     AfficherSectionMaquettes(hote);
     EXPECT_TRUE(FicheAffichageMaquetteBulletin->BtnAffModele->isVisible());
     EXPECT_FALSE(FicheAffichageMaquetteBulletin->BtnAffPerso->isVisible());

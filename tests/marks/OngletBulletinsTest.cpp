@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
+#include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -23,6 +25,8 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
+#include "recordstore/Stockage.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlProfesseur.h"
 
 namespace essai {
@@ -45,28 +49,22 @@ TVueCoquille ObEspion(std::vector<std::string>& journal, int numero) {
     return v;
 }
 
-// The rights of a user, as administration answers them.
-struct ObDroits {
-    bool parametrage, acces, verification, impression;
-};
-
-class OngletBulletinsEssai : public ::testing::Test {
+class OngletBulletinsEssai : public EcoleDesMoyennes {
 protected:
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
-    GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     GardeCrochet<int> onglet_{OngletCourant};
-    GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
-    GardeCrochet<bool> principal_{ProfesseurConnecteEstProfPrincipal};
+    ConnexionNotes connexion_;
     GardeCrochet<std::array<int32_t, kNombreOnglets>> pages_{PagesOnglets};
     QWidget fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> journal;
 
     void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
         Remettre();
-        ProfesseurConnecte = 0;
-        ProfesseurConnecteEstProfPrincipal = false;
-        Droits({true, true, true, true});
+        // the secretary, whose group opens every sheet
+        ASSERT_TRUE(connexion_.Connecter(kSecretaire));
         OngletCourant = kOngletBulletins;
         fenetre.resize(900, 600);
         hote = new QWidget(&fenetre);
@@ -76,6 +74,15 @@ protected:
     void TearDown() override {
         Remettre();
         LibererFichesOuvertes();
+        EcoleDesMoyennes::TearDown();
+    }
+    // SECOND logged in, the class's head teacher or not; his profile lets him print the report
+    // cards of his class but not consult them.
+    void ConnecterSecond(bool principal) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(principal ? p2 : 0));
+        ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+        ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
     }
     // The two modules back to their start: no screen, no view, no form.
     static void Remettre() {
@@ -83,13 +90,6 @@ protected:
         FinaliserOngletBulletins();
         InitialiserOngletBulletins();
         InitialiserChoixVuesBulletin();
-    }
-    static void Droits(ObDroits d) {
-        AdministrationPourEcrans& a = AdministrationEcrans;
-        a.AutoriseParametrageBulletins = [d] { return d.parametrage; };
-        a.AutoriseAccesBulletin = [d] { return d.acces; };
-        a.AutoriseVerificationBulletins = [d] { return d.verification; };
-        a.AutoriseImpressionBulletin = [d] { return d.impression; };
     }
     void InscrireEcrans(std::initializer_list<int> pages) {
         for (int p : pages) ASSERT_TRUE(InscrireEcranBulletins(p, ObEspion(journal, p)));
@@ -110,28 +110,40 @@ protected:
 // checking gets the entry; a sheet hidden by the rights gives the next visible one, wrapping.
 TEST_F(OngletBulletinsEssai, FeuillesSelonLesDroits) {
     InscrireEcrans({0, 1, 2, 3, 4});
+    // the teachers' entry may check the report cards, not consult nor print them
+    ASSERT_TRUE(connexion_.DonnerGroupeAuxEnseignants({Droit::SBAccesBulletin, Droit::SBImpBull}));
+    enum Qui { Secretaire, Imprime, Verifie, Professeur, Principal, Generique };
     const struct Cas {
         const char* qui;
-        uint32_t prof;
-        bool principal;
-        ObDroits droits;
+        Qui connecte;
         int demandee;
         std::vector<int> visibles;
         int ouverte;
     } cas[] = {
-        {"administrateur", 0, false, {true, true, true, true}, 1, {0, 1, 2, 3, 4}, 1},
-        {"secrétariat qui imprime", 0, false, {false, false, false, true}, 0, {4}, 4},
-        {"vérification sans impression", 0, false, {false, true, true, false}, 4, {2, 3}, 2},
-        {"professeur sans classe", 7, false, {false, false, false, false}, 3, {2}, 2},
-        {"professeur principal", 7, true, {false, false, true, true}, 3, {2, 3, 4}, 3},
+        {"secrétariat", Secretaire, 1, {0, 1, 2, 3, 4}, 1},
+        {"secrétariat qui imprime", Imprime, 0, {4}, 4},
+        {"vérification sans impression", Verifie, 4, {2, 3}, 2},
+        {"professeur sans classe", Professeur, 3, {2}, 2},
+        {"professeur principal", Principal, 3, {2, 3, 4}, 3},
         // the default teacher is not an identified one: his checking sheet stays asked
-        {"professeur générique", 1, false, {false, false, true, false}, 3, {2, 3}, 3},
+        {"professeur générique", Generique, 3, {2, 3}, 3},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.qui);
-        ProfesseurConnecte = c.prof;
-        ProfesseurConnecteEstProfPrincipal = c.principal;
-        Droits(c.droits);
+        switch (c.connecte) {
+        case Secretaire: ASSERT_TRUE(connexion_.Connecter(kSecretaire)); break;
+        case Imprime:
+            ASSERT_TRUE(connexion_.ConnecterSans({"IMP", "IMPRIME"}, {Droit::SBModifParametrageBulletin, Droit::SBAccesBulletin,
+                                                                    Droit::SBAutoriseVerifBull}));
+            break;
+        case Verifie:
+            ASSERT_TRUE(connexion_.ConnecterSans({"VER", "VERIFIE"}, {Droit::SBModifParametrageBulletin, Droit::SBImpBull}));
+            break;
+        case Professeur: ConnecterSecond(false); break;
+        case Principal: ConnecterSecond(true); break;
+        // P1, the base's first teacher, is the generic one
+        case Generique: ASSERT_TRUE(connexion_.ConnecterProfesseurGenerique()); break;
+        }
         journal.clear();
         ActiverOngletBulletins(hote, c.demandee);
         ASSERT_NE(FicheBulletins, nullptr);
@@ -321,8 +333,7 @@ TEST_F(ChoixVuesBulletinEssai, VueRetrouvee) {
 // both the first activation and the menu give the services of his classes; a head teacher switches
 // to the card and the footer from the display menu.
 TEST_F(ChoixVuesBulletinEssai, ProfesseurSansBulletinDEleve) {
-    ProfesseurConnecte = 7;
-    Droits({false, false, false, false});
+    ConnecterSecond(false);
     InscrireVues({1, 2, 5});
     ActiverOngletBulletins(hote, kPageBulletinsSaisie);
     EXPECT_EQ(Vues(), std::vector<std::string>{"o2"});
@@ -338,7 +349,7 @@ TEST_F(ChoixVuesBulletinEssai, ProfesseurSansBulletinDEleve) {
     EXPECT_FALSE(r.Active("MenuSaisieAppreciationParServiceGroupe")) << "no groups view built";
     // a head teacher has the card and the footer
     DesactiverOngletBulletins();
-    ProfesseurConnecteEstProfPrincipal = true;
+    ConnecterSecond(true);
     ActiverOngletBulletins(hote, kPageBulletinsSaisie);
     EXPECT_EQ(Boutons(), "oX-o");
     EXPECT_TRUE(r.Executer("MenuSaisieAppreciationPiedBulletin", 435));

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
+#include "EcoleMoyennes.h"
 #include "GardeCrochet.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
@@ -21,6 +23,10 @@
 #include "controls/VclSaisie.h"
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/OngletsNotesOrientation.h"
+#include "recordstore/Stockage.h"
+#include "tables/Referentiels.h"
+#include "tables/TvlAutorisationsProf.h"
+#include "tables/TvlClasses.h"
 #include "tables/TvlProfesseur.h"
 
 namespace essai {
@@ -42,23 +48,20 @@ TVueCoquille PrlEspion(std::vector<std::string>& journal, int page) {
     return v;
 }
 
-struct PrlDroits {
-    bool maquettes, acces, consultation, impression;
-};
-
-class PagesReleveEssai : public ::testing::Test {
+class PagesReleveEssai : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
-    GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
+    ConnexionNotes connexion_;
     QWidget fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> journal;
 
     void SetUp() override {
+        EcoleDesMoyennes::SetUp();
+        if (HasFatalFailure()) return;
         FinaliserPagesReleve();
         InitialiserPagesReleve();
-        ProfesseurConnecte = 0;
-        Droits({true, true, true, true});
+        // the supervisor, administrator in modification, with every right to the transcripts
+        ASSERT_TRUE(connexion_.Connecter(kSuperviseur));
         fenetre.resize(900, 600);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 900, 600);
@@ -68,13 +71,7 @@ protected:
         FinaliserPagesReleve();
         InitialiserPagesReleve();
         LibererFichesOuvertes();
-    }
-    static void Droits(PrlDroits d) {
-        AdministrationPourEcrans& a = AdministrationEcrans;
-        a.AutoriseModifMaquetteReleve = [d] { return d.maquettes; };
-        a.AutoriseAccesReleve = [d] { return d.acces; };
-        a.AutoriseConsultationReleves = [d] { return d.consultation; };
-        a.AutoriseImpressionReleve = [d] { return d.impression; };
+        EcoleDesMoyennes::TearDown();
     }
     void Inscrire(std::initializer_list<int> liste) {
         for (int p : liste) ASSERT_TRUE(InscrirePageReleve(p, PrlEspion(journal, p)));
@@ -93,7 +90,6 @@ protected:
 // leaving the tab hides the page and hands the form to the open-forms registry.
 TEST_F(PagesReleveEssai, AtteinteDepuisLOngletDesNotes) {
     Inscrire({1, 2, 3, 4, 5});
-    AdministrationEcrans.AutorisationProfReleve = [] { return false; };
     OuvrirOngletNotes(hote, 4);
     ASSERT_NE(OngletNotes(), nullptr);
     EXPECT_EQ(OngletNotes()->currentIndex(), 4);
@@ -215,18 +211,29 @@ TEST_F(PagesReleveEssai, PageRetrouvee) {
 // class for a user who may not consult transcripts; with every button hidden the panel is 4 wide.
 TEST_F(PagesReleveEssai, BoutonsSelonLesDroits) {
     Inscrire({1, 2, 3, 4, 5});
+    // SECOND's profile neither lets him consult the marks and report cards nor change the
+    // transcripts' templates; a head teacher may change them
+    ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+    ASSERT_EQ(AutorisationProfConsulterNotesBulletins(p2, false), 0);
+    ParcourirIndex(UniteAutorisationsProf(), 0, [] {
+        if (AutorisationProfCourante().Libelle.Texte() != "Profil 2") return false;
+        AutorisationProfesseur r = AutorisationProfCourante();
+        r.ModeEnseignant[46] = 1;
+        EXPECT_TRUE(ModifierAutorisationProfesseur(r));
+        return true;
+    });
+    enum Qui { Superviseur, SansReleves, Professeur, Principal, SansRien };
     const struct Cas {
         const char* qui;
-        uint32_t prof;
-        PrlDroits droits;
+        Qui connecte;
         std::string boutons;
         int page;
     } cas[] = {
-        {"administrateur", 0, {true, true, true, true}, "oXoo", 2},
-        {"secrétariat sans relevés", 0, {false, false, false, true}, "---o", 3},
-        {"professeur sans droit aux relevés", 7, {false, false, true, false}, "--X-", 3},
-        {"professeur principal", 7, {true, true, true, true}, "oXoo", 2},
-        {"aucun droit", 0, {false, false, false, false}, "----", 3},
+        {"administrateur", Superviseur, "oXoo", 2},
+        {"secrétariat sans relevés", SansReleves, "---o", 3},
+        {"professeur sans droit aux relevés", Professeur, "--X-", 3},
+        {"professeur principal", Principal, "oXoo", 2},
+        {"aucun droit", SansRien, "----", 3},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.qui);
@@ -234,8 +241,17 @@ TEST_F(PagesReleveEssai, BoutonsSelonLesDroits) {
         InitialiserPagesReleve();
         journal.clear();
         Inscrire({1, 2, 3, 4, 5});
-        ProfesseurConnecte = c.prof;
-        Droits(c.droits);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(c.connecte == Principal ? p2 : 0));
+        switch (c.connecte) {
+        case Superviseur: ASSERT_TRUE(connexion_.Connecter(kSuperviseur)); break;
+        case SansReleves: ASSERT_TRUE(connexion_.ConnecterSans({"SRL", "SANSREL"}, {Droit::SBAccesReleve})); break;
+        case SansRien:
+            ASSERT_TRUE(connexion_.ConnecterSans({"RIE", "RIEN"}, {Droit::SBAccesReleve, Droit::SBImpressionReleve}));
+            break;
+        case Professeur:
+        case Principal: ASSERT_TRUE(connexion_.ConnecterProfesseur(p2)); break;
+        }
         AfficherPanelSaisieReleve(hote);
         EXPECT_EQ(Boutons(), c.boutons);
         EXPECT_EQ(PageReleveCourante, c.page);

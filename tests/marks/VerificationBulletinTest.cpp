@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ConnexionNotes.h"
 #include "EcoleVerificationBulletin.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "recordstore/Stockage.h"
@@ -102,7 +103,11 @@ TEST_F(VerificationBulletinEcole, TriSurUneColonneDeDrapeau) {
 // In teacher mode the council's blocks are his when his profile lets him enter them; a teacher who
 // is head teacher of no class finds no class over every level.
 TEST_F(VerificationBulletinEcole, ProfesseurConnecteSansClassePrincipale) {
-    ProfesseurConnecte = p1;
+    essai::ConnexionNotes connexion;
+    // P1, the base's first teacher, is the generic one
+    ASSERT_EQ(p1, 1u);
+    ASSERT_TRUE(essai::ConnexionNotes::DonnerProfil(p1));
+    ASSERT_TRUE(connexion.ConnecterProfesseurGenerique());
     ASSERT_TRUE(VerifierBulletins(0, 0, 0));
     EXPECT_EQ(VerificationsNombre(), 0u);
     // chosen alone, the class is checked whoever is connected
