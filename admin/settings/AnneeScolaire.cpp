@@ -645,6 +645,8 @@ void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseDown(TCoordon
 }
 
 void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseUp() {
+    // en consultation, l'appui l'a déjà refusé et dit
+    if (ReseauEnConsultation()) return;
     const bool gele = GeleParametreGrille();
     std::array<uint8_t, 7> jours = JoursOuvres();
     for (size_t j = 0; j < 7; ++j) {
