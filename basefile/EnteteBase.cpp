@@ -12,10 +12,10 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
-#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/DureesPlaces.h"
 #include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
@@ -751,15 +751,7 @@ void ViderComptesEnregistrements() { std::memset(NombresEnregistrements, 0, size
 uint32_t TailleLogoEtablissement() { return LectureFichierProfesseur ? 0 : uint32_t(Entete.Logo.size()); }
 
 namespace {
-template <class F>
-bool Changer(uint32_t commande, F&& changer) {
-    if (ReseauRefuserChangement()) return false;
-    TCommandeEnCours cmd(commande);
-    TCrochetTable crochet;
-    changer();
-    FichierBaseDonnees.MarquerBaseModifiee();
-    return true;
-}
+bool Changer(uint32_t commande, const std::function<void()>& changer) { return ChangerHorsEnregistrements(commande, changer); }
 } // namespace
 
 bool ModifierParametresEtablissement(const std::array<uint8_t, 624>& bloc) {
@@ -792,14 +784,12 @@ bool ModifierParametresExamenBase(const ParametresExamenBase& valeurs) {
     if (avant.SeuilNiveauA2 == valeurs.SeuilNiveauA2 && avant.SeuilAvisBrevet == valeurs.SeuilAvisBrevet &&
         avant.ExportHistoireGeo == valeurs.ExportHistoireGeo && avant.ExportOptionsQuatrieme == valeurs.ExportOptionsQuatrieme)
         return false;
-    if (ReseauRefuserChangement()) return false;
-    TCrochetTable crochet;
-    Entete.Supplementaires[kSuppSeuilNiveauA2] = valeurs.SeuilNiveauA2;
-    Entete.Supplementaires[kSuppSeuilAvisBrevet] = valeurs.SeuilAvisBrevet;
-    Entete.Reglages[kMotExportHistoireGeo] = valeurs.ExportHistoireGeo;
-    Entete.Reglages[kMotExportOptionsQuatrieme] = valeurs.ExportOptionsQuatrieme;
-    FichierBaseDonnees.MarquerBaseModifiee();
-    return true;
+    return ChangerHorsEnregistrements(0, [&] {
+        Entete.Supplementaires[kSuppSeuilNiveauA2] = valeurs.SeuilNiveauA2;
+        Entete.Supplementaires[kSuppSeuilAvisBrevet] = valeurs.SeuilAvisBrevet;
+        Entete.Reglages[kMotExportHistoireGeo] = valeurs.ExportHistoireGeo;
+        Entete.Reglages[kMotExportOptionsQuatrieme] = valeurs.ExportOptionsQuatrieme;
+    });
 }
 
 void InitialiserEnteteBase() {

@@ -7,6 +7,9 @@ namespace tvl {
 // of the opening itself ran before). Cleared when the base is unloaded.
 extern bool ReseauConsultationChoisie;
 
+// The station takes no change: its consultation chosen or forced.
+bool ReseauEnConsultation();
+
 // True when the change asked must be refused, the consultation message shown once per outermost
 // bracket.
 bool ReseauRefuserChangement();

@@ -132,8 +132,10 @@ void PasserEnConsultationForcee() {
     CoquilleDonnees.SurConsultationForcee();
 }
 
+bool ReseauEnConsultation() { return ConsultationForcee || ReseauConsultationChoisie; }
+
 bool ReseauRefuserChangement() {
-    if (!ConsultationForcee && !ReseauConsultationChoisie) return false;
+    if (!ReseauEnConsultation()) return false;
     if (!RefusDit) {
         RefusDit = ProfondeurVerrou > 0;
         ControlesDonnees.AfficherMessage(TraduireCle(ConsultationForcee ? "netmodifCons" : "netmodifConsChoisie"), {});

@@ -6,6 +6,7 @@
 #include "foundation/ArrayOfDomaine.h"
 #include "foundation/Trace.h"
 #include "objectdb/TableauIndices.h"
+#include "recordstore/ConsultationReseau.h"
 
 namespace tvl {
 
@@ -111,6 +112,9 @@ TErreur* TOrdreReseau::TraiterParDefaut() {
 }
 
 TErreur* TOrdreReseau::ExecuterLocalement(TObjet*) {
+    // every order changes the base: a station in consultation carries none out, not even in its memory
+    if (ReseauRefuserChangement())
+        return Erreur = new TErreur(FormaterTexte("Ordre %s refus\xE9 en consultation", {std::string(ClassName())}));
     Erreur = Executer();
     return Erreur;
 }

@@ -4,6 +4,8 @@
 
 #include "foundation/DateHeure.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/CrochetsTables.h"
 #include "tables/PlacesHoraires.h"
 #include "tables/ServicesParcours.h"
@@ -23,13 +25,11 @@ double Origines[kNombreBasesOuvertes];
 
 template <class F>
 bool Changer(uint32_t commande, F&& changer) {
-    TCommandeEnCours cmd(commande);
-    TCrochetTable crochet;
-    CalendrierBase c = LireCalendrier();
-    changer(c);
-    EcrireCalendrier(c);
-    FichierBaseDonnees.MarquerBaseModifiee();
-    return true;
+    return ChangerHorsEnregistrements(commande, [&] {
+        CalendrierBase c = LireCalendrier();
+        changer(c);
+        EcrireCalendrier(c);
+    });
 }
 
 // Whole days between the year's first and last dates.
@@ -62,8 +62,19 @@ CalendrierBase LireCalendrier() {
 }
 
 void EcrireCalendrier(const CalendrierBase& c) {
-    if (FichierBaseDonnees.EcrireCalendrier) FichierBaseDonnees.EcrireCalendrier(c);
-    else Locaux[NumeroBaseCourante] = c;
+    if (!FichierBaseDonnees.EcrireCalendrier) {
+        Locaux[NumeroBaseCourante] = c;
+        return;
+    }
+    const CalendrierBase l = LireCalendrier();
+    if (l.PremierJour == c.PremierJour && l.DernierJour == c.DernierJour && l.NotationDebut == c.NotationDebut &&
+        l.NotationFin == c.NotationFin && l.Bornes == c.Bornes && l.DemiJournees == c.DemiJournees)
+        return;
+    // In the bracket once the station is connected to its shared base: the next bracket reads the
+    // header again, and a calendar written outside would be lost. Before that (a new base, the
+    // defaults of a base about to be read) there is nothing to read again.
+    if (ConnexionEtablie) ChangerHorsEnregistrements(0, [&c] { FichierBaseDonnees.EcrireCalendrier(c); });
+    else if (!ReseauRefuserChangement()) FichierBaseDonnees.EcrireCalendrier(c);
 }
 
 bool ModifierDateNotationDebut(double date) {

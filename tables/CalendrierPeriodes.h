@@ -27,7 +27,8 @@ constexpr uint32_t CM_MODIFIER_DATENOTATIONFIN = 0x80010006;
 constexpr uint32_t CM_MODIFIER_TABLEAUDATE = 0x80010007;
 
 CalendrierBase LireCalendrier();
-// Not journalled.
+// Without a command of its own; on a connected shared base inside the bracket, so that the next
+// one keeps it. Refused in consultation like every change.
 void EcrireCalendrier(const CalendrierBase& c);
 
 // Journalled setters: a command, a bracket and the base marked modified; True when the value

@@ -6,6 +6,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
@@ -17,7 +18,8 @@ namespace tvl {
 bool OrdreReussi(TOrdreReseau* ordre, const char* signaler) {
     std::unique_ptr<TOrdreReseau> garde(ordre);
     std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
-    if (erreur && signaler) {
+    // in consultation the refusal has said why already
+    if (erreur && signaler && !ReseauEnConsultation()) {
         const std::string detail = TexteErreur(*erreur);
         ControlesDonnees.AfficherMessage(TraduireCle(signaler) + (detail.empty() ? "" : "\n" + detail), {});
     }

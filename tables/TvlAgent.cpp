@@ -10,6 +10,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CommunicationPourDonnees.h"
@@ -425,6 +426,7 @@ bool AgentsCompleterApresChargement() {
 // ---------------------------------------------------------------- changes
 
 bool CreerAgent(const std::string& nom, const std::string& prenoms) {
+    if (ReseauRefuserChangement()) return false;
     ShortString<30> n;
     n.Affecter(nom);
     ShortString<16> p;

@@ -6,6 +6,7 @@
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ConnexionProfesseur.h"
@@ -87,6 +88,11 @@ bool MettreAJour() {
 }
 
 bool MettreAJourJournalise() {
+    if (ReseauRefuserChangement()) {
+        // the buffer shows the class as it stays
+        StockageAllerAuRecord(Table(), Numero());
+        return false;
+    }
     if (!MettreAJour()) return false;
     Journaliser();
     return true;
@@ -812,6 +818,7 @@ uint32_t PeriodeDuRangStandard(int rang, uint8_t genre) {
 // ---------------------------------------------------------------- creation and field changes
 
 bool CreerClasse(const std::string& nom) {
+    if (ReseauRefuserChangement()) return false;
     bool ok = false;
     TCommandeEnCours cmd(CM_CREER_CLASSE);
     {
@@ -876,6 +883,7 @@ bool ModifierNomClasse(const std::string& nom) {
 }
 
 bool ModifierNiveauClasse(uint32_t niveau) {
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_NIVEAU_CLASSE);
     if (niveau != 0 && !NiveauxClasses.Existe(niveau)) return false;
     TCrochetTable crochet;
@@ -946,6 +954,7 @@ void ModifierProfsPrincipauxClasse(uint32_t p1, uint32_t p2) {
 }
 
 bool ModifierGenreNotationClasse(uint8_t genre) {
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_GENRE_NOTATION_CLASSE);
     TCrochetTable crochet;
     const uint8_t ancien = C().GenreNotation;
@@ -1474,7 +1483,7 @@ bool ClasseEstUtiliseeParHandle(uint32_t classe) {
 }
 
 bool ArchiverClasse() {
-    if (ClasseEstParDefaut()) return false;
+    if (ClasseEstParDefaut() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_ARCHIVER_CLASSE);
     bool ok = false;
     uint32_t classe = 0;

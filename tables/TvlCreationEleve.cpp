@@ -1,5 +1,6 @@
 #include "tables/TvlCreationEleve.h"
 
+#include "recordstore/ConsultationReseau.h"
 #include "tables/EcritureFusionnee.h"
 #include "tables/ResultatsPourDonnees.h"
 
@@ -53,6 +54,7 @@ bool ChangerTexte36(uint32_t commande, ShortString<36> Eleve::*champ, const std:
 
 // The image written over the current pupil; a refusal for its identity goes to the homonym rule.
 bool EcrireIdentite(Eleve image, uint32_t commande) {
+    if (ReseauRefuserChangement()) return false;
     // Only the fields the caller changed from the record as stored here go over the record as the
     // other stations left it.
     const uint32_t numero = Numero();
@@ -338,7 +340,7 @@ bool EleveRaviverHomonymeHistorique(const Eleve& image) {
 }
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, uint32_t classe, double dateNaissance) {
-    if (!T()) return false;
+    if (!T() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_ELEVE);
     TCrochetTable crochet;
     Eleve image;

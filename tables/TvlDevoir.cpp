@@ -12,6 +12,7 @@
 #include "foundation/DateHeure.h"
 #include "foundation/NombreAleatoire.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
@@ -261,6 +262,11 @@ void DefinirIndex(TTableStockage* t) {
 // Rewrites the buffer over the current record: journalled, the base marked, announced.
 bool Recrire() {
     const uint32_t numero = Num();
+    if (ReseauRefuserChangement()) {
+        // the buffer shows the record as it stays
+        StockageAllerAuRecord(Table(), numero);
+        return false;
+    }
     StockageModifierRecord(Table());
     if (StockageStatut != 0) {
         const int32_t statut = StockageStatut;

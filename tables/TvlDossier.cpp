@@ -8,6 +8,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
@@ -261,6 +262,7 @@ bool DossierModifierObjet(uint32_t objet) {
 bool DossierModifierWeb(uint8_t web, bool propager) {
     if (!T() || Numero() == 0) return false;
     if (!propager) return Unite->ModifierChamp(CM_MODIFIER_WEB_DOSSIER, offsetof(Dossier, Web), &web, 1);
+    if (ReseauRefuserChangement()) return false;
     // The elements follow inside the file's bracket, before the file's own journal entry.
     TCommandeEnCours cmd(CM_MODIFIER_WEB_DOSSIER);
     TCrochetTable crochet;

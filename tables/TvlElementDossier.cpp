@@ -8,6 +8,7 @@
 
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
@@ -236,7 +237,7 @@ bool ElementDossierCreer(const ElementDossier& r) {
 }
 
 bool ElementDossierModifierWeb(uint8_t web) {
-    if (!T() || Numero() == 0) return false;
+    if (!T() || Numero() == 0 || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_WEB_ELEMENT_DOSSIER);
     TCrochetTable crochet;
     const uint32_t element = Numero();

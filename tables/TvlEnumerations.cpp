@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DialoguesPourDonnees.h"
@@ -96,6 +97,7 @@ bool ModifierLibelleEnumeration(const std::string& libelle) {
 }
 
 void SupprimerEnumeration() {
+    if (ReseauRefuserChangement()) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_ENUMERATION);
     Unite->SauverPosition();
     TCrochetTable crochet;

@@ -9,6 +9,7 @@
 #include "foundation/Trace.h"
 #include "objectdb/TableauIndices.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
@@ -345,7 +346,7 @@ bool FamilleRenommer(const std::string& nom) {
 
 void FamilleSupprimer() {
     TCommandeEnCours commande(CM_SUPPRIMER_FAMILLE);
-    if (!TF()) return;
+    if (!TF() || ReseauRefuserChangement()) return;
     const uint32_t numero = StockageNumeroRecordCourant(TF());
     TCrochetTable crochet;
     if (numero == 0 || !StockageAllerAuRecord(TF(), numero)) return;

@@ -7,6 +7,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CreationsAnnoncees.h"
@@ -292,6 +293,7 @@ void MatieresAttribuerMetaMatieresManquantes() {
 
 bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t metaMatiere, uint32_t couleur,
                   bool avecSousMatieres) {
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_MATIERE);
     TCrochetTable crochet;
     Matiere r;

@@ -8,6 +8,7 @@
 #include "foundation/QzFile.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/EcritureFusionnee.h"
 #include "tables/BaseUtilisateurs.h"
@@ -379,7 +380,7 @@ bool ProfesseurRestaurerHomonymeArchive(const Professeur& image) {
 }
 
 bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
-    if (!T()) return false;
+    if (!T() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_PROFESSEUR);
     TCrochetTable crochet;
     Professeur r;
@@ -563,7 +564,7 @@ void ModifierAutorisationProfesseursDuTableau(LongSet& ensemble, uint32_t profil
 }
 
 bool ModifierNumeroGenerationProfesseur(uint32_t numero) {
-    if (!T()) return false;
+    if (!T() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_NUMERO_GENERATION_PROFESSEUR);
     TCrochetTable crochet;
     C().NumeroGeneration = numero;
@@ -577,7 +578,8 @@ bool ModifierNumeroGenerationProfesseur(uint32_t numero) {
 }
 
 void ModifierNumeroGenerationProfesseurs(const LongSet& ensemble, uint32_t numero) {
-    if (!T()) return;
+    // refused once for the whole set, not once a teacher
+    if (!T() || ReseauRefuserChangement()) return;
     TPositionSauvee position(T());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
         if (AllerA(ensemble[i])) ModifierNumeroGenerationProfesseur(numero);
@@ -1018,7 +1020,7 @@ bool ArchiverProfesseur() {
 bool SupprimerProfesseur() {
     if (!T() || ProfesseurEstVide()) return false;
     const uint32_t moi = NumeroCourantProf();
-    if (EmploiDuTempsDonnees.ProfesseurARelationsCours(moi)) return false;
+    if (EmploiDuTempsDonnees.ProfesseurARelationsCours(moi) || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_PROFESSEUR);
     TPositionSauvee position(T());
     TCrochetTable crochet;

@@ -6,6 +6,7 @@
 
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/Referentiels.h"
@@ -122,6 +123,7 @@ TUniteRelations::TUniteRelations(DescriptionTable description, TableVoisine* a, 
     : Unite(std::move(description)), A(a), B(b) {}
 
 bool TUniteRelations::CreerDansCrochet(uint32_t b, uint32_t a) {
+    if (ReseauRefuserChangement()) return false;
     RelationInternet& r = Courante();
     std::memset(&r, 0, sizeof r);
     if (!A->AllerA || !A->AllerA(a)) return false;

@@ -13,6 +13,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
 #include "tables/EcritureFusionnee.h"
@@ -476,6 +477,7 @@ bool CreerResponsables(const Responsables& image) {
     if (local.R[1].DestinataireBulletin == 0) local.R[0].DestinataireBulletin = 1;
     if (local.R[1].DestinataireCourrier == 0) local.R[0].DestinataireCourrier = 1;
     if (!T()) return false;
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_RESPONSABLES);
     TCrochetTable crochet;
     // The logins below are changes of their own, nested in this one's bracket.
@@ -737,6 +739,7 @@ bool LoginResponsableDejaPris(const std::string& code, uint32_t rang) {
 namespace {
 bool ModifierLogin(uint32_t commande, const std::string& code, uint32_t rang, ShortString<36> BlocResponsable::*champ) {
     if (!T() || NumeroCourant() == 0) return false;
+    if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (LoginResponsableDejaPris(code, rang)) return false;

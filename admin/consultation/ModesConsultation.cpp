@@ -20,7 +20,9 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -104,14 +106,13 @@ void RemettreFonctionnalitesModesConsultation(std::array<ModeConsultation, 2>& m
     for (size_t n = 0; n < 2; ++n) RemettreFonctionnalites(modes[n].Acces, n == 0 ? 1 : 0);
 }
 
-void ModesConsultationParDefaut() {
-    TCommandeEnCours commande(CM_MODIFIER_MODES_CONSULTATION);
-    TCrochetTable crochet;
-    // relu dans le crochet : l'en-tête vient d'y être relu
-    auto& modes = ParametresBaseCourante().Consultation;
-    for (ModeConsultation& m : modes) m.MotDePasse = CoderMotDePasseModeConsultation("");
-    RemettreFonctionnalitesModesConsultation(modes);
-    FichierBaseDonnees.MarquerBaseModifiee();
+bool ModesConsultationParDefaut() {
+    return ChangerHorsEnregistrements(CM_MODIFIER_MODES_CONSULTATION, [] {
+        // relu dans le crochet : l'en-tête vient d'y être relu
+        auto& modes = ParametresBaseCourante().Consultation;
+        for (ModeConsultation& m : modes) m.MotDePasse = CoderMotDePasseModeConsultation("");
+        RemettreFonctionnalitesModesConsultation(modes);
+    });
 }
 
 // ---------------------------------------------------------------- la fiche
@@ -455,7 +456,7 @@ void TFicheModeConsult::EditConfirmExit(int n) {
 void TFicheModeConsult::FermerModeSiIncomplet(int n) { DefinirActif(n, Complet(n)); }
 
 void TFicheModeConsult::ButtonMode1Click() {
-    ModesConsultationParDefaut();
+    if (!ModesConsultationParDefaut()) return;
     DefinirActif(0, !Modes[0].Actif);
     if (Modes[0].Actif && Modes[0].MotDePasse.empty()) {
         Modes[0].EditPassword->SetFocus();
@@ -476,10 +477,16 @@ void TFicheModeConsult::ButtonMode2Click() {
 void TFicheModeConsult::FormClose() {
     for (int n = 0; n < 2; ++n)
         if (!Complet(n)) Modes[size_t(n)].MotDePasse.clear();
+    // essayé d'abord sur une copie : un changement est refusé en consultation avant que rien ne bouge
+    std::array<ModeConsultation, 2> essai = ParametresBaseCourante().Consultation;
+    if (Reporter(essai) && ReseauRefuserChangement()) return;
     TCommandeEnCours commande(CM_MODIFIER_MODES_CONSULTATION);
     TCrochetTable crochet;
     // relu dans le crochet : sur une base à fichiers par table, l'en-tête vient d'y être relu
-    auto& s = ParametresBaseCourante().Consultation;
+    if (Reporter(ParametresBaseCourante().Consultation)) FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+bool TFicheModeConsult::Reporter(std::array<ModeConsultation, 2>& s) const {
     bool modifiee = false;
     if (!Complet(0) && Complet(1)) {
         // le mode 2 prend la place du mode 1
@@ -498,7 +505,7 @@ void TFicheModeConsult::FormClose() {
             if (Complet(n)) s[size_t(n)].Acces = m.Fonctionnalites.Octets;
         }
     }
-    if (modifiee) FichierBaseDonnees.MarquerBaseModifiee();
+    return modifiee;
 }
 
 void OuvrirModesConsultation() {

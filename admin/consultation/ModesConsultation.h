@@ -30,8 +30,8 @@ std::string MotDePasseModeConsultation(int mode);
 // 0 semaine avant et 1 après ; statistiques et semaine seule gardées.
 void RemettreFonctionnalitesModesConsultation(std::array<ModeConsultation, 2>& modes);
 // Les deux modes de la base courante remis à zéro, mots de passe vides, dans un crochet ; la base
-// est marquée modifiée.
-void ModesConsultationParDefaut();
+// est marquée modifiée. Faux : refusé en consultation, rien n'a changé.
+bool ModesConsultationParDefaut();
 
 struct TControlesModeConsult {
     QGroupBox* GroupBoxMode = nullptr;
@@ -94,6 +94,8 @@ public:
 
 private:
     bool initialisation_ = false;
+    // Les deux modes que la fiche donne à `s` ; vrai quand quelque chose y change.
+    bool Reporter(std::array<ModeConsultation, 2>& s) const;
     void ConstruireMode(int mode);
     void EvaluerImpressionBulletins(int mode);
     void Compteurs(int mode, bool actifs, bool noirs);

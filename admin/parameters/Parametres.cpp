@@ -16,6 +16,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/ConsultationReseau.h"
 #include "tables/CalendrierPeriodes.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
@@ -366,10 +367,26 @@ BlocImportAuto ParamImportAutoVyx() { return Entete.Parametres344; }
 uint16_t AlerteImportAutoVyx() { return LireU16(Entete.Parametres344.data() + kImportAutoAlerte); }
 std::array<uint8_t, 12> RubriquesAutorisationsProfDepliees() { return Options.Rubriques; }
 
-void FixerPremierJourSemaine(int32_t jour) { Entete.Reglages[kMotPremierJourSemaine] = uint16_t(jour); }
-void FixerDureeHeure(int32_t minutes) { Entete.Supplementaires[kSuppDureeHeure] = uint16_t(minutes); }
-void FixerGeleParametreGrille(bool gele) { Entete.Reglages[kMotGeleGrille] = gele ? 1 : 0; }
-void FixerTypeNotationParDefaut(uint8_t genre) { Entete.Reglages[kMotTypeNotation] = genre; }
+bool FixerPremierJourSemaine(int32_t jour) {
+    if (ReseauRefuserChangement()) return false;
+    Entete.Reglages[kMotPremierJourSemaine] = uint16_t(jour);
+    return true;
+}
+bool FixerDureeHeure(int32_t minutes) {
+    if (ReseauRefuserChangement()) return false;
+    Entete.Supplementaires[kSuppDureeHeure] = uint16_t(minutes);
+    return true;
+}
+bool FixerGeleParametreGrille(bool gele) {
+    if (ReseauRefuserChangement()) return false;
+    Entete.Reglages[kMotGeleGrille] = gele ? 1 : 0;
+    return true;
+}
+bool FixerTypeNotationParDefaut(uint8_t genre) {
+    if (ReseauRefuserChangement()) return false;
+    Entete.Reglages[kMotTypeNotation] = genre;
+    return true;
+}
 void FixerRubriquesAutorisationsProfDepliees(const std::array<uint8_t, 12>& rubriques) { Options.Rubriques = rubriques; }
 
 void OptionsDemarrage() {
@@ -471,6 +488,7 @@ bool ModifierUtilisationNomenclatureNotanet(bool v) { return Modifier(iNotanet, 
 bool ModifierDerniereDate(double date) {
     // une date non comparable (NaN) est refusée comme une date hors bornes
     if (!(date > PremiereDate() && date <= OrigineGrille() + 363)) return false;
+    if (ReseauRefuserChangement()) return false;
     P().DernierJour = date;
     AjusterBornesPeriodes(false);
     return true;
@@ -516,7 +534,9 @@ void InitialiserBlocsParametres() {
         parametres::ModifierPlaceDemiJournee(g.PremierePlaceApresMidi);
     };
     AdministrationDonnees.GrilleHoraireFigee = [] { return GeleParametreGrille(); };
-    AdministrationDonnees.FixerGrilleHoraireFigee = [](bool figee) { FixerGeleParametreGrille(figee); };
+    AdministrationDonnees.FixerGrilleHoraireFigee = [](bool figee) {
+        if (figee != GeleParametreGrille()) ChangerHorsEnregistrements(0, [figee] { FixerGeleParametreGrille(figee); });
+    };
     AdministrationDonnees.NomenclatureNotanet = [] { return UtilisationNomenclatureNotanet(); };
     for (SupplementBase& s : Supplements) s = {};
     Options = {};

@@ -181,11 +181,12 @@ uint16_t AlerteImportAutoVyx();
 std::array<uint8_t, 12> RubriquesAutorisationsProfDepliees();
 
 // Écritures directes, sans commande ni crochet : pour les valeurs par défaut et pour ceux qui
-// tiennent déjà le crochet.
-void FixerPremierJourSemaine(int32_t jour);
-void FixerDureeHeure(int32_t minutes);
-void FixerGeleParametreGrille(bool gele);
-void FixerTypeNotationParDefaut(uint8_t genre);
+// tiennent déjà le crochet. Celles de l'en-tête sont refusées (Faux) en consultation avant d'être
+// touchées ; le dépli des rubriques, une façon de regarder, ne l'est jamais.
+bool FixerPremierJourSemaine(int32_t jour);
+bool FixerDureeHeure(int32_t minutes);
+bool FixerGeleParametreGrille(bool gele);
+bool FixerTypeNotationParDefaut(uint8_t genre);
 void FixerRubriquesAutorisationsProfDepliees(const std::array<uint8_t, 12>& rubriques);
 // Les options au démarrage du programme, avant toute base.
 void OptionsDemarrage();
@@ -259,7 +260,8 @@ bool ModifierUtilisationNomenclatureNotanet(bool valeur);
 } // namespace parametres
 
 // Vrai quand PremiereDate < date <= OrigineGrille + 363 : la date est écrite sans commande ni
-// crochet (l'appelant tient le crochet) et les périodes la suivent sans journal. Sinon rien.
+// crochet (l'appelant tient le crochet) et les périodes la suivent sans journal. Sinon rien, et
+// rien non plus en consultation.
 bool ModifierDerniereDate(double date);
 
 // L'ordre qui porte la dernière date d'un poste à l'autre : écrite dans le crochet, sans contrôle

@@ -9,6 +9,7 @@
 #include "foundation/Calendrier.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
 #include "tables/DureesPlaces.h"
@@ -198,6 +199,8 @@ void CalculerBornesDatesVieScolaireOuAnnee(TPlageDates& bornes) { CalculerBornes
 
 void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bool deplacerEleves, double date,
                               bool redaterDonnees, bool journaliser) {
+    // en consultation, rien de ce qui suit la première date ne bouge non plus
+    if (journaliser && ReseauRefuserChangement()) return;
     const double ancienne = P().PremierJour;
     const double ancienneOrigine = OrigineGrille();
     if (journaliser) parametres::ModifierPremiereDate(date);

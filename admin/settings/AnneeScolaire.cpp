@@ -38,6 +38,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/CalendrierPeriodes.h"
@@ -483,6 +484,12 @@ void TFicheParametreAnneeScolaire::VyxEdit1erJourCloseUp() {
     if (garde_ || Fermee) return;
     const double date = std::trunc(DT1erJour->Date());
     if (date == PremiereDate()) return;
+    if (ReseauRefuserChangement()) {
+        const bool garde = std::exchange(garde_, true);
+        DT1erJour->SetDate(PremiereDate());
+        garde_ = garde;
+        return;
+    }
     const double ecart = DerniereDate() - date;
     ChangerPremiereDateAnnee(ecart > 364, false, false, date, false, true);
     // La dernière date que le déplacement a dû reprendre y est écrite sans commande : sur une base à
@@ -505,6 +512,12 @@ void TFicheParametreAnneeScolaire::DTDernierJourCloseUp() {
     if (garde_ || Fermee) return;
     const double date = std::trunc(DTDernierJour->Date());
     if (date == DerniereDate()) return;
+    if (ReseauRefuserChangement()) {
+        const bool garde = std::exchange(garde_, true);
+        DTDernierJour->SetDate(DerniereDate());
+        garde_ = garde;
+        return;
+    }
     // refusée, la date enregistrée revient dans le calendrier au remplissage qui suit
     ModifierDateFinAnnee(date);
     BornerDispensesAnnee();
@@ -541,6 +554,7 @@ void TFicheParametreAnneeScolaire::AnneeScolaireDblClick() {
     std::string texte = tvl::AnneeScolaire();
     const TRect r{0, 0, AnneeScolaire->Width(), AnneeScolaire->Height()};
     if (!SaisirDansRectangle(AnneeScolaire, TTypeDonnee::tdChaine, r, 13, true, false, false, nullptr, touche, texte)) return;
+    if (ReseauRefuserChangement()) return;
     AnneeScolaire->SetCaption(texte);
     parametres::ModifierAnneeScolaire(texte.substr(0, 12));
 }
@@ -575,6 +589,10 @@ void TFicheParametreAnneeScolaire::ActiverDesactiverCheckBoxes() {
 
 void TFicheParametreAnneeScolaire::CBJourClick(int colonne) {
     if (Creation || Rafraichissement) return;
+    if (ReseauRefuserChangement()) {
+        ActualiserCheckBoxs();
+        return;
+    }
     const bool ouvert = CBJour[size_t(colonne)]->isChecked();
     const size_t j = size_t(IndiceJourColonne(colonne));
     std::array<uint8_t, 7> jours = JoursOuvres();
@@ -605,6 +623,7 @@ void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseDown(TCoordon
     if (cellule.X < 0 || cellule.X > 6 || cellule.Y < 0 || cellule.Y > 1) return;
     const size_t j = size_t(IndiceJourColonne(cellule.X));
     if (GeleParametreGrille() && !JoursOuvres()[j]) return;
+    if (ReseauRefuserChangement()) return;
     const size_t i = 2 * j + size_t(cellule.Y);
     if (demiJournees_[i]) {
         // la fermer : les cours et le cahier de textes de cette demi-journée d'abord
@@ -626,6 +645,8 @@ void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseDown(TCoordon
 }
 
 void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseUp() {
+    // en consultation, l'appui l'a déjà refusé et dit
+    if (ReseauEnConsultation()) return;
     const bool gele = GeleParametreGrille();
     std::array<uint8_t, 7> jours = JoursOuvres();
     for (size_t j = 0; j < 7; ++j) {
@@ -747,6 +768,7 @@ void TFicheParametreAnneeScolaire::GrilleSaisieQuinzaineSurGrilleMouseDown(TCoor
     const double d = DateCellule(cellule.X, cellule.Y);
     // un glissement commencé hors de l'année ne marque rien
     if (d < PremiereDate() || d > DerniereDate()) return;
+    if (ReseauRefuserChangement()) return;
     marquesSauvees_ = marques_;
     nouvelleMarque_ = !marques_[size_t(pressee_)];
     glisse_ = true;
@@ -770,16 +792,18 @@ void TFicheParametreAnneeScolaire::GrilleSaisieQuinzaineSurGrilleMouseMove(TCoor
 void TFicheParametreAnneeScolaire::GrilleSaisieQuinzaineSurGrilleMouseUp() {
     if (!glisse_) return;
     glisse_ = false;
-    AppliquerGlissement();
+    const bool applique = AppliquerGlissement();
+    // refusé, le calendrier remontre les périodes de la base
+    if (!applique) MarquerJoursFeriesMois();
     GrilleSaisieQuinzaine->RafraichirGrille();
     ActualiserListeJoursFeries(1);
-    CalendrierModifie = true;
+    if (applique) CalendrierModifie = true;
 }
 
 // Les 42 jours montrés remplacent les périodes qu'ils touchent, en un seul crochet : les périodes qui
 // débordent de la grille sont coupées à ses bords, puis recousues à ce qui y est marqué.
-void TFicheParametreAnneeScolaire::AppliquerGlissement() {
-    if (!TableFeries()) return;
+bool TFicheParametreAnneeScolaire::AppliquerGlissement() {
+    if (!TableFeries() || ReseauRefuserChangement()) return false;
     TCrochetTable crochet;
     const double g = PremiereDateGrilleMois(), h = g + 41;
     if (EstJourFerie(g - 1)) {
@@ -823,6 +847,7 @@ void TFicheParametreAnneeScolaire::AppliquerGlissement() {
             if (AllerALaPeriode(apres)) ModifierDateDebutJourFerie(debut);
         }
     }
+    return true;
 }
 
 // ---- Liste des périodes

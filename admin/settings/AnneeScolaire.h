@@ -120,7 +120,7 @@ private:
     void MarquerJoursFeriesMois();
     void DessinerJour(int colonne, int ligne, const vcl::TRect& r);
     void DessinerDemiJournee(int colonne, int ligne, const vcl::TRect& r);
-    void AppliquerGlissement();
+    bool AppliquerGlissement();
 
     bool garde_ = false;
     std::array<uint8_t, 14> demiJournees_{};

@@ -13,6 +13,7 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CalendrierScolaire.h"
 #include "tables/TvlJoursFeries.h"
@@ -142,6 +143,8 @@ int ConfirmerCalculJoursFeries(const std::string& titre, const std::string& text
 }
 
 bool CalculerJoursFeriesNationaux() {
+    // refusé avant la question : en consultation, la réponse ne servirait à rien
+    if (ReseauRefuserChangement()) return false;
     bool effacer = false;
     // la question d'abord : le crochet n'attend pas la réponse de l'utilisateur
     if (UniteJoursFeries().Compter() > 0 && !DemanderJoursFeries(effacer)) return false;
@@ -151,6 +154,7 @@ bool CalculerJoursFeriesNationaux() {
 }
 
 bool AffecterDatesAcademie(int academie, bool feriesNationaux, bool vacancesZone) {
+    if (ReseauRefuserChangement()) return false;
     const double premiere = PremiereDate(), derniere = DerniereDate();
     const std::vector<PeriodeConges> vacances = VacancesAcademie(academie, premiere, DateNotationFin());
     const bool avecPeriodes = UniteJoursFeries().Compter() > 0;

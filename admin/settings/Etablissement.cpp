@@ -32,6 +32,7 @@
 #include "people/ConteneurPages.h"
 #include "print/device/CanvasDestination.h"
 #include "print/device/EnTeteEtablissement.h"
+#include "recordstore/ConsultationReseau.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -437,7 +438,13 @@ void TFicheParametreEtablissement::SaisirChampIdentite(int champ) {
     if (!SaisirDansRectangle(p, TTypeDonnee::tdChaine, vcl::Rect(0, 0, p->Width(), p->Height()), LongueurSaisieIdentite(champ),
                              true, false, false, TesterToucheEntreeOuTabulation, touche, t))
         return;
-    if (EnregistrerChampIdentite(champ, t)) MontrerIdentite();
+    const bool enregistre = EnregistrerChampIdentite(champ, t);
+    if (enregistre) MontrerIdentite();
+    // refusé en consultation : le champ garde la valeur de la base et la saisie ne passe pas au suivant
+    if (!enregistre && ReseauEnConsultation()) {
+        MontrerIdentite();
+        return;
+    }
     if (!EnchainementDemande(touche) || champ == ciFax) return;
     QPointer<TFicheParametreEtablissement> moi(this);
     const int suivant = champ + 1;
@@ -569,7 +576,11 @@ void TFicheParametreEtablissement::AffichageTexte() {
     }
     e.FixerNomPolice1(vcl::QStringToAnsi(Police1->currentText()));
     e.FixerNomPolice2(vcl::QStringToAnsi(Police2->currentText()));
-    ModifierParametresEtablissement(e.Octets);
+    if (!ModifierParametresEtablissement(e.Octets)) {
+        // refusé : les contrôles reprennent l'en-tête de la base
+        MontrerEnTete();
+        return;
+    }
     for (QLabel* l : Polices)
         if (l) l->setText(" " + Police2->currentText());
     RedessinerApercu();
@@ -649,7 +660,7 @@ void TFicheParametreEtablissement::ButtonModifierClick() {
     if (flux.size() > kTailleLogoSansQuestion &&
         AfficherMessage(true, TraduireCle("EcnParametreEtablissementConfirmationTailleLogo"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes)
         return;
-    ModifierLogoEtablissement(flux);
+    if (!ModifierLogoEtablissement(flux)) return;
     Image1.SetImage(image);
     CalculerRapports();
     FixerBornes();
@@ -662,7 +673,7 @@ void TFicheParametreEtablissement::ButtonModifierClick() {
 }
 
 void TFicheParametreEtablissement::ButtonSupprimerClick() {
-    ModifierLogoEtablissement({});
+    if (!ModifierLogoEtablissement({})) return;
     MontrerEnTete();
     // le chemin vidé et les dimensions du logo intégré, écrits ensemble dans le crochet
     E e = EnTeteBaseCourante();

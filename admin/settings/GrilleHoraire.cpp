@@ -25,8 +25,10 @@
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
+#include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/CalendrierPeriodes.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/LibellesHeures.h"
 #include "tables/SelectionsAbsences.h"
 #include "tables/TvlSequences.h"
@@ -69,12 +71,8 @@ bool BornePleine(int32_t k) {
 int JourLundi(int32_t jourSemaine) { return (jourSemaine + 5) % 7; }
 
 // Une écriture hors des setters : dans le crochet, qui relit l'en-tête avant et l'écrit après ;
-// écrite hors crochet, la relecture du setter suivant l'effacerait.
-template <class F> void Ecrire(F&& f) {
-    TCrochetTable crochet;
-    f();
-    FichierBaseDonnees.MarquerBaseModifiee();
-}
+// écrite hors crochet, la relecture du setter suivant l'effacerait. Refusée en consultation.
+template <class F> bool Ecrire(F&& f) { return ChangerHorsEnregistrements(0, f); }
 
 bool Question(const std::string& texte) {
     return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
@@ -545,7 +543,7 @@ void TPageGrilleHoraire::Redessiner() {
 }
 
 void TPageGrilleHoraire::ChangerPremierJour(int entree) {
-    if (construction_ || entree < 0) return;
+    if (construction_ || entree < 0 || Refuser()) return;
     const int32_t jour = entree == 6 ? 1 : entree + 2;
     Ecrire([&] { FixerPremierJourSemaine(jour); });
     CalculerDebutSemaineAnnee();
@@ -563,7 +561,7 @@ void TPageGrilleHoraire::ChangerPremierJour(int entree) {
 }
 
 void TPageGrilleHoraire::ChangerSequences(int entree) {
-    if (construction_ || entree < 0) return;
+    if (construction_ || entree < 0 || Refuser()) return;
     VieScolaireAdministration.GrilleAbsenceLibererCellules();
     ModifierHeuresParJour(entree + 2);
     RecalculerPlaces();
@@ -578,7 +576,7 @@ void TPageGrilleHoraire::ChangerSequences(int entree) {
 void TPageGrilleHoraire::ChangerPas(int tag) {
     if (construction_ || tag < 0 || tag > 3) return;
     static constexpr int32_t kPlaces[4] = {1, 2, 4, 6};
-    if (kPlaces[tag] == PlacesParHeure()) return;
+    if (kPlaces[tag] == PlacesParHeure() || Refuser()) return;
     VieScolaireAdministration.GrilleAbsenceLibererCellules();
     ModifierPlacesParHeure(kPlaces[tag]);
     RecalculerPlaces();
@@ -592,12 +590,27 @@ void TPageGrilleHoraire::ChangerPas(int tag) {
 }
 
 void TPageGrilleHoraire::ChangerMiJournee(int entree) {
-    if (construction_ || entree < 0) return;
+    if (construction_ || entree < 0 || Refuser()) return;
     ModifierPlaceDemiJournee(entree + 1);
     libelleMiJournee_ = LibelleBorne(entree + 1);
     coupureChangee_ = PlaceDemiJournee() != instantane_.PlaceMiJournee;
     Ecrire(MarquerHeuresPleines);
     Redessiner();
+}
+
+bool TPageGrilleHoraire::Refuser() {
+    if (!ReseauRefuserChangement()) return false;
+    // les contrôles reprennent ce que la base garde
+    construction_ = true;
+    ComboPremierJour->setCurrentIndex(PremierJourSemaine() == 1 ? 6 : PremierJourSemaine() - 2);
+    ComboSequences->setCurrentIndex(HeuresParJour() - 2);
+    const int32_t pph = PlacesParHeure();
+    BoutonsPas[size_t(pph == 1 ? 0 : pph == 2 ? 1 : pph == 4 ? 2 : 3)]->setChecked(true);
+    CaseHeuresPleines->setChecked(Entete.Supplementaires[kMotHeuresPleinesApresMidi] != 0);
+    RemplirMiJournee();
+    construction_ = false;
+    Redessiner();
+    return true;
 }
 
 void TPageGrilleHoraire::PlacerMiJournee(int place) {
@@ -607,7 +620,7 @@ void TPageGrilleHoraire::PlacerMiJournee(int place) {
 }
 
 void TPageGrilleHoraire::ChangerHeuresPleines(bool active) {
-    if (construction_) return;
+    if (construction_ || Refuser()) return;
     Ecrire([&] {
         Entete.Supplementaires[kMotHeuresPleinesApresMidi] = active ? 1 : 0;
         MarquerHeuresPleines();
@@ -618,7 +631,7 @@ void TPageGrilleHoraire::ChangerHeuresPleines(bool active) {
 void TPageGrilleHoraire::CliquerCellule(int colonne, int rang) {
     if (!EstAdministrateurEnModification() || colonne < 0 || size_t(colonne) >= jours_.size()) return;
     const int jour = jours_[size_t(colonne)];
-    if (GeleParametreGrille() && !JoursOuvres()[size_t(jour)]) return;
+    if ((GeleParametreGrille() && !JoursOuvres()[size_t(jour)]) || Refuser()) return;
     const int demi = rang < PlaceDemiJournee() ? 0 : 1;
     std::array<uint8_t, 14> d = DemiJournees();
     uint8_t& drapeau = d[size_t(jour * 2 + demi)];
@@ -659,6 +672,7 @@ bool TPageGrilleHoraire::ModifierBorne(int n, const std::string& saisie) {
     const int32_t places = PlacesParJour();
     // une saisie blanche ne donne aucune heure : la borne garde la sienne
     if (lu.empty() || lu == LibelleBorne(n) || n < 0 || n > places) return true;
+    if (Refuser()) return false;
     const double heure = ConvertirLibelleHeureEnHeure(lu);
     const int32_t m = EnMinutes(heure);
     if (n > 0) {

@@ -112,6 +112,9 @@ private:
     std::string libelleMiJournee_;
     std::vector<int> jours_;
 
+    // Vrai quand le poste, en consultation, refuse le changement : le message dit, les contrôles
+    // reprennent les valeurs de la base.
+    bool Refuser();
     void CalculerColonnes();
     void RemplirMiJournee();
     void RecalculerCoupure();

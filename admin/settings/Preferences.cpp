@@ -31,6 +31,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/ParametresUtilisateur.h"
 #include "tables/TvlAutorisationsProf.h"
 #include "tables/TvlProfesseur.h"
@@ -239,10 +240,13 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
     }));
     connect(CheckBoxImpAvecAlarmeSurNbPages, &QCheckBox::toggled, this, garde([this](bool on) {
         // dans le crochet : hors de lui, la relecture de l'en-tête par le changement suivant l'effacerait
-        TCrochetTable crochet;
-        Entete.Supplementaires[kSuppAlarmePages] = on;
+        if (!ChangerHorsEnregistrements(0, [on] { Entete.Supplementaires[kSuppAlarmePages] = on; })) {
+            // refusé en consultation : la case reprend la valeur de la base
+            const QSignalBlocker b(CheckBoxImpAvecAlarmeSurNbPages);
+            CheckBoxImpAvecAlarmeSurNbPages->setChecked(Entete.Supplementaires[kSuppAlarmePages] != 0);
+            return;
+        }
         EditImpSeuilAlarmeNbPagesEleve->setEnabled(on);
-        Marquer();
     }));
     connect(EditImpSeuilAlarmeNbPagesEleve, &QLineEdit::textChanged, this, garde([this](const QString& t) {
         const std::string refus = RefusSeuilPages(t.toStdString());
@@ -252,10 +256,13 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
             EditImpSeuilAlarmeNbPagesEleve->setText(Q(seuil_));
             return;
         }
+        const uint16_t seuil = uint16_t(std::stoul(t.toStdString()));
+        if (!ChangerHorsEnregistrements(0, [seuil] { Entete.Supplementaires[kSuppSeuilPages] = seuil; })) {
+            const QSignalBlocker b(EditImpSeuilAlarmeNbPagesEleve);
+            EditImpSeuilAlarmeNbPagesEleve->setText(Q(seuil_));
+            return;
+        }
         seuil_ = t.toStdString();
-        TCrochetTable crochet;
-        Entete.Supplementaires[kSuppSeuilPages] = uint16_t(std::stoul(seuil_));
-        Marquer();
     }));
     connect(CheckBoxMasquerZentil, &QCheckBox::toggled, this, garde([](bool on) {
         ReglagesUtilisateur.MasquerZentil = on;

@@ -10,6 +10,7 @@
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/ServicesParcours.h"
 #include "tables/TvlService.h"
 #include "tables/UniteTable.h"
@@ -215,10 +216,12 @@ void DessinerTitre(vcl::TCanvas& c, const vcl::TRect& r, const std::string& titr
 
 void EcrireParamServiceParDefaut(const std::array<uint8_t, kNombreOptionsServices>& bloc) {
     // Inside a bracket: a shared base reads its header again when the bracket opens and writes it
-    // when it closes, so the block written here is the one the other stations read.
-    TCrochetTable crochet;
-    std::copy(bloc.begin(), bloc.end(), std::begin(ParamServiceParDefaut));
-    std::copy(bloc.begin(), bloc.end(), Entete.AffichageServices.begin());
+    // when it closes, so the block written here is the one the other stations read. Refused in
+    // consultation: the screen reads the block back as the base keeps it.
+    ChangerHorsEnregistrements(0, [&bloc] {
+        std::copy(bloc.begin(), bloc.end(), std::begin(ParamServiceParDefaut));
+        std::copy(bloc.begin(), bloc.end(), Entete.AffichageServices.begin());
+    });
 }
 
 std::array<int, 3> LignesExemplePersoService(const uint8_t* p) {

@@ -1,11 +1,18 @@
 // A parameter changed on one station and read by another, each a real process: the setter and the
-// order of the last date reach the base's files, and the other station finds them there.
+// order of the last date reach the base's files, and the other station finds them there; so does a
+// calendar that this process writes outside any bracket as a station of the shared base.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <string>
 
+#include "GardeCrochet.h"
+#include "admin/parameters/Parametres.h"
+#include "basefile/OuvertureBase.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
+#include "tables/CalendrierPeriodes.h"
 
 namespace {
 
@@ -28,6 +35,38 @@ TEST(ParametresStations, UnModificateurLuParUnAutrePoste) {
     EXPECT_EQ(a.Demander("nom Lyc\xE9" "e Victor Hugo"), "vrai");
     ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(b.Demander("lire"), "nom=Lyc\xE9" "e Victor Hugo premiere=46265 derniere=46600 annee=2026-2027");
+    b.Envoyer("fin");
+    a.Envoyer("fin");
+}
+
+// The calendar written outside any bracket (as the year's bounds are adjusted) is written in one: the
+// next change's bracket reads the header of the shared base again and keeps it, and the other
+// station reads it from the files.
+TEST(ParametresStations, UnCalendrierEcritHorsCrochetResteEtVaALAutrePoste) {
+    QTemporaryDir dossier;
+    const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    tvl::test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
+    const std::string avant = a.Demander("calendrier");
+    ASSERT_EQ(a.Demander("fermer"), "ok");
+    double fin = 0;
+    {
+        ::essai::GardeCrochet<tvl::FichierBasePourDonnees> fichier(tvl::FichierBaseDonnees);
+        tvl::InstallerCrochetsFichiers();
+        tvl::test::PosteBasePartagee poste;
+        poste.Ouvrir(chemin);
+        tvl::CalendrierBase c = tvl::LireCalendrier();
+        ASSERT_EQ(avant, "notationfin=" + std::to_string(int(c.NotationFin)));
+        fin = c.NotationFin - 30;
+        c.NotationFin = fin;
+        tvl::EcrireCalendrier(c);
+        ASSERT_TRUE(tvl::parametres::ModifierNomEtablissement("Coll\xE8ge des Tilleuls"));
+        EXPECT_EQ(tvl::LireCalendrier().NotationFin, fin);
+    }
+    tvl::test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
+    EXPECT_EQ(b.Demander("calendrier"), "notationfin=" + std::to_string(int(fin)));
+    EXPECT_EQ(b.Demander("lire").rfind("nom=Coll\xE8ge des Tilleuls premiere=", 0), 0u);
     b.Envoyer("fin");
     a.Envoyer("fin");
 }

@@ -31,6 +31,7 @@
 #include "controls/VclListe.h"
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
+#include "recordstore/NetBases.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/BaseUtilisateurs.h"
@@ -229,6 +230,42 @@ TEST_F(AnneeScolaireFenetre, LaDerniereDateTapeeEtLaBaseRelue) {
         EXPECT_EQ(f->DTDernierJour->date(), QDate(2027, 7, 3));
         ASSERT_EQ(f->PeriodesListe().size(), 1u);
     });
+}
+
+// Forced into consultation while the supervisor has the tab open (the shared base changed under this
+// station): a drag in the month grid, a half-day clicked, a day's box and the last date typed are
+// each refused with the forced consultation's message, and the tab shows the base's values again.
+TEST_F(AnneeScolaireFenetre, EnConsultationForceeLOngletNeChangeRien) {
+    ASSERT_TRUE(CreerJourFerie(D(19, 10, 2026), D(23, 10, 2026)));
+    const Periodes periodes = PeriodesBase();
+    const std::array<uint8_t, 14> demiJournees = DemiJournees();
+    const std::array<uint8_t, 7> jours = JoursOuvres();
+    OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) {
+        const bool mercredi = f->CBJour[2]->isChecked();
+        PasserEnConsultationForcee();
+        QApplication::processEvents();
+        ChoisirMois(f, 3);
+        messages.clear();
+        Glisser(f, 0, 2, 4, 2);
+        EXPECT_EQ(PeriodesBase(), periodes);
+        EXPECT_EQ(f->ListeJoursFeries->RowCount(), int(periodes.size()) + 1);
+        QWidget* ouvres = f->GrilleSaisieOuvres->PanelCellules();
+        QTest::mouseClick(ouvres, Qt::LeftButton, {}, Centre(f->GrilleSaisieOuvres, 2, 0));
+        EXPECT_EQ(DemiJournees(), demiJournees);
+        QTest::mouseClick(f->CBJour[2], Qt::LeftButton);
+        EXPECT_EQ(f->CBJour[2]->isChecked(), mercredi);
+        EXPECT_EQ(JoursOuvres(), jours);
+        Taper(f->DTDernierJour, "03/07/2027");
+        QApplication::processEvents();
+        EXPECT_EQ(DerniereDate(), D(29, 8, 2027));
+        EXPECT_EQ(f->DTDernierJour->date(), QDate(2027, 8, 29));
+        EXPECT_EQ(messages, std::vector<std::string>(messages.size(), TraduireCle("netmodifCons")));
+        EXPECT_EQ(messages.size(), 4u);
+        QTest::qWait(20);
+        FicheParamGeneraux->grab().save(essai::DossierArtefacts() + "/annee-scolaire-consultation-forcee-superviseur.png", "PNG");
+    });
+    EXPECT_FALSE(CalendrierModifie);
+    EXPECT_EQ(PeriodesBase(), periodes);
 }
 
 // Clicks and drags in November's grid (26/10/2026 to 06/12/2026, 42 days), each from the periods

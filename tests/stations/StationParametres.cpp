@@ -6,6 +6,7 @@
 //   "derniere DATE"      the order that sets the year's last date, carried out here
 //   "lire"               "nom=<...> premiere=<n> derniere=<n> annee=<...>"
 //   "consultation"       "mode1=<password> mode2=<password> orientation1=<0|1>"
+//   "calendrier"         "notationfin=<n>": the end of the marking year in the calendar
 //   "feries"             the holiday periods in start order: "feries=<debut>-<fin> ..." (day numbers)
 //   "champ N TEXTE"      the establishment's identity field N (1 to 10) stored as the tab stores it
 //   "ligne1 TEXTE"       line 1 of the letterhead stored
@@ -34,6 +35,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
+#include "tables/CalendrierPeriodes.h"
 #include "tables/SelectionPeriodes.h"
 #include "tables/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
@@ -98,6 +100,8 @@ int main(int argc, char** argv) {
         } else if (cmd == "lire") {
             Dire("nom=" + tvl::NomEtablissement() + " premiere=" + Nombre(tvl::PremiereDate()) + " derniere=" +
                  Nombre(tvl::DerniereDate()) + " annee=" + tvl::AnneeScolaire());
+        } else if (cmd == "calendrier") {
+            Dire("notationfin=" + Nombre(tvl::LireCalendrier().NotationFin));
         } else if (cmd == "consultation") {
             const auto& modes = tvl::ParametresBaseCourante().Consultation;
             Dire("mode1=" + tvl::MotDePasseModeConsultation(0) + " mode2=" + tvl::MotDePasseModeConsultation(1) +
