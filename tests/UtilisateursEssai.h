@@ -29,15 +29,30 @@
 
 namespace essai {
 
-// For a GroupeEssai: those rights unticked in the group, as the groups' screen records them.
-inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retires) {
-    std::vector<tvl::Droit> liste(retires);
-    return [liste] {
+// For a GroupeEssai: the group's rights changed by that routine, as the groups' screen records them.
+inline std::function<void()> ChangerDroits(std::function<void(tvl::TDroitsFonctionnels&)> changer) {
+    return [changer] {
         tvl::TDroitsFonctionnels d;
         tvl::LireDroitsGroupeCourant(d);
-        for (tvl::Droit r : liste) d[r] = 0;
+        changer(d);
         tvl::EnregistrerDroitsGroupeCourant(d);
     };
+}
+
+// For a GroupeEssai: those rights unticked in the group.
+inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retires) {
+    std::vector<tvl::Droit> liste(retires);
+    return ChangerDroits([liste](tvl::TDroitsFonctionnels& d) {
+        for (tvl::Droit r : liste) d[r] = 0;
+    });
+}
+
+// A window answered once that is still open, its result unset, refused what was typed: its Cancel
+// clicked, so that the login fails instead of waiting for a second answer that never comes.
+inline bool AnnulerSiRefusee(tvl::vcl::TForm* fiche, tvl::TVyxSpeedButton* annuler) {
+    if (!fiche->property("essaiRepondu").toBool() || fiche->ModalResult() != tvl::vcl::mrNone) return false;
+    QTest::mouseClick(annuler, Qt::LeftButton);
+    return true;
 }
 
 // Types the login and the password into the login window when it shows, then clicks OK.
@@ -47,7 +62,9 @@ public:
         QObject::connect(&minuteur_, &QTimer::timeout, [this, compte] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* fiche = dynamic_cast<tvl::TFicheConnexion*>(w);
-                if (!fiche || !fiche->isVisible() || fiche->property("essaiRepondu").toBool()) continue;
+                if (!fiche || !fiche->isVisible()) continue;
+                if (AnnulerSiRefusee(fiche, fiche->BtnCancel)) ++refus;
+                if (fiche->property("essaiRepondu").toBool()) continue;
                 fiche->setProperty("essaiRepondu", true);
                 ++fenetres;
                 fiche->UserName->clear();
@@ -59,7 +76,7 @@ public:
         });
         minuteur_.start(5);
     }
-    int fenetres = 0;
+    int fenetres = 0, refus = 0;
 
 private:
     QTimer minuteur_;
@@ -90,7 +107,9 @@ public:
         QObject::connect(&minuteur, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* f = dynamic_cast<tvl::TFicheMotDePasse*>(w);
-                if (!f || !f->isVisible() || f->property("essaiRepondu").toBool()) continue;
+                if (!f || !f->isVisible()) continue;
+                AnnulerSiRefusee(f, f->BtnCancel);
+                if (f->property("essaiRepondu").toBool()) continue;
                 f->setProperty("essaiRepondu", true);
                 ++fenetres;
                 if (f->Mode == tvl::mmChoixEntree) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -35,6 +36,9 @@ class AffichageDonneesAgents : public ::testing::Test {
 public:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // the staff's and inspectors' pages are the administration's: the supervisor logs in
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -69,7 +73,6 @@ public:
             if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
             VueRessourceCourante = 0;
         };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -77,10 +80,7 @@ public:
         ASSERT_TRUE(CreerAgent("Lenoir", "Paul"));
         ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
         ExtraireTousAgents();
-        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
-        AdministrationEcrans.AutoriseAccesListePersonnel = [] { return true; };
-        AdministrationEcrans.AutoriseGestionInspecteurs = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         RegistreCoquille().InitialiserVues();
         fenetre.SetBounds(0, 0, 1200, 500);
         hote = new QWidget(&fenetre);

@@ -32,6 +32,7 @@
 #include "tables/TvlDiscipline.h"
 #include "tables/TvlProfesseur.h"
 #include "tables/EssaiTables.h"
+#include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
@@ -42,6 +43,9 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // the secretary, whose group may open and change the teachers' files
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -53,7 +57,6 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         essai::InstallerInterlocuteurLocal();
         CreerBaseVide();
@@ -62,8 +65,7 @@ public:
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
         ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
         ExtraireTousProfesseurs(true);
-        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         // la liste suit le catalogue des colonnes : la discipline vient en dernier, il lui faut la place
         fenetre.SetBounds(0, 0, 2400, 300);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 
 #include <QApplication>
 #include <QTest>
@@ -72,6 +73,9 @@ class ColonnesListesDonnees : public ::testing::Test {
 public:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // the secretary, with every right of a modification group
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -95,7 +99,6 @@ public:
         };
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -108,8 +111,7 @@ public:
         ASSERT_TRUE(CreerAgent("Lenoir", "Paul"));
         ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
         ExtraireTousAgents();
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
-        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = kOngletDonnees;
         fenetre.SetBounds(0, 0, 1000, 300);
         hote = new QWidget(&fenetre);

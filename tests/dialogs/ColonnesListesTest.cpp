@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "app/ProfesseursEssai.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "basefile/CreationBase.h"
 #include "basefile/FichiersAnnexes.h"
+#include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
@@ -28,10 +32,7 @@ protected:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     void SetUp() override { ConstruireCatalogueColonnes(); }
-    void TearDown() override {
-        ProfesseurConnecte = 0;
-        ConstruireCatalogueColonnes();
-    }
+    void TearDown() override { ConstruireCatalogueColonnes(); }
     static uint8_t Drapeaux(uint8_t genre, const char* nom) {
         EXPECT_TRUE(ChercherColonneListe(genre, nom)) << int(genre) << " " << nom;
         return LigneCouranteColonnes().Drapeaux;
@@ -164,11 +165,17 @@ TEST_F(Colonnes, DisponibiliteSelonChaqueDroit) {
         {7, "ColClasseTauxAbs", 3},             {10, "ColEleveResp1LoginENT", 3},  {12, "ColCEleveOrphelin", 3},
         {2, "ColProfCorrespParentsDEleve", 4},
     };
+    // the supervisor; or a teacher of the base, in teacher mode and no administrator
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
+    CreerBaseVide();
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Lucien"));
+    ASSERT_TRUE(essai::DonnerProfilProfesseur(StockageNumeroRecordCourant(UniteProfesseurs().Table()), "Enseignant", {}));
     for (bool oui : {false, true}) {
         ConstruireCatalogueColonnes();
-        AdministrationEcrans.EstAdministrateur = [oui] { return oui; };
+        if (oui) ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+        else ASSERT_TRUE(connexion.ConnecterProfesseur("DURAND", essai::kSuperviseur.MotDePasse));
         AdministrationEcrans.ActiviteENT = [oui] { return oui; };
-        ProfesseurConnecte = oui ? 0 : 2;
         AppliquerDisponibiliteColonnes();
         for (const Cas& c : cas) {
             // With an active ENT connection the two kind-10 entries on ENT logins are skipped.
@@ -189,6 +196,8 @@ TEST_F(Colonnes, DisponibiliteSelonChaqueDroit) {
             EXPECT_EQ(Drapeaux(10, "ColEleveResp1LoginENT"), 13);
         }
     }
+    connexion.QuitterModeEnseignant();
+    FermerBase();
 }
 
 TEST_F(Colonnes, ValeursParDefautParGenre) {

@@ -13,6 +13,7 @@
 
 #include "GardeCrochet.h"
 #include "RepondeurSaisie.h"
+#include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
@@ -54,8 +55,7 @@ protected:
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
         ASSERT_TRUE(ModifierTelPortableProfesseur(kPortableAvant));
         ASSERT_TRUE(ModifierEmailProfesseur(kEmailAvant, 1));
@@ -92,6 +92,9 @@ protected:
     test::ProcessusStation autre{TVL_STATION_TABLES};
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // le secrétariat, qui ouvre et change les fiches des professeurs
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
     test::PosteBasePartagee poste;
     std::vector<std::string> messages;
     QWidget fenetre;

@@ -41,6 +41,10 @@
 #include "foundation/DateHeure.h"
 #include "people/FicheServices.h"
 #include "controls/AdministrationPourEcrans.h"
+#include "controls/EmploiDuTempsPourEcrans.h"
+#include "people/ListeCoursVyx.h"
+#include "basefile/CahierTextesPourDonnees.h"
+#include "UtilisateursEssai.h"
 #include <QLabel>
 #include <QTableWidget>
 #include <QHeaderView>
@@ -52,17 +56,23 @@ class DonneeGroupe : public ::testing::Test {
 public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    essai::GardeCrochet<CahierTextesPourDonnees> gardeCahier{CahierTextesDonnees};
+    essai::GardeCrochet<EmploiDuTempsPourEcrans> gardeEmploiDuTemps{EmploiDuTempsEcrans};
+    // the secretary with every right; a user whose group sees neither the services nor the notebook
+    static constexpr essai::CompteEssai kSansServices{"SSC", "SERV"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{{{kSansServices, "Sans services", ngModification,
+                                      essai::SansDroits({Droit::SBAccesService, Droit::SBAccesCahierDeTexte})}}};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
 
     void SetUp() override {
-        ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(GroupesCreer("Latin"));
         SelectionRessources[kVueRessourceGroupes].Remplacer(StockageNumeroRecordCourant(UniteGroupes().Table()));
-        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         VueRessourceCourante = kVueRessourceGroupes;
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 900, 500);
@@ -83,6 +93,11 @@ public:
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
         SelectionRessources.Reinitialiser();
+    }
+    // The notebook in use and a course in the timetable, what its button waits for besides the right.
+    static void AvecCahierDeTextes() {
+        CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
+        EmploiDuTempsEcrans.ParcourirCours = [](const std::function<void(const CoursEmploiDuTemps&)>& action) { action({}); };
     }
     static void Bouton(int vue) {
         QTest::mouseClick(FicheDonneeGroupe()->Boutons[vue], Qt::LeftButton);
@@ -172,6 +187,9 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
         r.Groupe = g;
         ASSERT_TRUE(ServicesCreer(r, nullptr, true)) << code;
     }
+    // le cahier de textes en usage, son module absent de ce programme : une entrée et un cours
+    AvecCahierDeTextes();
+    ASSERT_TRUE(connexion.Connecter(kSansServices));
     AttacherDonneeGroupe(hote);
     auto* f = FicheDonneeGroupe();
     ASSERT_NE(f, nullptr);
@@ -179,8 +197,7 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
     EXPECT_FALSE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
     EXPECT_FALSE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
     DetacherDonneeGroupe();
-    AdministrationEcrans.AutoriseAccesService = [] { return true; };
-    AdministrationEcrans.AutoriseAccesCahierDeTexte = [] { return true; };
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     AttacherDonneeGroupe(hote);
     f = FicheDonneeGroupe();
     ASSERT_TRUE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
@@ -276,8 +293,7 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
 
 // Chaque bouton de vue montre son image, pas une lettre ; l'image de la rangée, agrandie quatre fois.
 TEST_F(DonneeGroupe, ImagesDesBoutons) {
-    AdministrationEcrans.AutoriseAccesService = [] { return true; };
-    AdministrationEcrans.AutoriseAccesCahierDeTexte = [] { return true; };
+    AvecCahierDeTextes();
     AttacherDonneeGroupe(hote);
     auto* f = FicheDonneeGroupe();
     ASSERT_NE(f, nullptr);

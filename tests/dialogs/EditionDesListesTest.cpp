@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 
 #include <QApplication>
 #include <QTest>
@@ -93,6 +94,9 @@ class EditionDesListes : public ::testing::Test {
 public:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // the secretary, with every right of a modification group
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     TDispositionFenetrePrincipale disposition;
@@ -111,13 +115,12 @@ public:
         CoquilleEcrans.RedimensionnerVueCourante = [this] { ++redimensionnements; };
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
         ExtraireTousProfesseurs(true);
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 900, 300);
         hote = new QWidget(&fenetre);

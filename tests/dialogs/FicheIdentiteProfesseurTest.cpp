@@ -49,6 +49,7 @@
 #include "tables/TvlInfosProfesseur.h"
 #include "tables/TvlProfesseur.h"
 #include "RepondeurSaisie.h"
+#include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
@@ -59,6 +60,14 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // le secrétariat avec tous les droits ; des utilisateurs dont le groupe ne change pas les fiches
+    // des professeurs, ou pas les photos
+    static constexpr essai::CompteEssai kSansFichesProfesseurs{"SFP", "PROFS"};
+    static constexpr essai::CompteEssai kSansPhotos{"SPH", "PHOTO"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{{{kSansFichesProfesseurs, "Sans fiches professeurs", ngModification,
+                                      essai::SansDroits({Droit::SBModifFicheProfesseur})},
+                                     {kSansPhotos, "Sans photos", ngModification, essai::SansDroits({Droit::SBModifPhotoEleve})}}};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
@@ -84,7 +93,6 @@ public:
         };
         CoquilleEcrans.DeselectionnerVueRessource = [] { RegistreCoquille().VueRessource(kVueRessourceProfesseurs).Desactiver(); };
         CoquilleEcrans.ActualiserVueCourante = [](bool, int32_t) { ActualiserFicheIdentiteProfesseur(); };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -95,8 +103,7 @@ public:
         ASSERT_TRUE(ModifierAccepteSMSProfesseur(true));
         ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
         ExtraireTousProfesseurs(true);
-        AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return true; };
-        AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1000, 600);
         hote = new QWidget(&fenetre);
@@ -236,7 +243,7 @@ TEST_F(FicheProf, TroisProfesseursRecoiventLaCaseSMS) {
 }
 
 TEST_F(FicheProf, SansDroitRienNEstModifiable) {
-    AdministrationEcrans.AutoriseModifFicheProfesseur = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansFichesProfesseurs));
     Choisir("Martin");
     EXPECT_FALSE(F()->VyxPanelNom->isEnabled());
     EXPECT_FALSE(F()->CheckBoxSMS->isEnabled());
@@ -262,7 +269,7 @@ TEST_F(FicheProf, DispositionSelonLaLargeur) {
     for (const Cas c : {Cas{4, 1000, false}, Cas{4, 1000, true}, Cas{3, 800, false}, Cas{3, 800, true}, Cas{1, 560, true}}) {
         SCOPED_TRACE("classe " + std::to_string(c.Classe) + (c.Administrateur ? " administrateur" : ""));
         const bool admin = c.Administrateur;
-        AdministrationEcrans.EstAdministrateur = [admin] { return admin; };
+        ASSERT_TRUE(connexion.Connecter(admin ? essai::kSuperviseur : essai::kSecretaire));
         FermerPageFichesProfesseurs();
         disposition.ClasseLargeur = c.Classe;
         fenetre.SetBounds(0, 0, c.Largeur, 600);
@@ -378,9 +385,6 @@ TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
     CoquilleEcrans.RedimensionnerVueCourante = [] {
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Redimensionner();
     };
-    AdministrationEcrans.AutoriseGenerationFichierNotes = [] { return true; };
-    AdministrationEcrans.AccesModification = [] { return true; };
-    AdministrationEcrans.AutoriseImportFichierNotes = [] { return true; };
     QWidget* onglet = new QWidget(&fenetre);
     onglet->setGeometry(0, 0, 1000, 600);
     auto* l = new QVBoxLayout(onglet);
@@ -403,7 +407,8 @@ TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
     // les boutons de page en haut à droite de l'hôte, à 5 points du bord
     QWidget* boutons = FicheDonneeProfesseur()->PanelBoutonsDonneeProfesseur;
     const QWidget* ecran = FicheDonneeProfesseur();
-    EXPECT_EQ(boutons->width(), 3 * 28 + 3);
+    // the secretary's six pages: list, files, services, bases, profiles, pupils
+    EXPECT_EQ(boutons->width(), 6 * 28 + 3);
     EXPECT_EQ(ecran->width() - (boutons->x() + boutons->width()), 5);
     QTest::mouseClick(bouton, Qt::LeftButton);
     QApplication::processEvents();
@@ -419,7 +424,6 @@ TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
 // Une image choisie par double-clic sur la photo : seules les extensions jpg, jpeg, gif et bmp, au
 // contenu du format annoncé, deviennent la photo du professeur sélectionné.
 TEST_F(FicheProf, PhotoParDoubleClic) {
-    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return true; };
     Entete.IdentifiantBase = 40377;
     std::string photos;
     RepertoirePhotosProfesseurs(photos);
@@ -468,7 +472,7 @@ TEST_F(FicheProf, PhotoParDoubleClic) {
     EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
     test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Photo");
     // sans le droit de changer les photos, le double-clic ne demande rien
-    AdministrationEcrans.AutoriseModifPhotoEleve = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansPhotos));
     bool demande = false;
     F()->ChoisirFichierPhoto = [&] {
         demande = true;
@@ -476,7 +480,6 @@ TEST_F(FicheProf, PhotoParDoubleClic) {
     };
     QTest::mouseDClick(F()->ImagePhoto, Qt::LeftButton);
     EXPECT_FALSE(demande);
-    AdministrationEcrans.AutoriseModifPhotoEleve = nullptr;
     std::filesystem::remove_all(photos);
 }
 

@@ -45,6 +45,7 @@
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
 #include "RepondeurSaisie.h"
+#include "UtilisateursEssai.h"
 #include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {
@@ -55,6 +56,9 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // le superviseur, à qui sont le personnel et les inspecteurs ; la consultation pour les champs éteints
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hoteListe = nullptr;
     QWidget* hoteDonnees = nullptr;
@@ -64,7 +68,6 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     bool inspecteurs = false;
-    bool modification = true;
 
     void SetUp() override {
         // les pages des écrans reprennent comme au démarrage : la page courante, qui survit à la
@@ -89,7 +92,6 @@ public:
             if (inspecteurs) ActualiserDonneeInspecteur();
             else ActualiserDonneePersonnel();
         };
-        ProfesseurConnecte = 0;
         EtatUtilisateur.Verrouille = false;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
@@ -100,9 +102,7 @@ public:
         ASSERT_TRUE(CreerAgent("Roux", "Anne"));
         ASSERT_TRUE(CreerAgent("Blanc", "Eve"));
         ExtraireTousAgents();
-        AdministrationEcrans.AutoriseModifListePersonnel = [] { return true; };
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
-        AdministrationEcrans.AccesModification = [this] { return modification; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 1300, 640);
         auto* l = new QHBoxLayout(&fenetre);
@@ -317,7 +317,7 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
     // un seul membre sans portable : la case est éteinte et montrée décochée, rien n'est stocké
     Choisir("Roux");
     f = FicheIdentitePersonnel();
-    modification = false;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     f->Actualiser();
     EXPECT_FALSE(f->CheckBoxSMS->isEnabled());
     EXPECT_FALSE(f->CheckBoxSMS->isChecked());
@@ -326,8 +326,6 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
 }
 
 TEST_F(DonneesAgents, PagesPersonnelsEtInspecteursDeLOngletDesDonnees) {
-    AdministrationEcrans.AutoriseAccesListePersonnel = [] { return true; };
-    AdministrationEcrans.AutoriseGestionInspecteurs = [] { return true; };
     CoquilleEcrans.DeselectionnerVueRessource = [] {
         if (VueRessourceCourante) RegistreCoquille().VueRessource(VueRessourceCourante).Desactiver();
         VueRessourceCourante = 0;
@@ -458,7 +456,7 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
 }
 
 TEST_F(DonneesInspecteurs, ConsultationEteintLesChamps) {
-    modification = false;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     Choisir("Noir");
     auto* f = FicheIdentiteInspecteur();
     ASSERT_NE(f, nullptr);

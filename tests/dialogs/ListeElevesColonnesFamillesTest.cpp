@@ -5,6 +5,8 @@
 // columns in the column catalogue, and the list follows.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -57,7 +59,9 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     CoquillePourEcrans anciensLiens;
     AdministrationPourEcrans ancienneAdministration;
-    int32_t connecte = 0;
+    // the supervisor: an administrator in modification creates families from the menu
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
@@ -65,8 +69,6 @@ public:
         anciensLiens = CoquilleEcrans;
         ancienneAdministration = AdministrationEcrans;
         CoquilleEcrans.RedimensionnerVueCourante = [] {};
-        connecte = ProfesseurConnecte;
-        ProfesseurConnecte = 0;
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
         InitialiserFamillesAffichees();
@@ -74,7 +76,7 @@ public:
         ASSERT_TRUE(BaseChargee());
         // the orders of the sub-families and their links run here, as on a single station
         essai::InstallerInterlocuteurLocal();
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         OngletCourant = 1;
         ASSERT_TRUE(CreerClasse("6A"));
         for (const char* nom : {"BERNARD", "DUBOIS"}) {
@@ -96,7 +98,6 @@ public:
         FermerBase();
         TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
-        ProfesseurConnecte = connecte;
         CoquilleEcrans = anciensLiens;
         AdministrationEcrans = ancienneAdministration;
         InitialiserFamillesAffichees();

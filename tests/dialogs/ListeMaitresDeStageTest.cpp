@@ -7,6 +7,8 @@
 // après, les images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -67,6 +69,10 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // le superviseur : les colonnes de l'identifiant et du mot de passe ne sont offertes qu'à un
+    // administrateur
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hoteListe = nullptr;
     QWidget* hoteDonnees = nullptr;
@@ -85,7 +91,6 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         essai::InstallerInterlocuteurLocal();
@@ -115,10 +120,7 @@ public:
         }
         MaitresDeStageToutExtraire();
         ClassesExtraireSelection();
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
-        AdministrationEcrans.AccesModification = [] { return true; };
-        // les colonnes de l'identifiant et du mot de passe ne sont offertes qu'à un administrateur
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         TraduireLibellesColonnes();
         AppliquerDisponibiliteColonnes();
         // les colonnes d'une base neuve : un essai qui en a retiré une ne la retire pas aux suivants

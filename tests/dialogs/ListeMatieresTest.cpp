@@ -4,6 +4,7 @@
 // liste en lecture seule en consultation ; la base vérifiée après, l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -76,11 +77,13 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // le superviseur, administrateur en modification ; le secrétariat, le lecteur pour les autres cas
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
-    bool modification = true;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
 
@@ -100,8 +103,7 @@ public:
         ASSERT_TRUE(CreerMatiere("Mathematiques", "MATHS", 0, 0xFFFF, false));
         ASSERT_TRUE(CreerMatiere("Francais", "FRANC", 0, 0xFFFF, false));
         MatieresExtraireTout();
-        AdministrationEcrans.EstAdministrateur = [] { return true; };
-        AdministrationEcrans.AccesModification = [this] { return modification; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         OngletCourant = 1;
         fenetre.SetBounds(0, 0, 700, 400);
         hote = new QWidget(&fenetre);
@@ -319,9 +321,14 @@ TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
     for (const Cas c : {Cas{true, true, true, true}, Cas{false, true, false, true}, Cas{true, false, false, false},
                         Cas{false, false, false, false}}) {
         SCOPED_TRACE(std::string(c.Administrateur ? "administrator" : "user") + (c.Modification ? " in modification" : " in consultation"));
-        modification = c.Modification;
-        const bool admin = c.Administrateur;
-        AdministrationEcrans.EstAdministrateur = [admin] { return admin; };
+        if (c.Administrateur) {
+            ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+            // seam: an administrator works in consultation only on a base that another station holds
+            // open, which this program's list test does not start; the opening lowers the mode so
+            if (!c.Modification) ModeAcces = kAccesConsultation;
+        } else {
+            ASSERT_TRUE(connexion.Connecter(c.Modification ? essai::kSecretaire : essai::kConsultation));
+        }
         Montrer();
         auto* liste = F()->ListeMatieres->Liste;
         EXPECT_EQ(liste->FixedRows(), c.Creation ? 3 : 2);
@@ -453,11 +460,10 @@ TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
     test::SauverImage(&fenetre, "ListeMatieres-menu-equivalence");
 
     // greyed for a user who may not change the list
-    modification = false;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     EXPECT_FALSE(RegistreCoquille().Active(kMeta));
     EXPECT_FALSE(RegistreCoquille().Active(kCouleur));
-    modification = true;
-    AdministrationEcrans.EstAdministrateur = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     EXPECT_FALSE(RegistreCoquille().Active(kMeta));
 }
 

@@ -5,6 +5,8 @@
 // an administrator when the ENT is active; the extraction button opens the extraction dialog.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -53,7 +55,9 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     CoquillePourEcrans anciensLiens;
     AdministrationPourEcrans ancienneAdministration;
-    int32_t connecte = 0;
+    // the supervisor, administrator in modification
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
@@ -61,11 +65,6 @@ public:
         anciensLiens = CoquilleEcrans;
         ancienneAdministration = AdministrationEcrans;
         CoquilleEcrans.RedimensionnerVueCourante = [] {};
-        connecte = ProfesseurConnecte;
-        ProfesseurConnecte = 0;
-        InitialiserBaseUtilisateurs();
-        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
-        CodeUtilisateurCourant = "SPR";
         ConstruireCatalogueColonnes();
         TraduireLibellesColonnes();
         InitialiserFamillesAffichees();
@@ -73,8 +72,7 @@ public:
         ASSERT_TRUE(BaseChargee());
         // the orders of the sub-families and their links run here, as on a single station
         essai::InstallerInterlocuteurLocal();
-        ModeAcces = kAccesModification;
-        AdministrationEcrans.AccesModification = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         OngletCourant = 1;
         for (const char* nom : {"BERNARD", "DUBOIS"}) {
             ASSERT_TRUE(CreerProfesseur(nom, "Anne"));
@@ -96,14 +94,11 @@ public:
         TGestionnaireTypesInterlocuteur::Finaliser();
         OngletCourant = 0;
         PagesOnglets.fill(0);
-        ProfesseurConnecte = connecte;
         CoquilleEcrans = anciensLiens;
         AdministrationEcrans = ancienneAdministration;
         InitialiserFamillesAffichees();
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
-        CodeUtilisateurCourant.clear();
-        InitialiserBaseUtilisateurs();
         ConstruireCatalogueColonnes();
     }
     void Desactiver() {
@@ -206,13 +201,13 @@ TEST_F(ListeProfesseursFamilles, MenuDesFamillesPuisSousFamilleDUnProfesseur) {
 TEST_F(ListeProfesseursFamilles, IdentifiantENTDansLeCatalogue) {
     struct Cas {
         bool ent;
-        const char* utilisateur;
+        essai::CompteEssai utilisateur;
         bool ouverte;
-    } cas[] = {{true, "SPR", true}, {false, "SPR", false}, {true, "", false}};
+    } cas[] = {{true, essai::kSuperviseur, true}, {false, essai::kSuperviseur, false}, {true, essai::kSecretaire, false}};
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.ent ? "ENT " : "no ENT ") + c.utilisateur);
+        SCOPED_TRACE(std::string(c.ent ? "ENT " : "no ENT ") + c.utilisateur.Login);
         AdministrationEcrans.ActiviteENT = [c] { return c.ent; };
-        CodeUtilisateurCourant = c.utilisateur;
+        ASSERT_TRUE(connexion.Connecter(c.utilisateur));
         Activer();
         const uint8_t ouverte = kColonneDisponible | kColonneAffichee;
         for (uint8_t genre : {uint8_t(2), uint8_t(3)})

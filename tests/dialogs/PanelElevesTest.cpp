@@ -6,6 +6,8 @@
 // dialog, and a removal that opens no dialog; pictures of both layouts.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+#include "app/ProfesseursEssai.h"
 #include "dialogs/Attente.h"
 
 #include <QApplication>
@@ -77,6 +79,9 @@ protected:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<decltype(ProcSaisirDateDansRectangle)> saisieDate_{ProcSaisirDateDansRectangle};
+    // the secretary: no administrator, so the list only chooses pupils
+    essai::DroitsDuProgramme droitsProgramme;
+    essai::ConnexionEssai connexion;
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(t);
@@ -110,7 +115,7 @@ protected:
         disposition.ZoneTravail.Hauteur = 610;
         Genre(kRessourceClasses);
         // a read-only list: a click chooses pupils, it never starts an entry
-        AdministrationEcrans.EstAdministrateurEnModification = [] { return false; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         hote.resize(420, 640);
         hote.show();
         OngletCourant = 4;
@@ -128,8 +133,7 @@ protected:
         SelectionRessources.Reinitialiser();
         EcransAncres = {};
         DispositionFenetrePrincipale = ancienneDisposition;
-        ProfesseurConnecte = 0;
-        IdentProfesseurConnecte = 0;
+        connexion.QuitterModeEnseignant();
         FermerBase();
     }
     // The resources chosen in the main window, of the kind shown.
@@ -342,10 +346,11 @@ TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
     EcransAncres.FicheEleve = false;
     RetirerPanelElevesSelection();
 
-    // a head teacher connected: the total counts the pupils of his classes
+    // a head teacher connected: the total counts the pupils of his classes; his profile first
+    // without the report cards
     OngletCourant = 4;
-    ProfesseurConnecte = prof;
-    AdministrationEcrans.AutoriseAccesBulletin = [] { return false; };
+    ASSERT_TRUE(essai::DonnerProfilProfesseur(prof, "Sans bulletins", {}));
+    ASSERT_TRUE(connexion.ConnecterProfesseur("MARTIN", essai::kSuperviseur.MotDePasse));
     EcransAncres.Bulletin = true;
     Ancrer({classeB});
     EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "\xC9l\xE8ves : 15 / 30") << "both his classes";
@@ -353,7 +358,8 @@ TEST_F(Panel, ColonneDuBrevetEtTotauxDuProfesseurPrincipal) {
     EcransAncres.FicheBrevet = true;
     MettreAJourTitrePanelElevesSelection();
     EXPECT_EQ(FicheListeElevesSelection->LabelElevesSelection->Caption(), "\xC9l\xE8ves : 15 / 15") << "his 3EME class only";
-    AdministrationEcrans.AutoriseAccesBulletin = [] { return true; };
+    // the report cards in his profile (its ninth teacher-mode place)
+    ASSERT_TRUE(essai::DonnerProfilProfesseur(prof, "Avec bulletins", {8}));
     EcransAncres.FicheBrevet = false;
     EcransAncres.Bulletin = true;
     MettreAJourTitrePanelElevesSelection();
@@ -410,8 +416,12 @@ class Editions : public Panel {
 protected:
     void SetUp() override {
         Panel::SetUp();
-        ProfesseurConnecte = 1;
+        // The panel edits its pupils for the base's first teacher record connected together with an
+        // administrator in modification, which no login gives: an administrator has no teacher
+        // connected. Both are set here as the panel reads them.
         IdentProfesseurConnecte = 1;
+        ProfesseurConnecte = 1; // seam: the first teacher record with an administrator, see above
+        // seam: an administrator in modification with that teacher connected, see above
         AdministrationEcrans.EstAdministrateurEnModification = [] { return true; };
         OngletCourant = 1;
         ASSERT_TRUE(CreerEleve("TESTARD", "Paul", classeA, 0));
@@ -603,8 +613,7 @@ struct ChoixElevesPanelEleves {
 // through the class-change dialog (validated on the day after his last mark), the other two are
 // put in 6B directly; the base holds all three in 6B afterwards.
 TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
-    ProfesseurConnecte = 0;
-    IdentProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     VueRessourceCourante = kVueRessourceClasses;
     const uint32_t note = eleves[1];
     NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == note; };
@@ -636,8 +645,7 @@ TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
 // dialog, the pupil is a member for the whole year.
 TEST_F(Editions, EleveAjouteAuGroupe) {
     Genre(kRessourceGroupes);
-    ProfesseurConnecte = 0;
-    IdentProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     VueRessourceCourante = kVueRessourceGroupes;
     const uint32_t nouveau = eleves[16]; // of 6B, not in the group
     ChoixElevesPanelEleves choix{{kNoms[16]}, "6B", "PanelElevesChoixElevesGroupe"};
@@ -654,8 +662,7 @@ TEST_F(Editions, EleveAjouteAuGroupe) {
 
 // A cancelled choice changes nothing.
 TEST_F(Editions, ChoixAnnuleNeChangeRien) {
-    ProfesseurConnecte = 0;
-    IdentProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     VueRessourceCourante = kVueRessourceClasses;
     if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
     test::Repondeur<TFicheSelection> annuler([](TFicheSelection* d) { QTest::mouseClick(d->BoutonAnnuler, Qt::LeftButton); });
@@ -668,8 +675,7 @@ TEST_F(Editions, ChoixAnnuleNeChangeRien) {
 
 TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
     Genre(kRessourceGroupes);
-    ProfesseurConnecte = 0;
-    IdentProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     int dialogues = 0;
     // Paul has marks in the group until the 30th day: the removal opens the dialog
     NotesEcrans.DerniereDateGroupe = [&](uint32_t, uint32_t, double) { return debut + 30; };
@@ -693,8 +699,7 @@ TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
 // Taking the current pupil out of the selected class: with marks through the class-change dialog,
 // from the day after his last mark; without, after a Yes to the question, for his whole membership.
 TEST_F(Editions, RetraitDeLaClasse) {
-    ProfesseurConnecte = 0;
-    IdentProfesseurConnecte = 0;
+    connexion.QuitterModeEnseignant();
     const uint32_t note = eleves[3], sans = eleves[4];
     NotesEcrans.ANotes = [&](uint32_t e, double, double) { return e == note; };
     NotesEcrans.DerniereDateAvant = [&](uint32_t e, double d) { return e == note && debut + 40 <= d ? debut + 40 : 0.0; };

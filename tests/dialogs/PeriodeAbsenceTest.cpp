@@ -3,7 +3,12 @@
 // and in two, with the period its host receives under each restriction.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+#include "app/ProfesseursEssai.h"
+
 #include <QImage>
+#include <algorithm>
+#include <iterator>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -33,10 +38,37 @@ namespace {
 double D(int a, int m, int j) { return EncoderDate(a, m, j); }
 double gAujourdhui = 0;
 
+// A user of a consultation group limited to the absences of the weeks around the current one: so
+// many before and after, with or without the right to all of them.
+struct LimiteAbsences {
+    essai::CompteEssai Compte;
+    int Avant, Apres;
+    bool Toutes;
+};
+const LimiteAbsences kLimites[] = {{{"SA1", "ABS"}, 0, 1, false}, {{"SA2", "ABS"}, 1, 0, false}, {{"SA3", "ABS"}, 3, 0, false},
+                                   {{"SA4", "ABS"}, 2, 1, false}, {{"SA5", "ABS"}, 1, 3, false}, {{"SA6", "ABS"}, 1, 3, true}};
+// and one whose group has no such limit
+constexpr essai::CompteEssai kSansLimite{"SSL", "ABS"};
+
+std::vector<essai::GroupeEssai> GroupesAbsences() {
+    std::vector<essai::GroupeEssai> groupes{
+        {kSansLimite, "Sans limite", ngModification, essai::SansDroits({Droit::SBAccesAbsenceSemaineConsult})}};
+    for (const LimiteAbsences& l : kLimites)
+        groupes.push_back({l.Compte, l.Compte.Login, ngConsultation, essai::ChangerDroits([l](TDroitsFonctionnels& d) {
+                               d[Droit::SBAccesAbsenceSemaineConsult] = 1;
+                               d[Droit::SBAccesAbsences] = l.Toutes ? 1 : 0;
+                               d.SemainesAvant = l.Avant;
+                               d.SemainesApres = l.Apres;
+                           })});
+    return groupes;
+}
+
 class PeriodeAbsence : public ::testing::Test {
 protected:
     essai::GardeCrochet<decltype(AujourdhuiPeriodes)> jour_{AujourdhuiPeriodes};
     essai::GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
+    essai::DroitsDuProgramme droitsProgramme_;
+    essai::ConnexionEssai connexion_{GroupesAbsences()};
     void SetUp() override {
         essai::PreparerBase();
         // A school year that starts on Monday 2 September 2024; today is Wednesday 13 November.
@@ -56,7 +88,7 @@ protected:
         delete hote;
         LibererFichesOuvertes();
         FinaliserPeriodeAbsence();
-        ProfesseurConnecte = 0;
+        connexion_.QuitterModeEnseignant();
         essai::RendreBase();
     }
     static double Y0() { return LireCalendrier().PremierJour; }
@@ -155,15 +187,16 @@ TEST_F(PeriodeAbsence, FenetreDeConsultation) {
     };
     for (const Cas& c : cas) {
         gAujourdhui = c.aujourdhui;
-        AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
-        AdministrationEcrans.NombreSemainesAvantAccesAbsences = [c] { return c.avant; };
-        AdministrationEcrans.NombreSemainesApresAccesAbsences = [c] { return c.apres; };
-        AdministrationEcrans.AutoriseAccesToutesAbsences = [c] { return c.toutes; };
+        const LimiteAbsences* l = std::find_if(std::begin(kLimites), std::end(kLimites), [&c](const LimiteAbsences& l) {
+            return l.Avant == c.avant && l.Apres == c.apres && l.Toutes == c.toutes;
+        });
+        ASSERT_NE(l, std::end(kLimites));
+        ASSERT_TRUE(connexion_.Connecter(l->Compte));
         PeriodeDates p{1, 2};
         CalculerPeriodeConsultationAbsences(p);
         EXPECT_EQ(p, c.attendu) << DateEnTexteCourt(c.aujourdhui) << " " << c.avant << " " << c.apres;
     }
-    AdministrationEcrans = {};
+    ASSERT_TRUE(connexion_.Connecter(kSansLimite));
     PeriodeDates p{1, 2};
     CalculerPeriodeConsultationAbsences(p);
     EXPECT_EQ(p, (PeriodeDates{1, 2})) << "not limited: left as it was";
@@ -245,10 +278,15 @@ TEST_F(PeriodeAbsence, LeTrimestreDeLaClasseDeLEleve) {
 }
 
 TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {
+    // the teacher of the last case, in the base's tables, created while it is open for modification
+    // (after the base's own first record, as a new base has it)
+    if (!UniteProfesseurs().Table()) DefinirTables();
+    ProfesseursCreerParDefaut();
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Lucien"));
+    ASSERT_TRUE(essai::DonnerProfilProfesseur(StockageNumeroRecordCourant(UniteProfesseurs().Table()), "Sans absences", {}));
     // A user limited to the weeks around the current one, in consultation mode.
-    const uint8_t modeAvant = ModeAcces;
-    ModeAcces = kAccesConsultation;
-    AdministrationEcrans.EstAccesAbsencesLimiteSemaine = [] { return true; };
+    ASSERT_TRUE(connexion_.Connecter(kLimites[0].Compte));
+    ASSERT_EQ(ModeAcces, kAccesConsultation);
     PeriodeConsultationAbsences = {D(2024, 11, 11), D(2024, 11, 24)};
     TFichePeriodeAbsence* f = Ancrer(600, 36, {Y0(), Y1()});
     EXPECT_FALSE(f->ComboPeriode->Visible());
@@ -261,13 +299,12 @@ TEST_F(PeriodeAbsence, LeHoteRecoitLaPeriodePermise) {
     EXPECT_GE(recues.back().Debut, D(2024, 11, 11));
     RetirerPanelPeriodeAbsence();
     FinaliserPeriodeAbsence();
-    ModeAcces = modeAvant;
     recues.clear();
     delete hote;
     hote = nullptr;
 
     // A connected teacher whose profile gives neither absence right: nothing to show.
-    ProfesseurConnecte = 2;
+    ASSERT_TRUE(connexion_.ConnecterProfesseur("DURAND", essai::kSuperviseur.MotDePasse));
     f = Ancrer(600, 36, {gAujourdhui, gAujourdhui});
     EXPECT_FALSE(f->ComboPeriode->Visible());
     EXPECT_FALSE(f->SaisieDateDebut->Enabled());

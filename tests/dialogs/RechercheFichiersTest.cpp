@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "basefile/GardesPorts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -371,7 +372,11 @@ TEST(RechercheFichiers, CommandesEtLecteurs) {
 // cancelled choice included), and each dialog closed goes to the registry of open forms, from
 // which the next call frees it.
 TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
-    // the shell's and the windows' hooks go back as they were, even when the test stops halfway
+    // the shell's and the windows' hooks go back as they were, even when the test stops halfway;
+    // so do the base files' ports, which the base opened and restored here fill: the later tests
+    // read their users and profiles through them
+    essai::GardesPortsBase ports;
+    essai::GardeCrochet<std::string> poste(NomConnexion), utilisateur(CodeUtilisateurCourant);
     essai::GardeCrochet<CoquillePourEcrans> coquille(CoquilleEcrans);
     essai::GardeCrochet<CoquillePourDonnees> coquilleDonnees(CoquilleDonnees);
     essai::GardeCrochet<ControlesPourDonnees> fenetres(ControlesDonnees);
@@ -469,8 +474,6 @@ TEST(RechercheFichiers, OuvertureEtRestaurationDepuisLaListe) {
     EXPECT_EQ(FicheRechercheFichiers, nullptr);
 
     FermerBase();
-    TravailArchivage = {};
-    ReinitialiserCrochetsTables();
-    ReinitialiserCrochetsReseau();
+    ReinitialiserEtatBase();
     InitialiserOuvertureBase();
 }

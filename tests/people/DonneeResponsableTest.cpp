@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "UtilisateursEssai.h"
+#include "app/ProfesseursEssai.h"
 #include "GardeCrochet.h"
 
 #include <QApplication>
@@ -250,9 +251,10 @@ TEST_F(DonneeResponsable, UnDoubleClicOuvreLaFicheDeLEleve) {
 }
 
 TEST_F(DonneeResponsable, UnProfesseurConnecteVoitLesElevesSansLesOuvrir) {
-    AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
-    ProfesseurConnecte = 2;
+    // a teacher whose profile lets him see the pupils' files (its sixth teacher-mode place)
+    ASSERT_TRUE(CreerProfesseur("DURAND", "Lucien"));
+    ASSERT_TRUE(::essai::DonnerProfilProfesseur(StockageNumeroRecordCourant(UniteProfesseurs().Table()), "Fiches", {5}));
+    ASSERT_TRUE(connexion.ConnecterProfesseur("DURAND", ::essai::kSuperviseur.MotDePasse));
     Ouvrir();
     ASSERT_EQ(PageDonneesCourante(), kPageResponsables);
     EXPECT_FALSE(FicheDonnees()->PageVisible(kPageEleves));
