@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""What the login sets, tests get through the login: no test source assigns the access mode flag, the
-connected teacher or a rights slot of the administration ports. A line that truly needs such a seam
+"""What the login sets, tests get through the login: no test source assigns the access mode, the
+connected teacher or a rights slot of the administration ports (directly or through a name bound to
+the port). A line that truly needs such a seam
 says why on that line or the line above, after the marker "seam:". The files that still wait for their
 login are listed, each with its reason, in the list given; a listed file that no longer assigns
 anything must leave the list.
@@ -17,20 +18,27 @@ import sys
 SLOTS = (r'Autoris\w*|Est(?:Administrateur|Superviseur|ModeEnseignant|ProfPrincipal|Utilisateur|AccesAbsences)\w*'
          r'|Acces(?:Modification|Consultation)|GroupeEnConsultation|ModeModification|DrapeauProfesseurConnecte'
          r'|SaisieAppreciation\w*|NombreSemaines\w*Acces\w*')
-AFFECTATION = re.compile(r'(?<![\w.:>])(?:tvl::)?(?:G_ModeModification|ProfesseurConnecte)\s*=(?!=)'
+AFFECTATION = re.compile(r'(?<![\w.:>])(?:tvl::)?(?:G_ModeModification|ModeAcces|ProfesseurConnecte)\s*=(?!=)'
                          r'|\bAdministration(?:Ecrans|Donnees)\s*\.\s*(?:' + SLOTS + r')\s*=(?!=)')
 MARQUE = re.compile(r'//.*\bseam:\s*\S')
 EXTENSIONS = ('.cpp', '.h')
 
 
+# A name bound to a port (`auto& a = AdministrationEcrans;`): its slots are the port's.
+ALIAS = re.compile(r'&\s*(\w+)\s*=\s*(?:tvl::)?Administration(?:Ecrans|Donnees)\s*;')
+
+
 def affectations(chemin):
     """(line number, text) of each assignment that no seam marker explains."""
     with open(chemin, encoding='utf-8', errors='replace') as f:
-        lignes = f.read().split('\n')
+        texte = f.read()
+    lignes = texte.split('\n')
+    alias = sorted(set(ALIAS.findall(texte)))
+    par_alias = re.compile(r'(?<![\w.:>])(?:' + '|'.join(alias) + r')\s*\.\s*(?:' + SLOTS + r')\s*=(?!=)') if alias else None
     trouvees = []
     for i, ligne in enumerate(lignes):
         code = ligne.split('//', 1)[0]
-        if not AFFECTATION.search(code):
+        if not AFFECTATION.search(code) and not (par_alias and par_alias.search(code)):
             continue
         if MARQUE.search(ligne) or (i > 0 and MARQUE.search(lignes[i - 1])):
             continue

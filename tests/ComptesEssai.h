@@ -137,7 +137,7 @@ protected:
         tvl::FermerFichierProfils();
         tvl::ReinitialiserProfesseurConnecte();
         tvl::IdentProfesseurConnecte = 0;
-        tvl::ModeAcces = tvl::kAccesModification;
+        tvl::ModeAcces = tvl::kAccesModification; // seam: the login fixture leaves the state of a new process
         return tvl::ChargerFichierProfils(nullptr, false);
     }
 

@@ -93,7 +93,7 @@ public:
         tvl::FermerFichierProfils();
         tvl::ReinitialiserProfesseurConnecte();
         tvl::IdentProfesseurConnecte = 0;
-        tvl::ModeAcces = tvl::kAccesModification;
+        tvl::ModeAcces = tvl::kAccesModification; // seam: the login fixture leaves the state of a new process
         RepondreConnexion r(compte);
         const bool ok = tvl::ConnecterAuDemarrage();
         return ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login;

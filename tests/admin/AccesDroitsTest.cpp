@@ -97,7 +97,7 @@ protected:
         }
     }
     void TearDown() override {
-        ModeAcces = mode_;
+        ModeAcces = mode_; // seam: the rights accessors' own cases
         ProfesseurConnecte = prof_; // seam: the rights accessors' own cases
         CodeUtilisateurCourant = code_;
         FonctionnalitesConsultationCourantes = fct_;
@@ -117,7 +117,7 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
         for (uint32_t prof : {0u, 1u, 7u})
             for (char nature : {'A', 'B', 'C', 'D'})
                 for (char droits : {'R', 'T'}) {
-                    ModeAcces = mode;
+                    ModeAcces = mode; // seam: the rights accessors' own cases
                     ProfesseurConnecte = prof; // seam: the rights accessors' own cases
                     CodeUtilisateurCourant = std::string(1, nature) + droits;
                     for (const Accesseur& a : Accesseurs()) {
@@ -132,7 +132,7 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
                     }
                 }
     // every right of a modification group
-    ModeAcces = kAccesModification;
+    ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "BT";
     for (auto f : {AutoriseModifFicheEleve, AutoriseSaisieNotes, AutoriseModifListePersonnel, AutoriseFonctionsSMS,
@@ -145,7 +145,7 @@ TEST_F(Acces, GrilleModeProfesseurNatureDroits) {
 TEST_F(Acces, CasLimites) {
     ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     // an administrator in consultation
-    ModeAcces = kAccesConsultation;
+    ModeAcces = kAccesConsultation; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = kCodeSuperviseur;
     EXPECT_TRUE(EstAdministrateur());
     EXPECT_FALSE(EstAdministrateurEnModification());
@@ -162,7 +162,7 @@ TEST_F(Acces, CasLimites) {
     FonctionnalitesConsultationCourantes = FonctionnalitesInitiales();
 
     // an absence-entry user
-    ModeAcces = kAccesModification;
+    ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "CT";
     EXPECT_TRUE(EstUtilisateurSaisieAbsences());
     EXPECT_FALSE(AutoriseAccesUnResultat());
@@ -171,13 +171,13 @@ TEST_F(Acces, CasLimites) {
     EXPECT_TRUE(AdministrationDonnees.AutoriseModificationAppel());
     CodeUtilisateurCourant = "CR";
     EXPECT_FALSE(AdministrationDonnees.AutoriseModificationAppel());
-    ModeAcces = kAccesConsultation;
+    ModeAcces = kAccesConsultation; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "CT";
     EXPECT_FALSE(AdministrationDonnees.AutoriseModificationAppel());
     // nor any report-card entry in consultation, as administration answers the report-card data
     EXPECT_FALSE(AdministrationDonnees.ModeModification());
     EXPECT_FALSE(AdministrationDonnees.SaisieAppreciationsBulletinClasse(0));
-    ModeAcces = kAccesModification;
+    ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     EXPECT_TRUE(AdministrationDonnees.ModeModification());
     EXPECT_TRUE(AutoriseAffichagePhotoEleve());
     EXPECT_FALSE(AutoriseAccesPhotoEleve());
@@ -212,7 +212,7 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
         action(CoursEmploiDuTemps{});
     };
     ::essai::GardeCrochet reglages(ReglagesUtilisateur);
-    ModeAcces = kAccesModification;
+    ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "BT";
     ASSERT_TRUE(VisibiliteAppelsNonFaits());
@@ -228,7 +228,7 @@ TEST_F(Acces, ReglagesDeLaBaseEtDeLUtilisateur) {
 // main service is attached to, else by its main service's own flag. The cursor stays on it.
 TEST_F(Acces, AppreciationsDesSousServices) {
     ::essai::BaseServices base;
-    ModeAcces = kAccesModification;
+    ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = "BT";
     TTableStockage* t = UniteServices().Table();
@@ -270,7 +270,7 @@ TEST_F(Acces, AppreciationsDesSousServices) {
 // The feature record in force starts with 0 weeks before and 1 after: an administrator's window
 // comes from it, and no window limits a user who is not week-limited.
 TEST_F(Acces, SemainesDesAbsences) {
-    ModeAcces = kAccesModification;
+    ModeAcces = kAccesModification; // seam: the rights accessors' own cases
     ProfesseurConnecte = 0; // seam: the rights accessors' own cases
     CodeUtilisateurCourant = kCodeSuperviseur;
     EXPECT_EQ(NombreSemainesAvantAccesAbsences(), 0);
