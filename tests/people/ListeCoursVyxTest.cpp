@@ -4,6 +4,8 @@
 // salle qui garde l'ordre de la date ; l'image dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "GardeCrochet.h"
+
 #include <QApplication>
 #include <QTest>
 #include <string>
@@ -33,6 +35,9 @@ namespace {
 
 class ListeCoursVyx : public ::testing::Test {
 public:
+    // the timetable's hooks below hold this fixture: put back before it goes, or the next test's
+    // rights would walk the courses of a dead one
+    essai::GardeCrochet<EmploiDuTempsPourEcrans> gardeEmploiDuTemps{EmploiDuTempsEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;
     std::vector<CoursEmploiDuTemps> cours;
