@@ -47,6 +47,15 @@ inline std::function<void()> SansDroits(std::initializer_list<tvl::Droit> retire
     });
 }
 
+// For a GroupeEssai: those rights ticked in the group, and no other.
+inline std::function<void()> SeulsDroits(std::initializer_list<tvl::Droit> gardes) {
+    std::vector<tvl::Droit> liste(gardes);
+    return ChangerDroits([liste](tvl::TDroitsFonctionnels& d) {
+        d.Droits.fill(0);
+        for (tvl::Droit g : liste) d[g] = 1;
+    });
+}
+
 // A window answered once that is still open, its result unset, refused what was typed: its Cancel
 // clicked, so that the login fails instead of waiting for a second answer that never comes.
 inline bool AnnulerSiRefusee(tvl::vcl::TForm* fiche, tvl::TVyxSpeedButton* annuler) {

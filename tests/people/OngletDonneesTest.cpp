@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "app/ProfesseursEssai.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,7 +35,6 @@
 #include "tables/TvlMaitresDeStage.h"
 #include "tables/TvlProfesseur.h"
 #include "controls/Ecran.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/ImportsPourEcrans.h"
 
 namespace tvl {
@@ -44,8 +45,15 @@ bool TestSaisie() { return saisieEnCours; }
 
 class OngletDonnees : public ::testing::Test {
 public:
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
-    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // les droits du programme ; un utilisateur sans aucun droit, un autre qui n'a que les fiches des
+    // professeurs et leurs fichiers de notes
+    static constexpr essai::CompteEssai kSansDroits{"SDR", "RIEN"};
+    static constexpr essai::CompteEssai kFichesProfesseurs{"FPR", "FICHES"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{
+        {{kSansDroits, "Sans droits", ngModification, essai::SeulsDroits({})},
+         {kFichesProfesseurs, "Fiches des professeurs", ngModification,
+          essai::SeulsDroits({Droit::SBAccesFicheProfesseur, Droit::SBGenererFichierNotes, Droit::SBImportFichierDeNotes})}}};
     essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     QWidget fenetre;
     QWidget* hote = nullptr;
@@ -54,10 +62,10 @@ public:
     int dispositions = 0;           // dispositions de l'onglet en cours
 
     void SetUp() override {
-        ProfesseurConnecte = 0;
         CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion.Connecter(kSansDroits));
         new QVBoxLayout(&fenetre);
         hote = new QWidget(&fenetre);
         new QVBoxLayout(hote);
@@ -96,8 +104,8 @@ public:
         DefinirTestSaisieEnCours(TesterChampSaisieActif);
         saisieEnCours = false;
         RegistreCoquille().FermerVues();
+        connexion.QuitterModeEnseignant();
         FermerBase();
-        ProfesseurConnecte = 0;
         ReinitialiserFenetreEcrans();
         LibererFichesOuvertes();
     }
@@ -108,6 +116,18 @@ public:
     }
     void Fermer() { RegistreCoquille().VueOnglet(kOngletDonnees).Desactiver(); }
     QToolButton* Bouton(const char* nom) { return fenetre.findChild<QToolButton*>(nom); }
+    // Un professeur nommé de la base, d'un profil qui lui donne ces droits (places du bloc du mode
+    // enseignant) ; son numéro.
+    uint32_t ProfesseurNomme(const std::vector<int>& droitsProfil) {
+        if (!CreerProfesseur("MARTIN", "Anne")) return 0;
+        const uint32_t p = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        return essai::DonnerProfilProfesseur(p, "Profil essai", droitsProfil) ? p : 0;
+    }
+    // Un utilisateur, ou (professeur non nul) ce professeur par l'entrée des enseignants.
+    ::testing::AssertionResult Connecter(essai::CompteEssai compte, uint32_t professeur) {
+        const bool ok = professeur ? connexion.ConnecterProfesseurSansFenetre(professeur) : connexion.Connecter(compte);
+        return ok ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "login " << (professeur ? "professeur " + std::to_string(professeur) : std::string(compte.Login));
+    }
 };
 
 TEST_F(OngletDonnees, LaPageCacheeDesCoursMeneALaSuivanteVisible) {
@@ -122,7 +142,7 @@ TEST_F(OngletDonnees, LaPageCacheeDesCoursMeneALaSuivanteVisible) {
     // sans droit, ni personnels, ni inspecteurs, ni responsables, ni maîtres de stage
     for (int p : {kPageResponsables, kPageMaitresDeStage, kPagePersonnels, kPageInspecteurs}) EXPECT_FALSE(f->PageVisible(p)) << p;
     for (int p : {kPageMatieres, kPageProfesseurs, kPageClasses, kPageGroupes, kPageEleves}) EXPECT_TRUE(f->PageVisible(p)) << p;
-    test::SauverImage(&fenetre, "OngletDonnees-Matieres");
+    test::SauverImage(&fenetre, "OngletDonnees-Matieres (sans droits)");
 }
 
 // Les maîtres de stage extraits par les tables : les pages de l'onglet ouvert se rafraîchissent ;
@@ -146,36 +166,38 @@ TEST_F(OngletDonnees, UneExtractionRafraichitLOngletOuvert) {
     EXPECT_EQ(rafraichis, 1);
 }
 
+// Hors du mode enseignant, les pages selon les droits de l'utilisateur ; les maîtres de stage et les
+// inspecteurs à l'administrateur seul. En mode enseignant, ni professeurs ni élèves ni personnels ;
+// les responsables selon le profil du professeur.
 TEST_F(OngletDonnees, PagesSelonLesDroitsEtLeProfesseurConnecte) {
+    const uint32_t sansFiches = ProfesseurNomme({});
+    ASSERT_NE(sansFiches, 0u);
+    ASSERT_TRUE(CreerProfesseur("PETIT", "Luc"));
+    const uint32_t avecFiches = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+    ASSERT_TRUE(essai::DonnerProfilProfesseur(avecFiches, "Avec les fiches", {5}));
     struct Cas {
-        uint32_t connecte;
-        bool droits;
+        essai::CompteEssai compte;
+        uint32_t professeur;
         std::vector<int> visibles;
     } cas[] = {
-        {0, false, {0, 1, 2, 3, 4}},
-        {0, true, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-        // le professeur générique : pas de professeurs ni d'élèves ; les personnels non plus
-        {1, true, {0, 2, 3, 5, 6, 8}},
-        {2, true, {2, 3, 5, 6, 8}},
-        {2, false, {2, 3}},
+        {kSansDroits, 0, {0, 1, 2, 3, 4}},
+        {essai::kSecretaire, 0, {0, 1, 2, 3, 4, 5, 7}},
+        {essai::kSuperviseur, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        // le professeur générique garde les matières
+        {{}, 1, {0, 2, 3}},
+        {{}, sansFiches, {2, 3}},
+        {{}, avecFiches, {2, 3, 5}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.connecte) + (c.droits ? " avec droits" : " sans droits"));
-        ProfesseurConnecte = c.connecte;
-        AdministrationEcrans = {};
-        if (c.droits) {
-            for (auto* d : {&AdministrationEcrans.EstAdministrateur, &AdministrationEcrans.ActiviteEntreprises,
-                            &AdministrationEcrans.AutoriseAccesListePersonnel, &AdministrationEcrans.AutoriseGestionInspecteurs,
-                            &AdministrationEcrans.AutoriseAccesFicheEleve, &AdministrationEcrans.AutorisationProfConsulterFichesEleves})
-                *d = [] { return true; };
-        }
+        SCOPED_TRACE(c.professeur ? "professeur " + std::to_string(c.professeur) : std::string(c.compte.Login));
+        ASSERT_TRUE(Connecter(c.compte, c.professeur));
         Ouvrir(kPageProfesseurs);
         std::vector<int> vues;
         for (int p = 0; p < kNombrePagesDonnees; ++p)
             if (FicheDonnees()->PageVisible(p)) vues.push_back(p);
         EXPECT_EQ(vues, c.visibles);
         // la page demandée, ou la suivante visible
-        EXPECT_EQ(PageDonneesCourante(), c.connecte == 0 ? kPageProfesseurs : kPageClasses);
+        EXPECT_EQ(PageDonneesCourante(), c.professeur == 0 ? kPageProfesseurs : kPageClasses);
         Fermer();
         LibererFichesOuvertes();
     }
@@ -195,10 +217,7 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     RemplirPagesDonneeProfesseur();
     EXPECT_EQ(PagesDonneeProfesseur().Page(kPageBasesProfesseurs).Couleur, 0x00FFFF00u);
     EXPECT_EQ(PagesDonneeProfesseur().Page(kPageFichesProfesseurs).Couleur, 0x0000FFFFu);
-    AdministrationEcrans.AutoriseAccesFicheProfesseur = [] { return true; };
-    AdministrationEcrans.AutoriseGenerationFichierNotes = [] { return true; };
-    AdministrationEcrans.AccesModification = [] { return true; };
-    AdministrationEcrans.AutoriseImportFichierNotes = [] { return true; };
+    ASSERT_TRUE(connexion.Connecter(kFichesProfesseurs));
     // the import button shows with the import only
     essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
     ImportsEcrans.ImporterFichiersNotes = [] {};
@@ -231,7 +250,7 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     ActualiserDonneeProfesseur(0, 0, 0);
     EXPECT_TRUE(d->BtnGenererBase->isEnabled());
     SelectionRessources[kVueRessourceProfesseurs].Vider();
-    test::SauverImage(&fenetre, "DonneeProfesseur-Liste");
+    test::SauverImage(&fenetre, "DonneeProfesseur-Liste (fiches des professeurs)");
 
     // une saisie en cours : le clic la termine et ne change pas de page
     pages.clear();
@@ -253,7 +272,7 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     // un second clic sur le bouton enfoncé le laisse enfoncé
     QTest::mouseClick(Bouton("BtnAfficherFicheProfesseur"), Qt::LeftButton);
     EXPECT_TRUE(Bouton("BtnAfficherFicheProfesseur")->isChecked());
-    test::SauverImage(&fenetre, "DonneeProfesseur-Fiches");
+    test::SauverImage(&fenetre, "DonneeProfesseur-Fiches (fiches des professeurs)");
 
     // la page courante survit à la sortie et au retour sur la page Professeurs
     FicheDonnees()->OngletDonnees->setCurrentIndex(kPageClasses);
@@ -275,13 +294,15 @@ TEST_F(OngletDonnees, ChangementDePagePendantUneSaisie) {
     QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(kPageClasses).center());
     EXPECT_EQ(PageDonneesCourante(), kPageClasses);
     EXPECT_EQ(trace.back(), "vue 3 dans PanelClassesListe");
-    test::SauverImage(&fenetre, "OngletDonnees-Classes");
+    test::SauverImage(&fenetre, "OngletDonnees-Classes (sans droits)");
 }
 
 // L'onglet des notes : sans professeur connecté toutes ses pages de saisie ; pour le professeur
 // générique, ni matières ni professeurs ni groupes, et la page des classes comprend les groupes.
 // La page demandée est prise telle quelle, la page courante notée plus 1.
 TEST_F(OngletDonnees, OngletDesNotesSelonLeProfesseurConnecte) {
+    const uint32_t nomme = ProfesseurNomme({});
+    ASSERT_NE(nomme, 0u);
     struct Cas {
         uint32_t connecte;
         std::vector<int> visibles;
@@ -289,11 +310,11 @@ TEST_F(OngletDonnees, OngletDesNotesSelonLeProfesseurConnecte) {
     } cas[] = {
         {0, {0, 1, 2, 3, 5}, "EcnNoteSaisieParClasse"},
         {1, {2, 5}, "EcnNoteSaisieParClasseGroupe"},
-        {2, {2, 3, 5}, "EcnNoteSaisieParClasse"},
+        {nomme, {2, 3, 5}, "EcnNoteSaisieParClasse"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.connecte);
-        ProfesseurConnecte = c.connecte;
+        ASSERT_TRUE(Connecter(kSansDroits, c.connecte));
         VueOngletNotes().Activer(hote, 2);
         QTabWidget* o = OngletNotes();
         ASSERT_NE(o, nullptr);
@@ -321,8 +342,7 @@ TEST_F(OngletDonnees, OngletOrientationSelonLesDroits) {
     EXPECT_EQ(o->tabText(0), Texte("EcnMenusAfficherOrientations"));
     VueOngletOrientation().Desactiver();
     LibererFichesOuvertes();
-    AdministrationEcrans.AutoriseSaisieOrientation = [] { return true; };
-    AdministrationEcrans.AutoriseStatOrientation = [] { return true; };
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     VueOngletOrientation().Activer(hote, 1);
     o = OngletOrientation();
     EXPECT_TRUE(o->isTabVisible(1));
