@@ -6,6 +6,9 @@
 // images dans build/test-artifacts.
 #include <gtest/gtest.h>
 
+#include "UtilisateursEssai.h"
+#include "app/ProfesseursEssai.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -51,7 +54,6 @@
 #include "tables/TvlNiveau.h"
 #include "tables/TvlService.h"
 #include "tables/TvlProfesseur.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "tables/EssaiTables.h"
 #include "dialogs/Attente.h"
 
@@ -98,8 +100,19 @@ void Attendre(PendantSaisie& p) {
 class FichesEleve : public ::testing::Test {
 public:
     essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
-    essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
+    // les droits du programme ; les utilisateurs des essais, chacun seul dans un groupe qui n'a que ses
+    // droits (le secrétariat les a tous)
+    static constexpr essai::CompteEssai kSansDroits{"SDR", "RIEN"};
+    static constexpr essai::CompteEssai kSanctions{"SAN", "SANCT"};
+    static constexpr essai::CompteEssai kReleveAbsences{"RAB", "RELEVE"};
+    static constexpr essai::CompteEssai kSansIdentite{"SID", "IDENT"};
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion{{
+        {kSansDroits, "Sans droits", ngModification, essai::SeulsDroits({})},
+        {kSanctions, "Sanctions", ngModification, essai::SeulsDroits({Droit::SBAutoriserAccesSanction})},
+        {kReleveAbsences, "Releve et absences", ngModification, essai::SeulsDroits({Droit::SBAccesReleve, Droit::SBAccesAbsences})},
+        {kSansIdentite, "Sans fiche d'identite", ngModification, essai::SansDroits({Droit::SBAccesFicheEleve})},
+    }};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     QWidget fenetre;
     QWidget* hote = nullptr;
@@ -115,11 +128,11 @@ public:
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        ProfesseurConnecte = 0;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40377;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
+        EmploiDuTemps(true);
         if (!NiveauxTrouverParNom("3EME")) CreerNiveauxParDefaut();
         classe3A = CreerClasseDeNiveau("3A", "3EME");
         classe6A = CreerClasseDeNiveau("6A", "6EME");
@@ -140,12 +153,6 @@ public:
         }
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", classe6A, 39001));
         eleve6A = StockageNumeroRecordCourant(UniteEleves().Table());
-        // tous les droits ; chaque essai retire les siens
-        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationEcrans.ActiviteEntreprises = [] { return true; };
-        AdministrationEcrans.AutoriseAccesReleve = [] { return true; };
-        AdministrationEcrans.AutoriseAccesService = [] { return true; };
-        ToutPermettreFiche();
         fenetre.resize(900, 560);
         hote = new QWidget(&fenetre);
         hote->setObjectName("HoteDonnees");
@@ -160,6 +167,7 @@ public:
         RetirerFichesEleve();
         LibererFichesOuvertes();
         QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
+        connexion.QuitterModeEnseignant();
         FermerBase();
         SelectionRessources.Reinitialiser();
         VueRessourceCourante = 0;
@@ -167,27 +175,25 @@ public:
         SousVueDonneeEleveCourante = 0;
         ListesElevesSurAnneeEntiere = true;
         AffichageDonneeClasse = 0;
-        ProfesseurConnecte = 0;
         InitialiserSousVuesDonneeEleve();
     }
 
-    using DroitFiche = std::function<bool()> AdministrationPourEcrans::*;
-    static constexpr DroitFiche kDroitsFiche[] = {
-        &AdministrationPourEcrans::AutoriseAccesAbsencesEleve, &AdministrationPourEcrans::AutoriseAccesEmploiDuTempsEleve,
-        &AdministrationPourEcrans::AutoriseAccesSuiviAdministratif, &AdministrationPourEcrans::AutoriseAccesBulletin,
-        &AdministrationPourEcrans::AutoriseAccesSuiviPluriannuel, &AdministrationPourEcrans::AutoriseAccesFicheBrevet,
-        &AdministrationPourEcrans::AutoriseAccesOrientation, &AdministrationPourEcrans::AutoriseAccesPunition,
-        &AdministrationPourEcrans::AutoriseAccesSanction};
-    // les droits des pages de la fiche, les autres droits restant tels qu'ils sont
-    static void ToutPermettreFiche() {
-        for (DroitFiche d : kDroitsFiche) AdministrationEcrans.*d = [] { return true; };
+    // L'emploi du temps de l'élève : aucun module du programme ne donne encore ce droit.
+    static void EmploiDuTemps(bool permis) {
+        // seam: the pupil's timetable right waits for the timetable; no login gives it
+        AdministrationEcrans.AutoriseAccesEmploiDuTempsEleve = [permis] { return permis; };
     }
-    static void RetirerDroitsFiche() {
-        const AdministrationPourEcrans neuf;
-        for (DroitFiche d : kDroitsFiche) AdministrationEcrans.*d = neuf.*d;
-        AdministrationEcrans.DrapeauProfesseurConnecte = neuf.DrapeauProfesseurConnecte;
-        AdministrationEcrans.ParametreServices = neuf.ParametreServices;
+    // Un professeur de la base, d'un profil qui lui donne ces droits, connecté par l'entrée des
+    // enseignants.
+    void ConnecterProfesseur(const char* profil, const std::vector<int>& droitsProfil) {
+        if (!professeur) {
+            ASSERT_TRUE(CreerProfesseur("MARTIN", "Anne"));
+            professeur = StockageNumeroRecordCourant(UniteProfesseurs().Table());
+        }
+        ASSERT_TRUE(essai::DonnerProfilProfesseur(professeur, profil, droitsProfil));
+        ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(professeur));
     }
+    uint32_t professeur = 0;
     static uint32_t CreerClasseDeNiveau(const char* nom, const char* niveau) {
         EXPECT_TRUE(NiveauxTrouverParNom(niveau));
         const uint32_t n = StockageNumeroRecordCourant(UniteNiveaux().Table());
@@ -222,35 +228,22 @@ public:
 TEST_F(FichesEleve, OngletsSelonLesDroits) {
     struct Cas {
         const char* nom;
-        std::function<void()> droits;
+        essai::CompteEssai compte;
+        bool emploiDuTemps, entreprises;
         std::vector<int> visibles;
         int premier;
     };
     const std::vector<Cas> cas = {
-        {"tous les droits", [] {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
-        {"seulement les sanctions",
-         [] {
-             AdministrationEcrans = {};
-             AdministrationEcrans.AutoriseAccesSanction = [] { return true; };
-         },
-         {kFicheSanctions}, kFicheSanctions},
-        {"sans l'activité des entreprises", [] { AdministrationEcrans.ActiviteEntreprises = [] { return false; }; },
-         {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
-        {"relevé et absences seulement",
-         [] {
-             AdministrationEcrans.AutoriseAccesFicheEleve = [] { return false; };
-             RetirerDroitsFiche();
-             AdministrationEcrans.AutoriseAccesAbsencesEleve = [] { return true; };
-         },
-         {kFicheReleve, kFicheAbsences}, kFicheReleve},
+        {"tous les droits", essai::kSecretaire, true, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
+        {"seulement les sanctions", kSanctions, false, true, {kFicheSanctions}, kFicheSanctions},
+        {"sans l'activité des entreprises", essai::kSecretaire, true, false, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kFicheIdentite},
+        {"relevé et absences seulement", kReleveAbsences, false, true, {kFicheReleve, kFicheAbsences}, kFicheReleve},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        AdministrationEcrans.AutoriseAccesFicheEleve = [] { return true; };
-        AdministrationEcrans.ActiviteEntreprises = [] { return true; };
-        AdministrationEcrans.AutoriseAccesReleve = [] { return true; };
-        ToutPermettreFiche();
-        c.droits();
+        ASSERT_TRUE(connexion.Connecter(c.compte));
+        EmploiDuTemps(c.emploiDuTemps);
+        AdministrationEcrans.ActiviteEntreprises = [e = c.entreprises] { return e; };
         OngletFichesEleveCourant = 0;
         SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[3]});
         DisposerFichesEleve(hote);
@@ -262,9 +255,10 @@ TEST_F(FichesEleve, OngletsSelonLesDroits) {
         RetirerFichesEleve();
         EXPECT_FALSE(FichesEleveAncrees());
     }
-    AdministrationEcrans = {};
+    ASSERT_TRUE(connexion.Connecter(kSansDroits));
+    EmploiDuTemps(false);
     EXPECT_FALSE(AccesFichesElevesPossible()) << "no right at all: the chooser hides the pupil-files button";
-    ProfesseurConnecte = 2;
+    ConnecterProfesseur("Sans droits", {});
     EXPECT_TRUE(AccesFichesElevesPossible()) << "a connected teacher always has the report card";
 }
 
@@ -283,7 +277,7 @@ TEST_F(FichesEleve, FicheBrevetPourLesElevesDeTroisieme) {
     QTest::mouseClick(F()->OngletInfosEleve->tabBar(), Qt::LeftButton, {}, CentreOnglet(kFicheBrevet));
     ASSERT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheBrevet);
     EXPECT_NE(F()->Panels[kFicheBrevet]->findChild<TVyxPanel*>("PanelAttente7"), nullptr) << "a placeholder until registered";
-    test::SauverImage(&fenetre, "fiches-eleve-brevet");
+    test::SauverImage(&fenetre, "fiches-eleve-brevet (secretariat)");
     Choisir({eleve6A});
     EXPECT_FALSE(F()->OngletVisible(kFicheBrevet));
     EXPECT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheIdentite);
@@ -292,7 +286,7 @@ TEST_F(FichesEleve, FicheBrevetPourLesElevesDeTroisieme) {
     EXPECT_EQ(F()->Panels[kFicheBrevet]->findChild<TVyxPanel*>("PanelAttente7"), nullptr);
     // sans le droit de la fiche d'identité, le repli va au relevé
     RetirerFichesEleve();
-    AdministrationEcrans.AutoriseAccesFicheEleve = [] { return false; };
+    ASSERT_TRUE(connexion.Connecter(kSansIdentite));
     SelectionRessources[kVueRessourceEleves].Definir(std::vector<uint32_t>{eleves3A[0]});
     OngletFichesEleveCourant = kFicheBrevet;
     DisposerFichesEleve(hote);
@@ -318,7 +312,7 @@ TEST_F(FichesEleve, ChangementDOngletRefusePendantUneSaisie) {
     TFicheAffichageInfosEleveIdent* identite = FicheAffichageInfosEleveIdent();
     ASSERT_NE(identite, nullptr);
     EXPECT_EQ(identite->PanelInfosEleveIdent->parentWidget(), F()->Panels[kFicheIdentite]);
-    test::SauverImage(&fenetre, "fiches-eleve-identite");
+    test::SauverImage(&fenetre, "fiches-eleve-identite (secretariat)");
 
     struct Geste {
         const char* nom;
@@ -353,7 +347,7 @@ TEST_F(FichesEleve, ChangementDOngletRefusePendantUneSaisie) {
     EXPECT_EQ(FicheAffichageInfosEleveIdent(), nullptr) << "the identity sheet was undocked";
     auto* attente = F()->Panels[kFicheReleve]->findChild<TVyxPanel*>(QStringLiteral("PanelAttente%1").arg(int(kFicheReleve)));
     ASSERT_NE(attente, nullptr) << "an unregistered tab gets a placeholder";
-    test::SauverImage(&fenetre, "fiches-eleve-releve-attente");
+    test::SauverImage(&fenetre, "fiches-eleve-releve-attente (secretariat)");
     QTest::keyClick(F()->OngletInfosEleve, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(F()->OngletInfosEleve->currentIndex(), kFicheBulletin);
     EXPECT_EQ(F()->Panels[kFicheReleve]->findChild<TVyxPanel*>(QStringLiteral("PanelAttente%1").arg(int(kFicheReleve))), nullptr);
@@ -446,8 +440,8 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
     EXPECT_EQ(F()->PanelInfosEleve->parentWidget(), d->PanelDonneeEleve);
     EXPECT_TRUE(d->BtnAfficherInfosEleves->Down());
     EXPECT_FALSE(d->BtnAfficherListeClasses->Down());
-    test::SauverImage(&fenetre, "donnees-eleve-fiches");
-    test::SauverImage(d->PanelBoutonsDonneeEleve, "donnees-eleve-barre");
+    test::SauverImage(&fenetre, "donnees-eleve-fiches (secretariat)");
+    test::SauverImage(d->PanelBoutonsDonneeEleve, "donnees-eleve-barre (secretariat)");
     // pendant une saisie, un clic sur la liste termine la saisie et ne change rien
     PendantSaisie p("7 rue Haute", [&] { QTest::mouseClick(d->BtnAfficherListeClasses, Qt::LeftButton); });
     QTest::mouseClick(FicheAffichageInfosEleveIdent()->VyxPanelAdresse1, Qt::LeftButton);
@@ -480,7 +474,8 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
     EXPECT_TRUE(FichesEleveAncrees());
     RetirerDonneeEleve();
     // sans droit de fiche, pas de bouton des fiches
-    AdministrationEcrans = {};
+    ASSERT_TRUE(connexion.Connecter(kSansDroits));
+    EmploiDuTemps(false);
     DisposerDonneeEleve(hote);
     d = FicheAffichageDonneeEleve();
     EXPECT_FALSE(d->BtnAfficherInfosEleves->Visible());
@@ -492,15 +487,14 @@ TEST_F(FichesEleve, BoutonsDesSousVues) {
 // Un professeur que son profil prive des fiches reçoit, en sous-vue 2, la page d'informations des
 // élèves à la place de la fiche à onglets.
 TEST_F(FichesEleve, ProfesseurSansFichesDesEleves) {
-    ProfesseurConnecte = 2;
-    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return false; };
+    ConnecterProfesseur("Sans les fiches", {});
     InitialiserSousVuesDonneeEleve();
     SousVueDonneeEleveCourante = kSousVueFiches;
     DisposerDonneeEleve(hote);
     EXPECT_FALSE(FichesEleveAncrees());
     EXPECT_NE(FicheAffichageDonneeEleve()->PanelDonneeEleve->findChild<TVyxPanel*>("PanelAttenteDonneeEleve"), nullptr);
     RetirerDonneeEleve();
-    AdministrationEcrans.AutorisationProfConsulterFichesEleves = [] { return true; };
+    ConnecterProfesseur("Avec les fiches", {5});
     InitialiserSousVuesDonneeEleve();
     SousVueDonneeEleveCourante = kSousVueFiches;
     DisposerDonneeEleve(hote);
@@ -557,13 +551,13 @@ TEST_F(Trombinoscope, HuitElevesA895Points) {
     EXPECT_EQ(T()->Cellules[3].Cadre->Caption(), "(Vide)");
     EXPECT_TRUE(T()->CBOptionsAffichage->isVisible());
     EXPECT_FALSE(T()->CBOptionsAffichage->isChecked()) << "the whole year at start-up";
-    test::SauverImage(&fenetre, "trombinoscope-huit-eleves");
+    test::SauverImage(&fenetre, "trombinoscope-huit-eleves (secretariat)");
     // deux classes : le titre en rouge, la grille vide ; une seule de nouveau : la grille revient
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe3A, classe6A});
     RafraichirTrombinoscope();
     EXPECT_EQ(T()->NombreCellules, 0);
     EXPECT_EQ(T()->PanelTitreEleve->Font().Color(), vcl::clRed);
-    test::SauverImage(&fenetre, "trombinoscope-deux-classes");
+    test::SauverImage(&fenetre, "trombinoscope-deux-classes (secretariat)");
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classe6A});
     RafraichirTrombinoscope();
     EXPECT_EQ(T()->NombreCellules, 1);
@@ -632,7 +626,7 @@ TEST_F(Trombinoscope, EquipePedagogique) {
     EXPECT_EQ(T()->Cellules[1].Personne, std::max(martin, durand));
     EXPECT_NE(T()->Cellules[0].Nom->text().indexOf(martin < durand ? "MARTIN" : "DURAND"), -1);
     EXPECT_FALSE(T()->CBOptionsAffichage->isVisible());
-    test::SauverImage(&fenetre, "trombinoscope-equipe");
+    test::SauverImage(&fenetre, "trombinoscope-equipe (secretariat)");
     AffichageDonneeClasse = 4;
     RafraichirTrombinoscope();
     EXPECT_EQ(T()->NombreCellules, 8);
@@ -702,7 +696,7 @@ TEST_F(Trombinoscope, ImportParDoubleClic) {
     }
     RafraichirTrombinoscope();
     EXPECT_FALSE(T()->Cellules[4].Image->pixmap().isNull()) << "read back from the store";
-    test::SauverImage(&fenetre, "trombinoscope-import");
+    test::SauverImage(&fenetre, "trombinoscope-import (secretariat)");
 }
 
 } // namespace
