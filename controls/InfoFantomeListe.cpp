@@ -1,6 +1,7 @@
 #include "controls/InfoFantomeListe.h"
 
 #include <QCursor>
+#include <QPointer>
 #include <QToolTip>
 
 namespace tvl {
@@ -9,11 +10,15 @@ using namespace vcl;
 
 namespace {
 TListCoord derniere{0, 0};
+// La liste de cette cellule : une autre liste sous la même cellule (ou celle qui remplace une liste
+// détruite) donne sa propre bulle.
+QPointer<QWidget> derniereListe;
 
 int Retirer(TVyxStringList* liste) {
     liste->SetHint("");
     QToolTip::hideText();
     derniere = {0, 0};
+    derniereListe = nullptr;
     return 0;
 }
 } // namespace
@@ -27,12 +32,13 @@ int AfficherInfoFantomeListe(TVyxStringList* liste, TShiftState, int x, int y, c
     const int colonne = c.X + 1;
     const int ligne = c.Y - liste->FixedRows() + 1;
     if (!liste->ShowHint || c.X < 0 || colonne < 1 || ligne < 1) return Retirer(liste);
-    if (derniere == TListCoord{colonne, ligne}) return ligne;
+    if (derniere == TListCoord{colonne, ligne} && derniereListe == liste) return ligne;
     std::string nom;
     texte(colonne, ligne, nom);
     if (liste->Canvas().TextWidth(liste->Hint()) > liste->LireLargeurColonneNommee(nom) - 4) {
         QToolTip::showText(QCursor::pos(), AnsiToQString(liste->Hint()), liste->Client());
         derniere = {colonne, ligne};
+        derniereListe = liste;
         return ligne;
     }
     return Retirer(liste);

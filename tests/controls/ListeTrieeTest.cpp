@@ -157,6 +157,31 @@ TEST(InfoFantome, TexteTropLargeSeulement) {
     EXPECT_EQ(appels, 2);
 }
 
+// The last cell hinted belongs to its list: another list, or a new one in place of a list gone, under
+// the same cell gets its own hint, not the empty one it never set.
+TEST(InfoFantome, UneAutreListeSousLaMemeCellule) {
+    auto hinter = [](Ecran& e, const std::string& texte) {
+        e.l->DefinirNombreLignes(5, 0, 0);
+        e.l->Liste->ShowHint = true;
+        return AfficherInfoFantomeListeTriee(e.l.get(), 0, 10, 40, [&](int colonne, int, std::string& nom) {
+            e.l->Liste->SetHint(texte);
+            nom = e.l->Liste->LireNomColonneAffichee(colonne);
+        });
+    };
+    const std::string longue(40, 'x'), autre(40, 'y');
+    auto a = std::make_unique<Ecran>(0);
+    ASSERT_EQ(hinter(*a, longue), 1);
+    Ecran b(0);
+    EXPECT_EQ(hinter(b, autre), 1);
+    EXPECT_EQ(b.l->Liste->Hint(), autre);
+    EXPECT_EQ(a->l->Liste->Hint(), longue) << "the first list keeps its own";
+    ASSERT_EQ(hinter(*a, longue), 1);
+    a.reset();
+    Ecran c(0);
+    EXPECT_EQ(hinter(c, autre), 1);
+    EXPECT_EQ(c.l->Liste->Hint(), autre);
+}
+
 // ---- Empty sub-view --------------------------------------------------------------------------
 
 TEST(AffichageEnListe, OuvrirFermerRouvrir) {
