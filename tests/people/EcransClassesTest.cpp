@@ -160,6 +160,12 @@ public:
     void TearDown() override {
         Montrer(0);
         RegistreCoquille().FermerVues();
+        // the pupils' list lives as long as the program and keeps the sort chosen on it: the next
+        // test starts, as a new session does, sorted by name
+        if (TFicheAffichageEleve* e = FicheAffichageEleve()) {
+            e->Contexte.ColonneTri.clear();
+            e->Contexte.Decroissant = false;
+        }
         ModeAcces = kAccesModification;
         FermerBase();
         ReinitialiserFenetreEcrans();
