@@ -19,7 +19,8 @@ SLOTS = (r'Autoris\w*|Est(?:Administrateur|Superviseur|ModeEnseignant|ProfPrinci
          r'|Acces(?:Modification|Consultation)|GroupeEnConsultation|ModeModification|DrapeauProfesseurConnecte'
          r'|SaisieAppreciation\w*|NombreSemaines\w*Acces\w*')
 AFFECTATION = re.compile(r'(?<![\w.:>])(?:tvl::)?(?:G_ModeModification|ModeAcces|ProfesseurConnecte)\s*=(?!=)'
-                         r'|\bAdministration(?:Ecrans|Donnees)\s*\.\s*(?:' + SLOTS + r')\s*=(?!=)')
+                         r'|\bAdministration(?:Ecrans|Donnees)\s*\.\s*(?:' + SLOTS + r')\s*=(?!=)'
+                         r'|\bAdministration(?:Ecrans|Donnees)\s*\.\*\s*\w+\s*=(?!=)')
 MARQUE = re.compile(r'//.*\bseam:\s*\S')
 EXTENSIONS = ('.cpp', '.h')
 

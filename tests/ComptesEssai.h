@@ -80,6 +80,11 @@ public:
         tvl::CheminFichierProfils = dossier_->path().toStdString() + "/Tvl2007.Profils";
         std::ofstream(tvl::CheminFichierProfils, std::ios::binary | std::ios::trunc) << ProfilsEssai(autres);
     }
+    // The profiles file another process wrote (a station's parent test): read there, left as it is.
+    struct FichierExistant {
+        std::string chemin;
+    };
+    explicit ConnexionDonnees(const FichierExistant& f) { tvl::CheminFichierProfils = f.chemin; }
     ~ConnexionDonnees() {
         tvl::FermerFichierProfils();
         tvl::ViderBaseUtilisateurs();

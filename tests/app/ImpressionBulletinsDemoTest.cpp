@@ -18,6 +18,8 @@
 #include "BaseDemoEssai.h"
 #include "FenetreDemoEssai.h"
 #include "UtilisateursEssai.h"
+#include "ProfesseursEssai.h"
+#include "marks/ConnexionNotes.h"
 #include "GardeCrochet.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -442,23 +444,41 @@ TEST_F(BulletinsDemoFenetre, TitreBoutonEtOptionsGardeesAvecLaBase) {
     EXPECT_EQ(SelectionServicesImpression.SansAnnotations, attendu[14] == 0);
 }
 
-// Who may change the options: an administrator in modification mode; in consultation, or with a
-// teacher connected, the groups are locked and the print button stays.
+// Who may change the options: the secretary in modification mode; the consultation user, or a head
+// teacher whose profile prints the report cards, find the groups locked and the print button there.
 TEST_F(BulletinsDemoFenetre, OptionsVerrouilleesEnConsultationOuPourUnProfesseur) {
-    ::essai::GardeCrochet<uint32_t> professeur{ProfesseurConnecte};
-    bool modification = true;
-    AdministrationEcrans.AccesModification = [&modification] { return modification; };
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin}, 1100, 760));
-    AdministrationEcrans.AccesModification = [&modification] { return modification; };
+    // the place of "print the report cards" in a profile's teacher-mode block
+    constexpr int kPlaceImprimerBulletins = 44;
+    ::essai::ConnexionNotes connexion;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1100, 760));
+    // the base's second teacher made head teacher of 5A, logged in over the open base through the
+    // teacher's entry, in a modification group: his lock comes from the teacher's mode, not from
+    // consultation
+    const uint32_t principal = 2;
+    {
+        TPositionSauvee position(UniteClasses().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), BdClasse("5A")));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(principal));
+    }
+    ASSERT_TRUE(ProfesseurEstProfPrincipal(principal));
+    ASSERT_TRUE(::essai::DonnerProfilProfesseur(principal, "Impression des bulletins", {kPlaceImprimerBulletins}));
+    ASSERT_TRUE(connexion.DonnerGroupeAuxEnseignants());
+    enum Qui { Secretaire, Consultation, Professeur };
     struct Cas {
-        bool modification;
-        uint32_t professeur;
+        Qui qui;
         bool modifiable;
-    } cas[] = {{true, 0, true}, {false, 0, false}, {true, 2, false}};
+    } cas[] = {{Secretaire, true}, {Consultation, false}, {Professeur, false}};
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.modification) + "/" + std::to_string(c.professeur));
-        modification = c.modification;
-        ProfesseurConnecte = c.professeur;
+        SCOPED_TRACE(c.qui);
+        switch (c.qui) {
+        case Secretaire: break;
+        case Consultation: ASSERT_TRUE(connexion.Connecter(::essai::kConsultation)); break;
+        case Professeur:
+            ASSERT_TRUE(connexion.ConnecterProfesseur(principal));
+            ASSERT_EQ(ModeAcces, kAccesModification);
+            break;
+        }
         SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
         essai_coquille::TournerJusquAOisivete();
         ASSERT_NE(FicheImpressionBulletin, nullptr);
@@ -470,11 +490,10 @@ TEST_F(BulletinsDemoFenetre, OptionsVerrouilleesEnConsultationOuPourUnProfesseur
         const std::array<uint8_t, 19> avant = Entete.ImpressionBulletins;
         QTest::mouseClick(fiche->CasesOptions[0], Qt::LeftButton);
         EXPECT_EQ(Entete.ImpressionBulletins != avant, c.modifiable);
-        if (c.professeur == 2 && !c.modifiable) test::SauverImage(f, "bulletins-demo-feuille-impression-professeur");
+        if (c.qui == Professeur) test::SauverImage(f, "bulletins-demo-feuille-impression-professeur-principal");
         SelectionnerOnglet(kOngletDonnees, 0, true);
         essai_coquille::TournerJusquAOisivete();
     }
-    ProfesseurConnecte = 0;
 }
 
 } // namespace

@@ -59,6 +59,12 @@ TEST(DeuxPostesSaisieNotes, NoteTapeeVueSurLAutrePosteApresActualisation) {
     ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), eleves[0], devoir, true));
 
     ASSERT_EQ(autre.Demander("actualiser"), "ok");
+    // there, the consultation user of the same profiles file, who only reads the marks
+    // the profiles file let go, as a login leaves it, for the other station to read
+    FermerFichierProfils();
+    ASSERT_EQ(autre.Demander("connecter " + CheminFichierProfils + " " + ::essai::kConsultation.Login + " " +
+                             ::essai::kConsultation.MotDePasse),
+              "ok");
     ASSERT_EQ(autre.Demander("grille"), "lignes=2 colonnes=1");
     EXPECT_EQ(autre.Demander("cellule ARNAUD"), "[12,00]");
 

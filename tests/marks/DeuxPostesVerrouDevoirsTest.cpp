@@ -71,7 +71,13 @@ TEST(DeuxPostesVerrouDevoirs, DevoirsVerrouillesIciRefusentLesNotesLaBas) {
     ASSERT_TRUE(NoteDEleveCreer(TNote(12 * 256), eleves[0], devoirs[1], true));  // the latest: the grid's first column
 
     ASSERT_EQ(autre.Demander("actualiser"), "ok");
-    ASSERT_EQ(autre.Demander("grille saisie"), "lignes=2 colonnes=2");
+    // there, the secretary too, who may enter marks
+    // the profiles file let go, as a login leaves it, for the other station to read
+    FermerFichierProfils();
+    ASSERT_EQ(autre.Demander("connecter " + CheminFichierProfils + " " + ::essai::kSecretaire.Login + " " +
+                             ::essai::kSecretaire.MotDePasse),
+              "ok");
+    ASSERT_EQ(autre.Demander("grille"), "lignes=2 colonnes=2");
     EXPECT_EQ(autre.Demander("taper ARNAUD"), "ouvert [12,00]") << "an open test takes marks";
 
     // Here, the tests list: both tests selected with the mouse, then locked at once.

@@ -2,8 +2,10 @@
 // marks screen: the layers' modules as the program starts them, and orders read one per line on
 // standard input, each answered by one line:
 //   "ouvrir <base> <nom>"  opens the shared base under that station name;
-//   "grille [saisie]"      docks the marks screen on the base's first service, first trimester,
-//                          with "saisie" for a user who may enter marks;
+//   "connecter <profils> <login> <mot de passe>"
+//                          logs that user of the parent's profiles file in, with the program's
+//                          rights; answers "ok" or "ko";
+//   "grille"               docks the marks screen on the base's first service, first trimester;
 //                          answers "lignes=<n> colonnes=<n>";
 //   "actualiser"           takes the other stations' changes in and refreshes the screen;
 //   "cellule <nom>"        the text of that pupil's cell in the first test column ("?" no such row);
@@ -20,12 +22,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "ComptesEssai.h"
 #include "StationEcransCommune.h"
 #include "StationTablesCommune.h"
-#include "controls/AdministrationPourEcrans.h"
+#include "admin/ModulesAdmin.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "marks/saisie/EcnAffNote.h"
@@ -67,15 +71,23 @@ int main(int argc, char** argv) {
     // messages go to the error output: one answer line per order
     essai::ApplicationStationEcrans app(argc, argv, [](const std::string& texte) { gDernierMessageNotes = texte; });
 
+    // the rights as the program has them: the parent's user logs in to get his own
+    for (const tvl::Module& m : tvl::ModulesAdmin())
+        if (std::string(m.nom) == "DroitsFonctionnels") m.initialiser();
+    std::optional<essai::ConnexionDonnees> connexion;
     QWidget hote;
     hote.resize(1000, 560);
     essai::LireOrdresStation([&](const std::string& ordre, std::istringstream& in) {
+        if (ordre == "connecter") {
+            std::string chemin, login, motDePasse;
+            in >> chemin >> login >> motDePasse;
+            connexion.reset();
+            connexion.emplace(essai::ConnexionDonnees::FichierExistant{chemin});
+            const bool ok = connexion->ConnecterSansFenetre({login.c_str(), motDePasse.c_str()});
+            essai::RepondreStation(ok ? "ok" : "ko");
+            return essai::SuiteOrdre::Continuer;
+        }
         if (ordre == "grille") {
-            std::string saisie;
-            in >> saisie;
-            if (saisie == "saisie") {
-                tvl::AdministrationEcrans.AutoriseSaisieNotes = [] { return true; };
-            }
             essai::EcrireAnneeStation();
             tvl::AffichagePeriodes.GenreAffiche = 1;
             tvl::ChoisirPeriodeCalcul(2, 1);
@@ -149,7 +161,10 @@ int main(int argc, char** argv) {
             return essai::SuiteOrdre::Continuer;
         }
         return essai::SuiteOrdre::Inconnu;
-    }, [] { tvl::RetirerNotesDuPanneau(); });
+    }, [&] {
+        tvl::RetirerNotesDuPanneau();
+        connexion.reset();
+    });
     tvl::FinaliserModules();
     return 0;
 }
