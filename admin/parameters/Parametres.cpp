@@ -131,17 +131,14 @@ bool Appliquer(const Modificateur& m, int indice, const std::vector<uint8_t>& no
     if (m.Lieu(indice).size() != nouveau.size()) return false;
     if (!m.Toujours && Egal(m, m.Lieu(indice), nouveau)) return false;
     // a station in consultation changes no setting of the base, not even in its own memory
-    if (ReseauRefuserChangement()) return false;
-    TCommandeEnCours commande(m.Commande);
-    {
-        TCrochetTable crochet;
+    const bool fait = ChangerHorsEnregistrements(m.Commande, [&] {
         // relu dans le crochet : l'en-tête vient d'y être relu
         std::span<uint8_t> lieu = m.Lieu(indice);
         std::memcpy(lieu.data(), nouveau.data(), nouveau.size());
         if (m.Dedans) m.Dedans(indice);
         SuivreGrilleHoraireEntete();
-        FichierBaseDonnees.MarquerBaseModifiee();
-    }
+    });
+    if (!fait) return false;
     if (m.Apres) m.Apres();
     return true;
 }
