@@ -6,14 +6,14 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 #include "recordstore/NetBases.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
-#include "tables/ParametresUtilisateur.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "recordstore/NetBases.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 namespace tvl {
 

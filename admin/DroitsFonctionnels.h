@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 

@@ -20,7 +20,7 @@
 #include "platform/vcl/StdCtrls.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 namespace tvl {
 

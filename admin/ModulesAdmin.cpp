@@ -23,11 +23,11 @@
 #include "controls/RegistreCoquille.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

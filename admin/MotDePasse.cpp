@@ -18,10 +18,10 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/ConnexionProfesseur.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ConnexionProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -24,7 +24,7 @@
 #include "foundation/ChaineUnicode.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
-#include "tables/SelectionPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 

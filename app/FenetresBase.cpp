@@ -37,7 +37,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/TvlInformationBase.h"
 
 namespace tvl {

@@ -22,7 +22,7 @@
 #include "platform/rtl/Stream.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
-#include "tables/ParametresUtilisateur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "controls/EmploiDuTempsPourEcrans.h"
 
 namespace tvl {

@@ -1,9 +1,9 @@
 #include "basefile/CalendrierEntete.h"
 
 #include "basefile/EnteteBase.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/LibellesHeures.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/structure/TvlJoursFeries.h"
 
 namespace tvl {
 

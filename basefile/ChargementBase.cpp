@@ -18,9 +18,9 @@
 #include "recordstore/CrochetsReseau.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
-#include "tables/TvlMotifAbsence.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlSanction.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/TvlSanction.h"
 #include "tables/VieScolairePourDonnees.h"
 
 namespace tvl {

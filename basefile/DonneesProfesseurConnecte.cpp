@@ -1,9 +1,9 @@
 #include "basefile/DonneesProfesseurConnecte.h"
 
-#include "tables/DonneesProfesseur.h"
-#include "tables/ParametresUtilisateur.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/DonneesProfesseur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -16,9 +16,9 @@
 #include "recordstore/Piles.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChangementHorsEnregistrements.h"
-#include "tables/DureesPlaces.h"
-#include "tables/TvlService.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/services/TvlService.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -21,9 +21,9 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
-#include "tables/SelectionsAbsences.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/ShortString.h"
-#include "tables/TvlService.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

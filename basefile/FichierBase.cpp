@@ -6,7 +6,7 @@
 
 #include "basefile/EnteteBase.h"
 #include "tables/CatalogueTables.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

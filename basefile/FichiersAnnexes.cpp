@@ -11,11 +11,11 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/CrochetsReseau.h"
-#include "tables/BanqueAppreciations.h"
+#include "tables/notes/BanqueAppreciations.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
-#include "tables/SelectionPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 

@@ -31,7 +31,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/DeclarationsImport.h"
 #include "tables/TvlInformationBase.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 #include "tables/DialoguesPourDonnees.h"
 

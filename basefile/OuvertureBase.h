@@ -9,11 +9,11 @@
 
 #include "basefile/MultiFichier.h"
 #include "tables/EtatBase.h"
-#include "tables/ModeAcces.h"
+#include "tables/utilisateurs/ModeAcces.h"
 
 namespace tvl {
 
-// --- State of the open base (main thread only); its access mode is ModeAcces (tables/ModeAcces.h) ---
+// --- State of the open base (main thread only); its access mode is ModeAcces (tables/utilisateurs/ModeAcces.h) ---
 // A base in use by another program opened in consultation at the user's request; the access mode
 // to restore when it is closed.
 extern bool ConsultationForceeBase;

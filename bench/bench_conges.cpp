@@ -33,11 +33,11 @@
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetQa.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/CalendrierScolaire.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierScolaire.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

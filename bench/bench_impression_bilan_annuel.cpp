@@ -24,7 +24,7 @@
 #include "marks/impressions/EcnImpBilanAnnuel.h"
 #include "print/device/VyxPrinter.h"
 #include "print/panel/VclQrImprimante.h"
-#include "tables/MoyennesClasses.h"
+#include "tables/notes/MoyennesClasses.h"
 
 using namespace tvl;
 

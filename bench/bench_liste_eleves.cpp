@@ -26,8 +26,8 @@
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
 
 using namespace tvl;
 

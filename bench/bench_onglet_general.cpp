@@ -23,15 +23,15 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlNiveau.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
 
 using namespace tvl;
 

@@ -26,11 +26,11 @@
 #include "platform/PlatformModules.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/ModulesRecordstore.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ModulesTables.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
 
 using namespace tvl;
 

@@ -20,13 +20,13 @@
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
-#include "tables/CrochetsServices.h"
-#include "tables/ListeServices.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/services/ListeServices.h"
 #include "tables/ModulesTables.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSousMatiere.h"
-#include "tables/UnitesServices.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
+#include "tables/services/UnitesServices.h"
 
 using namespace tvl;
 

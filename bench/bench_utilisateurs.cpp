@@ -26,7 +26,7 @@
 #include "platform/PlatformModules.h"
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/ModulesTables.h"
 
 using namespace tvl;

@@ -19,7 +19,7 @@
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 

@@ -9,11 +9,11 @@
 #include "controls/VclSaisie.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/MoyennesEleves.h"
+#include "tables/notes/MoyennesEleves.h"
 
 namespace tvl {
 

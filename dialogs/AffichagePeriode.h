@@ -11,7 +11,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/SelectionPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace tvl {
 

@@ -15,9 +15,9 @@
 #include "people/MenuFamilles.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlFamilles.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlFamilles.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "controls/DialoguesPourEcrans.h"
 #include "people/DialoguesPourPersonnes.h"
 

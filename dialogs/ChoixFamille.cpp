@@ -6,7 +6,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
 

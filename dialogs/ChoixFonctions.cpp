@@ -6,7 +6,7 @@
 #include "dialogs/ReglagesListeSelection.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlFonctions.h"
 
 namespace tvl {
 

@@ -16,11 +16,11 @@
 #include "people/EditeursProfesseurs.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

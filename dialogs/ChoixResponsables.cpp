@@ -23,9 +23,9 @@
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlSituation.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlSituation.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -18,8 +18,8 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlPays.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlPays.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -16,7 +16,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "recordstore/Piles.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 

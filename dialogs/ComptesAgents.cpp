@@ -5,7 +5,7 @@
 #include "foundation/Codage.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 

@@ -3,7 +3,7 @@
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 

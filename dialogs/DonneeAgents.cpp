@@ -17,8 +17,8 @@
 #include "people/ListeAgents.h"
 #include "people/TextesEcrans.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -8,10 +8,10 @@
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
 #include "tables/ShortString.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
 
 namespace tvl {
 

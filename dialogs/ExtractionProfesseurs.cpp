@@ -10,8 +10,8 @@
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCorrespondanceMetaMatiere.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/services/TvlCorrespondanceMetaMatiere.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -39,12 +39,12 @@
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlInfosProfesseur.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlInfosProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

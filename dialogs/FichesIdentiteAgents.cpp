@@ -31,12 +31,12 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlFonctions.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
 
 namespace tvl {
 

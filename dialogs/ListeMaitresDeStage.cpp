@@ -30,15 +30,15 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEntreprises.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

@@ -24,8 +24,8 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 
 namespace tvl {
 

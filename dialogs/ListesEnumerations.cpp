@@ -13,8 +13,8 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlEtablissement.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlEtablissement.h"
 
 namespace tvl {
 

@@ -15,7 +15,7 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

@@ -12,13 +12,13 @@
 #include "controls/VieScolairePourEcrans.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/FiltresVieScolaire.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 

@@ -15,9 +15,9 @@
 #include "objectdb/TableauIndices.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlDefinitionOrdreMatiere.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlDefinitionOrdreMatiere.h"
 
 namespace tvl {
 

@@ -13,7 +13,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/ListeServices.h"
+#include "tables/services/ListeServices.h"
 
 namespace tvl {
 

@@ -11,13 +11,13 @@
 #include "controls/VclPanel.h"
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationDevoirService.h"
-#include "tables/TvlService.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

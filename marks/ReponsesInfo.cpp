@@ -9,14 +9,14 @@
 
 #include "controls/WebPourEcrans.h"
 #include "foundation/ComparateursCles.h"
-#include "tables/Referentiels.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -16,12 +16,12 @@
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
 #include "recordstore/Stockage.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 
 namespace tvl {
 

@@ -8,10 +8,10 @@
 
 #include "people/TextesEcrans.h"
 #include "recordstore/Stockage.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

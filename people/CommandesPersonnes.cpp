@@ -17,9 +17,9 @@
 #include "people/pupils/photos/EcnTrombinoscope.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/vcl/Forms.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

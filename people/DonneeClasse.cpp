@@ -23,9 +23,9 @@
 #include "people/ListesRessources.h"
 #include "people/TextesEcrans.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 

@@ -25,8 +25,8 @@
 #include "people/TextesEcrans.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/ListeServices.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/services/ListeServices.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -10,8 +10,8 @@
 #include "people/FicheServices.h"
 #include "people/TextesEcrans.h"
 #include "recordstore/Stockage.h"
-#include "tables/ListeServices.h"
-#include "tables/TvlMatieres.h"
+#include "tables/services/ListeServices.h"
+#include "tables/services/TvlMatieres.h"
 
 namespace tvl {
 

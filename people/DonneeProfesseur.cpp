@@ -16,8 +16,8 @@
 #include "people/FichiersNotesProfesseurs.h"
 #include "people/ListeProfesseurs.h"
 #include "people/TextesEcrans.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

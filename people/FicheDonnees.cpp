@@ -14,9 +14,9 @@
 #include "people/DonneeMatiere.h"
 #include "people/DonneeProfesseur.h"
 #include "people/TextesEcrans.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/PersonnesPourDonnees.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

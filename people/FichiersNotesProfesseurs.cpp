@@ -27,9 +27,9 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlFamilles.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlFamilles.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace fs = std::filesystem;
 

@@ -22,11 +22,11 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlFonctions.h"
-#include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

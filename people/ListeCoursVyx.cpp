@@ -14,14 +14,14 @@
 #include "people/FicheDonnees.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
-#include "tables/DureesPlaces.h"
-#include "tables/FiltresVieScolaire.h"
-#include "tables/LibellesHeures.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlJoursFeries.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 

@@ -9,11 +9,11 @@
 #include "controls/VclDessin.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

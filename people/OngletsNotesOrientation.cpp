@@ -12,8 +12,8 @@
 #include "controls/RegistreCoquille.h"
 #include "people/ListeMetaMatiere.h"
 #include "people/TextesEcrans.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

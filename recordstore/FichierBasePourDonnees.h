@@ -12,8 +12,8 @@ class FluxFichier;
 struct TTableStockage;
 bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
-// The tables' types of the header's calendar and hour grid (tables/CalendrierPeriodes.h,
-// tables/LibellesHeures.h).
+// The tables' types of the header's calendar and hour grid (tables/structure/CalendrierPeriodes.h,
+// tables/viescolaire/LibellesHeures.h).
 struct CalendrierBase;
 struct GrilleLibelles;
 

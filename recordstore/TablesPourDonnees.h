@@ -1,6 +1,6 @@
 #pragma once
 // What the record-file layer needs of the tables: the users base and the user's settings file
-// (tables/BaseUtilisateurs, tables/ParametresUtilisateur), installed by the tables at their start.
+// (tables/utilisateurs/BaseUtilisateurs, tables/utilisateurs/ParametresUtilisateur), installed by the tables at their start.
 // Empty slots are skipped: nothing read or written; the record-file layer puts it back at its
 // finalisation.
 #include <functional>

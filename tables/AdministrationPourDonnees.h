@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 

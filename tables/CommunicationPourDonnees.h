@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "tables/Referentiels.h"
+#include "tables/personnes/Referentiels.h"
 
 namespace tvl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/Referentiels.h"
+#include "tables/personnes/Referentiels.h"
 
 namespace tvl {
 

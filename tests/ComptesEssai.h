@@ -17,10 +17,10 @@
 #include "foundation/Codage.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/ConnexionProfesseur.h"
-#include "tables/ModeAcces.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/ConnexionProfesseur.h"
+#include "tables/utilisateurs/ModeAcces.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 

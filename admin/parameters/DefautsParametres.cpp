@@ -12,9 +12,9 @@
 #include "foundation/Calendrier.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/LibellesHeures.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

@@ -15,9 +15,9 @@
 #include "foundation/Erreurs.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/ConsultationReseau.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ChangementHorsEnregistrements.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -25,7 +25,7 @@ constexpr uint32_t CM_MODIFIER_PREMIEREDATE = 0x80010000;
 constexpr uint32_t CM_MODIFIER_NOMETABLISSEMENT = 0x80010001;
 constexpr uint32_t CM_MODIFIER_DJETABLISSEMENT = 0x80010002;
 // CM_MODIFIER_ANNEESCOLAIRE, CM_MODIFIER_DATENOTATIONDEBUT, CM_MODIFIER_DATENOTATIONFIN et
-// CM_MODIFIER_TABLEAUDATE : tables/CalendrierPeriodes.h.
+// CM_MODIFIER_TABLEAUDATE : tables/structure/CalendrierPeriodes.h.
 constexpr uint32_t CM_MODIFIER_JOURSOUVRES = 0x80010004;
 constexpr uint32_t CM_MODIFIER_DATEFINSUSPENSIONIMPORT = 0x8001000B;
 constexpr uint32_t CM_MODIFIER_CRENEAUXSUSPENSIONIMPORT = 0x8001000C;
@@ -177,7 +177,7 @@ int32_t ModeServices();
 BlocImpressionBulletin ParametreImpBulletin();
 BlocImportAuto ParamImportAutoVyx();
 uint16_t AlerteImportAutoVyx();
-// ParamServiceParDefaut : tables/TvlService.h.
+// ParamServiceParDefaut : tables/services/TvlService.h.
 std::array<uint8_t, 12> RubriquesAutorisationsProfDepliees();
 
 // Écritures directes, sans commande ni crochet : pour les valeurs par défaut et pour ceux qui
@@ -204,7 +204,7 @@ bool ModifierNomEtablissement(const std::string& nom);
 bool ModifierDemiJourneesEtablissement(const std::array<uint8_t, 14>& demiJournees);
 bool ModifierAnneeScolaire(const std::string& libelle);
 bool ModifierJoursOuvres(const std::array<uint8_t, 7>& jours);
-// ModifierDateNotationDebut, ModifierDateNotationFin : tables/CalendrierPeriodes.h.
+// ModifierDateNotationDebut, ModifierDateNotationFin : tables/structure/CalendrierPeriodes.h.
 bool ModifierTableauDate(int indice, double date);
 bool ModifierDateFinSuspensionImport(double date);
 bool ModifierCreneauSuspensionImport(const TCreneauSuspensionImport& creneau, int n);

@@ -12,7 +12,7 @@
 
 namespace tvl {
 
-// Aujourd'hui sans l'heure : celui des périodes (AujourdhuiPeriodes, tables/SelectionPeriodes.h),
+// Aujourd'hui sans l'heure : celui des périodes (AujourdhuiPeriodes, tables/structure/SelectionPeriodes.h),
 // que les essais fixent.
 double AujourdhuiAnnee();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Les lignes de l'écran des profils d'autorisation des professeurs : chaque ligne liée à l'octet
-// que lisent les accesseurs des droits (tables/TvlAutorisationsProf.h), une seule table ; les
+// que lisent les accesseurs des droits (tables/utilisateurs/TvlAutorisationsProf.h), une seule table ; les
 // lignes d'affichage reconstruites depuis le profil courant ; les règles d'un clic dans une colonne.
 // Rien ici ne touche une fenêtre ni la base : le profil est passé et rendu.
 #include <array>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/TvlAutorisationsProf.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 namespace tvl {
 

@@ -41,11 +41,11 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/FiltresVieScolaire.h"
-#include "tables/TvlJoursFeries.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

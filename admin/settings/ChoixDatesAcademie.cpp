@@ -15,8 +15,8 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/CalendrierScolaire.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/CalendrierScolaire.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

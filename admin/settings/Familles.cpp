@@ -23,7 +23,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlFamilles.h"
+#include "tables/personnes/TvlFamilles.h"
 
 namespace tvl {
 

@@ -27,11 +27,11 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ChangementHorsEnregistrements.h"
-#include "tables/LibellesHeures.h"
-#include "tables/SelectionsAbsences.h"
-#include "tables/TvlSequences.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -33,11 +33,11 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlFiliere.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlRegimeEleve.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/structure/TvlFiliere.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 
 namespace tvl {
 

@@ -14,9 +14,9 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "basefile/OuvertureBase.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 

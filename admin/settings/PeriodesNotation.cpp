@@ -34,8 +34,8 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/VclSaisie.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/structure/TvlPeriodes.h"
 
 class QGroupBox;
 class QLabel;

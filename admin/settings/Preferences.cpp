@@ -32,9 +32,9 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ChangementHorsEnregistrements.h"
-#include "tables/ParametresUtilisateur.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -17,7 +17,7 @@
 #include "platform/windows/Collation.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 

@@ -13,7 +13,7 @@
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 

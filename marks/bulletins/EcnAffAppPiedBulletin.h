@@ -11,7 +11,7 @@
 #include "controls/VclSaisie.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 class QTextEdit;
 

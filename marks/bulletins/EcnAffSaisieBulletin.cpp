@@ -19,7 +19,7 @@
 #include "marks/saisie/EcnLstService.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -13,7 +13,7 @@
 #include "platform/windows/CodePages.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "marks/saisie/EcnLstService.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -30,8 +30,8 @@
 #include "people/ListesRessources.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlEleves.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

@@ -24,14 +24,14 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/DonneesBulletin.h"
-#include "tables/MoyennesClasses.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/notes/DonneesBulletin.h"
+#include "tables/notes/MoyennesClasses.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/DonneesBulletin.h"
+#include "tables/notes/DonneesBulletin.h"
 
 namespace tvl {
 

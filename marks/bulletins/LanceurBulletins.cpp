@@ -19,7 +19,7 @@
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/SortiePdf.h"
 #include "print/options/ParamImpBulletin.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

@@ -27,11 +27,11 @@
 #include "print/device/VyxPrinter.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/DonneesBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/notes/DonneesBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 

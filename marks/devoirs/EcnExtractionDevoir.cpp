@@ -26,12 +26,12 @@
 #include "platform/vcl/Graphics.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -21,9 +21,9 @@
 #include "people/ConteneurPages.h"
 #include "people/ListesRessources.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlService.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

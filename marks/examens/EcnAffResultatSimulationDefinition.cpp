@@ -15,11 +15,11 @@
 #include "marks/examens/TvlAffResultatSimulationDefinition.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseSimulation.h"
-#include "tables/TvlSimulation.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationClasseSimulation.h"
+#include "tables/notes/TvlSimulation.h"
 
 namespace tvl {
 

@@ -13,12 +13,12 @@
 #include "foundation/Times.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
-#include "tables/MoyennesClasses.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlInfosBrevetEleve.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/notes/MoyennesClasses.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlInfosBrevetEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

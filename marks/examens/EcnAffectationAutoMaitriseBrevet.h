@@ -10,7 +10,7 @@
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
 #include "recordstore/Stockage.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 class QSlider;
 

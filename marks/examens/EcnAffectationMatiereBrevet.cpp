@@ -9,13 +9,13 @@
 #include "dialogs/ElementsDialogue.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlService.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 

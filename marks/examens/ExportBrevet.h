@@ -13,7 +13,7 @@
 #include "foundation/LongSet.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 

@@ -5,15 +5,15 @@
 
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/Referentiels.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCoefficientGeneral.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseSimulation.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSimulation.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationClasseSimulation.h"
+#include "tables/services/TvlService.h"
+#include "tables/notes/TvlSimulation.h"
 
 namespace tvl {
 

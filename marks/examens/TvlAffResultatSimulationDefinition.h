@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 

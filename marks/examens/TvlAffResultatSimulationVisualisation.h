@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 

@@ -4,13 +4,13 @@
 
 #include "foundation/DateHeure.h"
 #include "objectdb/Traduction.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/ComptesEntreDates.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRetard.h"
-#include "tables/Referentiels.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/ComptesEntreDates.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/personnes/Referentiels.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -28,12 +28,12 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlAppreciationAnnuelle.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlService.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlAppreciationAnnuelle.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

@@ -16,9 +16,9 @@
 #include "controls/LiensCoquille.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "recordstore/Stockage.h"
-#include "tables/ParametresUtilisateur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/PersonnesPourDonnees.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

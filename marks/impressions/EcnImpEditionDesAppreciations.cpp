@@ -16,9 +16,9 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlFamilleGenerique.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "tables/TvlBulletin.h"
+#include "tables/notes/TvlBulletin.h"
 
 namespace tvl {
 

@@ -24,12 +24,12 @@
 #include "platform/windows/CodePages.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 

@@ -38,9 +38,9 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 

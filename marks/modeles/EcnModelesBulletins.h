@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "tables/TvlBulletin.h"
+#include "tables/notes/TvlBulletin.h"
 
 class QCheckBox;
 class QGroupBox;

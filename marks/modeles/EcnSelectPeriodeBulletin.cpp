@@ -9,7 +9,7 @@
 #include "marks/modeles/OptionsModele.h"
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
-#include "tables/TvlBulletin.h"
+#include "tables/notes/TvlBulletin.h"
 
 namespace tvl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/TvlBulletin.h"
+#include "tables/notes/TvlBulletin.h"
 
 namespace tvl {
 

@@ -25,10 +25,10 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSurMatiere.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSurMatiere.h"
 
 namespace tvl {
 

@@ -11,8 +11,8 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/ChangementHorsEnregistrements.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlService.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

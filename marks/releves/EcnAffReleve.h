@@ -3,7 +3,7 @@
 // one row per service, his marks test by test, the averages and the class's extremes, the teachers'
 // appraisals beside each service (entered in place), the general appraisal at the foot, and the
 // half-days of absence and the lateness. Page 2 of the transcripts sheet and the transcript tab of
-// the pupil file. The content is computed by tables/DonneesReleve.h; this screen only draws it and
+// the pupil file. The content is computed by tables/notes/DonneesReleve.h; this screen only draws it and
 // writes the appraisals back.
 #include <QWidget>
 #include <cstdint>

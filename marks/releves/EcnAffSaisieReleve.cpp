@@ -18,7 +18,7 @@
 #include "objectdb/Traduction.h"
 #include "people/OngletsNotesOrientation.h"
 #include "platform/windows/CodePages.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 
 namespace tvl {
 

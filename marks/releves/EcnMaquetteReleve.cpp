@@ -32,9 +32,9 @@
 #include "platform/windows/CodePages.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMaquetteReleve.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlMaquetteReleve.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

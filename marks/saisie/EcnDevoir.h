@@ -11,8 +11,8 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/TvlDevoir.h"
-#include "tables/ValeursNotes.h"
+#include "tables/notes/TvlDevoir.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 

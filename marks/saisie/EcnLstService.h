@@ -2,7 +2,7 @@
 // The service chooser: the narrow list of teaching services of the resources selected in the main
 // window's current resource view, docked on the left of the marks entry screen and of the
 // appraisal entries. The user's pick is published as the program's current service selection
-// (tables/ListeServices.h, SelectionServices) and the screens that follow it are refreshed; the
+// (tables/services/ListeServices.h, SelectionServices) and the screens that follow it are refreshed; the
 // docked period chooser is told which period schemes the listed services use. One instance at a
 // time, never a window of its own: its two panels live in the host.
 #include <QWidget>
@@ -13,7 +13,7 @@
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/StdCtrls.h"
-#include "tables/ListeServices.h"
+#include "tables/services/ListeServices.h"
 
 namespace tvl {
 
@@ -60,7 +60,7 @@ void RetirerListeServicesSelection();
 void InitialiserListeServicesSelection();
 void LibererListeServicesSelection();
 void ActualiserListeServicesSelection(bool reconstruire);
-// The service list (tables/ListeServices) rebuilt for the resources chosen in the current view, sorted
+// The service list (tables/services/ListeServices) rebuilt for the resources chosen in the current view, sorted
 // as the list shows it; the list's own rows are left as they are.
 void ReconstruireListeServicesSelection();
 void ValiderSelectionServices();

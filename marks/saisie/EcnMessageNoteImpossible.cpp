@@ -19,14 +19,14 @@
 #include "people/pupils/EcnChangementGroupe.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlDevoir.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 
 namespace tvl {
 

@@ -6,7 +6,7 @@
 #include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
 #include "print/dialogs/ChoixDate.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 namespace tvl {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The work tables behind a marks grid: one row per pupil and class of a teaching service, one
 // column per test, one per sub-service, and the class level. Every average, rank and count is
-// asked of the averages of the marks model (tables/MoyennesEleves.h, tables/MoyennesClasses.h);
+// asked of the averages of the marks model (tables/notes/MoyennesEleves.h, tables/notes/MoyennesClasses.h);
 // the grid only lays their answers out, so that it always shows what the report card prints.
 // Nothing here is saved.
 #include <array>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/LongSet.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 

@@ -18,8 +18,8 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/LiaisonFicheImpression.h"
 #include "print/panel/VclQrImprimante.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlBulletin.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
 
 namespace tvl {
 

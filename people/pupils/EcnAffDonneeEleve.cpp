@@ -19,7 +19,7 @@
 #include "people/FicheServices.h"
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "people/pupils/EcnEleve.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/DialoguesPourEcrans.h"
 

@@ -12,8 +12,8 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEntreprises.h"
-#include "tables/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 
 namespace tvl {
 

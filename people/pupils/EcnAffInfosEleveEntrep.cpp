@@ -29,11 +29,11 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEntreprises.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlMutateursEleve.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

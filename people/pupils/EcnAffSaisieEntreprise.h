@@ -9,7 +9,7 @@
 
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
-#include "tables/TvlEntreprises.h"
+#include "tables/personnes/TvlEntreprises.h"
 
 class QComboBox;
 class QLabel;

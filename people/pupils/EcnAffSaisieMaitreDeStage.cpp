@@ -19,7 +19,7 @@
 #include "people/pupils/EcnAffSaisieEntreprise.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCivilite.h"
+#include "tables/personnes/TvlCivilite.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

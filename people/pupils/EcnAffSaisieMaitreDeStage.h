@@ -10,7 +10,7 @@
 
 #include "controls/VclPanel.h"
 #include "platform/vcl/Forms.h"
-#include "tables/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 
 class QCheckBox;
 class QComboBox;

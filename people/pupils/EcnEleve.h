@@ -20,7 +20,7 @@
 #include "platform/vcl/Controls.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

@@ -17,9 +17,9 @@
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlResponsable.h"
-#include "tables/TvlTelephones.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
 
 namespace tvl {
 

@@ -9,8 +9,8 @@
 #include "platform/windows/CodePages.h"
 #include "print/NotesPourImpression.h"
 #include "print/WebPourImpression.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

@@ -6,13 +6,13 @@
 #include "foundation/ComparateursCles.h"
 #include "objectdb/Traduction.h"
 #include "print/device/CourrielBulletin.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEntreprises.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlPays.h"
-#include "tables/TvlResponsable.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlPays.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

@@ -4,12 +4,12 @@
 
 #include "foundation/ComparateursCles.h"
 #include "print/device/CourrielBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

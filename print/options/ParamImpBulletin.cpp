@@ -7,7 +7,7 @@
 #include "basefile/FichiersAnnexes.h"
 #include "basefile/EditionsPourDonnees.h"
 #include "objectdb/Traduction.h"
-#include "tables/ParametresUtilisateur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 
 namespace tvl {
 

@@ -15,11 +15,11 @@
 #include "people/ListeCoursVyx.h"
 #include "recordstore/NetBases.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiServices.h"
-#include "tables/ParametresUtilisateur.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 using namespace tvl;
 using namespace tvl::droits;

@@ -24,7 +24,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 using namespace tvl;
 

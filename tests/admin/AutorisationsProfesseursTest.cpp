@@ -46,11 +46,11 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "stations/ProcessusStation.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

@@ -30,10 +30,10 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/CalendrierScolaire.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierScolaire.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/TvlJoursFeries.h"
 
 using namespace tvl;
 

@@ -30,13 +30,13 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetBases.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/EssaiTables.h"
 #include "tables/OrdresTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlJoursFeries.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

@@ -9,8 +9,8 @@
 #include "admin/DroitsFonctionnels.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/NetBases.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 using namespace tvl;
 

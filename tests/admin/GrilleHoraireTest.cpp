@@ -25,10 +25,10 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
-#include "tables/LibellesHeures.h"
-#include "tables/TvlSequences.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

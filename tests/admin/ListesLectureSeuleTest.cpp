@@ -35,12 +35,12 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlInfosProfesseur.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlResponsable.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlInfosProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 namespace {

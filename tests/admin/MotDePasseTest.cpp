@@ -27,13 +27,13 @@
 #include "basefile/OuvertureBase.h"
 #include "dialogs/ListeSelection.h"
 #include "dialogs/PeriodeAbsence.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

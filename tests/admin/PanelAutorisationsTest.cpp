@@ -20,7 +20,7 @@
 #include "controls/VclListe.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
 
 namespace tvl {

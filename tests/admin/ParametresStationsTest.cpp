@@ -12,7 +12,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 namespace {
 

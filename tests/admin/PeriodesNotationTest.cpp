@@ -39,12 +39,12 @@
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/DialoguesPourDonnees.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

@@ -18,12 +18,12 @@
 #include "controls/VclDialogue.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/EssaiTables.h"
 
 using namespace tvl;

@@ -17,8 +17,8 @@
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/TvlBulletin.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/notes/TvlBulletin.h"
 #include "tables/UniteTable.h"
 
 namespace tvl::essai_demo {

@@ -19,7 +19,7 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "print/dialogs/PatienterImpression.h"
-#include "tables/TvlNotesDEleve.h"
+#include "tables/notes/TvlNotesDEleve.h"
 
 namespace tvl {
 namespace {

@@ -29,8 +29,8 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

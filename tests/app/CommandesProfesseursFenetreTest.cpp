@@ -30,8 +30,8 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -15,7 +15,7 @@
 #include "ProfilsEssai.h"
 #include "dialogs/ConnexionUtilisateur.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl::essai_demo {
 

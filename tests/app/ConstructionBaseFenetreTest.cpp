@@ -40,13 +40,13 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlJoursFeries.h"
 
 using namespace tvl;
 

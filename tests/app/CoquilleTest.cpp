@@ -31,7 +31,7 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
 
 namespace tvl {

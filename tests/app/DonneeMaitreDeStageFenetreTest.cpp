@@ -30,12 +30,12 @@
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlMutateursEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 
 namespace tvl {
 namespace {

@@ -19,14 +19,14 @@
 #include "admin/parameters/ReglesAnnee.h"
 #include "admin/settings/GrilleHoraire.h"
 #include "basefile/CreationBase.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/DureesPlaces.h"
-#include "tables/PlacesHoraires.h"
-#include "tables/TvlAbsence.h"
-#include "tables/TvlDevoir.h"
-#include "tables/TvlNaturePunition.h"
-#include "tables/TvlPunition.h"
-#include "tables/TvlRetard.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
 
 namespace tvl {
 namespace {

@@ -35,14 +35,14 @@
 #include "people/pupils/EcnAffInfosEleve.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/DonneesBulletin.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/notes/DonneesBulletin.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
 namespace {

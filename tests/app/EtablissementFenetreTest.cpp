@@ -30,7 +30,7 @@
 #include "print/device/CanvasDestination.h"
 #include "print/device/EnTeteEtablissement.h"
 #include "recordstore/NetBases.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 namespace {

@@ -47,10 +47,10 @@
 #include "people/pupils/EcnEleve.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/TvlInformationBase.h"
-#include "tables/TvlMatieres.h"
+#include "tables/services/TvlMatieres.h"
 #include "controls/AdministrationPourEcrans.h"
 
 namespace tvl {

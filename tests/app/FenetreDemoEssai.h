@@ -24,7 +24,7 @@
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
 #include "people/FicheDonnees.h"
 #include "platform/vcl/Forms.h"
-#include "tables/MoyennesEleves.h"
+#include "tables/notes/MoyennesEleves.h"
 
 namespace tvl::essai_demo {
 

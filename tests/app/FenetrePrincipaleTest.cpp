@@ -88,8 +88,8 @@
 #include "recordstore/BaseTavelin.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMaitresDeStage.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
 
 namespace tvl {
 namespace {

@@ -12,7 +12,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "recordstore/CoquillePourDonnees.h"
-#include "tables/TvlClasses.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace tvl {
 namespace {

@@ -40,10 +40,10 @@
 #include "print/PagesDessineesEssai.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlEleves.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 namespace {

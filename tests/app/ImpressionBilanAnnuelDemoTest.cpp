@@ -36,8 +36,8 @@
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/NetQa.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {

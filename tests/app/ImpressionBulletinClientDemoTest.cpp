@@ -35,11 +35,11 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/ListeServices.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/services/ListeServices.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
 namespace {

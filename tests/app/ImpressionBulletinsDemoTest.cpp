@@ -34,8 +34,8 @@
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
 #include "dialogs/PanelEleves.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlEleves.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlEleves.h"
 #include "basefile/EnteteBase.h"
 #include "platform/windows/CodePages.h"
 #include <array>
@@ -58,11 +58,11 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlClasses.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace tvl {
 namespace {

@@ -37,10 +37,10 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
 namespace {

@@ -31,7 +31,7 @@
 #include "dialogs/ListeMatieres.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlMatieres.h"
+#include "tables/services/TvlMatieres.h"
 
 namespace tvl {
 namespace {

@@ -32,7 +32,7 @@
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlFamilles.h"
+#include "tables/personnes/TvlFamilles.h"
 
 namespace tvl {
 namespace {

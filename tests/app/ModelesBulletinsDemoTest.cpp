@@ -28,11 +28,11 @@
 #include "marks/modeles/EcnMaquettePeriode.h"
 #include "marks/modeles/EcnModelesBulletins.h"
 #include "recordstore/Stockage.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 namespace {

@@ -21,7 +21,7 @@
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace tvl {
 namespace {

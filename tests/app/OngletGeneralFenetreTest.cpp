@@ -31,16 +31,16 @@
 #include "people/pupils/EcnAffDonneeEleve.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/EcnEleve.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlRegimeEleve.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 #include "controls/LiensCoquille.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlFiliere.h"
-#include "tables/TvlNiveau.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/structure/TvlFiliere.h"
+#include "tables/structure/TvlNiveau.h"
 
 namespace tvl {
 namespace {

@@ -28,9 +28,9 @@
 #include "objectdb/Traduction.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

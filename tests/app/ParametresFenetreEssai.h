@@ -16,7 +16,7 @@
 #include "basefile/OuvertureBase.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace essai_coquille {
 

@@ -22,11 +22,11 @@
 #include "controls/VclSaisie.h"
 #include "recordstore/Stockage.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 namespace {

@@ -33,11 +33,11 @@
 #include "print/device/VyxPrinter.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "recordstore/Stockage.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
 namespace {

@@ -36,9 +36,9 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/TvlFamilles.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/personnes/TvlFamilles.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

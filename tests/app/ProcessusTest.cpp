@@ -25,7 +25,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "foundation/Codage.h"
 #include "objectdb/Traduction.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "UtilisateursEssai.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 

@@ -4,7 +4,7 @@
 
 #include "admin/DroitsFonctionnels.h"
 #include "foundation/Codage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace essai_coquille {
 

@@ -23,7 +23,7 @@
 #include "marks/releves/EcnMaquetteReleve.h"
 #include "people/ListesRessources.h"
 #include "people/OngletsNotesOrientation.h"
-#include "tables/TvlMaquetteReleve.h"
+#include "tables/notes/TvlMaquetteReleve.h"
 
 namespace tvl {
 namespace {

@@ -26,7 +26,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 namespace {

@@ -21,7 +21,7 @@
 #include "foundation/Codage.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 using namespace tvl;
 using essai_coquille::Copie;

@@ -7,11 +7,11 @@
 #include "basefile/EssaiBaseDisque.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 using namespace tvl;
 

@@ -30,7 +30,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CrochetsTables.h"
 #include "tables/EtatBase.h"
-#include "tables/TvlCategories.h"
+#include "tables/web/TvlCategories.h"
 
 using namespace tvl;
 

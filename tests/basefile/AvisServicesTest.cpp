@@ -20,11 +20,11 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlService.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/services/TvlService.h"
 
 using namespace tvl;
 

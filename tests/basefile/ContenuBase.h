@@ -9,9 +9,9 @@
 
 #include "tables/CatalogueTables.h"
 #include "tables/ShortString.h"
-#include "tables/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/TvlChainesTexte.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "tables/UniteTable.h"
 
 namespace essai_base {

@@ -17,7 +17,7 @@
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/NetBases.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlFonctions.h"
 
 using namespace tvl;
 

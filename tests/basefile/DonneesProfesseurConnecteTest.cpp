@@ -13,13 +13,13 @@
 #include "basefile/OuvertureBase.h"
 #include "controls/EtatFenetre.h"
 #include "recordstore/Stockage.h"
-#include "tables/DonneesProfesseur.h"
+#include "tables/personnes/DonneesProfesseur.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

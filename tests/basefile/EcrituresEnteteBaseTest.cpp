@@ -11,11 +11,11 @@
 #include "basefile/ReglagesEntete.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationPeriodeClasse.h"
-#include "tables/TvlService.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

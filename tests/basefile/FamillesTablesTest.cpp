@@ -11,7 +11,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EtatBase.h"
 #include "tables/ShortString.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlFonctions.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

@@ -16,14 +16,14 @@
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
-#include "tables/BanqueAppreciations.h"
+#include "tables/notes/BanqueAppreciations.h"
 #include "tables/CatalogueTables.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/ShortString.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlFamilleGenerique.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/SelectionPeriodes.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 using namespace tvl;
 

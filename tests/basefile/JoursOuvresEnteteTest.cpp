@@ -5,9 +5,9 @@
 #include "GardesPorts.h"
 #include "basefile/CalendrierEntete.h"
 #include "basefile/EnteteBase.h"
-#include "tables/PlacesHoraires.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
 
 using namespace tvl;
 

@@ -15,11 +15,11 @@
 #include "basefile/EnteteBase.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
-#include "tables/Referentiels.h"
+#include "tables/personnes/Referentiels.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlNotesDEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlNotesDEleve.h"
 
 using namespace tvl;
 

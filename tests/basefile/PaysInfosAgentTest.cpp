@@ -20,9 +20,9 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlInfosAgent.h"
-#include "tables/TvlOrdresInfosAgent.h"
-#include "tables/TvlPays.h"
+#include "tables/personnes/TvlInfosAgent.h"
+#include "tables/personnes/TvlOrdresInfosAgent.h"
+#include "tables/personnes/TvlPays.h"
 
 using namespace tvl;
 

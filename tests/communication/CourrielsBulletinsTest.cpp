@@ -32,11 +32,11 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/options/ParamImpBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 using namespace tvl;
 

@@ -31,13 +31,13 @@
 #include "print/device/VyxPrinter.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/DonneesReleve.h"
+#include "tables/notes/DonneesReleve.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMaquetteReleve.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlMaquetteReleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 using namespace tvl;
 

@@ -18,7 +18,7 @@
 #include "controls/VclPanel.h"
 #include "controls/VclSaisie.h"
 #include "platform/spell/Correcteur.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 namespace tvl {
 namespace {

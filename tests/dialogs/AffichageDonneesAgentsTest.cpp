@@ -25,9 +25,9 @@
 #include "people/FicheDonnees.h"
 #include "people/ListeAgents.h"
 #include "platform/vcl/Forms.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlFonctions.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlFonctions.h"
 
 namespace tvl {
 namespace {

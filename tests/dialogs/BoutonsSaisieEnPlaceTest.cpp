@@ -24,8 +24,8 @@
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlRegimeEleve.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 
 namespace tvl {
 namespace {

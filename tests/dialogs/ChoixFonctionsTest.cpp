@@ -19,8 +19,8 @@
 #include "dialogs/ListeSelection.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "platform/vcl/Graphics.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlFonctions.h"
 
 using namespace tvl;
 

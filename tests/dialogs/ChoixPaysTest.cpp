@@ -20,11 +20,11 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlPays.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlPays.h"
 
 namespace tvl {
 namespace {

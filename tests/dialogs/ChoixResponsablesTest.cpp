@@ -22,9 +22,9 @@
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlResponsable.h"
-#include "tables/TvlSituation.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlSituation.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -20,8 +20,8 @@
 #include "dialogs/ListeSelection.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "platform/vcl/Graphics.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlPays.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlPays.h"
 
 using namespace tvl;
 

@@ -34,9 +34,9 @@
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlFonctions.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

@@ -21,7 +21,7 @@
 #include "dialogs/ColonnesListes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Stream.h"
-#include "tables/TvlAutorisationsProf.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 using namespace tvl;
 

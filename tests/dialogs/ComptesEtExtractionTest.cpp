@@ -18,13 +18,13 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCorrespondanceMetaMatiere.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlCorrespondanceMetaMatiere.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 namespace {

@@ -23,8 +23,8 @@
 #include "recordstore/Stockage.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/TvlInfosProfesseur.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlInfosProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

@@ -29,7 +29,7 @@
 #include "people/ListeProfesseurs.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

@@ -19,12 +19,12 @@
 #include "controls/VclListeTriee.h"
 #include "dialogs/EntreesSelectionEleves.h"
 #include "dialogs/FicheSelection.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationMatiereEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
 
 using namespace tvl;
 

@@ -26,10 +26,10 @@
 #include "people/ListesRessources.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 namespace {

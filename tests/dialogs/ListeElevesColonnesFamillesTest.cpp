@@ -30,12 +30,12 @@
 #include "people/pupils/ColonnesEleve.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlFamilles.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlFamilles.h"
 
 namespace tvl {
 namespace {

@@ -29,8 +29,8 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include <QImage>
 #include <QPixmap>
 #include "controls/AdministrationPourEcrans.h"

@@ -29,10 +29,10 @@
 #include "dialogs/ExtractionProfesseurs.h"
 #include "people/ListeProfesseurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlFamilles.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlFamilles.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

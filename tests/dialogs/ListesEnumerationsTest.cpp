@@ -20,8 +20,8 @@
 #include "dialogs/ListesEnumerations.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "platform/vcl/Graphics.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlEtablissement.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlEtablissement.h"
 
 using namespace tvl;
 

@@ -19,10 +19,10 @@
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlInfosBrevetEleve.h"
-#include "tables/ValeursNotes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlInfosBrevetEleve.h"
+#include "foundation/ValeursNotes.h"
 
 using namespace tvl;
 

@@ -17,8 +17,8 @@
 #include "dialogs/ElementsDialogue.h"
 #include "marks/examens/EcnAffectationMatiereBrevet.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 
 namespace essai {
 namespace {

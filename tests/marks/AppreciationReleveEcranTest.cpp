@@ -33,13 +33,13 @@
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
-#include "tables/ListeServices.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlAffAppreciationReleve.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlMaquetteReleve.h"
-#include "tables/TvlRelationPeriodeClasse.h"
-#include "tables/TvlRelationPeriodeService.h"
+#include "tables/services/ListeServices.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlAffAppreciationReleve.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlMaquetteReleve.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 using namespace tvl;
 

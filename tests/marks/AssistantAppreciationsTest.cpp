@@ -43,9 +43,9 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlFamilleGenerique.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 namespace {

@@ -13,12 +13,12 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiQuinzaine.h"
 #include "tables/EssaiTables.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlAbsence.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRetard.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/viescolaire/TvlRetard.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

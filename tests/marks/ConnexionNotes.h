@@ -11,8 +11,8 @@
 #include "UtilisateursEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 

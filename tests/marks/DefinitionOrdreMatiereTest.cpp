@@ -19,14 +19,14 @@
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiTables.h"
-#include "tables/ListeServices.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlDefinitionOrdreMatiere.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
+#include "tables/services/ListeServices.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlDefinitionOrdreMatiere.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
 
 namespace tvl {
 namespace {

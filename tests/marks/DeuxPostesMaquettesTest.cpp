@@ -17,13 +17,13 @@
 #include "marks/modeles/EcnMaquettePeriode.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 namespace {

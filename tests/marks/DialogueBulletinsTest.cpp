@@ -36,8 +36,8 @@
 #include "print/dialogs/PatienterImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlEleves.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace essai {
 namespace {

@@ -9,11 +9,11 @@
 #include "EcoleMoyennes.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace essai {
 using namespace tvl;

@@ -42,9 +42,9 @@
 #include "marks/fiche/EcnAffFicheEleve.h"
 #include "marks/fiche/EcnAffichageBilanAnnuel.h"
 #include "marks/fiche/TvlAffBilanAnnuel.h"
-#include "tables/TvlAppreciationAnnuelle.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/notes/TvlAppreciationAnnuelle.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include "marks/fiche/EcnAffGrapheEleve.h"
@@ -53,16 +53,16 @@
 #include "platform/vcl/Graphics.h"
 #include "recordstore/Stockage.h"
 #include "tables/PersonnesPourDonnees.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 #include <QImage>
 #include <QRadioButton>
 #include "controls/NotesPourEcrans.h"
 #include "controls/Patience.h"
 #include "marks/fiche/IndexAppreciationsEleve.h"
-#include "tables/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
 
 namespace essai {
 namespace {

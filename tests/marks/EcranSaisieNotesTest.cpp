@@ -40,15 +40,15 @@
 #include "marks/saisie/EcnMessageNoteImpossible.h"
 #include "objectdb/Traduction.h"
 #include "people/FicheServices.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
-#include "tables/ListeServices.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationPeriodeClasse.h"
-#include "tables/TvlRelationPeriodeService.h"
+#include "tables/services/ListeServices.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 namespace essai {
 namespace {

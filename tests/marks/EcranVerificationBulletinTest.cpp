@@ -42,12 +42,12 @@
 #include "platform/windows/CodePages.h"
 #include "print/dialogs/Jauge.h"
 #include "print/dialogs/PatienterImpression.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace essai {
 namespace {

@@ -24,7 +24,7 @@
 #include "controls/Ecran.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
-#include "tables/SelectionPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
 
 namespace essai {
 

@@ -10,10 +10,10 @@
 
 #include "EcoleMoyennes.h"
 #include "marks/devoirs/TvlExtractionDevoir.h"
-#include "tables/Referentiels.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlDevoir.h"
-#include "tables/TvlService.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace essai {

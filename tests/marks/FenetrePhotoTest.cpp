@@ -26,7 +26,7 @@
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/rtl/Stream.h"
 #include "platform/windows/Folders.h"
-#include "tables/ParametresUtilisateur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/PersonnesPourDonnees.h"
 
 namespace essai {

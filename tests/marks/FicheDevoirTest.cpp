@@ -18,15 +18,15 @@
 #include "dialogs/FicheSelection.h"
 #include "marks/saisie/EcnDevoir.h"
 #include "marks/saisie/EcnInfosDevoirsFacultatifs.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "marks/saisie/EcnSaisieDate.h"
 #include "print/dialogs/ChoixDate.h"
 #include "objectdb/Traduction.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlDevoir.h"
-#include "tables/TvlNotesDEleve.h"
-#include "tables/TvlRelationDevoirService.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace essai {
 namespace {

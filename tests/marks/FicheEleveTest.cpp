@@ -35,21 +35,21 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/PersonnesPourDonnees.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 #include <QMenu>
 #include <QImage>
 #include "controls/NotesPourEcrans.h"
-#include "tables/TvlAppreciationAnnuelle.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEnumerations.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlResponsable.h"
-#include "tables/TvlSituation.h"
+#include "tables/notes/TvlAppreciationAnnuelle.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlSituation.h"
 
 namespace essai {
 namespace {

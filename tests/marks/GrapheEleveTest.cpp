@@ -22,7 +22,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 #include <cstdio>
 #include <cstdlib>
 

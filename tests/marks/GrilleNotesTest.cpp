@@ -8,7 +8,7 @@
 
 #include "EcoleMoyennes.h"
 #include "marks/saisie/TvlAffNote.h"
-#include "tables/TvlRelationPeriodeService.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 namespace essai {
 namespace {

@@ -49,13 +49,13 @@
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
 #include "tables/EssaiQuinzaine.h"
-#include "tables/PlacesHoraires.h"
-#include "tables/TvlAbsence.h"
-#include "tables/TvlAppreciation.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/notes/TvlAppreciation.h"
 #include "tables/OrientationPourDonnees.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlOrientationEleve.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace essai {
 namespace {

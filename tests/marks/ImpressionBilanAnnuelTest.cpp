@@ -41,11 +41,11 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/PlacesHoraires.h"
-#include "tables/TvlRetard.h"
-#include "tables/TvlSurMatiere.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlService.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/services/TvlSurMatiere.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 namespace essai {

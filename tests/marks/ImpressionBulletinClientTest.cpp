@@ -48,11 +48,11 @@
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/EtatBase.h"
-#include "tables/ListeServices.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
+#include "tables/services/ListeServices.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace essai {
 namespace {

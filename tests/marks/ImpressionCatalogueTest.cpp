@@ -39,9 +39,9 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlFamilleGenerique.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 namespace {

@@ -44,10 +44,10 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/panel/VclQrImprimante.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace essai {
 namespace {

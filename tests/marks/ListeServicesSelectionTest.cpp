@@ -21,9 +21,9 @@
 #include "marks/saisie/EcnLstService.h"
 #include "marks/saisie/EcnOptionAffichageNote.h"
 #include "platform/vcl/Forms.h"
-#include "tables/ListeServices.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlService.h"
+#include "tables/services/ListeServices.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlService.h"
 
 namespace essai {
 namespace {

@@ -34,11 +34,11 @@
 #include "marks/releves/EcnMaquetteReleve.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMaquetteReleve.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlMaquetteReleve.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

@@ -16,11 +16,11 @@
 #include "controls/VclSaisie.h"
 #include "people/pupils/EcnChangementClasse.h"
 #include "people/pupils/EcnChangementGroupe.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlDevoir.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 
 namespace essai {
 namespace {

@@ -9,9 +9,9 @@
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationNiveauPeriode.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationNiveauPeriode.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

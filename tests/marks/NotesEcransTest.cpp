@@ -17,8 +17,8 @@
 #include "tables/NotesPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlNotesDEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlNotesDEleve.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

@@ -26,8 +26,8 @@
 #include "marks/bulletins/EcnBulletin.h"
 #include "marks/bulletins/LanceurBulletins.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 namespace {

@@ -11,7 +11,7 @@
 #include "GardeCrochet.h"
 #include "marks/bulletins/EcnImpressionBulletin.h"
 #include "marks/bulletins/ImpressionBulletins.h"
-#include "tables/DonneesBulletin.h"
+#include "tables/notes/DonneesBulletin.h"
 
 namespace tvl {
 namespace {

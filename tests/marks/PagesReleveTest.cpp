@@ -24,10 +24,10 @@
 #include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/OngletsNotesOrientation.h"
 #include "recordstore/Stockage.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace essai {
 namespace {

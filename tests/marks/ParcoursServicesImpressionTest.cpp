@@ -19,11 +19,11 @@
 #include "print/dialogs/Jauge.h"
 #include "print/dialogs/PatienterImpression.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/ListeServices.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlService.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/services/ListeServices.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlService.h"
 
 namespace essai {
 namespace {

@@ -29,13 +29,13 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSousMatiere.h"
-#include "tables/TvlSurMatiere.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
+#include "tables/services/TvlSurMatiere.h"
 
 namespace tvl {
 namespace {

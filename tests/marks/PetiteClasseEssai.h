@@ -7,17 +7,17 @@
 #include <functional>
 #include <vector>
 
-#include "tables/CalendrierPeriodes.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationPeriodeClasse.h"
-#include "tables/TvlService.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlService.h"
 
 namespace essai {
 

@@ -39,12 +39,12 @@
 #include "marks/bulletins/LanceurBulletins.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlFamilleGenerique.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace essai {
 namespace {

@@ -10,13 +10,13 @@
 
 #include "EcoleMoyennes.h"
 #include "marks/fiche/ResultatsDevoirsEleve.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/Referentiels.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlDevoir.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlNotesDEleve.h"
-#include "tables/TvlService.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/services/TvlService.h"
 #include "tables/UniteTable.h"
 
 using namespace tvl;

@@ -12,10 +12,10 @@
 #include "EcoleMoyennes.h"
 #include "marks/examens/TvlAffResultatSimulationDefinition.h"
 #include "marks/examens/TvlAffResultatSimulationVisualisation.h"
-#include "tables/TvlCoefficientGeneral.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseSimulation.h"
-#include "tables/TvlSimulation.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationClasseSimulation.h"
+#include "tables/notes/TvlSimulation.h"
 
 namespace essai {
 namespace {

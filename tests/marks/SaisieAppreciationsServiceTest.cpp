@@ -38,14 +38,14 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EtatBase.h"
-#include "tables/ListeServices.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlRelationPeriodeClasse.h"
-#include "tables/TvlRelationPeriodeService.h"
+#include "tables/services/ListeServices.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 namespace essai {
 namespace {

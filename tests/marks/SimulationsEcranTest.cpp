@@ -27,11 +27,11 @@
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCoefficientGeneral.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseSimulation.h"
-#include "tables/TvlSimulation.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationClasseSimulation.h"
+#include "tables/notes/TvlSimulation.h"
 
 namespace essai {
 namespace {

@@ -30,7 +30,7 @@
 #include "admin/DroitsFonctionnels.h"
 #include "controls/RegistreCoquille.h"
 #include "foundation/Codage.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "admin/DroitsFonctionnels.h"
 #include "admin/MotDePasse.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 
 namespace essai_parcours {
 

@@ -27,10 +27,10 @@
 #include "recordstore/Stockage.h"
 #include "stations/PosteBasePartagee.h"
 #include "stations/ProcessusStation.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 namespace {

@@ -36,10 +36,10 @@
 #include "people/pupils/guardians/EcnAffListeResponsable.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

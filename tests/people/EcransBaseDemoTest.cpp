@@ -40,9 +40,9 @@
 #include "people/ListesRessources.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlGroupe.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/structure/TvlGroupe.h"
 
 #ifdef TVL_BASE_DEMO
 

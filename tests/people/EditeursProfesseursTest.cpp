@@ -12,8 +12,8 @@
 #include "people/EditeursProfesseurs.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 namespace {

@@ -33,10 +33,10 @@
 #include "recordstore/Stockage.h"
 #include "recordstore/TablesPourDonnees.h"
 #include "tables/EssaiTables.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace tvl {
 namespace {

@@ -13,11 +13,11 @@
 #include "controls/VclSaisie.h"
 #include "dialogs/Attente.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl::essai {
 

@@ -15,14 +15,14 @@
 #include "foundation/DateHeure.h"
 #include "people/pupils/ExtractionEleves.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 
 namespace tvl {
 namespace {

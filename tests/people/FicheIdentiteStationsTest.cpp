@@ -31,7 +31,7 @@
 #include "stations/ProcessusStation.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
-#include "tables/TvlEleves.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 namespace {

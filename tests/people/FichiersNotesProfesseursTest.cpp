@@ -28,11 +28,11 @@
 #include "recordstore/Stockage.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlFamilles.h"
+#include "tables/personnes/TvlFamilles.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace fs = std::filesystem;
 

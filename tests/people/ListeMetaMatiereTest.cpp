@@ -21,12 +21,12 @@
 #include "people/ListeMetaMatiere.h"
 #include "platform/vcl/Forms.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlService.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/services/TvlService.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/EssaiTables.h"
 
 namespace tvl {

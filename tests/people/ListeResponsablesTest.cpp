@@ -27,8 +27,8 @@
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/EcnResponsable.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlResponsable.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlResponsable.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

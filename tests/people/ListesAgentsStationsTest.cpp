@@ -35,11 +35,11 @@
 #include "tables/CatalogueTables.h"
 #include "tables/ChargementTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlFonctions.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

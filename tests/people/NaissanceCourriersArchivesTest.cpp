@@ -25,10 +25,10 @@
 #include "foundation/DateHeure.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
 
 #include "GrilleElevesEssai.h"
 

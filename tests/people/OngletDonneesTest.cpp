@@ -32,8 +32,8 @@
 #include "people/TextesEcrans.h"
 #include "people/OngletsNotesOrientation.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "controls/Ecran.h"
 #include "controls/ImportsPourEcrans.h"
 

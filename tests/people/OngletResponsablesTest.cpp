@@ -30,12 +30,12 @@
 #include "tables/EssaiTables.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlResponsable.h"
-#include "tables/TvlTelephones.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlTelephones.h"
 
 namespace tvl {
 namespace {

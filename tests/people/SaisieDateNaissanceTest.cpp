@@ -33,9 +33,9 @@
 #include "recordstore/Stockage.h"
 #include "recordstore/TablesPourDonnees.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 namespace {

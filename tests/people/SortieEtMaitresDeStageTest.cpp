@@ -14,12 +14,12 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Stockage.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEntreprises.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 namespace {

@@ -13,10 +13,10 @@
 #include "print/WebPourImpression.h"
 #include "print/device/CourrielBulletin.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRegimeEleve.h"
-#include "tables/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 
 namespace tvl {
 namespace {

@@ -11,7 +11,7 @@
 #include "basefile/EnteteBase.h"
 #include "basefile/FichiersAnnexes.h"
 #include "print/options/ParamImpBulletin.h"
-#include "tables/ParametresUtilisateur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/ShortString.h"
 
 namespace tvl {

@@ -24,9 +24,9 @@
 #include "platform/Modules.h"
 #include "platform/vcl/Graphics.h"
 #include "recordstore/NetQa.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlAppreciation.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlAppreciation.h"
 #include "tables/UniteTable.h"
 
 namespace {

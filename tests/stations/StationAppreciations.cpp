@@ -22,11 +22,11 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlService.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/TvlService.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "recordstore/NetBases.h"
 #include "tables/ChargementTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlInfosBrevetEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlInfosBrevetEleve.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCoefficientGeneral.h"
-#include "tables/TvlJeuCoefficient.h"
-#include "tables/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlJeuCoefficient.h"
+#include "tables/services/TvlMatieres.h"
 
 namespace {
 

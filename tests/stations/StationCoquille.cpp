@@ -54,7 +54,7 @@
 #include "foundation/Codage.h"
 #include "people/FicheDonnees.h"
 #include "people/ListesRessources.h"
-#include "tables/TvlClasses.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/UniteTable.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "basefile/OuvertureBase.h"

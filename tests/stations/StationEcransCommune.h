@@ -15,7 +15,7 @@
 #include "controls/VclDialogue.h"
 #include "platform/Modules.h"
 #include "platform/vcl/Forms.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 
 namespace essai {
 

@@ -23,8 +23,8 @@
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ModulesTables.h"
-#include "tables/TvlMaquetteReleve.h"
-#include "tables/TvlOrdresMaquetteReleve.h"
+#include "tables/notes/TvlMaquetteReleve.h"
+#include "tables/notes/TvlOrdresMaquetteReleve.h"
 
 namespace {
 

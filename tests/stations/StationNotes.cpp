@@ -35,13 +35,13 @@
 #include "marks/saisie/EcnAffNote.h"
 #include "platform/Modules.h"
 #include "recordstore/NetQa.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/ListeServices.h"
-#include "tables/MoyennesEleves.h"
-#include "tables/Referentiels.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlService.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/services/ListeServices.h"
+#include "tables/notes/MoyennesEleves.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/services/TvlService.h"
 
 namespace {
 

@@ -35,9 +35,9 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/UniteTable.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "recordstore/CoquillePourDonnees.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlAutorisationsProf.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 
 namespace {
 

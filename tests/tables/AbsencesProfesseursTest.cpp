@@ -15,11 +15,11 @@
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
-#include "tables/LibellesHeures.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlAbsenceProfesseur.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

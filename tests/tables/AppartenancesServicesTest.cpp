@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "tables/EssaiServices.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlRelationGroupeEleve.h"
-#include "tables/TvlRelationNiveauMetaMatiere.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSousMatiere.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlRelationNiveauMetaMatiere.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 
 using namespace tvl;
 

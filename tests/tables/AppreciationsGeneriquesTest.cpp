@@ -6,13 +6,13 @@
 
 #include "ComptesEssai.h"
 #include "objectdb/Traduction.h"
-#include "tables/BanqueAppreciations.h"
+#include "tables/notes/BanqueAppreciations.h"
 #include "tables/DeclarationsImport.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlAppreciationGenerique.h"
-#include "tables/TvlFamilleGenerique.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/notes/TvlAppreciationGenerique.h"
+#include "tables/notes/TvlFamilleGenerique.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

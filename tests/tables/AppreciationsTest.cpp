@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "ComptesEssai.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlAppreciation.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlService.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/TvlService.h"
 
 using namespace tvl;
 

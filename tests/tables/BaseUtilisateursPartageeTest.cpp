@@ -9,7 +9,7 @@
 
 #include "foundation/Codage.h"
 #include "platform/windows/SettingsStore.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CrochetsTables.h"
 
 using namespace tvl;

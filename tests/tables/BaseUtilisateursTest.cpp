@@ -10,7 +10,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetFile.h"
 #include "tables/AdministrationPourDonnees.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CrochetsTables.h"
 
 using namespace tvl;

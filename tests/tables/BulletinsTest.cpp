@@ -19,11 +19,11 @@
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/OctetsHex.h"
-#include "tables/Referentiels.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlBulletin.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/notes/TvlBulletin.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 using namespace tvl;
 

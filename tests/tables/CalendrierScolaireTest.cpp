@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
-#include "tables/CalendrierScolaire.h"
+#include "tables/structure/CalendrierScolaire.h"
 
 using namespace tvl;
 

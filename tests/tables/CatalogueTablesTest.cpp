@@ -6,7 +6,7 @@
 
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/EssaiTables.h"
 
 using namespace tvl;

@@ -13,14 +13,14 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCoefficientGeneral.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlService.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/services/TvlService.h"
 
 using namespace tvl;
 

@@ -11,11 +11,11 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlDispense.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlJoursFeries.h"
-#include "tables/TvlMatieres.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/services/TvlMatieres.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;

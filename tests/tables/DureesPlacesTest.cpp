@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/DateHeure.h"
-#include "tables/DureesPlaces.h"
+#include "tables/viescolaire/DureesPlaces.h"
 
 using namespace tvl;
 

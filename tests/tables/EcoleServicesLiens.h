@@ -7,10 +7,10 @@
 #include "tables/EssaiEcoleServices.h"
 #include "tables/EssaiLiensPeriodes.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationDevoirService.h"
-#include "tables/TvlRelationEleveService.h"
-#include "tables/TvlRelationPeriodeService.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/notes/TvlRelationEleveService.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 namespace essai {
 

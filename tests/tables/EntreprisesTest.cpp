@@ -12,9 +12,9 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlEntreprises.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlOrdresEntreprise.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlOrdresEntreprise.h"
 
 using namespace tvl;
 

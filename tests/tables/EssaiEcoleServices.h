@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "tables/EssaiServices.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSousMatiere.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 
 namespace essai {
 

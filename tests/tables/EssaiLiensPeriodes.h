@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/CrochetsServices.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlMEF.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlMEF.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/Referentiels.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
-#include "tables/TvlRelationPeriodeClasse.h"
-#include "tables/UnitesLiensPeriodes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/structure/UnitesLiensPeriodes.h"
 
 namespace essai {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/Codage.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlAgent.h"
+#include "tables/personnes/TvlAgent.h"
 
 namespace essai {
 

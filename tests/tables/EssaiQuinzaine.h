@@ -7,10 +7,10 @@
 #include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/FichierBasePourDonnees.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
-#include "tables/LibellesHeures.h"
-#include "tables/PlacesHoraires.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace essai {
 

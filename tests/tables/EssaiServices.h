@@ -7,10 +7,10 @@
 
 #include "recordstore/Commandes.h"
 #include "recordstore/CrochetsReseau.h"
-#include "tables/CrochetsServices.h"
+#include "tables/services/CrochetsServices.h"
 #include "tables/EssaiTables.h"
-#include "tables/ServicesParcours.h"
-#include "tables/UnitesServices.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/services/UnitesServices.h"
 
 namespace essai {
 

@@ -13,7 +13,7 @@
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
 namespace essai {

@@ -11,8 +11,8 @@
 #include "tables/EssaiServices.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
 
 using namespace tvl;
 

@@ -15,12 +15,12 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/ChargementTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/ExamensScolairesStandard.h"
+#include "tables/notes/ExamensScolairesStandard.h"
 #include "tables/OctetsHex.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlExamenScolaire.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 
 using namespace tvl;
 

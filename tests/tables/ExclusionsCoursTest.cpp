@@ -10,14 +10,14 @@
 
 #include "EssaiQuinzaine.h"
 #include "recordstore/NetQa.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/DureesPlaces.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/DureesPlaces.h"
 #include "tables/EssaiTables.h"
-#include "tables/ExclusionsCours.h"
-#include "tables/PlacesHoraires.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlNaturePunition.h"
-#include "tables/TvlPunition.h"
+#include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlPunition.h"
 
 using namespace tvl;
 

@@ -12,10 +12,10 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlFamilles.h"
-#include "tables/TvlOrdresRelationFamille.h"
-#include "tables/TvlOrdresSousFamille.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlFamilles.h"
+#include "tables/personnes/TvlOrdresRelationFamille.h"
+#include "tables/personnes/TvlOrdresSousFamille.h"
 
 using namespace tvl;
 

@@ -13,10 +13,10 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlInfosAgent.h"
-#include "tables/TvlOrdresInfosAgent.h"
-#include "tables/TvlPays.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlInfosAgent.h"
+#include "tables/personnes/TvlOrdresInfosAgent.h"
+#include "tables/personnes/TvlPays.h"
 
 using namespace tvl;
 

@@ -6,12 +6,12 @@
 #include "tables/EssaiServices.h"
 #include "tables/OctetsHex.h"
 #include "tables/CatalogueTables.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMEF.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationsMef.h"
-#include "tables/TvlService.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlMEF.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlRelationsMef.h"
+#include "tables/services/TvlService.h"
 
 using namespace tvl;
 

@@ -6,7 +6,7 @@
 
 #include "foundation/LongSet.h"
 #include "recordstore/NetQa.h"
-#include "tables/TvlBulletin.h"
+#include "tables/notes/TvlBulletin.h"
 #include "tables/EssaiLiensPeriodes.h"
 
 using namespace tvl;

@@ -11,7 +11,7 @@
 #include "ComptesEssai.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

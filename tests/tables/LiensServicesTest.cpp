@@ -9,7 +9,7 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/NotesPourDonnees.h"
 
 using namespace tvl;

@@ -10,13 +10,13 @@
 #include "foundation/Codage.h"
 #include "foundation/LongSet.h"
 #include "objectdb/Traduction.h"
-#include "tables/ConnexionEnseignant.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlMaitresDeStage.h"
-#include "tables/TvlMutateursEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;

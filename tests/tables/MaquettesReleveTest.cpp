@@ -15,9 +15,9 @@
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlMaquetteReleve.h"
-#include "tables/TvlOrdresMaquetteReleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlMaquetteReleve.h"
+#include "tables/notes/TvlOrdresMaquetteReleve.h"
 
 using namespace tvl;
 

@@ -7,9 +7,9 @@
 
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlMotifAbsence.h"
-#include "tables/TvlMotifRetard.h"
-#include "tables/TvlSMSType.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
 
 using namespace tvl;
 

@@ -9,8 +9,8 @@
 #include "objectdb/Traduction.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlNatureSanction.h"
-#include "tables/TvlSMSType.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlSMSType.h"
 
 using namespace tvl;
 

@@ -10,9 +10,9 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EcoleServicesLiens.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlNotesDEleve.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationPeriodeClasse.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 
 using namespace tvl;
 

@@ -12,9 +12,9 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlNotesDEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlNotesDEleve.h"
 
 using namespace tvl;
 

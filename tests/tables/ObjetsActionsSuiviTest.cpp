@@ -11,9 +11,9 @@
 #include "tables/EssaiTables.h"
 #include "tables/EtatBase.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlActionDeSuivi.h"
-#include "tables/TvlObjetDossier.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
 
 using namespace tvl;
 

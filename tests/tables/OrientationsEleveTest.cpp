@@ -12,8 +12,8 @@
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/OrientationPourDonnees.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlOrientationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlOrientationEleve.h"
 
 using namespace tvl;
 

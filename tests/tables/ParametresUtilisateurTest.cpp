@@ -8,7 +8,7 @@
 #include "recordstore/NetBases.h"
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetQa.h"
-#include "tables/ParametresUtilisateur.h"
+#include "tables/utilisateurs/ParametresUtilisateur.h"
 #include "tables/ShortString.h"
 
 using namespace tvl;

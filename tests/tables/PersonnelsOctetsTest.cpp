@@ -12,11 +12,11 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAgent.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlFonctions.h"
-#include "tables/TvlRelationAgentDiscipline.h"
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
 
 using namespace tvl;
 

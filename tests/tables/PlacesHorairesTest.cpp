@@ -7,13 +7,13 @@
 #include <string>
 
 #include "foundation/DateHeure.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
-#include "tables/LibellesHeures.h"
-#include "tables/PlacesHoraires.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlJoursFeries.h"
 
 using namespace tvl;
 

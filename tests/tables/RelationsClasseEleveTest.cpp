@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlMutateursEleve.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 
 using namespace tvl;
 

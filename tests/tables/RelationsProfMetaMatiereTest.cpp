@@ -13,10 +13,10 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlMetaMatiere.h"
-#include "tables/TvlNiveau.h"
-#include "tables/TvlNotesDEleve.h"
-#include "tables/TvlRelationProfMetaMatiere.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/notes/TvlRelationProfMetaMatiere.h"
 
 using namespace tvl;
 

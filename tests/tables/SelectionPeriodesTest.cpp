@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
-#include "tables/FiltresVieScolaire.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
 

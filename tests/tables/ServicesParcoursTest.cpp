@@ -12,11 +12,11 @@
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiEcoleServices.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/ServicesParcours.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlRelationGroupeEleve.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSousMatiere.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 
 using namespace tvl;
 

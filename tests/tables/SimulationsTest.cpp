@@ -13,13 +13,13 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlCoefficientGeneral.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseSimulation.h"
-#include "tables/TvlSimulation.h"
-#include "tables/ValeursNotes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationClasseSimulation.h"
+#include "tables/notes/TvlSimulation.h"
+#include "foundation/ValeursNotes.h"
 
 using namespace tvl;
 

@@ -7,9 +7,9 @@
 
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlCreationEleve.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlTelephones.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlTelephones.h"
 
 using namespace tvl;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tables/EssaiTables.h"
-#include "tables/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlActeursDossier.h"
 
 using namespace tvl;
 

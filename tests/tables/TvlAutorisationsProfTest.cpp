@@ -8,8 +8,8 @@
 #include "ComptesEssai.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

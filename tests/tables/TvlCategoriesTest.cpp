@@ -9,7 +9,7 @@
 
 #include "foundation/QzDirectory.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlCategories.h"
+#include "tables/web/TvlCategories.h"
 
 using namespace tvl;
 

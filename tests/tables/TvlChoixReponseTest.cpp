@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/EssaiTables.h"
-#include "tables/TvlChoixReponse.h"
+#include "tables/web/TvlChoixReponse.h"
 
 using namespace tvl;
 

@@ -12,9 +12,9 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
-#include "tables/BaseUtilisateurs.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEnumerations.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEnumerations.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tables/EssaiTables.h"
-#include "tables/TvlEnumerations.h"
+#include "tables/personnes/TvlEnumerations.h"
 #include "tables/DialoguesPourDonnees.h"
 
 using namespace tvl;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tables/EssaiTables.h"
-#include "tables/TvlEvenements.h"
-#include "tables/TvlRelationsInternet.h"
+#include "tables/web/TvlEvenements.h"
+#include "tables/web/TvlRelationsInternet.h"
 #include "tables/WebPourDonnees.h"
 
 using namespace tvl;

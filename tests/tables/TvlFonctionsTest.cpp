@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/EssaiTables.h"
-#include "tables/TvlFonctions.h"
+#include "tables/personnes/TvlFonctions.h"
 
 using namespace tvl;
 

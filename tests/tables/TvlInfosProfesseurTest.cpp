@@ -10,8 +10,8 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/Referentiels.h"
-#include "tables/TvlInfosProfesseur.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/PersonnesPourDonnees.h"
 
 using namespace tvl;

@@ -6,7 +6,7 @@
 #include "foundation/DateHeure.h"
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlJoursFeries.h"
+#include "tables/structure/TvlJoursFeries.h"
 #include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;

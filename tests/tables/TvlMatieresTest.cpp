@@ -11,13 +11,13 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlClasses.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/ImportsPourDonnees.h"
-#include "tables/TvlCorrespondanceMetaMatiere.h"
-#include "tables/TvlMatieres.h"
-#include "tables/TvlRelationMatiereEleve.h"
-#include "tables/TvlService.h"
-#include "tables/TvlSousMatiere.h"
+#include "tables/services/TvlCorrespondanceMetaMatiere.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
 
 using namespace tvl;
 

@@ -8,8 +8,8 @@
 #include "recordstore/NetQa.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlPeriodes.h"
 
 using namespace tvl;
 

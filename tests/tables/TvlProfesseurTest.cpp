@@ -10,13 +10,13 @@
 #include "foundation/Codage.h"
 #include "recordstore/NetBases.h"
 #include "recordstore/NetQa.h"
-#include "tables/BaseUtilisateurs.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
-#include "tables/TvlAutorisationsProf.h"
-#include "tables/TvlCivilite.h"
-#include "tables/TvlDiscipline.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 using namespace tvl;
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
-#include "tables/CalendrierPeriodes.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/EssaiTables.h"
 #include "tables/ImportsPourDonnees.h"
 #include "tables/OctetsHex.h"
-#include "tables/LibellesHeures.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlJoursFeries.h"
-#include "tables/TvlRelationGroupeClasse.h"
-#include "tables/TvlRelationGroupeEleve.h"
-#include "tables/TvlSequences.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/structure/TvlRelationGroupeClasse.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/viescolaire/TvlSequences.h"
 
 using namespace tvl;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/DateHeure.h"
-#include "tables/ValeursNotes.h"
+#include "foundation/ValeursNotes.h"
 
 using namespace tvl;
 

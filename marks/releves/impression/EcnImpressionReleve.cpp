@@ -15,9 +15,9 @@
 #include "objectdb/Traduction.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/ModeAcces.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlEleves.h"
+#include "tables/utilisateurs/ModeAcces.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
 

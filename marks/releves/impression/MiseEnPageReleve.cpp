@@ -16,13 +16,13 @@
 #include "print/device/EnTeteEtablissement.h"
 #include "print/engine/VclQrBande.h"
 #include "print/options/ParamImpBulletin.h"
-#include "tables/DonneesReleve.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlEtablissement.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlResponsable.h"
+#include "tables/notes/DonneesReleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

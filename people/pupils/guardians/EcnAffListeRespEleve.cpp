@@ -16,10 +16,10 @@
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/Collation.h"
 #include "recordstore/Stockage.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlResponsable.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

@@ -3,8 +3,8 @@
 #include "foundation/Codage.h"
 #include "people/pupils/EcnEleve.h"
 #include "platform/windows/Collation.h"
-#include "tables/ConnexionEnseignant.h"
-#include "tables/TvlResponsable.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/personnes/TvlResponsable.h"
 
 namespace tvl {
 

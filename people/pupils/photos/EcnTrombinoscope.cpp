@@ -28,13 +28,13 @@
 #include "people/DonneeGroupe.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/SelectionPeriodes.h"
-#include "tables/TvlClasses.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlGroupe.h"
-#include "tables/TvlProfesseur.h"
-#include "tables/TvlRelationClasseEleve.h"
-#include "tables/TvlRelationGroupeEleve.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
 
 namespace tvl {
 

@@ -22,8 +22,8 @@
 #include "platform/vcl/Forms.h"
 #include "platform/windows/CodePages.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlProfesseur.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 

@@ -14,8 +14,8 @@
 #include "objectdb/Traduction.h"
 #include "people/pupils/picklists/ListesChoixIdentite.h"
 #include "recordstore/Stockage.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRegimeEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 #include "controls/DialoguesPourEcrans.h"
 
 namespace tvl {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "recordstore/Stockage.h"
-#include "tables/CalendrierPeriodes.h"
-#include "tables/TvlEleves.h"
-#include "tables/TvlRegimeEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 
 namespace tvl {
 

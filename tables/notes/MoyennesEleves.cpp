@@ -1,0 +1,584 @@
+#include "tables/notes/MoyennesEleves.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "recordstore/Stockage.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/notes/TvlRelationEleveJeuCoefficient.h"
+#include "tables/notes/TvlRelationEleveService.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/notes/TvlRelationProfMetaMatiere.h"
+#include "tables/services/TvlService.h"
+
+namespace tvl {
+
+uint8_t ModeCalculMoyennes = 2;
+
+GardeContexteCalcul::GardeContexteCalcul()
+    : mode_(ModeCalculMoyennes), genreSelection_(AffichagePeriodes.GenreSelection),
+      genreAffiche_(AffichagePeriodes.GenreAffiche), periodeAffichee_(AffichagePeriodes.PeriodeAffichee), selection_(AffichagePeriodes.Selection),
+      positions_(AffichagePeriodes.Positions) {}
+
+GardeContexteCalcul::~GardeContexteCalcul() {
+    ModeCalculMoyennes = mode_;
+    AffichagePeriodes.GenreSelection = genreSelection_;
+    AffichagePeriodes.GenreAffiche = genreAffiche_;
+    AffichagePeriodes.PeriodeAffichee = periodeAffichee_;
+    AffichagePeriodes.Selection = selection_;
+    AffichagePeriodes.Positions = positions_;
+}
+
+void ChoisirPeriodeCalcul(uint8_t mode, uint32_t periode) {
+    ModeCalculMoyennes = mode;
+    AffichagePeriodes.GenreSelection = 2;
+    AffichagePeriodes.PeriodeAffichee = periode;
+    RecalculerSelection();
+}
+
+namespace {
+
+constexpr TNote kMoyVide = kNoteSansValeurEncore;
+
+bool TroisiemeActive() { return TroisiemeMoyenne.FormeActive != 0; }
+
+// Every cursor a computation moves, put back when it ends.
+class GardeCurseursMoyennes {
+public:
+    GardeCurseursMoyennes() {
+        for (TTableStockage* t : {UniteServices().Table(), UniteTableDevoirs().Table(), UniteNotesDEleve().Table(),
+                                  UniteEleves().Table(), UniteClasses().Table(), UniteRelationsPeriodeService().Table()})
+            if (t) gardes_.push_back(std::make_unique<TPositionSauvee>(t));
+    }
+
+private:
+    std::vector<std::unique_ptr<TPositionSauvee>> gardes_;
+};
+
+bool MoyLireService(uint32_t numero, Service& s) {
+    return SurEnregistrement(UniteServices(), numero, [&] { s = ServiceCourant(); });
+}
+
+uint32_t MoyEleveCourant() { return NumeroCourant(UniteEleves()); }
+
+// The pupil made current for the computations that read the current pupil.
+class EleveRendCourant {
+public:
+    explicit EleveRendCourant(uint32_t eleve) : position_(UniteEleves().Table()) {
+        if (UniteEleves().Table()) StockageAllerAuRecord(UniteEleves().Table(), eleve);
+    }
+
+private:
+    TPositionSauvee position_;
+};
+
+uint16_t CoefficientValide(int16_t c) { return c >= 0 ? uint16_t(c) : kNoteUn; }
+
+// One row of a service: the services of one (subject, sub-subject, group, teacher).
+struct LigneMoyenne {
+    std::tuple<uint32_t, uint32_t, uint32_t, uint32_t> Cle;
+    bool ParSousMatiere = false;
+    bool SupA10 = false;
+    uint16_t Coefficient = kNoteUn;
+    uint16_t PoidsMeilleure = kNoteUn;
+    uint16_t PoidsPire = kNoteUn;
+    uint8_t Arrondi = 0;
+    TListeNotes Notes;
+    TListeNotes Harmonisees;
+};
+
+// The settings of the current service for the selection's period (defaults without link).
+void LireReglages(LigneMoyenne& l) {
+    l.ParSousMatiere = TesterMoyenneParSousMatierePeriodeService();
+    l.SupA10 = TesterNotesSupA10PeriodeService();
+    l.Coefficient = CoefficientValide(RecupererCoefficientPeriodeService());
+    l.PoidsMeilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService());
+    l.PoidsPire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService());
+    l.Arrondi = RecupererArrondiPeriodeService();
+}
+
+struct AjoutNotes {
+    uint32_t Eleve;
+    uint32_t Classe;
+    LigneMoyenne* Ligne;
+    std::set<uint32_t>* Vus;
+};
+
+// One test of the row's service for the pupil: it counts when it lies in the selection for the
+// class considered, the pupil was in that class on its date and has a mark in it.
+bool RappelAjouterNoteDevoir(void* donnees) {
+    auto& a = *static_cast<AjoutNotes*>(donnees);
+    const uint32_t devoir = NumeroCourant(UniteTableDevoirs());
+    if (!a.Vus->insert(devoir).second) return false;
+    const Devoir d = DevoirEnCours();
+    uint32_t classe = a.Classe != 0 ? a.Classe : LireClasseEleveALaDate(a.Eleve, d.Date);
+    if (classe == 0 || !TesterDevoirDansPeriodeSelectionnee(&classe)) return false;
+    if (!EleveEstDansClasseALaDate(classe, d.Date)) return false;
+    TNote note;
+    {
+        TPositionSauvee position(UniteNotesDEleve().Table());
+        if (!NotesDEleveChercher(devoir, a.Eleve)) return false;
+        note = NoteDEleveCourante().Note;
+    }
+    const bool optionnelle = d.Facultatif && !d.FacultatifCommeBonus;
+    const bool bonus = d.Facultatif && d.FacultatifCommeBonus;
+    const TNote bareme = d.Bareme != 0 ? d.Bareme : kNoteVingt;
+    ListeNotesAjouter(note, d.Coefficient, optionnelle, bonus, a.Ligne->SupA10, bareme, d.RamenerSur20 != 0, a.Ligne->Notes);
+    if (TroisiemeActive()) {
+        const StatistiquesDevoir s{d.Moyenne, d.EcartSuperieur, d.EcartInferieur};
+        ListeNotesAjouter(NoteHarmoniserSelonRelationsProf(devoir, s, note), d.Coefficient, optionnelle, bonus,
+                          a.Ligne->SupA10, bareme, d.RamenerSur20 != 0, a.Ligne->Harmonisees);
+    }
+    return false;
+}
+
+MoyennesTrois Suivi(TNote code) { return {code, code, code}; }
+
+using CleService = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, bool, uint8_t, uint8_t, uint32_t, double, double, uint8_t,
+                              uint32_t, uint8_t, int32_t>;
+std::unique_ptr<std::map<CleService, MoyennesTrois>> MoyennesGardees;
+
+MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                                       bool avecRattaches);
+
+// The averages of the pupil in one service for the calculation period.
+MoyennesTrois CalculerService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                              bool avecRattaches) {
+    if (!MoyennesGardees) return CalculerServiceSansGarde(eleve, service, professeur, classe, avecSous, avecRattaches);
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    const uint8_t genre = AffichagePeriodes.GenreAffiche;
+    const CleService cle{eleve, service, professeur, classe, avecSous, avecRattaches, ModeCalculMoyennes, sel.Genre, sel.Periode,
+                         sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, AffichagePeriodes.PeriodeAffichee, genre,
+                         AffichagePeriodes.Position(genre)};
+    const auto it = MoyennesGardees->find(cle);
+    if (it != MoyennesGardees->end()) return it->second;
+    const MoyennesTrois m = CalculerServiceSansGarde(eleve, service, professeur, classe, avecSous, avecRattaches);
+    MoyennesGardees->emplace(cle, m);
+    return m;
+}
+
+MoyennesTrois CalculerServiceSansGarde(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                              bool avecRattaches) {
+    const SelectionPeriode sel = AffichagePeriodes.Selection;
+    if (!EleveSuitServiceEntreDates(eleve, service, classe, sel.DateDebut, sel.DateFin)) return Suivi(kNoteSansValeurEncore);
+    GardeCurseursMoyennes curseurs;
+    EleveRendCourant courant(eleve);
+    Service s{};
+    if (!MoyLireService(service, s)) return Suivi(kNoteSansValeurEncore);
+
+    std::set<uint32_t> rassembles{service};
+    const auto ajouterSous = [&](uint32_t n) {
+        for (uint32_t sous : ServicesParcourus(n, ServiceParcourirSousServices)) rassembles.insert(sous);
+    };
+    if (avecSous) ajouterSous(service);
+    if (avecRattaches)
+        for (uint32_t r : ServicesParcourus(service, ServiceParcourirRattaches)) {
+            rassembles.insert(r);
+            ajouterSous(r);
+        }
+
+    std::vector<LigneMoyenne> lignes;
+    std::set<uint32_t> vus;
+    for (uint32_t x : rassembles) {
+        Service sx{};
+        if (!MoyLireService(x, sx)) continue;
+        if (professeur != 0 && sx.Professeur != professeur) continue;
+        SurEnregistrement(UniteServices(), x, [&] {
+            const auto cle = std::make_tuple(ServiceDonnerMatiere(), sx.Principal ? 0u : sx.Matiere, sx.Groupe, sx.Professeur);
+            auto it = std::find_if(lignes.begin(), lignes.end(), [&](const LigneMoyenne& l) { return l.Cle == cle; });
+            if (it == lignes.end()) {
+                lignes.emplace_back();
+                it = lignes.end() - 1;
+                it->Cle = cle;
+                ListeNotesInitialiser(it->Notes);
+                ListeNotesInitialiser(it->Harmonisees);
+                LireReglages(*it);
+            }
+            if (EleveSuitServiceEntreDates(eleve, x, classe, sel.DateDebut, sel.DateFin)) {
+                AjoutNotes a{eleve, classe, &*it, &vus};
+                PourChaqueDevoirDuService(RappelAjouterNoteDevoir, &a, false, false, false, false, false, nullptr);
+            } else {
+                ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, it->Notes);
+                ListeNotesAjouter(kNoteSansValeurEncore, kNoteUn, false, false, false, kNoteVingt, false, it->Harmonisees);
+            }
+        });
+    }
+
+    TListeNotes r, w, h;
+    ListeNotesInitialiser(r);
+    ListeNotesInitialiser(w);
+    ListeNotesInitialiser(h);
+    for (LigneMoyenne& l : lignes) {
+        if (l.ParSousMatiere) {
+            const TNote brute = ListeNotesCalculerMoyenne(l.Notes, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+            const TNote ponderee = ListeNotesCalculerMoyenne(l.Notes, true, l.PoidsMeilleure, l.PoidsPire, l.Arrondi, kNoteVingt);
+            const TNote troisieme =
+                ListeNotesCalculerMoyenne(l.Harmonisees, true, l.PoidsMeilleure, l.PoidsPire, l.Arrondi, kNoteVingt);
+            ListeNotesAjouter(brute, kNoteUn, false, false, false, kNoteVingt, false, r);
+            ListeNotesAjouter(ponderee, l.Coefficient, false, false, false, kNoteVingt, false, w);
+            ListeNotesAjouter(troisieme, l.Coefficient, false, false, false, kNoteVingt, false, h);
+        } else {
+            ListeNotesFiltrer(l.Notes, r, true, false, false, false, false);
+            ListeNotesFiltrer(l.Notes, w, true, false, false, false, false);
+            ListeNotesFiltrer(l.Harmonisees, h, true, false, false, false, false);
+        }
+    }
+
+    uint8_t arrondi = 0;
+    bool parSousMatiere = false;
+    uint16_t meilleure = kNoteUn, pire = kNoteUn;
+    TNote points = 0;
+    SurEnregistrement(UniteServices(), service, [&] {
+        arrondi = RecupererArrondiPeriodeService();
+        parSousMatiere = TesterMoyenneParSousMatierePeriodeService();
+        meilleure = CoefficientValide(RecupererCoefficientNoteHautePeriodeService());
+        pire = CoefficientValide(RecupererCoefficientNoteBassePeriodeService());
+        if (sel.Genre != 0 && sel.Periode != 0) points = TNote(RecupererBonusEleveService(sel.Periode));
+    });
+    if (s.Principal && !parSousMatiere) ListeNotesPonderer(w, meilleure, pire);
+
+    MoyennesTrois m;
+    m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
+    if (TroisiemeActive()) m.Troisieme = ListeNotesCalculerMoyenne(h, true, kNoteUn, kNoteUn, 0, kNoteVingt);
+    if (points != 0 && points != TNote(kNoteVide)) m.Ponderee = NoteAjouterPoints(m.Ponderee, points);
+    return m;
+}
+
+// The class whose period coefficients and roundings apply: the one given, else the pupil's over
+// the selection.
+uint32_t ClasseDeReference(uint32_t eleve, uint32_t classe) {
+    if (classe != 0) return classe;
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    return LireClasseEleveEntreDates(eleve, sel.DateDebut, sel.DateFin);
+}
+
+// The year from the period averages, each weighted by the class's period coefficient.
+MoyennesTrois CalculerAnnee(uint32_t eleve, uint32_t classe, bool deuxTrimestres, bool generale, uint8_t arrondiService,
+                            TListeNotes* liste, const std::function<MoyennesTrois()>& periode) {
+    GardeContexteCalcul contexte;
+    const uint8_t genre = GenrePeriodesCalcul(ClasseDeReference(eleve, classe));
+    struct Pas {
+        uint32_t Periode;
+        int32_t Position;
+    };
+    std::vector<Pas> pas;
+    if (genre == 1) pas = {{1, 2}, {2, 3}, {3, 4}};
+    else if (genre == 2) pas = {{4, 2}, {5, 3}};
+    if (deuxTrimestres) {
+        if (genre != 1) return {};
+        pas.resize(2);
+    }
+    TListeNotes r, w, h;
+    ListeNotesInitialiser(r);
+    ListeNotesInitialiser(w);
+    ListeNotesInitialiser(h);
+    const auto ajouter = [&](const MoyennesTrois& m, uint16_t coefficient) {
+        ListeNotesAjouter(m.Brute, coefficient, false, false, false, kNoteVingt, false, r);
+        ListeNotesAjouter(m.Ponderee, coefficient, false, false, false, kNoteVingt, false, w);
+        ListeNotesAjouter(m.Troisieme, coefficient, false, false, false, kNoteVingt, false, h);
+    };
+    uint32_t reference = classe;
+    if (pas.empty()) {
+        ChoisirPeriodeCalcul(1, kPeriodeAnnee);
+        AffichagePeriodes.Selection.Periode = kPeriodeAnnee;
+        reference = ClasseDeReference(eleve, classe);
+        ajouter(periode(), kNoteUn);
+    } else {
+        for (const Pas& p : pas) {
+            AffichagePeriodes.Position(genre) = p.Position;
+            ChoisirPeriodeCalcul(2, p.Periode);
+            const uint32_t c = ClasseDeReference(eleve, classe);
+            if (c != 0) reference = c;
+            MoyennesTrois m = periode();
+            if (generale) NoteArrondir(m.Ponderee, RecupererArrondiPeriodeClasse(c, p.Periode));
+            ajouter(m, CoefficientValide(RecupererCoefficientPeriodeClasse(c, p.Periode)));
+        }
+    }
+    const uint8_t arrondi = generale ? RecupererArrondiPeriodeClasse(reference, 0) : arrondiService;
+    MoyennesTrois m;
+    m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
+    if (TroisiemeActive()) m.Troisieme = ListeNotesCalculerMoyenne(h, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
+    if (liste) *liste = w;
+    return m;
+}
+
+MoyennesTrois CalculerServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool deux,
+                                   TListeNotes* liste) {
+    return CalculerAnnee(eleve, classe, deux, false, RecupererArrondiServiceSansPeriode(service), liste,
+                         [&] { return CalculerService(eleve, service, professeur, classe, true, true); });
+}
+
+// One service's three averages appended to the set's lists.
+void AjouterServiceAuxListes(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes& r,
+                             TListeNotes& w, TListeNotes& h) {
+    const MoyennesTrois m = ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
+                                                    : CalculerService(eleve, service, professeur, classe, true, true);
+    bool facultatif = false;
+    SurEnregistrement(UniteServices(), service, [&] { facultatif = ServiceEstFacultatif(); });
+    ListeNotesAjouter(m.Brute, kNoteUn, false, facultatif, false, kNoteVingt, false, r);
+    ListeNotesAjouter(m.Ponderee, CoefficientGeneralEleveService(eleve, service), false, facultatif, false, kNoteVingt, false,
+                      w);
+    if (TroisiemeActive()) ListeNotesAjouter(m.Troisieme, kNoteUn, false, facultatif, false, kNoteVingt, false, h);
+}
+
+bool EstServicePrincipal(uint32_t service) {
+    Service s{};
+    return MoyLireService(service, s) && s.Principal;
+}
+
+MoyennesTrois CalculerServices(uint32_t eleve, const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe) {
+    GardeCurseursMoyennes curseurs;
+    EleveRendCourant courant(eleve);
+    TListeNotes r, w, h;
+    ListeNotesInitialiser(r);
+    ListeNotesInitialiser(w);
+    ListeNotesInitialiser(h);
+    bool un = false;
+    for (uint32_t s : services) {
+        if (!EstServicePrincipal(s)) continue;
+        un = true;
+        AjouterServiceAuxListes(eleve, s, professeur, classe, r, w, h);
+    }
+    if (!un) return {};
+    MoyennesTrois m;
+    m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, 0, kNoteVingt);
+    if (TroisiemeActive()) m.Troisieme = ListeNotesCalculerMoyenne(h, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    return m;
+}
+
+// The pupil's services over the selection that count by themselves and pass the filter.
+std::vector<uint32_t> ServicesDeLEleve(uint32_t eleve, const std::function<bool(const Service&)>& retenir) {
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    EleveRendCourant courant(eleve);
+    struct Collecte {
+        const std::function<bool(const Service&)>* Retenir;
+        std::vector<uint32_t> Services;
+    } c{&retenir, {}};
+    EleveParcourirServices(
+        [](void* d) {
+            auto& c = *static_cast<Collecte*>(d);
+            if (ServiceEstPrincipalAutonome() && (*c.Retenir)(ServiceCourant()))
+                c.Services.push_back(NumeroCourant(UniteServices()));
+            return false;
+        },
+        &c, sel.DateDebut, sel.DateFin);
+    return c.Services;
+}
+
+std::vector<uint32_t> ServicesMetaMatieres(uint32_t eleve, const std::set<uint32_t>& metaMatieres, uint32_t professeur) {
+    return ServicesDeLEleve(eleve, [&](const Service&) {
+        if (!metaMatieres.count(ServiceDonnerMetaMatiere())) return false;
+        return professeur == 0 || ServiceEstEnseignePar(NumeroCourant(UniteServices()), professeur);
+    });
+}
+
+MoyennesTrois CalculerMetaMatieres(uint32_t eleve, const std::set<uint32_t>& metaMatieres, uint32_t professeur,
+                                   uint32_t classe) {
+    const std::vector<uint32_t> services = ServicesMetaMatieres(eleve, metaMatieres, professeur);
+    if (services.empty()) return {};
+    return CalculerServices(eleve, services, professeur, classe);
+}
+
+MoyennesTrois CalculerMetaMatieresAnnee(uint32_t eleve, const std::set<uint32_t>& metaMatieres, uint32_t professeur,
+                                        uint32_t classe) {
+    GardeContexteCalcul contexte;
+    ChoisirPeriodeCalcul(1, AffichagePeriodes.PeriodeAffichee);
+    return CalculerMetaMatieres(eleve, metaMatieres, professeur, classe);
+}
+
+MoyennesTrois CalculerGenerale(uint32_t eleve, uint32_t professeur, uint32_t classe) {
+    GardeCurseursMoyennes curseurs;
+    const std::vector<uint32_t> services =
+        ServicesDeLEleve(eleve, [classe](const Service& s) { return classe == 0 || s.Classe == classe || s.Classe == 0; });
+    EleveRendCourant courant(eleve);
+    TListeNotes r, w, h;
+    ListeNotesInitialiser(r);
+    ListeNotesInitialiser(w);
+    ListeNotesInitialiser(h);
+    for (uint32_t s : services) AjouterServiceAuxListes(eleve, s, professeur, classe, r, w, h);
+    const uint8_t arrondi = RecupererArrondiPeriodeClasse(ClasseDeReference(eleve, classe), AffichagePeriodes.Selection.Periode);
+    MoyennesTrois m;
+    m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    m.Ponderee = ListeNotesCalculerMoyenne(w, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
+    if (TroisiemeActive()) m.Troisieme = ListeNotesCalculerMoyenne(h, true, kNoteUn, kNoteUn, arrondi, kNoteVingt);
+    return m;
+}
+
+MoyennesTrois CalculerGeneraleAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe, TListeNotes* liste) {
+    return CalculerAnnee(eleve, classe, false, true, 0, liste, [&] { return CalculerGenerale(eleve, professeur, classe); });
+}
+
+void Ecrire(const MoyennesTrois& m, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    brute = m.Brute;
+    ponderee = m.Ponderee;
+    if (TroisiemeActive()) troisieme = m.Troisieme;
+}
+
+} // namespace
+
+GardeMoyennesEleves::GardeMoyennesEleves() : premiere_(!MoyennesGardees) {
+    if (premiere_) MoyennesGardees = std::make_unique<std::map<CleService, MoyennesTrois>>();
+}
+GardeMoyennesEleves::~GardeMoyennesEleves() {
+    if (premiere_) MoyennesGardees.reset();
+}
+
+uint8_t GenrePeriodesCalcul(uint32_t classe) {
+    const uint8_t affiche = AffichagePeriodes.GenreAffiche;
+    if (affiche >= 1 && affiche <= 3) return affiche;
+    return classe != 0 ? LireGenreNotationClasse(classe) : 0;
+}
+
+TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service) {
+    const uint32_t jeu = JeuCoefficientsDeEleveDonne(eleve, AffichagePeriodes.Selection.Periode);
+    TNote c = kNoteUn;
+    SurEnregistrement(UniteServices(), service,
+                      [&] { c = CoefficientGeneralDuService(0, jeu, AffichagePeriodes.Selection.Periode); });
+    return c;
+}
+
+MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe, bool avecSous,
+                                   bool avecRattaches) {
+    return CalculerService(eleve, service, professeur, classe, avecSous, avecRattaches);
+}
+MoyennesTrois MoyennesEleveServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe) {
+    return CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr);
+}
+MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe) {
+    return CalculerGenerale(eleve, professeur, classe);
+}
+MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe) {
+    return CalculerGeneraleAnnee(eleve, professeur, classe, nullptr);
+}
+
+void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_t classe, bool avecSousServices,
+                                  bool avecRattaches, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerService(MoyEleveCourant(), service, professeur, classe, avecSousServices, avecRattaches), brute, ponderee,
+           troisieme);
+}
+
+void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
+                                         TNote& ponderee, TNote& troisieme, uint8_t mode, uint32_t periode) {
+    GardeContexteCalcul contexte;
+    ChoisirPeriodeCalcul(mode != 0 ? mode : 2, periode);
+    const uint32_t eleve = MoyEleveCourant();
+    Ecrire(ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
+                                   : CalculerService(eleve, service, professeur, classe, true, true),
+           brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,
+                                       TNote& brute, TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerServiceAnnee(MoyEleveCourant(), service, professeur, classe, false, liste), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveServiceDeuxTrimestres(uint32_t service, uint32_t professeur, uint32_t classe,
+                                                TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    const uint32_t eleve = MoyEleveCourant();
+    if (GenrePeriodesCalcul(ClasseDeReference(eleve, classe)) != 1) return;
+    Ecrire(CalculerServiceAnnee(eleve, service, professeur, classe, true, liste), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveServices(const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe,
+                                   TNote& brute, TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerServices(MoyEleveCourant(), services, professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMatiere(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
+                                  TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerMetaMatieres(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, uint32_t classe,
+                                      TNote& brute, TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerMetaMatieres(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
+                                       TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerMetaMatieresAnnee(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesEleveMetaMatiereAnnee(const std::set<uint32_t>& metaMatieres, uint32_t professeur,
+                                           uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerMetaMatieresAnnee(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyenneGeneraleEleve(uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyenneGeneraleElevePeriode(uint32_t professeur, uint32_t classe, uint32_t periode, TNote& brute,
+                                         TNote& ponderee, TNote& troisieme) {
+    GardeContexteCalcul contexte;
+    ChoisirPeriodeCalcul(2, periode);
+    Ecrire(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
+}
+
+void CalculerMoyenneGeneraleAnnee(uint32_t professeur, uint32_t classe, TListeNotes* liste, TNote& brute,
+                                  TNote& ponderee, TNote& troisieme) {
+    Ecrire(CalculerGeneraleAnnee(MoyEleveCourant(), professeur, classe, liste), brute, ponderee, troisieme);
+}
+
+void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool avecSousServices, bool avecRattaches,
+                                   TNote& brute, TNote& ponderee, TNote& troisieme) {
+    const uint32_t service = NumeroCourant(UniteServices());
+    const SelectionPeriode& sel = AffichagePeriodes.Selection;
+    std::vector<uint32_t> eleves;
+    {
+        TPositionSauvee position(UniteEleves().Table());
+        ServiceParcourirEleves(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant(UniteEleves()));
+                return false;
+            },
+            &eleves, sel.DateDebut, sel.DateFin);
+    }
+    TListeNotes r, w, h;
+    ListeNotesInitialiser(r);
+    ListeNotesInitialiser(w);
+    ListeNotesInitialiser(h);
+    for (uint32_t e : eleves) {
+        const MoyennesTrois m = ModeCalculMoyennes == 1
+                                    ? CalculerServiceAnnee(e, service, professeur, classe, false, nullptr)
+                                    : CalculerService(e, service, professeur, classe, avecSousServices, avecRattaches);
+        ListeNotesAjouter(m.Brute, kNoteUn, false, false, false, kNoteVingt, false, r);
+        ListeNotesAjouter(m.Ponderee, kNoteUn, false, false, false, kNoteVingt, false, w);
+        ListeNotesAjouter(m.Troisieme, kNoteUn, false, false, false, kNoteVingt, false, h);
+    }
+    MoyennesTrois m;
+    m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    m.Ponderee = ListeNotesCalculerMoyenne(w, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    m.Troisieme = ListeNotesCalculerMoyenne(h, false, kNoteUn, kNoteUn, 0, kNoteVingt);
+    Ecrire(m, brute, ponderee, troisieme);
+}
+
+TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {
+    return CalculerMetaMatieresAnnee(MoyEleveCourant(), {metaMatiere}, 0, classe).Ponderee;
+}
+
+void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe) {
+    valeur = MoyenneAnneeEleveMetaMatiere(metaMatiere, classe);
+    NoteArrondir(valeur, GenreArrondiPointsExamen());
+}
+
+} // namespace tvl

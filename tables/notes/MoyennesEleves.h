@@ -1,0 +1,121 @@
+#pragma once
+// A pupil's averages, computed on demand from the marks, the tests and their services, the
+// memberships, the period settings and the general coefficients: in one service, over a set of
+// services or a reference subject, and over all his services (the general average); for the
+// calculation period or for the year from the period averages. Each gives three values: raw (the
+// plain mean), weighted (the school's rules) and third (the weighted one on harmonised marks,
+// written only while the third average's active form is not 0).
+//
+// The calculation context is the period selection of tables/structure/SelectionPeriodes.h with the mode
+// below; the wrappers that change it put it back on every path (GardeContexteCalcul), and every
+// table cursor walked is put back too. Nothing raises: a missing link gives its default, a
+// division by zero 0xFFFE.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "tables/structure/SelectionPeriodes.h"
+#include "foundation/ValeursNotes.h"
+
+namespace tvl {
+
+// 2: the averages of the period selected; 1: the year, as a weighted mean of the period averages.
+extern uint8_t ModeCalculMoyennes;
+
+// Saves the calculation context (mode, chosen period and kind of selection, the selection with its
+// dates, the chooser's positions) and puts it back when it leaves its scope, however it leaves.
+class GardeContexteCalcul {
+public:
+    GardeContexteCalcul();
+    ~GardeContexteCalcul();
+    GardeContexteCalcul(const GardeContexteCalcul&) = delete;
+    GardeContexteCalcul& operator=(const GardeContexteCalcul&) = delete;
+
+private:
+    uint8_t mode_;
+    uint8_t genreSelection_;
+    uint8_t genreAffiche_;
+    uint32_t periodeAffichee_;
+    SelectionPeriode selection_;
+    std::array<std::array<int32_t, 5>, kNombreBasesOuvertes> positions_;
+};
+
+// While one lives, a pupil's averages in a service for a context are computed once and given again
+// (a class's general averages then reuse the service averages of its figures). For a caller
+// computing many averages over marks that do not change meanwhile.
+class GardeMoyennesEleves {
+public:
+    GardeMoyennesEleves();
+    ~GardeMoyennesEleves();
+    GardeMoyennesEleves(const GardeMoyennesEleves&) = delete;
+    GardeMoyennesEleves& operator=(const GardeMoyennesEleves&) = delete;
+
+private:
+    bool premiere_;
+};
+
+// Sets the mode and the chosen period and rebuilds the selection (inside a GardeContexteCalcul).
+void ChoisirPeriodeCalcul(uint8_t mode, uint32_t periode);
+
+// The scheme whose periods make the year: 1 trimesters, 2 semesters, anything else the year alone.
+// The chooser's scheme when it shows trimesters or semesters, else the class's.
+uint8_t GenrePeriodesCalcul(uint32_t classe);
+
+// The general coefficient of the current pupil in the service for the selection's period (his
+// coefficient set's, else the class's; 1.00 when none).
+TNote CoefficientGeneralEleveService(uint32_t eleve, uint32_t service);
+
+// ---- One pupil (the pupils table's current record). The class is the class to consider, 0 the
+// pupil's class at the date of each test. The third outputs are written only while the third
+// average is computed.
+
+void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_t classe, bool avecSousServices,
+                                  bool avecRattaches, TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, uint32_t classe, TNote& brute,
+                                         TNote& ponderee, TNote& troisieme, uint8_t mode, uint32_t periode);
+// The optional list receives the weighted per-period list.
+void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,
+                                       TNote& brute, TNote& ponderee, TNote& troisieme);
+// Trimesters 1 and 2 only; nothing written outside the trimester scheme.
+void CalculerMoyennesEleveServiceDeuxTrimestres(uint32_t service, uint32_t professeur, uint32_t classe,
+                                                TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme);
+// Over a set of services (record numbers, in set order): 0xFFFF for an empty set.
+void CalculerMoyennesEleveServices(const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe,
+                                   TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesEleveMatiere(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
+                                  TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesEleveMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, uint32_t classe,
+                                      TNote& brute, TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesEleveMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
+                                       TNote& ponderee, TNote& troisieme);
+void CalculerMoyennesEleveMetaMatiereAnnee(const std::set<uint32_t>& metaMatieres, uint32_t professeur,
+                                           uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme);
+// Over all his services: 0xFFFE when he has none.
+void CalculerMoyenneGeneraleEleve(uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee,
+                                  TNote& troisieme);
+void CalculerMoyenneGeneraleElevePeriode(uint32_t professeur, uint32_t classe, uint32_t periode, TNote& brute,
+                                         TNote& ponderee, TNote& troisieme);
+void CalculerMoyenneGeneraleAnnee(uint32_t professeur, uint32_t classe, TListeNotes* liste, TNote& brute,
+                                  TNote& ponderee, TNote& troisieme);
+// For the current service: the plain means over its pupils of the selection of their averages.
+void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool avecSousServices, bool avecRattaches,
+                                   TNote& brute, TNote& ponderee, TNote& troisieme);
+// The current pupil's weighted year average in the reference subject, and that average rounded
+// with the exam points' rounding kind.
+TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe);
+void NoteExamenEleveMetaMatiere(uint32_t metaMatiere, TNote& valeur, uint32_t classe);
+
+// ---- The same for a pupil given by record number (the pupils' cursor kept).
+struct MoyennesTrois {
+    TNote Brute = kNoteSansValeurEncore;
+    TNote Ponderee = kNoteSansValeurEncore;
+    TNote Troisieme = kNoteSansValeurEncore;
+};
+MoyennesTrois MoyennesEleveService(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe,
+                                   bool avecSousServices, bool avecRattaches);
+MoyennesTrois MoyennesEleveServiceAnnee(uint32_t eleve, uint32_t service, uint32_t professeur, uint32_t classe);
+MoyennesTrois MoyenneGeneraleEleve(uint32_t eleve, uint32_t professeur, uint32_t classe);
+MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uint32_t classe);
+
+} // namespace tvl

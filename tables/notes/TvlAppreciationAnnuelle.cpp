@@ -1,0 +1,549 @@
+#include "tables/notes/TvlAppreciationAnnuelle.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "foundation/ComparateursCles.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/FichierBasePourDonnees.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EvenementsEnregistrements.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/services/TvlService.h"
+
+namespace tvl {
+
+uint32_t AppreciationsAnnuellesMarquesIgnorees = 0;
+
+namespace {
+
+constexpr const char* kTag = ".APA";
+constexpr const char* kAbonne = "AppreciationsAnnuelles";
+constexpr int kNumeroTable = 51;
+constexpr int kCompteur = 48;
+constexpr uint32_t kIndexCle = 2, kIndexEleveNiveau = 3, kIndexService = 4, kIndexEleveService = 5, kIndexFichier = 6;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Eleves_, MetaMatieres_, Niveaux_, Services_;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+AppreciationAnnuelle& C() { return Courant<AppreciationAnnuelle>(*Unite); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<AppreciationAnnuelle*>(m);
+    r.Ident = LireU32(d);
+    r.Genre = d[4];
+    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
+    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieres_, LireU32(d + 12));
+    r.Niveau = NumeroDepuisIdentLu(Niveaux_, LireU32(d + 16));
+    r.Service = NumeroDepuisIdentLu(Services_, LireU32(d + 20));
+    r.Octet = d[24];
+    r.Texte.Lire(d + 25);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const AppreciationAnnuelle*>(m);
+    std::memset(d, 0, kTailleAppreciationAnnuelle);
+    EcrireU32(r.Ident, d);
+    d[4] = r.Genre;
+    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(MetaMatieres_, r.MetaMatiere), d + 12);
+    EcrireU32(IdentPourDisque(Niveaux_, r.Niveau), d + 16);
+    EcrireU32(IdentPourDisque(Services_, r.Service), d + 20);
+    d[24] = r.Octet;
+    r.Texte.Ecrire(d + 25);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<AppreciationAnnuelle>(t);
+    StockageDefinirIndex(t, kIndexCle, 5, true);
+    StockageDefinirPartieCle(t, kIndexCle, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexCle, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCle, 3, &b.Niveau, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCle, 4, &b.MetaMatiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCle, 5, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveNiveau, 4, false);
+    StockageDefinirPartieCle(t, kIndexEleveNiveau, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexEleveNiveau, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveNiveau, 3, &b.Niveau, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveNiveau, 4, &b.MetaMatiere, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexService, 1, false);
+    StockageDefinirPartieCle(t, kIndexService, 1, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveService, 3, false);
+    StockageDefinirPartieCle(t, kIndexEleveService, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveService, 2, &b.Service, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveService, 3, &b.MetaMatiere, 4, ComparerCardinal);
+}
+
+bool ChercherCle(uint8_t genre, uint32_t eleve, uint32_t niveau, uint32_t metaMatiere, uint32_t service) {
+    if (!T()) return false;
+    AppreciationAnnuelle& b = C();
+    b.Genre = genre;
+    b.Eleve = eleve;
+    b.Niveau = niveau;
+    b.MetaMatiere = metaMatiere;
+    b.Service = service;
+    return Unite->Chercher(kIndexCle);
+}
+
+// Walks an index from the key `cle` puts in the buffer while `garder` holds.
+template <class Cle, class Garder>
+bool ParcourirDe(uint32_t index, Cle cle, Garder garder, RappelAppreciationAnnuelle rappel, void* donnees) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    cle(C());
+    return ParcourirIndex(T(), index, true, false, garder, [] { return true; }, [&] { return rappel(donnees); });
+}
+
+// Every appraisal of the pupil, any kind, by service.
+bool ParcourirToutesDeLEleve(uint32_t eleve, RappelAppreciationAnnuelle rappel, void* donnees) {
+    if (eleve == 0) return false;
+    return ParcourirDe(
+        kIndexEleveService,
+        [&](AppreciationAnnuelle& b) {
+            b.Eleve = eleve;
+            b.Service = 0;
+            b.MetaMatiere = 0;
+        },
+        [&] { return C().Eleve == eleve; }, rappel, donnees);
+}
+
+uint32_t EleveCourant_() { return NumeroCourant(UniteEleves()); }
+
+// Runs the action with the pupils table on that pupil (its position kept).
+template <class Action>
+void SurEleve(uint32_t eleve, Action action) {
+    TTableStockage* t = UniteEleves().Table();
+    if (!t) return;
+    TPositionSauvee position(t);
+    if (StockageAllerAuRecord(t, eleve)) action();
+}
+
+// ---------------------------------------------------------------- reading a teacher's file
+
+bool PeutEcrireEnFusion(const AppreciationAnnuelle& lu) {
+    const uint32_t professeur = ProfesseurConnecte;
+    const bool horsServices = AutorisationProfDroitAppreciation(professeur) != 0;
+    if (lu.Service == 0) return horsServices;
+    TTableStockage* services = UniteServices().Table();
+    if (!services) return horsServices;
+    TPositionSauvee position(services);
+    return ServiceEstDuProfesseurDe(lu.Service, professeur) || horsServices;
+}
+
+void FusionnerLu(const AppreciationAnnuelle& lu, uint32_t identFichier) {
+    if (lu.Eleve == 0 || lu.Niveau == 0 || !PeutEcrireEnFusion(lu)) return;
+    TPositionSauvee position(T());
+    if (ChercherCle(0, lu.Eleve, lu.Niveau, lu.MetaMatiere, lu.Service)) {
+        if (lu.Genre == kGenreAppreciationRetiree) {
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            AppreciationAnnuelleSupprimer();
+            return;
+        }
+        const uint32_t ident = C().Ident;
+        AppreciationAnnuelleModifier(lu);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+        return;
+    }
+    // A removal mark with nothing left to remove in the school's base: creating it would bring
+    // back as an ordinary appraisal what the teacher removed.
+    if (lu.Genre != 0) {
+        ++AppreciationsAnnuellesMarquesIgnorees;
+        return;
+    }
+    if (AppreciationsAnnuellesCreer(lu.Eleve, lu.MetaMatiere, lu.Niveau, lu.Service, lu.Texte.Texte()))
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+}
+
+void InsererLu(void* m, uint32_t identFichier) {
+    const AppreciationAnnuelle lu = *static_cast<const AppreciationAnnuelle*>(m);
+    if (ModeTransfert) return FusionnerLu(lu, identFichier);
+    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(T());
+    VerifierChargementBase(kTag);
+}
+
+std::vector<uint32_t> ListerNumeros(const std::function<bool()>& retenir) {
+    std::vector<uint32_t> numeros;
+    ParcourirNumeros(T(), [&] {
+        if (retenir()) numeros.push_back(Numero());
+        return false;
+    });
+    return numeros;
+}
+
+void SupprimerNumeros(const std::vector<uint32_t>& numeros) {
+    TPositionSauvee position(T());
+    for (uint32_t n : numeros)
+        if (StockageAllerAuRecord(T(), n)) AppreciationAnnuelleSupprimer();
+}
+
+void ChangerNiveauDeClasse(uint32_t classe, const Modification& m) {
+    const auto* ancien = std::get_if<uint32_t>(&m.Ancien);
+    const auto* nouveau = std::get_if<uint32_t>(&m.Nouveau);
+    if (!ancien || !nouveau || !UniteClasses().Table()) return;
+    TPositionSauvee position(UniteClasses().Table());
+    if (StockageAllerAuRecord(UniteClasses().Table(), classe)) AppreciationsAnnuellesChangerNiveauClasse(*ancien, *nouveau);
+}
+
+void ChangerMetaMatiereDeMatiere(uint32_t matiere, const Modification& m) {
+    const auto* nouvelle = std::get_if<uint32_t>(&m.Nouveau);
+    if (!nouvelle || !UniteMatieres().Table()) return;
+    TPositionSauvee position(UniteMatieres().Table());
+    if (StockageAllerAuRecord(UniteMatieres().Table(), matiere)) AppreciationsAnnuellesChangerMetaMatiere(*nouvelle);
+}
+
+void InstallerCrochets() {
+    NotesDonnees.RangerAppreciationsAnnuelles = [](uint32_t eleve) {
+        SurEleve(eleve, [] { AppreciationsAnnuellesRetirerServicesEleve(); });
+    };
+    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::AppreciationsAnnuelles)].push_back([](uint32_t eleve) {
+        SurEleve(eleve, [] { AppreciationsAnnuellesSupprimerEleve(); });
+    });
+    EvenementsDe(".CLA").AbonnerModification(kAbonne, ChampModifie::NiveauClasse, ChangerNiveauDeClasse);
+    EvenementsDe(".MAT").AbonnerModification(kAbonne, ChampModifie::MetaMatiere, ChangerMetaMatiereDeMatiere);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the family
+
+DescriptionTable DescriptionAppreciationsAnnuelles() {
+    DescriptionTable d;
+    DecrireEnregistrement<AppreciationAnnuelle>(d);
+    d.Tag = kTag;
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = kCompteur;
+    d.OctetCommande = 0x3A;
+    d.TailleDisque = kTailleAppreciationAnnuelle;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAppreciationAnnuelle, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 6;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexCleFichier = kIndexFichier;
+    d.InsererLu = InsererLu;
+    return d;
+}
+
+TUniteTable& UniteAppreciationsAnnuelles() { return *Unite; }
+AppreciationAnnuelle& AppreciationAnnuelleCourante() { return C(); }
+TVL_DEFINIR_FAMILLE(AppreciationsAnnuelles, *Unite)
+
+void AppreciationsAnnuellesDeclarerFichier() { Unite->DeclarerTable(); }
+void AppreciationsAnnuellesSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
+void AppreciationAnnuelleInitialiser(AppreciationAnnuelle& r) { std::memset(&r, 0, sizeof r); }
+uint32_t AppreciationsAnnuellesNombre() { return T() ? Unite->Compter() : 0; }
+uint32_t AppreciationsAnnuellesTailleEnOctets(uint32_t nombre) { return nombre * kTailleAppreciationAnnuelle; }
+void AppreciationsAnnuellesRecalerCompteur() {
+    if (T()) Unite->AjusterDernierIdent();
+}
+
+void AppreciationsAnnuellesVerifierApresChargement() {
+    if (!T() || !UniteEleves().Table()) return;
+    const std::vector<uint32_t> historiques = ListerNumeros([] {
+        bool historique = false;
+        SurEnregistrement(UniteEleves(), C().Eleve, [&] { historique = EleveCourant().Historique != 0; });
+        return historique;
+    });
+    SupprimerNumeros(historiques);
+}
+
+// ---------------------------------------------------------------- mutators
+
+bool AppreciationsAnnuellesCreer(uint32_t eleve, uint32_t metaMatiere, uint32_t niveau, uint32_t service,
+                                 const std::string& texte) {
+    if (!T()) return false;
+    AppreciationAnnuelle r;
+    Unite->InitialiserEnregistrement(&r);
+    r.Eleve = eleve;
+    r.MetaMatiere = metaMatiere;
+    r.Niveau = niveau;
+    r.Service = service;
+    r.Texte.Affecter(texte);
+    return Unite->Creer(&r, CM_CREER_APPRECIATION_ANNUELLE, [&] {
+        return EnregistrementExiste(UniteEleves(), eleve) && EnregistrementExiste(UniteNiveaux(), niveau) &&
+               (service == 0 || EnregistrementExiste(UniteServices(), service)) &&
+               (metaMatiere == 0 || EnregistrementExiste(UniteMetaMatieres(), metaMatiere));
+    });
+}
+
+bool AppreciationAnnuelleModifier(const AppreciationAnnuelle& image) {
+    if (!T() || Numero() == 0) return false;
+    return Unite->Modifier(&image, CM_MODIFIER_APPRECIATION_ANNUELLE);
+}
+
+bool AppreciationAnnuelleModifierTexte(const std::string& texte) {
+    if (!T() || Numero() == 0) return false;
+    return ModifierTexteCourant<255>(*Unite, CM_MODIFIER_LIBELLE_APPRECIATION_ANNUELLE, offsetof(AppreciationAnnuelle, Texte), texte);
+}
+
+void AppreciationAnnuelleDetruire() {
+    if (!T() || Numero() == 0) return;
+    Unite->Supprimer(CM_DETRUIRE_APPRECIATION_ANNUELLE);
+}
+
+void AppreciationAnnuelleSupprimer() {
+    if (!T() || Numero() == 0) return;
+    TCommandeEnCours cmd(CM_SUPPRIMER_APPRECIATION_ANNUELLE);
+    AppreciationAnnuelleDetruire();
+}
+
+void AppreciationsAnnuellesSupprimerEleve() {
+    ParcourirToutesDeLEleve(
+        EleveCourant_(),
+        [](void*) {
+            AppreciationAnnuelleSupprimer();
+            return false;
+        },
+        nullptr);
+}
+
+void AppreciationAnnuelleRetirerDuService() {
+    if (!T() || Numero() == 0 || C().Service == 0) return;
+    C().Genre = kGenreAppreciationRetiree;
+    bool supprimer = ProfesseurConnecte <= 1 || ModeTransfert ||
+                     C().Ident > FichierBaseDonnees.IdentReferenceFichier(kCompteur);
+    // A mark already left for the same appraisal stands for this one too.
+    if (!supprimer && !StockageModifierRecord(T())) {
+        StockageAllerAuRecord(T(), Numero());
+        supprimer = true;
+    }
+    if (supprimer) StockageSupprimerRecord(T());
+}
+
+void AppreciationsAnnuellesRetirerServicesEleve() {
+    ParcourirToutesDeLEleve(
+        EleveCourant_(),
+        [](void*) {
+            AppreciationAnnuelleRetirerDuService();
+            return false;
+        },
+        nullptr);
+}
+
+void AppreciationsAnnuellesChangerNiveauClasse(uint32_t ancien, uint32_t nouveau) {
+    if (!T() || ancien == 0 || nouveau == 0) return;
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    const double debut = PremiereDateAnneeRelations();
+    const std::vector<uint32_t> numeros = ListerNumeros([&] {
+        if (C().Niveau != ancien) return false;
+        bool dedans = false;
+        SurEleve(C().Eleve, [&] { dedans = EleveEstDansClasse(classe, debut, debut + 364); });
+        return dedans;
+    });
+    TPositionSauvee position(T());
+    for (uint32_t n : numeros) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        AppreciationAnnuelle image = C();
+        image.Niveau = nouveau;
+        AppreciationAnnuelleModifier(image);
+    }
+}
+
+void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere) {
+    if (!T() || !UniteServices().Table()) return;
+    static uint32_t nouvelle;
+    nouvelle = metaMatiere;
+    MatiereParcourirServices(
+        NumeroCourant(UniteMatieres()),
+        [](void*) {
+            AppreciationsAnnuellesParcourirService(
+                [](void*) {
+                    AppreciationAnnuelle image = C();
+                    image.MetaMatiere = nouvelle;
+                    AppreciationAnnuelleModifier(image);
+                    return false;
+                },
+                nullptr);
+            return false;
+        },
+        nullptr);
+}
+
+void AppreciationsAnnuellesFiltrerExamen(uint32_t examen) {
+    TTableStockage* examens = UniteExamensScolaires().Table();
+    if (!T() || examen == 0 || !examens) return;
+    std::vector<uint32_t> metas;
+    {
+        TPositionSauvee position(examens);
+        if (!StockageAllerAuRecord(examens, examen)) return;
+        ExamenScolaireParcourirMetaMatieres(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(RelationExamenMetaMatiereCourante().MetaMatiere);
+                return false;
+            },
+            &metas);
+    }
+    const uint32_t eleve = EleveCourant_();
+    std::vector<uint32_t> numeros;
+    ParcourirToutesDeLEleve(
+        eleve,
+        [](void* d) {
+            // The general appraisal of a level (no meta-subject) stays whatever the exam.
+            if (C().Service == 0 && C().MetaMatiere != 0) static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            return false;
+        },
+        &numeros);
+    numeros.erase(std::remove_if(numeros.begin(), numeros.end(),
+                                 [&](uint32_t n) {
+                                     uint32_t meta = 0;
+                                     SurEnregistrement(*Unite, n, [&] { meta = C().MetaMatiere; });
+                                     return std::find(metas.begin(), metas.end(), meta) != metas.end();
+                                 }),
+                  numeros.end());
+    SupprimerNumeros(numeros);
+}
+
+// ---------------------------------------------------------------- finders and walks
+
+bool AppreciationsAnnuellesTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
+
+bool AppreciationAnnuelleChercher(uint32_t eleve, uint32_t niveau, uint32_t metaMatiere, uint32_t service) {
+    return ChercherCle(0, eleve, niveau, metaMatiere, service);
+}
+
+bool AppreciationAnnuelleTrouverService(uint32_t metaMatiere, uint32_t niveau) {
+    return ChercherCle(0, EleveCourant_(), niveau, metaMatiere, NumeroCourant(UniteServices()));
+}
+
+bool AppreciationAnnuelleTrouver(uint32_t metaMatiere, uint32_t niveau) {
+    if (!T()) return false;
+    AppreciationAnnuelle& b = C();
+    b.Genre = 0;
+    b.Eleve = EleveCourant_();
+    b.Niveau = niveau;
+    b.MetaMatiere = metaMatiere;
+    return Unite->Chercher(kIndexEleveNiveau);
+}
+
+bool AppreciationsAnnuellesParcourir(RappelAppreciationAnnuelle rappel, void* donnees) {
+    return T() && ParcourirNumeros(T(), [&] { return rappel(donnees); });
+}
+
+bool AppreciationsAnnuellesParcourirEleve(RappelAppreciationAnnuelle rappel, void* donnees, int64_t niveau) {
+    const uint32_t eleve = EleveCourant_();
+    if (eleve == 0) return false;
+    const bool tous = niveau < 0;
+    const uint32_t n = tous ? 0 : static_cast<uint32_t>(niveau);
+    return ParcourirDe(
+        kIndexCle,
+        [&](AppreciationAnnuelle& b) {
+            b.Genre = 0;
+            b.Eleve = eleve;
+            b.Niveau = n;
+            b.MetaMatiere = 0;
+            b.Service = 0;
+        },
+        [&] { return C().Genre == 0 && C().Eleve == eleve && (tous || C().Niveau == n); }, rappel, donnees);
+}
+
+bool AppreciationsAnnuellesParcourirService(RappelAppreciationAnnuelle rappel, void* donnees) {
+    const uint32_t service = NumeroCourant(UniteServices());
+    if (service == 0) return false;
+    return ParcourirDe(
+        kIndexService, [&](AppreciationAnnuelle& b) { b.Service = service; }, [&] { return C().Service == service; }, rappel,
+        donnees);
+}
+
+bool AppreciationsAnnuellesParcourirGeneralesEleve(RappelAppreciationAnnuelle rappel, void* donnees) {
+    const uint32_t eleve = EleveCourant_();
+    if (eleve == 0) return false;
+    return ParcourirDe(
+        kIndexEleveService,
+        [&](AppreciationAnnuelle& b) {
+            b.Eleve = eleve;
+            b.Service = 0;
+            b.MetaMatiere = 0;
+        },
+        [&] { return C().Eleve == eleve && C().Service == 0 && C().MetaMatiere == 0; }, rappel, donnees);
+}
+
+bool AppreciationsAnnuellesParcourirSansServiceEleve(RappelAppreciationAnnuelle rappel, void* donnees) {
+    const uint32_t eleve = EleveCourant_();
+    if (eleve == 0) return false;
+    return ParcourirDe(
+        kIndexEleveService,
+        [&](AppreciationAnnuelle& b) {
+            b.Eleve = eleve;
+            b.Service = 0;
+            b.MetaMatiere = 0;
+        },
+        [&] { return C().Eleve == eleve && C().Service == 0; }, rappel, donnees);
+}
+
+uint32_t AppreciationsAnnuellesCompterNiveau(uint32_t niveau) {
+    uint32_t n = 0;
+    if (T()) ParcourirNumeros(T(), [&] {
+            n += C().Niveau == niveau;
+            return false;
+        });
+    return n;
+}
+
+bool AppreciationAnnuelleVerrouillee() { return false; }
+bool AppreciationAnnuelleProtegee() { return false; }
+
+bool AppreciationAnnuelleSupprimerSiGenerale(void*) {
+    if (T() && Numero() != 0 && C().Service == 0) AppreciationAnnuelleSupprimer();
+    return false;
+}
+
+bool AppreciationAnnuelleReporter(void* donnees) {
+    const auto* d = static_cast<const DonneesReportAppreciationAnnuelle*>(donnees);
+    if (!d || !T() || Numero() == 0) return false;
+    AppreciationAnnuelle r = C();
+    const auto associer = [](const std::function<uint32_t(uint32_t)>& f, uint32_t n) { return f ? f(n) : 0u; };
+    r.Eleve = associer(d->Eleve, r.Eleve);
+    if (r.Niveau != 0) {
+        r.Niveau = associer(d->Niveau, r.Niveau);
+        if (r.MetaMatiere != 0) r.MetaMatiere = associer(d->MetaMatiere, r.MetaMatiere);
+    }
+    r.Service = 0;
+    const int base = NumeroBaseCourante;
+    NumeroBaseCourante = d->Base;
+    AppreciationsAnnuellesCreer(r.Eleve, r.MetaMatiere, r.Niveau, r.Service, r.Texte.Texte());
+    NumeroBaseCourante = base;
+    return false;
+}
+
+void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen) {
+    SurEleve(eleve, [&] { AppreciationsAnnuellesFiltrerExamen(examen); });
+}
+
+void InitialiserAppreciationsAnnuelles() {
+    Unite = std::make_unique<TUniteTable>(DescriptionAppreciationsAnnuelles());
+    Unite->Initialiser();
+    InscrireUniteTable(kTag, *Unite);
+    Eleves_ = VoisineDeUnite(UniteEleves);
+    MetaMatieres_ = VoisineDeUnite(UniteMetaMatieres);
+    Niveaux_ = VoisineDeUnite(UniteNiveaux);
+    Services_ = VoisineDeUnite(UniteServices);
+    InstallerCrochets();
+}
+
+void FinaliserAppreciationsAnnuelles() {
+    EvenementsEnregistrements.Desabonner(kAbonne);
+    NotesDonnees.RangerAppreciationsAnnuelles = nullptr;
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

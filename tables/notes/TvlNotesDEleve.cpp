@@ -1,0 +1,569 @@
+#include "tables/notes/TvlNotesDEleve.h"
+
+#include <cstring>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "foundation/ComparateursCles.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/NetBases.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EcritureFusionnee.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/ShortString.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlService.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr uint32_t kIndexDevoirEleve = 2, kIndexEleveDevoir = 3, kIndexPlace = 4;
+constexpr uint32_t kTailleDisque = 16;
+constexpr int kNumeroTable = 49;
+constexpr int kCompteur = 46;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Eleves, Devoirs;
+// The tests whose marks a teacher's file brought, recomputed once each when the file is read.
+std::set<uint32_t> DevoirsFusionnes;
+
+TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
+NoteDEleve& C() { return Courant<NoteDEleve>(*Unite); }
+TUniteTable* UniteDevoirs() { return UniteParTag(".DEV"); }
+uint32_t DevoirCourantNotes() { return Devoirs.NumeroCourant ? Devoirs.NumeroCourant() : 0; }
+uint32_t EleveCourantNotes() { return NumeroCourant(UniteEleves()); }
+double DateDe(uint32_t devoir) { return NotesDonnees.DateDevoir(devoir); }
+
+// Records of the layouts without an ident take the next one of the table's counter.
+uint32_t IdentNouveau() { return ++CompteurIdent(kCompteur); }
+
+bool Decoder16(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<NoteDEleve*>(m);
+    r.Ident = LireU32(d);
+    r.Note = LireU16(d + 4);
+    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 8));
+    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU32(d + 12));
+    return true;
+}
+
+bool Decoder12(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<NoteDEleve*>(m);
+    r.Ident = IdentNouveau();
+    r.Note = LireU16(d);
+    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 4));
+    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU32(d + 8));
+    return true;
+}
+
+bool Decoder6(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<NoteDEleve*>(m);
+    r.Ident = IdentNouveau();
+    r.Note = LireU16(d);
+    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU16(d + 2));
+    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU16(d + 4));
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const NoteDEleve*>(m);
+    EcrireU32(r.Ident, d);
+    EcrireU16(r.Note, d + 4);
+    EcrireU32(IdentPourDisque(Eleves, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(Devoirs, r.Devoir), d + 12);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<NoteDEleve>(t);
+    StockageDefinirIndex(t, kIndexDevoirEleve, 2, true);
+    StockageDefinirPartieCle(t, kIndexDevoirEleve, 1, &b.Devoir, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexDevoirEleve, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveDevoir, 2, false);
+    StockageDefinirPartieCle(t, kIndexEleveDevoir, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDevoir, 2, &b.Devoir, 4, ComparerCardinal);
+}
+
+// The service of the pupil's class linked to the test, made current in the services table (the
+// caller keeps its position); False when there is none.
+bool AllerServiceDeLEleve(uint32_t eleve, uint32_t devoir) { return ServiceChercherPourEleveEtDevoir(eleve, devoir); }
+
+// A test's link to the service of the pupil's class: its periods; False without one.
+bool PeriodesDuLien(uint32_t eleve, uint32_t devoir, uint32_t& principale, uint32_t& secondaire, uint32_t& classe) {
+    TTableStockage* liens = UniteRelationsDevoirService().Table();
+    TTableStockage* services = UniteServices().Table();
+    if (!liens || !services) return false;
+    TPositionSauvee pl(liens), ps(services);
+    if (!LienDevoirServiceDeLEleve(eleve, devoir)) return false;
+    principale = RelationDevoirServiceCourante().PeriodePrincipale;
+    secondaire = RelationDevoirServiceCourante().PeriodeSecondaire;
+    classe = ServiceCourant().Classe;
+    if (classe == 0) classe = LireClasseEleveALaDate(eleve, DateDe(devoir));
+    return true;
+}
+
+bool MarquesCloses(uint32_t eleve, uint32_t devoir) {
+    uint32_t principale = 0, secondaire = 0, classe = 0;
+    if (!PeriodesDuLien(eleve, devoir, principale, secondaire, classe)) return false;
+    return TesterClotureNotesPeriodeClasse(principale, classe) ||
+           (secondaire != 0 && TesterClotureNotesPeriodeClasse(secondaire, classe));
+}
+
+// A mark of a teacher's file is taken when its test is of his services, the pupil's class at the
+// test's date has a service linked to the test, its period is open and the teacher changed the test.
+bool PrisEnFusion(const NoteDEleve& lu) {
+    if (lu.Devoir == 0 || lu.Eleve == 0) return false;
+    TTableStockage* services = UniteServices().Table();
+    if (!services) return false;
+    {
+        TPositionSauvee position(services);
+        if (!ServiceEstDuProfesseurDe(ServiceDuDevoirDonne(lu.Devoir), ProfesseurConnecte)) return false;
+    }
+    {
+        TPositionSauvee position(services);
+        if (!AllerServiceDeLEleve(lu.Eleve, lu.Devoir)) return false;
+    }
+    if (MarquesCloses(lu.Eleve, lu.Devoir)) return false;
+    return NotesDonnees.ModifieDansFichierProfesseur(lu.Devoir);
+}
+
+void InsererLu(void* m, uint32_t) {
+    const NoteDEleve lu = *static_cast<const NoteDEleve*>(m);
+    if (ModeTransfert) {
+        if (PrisEnFusion(lu)) {
+            TPositionSauvee position(Table());
+            NoteDEleveCreer(lu.Note, lu.Eleve, lu.Devoir, false);
+            DevoirsFusionnes.insert(lu.Devoir);
+        }
+        return;
+    }
+    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(Table());
+    // A mark whose test or pupil was not found keeps 0 there; two such marks of one pupil (or of
+    // one test) would share a key and stop the load of the whole base: the second is dropped.
+    if (StockageStatut != 1 && (lu.Devoir == 0 || lu.Eleve == 0)) return;
+    VerifierChargementBase(".NOE");
+}
+
+template <class Action>
+bool ParcourirDe(uint32_t index, uint32_t premier, Action action) {
+    if (!Table() || premier == 0) return false;
+    C().Devoir = index == kIndexDevoirEleve ? premier : 0;
+    C().Eleve = index == kIndexDevoirEleve ? 0 : premier;
+    return ParcourirIndex(
+        Table(), index, true, false,
+        [&] { return (index == kIndexDevoirEleve ? C().Devoir : C().Eleve) == premier; }, [] { return true; }, action);
+}
+
+// Runs the action with the tests table on that test (its position kept).
+template <class Action>
+bool SurDevoir(uint32_t devoir, Action action) {
+    TUniteTable* devoirs = UniteDevoirs();
+    TTableStockage* t = devoirs ? devoirs->Table() : nullptr;
+    if (!t) return action();
+    TPositionSauvee position(t);
+    StockageAllerAuRecord(t, devoir);
+    return action();
+}
+
+template <class Garder>
+double DateCherchee(uint32_t eleve, bool derniere, double limite, Garder garder) {
+    double gardee = derniere ? 0 : kAucuneNoteApres;
+    ParcourirDe(kIndexEleveDevoir, eleve, [&] {
+        if (!garder(C().Devoir)) return false;
+        const double d = DateDe(C().Devoir);
+        if (derniere ? (d <= limite && d > gardee) : (d >= limite && d < gardee)) gardee = d;
+        return false;
+    });
+    return gardee;
+}
+
+bool ToujoursGarder(uint32_t) { return true; }
+
+// The test's service for the pupil belongs to the group.
+bool DansGroupe(uint32_t eleve, uint32_t devoir, uint32_t groupe) {
+    TTableStockage* services = UniteServices().Table();
+    if (!services) return false;
+    TPositionSauvee position(services);
+    return AllerServiceDeLEleve(eleve, devoir) && ServiceCourant().Groupe == groupe;
+}
+
+// The current pupil's mark in the current test, when the test lies in the selected period and,
+// with `classeALaDate`, the pupil had a class at its date.
+bool NoteDuCourant(TNote& note, bool classeALaDate) {
+    const uint32_t devoir = DevoirCourantNotes(), eleve = EleveCourantNotes();
+    if (!Table() || devoir == 0 || eleve == 0) return false;
+    if (classeALaDate && LireClasseEleveALaDate(eleve, DateDe(devoir)) == 0) return false;
+    if (!TesterDevoirDansPeriodeSelectionnee(nullptr)) return false;
+    TPositionSauvee position(Table());
+    if (!NotesDEleveChercher(devoir, eleve)) return false;
+    note = C().Note;
+    return true;
+}
+
+bool EleveACode(TNote code) {
+    TNote note = 0;
+    return NoteDuCourant(note, true) && note == code;
+}
+
+// The slots the marks answer for the other tables.
+void InstallerCrochets() {
+    auto& n = NotesDonnees;
+    n.NoteEleve = [](uint32_t devoir, uint32_t eleve, uint16_t& note) {
+        if (!Table()) return false;
+        TPositionSauvee position(Table());
+        if (!NotesDEleveChercher(devoir, eleve)) return false;
+        note = C().Note;
+        return true;
+    };
+    n.ElevesNotes = [](uint32_t devoir) {
+        std::vector<uint32_t> eleves;
+        ParcourirDe(kIndexDevoirEleve, devoir, [&] {
+            eleves.push_back(C().Eleve);
+            return false;
+        });
+        return eleves;
+    };
+    n.SupprimerNotesDevoirPourClasse = [](uint32_t devoir, uint32_t classe) {
+        DonneesSupprimerNoteDeClasse d{classe, true};
+        NotesDEleveParcourirDevoirDonne(devoir, RappelSupprimerNoteDeClasse, &d);
+    };
+    n.CompterNotesEntreDates = [](uint32_t eleve, double debut, double fin) {
+        return NotesDEleveCompterEleveEntreDates(eleve, debut, fin);
+    };
+    n.SupprimerNotesEntreDates = [](uint32_t eleve, double debut, double fin) {
+        bool recalculer = true;
+        NotesDEleveParcourirEleveDonneEntreDates(eleve, NoteDEleveSupprimer, &recalculer, debut, fin);
+    };
+    n.ANoteDansClasse = [](uint32_t eleve, uint32_t classe) {
+        TTableStockage* liens = UniteRelationsDevoirService().Table();
+        if (!liens) return false;
+        return ParcourirDe(kIndexEleveDevoir, eleve, [&] {
+            return SurDevoir(C().Devoir, [&] {
+                TPositionSauvee position(liens);
+                return RelationDevoirServiceDeClasse(classe);
+            });
+        });
+    };
+    n.DerniereNote = [](uint32_t eleve) { return NotesDEleveDerniereDateAvantDe(eleve, kAucuneNoteApres); };
+
+    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Notes)].push_back([](uint32_t eleve) {
+        bool recalculer = true;
+        NotesDEleveParcourirEleveDonne(eleve, NoteDEleveSupprimer, &recalculer);
+    });
+    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Notes)] = [](uint32_t eleve, double debut, double fin) {
+        return NotesDEleveCompterEleveEntreDates(eleve, debut, fin);
+    };
+}
+
+} // namespace
+
+DescriptionTable DescriptionNotesDEleve() {
+    DescriptionTable d;
+    DecrireEnregistrement<NoteDEleve>(d);
+    d.Tag = ".NOE";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = kCompteur;
+    d.OctetCommande = 0x38;
+    d.TailleDisque = kTailleDisque;
+    // The 6-byte layout never reached a per-table file: a base older than 9.0.0.0 registers the
+    // 12-byte one.
+    d.Dispositions = {{{0, 0, 0, 0}, 6, Decoder6, false},
+                      {{1, 0, 9, 0}, 12, Decoder12},
+                      {{9, 0, 0, 0}, kTailleDisque, Decoder16}};
+    d.Coder = Coder;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexCleFichier = kIndexPlace;
+    d.InsererLu = InsererLu;
+    return d;
+}
+
+TUniteTable& UniteNotesDEleve() { return *Unite; }
+NoteDEleve& NoteDEleveCourante() { return C(); }
+TVL_DEFINIR_FAMILLE(NotesDEleve, *Unite)
+
+void NotesDEleveViderBuffer() {
+    if (Table()) std::memset(&C(), 0, sizeof(NoteDEleve));
+}
+
+bool NotesDEleveChercher(uint32_t devoir, uint32_t eleve) {
+    if (!Table()) return false;
+    C().Devoir = devoir;
+    C().Eleve = eleve;
+    return Unite->Chercher(kIndexDevoirEleve);
+}
+
+bool NotesDEleveChercherParPlace(int32_t place) { return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(place)); }
+uint32_t NotesDEleveNombre() { return Unite->Compter(); }
+uint32_t NotesDEleveTailleDisque(uint32_t nombre) { return nombre * kTailleDisque; }
+void NotesDEleveAjusterCompteur() { Unite->AjusterDernierIdent(); }
+
+void NotesDEleveVerifier() {
+    bool recalculer = false;
+    NotesDEleveParcourir(
+        [](void* r) {
+            if (C().Devoir == 0) NoteDEleveSupprimer(r);
+            return false;
+        },
+        &recalculer);
+}
+
+void NotesDEleveTerminerChargement(bool fusion) {
+    std::set<uint32_t> devoirs;
+    devoirs.swap(DevoirsFusionnes);
+    if (!fusion) {
+        devoirs.clear();
+        TUniteTable* d = UniteDevoirs();
+        if (d) ParcourirNumeros(d->Table(), [&] {
+                devoirs.insert(StockageNumeroRecordCourant(d->Table()));
+                return false;
+            });
+    }
+    for (uint32_t devoir : devoirs) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
+}
+
+namespace {
+
+// Inside the bracket, once the other stations' changes are in: the test may have been locked, or
+// the period of the pupil's link closed, since this station showed it. Says why when refused.
+bool NotePermise(uint32_t devoir, uint32_t eleve) {
+    TPositionSauvee eleves(UniteEleves().Table()), notes(Table());
+    const uint32_t etat = EtatModificationDevoirPourClasse(devoir, LireClasseEleveALaDate(eleve, DateDe(devoir)));
+    if (etat == 0) return true;
+    ControlesDonnees.AfficherMessage(TraduireCle(etat & 1 ? "TvlNoteDevoirVerrouille" : "TvlNotePeriodeCloturee"), {});
+    return false;
+}
+
+} // namespace
+
+bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalculer) {
+    if (!Table()) return false;
+    NotesDEleveAjusterCompteur();
+    NoteDEleve r;
+    Unite->InitialiserEnregistrement(&r);
+    r.Note = note;
+    r.Eleve = eleve;
+    r.Devoir = devoir;
+    const bool ok = Unite->Creer(&r, CM_CREER_NOTE_D_ELEVE, [&] {
+        if (!EnregistrementExiste(UniteEleves(), eleve) || !Devoirs.Existe(devoir)) return false;
+        if (!NotePermise(devoir, eleve)) return false;
+        if (NotesDEleveChercher(devoir, eleve)) {
+            // typed where this station showed no mark: the one another station made stays
+            ControlesDonnees.AfficherMessage(TraduireCle("TvlNoteSaisieAutrePoste"), {});
+            return false;
+        }
+        return true;
+    });
+    if (ok && recalculer) {
+        TPositionSauvee position(Table());
+        NotesDonnees.RecalculerStatistiquesDevoir(devoir);
+    }
+    return ok;
+}
+
+bool NoteDEleveModifierValeur(TNote note, bool recalculer) {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0 || C().Note == note) return false;
+    const uint32_t devoir = C().Devoir;
+    const bool ok = Unite->ModifierChamp(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, offsetof(NoteDEleve, Note), &note, sizeof note);
+    if (ok && recalculer) {
+        TPositionSauvee position(Table());
+        NotesDonnees.RecalculerStatistiquesDevoir(devoir);
+    }
+    return ok;
+}
+
+bool NoteDEleveSupprimer(void* recalculer) {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    const uint32_t devoir = C().Devoir;
+    const bool ok = Unite->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE);
+    if (ok && recalculer && *static_cast<bool*>(recalculer)) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
+    return false;
+}
+
+namespace {
+
+// Opens the bracket of the entry's change of the current mark and finds the mark again there:
+// False, said, when another station deleted it, or when the test or its period is closed to it
+// now. The routine called then runs under its own command.
+template <class Changer>
+bool SaisirNoteCourante(Changer changer) {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = C().Ident;
+    TCrochetTable crochet;
+    if (!RetrouverPourEcrire(*Unite, numero, ident) || !NotePermise(C().Devoir, C().Eleve)) return false;
+    return changer();
+}
+
+} // namespace
+
+bool NoteDEleveSaisirValeur(TNote note) {
+    return SaisirNoteCourante([note] { return C().Note == note || NoteDEleveModifierValeur(note, true); });
+}
+
+bool NoteDEleveEffacer() {
+    return SaisirNoteCourante([] {
+        const uint32_t numero = StockageNumeroRecordCourant(Table());
+        bool recalculer = true;
+        NoteDEleveSupprimer(&recalculer);
+        return !StockageAllerAuRecord(Table(), numero);
+    });
+}
+
+void EleveSupprimerNotes(void* recalculer) { NotesDEleveParcourirEleve(NoteDEleveSupprimer, recalculer); }
+
+bool NotesDEleveParcourir(RappelNoteDEleve rappel, void* donnees) {
+    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+}
+
+bool NotesDEleveParcourirDevoirDonne(uint32_t devoir, RappelNoteDEleve rappel, void* donnees) {
+    return ParcourirDe(kIndexDevoirEleve, devoir, [&] { return rappel(donnees); });
+}
+
+bool NotesDEleveParcourirDevoir(RappelNoteDEleve rappel, void* donnees) {
+    return NotesDEleveParcourirDevoirDonne(DevoirCourantNotes(), rappel, donnees);
+}
+
+bool NotesDEleveParcourirDevoirEleves(RappelNoteDEleve rappel, void* donnees) {
+    TTableStockage* eleves = UniteEleves().Table();
+    return ParcourirDe(kIndexDevoirEleve, DevoirCourantNotes(), [&] {
+        if (!eleves) return rappel(donnees);
+        TPositionSauvee position(eleves);
+        StockageAllerAuRecord(eleves, C().Eleve);
+        return rappel(donnees);
+    });
+}
+
+bool NotesDEleveParcourirEleveDonne(uint32_t eleve, RappelNoteDEleve rappel, void* donnees) {
+    return ParcourirDe(kIndexEleveDevoir, eleve, [&] { return rappel(donnees); });
+}
+
+bool NotesDEleveParcourirEleve(RappelNoteDEleve rappel, void* donnees) {
+    return NotesDEleveParcourirEleveDonne(EleveCourantNotes(), rappel, donnees);
+}
+
+bool NotesDEleveParcourirEleveDonneEntreDates(uint32_t eleve, RappelNoteDEleve rappel, void* donnees, double debut, double fin) {
+    if (fin == 0) return false;
+    return ParcourirDe(kIndexEleveDevoir, eleve, [&] {
+        const double d = DateDe(C().Devoir);
+        if (d < debut || d > fin) return false;
+        return SurDevoir(C().Devoir, [&] { return rappel(donnees); });
+    });
+}
+
+bool NotesDEleveParcourirEleveEntreDates(RappelNoteDEleve rappel, void* donnees, double debut, double fin) {
+    return NotesDEleveParcourirEleveDonneEntreDates(EleveCourantNotes(), rappel, donnees, debut, fin);
+}
+
+uint32_t NotesDEleveCompterDevoir() {
+    uint32_t n = 0;
+    NotesDEleveParcourirDevoir(RappelCompter, &n);
+    return n;
+}
+
+uint32_t NotesDEleveCompterEleveEntreDates(uint32_t eleve, double debut, double fin) {
+    uint32_t n = 0;
+    if (debut == 0 && fin == kAucuneNoteApres) NotesDEleveParcourirEleveDonne(eleve, RappelCompter, &n);
+    else NotesDEleveParcourirEleveDonneEntreDates(eleve, RappelCompter, &n, debut, fin);
+    return n;
+}
+
+uint32_t NotesDEleveCompterEntreDates(double debut, double fin) {
+    return NotesDEleveCompterEleveEntreDates(EleveCourantNotes(), debut, fin);
+}
+
+double NotesDEleveDerniereDateAvantDe(uint32_t eleve, double limite) { return DateCherchee(eleve, true, limite, ToujoursGarder); }
+double NotesDEleveProchaineDateApresDe(uint32_t eleve, double limite) { return DateCherchee(eleve, false, limite, ToujoursGarder); }
+double NotesDEleveDerniereDateAvant(double limite) { return NotesDEleveDerniereDateAvantDe(EleveCourantNotes(), limite); }
+double NotesDEleveProchaineDateApres(double limite) { return NotesDEleveProchaineDateApresDe(EleveCourantNotes(), limite); }
+
+double NotesDEleveDerniereDateGroupeDe(uint32_t eleve, uint32_t groupe, double limite) {
+    return DateCherchee(eleve, true, limite, [&](uint32_t devoir) { return DansGroupe(eleve, devoir, groupe); });
+}
+double NotesDEleveProchaineDateGroupeDe(uint32_t eleve, uint32_t groupe, double limite) {
+    return DateCherchee(eleve, false, limite, [&](uint32_t devoir) { return DansGroupe(eleve, devoir, groupe); });
+}
+double NotesDEleveDerniereDateGroupe(uint32_t groupe, double limite) {
+    return NotesDEleveDerniereDateGroupeDe(EleveCourantNotes(), groupe, limite);
+}
+double NotesDEleveProchaineDateGroupe(uint32_t groupe, double limite) {
+    return NotesDEleveProchaineDateGroupeDe(EleveCourantNotes(), groupe, limite);
+}
+
+bool EleveANoteDevoir() {
+    TNote note = 0;
+    return NoteDuCourant(note, false);
+}
+
+bool EleveANoteNumeriqueDevoir() {
+    TNote note = 0;
+    return NoteDuCourant(note, true) && NoteEstNumerique(note);
+}
+
+bool EleveEstAbsentDevoir() { return EleveACode(kNoteAbsent); }
+bool EleveEstDispenseDevoir() { return EleveACode(kNoteDispense); }
+bool EleveEstNonNoteDevoir() { return EleveACode(kNoteNonNote); }
+bool EleveEstInapteDevoir() { return EleveACode(kNoteInapte); }
+bool EleveNAPasRenduDevoir() { return EleveACode(kNoteNonRendu); }
+
+bool EleveANoteDevoirDansClasse(void* classe) {
+    const uint32_t voulue = classe ? *static_cast<uint32_t*>(classe) : 0;
+    const uint32_t devoir = DevoirCourantNotes(), eleve = EleveCourantNotes();
+    if (voulue != 0 && LireClasseEleveALaDate(eleve, DateDe(devoir)) != voulue) return false;
+    TNote note = 0;
+    return NoteDuCourant(note, false);
+}
+
+bool DevoirANotes() { return NotesDEleveParcourirDevoir(RappelVrai, nullptr); }
+
+bool NoteDEleveEstDeLaClasseCourante() {
+    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    const uint32_t classe = NumeroCourant(UniteClasses());
+    return classe != 0 && LireClasseEleveALaDate(C().Eleve, DateDe(C().Devoir)) == classe;
+}
+
+bool RappelSupprimerNoteDeClasse(void* donnees) {
+    auto& d = *static_cast<DonneesSupprimerNoteDeClasse*>(donnees);
+    if (LireClasseEleveALaDate(C().Eleve, DateDe(C().Devoir)) == d.Classe) NoteDEleveSupprimer(&d.Recalculer);
+    return false;
+}
+
+bool RappelSupprimerNoteHorsCloture(void* recalculer) {
+    if (!MarquesCloses(C().Eleve, C().Devoir)) NoteDEleveSupprimer(recalculer);
+    return false;
+}
+
+bool RappelAjouterNoteAListe(void* donnees) {
+    const auto& d = *static_cast<DonneesAjouterNoteAListe*>(donnees);
+    ListeNotesAjouter(C().Note, kNoteUn, d.Optionnelle, d.Bonus, d.SurMoitie, kNoteVingt, false, *d.Liste);
+    return false;
+}
+
+void InitialiserNotesDEleve() {
+    Unite = std::make_unique<TUniteTable>(DescriptionNotesDEleve());
+    Unite->Initialiser();
+    InscrireUniteTable(".NOE", *Unite);
+    Eleves = VoisineDeUnite(UniteEleves);
+    Devoirs = VoisineParTag(".DEV");
+    InstallerCrochets();
+}
+
+void FinaliserNotesDEleve() {
+    NotesDonnees = {};
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,354 @@
+#include "tables/notes/TvlOrientationEleve.h"
+
+#include <cstring>
+#include <memory>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/OrientationPourDonnees.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/ShortString.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+
+namespace tvl {
+
+
+namespace {
+
+constexpr int kNumeroTable = 82;
+constexpr uint32_t kIndexEntree = 2, kIndexCleFichier = 3;
+
+std::unique_ptr<TUniteTable> Unite;
+// The pupils, and the guidance reference tables: until their units exist, the placeholders, whose
+// records keep their Idents through a load and a save.
+TableVoisine Eleves_, Orientations_, Specialites_, Etablissements_, Options_, Commentaires_, Zones_;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+OrientationEleve& C() { return OrientationEleveCourante(); }
+
+bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<OrientationEleve*>(m);
+    r.Ident = LireU32(d);
+    r.MarqueSuppression = d[4];
+    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
+    r.TypeOrientation = d[12];
+    r.Rang = LireU32(d + 16);
+    r.Orientation = NumeroDepuisIdentLu(Orientations_, LireU32(d + 20));
+    r.Specialite = NumeroDepuisIdentLu(Specialites_, LireU32(d + 24));
+    r.EtablissementAccueil = NumeroDepuisIdentLu(Etablissements_, LireU32(d + 28));
+    r.Option = NumeroDepuisIdentLu(Options_, LireU32(d + 32));
+    r.Commentaire = NumeroDepuisIdentLu(Commentaires_, LireU32(d + 36));
+    r.Zone = NumeroDepuisIdentLu(Zones_, LireU32(d + 40));
+    r.Avis = d[44];
+    r.Origine = 0;
+    return true;
+}
+
+// A per-table file of a base converted from before 5.0.4: its entries were made by this program.
+bool DecoderAvant504(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderCourant(d, m, desc);
+    if (DecodageDepuisFichierTable) static_cast<OrientationEleve*>(m)->Origine = 2;
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const OrientationEleve*>(m);
+    EcrireU32(r.Ident, d);
+    d[4] = r.MarqueSuppression;
+    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
+    d[12] = r.TypeOrientation;
+    EcrireU32(r.Rang, d + 16);
+    EcrireU32(IdentPourDisque(Orientations_, r.Orientation), d + 20);
+    EcrireU32(IdentPourDisque(Specialites_, r.Specialite), d + 24);
+    EcrireU32(IdentPourDisque(Etablissements_, r.EtablissementAccueil), d + 28);
+    EcrireU32(IdentPourDisque(Options_, r.Option), d + 32);
+    EcrireU32(IdentPourDisque(Commentaires_, r.Commentaire), d + 36);
+    EcrireU32(IdentPourDisque(Zones_, r.Zone), d + 40);
+    d[44] = r.Avis;
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<OrientationEleve>(t);
+    StockageDefinirIndex(t, kIndexEntree, 4, true);
+    StockageDefinirPartieCle(t, kIndexEntree, 1, &b.MarqueSuppression, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexEntree, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEntree, 3, &b.TypeOrientation, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexEntree, 4, &b.Rang, 4, ComparerCardinal);
+}
+
+bool ChercherEntree(uint32_t eleve, uint8_t type, uint32_t rang) {
+    C().MarqueSuppression = 0;
+    C().Eleve = eleve;
+    C().TypeOrientation = type;
+    C().Rang = rang;
+    return Unite->Chercher(kIndexEntree);
+}
+
+void Correspondance(uint32_t identLu, uint32_t identBase) {
+    if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+}
+
+// A record of the base file: inserted as it is; in a teacher's merge, paired with the base's entry
+// of the same pupil, stage and rank, which it replaces or, with the deletion marker, deletes.
+void InsererLu(void* memoire, uint32_t identLu) {
+    const OrientationEleve image = *static_cast<OrientationEleve*>(memoire);
+    auto& h = OrientationDonnees;
+    if (!ModeTransfert) {
+        std::memcpy(&C(), &image, sizeof image);
+        // The base loader raises the ident counter once the table is read.
+        StockageAjouterRecord(T());
+        VerifierChargementBase(".ORE");
+        return;
+    }
+    const uint32_t identEleve = IdentPourDisque(Eleves_, image.Eleve);
+    if (!h.ProfesseurPeutSaisir || !h.ProfesseurPeutSaisir(identEleve)) {
+        if (h.CompterFusion) h.CompterFusion();
+        return;
+    }
+    const bool trouve = ChercherEntree(image.Eleve, image.TypeOrientation, image.Rang);
+    if (trouve && image.MarqueSuppression != 0) {
+        StockageStatut = 1;
+        VerifierChargementBase(".ORE");
+        Correspondance(identLu, 0);
+        SupprimerOrientationEleve();
+    } else if (trouve) {
+        StockageStatut = 1;
+        VerifierChargementBase(".ORE");
+        OrientationEleve copie = image;
+        copie.MarqueSuppression = 0;
+        ModifierOrientationEleve(copie);
+        Correspondance(identLu, C().Ident);
+        if (h.CompterFusion) h.CompterFusion();
+    } else if (image.MarqueSuppression == 0) {
+        if (CreerOrientationEleve(image.Eleve, image.TypeOrientation, image.Rang, 2)) {
+            ModifierOrientationEleve(image);
+            Correspondance(identLu, C().Ident);
+            if (h.CompterFusion) h.CompterFusion();
+        }
+        StockageStatut = 1;
+        VerifierChargementBase(".ORE");
+    }
+}
+
+} // namespace
+
+DescriptionTable DescriptionOrientationsEleve() {
+    DescriptionTable d;
+    DecrireEnregistrement<OrientationEleve>(d);
+    d.Tag = ".ORE";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = 84;
+    d.OctetCommande = 0x55;
+    d.TailleDisque = kTailleOrientationEleveDisque;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleOrientationEleveDisque, DecoderAvant504},
+                      {{5, 0, 4, 0}, kTailleOrientationEleveDisque, DecoderCourant}};
+    d.Coder = Coder;
+    d.NombreIndex = 3;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexCleFichier = kIndexCleFichier;
+    d.InsererLu = InsererLu;
+    return d;
+}
+
+TUniteTable& UniteOrientationsEleve() { return *Unite; }
+OrientationEleve& OrientationEleveCourante() { return Courant<OrientationEleve>(*Unite); }
+TVL_DEFINIR_FAMILLE(OrientationsEleve, *Unite)
+
+void OrientationsEleveInitialiserEnregistrement(OrientationEleve& r) { Unite->InitialiserEnregistrement(&r); }
+uint32_t OrientationsEleveTailleDisque(uint32_t nombre) { return nombre * kTailleOrientationEleveDisque; }
+bool OrientationsEleveDisqueVersMemoire(const uint8_t* disque, OrientationEleve& r, uint32_t cle, uint8_t operation) {
+    return Unite->ConvertirDepuisDisque(disque, &r, cle, operation);
+}
+void OrientationsEleveMemoireVersDisque(const OrientationEleve& r, uint8_t* disque, uint32_t cle, uint8_t operation) {
+    Unite->ConvertirVersDisque(&r, disque, cle, operation);
+}
+
+bool CreerOrientationEleve(uint32_t eleve, uint8_t type, uint32_t rang, uint8_t origine) {
+    if (!T()) return false;
+    OrientationEleve r;
+    OrientationsEleveInitialiserEnregistrement(r);
+    r.Eleve = eleve;
+    r.TypeOrientation = type;
+    r.Rang = rang;
+    r.Origine = origine;
+    // The pupil is looked for inside the bracket: another station may have just deleted it.
+    return Unite->Creer(&r, CM_CREER_ORIENTATIONELEVE, [eleve] { return Eleves_.Existe(eleve); });
+}
+
+bool ModifierOrientationEleve(const OrientationEleve& image) {
+    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
+    return Unite->Modifier(&image, CM_MODIFIER_ORIENTATIONELEVE);
+}
+
+void SupprimerOrientationEleve(const bool* avecCommentaire) {
+    if (!T()) return;
+    const uint32_t commentaire = C().Commentaire;
+    if (commentaire != 0 && (!avecCommentaire || *avecCommentaire) && !ModeTransfert) {
+        TPositionSauvee position(T());
+        OrientationDonnees.SupprimerCommentaire(commentaire);
+    }
+    Unite->Supprimer(CM_SUPPRIMER_ORIENTATIONELEVE);
+}
+
+bool OrientationsEleveParcourir(RappelOrientationEleve rappel, void* donnees) {
+    return ParcourirIndex(*Unite, 0, rappel, donnees);
+}
+
+bool EleveParcourirOrientations(RappelOrientationEleve rappel, void* donnees) {
+    if (!T() || !UniteEleves().Table()) return false;
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+    if (eleve == 0) return false;
+    ChercherEntree(eleve, 0, 0);
+    return ParcourirIndex(
+        T(), kIndexEntree, true, false, [eleve] { return C().MarqueSuppression == 0 && C().Eleve == eleve; },
+        [] { return true; }, [&] { return rappel(donnees); });
+}
+
+void EleveSupprimerOrientations() {
+    EleveParcourirOrientations(
+        [](void*) {
+            SupprimerOrientationEleve();
+            return false;
+        },
+        nullptr);
+}
+
+bool OrientationsEleveTrouver(uint32_t eleve, uint32_t rang, uint8_t type) {
+    return T() && ChercherEntree(eleve, type, rang);
+}
+
+bool OrientationEleveDerniereEtape(uint32_t eleve, uint32_t n) {
+    static constexpr uint8_t kTypes[] = {6, 5, 4, 2, 3, 1};
+    for (uint32_t i = 0; i < n && i < 6; ++i)
+        if (OrientationsEleveTrouver(eleve, 1, kTypes[i])) return true;
+    return false;
+}
+
+uint32_t OrientationEleveDerniereOrientation(uint32_t eleve, uint32_t n) {
+    if (!T()) return 0;
+    TPositionSauvee position(T());
+    return OrientationEleveDerniereEtape(eleve, n) ? C().Orientation : 0;
+}
+
+uint32_t EleveCompterOrientations(uint8_t type) {
+    if (type < 1 || type > 6) return 0;
+    std::pair<uint8_t, uint32_t> compte{type, 0};
+    EleveParcourirOrientations(
+        [](void* d) {
+            auto& p = *static_cast<std::pair<uint8_t, uint32_t>*>(d);
+            if (C().TypeOrientation == p.first) ++p.second;
+            return false;
+        },
+        &compte);
+    return compte.second;
+}
+
+uint32_t EleveCompterToutesOrientations() {
+    uint32_t n = 0;
+    EleveParcourirOrientations(
+        [](void* d) {
+            ++*static_cast<uint32_t*>(d);
+            return false;
+        },
+        &n);
+    return n;
+}
+
+uint32_t OrientationsEleveCompterDuProfesseur() {
+    uint32_t n = 0;
+    ParcourirNumeros(T(), [&] {
+        if (OrientationDonnees.EleveDuProfesseurCourant(C().Eleve)) ++n;
+        return false;
+    });
+    return n;
+}
+
+bool OrientationEleveSupprimerDemandes(void* code) {
+    if (code && *static_cast<const int*>(code) == 3 && (C().TypeOrientation == 1 || C().TypeOrientation == 3))
+        SupprimerOrientationEleve();
+    return false;
+}
+
+bool EstAvisFavorable() { return C().Avis == 1 || C().Avis == 4; }
+
+namespace {
+void Texte(uint8_t valeur, std::initializer_list<const char*> cles, std::string& texte) {
+    if (valeur >= cles.size()) return;
+    const char* cle = cles.begin()[valeur];
+    texte = *cle ? TraduireCle(cle) : std::string();
+}
+} // namespace
+
+void TexteAvisOrientation(uint8_t avis, std::string& texte) {
+    Texte(avis & 0x7F,
+          {"TvlOrientationEleveAucun", "TvlOrientationEleveFavorable", "TvlOrientationEleveReserve",
+           "TvlOrientationEleveDefavorable", "TvlOrientationEleveTresFav"},
+          texte);
+}
+
+void TexteAvisOrientationCourt(uint8_t avis, std::string& texte) {
+    Texte(avis, {"", "TvlOrientationEleveFav", "TvlOrientationEleveRes", "TvlOrientationEleveDef", "TvlOrientationEleveTFav"},
+          texte);
+}
+
+void TexteSourceOrientation(uint8_t origine, std::string& texte) {
+    Texte(origine, {"", "TvlOrientationEleveInternet", "TvlOrientationEleveTavelin", "TvlOrientationEleveDravo"}, texte);
+}
+
+void OrientationsEleveDelierCommentaires(uint32_t& compteur) {
+    ParcourirNumeros(T(), [&] {
+        const uint32_t commentaire = C().Commentaire;
+        if (commentaire == 0) return false;
+        const uint32_t eleve = OrientationDonnees.EleveDuCommentaire(commentaire);
+        // An unknown owner keeps the link.
+        if (eleve == 0 || eleve == C().Eleve) return false;
+        OrientationEleve image = C();
+        image.Commentaire = 0;
+        ModifierOrientationEleve(image);
+        ++compteur;
+        return false;
+    });
+}
+
+void OrientationsEleveVerifierApresChargement() {
+    if (ModeTransfert || !EstVersionFichierAnterieure(5, 0, 0, 0)) return;
+    uint32_t compteur = 0;
+    OrientationsEleveDelierCommentaires(compteur);
+}
+
+void OrientationsEleveReparer() {
+    if (!T() || !EstVersionFichierAnterieure(7, 0, 2, 9)) return;
+    TCrochetTable crochet;
+    uint32_t compteur = 0;
+    OrientationsEleveDelierCommentaires(compteur);
+}
+
+void InitialiserOrientationsEleve() {
+    Unite = std::make_unique<TUniteTable>(DescriptionOrientationsEleve());
+    Unite->Initialiser();
+    InscrireUniteTable(".ORE", *Unite);
+    Eleves_ = VoisineParTag(".ELE");
+    Orientations_ = VoisineParTag(".ORI");
+    Specialites_ = VoisineParTag(".SPE");
+    Etablissements_ = VoisineParTag(".ETC");
+    Options_ = VoisineParTag(".OPT");
+    Commentaires_ = VoisineParTag(".COM");
+    Zones_ = VoisineParTag(".ZON");
+    ElevesClasses.SupprimerOrientations = [](uint32_t eleve) {
+        TTableStockage* t = UniteEleves().Table();
+        if (!t || !T()) return;
+        TPositionSauvee position(t);
+        if (StockageAllerAuRecord(t, eleve)) EleveSupprimerOrientations();
+    };
+}
+
+void FinaliserOrientationsEleve() {
+    ElevesClasses.SupprimerOrientations = nullptr;
+    OrientationDonnees = {};
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,240 @@
+#include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
+
+#include <cstring>
+#include <memory>
+
+#include "recordstore/Commandes.h"
+#include "recordstore/NetQa.h"
+#include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/notes/ExamensScolairesStandard.h"
+#include "tables/notes/TvlExamenScolaire.h"
+#include "tables/services/TvlMetaMatiere.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr int kNumeroTable = 19;
+constexpr uint32_t kIndexExamenMatiere = 2;
+constexpr uint32_t kIndexExamenOrdre = 3;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Examens_, MetaMatieres_;
+
+RelationExamenMetaMatiere& C() { return Courant<RelationExamenMetaMatiere>(*Unite); }
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+
+// A merge maps the idents read through its correspondence; an ident without one, or naming no
+// record, leaves the reference at 0.
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<RelationExamenMetaMatiere*>(m);
+    r.Ident = LireU32(d);
+    r.Examen = NumeroDepuisIdentLu(Examens_, LireU32(d + 4));
+    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieres_, LireU32(d + 8));
+    r.Ordre = LireU32(d + 12);
+    r.Code.Lire(d + 16);
+    r.Coefficient = LireU16(d + 20);
+    r.Facultative = d[22];
+    r.HorsTotal = d[23];
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const RelationExamenMetaMatiere*>(m);
+    std::memset(d, 0, kTailleRelationExamenDisque);
+    EcrireU32(r.Ident, d);
+    EcrireU32(IdentPourDisque(Examens_, r.Examen), d + 4);
+    EcrireU32(IdentPourDisque(MetaMatieres_, r.MetaMatiere), d + 8);
+    EcrireU32(r.Ordre, d + 12);
+    r.Code.Ecrire(d + 16);
+    EcrireU16(r.Coefficient, d + 20);
+    d[22] = r.Facultative;
+    d[23] = r.HorsTotal;
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<RelationExamenMetaMatiere>(t);
+    StockageDefinirIndex(t, kIndexExamenMatiere, 2, true);
+    StockageDefinirPartieCle(t, kIndexExamenMatiere, 1, &b.Examen, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexExamenMatiere, 2, &b.MetaMatiere, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexExamenOrdre, 2, false);
+    StockageDefinirPartieCle(t, kIndexExamenOrdre, 1, &b.Examen, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexExamenOrdre, 2, &b.Ordre, 4, ComparerCardinal);
+}
+
+// The cursors of the exams and the reference subjects, saved for the life of the object.
+class CurseursVoisins {
+public:
+    CurseursVoisins() {
+        if (Examens_.SauverPosition) Examens_.SauverPosition();
+        if (MetaMatieres_.SauverPosition) MetaMatieres_.SauverPosition();
+    }
+    ~CurseursVoisins() {
+        if (MetaMatieres_.RestaurerPosition) MetaMatieres_.RestaurerPosition();
+        if (Examens_.RestaurerPosition) Examens_.RestaurerPosition();
+    }
+    CurseursVoisins(const CurseursVoisins&) = delete;
+    CurseursVoisins& operator=(const CurseursVoisins&) = delete;
+};
+
+uint32_t MetaMatiereParNom(const char* nom) {
+    TTableStockage* t = UniteMetaMatieres().Table();
+    if (!t) return 0;
+    return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(t) : 0;
+}
+
+} // namespace
+
+DescriptionTable DescriptionRelationsExamenMetaMatiere() {
+    DescriptionTable d;
+    DecrireEnregistrement<RelationExamenMetaMatiere>(d);
+    d.Tag = ".REM";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = 17;
+    d.OctetCommande = 0x1A;
+    d.TailleDisque = kTailleRelationExamenDisque;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationExamenDisque, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.CreerParDefaut = CreerRelationsExamenMetaMatiereParDefaut;
+    // A merge reads the relations and keeps none: the base's own stay.
+    d.FusionEnTransfert = false;
+    return d;
+}
+
+TUniteTable& UniteRelationsExamenMetaMatiere() { return *Unite; }
+RelationExamenMetaMatiere& RelationExamenMetaMatiereCourante() { return C(); }
+
+TVL_DEFINIR_FAMILLE(RelationsExamenMetaMatiere, *Unite)
+
+bool RelationExamenMetaMatiereTrouver(uint32_t examen, uint32_t metaMatiere) {
+    if (!T()) return false;
+    C().Examen = examen;
+    C().MetaMatiere = metaMatiere;
+    return Unite->Chercher(kIndexExamenMatiere);
+}
+
+bool RelationExamenMetaMatiereEstFacultative(uint32_t metaMatiere, uint32_t examen) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    return RelationExamenMetaMatiereTrouver(examen, metaMatiere) && C().Facultative != 0;
+}
+
+bool RelationExamenMetaMatiereAdmetNonNote() {
+    const std::string code = C().Code.Texte();
+    const bool sportOuArts = code == "106" || code == "107";
+    if (ExamenScolaireDonnerFiliere(C().Examen) == kFiliereCollege) return sportOuArts || code == "108";
+    return sportOuArts;
+}
+
+bool ExamenScolaireParcourirMetaMatieres(RappelRelationExamen rappel, void* donnees) {
+    if (!T() || !Examens_.NumeroCourant) return false;
+    const uint32_t examen = Examens_.NumeroCourant();
+    if (examen == 0) return false;
+    CurseursVoisins curseurs;
+    TPositionSauvee position(T());
+    C().Examen = examen;
+    C().Ordre = 0;
+    return ParcourirIndex(
+        T(), kIndexExamenOrdre, true, false, [&] { return C().Examen == examen; }, [] { return true; },
+        [&] {
+            if (MetaMatieres_.AllerA) MetaMatieres_.AllerA(C().MetaMatiere);
+            return rappel(donnees);
+        });
+}
+
+bool RelationsExamenMetaMatiereParcourir(RappelRelationExamen rappel, void* donnees) {
+    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+}
+
+bool CreerRelationExamenMetaMatiere(uint32_t metaMatiere, uint32_t examen, uint32_t ordre, const std::string& code,
+                                    TNote coefficient, bool horsTotal, bool facultative) {
+    if (!T()) return false;
+    TCommandeEnCours commande(CM_CREER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+    CurseursVoisins curseurs;
+    TCrochetTable crochet;
+    if (!Examens_.Existe(examen) || !MetaMatieres_.Existe(metaMatiere)) return false;
+    ShortString<3> code3;
+    code3.Affecter(code);
+    if (RelationExamenMetaMatiereTrouver(examen, metaMatiere)) {
+        RelationExamenMetaMatiere r = C();
+        if (r.Ordre == ordre && r.Code.Texte() == code3.Texte() && r.Coefficient == coefficient &&
+            (r.HorsTotal != 0) == horsTotal && (r.Facultative != 0) == facultative)
+            return true;
+        r.Ordre = ordre;
+        r.Code = code3;
+        r.Coefficient = coefficient;
+        r.HorsTotal = horsTotal ? 1 : 0;
+        r.Facultative = facultative ? 1 : 0;
+        return ModifierRelationExamenMetaMatiere(r);
+    }
+    RelationExamenMetaMatiere r;
+    std::memset(&r, 0, sizeof r);
+    r.Examen = examen;
+    r.MetaMatiere = metaMatiere;
+    r.Ordre = ordre;
+    r.Code = code3;
+    r.Coefficient = coefficient;
+    r.HorsTotal = horsTotal ? 1 : 0;
+    r.Facultative = facultative ? 1 : 0;
+    return Unite->Creer(&r, CM_CREER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+}
+
+bool ModifierRelationExamenMetaMatiere(const RelationExamenMetaMatiere& r) {
+    if (!T()) return false;
+    return Unite->Modifier(&r, CM_MODIFIER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+}
+
+bool SupprimerRelationExamenMetaMatiereCourante(void*) {
+    Unite->Supprimer(CM_SUPPRIMER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+    return false;
+}
+
+void CreerRelationsExamenMetaMatiereParDefaut() {
+    if (!T()) return;
+    TCommandeEnCours commande(CM_CREER_RELATIONS_EXAMEN_SCOLAIRE_METAMATIERE_PAR_DEFAUT);
+    TCrochetTable crochet;
+    const MatriceExamenMatiere matrice = InitialiserMatriceExamenMatiere();
+    const auto& examens = ExamensScolairesStandard();
+    for (int i = 0; i < kNombreMatieresExamen; ++i) {
+        for (int j = 0; j < kNombreExamensScolaires; ++j) {
+            const CelluleExamenMatiere& cellule = matrice[size_t(i)][size_t(j)];
+            if (cellule.Code.empty()) continue;
+            const uint32_t examen = ExamenScolaireParNomEtNomLong(examens[size_t(j)].Nom, examens[size_t(j)].NomLong);
+            const uint32_t metaMatiere = MetaMatiereParNom(MatieresExamenStandard()[size_t(i)].Nom);
+            if (examen == 0 || metaMatiere == 0) continue;
+            CreerRelationExamenMetaMatiere(metaMatiere, examen, cellule.Ordre, cellule.Code, cellule.Coefficient,
+                                           cellule.HorsTotal, cellule.Facultative || cellule.CompetenceValidee);
+        }
+    }
+}
+
+void RelationsExamenMetaMatiereConvertir() {
+    if (!T()) return;
+    if (!EstVersionFichierAnterieure(9, 0, 1, 0) && !ConversionEnCours) return;
+    TCrochetTable crochet;
+    RelationsExamenMetaMatiereParcourir(SupprimerRelationExamenMetaMatiereCourante, nullptr);
+    CreerRelationsExamenMetaMatiereParDefaut();
+}
+
+void RelationsExamenMetaMatiereAjusterCompteur() { Unite->AjusterDernierIdent(); }
+
+void InitialiserRelationsExamenMetaMatiere() {
+    Unite = std::make_unique<TUniteTable>(DescriptionRelationsExamenMetaMatiere());
+    Unite->Initialiser();
+    InscrireUniteTable(".REM", *Unite);
+    Examens_ = VoisineParTag(".EXA");
+    MetaMatieres_ = VoisineParTag(".MTM");
+}
+
+void FinaliserRelationsExamenMetaMatiere() {
+    if (Unite) DesinscrireUniteTable(*Unite);
+    Unite.reset();
+    Examens_ = {};
+    MetaMatieres_ = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,112 @@
+#include "tables/personnes/Referentiels.h"
+
+#include "objectdb/Traduction.h"
+#include "tables/CatalogueTables.h"
+#include "tables/PersonnesPourDonnees.h"
+
+namespace tvl {
+
+
+bool EstNumeroSMSValide(const std::string& numero) {
+    if (numero.size() != 10) return false;
+    uint64_t valeur = 0;
+    for (char c : numero) {
+        if (c < '0' || c > '9') return false;
+        valeur = valeur * 10 + uint64_t(c - '0');
+    }
+    // the number is read as a signed 32-bit integer: beyond it, no number at all
+    return valeur != 0 && valeur <= 2147483647u;
+}
+
+bool SubstitutNonVide(const char* tag) {
+    const TUniteTable* u = UniteParTag(tag);
+    return u && EstSubstitut(*u) && u->Table() && u->Compter() != 0;
+}
+
+bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero) {
+    return references.Tenu ? references.Tenu(numero) : SubstitutNonVide(tag);
+}
+
+void RetirerReferences(const ReferencesVersTable& references, uint32_t numero) {
+    if (references.Retirer) references.Retirer(numero);
+}
+
+int AfficherMessageReferentiel(const std::string& texte, bool question) {
+    if (PersonnesDonnees.AfficherMessage) return PersonnesDonnees.AfficherMessage(texte, question);
+    return question ? 7 : 1;
+}
+
+bool UsageParEleves::Tenu(uint32_t numero) const {
+    if (numero != 0 && !EnregistrementExiste(Unite, numero)) return false;
+    return ReferenceTenue(References, Tag, numero);
+}
+
+uint32_t UsageParEleves::PremierTenu(const std::vector<uint32_t>& liste, bool& trouve) const {
+    for (uint32_t numero : liste)
+        if (Tenu(numero)) {
+            trouve = true;
+            return numero;
+        }
+    trouve = false;
+    return 0;
+}
+
+uint32_t UsageParEleves::CompterTenus() const {
+    uint32_t n = Tenu(0) ? 1 : 0;
+    ParcourirIndex(Unite, 0, [&] {
+        if (Tenu(NumeroCourant(Unite))) ++n;
+        return false;
+    });
+    return n;
+}
+
+uint32_t UsageParEleves::CompterTenusDans(const std::vector<uint32_t>& liste) const {
+    uint32_t n = 0;
+    for (uint32_t numero : liste)
+        if (Tenu(numero)) ++n;
+    return n;
+}
+
+bool EnregistrementExiste(const TUniteTable& unite, uint32_t numero) {
+    if (numero == 0 || !unite.Table()) return false;
+    TPositionSauvee position(unite.Table());
+    return StockageAllerAuRecord(unite.Table(), numero);
+}
+
+bool SurEnregistrement(const TUniteTable& unite, uint32_t numero, const std::function<void()>& action) {
+    if (numero == 0 || !unite.Table()) return false;
+    TPositionSauvee position(unite.Table());
+    if (!StockageAllerAuRecord(unite.Table(), numero)) return false;
+    action();
+    return true;
+}
+
+bool ImportPartielEnCours(int numeroTable) {
+    return (FichierBaseDonnees.EstTableNonSelectionnee && FichierBaseDonnees.EstTableNonSelectionnee(numeroTable)) ||
+           (FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(numeroTable));
+}
+
+uint32_t NumeroCourant(const TUniteTable& unite) { return unite.Table() ? StockageNumeroRecordCourant(unite.Table()) : 0; }
+
+bool ParcourirIndex(const TUniteTable& unite, uint32_t index, const std::function<bool()>& action) {
+    if (!unite.Table()) return false;
+    return StockageParcourirAvecMethodes(unite.Table(), index, nullptr, [&](void*) { return action(); }, {}, nullptr, true);
+}
+
+bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel rappel, void* donnees) {
+    return ParcourirIndex(unite, index, [&] { return rappel(donnees); });
+}
+
+TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && ControlesDonnees.Attente.Montrer) {
+    if (montree_) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
+}
+
+void TAttenteTables::Decompter() {
+    if (montree_ && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+}
+
+TAttenteTables::~TAttenteTables() {
+    if (montree_ && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+}
+
+} // namespace tvl

@@ -1,0 +1,720 @@
+#include "tables/personnes/TvlCreationEleve.h"
+
+#include "recordstore/ConsultationReseau.h"
+#include "tables/EcritureFusionnee.h"
+#include "tables/ResultatsPourDonnees.h"
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+
+#include "foundation/Codage.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/CrochetsReseau.h"
+#include "recordstore/NetQa.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/ResultatsPourDonnees.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/ShortString.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/notes/TvlRelationEleveService.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/PersonnesPourDonnees.h"
+
+namespace tvl {
+
+DependancesPourEleves DependancesEleves;
+
+namespace {
+
+constexpr uint32_t kIndexIdentite = 2;
+
+TUniteTable& U() { return UniteEleves(); }
+TTableStockage* T() { return U().Table(); }
+Eleve& E() { return EleveCourant(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+double Premiere() { return PremiereDateAnneeRelations(); }
+
+std::string Identite(const std::string& texte) { return RognerTexteEleve(texte.substr(0, 25)); }
+
+bool ChangerTexte36(uint32_t commande, ShortString<36> Eleve::*champ, const std::string& texte) {
+    ShortString<36> v;
+    v.Affecter(texte.substr(0, 36));
+    return U().ModifierChamp(commande, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(E().*champ)) -
+                                                             reinterpret_cast<const uint8_t*>(&E())),
+                             &v, sizeof v);
+}
+
+// The image written over the current pupil; a refusal for its identity goes to the homonym rule.
+bool EcrireIdentite(Eleve image, uint32_t commande) {
+    if (ReseauRefuserChangement()) return false;
+    // Only the fields the caller changed from the record as stored here go over the record as the
+    // other stations left it.
+    const uint32_t numero = Numero();
+    if (!StockageAllerAuRecord(T(), numero)) return false;
+    const Eleve origine = E();
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    if (!RetrouverPourEcrire(U(), numero, origine.Ident)) return false;
+    const uint32_t courant = Numero();
+    if (!FusionnerDansTampon(U(), &origine, &image)) return true;
+    const Eleve fusionne = E();
+    StockageModifierRecord(T());
+    if (StockageStatut == 0) {
+        ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(E().CleFichier));
+        FichierBaseDonnees.MarquerBaseModifiee();
+        return true;
+    }
+    StockageAllerAuRecord(T(), courant);
+    return EleveRemplacerHomonymeHistorique(fusionne);
+}
+
+std::string Majuscules(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string SansSeparateurs(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\'' || c == ',' || c == '-' || c == '_'; }), s.end());
+    return s;
+}
+std::string Coder(const std::string& clair) { return TLogin::Coder(clair, "").substr(0, 36); }
+
+// Random digits 0 to 8 until the base has five characters.
+std::string Completer(std::string base) {
+    static std::mt19937 alea{std::random_device{}()};
+    std::uniform_int_distribution<int> chiffre(0, 8);
+    while (base.size() < 5) base += static_cast<char>('0' + chiffre(alea));
+    return base;
+}
+
+// The base coded, or followed by a try number while another pupil has it.
+std::string LoginUnique(const std::string& base) {
+    std::string candidat = Coder(base);
+    for (int essai = 1; essai <= 1000 && LoginEleveDejaUtilise(candidat); ++essai) candidat = Coder(base + std::to_string(essai));
+    return candidat;
+}
+
+void Executer(CascadeEleve etape, uint32_t eleve) {
+    for (const auto& action : DependancesEleves.Supprimer[static_cast<size_t>(etape)]) action(eleve);
+}
+
+// The steps of a deletion, each taking the pupil's records out of its table through that table's
+// own deletion; archiving runs only the steps it does not keep.
+void Cascades(uint32_t eleve, bool archivage) {
+    using C = CascadeEleve;
+    static constexpr C kGardees[] = {C::Sanctions, C::Dossiers, C::Communications, C::Photo, C::Envois, C::SMS, C::JeuxCoefficients};
+    for (size_t i = 0; i < kNombreCascadesEleve; ++i) {
+        const C etape = static_cast<C>(i);
+        if (archivage && std::find(std::begin(kGardees), std::end(kGardees), etape) != std::end(kGardees)) continue;
+        TPositionSauvee position(T());
+        StockageAllerAuRecord(T(), eleve);
+        switch (etape) {
+        case C::Groupes:
+            if (UniteRelationsGroupeEleve().Table()) SupprimerRelationsGroupeEleveDeLEleve(eleve);
+            break;
+        case C::Repas:
+            if (UniteAbsencesRepas().Table()) SupprimerAbsencesRepasEleve();
+            break;
+        case C::Orientations:
+            if (UniteOrientationsEleve().Table()) EleveSupprimerOrientations();
+            break;
+        case C::RelationsRES:
+            SupprimerRelationsRESEleve();
+            break;
+        case C::Photo:
+            if (PersonnesDonnees.SupprimerPhoto) PersonnesDonnees.SupprimerPhoto(E().Ident);
+            break;
+        case C::Classes:
+            EleveParcourirClasses(
+                [](void*) {
+                    SupprimerRelationClasseEleveEtNotes();
+                    return false;
+                },
+                nullptr, true, -1e300, kFinOuverte);
+            break;
+        case C::Options:
+            for (uint8_t annee : {uint8_t(0), uint8_t(1)}) SupprimerOptionsEleve(annee);
+            break;
+        case C::Responsables: {
+            // The family goes with its last pupil.
+            const uint32_t famille = E().Responsables;
+            TTableStockage* r = UniteResponsables().Table();
+            if (famille == 0 || !r) break;
+            TPositionSauvee pr(r);
+            if (StockageAllerAuRecord(r, famille) && ResponsablesCompterEleves() == 1) SupprimerResponsables();
+            break;
+        }
+        default:
+            break;
+        }
+        Executer(etape, eleve);
+    }
+}
+
+uint32_t Compter(DonneeEleve genre, uint32_t eleve) {
+    const double p = Premiere();
+    const auto& compter = DependancesEleves.Compter[static_cast<size_t>(genre)];
+    if (compter) return compter(eleve, p, p + 364);
+    switch (genre) {
+    case DonneeEleve::Orientations:
+        return UniteOrientationsEleve().Table() ? EleveCompterToutesOrientations() : 0;
+    case DonneeEleve::Notes: return SubstitutNonVide(".NOE");
+    case DonneeEleve::Punitions: return SubstitutNonVide(".PUN");
+    case DonneeEleve::Sanctions: return SubstitutNonVide(".SAN");
+    case DonneeEleve::Absences: return SubstitutNonVide(".ABE") || SubstitutNonVide(".ABF");
+    case DonneeEleve::Dispenses: return SubstitutNonVide(".DIS");
+    case DonneeEleve::Retards: return SubstitutNonVide(".RET") || SubstitutNonVide(".ABF");
+    case DonneeEleve::Exclusions: return SubstitutNonVide(".EXC");
+    default: return 0;
+    }
+}
+
+bool AHistorique(uint32_t eleve) { return ResultatsDonnees.EleveAHistorique(eleve); }
+
+// The pupil's three identifiers, as a new pupil's.
+void DonnerIdentifiants() {
+    std::string login, motDePasse, ent;
+    GenererLoginEleve(login);
+    ModifierLoginEleve(login);
+    GenererCodeAleatoire(6, motDePasse);
+    ModifierMotDePasseEleve(TMotDePasse::Coder(motDePasse, "").substr(0, 16), false);
+    GenererLoginENT(ent);
+    ModifierLoginENTEleve(ent);
+}
+
+ResultatPlacement PlacerPourLAnnee(uint32_t eleve, uint32_t classe) {
+    const double p = Premiere();
+    return AffecterEleveALaClasse(eleve, classe, p, p + 364);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- identity and homonyms
+
+bool EleveRemplacerHomonymeHistorique(const Eleve& image) {
+    if (!T()) return false;
+    const uint32_t change = Numero();
+    std::memcpy(&E(), &image, sizeof image);
+    const bool trouve = U().Chercher(kIndexIdentite) && E().Historique != 0;
+    if (!trouve) {
+        StockageAllerAuRecord(T(), change);
+        return false;
+    }
+    const uint32_t homonyme = Numero();
+    ResultatsDonnees.TransfererHistoriqueEleve(homonyme, change);
+    SupprimerEleve();
+    StockageAllerAuRecord(T(), change);
+    return ModifierEleve(image, false);
+}
+
+bool ModifierEleve(const Eleve& image, bool reprendre) {
+    if (!T() || Numero() == 0) return false;
+    if (reprendre) return EcrireIdentite(image, CM_MODIFIER_ELEVE);
+    return U().Modifier(&image, CM_MODIFIER_ELEVE);
+}
+
+bool ModifierNomEleve(const std::string& nom) {
+    if (!T() || Numero() == 0) return false;
+    Eleve image = E();
+    image.Nom.Affecter(Identite(nom));
+    return EcrireIdentite(image, CM_MODIFIER_NOM_ELEVE);
+}
+
+bool ModifierPrenomEleve(const std::string& prenom) {
+    if (!T() || Numero() == 0) return false;
+    Eleve image = E();
+    image.Prenom.Affecter(Identite(prenom));
+    return EcrireIdentite(image, CM_MODIFIER_PRENOM_ELEVE);
+}
+
+bool ModifierDateNaissanceEleve(double date) {
+    if (!T() || Numero() == 0) return false;
+    Eleve image = E();
+    image.DateNaissance = date;
+    return EcrireIdentite(image, CM_MODIFIER_DATENAISSANCE_ELEVE);
+}
+
+// ---------------------------------------------------------------- identifiers
+
+bool LoginEleveDejaUtilise(const std::string& login) { return T() && LoginEleveUtiliseParAutre(login, Numero()); }
+
+void GenererLoginEleve(std::string& login) {
+    const std::string nom = SansSeparateurs(Majuscules(E().Nom.Texte()));
+    const std::string prenom = SansSeparateurs(Majuscules(E().Prenom.Texte()));
+    std::string base = nom.size() > 4 ? nom : nom + prenom.substr(0, 5 - nom.size());
+    login = LoginUnique(Completer(base));
+}
+
+void GenererLoginEleveCourt(std::string& login) {
+    const std::string nom = SansSeparateurs(Majuscules(E().Nom.Texte()));
+    const std::string prenom = SansSeparateurs(Majuscules(E().Prenom.Texte()));
+    login = LoginUnique(Completer(nom.substr(0, 3) + prenom.substr(0, 2)));
+}
+
+void GenererLoginEleveAleatoire(std::string& login) {
+    login = Coder(TCustomCodage::GenererCode(5, false, true, false));
+    for (int essai = 0; essai < 1000 && LoginEleveDejaUtilise(login); ++essai)
+        login = Coder(TCustomCodage::GenererCode(5, false, true, false));
+}
+
+void GenererLoginENT(std::string& login) { login = Coder(TCustomCodage::GenererCode(16, true, true, false)); }
+
+void GenererCodeAleatoire(int longueur, std::string& code) { code = TCustomCodage::GenererCode(longueur, true, true, false); }
+
+bool ModifierLoginEleve(const std::string& login) {
+    if (!T() || Numero() == 0) return false;
+    if (LoginEleveDejaUtilise(login)) return false;
+    return ChangerTexte36(CM_MODIFIER_LOGIN_ELEVE, &Eleve::LoginInternet, login);
+}
+
+bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache) {
+    if (!T() || Numero() == 0) return false;
+    Eleve image = E();
+    image.MotDePasse.Affecter(motDePasse.substr(0, 16));
+    image.MotDePasseCache = cache ? 1 : 0;
+    return U().Modifier(&image, CM_MODIFIER_MOT_DE_PASSE_ELEVE);
+}
+
+bool ModifierLoginENTEleve(const std::string& login) {
+    if (!T() || Numero() == 0) return false;
+    return ChangerTexte36(CM_MODIFIER_LOGIN_ENT_ELEVE, &Eleve::LoginENT, login);
+}
+
+bool ModifierLoginEleveEnClair(const std::string& login) { return ModifierLoginEleve(Coder(Majuscules(RognerTexteEleve(login)))); }
+
+namespace {
+void SurEnsemble(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
+    if (!T() || eleves.Nombre == 0) return;
+    TCommandeEnCours cmd(commande);
+    TPositionSauvee position(T());
+    TCrochetTable crochet;
+    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T(), eleve) && changer(); });
+}
+} // namespace
+
+void ModifierLoginElevesDuTableau(LongSet& eleves, int genre) {
+    SurEnsemble(CM_MODIFIER_LOGIN_ELEVES_DU_TABLEAU, eleves, [genre] {
+        std::string login;
+        if (genre == 1)
+            GenererLoginEleveCourt(login);
+        else if (genre == 2)
+            GenererLoginEleveAleatoire(login);
+        else
+            GenererLoginEleve(login);
+        return ModifierLoginEleve(login);
+    });
+}
+
+void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves) {
+    SurEnsemble(CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_ELEVES_DU_TABLEAU, eleves, [] {
+        std::string code;
+        GenererCodeAleatoire(6, code);
+        ModifierMotDePasseEleve(TMotDePasse::Coder(code, "").substr(0, 16), false);
+        return true;
+    });
+}
+
+void ModifierLoginENTElevesDuTableau(LongSet& eleves) {
+    SurEnsemble(CM_MODIFIER_LOGIN_ENT_ELEVES_DU_TABLEAU, eleves, [] {
+        std::string login;
+        GenererLoginENT(login);
+        ModifierLoginENTEleve(login);
+        return true;
+    });
+}
+
+// ---------------------------------------------------------------- creation
+
+bool EleveRaviverHomonymeHistorique(const Eleve& image) {
+    if (!T()) return false;
+    std::memcpy(&E(), &image, sizeof image);
+    if (!U().Chercher(kIndexIdentite) || E().Historique == 0) return false;
+    return ModifierHistoriqueEleve(false);
+}
+
+bool CreerEleve(const std::string& nom, const std::string& prenom, uint32_t classe, double dateNaissance) {
+    if (!T() || ReseauRefuserChangement()) return false;
+    TCommandeEnCours cmd(CM_CREER_ELEVE);
+    TCrochetTable crochet;
+    Eleve image;
+    ElevesInitialiserEnregistrement(image);
+    if (classe != 0 && !EnregistrementExiste(UniteClasses(), classe)) return false;
+    uint32_t& compteur = U().Compteur();
+    image.Ident = ++compteur;
+    image.Nom.Affecter(Identite(nom));
+    image.Prenom.Affecter(Identite(prenom));
+    image.DateNaissance = dateNaissance;
+    std::memcpy(&E(), &image, sizeof image);
+    StockageAjouterRecord(T());
+    if (StockageStatut == 1) {
+        const uint32_t eleve = Numero();
+        ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+        DonnerIdentifiants();
+        if (PlacerPourLAnnee(eleve, classe) != ResultatPlacement::Fait) {
+            StockageAllerAuRecord(T(), eleve);
+            SupprimerEleve();
+            --compteur;
+            return false;
+        }
+        StockageAllerAuRecord(T(), eleve);
+        if (PersonnesDonnees.PhotoExiste && PersonnesDonnees.PhotoExiste(E().Ident) && PersonnesDonnees.SupprimerPhoto)
+            PersonnesDonnees.SupprimerPhoto(E().Ident);
+        FichierBaseDonnees.MarquerBaseModifiee();
+        return true;
+    }
+    --compteur;
+    if (!EleveRaviverHomonymeHistorique(image)) return false;
+    const uint32_t eleve = Numero();
+    DonnerIdentifiants();
+    // A revived pupil who cannot be placed goes back to the history.
+    if (PlacerPourLAnnee(eleve, classe) != ResultatPlacement::Fait) {
+        StockageAllerAuRecord(T(), eleve);
+        ModifierHistoriqueEleve(true);
+        return false;
+    }
+    StockageAllerAuRecord(T(), eleve);
+    return true;
+}
+
+bool CreerEleveDepuisEnregistrement(Eleve& image, uint32_t classe) {
+    if (!CreerEleve(image.Nom.Texte(), image.Prenom.Texte(), classe, image.DateNaissance)) return false;
+    image.LoginInternet = E().LoginInternet;
+    image.MotDePasse = E().MotDePasse;
+    return ModifierEleve(image, false);
+}
+
+void NettoyerPrenomsSecondaires(const std::string& prenom_, const std::string& defaut2, const std::string& defaut3,
+                                std::string& prenom2, std::string& prenom3) {
+    const std::string prenom = prenom_.substr(0, 25);
+    prenom2 = prenom2.substr(0, 25);
+    prenom3 = prenom3.substr(0, 25);
+    if (prenom.empty()) return;
+    for (auto [p, defaut] : {std::pair{&prenom2, defaut2.substr(0, 25)}, std::pair{&prenom3, defaut3.substr(0, 25)}}) {
+        if (p->empty()) *p = defaut;
+        if (*p == prenom) p->clear();
+    }
+    // Already a word of the first name: at its start or after a blank.
+    auto dansPrenom = [&](const std::string& s) {
+        if (s.empty()) return false;
+        for (size_t pos = prenom.find(s); pos != std::string::npos; pos = prenom.find(s, pos + 1))
+            if (pos == 0 || prenom[pos - 1] == ' ') return true;
+        return false;
+    };
+    if (dansPrenom(prenom2)) prenom2.clear();
+    if (dansPrenom(prenom3)) prenom3.clear();
+}
+
+// ---------------------------------------------------------------- data of a pupil
+
+bool EleveADesDonnees(DrapeauxDonneesEleve* drapeaux) {
+    if (!T() || Numero() == 0) return false;
+    const uint32_t eleve = Numero();
+    bool resultat = false;
+    for (size_t i = 0; i < kNombreDonneesEleve; ++i) {
+        const bool a = Compter(static_cast<DonneeEleve>(i), eleve) > 0;
+        if (drapeaux) (*drapeaux)[i] = a;
+        resultat = resultat || a;
+        if (resultat && !drapeaux) break;
+    }
+    return resultat;
+}
+
+bool EleveADesDonneesParHandle(uint32_t eleve) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), eleve) && EleveADesDonnees(nullptr);
+}
+
+// ---------------------------------------------------------------- deletion and archiving
+
+void SupprimerEleve() {
+    if (!T() || Numero() == 0) return;
+    U().Supprimer(CM_SUPPRIMER_ELEVE, [] { Cascades(Numero(), false); });
+}
+
+bool ArchiverEleve() {
+    if (!T() || Numero() == 0) return false;
+    bool ok = false;
+    {
+        TCommandeEnCours cmd(CM_ARCHIVER_ELEVE);
+        U().SauverPosition();
+        TCrochetTable crochet;
+        U().RestaurerPosition();
+        if (StockageStatut != 1) return false;
+        const uint32_t eleve = Numero();
+        Cascades(eleve, true);
+        if (!StockageAllerAuRecord(T(), eleve)) return false;
+        Eleve image = E();
+        image.Responsables = 0;
+        image.Historique = 1;
+        ok = U().Modifier(&image, CM_ARCHIVER_ELEVE);
+    }
+    if (ok) ModifierExtractionEleve(false);
+    return ok;
+}
+
+void SupprimerElevesDuTableau(LongSet& eleves) {
+    if (!T() || eleves.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_SUPPRIMER_ELEVES_DU_TABLEAU);
+    TCrochetTable crochet;
+    TPositionSauvee position(T());
+    TraiterEnsemble(eleves, [](uint32_t eleve) {
+        if (!StockageAllerAuRecord(T(), eleve)) return false;
+        if (AHistorique(eleve))
+            ArchiverEleve();
+        else
+            SupprimerEleve();
+        return false;
+    });
+}
+
+bool ConfirmerSuppressionEleves(LongSet& eleves, LongSet& avecDonnees) {
+    if (!T()) return false;
+    std::array<uint32_t, kNombreDonneesEleve> comptes{};
+    {
+        TPositionSauvee position(T());
+        for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
+            DrapeauxDonneesEleve d{};
+            if (!StockageAllerAuRecord(T(), eleves[i]) || !EleveADesDonnees(&d)) continue;
+            LongSetAjouter(eleves[i], avecDonnees);
+            for (size_t k = 0; k < kNombreDonneesEleve; ++k) comptes[k] += d[k] ? 1 : 0;
+        }
+    }
+    static const char* const kCles[] = {"TvlEleveDesNotes",     "TvlEleveDesPunitions", "TvlEleveDesSanctions",
+                                        "TvlEleveDesAbsences",  "TvlEleveDesDispenses", "TvlEleveDesRetards",
+                                        "TvlEleveDesExclusions", "TvlEleveDesOrientations"};
+    const std::string ligne = "\r\n";
+    std::string genres;
+    for (size_t k = 0; k < kNombreDonneesEleve; ++k)
+        if (comptes[k] > 0) genres += " - " + TraduireCle(kCles[k]) + ligne;
+    const uint32_t n = eleves.Nombre, m = avecDonnees.Nombre;
+    if (m == 0) return AfficherMessageReferentiel(TraduireCle("TvlEleveConfirmerSuppressionSelection"), true) == 6;
+    std::string texte;
+    if (m == n) {
+        texte = TraduireCle(n == 1 ? "TvlElevePourEleveExiste" : "TvlElevePourElevesExistent") + ligne + genres +
+                (m == 1 ? TraduireCle("TvlEleveSaSuppressionEntraineraPerteDonnees") + ligne + TraduireCle("TvlEleveVoulezVousVraimentSupprimer")
+                        : TraduireCle("TvlEleveLeurSuppressionEntraineraPerteDonnees") + ligne +
+                              TraduireCle("TvlEleveVoulezVousVraimentLesSupprimer"));
+    } else {
+        texte = std::to_string(m) + " " +
+                (m == 1 ? TraduireCle("TvlEleve") + " " + TraduireCle("TvlElevePossedeDeja")
+                        : TraduireCle("TvlConstEleves") + " " + TraduireCle("TvlElevePossedentDeja")) +
+                ligne + genres + " " +
+                TraduireCle(m == 1 ? "TvlEleveVoulezVousVraimentSupprimer" : "TvlEleveVoulezVousVraimentLesSupprimer");
+    }
+    if (AfficherMessageReferentiel(texte, true) == 6) {
+        LongSetVider(avecDonnees);
+        return true;
+    }
+    if (m == n) return false;
+    return AfficherMessageReferentiel(TraduireCle("TvlEleveSupprimerResteSelection"), true) == 6;
+}
+
+bool SupprimerElevesAvecConfirmation(LongSet& eleves) {
+    if (eleves.Nombre == 0) return false;
+    LongSet avecDonnees{};
+    LongSetInitialiser(avecDonnees);
+    const bool confirme = ConfirmerSuppressionEleves(eleves, avecDonnees);
+    if (confirme) {
+        LongSet aSupprimer{};
+        LongSetCopier(eleves, aSupprimer);
+        LongSetSoustraire(avecDonnees, aSupprimer);
+        SupprimerElevesDuTableau(aSupprimer);
+        LongSetLiberer(aSupprimer);
+        // the copy takes its destination as empty: the caller's buffer goes first
+        LongSetLiberer(eleves);
+        LongSetCopier(avecDonnees, eleves);
+    }
+    LongSetLiberer(avecDonnees);
+    return confirme;
+}
+
+int EleveRetirerDesClassesEtGroupesEntreDates(void* periode) {
+    const double* p = static_cast<const double*>(periode);
+    const uint32_t eleve = Numero();
+    if (eleve == 0) return 0;
+    std::vector<uint32_t> groupes;
+    if (UniteRelationsGroupeEleve().Table())
+        EleveParcourirGroupes(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(RelationGroupeEleveCourante().Groupe);
+                return false;
+            },
+            &groupes, false, p[0], p[1]);
+    for (uint32_t groupe : groupes) GroupeRetirerEleveEntreDates(eleve, groupe, p[0], p[1]);
+    PlacerEleveDansClasse(0, p[0], p[1]);
+    return 0;
+}
+
+int ElevesCloreAffectationsALaSortie() {
+    if (!T()) return 0;
+    const double p = Premiere(), finAnnee = p + 364;
+    TCrochetTable crochet;
+    TPositionSauvee position(T());
+    ParcourirNumeros(T(), [&] {
+        const double sortie = E().DateSortie;
+        if (sortie <= 0) return false;
+        const double derniere = NotesDonnees.DerniereNote(Numero());
+        const double cloture = sortie > derniere ? sortie : std::min(derniere, finAnnee);
+        EleveParcourirClasses(
+            [](void* d) {
+                if (RelationClasseEleveCourante().DateFin == PremiereDateAnneeRelations() + 364)
+                    ModifierDateFinRelationClasseEleve(*static_cast<const double*>(d));
+                return false;
+            },
+            const_cast<double*>(&cloture), true, p, finAnnee);
+        if (UniteRelationsGroupeEleve().Table())
+            EleveParcourirGroupes(
+                [](void* d) {
+                    if (RelationGroupeEleveCourante().DateFin == PremiereDateAnneeRelations() + 364)
+                        FinirAppartenanceGroupe(*static_cast<const double*>(d));
+                    return false;
+                },
+                const_cast<double*>(&cloture), true, p, finAnnee);
+        return false;
+    });
+    return 0;
+}
+
+namespace {
+std::vector<uint32_t> GroupesEntre(double debut, double fin) {
+    std::vector<uint32_t> groupes;
+    if (UniteRelationsGroupeEleve().Table())
+        EleveParcourirGroupes(
+            [](void* d) {
+                static_cast<std::vector<uint32_t>*>(d)->push_back(RelationGroupeEleveCourante().Groupe);
+                return false;
+            },
+            &groupes, false, debut, fin);
+    return groupes;
+}
+
+// The current pupil leaves the days that leave the year and keeps, over the days that enter it,
+// the class (and its groups) he had on the edge day, or his first (last) class ever when the two
+// years do not meet.
+void EleveDecalerAnnee(double ancienne, double nouvelle) {
+    const uint32_t eleve = Numero();
+    const double u = ancienne, v = nouvelle;
+    double sortDebut, sortFin, entreDebut, entreFin, bord;
+    if (v <= u) {
+        sortDebut = v + 365, sortFin = u + 364;
+        entreDebut = v, entreFin = std::min(v + 364, u - 1);
+        bord = u;
+    } else {
+        sortDebut = u, sortFin = v - 1;
+        entreDebut = std::max(u + 365, v), entreFin = v + 364;
+        bord = u + 364;
+    }
+    uint32_t source = LireClasseEleveCourantALaDate(bord);
+    if (source == 0 && v <= u && u > v + 364) source = LirePremiereClasseEleveEntreDates(eleve, 0, kFinOuverte);
+    if (source == 0 && v > u && v > u + 364) source = LireClasseEleveEntreDates(eleve, 0, kFinOuverte);
+    const std::vector<uint32_t> groupesBord = source ? GroupesEntre(bord, bord) : std::vector<uint32_t>();
+    const std::vector<uint32_t> groupesSortants = GroupesEntre(sortDebut, sortFin);
+    AffecterEleveALaClasse(eleve, 0, sortDebut, sortFin);
+    for (uint32_t groupe : groupesSortants) GroupeRetirerEleveEntreDates(eleve, groupe, sortDebut, sortFin);
+    if (source == 0 || entreDebut > entreFin) return;
+    AffecterEleveALaClasse(eleve, source, entreDebut, entreFin);
+    for (uint32_t groupe : groupesBord) GroupeAjouterEleve(eleve, groupe, entreDebut, entreFin);
+}
+} // namespace
+
+void ElevesDecalerAnnee(double ancienne, double nouvelle) {
+    if (ancienne == nouvelle || !T()) return;
+    TCrochetTable crochet;
+    TPositionSauvee position(T());
+    ParcourirNumeros(T(), [&] {
+        EleveDecalerAnnee(ancienne, nouvelle);
+        return false;
+    });
+}
+
+
+namespace {
+// The selection of the pupil lists; the question asked, the routine run on it and the list
+// refreshed when the answer is yes.
+void SurSelectionEleves(const std::function<std::string(uint32_t nombre)>& question, const std::function<void(LongSet&)>& changer) {
+    LongSet eleves{};
+    for (uint32_t eleve : PersonnesDonnees.SelectionEleves ? PersonnesDonnees.SelectionEleves() : std::vector<uint32_t>()) LongSetAjouter(eleve, eleves);
+    if (eleves.Nombre != 0 && AfficherMessageReferentiel(question(eleves.Nombre), true) == 6) {
+        changer(eleves);
+        if (PersonnesDonnees.ActualiserListeEleves) PersonnesDonnees.ActualiserListeEleves();
+    }
+    LongSetLiberer(eleves);
+}
+} // namespace
+
+void ConfirmerLoginSelection(int genre) {
+    SurSelectionEleves(
+        [](uint32_t n) {
+            return TraduireCle(n == 1 ? "TvlEleveIdentifiantDeLEleveSelectionne" : "TvlEleveIdentifiantDesElevesSelectionnes");
+        },
+        [genre](LongSet& e) { ModifierLoginElevesDuTableau(e, genre); });
+}
+
+void ConfirmerMotDePasseAleatoireSelection() {
+    SurSelectionEleves(
+        [](uint32_t n) {
+            return TraduireCle("TvlEleveVoulezVousRemplacer") + " " +
+                   (n == 1 ? TraduireCle("TvlEleveMDPEleveSelectionne")
+                           : TraduireCle("TvlEleveLesMotsDePasseDes") + " " + std::to_string(n) + " " + TraduireCle("TvlElevesSelectionnes"));
+        },
+        [](LongSet& e) { AffecterMotDePasseAleatoireElevesDuTableau(e); });
+}
+
+void ConfirmerLoginENTSelection() {
+    SurSelectionEleves(
+        [](uint32_t n) {
+            return TraduireCle(n == 1 ? "TvlEleveIdentifiantENTDeLEleveSelectionne" : "TvlEleveIdentifiantENTDesElevesSelectionnes");
+        },
+        [](LongSet& e) { ModifierLoginENTElevesDuTableau(e); });
+}
+
+void ElevesCouperPrenomsSelection() {
+    if (!T() || !PersonnesDonnees.SelectionEleves) return;
+    TPositionSauvee position(T());
+    for (uint32_t eleve : PersonnesDonnees.SelectionEleves()) {
+        if (!StockageAllerAuRecord(T(), eleve)) continue;
+        const std::string prenom = E().Prenom.Texte();
+        const size_t blanc = prenom.find(' ');
+        if (blanc == std::string::npos || blanc < 2) continue;
+        Eleve image = E();
+        image.Prenom.Affecter(prenom.substr(0, blanc));
+        ModifierEleve(image, true);
+    }
+    FichierBaseDonnees.MarquerBaseModifiee();
+    if (PersonnesDonnees.ActualiserListeEleves) PersonnesDonnees.ActualiserListeEleves();
+}
+
+void ElevesSeparerPrenomsSelection() {
+    if (!T() || !PersonnesDonnees.SelectionEleves) return;
+    const std::vector<uint32_t> eleves = PersonnesDonnees.SelectionEleves();
+    if (eleves.empty()) return;
+    TPositionSauvee position(T());
+    if (ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
+    for (uint32_t eleve : eleves) {
+        if (ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        if (!StockageAllerAuRecord(T(), eleve)) continue;
+        std::string premier, second, reste;
+        DecouperPrenoms(E().Prenom.Texte(), premier, second, reste);
+        ModifierPrenomEleve(premier);
+        ModifierChampEleve(ChampEleve::Prenom2, second);
+        ModifierChampEleve(ChampEleve::Prenom3, reste);
+    }
+    if (ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+}
+
+void InitialiserCreationEleve() {}
+
+void FinaliserCreationEleve() {
+    PersonnesDonnees = {};
+    DependancesEleves = {};
+}
+
+} // namespace tvl

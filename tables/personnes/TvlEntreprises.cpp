@@ -1,0 +1,286 @@
+#include "tables/personnes/TvlEntreprises.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "foundation/Erreurs.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/OrdresTables.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlOrdresEntreprise.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr uint32_t kIndexRaisonSociale = 2;
+constexpr uint32_t kTailleDisque = 236, kTailleAncienne = 200;
+
+std::unique_ptr<TUniteTable> Unite;
+
+TTableStockage* T() { return Unite->Table(); }
+Entreprise& C() { return EntrepriseCourante(); }
+
+std::string Couper(std::string s) {
+    const auto debut = s.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    s.erase(0, debut);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+std::string Chaine(const uint8_t* d, size_t capacite) {
+    return std::string(reinterpret_cast<const char*>(d + 1), std::min<size_t>(d[0], capacite));
+}
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Entreprise*>(m);
+    r.Ident = LireU32(d);
+    r.RaisonSociale.Lire(d + 4);
+    for (int i = 0; i < 4; ++i) r.Adresse[i].Lire(d + 55 + 33 * i);
+    r.CodePostal.Lire(d + 187);
+    r.Ville.Lire(d + 198);
+    r.Pays = LireU32(d + 232);
+    return true;
+}
+
+// Before 9: two address parts of 50 characters, no country.
+bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Entreprise*>(m);
+    r.Ident = LireU32(d);
+    r.RaisonSociale.Lire(d + 4);
+    std::string lignes[4];
+    DecouperAncienneAdresse(Chaine(d + 55, 50), Chaine(d + 106, 50), lignes);
+    for (int i = 0; i < 4; ++i) r.Adresse[i].Affecter(lignes[i]);
+    r.CodePostal.Lire(d + 157);
+    r.Ville.Lire(d + 168);
+    r.Pays = 0;
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Entreprise*>(m);
+    EcrireU32(r.Ident, d);
+    r.RaisonSociale.Ecrire(d + 4);
+    for (int i = 0; i < 4; ++i) r.Adresse[i].Ecrire(d + 55 + 33 * i);
+    r.CodePostal.Ecrire(d + 187);
+    r.Ville.Ecrire(d + 198);
+    EcrireU32(r.Pays, d + 232);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Entreprise>(t);
+    StockageDefinirIndex(t, kIndexRaisonSociale, 1, false);
+    StockageDefinirPartieCle(t, kIndexRaisonSociale, 1, &b.RaisonSociale, sizeof b.RaisonSociale, ComparerChaineCourte);
+}
+
+// A teacher's file or another base: a company is matched by ident, then by name; a new one takes
+// only its name.
+void InsererLue(void* m, uint32_t identFichier) {
+    const auto& lue = *static_cast<const Entreprise*>(m);
+    if (!ModeTransfert) {
+        C() = lue;
+        StockageAjouterRecord(T());
+        VerifierChargementBase(".ETR");
+        return;
+    }
+    bool trouve = Unite->TrouverParIdent(lue.Ident);
+    if (!trouve) trouve = EntreprisesTrouverParRaisonSociale(lue.RaisonSociale.Texte());
+    if (trouve || CreerEntreprise(lue.RaisonSociale.Texte()))
+        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+}
+
+template <class F>
+std::string LireDe(uint32_t entreprise, F&& lire) {
+    if (entreprise == 0 || !T()) return {};
+    TPositionSauvee position(T());
+    if (!StockageAllerAuRecord(T(), entreprise)) return {};
+    return lire(C());
+}
+
+} // namespace
+
+void DecouperAncienneAdresse(const std::string& partie1, const std::string& partie2, std::string lignes[4]) {
+    std::string texte = (partie1 + partie2).substr(0, 100);
+    for (int i = 0; i < 4; ++i) {
+        if (texte.size() <= 32) {
+            lignes[i] = Couper(texte);
+            texte.clear();
+            continue;
+        }
+        // The last space among the first 33 characters ends the line; without one, the line is
+        // cut at its capacity.
+        const size_t espace = texte.find_last_of(' ', 32);
+        const size_t longueur = espace == std::string::npos ? 32 : espace + 1;
+        lignes[i] = Couper(texte.substr(0, longueur)).substr(0, 32);
+        texte.erase(0, longueur);
+    }
+}
+
+DescriptionTable DescriptionEntreprises() {
+    DescriptionTable d;
+    DecrireEnregistrement<Entreprise>(d);
+    d.Tag = ".ETR";
+    d.NumeroTable = 32;
+    d.EmplacementCompteur = 30;
+    d.OctetCommande = 0x27;
+    d.TailleDisque = kTailleDisque;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienne, DecoderAncien}, {{9, 0, 0, 0}, kTailleDisque, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 3;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexRaisonSociale;
+    d.InsererLu = InsererLue;
+    return d;
+}
+
+TUniteTable& UniteEntreprises() { return *Unite; }
+Entreprise& EntrepriseCourante() { return Courant<Entreprise>(*Unite); }
+void EntreprisesInitialiserEnregistrement(Entreprise& r) { Unite->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(Entreprises, *Unite)
+
+bool EntreprisesTrouverParRaisonSociale(const std::string& nom) {
+    if (!T()) return false;
+    C().RaisonSociale.Affecter(nom);
+    return Unite->Chercher(kIndexRaisonSociale);
+}
+
+bool AllerAEntrepriseEleveCourant() {
+    TUniteTable& eleves = UniteEleves();
+    if (!eleves.Table() || !T()) return false;
+    const uint32_t entreprise = Courant<Eleve>(eleves).Entreprise;
+    return entreprise != 0 && StockageAllerAuRecord(T(), entreprise);
+}
+
+uint32_t EntrepriseIdentDeNumero(uint32_t entreprise) {
+    if (entreprise == 0 || !T()) return 0;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), entreprise) ? C().Ident : 0;
+}
+
+bool CreerEntreprise(const std::string& nom) {
+    Entreprise r;
+    EntreprisesInitialiserEnregistrement(r);
+    r.RaisonSociale.Affecter(nom);
+    return Unite->Creer(&r, CM_CREER_ENTREPRISE);
+}
+
+bool ModifierEntreprise(const Entreprise& image) {
+    if (!T()) return false;
+    Entreprise r = image;
+    r.CleFichier = C().CleFichier;
+    r.Ident = C().Ident;
+    return Unite->Modifier(&r, CM_MODIFIER_ENTREPRISE);
+}
+
+bool ModifierRaisonSocialeEntreprise(const std::string& nom) {
+    return ModifierTexteCourant<50>(*Unite, CM_MODIFIER_RAISON_SOCIALE_ENTREPRISE, offsetof(Entreprise, RaisonSociale), nom);
+}
+bool ModifierCodePostalEntreprise(const std::string& codePostal) {
+    return ModifierTexteCourant<10>(*Unite, CM_MODIFIER_CODE_POSTAL_ENTREPRISE, offsetof(Entreprise, CodePostal), codePostal);
+}
+bool ModifierVilleEntreprise(const std::string& ville) {
+    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_VILLE_ENTREPRISE, offsetof(Entreprise, Ville), ville);
+}
+
+bool ModifierAdresseEntreprise(int ligne, const std::string& texte) {
+    if (!T() || ligne < 1 || ligne > 4) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(T());
+    switch (ligne) {
+    case 1: return OrdreReussi(new TOrdreModifierAdresse1Entreprise(numero, texte));
+    case 2: return OrdreReussi(new TOrdreModifierAdresse2Entreprise(numero, texte));
+    case 3: return OrdreReussi(new TOrdreModifierAdresse3Entreprise(numero, texte));
+    default: return OrdreReussi(new TOrdreModifierAdresse4Entreprise(numero, texte));
+    }
+}
+bool ModifierAdresse1Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(1, texte); }
+bool ModifierAdresse2Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(2, texte); }
+bool ModifierAdresse3Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(3, texte); }
+bool ModifierAdresse4Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(4, texte); }
+
+// Pupils' and masters' references are not cleared: only companies nothing refers to are deleted.
+void SupprimerEntrepriseCourante() { Unite->Supprimer(CM_SUPPRIMER_ENTREPRISE); }
+
+bool SupprimerEntreprise(uint32_t entreprise) {
+    if (entreprise == 0 || !T()) return false;
+    TPositionSauvee position(T());
+    if (!StockageAllerAuRecord(T(), entreprise)) return false;
+    SupprimerEntrepriseCourante();
+    return true;
+}
+
+void SupprimerEntreprisesDuTableau(const LongSet& entreprises) {
+    TCrochetTable crochet;
+    for (uint32_t i = 1; i <= entreprises.Nombre; ++i) SupprimerEntreprise(entreprises[i]);
+}
+
+void SupprimerEntreprisesNonUtilisees() {
+    LongSet inutilisees;
+    LongSetInitialiser(inutilisees);
+    EntreprisesParcourir(
+        [](void* e) {
+            if (EntrepriseEstNonUtilisee()) LongSetAjouter(StockageNumeroRecordCourant(T()), *static_cast<LongSet*>(e));
+            return false;
+        },
+        &inutilisees);
+    if (inutilisees.Nombre > 0) SupprimerEntreprisesDuTableau(inutilisees);
+    LongSetLiberer(inutilisees);
+}
+
+bool EntreprisesParcourir(RappelEntreprise action, void* donnees) {
+    return ParcourirNumeros(T(), [&] { return action(donnees); });
+}
+
+bool EntrepriseParcourirEleves(RappelEntreprise action, void* donnees) {
+    TUniteTable& eleves = UniteEleves();
+    if (!T() || !eleves.Table()) return false;
+    const uint32_t entreprise = StockageNumeroRecordCourant(T());
+    return ParcourirNumeros(eleves.Table(), [&] { return Courant<Eleve>(eleves).Entreprise == entreprise && action(donnees); });
+}
+
+bool EntrepriseEstNonUtilisee() {
+    if (!T()) return false;
+    if (EntrepriseNombreMaitresDeStage() > 0) return false;
+    return !EntrepriseParcourirEleves([](void*) { return true; }, nullptr);
+}
+
+bool ExisteEntrepriseNonUtilisee() {
+    return EntreprisesParcourir([](void*) { return EntrepriseEstNonUtilisee(); }, nullptr);
+}
+
+std::string RecupererRaisonSocialeEntreprise() { return T() ? C().RaisonSociale.Texte() : std::string(); }
+std::string RecupererAdresseEntreprise(int ligne) {
+    return T() && ligne >= 1 && ligne <= 4 ? C().Adresse[ligne - 1].Texte() : std::string();
+}
+std::string RecupererAdresse1Entreprise() { return RecupererAdresseEntreprise(1); }
+std::string RecupererAdresse2Entreprise() { return RecupererAdresseEntreprise(2); }
+std::string RecupererAdresse3Entreprise() { return RecupererAdresseEntreprise(3); }
+std::string RecupererAdresse4Entreprise() { return RecupererAdresseEntreprise(4); }
+std::string RecupererCodePostalEntreprise() { return T() ? C().CodePostal.Texte() : std::string(); }
+std::string RecupererVilleEntreprise() { return T() ? C().Ville.Texte() : std::string(); }
+std::string RecupererRaisonSocialeEntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.RaisonSociale.Texte(); }); }
+std::string RecupererAdresse1EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[0].Texte(); }); }
+std::string RecupererAdresse2EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[1].Texte(); }); }
+std::string RecupererAdresse3EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[2].Texte(); }); }
+std::string RecupererAdresse4EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[3].Texte(); }); }
+std::string RecupererCodePostalEntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.CodePostal.Texte(); }); }
+std::string RecupererVilleEntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Ville.Texte(); }); }
+
+void InitialiserEntreprises() {
+    Unite = std::make_unique<TUniteTable>(DescriptionEntreprises());
+    Unite->Initialiser();
+    InscrireUniteTable(".ETR", *Unite);
+    InitialiserOrdresEntreprise();
+}
+
+void FinaliserEntreprises() {
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

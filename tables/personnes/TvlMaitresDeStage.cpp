@@ -1,0 +1,725 @@
+#include "tables/personnes/TvlMaitresDeStage.h"
+
+#include <memory>
+
+#include "foundation/Codage.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ConversionsStockage.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/utilisateurs/RechercheCodes.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr uint32_t kIndexNomPrenoms = 2, kIndexCleFichier = 3, kIndexLogin = 4;
+constexpr uint32_t kTailleDisque = 216;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Civilites, Entreprises;
+
+TTableStockage* T() { return Unite->Table(); }
+MaitreDeStage& C() { return MaitreDeStageCourant(); }
+
+void InitialiserChamps(void* m) { static_cast<MaitreDeStage*>(m)->Extrait = 1; }
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<MaitreDeStage*>(m);
+    r.Ident = LireU32(d);
+    r.Nom.Lire(d + 4);
+    r.Prenoms.Lire(d + 25);
+    r.Civilite = NumeroDepuisIdentLu(Civilites, LireU32(d + 52));
+    r.Email.Lire(d + 56);
+    r.TelFixe.Lire(d + 107);
+    r.TelPort.Lire(d + 128);
+    r.SMSAutorise = d[149];
+    r.Entreprise = NumeroDepuisIdentLu(Entreprises, LireU32(d + 152));
+    r.DestCourrier = d[160];
+    r.DestBulletin = d[161];
+    r.DestinataireEmail = d[162];
+    r.MotDePasse.Affecter(TCustomCodage::CodeDepuisTampon(d + 163, 15));
+    r.MotDePasseMasque = d[179];
+    r.LoginCrypte.Affecter(TCustomCodage::CodeDepuisTampon(d + 180, 35));
+    // A master another station created joins the extraction; a changed one keeps his own flag.
+    if (DecodageDepuisFichierTable && OperationDecodee == kOperationCreation) r.Extrait = 1;
+    return true;
+}
+
+// A coded value without its length byte: its characters, zeros after.
+void EcrireCode(const std::string& code, uint8_t* d, size_t taille) {
+    for (size_t i = 0; i < taille && i < code.size(); ++i) d[i] = static_cast<uint8_t>(code[i]);
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const MaitreDeStage*>(m);
+    EcrireU32(r.Ident, d);
+    r.Nom.Ecrire(d + 4);
+    r.Prenoms.Ecrire(d + 25);
+    EcrireU32(IdentPourDisque(Civilites, r.Civilite), d + 52);
+    r.Email.Ecrire(d + 56);
+    r.TelFixe.Ecrire(d + 107);
+    r.TelPort.Ecrire(d + 128);
+    d[149] = r.SMSAutorise;
+    EcrireU32(IdentPourDisque(Entreprises, r.Entreprise), d + 152);
+    d[160] = r.DestCourrier;
+    d[161] = r.DestBulletin;
+    d[162] = r.DestinataireEmail;
+    EcrireCode(r.MotDePasse.Texte(), d + 163, 16);
+    d[179] = r.MotDePasseMasque;
+    EcrireCode(r.LoginCrypte.Texte(), d + 180, 36);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<MaitreDeStage>(t);
+    StockageDefinirIndex(t, kIndexNomPrenoms, 2, true);
+    StockageDefinirPartieCle(t, kIndexNomPrenoms, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexNomPrenoms, 2, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLogin, 1, false);
+    StockageDefinirPartieCle(t, kIndexLogin, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
+}
+
+std::string Majuscules(std::string s) {
+    for (char& c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
+        else if (u == 0x9A || u == 0x9C || u == 0x9E) c = static_cast<char>(u - 0x10);
+        else if (u == 0xFF) c = static_cast<char>(0x9F);
+    }
+    return s;
+}
+
+std::string Couper(std::string s) {
+    const auto debut = s.find_first_not_of(' ');
+    if (debut == std::string::npos) return {};
+    s.erase(0, debut);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+bool ModifierOctet(uint32_t commande, size_t decalage, bool valeur) {
+    const uint8_t v = valeur ? 1 : 0;
+    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
+}
+
+bool ModifierReference(uint32_t commande, size_t decalage, uint32_t valeur, const TableVoisine& cible) {
+    if (valeur != 0 && !cible.Existe(valeur)) return false;
+    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 4);
+}
+
+// A teacher's file or another base: a master is matched by ident, then by name and first names;
+// a new one is created from his names only, with a password and a login of his own.
+void InsererLu(void* m, uint32_t identFichier) {
+    const auto& lu = *static_cast<const MaitreDeStage*>(m);
+    if (!ModeTransfert) {
+        C() = lu;
+        StockageAjouterRecord(T());
+        VerifierChargementBase(".MDS");
+        return;
+    }
+    bool trouve = Unite->TrouverParIdent(lu.Ident);
+    if (!trouve) {
+        C().Nom = lu.Nom;
+        C().Prenoms = lu.Prenoms;
+        trouve = Unite->Chercher(kIndexNomPrenoms);
+    }
+    if (trouve || CreerMaitreDeStage(lu.Nom.Texte(), lu.Prenoms.Texte()))
+        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+}
+
+} // namespace
+
+DescriptionTable DescriptionMaitresDeStage() {
+    DescriptionTable d;
+    DecrireEnregistrement<MaitreDeStage>(d);
+    d.Tag = ".MDS";
+    d.NumeroTable = 33;
+    d.EmplacementCompteur = 31;
+    d.OctetCommande = 0x28;
+    d.TailleDisque = kTailleDisque;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
+    d.Coder = Coder;
+    d.InitialiserChamps = InitialiserChamps;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexNomPrenoms;
+    d.IndexCleFichier = kIndexCleFichier;
+    d.InsererLu = InsererLu;
+    return d;
+}
+
+TUniteTable& UniteMaitresDeStage() { return *Unite; }
+MaitreDeStage& MaitreDeStageCourant() { return Courant<MaitreDeStage>(*Unite); }
+void MaitresDeStageInitialiserEnregistrement(MaitreDeStage& r) { Unite->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(MaitresDeStage, *Unite)
+
+bool MaitresDeStageTrouverParNomPrenoms(const std::string& nom, const std::string& prenoms, uint32_t& entreprise) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    C().Nom.Affecter(nom);
+    C().Prenoms.Affecter(prenoms);
+    if (!Unite->Chercher(kIndexNomPrenoms)) return false;
+    entreprise = C().Entreprise;
+    return true;
+}
+
+bool MaitresDeStageChercherParNom(const std::string& texte) {
+    if (!T()) return false;
+    C().Nom.Affecter(texte);
+    Unite->Chercher(kIndexNomPrenoms);
+    return StockageStatut > 0;
+}
+
+uint32_t EntrepriseDeMaitreDeStage(uint32_t maitre) {
+    if (maitre == 0 || !T()) return 0;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), maitre) ? C().Entreprise : 0;
+}
+
+bool CreerMaitreDeStage(const std::string& nom, const std::string& prenoms) {
+    if (!T()) return false;
+    MaitreDeStage r;
+    MaitresDeStageInitialiserEnregistrement(r);
+    r.Nom.Affecter(nom);
+    r.Prenoms.Affecter(prenoms);
+    if (TCustomCodage::Decoder(r.MotDePasse.Texte()).empty())
+        r.MotDePasse.Affecter(TMotDePasse::Coder(GenererMotDePasseAleatoire(), ""));
+    // One bracket for the creation and the login that follows it.
+    TCrochetTable crochet;
+    if (!Unite->Creer(&r, CM_CREER_MAITRE_DE_STAGE)) return false;
+    if (TLogin::Decoder(C().LoginCrypte.Texte()).empty())
+        ModifierLoginCrypteMaitreDeStage(C().Nom.Longueur > 0 ? CalculerLoginNom(C().Nom.Texte(), C().Prenoms.Texte())
+                                                              : TLogin::Coder("", ""));
+    return true;
+}
+
+bool ModifierMaitreDeStage(const MaitreDeStage& image) {
+    if (!T()) return false;
+    MaitreDeStage r = image;
+    r.CleFichier = C().CleFichier;
+    r.Ident = C().Ident;
+    return Unite->Modifier(&r, CM_MODIFIER_MAITRE_DE_STAGE);
+}
+
+bool ModifierNomMaitreDeStage(const std::string& nom) {
+    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_NOM_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Nom), nom);
+}
+bool ModifierPrenomsMaitreDeStage(const std::string& prenoms) {
+    return ModifierTexteCourant<25>(*Unite, CM_MODIFIER_PRENOMS_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Prenoms), prenoms);
+}
+bool ModifierEmailMaitreDeStage(const std::string& email) {
+    return ModifierTexteCourant<50>(*Unite, CM_MODIFIER_EMAIL_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Email), email);
+}
+bool ModifierTelFixeMaitreDeStage(const std::string& tel) {
+    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_TEL_FIXE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, TelFixe), tel);
+}
+bool ModifierTelPortMaitreDeStage(const std::string& tel) {
+    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_TEL_PORT_MAITRE_DE_STAGE, offsetof(MaitreDeStage, TelPort), tel);
+}
+bool ModifierSMSAutoriseMaitreDeStage(bool v) {
+    return ModifierOctet(CM_MODIFIER_SMS_AUTORISE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, SMSAutorise), v);
+}
+bool ModifierDMailMaitreDeStage(bool v) {
+    return ModifierOctet(CM_MODIFIER_DMAIL_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestinataireEmail), v);
+}
+bool ModifierDestBulletinMaitreDeStage(bool v) {
+    return ModifierOctet(CM_MODIFIER_DEST_BULLETIN_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestBulletin), v);
+}
+bool ModifierDestCourrierMaitreDeStage(bool v) {
+    return ModifierOctet(CM_MODIFIER_DEST_COURRIER_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestCourrier), v);
+}
+bool ModifierCiviliteMaitreDeStage(uint32_t civilite) {
+    return ModifierReference(CM_MODIFIER_CIVILITE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Civilite), civilite, Civilites);
+}
+bool ModifierEntrepriseMaitreDeStage(uint32_t entreprise) {
+    return ModifierReference(CM_MODIFIER_ENTREPRISE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Entreprise), entreprise,
+                             Entreprises);
+}
+
+bool ModifierLoginCrypteMaitreDeStage(const std::string& loginCode) {
+    if (!T()) return false;
+    // The login index is not unique: another master's login is looked for by its decoded value.
+    if (!TLogin::Decoder(loginCode).empty() && LoginMaitreDeStageUtiliseParAutre(loginCode)) return false;
+    ShortString<36> valeur;
+    valeur.Affecter(loginCode);
+    return Unite->ModifierChamp(CM_MODIFIER_LOGIN_CRYPTE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, LoginCrypte), &valeur,
+                                sizeof valeur);
+}
+
+bool ModifierLoginMaitreDeStage(const std::string& login) {
+    const std::string net = Majuscules(Couper(login));
+    if (net.size() < 5) return false;
+    return ModifierLoginCrypteMaitreDeStage(TLogin::Coder(net, ""));
+}
+
+// A password set in teacher mode stays hidden afterwards, for everybody.
+bool ModifierMotDePasseMaitreDeStage(const std::string& motDePasseCode) {
+    if (!T()) return false;
+    struct {
+        uint8_t Masque;
+        ShortString<16> MotDePasse;
+    } valeur{};
+    static_assert(offsetof(MaitreDeStage, MotDePasse) == offsetof(MaitreDeStage, MotDePasseMasque) + 1);
+    valeur.Masque = ModeEnseignant() ? 1 : C().MotDePasseMasque;
+    valeur.MotDePasse.Affecter(motDePasseCode);
+    return Unite->ModifierChamp(CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, MotDePasseMasque), &valeur,
+                                1 + sizeof(ShortString<16>));
+}
+
+void SupprimerMaitreDeStageCourant() {
+    if (!T()) return;
+    Unite->Supprimer(CM_SUPPRIMER_MAITRE_DE_STAGE, [] {
+        MaitreDeStageParcourirEleves(
+            [](void*) {
+                ModifierChampEleve(ChampEleve::MaitreDeStage, 0u);
+                return false;
+            },
+            nullptr);
+    });
+}
+
+bool SupprimerMaitreDeStage(uint32_t maitre) {
+    if (maitre == 0 || !T()) return false;
+    TPositionSauvee position(T());
+    if (!StockageAllerAuRecord(T(), maitre)) return false;
+    SupprimerMaitreDeStageCourant();
+    return true;
+}
+
+bool MaitresDeStageParcourir(RappelMaitreDeStage action, void* donnees) {
+    return ParcourirNumeros(T(), [&] { return action(donnees); });
+}
+
+bool EntrepriseParcourirMaitresDeStage(RappelMaitreDeStage action, void* donnees) {
+    TUniteTable& entreprises = UniteEntreprises();
+    if (!T() || !entreprises.Table()) return false;
+    const uint32_t entreprise = StockageNumeroRecordCourant(entreprises.Table());
+    return ParcourirNumeros(T(), [&] { return C().Entreprise == entreprise && action(donnees); });
+}
+
+uint32_t EntrepriseNombreMaitresDeStage() {
+    uint32_t n = 0;
+    EntrepriseParcourirMaitresDeStage(
+        [](void* p) {
+            ++*static_cast<uint32_t*>(p);
+            return false;
+        },
+        &n);
+    return n;
+}
+
+std::string RecupererNomMaitreDeStage() { return T() ? C().Nom.Texte() : std::string(); }
+std::string RecupererPrenomsMaitreDeStage() { return T() ? C().Prenoms.Texte() : std::string(); }
+std::string RecupererLoginMaitreDeStage() { return T() ? TLogin::Decoder(C().LoginCrypte.Texte()) : std::string(); }
+
+std::string RecupererLoginAffichableMaitreDeStage() { return ModeEnseignant() ? std::string() : RecupererLoginMaitreDeStage(); }
+
+std::string RecupererMotDePasseAffichableMaitreDeStage() {
+    if (!T()) return {};
+    if (C().MotDePasseMasque || ModeEnseignant()) return "*****";
+    return TCustomCodage::Decoder(C().MotDePasse.Texte());
+}
+
+bool AllerAMaitreDeStageEleveCourant() {
+    TUniteTable& eleves = UniteEleves();
+    if (!T() || !eleves.Table() || StockageNumeroRecordCourant(eleves.Table()) == 0) return false;
+    const uint32_t maitre = Courant<Eleve>(eleves).MaitreStage;
+    return maitre != 0 && StockageAllerAuRecord(T(), maitre);
+}
+
+bool AllerAMaitreDeStageEleve(uint32_t eleve) {
+    TUniteTable& eleves = UniteEleves();
+    if (eleve == 0 || !eleves.Table()) return false;
+    TPositionSauvee position(eleves.Table());
+    return StockageAllerAuRecord(eleves.Table(), eleve) && AllerAMaitreDeStageEleveCourant();
+}
+
+bool ModifierEntrepriseMaitreDeStageDe(uint32_t entreprise, uint32_t maitre) {
+    if (maitre == 0 || !T()) return false;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), maitre) && ModifierEntrepriseMaitreDeStage(entreprise);
+}
+
+// ---- logins and passwords
+
+namespace {
+
+std::string Nettoyer(const std::string& texte) {
+    std::string r;
+    for (char c : Majuscules(texte))
+        if (c != '\'' && c != ',' && c != '-' && c != '_') r += c;
+    return r;
+}
+
+std::string ChiffresJusquACinq(std::string base) {
+    // Random digits 0 to 8 while the base has at most 4 characters.
+    while (base.size() <= 4)
+        for (char c : TCustomCodage::GenererCode(8, false, true, false))
+            if (c >= '0' && c <= '8' && base.size() <= 4) base += c;
+    return base;
+}
+
+std::string AvecCompteur(const std::string& base) {
+    std::string login = TLogin::Coder(base, "");
+    for (uint32_t n = 1; LoginMaitreDeStageExiste(login); ++n) login = TLogin::Coder(base + std::to_string(n), "");
+    return login;
+}
+
+} // namespace
+
+std::string CalculerLoginNom(const std::string& nom, const std::string& prenoms) {
+    const std::string n = Nettoyer(nom), p = Nettoyer(prenoms);
+    std::string base = n;
+    if (n.size() <= 4) base = ChiffresJusquACinq(n + p.substr(0, 5 - n.size()));
+    return AvecCompteur(base);
+}
+
+std::string CalculerLoginInitiales(const std::string& nom, const std::string& prenoms) {
+    return AvecCompteur(ChiffresJusquACinq(Nettoyer(nom).substr(0, 3) + Nettoyer(prenoms).substr(0, 2)));
+}
+
+std::string CalculerLoginAleatoire() {
+    std::string login;
+    do login = TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), "");
+    while (LoginMaitreDeStageExiste(login));
+    return login;
+}
+
+bool LoginMaitreDeStageExiste(const std::string& loginCode) {
+    return T() && CodeUtiliseParAutre(T(), kIndexLogin, &MaitreDeStage::LoginCrypte, loginCode, 0);
+}
+
+bool LoginMaitreDeStageUtiliseParAutre(const std::string& loginCode) {
+    return T() && CodeUtiliseParAutre(T(), kIndexLogin, &MaitreDeStage::LoginCrypte, loginCode, StockageNumeroRecordCourant(T()));
+}
+
+std::string GenererMotDePasseAleatoire() { return TCustomCodage::GenererCode(12, true, true, false); }
+
+// ---- bulk operations
+
+namespace {
+
+bool AllerA(uint32_t maitre) { return maitre != 0 && T() && StockageAllerAuRecord(T(), maitre); }
+
+template <class F>
+void SurEnsemble(LongSet& ensemble, uint32_t commande, F&& changer) {
+    if (ensemble.Nombre == 0 || !T()) return;
+    TPositionSauvee position(T());
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    TraiterEnsemble(ensemble, [&](uint32_t maitre) {
+        if (!AllerA(maitre)) return false;
+        changer();
+        return true;
+    });
+}
+
+std::string Traduit(const char* cle) { return TraduireCle(cle); }
+bool Confirmer(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
+
+} // namespace
+
+void AffecterLoginsMaitresDeStage(LongSet& ensemble, uint8_t mode) {
+    SurEnsemble(ensemble, CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU, [mode] {
+        const std::string nom = C().Nom.Texte(), prenoms = C().Prenoms.Texte();
+        ModifierLoginCrypteMaitreDeStage(mode == 0   ? CalculerLoginNom(nom, prenoms)
+                                         : mode == 1 ? CalculerLoginInitiales(nom, prenoms)
+                                                     : CalculerLoginAleatoire());
+    });
+}
+
+void AffecterLoginsMaitresDeStageAvecConfirmation(LongSet& ensemble, uint8_t mode) {
+    if (ensemble.Nombre == 0) return;
+    if (!Confirmer(Traduit(ensemble.Nombre == 1 ? "TvlMaitreDeStageIdentifiantDuMDSSelectionne"
+                                                : "TvlMaitreDeStageIdentifiantDesMDSSelectionne")))
+        return;
+    AffecterLoginsMaitresDeStage(ensemble, mode);
+}
+
+void AffecterMotsDePasseAleatoiresMaitresDeStage(LongSet& ensemble) {
+    SurEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU,
+                [] { ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(GenererMotDePasseAleatoire(), "")); });
+}
+
+void AffecterMotsDePasseAleatoiresAvecConfirmation(LongSet& ensemble) {
+    if (ensemble.Nombre == 0) return;
+    std::string texte = Traduit("TvlMaitreDeStageVoulezVousRemplacer") + " ";
+    if (ensemble.Nombre == 1) texte += Traduit("TvlMaitreDeStageMDPMDSSelectionne");
+    else
+        texte += Traduit("TvlMaitreDeStageLesMotsDePasseDes") + " " + std::to_string(ensemble.Nombre) + " " +
+                 Traduit("TvlMaitreDeStageSelectionnes");
+    if (!Confirmer(texte)) return;
+    AffecterMotsDePasseAleatoiresMaitresDeStage(ensemble);
+}
+
+void SupprimerMaitresDeStageDuTableau(const LongSet& ensemble) {
+    TCrochetTable crochet;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) SupprimerMaitreDeStage(ensemble[i]);
+}
+
+bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble) {
+    if (ensemble.Nombre == 0 || !T()) return false;
+    uint32_t avecEleves = 0, premier = 0;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (MaitreDeStageAElevesDe(ensemble[i])) {
+            ++avecEleves;
+            if (!premier) premier = ensemble[i];
+        }
+    std::string question;
+    if (avecEleves == 0) {
+        question = Traduit("TvlMaitreDeStageConfirmerSuppressionSelection");
+    } else if (ensemble.Nombre == 1) {
+        TPositionSauvee position(T());
+        AllerA(premier);
+        std::string eleves;
+        LireElevesDuMaitreDeStage(eleves);
+        question = C().Prenoms.Texte() + " " + C().Nom.Texte() + " " + Traduit("TvlMaitreDeStageEstMaitreDeStageDe") + " " +
+                   eleves + ". " + Traduit("TvlMaitreDeStageVoulezVousSupprimer");
+    } else {
+        question = avecEleves == 1 ? "1" + Traduit("TvlMaitreDeStageMDSAffecte1Eleve")
+                                   : std::to_string(avecEleves) + " " + Traduit("TvlMaitreDeStageMDSAffectesEleves");
+        question += Traduit("TvlMaitreDeStageConfirmerSuppressionTous");
+    }
+    if (AfficherMessageReferentiel(question, true) != 6) return false;
+    SupprimerMaitresDeStageDuTableau(ensemble);
+    return true;
+}
+
+// ---- extraction
+
+bool ModifierExtraitMaitreDeStage(bool valeur) {
+    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
+    C().Extrait = valeur ? 1 : 0;
+    StockageModifierRecord(T());
+    return StockageStatut == 0;
+}
+
+bool ModifierExtraitMaitreDeStageDe(uint32_t maitre, bool valeur) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    return AllerA(maitre) && ModifierExtraitMaitreDeStage(valeur);
+}
+
+void MaitresDeStageModifierExtraitTous(bool valeur) {
+    if (!T()) return;
+    Unite->Parcourir(kIndexNomPrenoms, [valeur] {
+        ModifierExtraitMaitreDeStage(valeur);
+        return false;
+    });
+    FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+void MaitresDeStageModifierExtraitTableau(const LongSet& ensemble, bool valeur) {
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) ModifierExtraitMaitreDeStageDe(ensemble[i], valeur);
+}
+
+namespace {
+void ActualiserOnglet() {
+    PersonnesDonnees.ActualiserOngletDonnees();
+}
+} // namespace
+
+void MaitresDeStageToutExtraire() {
+    MaitresDeStageModifierExtraitTous(true);
+    ActualiserOnglet();
+}
+
+void MaitresDeStageExtraireSelection(const LongSet& ensemble) {
+    MaitresDeStageModifierExtraitTous(false);
+    MaitresDeStageModifierExtraitTableau(ensemble, true);
+    ActualiserOnglet();
+}
+
+void MaitresDeStageEnleverSelection(const LongSet& ensemble) {
+    MaitresDeStageModifierExtraitTableau(ensemble, false);
+    ActualiserOnglet();
+}
+
+namespace {
+bool SMSValide(const std::string& numero) { return EstNumeroSMSValide(numero); }
+} // namespace
+
+void MaitresDeStageExtraireNumerosSMSInvalides(const LongSet& ensemble) {
+    MaitresDeStageModifierExtraitTous(false);
+    if (!T()) return;
+    TPositionSauvee position(T());
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (AllerA(ensemble[i]) && C().SMSAutorise && !SMSValide(C().TelPort.Texte())) ModifierExtraitMaitreDeStage(true);
+}
+
+uint32_t MaitresDeStageNombreExtraits() {
+    uint32_t n = 0;
+    ParcourirNumeros(T(), [&] {
+        n += C().Extrait ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+void ExtraireElevesDesMaitresDeStage(const LongSet& ensemble, bool& trouve, bool afficherMessage) {
+    trouve = false;
+    if (!T() || !UniteEleves().Table()) return;
+    TTableauIndices eleves;
+    {
+        TPositionSauvee maitres(T());
+        TPositionSauvee positionEleves(UniteEleves().Table());
+        for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
+            if (!AllerA(ensemble[i])) continue;
+            MaitreDeStageParcourirEleves(
+                [](void* d) {
+                    static_cast<TTableauIndices*>(d)->Ajouter(StockageNumeroRecordCourant(UniteEleves().Table()));
+                    return false;
+                },
+                &eleves);
+        }
+    }
+    trouve = eleves.NombreElements() > 0;
+    if (!trouve) {
+        AfficherMessageReferentiel(Traduit("TvlMaitreDeStageAucunEleveAExtraire"), false);
+        return;
+    }
+    ElevesExtraireTableau(eleves);
+    if (!afficherMessage) return;
+    const int32_t n = eleves.NombreElements();
+    AfficherMessageReferentiel(n == 1 ? "1 " + Traduit("TvlMaitreDeStageEleveAEteExtrait")
+                                      : std::to_string(n) + " " + Traduit("TvlMaitreDeStageEleveOntEteExtraits"),
+                               false);
+}
+
+// ---- walks, counts, tests
+
+bool MaitresDeStageParcourirSansEntreprise(RappelMaitreDeStage action, void* donnees) {
+    return ParcourirNumeros(T(), [&] { return C().Entreprise == 0 && action(donnees); });
+}
+
+bool AjouterIdentMaitreDeStageCourant(void* ensemble) {
+    LongSetAjouter(C().Ident, *static_cast<LongSet*>(ensemble));
+    return false;
+}
+
+bool AjouterNumeroMaitreDeStageCourant(void* ensemble) {
+    LongSetAjouter(StockageNumeroRecordCourant(T()), *static_cast<LongSet*>(ensemble));
+    return false;
+}
+
+bool MaitreDeStageAEleves() {
+    return T() && MaitreDeStageParcourirEleves([](void*) { return true; }, nullptr);
+}
+
+bool MaitreDeStageAElevesDe(uint32_t maitre) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    return AllerA(maitre) && MaitreDeStageAEleves();
+}
+
+uint32_t MaitresDeStageNombreSansEleve() {
+    uint32_t n = 0;
+    ParcourirNumeros(T(), [&] {
+        n += MaitreDeStageAEleves() ? 0 : 1;
+        return false;
+    });
+    return n;
+}
+
+namespace {
+// The number of the set's masters that pass the test, the cursor kept.
+template <class F>
+uint32_t CompterDans(const LongSet& ensemble, F&& test) {
+    if (!T()) return 0;
+    TPositionSauvee position(T());
+    uint32_t n = 0;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
+        if (AllerA(ensemble[i]) && test(C())) ++n;
+    return n;
+}
+} // namespace
+
+bool MaitresDeStageUnAEmail(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.Email.Longueur > 0; }) > 0;
+}
+
+bool ElevesUnMaitreDeStageDestinataireEmail(const LongSet& eleves) {
+    TUniteTable& u = UniteEleves();
+    if (!T() || !u.Table()) return false;
+    TPositionSauvee position(T());
+    TPositionSauvee positionEleves(u.Table());
+    for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
+        if (!StockageAllerAuRecord(u.Table(), eleves[i])) continue;
+        if (AllerAMaitreDeStageEleveCourant() && C().Email.Longueur > 0 && C().DestinataireEmail) return true;
+    }
+    return false;
+}
+
+uint32_t MaitresDeStageNombreSMSValides(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && SMSValide(m.TelPort.Texte()); });
+}
+uint32_t MaitresDeStageNombreSansSMS(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return !m.SMSAutorise || m.TelPort.Longueur == 0; });
+}
+uint32_t MaitresDeStageNombreSMSInvalides(const LongSet& ensemble) {
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && !SMSValide(m.TelPort.Texte()); });
+}
+
+// ---- readers
+
+namespace {
+template <class F>
+auto LireDe(uint32_t maitre, F&& lire, decltype(lire()) defaut) -> decltype(lire()) {
+    if (!T()) return defaut;
+    TPositionSauvee position(T());
+    return AllerA(maitre) ? lire() : defaut;
+}
+} // namespace
+
+std::string RecupererNomMaitreDeStageDe(uint32_t maitre) { return LireDe(maitre, [] { return C().Nom.Texte(); }, std::string()); }
+
+std::string RecupererCiviliteMaitreDeStage() {
+    if (!T() || C().Civilite == 0) return {};
+    TUniteTable& civilites = UniteCivilites();
+    if (!civilites.Table()) return {};
+    TPositionSauvee position(civilites.Table());
+    return StockageAllerAuRecord(civilites.Table(), C().Civilite) ? Courant<Civilite>(civilites).Libelle.Texte() : std::string();
+}
+
+std::string RecupererNomCompletMaitreDeStage(bool avecCivilite) {
+    if (!T()) return {};
+    std::string texte;
+    if (avecCivilite) {
+        const std::string civilite = RecupererCiviliteMaitreDeStage();
+        if (!civilite.empty()) texte = civilite + " ";
+    }
+    return texte + C().Nom.Texte() + " " + C().Prenoms.Texte();
+}
+
+std::string RecupererEmailMaitreDeStage() { return T() ? C().Email.Texte() : std::string(); }
+std::string RecupererTelFixeMaitreDeStage() { return T() ? C().TelFixe.Texte() : std::string(); }
+std::string RecupererTelPortMaitreDeStage() { return T() ? C().TelPort.Texte() : std::string(); }
+std::string RecupererTelPortMaitreDeStageDe(uint32_t maitre) {
+    return LireDe(maitre, [] { return C().TelPort.Texte(); }, std::string());
+}
+bool RecupererSMSAutoriseMaitreDeStage() { return T() && C().SMSAutorise != 0; }
+bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return LireDe(maitre, [] { return C().SMSAutorise != 0; }, false); }
+
+void InitialiserMaitresDeStage() {
+    Unite = std::make_unique<TUniteTable>(DescriptionMaitresDeStage());
+    Unite->Initialiser();
+    InscrireUniteTable(".MDS", *Unite);
+    Civilites = VoisineDeUnite(UniteCivilites);
+    Entreprises = VoisineDeUnite(UniteEntreprises);
+}
+
+void FinaliserMaitresDeStage() {
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

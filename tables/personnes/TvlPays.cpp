@@ -1,0 +1,144 @@
+#include "tables/personnes/TvlPays.h"
+
+#include <memory>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/personnes/TvlLieu.h"
+
+namespace tvl {
+
+PersonnesPourPays PersonnesPays;
+
+namespace {
+
+constexpr uint32_t kIndexNom = 2;
+constexpr uint32_t kIndexCode = 3;
+constexpr uint32_t kIndexNationalite = 4;
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Pays*>(m);
+    r.Ident = LireU32(d);
+    r.Code.Lire(d + 4);
+    r.Nom.Lire(d + 8);
+    r.Nationalite.Lire(d + 39);
+    return true;
+}
+
+// Before 3.0: names and nationalities of 20 characters.
+bool Decoder52(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Pays*>(m);
+    r.Ident = LireU32(d);
+    r.Code.Lire(d + 4);
+    ShortString<20> nom, nationalite;
+    nom.Lire(d + 8);
+    nationalite.Lire(d + 29);
+    r.Nom.Affecter(nom.Texte());
+    r.Nationalite.Affecter(nationalite.Texte());
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Pays*>(m);
+    EcrireU32(r.Ident, d);
+    r.Code.Ecrire(d + 4);
+    r.Nom.Ecrire(d + 8);
+    r.Nationalite.Ecrire(d + 39);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Pays>(t);
+    StockageDefinirIndex(t, kIndexNom, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCode, 1, false);
+    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNationalite, 1, true);
+    StockageDefinirPartieCle(t, kIndexNationalite, 1, &b.Nationalite, sizeof b.Nationalite, ComparerChaineCourte);
+}
+
+void CreerDefauts() { CreerPays("100", TraduireCle("TvlPaysFrance"), TraduireCle("TvlPaysFrancaise")); }
+
+std::unique_ptr<TUniteTable> Unite;
+
+} // namespace
+
+DescriptionTable DescriptionPays() {
+    DescriptionTable d;
+    DecrireEnregistrement<Pays>(d);
+    d.Tag = ".PAY";
+    d.NumeroTable = 25;
+    d.EmplacementCompteur = 23;
+    d.OctetCommande = 0x20;
+    d.TailleDisque = 72;
+    d.Dispositions = {{{0, 0, 0, 0}, 52, Decoder52, false}, {{3, 0, 0, 0}, 72, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 5;
+    d.DefinirIndex = DefinirIndex;
+    d.CreerParDefaut = PaysCreerParDefaut;
+    d.FusionEnTransfert = false;
+    return d;
+}
+
+TUniteTable& UnitePays() { return *Unite; }
+Pays& PaysCourant() { return Courant<Pays>(*Unite); }
+
+void PaysInitialiserEnregistrement(Pays& r) { Unite->InitialiserEnregistrement(&r); }
+void PaysCreerParDefaut() { Unite->CreerParDefaut(CM_CREER_PAYS_PAR_DEFAUT, CreerDefauts); }
+
+TVL_DEFINIR_FAMILLE(Pays, *Unite)
+
+bool CreerPays(const std::string& code, const std::string& nom, const std::string& nationalite) {
+    Pays r;
+    PaysInitialiserEnregistrement(r);
+    r.Code.Affecter(code);
+    r.Nom.Affecter(nom);
+    r.Nationalite.Affecter(nationalite);
+    return Unite->Creer(&r, CM_CREER_PAYS);
+}
+
+bool ModifierCodePays(const std::string& code) { return ModifierTexteCourant<3>(*Unite, CM_MODIFIER_CODE_PAYS, offsetof(Pays, Code), code); }
+bool ModifierNomPays(const std::string& nom) { return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_NOM_PAYS, offsetof(Pays, Nom), nom); }
+bool ModifierNationalitePays(const std::string& nationalite) {
+    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_NATIONALITE_PAYS, offsetof(Pays, Nationalite), nationalite);
+}
+
+void SupprimerPays() {
+    Unite->Supprimer(CM_SUPPRIMER_PAYS, [] {
+        const uint32_t numero = NumeroCourant(*Unite);
+        ParcourirLieuxDuPays([](void*) { return ModifierPaysLieu(0), false; }, nullptr);
+        RetirerReferences(PersonnesPays.NationaliteEleves, numero);
+        RetirerReferences(PersonnesPays.AdresseEleves, numero);
+        RetirerReferences(PersonnesPays.Responsables, numero);
+    });
+}
+
+bool PaysEstUtilise() { return ReferenceTenue(PersonnesPays.NationaliteEleves, ".ELE", NumeroCourant(*Unite)); }
+
+bool PaysTrouverParNom(const std::string& nom) {
+    PaysCourant().Nom.Affecter(nom);
+    return Unite->Chercher(kIndexNom);
+}
+
+bool PaysTrouverParNationalite(const std::string& nationalite) {
+    PaysCourant().Nationalite.Affecter(nationalite);
+    return Unite->Chercher(kIndexNationalite);
+}
+
+void LireNomPays(std::string& texte) { texte = Unite->Table() ? PaysCourant().Nom.Texte() : std::string(); }
+void LireNationalitePays(std::string& texte) {
+    texte = Unite->Table() ? PaysCourant().Nationalite.Texte() : std::string();
+}
+
+void InitialiserPays() {
+    Unite = std::make_unique<TUniteTable>(DescriptionPays());
+    Unite->Initialiser();
+    InscrireUniteTable(".PAY", *Unite);
+}
+
+void FinaliserPays() {
+    PersonnesPays = {};
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,548 @@
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "recordstore/Commandes.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/ShortString.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/services/TvlService.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr uint32_t kIndexGroupe = 2, kIndexEleve = 3;
+constexpr uint32_t kTailleDisque = 28;
+constexpr double kAvantTout = -1e300;
+
+TableVoisine Groupes;
+TableVoisine& Eleves() { return ClassesServices.Eleves; }
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<RelationGroupeEleve*>(m);
+    r.Ident = LireU32(d);
+    r.Groupe = NumeroDepuisIdentLu(Groupes, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(Eleves(), LireU32(d + 8));
+    r.DateDebut = LireDouble(d + 12);
+    r.DateFin = LireDouble(d + 20);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const RelationGroupeEleve*>(m);
+    EcrireU32(r.Ident, d);
+    EcrireU32(IdentPourDisque(Groupes, r.Groupe), d + 4);
+    EcrireU32(IdentPourDisque(Eleves(), r.Eleve), d + 8);
+    EcrireDouble(r.DateDebut, d + 12);
+    EcrireDouble(r.DateFin, d + 20);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<RelationGroupeEleve>(t);
+    StockageDefinirIndex(t, kIndexGroupe, 3, true);
+    StockageDefinirPartieCle(t, kIndexGroupe, 1, &b.Groupe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexGroupe, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexGroupe, 3, &b.DateDebut, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleve, 3, true);
+    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.Groupe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleve, 3, &b.DateDebut, 8, ComparerReels);
+}
+
+// A link whose group or pupil is gone, or whose dates are reversed, is not kept.
+bool Ecarter(const void* m, uint32_t, uint32_t) {
+    const auto& r = *static_cast<const RelationGroupeEleve*>(m);
+    return r.Groupe == 0 || r.Eleve == 0 || !(r.DateDebut <= r.DateFin);
+}
+
+std::unique_ptr<TUniteTable> Unite;
+
+RelationGroupeEleve& C() { return RelationGroupeEleveCourante(); }
+uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
+bool Rencontre(const RelationGroupeEleve& r, double debut, double fin) { return r.DateDebut <= fin && r.DateFin >= debut; }
+bool Touche(const RelationGroupeEleve& r, double debut, double fin) {
+    return r.DateDebut <= fin + 1 && r.DateFin + 1 >= debut;
+}
+
+// The links whose first key (group or pupil) is `premier`, and second key `second` unless 0, in
+// the index's order; cursor kept.
+std::vector<uint32_t> Liens(uint32_t index, uint32_t premier, uint32_t second) {
+    std::vector<uint32_t> liens;
+    TTableStockage* t = Unite->Table();
+    TPositionSauvee position(t);
+    RelationGroupeEleve& b = C();
+    const bool parGroupe = index == kIndexGroupe;
+    (parGroupe ? b.Groupe : b.Eleve) = premier;
+    (parGroupe ? b.Eleve : b.Groupe) = second;
+    b.DateDebut = kAvantTout;
+    StockageChercherCle(t, index);
+    for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(t, index)) {
+        const uint32_t a = parGroupe ? C().Groupe : C().Eleve, s = parGroupe ? C().Eleve : C().Groupe;
+        if (a != premier || (second != 0 && s != second)) break;
+        liens.push_back(NumeroCourant());
+    }
+    return liens;
+}
+std::vector<uint32_t> LiensEleveGroupe(uint32_t eleve, uint32_t groupe) { return Liens(kIndexEleve, eleve, groupe); }
+
+bool Aller(uint32_t numero) { return StockageAllerAuRecord(Unite->Table(), numero); }
+
+bool DatesAcceptables(double debut, double fin) {
+    if (debut <= fin) return true;
+    SignalerRefusServices("TvlAppartenanceDatesInversees");
+    return false;
+}
+
+void Notifier(uint32_t eleve, uint32_t groupe) { SuivreAppartenancesGroupe(eleve, groupe); }
+
+bool Ecrire(double debut, double fin, uint32_t commande) {
+    RelationGroupeEleve r = C();
+    r.DateDebut = debut;
+    r.DateFin = fin;
+    return Unite->Modifier(&r, commande);
+}
+
+// The current link with new dates: refused when reversed or when it would meet another link of
+// the same pupil and group.
+bool ChangerDates(double debut, double fin, uint32_t commande) {
+    if (!DatesAcceptables(debut, fin)) return false;
+    const uint32_t numero = NumeroCourant();
+    const RelationGroupeEleve r = C();
+    {
+        TPositionSauvee position(Unite->Table());
+        for (uint32_t autre : LiensEleveGroupe(r.Eleve, r.Groupe))
+            if (autre != numero && Aller(autre) && Touche(C(), debut, fin)) {
+                SignalerRefusServices("TvlAppartenanceChevauchement");
+                return false;
+            }
+    }
+    const bool ok = Ecrire(debut, fin, commande);
+    if (ok) Notifier(r.Eleve, r.Groupe);
+    return ok;
+}
+
+void ChangerListe(const std::vector<uint32_t>& liens, double date, bool fin, uint32_t commande) {
+    TPositionSauvee position(Unite->Table());
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    for (uint32_t numero : liens)
+        if (Aller(numero)) ChangerDates(fin ? C().DateDebut : date, fin ? date : C().DateFin, commande);
+}
+
+// The walk of the links of one group (pupil), each pupil (group) made current in its table.
+bool ParcourirLiens(uint32_t index, uint32_t premier, TableVoisine& autre, RappelAppartenances rappel, void* donnees,
+                    bool direct, double debut, double fin) {
+    const std::vector<uint32_t> liens = Liens(index, premier, 0);
+    TTableStockage* t = Unite->Table();
+    TPositionSauvee position(t);
+    TableVoisine* a = &autre;
+    if (a->SauverPosition) a->SauverPosition();
+    std::vector<uint32_t> vus;
+    bool resultat = false;
+    for (uint32_t numero : liens) {
+        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
+        const uint32_t membre = index == kIndexGroupe ? C().Eleve : C().Groupe;
+        if (!direct) {
+            if (std::find(vus.begin(), vus.end(), membre) != vus.end()) continue;
+            vus.push_back(membre);
+        }
+        if (a->AllerA) a->AllerA(membre);
+        Aller(numero);
+        if ((resultat = rappel(donnees))) break;
+    }
+    if (a->RestaurerPosition) a->RestaurerPosition();
+    return resultat;
+}
+
+uint32_t GroupeCourantNumero() { return StockageNumeroRecordCourant(UniteGroupes().Table()); }
+
+// The distinct classes of the group's pupils over the interval, in the order first met; for each
+// pupil kept by the filter.
+template <class Filtre>
+std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin, Filtre garder) {
+    std::vector<uint32_t> classes;
+    if (!ClassesServices.ClassesDeLEleve) return classes;
+    TPositionSauvee position(Unite->Table());
+    std::vector<uint32_t> eleves;
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
+        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
+        if (std::find(eleves.begin(), eleves.end(), C().Eleve) != eleves.end()) continue;
+        eleves.push_back(C().Eleve);
+        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C().Eleve, std::max(debut, C().DateDebut), std::min(fin, C().DateFin)))
+            if (garder(classe) && std::find(classes.begin(), classes.end(), classe) == classes.end()) classes.push_back(classe);
+    }
+    return classes;
+}
+std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin) {
+    return ClassesDuGroupe(groupe, debut, fin, [](uint32_t) { return true; });
+}
+
+// The distinct pupils of the group who are, at some day of their membership within the interval,
+// in a class kept by the filter.
+template <class Filtre>
+uint32_t CompterElevesDansClasses(uint32_t groupe, double debut, double fin, Filtre garder) {
+    if (!ClassesServices.ClassesDeLEleve) return 0;
+    TPositionSauvee position(Unite->Table());
+    std::vector<uint32_t> eleves;
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
+        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
+        if (std::find(eleves.begin(), eleves.end(), C().Eleve) != eleves.end()) continue;
+        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C().Eleve, std::max(debut, C().DateDebut), std::min(fin, C().DateFin)))
+            if (garder(classe)) {
+                eleves.push_back(C().Eleve);
+                break;
+            }
+    }
+    return static_cast<uint32_t>(eleves.size());
+}
+
+uint32_t NiveauDe(uint32_t classe) { return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(classe) : 0; }
+uint32_t EleveCourantNumero() { return Eleves().NumeroCourant ? Eleves().NumeroCourant() : 0; }
+
+} // namespace
+
+DescriptionTable DescriptionRelationsGroupeEleve() {
+    DescriptionTable d;
+    DecrireEnregistrement<RelationGroupeEleve>(d);
+    d.Tag = ".RGE";
+    d.NumeroTable = 48;
+    d.EmplacementCompteur = 45;
+    d.OctetCommande = 0x37;
+    d.TailleDisque = kTailleDisque;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexEleve;
+    d.Ecarter = Ecarter;
+    return d;
+}
+
+TUniteTable& UniteRelationsGroupeEleve() { return *Unite; }
+RelationGroupeEleve& RelationGroupeEleveCourante() { return Courant<RelationGroupeEleve>(*Unite); }
+void RelationsGroupeEleveInitialiserEnregistrement(RelationGroupeEleve& r) { Unite->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(RelationsGroupeEleve, *Unite)
+
+bool GroupeAjouterEleve(uint32_t eleve, uint32_t groupe, double debut, double fin) {
+    if (!DatesAcceptables(debut, fin) || eleve == 0 || groupe == 0) return false;
+    TCommandeEnCours cmd(CM_AJOUTER_ELEVE_AU_GROUPE);
+    TCrochetTable crochet;
+    // Every link that overlaps or touches the interval widens it and goes, but the first, which
+    // takes the merged dates.
+    uint32_t garde = 0;
+    std::vector<uint32_t> fondus;
+    for (uint32_t numero : LiensEleveGroupe(eleve, groupe)) {
+        if (!Aller(numero) || !Touche(C(), debut, fin)) continue;
+        debut = std::min(debut, C().DateDebut);
+        fin = std::max(fin, C().DateFin);
+        (garde ? fondus.push_back(numero) : void(garde = numero));
+    }
+    for (uint32_t numero : fondus)
+        if (Aller(numero)) Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+    bool ok;
+    if (garde) {
+        ok = Aller(garde) && (C().DateDebut == debut && C().DateFin == fin ? true : Ecrire(debut, fin, CM_MODIFIER_RELATION_GROUPE_ELEVE));
+    } else {
+        RelationGroupeEleve r;
+        RelationsGroupeEleveInitialiserEnregistrement(r);
+        r.Groupe = groupe;
+        r.Eleve = eleve;
+        r.DateDebut = debut;
+        r.DateFin = fin;
+        ok = Unite->Creer(&r, CM_CREER_RELATION_GROUPE_ELEVE);
+    }
+    if (ok) Notifier(eleve, groupe);
+    return ok;
+}
+
+bool CreerGroupeEleveCourant(double debut, double fin) {
+    return GroupeAjouterEleve(EleveCourantNumero(), GroupeCourantNumero(), debut, fin);
+}
+
+bool GroupeRetirerEleveEntreDates(uint32_t eleve, uint32_t groupe, double debut, double fin) {
+    if (!DatesAcceptables(debut, fin)) return false;
+    TCommandeEnCours cmd(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+    TCrochetTable crochet;
+    bool change = false;
+    for (uint32_t numero : LiensEleveGroupe(eleve, groupe)) {
+        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
+        const RelationGroupeEleve r = C();
+        change = true;
+        if (r.DateDebut >= debut && r.DateFin <= fin) {
+            Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+        } else if (r.DateDebut < debut && r.DateFin > fin) {
+            // Split: the link keeps the days before, a new one takes the days after.
+            Ecrire(r.DateDebut, debut - 1, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
+            RelationGroupeEleve apres = r;
+            apres.DateDebut = fin + 1;
+            Unite->Creer(&apres, CM_CREER_RELATION_GROUPE_ELEVE);
+        } else if (r.DateDebut < debut) {
+            Ecrire(r.DateDebut, debut - 1, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
+        } else {
+            Ecrire(fin + 1, r.DateFin, CM_MODIFIER_DATE_DEBUT_RELATION_GROUPE_ELEVE);
+        }
+    }
+    if (change) Notifier(eleve, groupe);
+    return change;
+}
+
+bool GroupeRetirerEleve(uint32_t eleve, uint32_t groupe, double debut, double fin) {
+    return GroupeRetirerEleveEntreDates(eleve, groupe, debut, fin);
+}
+
+bool GroupeSupprimerAppartenance() {
+    const RelationGroupeEleve r = C();
+    const bool ok = Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+    if (ok) Notifier(r.Eleve, r.Groupe);
+    return ok;
+}
+
+bool QuitterGroupeEleve() { return GroupeSupprimerAppartenance(); }
+
+bool ModifierDateDebutRelationGroupeEleve(double date) {
+    return ChangerDates(date, C().DateFin, CM_MODIFIER_DATE_DEBUT_RELATION_GROUPE_ELEVE);
+}
+
+bool FinirAppartenanceGroupe(double date) {
+    return ChangerDates(C().DateDebut, date, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
+}
+
+void RelationsGroupeEleveModifierSortie(const std::vector<uint32_t>& liens, double date) {
+    ChangerListe(liens, date, true, CM_MODIFIER_DATES_FIN_RELATIONS_GROUPE_ELEVE);
+}
+
+void RelationsGroupeEleveModifierEntree(const std::vector<uint32_t>& liens, double date) {
+    ChangerListe(liens, date, false, CM_MODIFIER_DATES_DEBUT_RELATIONS_GROUPE_ELEVE);
+}
+
+void RelationsGroupeEleveSupprimer(const std::vector<uint32_t>& liens) {
+    TPositionSauvee position(Unite->Table());
+    TCommandeEnCours cmd(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+    TCrochetTable crochet;
+    for (uint32_t numero : liens)
+        if (Aller(numero)) GroupeSupprimerAppartenance();
+}
+
+bool RelationGroupeEleveModifier(const RelationGroupeEleve& image) {
+    return ChangerDates(image.DateDebut, image.DateFin, CM_MODIFIER_RELATION_GROUPE_ELEVE);
+}
+
+bool RelationGroupeEleveTrouver(uint32_t eleve, uint32_t groupe, double date) {
+    return RelationGroupeEleveTrouverDansPeriode(eleve, groupe, date, date);
+}
+
+bool RelationGroupeEleveTrouverDansPeriode(uint32_t eleve, uint32_t groupe, double debut, double fin) {
+    uint32_t trouve = 0;
+    for (uint32_t numero : LiensEleveGroupe(eleve, groupe))
+        if (Aller(numero) && Rencontre(C(), debut, fin)) trouve = numero;
+    return trouve && Aller(trouve);
+}
+
+bool RelationsGroupeEleveTrouverDerniere(uint32_t eleve, uint32_t groupe) {
+    const std::vector<uint32_t> liens = LiensEleveGroupe(eleve, groupe);
+    return !liens.empty() && Aller(liens.back());
+}
+
+bool GroupeParcourirEleves(RappelAppartenances rappel, void* donnees, bool direct, double debut, double fin) {
+    return ParcourirLiens(kIndexGroupe, GroupeCourantNumero(), Eleves(), rappel, donnees, direct, debut, fin);
+}
+
+bool EleveParcourirGroupes(RappelAppartenances rappel, void* donnees, bool direct, double debut, double fin) {
+    return ParcourirLiens(kIndexEleve, EleveCourantNumero(), Groupes, rappel, donnees, direct, debut, fin);
+}
+
+bool EleveEstDansGroupe(uint32_t groupe, double debut, double fin) {
+    TPositionSauvee position(Unite->Table());
+    return RelationGroupeEleveTrouverDansPeriode(EleveCourantNumero(), groupe, debut, fin);
+}
+
+bool EleveEstDansGroupeALaDate(uint32_t groupe, double date) { return EleveEstDansGroupe(groupe, date, date); }
+
+bool EleveSuitServiceEntreDates(uint32_t eleve, uint32_t service, uint32_t classe, double debut, double fin) {
+    if (eleve == 0) return false;
+    Service s{};
+    if (!SurEnregistrement(UniteServices(), service, [&] { s = ServiceCourant(); })) return false;
+    const uint32_t c = classe != 0 ? classe : s.Classe;
+    if (c != 0) {
+        const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, debut, fin);
+        if (std::find(classes.begin(), classes.end(), c) == classes.end()) return false;
+    }
+    if (s.Groupe == 0) return true;
+    if (!Unite->Table()) return false;
+    TPositionSauvee position(Unite->Table());
+    return RelationGroupeEleveTrouverDansPeriode(eleve, s.Groupe, debut, fin);
+}
+
+bool EleveSuitService(uint32_t service, uint32_t classe) {
+    const SelectionPeriode& p = AffichagePeriodes.Selection;
+    return EleveSuitServiceEntreDates(NumeroCourant(UniteEleves()), service, classe, p.DateDebut, p.DateFin);
+}
+
+double DateDebutEleveDansGroupe(double debut, double fin) {
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : LiensEleveGroupe(EleveCourantNumero(), GroupeCourantNumero()))
+        if (Aller(numero) && Rencontre(C(), debut, fin)) return std::max(C().DateDebut, debut);
+    return 0;
+}
+
+double DateFinEleveDansGroupe(double debut, double fin) {
+    TPositionSauvee position(Unite->Table());
+    double date = 0;
+    for (uint32_t numero : LiensEleveGroupe(EleveCourantNumero(), GroupeCourantNumero()))
+        if (Aller(numero) && Rencontre(C(), debut, fin)) date = std::min(C().DateFin, fin);
+    return date;
+}
+
+uint32_t GroupeCompterEleves(double debut, double fin) {
+    std::vector<uint32_t> eleves;
+    GroupeListerElevesEntreDates(eleves, debut, fin);
+    return static_cast<uint32_t>(eleves.size());
+}
+
+void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, double fin) {
+    eleves.clear();
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : Liens(kIndexGroupe, GroupeCourantNumero(), 0))
+        if (Aller(numero) && Rencontre(C(), debut, fin) &&
+            std::find(eleves.begin(), eleves.end(), C().Eleve) == eleves.end())
+            eleves.push_back(C().Eleve);
+}
+
+bool GroupeAEleves(uint32_t groupe, double debut, double fin) {
+    if (!Unite || !Unite->Table() || groupe == 0) return false;
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0))
+        if (Aller(numero) && Rencontre(C(), debut, fin)) return true;
+    return false;
+}
+
+std::vector<uint32_t> ClassesDesElevesDuGroupe(uint32_t groupe, double debut, double fin) {
+    if (!Unite || !Unite->Table() || groupe == 0) return {};
+    return ClassesDuGroupe(groupe, debut, fin);
+}
+
+bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin) {
+    TableVoisine& classes = ClassesServices.Classes;
+    const std::vector<uint32_t> liste = ClassesDuGroupe(GroupeCourantNumero(), debut, fin);
+    if (classes.SauverPosition) classes.SauverPosition();
+    bool resultat = false;
+    for (uint32_t classe : liste) {
+        if (classes.AllerA) classes.AllerA(classe);
+        if ((resultat = rappel(donnees))) break;
+    }
+    if (classes.RestaurerPosition) classes.RestaurerPosition();
+    return resultat;
+}
+
+bool ClasseParcourirGroupes(RappelAppartenances rappel, void* donnees, double debut, double fin) {
+    TTableStockage* groupes = UniteGroupes().Table();
+    if (!groupes || !Unite || !Unite->Table()) return false;
+    TPositionSauvee position(groupes);
+    LongSet ensemble{};
+    LongSetInitialiser(ensemble);
+    PeriodeCollecte periode{&ensemble, debut, fin};
+    ClasseParcourirEleves(EleveCollecterGroupes, &periode, false, debut, fin);
+    const std::vector<uint32_t> liste(ensemble.Valeurs, ensemble.Valeurs + ensemble.Nombre);
+    LongSetLiberer(ensemble);
+    for (uint32_t groupe : liste)
+        if (StockageAllerAuRecord(groupes, groupe) && rappel(donnees)) return true;
+    return false;
+}
+
+uint32_t GroupeNiveauCommun(double debut, double fin) {
+    uint32_t commun = 0;
+    for (uint32_t classe : ClassesDuGroupe(GroupeCourantNumero(), debut, fin)) {
+        const uint32_t niveau = NiveauDe(classe);
+        if (niveau == 0 || (commun != 0 && niveau != commun)) return 0;
+        commun = niveau;
+    }
+    return commun;
+}
+
+uint8_t GenrePeriodesGroupe(double debut, double fin) {
+    uint8_t commun = 0;
+    for (uint32_t classe : ClassesDuGroupe(GroupeCourantNumero(), debut, fin)) {
+        const uint8_t genre = ClassesServices.GenrePeriodesClasse ? ClassesServices.GenrePeriodesClasse(classe) : 0;
+        if (genre == 0) continue;
+        if (commun != 0 && genre != commun) return 4;
+        commun = genre;
+    }
+    return commun;
+}
+
+bool GroupeAElevesDePlusieursClasses(double debut, double fin) {
+    return ClassesDuGroupe(GroupeCourantNumero(), debut, fin).size() > 1;
+}
+
+bool GroupeAEleveDansClasses(uint32_t groupe, const std::vector<uint32_t>& classes, double date) {
+    return CompterElevesDansClasses(groupe, date, date, [&](uint32_t c) {
+               return std::find(classes.begin(), classes.end(), c) != classes.end();
+           }) != 0;
+}
+
+uint32_t CompterElevesClasseDansGroupe(uint32_t classe, uint32_t groupe, double debut, double fin) {
+    return CompterElevesDansClasses(groupe, debut, fin, [classe](uint32_t c) { return c == classe; });
+}
+
+uint32_t ClasseCompterElevesDuGroupe(uint32_t classe, double debut, double fin) {
+    return CompterElevesClasseDansGroupe(classe, GroupeCourantNumero(), debut, fin);
+}
+
+uint32_t GroupeCompterElevesDeClasse(uint32_t classe, double debut, double fin) {
+    return ClasseCompterElevesDuGroupe(classe, debut, fin);
+}
+
+uint32_t GroupeCompterElevesDeNiveau(uint32_t niveau, double debut, double fin) {
+    return CompterElevesDansClasses(GroupeCourantNumero(), debut, fin, [niveau](uint32_t c) { return NiveauDe(c) == niveau; });
+}
+
+bool SelectionGroupesContientEleveTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin) {
+    const uint32_t troisieme = NiveauDeQuatriemeOuTroisieme(1);
+    if (troisieme == 0) return false;
+    for (uint32_t groupe : groupes)
+        if (CompterElevesDansClasses(groupe, debut, fin, [troisieme](uint32_t c) { return NiveauDe(c) == troisieme; }))
+            return true;
+    return false;
+}
+
+bool GroupesSelectionnesEnTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin) {
+    return SelectionGroupesContientEleveTroisieme(groupes, debut, fin);
+}
+bool GroupesSelectionnesOntTroisieme(const std::vector<uint32_t>& groupes, double debut, double fin) {
+    return SelectionGroupesContientEleveTroisieme(groupes, debut, fin);
+}
+
+void GroupeMettreAJourEffectifs(double debut, double fin) {
+    const uint8_t genre = GenrePeriodesGroupe(debut, fin);
+    if (genre != 0) ModifierNotationGroupe(genre);
+}
+
+void SupprimerRelationsGroupeEleveDuGroupe(uint32_t groupe) {
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : Liens(kIndexGroupe, groupe, 0))
+        if (Aller(numero)) Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+}
+
+void SupprimerRelationsGroupeEleveDeLEleve(uint32_t eleve) {
+    TPositionSauvee position(Unite->Table());
+    for (uint32_t numero : Liens(kIndexEleve, eleve, 0))
+        if (Aller(numero)) Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+}
+
+void InitialiserRelationsGroupeEleve() {
+    Unite = std::make_unique<TUniteTable>(DescriptionRelationsGroupeEleve());
+    Unite->Initialiser();
+    Groupes = VoisineDeUnite(UniteGroupes);
+}
+
+void FinaliserRelationsGroupeEleve() { Unite.reset(); }
+
+} // namespace tvl

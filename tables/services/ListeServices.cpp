@@ -1,0 +1,411 @@
+// The temporary service list, its selection, its texts and the drawing of its columns.
+#include "tables/services/ListeServices.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "foundation/ArrayInstances.h"
+#include "objectdb/Traduction.h"
+#include "platform/windows/CodePages.h"
+#include "recordstore/Stockage.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/services/TvlService.h"
+#include "tables/services/TvlSousMatiere.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+TSelectionServices SelectionServices;
+
+namespace {
+
+TListeServices ListePartagee;
+TListeServices* Liste = &ListePartagee;
+
+std::string Cle(const char* cle) { return TraduireCle(std::string(cle)); }
+
+const LigneService* Ligne(int32_t ligne) {
+    const auto& l = Liste->Lignes;
+    return ligne >= 0 && static_cast<size_t>(ligne) < l.size() ? &l[ligne] : nullptr;
+}
+
+std::string NomClasse(uint32_t c) { return c && RessourcesServices.NomClasse ? RessourcesServices.NomClasse(c) : ""; }
+std::string NomGroupe(uint32_t g) {
+    std::string t;
+    if (g) GroupeDonnerNomDe(g, t);
+    return t;
+}
+std::string NomProfesseur(uint32_t p) { return p && RessourcesServices.NomProfesseur ? RessourcesServices.NomProfesseur(p) : ""; }
+std::string LibelleMatiere(uint32_t m) { return m && RessourcesServices.LibelleMatiere ? RessourcesServices.LibelleMatiere(m) : ""; }
+std::string LibelleSousMatiere(uint32_t s) {
+    TPositionSauvee position(UniteSousMatieres().Table());
+    return s && StockageAllerAuRecord(UniteSousMatieres().Table(), s) ? SousMatiereCourante().Libelle.Texte() : "";
+}
+
+std::string ClasseGroupe(bool groupeDAbord, uint32_t classe, uint32_t groupe) {
+    const std::string c = NomClasse(classe), g = NomGroupe(groupe);
+    if (c.empty() || g.empty()) return c + g;
+    return groupeDAbord ? g + " < " + c : c + " > " + g;
+}
+
+// One row for the current service; `principal` is its main service's row for a sub-service.
+// The number of main services attached to each service (by Ident), counted once for a whole list.
+std::map<uint32_t, uint32_t> Rattaches;
+
+LigneService Remplir(const LigneService* principal) {
+    const Service& s = ServiceCourant();
+    LigneService l;
+    l.Service = StockageNumeroRecordCourant(UniteServices().Table());
+    l.SousService = s.Principal ? 0 : 1;
+    l.Classe = s.Classe;
+    l.Groupe = s.Groupe;
+    l.Professeur = s.Professeur;
+    l.Matiere = ServiceDonnerMatiere();
+    l.SousMatiere = s.Principal ? 0 : s.Matiere;
+    l.EstPrincipal = s.Principal;
+    l.ServiceDeClasse = s.Principal && s.Classe && !s.Groupe;
+    l.Facultatif = ServiceEstFacultatif();
+    l.Rattache = ServiceEstRattache(nullptr);
+    l.TexteMatiere = s.Principal ? LibelleMatiere(l.Matiere) : LibelleSousMatiere(l.SousMatiere);
+    l.TexteClasseGroupe = ClasseGroupe(false, s.Classe, s.Groupe);
+    l.TexteProfesseur = NomProfesseur(s.Professeur);
+    l.CleTri = principal ? principal->CleTri : l.TexteMatiere;
+    if (s.Principal) {
+        l.NombreSousServices = ServiceCompterSousServices(true, PeriodeSelectionServices);
+        const auto r = Rattaches.find(s.Ident);
+        l.NombreRattaches = r == Rattaches.end() ? 0 : r->second;
+        std::vector<uint32_t> profs;
+        ServiceProfesseurs(profs, true, true);
+        std::erase(profs, s.Professeur);
+        l.NombreCoEnseignants = static_cast<uint32_t>(profs.size());
+        l.CoEnseigne = ServiceDonnerAutreProfesseur() != 0;
+    }
+    if (RessourcesServices.NombreDevoirs)
+        l.NombreDevoirs = l.NombreDevoirsService = RessourcesServices.NombreDevoirs(l.Service, PeriodeSelectionServices);
+    return l;
+}
+
+struct Construction {
+    std::vector<uint32_t> Principaux;
+};
+bool Retenir(void* p) {
+    static_cast<Construction*>(p)->Principaux.push_back(StockageNumeroRecordCourant(UniteServices().Table()));
+    return false;
+}
+bool AjouterSousService(void* p) {
+    auto* lignes = static_cast<std::vector<LigneService>*>(p);
+    LigneService l = Remplir(nullptr);
+    // The main row's key, so that the sort keeps the sub-service under it.
+    for (auto it = lignes->rbegin(); it != lignes->rend(); ++it)
+        if (!it->SousService) {
+            l.CleTri = it->CleTri;
+            break;
+        }
+    lignes->push_back(std::move(l));
+    return false;
+}
+
+const std::string& Texte(const LigneService& l, const std::string& colonne) {
+    if (colonne == "ColServiceEleve") return l.TexteClasseGroupe;
+    if (colonne == "ColServiceProfesseur") return l.TexteProfesseur;
+    return l.TexteMatiere;
+}
+
+} // namespace
+
+TListeServices& ListeServices() { return *Liste; }
+
+TListeServicesPropre::TListeServicesPropre(TListeServices& propre) : garde_(Liste) { Liste = &propre; }
+TListeServicesPropre::~TListeServicesPropre() { Liste = garde_; }
+
+void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressources, bool sansProfesseurParticulier,
+                             uint32_t classe) {
+    TListeServices& liste = *Liste;
+    liste.Lignes.clear();
+    liste.LigneCourante = -1;
+    liste.Genre = genre;
+    liste.Ressources = ressources;
+    liste.SansProfesseurParticulier = sansProfesseurParticulier;
+    liste.Classe = classe;
+    if (!UniteServices().Table()) return;
+    TPositionSauvee position(UniteServices().Table());
+    // The main services of the resources, each once, in record order.
+    std::set<uint32_t> choisis;
+    Construction c;
+    switch (genre) {
+    case kListeParMatieres:
+        for (uint32_t m : ressources) MatiereParcourirServices(m, Retenir, &c);
+        break;
+    case kListeParProfesseurs:
+        for (uint32_t p : ressources) ProfesseurParcourirServices(p, Retenir, &c);
+        break;
+    case kListeParClasses:
+    case kListeParGroupes:
+    case kListeParEleves: {
+        const TableVoisine& eleves = ClassesServices.Eleves;
+        if (genre == kListeParClasses) {
+            ClassesParcourirServices(ressources, Retenir, &c);
+            break;
+        }
+        for (uint32_t x : ressources) {
+            if (genre == kListeParGroupes) {
+                TPositionSauvee groupes(UniteGroupes().Table());
+                if (StockageAllerAuRecord(UniteGroupes().Table(), x)) GroupeParcourirServices(Retenir, &c, true);
+            } else if (eleves.AllerA) {
+                const uint32_t garde = eleves.NumeroCourant ? eleves.NumeroCourant() : 0;
+                if (eleves.AllerA(x)) EleveParcourirServices(Retenir, &c, 0, kDateMax);
+                eleves.AllerA(garde);
+            }
+        }
+        break;
+    }
+    default:
+        return;
+    }
+    // Sub-services found by subject or teacher stand for their main service.
+    for (uint32_t n : c.Principaux) {
+        if (!StockageAllerAuRecord(UniteServices().Table(), n)) continue;
+        const uint32_t pere = ServiceDonnerPere();
+        if (pere) choisis.insert(pere);
+    }
+    Rattaches.clear();
+    ParcourirNumeros(UniteServices().Table(), [] {
+        const Service& s = ServiceCourant();
+        if (s.Principal && s.Rattachement) ++Rattaches[s.Rattachement];
+        return false;
+    });
+    const uint32_t connecte = RessourcesServices.ProfesseurDeConnexion ? RessourcesServices.ProfesseurDeConnexion() : 0;
+    for (uint32_t n : choisis) {
+        if (!StockageAllerAuRecord(UniteServices().Table(), n)) continue;
+        const Service& s = ServiceCourant();
+        if (classe && s.Classe != classe && !(s.Classe == 0 && genre == kListeParClasses)) continue;
+        if (!sansProfesseurParticulier && connecte && !ServiceEstDuProfesseurDe(n, connecte)) continue;
+        liste.Lignes.push_back(Remplir(nullptr));
+        ServiceParcourirSousServicesDansPeriode(AjouterSousService, &liste.Lignes, true, PeriodeSelectionServices);
+    }
+}
+
+void ReconstruireListeServicesEcran() {
+    const TListeServices& l = *Liste;
+    const std::vector<uint32_t> ressources = l.Ressources;
+    ConstruireListeServices(l.Genre, ressources, l.SansProfesseurParticulier, l.Classe);
+}
+
+void LibererListeServices() {
+    Liste->Lignes.clear();
+    Liste->Lignes.shrink_to_fit();
+    Liste->LigneCourante = -1;
+    Liste->Positions.clear();
+}
+
+void TrierListeServices(const std::string& colonne1, const std::string& colonne2) {
+    const std::string c1 = colonne1.empty() ? "ColServiceMatiere" : colonne1;
+    const std::string c2 = colonne2.empty() ? "ColServiceEleve" : colonne2;
+    auto& lignes = Liste->Lignes;
+    // Each main row with its sub-service rows moves as one block.
+    struct Bloc {
+        size_t Debut, Fin;
+    };
+    std::vector<Bloc> blocs;
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        if (!lignes[i].SousService || blocs.empty()) blocs.push_back({i, i + 1});
+        else blocs.back().Fin = i + 1;
+    }
+    std::stable_sort(blocs.begin(), blocs.end(), [&](const Bloc& a, const Bloc& b) {
+        const LigneService &x = lignes[a.Debut], &y = lignes[b.Debut];
+        int c = ComparerTextes(c1 == "ColServiceMatiere" ? x.CleTri : Texte(x, c1), c1 == "ColServiceMatiere" ? y.CleTri : Texte(y, c1));
+        if (c == 0) c = ComparerTextes(Texte(x, c2), Texte(y, c2));
+        return c < 0;
+    });
+    std::vector<LigneService> triees;
+    triees.reserve(lignes.size());
+    for (const Bloc& b : blocs)
+        for (size_t i = b.Debut; i < b.Fin; ++i) triees.push_back(std::move(lignes[i]));
+    lignes = std::move(triees);
+}
+
+int32_t ChercherDansListeServices(const std::string& texte) {
+    const auto& l = Liste->Lignes;
+    for (size_t i = 0; i < l.size(); ++i) {
+        if (l[i].SousService) continue;
+        const std::string debut = l[i].TexteMatiere.substr(0, texte.size());
+        if (debut.size() == texte.size() && ComparerTextes(debut, texte) == 0) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+uint32_t CompterServicesListe() {
+    return static_cast<uint32_t>(std::count_if(Liste->Lignes.begin(), Liste->Lignes.end(), [](const LigneService& l) { return !l.SousService; }));
+}
+
+void ListeServicesSauverPosition() { Liste->Positions.push_back(Liste->LigneCourante); }
+void ListeServicesRestaurerPosition() {
+    if (Liste->Positions.empty()) return;
+    Liste->LigneCourante = Liste->Positions.back();
+    Liste->Positions.pop_back();
+}
+
+void ListeServicesDonnerClasseGroupe(bool groupeDAbord, int32_t ligne, std::string& texte) {
+    const LigneService* l = Ligne(ligne);
+    texte = l ? ClasseGroupe(groupeDAbord, l->Classe, l->Groupe) : "";
+}
+
+void ListeServicesDonnerLibelleMatiere(int32_t ligne, std::string& texte) {
+    const LigneService* l = Ligne(ligne);
+    texte = l ? LibelleMatiere(l->Matiere) : "";
+}
+
+void ListeServicesDonnerLibelleCourtMatiere(int32_t ligne, std::string& texte) {
+    const LigneService* l = Ligne(ligne);
+    texte = l && RessourcesServices.CodeMatiere ? RessourcesServices.CodeMatiere(l->Matiere) : "";
+    if (l && texte.empty()) texte = LibelleMatiere(l->Matiere);
+}
+
+void LireMatiereLigneService(int32_t ligne, std::string& texte) {
+    const LigneService* l = Ligne(ligne);
+    texte = l ? l->TexteMatiere : "";
+}
+
+void LireProfesseurLigneService(int32_t ligne, std::string& texte) {
+    const LigneService* l = Ligne(ligne);
+    texte = l ? l->TexteProfesseur : "";
+}
+
+void LireCoEnseignantsLigneService(int32_t ligne, std::string& texte) {
+    const LigneService* l = Ligne(ligne);
+    texte = l ? std::to_string(l->NombreCoEnseignants) + " " + Cle("TvlAffServiceCoEnseignants") : "";
+}
+
+void LireDevoirsLigneService(int32_t ligne, std::string& texte) {
+    texte.clear();
+    const LigneService* l = Ligne(ligne);
+    if (!l || l->NombreDevoirsService <= 0) return;
+    texte = (l->NombreDevoirs < 0 ? std::string("xx") : std::to_string(l->NombreDevoirs)) + "/" + std::to_string(l->NombreDevoirsService);
+}
+
+void LirePeriodesActivesService(int32_t ligne, std::string& texte) {
+    texte.clear();
+    const LigneService* l = Ligne(ligne);
+    if (!l) return;
+    const std::vector<std::string> actives =
+        RessourcesServices.PeriodesActives ? RessourcesServices.PeriodesActives(l->Service) : std::vector<std::string>{};
+    const uint32_t total = RessourcesServices.NombrePeriodes ? RessourcesServices.NombrePeriodes(l->Service) : 0;
+    // A service without a period scheme has no period to be inactive in.
+    if (!RessourcesServices.PeriodesActives || actives.size() >= total) {
+        texte = Cle("EcnAffServiceToutes");
+        return;
+    }
+    if (actives.empty()) {
+        texte = Cle("EcnAffServiceAucune");
+        return;
+    }
+    for (const std::string& p : actives) texte += (texte.empty() ? "" : ", ") + p;
+}
+
+void LireVolumeHoraireService(int32_t ligne, std::string& texte) {
+    texte.clear();
+    const LigneService* l = Ligne(ligne);
+    if (!l) return;
+    TPositionSauvee position(UniteServices().Table());
+    if (!StockageAllerAuRecord(UniteServices().Table(), l->Service)) return;
+    const uint32_t places = ServiceVolumeHoraire();
+    if (places) FormaterDureeDePlaces(static_cast<int32_t>(places), texte);
+}
+
+std::string TitreColonneMatiereService() { return Cle("TvlAffServiceTitreMatiereSousMatiere"); }
+std::string TitreColonneClasseGroupeService() {
+    return Cle(Liste->Genre == kListeParGroupes ? "TvlConstGroupe" : "TvlAffServiceTitreGroupeEtClasse");
+}
+std::string TitreColonneProfesseurService() { return Cle("TvlConstProfesseur"); }
+std::string TitreColonneFacultatifService() { return Cle("TvlAffServiceFacultatif"); }
+std::string TitreColonneDevoirsService() { return Cle("EcnAffServiceTitreDevoir"); }
+std::string TitreColonneVolumeHoraireService() { return Cle("EcnAffServiceTitreVolumeHoraire"); }
+
+void ViderSelectionServices() { SelectionServices = TSelectionServices{}; }
+
+void CalculerEtatSelectionServices(const std::vector<int32_t>& lignes) {
+    ViderSelectionServices();
+    for (int32_t i : lignes) {
+        const LigneService* l = Ligne(i);
+        if (!l) continue;
+        SelectionServices.Lignes.push_back(i);
+        SelectionServices.Services.push_back(l->Service);
+        (l->SousService ? SelectionServices.AvecSousService : SelectionServices.AvecPrincipal) = true;
+    }
+    for (auto* v : {&SelectionServices.Services}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    auto& l = SelectionServices.Lignes;
+    std::sort(l.begin(), l.end());
+    l.erase(std::unique(l.begin(), l.end()), l.end());
+}
+
+// ---- Drawing
+
+namespace {
+constexpr int kMarge = 3, kRetrait = 14;
+
+// Every text of the program is 1252, the translations included.
+QString Enregistre(const std::string& s) { return win::ToQString(s); }
+
+void Ecrire(QPainter& p, const QRect& r, const QString& texte, int retrait = 0, const QColor& couleur = Qt::black) {
+    p.save();
+    p.setPen(couleur);
+    p.drawText(r.adjusted(kMarge + retrait, 0, -kMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, texte);
+    p.restore();
+}
+void Titre(QPainter& p, const QRect& r, const std::string& texte) {
+    p.save();
+    QFont f = p.font();
+    f.setBold(true);
+    p.setFont(f);
+    Ecrire(p, r, Enregistre(texte));
+    p.restore();
+}
+} // namespace
+
+void DessinerTitreMatiereService(QPainter& p, const QRect& r) { Titre(p, r, TitreColonneMatiereService()); }
+
+void DessinerMatiereService(QPainter& p, const QRect& r, int32_t ligne) {
+    const LigneService* l = Ligne(ligne);
+    if (!l) return;
+    // A sub-subject stands under its subject, set in.
+    Ecrire(p, r, Enregistre(l->TexteMatiere), l->SousService ? kRetrait : 0, l->SousService ? QColor(Qt::darkGray) : QColor(Qt::black));
+}
+
+void DessinerTitreClasseGroupeService(QPainter& p, const QRect& r) { Titre(p, r, TitreColonneClasseGroupeService()); }
+
+void DessinerClasseGroupeService(QPainter& p, const QRect& r, int32_t ligne, bool groupeDAbord) {
+    std::string texte;
+    ListeServicesDonnerClasseGroupe(groupeDAbord, ligne, texte);
+    Ecrire(p, r, Enregistre(texte));
+}
+
+void DessinerTitreProfesseurService(QPainter& p, const QRect& r) { Titre(p, r, TitreColonneProfesseurService()); }
+
+void DessinerProfesseurService(QPainter& p, const QRect& r, int32_t ligne) {
+    const LigneService* l = Ligne(ligne);
+    if (!l) return;
+    if (l->NombreCoEnseignants == 0) {
+        Ecrire(p, r, Enregistre(l->TexteProfesseur));
+        return;
+    }
+    std::string texte;
+    LireCoEnseignantsLigneService(ligne, texte);
+    const uint32_t connecte = RessourcesServices.ProfesseurDeConnexion ? RessourcesServices.ProfesseurDeConnexion() : 0;
+    const bool etranger = connecte && !ServiceEstDuProfesseurDe(l->Service, connecte);
+    Ecrire(p, r, Enregistre(l->TexteProfesseur + "  (" + texte + ")"), 0, etranger ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+} // namespace tvl

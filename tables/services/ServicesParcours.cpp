@@ -1,0 +1,1052 @@
+// Moves, derived values, walks, setters, changes of sets and deletions of the teaching services.
+// Every walk lists its services before the first call, because callbacks change and delete them.
+#include "tables/services/ServicesParcours.h"
+
+#include <algorithm>
+#include <map>
+#include <cstddef>
+#include <cstring>
+#include <set>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/Stockage.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/structure/TvlGroupe.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/structure/TvlRelationGroupeClasse.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlSousMatiere.h"
+
+namespace tvl {
+
+RessourcesPourServices RessourcesServices;
+uint32_t PeriodeSelectionServices = 0;
+
+void ReinitialiserRessourcesServices() {
+    RessourcesServices = RessourcesPourServices{};
+    PeriodeSelectionServices = 0;
+}
+
+namespace {
+
+constexpr uint32_t kIndexPere = 2;
+
+TTableStockage* T() { return UniteServices().Table(); }
+Service& C() { return ServiceCourant(); }
+uint32_t Num() { return StockageNumeroRecordCourant(T()); }
+bool Aller(uint32_t numero) { return numero != 0 && StockageAllerAuRecord(T(), numero); }
+
+// A copy of a service's record, the cursor kept; false when there is none.
+bool Lire(uint32_t numero, Service& r) {
+    TPositionSauvee position(T());
+    if (!Aller(numero)) return false;
+    r = C();
+    return true;
+}
+
+uint32_t NumeroParIdent(uint32_t ident) {
+    if (ident == 0) return 0;
+    TPositionSauvee position(T());
+    return ServicesTrouverParIdent(ident) ? Num() : 0;
+}
+
+// The services `garder` accepts, in record order; cursor kept.
+template <class Garder>
+std::vector<uint32_t> Lister(Garder garder) {
+    std::vector<uint32_t> numeros;
+    ParcourirNumeros(T(), [&] {
+        if (garder(C())) numeros.push_back(Num());
+        return false;
+    });
+    return numeros;
+}
+
+// The records of the Pere index with that parent Ident (and kind), main ones excluded: the
+// sub-services; cursor kept.
+std::vector<uint32_t> SousServicesDe(uint32_t identPere, uint8_t genre) {
+    std::vector<uint32_t> numeros;
+    if (identPere == 0) return numeros;
+    TPositionSauvee position(T());
+    C().Pere = identPere;
+    C().Genre = genre;
+    StockageChercherCle(T(), kIndexPere);
+    for (bool ok = StockageStatut > 0; ok && C().Pere == identPere && C().Genre == genre;
+         ok = StockageAllerAuSuivant(T(), kIndexPere))
+        if (!C().Principal) numeros.push_back(Num());
+    std::sort(numeros.begin(), numeros.end());
+    return numeros;
+}
+
+// Each sub-service of the main service rewritten with the change; cursor kept.
+template <class Changer>
+void ModifierSousServices(const Service& principal, Changer changer) {
+    for (uint32_t sous : SousServicesDe(principal.Ident, principal.Genre)) {
+        TPositionSauvee position(T());
+        if (!Aller(sous)) continue;
+        Service s = C();
+        changer(s);
+        ServiceModifier(s);
+    }
+}
+
+// The main service of the current one: itself, or the parent of a sub-service (0 when missing).
+uint32_t PrincipalCourant() { return C().Principal ? Num() : NumeroParIdent(C().Pere); }
+
+// The sub-services of the current service's main service.
+std::vector<uint32_t> SousServicesCourants() {
+    Service principal;
+    if (!Lire(PrincipalCourant(), principal)) return {};
+    return SousServicesDe(principal.Ident, principal.Genre);
+}
+
+bool Actif(uint32_t service, uint32_t periode) {
+    return !RessourcesServices.ActifDansPeriode || RessourcesServices.ActifDansPeriode(service, periode);
+}
+
+// Calls the callback on each service of the list made current; cursor kept.
+bool Visiter(const std::vector<uint32_t>& numeros, RappelService rappel, void* donnees) {
+    TPositionSauvee position(T());
+    for (uint32_t n : numeros)
+        if (Aller(n) && rappel(donnees)) return true;
+    return false;
+}
+
+double DebutAnnee() { return RessourcesServices.DebutAnnee ? RessourcesServices.DebutAnnee() : 0; }
+double FinAnnee() { return RessourcesServices.FinAnnee ? RessourcesServices.FinAnnee() : kDateMax; }
+
+template <class V>
+bool ChampCourant(uint32_t commande, size_t decalage, V valeur) {
+    if (Num() == 0) return false;
+    return UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+}
+
+// Writes the field of each listed service that differs, under one command and one bracket; the
+// wait counter shown for more than one service. True when something was written.
+template <class V>
+bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_t decalage, V valeur) {
+    std::vector<uint32_t> aChanger;
+    for (uint32_t n : services) {
+        Service r;
+        if (Lire(n, r) && std::memcmp(reinterpret_cast<const uint8_t*>(&r) + decalage, &valeur, sizeof valeur) != 0)
+            aChanger.push_back(n);
+    }
+    if (aChanger.empty()) return false;
+    TPositionSauvee position(T());
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    const bool attente = services.size() > 1;
+    if (attente && ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
+    for (uint32_t n : aChanger) {
+        if (attente && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        if (Aller(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+    }
+    if (attente && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    return true;
+}
+
+// The service the current one is attached to, by the widest rule; 0 when none. Cursor kept.
+uint32_t Rattachement() {
+    TPositionSauvee position(T());
+    const Service s = C();
+    if (Num() == 0) return 0;
+    if (uint32_t n = NumeroParIdent(s.Rattachement)) return n;
+    // A sub-service, or a class-and-group service, through its parent.
+    if (s.Pere != s.Ident) {
+        Service pere;
+        if (Lire(NumeroParIdent(s.Pere), pere))
+            if (uint32_t n = NumeroParIdent(pere.Rattachement)) return n;
+    }
+    if (s.Principal)
+        for (uint32_t sous : SousServicesDe(s.Ident, s.Genre)) {
+            Service r;
+            if (Lire(sous, r))
+                if (uint32_t n = NumeroParIdent(r.Rattachement)) return n;
+        }
+    return 0;
+}
+
+bool EstDuProfesseur(uint32_t numero, uint32_t professeur, std::set<uint32_t>& vus) {
+    if (!vus.insert(numero).second) return false;
+    Service s;
+    if (!Lire(numero, s)) return false;
+    if (s.Professeur == professeur) return true;
+    if (!s.Principal) return EstDuProfesseur(NumeroParIdent(s.Pere), professeur, vus);
+    for (uint32_t sous : SousServicesDe(s.Ident, s.Genre))
+        if (Actif(sous, PeriodeSelectionServices) && EstDuProfesseur(sous, professeur, vus)) return true;
+    for (uint32_t r : Lister([&](const Service& x) { return x.Principal && x.Rattachement == s.Ident; }))
+        if (EstDuProfesseur(r, professeur, vus)) return true;
+    return false;
+}
+
+struct Collecte {
+    std::vector<uint32_t> Numeros;
+};
+bool CollecterGroupeCourant(void* p) {
+    static_cast<Collecte*>(p)->Numeros.push_back(StockageNumeroRecordCourant(UniteGroupes().Table()));
+    return false;
+}
+
+bool Contient(const std::vector<uint32_t>& v, uint32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+std::string LibelleDe(const Service& s) {
+    if (!s.Principal) {
+        TPositionSauvee position(UniteSousMatieres().Table());
+        return StockageAllerAuRecord(UniteSousMatieres().Table(), s.Matiere) ? SousMatiereCourante().Libelle.Texte() : "";
+    }
+    return RessourcesServices.LibelleMatiere ? RessourcesServices.LibelleMatiere(s.Matiere) : "";
+}
+
+uint32_t MatiereDe(const Service& s) {
+    if (s.Principal) return s.Matiere;
+    TPositionSauvee position(UniteSousMatieres().Table());
+    return StockageAllerAuRecord(UniteSousMatieres().Table(), s.Matiere) ? SousMatiereCourante().Matiere : 0;
+}
+
+} // namespace
+
+// ---- Moves
+
+bool ServiceAllerAuPere() {
+    if (Num() == 0) return false;
+    if (C().Principal) return true;
+    return Aller(NumeroParIdent(C().Pere));
+}
+
+uint32_t ServiceDonnerPere() {
+    if (Num() == 0) return 0;
+    return C().Principal ? Num() : NumeroParIdent(C().Pere);
+}
+
+bool ServiceAllerAuServiceDuGroupe() {
+    if (Num() == 0 || C().Classe == 0 || C().Groupe == 0) return false;
+    const Service s = C();
+    const uint32_t garde = Num();
+    if (ServicesTrouver(true, MatiereDe(s), 0, s.Groupe, s.Professeur)) return true;
+    Aller(garde);
+    return false;
+}
+
+bool ServiceAllerAuServiceDeClasse() {
+    if (Num() == 0) return false;
+    if (C().Principal) return C().Classe != 0;
+    Service pere;
+    const uint32_t n = NumeroParIdent(C().Pere);
+    return Lire(n, pere) && pere.Classe != 0 && Aller(n);
+}
+
+bool ServiceAllerAuServiceDeRattachement() { return Aller(Rattachement()); }
+bool ServiceAllerAuRattachement() { return ServiceAllerAuServiceDeRattachement(); }
+bool ServiceAllerAuRattachementTrouve() { return ServiceAllerAuServiceDeRattachement(); }
+uint32_t ServiceDonnerRattachement() { return Rattachement(); }
+uint32_t ServiceRattachement() { return Rattachement(); }
+
+bool ServiceEstRattache(uint32_t* ident) {
+    if (Num() == 0) return false;
+    uint32_t trouve = C().Rattachement;
+    if (trouve == 0 && C().Principal)
+        for (uint32_t sous : SousServicesDe(C().Ident, C().Genre)) {
+            Service r;
+            if (Lire(sous, r) && r.Rattachement) {
+                trouve = r.Rattachement;
+                break;
+            }
+        }
+    if (ident) *ident = trouve;
+    return trouve != 0;
+}
+
+uint32_t ServiceCompterRattaches() {
+    if (Num() == 0) return 0;
+    const uint32_t ident = C().Ident;
+    return static_cast<uint32_t>(Lister([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }).size());
+}
+
+uint32_t ServiceIdent(uint32_t service) {
+    Service r;
+    return Lire(service, r) ? r.Ident : 0;
+}
+
+// ---- Derived values
+
+uint32_t ServiceDonnerMatiere() { return Num() ? MatiereDe(C()) : 0; }
+
+bool ServiceDonnerMatiere(uint32_t& matiere) {
+    matiere = ServiceDonnerMatiere();
+    if (matiere == 0) return false;
+    const TableVoisine& m = ClassesServices.Matieres;
+    return !m.AllerA || m.AllerA(matiere);
+}
+
+uint32_t ServiceDonnerMetaMatiere() {
+    const uint32_t m = ServiceDonnerMatiere();
+    return m && RessourcesServices.MetaMatiereDeMatiere ? RessourcesServices.MetaMatiereDeMatiere(m) : 0;
+}
+
+uint32_t ServiceDonnerNiveau() {
+    if (Num() == 0) return 0;
+    if (C().Classe) return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(C().Classe) : 0;
+    if (C().Groupe == 0) return 0;
+    TPositionSauvee position(UniteGroupes().Table());
+    if (!StockageAllerAuRecord(UniteGroupes().Table(), C().Groupe)) return 0;
+    return GroupeNiveauCommun(DebutAnnee(), FinAnnee());
+}
+
+void ServiceDonnerNomEtCouleur(std::string& nom, uint32_t& couleur) {
+    nom.clear();
+    couleur = kCouleurMatiereSansMetaMatiere;
+    if (Num() == 0) return;
+    const Service s = C();
+    const uint32_t matiere = MatiereDe(s);
+    const RessourcesPourServices& r = RessourcesServices;
+    if (!s.Principal) {
+        nom = LibelleDe(s);
+    } else {
+        nom = r.CodeMatiere ? r.CodeMatiere(matiere) : "";
+        if (nom.empty()) nom = LibelleDe(s);
+    }
+    if (matiere && r.CouleurMatiere) couleur = r.CouleurMatiere(matiere);
+}
+
+uint32_t ServiceDonnerAutreProfesseur() {
+    if (Num() == 0) return 0;
+    Service principal;
+    if (!Lire(PrincipalCourant(), principal)) return 0;
+    for (uint32_t sous : SousServicesCourants()) {
+        Service r;
+        if (Lire(sous, r) && r.Professeur && r.Professeur != principal.Professeur && Actif(sous, PeriodeSelectionServices))
+            return r.Professeur;
+    }
+    return 0;
+}
+
+uint32_t ServiceCompterSousServices(bool actifsSeuls, uint32_t periode) {
+    if (Num() == 0) return 0;
+    uint32_t n = 0;
+    for (uint32_t sous : SousServicesCourants())
+        if (!actifsSeuls || Actif(sous, periode)) ++n;
+    return n;
+}
+
+bool ServiceAvecSousServices() { return Num() != 0 && !SousServicesCourants().empty(); }
+
+uint32_t ServiceCompterProfesseursSousServices() {
+    std::set<uint32_t> professeurs;
+    for (uint32_t sous : SousServicesCourants()) {
+        Service r;
+        if (Actif(sous, PeriodeSelectionServices) && Lire(sous, r) && r.Professeur) professeurs.insert(r.Professeur);
+    }
+    return static_cast<uint32_t>(professeurs.size());
+}
+
+bool ServiceEstDuProfesseur(uint32_t professeur) { return ServiceEstDuProfesseurDe(Num(), professeur); }
+
+bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur) {
+    if (service == 0) return false;
+    std::set<uint32_t> vus;
+    return EstDuProfesseur(service, professeur, vus);
+}
+
+bool ServiceEstEnseignePar(uint32_t service, uint32_t professeur) { return ServiceEstDuProfesseurDe(service, professeur); }
+bool ProfesseurEnseigneService(uint32_t professeur, uint32_t service) { return ServiceEstDuProfesseurDe(service, professeur); }
+
+bool ServiceEstFacultatif() { return Num() != 0 && C().Principal && C().Rattachement == 0 && C().Facultatif; }
+
+bool ServiceEstPrincipalAutonome() {
+    if (Num() == 0 || !C().Principal) return false;
+    return !(C().Classe == 0 && C().Groupe != 0 && C().Rattachement != 0);
+}
+bool ServiceEstRetenu() { return ServiceEstPrincipalAutonome(); }
+
+bool ServiceEstUtilise() { return Num() != 0 && UniteServices().Veto(Num()).has_value(); }
+
+// ---- Counts
+
+bool ProfesseurAServices(uint32_t professeur) {
+    return professeur && !Lister([professeur](const Service& s) { return s.Professeur == professeur; }).empty();
+}
+bool GroupeAServices(uint32_t groupe) {
+    return groupe && !Lister([groupe](const Service& s) { return s.Groupe == groupe; }).empty();
+}
+bool ClasseAServices(uint32_t classe) { return CompterServicesClasse(classe, true) != 0; }
+
+uint32_t CompterServicesClasse(uint32_t classe, bool avecGroupes) {
+    if (classe == 0) return 0;
+    return static_cast<uint32_t>(
+        Lister([&](const Service& s) { return s.Principal && s.Classe == classe && (avecGroupes || s.Groupe == 0); }).size());
+}
+
+uint32_t MatiereCompterServices(uint32_t matiere) {
+    return CompterParcours([matiere](RappelService r, void* d) { return MatiereParcourirServices(matiere, r, d); });
+}
+
+bool MatiereAServices(uint32_t matiere) {
+    return UniteServices().Table() && matiere != 0 && MatiereParcourirServices(matiere, [](void*) { return true; }, nullptr);
+}
+
+bool MatiereAServiceDeNiveau(uint32_t matiere, uint32_t niveau) {
+    if (!UniteServices().Table() || matiere == 0) return false;
+    return MatiereParcourirServices(matiere, [](void* n) { return ServiceDonnerNiveau() == *static_cast<uint32_t*>(n); }, &niveau);
+}
+
+uint32_t ServicesNombre() { return ServicesCompter(); }
+
+// ---- Texts
+
+void ServiceLibelleMatiere(std::string& texte) { texte = Num() ? LibelleDe(C()) : ""; }
+std::string LibelleMatiereService() {
+    std::string t;
+    ServiceLibelleMatiere(t);
+    return t;
+}
+
+std::string LibelleService() {
+    if (Num() == 0) return "";
+    std::string texte = LibelleMatiereService();
+    const std::string prof = RessourcesServices.NomProfesseur && C().Professeur ? RessourcesServices.NomProfesseur(C().Professeur) : "";
+    if (!prof.empty()) texte += " - " + prof;
+    return texte;
+}
+
+void ServiceProfesseurs(std::vector<uint32_t>& professeurs, bool avecSousServices, bool vider) {
+    if (vider) professeurs.clear();
+    if (Num() == 0) return;
+    auto ajouter = [&](uint32_t p) {
+        if (p && !Contient(professeurs, p)) professeurs.push_back(p);
+    };
+    ajouter(C().Professeur);
+    if (!avecSousServices || !C().Principal) return;
+    for (uint32_t sous : SousServicesDe(C().Ident, C().Genre)) {
+        Service r;
+        if (Lire(sous, r)) ajouter(r.Professeur);
+    }
+}
+
+uint32_t ServiceVolumeHoraire() {
+    if (Num() == 0) return 0;
+    if (C().Classe && C().Groupe && C().Pere != C().Ident) {
+        Service pere;
+        if (Lire(NumeroParIdent(C().Pere), pere)) return pere.VolumeHoraire;
+    }
+    return C().VolumeHoraire;
+}
+
+// ---- Walks
+
+bool ClasseParcourirServices(RappelService rappel, void* donnees, bool avecGroupes) {
+    const uint32_t classe = ClassesServices.Classes.NumeroCourant ? ClassesServices.Classes.NumeroCourant() : 0;
+    if (classe == 0) return false;
+    std::vector<uint32_t> groupes;
+    if (avecGroupes) {
+        TPositionSauvee position(UniteGroupes().Table());
+        for (uint32_t g : Lister([](const Service& s) { return s.Principal && s.Classe == 0 && s.Groupe != 0; })) {
+            Service r;
+            if (Lire(g, r) && !Contient(groupes, r.Groupe) &&
+                CompterElevesClasseDansGroupe(classe, r.Groupe, DebutAnnee(), FinAnnee()) > 0)
+                groupes.push_back(r.Groupe);
+        }
+    }
+    return Visiter(Lister([&](const Service& s) {
+                       if (!s.Principal) return false;
+                       if (s.Classe == classe) return avecGroupes || s.Groupe == 0;
+                       return s.Classe == 0 && Contient(groupes, s.Groupe);
+                   }),
+                   rappel, donnees);
+}
+
+bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelService rappel, void* donnees) {
+    std::map<uint32_t, std::vector<uint32_t>> propres;
+    std::map<uint32_t, std::vector<uint32_t>> parGroupe;  // the group services, by group
+    for (uint32_t c : classes)
+        if (c) propres[c];
+    ParcourirNumeros(T(), [&] {
+        const Service& s = C();
+        if (!s.Principal) return false;
+        if (s.Classe == 0 && s.Groupe != 0) {
+            parGroupe[s.Groupe].push_back(Num());
+        } else if (auto it = propres.find(s.Classe); it != propres.end()) {
+            it->second.push_back(Num());
+        }
+        return false;
+    });
+    TPositionSauvee groupes(UniteGroupes().Table());
+    for (uint32_t classe : classes) {
+        if (classe == 0) continue;
+        std::vector<uint32_t> numeros = propres[classe];
+        for (const auto& [groupe, services] : parGroupe)
+            if (CompterElevesClasseDansGroupe(classe, groupe, DebutAnnee(), FinAnnee()) > 0)
+                numeros.insert(numeros.end(), services.begin(), services.end());
+        // In record order, as the walk of one class gives them.
+        std::sort(numeros.begin(), numeros.end());
+        if (Visiter(numeros, rappel, donnees)) return true;
+    }
+    return false;
+}
+
+bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin) {
+    const TableVoisine& eleves = ClassesServices.Eleves;
+    const uint32_t eleve = eleves.NumeroCourant ? eleves.NumeroCourant() : 0;
+    if (eleve == 0) return false;
+    const std::vector<uint32_t> classes =
+        ClassesServices.ClassesDeLEleve ? ClassesServices.ClassesDeLEleve(eleve, debut, fin) : std::vector<uint32_t>{};
+    Collecte groupes;
+    {
+        TPositionSauvee position(UniteGroupes().Table());
+        EleveParcourirGroupes(CollecterGroupeCourant, &groupes, false, debut, fin);
+    }
+    // Each service once, however many of the pupil's classes and groups lead to it.
+    return Visiter(Lister([&](const Service& s) {
+                       if (!s.Principal) return false;
+                       if (s.Groupe == 0) return s.Classe != 0 && Contient(classes, s.Classe);
+                       return Contient(groupes.Numeros, s.Groupe) && (s.Classe == 0 || Contient(classes, s.Classe));
+                   }),
+                   rappel, donnees);
+}
+
+bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void* donnees) {
+    if (professeur == 0) return false;
+    std::set<uint32_t> numeros;
+    for (uint32_t n : Lister([professeur](const Service& s) { return s.Professeur == professeur; })) {
+        numeros.insert(n);
+        Service r;
+        if (Lire(n, r) && !r.Principal)
+            for (uint32_t soeur : SousServicesDe(r.Pere, r.Genre)) numeros.insert(soeur);
+    }
+    const TableVoisine& profs = ClassesServices.Professeurs;
+    TPositionSauvee position(T());
+    for (uint32_t n : numeros) {
+        if (!Aller(n)) continue;
+        if (profs.SauverPosition) profs.SauverPosition();
+        const bool stop = rappel(donnees);
+        if (profs.RestaurerPosition) profs.RestaurerPosition();
+        if (stop) return true;
+    }
+    return false;
+}
+
+bool MatiereParcourirServices(uint32_t matiere, RappelService rappel, void* donnees) {
+    if (matiere == 0) return false;
+    return Visiter(Lister([matiere](const Service& s) { return MatiereDe(s) == matiere; }), rappel, donnees);
+}
+
+bool GroupeParcourirServices(RappelService rappel, void* donnees, bool avecClasse) {
+    const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
+    if (groupe == 0) return false;
+    return Visiter(Lister([&](const Service& s) { return s.Principal && s.Groupe == groupe && (avecClasse || s.Classe == 0); }),
+                   rappel, donnees);
+}
+
+bool GroupeParcourirServicesSansClasse(RappelService rappel, void* donnees) { return GroupeParcourirServices(rappel, donnees, false); }
+
+bool ServicesParcourir(RappelService rappel, void* donnees) {
+    return Visiter(Lister([](const Service&) { return true; }), rappel, donnees);
+}
+
+bool ServiceParcourirSousServices(RappelService rappel, void* donnees) {
+    if (Num() == 0) return false;
+    return Visiter(SousServicesCourants(), rappel, donnees);
+}
+
+bool ServiceParcourirSousServicesImbriques(RappelService rappel, void* donnees) {
+    return ServiceParcourirSousServices(rappel, donnees);
+}
+
+bool ServiceParcourirSousServicesDansPeriode(RappelService rappel, void* donnees, bool actifsSeuls, uint32_t periode) {
+    if (Num() == 0) return false;
+    std::vector<uint32_t> numeros;
+    for (uint32_t sous : SousServicesCourants())
+        if (!actifsSeuls || Actif(sous, periode)) numeros.push_back(sous);
+    struct Remise {
+        uint32_t Garde = PeriodeSelectionServices;
+        ~Remise() { PeriodeSelectionServices = Garde; }
+    } remise;
+    PeriodeSelectionServices = periode;
+    return Visiter(numeros, rappel, donnees);
+}
+
+bool ServiceParcourirRattaches(RappelService rappel, void* donnees) {
+    if (Num() == 0) return false;
+    const uint32_t ident = C().Ident;
+    return Visiter(Lister([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }), rappel, donnees);
+}
+
+bool ServiceParcourirEleves(RappelService rappel, void* donnees, double debut, double fin) {
+    if (Num() == 0) return false;
+    const Service s = C();
+    std::vector<uint32_t> eleves;
+    if (s.Groupe) {
+        TPositionSauvee position(UniteGroupes().Table());
+        if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) GroupeListerElevesEntreDates(eleves, debut, fin);
+        if (s.Classe && ClassesServices.ClassesDeLEleve)
+            std::erase_if(eleves, [&](uint32_t e) { return !Contient(ClassesServices.ClassesDeLEleve(e, debut, fin), s.Classe); });
+    } else if (s.Classe) {
+        eleves = ElevesDeClasseEntreDates(s.Classe, debut, fin);
+    }
+    std::sort(eleves.begin(), eleves.end());
+    eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
+    const TableVoisine& t = ClassesServices.Eleves;
+    if (t.SauverPosition) t.SauverPosition();
+    const uint32_t garde = t.NumeroCourant ? t.NumeroCourant() : 0;
+    bool stop = false;
+    for (uint32_t e : eleves)
+        if (t.AllerA && t.AllerA(e) && rappel(donnees)) {
+            stop = true;
+            break;
+        }
+    if (t.RestaurerPosition) t.RestaurerPosition();
+    else if (t.AllerA) t.AllerA(garde);
+    return stop;
+}
+
+bool ServicesDeLaClasseParcourir(RappelService rappel, void* donnees) {
+    if (Num() == 0 || C().Classe == 0) return false;
+    const uint32_t classe = C().Classe, moi = Num();
+    std::vector<uint32_t> numeros = Lister([classe](const Service& s) { return s.Principal && s.Classe == classe && s.Groupe == 0; });
+    std::erase(numeros, moi);
+    return Visiter(numeros, rappel, donnees);
+}
+
+bool ParcourirServicesDeSurMatiere(uint32_t surMatiere, RappelService rappel, void* donnees) {
+    if (surMatiere == 0) return false;
+    return Visiter(Lister([surMatiere](const Service& s) { return s.Principal && s.Regroupement == surMatiere; }), rappel, donnees);
+}
+
+bool ServicesParcourirRelationMatiereMef(uint32_t relation, RappelService rappel, void* donnees) {
+    if (relation == 0) return false;
+    return Visiter(Lister([relation](const Service& s) { return s.Principal && s.RelationMatiereMef == relation; }), rappel,
+                   donnees);
+}
+
+// ---- Placement actions
+
+namespace {
+// The current service's class and the classes its scheme also passes through: the services
+// attached to a main whole-class service, the sub-services of a service without class.
+std::vector<uint32_t> ClassesPourGenres() {
+    std::vector<uint32_t> classes;
+    if (Num() == 0) return classes;
+    const Service s = C();
+    std::vector<uint32_t> autres;
+    if (s.Classe) {
+        classes.push_back(s.Classe);
+        if (s.Principal && !s.Groupe) {
+            const uint32_t ident = s.Ident;
+            autres = Lister([ident](const Service& r) { return r.Principal && r.Rattachement == ident; });
+        }
+    } else {
+        // its sub-services, and the class-and-group services a group service is the parent of
+        autres = SousServicesCourants();
+        if (s.Groupe) {
+            const uint32_t ident = s.Ident, groupe = s.Groupe;
+            for (uint32_t n : Lister([=](const Service& r) { return r.Principal && r.Classe && r.Groupe == groupe && r.Pere == ident; }))
+                autres.push_back(n);
+        }
+    }
+    for (uint32_t n : autres) {
+        Service r;
+        if (Lire(n, r) && r.Classe) classes.push_back(r.Classe);
+    }
+    return classes;
+}
+uint8_t GenreDeClasse(uint32_t classe) { return ClassesServices.GenrePeriodesClasse ? ClassesServices.GenrePeriodesClasse(classe) : 0; }
+} // namespace
+
+void ServiceAjouterGenresPeriodes(std::set<uint8_t>& genres) {
+    for (uint32_t classe : ClassesPourGenres())
+        if (const uint8_t genre = GenreDeClasse(classe)) genres.insert(genre);
+}
+
+bool ServiceClasseSuitGenrePeriode(const SelectionPeriode& calcul) {
+    if (calcul.Genre != 2) return true;
+    const uint8_t genre = GenreDuMot(calcul.MotGenre);
+    if (genre != 1 && genre != 2) return true;
+    for (uint32_t classe : ClassesPourGenres())
+        if (GenreDeClasse(classe) == genre) return true;
+    return false;
+}
+
+namespace {
+// The subjects of the services the pupil follows over the school year, each once; the pupils' and
+// services' cursors kept.
+std::vector<uint32_t> MatieresSuiviesDansLAnnee(uint32_t eleve) {
+    std::vector<uint32_t> matieres;
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!eleves || !T() || eleve == 0) return matieres;
+    TPositionSauvee position(eleves);
+    if (!StockageAllerAuRecord(eleves, eleve)) return matieres;
+    const double debut = PremiereDateAnneeRelations();
+    EleveParcourirServices([](void* p) {
+        auto& liste = *static_cast<std::vector<uint32_t>*>(p);
+        const uint32_t m = ServiceDonnerMatiere();
+        if (m && !Contient(liste, m)) liste.push_back(m);
+        return false;
+    }, &matieres, debut, debut + 364);
+    return matieres;
+}
+// Each subject goes to the list of its language: 1 to 3 as `rang` reads it, 0 none.
+template <class Rang>
+void RepartirLangues(uint32_t eleve, std::vector<uint32_t>* listes[3], Rang rang) {
+    TTableStockage* t = UniteMatieres().Table();
+    if (!t) return;
+    TPositionSauvee position(t);
+    for (uint32_t m : MatieresSuiviesDansLAnnee(eleve)) {
+        if (!StockageAllerAuRecord(t, m)) continue;
+        const int r = rang(MatiereCourante());
+        if (r >= 1 && r <= 3 && !Contient(*listes[r - 1], m)) listes[r - 1]->push_back(m);
+    }
+}
+int RangLangue(const std::string& texte) {
+    for (int r = 1; r <= 3; ++r)
+        if (texte == "LV" + std::to_string(r)) return r;
+    return 0;
+}
+} // namespace
+
+void CollecterMatieresLanguesEleve(std::vector<uint32_t>& lv1, std::vector<uint32_t>& lv2, std::vector<uint32_t>& lv3,
+                                   uint32_t eleve) {
+    std::vector<uint32_t>* listes[3] = {&lv1, &lv2, &lv3};
+    RepartirLangues(eleve, listes, [](const Matiere& m) {
+        TTableStockage* metas = UniteMetaMatieres().Table();
+        if (!metas || m.MetaMatiere == 0) return 0;
+        TPositionSauvee position(metas);
+        return StockageAllerAuRecord(metas, m.MetaMatiere) ? RangLangue(MetaMatiereCourante().Nom.Texte()) : 0;
+    });
+}
+
+void EleveListerMatieresLangues(std::vector<uint32_t>& lv1, std::vector<uint32_t>& lv2, std::vector<uint32_t>& lv3,
+                                uint32_t eleve) {
+    std::vector<uint32_t>* listes[3] = {&lv1, &lv2, &lv3};
+    RepartirLangues(eleve, listes, [](const Matiere& m) { return RangLangue(m.Code.Texte()); });
+}
+
+bool ServiceSupprimerSiClasse(uint32_t classe) {
+    if (Num() == 0 || C().Classe != classe) return Num() != 0;
+    SupprimerServiceCourant();
+    return false;
+}
+
+bool ServiceRemplacerClasse(uint32_t classe) {
+    if (Num() == 0) return false;
+    Service r = C();
+    if (classe == 0 || !r.Principal) {
+        if (classe == 0) SupprimerServiceCourant();
+        return false;
+    }
+    const uint32_t numero = Num();
+    r.Classe = classe;
+    if (!ServiceModifier(r)) {
+        Aller(numero);
+        SupprimerServiceCourant();
+        return false;
+    }
+    ModifierSousServices(r, [classe](Service& s) { s.Classe = classe; });
+    return true;
+}
+
+bool ServiceCopierPourClasse(uint32_t classe) {
+    if (Num() == 0 || !C().Principal || classe == 0) return false;
+    Service r = C();
+    const std::vector<uint32_t> sous = SousServicesDe(r.Ident, r.Genre);
+    const bool sonProprePere = r.Pere == r.Ident;
+    r.Classe = classe;
+    r.Pere = sonProprePere ? 0 : r.Pere;
+    r.Rattachement = 0;
+    if (!ServicesCreer(r, nullptr, false)) return false;
+    const uint32_t copie = Num();
+    for (uint32_t n : sous) {
+        Service s;
+        if (!Lire(n, s) || !CreerSousService(copie, s.Matiere, 256)) continue;
+        if (C().Professeur != s.Professeur) {
+            Service x = C();
+            x.Professeur = s.Professeur;
+            ServiceModifier(x);
+        }
+    }
+    return Aller(copie);
+}
+
+// ---- A group's services and the classes of its pupils
+
+namespace {
+// The main services of the group given with the class (0: those without a class).
+std::vector<uint32_t> ServicesGroupeClasse(uint32_t groupe, uint32_t classe) {
+    return Lister([groupe, classe](const Service& s) { return s.Principal && s.Groupe == groupe && s.Classe == classe; });
+}
+
+void CopierServicesGroupePour(uint32_t groupe, uint32_t classe) {
+    for (uint32_t service : ServicesGroupeClasse(groupe, 0))
+        if (Aller(service)) ServiceCopierPourClasse(classe);
+}
+} // namespace
+
+void RealignerServicesGroupe(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes) {
+    if (!T() || groupe == 0) return;
+    TPositionSauvee position(T());
+    for (size_t i = 0; i < std::max(quittees.size(), rejointes.size()); ++i) {
+        const uint32_t quittee = i < quittees.size() ? quittees[i] : 0, rejointe = i < rejointes.size() ? rejointes[i] : 0;
+        if (quittee != 0) {
+            for (uint32_t service : ServicesGroupeClasse(groupe, quittee))
+                if (Aller(service)) ServiceRemplacerClasse(rejointe);
+        } else if (rejointe != 0) {
+            CopierServicesGroupePour(groupe, rejointe);
+        }
+    }
+}
+
+void SupprimerServicesGroupeClasse(uint32_t groupe, uint32_t classe) {
+    if (!T() || groupe == 0 || classe == 0) return;
+    TPositionSauvee position(T());
+    for (uint32_t service : ServicesGroupeClasse(groupe, classe))
+        if (Aller(service)) SupprimerServiceCourant();
+}
+
+void SuivreAppartenancesGroupe(uint32_t eleve, uint32_t groupe) {
+    if (groupe == 0) return;
+    const double debut = DebutAnnee(), fin = FinAnnee();
+    if (UniteRelationsGroupeClasse().Table() && GroupeAEleves(groupe, debut, fin)) SupprimerRelationsGroupeClasseDuGroupe(groupe);
+    if (!T() || !ClassesServices.ClassesDeLEleve) return;
+    TPositionSauvee position(T());
+    for (uint32_t classe : ClassesServices.ClassesDeLEleve(eleve, debut, fin)) {
+        if (CompterElevesClasseDansGroupe(classe, groupe, debut, fin) == 0) {
+            SupprimerServicesGroupeClasse(groupe, classe);
+        } else if (ServicesGroupeClasse(groupe, classe).empty()) {
+            CopierServicesGroupePour(groupe, classe);
+        }
+    }
+}
+
+// ---- One-field setters
+
+bool ServiceModifierOrdre(int32_t ordre) { return ChampCourant(CM_MODIFIER_ORDRE_REGROUPEMENT_SERVICE, offsetof(Service, Ordre), ordre); }
+bool ServiceModifierSousOrdre(int32_t sousOrdre) {
+    return ChampCourant(CM_MODIFIER_SOUS_ORDRE_REGROUPEMENT_SERVICE, offsetof(Service, SousOrdre), sousOrdre);
+}
+bool ServiceModifierAfficherMoyenneRegroupement(bool afficher) {
+    return ChampCourant(CM_MODIFIER_MOYENNE_REGROUPEMENT_SERVICE, offsetof(Service, AfficherMoyenneRegroupement), uint8_t(afficher));
+}
+bool ServiceModifierSaisieAppreciation(bool saisie) {
+    return ChampCourant(CM_MODIFIER_SAISIE_APPRECIATION_SERVICE, offsetof(Service, SaisieAppreciationSousServices), uint8_t(saisie));
+}
+bool ModifierOptionnelService(bool optionnel) {
+    return ChampCourant(CM_MODIFIER_OPTIONNEL_SERVICE, offsetof(Service, Facultatif), uint8_t(optionnel));
+}
+bool ModifierVolumeService(uint32_t places) {
+    return ChampCourant(CM_MODIFIER_VOLUME_HORAIRE_SERVICE, offsetof(Service, VolumeHoraire), places);
+}
+bool ModifierVolumeHoraireService(uint32_t places) { return ModifierVolumeService(places); }
+bool ServiceModifierOrdreDansReleve(int32_t ordre) {
+    return ChampCourant(CM_MODIFIER_ORDRE_DANS_RELEVE_SERVICE, offsetof(Service, OrdreDansReleve), ordre);
+}
+bool ServiceModifierVisibiliteDansReleve(bool visible) {
+    return ChampCourant(CM_MODIFIER_VISIBILITE_DANS_RELEVE_SERVICE, offsetof(Service, VisibleDansReleve), uint8_t(visible));
+}
+
+bool AffecterRattachementService(uint32_t service) {
+    if (Num() == 0 || service == Num()) return false;
+    uint32_t ident = 0;
+    if (service && (ident = ServiceIdent(service)) == 0) return false;
+    return ChampCourant(CM_AFFECTER_RATTACHEMENT_SERVICE, offsetof(Service, Rattachement), ident);
+}
+
+int EffacerSurMatiereService(uint32_t surMatiere) {
+    if (Num() == 0) return 0;
+    Service r = C();
+    r.Regroupement = surMatiere;
+    ServiceModifier(r);
+    if (r.Principal) ModifierSousServices(r, [surMatiere](Service& s) { s.Regroupement = surMatiere; });
+    return 0;
+}
+
+// ---- Changes of sets
+
+void ServicesModifierOptionnel(const std::vector<uint32_t>& services, bool optionnel) {
+    ChampsListe(CM_MODIFIER_OPTIONNEL_TABLEAU_SERVICE, services, offsetof(Service, Facultatif), uint8_t(optionnel));
+}
+
+void ServiceAppliquerOptionsParDefaut(Service& r, uint32_t sousServices, uint32_t professeursSousServices) {
+    const uint8_t* p = ParamServiceParDefaut;
+    r.AfficherSousServices = p[0];
+    r.AfficherMoyennesSousServices = p[1];
+    r.AfficherMoyenneMatiere = p[2];
+    r.SaisieAppreciationSousServices = p[3];
+    r.AfficherSousMatieres = p[9];
+    r.AfficherSousMatiereEtEnseignant = p[10];
+    if (sousServices == 0) {
+        r.AfficherEnseignantResponsable = p[5];
+    } else if (professeursSousServices < 2) {
+        r.AfficherEnseignantResponsable = p[6];
+    } else {
+        r.AfficherEnseignantResponsable = p[4];
+        r.AfficherEnseignantsSurMemeLigne = p[7];
+        r.AfficherEnseignantsSousServices = p[8];
+    }
+}
+
+void AppliquerParametresServicesParDefaut() {
+    const std::vector<uint32_t> principaux = Lister([](const Service& s) { return s.Principal && s.Personnalise == 0; });
+    if (principaux.empty()) return;
+    TPositionSauvee position(T());
+    TCommandeEnCours cmd(CM_APPLIQUER_PARAMETRES_DEFAUT_SERVICE);
+    TCrochetTable crochet;
+    for (uint32_t n : principaux) {
+        if (!Aller(n)) continue;
+        Service r = C();
+        const std::vector<uint32_t> sous = SousServicesDe(r.Ident, r.Genre);
+        std::set<uint32_t> professeurs;
+        for (uint32_t s : sous) {
+            Service x;
+            if (Lire(s, x) && x.Professeur) professeurs.insert(x.Professeur);
+        }
+        ServiceAppliquerOptionsParDefaut(r, uint32_t(sous.size()), uint32_t(professeurs.size()));
+        if (std::memcmp(&r, &C(), sizeof r) != 0) ServiceModifier(r);
+    }
+}
+
+namespace {
+void AppliquerPresentation(Service& r, const PresentationService& p) {
+    r.Ordre = p.Ordre;
+    r.SousOrdre = p.SousOrdre;
+    r.Regroupement = ClassesServices.SurMatieres.NumeroParIdent && p.IdentRegroupement
+                         ? ClassesServices.SurMatieres.NumeroParIdent(p.IdentRegroupement)
+                         : 0;
+    r.EstRegroupe = p.EstRegroupe;
+    r.AfficherSousServices = p.AfficherSousServices;
+    r.AfficherMoyennesSousServices = p.AfficherMoyennesSousServices;
+    r.AfficherMoyenneMatiere = p.AfficherMoyenneMatiere;
+    r.AfficherMoyenneRegroupement = p.AfficherMoyenneRegroupement;
+    r.SaisieAppreciationSousServices = p.SaisieAppreciationSousServices;
+    r.AfficherEnseignantResponsable = p.AfficherEnseignantResponsable;
+    r.AfficherEnseignantsSousServices = p.AfficherEnseignantsSousServices;
+    r.AfficherEnseignantsSurMemeLigne = p.AfficherEnseignantsSurMemeLigne;
+    r.AfficherSousMatiereEtEnseignant = p.AfficherSousMatiereEtEnseignant;
+    r.AfficherSousMatieres = p.AfficherSousMatieres;
+    r.Personnalise = p.Personnalise;
+}
+} // namespace
+
+bool ServicesDifferentsDePresentation(const std::vector<uint32_t>& services, const PresentationService& p) {
+    for (uint32_t n : services) {
+        Service r;
+        if (!Lire(n, r)) continue;
+        Service voulu = r;
+        AppliquerPresentation(voulu, p);
+        if (std::memcmp(&r, &voulu, sizeof r) != 0) return true;
+    }
+    return false;
+}
+
+bool ServicesAppliquerPresentation(const std::vector<uint32_t>& services, const PresentationService& p) {
+    if (!ServicesDifferentsDePresentation(services, p)) return true;
+    TPositionSauvee position(T());
+    TCommandeEnCours cmd(CM_APPLIQUER_PRESENTATION_TABLEAU_SERVICE);
+    TCrochetTable crochet;
+    bool ok = true;
+    for (uint32_t n : services) {
+        if (!Aller(n)) continue;
+        Service r = C();
+        AppliquerPresentation(r, p);
+        ok = ServiceModifier(r);
+    }
+    return ok;
+}
+
+void ServicesModifierAfficherMoyenneRegroupement(const std::vector<uint32_t>& services, bool afficher) {
+    ChampsListe(CM_MODIFIER_MOYENNE_REGROUPEMENT_TABLEAU_SERVICE, services, offsetof(Service, AfficherMoyenneRegroupement),
+                uint8_t(afficher));
+}
+
+bool ServicesModifierOrdreDansReleve(const std::vector<uint32_t>& services, int32_t ordre) {
+    return !ChampsListe(CM_MODIFIER_ORDRE_DANS_RELEVE_TABLEAU_SERVICE, services, offsetof(Service, OrdreDansReleve), ordre);
+}
+
+void ServicesModifierVisibiliteDansReleve(const std::vector<uint32_t>& services, bool visible) {
+    ChampsListe(CM_MODIFIER_VISIBILITE_DANS_RELEVE_TABLEAU_SERVICE, services, offsetof(Service, VisibleDansReleve), uint8_t(visible));
+}
+
+void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector<uint32_t>& classes) {
+    struct Ecriture {
+        uint32_t Numero;
+        int32_t Ordre;
+        uint8_t Visible;
+    };
+    std::vector<Ecriture> ecritures;
+    for (uint32_t classe : classes) {
+        if (classe == 0 || classe == classeModele) continue;
+        for (uint32_t n : Lister([classe](const Service& s) { return s.Principal && s.Classe == classe; })) {
+            Service r;
+            if (!Lire(n, r)) continue;
+            int32_t ordre = -1;
+            uint8_t visible = 1;
+            const std::vector<uint32_t> modele =
+                Lister([&](const Service& s) { return s.Principal && s.Classe == classeModele && s.Matiere == r.Matiere; });
+            Service m;
+            if (!modele.empty() && Lire(modele.front(), m)) {
+                ordre = m.OrdreDansReleve;
+                visible = m.VisibleDansReleve;
+            }
+            if (r.OrdreDansReleve != ordre || r.VisibleDansReleve != visible) ecritures.push_back({n, ordre, visible});
+        }
+    }
+    if (ecritures.empty()) return;
+    TPositionSauvee position(T());
+    TCommandeEnCours cmd(CM_APPLIQUER_PARAMETRAGE_SERVICE_CLASSE);
+    TCrochetTable crochet;
+    for (const Ecriture& e : ecritures) {
+        if (!Aller(e.Numero)) continue;
+        Service r = C();
+        r.OrdreDansReleve = e.Ordre;
+        r.VisibleDansReleve = e.Visible;
+        ServiceModifier(r);
+    }
+}
+
+void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
+    if (Num() == 0 || !NotesDonnees.EcrireCoefficientClasse) return;
+    const Service s = C();
+    const uint32_t matiere = MatiereDe(s);
+    // A group service's classes are those of the class-and-group services hanging from it.
+    std::vector<uint32_t> classes;
+    if (s.Classe) {
+        classes.push_back(s.Classe);
+    } else {
+        for (uint32_t n : Lister([&](const Service& x) { return x.Principal && x.Pere == s.Ident && x.Ident != s.Ident && x.Classe; })) {
+            Service r;
+            if (Lire(n, r) && !Contient(classes, r.Classe)) classes.push_back(r.Classe);
+        }
+    }
+    std::erase_if(classes, [periode](uint32_t c) {
+        return NotesDonnees.PeriodeExclutClasse(periode, c);
+    });
+    if (classes.empty()) return;
+    TCommandeEnCours cmd(CM_MODIFIER_COEFFICIENT_TABLEAU_SERVICE);
+    TCrochetTable crochet;
+    for (uint32_t c : classes) NotesDonnees.EcrireCoefficientClasse(c, matiere, periode, coefficient);
+}
+
+// ---- Deletions
+
+void ServicesSupprimer(LongSet& services) {
+    TPositionSauvee position(T());
+    TraiterEnsemble(services, [](uint32_t n) {
+        // A sub-service gone with its main service is deleted too.
+        if (!Aller(n)) return false;
+        return !SupprimerServiceCourant();
+    });
+}
+
+bool SupprimerServicesSelection(LongSet& services) {
+    if (services.Nombre == 0) return false;
+    if (!ControlesDonnees.DemanderConfirmation(TraduireCle("TvlServiceConfirmerSuppressionSelection")))
+        return false;
+    const uint32_t avant = services.Nombre;
+    ServicesSupprimer(services);
+    return services.Nombre < avant;
+}
+
+} // namespace tvl

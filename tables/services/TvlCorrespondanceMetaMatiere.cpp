@@ -1,0 +1,206 @@
+#include "tables/services/TvlCorrespondanceMetaMatiere.h"
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "platform/windows/Folders.h"
+#include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/notes/ExamensScolairesStandard.h"
+#include "tables/ImportsPourDonnees.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/services/TvlMatieres.h"
+
+namespace tvl {
+
+
+namespace {
+
+constexpr uint32_t kIndexLibelle = 2;
+
+std::unique_ptr<TUniteTable> Unite;
+TTableStockage* Table() { return Unite->Table(); }
+CorrespondanceMetaMatiere& R() { return CorrespondanceMetaMatiereCourante(); }
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<CorrespondanceMetaMatiere*>(m);
+    r.Ident = LireU32(d);
+    r.Libelle.Lire(d + 4);
+    r.MetaMatiere.Lire(d + 35);
+    r.LibelleLong.Lire(d + 66);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const CorrespondanceMetaMatiere*>(m);
+    EcrireU32(r.Ident, d);
+    r.Libelle.Ecrire(d + 4);
+    r.MetaMatiere.Ecrire(d + 35);
+    r.LibelleLong.Ecrire(d + 66);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<CorrespondanceMetaMatiere>(t);
+    StockageDefinirIndex(t, kIndexLibelle, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+}
+
+// The reference subject of that name, created when missing (empty long label, indicator 1).
+uint32_t MetaMatiereNommee(const std::string& nom) {
+    uint32_t m = MetaMatieresCrochets.TrouverParNom ? MetaMatieresCrochets.TrouverParNom(nom) : 0;
+    if (m == 0 && MetaMatieresCrochets.Creer) m = MetaMatieresCrochets.Creer(nom, "", 1);
+    return m;
+}
+
+// The reference subject named by the correspondence of a label; empty when none.
+std::string MetaMatiereDeCorrespondance(const std::string& libelle) {
+    TPositionSauvee position(Table());
+    R().Libelle.Affecter(libelle);
+    return TrouverCorrespondanceMatiere() ? R().MetaMatiere.Texte() : std::string();
+}
+
+bool Commence(const std::string& s, const char* motif) { return s.compare(0, std::strlen(motif), motif) == 0; }
+
+} // namespace
+
+const std::vector<RegleNormalisation>& ReglesNormalisationMatiere() {
+    static const std::vector<RegleNormalisation> kRegles = {
+        {RegleNormalisation::Debut, {"FRANCAIS", "Fran\xE7" "ais", "Francais", "fran\xE7" "ais", "francais"}, "FRANCAIS"},
+        {RegleNormalisation::Debut, {"MATH", "Math", "math"}, "MATHEMATIQUES"},
+        {RegleNormalisation::Contient, {"LV1", "lv1"}, "LV1"},
+        {RegleNormalisation::Contient, {"LV2", "lv2"}, "LV2"},
+        {RegleNormalisation::Contient, {"LV3", "lv3"}, "LV3"},
+        {RegleNormalisation::Contient, {"chimie", "CHIMIE"}, "PHYSIQUE-CHIMIE"},
+        {RegleNormalisation::Contient, {"techno", "TECHNO"}, "TECHNOLOGIE"},
+    };
+    return kRegles;
+}
+
+std::string NormaliserLibelleMatiere(const std::string& libelle) {
+    const size_t debut = libelle.find_first_not_of(' ');
+    std::string s = debut == std::string::npos ? std::string() : libelle.substr(debut, 30);
+    // The "contains" rules all look at the label the "begins with" rules left: a later match wins,
+    // so that a label holding both "LV1" and "techno" is a technology label.
+    std::string source = s;
+    for (const RegleNormalisation& regle : ReglesNormalisationMatiere()) {
+        if (regle.Quand == RegleNormalisation::Debut) source = s;
+        for (const char* motif : regle.Motifs)
+            if (regle.Quand == RegleNormalisation::Debut ? Commence(s, motif) : source.find(motif) != std::string::npos) {
+                s = regle.Resultat;
+                break;
+            }
+        if (regle.Quand == RegleNormalisation::Debut) source = s;
+    }
+    return s;
+}
+
+DescriptionTable DescriptionCorrespondancesMetaMatiere() {
+    DescriptionTable d;
+    DecrireEnregistrement<CorrespondanceMetaMatiere>(d);
+    d.Tag = ".CMM";
+    d.NumeroTable = 102;
+    d.EmplacementCompteur = 103;
+    d.OctetCommande = 0x67;
+    d.TailleDisque = 120;
+    d.Dispositions = {{{0, 0, 0, 0}, 120, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 3;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexLibelle;
+    d.IndexCleFichier = 3;
+    d.CreerParDefaut = CorrespondancesMetaMatiereCreerParDefaut;
+    d.FusionEnTransfert = false;
+    return d;
+}
+
+TUniteTable& UniteCorrespondancesMetaMatiere() { return *Unite; }
+CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante() { return Courant<CorrespondanceMetaMatiere>(*Unite); }
+TVL_DEFINIR_FAMILLE(CorrespondancesMetaMatiere, *Unite)
+
+void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r) { Unite->InitialiserEnregistrement(&r); }
+
+void CorrespondancesMetaMatiereCreerParDefaut() { CorrespondancesMetaMatiereCreerParDefautDepuis(win::ProgramFolder()); }
+
+void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier) {
+    TCommandeEnCours cmd(CM_CREER_CORRESPONDANCEMETAMATIERE_PAR_DEFAUT);
+    TCrochetTable crochet;
+    // the standard correspondences are the subjects of the school exams: label, reference subject, long label
+    for (const MatiereExamenStandard& m : MatieresExamenStandard()) CreerCorrespondanceMetaMatiere(m.Nom, m.Nom, m.LibelleLong);
+    if (!ImportsDonnees.ParcourirFichierDBase) return;
+    // The file is looked for whatever the case of its name.
+    std::error_code erreur;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier, erreur)) {
+        std::string nom = entree.path().filename().string();
+        for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (nom != "matieres.dbf" || !entree.is_regular_file(erreur)) continue;
+        ImportsDonnees.ParcourirFichierDBase(entree.path().string(), [](const std::string& mat, const std::string& court) {
+            if (!court.empty()) CreerCorrespondanceMetaMatiere(mat, court, "");
+        });
+        break;
+    }
+}
+
+bool CreerCorrespondanceMetaMatiere(const std::string& libelle, const std::string& metaMatiere, const std::string& libelleLong) {
+    CorrespondanceMetaMatiere r;
+    CorrespondancesMetaMatiereInitialiserEnregistrement(r);
+    r.Libelle.Affecter(libelle);
+    r.MetaMatiere.Affecter(metaMatiere);
+    r.LibelleLong.Affecter(libelleLong);
+    return Unite->Creer(&r, CM_CREER_CORRESPONDANCEMETAMATIERE);
+}
+
+bool TrouverCorrespondanceMatiere() {
+    R().Libelle.Affecter(NormaliserLibelleMatiere(R().Libelle.Texte()));
+    return Unite->Chercher(kIndexLibelle);
+}
+
+void AttribuerMetaMatiere(uint32_t couleur) {
+    const std::string libelle = MatiereCourante().Libelle.Texte();
+    std::string nom = MetaMatiereDeCorrespondance(libelle);
+    if (nom.empty()) nom = libelle;
+    const uint32_t matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
+    const uint32_t metaMatiere = MetaMatiereNommee(nom);
+    if (metaMatiere == 0) return;
+    if (MetaMatieresCrochets.ModifierCouleur) MetaMatieresCrochets.ModifierCouleur(metaMatiere, couleur);
+    StockageAllerAuRecord(UniteMatieres().Table(), matiere);
+    ModifierMetaMatiereMatiere(metaMatiere);
+    if (MetaMatieresCrochets.Purger) MetaMatieresCrochets.Purger();
+    StockageAllerAuRecord(UniteMatieres().Table(), matiere);
+}
+
+bool CorrespondancesMetaMatiereConvertirApresChargement() {
+    if (!EstVersionFichierAnterieure(4, 0, 0, 0) || ModeTransfert) return false;
+    TTableStockage* matieres = UniteMatieres().Table();
+    TPositionSauvee position(matieres);
+    if (ProfesseurConnecte == 0) {
+        std::vector<uint32_t> numeros;
+        ParcourirNumeros(matieres, [&] {
+            const Matiere& m = MatiereCourante();
+            if (m.MetaMatiere && MetaMatieresCrochets.Libelle && MetaMatieresCrochets.Libelle(m.MetaMatiere) == m.Libelle.Texte())
+                numeros.push_back(StockageNumeroRecordCourant(matieres));
+            return false;
+        });
+        for (uint32_t numero : numeros) {
+            if (!StockageAllerAuRecord(matieres, numero)) continue;
+            const std::string nom = MetaMatiereDeCorrespondance(MatiereCourante().Libelle.Texte());
+            if (nom.empty()) continue;
+            const uint32_t metaMatiere = MetaMatiereNommee(nom);
+            if (metaMatiere && StockageAllerAuRecord(matieres, numero)) ModifierMetaMatiereMatiere(metaMatiere);
+        }
+    }
+    if (MetaMatieresCrochets.Purger) MetaMatieresCrochets.Purger();
+    return true;
+}
+
+void InitialiserCorrespondancesMetaMatiere() {
+    Unite = std::make_unique<TUniteTable>(DescriptionCorrespondancesMetaMatiere());
+    Unite->Initialiser();
+    InscrireUniteTable(".CMM", *Unite);
+}
+
+void FinaliserCorrespondancesMetaMatiere() {
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,303 @@
+#include "tables/services/TvlMetaMatiere.h"
+
+#include <memory>
+
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlRelationNiveauMetaMatiere.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr uint32_t kIndexNom = 2, kIndexOrdre = 3;
+constexpr uint32_t kTailleDisque = 96;
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<MetaMatiere*>(m);
+    r.Ident = LireU32(d);
+    r.Nom.Lire(d + 4);
+    r.Libelle.Lire(d + 35);
+    r.Modifiable = d[86] != 0;
+    r.AfficheeHistorique = d[87] != 0;
+    r.Couleur = LireU32(d + 88);
+    r.Ordre = static_cast<int32_t>(LireU32(d + 92));
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const MetaMatiere*>(m);
+    EcrireU32(r.Ident, d);
+    r.Nom.Ecrire(d + 4);
+    r.Libelle.Ecrire(d + 35);
+    d[86] = r.Modifiable;
+    d[87] = r.AfficheeHistorique;
+    EcrireU32(r.Couleur, d + 88);
+    EcrireU32(static_cast<uint32_t>(r.Ordre), d + 92);
+}
+
+void Initialiser(void* m) {
+    auto& r = *static_cast<MetaMatiere*>(m);
+    r.Modifiable = 1;
+    r.AfficheeHistorique = 1;
+    r.Couleur = kCouleurJaune;
+    r.Ordre = -1;
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<MetaMatiere>(t);
+    StockageDefinirIndex(t, kIndexNom, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexOrdre, 2, false);
+    StockageDefinirPartieCle(t, kIndexOrdre, 1, &b.Ordre, 4, ComparerEntier);
+    StockageDefinirPartieCle(t, kIndexOrdre, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+}
+
+std::unique_ptr<TUniteTable> Unite;
+
+uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
+
+bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
+    return NomAcceptableServices(Unite->Table(), 30, nom, numeroGarde, [&] { return MetaMatieresTrouverParNom(nom); },
+                                 "TvlMetaMatiereNomVide", "TvlMetaMatiereNomExistant");
+}
+
+bool SupprimerCourant() {
+    const uint32_t numero = NumeroCourant();
+    return Unite->Supprimer(CM_SUPPRIMER_METAMATIERE, [numero] {
+        SupprimerRelationsNiveauMetaMatiereDeLaMetaMatiere(numero);
+        Unite->AnnoncerAvantSuppression(numero);
+    });
+}
+
+std::vector<uint32_t> Numeros(bool (*garder)()) {
+    std::vector<uint32_t> numeros;
+    Unite->Parcourir(kIndexNom, [&] {
+        if (garder()) numeros.push_back(NumeroCourant());
+        return false;
+    });
+    return numeros;
+}
+
+void SupprimerNumeros(const std::vector<uint32_t>& numeros) {
+    if (numeros.empty()) return;
+    TPositionSauvee position(Unite->Table());
+    TCommandeEnCours cmd(CM_SUPPRIMER_METAMATIERES);
+    TCrochetTable crochet;
+    for (uint32_t numero : numeros)
+        if (StockageAllerAuRecord(Unite->Table(), numero)) SupprimerCourant();
+}
+
+} // namespace
+
+DescriptionTable DescriptionMetaMatieres() {
+    DescriptionTable d;
+    DecrireEnregistrement<MetaMatiere>(d);
+    d.Tag = ".MTM";
+    d.NumeroTable = 14;
+    d.EmplacementCompteur = 12;
+    d.OctetCommande = 0x15;
+    d.TailleDisque = kTailleDisque;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
+    d.Coder = Coder;
+    d.InitialiserChamps = Initialiser;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexNom;
+    return d;
+}
+
+TUniteTable& UniteMetaMatieres() { return *Unite; }
+MetaMatiere& MetaMatiereCourante() { return Courant<MetaMatiere>(*Unite); }
+void MetaMatieresInitialiserEnregistrement(MetaMatiere& r) { Unite->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(MetaMatieres, *Unite)
+
+bool MetaMatieresCreer(const std::string& nom, const std::string& libelle, uint8_t modifiable) {
+    if (!NomAcceptable(nom, 0)) return false;
+    MetaMatiere r;
+    MetaMatieresInitialiserEnregistrement(r);
+    r.Nom.Affecter(nom);
+    r.Libelle.Affecter(libelle);
+    r.Modifiable = modifiable;
+    return Unite->Creer(&r, CM_CREER_METAMATIERE);
+}
+
+bool MetaMatieresModifier(const MetaMatiere& r) {
+    if (!NomAcceptable(r.Nom.Texte(), NumeroCourant())) return false;
+    return Unite->Modifier(&r, CM_MODIFIER_METAMATIERE);
+}
+
+bool ModifierMetaMatiere(const MetaMatiere& r) { return MetaMatieresModifier(r); }
+
+bool MetaMatieresModifierLibelle(const std::string& nom) {
+    if (!NomAcceptable(nom, NumeroCourant())) return false;
+    ShortString<30> valeur;
+    valeur.Affecter(nom);
+    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_METAMATIERE, offsetof(MetaMatiere, Nom), &valeur, sizeof valeur);
+}
+
+bool MetaMatieresModifierCouleur(uint32_t couleur) {
+    return Unite->ModifierChamp(CM_MODIFIER_COULEUR_METAMATIERE, offsetof(MetaMatiere, Couleur), &couleur, 4);
+}
+
+void ModifierCouleurMetaMatieres(const std::vector<uint32_t>& ensemble, uint32_t couleur) {
+    TPositionSauvee position(Unite->Table());
+    TCommandeEnCours cmd(CM_MODIFIER_COULEUR_METAMATIERES);
+    TCrochetTable crochet;
+    for (uint32_t numero : ensemble)
+        if (StockageAllerAuRecord(Unite->Table(), numero))
+            Unite->ModifierChamp(CM_MODIFIER_COULEUR_METAMATIERES, offsetof(MetaMatiere, Couleur), &couleur, 4);
+}
+
+bool MetaMatiereModifierOrdre(int32_t ordre) {
+    MetaMatiere r = MetaMatiereCourante();
+    r.Ordre = ordre;
+    return Unite->Modifier(&r, CM_MODIFIER_METAMATIERE);
+}
+
+bool MetaMatiereModifierAffichee(bool affichee) {
+    MetaMatiere r = MetaMatiereCourante();
+    r.AfficheeHistorique = affichee ? 1 : 0;
+    return Unite->Modifier(&r, CM_MODIFIER_METAMATIERE);
+}
+
+void MetaMatieresNormaliserOrdre() {
+    std::vector<uint32_t> ordonnes;
+    Unite->Parcourir(kIndexOrdre, [&] {
+        if (MetaMatiereCourante().Ordre >= 0) ordonnes.push_back(NumeroCourant());
+        return false;
+    });
+    TPositionSauvee position(Unite->Table());
+    int32_t rang = 0;
+    for (uint32_t numero : ordonnes)
+        if (StockageAllerAuRecord(Unite->Table(), numero) && MetaMatiereCourante().Ordre != ++rang)
+            MetaMatiereModifierOrdre(rang);
+}
+
+bool MetaMatieresTrouverParNom(const std::string& nom) {
+    MetaMatiereCourante().Nom.Affecter(nom);
+    return Unite->Chercher(kIndexNom);
+}
+
+bool MetaMatieresParcourir(RappelMetaMatieres rappel, void* donnees) {
+    return Unite->Parcourir(kIndexNom, [&] { return rappel(donnees); });
+}
+
+bool MetaMatieresParcourirParOrdre(RappelMetaMatieres rappel, void* donnees, int32_t de, int32_t a) {
+    return Unite->Parcourir(kIndexOrdre, [&] {
+        const int32_t ordre = MetaMatiereCourante().Ordre;
+        return ordre >= de && ordre <= a && rappel(donnees);
+    });
+}
+
+void MetaMatiereDonnerLibelle(bool avecNom, std::string& texte) {
+    const MetaMatiere& r = MetaMatiereCourante();
+    texte = r.Libelle.Texte();
+    if (avecNom && texte == "OPTION FACULTATIVE") texte += " " + r.Nom.Texte();
+}
+
+void LireLibelleMetaMatiere(uint32_t metaMatiere, bool avecNom, std::string& texte) {
+    texte.clear();
+    TPositionSauvee position(Unite->Table());
+    if (metaMatiere && StockageAllerAuRecord(Unite->Table(), metaMatiere)) MetaMatiereDonnerLibelle(avecNom, texte);
+}
+
+std::string LibelleMetaMatiere() {
+    std::string texte;
+    MetaMatiereDonnerLibelle(false, texte);
+    return texte;
+}
+
+void MetaMatiereDonnerNomEtCouleur(TypeChaineEtCouleur& r) {
+    r.Chaine = MetaMatiereCourante().Nom.Texte();
+    r.Couleur = MetaMatiereCourante().Couleur;
+}
+
+bool MetaMatiereEstUtilisee() {
+    const uint32_t numero = NumeroCourant();
+    return (ClassesServices.MetaMatiereUtilisee && ClassesServices.MetaMatiereUtilisee(numero)) ||
+           MetaMatiereALiensNiveau(numero) || Unite->Veto(numero).has_value();
+}
+
+bool MetaMatiereEstProtegee() { return MetaMatiereCourante().Modifiable == 0 || MetaMatiereEstUtilisee(); }
+
+bool MetaMatieresSupprimer() {
+    if (SuppressionRefusee(*Unite, NumeroCourant(), "TvlMetaMatiereEquivalenceNonSupprimee")) return false;
+    return SupprimerCourant();
+}
+
+void MetaMatieresPurgerNonUtilisees() { SupprimerNumeros(Numeros([] { return !MetaMatiereEstProtegee(); })); }
+void MetaMatieresPurger() { MetaMatieresPurgerNonUtilisees(); }
+
+bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
+    std::vector<uint32_t> possibles, gardes;
+    {
+        TPositionSauvee position(Unite->Table());
+        for (uint32_t numero : ensemble) {
+            if (!StockageAllerAuRecord(Unite->Table(), numero)) continue;
+            (MetaMatiereEstProtegee() ? gardes : possibles).push_back(numero);
+        }
+    }
+    std::string question = TraduireCle("TvlMetaMatiereConfirmerSuppressionSelection");
+    if (!gardes.empty())
+        question = std::to_string(gardes.size()) + " " + TraduireCle("TvlMetaMatiereEquivalence") + " " +
+                   TraduireCle(gardes.size() == 1 ? "TvlMetaMatiereEquivalenceNonSupprimee"
+                                                       : "TvlMetaMatiereEquivalencesNonSupprimees") +
+                   "\n" + question;
+    if (possibles.empty()) {
+        SignalerRefusServices(gardes.size() == 1 ? "TvlMetaMatiereEquivalenceNonSupprimee"
+                                                 : "TvlMetaMatiereEquivalencesNonSupprimees");
+        return false;
+    }
+    if (!ControlesDonnees.DemanderConfirmation(question)) return false;
+    SupprimerNumeros(possibles);
+    ensemble = gardes;
+    return true;
+}
+
+namespace {
+// The reference subject of that record number made current for the action, the cursor kept.
+template <class R>
+R SurMetaMatiere(uint32_t numero, R sinon, const std::function<R(MetaMatiere&)>& action) {
+    if (!Unite || !Unite->Table() || numero == 0) return sinon;
+    TPositionSauvee position(Unite->Table());
+    return StockageAllerAuRecord(Unite->Table(), numero) ? action(MetaMatiereCourante()) : sinon;
+}
+} // namespace
+
+void InitialiserMetaMatieres() {
+    Unite = std::make_unique<TUniteTable>(DescriptionMetaMatieres());
+    Unite->Initialiser();
+    // What the subjects ask of their reference subjects.
+    MetaMatieresCrochets.TrouverParNom = [](const std::string& nom) -> uint32_t {
+        if (!Unite || !Unite->Table()) return 0;
+        TPositionSauvee position(Unite->Table());
+        return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    };
+    MetaMatieresCrochets.Creer = [](const std::string& nom, const std::string& libelleLong, uint8_t indicateur) -> uint32_t {
+        if (!Unite || !Unite->Table()) return 0;
+        return MetaMatieresCreer(nom, libelleLong, indicateur) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    };
+    MetaMatieresCrochets.Code = [](uint32_t m) {
+        return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Nom.Texte(); });
+    };
+    MetaMatieresCrochets.Libelle = [](uint32_t m) {
+        return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Libelle.Texte(); });
+    };
+    MetaMatieresCrochets.Couleur = [](uint32_t m) {
+        return SurMetaMatiere<uint32_t>(m, 0, [](MetaMatiere& r) { return r.Couleur; });
+    };
+    MetaMatieresCrochets.ModifierCouleur = [](uint32_t m, uint32_t couleur) {
+        SurMetaMatiere<bool>(m, false, [couleur](MetaMatiere&) { return MetaMatieresModifierCouleur(couleur); });
+    };
+    MetaMatieresCrochets.Purger = [] {
+        if (Unite && Unite->Table()) MetaMatieresPurger();
+    };
+}
+
+void FinaliserMetaMatieres() { Unite.reset(); }
+
+} // namespace tvl

@@ -1,0 +1,216 @@
+#include "tables/structure/CalendrierPeriodes.h"
+
+#include <cmath>
+
+#include "foundation/DateHeure.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
+#include "tables/ChangementHorsEnregistrements.h"
+#include "tables/CrochetsTables.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
+
+namespace {
+
+CalendrierBase Locaux[kNombreBasesOuvertes];
+double Origines[kNombreBasesOuvertes];
+
+template <class F>
+bool Changer(uint32_t commande, F&& changer) {
+    return ChangerHorsEnregistrements(commande, [&] {
+        CalendrierBase c = LireCalendrier();
+        changer(c);
+        EcrireCalendrier(c);
+    });
+}
+
+// Whole days between the year's first and last dates.
+int32_t Jours(const CalendrierBase& c) { return static_cast<int32_t>(std::trunc(c.DernierJour - c.PremierJour)); }
+
+void Ecrire(CalendrierBase& c, bool journalise, int indice, double date) {
+    if (journalise) {
+        ModifierDateTableauPeriodes(indice, date);
+        c = LireCalendrier();
+    } else {
+        c.Bornes[size_t(indice)] = date;
+    }
+}
+
+void EcrireNotation(CalendrierBase& c, bool journalise, double debut, double fin) {
+    if (journalise) {
+        ModifierDateNotationDebut(debut);
+        ModifierDateNotationFin(fin);
+        c = LireCalendrier();
+    } else {
+        c.NotationDebut = debut;
+        c.NotationFin = fin;
+    }
+}
+
+} // namespace
+
+CalendrierBase LireCalendrier() {
+    return FichierBaseDonnees.LireCalendrier ? FichierBaseDonnees.LireCalendrier() : Locaux[NumeroBaseCourante];
+}
+
+void EcrireCalendrier(const CalendrierBase& c) {
+    if (!FichierBaseDonnees.EcrireCalendrier) {
+        Locaux[NumeroBaseCourante] = c;
+        return;
+    }
+    const CalendrierBase l = LireCalendrier();
+    if (l.PremierJour == c.PremierJour && l.DernierJour == c.DernierJour && l.NotationDebut == c.NotationDebut &&
+        l.NotationFin == c.NotationFin && l.Bornes == c.Bornes && l.DemiJournees == c.DemiJournees)
+        return;
+    // In the bracket once the station is connected to its shared base: the next bracket reads the
+    // header again, and a calendar written outside would be lost. Before that (a new base, the
+    // defaults of a base about to be read) there is nothing to read again.
+    if (ConnexionEtablie) ChangerHorsEnregistrements(0, [&c] { FichierBaseDonnees.EcrireCalendrier(c); });
+    else if (!ReseauRefuserChangement()) FichierBaseDonnees.EcrireCalendrier(c);
+}
+
+bool ModifierDateNotationDebut(double date) {
+    if (LireCalendrier().NotationDebut == date) return false;
+    return Changer(CM_MODIFIER_DATENOTATIONDEBUT, [date](CalendrierBase& c) { c.NotationDebut = date; });
+}
+
+bool ModifierDateNotationFin(double date) {
+    if (LireCalendrier().NotationFin == date) return false;
+    return Changer(CM_MODIFIER_DATENOTATIONFIN, [date](CalendrierBase& c) { c.NotationFin = date; });
+}
+
+bool ModifierDateTableauPeriodes(int indice, double date) {
+    if (indice < 0 || indice > 5) return false;
+    const double ancienne = LireCalendrier().Bornes[size_t(indice)];
+    if (ancienne == date) return false;
+    return Changer(CM_MODIFIER_TABLEAUDATE, [&](CalendrierBase& c) {
+        c.Bornes[size_t(indice)] = date;
+        EcrireCalendrier(c);
+        if (LiensCalendrierPeriodes.BorneModifiee) LiensCalendrierPeriodes.BorneModifiee(indice, ancienne, date);
+        c = LireCalendrier();
+    });
+}
+
+bool ModifierDateFinAnnee(double date) {
+    const CalendrierBase avant = LireCalendrier();
+    if (!(date > avant.PremierJour) || date > OrigineGrille() + 363) return false;
+    return Changer(CM_MODIFIER_ANNEESCOLAIRE, [date](CalendrierBase& c) {
+        c.DernierJour = date;
+        EcrireCalendrier(c);
+        AjusterBornesPeriodes(false);
+        c = LireCalendrier();
+    });
+}
+
+void CalculerBornesPeriodesParDefaut(bool journalise) {
+    CalendrierBase c = LireCalendrier();
+    const double F = c.PremierJour, L = c.DernierJour;
+    const int32_t q = Jours(c) / 4, h = Jours(c) / 2;
+    EcrireNotation(c, journalise, F, L);
+    const double bornes[6] = {F + q, F + 2 * q, L, F + h, L, L};
+    for (int i = 0; i < 6; ++i) Ecrire(c, journalise, i, bornes[i]);
+    if (!journalise) EcrireCalendrier(c);
+}
+
+void AjusterBornesPeriodes(bool journalise) {
+    CalendrierBase c = LireCalendrier();
+    const double F = c.PremierJour, L = c.DernierJour;
+    const int32_t q = Jours(c) / 4, h = Jours(c) / 2;
+    if (journalise) {
+        ModifierDateNotationFin(L);
+        c = LireCalendrier();
+    } else {
+        c.NotationFin = L;
+    }
+    double b0 = c.Bornes[0], b1 = c.Bornes[1];
+    if (L < b0) b0 = F + q;
+    if (L < b1) {
+        b1 = F + 2 * q;
+        // A boundary of T2 kept from the longer year could fall on or after the new start of T3:
+        // T2 would end before it begins. Both quarters are taken again.
+        if (b0 >= b1) b0 = F + q;
+    }
+    Ecrire(c, journalise, 0, b0);
+    Ecrire(c, journalise, 1, b1);
+    Ecrire(c, journalise, 2, L);
+    if (L < c.Bornes[3]) Ecrire(c, journalise, 3, F + h);
+    Ecrire(c, journalise, 4, L);
+    Ecrire(c, journalise, 5, L);
+    if (!journalise) EcrireCalendrier(c);
+    TTableStockage* t = UnitePeriodes().Table();
+    if (!t) return;
+    ParcourirNumeros(t, [L] {
+        const Periode& p = PeriodeCourante();
+        if (p.DateDebut >= L) {
+            ModifierDateDebutPeriode(L);
+            ModifierDateFinPeriode(L);
+        } else if (p.DateFin > L) {
+            ModifierDateFinPeriode(L);
+        }
+        return false;
+    });
+}
+
+namespace {
+// The year's first date moved back to the first weekday of the grid. Six steps back reach every
+// weekday: a damaged first weekday stops there.
+double Origine(const CalendrierBase& c) {
+    double origine = std::trunc(c.PremierJour);
+    for (int pas = 0; pas < 6; ++pas) {
+        if (JourDeLaSemaine(origine) == c.PremierJourSemaine) break;
+        origine -= 1;
+    }
+    return origine;
+}
+} // namespace
+
+void CalculerDebutSemaineAnnee() {
+    const CalendrierBase c = LireCalendrier();
+    const double origine = Origine(c);
+    FixerOrigineGrille(origine);
+    if (origine + 363 < c.DernierJour) ModifierDateFinAnnee(origine + 363);
+}
+
+// Until it is computed for the base, the origin follows the year's first date.
+double OrigineGrille() {
+    const double o = Origines[NumeroBaseCourante];
+    if (o != 0) return o;
+    const CalendrierBase c = LireCalendrier();
+    return c.PremierJour > 0 ? Origine(c) : 0;
+}
+void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
+
+namespace {
+// What the classes, the services and the pupils' conversions ask of the year.
+void InstallerCrochetsFournis() {
+    AnneeClasses.PremiereDate = [] { return LireCalendrier().PremierJour; };
+    AnneeClasses.Borne = [](int borne) { return borne >= 0 && borne < 6 ? LireCalendrier().Bornes[size_t(borne)] : 0.0; };
+    AnneeClasses.EstJourOuvre = [](double date) { return EstJourOuvre(CalculerIndiceJourDate(date)); };
+    RessourcesServices.DebutAnnee = [] { return LireCalendrier().PremierJour; };
+    RessourcesServices.FinAnnee = [] { return LireCalendrier().DernierJour; };
+    ConversionsEleves.JourOuvre = [](int jour) { return EstJourOuvre(jour); };
+}
+} // namespace
+
+void InitialiserCalendrierPeriodes() {
+    InstallerCrochetsFournis();
+    LiensCalendrierPeriodes.BorneModifiee = nullptr;
+    for (auto& c : Locaux) c = CalendrierBase{};
+    for (double& o : Origines) o = 0;
+}
+
+void FinaliserCalendrierPeriodes() {
+    FichierBaseDonnees.LireCalendrier = nullptr;
+    FichierBaseDonnees.EcrireCalendrier = nullptr;
+    LiensCalendrierPeriodes.BorneModifiee = nullptr;
+}
+
+} // namespace tvl

@@ -1,0 +1,60 @@
+#pragma once
+// The school year's dates as the period model sees them: the year's first and last dates, the
+// marking range, the six boundaries of the standard periods, the grid origin. Default boundaries
+// are computed from the year, kept inside it when its last date moves, and the origin is the
+// first day of the week that holds the year's first date.
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "recordstore/FichierBasePourDonnees.h"
+namespace tvl {
+
+// B0 first day of T2, B1 first day of T3, B2 last day of T3, B3 first day of S2, B4 last day of
+// S2, B5 last day of the continuous year.
+struct CalendrierBase {
+    double PremierJour = 0, DernierJour = 0;
+    double NotationDebut = 0, NotationFin = 0;
+    std::array<double, 6> Bornes{};
+    int32_t PremierJourSemaine = 2; // 1 Sunday ... 7 Saturday
+    // Two bytes a weekday, Monday first: the morning, then the afternoon is open.
+    std::array<uint8_t, 14> DemiJournees{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+constexpr uint32_t CM_MODIFIER_ANNEESCOLAIRE = 0x80010003;
+constexpr uint32_t CM_MODIFIER_DATENOTATIONDEBUT = 0x80010005;
+constexpr uint32_t CM_MODIFIER_DATENOTATIONFIN = 0x80010006;
+constexpr uint32_t CM_MODIFIER_TABLEAUDATE = 0x80010007;
+
+CalendrierBase LireCalendrier();
+// Without a command of its own; on a connected shared base inside the bracket, so that the next
+// one keeps it. Refused in consultation like every change.
+void EcrireCalendrier(const CalendrierBase& c);
+
+// Journalled setters: a command, a bracket and the base marked modified; True when the value
+// changed.
+bool ModifierDateNotationDebut(double date);
+bool ModifierDateNotationFin(double date);
+bool ModifierDateTableauPeriodes(int indice, double date);
+// True when the date is after the year's first date and not after the origin + 363; the
+// boundaries then follow it.
+bool ModifierDateFinAnnee(double date);
+
+// A boundary date moved (index, old date, new date): the period-class links follow it. Unset:
+// nothing follows.
+// (tables/structure/UnitesLiensPeriodes.)
+struct LiensPourCalendrierPeriodes {
+    std::function<void(int indice, double ancienne, double nouvelle)> BorneModifiee;
+};
+extern LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
+
+void CalculerBornesPeriodesParDefaut(bool journalise);
+void AjusterBornesPeriodes(bool journalise);
+void CalculerDebutSemaineAnnee();
+double OrigineGrille();
+void FixerOrigineGrille(double origine);
+
+void InitialiserCalendrierPeriodes();
+void FinaliserCalendrierPeriodes();
+
+} // namespace tvl

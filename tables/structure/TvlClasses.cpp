@@ -1,0 +1,1814 @@
+#include "tables/structure/TvlClasses.h"
+
+#include <cstring>
+#include <memory>
+
+#include "objectdb/TableauIndices.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ConsultationReseau.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/utilisateurs/ConnexionProfesseur.h"
+#include "tables/CreationsAnnoncees.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlFiliere.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
+#include "tables/structure/TvlOrdresClasse.h"
+#include "tables/web/TvlRelationsInternet.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/DialoguesPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
+#include "tables/OrientationPourDonnees.h"
+#include "tables/PersonnesPourDonnees.h"
+#include "tables/ResultatsPourDonnees.h"
+#include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/services/TvlService.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+TableVoisine NiveauxClasses, ProfesseursClasses, ExamensClasses, FilieresClasses, MaquettesReleveClasses,
+    MaquettesBulletinClasses;
+std::vector<uint32_t> MaquettesBulletinAConvertir;
+NiveauxPourClasses NiveauxClassesCrochets;
+AnneePourClasses AnneeClasses;
+ElevesPourClasses ElevesClasses;
+LongSet ClassesARealigner{};
+bool RealignementClasses = false;
+bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
+uint32_t ClasseMemoriseeComboBox = 0;
+LongSet SelectionClassesMemorisee{};
+LongSet ClassesMarquees{};
+
+namespace {
+
+constexpr int kNumeroTable = 12;
+constexpr uint32_t kIndexNom = 2, kIndexActiveExtraite = 3, kIndexProf1 = 4, kIndexCle = 5, kIndexProf2 = 6;
+constexpr int kOui = 6;
+
+std::unique_ptr<TUniteTable> Unite;
+// Set while the default class is created: the extraction criteria are not reset for it.
+bool CreationParDefaut = false;
+// The report-card template ident of the record being read from an old base file.
+uint32_t MaquetteBulletinLue = 0;
+
+TTableStockage* Table() { return Unite->Table(); }
+Classe& C() { return ClasseCourante(); }
+uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
+bool AllerA(uint32_t classe) { return classe != 0 && Table() && StockageAllerAuRecord(Table(), classe); }
+std::string T(const char* cle) { return TraduireCle(cle); }
+
+double F() { return AnneeClasses.PremiereDate ? AnneeClasses.PremiereDate() : 0; }
+double B(int i) { return AnneeClasses.Borne ? AnneeClasses.Borne(i) : 0; }
+
+std::vector<uint32_t> Eleves(uint32_t classe, double debut, double fin) {
+    return ElevesClasses.ElevesDeLaClasse ? ElevesClasses.ElevesDeLaClasse(classe, debut, fin) : std::vector<uint32_t>{};
+}
+
+int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
+    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+}
+
+void Journaliser() {
+    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+// Writes the buffer over the current class; on a refusal the buffer gets the record back.
+bool MettreAJour() {
+    const uint32_t numero = Numero();
+    StockageModifierRecord(Table());
+    if (StockageStatut == 0) return true;
+    StockageAllerAuRecord(Table(), numero);
+    return false;
+}
+
+bool MettreAJourJournalise() {
+    if (ReseauRefuserChangement()) {
+        // the buffer shows the class as it stays
+        StockageAllerAuRecord(Table(), Numero());
+        return false;
+    }
+    if (!MettreAJour()) return false;
+    Journaliser();
+    return true;
+}
+
+// The changes of a set of classes: each class of the set that still exists is handed to the
+// change; those for which it answers True go back into the set.
+template <class Changer>
+void ChangerClassesDuTableau(LongSet& ensemble, const Changer& changer) {
+    TraiterEnsemble(ensemble, [&](uint32_t classe) { return AllerA(classe) && changer(classe); });
+}
+
+// ---------------------------------------------------------------- disk layouts
+
+uint32_t Ref(const TableVoisine& t, const uint8_t* d) { return NumeroDepuisIdentLu(t, LireU32(d)); }
+uint32_t Id(const TableVoisine& t, uint32_t numero) { return IdentPourDisque(t, numero); }
+
+void LireDoubles(const uint8_t* d, double* v, int n) {
+    for (int i = 0; i < n; ++i) v[i] = LireDouble(d + 8 * i);
+}
+void EcrireDoubles(const double* v, int n, uint8_t* d) {
+    for (int i = 0; i < n; ++i) EcrireDouble(v[i], d + 8 * i);
+}
+
+Classe& Vider(void* m) {
+    auto& r = *static_cast<Classe*>(m);
+    std::memset(&r, 0, sizeof r);
+    r.Active = 1;
+    return r;
+}
+
+// The single-file base, oldest first. Before 1.0.4.0: 40 bytes; 1.0.4.0: 64 bytes, with the
+// council dates.
+bool DecoderBase40(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = Vider(m);
+    r.Ident = LireU32(d);
+    r.Extraite = d[4];
+    r.Nom.Lire(d + 5);
+    r.GenreNotation = d[22];
+    MaquetteBulletinLue = LireU32(d + 24);
+    r.Niveau = Ref(NiveauxClasses, d + 28);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 32);
+    r.BulletinPersonnalise = d[36];
+    return true;
+}
+bool DecoderBase64Ancien(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderBase40(d, m, desc);
+    LireDoubles(d + 40, static_cast<Classe*>(m)->DatesConseil, 3);
+    return true;
+}
+// 1.0.5.0: 64 bytes; 4.0.0.0: 72 bytes, with the history flag and the exam.
+void LireAvantCinq(const uint8_t* d, Classe& r, bool avecHistorique) {
+    r.Ident = LireU32(d);
+    r.Extraite = d[4];
+    r.Active = d[5];
+    r.Nom.Lire(d + 6);
+    r.GenreNotation = d[23];
+    MaquetteBulletinLue = LireU32(d + 24);
+    r.Niveau = Ref(NiveauxClasses, d + 28);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 32);
+    r.BulletinPersonnalise = d[36];
+    LireDoubles(d + 40, r.DatesConseil, 3);
+    if (!avecHistorique) return;
+    r.Historique = d[64];
+    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+}
+bool DecoderBase64(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireAvantCinq(d, Vider(m), false);
+    return true;
+}
+bool DecoderBase72Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireAvantCinq(d, Vider(m), true);
+    return true;
+}
+// 5.0.0.0: 72 bytes without the template; 5.0.1.0: 80 bytes, the report-card dates by default.
+void LireCinq(const uint8_t* d, Classe& r) {
+    r.Ident = LireU32(d);
+    r.Extraite = d[4];
+    r.Active = d[5];
+    r.Nom.Lire(d + 6);
+    r.GenreNotation = d[23];
+    r.Niveau = Ref(NiveauxClasses, d + 24);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 28);
+    r.BulletinPersonnalise = d[32];
+    LireDoubles(d + 40, r.DatesConseil, 3);
+    r.Historique = d[64];
+    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+}
+bool DecoderBase72(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireCinq(d, Vider(m));
+    return true;
+}
+bool DecoderBase80(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = Vider(m);
+    LireCinq(d, r);
+    ClasseInitialiserDatesBulletins(r);
+    return true;
+}
+// 6.0.0.0: 168 bytes, the second head teacher and the report-card publication.
+bool DecoderBase168(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = Vider(m);
+    r.Ident = LireU32(d);
+    r.Extraite = d[4];
+    r.Active = d[5];
+    r.Nom.Lire(d + 6);
+    r.GenreNotation = d[23];
+    r.Niveau = Ref(NiveauxClasses, d + 24);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 28);
+    r.ProfPrincipal2 = Ref(ProfesseursClasses, d + 32);
+    r.BulletinPersonnalise = d[36];
+    LireDoubles(d + 40, r.DatesConseil, 3);
+    r.Historique = d[64];
+    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+    LireDoubles(d + 136, r.DatesBulletins, 3);
+    std::memcpy(r.PublierBulletins, d + 160, 3);
+    return true;
+}
+// 7.0.0.0 and 9.0.0.0: 184 bytes; the customised transcript and the template from 9.0.0.0. The
+// stream stands at 88, where the per-table file keeps it: 0 for none, and in the files of the
+// versions that left those bytes empty.
+void LireBase184(const uint8_t* d, Classe& r, bool avecReleve) {
+    r.Ident = LireU32(d);
+    r.Extraite = d[4];
+    r.Active = d[5];
+    r.Nom.Lire(d + 6);
+    r.GenreNotation = d[37];
+    r.Niveau = Ref(NiveauxClasses, d + 40);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 44);
+    r.ProfPrincipal2 = Ref(ProfesseursClasses, d + 48);
+    r.BulletinPersonnalise = d[52];
+    LireDoubles(d + 56, r.DatesConseil, 3);
+    r.Historique = d[80];
+    r.ExamenScolaire = Ref(ExamensClasses, d + 84);
+    r.Filiere = Ref(FilieresClasses, d + 88);
+    LireDoubles(d + 96, r.DatesSaisieOrientations, 6);
+    std::memcpy(r.PublierSaisieOrientations, d + 144, 3);
+    LireDoubles(d + 152, r.DatesBulletins, 3);
+    std::memcpy(r.PublierBulletins, d + 176, 3);
+    if (!avecReleve) return;
+    r.RelevePersonnalise = d[53];
+    r.MaquetteReleve = Ref(MaquettesReleveClasses, d + 180);
+}
+bool DecoderBase184Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireBase184(d, Vider(m), false);
+    return true;
+}
+bool DecoderBase184(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireBase184(d, Vider(m), true);
+    return true;
+}
+
+// A partial export in merge mode marks the classes written as extracted unless historical (in the
+// file only).
+void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Classe*>(m);
+    ClassesMemoireVersEnregistrementBase(r, d);
+    if (EnregistrementParListe && ModeTransfert) d[4] = r.Historique ? 0 : 1;
+}
+
+// The per-table files: the fields local to each user (Extraite, ExportTerminale, Active) are not
+// there; a creation starts from a cleared record, a modification keeps them.
+Classe& PreparerLecture(void* m) {
+    auto& r = *static_cast<Classe*>(m);
+    if (OperationDecodee == kOperationCreation) {
+        std::memset(&r, 0, sizeof r);
+        r.Extraite = 1;
+    }
+    r.Active = 1;
+    r.RelevePersonnalise = 0;
+    return r;
+}
+// Before 5.0.1: 72 bytes; before 6.0.0: 80, with the stream; before 7.0.0: 168.
+void LireTableCinq(const uint8_t* d, Classe& r, uint32_t octetBulletin) {
+    r.Ident = LireU32(d);
+    r.Nom.Lire(d + 4);
+    r.GenreNotation = d[21];
+    r.Niveau = Ref(NiveauxClasses, d + 24);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 28);
+    r.BulletinPersonnalise = d[octetBulletin];
+    LireDoubles(d + 40, r.DatesConseil, 3);
+    r.Historique = d[64];
+    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+}
+bool DecoderTable72(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = PreparerLecture(m);
+    LireTableCinq(d, r, 32);
+    r.Filiere = 0;
+    ClasseInitialiserDatesBulletins(r);
+    return true;
+}
+bool DecoderTable80(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = PreparerLecture(m);
+    LireTableCinq(d, r, 32);
+    r.Filiere = Ref(FilieresClasses, d + 72);
+    ClasseInitialiserDatesBulletins(r);
+    return true;
+}
+bool DecoderTable168(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = PreparerLecture(m);
+    LireTableCinq(d, r, 36);
+    r.Filiere = Ref(FilieresClasses, d + 72);
+    ClasseInitialiserDatesBulletins(r);
+    return true;
+}
+void LireTable184(const uint8_t* d, Classe& r) {
+    r.Ident = LireU32(d);
+    r.Nom.Lire(d + 4);
+    r.GenreNotation = d[35];
+    r.Niveau = Ref(NiveauxClasses, d + 36);
+    r.ProfPrincipal = Ref(ProfesseursClasses, d + 40);
+    r.ProfPrincipal2 = Ref(ProfesseursClasses, d + 44);
+    r.BulletinPersonnalise = d[48];
+    LireDoubles(d + 56, r.DatesConseil, 3);
+    r.Historique = d[80];
+    r.ExamenScolaire = Ref(ExamensClasses, d + 84);
+    r.Filiere = Ref(FilieresClasses, d + 88);
+    LireDoubles(d + 96, r.DatesSaisieOrientations, 6);
+    std::memcpy(r.PublierSaisieOrientations, d + 144, 3);
+    LireDoubles(d + 152, r.DatesBulletins, 3);
+    std::memcpy(r.PublierBulletins, d + 176, 3);
+}
+bool DecoderTable184Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireTable184(d, PreparerLecture(m));
+    return true;
+}
+bool DecoderTable184(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = PreparerLecture(m);
+    if (OperationDecodee == kOperationCreation) r.ExportTerminale = 0;
+    LireTable184(d, r);
+    r.RelevePersonnalise = d[49];
+    r.MaquetteReleve = Ref(MaquettesReleveClasses, d + 180);
+    return true;
+}
+
+void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Classe*>(m);
+    EcrireU32(r.Ident, d);
+    r.Nom.Ecrire(d + 4);
+    d[35] = r.GenreNotation;
+    EcrireU32(Id(NiveauxClasses, r.Niveau), d + 36);
+    EcrireU32(Id(ProfesseursClasses, r.ProfPrincipal), d + 40);
+    EcrireU32(Id(ProfesseursClasses, r.ProfPrincipal2), d + 44);
+    d[48] = r.BulletinPersonnalise;
+    d[49] = r.RelevePersonnalise;
+    EcrireDoubles(r.DatesConseil, 3, d + 56);
+    d[80] = r.Historique;
+    EcrireU32(Id(ExamensClasses, r.ExamenScolaire), d + 84);
+    EcrireU32(Id(FilieresClasses, r.Filiere), d + 88);
+    EcrireDoubles(r.DatesSaisieOrientations, 6, d + 96);
+    std::memcpy(d + 144, r.PublierSaisieOrientations, 3);
+    EcrireDoubles(r.DatesBulletins, 3, d + 152);
+    std::memcpy(d + 176, r.PublierBulletins, 3);
+    EcrireU32(Id(MaquettesReleveClasses, r.MaquetteReleve), d + 180);
+}
+
+void InitialiserChamps(void* m) {
+    auto& r = *static_cast<Classe*>(m);
+    r.Extraite = 1;
+    r.Active = 1;
+    r.GenreNotation = AdministrationDonnees.GenreNotationParDefaut();
+    ClasseInitialiserDatesBulletins(r);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Classe>(t);
+    StockageDefinirIndex(t, kIndexNom, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexActiveExtraite, 3, false);
+    StockageDefinirPartieCle(t, kIndexActiveExtraite, 1, &b.Active, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexActiveExtraite, 2, &b.Extraite, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexActiveExtraite, 3, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexProf1, 1, false);
+    StockageDefinirPartieCle(t, kIndexProf1, 1, &b.ProfPrincipal, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexProf2, 1, false);
+    StockageDefinirPartieCle(t, kIndexProf2, 1, &b.ProfPrincipal2, 4, ComparerCardinal);
+}
+
+// A record read from the single-file base: inserted, or in a merge paired with the class of this
+// base that has its ident or name (never created).
+void InsererLu(void* m, uint32_t identFichier) {
+    Classe r = *static_cast<Classe*>(m);
+    const uint32_t maquette = MaquetteBulletinLue;
+    MaquetteBulletinLue = 0;
+    if (ModeTransfert) {
+        std::memcpy(&C(), &r, sizeof r);
+        bool trouve = Unite->Chercher(1);
+        if (!trouve) {
+            std::memcpy(&C(), &r, sizeof r);
+            trouve = Unite->Chercher(kIndexNom);
+        }
+        if (!trouve) {
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            return;
+        }
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        if (C().GenreNotation != r.GenreNotation && !r.Historique) {
+            LongSetAjouter(Numero(), ClassesARealigner);
+            RealignementClasses = true;
+        }
+        return;
+    }
+    if (ProfesseurConnecte != 0) r.Extraite = r.Historique ? 0 : 1;
+    r.Active = r.Historique ? 0 : 1;
+    std::memcpy(&C(), &r, sizeof r);
+    StockageAjouterRecord(Table());
+    if (StockageStatut == 1 && EstVersionFichierAnterieure(5, 0, 0, 0)) {
+        const uint32_t numero = NumeroDepuisIdentLu(MaquettesBulletinClasses, maquette);
+        if (numero) MaquettesBulletinAConvertir.push_back(numero);
+    }
+    VerifierChargementBase(".CLA");
+}
+
+// The walks of the family's form over an index of the classes.
+template <class Garder, class Retenir>
+bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelClasse rappel,
+               void* donnees) {
+    return ParcourirIndex(Table(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
+}
+auto Toujours = [] { return true; };
+// The default class (no name) is left out of the walks by what it is, not by its place in an index:
+// an extraction that leaves it out puts a real class first.
+auto HorsDefaut = [] { return C().Nom.Longueur != 0; };
+
+// Puts the key (active, extracted, name) in the buffer.
+void CleActiveExtraite(uint8_t active, uint8_t extraite, const std::string& nom) {
+    C().Active = active;
+    C().Extraite = extraite;
+    C().Nom.Affecter(nom);
+}
+
+uint32_t CompterParPosition(uint8_t active, uint8_t extraite) {
+    if (!Table() || Unite->Compter() == 0) return 0;
+    TPositionSauvee position(Table());
+    CleActiveExtraite(active, extraite, "");
+    StockageChercherCle(Table(), kIndexActiveExtraite);
+    if (StockageStatut <= 0) return Unite->Compter() - 1;
+    const uint32_t p = StockagePositionCourante(Table(), kIndexActiveExtraite);
+    return p >= 2 ? p - 2 : 0;
+}
+
+uint32_t NiveauDeLibelle(const char* libelle) {
+    return NiveauxClassesCrochets.TrouverParLibelle ? NiveauxClassesCrochets.TrouverParLibelle(libelle) : 0;
+}
+
+// A field of another table's record number: the record must exist or be 0.
+bool ModifierReference(uint32_t commande, const TableVoisine& table, uint32_t valeur, size_t decalage) {
+    if (valeur != 0 && !table.Existe(valeur)) return false;
+    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+}
+
+// The historical class whose name the image takes gives its history to the current class and is
+// deleted; then the image is written again. False when no historical class holds the name.
+bool RemplacerHomonymeHistorique(const Classe& image, uint32_t numero) {
+    std::memcpy(&C(), &image, sizeof image);
+    if (!Unite->Chercher(kIndexNom) || !C().Historique) {
+        StockageAllerAuRecord(Table(), numero);
+        return false;
+    }
+    const uint32_t historique = Numero();
+    {
+        TPositionSauvee position(Table());
+        ResultatsDonnees.TransfererHistoriqueClasse(historique, numero);
+    }
+    SupprimerClasse();
+    if (!AllerA(numero)) return false;
+    return ModifierClasse(image, false);
+}
+
+// Writes an image over the current class, keeping its file key and Ident.
+bool EcrireImage(const Classe& image, bool remplacer) {
+    const uint32_t numero = Numero();
+    const int32_t cle = C().CleFichier;
+    const uint32_t ident = C().Ident;
+    std::memcpy(&C(), &image, sizeof image);
+    C().CleFichier = cle;
+    C().Ident = ident;
+    Classe ecrite = C();
+    if (MettreAJourJournalise()) return true;
+    return remplacer && RemplacerHomonymeHistorique(ecrite, numero);
+}
+
+// What follows the creation of a class, or the revival of a historical one.
+void ApresCreation(bool nouvelle) {
+    const uint32_t numero = Numero();
+    if (C().Niveau == 0 || C().Niveau == 1) {
+        ClasseAffecterNiveauParNom();
+        AllerA(numero);
+    }
+    Unite->AnnoncerCreation(numero);
+    if (nouvelle) {
+        ClasseAffecterMaquetteReleveStandard();
+        AllerA(numero);
+    }
+}
+
+// The default dates of the guidance publication of a class record.
+double ConseilPlusUn(const Classe& r, uint32_t periode, double siAucune) {
+    const double c = r.DatesConseil[CalculerRangPeriodeStandard(periode) - 1];
+    if (c == 0) return siAucune;
+    const double f = F(), dernier = f + 364;
+    double d = c + 1;
+    if (d < f || d > dernier) return dernier;
+    while (d < dernier && AnneeClasses.EstJourOuvre && !AnneeClasses.EstJourOuvre(d)) d += 1;
+    return d;
+}
+
+double DateOrientationParDefaut(const Classe& r, int index) {
+    const double f = F();
+    switch (r.GenreNotation) {
+    case 1:
+        switch (index) {
+        case 1: return B(0);
+        case 2: case 3: return B(1);
+        case 4: return B(2);
+        case 5: return ConseilPlusUn(r, 2, B(1));
+        case 6: return ConseilPlusUn(r, 3, B(2));
+        default: return f;
+        }
+    case 2:
+        switch (index) {
+        case 1: return f;
+        case 2: case 3: return B(3);
+        case 4: return B(4);
+        case 5: return ConseilPlusUn(r, 4, B(3) - 1);
+        case 6: return ConseilPlusUn(r, 5, B(4));
+        default: return f;
+        }
+    case 3:
+        switch (index) {
+        case 1: case 2: case 5: return 0;
+        case 3: return f;
+        case 4: case 6: return f + 364;
+        default: return f;
+        }
+    default: return f;
+    }
+}
+
+void CalculerDates(Classe& r, uint8_t indexes, double valeur, bool orientations) {
+    const int n = orientations ? 6 : 3;
+    double* dates = orientations ? r.DatesSaisieOrientations : r.DatesBulletins;
+    for (int i = 1; i <= n; ++i) {
+        if (!(indexes & (1u << i))) continue;
+        const double defaut = orientations ? DateOrientationParDefaut(r, i) : ClasseDateBulletinParDefaut(r.GenreNotation, i);
+        if (valeur == 1) dates[i - 1] = defaut;
+        else if (valeur == 2) {
+            if (dates[i - 1] == 0) dates[i - 1] = defaut;
+        } else {
+            dates[i - 1] = valeur;
+        }
+    }
+}
+
+void CalculerInterrupteurs(uint8_t* interrupteurs, uint8_t indexes, bool valeur) {
+    for (int i = 1; i <= 3; ++i)
+        if (indexes & (1u << i)) interrupteurs[i - 1] = valeur ? 1 : 0;
+}
+
+// The single-class and several-class forms of the publication changes.
+template <class Calculer>
+bool ChangerClasseCourante(uint32_t commande, const Calculer& calculer) {
+    TCommandeEnCours cmd(commande);
+    TCrochetTable crochet;
+    calculer(C());
+    return MettreAJourJournalise();
+}
+template <class Calculer>
+bool ChangerClasseParHandle(uint32_t classe, uint32_t commande, const Calculer& calculer) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    if (!AllerA(classe)) return false;
+    return ChangerClasseCourante(commande, calculer);
+}
+template <class Calculer>
+bool ChangerClassesDuTableauPublication(const LongSet& ensemble, uint32_t commande, const Calculer& calculer) {
+    if (ensemble.Nombre == 0) return true;
+    TCommandeEnCours cmd(commande);
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    bool resultat = false;
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
+        if (!AllerA(ensemble[i])) continue;
+        Classe image = C();
+        calculer(image);
+        resultat = ModifierClasse(image, false);
+    }
+    return resultat;
+}
+
+bool ExecuterOrdre(TOrdreReseau* ordre) {
+    std::unique_ptr<TOrdreReseau> garde(ordre);
+    std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
+    return erreur == nullptr;
+}
+
+bool EstNiveauNomme(uint32_t classe, const char* libelle) {
+    const uint32_t niveau = NiveauDeLibelle(libelle);
+    if (niveau == 0 || !Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && C().Niveau == niveau;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the table
+
+DescriptionTable DescriptionClasses() {
+    DescriptionTable d;
+    DecrireEnregistrement<Classe>(d);
+    d.Tag = ".CLA";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = 10;
+    d.OctetCommande = 0x13;
+    d.TailleDisque = 184;
+    d.Dispositions = {{{0, 0, 0, 0}, 72, DecoderTable72},
+                      {{5, 0, 1, 0}, 80, DecoderTable80},
+                      {{6, 0, 0, 0}, 168, DecoderTable168},
+                      {{7, 0, 0, 0}, 184, DecoderTable184Ancien},
+                      {{9, 0, 0, 0}, 184, DecoderTable184}};
+    d.Coder = CoderTable;
+    d.DispositionsBase = {{{0, 0, 0, 0}, 40, DecoderBase40},        {{1, 0, 4, 0}, 64, DecoderBase64Ancien},
+                          {{1, 0, 5, 0}, 64, DecoderBase64},        {{4, 0, 0, 0}, 72, DecoderBase72Ancien},
+                          {{5, 0, 0, 0}, 72, DecoderBase72},        {{5, 0, 1, 0}, 80, DecoderBase80},
+                          {{6, 0, 0, 0}, 168, DecoderBase168},      {{7, 0, 0, 0}, 184, DecoderBase184Ancien},
+                          {{9, 0, 0, 0}, 184, DecoderBase184}};
+    d.CoderBase = CoderBase;
+    d.TailleBase = 184;
+    d.InsererLu = InsererLu;
+    d.InitialiserChamps = InitialiserChamps;
+    d.NombreIndex = 6;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexNom = kIndexNom;
+    d.IndexCleFichier = kIndexCle;
+    d.CreerParDefaut = ClassesCreerParDefaut;
+    return d;
+}
+
+TUniteTable& UniteClasses() { return *Unite; }
+
+TableVoisine TableVoisineClasses() {
+    TableVoisine t;
+    t.Tag = ".CLA";
+    t.NumeroParIdent = [](uint32_t ident) {
+        if (!Table()) return 0u;
+        TPositionSauvee position(Table());
+        return ClasseHandleDIdent(ident);
+    };
+    t.IdentDe = ClasseIdentDHandle;
+    t.NumeroCourant = [] { return Table() ? Numero() : 0; };
+    t.SauverPosition = ClassesSauverPosition;
+    t.RestaurerPosition = ClassesRestaurerPosition;
+    t.AllerA = AllerA;
+    return t;
+}
+Classe& ClasseCourante() { return Courant<Classe>(*Unite); }
+TVL_DEFINIR_FAMILLE(Classes, *Unite)
+
+void ClassesInitialiserEnregistrement(Classe& r) { Unite->InitialiserEnregistrement(&r); }
+
+void ClassesEnregistrementBaseVersMemoire(const uint8_t* disque, Classe& r) {
+    DecoderBase184(disque, &r, Unite->Description());
+    r.CleFichier = 0;
+}
+
+void ClassesMemoireVersEnregistrementBase(const Classe& r, uint8_t* d) {
+    EcrireU32(r.Ident, d);
+    d[4] = r.Extraite;
+    d[5] = r.Active;
+    r.Nom.Ecrire(d + 6);
+    d[37] = r.GenreNotation;
+    EcrireU32(Id(NiveauxClasses, r.Niveau), d + 40);
+    EcrireU32(Id(ProfesseursClasses, r.ProfPrincipal), d + 44);
+    EcrireU32(Id(ProfesseursClasses, r.ProfPrincipal2), d + 48);
+    d[52] = r.BulletinPersonnalise;
+    d[53] = r.RelevePersonnalise;
+    EcrireDoubles(r.DatesConseil, 3, d + 56);
+    d[80] = r.Historique;
+    EcrireU32(Id(ExamensClasses, r.ExamenScolaire), d + 84);
+    EcrireU32(Id(FilieresClasses, r.Filiere), d + 88);
+    EcrireDoubles(r.DatesSaisieOrientations, 6, d + 96);
+    std::memcpy(d + 144, r.PublierSaisieOrientations, 3);
+    EcrireDoubles(r.DatesBulletins, 3, d + 152);
+    std::memcpy(d + 176, r.PublierBulletins, 3);
+    EcrireU32(Id(MaquettesReleveClasses, r.MaquetteReleve), d + 180);
+}
+
+double ClasseDateBulletinParDefaut(uint8_t genre, int colonne) {
+    const double f = F();
+    if (colonne < 1 || colonne > 3) return f;
+    switch (genre) {
+    case 1: return B(colonne - 1);
+    case 2: return colonne == 1 ? 0 : B(colonne + 1);
+    case 3: return colonne == 3 ? f + 364 : 0;
+    default: return f;
+    }
+}
+
+void ClasseInitialiserDatesBulletins(Classe& r) {
+    for (int i = 0; i < 3; ++i) {
+        r.DatesBulletins[i] = ClasseDateBulletinParDefaut(r.GenreNotation, i + 1);
+        r.PublierBulletins[i] = r.DatesBulletins[i] != 0 ? 1 : 0;
+    }
+}
+
+bool ClasseEstParDefaut() { return C().Nom.Longueur == 0; }
+
+void ClassesCreerParDefaut() {
+    TCommandeEnCours cmd(CM_CREER_CLASSES_PAR_DEFAUT);
+    CreationParDefaut = true;
+    {
+        TCrochetTable crochet;
+        CreerClasse("");
+    }
+    CreationParDefaut = false;
+}
+
+void ClassesPreparerChargement() {
+    RealignementClasses = false;
+    if (ModeTransfert) LongSetVider(ClassesARealigner);
+    MaquettesBulletinAConvertir.clear();
+}
+
+void ClassesTerminerChargement() {
+    if (ModeTransfert) {
+        LongSet classes{};
+        LongSetCopier(ClassesARealigner, classes);
+        for (uint32_t i = 1; i <= classes.Nombre; ++i)
+            if (AllerA(classes[i])) ModifierGenreNotationClasse(C().GenreNotation);
+        LongSetLiberer(classes);
+        LongSetVider(ClassesARealigner);
+        RealignementClasses = false;
+        return;
+    }
+    std::vector<uint32_t> toutes;
+    ParcourirNumeros(Table(), [&] {
+        toutes.push_back(Numero());
+        return false;
+    });
+    if (EstVersionFichierAnterieure(3, 0, 0, 0))
+        for (uint32_t classe : toutes) Unite->AnnoncerCreation(classe);
+    if (EstVersionFichierAnterieure(4, 0, 0, 0)) {
+        // Levels repaired by the first character of the name; a class without a name keeps its level.
+        for (uint32_t classe : toutes) {
+            if (!AllerA(classe) || C().Nom.Longueur == 0) continue;
+            const char c = C().Nom.Caracteres[0];
+            if (!std::strchr("123456T", c)) continue;
+            const uint32_t ancien = C().Niveau;
+            const std::string actuel = ancien && NiveauxClassesCrochets.Libelle ? NiveauxClassesCrochets.Libelle(ancien) : "";
+            if (!actuel.empty() && actuel[0] == c) continue;
+            const std::string standard = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
+            const uint32_t trouve = standard.empty() ? 0 : NiveauDeLibelle(standard.c_str());
+            if (trouve == 0) continue;
+            OrientationDonnees.MettreAJourOrientationsNiveau(trouve);
+            for (uint32_t autre : toutes)
+                if (AllerA(autre) && C().Niveau == ancien) ModifierNiveauClasse(trouve);
+        }
+    }
+    if (ProfesseurConnecte != 0) ActualiserProfesseurConnectePrincipal();
+}
+
+void ActualiserProfesseurConnectePrincipal() {
+    ProfesseurConnecteEstProfPrincipal = ProfesseurConnecte != 0 && ProfesseurCompterClassesPrincipales(ProfesseurConnecte) > 0;
+    ProfesseurConnecteEstProfPrincipalTroisieme =
+        ProfesseurConnecte != 0 &&
+        ProfesseurParcourirClassesPrincipalesBrevet(ProfesseurConnecte, [](void*) { return true; }, nullptr);
+}
+
+void ClassesCorrigerApresChargement() {
+    std::vector<uint32_t> parNom;
+    Unite->Parcourir(kIndexNom, [&] {
+        parNom.push_back(Numero());
+        return false;
+    });
+    const auto vide = [](uint32_t p) {
+        TTableStockage* t = UniteProfesseurs().Table();
+        if (p == 0 || !t) return false;
+        TPositionSauvee position(t);
+        return StockageAllerAuRecord(t, p) && ProfesseurEstVide();
+    };
+    for (uint32_t classe : parNom) {
+        if (!AllerA(classe)) continue;
+        const bool historique = C().Historique != 0;
+        if (C().ProfPrincipal && (historique || vide(C().ProfPrincipal))) ModifierProfPrincipalClasse(0);
+        if (C().ProfPrincipal2 && (historique || vide(C().ProfPrincipal2))) ModifierProfPrincipal2Classe(0);
+    }
+    if (EstVersionFichierAnterieure(9, 0, 0, 0)) ClassesAffecterMaquetteReleveStandard(true);
+    else if (EstVersionFichierAnterieure(9, 0, 0, 9) || ConversionEnCours) ClassesAffecterMaquetteReleveStandard(false);
+    if (EstVersionFichierAnterieure(9, 0, 0, 16))
+        for (uint32_t classe : parNom)
+            if (AllerA(classe)) ModifierExportTerminaleClasse(false);
+}
+
+void ClassesAffecterMaquetteReleveStandard(bool force) {
+    const uint32_t standard = NotesDonnees.MaquetteReleveStandard();
+    if (standard == 0 || !Table()) return;
+    std::vector<uint32_t> classes;
+    Unite->Parcourir(kIndexNom, [&] {
+        if (force || C().MaquetteReleve == 0) classes.push_back(Numero());
+        return false;
+    });
+    TPositionSauvee position(Table());
+    for (uint32_t classe : classes)
+        if (AllerA(classe)) ModifierMaquetteReleveClasse(standard);
+}
+
+bool ClasseAffecterMaquetteReleveStandard() {
+    const uint32_t standard = NotesDonnees.MaquetteReleveStandard();
+    return standard != 0 && ModifierMaquetteReleveClasse(standard);
+}
+
+int CalculerRangPeriodeStandard(uint32_t periode) {
+    if (periode >= 1 && periode <= 5) return static_cast<int>(periode % 3 + 1);
+    return periode == 6 ? 1 : 0;
+}
+
+uint32_t PeriodeDuRangStandard(int rang, uint8_t genre) {
+    if (genre == 1 && rang >= 1 && rang <= 3) return rang == 1 ? 3 : static_cast<uint32_t>(rang - 1);
+    if (genre == 2 && (rang == 2 || rang == 3)) return static_cast<uint32_t>(rang + 2);
+    if (genre == 3 && rang == 1) return 6;
+    return 0;
+}
+
+// ---------------------------------------------------------------- creation and field changes
+
+bool CreerClasse(const std::string& nom) {
+    if (ReseauRefuserChangement()) return false;
+    bool ok = false;
+    TCommandeEnCours cmd(CM_CREER_CLASSE);
+    {
+        TCrochetTable crochet;
+        Classe r;
+        ClassesInitialiserEnregistrement(r);
+        r.Ident = ++Unite->Compteur();
+        r.Nom.Affecter(nom);
+        std::memcpy(&C(), &r, sizeof r);
+        StockageAjouterRecord(Table());
+        if (StockageStatut == 1) {
+            ok = true;
+            ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
+            ApresCreation(true);
+            FichierBaseDonnees.MarquerBaseModifiee();
+        } else {
+            --Unite->Compteur();
+            std::memcpy(&C(), &r, sizeof r);
+            if (Unite->Chercher(kIndexNom) && C().Historique) {
+                ModifierHistoriqueClasse(false);
+                ApresCreation(false);
+                ok = true;
+            }
+        }
+    }
+    if (!CreationParDefaut && DialoguesDonnees.ReinitialiserCriteresExtraction) {
+        TPositionSauvee position(Table());
+        DialoguesDonnees.ReinitialiserCriteresExtraction();
+    }
+    return ok;
+}
+
+void ClasseAffecterNiveauParNom() {
+    if (C().Nom.Longueur == 0) return;
+    char c = C().Nom.Caracteres[0];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    std::string libelle = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
+    if (libelle.empty()) libelle = std::string(1, c);
+    const uint32_t classe = Numero();
+    uint32_t niveau;
+    {
+        TPositionSauvee position(Table());
+        niveau = NiveauDeLibelle(libelle.c_str());
+        if (niveau == 0 && NiveauxClassesCrochets.CreerModifiable) niveau = NiveauxClassesCrochets.CreerModifiable(libelle);
+    }
+    if (niveau != 0 && AllerA(classe)) ModifierNiveauClasse(niveau);
+}
+
+bool ModifierClasse(const Classe& image, bool remplacerHistorique) {
+    const Classe copie = image;
+    TCommandeEnCours cmd(CM_MODIFIER_CLASSE);
+    TCrochetTable crochet;
+    return EcrireImage(copie, remplacerHistorique);
+}
+
+bool ModifierNomClasse(const std::string& nom) {
+    TCommandeEnCours cmd(CM_MODIFIER_NOM_CLASSE);
+    TCrochetTable crochet;
+    Classe image = C();
+    image.Nom.Affecter(nom);
+    return EcrireImage(image, true);
+}
+
+bool ModifierNiveauClasse(uint32_t niveau) {
+    if (ReseauRefuserChangement()) return false;
+    TCommandeEnCours cmd(CM_MODIFIER_NIVEAU_CLASSE);
+    if (niveau != 0 && !NiveauxClasses.Existe(niveau)) return false;
+    TCrochetTable crochet;
+    const uint32_t ancien = C().Niveau;
+    if (ancien == niveau) return false;
+    C().Niveau = niveau;
+    if (!MettreAJour()) return false;
+    Unite->AnnoncerModification(Numero(), {ChampModifie::NiveauClasse, 0, ancien, niveau});
+    Journaliser();
+    return true;
+}
+
+bool RappelModifierNiveauClasse(uint32_t& niveau) {
+    ModifierNiveauClasse(niveau);
+    return false;
+}
+
+void ModifierNiveauClassesDuTableau(LongSet& ensemble, uint32_t niveau, double debut, double fin) {
+    if (ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_MODIFIER_NIVEAU_CLASSES_DU_TABLEAU);
+    TPositionSauvee position(Table());
+    if (niveau != 0 && !NiveauxClasses.Existe(niveau)) return;
+    TCrochetTable crochet;
+    ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
+        if (debut * fin > 0 && ElevesClasses.SupprimerOrientations)
+            for (uint32_t eleve : Eleves(classe, debut, fin)) ElevesClasses.SupprimerOrientations(eleve);
+        AllerA(classe);
+        ModifierNiveauClasse(niveau);
+        return true;
+    });
+}
+
+bool ConfirmerModifierNiveauClasses(uint32_t niveau, LongSet& ensemble) {
+    TPositionSauvee position(Table());
+    bool avecNiveau = false;
+    for (uint32_t i = 1; i <= ensemble.Nombre && !avecNiveau; ++i) avecNiveau = AllerA(ensemble[i]) && C().Niveau != 0;
+    if (!avecNiveau) {
+        ModifierNiveauClassesDuTableau(ensemble, niveau, 0, 0);
+        return true;
+    }
+    std::string question;
+    if (ensemble.Nombre == 1) {
+        std::string nom;
+        LireNomClasse(ensemble[1], nom);
+        question = T("TvlClasseOrientationsNiveauDebut") + " " + nom + T("TvlClasseOrientationsNiveauFin");
+    } else {
+        question = T("TvlClassesOrientationsNiveau");
+    }
+    if (Afficher(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) != kOui) return false;
+    double debut = 0, fin = 0;
+    OrientationDonnees.DatesOrientation(debut, fin);
+    ModifierNiveauClassesDuTableau(ensemble, niveau, debut, fin);
+    return true;
+}
+
+bool ModifierProfPrincipalClasse(uint32_t professeur) {
+    return ModifierReference(CM_MODIFIER_PROF_PRINCIPAL_CLASSE, ProfesseursClasses, professeur, offsetof(Classe, ProfPrincipal));
+}
+
+bool ModifierProfPrincipal2Classe(uint32_t professeur) {
+    return ModifierReference(CM_MODIFIER_PROF_PRINCIPAL2_CLASSE, ProfesseursClasses, professeur, offsetof(Classe, ProfPrincipal2));
+}
+
+void ModifierProfsPrincipauxClasse(uint32_t p1, uint32_t p2) {
+    if (p1 == 0 && p2 != 0) std::swap(p1, p2);
+    if (p1 != C().ProfPrincipal) ModifierProfPrincipalClasse(p1);
+    if (p2 != C().ProfPrincipal2) ModifierProfPrincipal2Classe(p2);
+}
+
+bool ModifierGenreNotationClasse(uint8_t genre) {
+    if (ReseauRefuserChangement()) return false;
+    TCommandeEnCours cmd(CM_MODIFIER_GENRE_NOTATION_CLASSE);
+    TCrochetTable crochet;
+    const uint8_t ancien = C().GenreNotation;
+    C().GenreNotation = genre;
+    if (!MettreAJour()) return false;
+    const uint32_t classe = Numero();
+    ClasseRecalculerDatesBulletins(classe, ancien, genre);
+    Unite->AnnoncerModification(classe, {ChampModifie::GenreClasse, 0, uint32_t{ancien}, uint32_t{genre}});
+    Journaliser();
+    return true;
+}
+
+bool ModifierGenreNotationClasseParHandle(uint32_t classe, uint8_t genre) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && ModifierGenreNotationClasse(genre);
+}
+
+void ModifierGenreNotationClassesDuTableau(LongSet& ensemble, uint8_t genre) {
+    if (ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_MODIFIER_GENRE_NOTATION_CLASSES_DU_TABLEAU);
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    ChangerClassesDuTableau(ensemble, [&](uint32_t) { return ModifierGenreNotationClasse(genre); });
+}
+
+bool ModifierDateConseilClasse(int rang, bool mettreAJourLien, double date) {
+    if (rang < 1 || rang > 3) return false;
+    TCommandeEnCours cmd(CM_MODIFIER_DATES_CONSEIL_CLASSE);
+    TCrochetTable crochet;
+    const double ancienne = C().DatesConseil[rang - 1];
+    C().DatesConseil[rang - 1] = date;
+    if (mettreAJourLien) {
+        const Classe image = C();
+        Unite->AnnoncerModification(Numero(), {ChampModifie::DateConseilClasse, rang, ancienne, date});
+        C() = image;
+    }
+    return MettreAJourJournalise();
+}
+
+bool ModifierHistoriqueClasse(bool historique) {
+    TCommandeEnCours cmd(CM_MODIFIER_HISTORIQUE_CLASSE);
+    TCrochetTable crochet;
+    C().Historique = historique ? 1 : 0;
+    C().Extraite = historique ? 0 : 1;
+    return MettreAJourJournalise();
+}
+
+bool ClasseRendreHistorique() { return ModifierHistoriqueClasse(true); }
+
+bool ModifierExamenScolaireClasse(uint32_t examen) {
+    return ModifierReference(CM_MODIFIER_EXAMEN_SCOLAIRE_CLASSE, ExamensClasses, examen, offsetof(Classe, ExamenScolaire));
+}
+
+void ModifierExamenScolaireClassesDuTableau(LongSet& ensemble, uint32_t examen) {
+    if (ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_MODIFIER_EXAMEN_SCOLAIRE_CLASSES_DU_TABLEAU);
+    if (examen != 0 && !ExamensClasses.Existe(examen)) return;
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
+        ModifierExamenScolaireClasse(examen);
+        // Its pupils of the year take it (their class keeps the exam it now has).
+        LongSet eleves{};
+        LongSetInitialiser(eleves);
+        for (uint32_t eleve : Eleves(classe, F(), F() + 364)) LongSetAjouter(eleve, eleves);
+        EleveActualiserExamenSelonClasse(eleves, examen);
+        LongSetLiberer(eleves);
+        return true;
+    });
+}
+
+bool ModifierFiliereClasse(uint32_t filiere) {
+    if (filiere == C().Filiere) return false;
+    return ModifierReference(CM_MODIFIER_FILIERE_CLASSE, FilieresClasses, filiere, offsetof(Classe, Filiere));
+}
+
+void ModifierFiliereClassesDuTableau(LongSet& ensemble, uint32_t filiere) {
+    if (ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_MODIFIER_FILIERE_CLASSES_DU_TABLEAU);
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    ChangerClassesDuTableau(ensemble, [&](uint32_t) {
+        ModifierFiliereClasse(filiere);
+        return true;
+    });
+}
+
+bool ModifierExtraiteClasse(bool extraite) {
+    C().Extraite = extraite ? 1 : 0;
+    return MettreAJour();
+}
+
+bool ModifierExtraiteClasseParHandle(uint32_t classe, bool extraite) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && ModifierExtraiteClasse(extraite);
+}
+
+bool ModifierActiveClasse(bool active) {
+    C().Active = active ? 1 : 0;
+    return MettreAJour();
+}
+
+bool ModifierActiveClasseParHandle(uint32_t classe, bool active) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && ModifierActiveClasse(active);
+}
+
+bool ModifierExportTerminaleClasse(bool exporter) {
+    C().ExportTerminale = exporter ? 1 : 0;
+    if (!MettreAJour()) return false;
+    if (ElevesClasses.ModifierExportTerminale) {
+        TPositionSauvee position(Table());
+        for (uint32_t eleve : Eleves(Numero(), F(), F() + 364)) ElevesClasses.ModifierExportTerminale(eleve, exporter);
+    }
+    return true;
+}
+
+uint32_t ClassesCompterExportTerminale() {
+    uint32_t n = 0;
+    ParcourirNumeros(Table(), [&] {
+        n += C().ExportTerminale ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+// ---------------------------------------------------------------- queries and walks
+
+uint32_t ClasseHandleDIdent(uint32_t ident) { return Table() && Unite->TrouverParIdent(ident) ? Numero() : 0; }
+
+uint32_t ClasseIdentDHandle(uint32_t classe) {
+    if (!Table()) return 0;
+    TPositionSauvee position(Table());
+    return AllerA(classe) ? C().Ident : 0;
+}
+
+bool ClasseExiste(uint32_t classe) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe);
+}
+
+bool ClassesPositionnerSurNom(const std::string& nom) {
+    CleActiveExtraite(1, 1, nom);
+    StockageChercherCle(Table(), kIndexActiveExtraite);
+    if (StockageStatut <= 0) {
+        StockageAllerAuDernier(Table(), kIndexActiveExtraite);
+    } else if (!C().Extraite || !C().Active) {
+        StockageAllerAuPrecedent(Table(), kIndexActiveExtraite);
+    }
+    return C().Ident > 1;
+}
+
+bool ClasseEstHistorique() { return C().Historique != 0; }
+
+uint8_t LireGenreNotationClasse(uint32_t classe) {
+    if (!Table()) return 0;
+    TPositionSauvee position(Table());
+    return AllerA(classe) ? C().GenreNotation : 0;
+}
+
+bool ClasseEstAPeriodes(uint32_t classe) {
+    const uint8_t g = LireGenreNotationClasse(classe);
+    return g == 1 || g == 2;
+}
+
+bool ClasseEstDeNiveauBrevet(uint32_t classe) { return EstNiveauNomme(classe, "3EME"); }
+bool ClasseEstDeNiveauQuatrieme(uint32_t classe) { return EstNiveauNomme(classe, "4EME"); }
+
+bool ClasseNomCommenceParNiveau() {
+    return C().Nom.Longueur > 0 && std::strchr("123456T", C().Nom.Caracteres[0]) != nullptr;
+}
+
+bool ClassesExistentEnTroisieme() {
+    const uint32_t niveau = NiveauDeLibelle("3EME");
+    return niveau != 0 && NiveauCompterClasses(niveau) > 0;
+}
+
+bool ClassesParcourir(RappelClasse rappel, void* donnees) {
+    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+}
+
+bool ClassesParcourirExtraites(RappelClasse rappel, void* donnees) {
+    return Parcourir(kIndexActiveExtraite, false, false, [] { return C().Extraite && C().Active; }, HorsDefaut, rappel, donnees);
+}
+
+bool ClassesParcourirActives(RappelClasse rappel, void* donnees) {
+    return Parcourir(kIndexActiveExtraite, false, false, [] { return C().Active != 0; }, HorsDefaut, rappel, donnees);
+}
+
+bool ClassesParcourirParNom(RappelClasse rappel, void* donnees) {
+    return Parcourir(kIndexNom, false, false, Toujours, [] { return HorsDefaut() && C().Active && !C().Historique; }, rappel, donnees);
+}
+
+bool NiveauParcourirClasses(uint32_t niveau, RappelClasse rappel, void* donnees) {
+    return Parcourir(kIndexNom, false, false, Toujours, [niveau] { return HorsDefaut() && C().Niveau == niveau; }, rappel, donnees);
+}
+
+bool FiliereParcourirClasses(uint32_t filiere, RappelClasse rappel, void* donnees) {
+    return Parcourir(kIndexNom, false, false, Toujours, [filiere] { return HorsDefaut() && C().Filiere == filiere; }, rappel, donnees);
+}
+
+bool ClassesParcourirNiveauBrevet(RappelClasse rappel, void* donnees) {
+    const uint32_t niveau = NiveauDeLibelle("3EME");
+    if (niveau == 0) return false;
+    return Parcourir(kIndexNom, false, false, Toujours,
+                     [niveau] { return HorsDefaut() && C().Extraite && C().Active && !C().Historique && C().Niveau == niveau; }, rappel,
+                     donnees);
+}
+
+namespace {
+bool ParcourirPrincipales(uint32_t professeur, bool brevet, RappelClasse rappel, void* donnees) {
+    if (!Table()) return false;
+    const uint32_t niveau = brevet ? NiveauDeLibelle("3EME") : 0;
+    for (uint32_t index : {kIndexProf1, kIndexProf2}) {
+        TPositionSauvee position(Table());
+        C().ProfPrincipal = professeur;
+        C().ProfPrincipal2 = professeur;
+        const auto garder = [&] {
+            const uint32_t p = index == kIndexProf1 ? C().ProfPrincipal : C().ProfPrincipal2;
+            return p == professeur && (!brevet || (niveau != 0 && C().Niveau == niveau));
+        };
+        if (Parcourir(index, true, false, garder, Toujours, rappel, donnees)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool ProfesseurParcourirClassesPrincipales(uint32_t professeur, RappelClasse rappel, void* donnees) {
+    return ParcourirPrincipales(professeur, false, rappel, donnees);
+}
+
+bool ProfesseurParcourirClassesPrincipalesBrevet(uint32_t professeur, RappelClasse rappel, void* donnees) {
+    return ParcourirPrincipales(professeur, true, rappel, donnees);
+}
+
+uint32_t ClassesCompterExtraites() { return CompterParPosition(1, 0); }
+uint32_t ClassesCompterActivesParIndex() { return CompterParPosition(0, 1); }
+
+namespace {
+template <class Compte>
+uint32_t CompterNumeros(Compte compte) {
+    uint32_t n = 0;
+    ParcourirNumeros(Table(), [&] {
+        n += compte() ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+} // namespace
+
+uint32_t ClassesCompterActives() {
+    return CompterNumeros([] { return C().Nom.Longueur && C().Active && !C().Historique; });
+}
+uint32_t ClassesCompterNonHistoriques() {
+    return CompterNumeros([] { return C().Nom.Longueur && !C().Historique; });
+}
+uint32_t ExisteClasseDeGenreNotation(uint8_t genre) {
+    return CompterNumeros([genre] { return C().Ident > 1 && C().GenreNotation == genre; });
+}
+uint32_t NiveauCompterClasses(uint32_t niveau) {
+    return CompterNumeros([niveau] { return C().Niveau == niveau; });
+}
+uint32_t ProfesseurCompterClassesPrincipales(uint32_t professeur) {
+    return CompterParcours([professeur](RappelClasse r, void* d) { return ProfesseurParcourirClassesPrincipales(professeur, r, d); });
+}
+
+void LireNomClasseALaPosition(uint32_t position, std::string& texte) {
+    texte.clear();
+    if (!Table()) return;
+    TPositionSauvee garde(Table());
+    if (StockageAllerALaPosition(Table(), kIndexNom, position)) texte = C().Nom.Texte();
+}
+
+void ClassesCollecterExtraites(LongSet& ensemble) {
+    ClassesParcourirExtraites([](void* e) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(e)), false; }, &ensemble);
+}
+
+void ClassesCollecterParNom(LongSet& ensemble) {
+    ClassesParcourirParNom([](void* e) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(e)), false; }, &ensemble);
+}
+
+void ProfesseurAjouterClassesPrincipales(uint32_t professeur, LongSet& ensemble) {
+    if (!ensemble.Valeurs) return;
+    ProfesseurParcourirClassesPrincipales(
+        professeur, [](void* e) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(e)), false; }, &ensemble);
+}
+
+void ClasseAjouterSiNommee(LongSet& ensemble) {
+    if (!C().Historique && C().Nom.Longueur) LongSetAjouter(Numero(), ensemble);
+}
+
+void LireNomClasseCourante(std::string& texte) { texte = C().Nom.Texte(); }
+
+void LireNomClasse(uint32_t classe, std::string& texte) {
+    texte.clear();
+    if (!Table()) return;
+    TPositionSauvee position(Table());
+    if (AllerA(classe)) texte = C().Nom.Texte();
+}
+
+void LireNomsClasses(const LongSet& ensemble, std::string& texte) {
+    texte.clear();
+    if (!ensemble.Valeurs) return;
+    if (ensemble.Nombre == 1) {
+        LireNomClasse(ensemble[1], texte);
+    } else if (ensemble.Nombre == 2) {
+        std::string second;
+        LireNomClasse(ensemble[1], texte);
+        LireNomClasse(ensemble[2], second);
+        texte += ", " + second;
+    } else {
+        texte = "...";
+    }
+}
+
+void LireLibelleGenreNotationClasse(uint32_t classe, std::string& texte) {
+    const uint8_t g = LireGenreNotationClasse(classe);
+    texte = g == 1 ? "Trimestres" : g == 2 ? "Semestres" : "Continue";
+}
+
+bool GroupeParcourirClasses(uint32_t groupe, RappelClasse rappel, void* donnees, double debut, double fin) {
+    if (!Table() || !UniteRelationsGroupeEleve().Table()) return false;
+    LongSet classes{};
+    LongSetInitialiser(classes);
+    for (uint32_t c : ClassesDesElevesDuGroupe(groupe, debut, fin)) LongSetAjouter(c, classes);
+    bool resultat = false;
+    {
+        TPositionSauvee position(Table());
+        for (uint32_t i = 1; i <= classes.Nombre && !resultat; ++i)
+            if (AllerA(classes[i])) resultat = rappel(donnees);
+    }
+    LongSetLiberer(classes);
+    return resultat;
+}
+
+uint32_t GroupeCompterClasses(uint32_t groupe, double debut, double fin) {
+    return CompterParcours([&](RappelClasse r, void* d) { return GroupeParcourirClasses(groupe, r, d, debut, fin); });
+}
+
+uint32_t ClassesCompterNiveauBrevetVisibles(bool siennesSeulement) {
+    struct Compte {
+        uint32_t Professeur;
+        uint32_t N;
+    } c{siennesSeulement ? ProfesseurConnecte : 0, 0};
+    ClassesParcourirNiveauBrevet(
+        [](void* p) {
+            auto& c = *static_cast<Compte*>(p);
+            const Classe& r = ClasseCourante();
+            if (c.Professeur == 0 || r.ProfPrincipal == c.Professeur || r.ProfPrincipal2 == c.Professeur) ++c.N;
+            return false;
+        },
+        &c);
+    return c.N;
+}
+
+bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index) {
+    uint32_t vues = 0;
+    for (bool ok = StockageAllerAuPremier(Table(), index); ok; ok = StockageAllerAuSuivant(Table(), index))
+        if (C().Niveau == niveau && C().Active && C().Extraite && ++vues == n) return true;
+    return false;
+}
+
+namespace {
+std::vector<uint32_t> ClassesDeLaSelection() {
+    return PersonnesDonnees.ClassesSelectionnees ? PersonnesDonnees.ClassesSelectionnees() : std::vector<uint32_t>{};
+}
+// The filter of the school-life screens: every extracted active class but the default one.
+void FiltrerExtraites(LongSet& filtre) {
+    ClassesParcourirExtraites([](void* f) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(f)), false; }, &filtre);
+}
+} // namespace
+
+bool SelectionContientClasseDeNiveauBrevet() {
+    for (uint32_t c : ClassesDeLaSelection())
+        if (ClasseEstDeNiveauBrevet(c)) return true;
+    return false;
+}
+
+uint32_t SelectionNiveauCommun() {
+    const std::vector<uint32_t> classes = ClassesDeLaSelection();
+    if (classes.empty() || !Table()) return 1;
+    TPositionSauvee position(Table());
+    if (!AllerA(classes[0])) return 1;
+    const uint32_t niveau = C().Niveau;
+    for (uint32_t c : classes)
+        if (!AllerA(c) || C().Niveau != niveau) return 1;
+    return niveau;
+}
+
+void ClasseCalculerDatesPeriode(uint32_t classe, uint32_t periode, SelectionPeriode& selection) {
+    CalculerSelectionPeriode(periode, selection);
+    CalculerDatesPeriodeClasse(classe, selection, selection.DateDebut, selection.DateFin);
+}
+
+void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
+    elements.assign(1, T("TvlAffGrilleAbsRetEleveToutes"));
+    choisi = 0;
+    if (!Table()) return;
+    ClassesParcourirExtraites(
+        [](void* e) {
+            if (C().Nom.Longueur) static_cast<std::vector<std::string>*>(e)->push_back(C().Nom.Texte());
+            return false;
+        },
+        &elements);
+    const std::vector<uint32_t> classes = ClassesDeLaSelection();
+    if (classes.size() != 1 || ClassesCompterExtraites() <= 1) return;
+    TPositionSauvee position(Table());
+    if (AllerA(classes[0]) && C().Extraite && C().Active)
+        choisi = static_cast<int>(StockagePositionDuRecord(Table(), classes[0], kIndexActiveExtraite)) - 1;
+}
+
+void ClassesAppliquerChoixComboBox(int choisi) {
+    if (!VieScolaireDonnees.FiltreClasses) return;
+    LongSet& filtre = VieScolaireDonnees.FiltreClasses();
+    LongSetVider(filtre);
+    if (choisi <= 0) {
+        FiltrerExtraites(filtre);
+        ClasseMemoriseeComboBox = 0;
+        return;
+    }
+    const uint32_t classe = StockageRecordALaPosition(Table(), static_cast<uint32_t>(choisi) + 1, kIndexActiveExtraite);
+    if (classe == 0) return;
+    LongSetAjouter(classe, filtre);
+    ClasseMemoriseeComboBox = classe;
+}
+
+void ClassesInitialiserSelectionCourante() {
+    if (!VieScolaireDonnees.FiltreClasses || !Table()) return;
+    LongSet& filtre = VieScolaireDonnees.FiltreClasses();
+    LongSetVider(filtre);
+    if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite->Compter() && AllerA(ClasseMemoriseeComboBox)) {
+        LongSetAjouter(ClasseMemoriseeComboBox, filtre);
+        return;
+    }
+    FiltrerExtraites(filtre);
+    StockageAllerAuPremier(Table(), kIndexNom);
+}
+
+void ClassesRestaurerSelectionMemorisee() {
+    if (!VieScolaireDonnees.FiltreClasses) return;
+    LongSet& filtre = VieScolaireDonnees.FiltreClasses();
+    LongSetVider(filtre);
+    if (SelectionClassesMemorisee.Nombre != 0) {
+        LongSetReunir(SelectionClassesMemorisee, filtre);
+        return;
+    }
+    FiltrerExtraites(filtre);
+    LongSetReunir(filtre, SelectionClassesMemorisee);
+}
+
+void ClassesExtraireSelection() {
+    ClassesExtraire(false);
+    if (!PersonnesDonnees.ListeAffichee || !Table()) return;
+    TPositionSauvee position(Table());
+    for (uint32_t c : PersonnesDonnees.ListeAffichee())
+        if (AllerA(c) && !C().Historique) ModifierExtraiteClasse(true);
+}
+
+void ClassesDesextraireSelection() {
+    if (!PersonnesDonnees.ListeAffichee || !Table()) return;
+    TPositionSauvee position(Table());
+    for (uint32_t c : PersonnesDonnees.ListeAffichee())
+        if (AllerA(c)) ModifierExtraiteClasse(false);
+}
+
+void ClassesExtraire(bool extraire) {
+    if (!Table()) return;
+    {
+        TPositionSauvee position(Table());
+        CleActiveExtraite(1, extraire ? 0 : 1, "");
+        StockageChercherCle(Table(), kIndexActiveExtraite);
+        bool ok = StockageStatut > 0;
+        if (ok && C().Nom.Longueur == 0) ok = StockageAllerAuSuivant(Table(), kIndexActiveExtraite);
+        while (ok && C().Active && (C().Extraite != 0) != extraire) {
+            const uint32_t courant = Numero();
+            const bool suivant = StockageAllerAuSuivant(Table(), kIndexActiveExtraite);
+            const uint32_t numeroSuivant = suivant ? Numero() : 0;
+            StockageAllerAuRecord(Table(), courant);
+            ModifierExtraiteClasse(extraire && !C().Historique);
+            ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
+        }
+    }
+    FichierBaseDonnees.MarquerBaseModifiee();
+}
+
+void ClassesExtraireToutes() { ClassesExtraire(true); }
+
+void ClassesExtraireVides() {
+    const double f = F();
+    ParcourirNumeros(Table(), [&] {
+        const uint32_t classe = Numero();
+        bool vide = !C().Historique;
+        if (vide && UniteServices().Table()) vide = !ClasseAServices(classe);
+        if (vide) vide = Eleves(classe, f, f + 364).empty();
+        AllerA(classe);
+        ModifierExtraiteClasse(vide);
+        return false;
+    });
+}
+
+void ClassesDesactiverToutes() {
+    ParcourirNumeros(Table(), [] {
+        if (C().Nom.Longueur) ModifierActiveClasse(false);
+        return false;
+    });
+}
+
+void ClasseActiver() {
+    if (!C().Active) ModifierActiveClasse(true);
+}
+
+// ---------------------------------------------------------------- deletion and archiving
+
+// Asked of the subscribers to the classes' is-used veto: the services (a whole-class service), the
+// memberships (a pupil with a mark in a service of the class).
+bool ClasseEstUtilisee() { return Table() && Unite->Veto(Numero()).has_value(); }
+
+bool ClasseEstUtiliseeParHandle(uint32_t classe) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && ClasseEstUtilisee();
+}
+
+bool ArchiverClasse() {
+    if (ClasseEstParDefaut() || ReseauRefuserChangement()) return false;
+    TCommandeEnCours cmd(CM_ARCHIVER_CLASSE);
+    bool ok = false;
+    uint32_t classe = 0;
+    {
+        Unite->SauverPosition();
+        TCrochetTable crochet;
+        Unite->RestaurerPosition();
+        if (StockageStatut == 1) {
+            classe = Numero();
+            Unite->AnnoncerArchivage(classe);
+            AllerA(classe);
+            C().Historique = 1;
+            ok = MettreAJour();
+            if (ok) {
+                ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+                FichierBaseDonnees.MarquerBaseModifiee();
+            }
+        }
+    }
+    if (ok && AllerA(classe)) ModifierExtraiteClasse(false);
+    return ok;
+}
+
+void SupprimerClasse() {
+    if (ClasseEstParDefaut()) return;
+    Unite->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite->AnnoncerAvantSuppression(Numero()); });
+    if (DialoguesDonnees.ReinitialiserCriteresExtraction) {
+        TPositionSauvee position(Table());
+        DialoguesDonnees.ReinitialiserCriteresExtraction();
+    }
+}
+
+void SupprimerClassesDuTableau(LongSet& ensemble) {
+    if (ensemble.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_SUPPRIMER_CLASSES_DU_TABLEAU);
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    ChangerClassesDuTableau(ensemble, [](uint32_t classe) {
+        if (ResultatsDonnees.ClasseAHistorique(classe)) ArchiverClasse();
+        else SupprimerClasse();
+        return false;
+    });
+}
+
+bool SupprimerClassesSelection(LongSet& ensemble) {
+    if (ensemble.Nombre == 0) return false;
+    LongSet supprimables{}, gardees{};
+    LongSetInitialiser(supprimables);
+    LongSetInitialiser(gardees);
+    uint32_t avecEleves = 0;
+    const double f = F();
+    for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
+        const uint32_t classe = ensemble[i];
+        LongSetAjouter(classe, ClasseEstUtiliseeParHandle(classe) ? gardees : supprimables);
+        if (ProfesseurConnecte == 1 && !Eleves(classe, f, f + 364).empty()) ++avecEleves;
+    }
+    const bool une = ensemble.Nombre == 1;
+    bool resultat = false;
+    if (supprimables.Nombre == 0) {
+        Afficher(T(une ? "TvlClasseNonSupprimable" : "TvlClassesNonSupprimables"), kMessageInformation, kBoutonOK);
+    } else {
+        std::string question;
+        if (avecEleves > 0)
+            question = T("TvlClasseTousLesEleves") + " " + T(une ? "TvlClasseCetteClasse" : "TvlClasseCesClasses") + " " +
+                       T("TvlClasseVontEtreSup") + "\r\n";
+        if (gardees.Nombre == 0) {
+            question += T("TvlClasseConfirmerSuppressionSelection");
+        } else {
+            question += std::to_string(gardees.Nombre) + " " + T("TvlClasse") +
+                        (gardees.Nombre == 1 ? " " + T("TvlClasseNeSeraPasSupprimee") : T("TvlClasseNeSerontPasSupprimees")) +
+                        "\r\n" + T("TvlClasseConfirmerSuppressionReste");
+        }
+        if (Afficher(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) == kOui) {
+            SupprimerClassesDuTableau(supprimables);
+            LongSetVider(ensemble);
+            for (uint32_t i = 1; i <= gardees.Nombre; ++i) LongSetAjouter(gardees[i], ensemble);
+            resultat = true;
+        }
+    }
+    LongSetLiberer(supprimables);
+    LongSetLiberer(gardees);
+    return resultat;
+}
+
+// ---------------------------------------------------------------- report cards, transcripts, web
+
+bool ModifierBulletinPersonnaliseClasse(bool personnalise) {
+    const uint8_t valeur = personnalise ? 1 : 0;
+    return Unite->ModifierChamp(CM_MODIFIER_BULLETIN_PERSONNALISE_CLASSE, offsetof(Classe, BulletinPersonnalise), &valeur, 1);
+}
+
+bool ModifierRelevePersonnaliseClasse(bool personnalise) {
+    return ExecuterOrdre(new TOrdreModifierRelevePersonnaliseClasse(C().Ident, personnalise));
+}
+
+bool ModifierRelevePersonnaliseClasseParHandle(uint32_t classe, bool personnalise) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && ModifierRelevePersonnaliseClasse(personnalise);
+}
+
+bool ModifierRelevePersonnaliseClassesDuTableau(const TTableauIndices& classes, bool personnalise) {
+    auto* idents = new TTableauIndices();
+    for (int32_t i = 1; i <= classes.NombreElements(); ++i) {
+        const uint32_t ident = ClasseIdentDHandle(classes[i]);
+        if (ident) idents->AjouterEnFin(ident);
+    }
+    return ExecuterOrdre(new TOrdreModifierRelevePersonnaliseTableauClasses(idents, personnalise));
+}
+
+bool ModifierMaquetteReleveClasse(uint32_t maquette) {
+    return ExecuterOrdre(new TOrdreModifierMaquetteReleveClasse(C().Ident, IdentPourDisque(MaquettesReleveClasses, maquette)));
+}
+
+bool ModifierMaquetteReleveClasseParHandle(uint32_t classe, uint32_t maquette) {
+    if (!Table()) return false;
+    TPositionSauvee position(Table());
+    return AllerA(classe) && ModifierMaquetteReleveClasse(maquette);
+}
+
+uint32_t LireMaquetteReleveClasse(uint32_t classe) {
+    if (!Table()) return 0;
+    TPositionSauvee position(Table());
+    return AllerA(classe) ? C().MaquetteReleve : 0;
+}
+
+bool ClasseAMaquetteReleve(uint32_t classe) {
+    const uint32_t maquette = LireMaquetteReleveClasse(classe);
+    return maquette != 0 && MaquettesReleveClasses.Existe(maquette);
+}
+
+void LireNomMaquetteReleveClasse(uint32_t classe, std::string& texte) {
+    texte.clear();
+    if (ClasseAMaquetteReleve(classe)) texte = NotesDonnees.NomMaquetteReleve(LireMaquetteReleveClasse(classe));
+}
+
+bool ClasseAfficheAppreciationsReleve(uint32_t classe) {
+    if (!ClasseAMaquetteReleve(classe)) return true;
+    return NotesDonnees.ReleveAfficheAppreciations(LireMaquetteReleveClasse(classe));
+}
+
+bool ClasseAppliqueOrdreMatiereBulletinReleve(uint32_t classe) {
+    if (!ClasseAMaquetteReleve(classe)) return false;
+    return NotesDonnees.ReleveAppliqueOrdreMatieresBulletin(LireMaquetteReleveClasse(classe));
+}
+
+bool ClassesAffichentAppreciationsReleve(const TTableauIndices& classes) {
+    for (int32_t i = 1; i <= classes.NombreElements(); ++i)
+        if (ClasseAfficheAppreciationsReleve(classes[i])) return true;
+    return false;
+}
+
+bool ModifierDatesSaisieOrientationsClasse(uint8_t indexes, double valeur) {
+    return ChangerClasseCourante(CM_MODIFIER_DATES_SAISIEORIENTATIONS_CLASSE,
+                                 [&](Classe& r) { CalculerDates(r, indexes, valeur, true); });
+}
+bool ModifierDatesSaisieOrientationsClasseParHandle(uint32_t classe, uint8_t indexes, double valeur) {
+    return ChangerClasseParHandle(classe, CM_MODIFIER_DATES_SAISIEORIENTATIONS_CLASSE,
+                                  [&](Classe& r) { CalculerDates(r, indexes, valeur, true); });
+}
+bool ModifierDatesSaisieOrientationsClassesDuTableau(const LongSet& ensemble, uint8_t indexes, double valeur) {
+    return ChangerClassesDuTableauPublication(ensemble, CM_MODIFIER_DATES_SAISIEORIENTATIONS_CLASSES_DU_TABLEAU,
+                                              [&](Classe& r) { CalculerDates(r, indexes, valeur, true); });
+}
+bool ModifierPublierSaisieOrientationsClasse(uint8_t indexes, bool publier) {
+    return ChangerClasseCourante(CM_MODIFIER_PUBLIER_SAISIEORIENTATIONS_CLASSE,
+                                 [&](Classe& r) { CalculerInterrupteurs(r.PublierSaisieOrientations, indexes, publier); });
+}
+bool ModifierPublierSaisieOrientationsClasseParHandle(uint32_t classe, uint8_t indexes, bool publier) {
+    return ChangerClasseParHandle(classe, CM_MODIFIER_PUBLIER_SAISIEORIENTATIONS_CLASSE,
+                                  [&](Classe& r) { CalculerInterrupteurs(r.PublierSaisieOrientations, indexes, publier); });
+}
+bool ModifierPublierSaisieOrientationsClassesDuTableau(const LongSet& ensemble, uint8_t indexes, bool publier) {
+    return ChangerClassesDuTableauPublication(ensemble, CM_MODIFIER_PUBLIER_SAISIEORIENTATIONS_CLASSES_DU_TABLEAU,
+                                              [&](Classe& r) { CalculerInterrupteurs(r.PublierSaisieOrientations, indexes, publier); });
+}
+bool ModifierDatesBulletinsClasse(uint8_t indexes, double valeur) {
+    return ChangerClasseCourante(CM_MODIFIER_DATES_BULLETINS_CLASSE, [&](Classe& r) { CalculerDates(r, indexes, valeur, false); });
+}
+bool ModifierDatesBulletinsClasseParHandle(uint32_t classe, uint8_t indexes, double valeur) {
+    return ChangerClasseParHandle(classe, CM_MODIFIER_DATES_BULLETINS_CLASSE,
+                                  [&](Classe& r) { CalculerDates(r, indexes, valeur, false); });
+}
+bool ModifierDatesBulletinsClassesDuTableau(const LongSet& ensemble, uint8_t indexes, double valeur) {
+    return ChangerClassesDuTableauPublication(ensemble, CM_MODIFIER_DATES_BULLETINS_CLASSES_DU_TABLEAU,
+                                              [&](Classe& r) { CalculerDates(r, indexes, valeur, false); });
+}
+bool ModifierPublierBulletinsClasse(uint8_t indexes, bool publier) {
+    return ChangerClasseCourante(CM_MODIFIER_PUBLIER_BULLETINS_CLASSE,
+                                 [&](Classe& r) { CalculerInterrupteurs(r.PublierBulletins, indexes, publier); });
+}
+bool ModifierPublierBulletinsClasseParHandle(uint32_t classe, uint8_t indexes, bool publier) {
+    return ChangerClasseParHandle(classe, CM_MODIFIER_PUBLIER_BULLETINS_CLASSE,
+                                  [&](Classe& r) { CalculerInterrupteurs(r.PublierBulletins, indexes, publier); });
+}
+bool ModifierPublierBulletinsClassesDuTableau(const LongSet& ensemble, uint8_t indexes, bool publier) {
+    return ChangerClassesDuTableauPublication(ensemble, CM_MODIFIER_PUBLIER_BULLETINS_CLASSES_DU_TABLEAU,
+                                              [&](Classe& r) { CalculerInterrupteurs(r.PublierBulletins, indexes, publier); });
+}
+
+double ClasseDateSaisieOrientationParDefaut(uint32_t classe, int index) {
+    if (!Table()) return F();
+    TPositionSauvee position(Table());
+    if (!AllerA(classe)) return F();
+    return DateOrientationParDefaut(C(), index);
+}
+
+void ClasseRecalculerDatesBulletins(uint32_t classe, uint8_t ancien, uint8_t nouveau) {
+    if (!Table()) return;
+    TPositionSauvee position(Table());
+    if (!AllerA(classe)) return;
+    Classe& r = C();
+    for (int i = 1; i <= 3; ++i) {
+        const double od = ClasseDateBulletinParDefaut(ancien, i), nd = ClasseDateBulletinParDefaut(nouveau, i);
+        const bool publiee = r.PublierBulletins[i - 1] != 0;
+        r.PublierBulletins[i - 1] = nd != 0 ? 1 : 0;
+        if (nd == 0 || !publiee || r.DatesBulletins[i - 1] == od) r.DatesBulletins[i - 1] = nd;
+    }
+    StockageModifierRecord(Table());
+}
+
+bool ClasseAFiliere(uint32_t filiere) {
+    return Unite && Table() && FiliereParcourirClasses(filiere, [](void*) { return true; }, nullptr);
+}
+
+void RetirerFiliereDesClasses(uint32_t filiere) {
+    if (!Unite || !Table() || filiere == 0) return;
+    std::vector<uint32_t> classes;
+    FiliereParcourirClasses(filiere, [](void* d) {
+        static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+        return false;
+    }, &classes);
+    TPositionSauvee position(Table());
+    TCrochetTable crochet;
+    for (uint32_t classe : classes)
+        if (AllerA(classe)) ModifierFiliereClasse(0);
+}
+
+uint32_t FiliereDeClasseCourante() { return Unite && Table() ? C().Filiere : 0; }
+
+// ---------------------------------------------------------------- unit
+
+namespace {
+
+// A walk's action over a capturing function: the classes walks take plain function pointers.
+bool AppelerAction(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
+
+bool ParcourirClassesDuNiveau(uint32_t niveau, const std::function<bool()>& action) {
+    return NiveauParcourirClasses(niveau, AppelerAction, const_cast<std::function<bool()>*>(&action));
+}
+
+// What the classes give the tables that ask about them (services, streams): installed at the
+// classes' start, whatever the order in which those tables start.
+void InstallerCrochetsFournis() {
+    ClassesServices.Classes = TableVoisineClasses();
+    ClassesServices.NiveauUtilise = [](uint32_t niveau) {
+        return Unite && Table() && ParcourirClassesDuNiveau(niveau, [] { return true; });
+    };
+    ClassesServices.RetirerNiveau = [](uint32_t niveau) {
+        if (!Unite || !Table() || niveau == 0) return;
+        std::vector<uint32_t> classes;
+        ParcourirClassesDuNiveau(niveau, [&] {
+            classes.push_back(Numero());
+            return false;
+        });
+        TPositionSauvee position(Table());
+        TCrochetTable crochet;
+        for (uint32_t classe : classes)
+            if (AllerA(classe)) ModifierNiveauClasse(0);
+    };
+    ClassesServices.NomsClassesDuNiveau = [](uint32_t niveau) {
+        std::vector<std::string> noms;
+        if (Unite && Table())
+            ParcourirClassesDuNiveau(niveau, [&] {
+                noms.push_back(C().Nom.Texte());
+                return false;
+            });
+        return noms;
+    };
+    ClassesServices.NiveauDeClasse = [](uint32_t classe) -> uint32_t {
+        if (!Unite || !Table()) return 0;
+        TPositionSauvee position(Table());
+        return AllerA(classe) ? C().Niveau : 0;
+    };
+    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return Unite ? LireGenreNotationClasse(classe) : uint8_t(0); };
+    RessourcesServices.NomClasse = [](uint32_t classe) {
+        std::string nom;
+        if (Unite) LireNomClasse(classe, nom);
+        return nom;
+    };
+}
+
+} // namespace
+
+void InitialiserClasses() {
+    Unite = std::make_unique<TUniteTable>(DescriptionClasses());
+    Unite->Initialiser();
+    AnnoncerSesCreationsSoiMeme(Unite->Description().Tag);
+    InscrireUniteTable(".CLA", *Unite);
+    NiveauxClasses = VoisineParTag(".NIV");
+    ProfesseursClasses = VoisineParTag(".PRO");
+    ExamensClasses = VoisineParTag(".EXA");
+    FilieresClasses = VoisineParTag(".FIL");
+    MaquettesReleveClasses = VoisineParTag(".MRQ");
+    MaquettesBulletinClasses = VoisineParTag(".BUL");
+    LongSetInitialiser(ClassesARealigner);
+    LongSetInitialiser(SelectionClassesMemorisee);
+    LongSetInitialiser(ClassesMarquees);
+    ClasseMemoriseeComboBox = 0;
+    RealignementClasses = false;
+    MaquettesBulletinAConvertir.clear();
+    InitialiserOrdresClasse();
+    TableClassesInternet = TableVoisineClasses();
+    InstallerCrochetsFournis();
+}
+
+void FinaliserClasses() {
+    LongSetLiberer(ClassesARealigner);
+    LongSetLiberer(SelectionClassesMemorisee);
+    LongSetLiberer(ClassesMarquees);
+    // The hooks the other tables installed here go back to their safe state.
+    NiveauxClassesCrochets = {};
+    AnneeClasses = {};
+    ElevesClasses = {};
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,114 @@
+#include "tables/structure/TvlMEF.h"
+
+#include <memory>
+
+#include "tables/CatalogueTables.h"
+namespace tvl {
+
+LiensPourMefs LiensMefs;
+
+namespace {
+
+constexpr uint32_t kIndexCodes = 2;
+
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Mef*>(m);
+    r.Ident = LireU32(d);
+    r.CodeFormation.Lire(d + 4);
+    r.CodeSpecialite.Lire(d + 11);
+    r.Libelle.Lire(d + 18);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Mef*>(m);
+    EcrireU32(r.Ident, d);
+    r.CodeFormation.Ecrire(d + 4);
+    r.CodeSpecialite.Ecrire(d + 11);
+    r.Libelle.Ecrire(d + 18);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Mef>(t);
+    StockageDefinirIndex(t, kIndexCodes, 3, true);
+    StockageDefinirPartieCle(t, kIndexCodes, 1, &b.CodeFormation, sizeof b.CodeFormation, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexCodes, 2, &b.CodeSpecialite, sizeof b.CodeSpecialite, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexCodes, 3, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, 3, 1, false);
+    StockageDefinirPartieCle(t, 3, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+}
+
+std::unique_ptr<TUniteTable> Unite;
+
+} // namespace
+
+DescriptionTable DescriptionMefs() {
+    DescriptionTable d;
+    DecrireEnregistrement<Mef>(d);
+    d.Tag = ".MEF";
+    d.NumeroTable = 21;
+    d.EmplacementCompteur = 19;
+    d.OctetCommande = 0x1C;
+    d.TailleDisque = 60;
+    d.Dispositions = {{{0, 0, 0, 0}, 60, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    // A merge pairs a module by its Ident, then by its codes and label, and creates it otherwise.
+    d.IndexNom = kIndexCodes;
+    return d;
+}
+
+TUniteTable& UniteMefs() { return *Unite; }
+Mef& MefCourant() { return Courant<Mef>(*Unite); }
+
+void MefsInitialiserEnregistrement(Mef& r) { Unite->InitialiserEnregistrement(&r); }
+
+TVL_DEFINIR_FAMILLE(Mefs, *Unite)
+
+bool CreerMef(const std::string& codeFormation, const std::string& codeSpecialite, const std::string& libelle) {
+    Mef r;
+    MefsInitialiserEnregistrement(r);
+    r.CodeFormation.Affecter(codeFormation);
+    r.CodeSpecialite.Affecter(codeSpecialite);
+    r.Libelle.Affecter(libelle);
+    // The imports search the codes right after a refusal, with the label tried still in the buffer.
+    const bool ok = Unite->Creer(&r, CM_CREER_MEF);
+    if (!ok) MefCourant().Libelle = r.Libelle;
+    return ok;
+}
+
+bool ModifierMef(const Mef& r) { return Unite->Modifier(&r, CM_MODIFIER_MEF); }
+
+void SupprimerMefCourant() {
+    Unite->Supprimer(CM_SUPPRIMER_MEF, [] {
+        const uint32_t numero = NumeroCourant(*Unite);
+        RetirerReferences(LiensMefs.Matieres, numero);
+        RetirerReferences(LiensMefs.Classes, numero);
+        RetirerReferences(LiensMefs.Eleves, numero);
+    });
+}
+
+bool MefsChercherParCodes(const std::string& codeFormation, const std::string& codeSpecialite) {
+    MefCourant().CodeFormation.Affecter(codeFormation);
+    MefCourant().CodeSpecialite.Affecter(codeSpecialite);
+    return Unite->Chercher(kIndexCodes);
+}
+
+bool MefCourantEstUtilise() {
+    const uint32_t numero = NumeroCourant(*Unite);
+    return ReferenceTenue(LiensMefs.Classes, ".RCM", numero) || ReferenceTenue(LiensMefs.Eleves, ".ELE", numero);
+}
+
+void InitialiserMefs() {
+    Unite = std::make_unique<TUniteTable>(DescriptionMefs());
+    Unite->Initialiser();
+    InscrireUniteTable(".MEF", *Unite);
+}
+
+void FinaliserMefs() {
+    LiensMefs = {};
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,317 @@
+#include "tables/structure/UnitesLiensPeriodes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "tables/structure/CalendrierPeriodes.h"
+#include "objectdb/Traduction.h"
+#include "tables/notes/TvlAppreciation.h"
+#include "tables/notes/TvlAppreciationAnnuelle.h"
+#include "tables/services/CrochetsServices.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/notes/TvlRelationEleveService.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/structure/TvlRelationsMef.h"
+#include "tables/services/TvlService.h"
+
+namespace tvl {
+
+namespace {
+
+// A class's links of a period that a chooser may still offer: a class other than the default one,
+// not historical, with a service, nothing closed, the period in the class's scheme.
+bool LienOuvertAProposer(uint32_t periode) {
+    TTableStockage* t = UniteRelationsPeriodeClasse().Table();
+    if (!t) return false;
+    return ParcourirNumeros(t, [&] {
+        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
+        if (r.Periode != periode || r.ClotureNote || r.ClotureAppr) return false;
+        bool retenue = false;
+        SurEnregistrement(UniteClasses(), r.Classe, [&] {
+            const Classe& c = ClasseCourante();
+            retenue = !ClasseEstParDefaut() && !c.Historique && PeriodeDuGenreClasse(periode, c.GenreNotation);
+        });
+        return retenue && ClasseAServices(r.Classe);
+    });
+}
+
+void CorrigerBulletinsDeClasse(uint32_t classe) {
+    TTableStockage* classes = UniteClasses().Table();
+    TPositionSauvee position(classes);
+    StockageAllerAuRecord(classes, classe);
+    PourChaqueRelationPeriodeClasse(
+        [](void*) {
+            RelationsPeriodeClasseCorrigerBulletinsSelonGenre();
+            return false;
+        },
+        nullptr);
+}
+
+// A class changed scheme: its tests take the periods of the new scheme, its pupils' bonuses and
+// appraisals move, its links drop the templates outside the scheme, and a continuous class loses
+// its roundings.
+void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
+    TTableStockage* classes = UniteClasses().Table();
+    TPositionSauvee position(classes);
+    StockageAllerAuRecord(classes, classe);
+    for (uint32_t service : ServicesDeLaClasseCourante())
+        SurEnregistrement(UniteServices(), service, [&] {
+            PourChaqueDevoirDuService([](void* g) { return AdapterPeriodesRelationDevoirServiceAuGenre(*static_cast<uint8_t*>(g)); },
+                                      &genre, true, false, true, false, false, nullptr);
+        });
+    if (ElevesClasses.ElevesDeLaClasse) {
+        const double debut = LireCalendrier().PremierJour;
+        for (uint32_t eleve : ElevesClasses.ElevesDeLaClasse(classe, debut, debut + 364))
+            SurEnregistrement(UniteEleves(), eleve, [&] {
+                PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
+                int schema = genre;
+                EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, &schema);
+            });
+    }
+    CorrigerBulletinsDeClasse(classe);
+    if (genre == 3) {
+        AnnulerArrondisRelationsPeriodeClasse();
+        AnnulerArrondisServicesDeClasse();
+    }
+}
+
+void SupprimerLiensMefDeClasse(uint32_t classe) {
+    TTableStockage* classes = UniteClasses().Table();
+    TPositionSauvee position(classes);
+    if (StockageAllerAuRecord(classes, classe))
+        ClasseCouranteParcourirMefs([](void*) { return SupprimerRelationClasseMefCourante(); }, nullptr);
+}
+
+// The period links of a new service: its link without a period, then every period given (every
+// period when none), the service's coefficient on each.
+void CreerLiensService(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient) {
+    std::vector<uint32_t> liste;
+    if (periodes) {
+        liste = *periodes;
+    } else {
+        ParcourirNumeros(UnitePeriodes().Table(), [&] {
+            liste.push_back(NumeroCourant(UnitePeriodes()));
+            return false;
+        });
+    }
+    SurEnregistrement(UniteServices(), service, [] { CreerRelationSansPeriodeService(); });
+    for (uint32_t p : liste) {
+        CreerEtInitialiserRelationPeriodeService(p, service);
+        if (coefficient == 256) continue;
+        TPositionSauvee position(UniteRelationsPeriodeService().Table());
+        if (ChercherRelationPeriodeService(p, service) && RelationPeriodeServiceCourante().Service == service)
+            ModifierCoefficientServiceRelationPeriodeService(static_cast<int16_t>(coefficient));
+    }
+}
+
+// A boundary of the calendar moved: the end date of the standard period it closes follows.
+void BorneModifiee(int indice, double ancienne, double nouvelle) {
+    // B0, B1 and B3 are the first days of the next period; B2 and B4 are last days.
+    static constexpr struct {
+        int Numero;
+        double Decalage;
+    } kBornes[] = {{0, -1}, {1, -1}, {2, 0}, {3, -1}, {4, 0}};
+    if (indice < 0 || indice > 4) return;
+    const auto& b = kBornes[indice];
+    ReporterDateFinPeriodeSurRelationsPeriodeClasse(b.Numero, std::trunc(ancienne) + b.Decalage, nouvelle + b.Decalage);
+}
+
+// The service with its sub-services (record numbers): a main service goes with them.
+std::vector<uint32_t> ServiceEtSousServices(uint32_t service) {
+    std::vector<uint32_t> services{service};
+    uint32_t ident = 0;
+    bool principal = false;
+    SurEnregistrement(UniteServices(), service, [&] {
+        ident = ServiceCourant().Ident;
+        principal = ServiceCourant().Principal;
+    });
+    if (!principal || ident == 0) return services;
+    TTableStockage* t = UniteServices().Table();
+    ParcourirNumeros(t, [&] {
+        if (!ServiceCourant().Principal && ServiceCourant().Pere == ident) services.push_back(StockageNumeroRecordCourant(t));
+        return false;
+    });
+    return services;
+}
+
+bool Contient(const std::vector<uint32_t>& v, uint32_t n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+
+// The tests given to one of the services: named by the test itself or by one of its links.
+std::vector<uint32_t> DevoirsDesServices(const std::vector<uint32_t>& services) {
+    std::vector<uint32_t> devoirs;
+    TTableStockage* t = UniteTableDevoirs().Table();
+    ParcourirNumeros(t, [&] {
+        if (Contient(services, DevoirEnCours().Service)) devoirs.push_back(StockageNumeroRecordCourant(t));
+        return false;
+    });
+    TTableStockage* liens = UniteRelationsDevoirService().Table();
+    ParcourirNumeros(liens, [&] {
+        const RelationDevoirService& r = RelationDevoirServiceCourante();
+        if (Contient(services, r.Service) && !Contient(devoirs, r.Devoir)) devoirs.push_back(r.Devoir);
+        return false;
+    });
+    return devoirs;
+}
+
+// What a service holds that its deletion would lose, each part a key of the texts: marks in its
+// tests, appraisals on its transcripts or report cards, annual appraisals.
+std::vector<const char*> ResultatsDuService(uint32_t service) {
+    const std::vector<uint32_t> services = ServiceEtSousServices(service);
+    std::vector<const char*> tenus;
+    for (uint32_t devoir : DevoirsDesServices(services))
+        if (NotesDEleveParcourirDevoirDonne(devoir, [](void*) { return true; }, nullptr)) {
+            tenus.push_back("TvlServiceTientNotes");
+            break;
+        }
+    if (ParcourirNumeros(UniteAppreciations().Table(), [&] { return Contient(services, AppreciationCourante().Service) && !AppreciationEstVide(); }))
+        tenus.push_back("TvlServiceTientAppreciations");
+    if (ParcourirNumeros(UniteAppreciationsAnnuelles().Table(), [&] {
+            const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
+            return a.Genre != kGenreAppreciationRetiree && Contient(services, a.Service);
+        }))
+        tenus.push_back("TvlServiceTientAppreciationsAnnuelles");
+    return tenus;
+}
+
+std::optional<std::string> ServiceTientDesResultats(uint32_t service) {
+    const std::vector<const char*> tenus = ResultatsDuService(service);
+    if (tenus.empty()) return std::nullopt;
+    std::string texte = TraduireCle("TvlServiceNonSupprimeIlTient");
+    for (size_t i = 0; i < tenus.size(); ++i)
+        texte += (i == 0 ? " " : i + 1 == tenus.size() ? " " + TraduireCle("TvlServiceTientEt") + " " : ", ") + TraduireCle(tenus[i]);
+    return texte + ".";
+}
+
+// Nothing of the service stays on its record number, which the next service created takes: its
+// own tests go (a test shared with another service stays with that one), its appraisals too. The
+// veto has kept the marks and written appraisals out of a deletion the user asked for; the
+// deletions of a class or a group reach here with what they chose to lose.
+void RetirerResultatsDuService(uint32_t service) {
+    const std::vector<uint32_t> services{service};
+    for (uint32_t devoir : DevoirsDesServices(services)) {
+        uint32_t autre = 0;
+        ParcourirNumeros(UniteRelationsDevoirService().Table(), [&] {
+            const RelationDevoirService& r = RelationDevoirServiceCourante();
+            if (r.Devoir == devoir && r.Service != service) autre = r.Service;
+            return autre != 0;
+        });
+        if (autre == 0) SupprimerDevoirParNumero(devoir);
+        else SurEnregistrement(UniteTableDevoirs(), devoir, [&] {
+            if (DevoirEnCours().Service == service) ModifierNumeroServiceDevoir(autre);
+        });
+    }
+    ParcourirNumeros(UniteAppreciations().Table(), [&] {
+        if (AppreciationCourante().Service == service) SupprimerAppreciation();
+        return false;
+    });
+    ParcourirNumeros(UniteAppreciationsAnnuelles().Table(), [&] {
+        if (AppreciationAnnuelleCourante().Service == service) AppreciationAnnuelleSupprimer();
+        return false;
+    });
+}
+
+} // namespace
+
+void InstallerReponsesLiensPeriodes() {
+    EvenementsTable& classes = EvenementsDe(".CLA");
+    classes.AbonnerCreation(kAbonneLiensPeriodes, [](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });
+    classes.AbonnerModification(kAbonneLiensPeriodes, ChampModifie::GenreClasse, [](uint32_t classe, const Modification& m) {
+        AdapterClasseAuGenre(classe, static_cast<uint8_t>(std::get<uint32_t>(m.Nouveau)));
+    });
+    // A class leaving the year, archived or deleted: its training-module links, then its period
+    // links.
+    const auto retirer = [](uint32_t classe) {
+        SupprimerLiensMefDeClasse(classe);
+        SupprimerRelationsPeriodeClasseDeClasse(classe);
+    };
+    classes.AbonnerArchivage(kAbonneLiensPeriodes, retirer);
+    classes.AbonnerAvantSuppression(kAbonneLiensPeriodes, retirer);
+
+    LiensPeriodes.CreerLiensPeriode = [](uint32_t periode) {
+        CreerRelationsPeriodeServicePourPeriode(periode);
+        CreerRelationsPeriodeClassePourPeriode(periode);
+    };
+    LiensPeriodes.CreerRelationsClasses = [](uint32_t periode) { CreerRelationsPeriodeClassePourPeriode(periode); };
+    LiensPeriodes.SupprimerLiensPeriode = [](uint32_t periode) {
+        RetirerPeriodeDesRelationsDevoirService(periode);
+        SupprimerRelationsPeriodeServiceDePeriode(periode);
+        SupprimerRelationsPeriodeClasseDePeriode(periode);
+        SupprimerAppreciationsPeriode(periode);
+    };
+    LiensPeriodes.PeriodeReferencee = [](uint32_t periode) {
+        return PeriodeUtiliseeParRelationsDevoirService(periode) || PeriodeUtiliseeParAppreciations(periode);
+    };
+    LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
+    DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
+    DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;
+    DevoirsSelectionPeriodes.DateDevoir = DateDuDevoirCourant;
+    LiensCalendrierPeriodes.BorneModifiee = BorneModifiee;
+
+    // A base without the links' table knows nothing against the service: active, as unset.
+    RessourcesServices.ActifDansPeriode = [](uint32_t service, uint32_t periode) {
+        return !UniteRelationsPeriodeService().Table() || ServiceActifPourPeriodeDe(service, periode);
+    };
+    RessourcesServices.PeriodesActives = [](uint32_t service) {
+        uint32_t nombre = 0;
+        return PeriodesActivesDuService(service, nombre);
+    };
+    RessourcesServices.NombrePeriodes = [](uint32_t service) {
+        uint32_t nombre = 0;
+        PeriodesActivesDuService(service, nombre);
+        return nombre;
+    };
+    // The tests of the service (and of its sub-services) that fall in the displayed period.
+    RessourcesServices.NombreDevoirs = [](uint32_t service, uint32_t) {
+        int32_t nombre = 0;
+        SurEnregistrement(UniteServices(), service, [&] { nombre = int32_t(CompterDevoirsDuServiceDansPeriode(true, false, nullptr)); });
+        return nombre;
+    };
+    PeriodesServices.CreerRelationsPeriodeServicePourService = CreerLiensService;
+    PeriodesServices.MettreMoyenneParSousMatiere = [](uint32_t service) {
+        RelationsPeriodeServiceDeService(service, [] {
+            ModifierMoyenneParSousMatiereRelationPeriodeService(true);
+            return false;
+        });
+    };
+    EvenementsDe(".SER").AbonnerVeto(kAbonneLiensPeriodes, ServiceTientDesResultats);
+    EvenementsDe(".SER").AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t service) {
+        RetirerResultatsDuService(service);
+        SupprimerRelationsDevoirServiceDeService(service);
+        SupprimerRelationsPeriodeServiceDeService(service);
+    });
+    ClassesServices.RelationsMatiereMef = VoisineDeUnite(UniteRelationsMatiereMef);
+    InstallerReponsesRelationsMef();
+}
+
+void InitialiserUnitesLiensPeriodes() {
+    InitialiserRelationsMef();
+    InitialiserRelationsPeriodeClasse();
+    InitialiserRelationsPeriodeService();
+    InitialiserRelationsEleveService();
+    InitialiserRelationsDevoirService();
+    InstallerReponsesLiensPeriodes();
+}
+
+void FinaliserUnitesLiensPeriodes() {
+    EvenementsEnregistrements.Desabonner(kAbonneLiensPeriodes);
+    FinaliserRelationsDevoirService();
+    FinaliserRelationsEleveService();
+    FinaliserRelationsPeriodeService();
+    FinaliserRelationsPeriodeClasse();
+    FinaliserRelationsMef();
+}
+
+} // namespace tvl

@@ -1,0 +1,104 @@
+#include "tables/viescolaire/ComptesEntreDates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/viescolaire/ExclusionsCours.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/viescolaire/TvlRetard.h"
+
+namespace tvl {
+
+namespace {
+
+// The places of the whole days; False when the last day is before the grid's origin.
+bool Plage(double debut, double fin, uint32_t& de, uint32_t& a) {
+    if (!(debut <= fin)) return false;
+    uint32_t lendemain = 0;
+    if (!EssayerConvertirDateEnPlace(std::trunc(fin) + 1, lendemain) || lendemain == 0) return false;
+    a = lendemain - 1;
+    if (!EssayerConvertirDateEnPlace(debut, de)) de = 0;
+    return true;
+}
+
+int64_t CentiemesEleve(bool justifiees, uint32_t de, uint32_t a) {
+    FiltreAbsences filtre;
+    filtre.Recevables = justifiees ? 1 : 3;
+    return std::llround(double(EleveCompterDJBulletin(de, a, filtre)) * 100);
+}
+
+// Each pupil of the current class over the range, made current in turn.
+template <class F>
+void SurElevesClasse(double debut, double fin, F f) {
+    TTableStockage* classes = UniteClasses().Table();
+    TTableStockage* eleves = UniteEleves().Table();
+    if (!classes || !eleves) return;
+    std::vector<uint32_t> liste = ElevesDeClasseEntreDates(StockageNumeroRecordCourant(classes), debut, fin);
+    std::sort(liste.begin(), liste.end());
+    liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+    TPositionSauvee position(eleves);
+    for (uint32_t eleve : liste)
+        if (StockageAllerAuRecord(eleves, eleve)) f();
+}
+
+} // namespace
+
+float CompterAbsencesEleveEntreDates(bool justifieesSeulement, double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!Plage(debut, fin, de, a)) return 0;
+    return float(CentiemesEleve(justifieesSeulement, de, a)) / 100;
+}
+
+uint32_t CompterRetardsEleveEntreDates(double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!Plage(debut, fin, de, a)) return 0;
+    return CompterParcours([=](RappelRetard rappel, void* d) { return EleveParcourirRetardsEntrePlaces(de, a, rappel, d); });
+}
+
+uint32_t CompterCoursManquesEleveEntreDates(double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!Plage(debut, fin, de, a)) return 0;
+    return EleveCompterPlacesCoursManquees(de, a);
+}
+
+float CompterAbsencesClasseEntreDates(bool justifieesSeulement, double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!Plage(debut, fin, de, a)) return 0;
+    int64_t n = 0;
+    SurElevesClasse(debut, fin, [&] { n += CentiemesEleve(justifieesSeulement, de, a); });
+    return float(n) / 100;
+}
+
+uint32_t CompterRetardsClasseEntreDates(double debut, double fin) {
+    uint32_t n = 0;
+    SurElevesClasse(debut, fin, [&] { n += CompterRetardsEleveEntreDates(debut, fin); });
+    return n;
+}
+
+uint32_t CompterCoursManquesClasseEntreDates(double debut, double fin) {
+    uint32_t de = 0, a = 0;
+    if (!Plage(debut, fin, de, a)) return 0;
+    uint32_t n = 0;
+    SurElevesClasse(debut, fin, [&] { n += EleveCompterPlacesCoursManquees(de, a); });
+    return n;
+}
+
+uint32_t EvenementsEleveEntreDates(uint32_t eleve, double debut, double fin) {
+    TTableStockage* eleves = UniteEleves().Table();
+    uint32_t de = 0, a = 0;
+    if (!eleves || !Plage(debut, fin, de, a)) return 0;
+    TPositionSauvee position(eleves);
+    if (!StockageAllerAuRecord(eleves, eleve)) return 0;
+    uint32_t evenements = 0;
+    if (EleveEstAbsentEntrePlaces(de, a)) evenements |= kEvenementsAbsences;
+    if (EleveCompterExclusionsEntreDates(std::trunc(debut), std::trunc(fin)) != 0) evenements |= kEvenementsExclusions;
+    return evenements;
+}
+
+} // namespace tvl

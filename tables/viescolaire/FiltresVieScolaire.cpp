@@ -1,0 +1,171 @@
+#include "tables/viescolaire/FiltresVieScolaire.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+EtatVieScolaire VieScolaire;
+
+namespace {
+
+constexpr const char* kClesGenres[] = {"EcnAffEleveAbsentAbsencesEtRetards", "EcnAffEleveAbsentAbsences",
+                                       "EcnAffEleveAbsentRetards",           "EcnAffEleveAbsentAbsenceRepas",
+                                       "EcnAffEleveAbsentPassageInfirmerie", "EcnAffEleveAbsentAbsenceInternat"};
+
+double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+
+bool Courant(const std::function<bool(double&, double&)>& dates) {
+    double debut = 0, fin = 0;
+    return dates && dates(debut, fin) && EstDansDatesVieScolaire(debut, fin);
+}
+
+void Criteres(CriteresCourrier& c, bool absences) {
+    double debut, fin;
+    SemaineCourante(debut, fin);
+    c.DateDebut = debut;
+    c.DateFin = fin;
+    c.EtatRegle = 2;
+    c.N = 1;
+    c.Motifs = {0};
+    for (uint32_t m : absences ? MotifsAbsenceNumeros() : MotifsRetardNumeros()) c.Motifs.insert(m);
+    if (absences) {
+        c.DureeMinimale = 1;
+        c.Recevable = c.MotifSante = c.HorsEtablissement = 3;
+        c.AutreDrapeau = 1;
+        c.Urgentes = c.AuMoinsNCourriers = c.SansReponse = 0;
+    } else {
+        c.SansCourrier = 1;
+    }
+}
+
+int32_t DerniereSemaine(double origine, double dernier) {
+    return std::min<int32_t>(int32_t(std::trunc(dernier - origine)) / 7 + 1, 52);
+}
+
+bool JourOuvert(const CalendrierBase& c, double date) {
+    const int32_t indice = (JourDeLaSemaine(date) + 5) % 7; // Monday 0
+    return c.DemiJournees[size_t(2 * indice)] || c.DemiJournees[size_t(2 * indice + 1)];
+}
+
+} // namespace
+
+void InitialiserFiltresVieScolaire() {
+    VieScolaire.Objets[0] = VieScolaire.Objets[1] = nullptr;
+    InitialiserSemaineVieScolaire();
+    Criteres(VieScolaire.CriteresAbsences, true);
+    Criteres(VieScolaire.CriteresRetards, false);
+}
+
+void InitialiserSemaineVieScolaire() { DomaineSemaineDuJour(VieScolaire.Semaines); }
+
+void InitialiserDatesVieScolaire() { SemaineCourante(VieScolaire.DateDebut, VieScolaire.DateFin); }
+
+bool EstDansDatesVieScolaire(double premier, double dernier) {
+    return !(premier > VieScolaire.DateFin) && !(dernier < VieScolaire.DateDebut);
+}
+
+bool AbsenceDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsence); }
+bool AbsenceRepasDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsenceRepas); }
+bool RetardDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesRetard); }
+bool PassageInfirmerieDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesPassageInfirmerie); }
+bool AbsenceInternatDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsenceInternat); }
+
+void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
+    for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);
+    items.assign(VieScolaire.Libelles.begin(), VieScolaire.Libelles.begin() + 4);
+    if (VieScolaireDonnees.EcranAbsencesEleveActif && VieScolaireDonnees.EcranAbsencesEleveActif())
+        items.push_back(VieScolaire.Libelles[4]);
+    index = VieScolaire.GenreEvenement;
+}
+
+void ChoisirGenreEvenement(const std::string& texte) {
+    for (uint8_t i = 0; i < 6; ++i)
+        if (VieScolaire.Libelles[i] == texte) VieScolaire.GenreEvenement = i;
+}
+
+bool EleveADesEvenementsDuGenre(double de, double a) {
+    const uint8_t genre = VieScolaire.GenreEvenement;
+    if (genre > 5 || !VieScolaireDonnees.CompterEvenements) return false;
+    const auto& compter = VieScolaireDonnees.CompterEvenements;
+    if (genre == 0) {
+        for (uint8_t g : {1, 2, 3, 5})
+            if (compter(g, de, a) > 0) return true;
+        return false;
+    }
+    return compter(genre, de, a) > 0;
+}
+
+void ParametresSemainesAnnee(std::string& premierJour, int32_t& nombreSemaines) {
+    const double o = OrigineGrille();
+    premierJour = DateEnTexteCourt(o);
+    nombreSemaines = DerniereSemaine(o, LireCalendrier().DernierJour);
+}
+
+void DomaineSemaineDuJour(TypeDomaineHebdomadaire& semaines) {
+    const double o = OrigineGrille(), l = LireCalendrier().DernierJour, jour = Aujourdhui();
+    semaines.Vider();
+    if (jour < o) semaines.Ajouter(1);
+    else if (jour > l) semaines.Ajouter(DerniereSemaine(o, l));
+    else semaines.Ajouter(std::min<int32_t>(int32_t(std::trunc(jour - o)) / 7 + 1, 52));
+}
+
+void SemaineEnTexte(int32_t n, std::string& texte) {
+    const CalendrierBase c = LireCalendrier();
+    const double premier = OrigineGrille() + 7.0 * (n - 1);
+    int32_t ouverts = 0;
+    for (int32_t j = 0; j < 7; ++j) ouverts += (c.DemiJournees[size_t(2 * j)] || c.DemiJournees[size_t(2 * j + 1)]) ? 1 : 0;
+    double fin = premier;
+    // Open days after the first; a week with none open ends on its first day.
+    for (int32_t reste = ouverts - 1, garde = 0; reste > 0 && garde < 366; ++garde) {
+        fin += 1;
+        if (JourOuvert(c, fin)) --reste;
+    }
+    texte = TraduireCle("EcnAbsenceEleveSemaine") + " " + std::to_string(n) + " (" + TraduireCle("EcnAbsenceEleveDu") + " " +
+            DateEnTexteCourt(premier) + " " + TraduireCle("EcnAbsenceEleveAu") + " " + DateEnTexteCourt(fin) + ")";
+}
+
+uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines) {
+    bool a = false, b = false;
+    for (int32_t n = 1; n <= 52; ++n) {
+        if (!semaines.Contient(n)) continue;
+        const bool estA = VieScolaireDonnees.SemaineA && VieScolaireDonnees.SemaineA(n);
+        (estA ? a : b) = true;
+    }
+    if (a && b) return 2;
+    if (a) return 0;
+    if (b) return 1;
+    return 3;
+}
+
+void DomaineDonnerDates(const TypeDomaineHebdomadaire& semaines, double& debut, double& fin) {
+    const CalendrierBase c = LireCalendrier();
+    const double o = OrigineGrille();
+    const int32_t f = TMethodesDomaine::PremiereSemaine(semaines), l = TMethodesDomaine::DerniereSemaine(semaines);
+    if (f == 0 || l == 0) {
+        debut = fin = c.DernierJour;
+        return;
+    }
+    debut = std::max(o + 7.0 * (f - 1), c.PremierJour);
+    fin = std::min(o + 7.0 * l - 1, c.DernierJour);
+}
+
+void InitialiserVieScolaire() {
+    VieScolaire = EtatVieScolaire{};
+}
+
+void FinaliserVieScolaire() {
+    VieScolaire = EtatVieScolaire{};
+    VieScolaireDonnees = {};
+}
+
+} // namespace tvl

@@ -1,0 +1,523 @@
+#include "tables/viescolaire/ReglesAbsences.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "recordstore/Stockage.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/EtatBase.h"
+#include "tables/utilisateurs/ModeAcces.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/structure/SelectionPeriodes.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSequences.h"
+#include "tables/UniteTable.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+namespace {
+
+TTableStockage* T() { return UniteAbsences().Table(); }
+TTableStockage* TE() { return UniteEleves().Table(); }
+Absence& C() { return AbsenceCourante(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+uint32_t Ppj() { return uint32_t(PlacesParJourGrille()); }
+uint32_t JourDe(uint32_t place) { return place / Ppj(); }
+double DateDuJour(uint32_t jour) { return OrigineGrille() + double(jour); }
+
+// Now, through the tests' seam when it is set.
+double MaintenantAbsences() { return AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant(); }
+
+void Montrer(const char* cle) { ControlesDonnees.AfficherMessage(TraduireCle(cle), ""); }
+
+// A weekday closed or a public holiday.
+bool JourFerme(uint32_t jour) {
+    const double date = DateDuJour(jour);
+    return EstJourFerie(date) || !EstJourOuvre(CalculerIndiceJourDate(date));
+}
+
+// The calendar's flag of the half-day holding the place is off.
+bool DemiJourneeNonTravaillee(uint32_t place) {
+    const int32_t i = CalculerIndiceJourPlace(place);
+    if (i < 0 || i > 6) return true;
+    return LireCalendrier().DemiJournees[size_t(2 * i + (EstPlaceApresMidi(place) ? 1 : 0))] == 0;
+}
+
+// A day of the school year, open and no public holiday.
+bool JourTravailleAnnee(uint32_t jour) {
+    const double date = DateDuJour(jour);
+    const CalendrierBase c = LireCalendrier();
+    return date >= std::floor(c.PremierJour) && date <= std::floor(c.DernierJour) && !JourFerme(jour);
+}
+
+uint32_t DernierePlaceAnnee() {
+    return ConvertirDateEnPlace(std::floor(LireCalendrier().DernierJour)) + Ppj() - 1;
+}
+
+// The absences of a pupil by start, listed first so that they may be deleted on the way.
+std::vector<uint32_t> AbsencesDe(uint32_t eleve) {
+    std::vector<uint32_t> v;
+    if (!T() || !TE()) return v;
+    TPositionSauvee pe(TE());
+    if (!StockageAllerAuRecord(TE(), eleve)) return v;
+    EleveParcourirAbsences(
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            return false;
+        },
+        &v);
+    return v;
+}
+
+std::vector<uint32_t> ToutesAbsences() {
+    std::vector<uint32_t> v;
+    AbsencesParcourir(
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            return false;
+        },
+        &v);
+    return v;
+}
+
+std::vector<uint32_t> TousEleves() {
+    std::vector<uint32_t> v;
+    if (!TE()) return v;
+    TPositionSauvee pe(TE());
+    ParcourirNumeros(TE(), [&] {
+        v.push_back(StockageNumeroRecordCourant(TE()));
+        return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+std::string NomEleve(uint32_t eleve) {
+    if (!TE()) return {};
+    TPositionSauvee pe(TE());
+    if (!StockageAllerAuRecord(TE(), eleve)) return {};
+    std::string t = EleveCourant().Nom.Texte();
+    const std::string prenom = EleveCourant().Prenom.Texte();
+    return prenom.empty() ? t : t + " " + prenom;
+}
+
+// One message naming each pupil once, in the order met.
+void NommerEleves(const char* cle, const std::vector<uint32_t>& eleves) {
+    if (eleves.empty()) return;
+    std::vector<uint32_t> vus;
+    std::string t = TraduireCle(cle);
+    for (uint32_t e : eleves) {
+        if (std::find(vus.begin(), vus.end(), e) != vus.end()) continue;
+        vus.push_back(e);
+        t += "\n" + NomEleve(e);
+    }
+    ControlesDonnees.AfficherMessage(t, "");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- closing and reopening
+
+bool AbsenceFermer(uint32_t fin, bool demander) {
+    if (!T() || Numero() == 0) return false;
+    if (demander && !ControlesDonnees.DemanderConfirmation(TraduireCle("EcnAffGrilleAbsRetEleveFermerAbsenceProf"))) return false;
+    if (fin == 0) fin = AbsenceDonnerPlaceFin();
+    const uint32_t n = Numero();
+    if (!AbsenceModifierPlaceFin(fin)) return false;
+    StockageAllerAuRecord(T(), n);
+    AbsenceModifierDJBulletin(int32_t(AbsenceCompterDJHorsDispenses() * 100));
+    return true;
+}
+
+void EleveFermerAbsencesOuvertesAuJour(uint32_t eleve, double date) {
+    const CalendrierBase c = LireCalendrier();
+    if (!T() || date < std::floor(c.PremierJour) || date >= std::floor(c.DernierJour)) return;
+    const uint32_t fin = ConvertirDateEnPlace(date) + Ppj() - 1;
+    TPositionSauvee pa(T());
+    for (uint32_t n : AbsencesDe(eleve))
+        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte) AbsenceFermer(fin, false);
+}
+
+void AbsenceFermerSiOuverte(uint32_t place) {
+    if (!T() || Numero() == 0 || C().PlaceFin != kPlaceOuverte || place < C().PlaceDebut) return;
+    C().PlaceFin = place;
+    StockageModifierRecord(T());
+    C().DJBulletin = AbsenceCalculerDJBulletin();
+    StockageModifierRecord(T());
+}
+
+void AbsencesFermerEnFinDAnnee() {
+    if (!T()) return;
+    const uint32_t fin = DernierePlaceAnnee();
+    TPositionSauvee pa(T());
+    for (uint32_t n : ToutesAbsences())
+        // One that starts after the year has no end in it: left open rather than ending before its start.
+        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte && C().PlaceDebut <= fin) AbsenceModifierPlaceFin(fin);
+}
+
+bool AbsenceOuvrir(bool montrerRefus, bool demander) {
+    if (!T() || Numero() == 0) return false;
+    if (ModeEnseignant() && AutorisationProfSaisirAbsences(ProfesseurConnecte) == 0) return false;
+    const uint32_t n = Numero();
+    TPositionSauvee pe(TE());
+    if (!StockageAllerAuRecord(TE(), C().Eleve)) return false;
+    const auto refuser = [&](const char* cle) {
+        if (montrerRefus) Montrer(cle);
+        StockageAllerAuRecord(T(), n);
+        return false;
+    };
+    const double maintenant = MaintenantAbsences();
+    if (std::floor(maintenant) > std::floor(LireCalendrier().DernierJour) || maintenant < OrigineGrille())
+        return refuser("EcnAffGrilleAbsRetEleveVousNePouvez");
+    const uint32_t fin = C().PlaceFin;
+    if (ElevePlaceDernierRetard() > fin) return refuser("EcnAffGrilleAbsRetEleveChevauchementRetard");
+    StockageAllerAuRecord(T(), n);
+    if (EleveDebutDerniereAbsence() > fin) return refuser("EcnAffGrilleAbsRetEleveChevauchementAbsence");
+    StockageAllerAuRecord(T(), n);
+    if (int32_t(C().PlaceDebut) >= int32_t(ConvertirDateHeureEnPlace(maintenant))) return false;
+    if (demander) {
+        const std::string q = TraduireCle("EcnAffGrilleAbsRetEleveVoulezVousOuvrirLABsence") + " " + AbsenceTexteDateDebut() + " " +
+                              TraduireCle("EcnAffGrilleAbsRetEleveA") + " " + AbsenceTexteHeureDebut() + "?";
+        if (!ControlesDonnees.DemanderConfirmation(q)) return false;
+        StockageAllerAuRecord(T(), n);
+    }
+    if (!AbsenceModifierPlaceFin(kPlaceOuverte)) return false;
+    StockageAllerAuRecord(T(), n);
+    AbsenceModifierDJBulletin(AdministrationDonnees.DJBruteBulletin() ? int32_t(AbsenceCompterDJHorsDispenses() * 100)
+                                                                      : AbsenceCompterDJCalculees());
+    return true;
+}
+
+// ---------------------------------------------------------------- merging
+
+bool AbsencesSontContigues(const Absence& p) {
+    if (!T() || Numero() == 0) return false;
+    const Absence& a = C();
+    if (p.Eleve != a.Eleve || p.Motif != a.Motif) return false;
+    if (p.PlaceFin + 1 == a.PlaceDebut) return true;
+    const uint32_t ppj = Ppj();
+    if (p.PlaceFin % ppj != ppj - 1 || a.PlaceDebut % ppj != 0) return false;
+    uint32_t fin = p.PlaceFin;
+    uint32_t d = JourDe(fin) + 1;
+    const uint32_t c = JourDe(a.PlaceDebut);
+    // A week at most: a calendar with nothing open must not hold the program.
+    for (int i = 0; i < 7 && !EstJourOuvre(CalculerIndiceJourPlace(d * ppj)); ++i) ++d;
+    for (int i = 0; i < 14 && DemiJourneeNonTravaillee(fin + 1); ++i) {
+        fin += std::max<uint32_t>(ppj / 2, 1);
+        d = JourDe(fin) + 1;
+    }
+    return c <= d;
+}
+
+void EleveFusionnerAbsences(uint32_t eleve) {
+    if (!T()) return;
+    TPositionSauvee pa(T());
+    const std::vector<uint32_t> liste = AbsencesDe(eleve);
+    if (liste.empty() || !StockageAllerAuRecord(T(), liste.front())) return;
+    const uint32_t derniere = DernierePlaceAnnee();
+    Absence copie = C();
+    if (copie.PlaceFin == kPlaceOuverte) copie.PlaceFin = AbsenceDonnerPlaceFin();
+    uint32_t precedente = liste.front();
+    for (size_t i = 1; i < liste.size(); ++i) {
+        if (!StockageAllerAuRecord(T(), liste[i])) continue;
+        // What follows the copy and cannot be worked belongs to it.
+        for (uint32_t suite = copie.PlaceFin + 1; copie.PlaceFin < derniere; suite = copie.PlaceFin + 1) {
+            if (JourTravailleAnnee(JourDe(suite)) && !DemiJourneeNonTravaillee(suite)) break;
+            copie.PlaceFin = std::min(DernierePlaceDemiJournee(suite), derniere);
+        }
+        if (AbsencesSontContigues(copie)) {
+            const uint32_t fin = C().PlaceFin;
+            AbsenceSupprimer();
+            StockageAllerAuRecord(T(), precedente);
+            AbsenceModifierPlaceFin(fin);
+            StockageAllerAuRecord(T(), precedente);
+            AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+            StockageAllerAuRecord(T(), precedente);
+        }
+        copie = C();
+        if (copie.PlaceFin == kPlaceOuverte) copie.PlaceFin = AbsenceDonnerPlaceFin();
+        precedente = Numero();
+    }
+}
+
+// ---------------------------------------------------------------- after a load
+
+double AbsenceHeureDePlace(uint32_t place, int32_t heure, bool fin) {
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t ppj = std::max(g.PlacesParJour, 1), pph = std::max(g.PlacesParHeure, 1);
+    const int32_t minutesParPlace = (g.DureeSequence > 0 ? g.DureeSequence : 60) / pph;
+    const int32_t s = int32_t(place % uint32_t(ppj)) + (fin ? 1 : 0);
+    const int32_t minutes = (heure + s / pph) * 60 + (s % pph) * minutesParPlace;
+    if (minutes / 60 > 23) return 1.0;
+    return minutes / 1440.0;
+}
+
+void AbsencesTransfererVersFormatGEP() {
+    if (!T() || FichierProfesseurEnCours || !AccesEnModification() || !AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (AbsencesNombre() == 0 && RetardsNombre() == 0) return;
+    if (!UniteAbsencesFormatGEP().Table() || UniteAbsencesFormatGEP().Compter() != 0) return;
+    TCrochetTable crochet;
+    TPositionSauvee pa(T());
+    RecreerSequencesAbsenceDepuisGrille();
+    CalculerDebutSemaineAnnee();
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
+    for (uint32_t n : ToutesAbsences()) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        const Absence r = C();
+        const uint32_t fin = AbsenceDonnerPlaceFin();
+        const double debut = std::floor(ConvertirPlaceEnDate(r.PlaceDebut)) + AbsenceHeureDePlace(r.PlaceDebut, h, false);
+        const double finDate = std::floor(ConvertirPlaceEnDate(fin)) + AbsenceHeureDePlace(fin, h, true);
+        // An absence the table refuses stays where it is.
+        if (!CreerAbsenceFormatGEP(kGenreGEPAbsence, r.Eleve, r.Motif, debut, finDate, float(r.DJBulletin) / 100, 0)) continue;
+        if (StockageAllerAuRecord(T(), n)) AbsenceSupprimer();
+    }
+    RetardsConvertirEnAbsencesFormatGEP();
+}
+
+void AbsencesApresChargement() {
+    if (!T() || FichierProfesseurEnCours) return;
+    AbsencesTransfererVersFormatGEP();
+    CalculerDebutSemaineAnnee();
+    TPositionSauvee pa(T());
+    TCrochetTable crochet;
+    if (std::floor(MaintenantAbsences()) > std::floor(LireCalendrier().DernierJour)) AbsencesFermerEnFinDAnnee();
+    const std::vector<uint32_t> toutes = ToutesAbsences();
+    for (uint32_t n : toutes)
+        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+    // Overlaps: an absence after an open one closes it (both kept), one inside a closed one goes.
+    std::vector<std::string> lignes;
+    const auto ligne = [&](const char* cle) {
+        lignes.push_back(NomEleve(C().Eleve) + " : " + AbsenceTextePeriode(true) + " " + TraduireCle(cle));
+    };
+    for (uint32_t eleve : TousEleves()) {
+        uint32_t finGardee = 0, precedente = 0;
+        for (uint32_t n : AbsencesDe(eleve)) {
+            if (!StockageAllerAuRecord(T(), n)) continue;
+            const uint32_t debut = C().PlaceDebut, fin = C().PlaceFin;
+            if (precedente != 0 && debut != 0 && debut <= finGardee) {
+                if (finGardee == kPlaceOuverte && StockageAllerAuRecord(T(), precedente)) {
+                    AbsenceFermerSiOuverte(debut - 1);
+                    ligne("TvlAbsenceFermeeAuChargement");
+                    StockageAllerAuRecord(T(), n);
+                } else {
+                    ligne("TvlAbsenceSupprimeeAuChargement");
+                    AbsenceSupprimer();
+                }
+            }
+            finGardee = fin;
+            precedente = n;
+        }
+    }
+    if (EstVersionFichierAnterieure(4, 0, 0, 0) && VieScolaireDonnees.CreerSuiviAbsence)
+        for (uint32_t n : ToutesAbsences())
+            if (StockageAllerAuRecord(T(), n)) VieScolaireDonnees.CreerSuiviAbsence();
+    if (!lignes.empty()) {
+        std::string t = TraduireCle("TvlAbsencesCorrigeesAuChargement");
+        for (const std::string& l : lignes) t += "\n" + l;
+        ControlesDonnees.AfficherMessage(t, "");
+    }
+}
+
+// ---------------------------------------------------------------- conversions
+
+void AbsencesMajDJBulletinApresChangement(const std::function<void()>& ancien, const std::function<void()>& nouveau) {
+    if (!T()) return;
+    TCommandeEnCours cmd(CM_MAJ_DJBULLETIN_SUR_MODIFICATION_DJETABLISSEMENT_ABSENCE);
+    TCrochetTable crochet;
+    TPositionSauvee pa(T());
+    for (uint32_t n : ToutesAbsences()) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        ancien();
+        const int32_t avant = AbsenceCalculerDJBulletin();
+        nouveau();
+        // A value changed by hand stays.
+        if (C().DJBulletin == avant) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+    }
+}
+
+void AbsencesMajDJBulletinSurModificationDJEtablissement(const std::array<uint8_t, 14>& anciennes) {
+    const CalendrierBase actuel = LireCalendrier();
+    CalendrierBase avant = actuel;
+    avant.DemiJournees = anciennes;
+    AbsencesMajDJBulletinApresChangement([&] { EcrireCalendrier(avant); }, [&] { EcrireCalendrier(actuel); });
+}
+
+void AbsencesConvertirJoursOuvres(bool recalculer) {
+    if (!T()) return;
+    TCommandeEnCours cmd(CM_CONVERTIRABS_JOURSOUVRES);
+    TCrochetTable crochet;
+    TPositionSauvee pa(T());
+    const uint32_t ppj = Ppj();
+    for (uint32_t n : ToutesAbsences()) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        const uint32_t jour = JourDe(C().PlaceDebut);
+        if (jour == JourDe(AbsenceDonnerPlaceFin()) && JourFerme(jour)) AbsenceSupprimer();
+    }
+    for (uint32_t n : ToutesAbsences()) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        Absence r = C();
+        const uint32_t fin = AbsenceDonnerPlaceFin();
+        while (JourFerme(JourDe(r.PlaceDebut)) && r.PlaceDebut <= fin) r.PlaceDebut = (JourDe(r.PlaceDebut) + 1) * ppj;
+        // Only a start moved past the end empties the absence: one still open that starts after
+        // now has no end yet to pass.
+        bool supprimer = r.PlaceDebut != C().PlaceDebut && r.PlaceDebut > fin;
+        if (!supprimer && r.PlaceFin != kPlaceOuverte) {
+            while (JourFerme(JourDe(r.PlaceFin))) {
+                if (JourDe(r.PlaceFin) == 0) {
+                    supprimer = true;
+                    break;
+                }
+                r.PlaceFin = JourDe(r.PlaceFin) * ppj - 1;
+            }
+        }
+        if (supprimer) {
+            AbsenceSupprimer();
+            continue;
+        }
+        if (r.PlaceDebut != C().PlaceDebut || r.PlaceFin != C().PlaceFin) AbsenceModifier(r);
+        StockageAllerAuRecord(T(), n);
+        if (recalculer) {
+            AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+            StockageAllerAuRecord(T(), n);
+        }
+        EleveFusionnerAbsences(C().Eleve);
+    }
+}
+
+void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
+    const int32_t m1 = GrilleHoraireBase.MinutesParPlace, p1 = GrilleCourante().PlacesParJour;
+    // A damaged grid on either side would delete every absence: nothing is converted.
+    if (!T() || m0 <= 0 || p0 <= 0 || m1 <= 0 || p1 <= 0) return;
+    TCommandeEnCours cmd(CM_CONVERTIRABS_PLACESPARJOUR);
+    TCrochetTable crochet;
+    TPositionSauvee pa(T());
+    std::vector<Absence> aRecreer;
+    for (uint32_t n : ToutesAbsences()) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        Absence r = C();
+        const uint32_t fin = AbsenceDonnerPlaceFin();
+        const uint32_t ds = r.PlaceDebut / uint32_t(p0), de = fin / uint32_t(p0);
+        const int64_t minutesFin = int64_t(fin % uint32_t(p0) + 1) * m0;
+        const int64_t nouvelleFin = std::min<int64_t>(minutesFin, int64_t(p1) * m1) / m1 + int64_t(de) * p1 - 1;
+        int64_t nouveauDebut = 0;
+        uint32_t place = 0;
+        if (ConvertirPlaceEntreGrilles(r.PlaceDebut, m0, p0, m1, p1, place)) {
+            nouveauDebut = place;
+        } else if (ds == de) {
+            AbsenceSupprimer();
+            continue;
+        } else {
+            uint32_t jour = ds + 1;
+            while (jour < de && JourFerme(jour)) ++jour;
+            nouveauDebut = int64_t(jour) * p1;
+        }
+        if (nouvelleFin < nouveauDebut) {
+            AbsenceSupprimer();
+            continue;
+        }
+        r.PlaceDebut = uint32_t(nouveauDebut);
+        if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(nouvelleFin);
+        if (AbsenceModifier(r)) {
+            StockageAllerAuRecord(T(), n);
+            AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+        } else {
+            // Another absence of the pupil still holds the start: set aside and made again after.
+            aRecreer.push_back(r);
+            StockageAllerAuRecord(T(), n);
+            AbsenceSupprimer();
+        }
+    }
+    for (const Absence& r : aRecreer) AbsenceCreerEnregistrement(r, true);
+}
+
+void AbsencesDecalerOrigine(double ancienneOrigine) {
+    const double origine = OrigineGrille();
+    const int32_t ppj = GrilleCourante().PlacesParJour;
+    // Without a school year or with a grid of no place, every absence would go: nothing moves.
+    if (!T() || AbsencesNombre() == 0 || ancienneOrigine == origine || !(origine > 0) || !(ancienneOrigine > 0) || ppj <= 0)
+        return;
+    TCommandeEnCours cmd(CM_DECALER_ORIGINE_ABSENCES);
+    TCrochetTable crochet;
+    TPositionSauvee pa(T());
+    const int64_t decalage = int64_t(std::trunc((origine - ancienneOrigine) * ppj));
+    const int64_t derniere = int64_t(DernierePlaceAnnee());
+    // Moves the current absence; False when another absence of the pupil still holds its new start.
+    const auto deplacer = [&] {
+        Absence r = C();
+        const int64_t debut = int64_t(r.PlaceDebut) - decalage, fin = int64_t(AbsenceDonnerPlaceFin()) - decalage;
+        if ((debut < 0 && fin < 0) || debut > derniere) {
+            AbsenceSupprimer();
+            return true;
+        }
+        r.PlaceDebut = uint32_t(std::max<int64_t>(debut, 0));
+        if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(std::min(fin, derniere));
+        return AbsenceModifier(r);
+    };
+    std::vector<uint32_t> enAttente;
+    for (uint32_t n : ToutesAbsences())
+        if (StockageAllerAuRecord(T(), n) && !deplacer()) enAttente.push_back(n);
+    // Turn after turn from the last, while a turn settles one: two absences of a pupil that both
+    // land on one start would otherwise be retried for ever.
+    for (bool progres = true; !enAttente.empty() && progres;) {
+        progres = false;
+        for (size_t i = enAttente.size(); i-- > 0;) {
+            if (StockageAllerAuRecord(T(), enAttente[i]) && !deplacer()) continue;
+            enAttente.erase(enAttente.begin() + std::ptrdiff_t(i));
+            progres = true;
+        }
+    }
+    // What is left cannot be placed in the new calendar: deleted as those past it, and told.
+    std::vector<uint32_t> eleves;
+    for (uint32_t n : enAttente)
+        if (StockageAllerAuRecord(T(), n)) {
+            eleves.push_back(C().Eleve);
+            AbsenceSupprimer();
+        }
+    NommerEleves("TvlAbsencesNonDecalees", eleves);
+}
+
+// ---------------------------------------------------------------- former software's movements
+
+uint32_t AbsencesImporterMouvements(const std::vector<MouvementAbsence>& mouvements, const std::string& codeEtablissement) {
+    if (!T()) return 0;
+    const CalendrierBase c = LireCalendrier();
+    const int32_t ppj = PlacesParJourGrille();
+    uint32_t crees = 0;
+    TCrochetTable crochet;
+    for (const MouvementAbsence& m : mouvements) {
+        if (!m.Valide || m.CreneauDebut < 0 || m.CreneauFin < 0 || m.CreneauDebut >= ppj || m.CreneauFin >= ppj) continue;
+        if (m.DateDebut < std::floor(c.PremierJour) || m.DateFin >= std::floor(c.DernierJour)) continue;
+        uint32_t debut = 0, fin = 0;
+        if (!EssayerConvertirDateEnPlace(m.DateDebut, debut) || !EssayerConvertirDateEnPlace(m.DateFin, fin)) continue;
+        Absence r;
+        AbsenceInitialiserEnregistrement(r);
+        r.PlaceDebut = debut + uint32_t(m.CreneauDebut);
+        r.PlaceFin = fin + uint32_t(m.CreneauFin);
+        r.Eleve = m.Eleve;
+        r.Motif = m.Motif;
+        r.DJBulletin = -1;
+        r.CodeEtablissement.Affecter(codeEtablissement);
+        if (r.PlaceDebut <= r.PlaceFin && r.Eleve != 0 && AbsenceCreerEnregistrement(r, true)) ++crees;
+    }
+    return crees;
+}
+
+} // namespace tvl

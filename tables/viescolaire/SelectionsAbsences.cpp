@@ -1,0 +1,175 @@
+#include "tables/viescolaire/SelectionsAbsences.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "recordstore/Stockage.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/EvenementsEnregistrements.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/UniteTable.h"
+
+namespace tvl {
+
+std::array<BlocSelectionAbsences, 3> SelectionsAbsences;
+bool MotifAbsenceChoisiUtilise = true, MotifRetardChoisiUtilise = true;
+
+namespace {
+
+constexpr const char* kAbonne = "SelectionsAbsences";
+size_t RangCreationProfesseur = SIZE_MAX, RangHomonymeProfesseur = SIZE_MAX;
+
+using Ensemble = LongSet BlocSelectionAbsences::*;
+
+// Every record of the table that the filter keeps, current in turn.
+template <class Garder>
+void Remplir(TUniteTable& u, LongSet& s, Garder garder) {
+    TTableStockage* t = u.Table();
+    if (!t) return;
+    TPositionSauvee p(t);
+    ParcourirNumeros(t, [&] {
+        if (garder()) LongSetAjouter(StockageNumeroRecordCourant(t), s);
+        return false;
+    });
+}
+
+void Ajouter(Ensemble e, uint32_t n) {
+    for (auto& b : SelectionsAbsences)
+        if (b.Construits) LongSetAjouter(n, b.*e);
+}
+void Retirer(Ensemble e, uint32_t n) {
+    for (auto& b : SelectionsAbsences) LongSetSupprimer(n, b.*e);
+}
+
+constexpr Ensemble kEnsembles[] = {&BlocSelectionAbsences::Classes,     &BlocSelectionAbsences::MotifsAbsence,
+                                   &BlocSelectionAbsences::MotifsRetard, &BlocSelectionAbsences::Regimes,
+                                   &BlocSelectionAbsences::Professeurs, &BlocSelectionAbsences::Matieres,
+                                   &BlocSelectionAbsences::Jours,       &BlocSelectionAbsences::Creneaux};
+
+void RemplirJours(BlocSelectionAbsences& b) {
+    LongSetVider(b.Jours);
+    for (int32_t i = 0; i < 7; ++i)
+        if (EstJourOuvre(i)) LongSetAjouter(uint32_t(i), b.Jours);
+}
+
+void RemplirCreneaux(BlocSelectionAbsences& b) {
+    LongSetVider(b.Creneaux);
+    // Every slot of the day: the grid keeps no display flag of its own yet.
+    const int32_t ppj = GrilleCourante().PlacesParJour;
+    for (int32_t c = 0; c < ppj; ++c) LongSetAjouter(uint32_t(c), b.Creneaux);
+}
+
+} // namespace
+
+void SelectionsAbsencesLiberer() {
+    for (auto& b : SelectionsAbsences) {
+        for (Ensemble e : kEnsembles) LongSetLiberer(b.*e);
+        b.Construits = false;
+    }
+}
+
+void SelectionsAbsencesInitialiser() {
+    SelectionsAbsencesLiberer();
+    for (auto& b : SelectionsAbsences) {
+        b.Option1 = 1;
+        b.Option2 = 0;
+        b.Option3 = 1;
+        b.Option5 = 1;
+        b.Options6A9 = {};
+        b.Options10A12 = {};
+        b.Option13 = 0;
+        Remplir(UniteClasses(), b.Classes, [] { return !ClasseEstHistorique() && !ClasseCourante().Nom.Texte().empty(); });
+        LongSetAjouter(0, b.MotifsAbsence);
+        Remplir(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
+        LongSetAjouter(0, b.MotifsRetard);
+        Remplir(UniteMotifsRetard(), b.MotifsRetard, [] { return true; });
+        LongSetAjouter(0, b.Regimes);
+        Remplir(UniteRegimesEleve(), b.Regimes, [] { return true; });
+        // The teachers of the year and the subjects listed.
+        Remplir(UniteProfesseurs(), b.Professeurs, [] { return ProfesseurCourant().Historique == 0; });
+        Remplir(UniteMatieres(), b.Matieres, [] { return MatiereCourante().Extraite != 0; });
+        RemplirJours(b);
+        RemplirCreneaux(b);
+        b.Construits = true;
+    }
+    MotifAbsenceChoisiUtilise = MotifRetardChoisiUtilise = true;
+}
+
+void SelectionsAbsencesReinitialiser() {
+    InitialiserDatesVieScolaire();
+    SelectionsAbsencesInitialiser();
+}
+
+// Blocks not built yet are built with the days and slots of their time.
+void SelectionsAbsencesRemplirJours() {
+    for (auto& b : SelectionsAbsences)
+        if (b.Construits) RemplirJours(b);
+}
+void SelectionsAbsencesRemplirCreneaux() {
+    for (auto& b : SelectionsAbsences)
+        if (b.Construits) RemplirCreneaux(b);
+}
+
+void SelectionsAjouterMotifAbsence(uint32_t n) { Ajouter(&BlocSelectionAbsences::MotifsAbsence, n); }
+void SelectionsAjouterMotifRetard(uint32_t n) { Ajouter(&BlocSelectionAbsences::MotifsRetard, n); }
+void SelectionsAjouterClasse(uint32_t n) { Ajouter(&BlocSelectionAbsences::Classes, n); }
+void SelectionsAjouterRegime(uint32_t n) { Ajouter(&BlocSelectionAbsences::Regimes, n); }
+void SelectionsAjouterProfesseur(uint32_t n) { Ajouter(&BlocSelectionAbsences::Professeurs, n); }
+void SelectionsAjouterMatiere(uint32_t n) { Ajouter(&BlocSelectionAbsences::Matieres, n); }
+void SelectionsRetirerMotifAbsence(uint32_t n) { Retirer(&BlocSelectionAbsences::MotifsAbsence, n); }
+void SelectionsRetirerMotifRetard(uint32_t n) { Retirer(&BlocSelectionAbsences::MotifsRetard, n); }
+void SelectionsRetirerClasse(uint32_t n) { Retirer(&BlocSelectionAbsences::Classes, n); }
+void SelectionsRetirerRegime(uint32_t n) { Retirer(&BlocSelectionAbsences::Regimes, n); }
+void SelectionsRetirerProfesseur(uint32_t n) { Retirer(&BlocSelectionAbsences::Professeurs, n); }
+void SelectionsRetirerMatiere(uint32_t n) { Retirer(&BlocSelectionAbsences::Matieres, n); }
+
+uint32_t ConvertirDateHeureEnPlaceUniforme(double dateHeure) {
+    const double v = std::trunc((dateHeure - OrigineGrille()) * PlacesParJourGrille());
+    return v <= 0 ? 0 : uint32_t(v);
+}
+
+uint32_t ConvertirDateEnDernierePlace(double date) {
+    const double v = std::trunc((date - OrigineGrille() + 1) * PlacesParJourGrille()) - 1;
+    return v <= 0 ? 0 : uint32_t(v);
+}
+
+void InitialiserSelectionsAbsences() {
+    const auto suivre = [](const char* tag, void (*ajouter)(uint32_t), void (*retirer)(uint32_t)) {
+        EvenementsTable& e = EvenementsDe(tag);
+        e.AbonnerCreation(kAbonne, ajouter);
+        e.AbonnerSuppression(kAbonne, retirer);
+    };
+    suivre(".MOS", SelectionsAjouterMotifAbsence, SelectionsRetirerMotifAbsence);
+    suivre(".MOR", SelectionsAjouterMotifRetard, SelectionsRetirerMotifRetard);
+    suivre(".CLA", SelectionsAjouterClasse, SelectionsRetirerClasse);
+    suivre(".RGM", SelectionsAjouterRegime, SelectionsRetirerRegime);
+    suivre(".MAT", SelectionsAjouterMatiere, SelectionsRetirerMatiere);
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonne, SelectionsRetirerProfesseur);
+    RangCreationProfesseur = TablesProfesseurs.Creation.size();
+    TablesProfesseurs.Creation.push_back(SelectionsAjouterProfesseur);
+    // A teacher brought back from the archive is selected again.
+    RangHomonymeProfesseur = TablesProfesseurs.Homonyme.size();
+    TablesProfesseurs.Homonyme.push_back([](uint32_t p, bool ramene) {
+        if (ramene) SelectionsAjouterProfesseur(p);
+    });
+}
+
+void FinaliserSelectionsAbsences() {
+    EvenementsEnregistrements.Desabonner(kAbonne);
+    if (RangHomonymeProfesseur < TablesProfesseurs.Homonyme.size())
+        TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseur));
+    if (RangCreationProfesseur < TablesProfesseurs.Creation.size())
+        TablesProfesseurs.Creation.erase(TablesProfesseurs.Creation.begin() + std::ptrdiff_t(RangCreationProfesseur));
+    RangCreationProfesseur = RangHomonymeProfesseur = SIZE_MAX;
+    SelectionsAbsencesLiberer();
+}
+
+} // namespace tvl

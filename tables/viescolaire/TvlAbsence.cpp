@@ -1,0 +1,871 @@
+#include "tables/viescolaire/TvlAbsence.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "tables/EcritureFusionnee.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/CatalogueTables.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/viescolaire/ReglesAbsences.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationGroupeEleve.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr int kNumeroTable = 61;
+constexpr int kEmplacementCompteur = 60;
+constexpr uint32_t kOuverte = kPlaceOuverte;
+constexpr uint32_t kIndexEleveDebut = 2, kIndexFin = 3, kIndexCle = 4;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Eleves_, Motifs_, Lettres_, SMSTypes_, Professeurs_;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+Absence& C() { return AbsenceCourante(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* TE() { return UniteEleves().Table(); }
+uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+
+// ---------------------------------------------------------------- disk layouts
+
+// A record as every layout gives it, idents not yet turned into record numbers.
+struct Lu {
+    uint32_t Ident = 0, Debut = 0, Fin = 0, Eleve = 0, Motif = 0;
+    int32_t DJ = 0;
+    uint8_t Sante = 0, Recevable = 0, Hors = 0, Regle = 0;
+    uint32_t Lettre = 0, LettreEntreprise = 0;
+    double Echeance = 0;
+    uint8_t Selection = 0, SelectionEntreprise = 0;
+    uint32_t SMS = 0;
+    uint8_t SelectionSMS = 0;
+    const uint8_t* Code = nullptr; // length byte and 8 characters
+    uint32_t Professeur = 0;
+};
+
+Lu SixChamps(const uint8_t* d) {
+    Lu l;
+    l.Ident = LireU32(d);
+    l.Debut = LireU32(d + 4);
+    l.Fin = LireU32(d + 8);
+    l.Eleve = LireU32(d + 12);
+    l.Motif = LireU32(d + 16);
+    l.DJ = static_cast<int32_t>(LireU32(d + 20));
+    return l;
+}
+
+bool VersMemoire(const Lu& l, void* m) {
+    auto& r = *static_cast<Absence*>(m);
+    r.Ident = l.Ident;
+    r.PlaceDebut = l.Debut;
+    r.PlaceFin = l.Fin;
+    r.Eleve = NumeroDepuisIdentLu(Eleves_, l.Eleve);
+    r.Motif = NumeroDepuisIdentLu(Motifs_, l.Motif);
+    r.DJBulletin = l.DJ;
+    r.CauseSante = l.Sante;
+    r.Recevable = l.Recevable;
+    r.HorsEtablissement = l.Hors;
+    r.Regle = l.Regle;
+    r.LettreType = NumeroDepuisIdentLu(Lettres_, l.Lettre);
+    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Lettres_, l.LettreEntreprise);
+    r.DateEcheance = l.Echeance;
+    r.Selection = l.Selection;
+    r.SelectionEntreprise = l.SelectionEntreprise;
+    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, l.SMS);
+    r.SelectionSMS = l.SelectionSMS;
+    if (l.Code)
+        r.CodeEtablissement.Lire(l.Code);
+    else
+        r.CodeEtablissement.Affecter("");
+    r.Professeur = NumeroDepuisIdentLu(Professeurs_, l.Professeur);
+    return true;
+}
+
+// The single-file base, by version.
+Lu Base28(const uint8_t* d) {
+    Lu l = SixChamps(d);
+    l.Sante = d[24];
+    l.Recevable = l.Hors = d[26];
+    return l;
+}
+Lu Base32(const uint8_t* d) {
+    Lu l = Base28(d);
+    l.Regle = d[28];
+    return l;
+}
+Lu Base56(const uint8_t* d) {
+    Lu l = Base32(d);
+    l.Lettre = LireU32(d + 32);
+    l.Echeance = LireDouble(d + 40);
+    l.Selection = d[48];
+    return l;
+}
+Lu Base64Sms(const uint8_t* d) {
+    Lu l = Base56(d);
+    l.SMS = LireU32(d + 52);
+    return l;
+}
+Lu Base64Code(const uint8_t* d) {
+    Lu l = SixChamps(d);
+    l.Sante = d[24];
+    l.Recevable = l.Hors = d[25];
+    l.Regle = d[27];
+    l.Lettre = LireU32(d + 28);
+    l.Echeance = LireDouble(d + 32);
+    l.Selection = d[40];
+    l.SMS = LireU32(d + 44);
+    l.Code = d + 49;
+    return l;
+}
+Lu Courant72(const uint8_t* d) {
+    Lu l = SixChamps(d);
+    l.Sante = d[24];
+    l.Recevable = d[25];
+    l.Hors = d[26];
+    l.Regle = d[27];
+    l.Lettre = LireU32(d + 28);
+    l.Echeance = LireDouble(d + 32);
+    l.Selection = d[40];
+    l.SMS = LireU32(d + 44);
+    l.SelectionSMS = d[48];
+    l.Code = d + 49;
+    l.Professeur = LireU32(d + 60);
+    l.LettreEntreprise = LireU32(d + 64);
+    l.SelectionEntreprise = d[68];
+    return l;
+}
+
+// The per-table files read the flags one by one.
+Lu Table32(const uint8_t* d) {
+    Lu l = SixChamps(d);
+    l.Sante = d[24];
+    l.Recevable = d[26];
+    l.Hors = d[27];
+    l.Regle = d[28];
+    return l;
+}
+Lu Table56(const uint8_t* d) {
+    Lu l = Table32(d);
+    l.Lettre = LireU32(d + 32);
+    return l;
+}
+Lu Table64Sms(const uint8_t* d) {
+    Lu l = Table56(d);
+    l.SMS = LireU32(d + 52);
+    l.SelectionSMS = d[56];
+    return l;
+}
+Lu Table64Code(const uint8_t* d) {
+    Lu l = Courant72(d);
+    l.Professeur = 0;
+    l.LettreEntreprise = 0;
+    l.SelectionEntreprise = 0;
+    return l;
+}
+
+template <Lu (*Lire)(const uint8_t*)>
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    return VersMemoire(Lire(d), m);
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Absence*>(m);
+    std::memset(d, 0, kTailleAbsence);
+    EcrireU32(r.Ident, d);
+    EcrireU32(r.PlaceDebut, d + 4);
+    EcrireU32(r.PlaceFin, d + 8);
+    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 12);
+    EcrireU32(IdentPourDisque(Motifs_, r.Motif), d + 16);
+    EcrireU32(static_cast<uint32_t>(r.DJBulletin), d + 20);
+    d[24] = r.CauseSante;
+    d[25] = r.Recevable;
+    d[26] = r.HorsEtablissement;
+    d[27] = r.Regle;
+    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 28);
+    EcrireDouble(r.DateEcheance, d + 32);
+    d[40] = r.Selection;
+    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 44);
+    d[48] = r.SelectionSMS;
+    r.CodeEtablissement.Ecrire(d + 49);
+    EcrireU32(IdentPourDisque(Professeurs_, r.Professeur), d + 60);
+    EcrireU32(IdentPourDisque(Lettres_, r.LettreTypeEntreprise), d + 64);
+    d[68] = r.SelectionEntreprise;
+}
+
+void InitialiserChamps(void* m) { static_cast<Absence*>(m)->HorsEtablissement = 1; }
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Absence>(t);
+    StockageDefinirIndex(t, kIndexEleveDebut, 2, true);
+    StockageDefinirPartieCle(t, kIndexEleveDebut, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDebut, 2, &b.PlaceDebut, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexFin, 1, false);
+    StockageDefinirPartieCle(t, kIndexFin, 1, &b.PlaceFin, 4, ComparerCardinal);
+}
+
+// ---------------------------------------------------------------- references
+
+// What a reason brings to its absences.
+struct DefautsMotif {
+    uint8_t Sante = 0, Recevable = 0, Hors = 1;
+    uint32_t Lettre = 0, SMS = 0;
+    bool Dispense = false;
+};
+
+// The reason's values; False when the reason does not exist.
+bool LireMotif(uint32_t motif, DefautsMotif& d) {
+    d = {};
+    TTableStockage* t = UniteMotifsAbsence().Table();
+    if (motif == 0 || !t) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, motif)) return false;
+    const MotifAbsence& m = MotifAbsenceCourant();
+    d.Sante = m.CauseSante;
+    d.Recevable = m.Recevable;
+    d.Hors = m.HorsEtablissement;
+    d.Lettre = m.LettreType;
+    d.SMS = m.SMSType;
+    d.Dispense = m.Dispense != 0;
+    return true;
+}
+
+bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
+
+// A parameter's Ident as a record number of the table; 0 when it is none there.
+uint32_t NumeroParametre(const TableVoisine& table, uint32_t ident) {
+    return ident != 0 && table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
+}
+
+bool EleveAccepteSMS(uint32_t eleve) {
+    if (!TE() || eleve == 0) return false;
+    TPositionSauvee position(TE());
+    return StockageAllerAuRecord(TE(), eleve) && !EleveSansSMSAutorise();
+}
+
+// ---------------------------------------------------------------- walks
+
+// The records of the current pupil by start, listed first so that the callback may delete them.
+std::vector<uint32_t> DeLEleve(uint32_t eleve) {
+    std::vector<uint32_t> v;
+    if (!T() || eleve == 0) return v;
+    TPositionSauvee position(T());
+    C().Eleve = eleve;
+    C().PlaceDebut = 0;
+    StockageChercherCle(T(), kIndexEleveDebut);
+    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveDebut))
+        v.push_back(Numero());
+    return v;
+}
+
+// Calls the callback on each record of the list that is still there and that `garder` keeps.
+template <class Garder>
+bool Visiter(const std::vector<uint32_t>& liste, RappelAbsence rappel, void* donnees, Garder garder) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : liste) {
+        if (!StockageAllerAuRecord(T(), n) || !garder()) continue;
+        if (rappel(donnees)) return true;
+    }
+    return false;
+}
+
+std::vector<uint32_t> Tous() {
+    std::vector<uint32_t> v;
+    if (!T()) return v;
+    ParcourirNumeros(T(), [&] {
+        v.push_back(Numero());
+        return false;
+    });
+    return v;
+}
+
+template <class F>
+bool PourChaque(const std::vector<uint32_t>& liste, F action) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : liste)
+        if (StockageAllerAuRecord(T(), n) && action()) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- changes
+
+template <class V>
+bool Changer(uint32_t commande, V Absence::*champ, V valeur) {
+    return ModifierChampCourant(*Unite, commande, champ, valeur);
+}
+
+void ChangerEnsemble(uint32_t commande, LongSet& absences, const std::function<bool()>& changer) {
+    ChangerEnsembleUnite(*Unite, commande, absences, changer);
+}
+
+uint8_t Octet(bool v) { return v ? 1 : 0; }
+
+} // namespace
+
+DescriptionTable DescriptionAbsences() {
+    DescriptionTable d;
+    DecrireEnregistrement<Absence>(d);
+    DeclarerChampsTable(".ABE", ChampsDe<Absence>(&Absence::PlaceDebut, &Absence::PlaceFin, &Absence::Eleve, &Absence::Motif, &Absence::DJBulletin,
+                                 &Absence::CauseSante, &Absence::Recevable, &Absence::HorsEtablissement, &Absence::Regle,
+                                 &Absence::LettreType, &Absence::LettreTypeEntreprise, &Absence::DateEcheance, &Absence::Selection,
+                                 &Absence::SelectionEntreprise, &Absence::SMSType, &Absence::SelectionSMS,
+                                 &Absence::CodeEtablissement, &Absence::Professeur));
+    d.Tag = ".ABE";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = kEmplacementCompteur;
+    d.OctetCommande = 0x41;
+    d.TailleDisque = kTailleAbsence;
+    d.Dispositions = {{{0, 0, 0, 0}, 32, Decoder<Table32>},
+                      {{5, 0, 1, 0}, 56, Decoder<Table56>},
+                      {{5, 0, 3, 0}, 64, Decoder<Table64Sms>},
+                      {{6, 0, 0, 0}, 64, Decoder<Table64Code>},
+                      {{9, 0, 0, 0}, kTailleAbsence, Decoder<Courant72>}};
+    d.DispositionsBase = {{{0, 0, 0, 0}, 28, Decoder<Base28>},
+                          {{4, 0, 0, 0}, 32, Decoder<Base32>},
+                          {{5, 0, 1, 0}, 56, Decoder<Base56>},
+                          {{5, 0, 3, 0}, 64, Decoder<Base64Sms>},
+                          {{6, 0, 0, 0}, 64, Decoder<Base64Code>},
+                          {{9, 0, 0, 0}, kTailleAbsence, Decoder<Courant72>}};
+    d.Coder = Coder;
+    d.CoderBase = Coder;
+    d.TailleBase = kTailleAbsence;
+    d.InitialiserChamps = InitialiserChamps;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexCleFichier = kIndexCle;
+    // A teacher's marks file brings no absence to keep.
+    d.FusionEnTransfert = false;
+    return d;
+}
+
+TUniteTable& UniteAbsences() { return *Unite; }
+Absence& AbsenceCourante() { return Courant<Absence>(*Unite); }
+TVL_DEFINIR_FAMILLE(Absences, *Unite)
+void AbsenceInitialiserEnregistrement(Absence& r) { Unite->InitialiserEnregistrement(&r); }
+bool AbsencesTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
+uint32_t AbsencesNombre() { return T() ? Unite->Compter() : 0; }
+void AbsencesRecalerDernierIdent() {
+    if (T()) Unite->AjusterDernierIdent();
+}
+
+// ---------------------------------------------------------------- creation
+
+bool AbsenceCreer(uint32_t eleve, uint32_t motif, uint32_t placeDebut, uint32_t placeFin, uint32_t professeur) {
+    Absence r;
+    AbsenceInitialiserEnregistrement(r);
+    r.Eleve = eleve;
+    r.Motif = motif;
+    r.PlaceDebut = placeDebut;
+    r.PlaceFin = placeFin;
+    r.Professeur = professeur;
+    r.DJBulletin = -1;
+    return AbsenceCreerEnregistrement(r, true);
+}
+
+bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
+    if (!T()) return false;
+    TCommandeEnCours cmd(CM_CREER_ABSENCE);
+    TCrochetTable crochet;
+    Absence r = modele;
+    DefautsMotif m;
+    if (r.Motif != 0 && !LireMotif(r.Motif, m)) return false;
+    if (!EnregistrementExiste(UniteEleves(), r.Eleve)) return false;
+    if (r.Motif != 0) {
+        if (defautsMotif) {
+            r.CauseSante = m.Sante;
+            r.Recevable = m.Recevable;
+            r.HorsEtablissement = m.Hors;
+            r.LettreType = m.Lettre;
+            r.DateEcheance = r.LettreType != 0 ? 1.0 : 0.0;
+            if (EleveAccepteSMS(r.Eleve)) r.SMSType = m.SMS;
+            if (AdministrationDonnees.ReglementAbsenceAuto()) r.Regle = r.Recevable;
+        }
+    } else {
+        if (const uint32_t lettre = NumeroParametre(Lettres_, AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu())) r.LettreType = lettre;
+        r.DateEcheance = r.LettreType != 0 ? 1.0 : 0.0;
+        if (EleveAccepteSMS(r.Eleve))
+            if (const uint32_t sms = NumeroParametre(SMSTypes_, AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu())) r.SMSType = sms;
+    }
+    // The unit gives the number back when the store refuses the record (a second start of the pupil).
+    if (!Unite->Creer(&r, CM_CREER_ABSENCE)) return false;
+    const uint32_t n = Numero();
+    if (C().DJBulletin == -1) Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
+    if (VieScolaireDonnees.CreerSuiviAbsence) {
+        VieScolaireDonnees.CreerSuiviAbsence();
+        StockageAllerAuRecord(T(), n);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- fields
+
+namespace {
+// The report-card half-days the image's span counts, reckoned on the image as the record will hold
+// it (the buffer put back after): an open absence keeps its raw ones.
+int32_t DJBulletinDeLImage(const Absence& image) {
+    const Absence avant = C();
+    C() = image;
+    const int32_t dj = image.PlaceFin == kOuverte ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCalculerDJBulletin();
+    C() = avant;
+    return dj;
+}
+} // namespace
+
+bool AbsenceModifier(const Absence& r) {
+    if (!T() || Numero() == 0) return false;
+    // a new span counts its own half-days, whatever the image brought
+    if (r.PlaceDebut == C().PlaceDebut && r.PlaceFin == C().PlaceFin) return Unite->Modifier(&r, CM_MODIFIER_ABSENCE);
+    Absence image = r;
+    image.DJBulletin = DJBulletinDeLImage(image);
+    return Unite->Modifier(&image, CM_MODIFIER_ABSENCE);
+}
+
+bool AbsenceModifierPlaceFin(uint32_t fin) {
+    if (!T() || Numero() == 0) return false;
+    Absence image = C();
+    image.PlaceFin = fin;
+    image.DJBulletin = DJBulletinDeLImage(image);
+    return Unite->Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
+}
+
+bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
+    if (!T() || Numero() == 0) return false;
+    DefautsMotif m;
+    if (motif != 0 && !LireMotif(motif, m)) return false;
+    Absence image = C();
+    image.Motif = motif;
+    if (motif != 0) {
+        image.CauseSante = m.Sante;
+        image.Recevable = m.Recevable;
+        image.HorsEtablissement = m.Hors;
+        image.LettreType = m.Lettre;
+        image.DateEcheance = m.Lettre != 0 ? 1.0 : 0.0;
+        if (m.Dispense) image.DJBulletin = 0;
+        image.SMSType = m.SMS;
+        if (AdministrationDonnees.ReglementAbsenceAuto()) image.Regle = m.Recevable;
+    } else {
+        image.DateEcheance = 0.0;
+    }
+    const bool ok = Unite->Modifier(&image, CM_MODIFIER_MOTIFABSENCE_ABSENCE);
+    if (ok && fusionner) {
+        const uint32_t n = Numero();
+        EleveFusionnerAbsences(image.Eleve);
+        // The absence may have been merged into the one before it.
+        StockageAllerAuRecord(T(), n);
+    }
+    return ok;
+}
+
+bool AbsenceModifierDJBulletin(int32_t centiemes) { return Changer(CM_MODIFIER_DJBULL_ABSENCE, &Absence::DJBulletin, centiemes); }
+bool AbsenceModifierCauseSante(bool v) { return Changer(CM_MODIFIER_CAUSESANTE_ABSENCE, &Absence::CauseSante, Octet(v)); }
+bool AbsenceModifierRecevabilite(bool v) { return Changer(CM_MODIFIER_RECEVABILITE_ABSENCE, &Absence::Recevable, Octet(v)); }
+bool AbsenceModifierHorsEtablissement(bool v) { return Changer(CM_MODIFIER_HORSETAB_ABSENCE, &Absence::HorsEtablissement, Octet(v)); }
+bool AbsenceModifierReglement(bool v) { return Changer(CM_MODIFIER_REGLEMENT_ABSENCE, &Absence::Regle, Octet(v)); }
+bool AbsenceModifierLettreType(uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
+    return Changer(CM_MODIFIER_LETTRE_TYPE_ABSENCE, &Absence::LettreType, lettre);
+}
+bool AbsenceModifierLettreTypeEntreprise(uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
+    return Changer(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCE, &Absence::LettreTypeEntreprise, lettre);
+}
+bool AbsenceModifierSMSType(uint32_t smsType) {
+    if (!ReferenceAcceptable(SMSTypes_, smsType)) return false;
+    return Changer(CM_MODIFIER_SMSTYPE_ABSENCE, &Absence::SMSType, smsType);
+}
+bool AbsenceModifierDateEcheance(double date) { return Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCE, &Absence::DateEcheance, date); }
+bool AbsenceModifierSelection(bool v) { return Changer(CM_MODIFIER_SELECTION_ABSENCE, &Absence::Selection, Octet(v)); }
+bool AbsenceModifierSelectionSMS(bool v) { return Changer(CM_MODIFIER_SELECTION_SMS_ABSENCE, &Absence::SelectionSMS, Octet(v)); }
+bool AbsenceModifierPublipostage(uint32_t lettre, bool selection, double echeance) {
+    if (!T() || Numero() == 0) return false;
+    Absence image = C();
+    image.LettreType = lettre;
+    image.Selection = Octet(selection);
+    image.DateEcheance = echeance;
+    return Unite->Modifier(&image, CM_MODIFIER_ABSENCE_PUBLIPOSTAGE);
+}
+
+void AbsencesModifierMotifDuTableau(LongSet& a, uint32_t motif) {
+    if (!ReferenceAcceptable(Motifs_, motif)) return;
+    ChangerEnsemble(CM_MODIFIER_MOTIF_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierMotif(motif, true); });
+}
+void AbsencesModifierReglementDuTableau(LongSet& a, bool v) {
+    ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierReglement(v); });
+}
+void AbsencesModifierRecevabiliteDuTableau(LongSet& a, bool v) {
+    ChangerEnsemble(CM_MODIFIER_RECEVABILITE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierRecevabilite(v); });
+}
+void AbsencesModifierLettreTypeDuTableau(LongSet& a, uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return;
+    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierLettreType(lettre); });
+}
+void AbsencesModifierLettreTypeEntrepriseDuTableau(LongSet& a, uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return;
+    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCES_DU_TABLEAU, a,
+                    [=] { return AbsenceModifierLettreTypeEntreprise(lettre); });
+}
+void AbsencesModifierSMSTypeDuTableau(LongSet& a, uint32_t smsType) {
+    if (!ReferenceAcceptable(SMSTypes_, smsType)) return;
+    ChangerEnsemble(CM_MODIFIER_SMSTYPE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSMSType(smsType); });
+}
+void AbsencesModifierDateEcheanceDuTableau(LongSet& a, double date) {
+    ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierDateEcheance(date); });
+}
+void AbsencesModifierSelectionDuTableau(LongSet& a, bool v) {
+    // No counter for this one: the selection is ticked in a list, many at a time.
+    if (!T() || a.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_MODIFIER_SELECTION_ABSENCES_DU_TABLEAU);
+    TPositionSauvee position(T());
+    TCrochetTable crochet;
+    LongSet copie{};
+    LongSetCopier(a, copie);
+    LongSetVider(a);
+    for (uint32_t i = 1; i <= copie.Nombre; ++i)
+        if (StockageAllerAuRecord(T(), copie[i]) && AbsenceModifierSelection(v)) LongSetAjouter(copie[i], a);
+    LongSetLiberer(copie);
+}
+void AbsencesModifierSelectionSMSDuTableau(LongSet& a, bool v) {
+    ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelectionSMS(v); });
+}
+
+void AbsencesRecalculerDJBulletinDuTableau(LongSet& a, bool brut) {
+    ChangerEnsemble(CM_MODIFIER_DJBULLETIN_ABSENCES_DU_TABLEAU, a, [=] {
+        AbsenceModifierDJBulletin(brut ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCompterDJCalculees());
+        return true;
+    });
+}
+
+void AbsencesRecalculerDJBulletin(bool brut) {
+    LongSet tous{};
+    for (uint32_t n : Tous()) LongSetAjouter(n, tous);
+    AbsencesRecalculerDJBulletinDuTableau(tous, brut);
+    LongSetLiberer(tous);
+}
+
+// ---------------------------------------------------------------- deletion
+
+bool AbsenceSupprimer() {
+    if (!T() || Numero() == 0) return false;
+    return Unite->Supprimer(CM_SUPPRIMER_ABSENCE, [] {
+        const uint32_t n = Numero();
+        if (VieScolaireDonnees.RetirerAbsenceDesDossiers) {
+            VieScolaireDonnees.RetirerAbsenceDesDossiers();
+            StockageAllerAuRecord(T(), n);
+        }
+        if (VieScolaireDonnees.SupprimerSuivisAbsence) {
+            VieScolaireDonnees.SupprimerSuivisAbsence();
+            StockageAllerAuRecord(T(), n);
+        }
+    });
+}
+
+bool AbsencesSupprimerParNumero(uint32_t numero) {
+    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    return AbsenceSupprimer();
+}
+
+void AbsencesSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(*Unite, CM_SUPPRIMER_ABSENCES_DU_TABLEAU, a, AbsencesSupprimerParNumero); }
+
+void EleveSupprimerAbsences() {
+    EleveParcourirAbsences(
+        [](void*) {
+            AbsenceSupprimer();
+            return false;
+        },
+        nullptr);
+}
+
+// ---------------------------------------------------------------- walks and finders
+
+bool AbsencesParcourir(RappelAbsence rappel, void* donnees) {
+    return Visiter(Tous(), rappel, donnees, [] { return true; });
+}
+
+bool EleveParcourirAbsences(RappelAbsence rappel, void* donnees) {
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [] { return true; });
+}
+
+bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint32_t de, uint32_t a) {
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [=] {
+        return std::max(C().PlaceDebut, de) <= std::min(a, AbsenceDonnerPlaceFin());
+    });
+}
+
+bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double date) {
+    uint32_t premiere = 0;
+    const double p = PremiereDateAnneeRelations();
+    if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees,
+                   [=] { return C().PlaceDebut >= premiere && C().PlaceDebut <= derniere; });
+}
+
+bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date) {
+    uint32_t premiere = 0;
+    const double p = PremiereDateAnneeRelations();
+    if (!T() || !TE() || date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
+    TPositionSauvee pe(TE());
+    if (!StockageAllerAuRecord(TE(), eleve)) return false;
+    TCrochetTable crochet;
+    uint32_t limite = derniere;
+    EleveParcourirAbsences(
+        [](void* d) {
+            const uint32_t limite = *static_cast<uint32_t*>(d);
+            if (C().PlaceDebut > limite) {
+                AbsenceSupprimer();
+            } else if (C().PlaceFin > limite) {
+                AbsenceModifierPlaceFin(limite);
+            }
+            return false;
+        },
+        &limite);
+    return true;
+}
+
+bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a) {
+    return EleveParcourirAbsencesEntrePlaces([](void*) { return true; }, nullptr, de, a);
+}
+
+bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine) {
+    uint32_t premiere = 0, derniere = 0;
+    if (!T() || !TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
+    TPositionSauvee pe(TE());
+    return StockageAllerAuRecord(TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
+}
+
+namespace {
+// Every absence of each pupil in turn, pupils in record-number order.
+bool ParcourirAbsencesEleves(std::vector<uint32_t> eleves, RappelAbsence rappel, void* donnees) {
+    if (!T() || !TE()) return false;
+    std::sort(eleves.begin(), eleves.end());
+    eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
+    TPositionSauvee pe(TE());
+    for (uint32_t eleve : eleves) {
+        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (EleveParcourirAbsences(rappel, donnees)) return true;
+    }
+    return false;
+}
+} // namespace
+
+bool ClasseParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a) {
+    const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
+    return ParcourirAbsencesEleves(ElevesDeClasseEntreDates(classe, de, a), rappel, donnees);
+}
+
+bool GroupeParcourirAbsences(RappelAbsence rappel, void* donnees, double de, double a) {
+    std::vector<uint32_t> eleves;
+    GroupeListerElevesEntreDates(eleves, de, a);
+    return ParcourirAbsencesEleves(std::move(eleves), rappel, donnees);
+}
+
+uint32_t EleveDerniereAbsence() {
+    const auto liste = DeLEleve(EleveCourant_());
+    return liste.empty() ? 0 : liste.back();
+}
+
+uint32_t EleveDebutDerniereAbsence() {
+    const uint32_t n = EleveDerniereAbsence();
+    if (n == 0) return 0;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), n) ? C().PlaceDebut : 0;
+}
+
+bool EleveAbsenceOuverte() {
+    for (uint32_t n : DeLEleve(EleveCourant_()))
+        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kOuverte) return true;
+    return false;
+}
+
+bool AbsenceEstOuverte() { return T() && Numero() != 0 && C().PlaceFin == kOuverte; }
+
+bool MotifAbsenceEstUtilise(uint32_t motif) {
+    return motif != 0 && PourChaque(Tous(), [=] { return C().Motif == motif; });
+}
+
+void AbsencesBornesDates(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    PourChaque(Tous(), [&] {
+        premiere = std::min(premiere, ConvertirPlaceEnDate(C().PlaceDebut));
+        derniere = std::max(derniere, ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()));
+        return false;
+    });
+}
+
+namespace {
+uint32_t Creneau(uint32_t place) { return place % uint32_t(PlacesParJourGrille()); }
+} // namespace
+
+std::string AbsenceTexteDateDebut() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C().PlaceDebut)); }
+std::string AbsenceTexteDateFin() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(AbsenceDonnerPlaceFin())); }
+std::string AbsenceTexteHeureDebut() {
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(Creneau(C().PlaceDebut)), t);
+    return t;
+}
+std::string AbsenceTexteHeureFin() {
+    // The boundary after the end's slot: the day's last place gives the end of the day.
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(Creneau(AbsenceDonnerPlaceFin())) + 1, t);
+    return t;
+}
+
+std::string AbsenceTextePeriode(bool motDeTete) {
+    const std::string debut = AbsenceTexteDateDebut(), a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+    if (!AbsenceEstOuverte() && debut == AbsenceTexteDateFin()) {
+        std::string t = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string();
+        return t + debut + " " + TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + AbsenceTexteHeureDebut() + " " + a + " " +
+               AbsenceTexteHeureFin();
+    }
+    std::string t = motDeTete ? TraduireCle("EcnAffGrilleAbsRetEleveDu") + " " : std::string();
+    t += debut + " " + a + " " + AbsenceTexteHeureDebut();
+    if (!AbsenceEstOuverte())
+        t += " " + TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + AbsenceTexteDateFin() + " " + a + " " + AbsenceTexteHeureFin();
+    return t;
+}
+
+bool SMSTypeUtiliseParAbsences(uint32_t smsType) {
+    return smsType != 0 && PourChaque(Tous(), [=] { return C().SMSType == smsType; });
+}
+
+// ---------------------------------------------------------------- the reason's flags
+
+namespace {
+template <class F>
+void RecopierMotif(uint32_t motif, F recopier) {
+    DefautsMotif m;
+    if (!LireMotif(motif, m)) return;
+    PourChaque(Tous(), [&] {
+        if (C().Motif == motif) recopier(m);
+        return false;
+    });
+}
+} // namespace
+
+void AbsencesRecopierCauseSanteMotif(uint32_t motif) {
+    RecopierMotif(motif, [](const DefautsMotif& m) { AbsenceModifierCauseSante(m.Sante != 0); });
+}
+void AbsencesRecopierRecevabiliteMotif(uint32_t motif) {
+    RecopierMotif(motif, [](const DefautsMotif& m) { AbsenceModifierRecevabilite(m.Recevable != 0); });
+}
+void AbsencesRecopierHorsEtablissementMotif(uint32_t motif) {
+    RecopierMotif(motif, [](const DefautsMotif& m) { AbsenceModifierHorsEtablissement(m.Hors != 0); });
+}
+
+void AbsencesRecopierIndicateursMotif() {
+    PourChaque(Tous(), [] {
+        DefautsMotif m;
+        if (C().Motif == 0 || !LireMotif(C().Motif, m)) m = DefautsMotif{};
+        C().CauseSante = m.Sante;
+        C().Recevable = m.Recevable;
+        C().HorsEtablissement = m.Hors;
+        StockageModifierRecord(T());
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- module
+
+namespace {
+
+uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
+    // Counted over the whole table: the year's places need the time places.
+    return static_cast<uint32_t>(DeLEleve(eleve).size());
+}
+
+// The report-card half-days of the absences of a reason whose exemption changed: none for an
+// exemption reason, else counted again.
+void RecalculerDJBulletinMotif(uint32_t motif) {
+    DefautsMotif m;
+    if (!LireMotif(motif, m)) return;
+    PourChaque(Tous(), [&] {
+        if (C().Motif != motif) return false;
+        AbsenceModifierDJBulletin(m.Dispense ? 0 : AbsenceCalculerDJBulletin());
+        return false;
+    });
+}
+
+// The current pupil's absences over whole days from one date to another; none before the grid.
+uint32_t CompterAbsencesEleveEntreDates(double de, double a) {
+    uint32_t premiere = 0, derniere = 0;
+    if (!EssayerConvertirDateEnPlace(a, derniere)) return 0;
+    derniere += uint32_t(PlacesParJourGrille()) - 1;
+    if (!EssayerConvertirDateEnPlace(de, premiere)) premiere = 0;
+    return CompterParcours([=](RappelAbsence rappel, void* d) { return EleveParcourirAbsencesEntrePlaces(rappel, d, premiere, derniere); });
+}
+
+// The school-life events of the current pupil by kind: 1 absences, 2 lateness, 3 meals missed; the kinds whose
+// tables are not built count none.
+uint32_t CompterEvenementsEleve(uint8_t genre, double de, double a) {
+    switch (genre) {
+    case 1: return CompterAbsencesEleveEntreDates(de, a);
+    case 2: return EleveCompterRetards(de, a);
+    case 3: return CompterRepasManquesEleve(de, a);
+    default: return 0;
+    }
+}
+
+bool DatesAbsenceCourante(double& debut, double& fin) {
+    if (!T() || Numero() == 0) return false;
+    debut = ConvertirPlaceEnDate(C().PlaceDebut);
+    fin = ConvertirPlaceEnDate(AbsenceDonnerPlaceFin());
+    return true;
+}
+
+void SupprimerAbsencesDe(uint32_t eleve) {
+    if (!T() || !TE() || eleve == 0) return;
+    TPositionSauvee pe(TE());
+    if (StockageAllerAuRecord(TE(), eleve)) EleveSupprimerAbsences();
+}
+
+} // namespace
+
+void InitialiserAbsences() {
+    Unite = std::make_unique<TUniteTable>(DescriptionAbsences());
+    Unite->Initialiser();
+    InscrireUniteTable(".ABE", *Unite);
+    Eleves_ = VoisineParTag(".ELE");
+    Motifs_ = VoisineParTag(".MOS");
+    Lettres_ = VoisineParTag(".LTY");
+    SMSTypes_ = VoisineParTag(".STY");
+    Professeurs_ = VoisineParTag(".PRO");
+    VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
+    VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
+    VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
+    // Reason 0 stands for "no reason": some absence has none.
+    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return PourChaque(Tous(), [=] { return C().Motif == motif; }); };
+    AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
+    VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
+    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Absences)].push_back(SupprimerAbsencesDe);
+    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Absences)] = CompterAbsencesEleve;
+}
+
+void FinaliserAbsences() {
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

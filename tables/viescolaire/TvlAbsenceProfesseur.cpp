@@ -1,0 +1,336 @@
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/EtatBase.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/personnes/TvlProfesseur.h"
+
+namespace tvl {
+
+SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
+
+namespace {
+
+constexpr int kNumeroTable = 144;
+constexpr int kEmplacementCompteur = 139;
+constexpr uint32_t kIndexCle = 2, kIndexMotif = 3, kIndexProfesseur = 4;
+constexpr uint32_t kTaille = 20, kTailleAncienne = 28;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Motifs_, Professeurs_, Matieres_;
+std::vector<AbsenceProfesseurAncienne> Travail;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+AbsenceProfesseur& C() { return Courant<AbsenceProfesseur>(*Unite); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+
+bool Decoder20(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<AbsenceProfesseur*>(m);
+    r.Ident = LireU32(d);
+    r.PremierePlace = static_cast<int32_t>(LireU32(d + 4));
+    r.DernierePlace = static_cast<int32_t>(LireU32(d + 8));
+    r.Motif = NumeroDepuisIdentLu(Motifs_, LireU32(d + 12));
+    r.Professeur = NumeroDepuisIdentLu(Professeurs_, LireU32(d + 16));
+    return true;
+}
+
+// Older bases also named the replacement: the single file drops it; a per-table file read while
+// the base is converted keeps it in the work table for the courses' conversion.
+bool Decoder28(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    Decoder20(d, m, desc);
+    if (!DecodageDepuisFichierTable) return true;
+    const auto& r = *static_cast<const AbsenceProfesseur*>(m);
+    AbsenceProfesseurAncienne a;
+    a.Ident = r.Ident;
+    a.PremierePlace = r.PremierePlace;
+    a.DernierePlace = r.DernierePlace;
+    a.Motif = r.Motif;
+    a.Professeur = r.Professeur;
+    const int32_t remplacant = static_cast<int32_t>(LireU32(d + 20));
+    a.Remplacant = remplacant == -1 ? -1 : remplacant < 0 ? 0 : int32_t(NumeroDepuisIdentLu(Professeurs_, uint32_t(remplacant)));
+    a.Matiere = NumeroDepuisIdentLu(Matieres_, LireU32(d + 24));
+    Travail.push_back(a);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const AbsenceProfesseur*>(m);
+    std::memset(d, 0, kTaille);
+    EcrireU32(r.Ident, d);
+    EcrireU32(static_cast<uint32_t>(r.PremierePlace), d + 4);
+    EcrireU32(static_cast<uint32_t>(r.DernierePlace), d + 8);
+    EcrireU32(IdentPourDisque(Motifs_, r.Motif), d + 12);
+    EcrireU32(IdentPourDisque(Professeurs_, r.Professeur), d + 16);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<AbsenceProfesseur>(t);
+    StockageDefinirIndex(t, kIndexMotif, 3, true);
+    StockageDefinirPartieCle(t, kIndexMotif, 1, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexMotif, 2, &b.Motif, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexMotif, 3, &b.PremierePlace, 4, ComparerEntier);
+    StockageDefinirIndex(t, kIndexProfesseur, 2, false);
+    StockageDefinirPartieCle(t, kIndexProfesseur, 1, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexProfesseur, 2, &b.PremierePlace, 4, ComparerEntier);
+}
+
+// After a load (and for a new base): the old absences' conversion, the defaults, the statistics'
+// selection.
+void ApresChargement() {
+    ConvertirAnciennesAbsencesProfesseurs(false);
+    AbsencesProfesseursCreerParDefaut();
+    StatistiquesAbsencesProfesseursInitialiserSelection();
+}
+
+std::vector<uint32_t> DuProfesseur(uint32_t professeur) {
+    std::vector<uint32_t> v;
+    if (!T()) return v;
+    TPositionSauvee position(T());
+    C().Professeur = professeur;
+    C().PremierePlace = 0;
+    StockageChercherCle(T(), kIndexProfesseur);
+    for (bool ok = StockageStatut > 0; ok && C().Professeur == professeur; ok = StockageAllerAuSuivant(T(), kIndexProfesseur))
+        v.push_back(Numero());
+    return v;
+}
+
+std::vector<uint32_t> Toutes() {
+    std::vector<uint32_t> v;
+    ParcourirNumeros(T(), [&] {
+        v.push_back(Numero());
+        return false;
+    });
+    return v;
+}
+
+int32_t PremierePlaceDuJour(double date) {
+    const int32_t ppd = PlacesParJourGrille();
+    return int32_t(ConvertirDateEnPlace(date)) / ppd * ppd;
+}
+
+// The occurrences hidden by the listed absences over the period, until the callback answers True.
+bool SeancesAbsentes(const std::vector<uint32_t>& absences, uint32_t matiere, RappelSeanceAbsente rappel, void* donnees,
+                     double debut, double fin) {
+    if (!T()) return false;
+    const int32_t de = PremierePlaceDuJour(debut), a = PremierePlaceDuJour(fin) + PlacesParJourGrille() - 1;
+    TPositionSauvee position(T());
+    for (uint32_t n : absences) {
+        if (!StockageAllerAuRecord(T(), n)) continue;
+        const AbsenceProfesseur r = C();
+        if (r.PremierePlace > a || r.DernierePlace < de) continue;
+        std::vector<SeanceCours> seances;
+        EmploiDuTempsDonnees.SeancesProfesseur(r.Professeur, matiere, std::max(de, r.PremierePlace), std::min(a, r.DernierePlace),
+                                               seances);
+        for (const SeanceCours& s : seances)
+            if (rappel(s, donnees)) return true;
+    }
+    return false;
+}
+
+void AjouterProfesseurSelectionne(uint32_t professeur) {
+    if (SelectionStatistiqueAbsencesProfesseurs.Professeurs.Nombre != 0)
+        LongSetAjouter(professeur, SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+}
+
+} // namespace
+
+DescriptionTable DescriptionAbsencesProfesseurs() {
+    DescriptionTable d;
+    DecrireEnregistrement<AbsenceProfesseur>(d);
+    d.Tag = ".ABP";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = kEmplacementCompteur;
+    d.OctetCommande = 0x97;
+    d.TailleDisque = kTaille;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienne, Decoder28}, {{8, 0, 1, 0}, kTaille, Decoder20}};
+    d.Coder = Coder;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    // A merged absence whose ident is not in the base is looked up by its slot, which is 0 for a
+    // record read from a file.
+    d.IndexNom = kIndexCle;
+    d.IndexCleFichier = kIndexCle;
+    d.CreerParDefaut = ApresChargement;
+    return d;
+}
+
+TUniteTable& UniteAbsencesProfesseurs() { return *Unite; }
+AbsenceProfesseur& AbsenceProfesseurCourante() { return C(); }
+
+TVL_DEFINIR_FAMILLE(AbsencesProfesseurs, *Unite)
+
+uint32_t AbsencesProfesseursNombre() { return Unite->Compter(); }
+
+bool AbsencesProfesseursTrouver(uint32_t professeur, uint32_t motif, int32_t premiere) {
+    if (!T()) return false;
+    C().Professeur = professeur;
+    C().Motif = motif;
+    C().PremierePlace = premiere;
+    return Unite->Chercher(kIndexMotif);
+}
+
+uint32_t AbsenceProfesseurIdentDe(uint32_t numero) {
+    if (!T() || numero == 0) return 0;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), numero) ? C().Ident : 0;
+}
+
+void AbsencesProfesseursCreerParDefaut() {
+    if (T()) Unite->CreerParDefaut(CM_CREER_ABSENCE_PROFESSEUR_PAR_DEFAUT, [] {});
+}
+
+bool CreerAbsenceProfesseur(const AbsenceProfesseur& r) {
+    if (!T()) return false;
+    AbsenceProfesseur copie = r;
+    copie.CleFichier = 0;
+    return Unite->Creer(&copie, CM_CREER_ABSENCE_PROFESSEUR);
+}
+
+bool ModifierAbsenceProfesseur(const AbsenceProfesseur& r) {
+    return T() && Numero() != 0 && Unite->Modifier(&r, CM_MODIFIER_ABSENCE_PROFESSEUR);
+}
+
+void SupprimerAbsenceProfesseur() {
+    if (T() && Numero() != 0) Unite->Supprimer(CM_SUPPRIMER_ABSENCE_PROFESSEUR);
+}
+
+bool SupprimerAbsenceProfesseurNumero(uint32_t numero) {
+    if (!T() || numero == 0) return false;
+    TPositionSauvee position(T());
+    if (!StockageAllerAuRecord(T(), numero)) return false;
+    SupprimerAbsenceProfesseur();
+    return true;
+}
+
+void SupprimerAbsencesProfesseurs(const LongSet& absences) {
+    if (!T() || absences.Nombre == 0) return;
+    TCrochetTable crochet;
+    for (uint32_t i = 1; i <= absences.Nombre; ++i) SupprimerAbsenceProfesseurNumero(absences[i]);
+}
+
+void SupprimerToutesAbsencesProfesseurs() {
+    LongSet toutes{};
+    LongSetInitialiser(toutes);
+    for (uint32_t n : Toutes()) LongSetAjouter(n, toutes);
+    SupprimerAbsencesProfesseurs(toutes);
+    LongSetLiberer(toutes);
+}
+
+bool AbsencesProfesseursParcourir(RappelAbsenceProfesseur rappel, void* donnees) {
+    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+}
+
+bool ProfesseurParcourirAbsences(uint32_t professeur, RappelAbsenceProfesseur rappel, void* donnees) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : DuProfesseur(professeur))
+        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+    return false;
+}
+
+bool ProfesseurParcourirSeancesAbsentes(uint32_t professeur, RappelSeanceAbsente rappel, void* donnees, double debut, double fin) {
+    return SeancesAbsentes(DuProfesseur(professeur), 0, rappel, donnees, debut, fin);
+}
+
+bool AbsencesParcourirSeancesDeLaMatiere(uint32_t matiere, RappelSeanceAbsente rappel, void* donnees, double debut, double fin) {
+    return SeancesAbsentes(Toutes(), matiere, rappel, donnees, debut, fin);
+}
+
+std::string AbsenceProfesseurLibellePeriode(int32_t premiere, int32_t derniere, bool large) {
+    const int32_t ppd = PlacesParJourGrille();
+    premiere = std::max(premiere, 0);
+    derniere = std::max(derniere, premiere);
+    const std::string jour1 = FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(uint32_t(premiere / ppd * ppd)));
+    const std::string jour2 = FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(uint32_t(derniere / ppd * ppd)));
+    std::string debut, fin;
+    RecupererLibelleHeureDebut(premiere % ppd, debut);
+    // The boundary after the last place: the day's end for its last place.
+    RecupererLibelleHeureDebut(derniere % ppd + 1, fin);
+    const std::string a = TraduireCle("EcnAffGrilleAbsRetEleveA");
+    if (premiere / ppd == derniere / ppd)
+        return (large ? TraduireCle("EcnAffGrilleAbsRetEleveLe") + " " : std::string()) + jour1 + " " +
+               TraduireCle("EcnAffGrilleAbsRetEleveDe") + " " + debut + " " + a + " " + fin;
+    return " " + (large ? TraduireCle("TvlAbsenceProfesseurDu") + " " : std::string()) + jour1 + " " + a + " " + debut + " " +
+           TraduireCle("EcnAffGrilleAbsRetEleveAu") + " " + jour2 + " " + a + " " + fin;
+}
+
+std::vector<AbsenceProfesseurAncienne>& TableAbsencesProfesseursAnciennes() { return Travail; }
+
+void AbsencesProfesseursLibererTableDeTravail() { std::vector<AbsenceProfesseurAncienne>().swap(Travail); }
+
+bool ConvertirAnciennesAbsencesProfesseurs(bool forcer) {
+    if (!forcer && !ConversionEnCours) return false;
+    if (Travail.empty() || !T()) {
+        AbsencesProfesseursLibererTableDeTravail();
+        return false;
+    }
+    for (const AbsenceProfesseurAncienne& a : Travail) {
+        AbsenceProfesseur r{};
+        r.PremierePlace = a.PremierePlace;
+        r.DernierePlace = a.DernierePlace;
+        r.Motif = a.Motif;
+        r.Professeur = a.Professeur;
+        // Read from a per-table file, the absence is there already: the unique index keeps one.
+        CreerAbsenceProfesseur(r);
+    }
+    const bool incomplet = EmploiDuTempsDonnees.ConvertirAbsencesProfesseursAnciennes(Travail);
+    AbsencesProfesseursLibererTableDeTravail();
+    return incomplet;
+}
+
+void StatistiquesAbsencesProfesseursInitialiserSelection() {
+    auto& s = SelectionStatistiqueAbsencesProfesseurs;
+    LongSetLiberer(s.Matieres);
+    LongSetLiberer(s.Professeurs);
+    LongSetInitialiser(s.Matieres);
+    LongSetInitialiser(s.Professeurs);
+    if (TTableStockage* m = UniteMatieres().Table())
+        ParcourirNumeros(m, [&] {
+            if (!MatiereCourante().Libelle.Texte().empty()) LongSetAjouter(StockageNumeroRecordCourant(m), s.Matieres);
+            return false;
+        });
+    if (TTableStockage* p = UniteProfesseurs().Table())
+        ParcourirNumeros(p, [&] {
+            if (!ProfesseurCourant().Historique && !ProfesseurCourant().Nom.Texte().empty())
+                LongSetAjouter(StockageNumeroRecordCourant(p), s.Professeurs);
+            return false;
+        });
+}
+
+void InitialiserAbsencesProfesseurs() {
+    Unite = std::make_unique<TUniteTable>(DescriptionAbsencesProfesseurs());
+    Unite->Initialiser();
+    InscrireUniteTable(".ABP", *Unite);
+    Motifs_ = VoisineParTag(".MAP");
+    Professeurs_ = VoisineParTag(".PRO");
+    Matieres_ = VoisineParTag(".MAT");
+    LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Matieres);
+    LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+    // A new teacher, or one brought back, joins the statistics' teachers while they are chosen.
+    TablesProfesseurs.Creation.push_back(AjouterProfesseurSelectionne);
+    TablesProfesseurs.Homonyme.push_back([](uint32_t professeur, bool) { AjouterProfesseurSelectionne(professeur); });
+}
+
+void FinaliserAbsencesProfesseurs() {
+    LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Matieres);
+    LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
+    AbsencesProfesseursLibererTableDeTravail();
+    if (Unite) DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

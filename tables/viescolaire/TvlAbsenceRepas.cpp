@@ -1,0 +1,417 @@
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/NetQa.h"
+#include "tables/CatalogueTables.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/ShortString.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+
+namespace {
+
+constexpr int kNumeroTable = 69;
+constexpr uint32_t kIndexEleveDate = 2, kIndexCle = 3;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Eleves_, Lettres_, SMSTypes_;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+AbsenceRepas& C() { return AbsenceRepasCourante(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* TE() { return UniteEleves().Table(); }
+uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+double Premiere() { return PremiereDateAnneeRelations(); }
+
+bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<AbsenceRepas*>(m);
+    r.Ident = LireU32(d);
+    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 4));
+    r.Date = LireDouble(d + 8);
+    r.Repas = d[16];
+    return true;
+}
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderAncien(d, m, desc);
+    auto& r = *static_cast<AbsenceRepas*>(m);
+    r.Regle = d[17];
+    r.LettreType = NumeroDepuisIdentLu(Lettres_, LireU32(d + 20));
+    r.DateEcheance = LireDouble(d + 24);
+    r.Selection = d[32];
+    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, LireU32(d + 36));
+    r.SelectionSMS = d[40];
+    return true;
+}
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const AbsenceRepas*>(m);
+    std::memset(d, 0, kTailleAbsenceRepas);
+    EcrireU32(r.Ident, d);
+    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
+    EcrireDouble(r.Date, d + 8);
+    d[16] = r.Repas;
+    d[17] = r.Regle;
+    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 20);
+    EcrireDouble(r.DateEcheance, d + 24);
+    d[32] = r.Selection;
+    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 36);
+    d[40] = r.SelectionSMS;
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<AbsenceRepas>(t);
+    StockageDefinirIndex(t, kIndexEleveDate, 2, true);
+    StockageDefinirPartieCle(t, kIndexEleveDate, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDate, 2, &b.Date, 8, ComparerReels);
+}
+
+bool ChercherEleveDate(uint32_t eleve, double date) {
+    C().Eleve = eleve;
+    C().Date = date;
+    return Unite->Chercher(kIndexEleveDate);
+}
+
+// A merge pairs a record with the base's of the same ident, else of the same pupil and day, else
+// creates it; only its pupil, day and meals come over.
+void InsererLu(void* memoire, uint32_t identLu) {
+    const AbsenceRepas image = *static_cast<AbsenceRepas*>(memoire);
+    if (!ModeTransfert) {
+        std::memcpy(&C(), &image, sizeof image);
+        StockageAjouterRecord(T());
+        VerifierChargementBase(".ABR");
+        return;
+    }
+    auto apparier = [&](uint32_t identBase) {
+        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+    };
+    if (Unite->TrouverParIdent(identLu) || ChercherEleveDate(image.Eleve, image.Date)) {
+        apparier(C().Ident);
+    } else if (CreerAbsenceRepas(image.Eleve, image.Repas, image.Date)) {
+        apparier(C().Ident);
+    }
+}
+
+// The records of a pupil in date order from a date; the cursor kept.
+std::vector<uint32_t> DeLEleve(uint32_t eleve, double depuis) {
+    std::vector<uint32_t> v;
+    if (!T() || eleve == 0) return v;
+    TPositionSauvee position(T());
+    ChercherEleveDate(eleve, depuis);
+    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveDate))
+        if (C().Date >= depuis) v.push_back(Numero());
+    return v;
+}
+
+// Calls the callback on each record of the list still there, the cursor kept.
+template <class Filtre>
+int Visiter(const std::vector<uint32_t>& liste, RappelAbsencesRepas rappel, void* donnees, Filtre garder) {
+    TPositionSauvee position(T());
+    for (uint32_t n : liste) {
+        if (!StockageAllerAuRecord(T(), n) || !garder()) continue;
+        if (const int r = rappel(donnees)) return r;
+    }
+    return 0;
+}
+
+template <class V>
+bool Changer(uint32_t commande, V AbsenceRepas::*champ, V valeur) {
+    return ModifierChampCourant(*Unite, commande, champ, valeur);
+}
+
+bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
+
+void ChangerEnsemble(uint32_t commande, LongSet& absences, const std::function<bool()>& changer) {
+    ChangerEnsembleUnite(*Unite, commande, absences, changer);
+}
+
+uint32_t Repas(uint8_t bits) { return (bits & 1 ? 1u : 0u) + (bits & 2 ? 1u : 0u); }
+
+} // namespace
+
+DescriptionTable DescriptionAbsencesRepas() {
+    DescriptionTable d;
+    DecrireEnregistrement<AbsenceRepas>(d);
+    d.Tag = ".ABR";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = 71;
+    d.OctetCommande = 0x48;
+    d.TailleDisque = kTailleAbsenceRepas;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAbsenceRepasAncienne, DecoderAncien},
+                      {{9, 0, 0, 0}, kTailleAbsenceRepas, Decoder}};
+    d.Coder = Coder;
+    d.NombreIndex = 3;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexCleFichier = kIndexCle;
+    d.InsererLu = InsererLu;
+    return d;
+}
+
+TUniteTable& UniteAbsencesRepas() { return *Unite; }
+AbsenceRepas& AbsenceRepasCourante() { return Courant<AbsenceRepas>(*Unite); }
+TVL_DEFINIR_FAMILLE(AbsencesRepas, *Unite)
+void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r) { Unite->InitialiserEnregistrement(&r); }
+uint32_t AbsencesRepasTailleDisque(uint32_t nombre) { return nombre * kTailleAbsenceRepas; }
+
+// ---------------------------------------------------------------- creation and deletion
+
+bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
+    if (!T()) return false;
+    AbsenceRepas r;
+    AbsencesRepasInitialiserEnregistrement(r);
+    r.Eleve = eleve;
+    r.Date = date;
+    r.Repas = repas;
+    TCrochetTable crochet;
+    if (!Unite->Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
+    if (VieScolaireDonnees.CreerSuiviAbsenceRepas) {
+        const uint32_t n = Numero();
+        VieScolaireDonnees.CreerSuiviAbsenceRepas();
+        StockageAllerAuRecord(T(), n);
+    }
+    return true;
+}
+
+void MarquerRepasManque(int repas, double date) {
+    if (!T() || EleveCourant_() == 0 || repas < 0 || repas > 1) return;
+    const uint8_t bit = static_cast<uint8_t>(1u << repas);
+    if (ChercherAbsenceRepasEleve(date))
+        ModifierGenreRepasAbsenceRepas(static_cast<uint8_t>(C().Repas | bit));
+    else
+        CreerAbsenceRepas(EleveCourant_(), bit, date);
+}
+
+void EffacerRepasManque(int repas, double date) {
+    if (!T() || EleveCourant_() == 0 || repas < 0 || repas > 1 || !ChercherAbsenceRepasEleve(date)) return;
+    const uint8_t reste = static_cast<uint8_t>(C().Repas & ~(1u << repas));
+    if (reste)
+        ModifierGenreRepasAbsenceRepas(reste);
+    else
+        SupprimerAbsenceRepas();
+}
+
+void SupprimerAbsenceRepas() {
+    if (!T() || Numero() == 0) return;
+    Unite->Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
+        if (VieScolaireDonnees.SupprimerSuivisAbsenceRepas) VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
+    });
+}
+
+bool SupprimerAbsenceRepasNumero(uint32_t numero) {
+    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    SupprimerAbsenceRepas();
+    return true;
+}
+
+void SupprimerAbsencesRepasListe(const LongSet& absences) {
+    if (!T()) return;
+    TCrochetTable crochet;
+    for (uint32_t i = 1; i <= absences.Nombre; ++i) SupprimerAbsenceRepasNumero(absences[i]);
+}
+
+void SupprimerAbsencesRepasEleve() {
+    ParcourirAbsencesRepasEleve(
+        [](void*) {
+            SupprimerAbsenceRepas();
+            return 0;
+        },
+        nullptr);
+}
+
+// ---------------------------------------------------------------- fields
+
+bool ModifierGenreRepasAbsenceRepas(uint8_t repas) { return Changer(CM_MODIFIER_GENREREPAS_ABSENCEREPAS, &AbsenceRepas::Repas, repas); }
+bool ModifierReglementAbsenceRepas(bool regle) {
+    return Changer(CM_MODIFIER_REGLEMENT_ABSENCEREPAS, &AbsenceRepas::Regle, uint8_t(regle ? 1 : 0));
+}
+bool ModifierDateEcheanceAbsenceRepas(double date) {
+    return Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS, &AbsenceRepas::DateEcheance, date);
+}
+bool ModifierSelectionAbsenceRepas(bool selection) {
+    return Changer(CM_MODIFIER_SELECTION_ABSENCEREPAS, &AbsenceRepas::Selection, uint8_t(selection ? 1 : 0));
+}
+bool ModifierSelectionSMSAbsenceRepas(bool selection) {
+    return Changer(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS, &AbsenceRepas::SelectionSMS, uint8_t(selection ? 1 : 0));
+}
+bool ModifierLettreTypeAbsenceRepas(uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
+    return Changer(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS, &AbsenceRepas::LettreType, lettre);
+}
+bool ModifierSMSTypeAbsenceRepas(uint32_t smsType) {
+    if (!ReferenceAcceptable(SMSTypes_, smsType)) return false;
+    return Changer(CM_MODIFIER_SMSTYPE_ABSENCEREPAS, &AbsenceRepas::SMSType, smsType);
+}
+bool ModifierAbsenceRepasPublipostage(uint32_t lettre, bool selection, double echeance) {
+    if (!T() || Numero() == 0) return false;
+    AbsenceRepas image = C();
+    image.LettreType = lettre;
+    image.Selection = selection ? 1 : 0;
+    image.DateEcheance = echeance;
+    return Unite->Modifier(&image, CM_MODIFIER_ABSENCEREPAS_PUBLIPOSTAGE);
+}
+
+void ModifierReglementAbsencesRepasDuTableau(LongSet& absences, bool regle) {
+    ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierReglementAbsenceRepas(regle); });
+}
+void ModifierLettreTypeAbsencesRepasDuTableau(LongSet& absences, uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return;
+    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierLettreTypeAbsenceRepas(lettre); });
+}
+void ModifierDateEcheanceAbsencesRepasDuTableau(LongSet& absences, double date) {
+    ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierDateEcheanceAbsenceRepas(date); });
+}
+void ModifierSelectionAbsencesRepasDuTableau(LongSet& absences, bool selection) {
+    ChangerEnsemble(CM_MODIFIER_SELECTION_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierSelectionAbsenceRepas(selection); });
+}
+void ModifierSelectionSMSAbsencesRepasDuTableau(LongSet& absences, bool selection) {
+    ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS_DU_TABLEAU, absences,
+                    [=] { return ModifierSelectionSMSAbsenceRepas(selection); });
+}
+
+// ---------------------------------------------------------------- queries and walks
+
+bool ChercherAbsenceRepasEleve(double date) { return T() && ChercherEleveDate(EleveCourant_(), date); }
+
+int AbsencesRepasParcourir(RappelAbsencesRepas rappel, void* donnees) {
+    int r = 0;
+    if (T()) ParcourirIndex(*Unite, 1, [&] { return (r = rappel(donnees)) != 0; });
+    return r;
+}
+
+int ParcourirAbsencesRepasEleve(RappelAbsencesRepas rappel, void* donnees) {
+    return Visiter(DeLEleve(EleveCourant_(), Premiere()), rappel, donnees, [] { return true; });
+}
+
+int ParcourirAbsencesRepasElevePlaces(RappelAbsencesRepas rappel, void* donnees, int32_t premiere, int32_t derniere) {
+    return Visiter(DeLEleve(EleveCourant_(), Premiere()), rappel, donnees, [=] {
+        // a meal before the grid's origin has no place: outside every range
+        uint32_t place = 0;
+        if (!EssayerConvertirDateEnPlace(C().Date, place)) return false;
+        return int64_t(place) >= premiere && int64_t(place) <= derniere;
+    });
+}
+
+int ParcourirAbsencesRepasEleveDate(RappelAbsencesRepas rappel, void* donnees, double date) {
+    const double p = Premiere();
+    if (date < p || date >= p + 364) return 0;
+    return Visiter(DeLEleve(EleveCourant_(), date), rappel, donnees, [=] { return C().Date == date; });
+}
+
+int ParcourirAbsencesRepasEleveFiltre(const CriteresPublipostage& criteres, RappelAbsencesRepas rappel, void* donnees) {
+    return Visiter(DeLEleve(EleveCourant_(), -1e300), rappel, donnees, [&] { return AbsenceRepasSatisfaitCriteres(criteres); });
+}
+
+int ParcourirAbsencesRepasClasse(RappelAbsencesRepas rappel, void* donnees, double debut, double fin) {
+    if (!T() || !TE()) return 0;
+    const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
+    TPositionSauvee pe(TE());
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, fin)) {
+        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (const int r = ParcourirAbsencesRepasEleve(rappel, donnees)) return r;
+    }
+    return 0;
+}
+
+namespace {
+// Adds up the meals of the records of the pupil from the year's first date kept by `garder`.
+template <class Garder>
+uint32_t CompterRepas(uint32_t eleve, Garder garder) {
+    uint32_t n = 0;
+    TPositionSauvee position(T());
+    for (uint32_t a : DeLEleve(eleve, Premiere()))
+        if (StockageAllerAuRecord(T(), a) && garder()) n += Repas(C().Repas);
+    return n;
+}
+} // namespace
+
+uint32_t CompterRepasManquesEleve(double debut, double fin) {
+    if (!T()) return 0;
+    return CompterRepas(EleveCourant_(), [=] { return AbsenceRepasDansPeriode(debut, fin); });
+}
+
+uint32_t CompterRepasNonReglesClasse(uint32_t classe, double debut, double fin) {
+    if (!T()) return 0;
+    auto garder = [=] { return AbsenceRepasDansPeriode(debut, fin) && !C().Regle; };
+    uint32_t n = 0;
+    if (classe == 0) {
+        ParcourirIndex(*Unite, 1, [&] {
+            if (garder()) n += Repas(C().Repas);
+            return false;
+        });
+        return n;
+    }
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, fin)) n += CompterRepas(eleve, garder);
+    return n;
+}
+
+void FormaterAbsenceRepas(std::string& texte) {
+    texte = FormaterDateHeure("ddd", C().Date) + " " + FormaterDateHeure("dd/mm", C().Date);
+    if (C().Repas & 1) texte += " " + TraduireCle("TvlAbsenceRepasMidi");
+    if (C().Repas & 2) texte += " " + TraduireCle("TvlAbsenceRepasSoir") + " ";
+}
+
+bool AbsenceRepasDansPeriode(double debut, double fin) { return debut <= C().Date && C().Date <= fin; }
+
+bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& c) {
+    if (C().Date < c.DateDebut || C().Date > c.DateFin) return false;
+    if (C().Regle ? !(c.Reglement & 1) : !(c.Reglement & 2)) return false;
+    if (c.EcheanceSeulement) {
+        const double aujourdhui =
+            VieScolaireDonnees.Aujourdhui ? VieScolaireDonnees.Aujourdhui() : double(std::time(nullptr) / 86400 + 25569);
+        if (C().DateEcheance == 0 || aujourdhui < C().DateEcheance) return false;
+    }
+    return true;
+}
+
+void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    if (!T()) return;
+    ParcourirIndex(*Unite, 1, [&] {
+        premiere = std::min(premiere, C().Date);
+        derniere = std::max(derniere, C().Date);
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- after a load
+
+void AbsencesRepasCompleterSuivis() {
+    if (!T() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !VieScolaireDonnees.CreerSuiviAbsenceRepas) return;
+    ParcourirIndex(*Unite, 1, [] {
+        VieScolaireDonnees.CreerSuiviAbsenceRepas();
+        return false;
+    });
+}
+
+void AbsencesRepasCompleterSuivisApresChargement(bool fusion) {
+    if (!fusion) AbsencesRepasCompleterSuivis();
+}
+
+void InitialiserAbsencesRepas() {
+    Unite = std::make_unique<TUniteTable>(DescriptionAbsencesRepas());
+    Unite->Initialiser();
+    InscrireUniteTable(".ABR", *Unite);
+    Eleves_ = VoisineParTag(".ELE");
+    Lettres_ = VoisineParTag(".LTY");
+    SMSTypes_ = VoisineParTag(".STY");
+}
+
+void FinaliserAbsencesRepas() {
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

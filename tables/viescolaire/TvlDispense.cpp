@@ -1,0 +1,416 @@
+#include "tables/viescolaire/TvlDispense.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "foundation/ComparateursCles.h"
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/CrochetsTables.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/EmploiDuTempsPourDonnees.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr int kNumeroTable = 107;
+constexpr int kEmplacementCompteur = 108;
+constexpr uint32_t kIndexCle = 2, kIndexEleve = 3, kIndexMatiere = 4;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Eleves_, Matieres_;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+Dispense& C() { return DispenseCourante(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* TE() { return UniteEleves().Table(); }
+uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+
+bool Decoder80(const uint8_t* d, void* m, const DescriptionTable&) {
+    auto& r = *static_cast<Dispense*>(m);
+    r.Ident = LireU32(d);
+    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 4));
+    r.Matiere = NumeroDepuisIdentLu(Matieres_, LireU32(d + 8));
+    r.Debut = LireDouble(d + 16);
+    r.Fin = LireDouble(d + 24);
+    r.Commentaire.Lire(d + 32);
+    return true;
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Dispense*>(m);
+    std::memset(d, 0, kTailleDispense);
+    EcrireU32(r.Ident, d);
+    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(Matieres_, r.Matiere), d + 8);
+    EcrireDouble(r.Debut, d + 16);
+    EcrireDouble(r.Fin, d + 24);
+    r.Commentaire.Ecrire(d + 32);
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Dispense>(t);
+    StockageDefinirIndex(t, kIndexEleve, 4, true);
+    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleve, 3, &b.Debut, 8, ComparerReels);
+    StockageDefinirPartieCle(t, kIndexEleve, 4, &b.Fin, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexMatiere, 1, false);
+    StockageDefinirPartieCle(t, kIndexMatiere, 1, &b.Matiere, 4, ComparerCardinal);
+}
+
+bool ExisteDeja(uint32_t eleve, uint32_t matiere, double debut, double fin) {
+    TPositionSauvee position(T());
+    C().Eleve = eleve;
+    C().Matiere = matiere;
+    C().Debut = debut;
+    C().Fin = fin;
+    return Unite->Chercher(kIndexEleve);
+}
+
+// Merging from another base: an exemption the base lacks is created as a new one, never while the
+// absence-module import found differences.
+bool Apparier(const void* memoire, uint32_t, uint32_t) {
+    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) return false;
+    if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    const auto& lu = *static_cast<const Dispense*>(memoire);
+    if (!ExisteDeja(lu.Eleve, lu.Matiere, lu.Debut, lu.Fin) &&
+        DispenseCreer(lu.Eleve, lu.Matiere, lu.Commentaire.Texte(), lu.Debut, lu.Fin))
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, C().Ident);
+    return true;
+}
+
+// The records of a pupil (or of a subject) listed first, so that a callback may delete them.
+std::vector<uint32_t> DeLEleve(uint32_t eleve) {
+    std::vector<uint32_t> v;
+    if (!T() || eleve == 0) return v;
+    TPositionSauvee position(T());
+    C().Eleve = eleve;
+    C().Matiere = 0;
+    C().Debut = C().Fin = -1e300;
+    StockageChercherCle(T(), kIndexEleve);
+    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleve))
+        v.push_back(Numero());
+    return v;
+}
+
+std::vector<uint32_t> DeLaMatiere(uint32_t matiere) {
+    std::vector<uint32_t> v;
+    if (!T() || matiere == 0) return v;
+    TPositionSauvee position(T());
+    C().Matiere = matiere;
+    StockageChercherCle(T(), kIndexMatiere);
+    for (bool ok = StockageStatut > 0; ok && C().Matiere == matiere; ok = StockageAllerAuSuivant(T(), kIndexMatiere))
+        v.push_back(Numero());
+    return v;
+}
+
+std::vector<uint32_t> Tous() {
+    std::vector<uint32_t> v;
+    ParcourirNumeros(T(), [&] {
+        v.push_back(Numero());
+        return false;
+    });
+    return v;
+}
+
+bool Visiter(const std::vector<uint32_t>& liste, RappelDispense rappel, void* donnees) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : liste)
+        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+    return false;
+}
+
+// The first place of a date's day, or the place of its time when it has one; before the grid's
+// origin, its first place.
+uint32_t PlaceBorne(double date) {
+    uint32_t p = 0;
+    if (!EssayerConvertirDateEnPlace(date, p)) return 0;
+    return date == std::trunc(date) ? p : ConvertirDateHeureEnPlace(date);
+}
+
+// The course places of the exemption (pupil, subject, days) in [premiere, fin).
+PlacesDispensees CompterEntrePlaces(const Dispense& d, uint32_t premiere, uint32_t fin) {
+    PlacesDispensees r;
+    uint32_t debutDispense = 0, finDispense = 0;
+    if (!EssayerConvertirDateEnPlace(d.Debut, debutDispense)) debutDispense = 0;
+    if (!EssayerConvertirDateEnPlace(std::trunc(d.Fin) + 1, finDispense)) return r;
+    premiere = std::max(premiere, debutDispense);
+    fin = std::min(fin, finDispense);
+    if (fin <= premiere || d.Matiere == 0) return r;
+    const uint32_t pps = uint32_t(PlacesParSemaineGrille());
+    const uint32_t ppj = uint32_t(PlacesParJourGrille()), midi = uint32_t(PremierePlaceApresMidiGrille());
+    std::vector<SeanceCours> seances;
+    EmploiDuTempsDonnees.SeancesEleve(d.Eleve, ConvertirPlaceEnDate(premiere), ConvertirPlaceEnDate(fin - 1),
+                                      int32_t(premiere / pps) + 1, int32_t((fin - 1) / pps) + 1, seances);
+    for (const SeanceCours& s : seances) {
+        if (s.Matiere != d.Matiere || s.Duree <= 0) continue;
+        if (!EstPlaceOuvree(ConvertirPlaceSemaineEnPlace(s.PlaceSemaine, s.Semaine))) continue;
+        for (int32_t k = 0; k < s.Duree; ++k) {
+            const uint32_t p = ConvertirPlaceSemaineEnPlace(s.PlaceSemaine + k, s.Semaine);
+            if (p < premiere || p >= fin) continue;
+            ++r.Places;
+            if (p % ppj < midi) ++r.Matin;
+        }
+    }
+    return r;
+}
+
+void Ajouter(PlacesDispensees& total, const PlacesDispensees& p) {
+    total.Places += p.Places;
+    total.Matin += p.Matin;
+}
+
+} // namespace
+
+DescriptionTable DescriptionDispenses() {
+    DescriptionTable d;
+    DecrireEnregistrement<Dispense>(d);
+    d.Tag = ".DIS";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = kEmplacementCompteur;
+    d.OctetCommande = 0x71;
+    d.TailleDisque = kTailleDispense;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDispense, Decoder80}};
+    d.Coder = Coder;
+    d.NombreIndex = 4;
+    d.DefinirIndex = DefinirIndex;
+    d.IndexCleFichier = kIndexCle;
+    d.FusionEnTransfert = false;
+    d.Ecarter = Apparier;
+    return d;
+}
+
+TUniteTable& UniteDispenses() { return *Unite; }
+Dispense& DispenseCourante() { return Courant<Dispense>(*Unite); }
+TVL_DEFINIR_FAMILLE(Dispenses, *Unite)
+uint32_t DispensesNombre() { return T() ? Unite->Compter() : 0; }
+
+bool DispenseCreer(uint32_t eleve, uint32_t matiere, const std::string& commentaire, double debut, double fin) {
+    if (!T()) return false;
+    Dispense r;
+    std::memset(&r, 0, sizeof r);
+    r.Eleve = eleve;
+    r.Matiere = matiere;
+    r.Debut = debut;
+    r.Fin = fin;
+    r.Commentaire.Affecter(commentaire.substr(0, 40));
+    // Checked inside the bracket, where the other stations' changes have been applied.
+    return Unite->Creer(&r, CM_CREER_DISPENSE,
+                        [&] { return EnregistrementExiste(UniteEleves(), eleve) && Matieres_.Existe(matiere); });
+}
+
+bool DispenseModifier(const Dispense& r) {
+    if (!T() || Numero() == 0) return false;
+    return Unite->Modifier(&r, CM_MODIFIER_DISPENSE);
+}
+
+bool DispenseSupprimer() {
+    if (!T() || Numero() == 0) return false;
+    return Unite->Supprimer(CM_SUPPRIMER_DISPENSE);
+}
+
+bool DispensesSupprimerParNumero(uint32_t numero) {
+    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    return DispenseSupprimer();
+}
+
+void DispensesSupprimerDuTableau(LongSet& dispenses) {
+    if (!T() || dispenses.Nombre == 0) return;
+    TCommandeEnCours cmd(CM_SUPPRIMER_DISPENSE_DU_TABLEAU);
+    TPositionSauvee position(T());
+    TCrochetTable crochet;
+    TraiterEnsemble(dispenses, [](uint32_t n) { return !DispensesSupprimerParNumero(n); });
+}
+
+namespace {
+void SupprimerDispensesDe(uint32_t eleve) {
+    if (!T() || eleve == 0) return;
+    Visiter(DeLEleve(eleve),
+            [](void*) {
+                DispenseSupprimer();
+                return false;
+            },
+            nullptr);
+}
+} // namespace
+
+void EleveSupprimerDispenses() {
+    SupprimerDispensesDe(EleveCourant_());
+}
+
+bool DispensesParcourir(RappelDispense rappel, void* donnees) { return Visiter(Tous(), rappel, donnees); }
+bool EleveParcourirDispenses(RappelDispense rappel, void* donnees) { return Visiter(DeLEleve(EleveCourant_()), rappel, donnees); }
+bool MatiereParcourirDispenses(RappelDispense rappel, void* donnees) {
+    TTableStockage* m = UniteMatieres().Table();
+    return Visiter(DeLaMatiere(m ? StockageNumeroRecordCourant(m) : 0), rappel, donnees);
+}
+uint32_t EleveCompterDispenses() { return uint32_t(DeLEleve(EleveCourant_()).size()); }
+
+bool EleveEstDispenseMatiereLe(uint32_t matiere, double date) {
+    if (!T() || matiere == 0 || !std::isfinite(date)) return false;
+    const double jour = std::trunc(date);
+    if (jour < std::trunc(OrigineGrille()) || jour > LireCalendrier().DernierJour) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : DeLEleve(EleveCourant_()))
+        if (StockageAllerAuRecord(T(), n) && C().Matiere == matiere && C().Debut <= jour && jour <= C().Fin) return true;
+    return false;
+}
+
+bool EleveEstDispenseSeance(uint32_t matiere, int32_t placeSemaine, int32_t semaine) {
+    if (!T() || matiere == 0) return false;
+    const double jour = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(placeSemaine, semaine));
+    TPositionSauvee position(T());
+    for (uint32_t n : DeLEleve(EleveCourant_()))
+        if (StockageAllerAuRecord(T(), n) && C().Matiere == matiere && C().Debut <= jour && jour <= C().Fin) return true;
+    return false;
+}
+
+bool EleveEstDispenseEntrePlaces(uint32_t premiere, uint32_t derniere) {
+    const uint32_t eleve = EleveCourant_();
+    if (!T() || eleve == 0 || derniere < premiere) return false;
+    const uint32_t pps = uint32_t(PlacesParSemaineGrille());
+    const double d = ConvertirPlaceEnDateHeure(premiere, false), e = ConvertirPlaceEnDateHeure(derniere, true);
+    std::vector<SeanceCours> seances;
+    EmploiDuTempsDonnees.SeancesEleve(eleve, d, e, int32_t(premiere / pps) + 1, int32_t(derniere / pps) + 1, seances);
+    for (const SeanceCours& s : seances) {
+        if (s.Duree <= 0) continue;
+        const uint32_t debut = ConvertirPlaceSemaineEnPlace(s.PlaceSemaine, s.Semaine);
+        const uint32_t fin = ConvertirPlaceSemaineEnPlace(s.PlaceSemaine + s.Duree - 1, s.Semaine);
+        if (fin < premiere || debut > derniere) continue;
+        if (EleveEstDispenseMatiereLe(s.Matiere, d)) return true;
+    }
+    return false;
+}
+
+PlacesDispensees DispenseCompterPlacesCours(double de, double a) {
+    PlacesDispensees r;
+    if (!T() || Numero() == 0) return r;
+    const Dispense d = C();
+    r.Debut = std::max(de, d.Debut);
+    // A whole end date counts its day; a date-time ends there (the half-day counts' windows).
+    const double finA = a == std::trunc(a) ? a + 1 : a;
+    r.Fin = std::min(finA, std::trunc(d.Fin) + 1);
+    if (!(r.Debut < r.Fin)) return r;
+    const PlacesDispensees p = CompterEntrePlaces(d, PlaceBorne(r.Debut), PlaceBorne(r.Fin));
+    r.Places = p.Places;
+    r.Matin = p.Matin;
+    return r;
+}
+
+uint32_t DispenseDonnerNombrePlaces() {
+    if (!T() || Numero() == 0) return 0;
+    return DispenseCompterPlacesCours(C().Debut, C().Fin).Places;
+}
+
+std::string DispenseTexteDureeCours() {
+    std::string t;
+    FormaterDureeDePlaces(int32_t(DispenseDonnerNombrePlaces()), t);
+    return t;
+}
+
+std::string DispenseTexteDureeCoursPeriode(double de, double a) {
+    std::string t;
+    FormaterDureeDePlaces(int32_t(DispenseCompterPlacesCours(de, a).Places), t);
+    return t;
+}
+
+std::string DispenseTextePeriode() {
+    if (!T() || Numero() == 0) return {};
+    return TraduireCle("TvlDispenseDu") + " " + FormaterDateHeure("dd/mm/yyyy", C().Debut) + " " + TraduireCle("TvlDispenseAu") + " " +
+           FormaterDateHeure("dd/mm/yyyy", C().Fin);
+}
+
+PlacesDispensees EleveCompterPlacesDispensees(uint32_t eleve, double de, double a) {
+    PlacesDispensees total;
+    total.Debut = de;
+    total.Fin = a;
+    if (!T()) return total;
+    TPositionSauvee position(T());
+    for (uint32_t n : DeLEleve(eleve))
+        if (StockageAllerAuRecord(T(), n)) Ajouter(total, DispenseCompterPlacesCours(de, a));
+    return total;
+}
+
+PlacesDispensees EleveCompterPlacesDispenseesEntrePlaces(uint32_t eleve, uint32_t premiere, uint32_t fin) {
+    PlacesDispensees total;
+    if (!T() || fin <= premiere) return total;
+    TPositionSauvee position(T());
+    for (uint32_t n : DeLEleve(eleve))
+        if (StockageAllerAuRecord(T(), n)) Ajouter(total, CompterEntrePlaces(C(), premiere, fin));
+    return total;
+}
+
+void DispensesBornesDates(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    if (!T()) return;
+    ParcourirNumeros(T(), [&] {
+        premiere = std::min(premiere, C().Debut);
+        derniere = std::max(derniere, C().Fin);
+        return false;
+    });
+}
+
+void DispensesSupprimerAvantAnnee() {
+    if (!T()) return;
+    const double premier = LireCalendrier().PremierJour;
+    double premier_ = premier;
+    Visiter(Tous(),
+            [](void* p) {
+                if (C().Fin < *static_cast<double*>(p)) DispenseSupprimer();
+                return false;
+            },
+            &premier_);
+}
+
+void DispensesAjusterFinAnnee() {
+    if (!T()) return;
+    double dernier = LireCalendrier().DernierJour;
+    Visiter(Tous(),
+            [](void* p) {
+                const double dernier = *static_cast<double*>(p);
+                if (C().Fin <= dernier) return false;
+                Dispense r = C();
+                r.Fin = dernier;
+                if (r.Debut > r.Fin) DispenseSupprimer();
+                else DispenseModifier(r);
+                return false;
+            },
+            &dernier);
+}
+
+namespace {
+uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t(DeLEleve(eleve).size()); }
+} // namespace
+
+void InitialiserDispenses() {
+    Unite = std::make_unique<TUniteTable>(DescriptionDispenses());
+    Unite->Initialiser();
+    InscrireUniteTable(".DIS", *Unite);
+    Eleves_ = VoisineParTag(".ELE");
+    Matieres_ = VoisineParTag(".MAT");
+    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Dispenses)].push_back(SupprimerDispensesDe);
+    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Dispenses)] = CompterDispensesEleve;
+}
+
+void FinaliserDispenses() {
+    if (Unite) DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl

@@ -1,0 +1,812 @@
+#include "tables/viescolaire/TvlRetard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/DateHeure.h"
+#include "objectdb/Traduction.h"
+#include "recordstore/Commandes.h"
+#include "recordstore/ControlesPourDonnees.h"
+#include "tables/AdministrationPourDonnees.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/CatalogueTables.h"
+#include "tables/viescolaire/ComptesAbsences.h"
+#include "tables/CrochetsTables.h"
+#include "tables/viescolaire/DureesPlaces.h"
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/PlacesHoraires.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/viescolaire/ReglesAbsences.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlJoursFeries.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/VieScolairePourDonnees.h"
+
+namespace tvl {
+
+namespace {
+
+constexpr int kNumeroTable = 65;
+constexpr int kEmplacementCompteur = 65;
+constexpr uint32_t kIndexElevePlace = 2, kIndexPlace = 3, kIndexEleve = 4;
+
+std::unique_ptr<TUniteTable> Unite;
+TableVoisine Eleves_, Motifs_, Lettres_, SMSTypes_, Professeurs_;
+
+TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+Retard& C() { return RetardCourant(); }
+uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* TE() { return UniteEleves().Table(); }
+uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+
+// ---------------------------------------------------------------- disk layouts
+
+// A record as every layout gives it, idents not yet turned into record numbers.
+struct Lu {
+    uint32_t Ident = 0, Place = 0, Eleve = 0, Motif = 0;
+    uint8_t Regle = 0;
+    uint32_t Lettre = 0, LettreEntreprise = 0;
+    double Echeance = 0;
+    uint8_t Selection = 0, SelectionEntreprise = 0;
+    uint32_t SMS = 0;
+    uint8_t SelectionSMS = 0;
+    const uint8_t* Code = nullptr; // length byte and 8 characters
+    int32_t Duree = 0;
+    uint32_t Professeur = 0;
+};
+
+bool VersMemoire(const Lu& l, void* m) {
+    auto& r = *static_cast<Retard*>(m);
+    r.Ident = l.Ident;
+    r.Place = l.Place;
+    r.Eleve = NumeroDepuisIdentLu(Eleves_, l.Eleve);
+    r.Motif = NumeroDepuisIdentLu(Motifs_, l.Motif);
+    r.Regle = l.Regle;
+    r.LettreType = NumeroDepuisIdentLu(Lettres_, l.Lettre);
+    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Lettres_, l.LettreEntreprise);
+    r.DateEcheance = l.Echeance;
+    r.Selection = l.Selection;
+    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, l.SMS);
+    r.SelectionSMS = l.SelectionSMS;
+    if (l.Code)
+        r.CodeEtablissement.Lire(l.Code);
+    else
+        r.CodeEtablissement.Affecter("");
+    r.Duree = l.Duree;
+    r.Professeur = NumeroDepuisIdentLu(Professeurs_, l.Professeur);
+    r.SelectionEntreprise = l.SelectionEntreprise;
+    return true;
+}
+
+// The oldest single-file bases have no settled byte.
+Lu SansRegle20(const uint8_t* d) {
+    Lu l;
+    l.Ident = LireU32(d);
+    l.Place = LireU32(d + 4);
+    l.Eleve = LireU32(d + 8);
+    l.Motif = LireU32(d + 12);
+    return l;
+}
+Lu R20(const uint8_t* d) {
+    Lu l = SansRegle20(d);
+    l.Regle = d[17];
+    return l;
+}
+Lu R40(const uint8_t* d) {
+    Lu l = R20(d);
+    l.Lettre = LireU32(d + 20);
+    l.Echeance = LireDouble(d + 24);
+    l.Selection = d[32];
+    return l;
+}
+// The single-file base of these versions never carried the SMS selection; the per-table file did.
+Lu R48Base(const uint8_t* d) {
+    Lu l = R40(d);
+    l.SMS = LireU32(d + 36);
+    return l;
+}
+Lu R48(const uint8_t* d) {
+    Lu l = R48Base(d);
+    l.SelectionSMS = d[40];
+    return l;
+}
+Lu R56Base(const uint8_t* d) {
+    Lu l = R48Base(d);
+    l.Regle = d[16];
+    l.Code = d + 41;
+    return l;
+}
+Lu R56(const uint8_t* d) {
+    Lu l = R56Base(d);
+    l.SelectionSMS = d[40];
+    return l;
+}
+Lu R56DureeBase(const uint8_t* d) {
+    Lu l = R56Base(d);
+    l.Duree = static_cast<int32_t>(LireU32(d + 52));
+    return l;
+}
+Lu R56Duree(const uint8_t* d) {
+    Lu l = R56(d);
+    l.Duree = static_cast<int32_t>(LireU32(d + 52));
+    return l;
+}
+Lu Courant72(const uint8_t* d) {
+    Lu l = R56Duree(d);
+    l.Professeur = LireU32(d + 56);
+    l.LettreEntreprise = LireU32(d + 60);
+    l.SelectionEntreprise = d[64];
+    return l;
+}
+
+template <Lu (*Lire)(const uint8_t*)>
+bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+    return VersMemoire(Lire(d), m);
+}
+
+void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+    const auto& r = *static_cast<const Retard*>(m);
+    std::memset(d, 0, kTailleRetard);
+    EcrireU32(r.Ident, d);
+    EcrireU32(r.Place, d + 4);
+    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(Motifs_, r.Motif), d + 12);
+    d[16] = r.Regle;
+    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 20);
+    EcrireDouble(r.DateEcheance, d + 24);
+    d[32] = r.Selection;
+    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 36);
+    d[40] = r.SelectionSMS;
+    r.CodeEtablissement.Ecrire(d + 41);
+    EcrireU32(static_cast<uint32_t>(r.Duree), d + 52);
+    EcrireU32(IdentPourDisque(Professeurs_, r.Professeur), d + 56);
+    EcrireU32(IdentPourDisque(Lettres_, r.LettreTypeEntreprise), d + 60);
+    d[64] = r.SelectionEntreprise;
+}
+
+void DefinirIndex(TTableStockage* t) {
+    const auto& b = EnregistrementCourant<Retard>(t);
+    StockageDefinirIndex(t, kIndexElevePlace, 2, true);
+    StockageDefinirPartieCle(t, kIndexElevePlace, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexElevePlace, 2, &b.Place, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexPlace, 1, false);
+    StockageDefinirPartieCle(t, kIndexPlace, 1, &b.Place, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleve, 1, false);
+    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
+}
+
+// ---------------------------------------------------------------- references
+
+bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
+
+// A parameter's ident as a record number of the table; 0 when it is none there.
+uint32_t NumeroParametre(const TableVoisine& table, uint32_t ident) {
+    return ident != 0 && table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
+}
+
+bool EleveAccepteSMS(uint32_t eleve) {
+    if (!TE() || eleve == 0) return false;
+    TPositionSauvee position(TE());
+    return StockageAllerAuRecord(TE(), eleve) && !EleveSansSMSAutorise();
+}
+
+// The letter and SMS templates of a reason; False when the reason does not exist.
+bool ModelesMotif(uint32_t motif, uint32_t& lettre, uint32_t& sms) {
+    lettre = sms = 0;
+    TTableStockage* t = UniteMotifsRetard().Table();
+    if (motif == 0 || !t) return false;
+    TPositionSauvee position(t);
+    if (!StockageAllerAuRecord(t, motif)) return false;
+    lettre = MotifRetardCourant().LettreType;
+    sms = MotifRetardCourant().SMSType;
+    return true;
+}
+
+// ---------------------------------------------------------------- walks
+
+// The records of a pupil by place, listed first so that the callback may delete them.
+std::vector<uint32_t> DeLEleve(uint32_t eleve) {
+    std::vector<uint32_t> v;
+    if (!T() || eleve == 0) return v;
+    TPositionSauvee position(T());
+    C().Eleve = eleve;
+    C().Place = 0;
+    StockageChercherCle(T(), kIndexElevePlace);
+    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexElevePlace))
+        v.push_back(Numero());
+    return v;
+}
+
+std::vector<uint32_t> Tous() {
+    std::vector<uint32_t> v;
+    if (!T()) return v;
+    ParcourirNumeros(T(), [&] {
+        v.push_back(Numero());
+        return false;
+    });
+    return v;
+}
+
+// Calls the callback on each record of the list that is still there and that `garder` keeps.
+template <class Garder>
+bool Visiter(const std::vector<uint32_t>& liste, RappelRetard rappel, void* donnees, Garder garder) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : liste) {
+        if (!StockageAllerAuRecord(T(), n) || !garder()) continue;
+        if (rappel(donnees)) return true;
+    }
+    return false;
+}
+
+template <class F>
+bool PourChaque(const std::vector<uint32_t>& liste, F action) {
+    if (!T()) return false;
+    TPositionSauvee position(T());
+    for (uint32_t n : liste)
+        if (StockageAllerAuRecord(T(), n) && action()) return true;
+    return false;
+}
+
+// The day of a place, as a whole date.
+double JourDe(uint32_t place) { return std::floor(ConvertirPlaceEnDate(place)); }
+bool JourDans(uint32_t place, double de, double a) {
+    const double j = JourDe(place);
+    return j >= std::floor(de) && j <= std::floor(a);
+}
+
+// ---------------------------------------------------------------- changes
+
+template <class V>
+bool Changer(uint32_t commande, V Retard::*champ, V valeur) {
+    return ModifierChampCourant(*Unite, commande, champ, valeur);
+}
+
+void ChangerEnsemble(uint32_t commande, LongSet& retards, const std::function<bool()>& changer) {
+    ChangerEnsembleUnite(*Unite, commande, retards, changer);
+}
+
+// The selections are ticked in a list, many at a time: no counter.
+void ChangerEnsembleSansCompteur(uint32_t commande, LongSet& retards, const std::function<bool()>& changer) {
+    if (!T() || retards.Nombre == 0) return;
+    TCommandeEnCours cmd(commande);
+    TPositionSauvee position(T());
+    TCrochetTable crochet;
+    LongSet copie{};
+    LongSetCopier(retards, copie);
+    LongSetVider(retards);
+    for (uint32_t i = 1; i <= copie.Nombre; ++i)
+        if (StockageAllerAuRecord(T(), copie[i]) && changer()) LongSetAjouter(copie[i], retards);
+    LongSetLiberer(copie);
+}
+
+uint8_t Octet(bool v) { return v ? 1 : 0; }
+
+} // namespace
+
+DescriptionTable DescriptionRetards() {
+    DescriptionTable d;
+    DecrireEnregistrement<Retard>(d);
+    d.Tag = ".RET";
+    d.NumeroTable = kNumeroTable;
+    d.EmplacementCompteur = kEmplacementCompteur;
+    d.OctetCommande = 0x45;
+    d.TailleDisque = kTailleRetard;
+    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder<R20>},         {{5, 0, 1, 0}, 40, Decoder<R40>},
+                      {{5, 0, 3, 0}, 48, Decoder<R48>},         {{6, 0, 0, 0}, 56, Decoder<R56>},
+                      {{7, 0, 0, 0}, 56, Decoder<R56Duree>},    {{9, 0, 0, 0}, kTailleRetard, Decoder<Courant72>}};
+    d.DispositionsBase = {{{0, 0, 0, 0}, 20, Decoder<SansRegle20>}, {{4, 0, 0, 0}, 20, Decoder<R20>},
+                          {{5, 0, 1, 0}, 40, Decoder<R40>},         {{5, 0, 3, 0}, 48, Decoder<R48Base>},
+                          {{6, 0, 0, 0}, 56, Decoder<R56Base>},     {{7, 0, 0, 0}, 56, Decoder<R56DureeBase>},
+                          {{9, 0, 0, 0}, kTailleRetard, Decoder<Courant72>}};
+    d.Coder = Coder;
+    d.CoderBase = Coder;
+    d.TailleBase = kTailleRetard;
+    d.NombreIndex = 5;
+    d.DefinirIndex = DefinirIndex;
+    // A teacher's marks file brings no lateness to keep.
+    d.FusionEnTransfert = false;
+    return d;
+}
+
+TUniteTable& UniteRetards() { return *Unite; }
+Retard& RetardCourant() { return Courant<Retard>(*Unite); }
+TVL_DEFINIR_FAMILLE(Retards, *Unite)
+void RetardInitialiserEnregistrement(Retard& r) { Unite->InitialiserEnregistrement(&r); }
+bool RetardsTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
+uint32_t RetardsNombre() { return T() ? Unite->Compter() : 0; }
+void RetardsRecalerDernierIdent() {
+    if (T()) Unite->AjusterDernierIdent();
+}
+
+// ---------------------------------------------------------------- creation
+
+bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t professeur, const std::string& code, int32_t duree) {
+    if (!T()) return false;
+    TCommandeEnCours cmd(CM_CREER_RETARD);
+    TCrochetTable crochet;
+    if (!EnregistrementExiste(UniteEleves(), eleve)) return false;
+    uint32_t lettre = 0, sms = 0;
+    if (motif != 0 && !ModelesMotif(motif, lettre, sms)) return false;
+    Retard r;
+    RetardInitialiserEnregistrement(r);
+    r.Eleve = eleve;
+    r.Place = place;
+    r.Motif = motif;
+    r.CodeEtablissement.Affecter(code.substr(0, 8));
+    r.Duree = duree;
+    r.Professeur = professeur;
+    if (motif == 0) {
+        lettre = NumeroParametre(Lettres_, AdministrationDonnees.LettreTypeRetardDeMotifInconnu());
+        sms = NumeroParametre(SMSTypes_, AdministrationDonnees.SMSTypeRetardDeMotifInconnu());
+    }
+    r.LettreType = lettre;
+    r.DateEcheance = lettre != 0 ? 1.0 : 0.0;
+    if (EleveAccepteSMS(eleve)) r.SMSType = sms;
+    // The unit gives the ident back when the store refuses the record (a second one at the place).
+    if (!Unite->Creer(&r, CM_CREER_RETARD)) return false;
+    if (VieScolaireDonnees.CreerSuiviRetard) {
+        const uint32_t n = Numero();
+        VieScolaireDonnees.CreerSuiviRetard();
+        StockageAllerAuRecord(T(), n);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- fields
+
+bool RetardModifier(const Retard& r) {
+    if (!T() || Numero() == 0) return false;
+    return Unite->Modifier(&r, CM_MODIFIER_RETARD);
+}
+
+bool RetardModifierPlace(uint32_t place) { return Changer(CM_MODIFIER_PLACE_RETARD, &Retard::Place, place); }
+bool RetardModifierReglement(bool v) { return Changer(CM_MODIFIER_REGLEMENT_RETARD, &Retard::Regle, Octet(v)); }
+
+bool RetardModifierMotif(uint32_t motif) {
+    if (!T() || Numero() == 0) return false;
+    uint32_t lettre = 0, sms = 0;
+    if (motif != 0 && !ModelesMotif(motif, lettre, sms)) return false;
+    Retard image = C();
+    image.Motif = motif;
+    image.LettreType = lettre;
+    image.DateEcheance = lettre != 0 ? 1.0 : 0.0;
+    return Unite->Modifier(&image, CM_MODIFIER_MOTIFRETARD_RETARD);
+}
+
+bool RetardModifierLettreType(uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
+    return Changer(CM_MODIFIER_LETTRE_TYPE_RETARD, &Retard::LettreType, lettre);
+}
+bool RetardModifierLettreTypeEntreprise(uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
+    return Changer(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARD, &Retard::LettreTypeEntreprise, lettre);
+}
+bool RetardModifierSMSType(uint32_t smsType) {
+    if (!ReferenceAcceptable(SMSTypes_, smsType)) return false;
+    return Changer(CM_MODIFIER_SMSTYPE_RETARD, &Retard::SMSType, smsType);
+}
+bool RetardModifierDateEcheance(double date) { return Changer(CM_MODIFIER_DATE_ECHEANCE_RETARD, &Retard::DateEcheance, date); }
+bool RetardModifierSelection(bool v) { return Changer(CM_MODIFIER_SELECTION_RETARD, &Retard::Selection, Octet(v)); }
+bool RetardModifierSelectionSMS(bool v) { return Changer(CM_MODIFIER_SELECTION_SMS_RETARD, &Retard::SelectionSMS, Octet(v)); }
+bool RetardModifierDuree(int32_t minutes) { return Changer(CM_MODIFIER_DUREE_RETARD, &Retard::Duree, minutes); }
+
+bool RetardModifierPublipostage(uint32_t lettre, bool selection, double echeance) {
+    if (!T() || Numero() == 0) return false;
+    Retard image = C();
+    image.LettreType = lettre;
+    image.Selection = Octet(selection);
+    image.DateEcheance = echeance;
+    return Unite->Modifier(&image, CM_MODIFIER_RETARD_PUBLIPOSTAGE);
+}
+
+void RetardsModifierReglementDuTableau(LongSet& a, bool v) {
+    ChangerEnsemble(CM_MODIFIER_REGLEMENT_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierReglement(v); });
+}
+void RetardsModifierMotifDuTableau(LongSet& a, uint32_t motif) {
+    if (!ReferenceAcceptable(Motifs_, motif)) return;
+    ChangerEnsemble(CM_MODIFIER_MOTIF_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierMotif(motif); });
+}
+void RetardsModifierLettreTypeDuTableau(LongSet& a, uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return;
+    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierLettreType(lettre); });
+}
+void RetardsModifierLettreTypeEntrepriseDuTableau(LongSet& a, uint32_t lettre) {
+    if (!ReferenceAcceptable(Lettres_, lettre)) return;
+    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARDS_DU_TABLEAU, a,
+                    [=] { return RetardModifierLettreTypeEntreprise(lettre); });
+}
+void RetardsModifierDateEcheanceDuTableau(LongSet& a, double date) {
+    ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierDateEcheance(date); });
+}
+void RetardsModifierSelectionDuTableau(LongSet& a, bool v) {
+    ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelection(v); });
+}
+void RetardsModifierSMSTypeDuTableau(LongSet& a, uint32_t smsType) {
+    if (!ReferenceAcceptable(SMSTypes_, smsType)) return;
+    ChangerEnsemble(CM_MODIFIER_SMSTYPE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSMSType(smsType); });
+}
+void RetardsModifierSelectionSMSDuTableau(LongSet& a, bool v) {
+    ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_SMS_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelectionSMS(v); });
+}
+
+// ---------------------------------------------------------------- deletion
+
+bool RetardSupprimer() {
+    if (!T() || Numero() == 0) return false;
+    return Unite->Supprimer(CM_SUPPRIMER_RETARD, [] {
+        const uint32_t n = Numero();
+        if (VieScolaireDonnees.RetirerRetardDesDossiers) {
+            VieScolaireDonnees.RetirerRetardDesDossiers();
+            StockageAllerAuRecord(T(), n);
+        }
+        if (VieScolaireDonnees.SupprimerSuivisRetard) {
+            VieScolaireDonnees.SupprimerSuivisRetard();
+            StockageAllerAuRecord(T(), n);
+        }
+    });
+}
+
+bool RetardsSupprimerParNumero(uint32_t numero) {
+    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    return RetardSupprimer();
+}
+
+void RetardsSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(*Unite, CM_SUPPRIMER_RETARDS_DU_TABLEAU, a, RetardsSupprimerParNumero); }
+
+void EleveSupprimerRetards() {
+    PourChaque(DeLEleve(EleveCourant_()), [] {
+        RetardSupprimer();
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- walks and finders
+
+bool RetardsParcourir(RappelRetard rappel, void* donnees) {
+    return Visiter(Tous(), rappel, donnees, [] { return true; });
+}
+
+bool EleveParcourirRetards(RappelRetard rappel, void* donnees) {
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [] { return true; });
+}
+
+bool EleveParcourirRetardsDuJour(RappelRetard rappel, void* donnees, double date) {
+    uint32_t premiere = 0;
+    const double p = PremiereDateAnneeRelations();
+    if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    const uint32_t fin = premiere + uint32_t(PlacesParJourGrille());
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [=] { return C().Place >= premiere && C().Place < fin; });
+}
+
+bool EleveParcourirRetardsEntrePlaces(uint32_t de, uint32_t a, RappelRetard rappel, void* donnees) {
+    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [=] { return C().Place >= de && C().Place <= a; });
+}
+
+bool ClasseParcourirRetards(RappelRetard rappel, void* donnees, double de, double a) {
+    if (!T() || !TE()) return false;
+    const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
+    TPositionSauvee pe(TE());
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
+        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (EleveParcourirRetards(rappel, donnees)) return true;
+    }
+    return false;
+}
+
+uint32_t EleveCompterRetards(double de, double a) {
+    uint32_t n = 0;
+    PourChaque(DeLEleve(EleveCourant_()), [&] {
+        n += JourDans(C().Place, de, a) ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+uint32_t CompterRetardsNonRegles(uint32_t classe, double de, double a) {
+    std::vector<uint32_t> liste;
+    if (classe == 0) {
+        liste = Tous();
+    } else {
+        for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
+            const auto v = DeLEleve(eleve);
+            liste.insert(liste.end(), v.begin(), v.end());
+        }
+    }
+    uint32_t n = 0;
+    PourChaque(liste, [&] {
+        n += !C().Regle && JourDans(C().Place, de, a) ? 1 : 0;
+        return false;
+    });
+    return n;
+}
+
+bool RetardEstDansPeriode(double de, double a) { return T() && Numero() != 0 && JourDans(C().Place, de, a); }
+
+bool EleveARetardAPlace(uint32_t place) {
+    const uint32_t eleve = EleveCourant_();
+    if (!T() || eleve == 0) return false;
+    const uint32_t avant = Numero();
+    C().Eleve = eleve;
+    C().Place = place;
+    if (Unite->Chercher(kIndexElevePlace)) return true;
+    if (avant != 0) StockageAllerAuRecord(T(), avant);
+    return false;
+}
+
+bool EleveARetardEntrePlaces(uint32_t de, uint32_t a) {
+    return EleveParcourirRetardsEntrePlaces(de, a, [](void*) { return true; }, nullptr);
+}
+
+uint32_t EleveDernierRetard() {
+    const auto liste = DeLEleve(EleveCourant_());
+    return liste.empty() ? 0 : liste.back();
+}
+
+uint32_t ElevePlaceDernierRetard() {
+    const uint32_t n = EleveDernierRetard();
+    if (n == 0) return 0;
+    TPositionSauvee position(T());
+    return StockageAllerAuRecord(T(), n) ? C().Place : 0;
+}
+
+void RetardsBornesDates(double& premiere, double& derniere) {
+    premiere = 9223372036854775808.0;
+    derniere = 0;
+    PourChaque(Tous(), [&] {
+        const double j = ConvertirPlaceEnDate(C().Place);
+        premiere = std::min(premiere, j);
+        derniere = std::max(derniere, j);
+        return false;
+    });
+}
+
+bool MotifRetardEstUtilise(uint32_t motif) {
+    return PourChaque(Tous(), [=] { return C().Motif == motif; });
+}
+
+std::string RetardTexteDate() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C().Place)); }
+
+std::string RetardTexteHeure() {
+    std::string t;
+    RecupererLibelleHeureDebut(int32_t(C().Place % uint32_t(PlacesParJourGrille())), t);
+    return t;
+}
+
+std::string RetardDonnerDureeTexte() {
+    if (C().Duree == 0) return "-";
+    return std::to_string(C().Duree) + " " + TraduireCle("TvlRetardMn");
+}
+
+// ---------------------------------------------------------------- entry on the grids
+
+int EleveConflitAbsence(uint32_t place) {
+    if (EleveCompterPlacesOuvreesAbsentEntre(place, place) != 0) return 1;
+    TTableStockage* ta = UniteAbsences().Table();
+    if (!ta) return 0;
+    TPositionSauvee position(ta);
+    return EleveAbsenceOuverte() && AbsenceCourante().PlaceDebut < place ? 2 : 0;
+}
+
+uint32_t ElevesSaisirRetard(const std::vector<uint32_t>& eleves, uint32_t place, uint32_t motif, uint32_t professeur,
+                            int32_t duree) {
+    if (!T() || !TE()) return 0;
+    uint32_t crees = 0, absents = 0, ouvertes = 0;
+    {
+        TPositionSauvee pe(TE());
+        for (uint32_t eleve : eleves) {
+            if (!StockageAllerAuRecord(TE(), eleve)) continue;
+            switch (EleveConflitAbsence(place)) {
+            case 1: ++absents; break;
+            case 2: ++ouvertes; break;
+            default: crees += RetardCreer(eleve, place, motif, professeur, "", duree) ? 1 : 0;
+            }
+        }
+    }
+    std::string texte;
+    if (eleves.size() == 1) {
+        if (absents) texte = TraduireCle("TvlRetardEleveAbsent");
+        else if (ouvertes) texte = TraduireCle("TvlRetardEleveAbsenceOuverte");
+    } else if (absents == 1) {
+        texte = TraduireCle("TvlRetardUnEleveAbsent");
+    } else if (absents > 1) {
+        texte = std::to_string(absents) + " " + TraduireCle("TvlRetardElevesAbsents");
+    } else if (ouvertes == 1) {
+        texte = TraduireCle("TvlRetardUnEleveAbsenceOuverte");
+    } else if (ouvertes > 1) {
+        texte = std::to_string(ouvertes) + " " + TraduireCle("TvlRetardElevesAbsencesOuvertes");
+    }
+    if (!texte.empty()) ControlesDonnees.AfficherMessage(texte, "");
+    return crees;
+}
+
+void ElevesBasculerRetard(const std::vector<uint32_t>& eleves, uint32_t place, uint32_t motif, uint32_t professeur,
+                          int32_t duree) {
+    if (!T() || !TE()) return;
+    std::vector<uint32_t> presents;
+    bool mixte = false;
+    uint32_t commun = 0;
+    {
+        TPositionSauvee pe(TE());
+        TPositionSauvee pr(T());
+        for (uint32_t eleve : eleves) {
+            if (!StockageAllerAuRecord(TE(), eleve) || !EleveARetardAPlace(place)) continue;
+            if (presents.empty()) commun = C().Motif;
+            else if (C().Motif != commun) mixte = true;
+            presents.push_back(Numero());
+        }
+    }
+    if (!presents.empty()) {
+        TCrochetTable crochet;
+        for (uint32_t n : presents) RetardsSupprimerParNumero(n);
+        if (!mixte && commun == motif) return;
+    }
+    ElevesSaisirRetard(eleves, place, motif, professeur, duree);
+}
+
+// ---------------------------------------------------------------- conversions
+
+void RetardsSupprimerJoursNonOuvres() {
+    if (!T()) return;
+    TCommandeEnCours cmd(CM_CONVERTIRRET_JOURSOUVRES);
+    TCrochetTable crochet;
+    PourChaque(Tous(), [] {
+        const double jour = JourDe(C().Place);
+        if (EstJourFerie(jour) || !EstJourOuvre(CalculerIndiceJourDate(jour))) RetardSupprimer();
+        return false;
+    });
+}
+
+void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
+    const int32_t minutes = GrilleHoraireBase.MinutesParPlace, placesParJour = GrilleCourante().PlacesParJour;
+    // A damaged grid on either side would delete every lateness: nothing is converted.
+    if (!T() || anciennesMinutesParPlace <= 0 || anciennesPlacesParJour <= 0 || minutes <= 0 || placesParJour <= 0) return;
+    TCommandeEnCours cmd(CM_CONVERTIR_GRILLE_RETARDS);
+    TCrochetTable crochet;
+    // A lateness whose new place another one still holds waits, out of the table, for the others to move.
+    std::vector<Retard> copies;
+    PourChaque(Tous(), [&] {
+        uint32_t nouvelle = 0;
+        if (!ConvertirPlaceEntreGrilles(C().Place, anciennesMinutesParPlace, anciennesPlacesParJour, minutes, placesParJour,
+                                        nouvelle)) {
+            RetardSupprimer();
+        } else if (nouvelle != C().Place && !RetardModifierPlace(nouvelle)) {
+            Retard copie = C();
+            copie.Place = nouvelle;
+            copies.push_back(copie);
+            RetardSupprimer();
+        }
+        return false;
+    });
+    // A copy that still collides is dropped: two lateness in one slot of the new grid.
+    for (const Retard& c : copies) {
+        const uint32_t motif = Motifs_.Existe(c.Motif) ? c.Motif : 0;
+        if (RetardCreer(c.Eleve, c.Place, motif, c.Professeur, c.CodeEtablissement.Texte(), c.Duree)) RetardModifier(c);
+    }
+}
+
+void RetardsConvertirEnAbsencesFormatGEP() {
+    if (!T() || RetardsNombre() == 0) return;
+    TCrochetTable crochet;
+    CalculerDebutSemaineAnnee();
+    const GrilleLibelles g = GrilleCourante();
+    const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
+    const int32_t pph = std::max(g.PlacesParHeure, 1);
+    const double minutesParPlace = double((g.DureeSequence > 0 ? g.DureeSequence : 60) / pph);
+    PourChaque(Tous(), [&] {
+        const Retard r = C();
+        const double debut = std::floor(ConvertirPlaceEnDate(r.Place)) + AbsenceHeureDePlace(r.Place, h, false);
+        if (CreerAbsenceFormatGEP(kGenreGEPRetard, r.Eleve, r.Motif, debut, debut + minutesParPlace / 1440, 0, 1)) RetardSupprimer();
+        return false;
+    });
+}
+
+void RetardsDecalerOrigine(double ancienneOrigine) {
+    const double origine = OrigineGrille();
+    if (!T() || RetardsNombre() == 0 || ancienneOrigine == origine) return;
+    // Without a school year or with a grid of no place, every lateness would go: nothing moves.
+    const int32_t placesParJour = GrilleCourante().PlacesParJour;
+    if (!(origine > 0) || !(ancienneOrigine > 0) || placesParJour <= 0) return;
+    TCommandeEnCours cmd(CM_DECALER_ORIGINE_RETARDS);
+    TCrochetTable crochet;
+    // Moves the current lateness; False when its place is held by another one still to move.
+    auto deplacer = [&] {
+        uint32_t nouvelle = 0;
+        if (!DecalerPlaceOrigine(C().Place, ancienneOrigine, origine, placesParJour, nouvelle)) {
+            RetardSupprimer();
+            return true;
+        }
+        return nouvelle == C().Place || RetardModifierPlace(nouvelle);
+    };
+    std::vector<uint32_t> enAttente;
+    for (uint32_t n : Tous())
+        if (StockageAllerAuRecord(T(), n) && !deplacer()) enAttente.push_back(n);
+    // Retried from the last, turn after turn, while a turn moves one; a turn that moves none ends it
+    // (a damaged table must not hang the program), and what could not move is deleted.
+    bool progres = true;
+    while (!enAttente.empty() && progres) {
+        progres = false;
+        for (size_t i = enAttente.size(); i-- > 0;) {
+            if (StockageAllerAuRecord(T(), enAttente[i]) && !deplacer()) continue;
+            enAttente.erase(enAttente.begin() + std::ptrdiff_t(i));
+            progres = true;
+        }
+    }
+    for (uint32_t n : enAttente) RetardsSupprimerParNumero(n);
+}
+
+// ---------------------------------------------------------------- module
+
+namespace {
+
+uint32_t CompterRetardsEleve(uint32_t eleve, double debut, double fin) {
+    if (!TE()) return 0;
+    TPositionSauvee pe(TE());
+    return StockageAllerAuRecord(TE(), eleve) ? EleveCompterRetards(debut, fin) : 0;
+}
+
+void SupprimerRetardsDe(uint32_t eleve) {
+    if (!T() || !TE() || eleve == 0) return;
+    TPositionSauvee pe(TE());
+    if (StockageAllerAuRecord(TE(), eleve)) EleveSupprimerRetards();
+}
+
+bool DatesRetardCourant(double& debut, double& fin) {
+    if (!T() || Numero() == 0) return false;
+    debut = fin = ConvertirPlaceEnDate(C().Place);
+    return true;
+}
+
+// The lateness of the class's pupils within the school-life period, each counted only on a day the
+// pupil belonged to the class.
+uint32_t NombreRetardsClasse(uint32_t classe) {
+    const double de = VieScolaire.DateDebut, a = VieScolaire.DateFin;
+    uint32_t n = 0;
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
+        PourChaque(DeLEleve(eleve), [&] {
+            if (!JourDans(C().Place, de, a)) return false;
+            const double jour = JourDe(C().Place);
+            const auto classes = ClassesDeLEleveEntreDates(eleve, jour, jour);
+            n += std::find(classes.begin(), classes.end(), classe) != classes.end() ? 1 : 0;
+            return false;
+        });
+    }
+    return n;
+}
+
+} // namespace
+
+void InitialiserRetards() {
+    Unite = std::make_unique<TUniteTable>(DescriptionRetards());
+    Unite->Initialiser();
+    InscrireUniteTable(".RET", *Unite);
+    Eleves_ = VoisineParTag(".ELE");
+    Motifs_ = VoisineParTag(".MOR");
+    Lettres_ = VoisineParTag(".LTY");
+    SMSTypes_ = VoisineParTag(".STY");
+    Professeurs_ = VoisineParTag(".PRO");
+    VieScolaireDonnees.SMSTypesRetards.Tenu = [](uint32_t s) { return s != 0 && PourChaque(Tous(), [=] { return C().SMSType == s; }); };
+    VieScolaireDonnees.DatesRetard = DatesRetardCourant;
+    VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
+    // Reason 0 stands for "no reason": some lateness has none.
+    RetardsMotifsRetard.Motifs.Tenu = MotifRetardEstUtilise;
+    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Retards)].push_back(SupprimerRetardsDe);
+    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Retards)] = CompterRetardsEleve;
+}
+
+void FinaliserRetards() {
+    DesinscrireUniteTable(*Unite);
+    Unite.reset();
+}
+
+} // namespace tvl
