@@ -10,6 +10,7 @@
 #include "foundation/ServicesApplication.h"
 #include "foundation/Times.h"
 #include "foundation/Trace.h"
+#include "foundation/ValeursNotes.h"
 #include "foundation/Verification.h"
 
 namespace tvl {
@@ -30,6 +31,7 @@ constexpr Module kModules[] = {
     {"NombreAleatoire", InitialiserNombreAleatoire, nullptr},
     {"Codage", InitialiserCodage, nullptr},
     {"Tableaux", InitialiserTableaux, nullptr},
+    {"ValeursNotes", InitialiserValeursNotes, FinaliserValeursNotes},
 };
 } // namespace
 

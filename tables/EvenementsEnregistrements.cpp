@@ -20,8 +20,27 @@ void EvenementsTable::AbonnerVeto(std::string abonne, std::function<std::optiona
     EstUtilisee.push_back({std::move(abonne), std::move(veto)});
 }
 
-void EvenementsTable::AbonnerAvantSuppression(std::string abonne, std::function<void(uint32_t)> action) {
-    AvantSuppression.push_back({std::move(abonne), std::move(action)});
+void EvenementsTable::AbonnerAvantSuppression(std::string abonne, std::function<void(uint32_t)> action, int rang) {
+    const auto apres = std::upper_bound(AvantSuppression.begin(), AvantSuppression.end(), rang,
+                                        [](int r, const AbonnementRang& a) { return r < a.Rang; });
+    AvantSuppression.insert(apres, {std::move(abonne), rang, std::move(action)});
+}
+
+std::vector<AbonnementRang> EvenementsTable::AvantSuppressionDeRang(int rang) const {
+    std::vector<AbonnementRang> siens;
+    for (const auto& a : AvantSuppression)
+        if (a.Rang == rang) siens.push_back(a);
+    return siens;
+}
+
+void EvenementsTable::AbonnerCompte(std::string abonne, int genre, std::function<uint32_t(uint32_t, double, double)> compter) {
+    Comptes.push_back({std::move(abonne), genre, std::move(compter)});
+}
+
+const EvenementsTable::AbonnementCompte* EvenementsTable::CompteDe(int genre) const {
+    for (auto it = Comptes.rbegin(); it != Comptes.rend(); ++it)
+        if (it->Genre == genre && it->Compter) return &*it;
+    return nullptr;
 }
 
 void EvenementsTable::AbonnerSuppression(std::string abonne, std::function<void(uint32_t)> action) {
@@ -34,7 +53,7 @@ void EvenementsTable::AbonnerArchivage(std::string abonne, std::function<void(ui
 
 bool EvenementsTable::Vide() const {
     return Creee.empty() && Modifiee.empty() && EstUtilisee.empty() && AvantSuppression.empty() && Supprimee.empty() &&
-           Archivee.empty();
+           Archivee.empty() && Comptes.empty();
 }
 
 EvenementsTable& TEvenementsEnregistrements::De(std::string_view tag) {
@@ -58,6 +77,7 @@ void TEvenementsEnregistrements::Desabonner(std::string_view abonne) {
         std::erase_if(e.AvantSuppression, de);
         std::erase_if(e.Supprimee, de);
         std::erase_if(e.Archivee, de);
+        std::erase_if(e.Comptes, de);
         it = e.Vide() ? tables_.erase(it) : std::next(it);
     }
 }

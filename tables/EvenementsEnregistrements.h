@@ -39,6 +39,13 @@ struct Abonnement {
     std::function<Signature> Action;
 };
 
+// A subscription that runs at its rank: lower ranks first, equal ranks in registration order.
+struct AbonnementRang {
+    std::string Abonne;
+    int Rang = 0;
+    std::function<void(uint32_t numero)> Action;
+};
+
 // The subscribers of one table's events; each receives the record's number.
 struct EvenementsTable {
     // A record added (the new record current).
@@ -53,19 +60,33 @@ struct EvenementsTable {
     // The veto asked before a deletion, before anything changes: a value refuses it, its text (a key
     // of the texts, or empty for the table's own refusal) shown to the user.
     std::vector<Abonnement<std::optional<std::string>(uint32_t numero)>> EstUtilisee;
-    // Inside the deleting bracket, where the unit takes what hangs on the record, the record there.
-    std::vector<Abonnement<void(uint32_t numero)>> AvantSuppression;
+    // Inside the deleting bracket, where the unit takes what hangs on the record, the record there;
+    // by rank where the order of what goes matters (a pupil's deletion runs one rank per step).
+    std::vector<AbonnementRang> AvantSuppression;
     // Inside the deleting bracket, after the unit's own work, just before the record goes.
     std::vector<Abonnement<void(uint32_t numero)>> Supprimee;
     // A record sent to the history (kept, out of the year), inside its bracket.
     std::vector<Abonnement<void(uint32_t numero)>> Archivee;
+    // What of a kind hangs on the record between two dates, for the question before a deletion; the
+    // kinds are the table's own (a pupil's: DonneeEleve). The last subscriber of a kind answers.
+    struct AbonnementCompte {
+        std::string Abonne;
+        int Genre;
+        std::function<uint32_t(uint32_t numero, double debut, double fin)> Compter;
+    };
+    std::vector<AbonnementCompte> Comptes;
 
     void AbonnerCreation(std::string abonne, std::function<void(uint32_t)> action);
     void AbonnerModification(std::string abonne, ChampModifie champ, std::function<void(uint32_t, const Modification&)> action);
     void AbonnerVeto(std::string abonne, std::function<std::optional<std::string>(uint32_t)> veto);
-    void AbonnerAvantSuppression(std::string abonne, std::function<void(uint32_t)> action);
+    void AbonnerAvantSuppression(std::string abonne, std::function<void(uint32_t)> action, int rang = 0);
     void AbonnerSuppression(std::string abonne, std::function<void(uint32_t)> action);
     void AbonnerArchivage(std::string abonne, std::function<void(uint32_t)> action);
+    void AbonnerCompte(std::string abonne, int genre, std::function<uint32_t(uint32_t, double, double)> compter);
+    // The subscribers of one rank, in their order.
+    std::vector<AbonnementRang> AvantSuppressionDeRang(int rang) const;
+    // Nullptr when nobody counts that kind.
+    const AbonnementCompte* CompteDe(int genre) const;
     bool Vide() const;
 };
 

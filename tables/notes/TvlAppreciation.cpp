@@ -14,6 +14,7 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -843,10 +844,17 @@ void InitialiserAppreciations() {
     Services_ = VoisineDeUnite(UniteServices);
     Periodes_ = VoisineDeUnite(UnitePeriodes);
     AppreciationsCreeesParTransfert = AppreciationsSupprimeesParTransfert = 0;
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Appreciations)].push_back(SupprimerAppreciationsEleve);
+    AbonnerSuppressionEleve("Appreciations", CascadeEleve::Appreciations, SupprimerAppreciationsEleve);
+    EvenementsTable& periodes = EvenementsDe(".PER");
+    periodes.AbonnerAvantSuppression("Appreciations", SupprimerAppreciationsPeriode, static_cast<int>(CascadePeriode::Appreciations));
+    periodes.AbonnerVeto("Appreciations", [](uint32_t periode) -> std::optional<std::string> {
+        if (PeriodeUtiliseeParAppreciations(periode)) return std::string();
+        return std::nullopt;
+    });
 }
 
 void FinaliserAppreciations() {
+    EvenementsEnregistrements.Desabonner("Appreciations");
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -215,7 +215,7 @@ void InstallerCrochets() {
     NotesDonnees.RangerAppreciationsAnnuelles = [](uint32_t eleve) {
         SurEleve(eleve, [] { AppreciationsAnnuellesRetirerServicesEleve(); });
     };
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::AppreciationsAnnuelles)].push_back([](uint32_t eleve) {
+    AbonnerSuppressionEleve(kAbonne, CascadeEleve::AppreciationsAnnuelles, [](uint32_t eleve) {
         SurEleve(eleve, [] { AppreciationsAnnuellesSupprimerEleve(); });
     });
     EvenementsDe(".CLA").AbonnerModification(kAbonne, ChampModifie::NiveauClasse, ChangerNiveauDeClasse);

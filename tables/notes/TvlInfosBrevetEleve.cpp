@@ -407,7 +407,7 @@ void InitialiserInfosBrevetEleve() {
     Eleves_ = VoisineParTag(".ELE");
     Matieres_ = VoisineParTag(".MAT");
     EvenementsDe(".CLA").AbonnerModification(kAbonne, ChampModifie::NiveauClasse, ChangerNiveauDeClasse);
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::InfosBrevet)].push_back(SupprimerDeLEleve);
+    AbonnerSuppressionEleve(kAbonne, CascadeEleve::InfosBrevet, SupprimerDeLEleve);
     NotesDonnees.ActualiserDonneesBrevetEleve = EleveActualiserDonneesBrevet;
 }
 

@@ -19,6 +19,7 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
@@ -259,13 +260,13 @@ void InstallerCrochets() {
     };
     n.DerniereNote = [](uint32_t eleve) { return NotesDEleveDerniereDateAvantDe(eleve, kAucuneNoteApres); };
 
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Notes)].push_back([](uint32_t eleve) {
+    AbonnerSuppressionEleve("NotesDEleve", CascadeEleve::Notes, [](uint32_t eleve) {
         bool recalculer = true;
         NotesDEleveParcourirEleveDonne(eleve, NoteDEleveSupprimer, &recalculer);
     });
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Notes)] = [](uint32_t eleve, double debut, double fin) {
+    AbonnerCompteEleve("NotesDEleve", DonneeEleve::Notes, [](uint32_t eleve, double debut, double fin) {
         return NotesDEleveCompterEleveEntreDates(eleve, debut, fin);
-    };
+    });
 }
 
 } // namespace
@@ -561,6 +562,7 @@ void InitialiserNotesDEleve() {
 }
 
 void FinaliserNotesDEleve() {
+    EvenementsEnregistrements.Desabonner("NotesDEleve");
     NotesDonnees = {};
     DesinscrireUniteTable(*Unite);
     Unite.reset();

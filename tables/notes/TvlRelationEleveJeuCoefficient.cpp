@@ -13,6 +13,7 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/notes/TvlCoefficientGeneral.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/notes/TvlJeuCoefficient.h"
@@ -121,7 +122,7 @@ void InstallerCrochets() {
         return JeuCoefficientsDeEleveDonne(eleve, PeriodeCoefficient(periode));
     };
     NotesDonnees.LierJeuCoefficientsEleve = LierJeuAncien;
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::JeuxCoefficients)].push_back(
+    AbonnerSuppressionEleve("RelationsEleveJeu", CascadeEleve::JeuxCoefficients,
         [](uint32_t eleve) { EleveParcourirRelationsJeuDe(eleve, RelationEleveJeuSupprimer, nullptr); });
 }
 
@@ -251,6 +252,7 @@ void InitialiserRelationsEleveJeu() {
 }
 
 void FinaliserRelationsEleveJeu() {
+    EvenementsEnregistrements.Desabonner("RelationsEleveJeu");
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -2,10 +2,12 @@
 
 #include "recordstore/ConsultationReseau.h"
 #include "tables/EcritureFusionnee.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/ResultatsPourDonnees.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "foundation/Codage.h"
@@ -30,7 +32,6 @@
 
 namespace tvl {
 
-DependancesPourEleves DependancesEleves;
 
 namespace {
 
@@ -101,9 +102,6 @@ std::string LoginUnique(const std::string& base) {
     return candidat;
 }
 
-void Executer(CascadeEleve etape, uint32_t eleve) {
-    for (const auto& action : DependancesEleves.Supprimer[static_cast<size_t>(etape)]) action(eleve);
-}
 
 // The steps of a deletion, each taking the pupil's records out of its table through that table's
 // own deletion; archiving runs only the steps it does not keep.
@@ -154,14 +152,13 @@ void Cascades(uint32_t eleve, bool archivage) {
         default:
             break;
         }
-        Executer(etape, eleve);
+        ExecuterEtapeSuppressionEleve(etape, eleve);
     }
 }
 
 uint32_t Compter(DonneeEleve genre, uint32_t eleve) {
     const double p = Premiere();
-    const auto& compter = DependancesEleves.Compter[static_cast<size_t>(genre)];
-    if (compter) return compter(eleve, p, p + 364);
+    if (const auto compter = CompteurEleve(genre)) return compter(eleve, p, p + 364);
     switch (genre) {
     case DonneeEleve::Orientations:
         return UniteOrientationsEleve().Table() ? EleveCompterToutesOrientations() : 0;
@@ -712,9 +709,42 @@ void ElevesSeparerPrenomsSelection() {
 
 void InitialiserCreationEleve() {}
 
+namespace {
+// the pupils' tag, known before their unit starts: a subscriber may come first
+constexpr const char* kTagEleves = ".ELE";
+} // namespace
+
 void FinaliserCreationEleve() {
     PersonnesDonnees = {};
-    DependancesEleves = {};
+}
+
+void AbonnerSuppressionEleve(std::string abonne, CascadeEleve etape, std::function<void(uint32_t)> action) {
+    EvenementsDe(kTagEleves).AbonnerAvantSuppression(std::move(abonne), std::move(action), static_cast<int>(etape));
+}
+
+void AbonnerCompteEleve(std::string abonne, DonneeEleve genre, std::function<uint32_t(uint32_t, double, double)> compter) {
+    EvenementsDe(kTagEleves).AbonnerCompte(std::move(abonne), static_cast<int>(genre), std::move(compter));
+}
+
+void ExecuterEtapeSuppressionEleve(CascadeEleve etape, uint32_t eleve) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(kTagEleves);
+    if (!e) return;
+    // A subscriber may subscribe in turn: the step as it stood is run, each with the pupil current.
+    for (const AbonnementRang& a : e->AvantSuppressionDeRang(static_cast<int>(etape))) {
+        if (!a.Action) continue;
+        std::optional<TPositionSauvee> position;
+        if (T()) {
+            position.emplace(T());
+            StockageAllerAuRecord(T(), eleve);
+        }
+        a.Action(eleve);
+    }
+}
+
+std::function<uint32_t(uint32_t, double, double)> CompteurEleve(DonneeEleve genre) {
+    const EvenementsTable* e = EvenementsEnregistrements.Trouver(kTagEleves);
+    const EvenementsTable::AbonnementCompte* c = e ? e->CompteDe(static_cast<int>(genre)) : nullptr;
+    return c ? c->Compter : nullptr;
 }
 
 } // namespace tvl

@@ -36,15 +36,17 @@ enum class DonneeEleve { Notes, Punitions, Sanctions, Absences, Dispenses, Retar
 constexpr size_t kNombreDonneesEleve = static_cast<size_t>(DonneeEleve::Nombre);
 using DrapeauxDonneesEleve = std::array<bool, kNombreDonneesEleve>;
 
-// What a pupil's deletion, archiving and creation need of the subsystems built later. Unset: no
-// action is added to a step; a count answers "some" while its table is a placeholder holding
-// records (any of them may be the pupil's), else none. The multi-year history is the results'.
-struct DependancesPourEleves {
-    std::array<std::vector<std::function<void(uint32_t eleve)>>, kNombreCascadesEleve> Supprimer;
-    // The count of one kind over the school year (debut, fin), the pupil given.
-    std::array<std::function<uint32_t(uint32_t eleve, double debut, double fin)>, kNombreDonneesEleve> Compter;
-};
-extern DependancesPourEleves DependancesEleves;
+// What hangs on a pupil follows the pupils' record events: a unit whose records go with the pupil
+// subscribes its action at its step (the step is the rank), a kind of the deletion question its
+// count. Each unit withdraws under its own subscriber's name at its finalisation. Without a
+// subscriber, a step does nothing more; a count answers "some" while its table is a placeholder
+// holding records (any of them may be the pupil's), else none. The multi-year history is the results'.
+void AbonnerSuppressionEleve(std::string abonne, CascadeEleve etape, std::function<void(uint32_t eleve)> action);
+void AbonnerCompteEleve(std::string abonne, DonneeEleve genre, std::function<uint32_t(uint32_t eleve, double debut, double fin)> compter);
+// The step's subscribers for the pupil, as the deletion runs them (the pupil current).
+void ExecuterEtapeSuppressionEleve(CascadeEleve etape, uint32_t eleve);
+// The kind's count, empty when nobody counts it.
+std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompteurEleve(DonneeEleve genre);
 
 // Identity mutators under the homonym rule: at most 25 characters taken, trimmed, written.
 bool ModifierNomEleve(const std::string& nom);

@@ -6,6 +6,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 
@@ -203,7 +204,7 @@ void InitialiserTelephones() {
     InscrireUniteTable(".TEL", *Unite);
     Eleves = VoisineDeUnite(UniteEleves);
     // A deleted pupil's contacts go with him.
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Telephones)].push_back([](uint32_t eleve) {
+    AbonnerSuppressionEleve("Telephones", CascadeEleve::Telephones, [](uint32_t eleve) {
         TUniteTable& eleves = UniteEleves();
         if (!T() || !eleves.Table()) return;
         TPositionSauvee position(eleves.Table());
@@ -218,6 +219,7 @@ void InitialiserTelephones() {
 }
 
 void FinaliserTelephones() {
+    EvenementsEnregistrements.Desabonner("Telephones");
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

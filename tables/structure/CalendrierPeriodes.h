@@ -42,7 +42,7 @@ bool ModifierDateFinAnnee(double date);
 
 // A boundary date moved (index, old date, new date): the period-class links follow it. Unset:
 // nothing follows.
-// (tables/structure/UnitesLiensPeriodes.)
+// (tables/services/UnitesLiensPeriodes.)
 struct LiensPourCalendrierPeriodes {
     std::function<void(int indice, double ancienne, double nouvelle)> BorneModifiee;
 };

@@ -227,12 +227,7 @@ bool ModifierDateFinPeriode(double date) {
 
 void SupprimerPeriode() {
     if (EstPeriodeProtegee()) return;
-    Unite->Supprimer(CM_SUPPRIMER_PERIODE, [] {
-        if (!LiensPeriodes.SupprimerLiensPeriode) return;
-        const uint32_t periode = Numero();
-        TPositionSauvee position(Table());
-        LiensPeriodes.SupprimerLiensPeriode(periode);
-    });
+    Unite->Supprimer(CM_SUPPRIMER_PERIODE, [] { Unite->AnnoncerAvantSuppression(Numero()); });
 }
 
 bool PeriodesTrouverParNom(const std::string& nom) {
@@ -265,7 +260,7 @@ bool EstPeriodeSpecialeParDefaut() { return EstSpeciale(PeriodeCourante().Nom.Te
 bool EstPeriodeProtegee() { return EstPeriodeStandard() || EstPeriodeSpecialeParDefaut(); }
 
 bool EstPeriodeUtilisee() {
-    return EstPeriodeProtegee() || (LiensPeriodes.PeriodeReferencee && LiensPeriodes.PeriodeReferencee(Numero()));
+    return EstPeriodeProtegee() || Unite->Veto(Numero()).has_value();
 }
 
 uint32_t PeriodesCompterLibres() {

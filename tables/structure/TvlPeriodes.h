@@ -50,16 +50,17 @@ struct LiensPourPeriodes {
     std::function<void(uint32_t periode)> CreerLiensPeriode;
     // The missing period-class links of the period for every class.
     std::function<void(uint32_t periode)> CreerRelationsClasses;
-    // Test-service links, period-service links, period-class links, appraisals, pupils'
-    // coefficient-set links, coefficient-set links: deleted in that order.
-    std::function<void(uint32_t periode)> SupprimerLiensPeriode;
-    // A test-service link or a report-card appraisal names the period.
-    std::function<bool(uint32_t periode)> PeriodeReferencee;
     // A period-class link of the period that may still be offered (class above the default one,
     // not historical, with a service, nothing closed, the period in the class's scheme).
     std::function<bool(uint32_t periode)> LienOuvertAProposer;
 };
 extern LiensPourPeriodes LiensPeriodes;
+
+// What hangs on a period follows the periods' record events: its deletion takes, in this order (the
+// subscribers' ranks), the test-service links, the period-service links, the period-class links and
+// the appraisals, then, once the period's own work is done, the levels' and coefficient sets' links;
+// a test-service link or a report-card appraisal that names the period vetoes its deletion.
+enum class CascadePeriode { RelationsDevoirService = 1, RelationsPeriodeService, RelationsPeriodeClasse, Appreciations };
 
 // The records of bases older than 4.0.0.0 that carried the marker byte: the period-class links
 // table converts its own old records with it.

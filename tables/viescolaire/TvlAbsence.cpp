@@ -21,6 +21,7 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -859,11 +860,12 @@ void InitialiserAbsences() {
     AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return PourChaque(Tous(), [=] { return C().Motif == motif; }); };
     AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Absences)].push_back(SupprimerAbsencesDe);
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Absences)] = CompterAbsencesEleve;
+    AbonnerSuppressionEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe);
+    AbonnerCompteEleve("Absences", DonneeEleve::Absences, CompterAbsencesEleve);
 }
 
 void FinaliserAbsences() {
+    EvenementsEnregistrements.Desabonner("Absences");
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

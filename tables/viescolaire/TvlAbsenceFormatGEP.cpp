@@ -24,6 +24,7 @@
 #include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/ShortString.h"
 #include "tables/viescolaire/TvlAbsence.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -658,10 +659,11 @@ void InitialiserAbsencesFormatGEP() {
     Eleves_ = VoisineParTag(".ELE");
     MotifsAbsence_ = VoisineParTag(".MOS");
     MotifsRetard_ = VoisineParTag(".MOR");
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Absences)].push_back(SupprimerDeLEleve);
+    AbonnerSuppressionEleve("AbsencesFormatGEP", CascadeEleve::Absences, SupprimerDeLEleve);
 }
 
 void FinaliserAbsencesFormatGEP() {
+    EvenementsEnregistrements.Desabonner("AbsencesFormatGEP");
     if (Unite) DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -13,6 +13,7 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/viescolaire/TvlDossier.h"
 #include "tables/viescolaire/TvlElementDossier.h"
@@ -305,10 +306,11 @@ void InitialiserCommunications() {
     Agents_ = VoisineParTag(".AGE");
     Courriers_ = VoisineParTag(".ENV");
     SMSTypes_ = VoisineParTag(".STY");
-    DependancesEleves.Supprimer[size_t(CascadeEleve::Communications)].push_back(SupprimerDe);
+    AbonnerSuppressionEleve("Communications", CascadeEleve::Communications, SupprimerDe);
 }
 
 void FinaliserCommunications() {
+    EvenementsEnregistrements.Desabonner("Communications");
     if (Unite) DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

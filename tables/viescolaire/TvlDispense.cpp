@@ -17,6 +17,7 @@
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
@@ -404,11 +405,12 @@ void InitialiserDispenses() {
     InscrireUniteTable(".DIS", *Unite);
     Eleves_ = VoisineParTag(".ELE");
     Matieres_ = VoisineParTag(".MAT");
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Dispenses)].push_back(SupprimerDispensesDe);
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Dispenses)] = CompterDispensesEleve;
+    AbonnerSuppressionEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe);
+    AbonnerCompteEleve("Dispenses", DonneeEleve::Dispenses, CompterDispensesEleve);
 }
 
 void FinaliserDispenses() {
+    EvenementsEnregistrements.Desabonner("Dispenses");
     if (Unite) DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

@@ -440,7 +440,7 @@ void InitialiserDossiers() {
     Agents_ = VoisineParTag(".AGE");
     Lieux_ = VoisineParTag(".LDO");
     Acteurs_ = VoisineParTag(".ADO");
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Dossiers)].push_back(EleveSupprimerDossiers);
+    AbonnerSuppressionEleve(kAbonne, CascadeEleve::Dossiers, EleveSupprimerDossiers);
     // An object that a file has cannot be deleted.
     EvenementsDe(".ODO").AbonnerVeto(kAbonne, [](uint32_t objet) -> std::optional<std::string> {
         if (ObjetDossierParcourirDossiers(objet, [](void*) { return true; }, nullptr)) return std::string();

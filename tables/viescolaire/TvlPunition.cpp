@@ -818,10 +818,10 @@ void InitialiserPunitions() {
     Lettres_ = VoisineParTag(".LTY");
     SMSTypes_ = VoisineParTag(".STY");
     Matieres_ = VoisineParTag(".MAT");
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Punitions)].push_back(SupprimerPunitionsDe);
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Punitions)] = [](uint32_t eleve, double de, double a) {
+    AbonnerSuppressionEleve("Punitions", CascadeEleve::Punitions, SupprimerPunitionsDe);
+    AbonnerCompteEleve("Punitions", DonneeEleve::Punitions, [](uint32_t eleve, double de, double a) {
         return CompterEleve(eleve, de, a, 0);
-    };
+    });
     // A nature in use or a default one, a place in use, is not deleted; a teacher's deletion takes
     // him out of the punishments he asked or supervised.
     EvenementsDe(".NAP").AbonnerVeto("Punitions", [](uint32_t numero) -> std::optional<std::string> {

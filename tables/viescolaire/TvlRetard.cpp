@@ -25,6 +25,7 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlJoursFeries.h"
@@ -800,11 +801,12 @@ void InitialiserRetards() {
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
     // Reason 0 stands for "no reason": some lateness has none.
     RetardsMotifsRetard.Motifs.Tenu = MotifRetardEstUtilise;
-    DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Retards)].push_back(SupprimerRetardsDe);
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Retards)] = CompterRetardsEleve;
+    AbonnerSuppressionEleve("Retards", CascadeEleve::Retards, SupprimerRetardsDe);
+    AbonnerCompteEleve("Retards", DonneeEleve::Retards, CompterRetardsEleve);
 }
 
 void FinaliserRetards() {
+    EvenementsEnregistrements.Desabonner("Retards");
     DesinscrireUniteTable(*Unite);
     Unite.reset();
 }

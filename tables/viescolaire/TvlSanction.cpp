@@ -811,7 +811,7 @@ void InitialiserSanctions() {
     Lettres_ = VoisineParTag(".LTY");
     SMSTypes_ = VoisineParTag(".STY");
     Natures_ = VoisineParTag(".NAS");
-    DependancesEleves.Supprimer[size_t(CascadeEleve::Sanctions)].push_back(SupprimerDe);
+    AbonnerSuppressionEleve(kAbonne, CascadeEleve::Sanctions, SupprimerDe);
     DisciplineDossiers.Sanction = [](uint32_t sanction, FicheDiscipline& fiche) {
         if (!T() || sanction == 0) return false;
         TPositionSauvee position(T());
@@ -821,9 +821,9 @@ void InitialiserSanctions() {
         fiche.Date = C().Date;
         return true;
     };
-    DependancesEleves.Compter[size_t(DonneeEleve::Sanctions)] = [](uint32_t eleve, double de, double a) {
+    AbonnerCompteEleve(kAbonne, DonneeEleve::Sanctions, [](uint32_t eleve, double de, double a) {
         return T() ? CompterEleve(eleve, de, a) : 0u;
-    };
+    });
     // The list's criteria follow the creations and deletions of natures and file objects.
     for (const char* tag : {".NAS", ".ODO"}) {
         EvenementsTable& t = EvenementsDe(tag);

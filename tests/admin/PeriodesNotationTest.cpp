@@ -38,6 +38,7 @@
 #include "print/dialogs/ChoixDate.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/structure/CalendrierPeriodes.h"
@@ -84,6 +85,7 @@ public:
     ::essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     ::essai::GardeCrochet<LiensPourPeriodes> gardeLiens{LiensPeriodes};
+    ::essai::GardeCrochet<TEvenementsEnregistrements> gardeEvenements{EvenementsEnregistrements};
     ::essai::GardeCrochet<DialoguesPourDonnees> gardeDialogues{DialoguesDonnees};
     std::vector<std::string> messages;
     // les relectures du choix de période ancré
@@ -119,7 +121,9 @@ public:
         NotesEcrans.CreerRelationPeriodeNiveau = [this](uint32_t p, uint32_t n) { return liens.insert({p, n}).second; };
         NotesEcrans.SupprimerRelationPeriodeNiveau = [this](uint32_t p, uint32_t n) { liens.erase({p, n}); };
         NotesEcrans.RelationPeriodeNiveauProtegee = [this](uint32_t p, uint32_t n) { return proteges.count({p, n}) > 0; };
-        LiensPeriodes.PeriodeReferencee = [this](uint32_t p) { return utilisees.count(p) > 0; };
+        EvenementsDe(".PER").AbonnerVeto("essai", [this](uint32_t p) {
+            return utilisees.count(p) > 0 ? std::optional<std::string>("") : std::nullopt;
+        });
         DialoguesDonnees.RemplirChoix = [this] { ++choixRelus; };
         fenetre.resize(740, 400);
         fenetre.show();

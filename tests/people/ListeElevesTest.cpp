@@ -37,6 +37,7 @@
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/Stockage.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
@@ -396,8 +397,8 @@ TEST_F(ListeEleves, ChangementDeClasseParLaCommande) {
 
 // Suppression : l'élève qui a des données reste, sélectionné ; les autres partent.
 TEST_F(ListeEleves, SuppressionGardeSelectionnesLesElevesGardes) {
-    auto ancienCompte = DependancesEleves.Compter[0];
-    DependancesEleves.Compter[0] = [this](uint32_t e, double, double) { return e == eleves[0] ? 3u : 0u; };
+    essai::GardeCrochet<TEvenementsEnregistrements> garde{EvenementsEnregistrements};
+    AbonnerCompteEleve("essai", DonneeEleve::Notes, [this](uint32_t e, double, double) { return e == eleves[0] ? 3u : 0u; });
     Montrer(kVueRessourceEleves);
     const int fixes = Grille()->FixedRows();
     Cliquer(fixes + 0);                      // BERNARD
@@ -408,7 +409,6 @@ TEST_F(ListeEleves, SuppressionGardeSelectionnesLesElevesGardes) {
     SupprimerElevesSelectionnes();
     EXPECT_EQ(UniteEleves().Compter(), 4u);
     for (const std::string& m : messages) std::cerr << m << "\n";
-    DependancesEleves.Compter[0] = ancienCompte;
     EXPECT_EQ(Noms(), (std::vector<std::string>{"DUBOIS", "MARTIN", "ROBERT", "THOMAS"}));
     ASSERT_EQ(Selection().size(), 1u);
     EXPECT_EQ(NomDe(Selection()[0]), "MARTIN");

@@ -621,7 +621,7 @@ TEST_F(Absences_, SuppressionsParEnsembleEtParEleve) {
     EXPECT_EQ(AbsencesNombre(), 1u);
     // Deleting a pupil takes his absences with him.
     ASSERT_TRUE(AllerEleve(autre));
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Absences)];
+    const auto compter = CompteurEleve(DonneeEleve::Absences);
     ASSERT_TRUE(compter);
     EXPECT_EQ(compter(autre, 0, 1e6), 1u);
     EXPECT_EQ(compter(eleve, 0, 1e6), 0u);

@@ -425,7 +425,7 @@ TEST_F(AppreciationsAnnuelles_, ExamenEleveSuppressionEtHistorique) {
     ASSERT_TRUE(StockageModifierRecord(UniteEleves().Table()));
     AppreciationsAnnuellesVerifierApresChargement();
     EXPECT_EQ(AppreciationsAnnuellesNombre(), 3u);
-    for (const auto& action : DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::AppreciationsAnnuelles)]) action(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::AppreciationsAnnuelles, eleve);
     EXPECT_EQ(AppreciationsAnnuellesNombre(), 0u);
     EXPECT_EQ(ProfondeurPileCommandes(), 0u);
 }

@@ -666,7 +666,7 @@ TEST_F(Appreciations_, SuppressionEleveEtPeriode) {
     ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 1, 1, "a"));
     ASSERT_TRUE(CreerAppreciation(eleve, classe, 0, 2, 2, "b"));
     ASSERT_TRUE(CreerAppreciation(autre, classe, 0, 1, 1, "c"));
-    for (const auto& action : DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Appreciations)]) action(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Appreciations, eleve);
     EXPECT_EQ(AppreciationsNombre(), 1u);
     EXPECT_TRUE(AppreciationGeneraleTrouver(autre, 1, classe, 1));
     EXPECT_TRUE(PeriodeUtiliseeParAppreciations(1));

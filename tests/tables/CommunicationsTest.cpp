@@ -140,7 +140,7 @@ TEST_F(Communications_, ParcoursComptesEtSuppressions) {
     // The pupil's deletion takes his communications, each announced for the pupil files.
     std::vector<uint32_t> supprimees;
     EvenementsDe(".CMO").AbonnerSuppression("essai", [&](uint32_t n) { supprimees.push_back(n); });
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Communications)]) action(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Communications, eleve);
     EvenementsEnregistrements.Desabonner("essai");
     EXPECT_EQ(supprimees.size(), 2u);
     EXPECT_EQ(CommunicationsNombre(), 1u);

@@ -19,6 +19,7 @@
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
@@ -67,8 +68,8 @@ protected:
         VieScolaireDonnees = {};
         essai::RendreBase();
     }
-    // The tables' own steps (a pupil's contacts) stay wired; the test's are taken out at the end.
-    essai::GardeCrochet<DependancesPourEleves> gardeDependances{DependancesEleves};
+    // The tables' own steps and counts stay subscribed; the test's are taken out at the end.
+    essai::GardeCrochet<TEvenementsEnregistrements> gardeEvenements{EvenementsEnregistrements};
     // What the school-life tables install at start comes back after the wipe of the tear-down.
     essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
     essai::GardeCrochet<ResultatsPourDonnees> gardeResultats{ResultatsDonnees};
@@ -182,8 +183,9 @@ TEST_F(CreationEleve, IdentiteEtHomonymes) {
 
 TEST_F(CreationEleve, CascadesDansLOrdre) {
     std::vector<int> etapes;
-    for (size_t i = 0; i < kNombreCascadesEleve; ++i)
-        DependancesEleves.Supprimer[i].push_back([&etapes, i](uint32_t) { etapes.push_back(static_cast<int>(i)); });
+    // subscribed last step first: the steps' order is the ranks', not the registrations'
+    for (size_t i = kNombreCascadesEleve; i-- > 0;)
+        AbonnerSuppressionEleve("essai", static_cast<CascadeEleve>(i), [&etapes, i](uint32_t) { etapes.push_back(static_cast<int>(i)); });
     const uint32_t a = Creer("DURAND");
     ASSERT_TRUE(GroupesCreer("Latin"));
     const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
@@ -241,10 +243,10 @@ TEST_F(CreationEleve, LaFamilleSuitSonDernierEleve) {
 TEST_F(CreationEleve, SuppressionDUneSelection) {
     const uint32_t a = Creer("DURAND"), b = Creer("MARTIN"), c = Creer("PETIT");
     ResultatsDonnees.EleveAHistorique = [&](uint32_t e) { return e == b; };
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Notes)] = [&](uint32_t e, double, double) { return e == a ? 2u : 0u; };
-    DependancesEleves.Compter[static_cast<size_t>(DonneeEleve::Absences)] = [&](uint32_t e, double, double) { return e == a ? 1u : 0u; };
-    for (size_t k : {size_t(1), size_t(2), size_t(4), size_t(5), size_t(6)})
-        DependancesEleves.Compter[k] = [](uint32_t, double, double) { return 0u; };
+    AbonnerCompteEleve("essai", DonneeEleve::Notes, [&](uint32_t e, double, double) { return e == a ? 2u : 0u; });
+    AbonnerCompteEleve("essai", DonneeEleve::Absences, [&](uint32_t e, double, double) { return e == a ? 1u : 0u; });
+    for (DonneeEleve k : {DonneeEleve::Punitions, DonneeEleve::Sanctions, DonneeEleve::Dispenses, DonneeEleve::Retards, DonneeEleve::Exclusions})
+        AbonnerCompteEleve("essai", k, [](uint32_t, double, double) { return 0u; });
     LongSet selection{};
     LongSetInitialiser(selection);
     for (uint32_t e : {a, b, c}) LongSetAjouter(e, selection);

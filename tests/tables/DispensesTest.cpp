@@ -192,10 +192,10 @@ TEST_F(Dispenses_, DatesEtParcours) {
     EXPECT_EQ(DispensesNombre(), 0u);
 
     ASSERT_TRUE(DispenseCreer(autre, eps, "", Q::Jour(1), Q::Jour(2)));
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Dispenses)];
+    const auto compter = CompteurEleve(DonneeEleve::Dispenses);
     ASSERT_TRUE(compter);
     EXPECT_EQ(compter(autre, 0, 1e6), 1u);
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Dispenses)]) action(autre);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Dispenses, autre);
     EXPECT_EQ(DispensesNombre(), 0u);
 }
 

@@ -378,7 +378,7 @@ TEST_F(Dossiers_, DossiersPourPunitionEtSanction) {
     uint32_t categorie1 = 0;
     EleveParcourirDossiersCategorie(eleve, [](void* p) { return ++*static_cast<uint32_t*>(p), false; }, 1, &categorie1);
     EXPECT_EQ(categorie1, 1u);
-    for (const auto& etape : DependancesEleves.Supprimer[size_t(CascadeEleve::Dossiers)]) etape(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Dossiers, eleve);
     EXPECT_EQ(DossiersNombre(), 0u);
 }
 

@@ -19,7 +19,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
-#include "tables/structure/UnitesLiensPeriodes.h"
+#include "tables/services/UnitesLiensPeriodes.h"
 
 namespace essai {
 

@@ -200,3 +200,36 @@ TEST_F(EvenementsClasses, UneClasseEcriteTelleQuelleNEstPasAnnoncee) {
 }
 
 } // namespace
+
+namespace {
+
+// The registry alone: ranks order the before-deletion subscribers whatever their registration
+// order, equal ranks keep it; the last count of a kind answers; withdrawing takes counts too.
+TEST(EvenementsRangs, OrdreDesRangsEtComptes) {
+    TEvenementsEnregistrements registre;
+    EvenementsTable& e = registre.De(".ZZZ");
+    std::vector<std::string> vus;
+    const auto noter = [&vus](std::string n) { return [&vus, n](uint32_t) { vus.push_back(n); }; };
+    e.AbonnerAvantSuppression("b", noter("b3"), 3);
+    e.AbonnerAvantSuppression("a", noter("a1"), 1);
+    e.AbonnerAvantSuppression("c", noter("c3"), 3);
+    e.AbonnerAvantSuppression("a", noter("a0"));
+    for (const auto& a : e.AvantSuppression) a.Action(0);
+    EXPECT_EQ(vus, (std::vector<std::string>{"a0", "a1", "b3", "c3"}));
+    std::vector<std::string> rang3;
+    for (const auto& a : e.AvantSuppressionDeRang(3)) rang3.push_back(a.Abonne);
+    EXPECT_EQ(rang3, (std::vector<std::string>{"b", "c"}));
+
+    EXPECT_EQ(e.CompteDe(2), nullptr);
+    e.AbonnerCompte("a", 2, [](uint32_t, double, double) { return 1u; });
+    e.AbonnerCompte("b", 2, [](uint32_t, double, double) { return 5u; });
+    ASSERT_NE(e.CompteDe(2), nullptr);
+    EXPECT_EQ(e.CompteDe(2)->Compter(0, 0, 0), 5u) << "the last subscriber of a kind answers";
+    registre.Desabonner("b");
+    EXPECT_EQ(e.CompteDe(2)->Compter(0, 0, 0), 1u);
+    registre.Desabonner("a");
+    registre.Desabonner("c");
+    EXPECT_EQ(registre.Trouver(".ZZZ"), nullptr) << "a tag left without subscribers goes";
+}
+
+} // namespace

@@ -292,7 +292,7 @@ TEST_F(JeuxCoefficients_, SuppressionCopieEtCoefficients) {
     EXPECT_EQ(CoefficientsGenerauxNombre(), 1u) << "the class's own coefficient stays";
     EXPECT_FALSE(JeuCoefficientsSupprimerParNumero(latin));
     // A pupil's deletion takes his link.
-    for (auto& etape : DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::JeuxCoefficients)]) etape(eleves[1]);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::JeuxCoefficients, eleves[1]);
     EXPECT_EQ(RelationsEleveJeuNombre(), 0u);
 }
 

@@ -482,7 +482,7 @@ TEST_F(PunitionsOctets, ComptesEtDepersonnalisation) {
         },
         &dates);
     EXPECT_EQ(dates, (std::vector<double>{46000, 46300, 46302})) << "by date asked";
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Punitions)];
+    const auto compter = CompteurEleve(DonneeEleve::Punitions);
     ASSERT_TRUE(compter);
     EXPECT_EQ(compter(eleve, 46300, 46400), 2u);
 
@@ -506,7 +506,7 @@ TEST_F(PunitionsOctets, ComptesEtDepersonnalisation) {
     EXPECT_EQ(EleveNombrePunitions(), 2u);
     EXPECT_EQ(PunitionsNombre(), 3u) << "kept for the statistics";
 
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Punitions)]) action(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Punitions, eleve);
     EXPECT_EQ(PunitionsNombre(), 1u);
 }
 

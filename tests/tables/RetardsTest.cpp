@@ -379,11 +379,11 @@ TEST_F(Retards_, SuppressionsEtDependancesDeLEleve) {
     LongSetLiberer(ensemble);
     EXPECT_EQ(RetardsNombre(), 3u);
 
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Retards)];
+    const auto compter = CompteurEleve(DonneeEleve::Retards);
     ASSERT_TRUE(compter);
     EXPECT_EQ(compter(eleve, 0, 1e6), 3u);
     EXPECT_EQ(compter(autre, 0, 1e6), 0u);
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Retards)]) action(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Retards, eleve);
     EXPECT_EQ(RetardsNombre(), 0u);
 }
 

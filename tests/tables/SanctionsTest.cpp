@@ -489,7 +489,7 @@ TEST_F(Sanctions_, ElevesCascadeEtComptes) {
     sanCreer(kSanctionBlame, Q::Jour(2), Q::Jour(2));
     sanCreer(kSanctionBlame, Q::Jour(20), Q::Jour(20));
     sanCreer(kSanctionBlame, Q::Jour(2), Q::Jour(2), 1, 0, 0, autre);
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Sanctions)];
+    const auto compter = CompteurEleve(DonneeEleve::Sanctions);
     ASSERT_TRUE(compter);
     EXPECT_EQ(compter(eleve, Q::Jour(1), Q::Jour(10)), 1u);
     EXPECT_EQ(compter(eleve, Q::Jour(1), Q::Jour(30)), 2u);
@@ -498,7 +498,7 @@ TEST_F(Sanctions_, ElevesCascadeEtComptes) {
     EXPECT_EQ(EleveCompterSanctions(Q::Jour(15), Q::Jour(25)), 1u);
     std::vector<uint32_t> supprimees;
     EvenementsDe(".SAN").AbonnerSuppression("essai", [&](uint32_t n) { supprimees.push_back(n); });
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Sanctions)]) action(eleve);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Sanctions, eleve);
     EvenementsEnregistrements.Desabonner("essai");
     EXPECT_EQ(SanctionsNombre(), 1u);
     EXPECT_EQ(supprimees.size(), 2u);

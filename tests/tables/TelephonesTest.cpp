@@ -91,7 +91,7 @@ TEST_F(Telephones, ContactsSupprimesAvecLEleve) {
     ASSERT_TRUE(CreerTelephoneEleve(paul, 1, "Oncle", "", ""));
     ASSERT_TRUE(CreerTelephoneEleve(paul, 2, "Tante", "", ""));
     ASSERT_TRUE(CreerTelephoneEleve(autre, 1, "Voisine", "", ""));
-    for (const auto& action : DependancesEleves.Supprimer[static_cast<size_t>(CascadeEleve::Telephones)]) action(paul);
+    ExecuterEtapeSuppressionEleve(CascadeEleve::Telephones, paul);
     EXPECT_EQ(TelephonesCompter(), 1u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), autre));
     EXPECT_EQ(Contacts(), "1:Voisine ");

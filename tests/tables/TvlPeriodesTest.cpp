@@ -9,6 +9,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/structure/TvlPeriodes.h"
 
 using namespace tvl;
@@ -19,11 +20,14 @@ using essai::Hex;
 
 class Periodes : public ::testing::Test {
 protected:
-    // The periods table alone: the links' hooks are the test's, the program's come back after it.
+    // The periods table alone: the links' hooks and the periods' subscribers are the test's, the
+    // program's come back after it.
     essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();
         LiensPeriodes = {};
+        EvenementsEnregistrements.Effacer(".PER");
         PeriodesDefinirTable();
     }
     void TearDown() override {
@@ -74,10 +78,10 @@ TEST_F(Periodes, NomsUniquesEtCoupes) {
 TEST_F(Periodes, SuppressionEtProtection) {
     PeriodesCreerParDefaut();
     std::vector<std::string> appels;
-    LiensPeriodes.SupprimerLiensPeriode = [&](uint32_t p) {
+    EvenementsDe(".PER").AbonnerAvantSuppression("essai", [&](uint32_t p) {
         appels.push_back("liens " + std::to_string(p) + " n" + std::to_string(PeriodesCompter()));
-    };
-    LiensPeriodes.PeriodeReferencee = [](uint32_t p) { return p == 11; };
+    });
+    EvenementsDe(".PER").AbonnerVeto("essai", [](uint32_t p) { return p == 11 ? std::optional<std::string>("") : std::nullopt; });
     for (uint32_t p : {1u, 6u, 7u, 9u}) {
         ASSERT_TRUE(Aller(p));
         EXPECT_TRUE(EstPeriodeProtegee());

@@ -1,4 +1,4 @@
-#include "tables/structure/UnitesLiensPeriodes.h"
+#include "tables/services/UnitesLiensPeriodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,15 +245,17 @@ void InstallerReponsesLiensPeriodes() {
         CreerRelationsPeriodeClassePourPeriode(periode);
     };
     LiensPeriodes.CreerRelationsClasses = [](uint32_t periode) { CreerRelationsPeriodeClassePourPeriode(periode); };
-    LiensPeriodes.SupprimerLiensPeriode = [](uint32_t periode) {
-        RetirerPeriodeDesRelationsDevoirService(periode);
-        SupprimerRelationsPeriodeServiceDePeriode(periode);
-        SupprimerRelationsPeriodeClasseDePeriode(periode);
-        SupprimerAppreciationsPeriode(periode);
-    };
-    LiensPeriodes.PeriodeReferencee = [](uint32_t periode) {
-        return PeriodeUtiliseeParRelationsDevoirService(periode) || PeriodeUtiliseeParAppreciations(periode);
-    };
+    EvenementsTable& periodes = EvenementsDe(".PER");
+    periodes.AbonnerAvantSuppression(kAbonneLiensPeriodes, RetirerPeriodeDesRelationsDevoirService,
+                                     static_cast<int>(CascadePeriode::RelationsDevoirService));
+    periodes.AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t periode) { SupprimerRelationsPeriodeServiceDePeriode(periode); },
+                                     static_cast<int>(CascadePeriode::RelationsPeriodeService));
+    periodes.AbonnerAvantSuppression(kAbonneLiensPeriodes, SupprimerRelationsPeriodeClasseDePeriode,
+                                     static_cast<int>(CascadePeriode::RelationsPeriodeClasse));
+    periodes.AbonnerVeto(kAbonneLiensPeriodes, [](uint32_t periode) -> std::optional<std::string> {
+        if (PeriodeUtiliseeParRelationsDevoirService(periode)) return std::string();
+        return std::nullopt;
+    });
     LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
     DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
     DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;

@@ -1,0 +1,69 @@
+#include "tables/personnes/ModulesPersonnes.h"
+
+#include "tables/personnes/TvlAgent.h"
+#include "tables/personnes/TvlCivilite.h"
+#include "tables/personnes/TvlCreationEleve.h"
+#include "tables/personnes/TvlDepartement.h"
+#include "tables/personnes/TvlDiscipline.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlEntreprises.h"
+#include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlEtablissement.h"
+#include "tables/personnes/TvlFamilles.h"
+#include "tables/personnes/TvlFonctions.h"
+#include "tables/personnes/TvlInfosAgent.h"
+#include "tables/personnes/TvlInfosProfesseur.h"
+#include "tables/personnes/TvlLieu.h"
+#include "tables/personnes/TvlMaitresDeStage.h"
+#include "tables/personnes/TvlOrdresDiscipline.h"
+#include "tables/personnes/TvlOrdresProfesseur.h"
+#include "tables/personnes/TvlOrdresRegimeEleve.h"
+#include "tables/personnes/TvlOrdresRelationAgentDiscipline.h"
+#include "tables/personnes/TvlPays.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/personnes/TvlRelationAgentDiscipline.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
+#include "tables/personnes/TvlRelationMatiereEleve.h"
+#include "tables/personnes/TvlResponsable.h"
+#include "tables/personnes/TvlSituation.h"
+#include "tables/personnes/TvlTelephones.h"
+
+namespace tvl {
+
+namespace {
+constexpr Module kModules[] = {
+    {"Fonctions", InitialiserFonctions, FinaliserFonctions},
+    {"Enumerations", InitialiserEnumerations, FinaliserEnumerations},
+    {"Civilites", InitialiserCivilites, FinaliserCivilites},
+    {"Pays", InitialiserPays, FinaliserPays},
+    {"Etablissements", InitialiserEtablissements, FinaliserEtablissements},
+    {"RegimesEleve", InitialiserRegimesEleve, FinaliserRegimesEleve},
+    {"OrdresRegimeEleve", InitialiserOrdresRegimeEleve, FinaliserOrdresRegimeEleve},
+    {"Disciplines", InitialiserDisciplines, FinaliserDisciplines},
+    {"OrdresDiscipline", InitialiserOrdresDiscipline, FinaliserOrdresDiscipline},
+    {"Agents", InitialiserAgents, FinaliserAgents},
+    {"RelationsAgentDiscipline", InitialiserRelationsAgentDiscipline, FinaliserRelationsAgentDiscipline},
+    {"OrdresRelationAgentDiscipline", InitialiserOrdresRelationAgentDiscipline, FinaliserOrdresRelationAgentDiscipline},
+    {"Departements", InitialiserDepartements, FinaliserDepartements},
+    {"Lieux", InitialiserLieux, FinaliserLieux},
+    {"Situations", InitialiserSituations, FinaliserSituations},
+    {"Eleves", InitialiserEleves, FinaliserEleves},
+    {"RelationsClasseEleve", InitialiserRelationsClasseEleve, FinaliserRelationsClasseEleve},
+    {"RelationsMatiereEleve", InitialiserRelationsMatiereEleve, FinaliserRelationsMatiereEleve},
+    {"CreationEleve", InitialiserCreationEleve, FinaliserCreationEleve},
+    {"InfosProfesseurs", InitialiserInfosProfesseurs, FinaliserInfosProfesseurs},
+    {"Professeurs", InitialiserProfesseurs, FinaliserProfesseurs},
+    {"OrdresProfesseur", InitialiserOrdresProfesseur, FinaliserOrdresProfesseur},
+    {"Responsables", InitialiserResponsables, FinaliserResponsables},
+    {"Familles", InitialiserFamilles, FinaliserFamilles},
+    {"Entreprises", InitialiserEntreprises, FinaliserEntreprises},
+    {"MaitresDeStage", InitialiserMaitresDeStage, FinaliserMaitresDeStage},
+    {"Telephones", InitialiserTelephones, FinaliserTelephones},
+    {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
+};
+} // namespace
+
+ListeModules ModulesPersonnes() { return kModules; }
+
+} // namespace tvl

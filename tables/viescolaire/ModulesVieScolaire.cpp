@@ -1,0 +1,67 @@
+#include "tables/viescolaire/ModulesVieScolaire.h"
+
+#include "tables/viescolaire/FiltresVieScolaire.h"
+#include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/SelectionsAbsences.h"
+#include "tables/viescolaire/TextesPunitions.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlAbsenceFormatGEP.h"
+#include "tables/viescolaire/TvlAbsenceProfesseur.h"
+#include "tables/viescolaire/TvlAbsenceRepas.h"
+#include "tables/viescolaire/TvlActeursDossier.h"
+#include "tables/viescolaire/TvlActionDeSuivi.h"
+#include "tables/viescolaire/TvlCommunication.h"
+#include "tables/viescolaire/TvlDispense.h"
+#include "tables/viescolaire/TvlDossier.h"
+#include "tables/viescolaire/TvlElementDossier.h"
+#include "tables/viescolaire/TvlLieuDossier.h"
+#include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlNaturePunition.h"
+#include "tables/viescolaire/TvlNatureSanction.h"
+#include "tables/viescolaire/TvlObjetDossier.h"
+#include "tables/viescolaire/TvlOrdresPunition.h"
+#include "tables/viescolaire/TvlOrdresSanction.h"
+#include "tables/viescolaire/TvlPunition.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
+#include "tables/viescolaire/TvlSanction.h"
+#include "tables/viescolaire/TvlSequences.h"
+
+namespace tvl {
+
+namespace {
+constexpr Module kModules[] = {
+    {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
+    {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
+    {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
+    {"MotifsRetard", InitialiserMotifsRetard, FinaliserMotifsRetard},
+    {"ObjetsDossier", InitialiserObjetsDossier, FinaliserObjetsDossier},
+    {"ActionsDeSuivi", InitialiserActionsDeSuivi, FinaliserActionsDeSuivi},
+    {"Dossiers", InitialiserDossiers, FinaliserDossiers},
+    {"ElementsDossier", InitialiserElementsDossier, FinaliserElementsDossier},
+    {"AbsencesProfesseurs", InitialiserAbsencesProfesseurs, FinaliserAbsencesProfesseurs},
+    {"LibellesHeures", InitialiserLibellesHeures, FinaliserLibellesHeures},
+    {"VieScolaire", InitialiserVieScolaire, FinaliserVieScolaire},
+    {"Sequences", InitialiserSequences, FinaliserSequences},
+    {"AbsencesRepas", InitialiserAbsencesRepas, FinaliserAbsencesRepas},
+    {"Absences", InitialiserAbsences, FinaliserAbsences},
+    {"Retards", InitialiserRetards, FinaliserRetards},
+    {"AbsencesFormatGEP", InitialiserAbsencesFormatGEP, FinaliserAbsencesFormatGEP},
+    {"Dispenses", InitialiserDispenses, FinaliserDispenses},
+    {"NaturesPunition", InitialiserNaturesPunition, FinaliserNaturesPunition},
+    {"LieuxDossier", InitialiserLieuxDossier, FinaliserLieuxDossier},
+    {"Punitions", InitialiserPunitions, FinaliserPunitions},
+    {"OrdresPunition", InitialiserOrdresPunition, FinaliserOrdresPunition},
+    {"NaturesSanction", InitialiserNaturesSanction, FinaliserNaturesSanction},
+    {"Sanctions", InitialiserSanctions, FinaliserSanctions},
+    {"OrdresSanction", InitialiserOrdresSanction, FinaliserOrdresSanction},
+    {"Communications", InitialiserCommunications, FinaliserCommunications},
+    {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
+    {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
+};
+} // namespace
+
+ListeModules ModulesVieScolaire() { return kModules; }
+
+} // namespace tvl

@@ -1,0 +1,7 @@
+#pragma once
+#include "platform/Modules.h"
+
+namespace tvl {
+// What the school publishes on its web space: events, their links, categories and answers; the links name the events table, so they come after it.
+ListeModules ModulesWeb();
+} // namespace tvl
