@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -35,6 +36,9 @@ public:
     std::vector<std::string> journal;
     TProcAfficherMessage ancien;
     uint32_t eleve = 0;
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -49,7 +53,7 @@ public:
         };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ASSERT_TRUE(CreerClasse("6A"));
         ASSERT_TRUE(CreerEleve("DURAND", "Marie", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());

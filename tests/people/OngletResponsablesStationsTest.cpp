@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,6 +38,10 @@ protected:
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     QWidget fenetre;
+    // le superviseur, avec les droits du programme : le mot de passe d'un responsable ne se saisit
+    // qu'en administration
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void TearDown() override {
         RetirerInfosEleveResp();
@@ -61,7 +66,7 @@ TEST_F(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
     ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    ModeAcces = kAccesModification;
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
@@ -95,7 +100,7 @@ TEST_F(OngletResponsablesDeuxStations, ResponsableSaisiVuParLAutreStation) {
         s.Attendre(1);
     }
     EXPECT_TRUE(messages.empty()) << messages.front();
-    test::SauverImage(&fenetre, "onglet-responsables-deux-stations");
+    test::SauverImage(&fenetre, "onglet-responsables-deux-stations-superviseur");
 
     ASSERT_EQ(autre.Demander("synchro"), "ok");
     const std::string vu = autre.Demander("responsable DURAND 1");

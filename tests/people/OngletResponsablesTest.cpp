@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -48,6 +49,10 @@ public:
     uint32_t classe6A = 0, classe5B = 0;
     uint32_t marie = 0, paul = 0, julie = 0, luc = 0;
     uint32_t famille = 0, autreFamille = 0;
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
+
     void SetUp() override {
         ancien = ProcAfficherMessage;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
@@ -57,7 +62,7 @@ public:
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40214;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         const essai::BaseResponsables b = essai::ConstruireBaseResponsables();
         ASSERT_NE(b.AutreFamille, 0u);
         classe6A = b.Classe6A, classe5B = b.Classe5B;
@@ -121,7 +126,7 @@ TEST_F(OngletResponsables, LeNomDuPremierResponsableCreeLaFiche) {
     for (QWidget* w : std::initializer_list<QWidget*>{F()->R[0].VyxPanelPrenoms, F()->R[0].MaskPortable, F()->R[1].VyxPanelNom,
                                                       F()->VyxPanelNbACharge, F()->R[0].CheckBoxDestinataire})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-    test::SauverImage(&fenetre, "onglet-responsables-sans-fiche");
+    test::SauverImage(&fenetre, "onglet-responsables-sans-fiche-secretaire");
 
     // un nom fait de blancs n'est pas un nom : rien n'est créé
     {
@@ -190,7 +195,11 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
     EXPECT_EQ(Login(famille, 2).substr(0, 6), "DURAND");
     EXPECT_NE(Login(famille, 2), Login(famille, 1)) << "never the login of the other guardian";
 
-    // une proposition de mot de passe validée telle quelle est enregistrée
+    // les identifiants web ne se voient qu'en administration : cachés à la secrétaire, le
+    // superviseur les saisit ; une proposition de mot de passe validée telle quelle est enregistrée
+    EXPECT_FALSE(F()->R[0].VyxPanelMDP->isVisible()) << "the secretary is no administrator";
+    EXPECT_FALSE(F()->R[0].VyxPanelIdentifiant->isVisible());
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
     ASSERT_TRUE(StockageAllerAuRecord(UniteResponsables().Table(), famille));
     ASSERT_TRUE(ModifierMotDePasseResponsable(1, TMotDePasse::Coder("", ""), false));
     Choisir({marie});
@@ -203,7 +212,7 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
         EXPECT_EQ(s.vus[0].size(), 12u) << "a 12-character proposal";
         EXPECT_EQ(MotDePasse(famille, 1), s.vus[0]);
     }
-    test::SauverImage(&fenetre, "onglet-responsables-marie");
+    test::SauverImage(&fenetre, "onglet-responsables-marie-superviseur");
 
     // le frère voit tout cela
     Choisir({paul});
@@ -214,7 +223,7 @@ TEST_F(OngletResponsables, SaisieVueDuFrere) {
     EXPECT_EQ(F()->R[1].VyxPanelNom->Caption(), "DURAND");
     EXPECT_EQ(F()->R[0].VyxPanelMDP->Caption(), MotDePasse(famille, 1));
     EXPECT_TRUE(messages.empty()) << messages.front();
-    test::SauverImage(&fenetre, "onglet-responsables-paul");
+    test::SauverImage(&fenetre, "onglet-responsables-paul-superviseur");
 }
 
 // Plusieurs élèves : les champs restent vides, les cases montrent la valeur commune ou l'état
@@ -234,7 +243,7 @@ TEST_F(OngletResponsables, PlusieursElevesCasesATroisEtats) {
     EXPECT_FALSE(F()->R[0].VyxPanelNom->isEnabled());
     EXPECT_EQ(F()->R[1].CheckBoxDestinataire->checkState(), Qt::PartiallyChecked);
     EXPECT_TRUE(F()->R[1].CheckBoxDestinataire->isEnabled());
-    test::SauverImage(&fenetre, "onglet-responsables-trois-eleves");
+    test::SauverImage(&fenetre, "onglet-responsables-trois-eleves-secretaire");
     QTest::mouseClick(F()->R[1].CheckBoxDestinataire, Qt::LeftButton);
     EXPECT_EQ(Fiche(famille).R[1].DestinataireBulletin, 1);
     EXPECT_EQ(Fiche(autreFamille).R[1].DestinataireBulletin, 1);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EssaiBaseDisque.h"
 #include "basefile/OuvertureBase.h"
@@ -59,6 +60,9 @@ public:
     std::vector<std::string> messages;
     TProcAfficherMessage ancienMessage;
     QWidget fenetre;
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         PreparerCoquille();
@@ -70,7 +74,7 @@ public:
         ::essai::InstallerInterlocuteurLocal();
         choix = Chemin("Ecole.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(false, true));
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         fenetre.resize(680, 520);
         fenetre.show();
         SelectionRessources.Genre = kVueRessourceEleves;
@@ -145,7 +149,7 @@ TEST_F(DateNaissanceTapee, TableauDesTextesTapes) {
             EXPECT_EQ(FicheAffichageInfosEleveIdent()->VyxPanelDateNaissance->Caption(), DateEnTexteCourt(c.attendu));
         }
     }
-    test::SauverImage(&fenetre, "fiche-eleve-date-tapee");
+    test::SauverImage(&fenetre, "fiche-eleve-date-tapee-secretaire");
     RetirerInfosEleveIdent();
     EnregistrerBase(0);
     FermerBase();

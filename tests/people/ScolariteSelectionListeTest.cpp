@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -43,6 +44,9 @@ public:
     std::vector<uint32_t> eleves;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -53,7 +57,7 @@ public:
         essai::InstallerInterlocuteurLocal();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         OngletCourant = 1;
         ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
         ASSERT_TRUE(CreerClasse("6A"));
@@ -131,7 +135,7 @@ TEST_F(ScolariteListe, LaSelectionNeGardeQueLesElevesChanges) {
     RemplirListeEleves();
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].OrdreSelection(), std::vector<uint32_t>{eleves[2]})
         << "kept by the next rebuild";
-    test::SauverImage(&fenetre, "scolarite-selection-restreinte");
+    test::SauverImage(&fenetre, "scolarite-selection-restreinte-secretaire");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
@@ -30,6 +31,9 @@ public:
     std::vector<std::string> questions;
     std::deque<int> reponses;
     essai::GardeCrochet<NotesPourDonnees> gardeNotes{NotesDonnees};
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -42,7 +46,7 @@ public:
         };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     }
     void TearDown() override {
         FermerBase();

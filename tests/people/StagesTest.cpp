@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -81,6 +82,10 @@ public:
     std::vector<uint32_t> eleves;
     uint32_t dupont = 0, dupuis = 0;
     uint32_t maitreDupont = 0, maitreLibre = 0;
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
+    ::essai::CompteEssai compte = ::essai::kSecretaire;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -91,7 +96,7 @@ public:
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40214;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(compte));
         // les lignes d'adresse des entreprises changent par des ordres, exécutés ici
         essai::InstallerInterlocuteurLocal();
         ASSERT_TRUE(CreerClasse("3A"));
@@ -164,14 +169,14 @@ TEST_F(Stages, TroisElevesPlacesParLaRechercheDup) {
     EXPECT_EQ(Titre().rfind(" 3 ", 0), 0u) << Titre();
     ASSERT_TRUE(F()->BtAffecterSupprimerEntreprise->isVisible());
     EXPECT_EQ(F()->BtAffecterSupprimerEntreprise->text().toStdString(), "Affecter une entreprise");
-    test::SauverImage(&fenetre, "stage-onglet-trois-sans-entreprise");
+    test::SauverImage(&fenetre, "stage-onglet-trois-sans-entreprise-secretaire");
     int fenetres = 0, identifications = 0;
     test::Repondeur<TFicheSaisieEntreprise> saisie([&](TFicheSaisieEntreprise* f) {
         ++fenetres;
         EXPECT_FALSE(f->BtnValider->isEnabled()) << "no name yet";
         f->CBRaisonSociale->setFocus();
         QTest::keyClicks(f->CBRaisonSociale->lineEdit(), "dup");
-        test::SauverImage(f, "stage-saisie-entreprise");
+        test::SauverImage(f, "stage-saisie-entreprise-secretaire");
         QTest::keyClick(f->CBRaisonSociale->lineEdit(), Qt::Key_Return);
     });
     test::Repondeur<TFicheIdentificationEnregistrement> identification([&](TFicheIdentificationEnregistrement* f) {
@@ -181,7 +186,7 @@ TEST_F(Stages, TroisElevesPlacesParLaRechercheDup) {
         EXPECT_EQ(f->ListeEnregistrements->item(1)->text().toStdString(), "Dupont SA\n12 rue des Forges Zone nord\n69007 Lyon");
         EXPECT_EQ(f->ListeEnregistrements->item(2)->text().toStdString(), "DUPUIS\n3 avenue Foch \n38000 Grenoble");
         EXPECT_FALSE(f->BtnValider->isEnabled());
-        test::SauverImage(f, "stage-identification-entreprise");
+        test::SauverImage(f, "stage-identification-entreprise-secretaire");
         QListWidget* l = f->ListeEnregistrements;
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
         EXPECT_TRUE(f->BtnValider->isEnabled());
@@ -195,7 +200,7 @@ TEST_F(Stages, TroisElevesPlacesParLaRechercheDup) {
     EXPECT_EQ(UniteEntreprises().Compter(), 2u) << "no duplicate created";
     EXPECT_EQ(F()->PanelRaisonSociale->Caption(), "DUPUIS");
     EXPECT_EQ(F()->BtAffecterSupprimerEntreprise->text().toStdString(), "Retirer l'entreprise");
-    test::SauverImage(&fenetre, "stage-onglet-trois-chez-dupuis");
+    test::SauverImage(&fenetre, "stage-onglet-trois-chez-dupuis-secretaire");
 }
 
 // La ligne de la nouvelle entreprise ferme l'identification ; l'adresse saisie ensuite va sur la
@@ -400,18 +405,26 @@ TEST_F(Stages, EtatsDeLOnglet) {
     EXPECT_EQ(F()->PanelRaisonSociale->Caption(), "Dupont SA");
     EXPECT_EQ(F()->PanelAdres2Entrep->Caption(), "Zone nord");
     EXPECT_EQ(F()->PanelNomMaitreStage->Caption(), "FABRE");
-    test::SauverImage(&fenetre, "stage-onglet-un-eleve");
+    EXPECT_FALSE(F()->VyxPanelMotDePasse->isVisible()) << "web logins are the administration's";
+    EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
+    test::SauverImage(&fenetre, "stage-onglet-un-eleve-secretaire");
 
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     RafraichirInfosEleveEntrep();
     EXPECT_FALSE(F()->BtAffecterSupprimerEntreprise->isVisible());
     EXPECT_FALSE(F()->PanelNomMaitreStage->isEnabled());
-    ModeAcces = kAccesModification;
 }
+
+// Le superviseur : l'onglet ne montre les identifiants web du maître qu'en administration, dès sa
+// construction.
+class StagesEnAdministration : public Stages {
+public:
+    StagesEnAdministration() { compte = ::essai::kSuperviseur; }
+};
 
 // Saisies sur place : l'e-mail pose puis retire le destinataire, un nom tout blanc est ignoré, un
 // identifiant de quatre caractères est refusé, un mot de passe tapé avec des blancs est rangé sans.
-TEST_F(Stages, SaisiesSurPlaceDuMaitre) {
+TEST_F(StagesEnAdministration, SaisiesSurPlaceDuMaitre) {
     Lier(eleves[0], dupont, maitreDupont);
     Choisir({eleves[0]});
     auto saisir = [&](TVyxPanel* panel, std::deque<std::pair<std::string, Qt::Key>> textes) {
@@ -488,7 +501,7 @@ TEST_F(Stages, MaitreDUneAutreEntrepriseRefuseParLaFenetre) {
         fin.stop();
         EXPECT_TRUE(f->CheckBoxDMail->isChecked()) << "an e-mail ticks D. Mail";
         QTest::keyClicks(f->MaskFixe, "0478");
-        test::SauverImage(f, "stage-saisie-maitre");
+        test::SauverImage(f, "stage-saisie-maitre-secretaire");
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });
     fin.start(10);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/VclDialogue.h"
@@ -30,6 +31,9 @@ class TextesColonnesEleve : public ::testing::Test {
 public:
     TProcAfficherMessage ancien;
     uint32_t eleve = 0;
+    // la secrétaire, avec les droits du programme
+    ::essai::DroitsDuProgramme droits;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancien = ProcAfficherMessage;
@@ -38,7 +42,7 @@ public:
         };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", 0, 39000));
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     }
