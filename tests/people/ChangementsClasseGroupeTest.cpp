@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
+#include "people/ConnexionPersonnes.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -49,6 +50,8 @@ public:
     essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
     essai::GardeCrochet<PersonnesPourEcrans> gardePersonnes{PersonnesEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // la secrétaire, avec tous les droits d'un groupe en modification
+    essai::ConnexionPersonnes connexion;
     std::vector<std::string> messages;
     int reponse = vcl::mrOk;
     TProcAfficherMessage ancien;
@@ -62,9 +65,9 @@ public:
             messages.push_back(texte);
             return reponse;
         };
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
         CalendrierBase c = LireCalendrier();
         c.PremierJour = EncoderDate(2025, 9, 1);
         c.DernierJour = c.PremierJour + 364;

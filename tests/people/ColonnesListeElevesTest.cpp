@@ -13,7 +13,6 @@
 #include <tuple>
 #include <vector>
 
-#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/AdministrationPourEcrans.h"
@@ -41,6 +40,7 @@
 #include "people/DialoguesPourPersonnes.h"
 
 #include "GrilleElevesEssai.h"
+#include "people/ConnexionPersonnes.h"
 
 namespace tvl {
 namespace {
@@ -74,7 +74,7 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     TProcAfficherMessage ancien;
-    essai::ConnexionEssai connexion;
+    essai::ConnexionPersonnes connexion;
     essai::GardeCrochet<DialoguesPourPersonnes> gardeCatalogue{DialoguesPersonnes};
     essai::GardeCrochet<DialoguesPourEcrans> gardeEcrans{DialoguesEcrans};
     essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
@@ -92,7 +92,6 @@ public:
         ASSERT_TRUE(BaseChargee());
         // les ordres (le secourisme) passent ici comme sur un poste seul
         essai::InstallerInterlocuteurLocal();
-        ModeAcces = kAccesModification;
         OngletCourant = 1;
         ASSERT_TRUE(CreerClasse("6A"));
         classeA = StockageNumeroRecordCourant(UniteClasses().Table());
@@ -277,6 +276,8 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
         choixSur.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
         return true;
     };
+    // le superviseur, administrateur
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
     Montrer(kVueRessourceEleves);
     const int col = Colonne("ColEleveFamille");
     ASSERT_GE(col, 0);
@@ -290,7 +291,7 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
             ou = m->pos();
             for (QAction* a : m->actions()) vus << a->text();
             EXPECT_FALSE(GrilleColonnes()->ShowVyxHint) << "hints off while the menu is open";
-            if (vus.contains("Nouveau")) test::SauverImage(m, "liste-eleves-menu-familles");
+            if (vus.contains("Nouveau")) test::SauverImage(m, "liste-eleves-menu-familles-superviseur");
             // un menu que le geste a laissé ouvert fait échouer l'essai, puis se ferme
             QTimer::singleShot(5000, m, [m] {
                 if (!m->isVisible()) return;
@@ -326,7 +327,8 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
     EXPECT_EQ(montree, 2);
 
     // un clic sur le titre d'une autre colonne n'ouvre rien ; un utilisateur qui n'est pas
-    // administrateur en modification n'a pas "Nouveau"
+    // administrateur en modification n'a pas "Nouveau" : l'utilisateur en consultation, la secrétaire
+    // en modification mais pas administratrice
     bool ouvert = false;
     {
         test::Repondeur<QMenu> r([&](QMenu* m) {
@@ -339,10 +341,12 @@ TEST_F(ColonnesListeEleves, MenuDesFamillesEtChoixDesSousFamilles) {
         QApplication::processEvents();
     }
     EXPECT_FALSE(ouvert);
-    ModeAcces = kAccesConsultation;
-    EXPECT_EQ(ouvrir("Options"), (QStringList{"Options", "Sports"}));
-    EXPECT_EQ(montree, 1);
-    ModeAcces = kAccesModification;
+    for (essai::CompteEssai compte : {essai::kConsultation, essai::kSecretaire}) {
+        ASSERT_TRUE(connexion.Connecter(compte));
+        montree = 0;
+        EXPECT_EQ(ouvrir("Options"), (QStringList{"Options", "Sports"})) << compte.Login;
+        EXPECT_EQ(montree, 1) << compte.Login;
+    }
 
     QTest::mouseDClick(GrilleColonnes()->Client(), Qt::LeftButton, {}, Centre(col, GrilleColonnes()->FixedRows() + 1));
     QApplication::processEvents();

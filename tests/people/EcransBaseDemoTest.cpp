@@ -33,6 +33,7 @@
 #include "controls/VclDialogue.h"
 #include "foundation/DateHeure.h"
 #include "people/AffichageEleve.h"
+#include "people/ConnexionPersonnes.h"
 #include "people/AffichageEquipe.h"
 #include "people/DialoguesServices.h"
 #include "people/DonneeClasse.h"
@@ -69,8 +70,9 @@ class BaseDemo : public ::testing::Test {
 public:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
+    // the supervisor opens the base; the consultation user looks at it last
+    essai::ConnexionPersonnes connexion;
     QTemporaryDir dossier;
     TProcAfficherMessage ancien;
     std::vector<std::string> messages;
@@ -91,7 +93,7 @@ public:
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         ASSERT_TRUE(OuvrirBase(dossier.filePath(demo.fileName()).toStdString(), false));
         ASSERT_TRUE(BaseChargee());
         RegistreCoquille().InitialiserVues();
@@ -119,7 +121,6 @@ public:
             RegistreCoquille().FermerVues();
             FermerBase();
         }
-        ModeAcces = kAccesModification;
         ReinitialiserFenetreEcrans();
     }
     void MontrerDans(int vue, QWidget* dans) {
@@ -233,7 +234,7 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     EXPECT_EQ(coefficient, 384);
 
     // the classes list in consultation: no creation row
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     fenetre.resize(220, 360);
     MontrerDans(3, gauche);
     EXPECT_FALSE(classes->SaisieCreation->isVisible());

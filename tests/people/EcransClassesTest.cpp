@@ -44,6 +44,7 @@
 #include "tables/personnes/Referentiels.h"
 #include "people/AffichageEleve.h"
 #include "people/AffichageEquipe.h"
+#include "people/ConnexionPersonnes.h"
 #include "people/DialoguesServices.h"
 #include "people/DonneeClasse.h"
 #include "people/DonneeMatiere.h"
@@ -110,10 +111,12 @@ class Ecrans : public ::testing::Test {
 public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     essai::GardeCrochet<TrombinoscopePourListes> gardeTrombinoscope{TrombinoscopeListes};
     essai::GardeCrochet<EditionsPourEcrans> gardeEditions{EditionsEcrans};
     essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
+    // le superviseur, qui crée la base avec ce qu'elle a par défaut ; l'utilisateur en consultation
+    // là où un essai regarde ce qu'elle refuse
+    essai::ConnexionPersonnes connexion;
     std::vector<std::string> messages;
     std::deque<int> reponses;
     TProcAfficherMessage ancien;
@@ -136,7 +139,7 @@ public:
             }
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
         };
-        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         auto* l = new QHBoxLayout(&fenetre);
@@ -166,7 +169,6 @@ public:
             e->Contexte.ColonneTri.clear();
             e->Contexte.Decroissant = false;
         }
-        ModeAcces = kAccesModification;
         FermerBase();
         ReinitialiserFenetreEcrans();
     }
@@ -396,7 +398,7 @@ TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
 
 TEST_F(Ecrans, ConsultationSansCreationNiSuppression) {
     ASSERT_TRUE(CreerClasse("6A"));
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     Montrer(3);
     TFicheListeRessources* f = FicheListeClasses();
     EXPECT_FALSE(f->SaisieCreation->isVisible());
@@ -736,7 +738,7 @@ TEST_F(Services, ParametresDeLaFiche) {
     EXPECT_EQ(ServiceCourant().AfficherSousServices != 0, !avant);
     EXPECT_EQ(ServiceCourant().Personnalise, 1);
     EXPECT_EQ(recalculs, 1);
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     fs->Rafraichir(service);
     EXPECT_FALSE(fs->CaseSousServices->isEnabled());
 }
@@ -820,11 +822,11 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-3.png"))));
 
     // read-only in consultation
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     d->Rafraichir(0);
     EXPECT_FALSE(g->item(1, 2)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(g->item(0, 4)->flags() & Qt::ItemIsEditable);
-    ModeAcces = kAccesModification;
+    ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
 
     // display 7: the services of the selected classes
     QTest::mouseClick(d->Boutons[7], Qt::LeftButton);

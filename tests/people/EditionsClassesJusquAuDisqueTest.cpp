@@ -27,6 +27,7 @@
 #include "foundation/DateHeure.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "people/ConnexionPersonnes.h"
 #include "people/DonneeClasse.h"
 #include "people/ListesRessources.h"
 #include "recordstore/NetBases.h"
@@ -56,6 +57,8 @@ public:
     ::essai::GardeCrochet<CoquillePourDonnees> gardeCoquilleDonnees{CoquilleDonnees};
     ::essai::GardeCrochet<RythmeAttente> gardeRythme{RythmeAttenteReseau};
     ::essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
+    // le superviseur, qui crée la base
+    ::essai::ConnexionPersonnes connexion;
 
     void SetUp() override {
         PreparerCoquille();
@@ -67,8 +70,8 @@ public:
         };
         ::essai::InstallerInterlocuteurLocal();
         choix = Chemin("Ecole.TVL");
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         CreerBaseVide();
-        ModeAcces = kAccesModification;
         // l'année scolaire que les défauts du programme donnent à une base (l'administration n'est
         // pas liée ici)
         CalendrierBase c = LireCalendrier();

@@ -24,19 +24,23 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 
+#include "people/ConnexionPersonnes.h"
+
 namespace tvl {
 namespace {
 
 class Extraction : public ::testing::Test {
 public:
+    // la secrétaire, avec tous les droits d'un groupe en modification
+    essai::ConnexionPersonnes connexion;
     uint32_t classeA = 0, classeB = 0, ancienne = 0, groupe = 0, niveau6 = 0, niveau5 = 0;
     std::map<std::string, uint32_t> eleves;
 
     void SetUp() override {
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40215;
-        ModeAcces = kAccesModification;
         ASSERT_TRUE(NiveauxCreer("N6", true));
         niveau6 = StockageNumeroRecordCourant(UniteNiveaux().Table());
         ASSERT_TRUE(NiveauxCreer("N5", true));

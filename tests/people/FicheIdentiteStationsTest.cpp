@@ -22,6 +22,7 @@
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "people/ConnexionPersonnes.h"
 #include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/NetConnexion.h"
@@ -66,6 +67,8 @@ private:
 class FicheIdentiteDeuxStations : public ::testing::Test {
 protected:
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    // la secrétaire, avec tous les droits d'un groupe en modification
+    essai::ConnexionPersonnes connexion;
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     QWidget fenetre;
@@ -84,7 +87,9 @@ TEST_F(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     test::ProcessusStation autre(TVL_STATION_TABLES);
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
 
-    // cette station ouvre la même base, comme le fait le chargement d'une base partagée
+    // cette station ouvre la même base, comme le fait le chargement d'une base partagée, une fois
+    // l'utilisateur connecté
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     ReseauLibererRegistre();
     DefinirTables();
     DeclarerTables();
@@ -94,7 +99,6 @@ TEST_F(FicheIdentiteDeuxStations, AdresseJusquALEmailVueParLAutreStation) {
     ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    ModeAcces = kAccesModification;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);
         return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);

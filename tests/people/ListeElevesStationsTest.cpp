@@ -19,6 +19,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
+#include "people/ConnexionPersonnes.h"
 #include "people/pupils/EcnEleve.h"
 #include "recordstore/NetConnexion.h"
 #include "recordstore/NetFichiers.h"
@@ -39,7 +40,8 @@ protected:
     essai::GardeCrochet<TDispositionFenetrePrincipale*> gardeDisposition{DispositionFenetrePrincipale};
     // une base déchargée par un essai précédent a pu laisser le réseau inactif : cette station écrit
     essai::GardeCrochet<bool> gardeInactif{ReseauInactif};
-    essai::GardeCrochet<uint8_t> gardeMode{ModeAcces};
+    // la secrétaire, avec tous les droits d'un groupe en modification
+    essai::ConnexionPersonnes connexion;
     QTemporaryDir dossier;
     std::vector<std::string> messages;
     TDispositionFenetrePrincipale disposition;
@@ -62,7 +64,9 @@ TEST_F(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation)
     ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
     ASSERT_EQ(autre.Demander("eleves").substr(0, 1), "0");
 
-    // cette station ouvre la même base, comme le fait le chargement d'une base partagée
+    // cette station ouvre la même base, comme le fait le chargement d'une base partagée, une fois
+    // l'utilisateur connecté
+    ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
     ReseauInactif = false;
     ReseauLibererRegistre();
     DefinirTables();
@@ -73,7 +77,6 @@ TEST_F(ListeElevesDeuxStations, EleveCreeSurLaLigneDeCreationVuParLAutreStation)
     ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    ModeAcces = kAccesModification;
     OngletCourant = 1;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
         messages.push_back(texte);

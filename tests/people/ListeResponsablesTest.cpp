@@ -23,6 +23,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "people/ConnexionPersonnes.h"
 #include "people/EssaiResponsables.h"
 #include "people/pupils/guardians/EcnAffInfosEleveResp.h"
 #include "people/pupils/guardians/EcnResponsable.h"
@@ -44,6 +45,8 @@ public:
     QWidget fenetre;
     QWidget* hote = nullptr;
     essai::BaseResponsables b;
+    // le superviseur : la liste ne s'édite que pour un administrateur en modification
+    ::essai::ConnexionPersonnes connexion;
 
     void SetUp() override {
         // la liste part de la classe sélectionnée dans la vue des classes : aucune, quoi qu'ait laissé
@@ -54,10 +57,10 @@ public:
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40215;
-        ModeAcces = kAccesModification;
         b = essai::ConstruireBaseResponsables();
         ASSERT_NE(b.AutreFamille, 0u);
         // la disposition de l'utilisateur : des colonnes étroites, les plus utiles d'abord
