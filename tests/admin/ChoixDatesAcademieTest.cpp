@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/settings/ChoixDatesAcademie.h"
@@ -74,10 +75,11 @@ constexpr int kGarder = 100;
 class ChoixDatesAcademie : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModeAcces = kAccesModification;
         OptionsDemarrage();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        // the chooser is offered to the administrators in modification
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         FichierBaseDonnees.MarquerBaseModifiee = [this] { ++marques; };
         ProcPatienterPendantProcedure = [this](const std::string& texte, const std::function<void()>& p) {
             attentes.push_back(texte);
@@ -129,6 +131,7 @@ protected:
     essai::GardeCrochet<TProcAttente> attente_{ProcPatienterPendantProcedure};
     essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
     QTemporaryDir dossier_;
+    ::essai::ConnexionEssai connexion;
 };
 
 const PeriodesFeriees kZoneA2006 = {P(D(2006, 10, 26), D(2006, 11, 5)), P(D(2006, 12, 24), D(2007, 1, 7)),
@@ -150,7 +153,7 @@ TEST_F(ChoixDatesAcademie, ZoneA2006SeulementLesVacances) {
         Cliquer(f->CheckBoxFeriesNationaux);
         EXPECT_FALSE(f->CheckBoxFeriesNationaux->Checked());
         EXPECT_TRUE(f->BtnValider->Enabled());
-        test::SauverImage(f, "choix-dates-academie-lyon-2006");
+        test::SauverImage(f, "choix-dates-academie-lyon-2006 (superviseur)");
         Cliquer(f->BtnValider);
     });
     EXPECT_TRUE(ChoisirDatesAcademie(nullptr));
@@ -221,7 +224,7 @@ TEST_F(ChoixDatesAcademie, QuestionDesJoursFeriesRefuseeOuConservee) {
         Cliquer(cases[1]);
         EXPECT_FALSE(cases[0]->Checked());
         EXPECT_TRUE(cases[1]->Checked());
-        test::SauverImage(f, "choix-dates-academie-question-jours-feries");
+        test::SauverImage(f, "choix-dates-academie-question-jours-feries (superviseur)");
         Cliquer(ModeleMessage()->BtnOui);
     });
     EXPECT_TRUE(AffecterDatesAcademie(Index("Lyon"), true, true));
@@ -324,7 +327,7 @@ TEST_F(ChoixDatesAcademie, ZoneSansDonneesNeGardePasSaCase) {
         EXPECT_TRUE(f->isVisible());
         Cliquer(f->CheckBoxFeriesNationaux);
         EXPECT_TRUE(f->BtnValider->Enabled());
-        test::SauverImage(f, "choix-dates-academie-zone-indisponible");
+        test::SauverImage(f, "choix-dates-academie-zone-indisponible (superviseur)");
         Cliquer(f->BtnValider);
     });
     EXPECT_TRUE(ChoisirDatesAcademie(nullptr));
@@ -351,7 +354,7 @@ TEST_F(ChoixDatesAcademie, LyonAvecLesDeuxCases) {
         Choisir(f, "Lyon");
         EXPECT_TRUE(f->CheckBoxFeriesNationaux->Checked());
         EXPECT_TRUE(f->CheckBoxVacancesZone->Checked());
-        test::SauverImage(f, "choix-dates-academie-lyon-2025");
+        test::SauverImage(f, "choix-dates-academie-lyon-2025 (superviseur)");
         Cliquer(f->BtnValider);
     });
     EXPECT_TRUE(ChoisirDatesAcademie(nullptr));

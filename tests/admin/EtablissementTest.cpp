@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "UtilisateursEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/settings/Etablissement.h"
 #include "basefile/CreationBase.h"
@@ -22,13 +23,14 @@ namespace {
 class Etablissement : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModeAcces = kAccesModification;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
     }
     void TearDown() override { FermerBase(); }
     essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
     essai::GardeCrochet<bool> grandes_{GrandesPolices};
+    ::essai::ConnexionEssai connexion;
 };
 
 // The expected block written by hand at its offsets: a short string is its length byte then its text.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "admin/parameters/VoisinsParametres.h"
 #include "admin/settings/GrilleHoraire.h"
@@ -25,7 +26,6 @@
 #include "controls/VclDialogue.h"
 #include "controls/VclSaisie.h"
 #include "objectdb/Traduction.h"
-#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/TvlSequences.h"
@@ -130,8 +130,8 @@ std::string Borne(int32_t k) {
 
 class PageGrille : public essai::BaseSurDisque {
 protected:
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
+    // the supervisor: the page takes changes from an administrator in modification only
+    essai::ConnexionEssai connexion;
     essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
     essai::GardeCrochet<VieScolairePourAdministration> vieScolaire_{VieScolaireAdministration};
     essai::GardeCrochet<EmploiDuTempsPourAdministration> edt_{EmploiDuTempsAdministration};
@@ -147,10 +147,7 @@ protected:
         choix = Chemin("Grille.TVL");
         ASSERT_TRUE(EnregistrerNouvelleBaseSous(true, true));
         ASSERT_TRUE(BaseChargee());
-        InitialiserBaseUtilisateurs();
-        ASSERT_TRUE(LireBaseUtilisateursOctets(nullptr, 0, nullptr));
-        CodeUtilisateurCourant = kCodeSuperviseur;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(t);
             if (!(boutons & mbOui)) return int(vcl::mrOk);
@@ -179,7 +176,6 @@ protected:
     void TearDown() override {
         delete page;
         page = nullptr;
-        ViderBaseUtilisateurs();
         BaseSurDisque::TearDown();
     }
     void Ouvrir() {
@@ -228,7 +224,7 @@ TEST_F(PageGrille, ValeursDuneBaseNeuve) {
     EXPECT_EQ(page->ComboMiJournee->currentText().toStdString(), Borne(PlaceDemiJournee()));
     // a day of 20 places fits the view: every boundary shows
     for (QLabel* e : page->Bornes) EXPECT_TRUE(e->isVisible()) << e->objectName().toStdString();
-    test::SauverImage(&hote, "grille-horaire-base-neuve");
+    test::SauverImage(&hote, "grille-horaire-base-neuve (superviseur)");
 }
 
 // The mid-day stays at its clock label while that label is still a boundary inside the day,
@@ -280,7 +276,7 @@ TEST_F(PageGrille, DixMinutesEtVingtQuatreSequences) {
     // the labels below the visible rows are hidden
     EXPECT_TRUE(page->Bornes[0]->isVisible());
     EXPECT_FALSE(page->Bornes[144]->isVisible());
-    test::SauverImage(&hote, "grille-horaire-144-places");
+    test::SauverImage(&hote, "grille-horaire-144-places (superviseur)");
 }
 
 // The step from 30 to 15 minutes and the start of the day moved with Yes, by mouse and keyboard;
@@ -305,7 +301,7 @@ TEST_F(PageGrille, PasEtDebutDeJourneeEnregistres) {
     EXPECT_EQ(Borne(1), "08h00");
     EXPECT_EQ(page->Bornes[0]->text().toStdString(), "07h45");
     EXPECT_EQ(ports, std::vector<std::string>{"Simuler 1/" + std::to_string(PlacesParJour())});
-    test::SauverImage(&hote, "grille-horaire-15-minutes-debut-7h45");
+    test::SauverImage(&hote, "grille-horaire-15-minutes-debut-7h45 (superviseur)");
     const std::string miJournee = Borne(PlaceDemiJournee());
 
     ports.clear();
@@ -399,7 +395,7 @@ TEST_F(PageGrille, DemiJourneeEtBarreALaSouris) {
     EXPECT_EQ(PlaceDemiJournee(), place + 2);
     EXPECT_EQ(page->ComboMiJournee->currentIndex(), place + 1);
     EXPECT_TRUE(page->CoupureChangee());
-    test::SauverImage(&hote, "grille-horaire-demi-journee-fermee");
+    test::SauverImage(&hote, "grille-horaire-demi-journee-fermee (superviseur)");
     ports.clear();
     page->AppliquerFermeture();
     EXPECT_EQ(ports, std::vector<std::string>{"InfirmerieMiJournee"});
@@ -428,7 +424,7 @@ TEST_F(PageGrille, TitresDesLignesHeuresPleinesOuNomsDesSequences) {
     attendus[5] = "M3";
     EXPECT_EQ(t, attendus);
     Ouvrir();
-    test::SauverImage(&hote, "grille-horaire-noms-sequences");
+    test::SauverImage(&hote, "grille-horaire-noms-sequences (superviseur)");
 }
 
 // A grid from the timetable product shows its values as texts, with no
@@ -460,7 +456,7 @@ TEST_F(PageGrille, GrilleImporteeMontreeSansSesControles) {
     QTest::mouseClick(page->VueGrille(), Qt::LeftButton, {}, page->RectangleCellule(0, 0).center());
     EXPECT_NE(DemiJournees(), avant);
     EXPECT_TRUE(page->Bornes.empty());
-    test::SauverImage(&hote, "grille-horaire-importee");
+    test::SauverImage(&hote, "grille-horaire-importee (superviseur)");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/MotDePasse.h"
 #include "admin/consultation/ModesConsultation.h"
@@ -52,10 +53,11 @@ std::array<uint8_t, 24> Tout(uint8_t v) {
 class ModesConsultation : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModeAcces = kAccesModification;
         OptionsDemarrage();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        // the screen is the administrators'
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         for (ModeConsultation& m : ParametresBaseCourante().Consultation) {
             m.MotDePasse = CoderMotDePasseModeConsultation("");
             m.Acces = Tout(1);
@@ -89,6 +91,7 @@ protected:
     ::essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
     ::essai::GardeCrochet<TProcAfficherMessage> message_{ProcAfficherMessage};
     QTemporaryDir dossier_;
+    ::essai::ConnexionEssai connexion;
 };
 
 
@@ -105,7 +108,7 @@ TEST_F(ModesConsultation, DeuxModesDefinisAuClavier) {
         EXPECT_FALSE(M(f, 0).GroupBoxMode->isEnabled());
         EXPECT_FALSE(M(f, 1).GroupBoxMode->isEnabled());
         EXPECT_EQ(f->ButtonMode1->Caption(), TraduireCle("EcnModeConsultActiverMode1"));
-        test::SauverImage(f, "modes-consultation-inactifs");
+        test::SauverImage(f, "modes-consultation-inactifs (superviseur)");
 
         Cliquer(f->ButtonMode1);
         EXPECT_TRUE(M(f, 0).Actif);
@@ -119,7 +122,7 @@ TEST_F(ModesConsultation, DeuxModesDefinisAuClavier) {
         EXPECT_TRUE(M(f, 0).EditConfirm->isEnabled());
         Entree(M(f, 0).EditPassword);
         EXPECT_EQ(f->focusWidget(), M(f, 0).EditConfirm);
-        test::SauverImage(f, "modes-consultation-mode1-confirmation");
+        test::SauverImage(f, "modes-consultation-mode1-confirmation (superviseur)");
         Taper(M(f, 0).EditConfirm, "visiteuz");
         EXPECT_FALSE(M(f, 0).FonctionnalitesOuvertes);
         Entree(M(f, 0).EditConfirm);
@@ -139,7 +142,7 @@ TEST_F(ModesConsultation, DeuxModesDefinisAuClavier) {
         M(f, 0).UpDownAvant->setFocus();
         QTest::keyClick(M(f, 0).UpDownAvant, Qt::Key_Up);
         QTest::keyClick(M(f, 0).UpDownAvant, Qt::Key_Up);
-        test::SauverImage(f, "modes-consultation-mode1-complet");
+        test::SauverImage(f, "modes-consultation-mode1-complet (superviseur)");
 
         Cliquer(f->ButtonMode2);
         EXPECT_TRUE(M(f, 1).Actif);
@@ -159,7 +162,7 @@ TEST_F(ModesConsultation, DeuxModesDefinisAuClavier) {
         // mode 2 starts from the stored record: everything allowed here; report cards taken away
         Cliquer(M(f, 1).CheckBoxBulletin);
         EXPECT_FALSE(M(f, 1).CheckBoxImprBulletin->isEnabled());
-        test::SauverImage(f, "modes-consultation-deux-modes");
+        test::SauverImage(f, "modes-consultation-deux-modes (superviseur)");
         QTest::keyClick(f, Qt::Key_Escape);
     });
     OuvrirModesConsultation();
@@ -242,7 +245,7 @@ TEST_F(ModesConsultation, LeMode2PrendLaPlaceDuMode1) {
         QTest::keyClick(M(f, 0).EditPassword, Qt::Key_Delete);
         EXPECT_FALSE(f->Complet(0));
         EXPECT_TRUE(f->Complet(1));
-        test::SauverImage(f, "modes-consultation-mode1-vide");
+        test::SauverImage(f, "modes-consultation-mode1-vide (superviseur)");
         QTest::keyClick(f, Qt::Key_Escape);
     });
     OuvrirModesConsultation();
@@ -374,7 +377,14 @@ TEST_F(ModesConsultation, CommandeDuMenu) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(TraduireCle(c->Libelle.c_str()), "M&odes de consultation...");
     EXPECT_EQ(c->Menu, kMenuParametres);
-    ModeAcces = kAccesConsultation;
+    const std::pair<::essai::CompteEssai, bool> cas[] = {
+        {::essai::kSuperviseur, true}, {::essai::kSecretaire, false}, {::essai::kConsultation, false}};
+    for (const auto& [compte, actif] : cas) {
+        SCOPED_TRACE(compte.Login);
+        ASSERT_TRUE(connexion.Connecter(compte));
+        EXPECT_EQ(c->Active(), actif);
+    }
+    ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
+    FermerBase();
     EXPECT_FALSE(c->Active());
-    ModeAcces = kAccesModification;
 }

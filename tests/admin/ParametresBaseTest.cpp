@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "admin/AccesDroits.h"
 #include "admin/parameters/DefautsParametres.h"
 #include "admin/parameters/Parametres.h"
@@ -72,11 +73,11 @@ class Parametres : public ::testing::Test {
 protected:
     void SetUp() override {
         AujourdhuiPeriodes = &Aujourdhui;
-        ModeAcces = kAccesModification;
         // the program's options as at its start: a new base keeps those a test before set
         OptionsDemarrage();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
     }
     void TearDown() override { FermerBase(); }
@@ -85,6 +86,7 @@ protected:
     ::essai::GardeCrochet<double (*)()> jour_{AujourdhuiPeriodes};
     ::essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     ::essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
+    ::essai::ConnexionEssai connexion;
 };
 
 // ---------------------------------------------------------------- defaults and layouts

@@ -49,11 +49,12 @@ protected:
     essai::GardeCrochet<std::function<void()>> marque_{FichierBaseDonnees.MarquerBaseModifiee};
     uint32_t a = 0, b = 0, c1 = 0, c2 = 0, c3 = 0, c4 = 0, groupe = 0;
     uint32_t sA1 = 0, sAG = 0, sB2 = 0, sB3 = 0, sB4 = 0;
+    essai::ConnexionDonnees connexion;
 
     void SetUp() override {
-        ModeAcces = kAccesModification;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
+        ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kSecretaire));
         a = Professeur("DUPONT");
         b = Professeur("MARTIN");
         c1 = Classe("6A");
@@ -130,8 +131,6 @@ TEST_F(DonneesProfesseur, SesServicesPuisSesClassesPrincipalesPuisLesClassesActi
 }
 
 TEST_F(DonneesProfesseur, SansProfesseurConnecteRienNeChange) {
-    essai::ConnexionDonnees connexion;
-    ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kSecretaire));
     const std::set<uint32_t> avant = Classes();
     SelectionnerDonneesProfesseurConnecte(false);
     EXPECT_EQ(Classes(), avant);

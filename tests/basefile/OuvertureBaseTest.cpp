@@ -17,6 +17,7 @@
 #include <sys/mount.h>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "GardesPorts.h"
 #include "EnteteAncienne.h"
 #include "objectdb/Traduction.h"
@@ -71,11 +72,13 @@ public:
     std::string Chemin(const std::string& nom) const { return dossier.path().toStdString() + "/" + nom; }
     essai::GardeCrochet<decltype(EtapeEnregistrement)> etape_{EtapeEnregistrement};
     essai::GardeCrochet<decltype(PannesFichierSimulees)> pannes_{PannesFichierSimulees};
+    essai::ConnexionDonnees connexion;
     void SetUp() override {
         InitialiserOuvertureBase();
-        CoquilleDonnees.EstSuperviseurConnecte = [] { return true; };
         NomConnexion = "POSTE";
-        CodeUtilisateurCourant = "ENS";
+        // the supervisor: a base's missing defaults are created at its opening for him only
+        ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kSuperviseur));
+        ASSERT_TRUE(CoquilleDonnees.EstSuperviseurConnecte());
         CoquilleDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
         ControlesDonnees.AfficherMessage = [this](const std::string& t, const std::string&) { messages.push_back(t); };
         CoquilleDonnees.DemanderOuiNon = [this](const std::string&, const std::string&) { return oui; };
@@ -247,9 +250,8 @@ TEST_F(Base, BaseDUneVersionAnterieureLueDansSesDispositions) {
 // A consultation cannot convert: a base of an older version is not opened in that mode.
 TEST_F(Base, BaseAnterieureRefuseeEnConsultation) {
     FichierPrincipalAncien(Chemin("Ancienne.TVL"), {8, 0, 1, 0}, 148);
-    ModeAcces = kAccesConsultation;
+    ASSERT_TRUE(connexion.ConnecterSansFenetre(essai::kConsultation));
     EXPECT_FALSE(OuvrirBase(Chemin("Ancienne.TVL"), false));
-    ModeAcces = kAccesModification;
     EXPECT_FALSE(BaseChargee());
     EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult")});
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "GardesPorts.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FluxFichierBase.h"
 #include "tables/CatalogueTables.h"
@@ -27,6 +28,8 @@ std::vector<uint8_t> Prefixe(const std::string& t) {
 
 class TexteArchivage : public ::testing::Test {
 protected:
+    // the tables' hooks that the reset below takes away go back for the tests after
+    essai::GardesPortsBase ports_;
     void SetUp() override {
         ReinitialiserCrochetsTables();
         LibererTables();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -40,6 +41,7 @@ public:
     std::vector<std::string> messages;
     QWidget fenetre;
     std::vector<uint32_t> eleves;
+    ::essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
@@ -49,7 +51,7 @@ public:
         essai::InstallerInterlocuteurLocal();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ASSERT_TRUE(CreerClasse("6A"));
         const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
         for (const char* nom : {"DURAND", "MARTIN"}) {
@@ -106,7 +108,7 @@ TEST_F(DatesScolarite, EntreeEtSortieParLeCalendrier) {
         const QPoint champ = F()->VyxPanelDateDEntree->mapToGlobal(QPoint(F()->VyxPanelDateDEntree->width(), 0));
         EXPECT_NEAR(f->x(), champ.x(), 10);
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
-        test::SauverImage(f, "scolarite-calendrier-entree");
+        test::SauverImage(f, "scolarite-calendrier-entree (secretariat)");
         QWidget* jours = f->Calendrier->focusProxy() ? f->Calendrier->focusProxy() : f->Calendrier;
         jours->setFocus();
         QTest::keyClick(jours, Qt::Key_Right);

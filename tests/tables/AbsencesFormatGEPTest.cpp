@@ -11,13 +11,13 @@
 #include <tuple>
 #include <vector>
 
+#include "ComptesEssai.h"
 #include "EssaiQuinzaine.h"
 #include "GardeCrochet.h"
 #include "foundation/DateHeure.h"
 #include "recordstore/NetQa.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
-#include "tables/utilisateurs/ModeAcces.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -363,10 +363,9 @@ protected:
         };
         AdministrationDonnees.GrilleHoraireFigee = [this] { return figee; };
         AdministrationDonnees.FixerGrilleHoraireFigee = [this](bool f) { figee = f; };
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.ConnecterSansFenetre(::essai::kSecretaire));
     }
     void TearDown() override {
-        ModeAcces = modeAcces_;
         ModeTransfert = false;
         AbsencesFormatGEP_::TearDown();
     }
@@ -388,7 +387,7 @@ protected:
     }
     ::essai::GardeCrochet<AdministrationPourDonnees> administration_{AdministrationDonnees};
     ::essai::GardeCrochet<PasGrilleHoraire> grilleHoraire_{GrilleHoraireBase};
-    uint8_t modeAcces_ = ModeAcces;
+    ::essai::ConnexionDonnees connexion;
     bool figee = true;
     int ajustements = 0;
 };
@@ -489,7 +488,7 @@ TEST_F(ConversionFormatGEP_, ApresChargementSousConditions) {
         if (c.absenceDejaLa) {
             ASSERT_TRUE(AbsenceCreer(autre, 0, 65, 66, 0));
         }
-        ModeAcces = c.modification ? kAccesModification : kAccesConsultation;
+        ASSERT_TRUE(connexion.ConnecterSansFenetre(c.modification ? ::essai::kSecretaire : ::essai::kConsultation));
         ModeTransfert = c.transfert;
         AdministrationDonnees.AbsencesAuFormatGEP = [&] { return c.garde; };
         AbsencesFormatGEPApresChargement();

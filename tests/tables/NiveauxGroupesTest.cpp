@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GardeCrochet.h"
 #include "objectdb/Traduction.h"
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiServices.h"
@@ -24,6 +25,8 @@ namespace {
 class NiveauxGroupes : public ::testing::Test {
 protected:
     essai::BaseServices base;
+    // the group a test picks in the list stays the program's choice until a base is closed
+    ::essai::GardeCrochet<uint32_t> groupeChoisi_{GroupeMemorise};
 };
 
 std::vector<std::string> NomsNiveaux() {

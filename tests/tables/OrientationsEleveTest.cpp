@@ -43,6 +43,8 @@ protected:
         ModeTransfert = false;
         ConversionEnCours = false;
         VersionFichierLu = VersionFichier{};
+        // the layouts a test declared for the converter leave the registry to the tests after
+        ReseauLibererRegistre();
         essai::RendreBase();
     }
     static uint32_t Eleve(const std::string& nom) {
