@@ -21,7 +21,6 @@
 #include "recordstore/NetFichiers.h"
 #include "recordstore/NetFile.h"
 #include "recordstore/NetQa.h"
-#include "tables/AdministrationPourDonnees.h"
 #include "tables/ChargementTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/TvlInformationBase.h"
@@ -132,18 +131,6 @@ void SupprimerAnciens(const std::string& cible) {
 bool EcritureEnCours = false;
 
 } // namespace
-
-void ParametresBaseParDefaut() {
-    // The options of the program that the header carries keep the values they have: grade
-    // statistics (words 6 to 8), absences settled, grouped results, exam rounding, notation of new
-    // classes (22 to 25), the lateness duration.
-    const ValeursEntete avant = Entete;
-    ViderParametresBase(ParametresBaseCourante());
-    InitialiserValeursEntete();
-    for (size_t mot : {6, 7, 8, 22, 23, 24, 25}) Entete.Reglages[mot] = avant.Reglages[mot];
-    Entete.ParametreAbsences = avant.ParametreAbsences;
-    AdministrationDonnees.InitialiserParametresBase();
-}
 
 // ---------------------------------------------------------------- creating
 

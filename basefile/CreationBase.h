@@ -22,9 +22,6 @@ std::optional<std::string> ChoisirCibleNouvelleBase(TVerrouFichier& reserve, boo
 bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouFichier& reserve, bool avecPreparation);
 bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation);
 void CreerBaseVide();
-// The current base's parameters emptied, then given their defaults (a new base, a base about to be
-// read): the program's options the header carries keep their values.
-void ParametresBaseParDefaut();
 // A new base's identity: a new random identifier, no recorded file name; its year is kept.
 void InitialiserIdentiteBase();
 

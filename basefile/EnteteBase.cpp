@@ -14,6 +14,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Piles.h"
+#include "tables/AdministrationPourDonnees.h"
 #include "tables/CatalogueTables.h"
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -733,6 +734,18 @@ void InitialiserValeursEntete() {
     Entete.ImpressionBulletins.fill(1);
     InitialiserFiltreImpressionServices();
     InitialiserParametresSupplementaires();
+}
+
+void ParametresBaseParDefaut() {
+    // The options of the program that the header carries keep the values they have: grade
+    // statistics (words 6 to 8), absences settled, grouped results, exam rounding, notation of new
+    // classes (22 to 25), the lateness duration.
+    const ValeursEntete avant = Entete;
+    ViderParametresBase(ParametresBaseCourante());
+    InitialiserValeursEntete();
+    for (size_t mot : {6, 7, 8, 22, 23, 24, 25}) Entete.Reglages[mot] = avant.Reglages[mot];
+    Entete.ParametreAbsences = avant.ParametreAbsences;
+    AdministrationDonnees.InitialiserParametresBase();
 }
 
 void DeduireJoursOuvresDesDemiJournees() {

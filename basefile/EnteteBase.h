@@ -146,6 +146,9 @@ void EcrireBlocCompteurs(FluxBase& flux, const int32_t* bloc);
 // AdministrationPourDonnees), and the defaults of the fields an older file lacks.
 void ViderParametresBase(ParametresBase& p);
 void InitialiserValeursEntete();
+// The current base's parameters emptied, then given their defaults (a new base, a base about to be
+// read): the program's options the header carries keep their values.
+void ParametresBaseParDefaut();
 void InitialiserFiltreImpressionServices();
 void InitialiserParametresSupplementaires();
 void DeduireJoursOuvresDesDemiJournees();

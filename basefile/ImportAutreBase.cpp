@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "basefile/ChargementBase.h"
-#include "basefile/CreationBase.h"
 #include "basefile/CorrespondancesIdents.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/FamillesTables.h"

@@ -161,7 +161,7 @@ public:
     int ColonneSelectionnee() const { return colonneSelectionnee_; }
     bool EnGlissement() const { return glisse_; }
 
-    // ---- Parts
+    // ---- Child controls
     TVyxPanel* Interieur() const { return interieur_; }
     TGrilleScrollBox* LireZoneDefilement() const { return zone_; }
     TGrille* PanelCellules() const { return cellules_; }

@@ -182,7 +182,7 @@ public:
     std::function<void(vcl::TObject*, int semaine, bool agrandirPrecedent)> SurSuppressionPeriode;
     TEvenementRequeteDomaine SurRequeteCreationPeriode, SurRequeteModificationPeriode, SurRequeteSuppressionPeriode;
 
-    // Parts
+    // Child panels
     TGraphicPanel* PanelLibelle() const { return libelle_p_; }
     TCustomPanelDomaine* PanelSemaines() const { return semaines_; }
     TMoisDomaine* PanelMois() const { return mois_; }

@@ -105,7 +105,7 @@ public:
     void DefinirPremiereColonneVisible(int c);
     void DefinirPremiereLigneVisible(int l);
 
-    // ---- Parts --------------------------------------------------------------------------------
+    // ---- Child controls -----------------------------------------------------------------------
     TVyxCustomPanel* PanelTitresColonnes() const { return titresColonnes_; }
     TVyxCustomPanel* PanelTitresLignes() const { return titresLignes_; }
     TVyxCustomPanel* PanelClient() const { return client_; }

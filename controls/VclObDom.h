@@ -157,7 +157,7 @@ public:
     void Clignoter();
     vcl::TColor CouleurTexteValidation() const { return BoutonValider->Font().Color(); }
 
-    // ---- Parts --------------------------------------------------------------------------------
+    // ---- Child controls -----------------------------------------------------------------------
     TVyxPanel* PanelDomaines = nullptr;
     TVyxPanel* PanelCommandes = nullptr;
     TVyxPanel* PanelCalendrier = nullptr;

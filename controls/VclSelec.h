@@ -72,7 +72,7 @@ public:
     void DescendreElement();
     void ActualiserBoutons();
 
-    // ---- Parts --------------------------------------------------------------------------------
+    // ---- Child controls -----------------------------------------------------------------------
     TVyxPanel* PanelOrigine = nullptr;
     TVyxPanel* PanelBoutons = nullptr;
     TVyxPanel* PanelHautBas = nullptr;

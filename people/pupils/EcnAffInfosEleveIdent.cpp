@@ -994,7 +994,7 @@ void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
 
 void TFicheAffichageInfosEleveIdent::ButtonSelectionPhotoClick() {
     if (!AllerAuPremier()) return;
-    OuvrirRetouchePhotoEleve();
+    if (OuvrirRetouchePhotoEleve()) RafraichirInfosEleveIdent();
 }
 
 void InscrireCommandesPhotoEleve() {

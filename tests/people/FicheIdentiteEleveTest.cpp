@@ -862,6 +862,7 @@ TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
     ASSERT_TRUE(EcrirePhotoEleve(eleves[0], f));
     Choisir({eleves[0]});
     ASSERT_TRUE(F()->ButtonSelectionPhoto->isVisible());
+    EXPECT_LT(F()->ImagePhoto->pixmap().height(), F()->ImagePhoto->pixmap().width()) << "the landscape photo shown";
     bool vu = false;
     test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
         vu = true;
@@ -893,6 +894,7 @@ TEST_F(FicheIdentite, RetoucheDeLaPhoto) {
     EXPECT_FALSE(rangee.isNull());
     EXPECT_NE(rangee.size(), QSize(640, 480)) << "the crop replaced the photo";
     EXPECT_EQ(double(rangee.width()) / rangee.height() < 1.0, true) << "portrait";
+    EXPECT_GT(F()->ImagePhoto->pixmap().height(), F()->ImagePhoto->pixmap().width()) << "the sheet shows the stored crop";
 }
 
 // Non à la confirmation : la fenêtre se ferme, la photo rangée reste la même. Le curseur du cadre

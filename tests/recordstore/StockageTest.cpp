@@ -44,12 +44,12 @@ TEST(StockageCreation, DefinitionsRefusees) {
     EXPECT_TRUE(StockageDefinirIndex(t, 1, 2, true));
     EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 0, &b.Ident, 4, ComparerCardinal));
     EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 3, &b.Ident, 4, ComparerCardinal));
-    EXPECT_FALSE(StockageDefinirPartieCle(t, 2, 1, &b.Ident, 4, ComparerCardinal));  // index 2 not defined... parts 0
+    EXPECT_FALSE(StockageDefinirPartieCle(t, 2, 1, &b.Ident, 4, ComparerCardinal));  // index 2 not defined: it has no key field
     EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, nullptr));
     EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 1, reinterpret_cast<uint8_t*>(&b) + 22, 4, ComparerCardinal));
     EXPECT_FALSE(StockageDefinirPartieCle(t, 1, 1, &t, 4, ComparerCardinal));  // not in the buffer
     EXPECT_TRUE(StockageDefinirPartieCle(t, 1, 1, &b.Ident, 4, ComparerCardinal));
-    // Part 2 left undeclared: it compares equal.
+    // The second key field of index 1 left undeclared: it compares equal.
     b.Ident = 5;
     ASSERT_TRUE(StockageAjouterRecord(t));
     EXPECT_FALSE(StockageDefinirIndex(t, 2, 1, false));  // after the first insert

@@ -16,7 +16,6 @@
 #include "controls/VclDialogue.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
-#include "people/pupils/EcnAffInfosEleveIdent.h"
 #include "people/pupils/photos/ImagesPhotos.h"
 #include "people/pupils/photos/StockagePhotos.h"
 #include "platform/vcl/Forms.h"
@@ -383,7 +382,6 @@ void TFrameSelectionPhotoEleve::ChargerPhoto() {
 void TFrameSelectionPhotoEleve::ButtonAssocierIndividuClick() {
     if (Resultat.isNull()) return;
     if (TFluxMemoire flux; ConfirmerResultat(flux)) EcrirePhotoEleve(Eleve, flux);
-    RafraichirInfosEleveIdent();
     if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
 }
 
@@ -409,19 +407,20 @@ void TFrameSelectionPhotoProfesseur::ButtonAssocierIndividuClick() {
 TFicheSelectionPhoto* FicheSelectionPhoto() { return gFiche.data(); }
 
 namespace {
-template <class T> void Ouvrir() {
+template <class T> bool Ouvrir() {
     if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
     auto* f = new TFicheSelectionPhoto(vcl::Application().MainForm);
     gFiche = f;
     f->Frame = new T(f->Panel1);
-    f->exec();
+    const bool validee = f->exec() == QDialog::Accepted;
     InscrireFicheOuverte(f, [f] {
         if (gFiche == f) gFiche = nullptr;
     });
+    return validee;
 }
 } // namespace
 
-void OuvrirRetouchePhotoEleve() { Ouvrir<TFrameSelectionPhotoEleve>(); }
-void OuvrirRetouchePhotoProfesseur() { Ouvrir<TFrameSelectionPhotoProfesseur>(); }
+bool OuvrirRetouchePhotoEleve() { return Ouvrir<TFrameSelectionPhotoEleve>(); }
+bool OuvrirRetouchePhotoProfesseur() { return Ouvrir<TFrameSelectionPhotoProfesseur>(); }
 
 } // namespace tvl

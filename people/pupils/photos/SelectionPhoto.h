@@ -101,9 +101,10 @@ public:
     uint32_t Professeur = 0;
 };
 
-// Ouvre la fenêtre sur l'élève (le professeur) courant.
-void OuvrirRetouchePhotoEleve();
-void OuvrirRetouchePhotoProfesseur();
+// Ouvre la fenêtre sur l'élève (le professeur) courant ; True quand Valider l'a fermée (la fiche
+// qui l'a ouverte se relit alors).
+bool OuvrirRetouchePhotoEleve();
+bool OuvrirRetouchePhotoProfesseur();
 // La fenêtre ouverte (pour les essais), nulle sinon.
 TFicheSelectionPhoto* FicheSelectionPhoto();
 
