@@ -157,12 +157,15 @@ TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuse
 
 // The visible groups leave no gap: hidden groups take no height.
 TEST_F(PreferencesFamillesFenetre, EnConsultationLaSauvegardeEstCacheeSansTrou) {
-    ModeAcces = kAccesConsultation;
+    // the supervisor started in consultation, then in modification
+    ASSERT_TRUE(Demarrer(connexion_, ::essai::kSuperviseur, {"/consultation"}));
+    ASSERT_EQ(ModeAcces, kAccesConsultation);
     TFichePreference f;
     EXPECT_TRUE(f.GroupeSauvegarde->isHidden());
     // the administrator's groups are for modification only
     for (QWidget* w : {f.GroupeBasesProfesseur, f.GroupeEleves, f.GroupeImpression}) EXPECT_TRUE(w->isHidden());
-    ModeAcces = kAccesModification;
+    ASSERT_TRUE(Demarrer(connexion_, ::essai::kSuperviseur, {}));
+    ASSERT_EQ(ModeAcces, kAccesModification);
     TFichePreference g;
     EXPECT_FALSE(g.GroupeSauvegarde->isHidden());
     for (QWidget* w : {g.GroupeBasesProfesseur, g.GroupeEleves, g.GroupeImpression}) EXPECT_FALSE(w->isHidden());
