@@ -27,6 +27,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/FicheDonnees.h"
 #include "platform/vcl/Forms.h"
 #include "tables/BaseUtilisateurs.h"
@@ -43,6 +44,9 @@ public:
     // the report-cards tab reopens on the view left last: the next test finds the program's own
     ::essai::GardeCrochet<int> vueBulletinMemorisee_{VueBulletinMemorisee};
     ::essai::GardeCrochet<int> vueBulletinCourante_{VueBulletinCourante};
+    // so does the transcripts' page, moved off the pupil's for a user who may not consult them
+    ::essai::GardeCrochet<int> pageReleveMemorisee_{PageReleveMemorisee};
+    ::essai::GardeCrochet<int> pageReleveCourante_{PageReleveCourante};
     // the periods shown and the averages' mode, which the tests and the screens change
     GardeContexteCalcul contexte_;
     // the user logged in by OuvrirSuperviseur or OuvrirAvecDroits, from a profiles file of the test's

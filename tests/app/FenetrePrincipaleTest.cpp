@@ -45,6 +45,7 @@
 #include "Boucle.h"
 #include "CopieStation.h"
 #include "GardeCrochet.h"
+#include "GardeSauvegardeAutomatique.h"
 #include "UtilisateursEssai.h"
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
@@ -709,6 +710,7 @@ TEST_F(Fenetre, CommandesCommeDonneesEtatAuRepos) {
 }
 
 TEST_F(Fenetre, MinuteurDeSauvegarde) {
+    essai_coquille::GardeSauvegardeAutomatique garde;
     EXPECT_EQ(FicheMenus()->TimerSauvegarde->interval(), 900000);
     EXPECT_TRUE(FicheMenus()->TimerSauvegarde->isActive());
     FicheMenus()->ComboIntervalle->setCurrentIndex(11);

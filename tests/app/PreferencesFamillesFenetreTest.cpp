@@ -4,6 +4,7 @@
 // deleted by mouse and keyboard, the family of the lists' column following; the base saved and
 // opened again.
 #include "Artefacts.h"
+#include "GardeSauvegardeAutomatique.h"
 #include "ParametresFenetreEssai.h"
 
 #include <QCheckBox>
@@ -70,17 +71,7 @@ TEST(Preferences, LeSeuilDePagesRefuseZeroEtCeQuiNEstPasUnEntier) {
 }
 
 TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuseRestaureLAncien) {
-    // the automatic copy is the station's setting: the windows of the next tests find it as it was
-    struct GardeSauvegarde {
-        TRegistre r{"SauvegardeAutomatique"};
-        const bool active = r.LireBooleen("Active", true);
-        const int32_t intervalle = r.LireEntier("Intervalle", 2);
-        ~GardeSauvegarde() {
-            r.EcrireBooleen("Active", active);
-            r.EcrireEntier("Intervalle", intervalle);
-            r.Enregistrer();
-        }
-    } garde;
+    essai_coquille::GardeSauvegardeAutomatique garde;
     ChoisirDansLeMenu("CmdParametresPreferences", [&](TFicheParamGeneraux*) {
         TFichePreference* f = FichePreference;
         ASSERT_NE(f, nullptr);
