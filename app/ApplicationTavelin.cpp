@@ -156,14 +156,10 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     TitreApplication = kNomProduit;
     vcl::Application().Title = kNomProduit;
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
-    if (!ConnecterAuDemarrage()) {
+    if (!ConnecterEtChoisirModeAcces(parametres)) {
         codeSortie_ = 0;
         return false;
     }
-    // 7 before 5: the access mode decides what the record-file layer may write.
-    ModeAcces = ChoisirModeAcces(parametres);
-    // 5. In consultation the record-file layer writes nothing for the whole run.
-    ReseauInactif = ModeAcces == kAccesConsultation;
     // 6. This station's name.
     NommerStation();
     // 8. The forms, under the wait window.
@@ -256,6 +252,15 @@ uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres) {
         if (EstOptionConsultation(p)) return kAccesConsultation;
     if (AdministrationEcrans.GroupeEnConsultation && AdministrationEcrans.GroupeEnConsultation()) return kAccesConsultation;
     return kAccesModification;
+}
+
+bool ConnecterEtChoisirModeAcces(const std::vector<std::string>& parametres) {
+    if (!ConnecterAuDemarrage()) return false;
+    // 7 before 5: the access mode decides what the record-file layer may write.
+    ModeAcces = ChoisirModeAcces(parametres);
+    // 5. In consultation the record-file layer writes nothing for the whole run.
+    ReseauInactif = ModeAcces == kAccesConsultation;
+    return true;
 }
 
 // ---------------------------------------------------------------- the program

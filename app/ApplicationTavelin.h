@@ -53,6 +53,9 @@ bool EstOptionCoquille(const std::string& parametre);
 bool EstOptionConsultation(const std::string& parametre);
 // Modification, unless the option or the user's group asks for consultation.
 uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres);
+// The start-up's login from the profiles file, then the access mode that the command line and the
+// user's group choose; false when the login is refused.
+bool ConnecterEtChoisirModeAcces(const std::vector<std::string>& parametres);
 
 // What escaped: to the trace and to standard error; the finalisation lines that follow go to
 // standard error too.

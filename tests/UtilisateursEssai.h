@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <initializer_list>
 
 #include "ComptesEssai.h"
@@ -97,14 +98,16 @@ public:
     using ConnexionDonnees::ConnexionDonnees;
 
     // The start-up login: the profiles file read, the window answered with that account. The access
-    // mode starts as the program starts it, in modification, for the login to lower.
-    bool Connecter(CompteEssai compte) {
+    // mode starts as the program starts it, in modification, for the login to lower. `demarrage` is
+    // the program's routine that shows the window: the login alone, or a shell's start-up that goes
+    // on to choose the access mode from its command line.
+    bool Connecter(CompteEssai compte, const std::function<bool()>& demarrage = tvl::ConnecterAuDemarrage) {
         tvl::FermerFichierProfils();
         tvl::ReinitialiserProfesseurConnecte();
         tvl::IdentProfesseurConnecte = 0;
         tvl::ModeAcces = tvl::kAccesModification; // seam: the login fixture leaves the state of a new process
         RepondreConnexion r(compte);
-        const bool ok = tvl::ConnecterAuDemarrage();
+        const bool ok = demarrage();
         return ok && r.fenetres == 1 && tvl::CodeUtilisateurCourant == compte.Login;
     }
     // A teacher of the open base: the teacher's entry chosen in the first window (the guest logs in),

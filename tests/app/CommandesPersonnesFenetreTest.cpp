@@ -1,5 +1,5 @@
 // The commands on the people chosen in the lists, in the real main window, as two users logged in
-// see them: the supervisor SPR and SEC, an office user of a modification group without the rights
+// see them: the supervisor SPR and BUR, an office user of a modification group without the rights
 // on the staff, on changing the teachers' and the pupils' files and the photos, nor on the marks
 // files. Menus opened and entries clicked with the mouse; what a command changes is saved, the base
 // closed and opened again, and checked there. Pictures name the user whose rights they show.
@@ -21,6 +21,7 @@
 
 #include "Boucle.h"
 #include "FenetreEssai.h"
+#include "UtilisateursEssai.h"
 #include "admin/DroitsFonctionnels.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
@@ -63,12 +64,17 @@ namespace {
 
 using essai_coquille::TournerJusquAOisivete;
 
-constexpr char kSecretaire[] = "SEC";
+// the office user, whose group lacks the rights on the people's files
+constexpr ::essai::CompteEssai kBureau{"BUR", "BUREAU"};
+constexpr ::essai::CompteEssai kSuperviseur = ::essai::kSuperviseur;
 
 class CommandesPersonnesFenetre : public essai_coquille::FenetreEssai {
 public:
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
+    // the users log in through the login window: the built-in supervisor, and BUR in an office group
+    ::essai::ConnexionEssai connexion_{{{kBureau, "Bureau", ngModification,
+                                         ::essai::SansDroits({Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel,
+                                                              Droit::SBModifFicheProfesseur, Droit::SBModifFicheEleve,
+                                                              Droit::SBModifPhotoEleve, Droit::SBGenererFichierNotes})}}};
     essai::GardeCrochet<std::string> photos_{RepertoireEchangePhotos};
     QTemporaryDir dossier;
     std::string chemin;
@@ -77,24 +83,7 @@ public:
     uint32_t maths = 0, francais = 0;
 
     void SetUp() override {
-        // the users: the built-in supervisor, and SEC in an office group
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-        ASSERT_TRUE(CreerUtilisateur(kSecretaire));
-        const uint32_t sec = UtilisateurCourant().Ident;
-        ASSERT_TRUE(CreerGroupeUtilisateurs("Secretariat"));
-        TGroupeUtilisateurs g = GroupeUtilisateursCourant();
-        g.Nature = ngModification;
-        TDroitsFonctionnels d;
-        d.Droits.fill(1);
-        for (Droit sans : {Droit::SBAccesListePersonnel, Droit::SBModifListePersonnel, Droit::SBModifFicheProfesseur,
-                           Droit::SBModifFicheEleve, Droit::SBModifPhotoEleve, Droit::SBGenererFichierNotes})
-            d[sans] = 0;
-        EnsembleDroits e;
-        ConvertirDroitsEnEnsemble(d, e);
-        std::memcpy(g.Droits, e.data(), 32);
-        ASSERT_TRUE(ModifierGroupeUtilisateursCourant(g));
-        AffecterUtilisateurAuProfilUtilPourPrfSrv(sec, g.Ident, ChercherIdentProfilServeur(kProfilBidon));
-        Connecter(kCodeSuperviseur);
+        ASSERT_NO_FATAL_FAILURE(Connecter(kSuperviseur));
         RepertoireEchangePhotos = dossier.path().toStdString() + "/";
 
         OuvrirFenetre(1280, 760);
@@ -131,22 +120,16 @@ public:
         EnregistrerBase(0);
         TournerJusquAOisivete();
     }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    }
 
-    // What the login leaves: the user's code, the base open for modification, the data tab made
-    // again for his rights.
-    static void Connecter(const std::string& code) {
-        CodeUtilisateurCourant = code;
-        ModeAcces = kAccesModification;
+    // That user logged in through the login window, then the data tab made again for his rights.
+    void Connecter(::essai::CompteEssai compte) {
+        ASSERT_TRUE(connexion_.Connecter(compte));
         if (BaseChargee()) {
             SelectionnerOnglet(0, 0, true);
             TournerJusquAOisivete();
         }
     }
-    static std::string Nom(const std::string& code) { return code == kCodeSuperviseur ? "SPR" : code; }
+    static bool EstSuperviseur(::essai::CompteEssai compte) { return std::string(compte.Login) == kSuperviseur.Login; }
 
     // Every question answered Yes from now on.
     void RepondreOui() {
@@ -208,7 +191,7 @@ public:
     }
 };
 
-// The display menu's staff and inspector pages: each opens its own page for the supervisor; for SEC,
+// The display menu's staff and inspector pages: each opens its own page for the supervisor; for BUR,
 // who may not see them, they are greyed rather than landing on another page.
 TEST_F(CommandesPersonnesFenetre, LesAffichagesDesPersonnelsSelonLUtilisateur) {
     struct Cas {
@@ -222,15 +205,15 @@ TEST_F(CommandesPersonnesFenetre, LesAffichagesDesPersonnelsSelonLUtilisateur) {
         {"CmdAfficherListeInspecteur", kPageInspecteurs, kPageListeAgents},
         {"CmdAfficherFicheInspecteur", kPageInspecteurs, kPageFicheAgents},
     };
-    for (const std::string& code : {std::string(kCodeSuperviseur), std::string(kSecretaire)}) {
-        SCOPED_TRACE(code);
-        Connecter(code);
-        const bool voit = code == kCodeSuperviseur;
+    for (::essai::CompteEssai compte : {kSuperviseur, kBureau}) {
+        SCOPED_TRACE(compte.Login);
+        ASSERT_NO_FATAL_FAILURE(Connecter(compte));
+        const bool voit = EstSuperviseur(compte);
         for (const Cas& c : cas) {
             SCOPED_TRACE(c.Commande);
             SelectionnerOnglet(kOngletDonnees, kPageMatieres, true);
             TournerJusquAOisivete();
-            const std::string photo = std::string("affichage-menu-") + Nom(code);
+            const std::string photo = std::string("affichage-menu-") + compte.Login;
             EXPECT_EQ(Cliquer({"MenuAffichage"}, c.Commande, c.Page == kPageListeAgents && c.PageOnglet == kPagePersonnels ? photo : ""), voit);
             if (!voit) {
                 EXPECT_EQ(PageDonneesCourante(), kPageMatieres) << "nothing moved";
@@ -240,7 +223,7 @@ TEST_F(CommandesPersonnesFenetre, LesAffichagesDesPersonnelsSelonLUtilisateur) {
             EXPECT_EQ(PageDonneesCourante(), c.PageOnglet);
             const bool inspecteur = c.PageOnglet == kPageInspecteurs;
             EXPECT_EQ(inspecteur ? PageDonneeInspecteurCourante() : PageDonneePersonnelCourante(), c.Page);
-            test::SauverImage(f, std::string("affichage-") + c.Commande + "-" + Nom(code));
+            test::SauverImage(f, std::string("affichage-") + c.Commande + "-" + compte.Login);
         }
     }
 }
@@ -313,7 +296,7 @@ TEST_F(CommandesPersonnesFenetre, LesServicesFiltresParLaListeDeGauche) {
 }
 
 // The pupils' web logins and random passwords from the pupils' menu, for the pupils clicked; kept
-// once the base is saved and opened again. SEC, who may not change the pupils' files, finds them
+// once the base is saved and opened again. BUR, who may not change the pupils' files, finds them
 // greyed.
 TEST_F(CommandesPersonnesFenetre, IdentifiantsEtMotsDePasseDesElevesChoisis) {
     const std::vector<std::string> menu = {"MenuEleves", "MenuEleves/MenuIdentifiantsEleves"};
@@ -325,13 +308,13 @@ TEST_F(CommandesPersonnesFenetre, IdentifiantsEtMotsDePasseDesElevesChoisis) {
         else LireMotDePasseEleveCourant(t);
         return t;
     };
-    Connecter(kSecretaire);
+    ASSERT_NO_FATAL_FAILURE(Connecter(kBureau));
     SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
     TournerJusquAOisivete();
     ASSERT_EQ(CliquerLigne(kVueRessourceEleves, FicheListeEleves()->ListeEleves, 0), eleves[0]);
-    EXPECT_FALSE(Cliquer(menu, "CmdModifierMotDePasseAleatoireEleve", "identifiants-eleves-SEC"));
+    EXPECT_FALSE(Cliquer(menu, "CmdModifierMotDePasseAleatoireEleve", "identifiants-eleves-BUR"));
 
-    Connecter(kCodeSuperviseur);
+    ASSERT_NO_FATAL_FAILURE(Connecter(kSuperviseur));
     RepondreOui();
     SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
     TournerJusquAOisivete();
@@ -359,7 +342,7 @@ TEST_F(CommandesPersonnesFenetre, IdentifiantsEtMotsDePasseDesElevesChoisis) {
     EXPECT_EQ(lire(eleves[0], false), motDePasse);
 }
 
-// The photos of the pupils clicked and of the teachers clicked, after Yes; SEC without the photo and
+// The photos of the pupils clicked and of the teachers clicked, after Yes; BUR without the photo and
 // teacher-file rights finds them greyed.
 TEST_F(CommandesPersonnesFenetre, PhotosSupprimeesDesPersonnesChoisies) {
     QImage image(16, 12, QImage::Format_RGB32);
@@ -379,15 +362,15 @@ TEST_F(CommandesPersonnesFenetre, PhotosSupprimeesDesPersonnesChoisies) {
     for (uint32_t p : professeurs) ASSERT_TRUE(donner(false, p));
     const std::vector<std::string> menu = {"MenuEdition", "MenuEdition/MenuSupprimerPhotos"};
 
-    for (const std::string& code : {std::string(kSecretaire), std::string(kCodeSuperviseur)}) {
-        SCOPED_TRACE(code);
-        Connecter(code);
+    for (::essai::CompteEssai compte : {kBureau, kSuperviseur}) {
+        SCOPED_TRACE(compte.Login);
+        ASSERT_NO_FATAL_FAILURE(Connecter(compte));
         RepondreOui();
-        const bool peut = code == kCodeSuperviseur;
+        const bool peut = EstSuperviseur(compte);
         SelectionnerOnglet(kOngletDonnees, kPageEleves, true);
         TournerJusquAOisivete();
         ASSERT_EQ(CliquerLigne(kVueRessourceEleves, FicheListeEleves()->ListeEleves, 1), eleves[1]);
-        EXPECT_EQ(Cliquer(menu, "CmdSupprimerPhotosElevesSelectionnes", "photos-eleves-" + Nom(code)), peut);
+        EXPECT_EQ(Cliquer(menu, "CmdSupprimerPhotosElevesSelectionnes", std::string("photos-eleves-") + compte.Login), peut);
         EXPECT_EQ(EleveSansPhoto(eleves[1]), peut);
         EXPECT_FALSE(EleveSansPhoto(eleves[0]));
 
@@ -399,7 +382,7 @@ TEST_F(CommandesPersonnesFenetre, PhotosSupprimeesDesPersonnesChoisies) {
             if (t[i].Professeur == professeurs[1]) rang = int(i);
         ASSERT_GE(rang, 0);
         ASSERT_EQ(CliquerLigne(kVueRessourceProfesseurs, FicheListeProfesseurs()->ListeProfesseurs, rang), professeurs[1]);
-        EXPECT_EQ(Cliquer(menu, "CmdSupprimerPhotosProfesseursSelectionnes", "photos-professeurs-" + Nom(code)), peut);
+        EXPECT_EQ(Cliquer(menu, "CmdSupprimerPhotosProfesseursSelectionnes", std::string("photos-professeurs-") + compte.Login), peut);
         EXPECT_EQ(ProfesseurSansPhoto(professeurs[1]), peut);
         EXPECT_FALSE(ProfesseurSansPhoto(professeurs[0]));
     }
@@ -423,7 +406,7 @@ TEST_F(CommandesPersonnesFenetre, PhotosSupprimeesDesPersonnesChoisies) {
 }
 
 // The teachers' marks files from the exchanges menu: the teachers each entry hands to the folder
-// chooser (cancelled here), a heading of a family from its sub-menu; greyed for SEC.
+// chooser (cancelled here), a heading of a family from its sub-menu; greyed for BUR.
 TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchanges) {
     ASSERT_TRUE(FamilleCreer(kFamilleProfesseurs, "Sciences"));
     const uint32_t sciences = StockageNumeroRecordCourant(UniteFamilles().Table());
@@ -440,12 +423,12 @@ TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchan
     };
     const std::vector<std::string> echanges = {kMenuEchanges};
 
-    Connecter(kSecretaire);
+    ASSERT_NO_FATAL_FAILURE(Connecter(kBureau));
     SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
     TournerJusquAOisivete();
-    EXPECT_FALSE(Cliquer(echanges, "CmdGenererFichiersTousProfesseurs", "fichiers-notes-SEC"));
+    EXPECT_FALSE(Cliquer(echanges, "CmdGenererFichiersTousProfesseurs", "fichiers-notes-BUR"));
 
-    Connecter(kCodeSuperviseur);
+    ASSERT_NO_FATAL_FAILURE(Connecter(kSuperviseur));
     SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
     TournerJusquAOisivete();
     const auto& t = TableTriProfesseurs();
@@ -482,7 +465,7 @@ TEST_F(CommandesPersonnesFenetre, FichiersDeNotesDesProfesseursParLeMenuDesEchan
 }
 
 // The web passwords in the lists and sheets: in clear for the supervisor, who may change those
-// files, masked for SEC, who may not (the teachers list on the screen, the other lists' cells read
+// files, masked for BUR, who may not (the teachers list on the screen, the other lists' cells read
 // with their record current).
 TEST_F(CommandesPersonnesFenetre, MotsDePasseSelonLUtilisateur) {
     const std::string code = TMotDePasse::Coder("SECRET1", {});
@@ -525,16 +508,16 @@ TEST_F(CommandesPersonnesFenetre, MotsDePasseSelonLUtilisateur) {
              return LireMotDePasseAfficheResponsable(1);
          }},
     };
-    for (const std::string& qui : {std::string(kCodeSuperviseur), std::string(kSecretaire)}) {
-        SCOPED_TRACE(qui);
-        Connecter(qui);
-        for (const Cas& c : cas) EXPECT_EQ(c.Montre(), qui == kCodeSuperviseur ? "SECRET1" : "*****") << c.Qui;
+    for (::essai::CompteEssai qui : {kSuperviseur, kBureau}) {
+        SCOPED_TRACE(qui.Login);
+        ASSERT_NO_FATAL_FAILURE(Connecter(qui));
+        for (const Cas& c : cas) EXPECT_EQ(c.Montre(), EstSuperviseur(qui) ? "SECRET1" : "*****") << c.Qui;
         SelectionnerOnglet(kOngletDonnees, kPageProfesseurs, true);
         TournerJusquAOisivete();
         TVyxSortedStringList* l = FicheListeProfesseurs()->ListeProfesseurs;
         l->AfficherColonneNommee("ColProfMotDePasseInternet", true);
         TournerJusquAOisivete();
-        test::SauverImage(f, "mots-de-passe-professeurs-" + Nom(qui));
+        test::SauverImage(f, std::string("mots-de-passe-professeurs-") + qui.Login);
     }
 }
 

@@ -50,7 +50,7 @@ public:
         minuterie.stop();
         ASSERT_TRUE(tape);
         ASSERT_EQ(CodeUtilisateurCourant, login);
-        ASSERT_NO_FATAL_FAILURE(Ouvrir({}, largeur, hauteur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
     }
     void TearDown() override {
         FenetreSurDemo::TearDown();

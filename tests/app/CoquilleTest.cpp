@@ -317,12 +317,14 @@ TEST(EtatCoquille, MarquerBaseModifieeSeulementCeQuiNEstPasSurLeDisque) {
         {kAccesConsultation, true, false, false, false},  // consultation marks nothing
         {kAccesConsultation, false, true, false, false},
     };
-    essai::GardeCrochet<uint8_t> mode(ModeAcces);
     essai::GardeCrochet<bool> reseau(ReseauInactif), fichiers(ModeFichiersParTable), forcee(ConsultationForcee);
+    // the access mode from the user logged in: the secretary modifies, LEC consults
+    ::essai::ConnexionEssai connexion;
     AjouterBaseOuverte();
     for (const Cas& c : cas) {
+        ASSERT_TRUE(connexion.Connecter(c.mode == kAccesModification ? ::essai::kSecretaire : ::essai::kConsultation));
+        ASSERT_EQ(ModeAcces, c.mode);
         MarquerBaseNonModifiee();
-        ModeAcces = c.mode;
         ReseauInactif = c.reseauInactif;
         ModeFichiersParTable = c.fichiersParTable;
         ConsultationForcee = c.consultationForcee;

@@ -70,7 +70,7 @@ class EcranBulletinDemo : public essai_demo::FenetreSurDemo {};
 TEST_F(EcranBulletinDemo, OngletBulletinsPuisFicheEleve) {
     ::essai::ConnexionEssai connexion;
     ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1300, 860));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1300, 860));
     ASSERT_NO_FATAL_FAILURE(EbdModeleStandard());
     AffichagePeriodes.GenreAffiche = 1;
     ChoisirPeriodeCalcul(2, kPeriodeT1);

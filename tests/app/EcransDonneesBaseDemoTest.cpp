@@ -72,22 +72,14 @@
 namespace tvl {
 namespace {
 
-using essai_demo::AccesDroit;
-
 class DonneesDemo : public essai_demo::FenetreSurDemo {
 public:
     ::essai::GardeCrochet<EmploiDuTempsPourEcrans> emploiDuTemps_{EmploiDuTempsEcrans};
     ::essai::GardeCrochet<TypeDomaineHebdomadaire> semaines_{SemainesChoisiesCoursVyx()};
 
     void SetUp() override {
-        // an administrator with every right of the data tab
-        Ouvrir({&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
-                &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesListePersonnel,
-                &AdministrationPourEcrans::AutoriseGestionInspecteurs, &AdministrationPourEcrans::AutoriseModifListePersonnel,
-                &AdministrationPourEcrans::AutoriseImportFichierNotes, &AdministrationPourEcrans::AutoriseGenerationFichierNotes,
-                &AdministrationPourEcrans::AutoriseAccesFicheProfesseur, &AdministrationPourEcrans::AutoriseModifFicheProfesseur,
-                &AdministrationPourEcrans::AutoriseAccesService, &AdministrationPourEcrans::AutoriseModifProfilProfesseur},
-               1280, 760);
+        // the supervisor, an administrator with every right
+        OuvrirSuperviseur(1280, 760);
     }
     // The picture, once the page shown lies whole in the window and takes most of its height.
     void Image(const std::string& nom) {

@@ -74,8 +74,7 @@ public:
 // An office user who may enter marks, in modification mode, no teacher connected (the list is then
 // read-only: the pictures show it so).
 TEST_F(ExtractionDevoirsDemo, DuMenuALaListeEtALaBaseRelue) {
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes, &AdministrationPourEcrans::AccesModification}, 1100,
-                                   760));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesNoteResultat, Droit::SBSaisieDeNotes}, 1100, 760));
     EXPECT_FALSE(RegistreCoquille().Active("CmdDefinirExtraction")) << "not on the data tab";
     SelectionnerOnglet(kOngletNotes, 5, true);
     essai_coquille::TournerJusquAOisivete();

@@ -56,15 +56,11 @@
 namespace tvl {
 namespace {
 
-using essai_demo::AccesDroit;
-
-// an administrator with the rights of the pages looked at
+// the supervisor, an administrator with every right
 class Fenetre1024 : public essai_demo::FenetreSurDemo {
 public:
     void SetUp() override {
-        Ouvrir({&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
-                &AdministrationPourEcrans::AutoriseAccesFicheEleve, &AdministrationPourEcrans::AutoriseAccesService},
-               1024, 700);
+        OuvrirSuperviseur(1024, 700);
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
-// The real main window on a copy of the demonstration base, for the screens' tests: the rights the
-// test grants (its pictures say so), the window's size, the messages kept and answered No or OK.
+// The real main window on a copy of the demonstration base, for the screens' tests: the user logged
+// in through the login window, whose rights the pictures show (the supervisor, or an office user
+// whose group has the rights the test names and no other), the window's size, the messages kept and
+// answered No or OK.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,11 +11,14 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "admin/DroitsFonctionnels.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/OuvertureBase.h"
@@ -22,13 +27,13 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "marks/bulletins/EcnAffSaisieBulletin.h"
+#include "marks/releves/EcnAffSaisieReleve.h"
 #include "people/FicheDonnees.h"
 #include "platform/vcl/Forms.h"
+#include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/notes/MoyennesEleves.h"
 
 namespace tvl::essai_demo {
-
-using AccesDroit = std::function<bool()> AdministrationPourEcrans::*;
 
 class FenetreSurDemo : public ::testing::Test {
 public:
@@ -39,13 +44,32 @@ public:
     // the report-cards tab reopens on the view left last: the next test finds the program's own
     ::essai::GardeCrochet<int> vueBulletinMemorisee_{VueBulletinMemorisee};
     ::essai::GardeCrochet<int> vueBulletinCourante_{VueBulletinCourante};
+    // so does the transcripts' page, moved off the pupil's for a user who may not consult them
+    ::essai::GardeCrochet<int> pageReleveMemorisee_{PageReleveMemorisee};
+    ::essai::GardeCrochet<int> pageReleveCourante_{PageReleveCourante};
     // the periods shown and the averages' mode, which the tests and the screens change
     GardeContexteCalcul contexte_;
+    // the user logged in by OuvrirSuperviseur or OuvrirAvecDroits, from a profiles file of the test's
+    std::optional<::essai::ConnexionEssai> connexion_;
     std::vector<std::string> messages;
     TEcranPrincipal* f = nullptr;
 
-    // Granted rights, then the window at its size on the base's copy, opened as File > Open does.
-    void Ouvrir(std::initializer_list<AccesDroit> droits, int largeur, int hauteur) {
+    // The supervisor logged in, an administrator with every right; then the window.
+    void OuvrirSuperviseur(int largeur, int hauteur) {
+        connexion_.emplace();
+        ASSERT_TRUE(connexion_->Connecter(::essai::kSuperviseur));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
+    }
+    // An office user logged in, alone in a modification group where those rights are ticked and no
+    // other; then the window.
+    void OuvrirAvecDroits(std::initializer_list<Droit> droits, int largeur, int hauteur) {
+        static constexpr ::essai::CompteEssai kBureau{"BUR", "BUREAU"};
+        connexion_.emplace(std::vector<::essai::GroupeEssai>{{kBureau, "Bureau", ngModification, ::essai::SeulsDroits(droits)}});
+        ASSERT_TRUE(connexion_->Connecter(kBureau));
+        ASSERT_NO_FATAL_FAILURE(Ouvrir(largeur, hauteur));
+    }
+    // The window at its size on the base's copy, for the user logged in, opened as File > Open does.
+    void Ouvrir(int largeur, int hauteur) {
         const QFileInfo demo(TVL_BASE_DEMO);
         ASSERT_TRUE(demo.exists()) << TVL_BASE_DEMO;
         int copies = 0;
@@ -56,7 +80,6 @@ public:
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrNo);
         };
-        for (AccesDroit d : droits) AdministrationEcrans.*d = [] { return true; };
         CreerFenetrePrincipale();
         f = EcranPrincipal();
         f->SetBounds(0, 0, largeur, hauteur);

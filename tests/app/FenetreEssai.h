@@ -10,9 +10,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Boucle.h"
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
+#include "app/ApplicationTavelin.h"
 #include "app/FenetrePrincipale.h"
 #include "app/FicheMenus.h"
 #include "basefile/CrochetsOuverture.h"
@@ -23,6 +26,7 @@
 #include "controls/RegistreCoquille.h"
 #include "controls/VclDialogue.h"
 #include "platform/vcl/Forms.h"
+#include "recordstore/NetQa.h"
 
 namespace essai_coquille {
 
@@ -32,7 +36,15 @@ public:
     essai::GardeCrochet<tvl::AdministrationPourEcrans> droits_{tvl::AdministrationEcrans};
     essai::GardeCrochet<tvl::TProcAfficherMessage> messages_{tvl::ProcAfficherMessage};
     essai::GardeCrochet<tvl::CoquillePourDonnees> ouverture_{tvl::CoquilleDonnees};
+    // the start-up in consultation stops the record-file layer's writing
+    essai::GardeCrochet<bool> reseauInactif_{tvl::ReseauInactif};
     tvl::TEcranPrincipal* f = nullptr;
+
+    // The program's start-up with that command line: the login window answered with that account,
+    // then the access mode that the line and his group choose.
+    static bool Demarrer(::essai::ConnexionEssai& connexion, ::essai::CompteEssai compte, const std::vector<std::string>& parametres) {
+        return connexion.Connecter(compte, [&parametres] { return tvl::ConnecterEtChoisirModeAcces(parametres); });
+    }
 
     void OuvrirFenetre(int largeur, int hauteur, const std::function<void()>& droits = {}) {
         using namespace tvl;

@@ -45,6 +45,8 @@
 #include "Boucle.h"
 #include "CopieStation.h"
 #include "GardeCrochet.h"
+#include "GardeSauvegardeAutomatique.h"
+#include "UtilisateursEssai.h"
 #include "app/CalculsFenetre.h"
 #include "app/FenetrePrincipale.h"
 #include "controls/VclBtns.h"
@@ -130,12 +132,12 @@ TEST(ReglesFenetre, IntervallesDeSauvegarde) {
 // The shell's school-life switch, which a pupil's file reads to choose its absences screen: no base
 // carries a flag of its own, so it is on in modification and in consultation alike.
 TEST(ReglesFenetre, LaVieScolaireEstGereeDansLesDeuxModes) {
-    const uint8_t avant = ModeAcces;
-    for (uint8_t mode : {kAccesModification, kAccesConsultation}) {
-        ModeAcces = mode;
-        EXPECT_TRUE(CoquilleEcrans.GestionVieScolaire()) << int(mode);
+    // the secretary's login opens in modification, LEC's in consultation
+    ::essai::ConnexionEssai connexion;
+    for (::essai::CompteEssai compte : {::essai::kSecretaire, ::essai::kConsultation}) {
+        ASSERT_TRUE(connexion.Connecter(compte));
+        EXPECT_TRUE(CoquilleEcrans.GestionVieScolaire()) << compte.Login << " " << int(ModeAcces);
     }
-    ModeAcces = avant;
 }
 
 TEST(ReglesFenetre, BasesRecentesSansDoublonLaPlusRecenteEnTete) {
@@ -708,6 +710,7 @@ TEST_F(Fenetre, CommandesCommeDonneesEtatAuRepos) {
 }
 
 TEST_F(Fenetre, MinuteurDeSauvegarde) {
+    essai_coquille::GardeSauvegardeAutomatique garde;
     EXPECT_EQ(FicheMenus()->TimerSauvegarde->interval(), 900000);
     EXPECT_TRUE(FicheMenus()->TimerSauvegarde->isActive());
     FicheMenus()->ComboIntervalle->setCurrentIndex(11);

@@ -53,9 +53,7 @@ protected:
 // the results screen standing as the current main screen (the all-services entry is offered there).
 TEST_F(BilanAnnuelDemo, TousLesElevesDUneClasse) {
     test::ImprimantesEssai imprimantes;
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseAccesBulletin, &AdministrationPourEcrans::AccesModification,
-                                    &AdministrationPourEcrans::AutoriseSaisieAppreciationService},
-                                   1300, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesBulletin, Droit::SBSaisieAppProf}, 1300, 860));
     EcranResultatsCourant = [] { return true; };
     OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelPlusHaute | kBilanAnnuelRang;
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsSaisie, true);

@@ -278,7 +278,7 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
     ::essai::ConnexionEssai connexion({{{"IMP", "IMPRIME"}, "Impression", ngModification,
                                         ::essai::SansDroits({Droit::SBAutoriseVerifBull, Droit::SBAccesBulletin, Droit::SBModifParametrageBulletin})}});
     ASSERT_TRUE(connexion.Connecter({"IMP", "IMPRIME"}));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1100, 760));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1100, 760));
     ASSERT_NO_FATAL_FAILURE(BdModeleStandard(true));
     BdPremierTrimestre();
     ParamImpBulletinParDefaut();
@@ -357,8 +357,7 @@ TEST_F(BulletinsDemoFenetre, UneClasseChoisieLaCommandeImprimerEtLApercu) {
 TEST_F(BulletinsDemoFenetre, TitreBoutonEtOptionsGardeesAvecLaBase) {
     ::essai::GardeCrochet<TParamImpBulletin> bloc{ParamImpBulletin};
     test::ImprimantesEssai imprimantes;
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseImpressionBulletin, &AdministrationPourEcrans::AccesModification},
-                                   1100, 760));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBImpBull}, 1100, 760));
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsImpression, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(FicheImpressionBulletin, nullptr);
@@ -451,7 +450,7 @@ TEST_F(BulletinsDemoFenetre, OptionsVerrouilleesEnConsultationOuPourUnProfesseur
     constexpr int kPlaceImprimerBulletins = 44;
     ::essai::ConnexionNotes connexion;
     ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({}, 1100, 760));
+    ASSERT_NO_FATAL_FAILURE(Ouvrir(1100, 760));
     // the base's second teacher made head teacher of 5A, logged in over the open base through the
     // teacher's entry, in a modification group: his lock comes from the teacher's mode, not from
     // consultation

@@ -58,8 +58,7 @@ TEST_F(PiedBulletinDemo, ConseilDUneClasseEnPdf) {
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& fn, bool, bool) { fn(); };
     test::ImprimantesEssai imprimantes;
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseAccesBulletin, &AdministrationPourEcrans::AccesModification},
-                                   1300, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesBulletin}, 1300, 860));
     // the standard template with the council's heading
     ASSERT_TRUE(essai_demo::AllerAuBulletinStandard());
     Bulletin b = BulletinCourant();

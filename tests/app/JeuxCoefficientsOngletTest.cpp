@@ -27,9 +27,7 @@ namespace {
 class JeuxOngletServices : public essai_demo::FenetreSurDemo {
 public:
     void SetUp() override {
-        Ouvrir({&AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AccesModification,
-                &AdministrationPourEcrans::AutoriseAccesService, &AdministrationPourEcrans::EstAdministrateurEnModification},
-               1024, 700);
+        OuvrirSuperviseur(1024, 700);
     }
 };
 

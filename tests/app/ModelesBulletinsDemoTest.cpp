@@ -40,9 +40,7 @@ namespace {
 class ModelesBulletinsDemo : public essai_demo::FenetreSurDemo {
 protected:
     void OuvrirAdministrateur(int largeur, int hauteur) {
-        ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseParametrageBulletins, &AdministrationPourEcrans::AccesModification,
-                                        &AdministrationPourEcrans::EstAdministrateur, &AdministrationPourEcrans::AutoriseAccesBulletin},
-                                       largeur, hauteur));
+        ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(largeur, hauteur));
         SelectionnerOnglet(kOngletBulletins, kPageBulletinsMaquettes, true);
         essai_coquille::TournerJusquAOisivete();
     }

@@ -46,9 +46,7 @@ protected:
 };
 
 TEST_F(AppreciationsEleveDemo, TousLesElevesDuServiceEnPdf) {
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseAccesBulletin, &AdministrationPourEcrans::AccesModification,
-                                    &AdministrationPourEcrans::AutoriseSaisieAppreciationService},
-                                   1300, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesBulletin, Droit::SBSaisieAppProf}, 1300, 860));
     std::remove(Pdf().c_str());
     VyxPrinter().SetPrinterIndex(0);
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsSaisie, true);

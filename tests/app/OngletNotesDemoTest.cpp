@@ -40,7 +40,7 @@ class OngletNotesDemo : public essai_demo::FenetreSurDemo {};
 TEST_F(OngletNotesDemo, LOngletDesNotesOuvreLaSaisieDesNotes) {
     ASSERT_TRUE(RegistreCoquille().OngletEnregistre(kOngletNotes)) << "the marks tab is on the tab bar";
     // an office user who may enter marks, no teacher connected
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes}, 1100, 760));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesNoteResultat, Droit::SBSaisieDeNotes}, 1100, 760));
     SelectionnerOnglet(kOngletNotes, 2, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(OngletCourant, kOngletNotes);
@@ -105,8 +105,7 @@ void OndChoisirServiceAvecDevoirs() {
 TEST_F(OngletNotesDemo, LAnneeChoisieALaSourisMetLaSaisieSurLAnnee) {
     ::essai::GardeCrochet<uint8_t> mode{ModeCalculMoyennes};
     ::essai::GardeCrochet<EtatAffichagePeriodes> periodes{AffichagePeriodes};
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes, &AdministrationPourEcrans::AccesModification},
-                                   1300, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesNoteResultat, Droit::SBSaisieDeNotes}, 1300, 860));
     ASSERT_EQ(ProfesseurConnecte, 0u);
     SelectionnerOnglet(kOngletNotes, 0, true);
     essai_coquille::TournerJusquAOisivete();
@@ -154,8 +153,7 @@ TEST_F(OngletNotesDemo, LAnneeChoisieALaSourisMetLaSaisieSurLAnnee) {
 // Taken with the rights of an office user who may enter marks: on the entry by class, a class
 // picked with the mouse fills the service chooser, whose service fills the grid.
 TEST_F(OngletNotesDemo, LaClasseChoisieRemplitLeChoixDesServices) {
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseSaisieNotes, &AdministrationPourEcrans::AccesModification},
-                                   1300, 860));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesNoteResultat, Droit::SBSaisieDeNotes}, 1300, 860));
     SelectionnerOnglet(kOngletNotes, 2, true);
     essai_coquille::TournerJusquAOisivete();
     TFicheListeRessources* classes = FicheListeClasses();

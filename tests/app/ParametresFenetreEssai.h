@@ -1,6 +1,6 @@
 #pragma once
 // The settings dialog as a user reaches it: a new base in the real main window, the supervisor
-// logged in through a profiles file of the test's, modification access; the dialog opened from the
+// logged in through the login window, modification access; the dialog opened from the
 // Paramètres menu with the mouse, and the base saved with File > Save, closed and read again.
 #include <QTemporaryDir>
 #include <QTimer>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "FenetreEssai.h"
-#include "ProfilsEssai.h"
 #include "admin/settings/ParametresGeneraux.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/NetBases.h"
@@ -22,20 +21,18 @@ namespace essai_coquille {
 
 class ParametresFenetreEssai : public FenetreEssai {
 public:
-    ::essai::GardeCrochet<std::string> code_{tvl::CodeUtilisateurCourant};
-    ::essai::GardeCrochet<uint8_t> mode_{tvl::ModeAcces};
-    ::essai::GardeCrochet<std::string> profils_{tvl::CheminFichierProfils};
+    // the supervisor logged in through the login window, from a profiles file of the test's
+    ::essai::ConnexionEssai connexion_;
     // the sub-pages and the tab the dialog remembers, as the modules left them
     ::essai::GardeCrochet<std::array<int32_t, tvl::kNombreOngletsParametres>> sousPages_{tvl::SousPagesParametres};
     ::essai::GardeCrochet<int> ongletCourant_{tvl::OngletParametresCourant};
-    QTemporaryDir dossierProfils;
     // every message shown; the questions take these answers in turn, then No
     std::vector<std::string> messages;
     std::deque<int> reponses;
 
     void SetUp() override {
         using namespace tvl;
-        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
+        ASSERT_TRUE(connexion_.Connecter(::essai::kSuperviseur));
         OuvrirFenetre(1024, 700);
         ProcAfficherMessage = [this](bool, const std::string& t, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(t);
@@ -48,16 +45,7 @@ public:
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
         TournerJusquAOisivete();
         ASSERT_TRUE(BaseChargee());
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-        const std::string profils = ProfilsSuperviseurEtSecretaire();
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(kCodeSuperviseur);
-        ModeAcces = kAccesModification;
         TournerJusquAOisivete();
-    }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        tvl::LireBaseUtilisateursOctets(nullptr, 0, nullptr);
     }
 
     // The menu entry `id` of Paramètres clicked; `pendant` runs inside the dialog's modal loop, and

@@ -4,7 +4,6 @@
 // committing it, the closers in their order, and the class memberships following a new first date.
 #include "Artefacts.h"
 #include "FenetreEssai.h"
-#include "ProfilsEssai.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,15 +42,11 @@ public:
     essai::GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     essai::GardeCrochet<std::array<TOngletParametresFiche, kNombreOngletsParametres>> onglets_{OngletsParametres};
     essai::GardeCrochet<std::array<int32_t, kNombreOngletsParametres>> sousPages_{SousPagesParametres};
-    essai::GardeCrochet<std::string> code_{CodeUtilisateurCourant};
-    essai::GardeCrochet<uint8_t> mode_{ModeAcces};
-    // the users base the tests log in with is written to a profiles file of their own, never to the
-    // one the programs started after them read
-    essai::GardeCrochet<std::string> profils_{CheminFichierProfils};
-    QTemporaryDir dossierProfils;
+    // the users log in from a profiles file of the test's, never from the one the programs started
+    // after them read
+    ::essai::ConnexionEssai connexion_;
 
     void SetUp() override {
-        CheminFichierProfils = dossierProfils.filePath("Tvl2007.Profils").toStdString();
         journalParametres.clear();
         OuvrirFenetre(1024, 700);
         ASSERT_TRUE(RegistreCoquille().Executer("CmdNouveau"));
@@ -68,15 +63,11 @@ public:
                                             },
                                             [o] { journalParametres.push_back("F" + std::to_string(o)); }});
     }
-    void TearDown() override {
-        FenetreEssai::TearDown();
-        LireBaseUtilisateursOctets(nullptr, 0, nullptr);
-    }
-    // The profiles file read and that user logged in, as the login window leaves them.
-    static void Connecter(const std::string& profils, const std::string& code, bool modification = true) {
-        LireBaseUtilisateursOctets(reinterpret_cast<const uint8_t*>(profils.data()), profils.size(), nullptr);
-        ConnecterUtilisateur(code);
-        ModeAcces = modification ? kAccesModification : kAccesConsultation;
+    // That user logged in through the login window; for consultation, at the start-up of a program
+    // given the command line's option.
+    void Connecter(::essai::CompteEssai compte, bool modification = true) {
+        ASSERT_TRUE(modification ? connexion_.Connecter(compte) : Demarrer(connexion_, compte, {"/consultation"}));
+        ASSERT_EQ(ModeAcces, modification ? kAccesModification : kAccesConsultation);
         // the menus follow the rights at the next idle time
         TournerJusquAOisivete();
     }
@@ -124,7 +115,7 @@ public:
 const std::vector<std::string> kFermeurs{"F3", "F0", "F1", "F2", "F5", "F6", "F4", "F7", "F8"};
 
 TEST_F(ParametresGenerauxFenetre, LeSuperviseurVoitLesOngletsDansLeurOrdreEtChangeDOngletALaSouris) {
-    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur);
+    ASSERT_NO_FATAL_FAILURE(Connecter(::essai::kSuperviseur));
     ChoisirDansLeMenu("CmdParametresAbsences", [&](TFicheParamGeneraux* d) {
         EXPECT_EQ(Libelles(d), (std::vector<std::string>{"\xC3\x89TABLISSEMENT", "ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES",
                                                           "ABSENCES", "SANCTIONS", "ORIENTATIONS", "INTERNET", "FAMILLES"}));
@@ -156,23 +147,22 @@ TEST_F(ParametresGenerauxFenetre, LeSuperviseurVoitLesOngletsDansLeurOrdreEtChan
     EXPECT_EQ(FicheParamGeneraux, nullptr);
 }
 
-// Each tab by the rights of the user logged in: the supervisor, the secretary's modification group
-// without the administration kind, and the secretary in consultation.
+// Each tab by the rights of the user logged in: the supervisor, and the secretary's modification
+// group without the administration kind.
 TEST_F(ParametresGenerauxFenetre, LesOngletsSuiventLesDroitsDeLUtilisateurConnecte) {
     struct Cas {
-        const char* code;
+        ::essai::CompteEssai compte;
         bool modification;
         std::vector<std::string> onglets;
     };
-    const std::string profils = essai_coquille::ProfilsSuperviseurEtSecretaire();
     const Cas cas[] = {
-        {kCodeSuperviseur, true, {"\xC3\x89TABLISSEMENT", "ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES", "ABSENCES", "SANCTIONS",
+        {::essai::kSuperviseur, true, {"\xC3\x89TABLISSEMENT", "ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES", "ABSENCES", "SANCTIONS",
                                   "ORIENTATIONS", "INTERNET", "FAMILLES"}},
-        {"MM", true, {"ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES", "ABSENCES", "SANCTIONS", "ORIENTATIONS", "FAMILLES"}},
+        {::essai::kSecretaire, true, {"ANN\xC3\x89" "E SCOLAIRE", "G\xC3\x89N\xC3\x89RAUX", "PR\xC3\x89" "F\xC3\x89RENCES", "ABSENCES", "SANCTIONS", "ORIENTATIONS", "FAMILLES"}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.code);
-        Connecter(profils, c.code, c.modification);
+        SCOPED_TRACE(c.compte.Login);
+        ASSERT_NO_FATAL_FAILURE(Connecter(c.compte, c.modification));
         TournerJusquAOisivete();
         ChoisirDansLeMenu("CmdParametresFamilles", [&](TFicheParamGeneraux* d) {
             EXPECT_EQ(Libelles(d), c.onglets);
@@ -192,7 +182,7 @@ TEST_F(ParametresGenerauxFenetre, LesOngletsSuiventLesDroitsDeLUtilisateurConnec
 // A screen sends the user to a tab hidden to him: the page is built and shown without its tab; the
 // sub-page is remembered for the menu, and the general tab's answer comes back to the caller.
 TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesParametresGeneraux) {
-    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), "MM");
+    ASSERT_NO_FATAL_FAILURE(Connecter(::essai::kSecretaire));
     bool vu = false;
     QTimer::singleShot(0, [&] {
         TFicheParamGeneraux* d = FicheParamGeneraux;
@@ -210,7 +200,7 @@ TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesP
 
     // the supervisor in consultation sent to the internet tab, which he does not see: the tab that
     // the bar holds as current still opens with a click
-    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur, false);
+    ASSERT_NO_FATAL_FAILURE(Connecter(::essai::kSuperviseur, false));
     vu = false;
     QTimer::singleShot(0, [&] {
         TFicheParamGeneraux* d = FicheParamGeneraux;
@@ -241,7 +231,7 @@ TEST_F(ParametresGenerauxFenetre, UnEcranOuvreUnOngletCacheEtRecoitLaReponseDesP
 // An entry in place runs in a tab: the first click on another tab only commits it, the second
 // changes the tab.
 TEST_F(ParametresGenerauxFenetre, UnClicSurUnOngletPendantUneSaisieNeFaitQueLaValider) {
-    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur);
+    ASSERT_NO_FATAL_FAILURE(Connecter(::essai::kSuperviseur));
     std::string saisi = "ancien";
     bool valide = false;
     EnregistrerOngletParametres(opPreferences, {[&](QWidget* hote, int32_t) {
@@ -287,7 +277,7 @@ TEST_F(ParametresGenerauxFenetre, UnClicSurUnOngletPendantUneSaisieNeFaitQueLaVa
 // The first date moved while the dialog was open: the class memberships that began on it follow,
 // before the tabs are given back.
 TEST_F(ParametresGenerauxFenetre, LesClassesSuiventLaPremiereDateChangeeAvantLesFermeurs) {
-    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur);
+    ASSERT_NO_FATAL_FAILURE(Connecter(::essai::kSuperviseur));
     const double avant = PremiereDate();
     const double fin = avant + 364;
     ASSERT_TRUE(CreerClasse("6A"));
@@ -332,7 +322,7 @@ TEST_F(ParametresGenerauxFenetre, LesClassesSuiventLaPremiereDateChangeeAvantLes
 // A settings sub-menu whose entries open the dialog on a tab's sub-pages ticks, once the dialog is
 // closed, the entry of the sub-page the dialog was last opened on; a click on a tab changes nothing.
 TEST_F(ParametresGenerauxFenetre, LeSousMenuCocheLaSousPageOuverteParLaFenetre) {
-    Connecter(essai_coquille::ProfilsSuperviseurEtSecretaire(), kCodeSuperviseur);
+    ASSERT_NO_FATAL_FAILURE(Connecter(::essai::kSuperviseur));
     TRegistreCoquille& r = RegistreCoquille();
     const std::string sousMenu = std::string(kMenuParametres) + "/&Test absences";
     ASSERT_TRUE(r.AjouterSousMenuParametres(sousMenu, opAbsences));

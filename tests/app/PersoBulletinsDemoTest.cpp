@@ -48,8 +48,7 @@ TEST_F(PersoBulletinsDemo, MatiereMonteeEtBulletinImprime) {
     ::essai::GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
     ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
     test::ImprimantesEssai imprimantes;
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AutoriseParametrageBulletins, &AdministrationPourEcrans::AutoriseImpressionBulletin},
-                                   1100, 760));
+    ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBModifParametrageBulletin, Droit::SBImpBull}, 1100, 760));
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsPersonnalisation, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_NE(FicheBulletins, nullptr);

@@ -4,6 +4,7 @@
 // deleted by mouse and keyboard, the family of the lists' column following; the base saved and
 // opened again.
 #include "Artefacts.h"
+#include "GardeSauvegardeAutomatique.h"
 #include "ParametresFenetreEssai.h"
 
 #include <QCheckBox>
@@ -70,17 +71,7 @@ TEST(Preferences, LeSeuilDePagesRefuseZeroEtCeQuiNEstPasUnEntier) {
 }
 
 TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuseRestaureLAncien) {
-    // the automatic copy is the station's setting: the windows of the next tests find it as it was
-    struct GardeSauvegarde {
-        TRegistre r{"SauvegardeAutomatique"};
-        const bool active = r.LireBooleen("Active", true);
-        const int32_t intervalle = r.LireEntier("Intervalle", 2);
-        ~GardeSauvegarde() {
-            r.EcrireBooleen("Active", active);
-            r.EcrireEntier("Intervalle", intervalle);
-            r.Enregistrer();
-        }
-    } garde;
+    essai_coquille::GardeSauvegardeAutomatique garde;
     ChoisirDansLeMenu("CmdParametresPreferences", [&](TFicheParamGeneraux*) {
         TFichePreference* f = FichePreference;
         ASSERT_NE(f, nullptr);
@@ -157,12 +148,15 @@ TEST_F(PreferencesFamillesFenetre, LesPreferencesEcriventAussitotEtLeSeuilRefuse
 
 // The visible groups leave no gap: hidden groups take no height.
 TEST_F(PreferencesFamillesFenetre, EnConsultationLaSauvegardeEstCacheeSansTrou) {
-    ModeAcces = kAccesConsultation;
+    // the supervisor started in consultation, then in modification
+    ASSERT_TRUE(Demarrer(connexion_, ::essai::kSuperviseur, {"/consultation"}));
+    ASSERT_EQ(ModeAcces, kAccesConsultation);
     TFichePreference f;
     EXPECT_TRUE(f.GroupeSauvegarde->isHidden());
     // the administrator's groups are for modification only
     for (QWidget* w : {f.GroupeBasesProfesseur, f.GroupeEleves, f.GroupeImpression}) EXPECT_TRUE(w->isHidden());
-    ModeAcces = kAccesModification;
+    ASSERT_TRUE(Demarrer(connexion_, ::essai::kSuperviseur, {}));
+    ASSERT_EQ(ModeAcces, kAccesModification);
     TFichePreference g;
     EXPECT_FALSE(g.GroupeSauvegarde->isHidden());
     for (QWidget* w : {g.GroupeBasesProfesseur, g.GroupeEleves, g.GroupeImpression}) EXPECT_FALSE(w->isHidden());

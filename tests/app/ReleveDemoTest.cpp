@@ -31,11 +31,9 @@ namespace {
 class ReleveDemo : public essai_demo::FenetreSurDemo {};
 
 TEST_F(ReleveDemo, LaPageDesRelevesDeLOngletDesNotes) {
-    // an office user in modification mode who may consult the transcripts and change their templates
-    ASSERT_NO_FATAL_FAILURE(Ouvrir({&AdministrationPourEcrans::AccesModification, &AdministrationPourEcrans::AutoriseAccesReleve,
-                                    &AdministrationPourEcrans::AutoriseConsultationReleves,
-                                    &AdministrationPourEcrans::AutoriseModifMaquetteReleve},
-                                   1100, 760));
+    // the supervisor, in modification mode: the transcripts consulted, their templates changed (an
+    // administrator's right)
+    ASSERT_NO_FATAL_FAILURE(OuvrirSuperviseur(1100, 760));
     SelectionnerOnglet(kOngletNotes, 4, true);
     essai_coquille::TournerJusquAOisivete();
     ASSERT_EQ(OngletCourant, kOngletNotes);
