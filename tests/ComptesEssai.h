@@ -155,4 +155,10 @@ private:
     GardeCrochet<bool> principal_{tvl::ProfesseurConnecteEstProfPrincipal};
 };
 
+// The order that makes a station process log in that user of this test's profiles file
+// (tests/stations/ConnexionEssai.h answers it there).
+inline std::string OrdreConnexionStation(const CompteEssai& compte) {
+    return "connecter " + tvl::CheminFichierProfils + " " + compte.Login + " " + compte.MotDePasse;
+}
+
 } // namespace essai

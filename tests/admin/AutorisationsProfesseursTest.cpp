@@ -761,6 +761,7 @@ TEST_F(EcranProfils, UnChangementLuParUnAutrePoste) {
     ASSERT_NE(ici.find("Vie scolaire:t"), std::string::npos) << ici;
 
     test::ProcessusStation b(TVL_STATION_PROFILS);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(b.Demander("ouvrir " + Chemin("Profils.TVL") + " POSTEB"), "ok");
     EXPECT_EQ(b.Demander("profils"), ici);
     EXPECT_EQ(b.Demander("fermer"), "ok");

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "ComptesEssai.h"
 #include "stations/ProcessusStation.h"
 
 namespace {
@@ -13,7 +14,10 @@ namespace {
 TEST(EtablissementStations, IdentiteEtEnTeteLuesParUnAutrePoste) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    // each station logs in the supervisor of this profiles file
+    ::essai::ConnexionDonnees profils;
     tvl::test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
     // line 2 of the address typed first, then line 1 beside it
     EXPECT_EQ(a.Demander("champ 3 BP 12"), "vrai");
@@ -27,6 +31,7 @@ TEST(EtablissementStations, IdentiteEtEnTeteLuesParUnAutrePoste) {
     EXPECT_EQ(a.Demander("identite"), lu);
 
     tvl::test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(b.Demander("identite"), lu);
     EXPECT_EQ(b.Demander("fermer"), "ok");

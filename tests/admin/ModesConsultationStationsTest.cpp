@@ -6,6 +6,7 @@
 #include <QTest>
 #include <string>
 
+#include "UtilisateursEssai.h"
 #include "admin/consultation/ModesConsultation.h"
 #include "controls/Ecran.h"
 #include "controls/VclBtns.h"
@@ -20,7 +21,10 @@ using namespace tvl;
 TEST(ModesConsultationStations, UnModeLuParUnAutrePoste) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    // each station, this one too, logs in the supervisor of this profiles file
+    ::essai::ConnexionEssai connexion;
     test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
     ASSERT_EQ(a.Demander("consultation"), "mode1= mode2= orientation1=1");
     // the supervisor leaves it: this process opens it in his place
@@ -32,6 +36,7 @@ TEST(ModesConsultationStations, UnModeLuParUnAutrePoste) {
         InstallerCrochetsFichiers();
         test::PosteBasePartagee poste;
         poste.Ouvrir(chemin);
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         test::Repondeur<TFicheModeConsult> r([&](TFicheModeConsult* f) {
             auto& m = f->Modes[0];
             QTest::mouseClick(f->ButtonMode1, Qt::LeftButton, {}, QPoint(8, 8));
@@ -51,6 +56,7 @@ TEST(ModesConsultationStations, UnModeLuParUnAutrePoste) {
     }
 
     test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(b.Demander("consultation"), "mode1=VISITE mode2= orientation1=0");
     b.Envoyer("fin");

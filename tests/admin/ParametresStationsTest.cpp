@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/OuvertureBase.h"
 #include "recordstore/FichierBasePourDonnees.h"
@@ -19,7 +20,10 @@ namespace {
 TEST(ParametresStations, UnModificateurLuParUnAutrePoste) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    // each station logs in the supervisor of this profiles file
+    ::essai::ConnexionDonnees profils;
     tvl::test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
     ASSERT_EQ(a.Demander("lire"), "nom=VELMAR premiere=46265 derniere=46628 annee=2026-2027");
     EXPECT_EQ(a.Demander("nom Coll\xE8ge Jean Moulin"), "vrai");
@@ -27,6 +31,7 @@ TEST(ParametresStations, UnModificateurLuParUnAutrePoste) {
     EXPECT_EQ(a.Demander("derniere 46600"), "ok");
 
     tvl::test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(b.Demander("lire"), "nom=Coll\xE8ge Jean Moulin premiere=46265 derniere=46600 annee=2026-2027");
     EXPECT_EQ(b.Demander("fermer"), "ok");
@@ -45,7 +50,10 @@ TEST(ParametresStations, UnModificateurLuParUnAutrePoste) {
 TEST(ParametresStations, UnCalendrierEcritHorsCrochetResteEtVaALAutrePoste) {
     QTemporaryDir dossier;
     const std::string chemin = dossier.path().toStdString() + "/Partagee.TVL";
+    // each station, this one too, logs in the supervisor of this profiles file
+    ::essai::ConnexionEssai connexion;
     tvl::test::ProcessusStation a(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(a.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(a.Demander("creer " + chemin + " POSTEA"), "ok");
     const std::string avant = a.Demander("calendrier");
     ASSERT_EQ(a.Demander("fermer"), "ok");
@@ -55,6 +63,7 @@ TEST(ParametresStations, UnCalendrierEcritHorsCrochetResteEtVaALAutrePoste) {
         tvl::InstallerCrochetsFichiers();
         tvl::test::PosteBasePartagee poste;
         poste.Ouvrir(chemin);
+        ASSERT_TRUE(connexion.Connecter(::essai::kSuperviseur));
         tvl::CalendrierBase c = tvl::LireCalendrier();
         ASSERT_EQ(avant, "notationfin=" + std::to_string(int(c.NotationFin)));
         fin = c.NotationFin - 30;
@@ -64,6 +73,7 @@ TEST(ParametresStations, UnCalendrierEcritHorsCrochetResteEtVaALAutrePoste) {
         EXPECT_EQ(tvl::LireCalendrier().NotationFin, fin);
     }
     tvl::test::ProcessusStation b(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(b.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(b.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(b.Demander("calendrier"), "notationfin=" + std::to_string(int(fin)));
     EXPECT_EQ(b.Demander("lire").rfind("nom=Coll\xE8ge des Tilleuls premiere=", 0), 0u);

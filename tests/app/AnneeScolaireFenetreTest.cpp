@@ -3,6 +3,7 @@
 // refused, the month grid's clicks and drags cutting and sewing the holiday periods at the edges of
 // its 42 days, the open half-days, and the base saved, reopened and read again.
 #include "Artefacts.h"
+#include "ComptesEssai.h"
 #include "ParametresFenetreEssai.h"
 
 #include <QApplication>
@@ -516,7 +517,10 @@ TEST_F(AnneeScolaireFenetre, UnJourFerieTraceSurUnPosteEstLuParUnAutre) {
     OuvrirAnneeScolaire([&](TFicheParametreAnneeScolaire* f) { Taper(f->DT1erJour, "24/08/2026"); });
     EXPECT_EQ(PremiereDate(), D(24, 8, 2026));
     EXPECT_EQ(DerniereDate(), D(22, 8, 2027));
+    // the other station logs in the supervisor of this profiles file
+    ::essai::ConnexionDonnees profils;
     test::ProcessusStation autre(TVL_STATION_PARAMETRES);
+    ASSERT_EQ(autre.Demander(::essai::OrdreConnexionStation(::essai::kSuperviseur)), "ok");
     ASSERT_EQ(autre.Demander("ouvrir " + chemin + " POSTEB"), "ok");
     EXPECT_EQ(autre.Demander("feries"), "feries=46344-46345 ");
     EXPECT_EQ(autre.Demander("lire"), "nom=VELMAR premiere=46258 derniere=46621 annee=2026-2027");

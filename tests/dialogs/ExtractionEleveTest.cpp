@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+#include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/EnteteBase.h"
 #include "basefile/OuvertureBase.h"
@@ -44,19 +46,19 @@ class DialogueExtraction : public ::testing::Test {
 public:
     uint32_t classeA = 0, classeB = 0;
     std::map<std::string, uint32_t> eleves;
-    TProcAfficherMessage ancien;
-    uint8_t modeAvant = 0;
+    essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
+    // le secrétariat : l'extraction change la base
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
 
     void SetUp() override {
-        ancien = ProcAfficherMessage;
-        modeAvant = ModeAcces;
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             return int(vcl::mrOk);
         };
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
         Entete.IdentifiantBase = 40216;
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         ASSERT_TRUE(CreerClasse("5B"));
         classeB = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(CreerClasse("6A"));
@@ -81,8 +83,6 @@ public:
         SelectionRessources[kVueRessourceEleves].Ancree = false;
         CriteresExtractionEleves = {};
         FermerBase();
-        ProcAfficherMessage = ancien;
-        ModeAcces = modeAvant;
     }
     std::set<std::string> Extraits() {
         std::set<std::string> r;

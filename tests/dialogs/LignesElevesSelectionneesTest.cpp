@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -62,13 +63,16 @@ public:
     std::vector<uint32_t> eleves;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
+    // le secrétariat, en modification
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
         ASSERT_TRUE(CreerClasse("6A"));
@@ -109,7 +113,6 @@ public:
         EcransAncres = {};
         AffichagePeriodes.Selection = {};
         FermerBase();
-        ModeAcces = kAccesModification;
         OngletCourant = 0;
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <string>
 
+#include "UtilisateursEssai.h"
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
 #include "controls/Ecran.h"
@@ -48,6 +49,9 @@ public:
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     CoquillePourEcrans anciensLiens;
+    // the secretary: the list, the chooser and the pick list in modification
+    essai::DroitsDuProgramme droits;
+    essai::ConnexionEssai connexion;
 
     void SetUp() override {
         ancienneDisposition = DispositionFenetrePrincipale;
@@ -58,7 +62,7 @@ public:
         TraduireLibellesColonnes();
         CreerBaseVide();
         ASSERT_TRUE(BaseChargee());
-        ModeAcces = kAccesModification;
+        ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
         ASSERT_TRUE(CreerClasse("6A"));
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", StockageNumeroRecordCourant(UniteClasses().Table()), 39000));

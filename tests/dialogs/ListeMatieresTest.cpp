@@ -8,14 +8,18 @@
 #include "dialogs/Attente.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "basefile/CreationBase.h"
 #include "basefile/OuvertureBase.h"
+#include "basefile/VerrouBase.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -28,6 +32,10 @@
 #include "dialogs/ListeMatieres.h"
 #include "objectdb/Traduction.h"
 #include "platform/vcl/Forms.h"
+#include "basefile/ChargementBase.h"
+#include "basefile/EcritureBase.h"
+#include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -77,6 +85,11 @@ public:
     // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
+    essai::GardeCrochet<CoquillePourDonnees> gardeDonnees{CoquilleDonnees};
+    essai::GardeCrochet<FichierBasePourDonnees> gardeFichier{FichierBaseDonnees};
+    essai::GardeCrochet<OuverturePourChargement> gardeChargement{OuvertureChargement};
+    essai::GardeCrochet<OuverturePourEcriture> gardeEcriture{OuvertureEcriture};
+    QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
     // le superviseur, administrateur en modification ; le secrétariat, le lecteur pour les autres cas
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
@@ -126,6 +139,24 @@ public:
         RegistreCoquille().VueRessource(kVueRessourceMatieres).Activer(hote, 0);
         RegistreCoquille().VueRessource(kVueRessourceMatieres).Actualiser(0);
         QApplication::processEvents();
+    }
+    // The base saved, then opened again by the supervisor while another station holds it: the
+    // opening offers consultation, which he takes.
+    void RouvrirTenueParUnAutrePoste() {
+        const std::string chemin = dossier.path().toStdString() + "/Matieres.TVL";
+        // the main file's header written and read as the program wires it
+        InstallerCrochetsFichiers();
+        CoquilleDonnees.ChoisirFichierEnregistrement = [chemin](const std::string&, const std::string&, const std::string&) {
+            return std::optional<std::string>(chemin);
+        };
+        CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
+        ASSERT_TRUE(EnregistrerBaseSous({})) << (messages.empty() ? "" : messages.back());
+        FermerBase();
+        TVerrouFichier autrePoste;
+        ASSERT_EQ(autrePoste.Prendre(CheminVerrou(chemin)), ResultatVerrou::Pris);
+        ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
+        ASSERT_TRUE(OuvrirBase(chemin, false)) << (messages.empty() ? "" : messages.back());
+        ASSERT_EQ(ModeAcces, kAccesConsultation);
     }
     static TFicheListeMatieres* F() { return FicheListeMatieres(); }
     static QPoint Centre(const std::string& colonne, int row) {
@@ -321,11 +352,11 @@ TEST_F(ListeMatieres, ConsultationEnLectureSeule) {
     for (const Cas c : {Cas{true, true, true, true}, Cas{false, true, false, true}, Cas{true, false, false, false},
                         Cas{false, false, false, false}}) {
         SCOPED_TRACE(std::string(c.Administrateur ? "administrator" : "user") + (c.Modification ? " in modification" : " in consultation"));
-        if (c.Administrateur) {
+        if (c.Administrateur && !c.Modification) {
+            // an administrator works in consultation only on a base that another station holds
+            ASSERT_NO_FATAL_FAILURE(RouvrirTenueParUnAutrePoste());
+        } else if (c.Administrateur) {
             ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
-            // seam: an administrator works in consultation only on a base that another station holds
-            // open, which this program's list test does not start; the opening lowers the mode so
-            if (!c.Modification) ModeAcces = kAccesConsultation;
         } else {
             ASSERT_TRUE(connexion.Connecter(c.Modification ? essai::kSecretaire : essai::kConsultation));
         }

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "../controls/Ecran.h"
+#include "ConnexionNotes.h"
 #include "EcoleMoyennes.h"
 #include "EcoleMoyennesDisque.h"
 #include "GardeCrochet.h"
 #include "basefile/OuvertureBase.h"
-#include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/RegistreCoquille.h"
@@ -99,12 +99,10 @@ std::string PbLong(size_t n, char c) {
 class PiedBulletin : public EcoleDesMoyennes {
 protected:
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
-    GardeCrochet<AdministrationPourEcrans> droits_{AdministrationEcrans};
     GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    GardeCrochet<uint32_t> prof_{ProfesseurConnecte};
     GardeCrochet<int> onglet_{OngletCourant};
+    ConnexionNotes connexion_;
     std::vector<std::string> messages;
-    bool actif = false;
     uint32_t modele = 0, famille = 0, court = 0, long_ = 0;
     QWidget fenetre;
     QWidget* hote = nullptr;
@@ -112,21 +110,25 @@ protected:
     void SetUp() override {
         EcoleDesMoyennes::SetUp();
         Remettre();
-        ProfesseurConnecte = 0;
         OngletCourant = kOngletBulletins;
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
             messages.push_back(texte);
             return int(vcl::mrOk);
         };
-        auto& a = AdministrationEcrans;
-        a.AccesModification = [] { return true; };
-        a.AutoriseAccesBulletin = [] { return true; };
-        a.AutoriseAssistantAppreciation = [] { return true; };
-        a.EstAssistantAppreciationActif = [this] { return actif; };
-        a.AssistantAppreciationActif = [this] { return actif; };
-        a.ActiverAssistantAppreciation = [this](bool v) { actif = v; };
-        // the user writes for pupils A and B, not for C (another head teacher's pupil, say)
-        a.AutoriseSaisieAppreciationBulletinEleve = [this] { return NumeroCourant(UniteEleves()) != C; };
+        // the user, P2, heads 3A and writes for pupils A and B, not for C, who ends the year in 3B,
+        // P1's class
+        ASSERT_TRUE(CreerClasse("3B"));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
+        const uint32_t autre = NumeroCourant(UniteClasses());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierProfPrincipalClasse(p2));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), C));
+        ASSERT_TRUE(RelationsClasseEleveTrouverDerniere());
+        ASSERT_TRUE(ModifierDateFinRelationClasseEleve(kEmT3 - 1));
+        ASSERT_TRUE(CreerRelationClasseEleve(autre, C, kEmT3, 46200));
+        ASSERT_TRUE(ConnexionNotes::DonnerProfil(p2));
+        ASSERT_TRUE(connexion_.ConnecterProfesseur(p2));
+        AdministrationEcrans.ActiverAssistantAppreciation(false);
         // the template of the class for T1: two subject appraisal columns (210 characters), the
         // council's headings 1 and 2, comment 4 and school life 7
         BulletinsCreerParDefaut();
@@ -260,7 +262,7 @@ TEST_F(PiedBulletin, RubriqueSaisieEnPlaceEtCloture) {
     EXPECT_EQ(PbTexte(A, 1, classe, 1), "Bon trimestre pour A.");
     EXPECT_EQ(PbTexte(B, 1, classe, 1), PbLong(210, 'N')) << "the entry stops at the template's longest";
     EXPECT_EQ(ContextePiedBulletin.Lignes[size_t(Rang(B, 1) - 1)].NombreLignes > 1, true) << "a long text takes several lines";
-    test::SauverImage(FicheAppPiedBulletin->PanelAppPiedBulletin, "pied-bulletin-rubrique");  // administrator's rights
+    test::SauverImage(FicheAppPiedBulletin->PanelAppPiedBulletin, "pied-bulletin-rubrique-prof-principal");
     // C's row cannot be entered: the no-drop cursor over its appraisal
     for (const auto& [eleve, curseur] : {std::pair{C, Qt::ForbiddenCursor}, std::pair{A, Qt::ArrowCursor}}) {
         vcl::TRect r;
@@ -332,7 +334,7 @@ TEST_F(PiedBulletin, BlocEntierEtAffectationAuxElevesChoisis) {
     ASSERT_EQ(G()->NombreLignesSelectionnees(), 4);
     EXPECT_EQ(SelectionRessources[kVueRessourceEleves].Premier(), A) << "the first selected row's pupil";
     EXPECT_TRUE(FicheAppPiedBulletin->BoutonAffectation->isEnabled());
-    test::SauverImage(FicheAppPiedBulletin->PanelAppPiedBulletin, "pied-bulletin-bloc");  // administrator's rights
+    test::SauverImage(FicheAppPiedBulletin->PanelAppPiedBulletin, "pied-bulletin-bloc-prof-principal");
     // the assistant opens on the first selected row's heading (the council: category 3), without
     // the switch to typing; the long text taken by a double click
     {
@@ -354,7 +356,7 @@ TEST_F(PiedBulletin, BlocEntierEtAffectationAuxElevesChoisis) {
 
     // a cell of the block taken from the assistant, which offers the cell's heading; the validated
     // choice goes on to the next row's cell (heading 2: category 4), closed there
-    actif = true;
+    AdministrationEcrans.ActiverAssistantAppreciation(true);
     {
         std::vector<int> categories;
         test::Repondeur<TFicheAppreciation> rep([&](TFicheAppreciation* f) {

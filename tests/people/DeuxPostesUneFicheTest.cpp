@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GardeCrochet.h"
+#include "UtilisateursEssai.h"
 #include "controls/Ecran.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -74,6 +75,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(autre.Demander("ouvrir " + base + " B"), "ok");
         ASSERT_NO_FATAL_FAILURE(poste.Ouvrir(base));
+        ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));
         ProcAfficherMessage = [this](bool, const std::string& texte, const std::string&, uint8_t, uint8_t boutons, QWidget*, bool) {
             messages.push_back(texte);
             return int((boutons & mbOK) ? vcl::mrOk : vcl::mrYes);
@@ -139,6 +141,8 @@ protected:
     test::ProcessusStation autre{TVL_STATION_TABLES};
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     test::PosteBasePartagee poste;
+    // le secrétariat, sur ce poste
+    ::essai::ConnexionEssai connexion;
     std::vector<std::string> messages;
     QWidget fenetre;
     uint32_t eleve = 0;

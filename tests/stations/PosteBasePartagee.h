@@ -1,7 +1,7 @@
 #pragma once
 // The test's own process as one station of a shared base, beside a station run as a real process:
 // the base opened as the loader of a shared base opens it, and closed; opened again, it is read from
-// its files alone.
+// its files alone. Its user is the one the test logs in.
 // What it sets is put back when it goes.
 #include <gtest/gtest.h>
 
@@ -25,13 +25,15 @@ public:
         DefinirTables();
         DeclarerTables();
         CheminBase = chemin;
+        // as the opening of a base file: its changes go to the shared files, whatever base this
+        // process held before (a base in memory, or one closed in consultation, leaves it inactive)
+        ReseauInactif = false;
         ModeFichiersParTable = true;
         ASSERT_TRUE(ReseauPreparerFichiersBase(chemin, 0, true));
         ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
         ouverte_ = true;
         ModeFichiersParTable = true;
         AjusterCompteursUnites();
-        ModeAcces = kAccesModification;
     }
     void Fermer() {
         if (!ouverte_) return;
@@ -44,7 +46,7 @@ public:
 private:
     ::essai::GardeCrochet<std::string> chemin_{CheminBase};
     ::essai::GardeCrochet<bool> parTable_{ModeFichiersParTable};
-    ::essai::GardeCrochet<uint8_t> acces_{ModeAcces};
+    ::essai::GardeCrochet<bool> inactif_{ReseauInactif};
     bool ouverte_ = false;
 };
 

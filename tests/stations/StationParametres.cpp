@@ -1,5 +1,6 @@
 // A station holding a base with the parameters of administration, run as a real process by the
 // tests of the parameters. One order a line on standard input, one answer line each:
+//   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
 //   "creer CHEMIN"       a new base saved at CHEMIN, held open ("ok"/"ko")
 //   "ouvrir CHEMIN"      opens the base (in consultation when another station holds it)
 //   "nom TEXTE"          ModifierNomEtablissement(TEXTE): "vrai"/"faux"
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 
+#include "ConnexionEssai.h"
 #include "admin/consultation/ModesConsultation.h"
 #include "admin/parameters/Parametres.h"
 #include "basefile/EnteteBase.h"
@@ -71,13 +73,14 @@ int main(int argc, char** argv) {
     tvl::CoquilleDonnees.ChoisirFichierEnregistrement = [&](const std::string&, const std::string&, const std::string&) {
         return std::optional<std::string>(chemin);
     };
-    tvl::ModeAcces = tvl::kAccesModification;
     for (std::string ligne; std::getline(std::cin, ligne);) {
         std::istringstream in(ligne);
         std::string cmd;
         in >> cmd;
         if (cmd == "fin") break;
-        if (cmd == "creer") {
+        if (cmd == "connecter") {
+            Dire(essai_station::ConnecterDepuisOrdre(in) ? "ok" : "ko");
+        } else if (cmd == "creer") {
             in >> chemin >> tvl::NomConnexion;
             bool ok = tvl::EnregistrerNouvelleBaseSous(true, true);
             if (ok) {

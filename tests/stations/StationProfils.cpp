@@ -1,5 +1,6 @@
 // A station that reads the teacher authorisation profiles of a shared base, run as a real process
 // by the tests of the profiles screen. One order a line on standard input, one answer line each:
+//   "connecter PROFILS LOGIN MOT_DE_PASSE"  that user of the parent's profiles file logged in ("ok"/"ko")
 //   "ouvrir CHEMIN POSTE"  opens the base under that station name ("ok"/"ko")
 //   "profils"              each profile in name order, "nom:t<teacher-mode bytes>:o<offline>:w<web>",
 //                          the bytes in hexadecimal, profiles separated by "|"
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "ConnexionEssai.h"
 #include "basefile/OuvertureBase.h"
 #include "platform/Modules.h"
 #include "recordstore/ControlesPourDonnees.h"
@@ -59,13 +61,14 @@ int main(int argc, char** argv) {
     tvl::ControlesDonnees.AfficherMessage = [](const std::string& t, const std::string&) { std::fprintf(stderr, "message: %s\n", t.c_str()); };
     tvl::CoquilleDonnees.AfficherMessage = tvl::ControlesDonnees.AfficherMessage;
     tvl::CoquilleDonnees.DemanderOuiNon = [](const std::string&, const std::string&) { return true; };
-    tvl::ModeAcces = tvl::kAccesModification;
     for (std::string ligne; std::getline(std::cin, ligne);) {
         std::istringstream in(ligne);
         std::string cmd;
         in >> cmd;
         if (cmd == "fin") break;
-        if (cmd == "ouvrir") {
+        if (cmd == "connecter") {
+            Dire(essai_station::ConnecterDepuisOrdre(in) ? "ok" : "ko");
+        } else if (cmd == "ouvrir") {
             std::string chemin;
             in >> chemin >> tvl::NomConnexion;
             Dire(tvl::OuvrirBase(chemin, false) ? "ok" : "ko");
