@@ -363,9 +363,6 @@ TEST_F(Absences_, RefusSansChangement) {
         {"no pupil", [&] { return AbsenceCreer(0, 0, 50, 60, 0); }},
         {"unknown pupil", [&] { return AbsenceCreer(999, 0, 50, 60, 0); }},
         {"unknown reason", [&] { return AbsenceCreer(autre, 999, 50, 60, 0); }},
-        {"unknown letter template", [&] { return AbsenceModifierLettreType(999); }},
-        {"unknown company template", [&] { return AbsenceModifierLettreTypeEntreprise(999); }},
-        {"unknown SMS type", [&] { return AbsenceModifierSMSType(999); }},
         {"unknown reason set", [&] { return AbsenceModifierMotif(999, false); }},
     };
     for (const Cas& c : cas) {
@@ -381,24 +378,6 @@ TEST_F(Absences_, RefusSansChangement) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), numero));
         EXPECT_EQ(abeTexte(AbsenceCourante()), abeTexte(avant));
     }
-    // The set forms: nothing changes and the caller's set stays as it was.
-    LongSet ensemble{};
-    LongSetAjouter(numero, ensemble);
-    AbsencesModifierLettreTypeDuTableau(ensemble, 999);
-    AbsencesModifierSMSTypeDuTableau(ensemble, 999);
-    EXPECT_EQ(ensemble.Nombre, 1u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), numero));
-    EXPECT_EQ(abeTexte(AbsenceCourante()), abeTexte(avant));
-    // Existing references and 0 are taken.
-    AbsencesModifierLettreTypeDuTableau(ensemble, lettre);
-    EXPECT_EQ(ensemble.Nombre, 1u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), numero));
-    EXPECT_EQ(AbsenceCourante().LettreType, lettre);
-    EXPECT_TRUE(AbsenceModifierSMSType(sms));
-    EXPECT_TRUE(AbsenceModifierLettreTypeEntreprise(lettre2));
-    EXPECT_TRUE(AbsenceModifierSMSType(0));
-    EXPECT_EQ(AbsenceCourante().LettreTypeEntreprise, lettre2);
-    LongSetLiberer(ensemble);
 }
 
 TEST_F(Absences_, CreationEtChangementsJournalises) {

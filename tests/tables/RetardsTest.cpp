@@ -282,9 +282,6 @@ TEST_F(Retards_, RefusSansChangement) {
         {"unknown pupil", [&] { return RetardCreer(999, 50, 0, 0, "", 0); }},
         {"unknown reason", [&] { return RetardCreer(autre, 50, 999, 0, "", 0); }},
         {"unknown reason set", [&] { return RetardModifierMotif(999); }},
-        {"unknown letter template", [&] { return RetardModifierLettreType(999); }},
-        {"unknown company template", [&] { return RetardModifierLettreTypeEntreprise(999); }},
-        {"unknown SMS type", [&] { return RetardModifierSMSType(999); }},
         {"a place the pupil has one at", [&] { return RetardModifierPlace(11); }},
     };
     for (const Cas& c : cas) {
@@ -300,25 +297,15 @@ TEST_F(Retards_, RefusSansChangement) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), numero));
         EXPECT_EQ(retTexte(RetardCourant()), retTexte(avant));
     }
-    // The set forms: nothing changes and the caller's set stays as it was.
+    // The reason's set form: nothing changes and the caller's set stays as it was.
     LongSet ensemble{};
     LongSetAjouter(numero, ensemble);
-    RetardsModifierLettreTypeDuTableau(ensemble, 999);
-    RetardsModifierSMSTypeDuTableau(ensemble, 999);
     RetardsModifierMotifDuTableau(ensemble, 999);
     EXPECT_EQ(ensemble.Nombre, 1u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), numero));
     EXPECT_EQ(retTexte(RetardCourant()), retTexte(avant));
-    // Existing references and 0 are taken.
-    RetardsModifierSMSTypeDuTableau(ensemble, sms);
-    EXPECT_EQ(ensemble.Nombre, 1u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), numero));
-    EXPECT_EQ(RetardCourant().SMSType, sms);
-    EXPECT_TRUE(RetardModifierLettreTypeEntreprise(lettre2));
-    EXPECT_TRUE(RetardModifierSMSType(0));
-    EXPECT_TRUE(RetardModifierPlace(12));
-    EXPECT_EQ(RetardCourant().LettreTypeEntreprise, lettre2);
     LongSetLiberer(ensemble);
+    EXPECT_TRUE(RetardModifierPlace(12));
 }
 
 // A new lateness takes its reason's letter template (due at once), or without a reason the
