@@ -581,34 +581,15 @@ TEST_F(Absences_, CeQueLeMotifApporte) {
 
 // ---- Deletion
 
-TEST_F(Absences_, SuppressionsParEnsembleEtParEleve) {
+// Deleting or archiving a pupil takes his absences with him.
+TEST_F(Absences_, SuppressionsAvecLEleve) {
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 10, 12, 0));
-    const uint32_t a = NumeroAbsence();
-    ASSERT_TRUE(AbsenceCreer(eleve, 0, 20, 22, 0));
-    const uint32_t b = NumeroAbsence();
     ASSERT_TRUE(AbsenceCreer(autre, 0, 20, 22, 0));
     const uint32_t c = NumeroAbsence();
-    ASSERT_TRUE(AbsencesSupprimerParNumero(b));
-    EXPECT_FALSE(AbsencesSupprimerParNumero(b));
-    // The set keeps the record it could not delete.
-    LongSet ensemble{};
-    for (uint32_t n : {a, b}) LongSetAjouter(n, ensemble);
-    AbsencesSupprimerDuTableau(ensemble);
-    ASSERT_EQ(ensemble.Nombre, 1u);
-    EXPECT_EQ(ensemble[1], b);
-    LongSetLiberer(ensemble);
-    EXPECT_EQ(AbsencesNombre(), 1u);
-    // Deleting a pupil takes his absences with him.
-    ASSERT_TRUE(AllerEleve(autre));
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Absences)];
-    ASSERT_TRUE(compter);
-    EXPECT_EQ(compter(autre, 0, 1e6), 1u);
-    EXPECT_EQ(compter(eleve, 0, 1e6), 0u);
     ASSERT_TRUE(AllerEleve(autre));
     SupprimerEleve();
-    EXPECT_EQ(AbsencesNombre(), 0u);
+    EXPECT_EQ(AbsencesNombre(), 1u);
     EXPECT_FALSE(StockageAllerAuRecord(UniteAbsences().Table(), c));
-    // Archiving a pupil takes his absences too.
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 50, 52, 0));
     ASSERT_TRUE(AllerEleve(eleve));
     ASSERT_TRUE(ArchiverEleve());

@@ -351,29 +351,6 @@ TEST_F(Retards_, CreationEtChangements) {
     EXPECT_TRUE(VieScolaireDonnees.SMSTypesRetards.Tenu(sms));
 }
 
-// Deleting by set keeps in the set what could not go; a pupil's deletion takes his lateness, and his
-// count of lateness is given for the question.
-TEST_F(Retards_, SuppressionsEtDependancesDeLEleve) {
-    for (uint32_t p : {10u, 20u, 30u}) ASSERT_TRUE(RetardCreer(eleve, p, 0, 0, "", 0));
-    ASSERT_TRUE(RetardCreer(autre, 10, 0, 0, "", 0));
-    const uint32_t deAutre = NumeroRetard();
-    LongSet ensemble{};
-    LongSetAjouter(deAutre, ensemble);
-    LongSetAjouter(999, ensemble);
-    RetardsSupprimerDuTableau(ensemble);
-    ASSERT_EQ(ensemble.Nombre, 1u);
-    EXPECT_EQ(ensemble[1], 999u);
-    LongSetLiberer(ensemble);
-    EXPECT_EQ(RetardsNombre(), 3u);
-
-    const auto& compter = DependancesEleves.Compter[size_t(DonneeEleve::Retards)];
-    ASSERT_TRUE(compter);
-    EXPECT_EQ(compter(eleve, 0, 1e6), 3u);
-    EXPECT_EQ(compter(autre, 0, 1e6), 0u);
-    for (const auto& action : DependancesEleves.Supprimer[size_t(CascadeEleve::Retards)]) action(eleve);
-    EXPECT_EQ(RetardsNombre(), 0u);
-}
-
 // ---- Over the fortnight's grid
 
 class RetardsQuinzaine_ : public Retards_ {

@@ -1,6 +1,6 @@
 // What every dated pupil event with letters (absences, lateness, meal absences) does the same way:
 // a letter or SMS template that does not exist is refused without a trace, alone or for a set, and
-// an existing one or none is taken.
+// an existing one or none is taken; deletions by number and by set, and with the pupil.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "tables/EssaiTables.h"
 #include "tables/TvlAbsence.h"
 #include "tables/TvlAbsenceRepas.h"
+#include "tables/TvlCreationEleve.h"
 #include "tables/TvlEleves.h"
 #include "tables/TvlRetard.h"
 #include "tables/TvlSMSType.h"
@@ -32,6 +33,12 @@ struct TableEvenements {
     uint32_t (*LireLettre)();
     uint32_t (*LireLettreEntreprise)();
     uint32_t (*LireSMS)();
+    // The rang-th event of the pupil (0, 1, ...), each at its own place or day.
+    bool (*CreerRang)(uint32_t eleve, uint32_t rang);
+    bool (*SupprimerParNumero)(uint32_t);
+    void (*SupprimerDuTableau)(LongSet&);
+    DonneeEleve Donnee;
+    CascadeEleve Cascade;
 };
 
 const TableEvenements kAbsences{"absences",
@@ -44,7 +51,12 @@ const TableEvenements kAbsences{"absences",
                            AbsencesModifierSMSTypeDuTableau,
                            [] { return AbsenceCourante().LettreType; },
                            [] { return AbsenceCourante().LettreTypeEntreprise; },
-                           [] { return AbsenceCourante().SMSType; }};
+                           [] { return AbsenceCourante().SMSType; },
+                           [](uint32_t e, uint32_t rang) { return AbsenceCreer(e, 0, 10 + 10 * rang, 12 + 10 * rang, 0); },
+                           AbsencesSupprimerParNumero,
+                           AbsencesSupprimerDuTableau,
+                           DonneeEleve::Absences,
+                           CascadeEleve::Absences};
 const TableEvenements kRetards{"lateness",
                           UniteRetards,
                           [](uint32_t e) { return RetardCreer(e, 10, 0, 0, "", 5); },
@@ -55,7 +67,12 @@ const TableEvenements kRetards{"lateness",
                           RetardsModifierSMSTypeDuTableau,
                           [] { return RetardCourant().LettreType; },
                           [] { return RetardCourant().LettreTypeEntreprise; },
-                          [] { return RetardCourant().SMSType; }};
+                          [] { return RetardCourant().SMSType; },
+                          [](uint32_t e, uint32_t rang) { return RetardCreer(e, 10 + 10 * rang, 0, 0, "", 0); },
+                          RetardsSupprimerParNumero,
+                          RetardsSupprimerDuTableau,
+                          DonneeEleve::Retards,
+                          CascadeEleve::Retards};
 const TableEvenements kRepas{"meal absences",
                         UniteAbsencesRepas,
                         [](uint32_t e) { return CreerAbsenceRepas(e, 1, 46000); },
@@ -66,7 +83,12 @@ const TableEvenements kRepas{"meal absences",
                         nullptr,
                         [] { return AbsenceRepasCourante().LettreType; },
                         nullptr,
-                        [] { return AbsenceRepasCourante().SMSType; }};
+                        [] { return AbsenceRepasCourante().SMSType; },
+                        nullptr,
+                        nullptr,
+                        nullptr,
+                        DonneeEleve::Nombre,
+                        CascadeEleve::Nombre};
 
 uint32_t vseCreerBrut(const char* tag) {
     TUniteTable& u = *UniteParTag(tag);
@@ -85,6 +107,9 @@ protected:
         e.Nom.Affecter("DURAND");
         ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        e.Nom.Affecter("MARTIN");
+        ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+        autre = StockageNumeroRecordCourant(UniteEleves().Table());
         lettre = vseCreerBrut(".LTY");
         lettre2 = vseCreerBrut(".LTY");
         ASSERT_TRUE(CreerSMSType("Evenement", 1, 0, "texte"));
@@ -104,7 +129,7 @@ protected:
         const uint8_t* t = U().Tampon();
         return std::vector<uint8_t>(t, t + U().Description().TailleMemoire);
     }
-    uint32_t eleve = 0, lettre = 0, lettre2 = 0, sms = 0;
+    uint32_t eleve = 0, autre = 0, lettre = 0, lettre2 = 0, sms = 0;
 };
 
 TEST_P(EvenementsEleve, ReferencesInconnuesRefuseesSansTrace) {
@@ -174,12 +199,50 @@ TEST_P(EvenementsEleve, ReferencesExistantesEtAucunePrises) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Familles, EvenementsEleve, ::testing::Values(kAbsences, kRetards, kRepas),
-                         [](const ::testing::TestParamInfo<TableEvenements>& i) {
-                             std::string n = i.param.Nom;
-                             for (char& c : n)
-                                 if (c == ' ') c = '_';
-                             return n;
-                         });
+// A deleted record is not deleted twice; a set keeps what could not go; the pupil's count of
+// events is given for the deletion question, and the pupil's deletion takes his events only.
+class SuppressionsEvenementsEleve : public EvenementsEleve {};
+
+TEST_P(SuppressionsEvenementsEleve, ParEnsembleEtAvecLEleve) {
+    const TableEvenements& ev = GetParam();
+    ASSERT_TRUE(ev.CreerRang(eleve, 0));
+    const uint32_t a = StockageNumeroRecordCourant(U().Table());
+    ASSERT_TRUE(ev.CreerRang(eleve, 1));
+    const uint32_t b = StockageNumeroRecordCourant(U().Table());
+    ASSERT_TRUE(ev.CreerRang(autre, 1));
+    ASSERT_TRUE(ev.CreerRang(autre, 2));
+    ASSERT_TRUE(ev.SupprimerParNumero(b));
+    EXPECT_FALSE(ev.SupprimerParNumero(b));
+    EXPECT_FALSE(ev.SupprimerParNumero(0));
+    LongSet ensemble{};
+    for (uint32_t n : {a, b, 999u}) LongSetAjouter(n, ensemble);
+    ev.SupprimerDuTableau(ensemble);
+    ASSERT_EQ(ensemble.Nombre, 2u);
+    EXPECT_EQ(ensemble[1], b);
+    EXPECT_EQ(ensemble[2], 999u);
+    LongSetLiberer(ensemble);
+    EXPECT_EQ(U().Compter(), 2u);
+
+    const auto& compter = DependancesEleves.Compter[size_t(ev.Donnee)];
+    ASSERT_TRUE(compter);
+    EXPECT_EQ(compter(autre, 0, 1e6), 2u);
+    EXPECT_EQ(compter(eleve, 0, 1e6), 0u);
+    ASSERT_TRUE(ev.CreerRang(eleve, 3));
+    for (const auto& action : DependancesEleves.Supprimer[size_t(ev.Cascade)]) action(autre);
+    EXPECT_EQ(U().Compter(), 1u);
+    EXPECT_EQ(compter(eleve, 0, 1e6), 1u) << "the other pupil's stays";
+}
+
+std::string NomDuCas(const ::testing::TestParamInfo<TableEvenements>& i) {
+    std::string n = i.param.Nom;
+    for (char& c : n)
+        if (c == ' ') c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Familles, EvenementsEleve, ::testing::Values(kAbsences, kRetards, kRepas), NomDuCas);
+// The meal absences' set deletion gives nothing back, and the pupil's deletion question does not
+// count them.
+INSTANTIATE_TEST_SUITE_P(Familles, SuppressionsEvenementsEleve, ::testing::Values(kAbsences, kRetards), NomDuCas);
 
 } // namespace
