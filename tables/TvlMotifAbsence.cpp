@@ -17,9 +17,18 @@ namespace {
 
 constexpr int kNumeroTable = 60;
 constexpr int kNumeroTableAbsences = 61;
+constexpr uint8_t kOctetCommande = 0x40;
 constexpr uint32_t kTaille = 56;
 
 using Famille = FamilleMotifs<MotifAbsence>;
+// The commands the family sends are the ones the journal and the other stations know.
+static_assert(CM_CREER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kCreer) &&
+              CM_MODIFIER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier) &&
+              CM_MODIFIER_LETTRE_TYPE_MOTIFABSENCE ==
+                  commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier, commandes_motifs::kChampLettreType) &&
+              CM_MODIFIER_SMSTYPE_MOTIFABSENCE ==
+                  commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier, commandes_motifs::kChampSMSType) &&
+              CM_SUPPRIMER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kSupprimer));
 
 MotifAbsence& C() { return Famille::Courant(); }
 TTableStockage* T() { return Famille::Table(); }
@@ -70,7 +79,7 @@ DeclarationMotifs Declaration() {
             kNumeroTableAbsences,
             ".ABE",
             61,
-            0x40,
+            kOctetCommande,
             kTaille,
             {{{0, 0, 0, 0}, 44, Decoder44}, {{5, 0, 1, 0}, 52, Decoder52}, {{5, 0, 3, 0}, kTaille, Decoder56}},
             Coder,

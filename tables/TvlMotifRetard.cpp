@@ -10,9 +10,18 @@ namespace {
 
 constexpr int kNumeroTable = 63;
 constexpr int kNumeroTableRetards = 65;
+constexpr uint8_t kOctetCommande = 0x43;
 constexpr uint32_t kTaille = 48;
 
 using Famille = FamilleMotifs<MotifRetard>;
+// The commands the family sends are the ones the journal and the other stations know.
+static_assert(CM_CREER_MOTIFRETARD == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kCreer) &&
+              CM_MODIFIER_MOTIFRETARD == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier) &&
+              CM_MODIFIER_LETTRE_TYPE_MOTIFRETARD ==
+                  commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier, commandes_motifs::kChampLettreType) &&
+              CM_MODIFIER_SMSTYPE_MOTIFRETARD ==
+                  commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier, commandes_motifs::kChampSMSType) &&
+              CM_SUPPRIMER_MOTIFRETARD == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kSupprimer));
 
 // The letter template came with 5.0.1.0, the SMS template with 5.0.3.0.
 bool Decoder40(const uint8_t* d, void* m, const DescriptionTable&) {
@@ -45,7 +54,7 @@ DeclarationMotifs Declaration() {
             kNumeroTableRetards,
             ".RET",
             66,
-            0x43,
+            kOctetCommande,
             kTaille,
             {{{0, 0, 0, 0}, 40, Decoder40}, {{5, 0, 1, 0}, 44, Decoder44}, {{5, 0, 3, 0}, kTaille, Decoder48}},
             Coder,

@@ -25,14 +25,17 @@ namespace tvl {
 
 // Stored colours, blue in the high byte, which the default reasons of every table take in turn:
 // aqua, fuchsia, blue, yellow, lime, red, teal, purple, navy, green, olive, maroon.
-inline constexpr uint32_t kCouleursMotifsParDefaut[12] = {0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FFFF,
-                                                          0x00FF00, 0x0000FF, 0x808000, 0x800080,
-                                                          0x800000, 0x008000, 0x008080, 0x000080};
+inline constexpr uint32_t kCouleursMotifsParDefaut[12] = {0xFFFF00, 0xFF00FF, 0xFF0000, 0x00FFFF, 0x00FF00, 0x0000FF,
+                                                          0x808000, 0x800080, 0x800000, 0x008000, 0x008080, 0x000080};
 
-// The operation and field bytes of a reason table's commands (0x80TTOOFF, TT its command byte).
+// The operation and field bytes of a reason table's commands (0x80TTOOFF, TT its command byte),
+// the same in every reason table.
 namespace commandes_motifs {
-constexpr uint8_t kCreerParDefaut = 0x00, kCreer = 0x01, kModifier = 0x02, kSupprimer = 0x03;
-constexpr uint8_t kChampLettreType = 0x01, kChampDispense = 0x02, kChampSMSType = 0x03;
+constexpr uint8_t kCreer = 0x01, kModifier = 0x02, kSupprimer = 0x03;
+constexpr uint8_t kChampLettreType = 0x01, kChampSMSType = 0x03;
+constexpr uint32_t Commande(uint8_t octetTable, uint8_t operation, uint8_t champ = 0) {
+    return 0x80000000u | uint32_t(octetTable) << 16 | uint32_t(operation) << 8 | champ;
+}
 } // namespace commandes_motifs
 
 struct DeclarationMotifs {
