@@ -29,6 +29,7 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/viescolaire/TvlRetard.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/FamilleEvenementsEleve.h"
 
 namespace tvl {
 
@@ -39,14 +40,15 @@ constexpr int kEmplacementCompteur = 60;
 constexpr uint32_t kOuverte = kPlaceOuverte;
 constexpr uint32_t kIndexEleveDebut = 2, kIndexFin = 3, kIndexCle = 4;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Motifs_, Lettres_, SMSTypes_, Professeurs_;
+using Ev = FamilleEvenementsEleve<Absence>;
+constexpr auto T = Ev::T;
+constexpr auto C = Ev::Courant;
+constexpr auto Numero = Ev::Numero;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Absence& C() { return AbsenceCourante(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+void CleAvantEleve(Absence& r, uint32_t eleve) {
+    r.Eleve = eleve;
+    r.PlaceDebut = 0;
+}
 
 // ---------------------------------------------------------------- disk layouts
 
@@ -80,25 +82,25 @@ bool VersMemoire(const Lu& l, void* m) {
     r.Ident = l.Ident;
     r.PlaceDebut = l.Debut;
     r.PlaceFin = l.Fin;
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, l.Eleve);
-    r.Motif = NumeroDepuisIdentLu(Motifs_, l.Motif);
+    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), l.Eleve);
+    r.Motif = NumeroDepuisIdentLu(Ev::Motifs(), l.Motif);
     r.DJBulletin = l.DJ;
     r.CauseSante = l.Sante;
     r.Recevable = l.Recevable;
     r.HorsEtablissement = l.Hors;
     r.Regle = l.Regle;
-    r.LettreType = NumeroDepuisIdentLu(Lettres_, l.Lettre);
-    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Lettres_, l.LettreEntreprise);
+    r.LettreType = NumeroDepuisIdentLu(Ev::Lettres(), l.Lettre);
+    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Ev::Lettres(), l.LettreEntreprise);
     r.DateEcheance = l.Echeance;
     r.Selection = l.Selection;
     r.SelectionEntreprise = l.SelectionEntreprise;
-    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, l.SMS);
+    r.SMSType = NumeroDepuisIdentLu(Ev::SMSTypes(), l.SMS);
     r.SelectionSMS = l.SelectionSMS;
     if (l.Code)
         r.CodeEtablissement.Lire(l.Code);
     else
         r.CodeEtablissement.Affecter("");
-    r.Professeur = NumeroDepuisIdentLu(Professeurs_, l.Professeur);
+    r.Professeur = NumeroDepuisIdentLu(Ev::Professeurs(), l.Professeur);
     return true;
 }
 
@@ -195,21 +197,21 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(r.Ident, d);
     EcrireU32(r.PlaceDebut, d + 4);
     EcrireU32(r.PlaceFin, d + 8);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 12);
-    EcrireU32(IdentPourDisque(Motifs_, r.Motif), d + 16);
+    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 12);
+    EcrireU32(IdentPourDisque(Ev::Motifs(), r.Motif), d + 16);
     EcrireU32(static_cast<uint32_t>(r.DJBulletin), d + 20);
     d[24] = r.CauseSante;
     d[25] = r.Recevable;
     d[26] = r.HorsEtablissement;
     d[27] = r.Regle;
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 28);
+    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreType), d + 28);
     EcrireDouble(r.DateEcheance, d + 32);
     d[40] = r.Selection;
-    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 44);
+    EcrireU32(IdentPourDisque(Ev::SMSTypes(), r.SMSType), d + 44);
     d[48] = r.SelectionSMS;
     r.CodeEtablissement.Ecrire(d + 49);
-    EcrireU32(IdentPourDisque(Professeurs_, r.Professeur), d + 60);
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreTypeEntreprise), d + 64);
+    EcrireU32(IdentPourDisque(Ev::Professeurs(), r.Professeur), d + 60);
+    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreTypeEntreprise), d + 64);
     d[68] = r.SelectionEntreprise;
 }
 
@@ -250,77 +252,9 @@ bool LireMotif(uint32_t motif, DefautsMotif& d) {
     return true;
 }
 
-bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
-
-// A parameter's Ident as a record number of the table; 0 when it is none there.
-uint32_t NumeroParametre(const TableVoisine& table, uint32_t ident) {
-    return ident != 0 && table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
-}
-
-bool EleveAccepteSMS(uint32_t eleve) {
-    if (!TE() || eleve == 0) return false;
-    TPositionSauvee position(TE());
-    return StockageAllerAuRecord(TE(), eleve) && !EleveSansSMSAutorise();
-}
-
 // ---------------------------------------------------------------- walks
 
-// The records of the current pupil by start, listed first so that the callback may delete them.
-std::vector<uint32_t> DeLEleve(uint32_t eleve) {
-    std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().PlaceDebut = 0;
-    StockageChercherCle(T(), kIndexEleveDebut);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveDebut))
-        v.push_back(Numero());
-    return v;
-}
-
-// Calls the callback on each record of the list that is still there and that `garder` keeps.
-template <class Garder>
-bool Visiter(const std::vector<uint32_t>& liste, RappelAbsence rappel, void* donnees, Garder garder) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    for (uint32_t n : liste) {
-        if (!StockageAllerAuRecord(T(), n) || !garder()) continue;
-        if (rappel(donnees)) return true;
-    }
-    return false;
-}
-
-std::vector<uint32_t> Tous() {
-    std::vector<uint32_t> v;
-    if (!T()) return v;
-    ParcourirNumeros(T(), [&] {
-        v.push_back(Numero());
-        return false;
-    });
-    return v;
-}
-
-template <class F>
-bool PourChaque(const std::vector<uint32_t>& liste, F action) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && action()) return true;
-    return false;
-}
-
 // ---------------------------------------------------------------- changes
-
-template <class V>
-bool Changer(uint32_t commande, V Absence::*champ, V valeur) {
-    return ModifierChampCourant(*Unite, commande, champ, valeur);
-}
-
-void ChangerEnsemble(uint32_t commande, LongSet& absences, const std::function<bool()>& changer) {
-    ChangerEnsembleUnite(*Unite, commande, absences, changer);
-}
-
-uint8_t Octet(bool v) { return v ? 1 : 0; }
 
 } // namespace
 
@@ -360,15 +294,13 @@ DescriptionTable DescriptionAbsences() {
     return d;
 }
 
-TUniteTable& UniteAbsences() { return *Unite; }
-Absence& AbsenceCourante() { return Courant<Absence>(*Unite); }
-TVL_DEFINIR_FAMILLE(Absences, *Unite)
-void AbsenceInitialiserEnregistrement(Absence& r) { Unite->InitialiserEnregistrement(&r); }
-bool AbsencesTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
-uint32_t AbsencesNombre() { return T() ? Unite->Compter() : 0; }
-void AbsencesRecalerDernierIdent() {
-    if (T()) Unite->AjusterDernierIdent();
-}
+TUniteTable& UniteAbsences() { return Ev::Unite(); }
+Absence& AbsenceCourante() { return Ev::Courant(); }
+TVL_DEFINIR_FAMILLE(Absences, Ev::Unite())
+void AbsenceInitialiserEnregistrement(Absence& r) { Ev::Unite().InitialiserEnregistrement(&r); }
+bool AbsencesTrouverParCle(uint32_t cle) { return Ev::TrouverParCle(cle); }
+uint32_t AbsencesNombre() { return Ev::Nombre(); }
+void AbsencesRecalerDernierIdent() { Ev::RecalerDernierIdent(); }
 
 // ---------------------------------------------------------------- creation
 
@@ -399,19 +331,19 @@ bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
             r.HorsEtablissement = m.Hors;
             r.LettreType = m.Lettre;
             r.DateEcheance = r.LettreType != 0 ? 1.0 : 0.0;
-            if (EleveAccepteSMS(r.Eleve)) r.SMSType = m.SMS;
+            if (Ev::EleveAccepteSMS(r.Eleve)) r.SMSType = m.SMS;
             if (AdministrationDonnees.ReglementAbsenceAuto()) r.Regle = r.Recevable;
         }
     } else {
-        if (const uint32_t lettre = NumeroParametre(Lettres_, AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu())) r.LettreType = lettre;
+        if (const uint32_t lettre = Ev::NumeroParametre(Ev::Lettres(), AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu())) r.LettreType = lettre;
         r.DateEcheance = r.LettreType != 0 ? 1.0 : 0.0;
-        if (EleveAccepteSMS(r.Eleve))
-            if (const uint32_t sms = NumeroParametre(SMSTypes_, AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu())) r.SMSType = sms;
+        if (Ev::EleveAccepteSMS(r.Eleve))
+            if (const uint32_t sms = Ev::NumeroParametre(Ev::SMSTypes(), AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu())) r.SMSType = sms;
     }
     // The unit gives the number back when the store refuses the record (a second start of the pupil).
-    if (!Unite->Creer(&r, CM_CREER_ABSENCE)) return false;
+    if (!Ev::Unite().Creer(&r, CM_CREER_ABSENCE)) return false;
     const uint32_t n = Numero();
-    if (C().DJBulletin == -1) Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
+    if (C().DJBulletin == -1) Ev::Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
     if (VieScolaireDonnees.CreerSuiviAbsence) {
         VieScolaireDonnees.CreerSuiviAbsence();
         StockageAllerAuRecord(T(), n);
@@ -436,10 +368,10 @@ int32_t DJBulletinDeLImage(const Absence& image) {
 bool AbsenceModifier(const Absence& r) {
     if (!T() || Numero() == 0) return false;
     // a new span counts its own half-days, whatever the image brought
-    if (r.PlaceDebut == C().PlaceDebut && r.PlaceFin == C().PlaceFin) return Unite->Modifier(&r, CM_MODIFIER_ABSENCE);
+    if (r.PlaceDebut == C().PlaceDebut && r.PlaceFin == C().PlaceFin) return Ev::Unite().Modifier(&r, CM_MODIFIER_ABSENCE);
     Absence image = r;
     image.DJBulletin = DJBulletinDeLImage(image);
-    return Unite->Modifier(&image, CM_MODIFIER_ABSENCE);
+    return Ev::Unite().Modifier(&image, CM_MODIFIER_ABSENCE);
 }
 
 bool AbsenceModifierPlaceFin(uint32_t fin) {
@@ -447,7 +379,7 @@ bool AbsenceModifierPlaceFin(uint32_t fin) {
     Absence image = C();
     image.PlaceFin = fin;
     image.DJBulletin = DJBulletinDeLImage(image);
-    return Unite->Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
+    return Ev::Unite().Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
 }
 
 bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
@@ -468,7 +400,7 @@ bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
     } else {
         image.DateEcheance = 0.0;
     }
-    const bool ok = Unite->Modifier(&image, CM_MODIFIER_MOTIFABSENCE_ABSENCE);
+    const bool ok = Ev::Unite().Modifier(&image, CM_MODIFIER_MOTIFABSENCE_ABSENCE);
     if (ok && fusionner) {
         const uint32_t n = Numero();
         EleveFusionnerAbsences(image.Eleve);
@@ -478,80 +410,55 @@ bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
     return ok;
 }
 
-bool AbsenceModifierDJBulletin(int32_t centiemes) { return Changer(CM_MODIFIER_DJBULL_ABSENCE, &Absence::DJBulletin, centiemes); }
-bool AbsenceModifierCauseSante(bool v) { return Changer(CM_MODIFIER_CAUSESANTE_ABSENCE, &Absence::CauseSante, Octet(v)); }
-bool AbsenceModifierRecevabilite(bool v) { return Changer(CM_MODIFIER_RECEVABILITE_ABSENCE, &Absence::Recevable, Octet(v)); }
-bool AbsenceModifierHorsEtablissement(bool v) { return Changer(CM_MODIFIER_HORSETAB_ABSENCE, &Absence::HorsEtablissement, Octet(v)); }
-bool AbsenceModifierReglement(bool v) { return Changer(CM_MODIFIER_REGLEMENT_ABSENCE, &Absence::Regle, Octet(v)); }
-bool AbsenceModifierLettreType(uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
-    return Changer(CM_MODIFIER_LETTRE_TYPE_ABSENCE, &Absence::LettreType, lettre);
-}
+bool AbsenceModifierDJBulletin(int32_t centiemes) { return Ev::Changer(CM_MODIFIER_DJBULL_ABSENCE, &Absence::DJBulletin, centiemes); }
+bool AbsenceModifierCauseSante(bool v) { return Ev::Changer(CM_MODIFIER_CAUSESANTE_ABSENCE, &Absence::CauseSante, Ev::Octet(v)); }
+bool AbsenceModifierRecevabilite(bool v) { return Ev::Changer(CM_MODIFIER_RECEVABILITE_ABSENCE, &Absence::Recevable, Ev::Octet(v)); }
+bool AbsenceModifierHorsEtablissement(bool v) { return Ev::Changer(CM_MODIFIER_HORSETAB_ABSENCE, &Absence::HorsEtablissement, Ev::Octet(v)); }
+bool AbsenceModifierReglement(bool v) { return Ev::Changer(CM_MODIFIER_REGLEMENT_ABSENCE, &Absence::Regle, Ev::Octet(v)); }
+bool AbsenceModifierLettreType(uint32_t lettre) { return Ev::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_ABSENCE, lettre); }
 bool AbsenceModifierLettreTypeEntreprise(uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
-    return Changer(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCE, &Absence::LettreTypeEntreprise, lettre);
+    return Ev::ModifierLettreTypeEntreprise(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCE, lettre);
 }
-bool AbsenceModifierSMSType(uint32_t smsType) {
-    if (!ReferenceAcceptable(SMSTypes_, smsType)) return false;
-    return Changer(CM_MODIFIER_SMSTYPE_ABSENCE, &Absence::SMSType, smsType);
-}
-bool AbsenceModifierDateEcheance(double date) { return Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCE, &Absence::DateEcheance, date); }
-bool AbsenceModifierSelection(bool v) { return Changer(CM_MODIFIER_SELECTION_ABSENCE, &Absence::Selection, Octet(v)); }
-bool AbsenceModifierSelectionSMS(bool v) { return Changer(CM_MODIFIER_SELECTION_SMS_ABSENCE, &Absence::SelectionSMS, Octet(v)); }
+bool AbsenceModifierSMSType(uint32_t smsType) { return Ev::ModifierSMSType(CM_MODIFIER_SMSTYPE_ABSENCE, smsType); }
+bool AbsenceModifierDateEcheance(double date) { return Ev::Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCE, &Absence::DateEcheance, date); }
+bool AbsenceModifierSelection(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_ABSENCE, &Absence::Selection, Ev::Octet(v)); }
+bool AbsenceModifierSelectionSMS(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_SMS_ABSENCE, &Absence::SelectionSMS, Ev::Octet(v)); }
 bool AbsenceModifierPublipostage(uint32_t lettre, bool selection, double echeance) {
-    if (!T() || Numero() == 0) return false;
-    Absence image = C();
-    image.LettreType = lettre;
-    image.Selection = Octet(selection);
-    image.DateEcheance = echeance;
-    return Unite->Modifier(&image, CM_MODIFIER_ABSENCE_PUBLIPOSTAGE);
+    return Ev::ModifierPublipostage(CM_MODIFIER_ABSENCE_PUBLIPOSTAGE, lettre, selection, echeance);
 }
 
 void AbsencesModifierMotifDuTableau(LongSet& a, uint32_t motif) {
-    if (!ReferenceAcceptable(Motifs_, motif)) return;
-    ChangerEnsemble(CM_MODIFIER_MOTIF_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierMotif(motif, true); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_MOTIF_ABSENCES_DU_TABLEAU, Ev::Motifs(), a, motif,
+                                 [](uint32_t m) { return AbsenceModifierMotif(m, true); });
 }
 void AbsencesModifierReglementDuTableau(LongSet& a, bool v) {
-    ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierReglement(v); });
+    Ev::ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierReglement(v); });
 }
 void AbsencesModifierRecevabiliteDuTableau(LongSet& a, bool v) {
-    ChangerEnsemble(CM_MODIFIER_RECEVABILITE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierRecevabilite(v); });
+    Ev::ChangerEnsemble(CM_MODIFIER_RECEVABILITE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierRecevabilite(v); });
 }
 void AbsencesModifierLettreTypeDuTableau(LongSet& a, uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return;
-    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierLettreType(lettre); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCES_DU_TABLEAU, Ev::Lettres(), a, lettre, AbsenceModifierLettreType);
 }
 void AbsencesModifierLettreTypeEntrepriseDuTableau(LongSet& a, uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return;
-    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCES_DU_TABLEAU, a,
-                    [=] { return AbsenceModifierLettreTypeEntreprise(lettre); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCES_DU_TABLEAU, Ev::Lettres(), a, lettre,
+                                 AbsenceModifierLettreTypeEntreprise);
 }
 void AbsencesModifierSMSTypeDuTableau(LongSet& a, uint32_t smsType) {
-    if (!ReferenceAcceptable(SMSTypes_, smsType)) return;
-    ChangerEnsemble(CM_MODIFIER_SMSTYPE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSMSType(smsType); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_SMSTYPE_ABSENCES_DU_TABLEAU, Ev::SMSTypes(), a, smsType, AbsenceModifierSMSType);
 }
 void AbsencesModifierDateEcheanceDuTableau(LongSet& a, double date) {
-    ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierDateEcheance(date); });
+    Ev::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierDateEcheance(date); });
 }
 void AbsencesModifierSelectionDuTableau(LongSet& a, bool v) {
-    // No counter for this one: the selection is ticked in a list, many at a time.
-    if (!T() || a.Nombre == 0) return;
-    TCommandeEnCours cmd(CM_MODIFIER_SELECTION_ABSENCES_DU_TABLEAU);
-    TPositionSauvee position(T());
-    TCrochetTable crochet;
-    LongSet copie{};
-    LongSetCopier(a, copie);
-    LongSetVider(a);
-    for (uint32_t i = 1; i <= copie.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), copie[i]) && AbsenceModifierSelection(v)) LongSetAjouter(copie[i], a);
-    LongSetLiberer(copie);
+    Ev::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelection(v); });
 }
 void AbsencesModifierSelectionSMSDuTableau(LongSet& a, bool v) {
-    ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelectionSMS(v); });
+    Ev::ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelectionSMS(v); });
 }
 
 void AbsencesRecalculerDJBulletinDuTableau(LongSet& a, bool brut) {
-    ChangerEnsemble(CM_MODIFIER_DJBULLETIN_ABSENCES_DU_TABLEAU, a, [=] {
+    Ev::ChangerEnsemble(CM_MODIFIER_DJBULLETIN_ABSENCES_DU_TABLEAU, a, [=] {
         AbsenceModifierDJBulletin(brut ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCompterDJCalculees());
         return true;
     });
@@ -559,7 +466,7 @@ void AbsencesRecalculerDJBulletinDuTableau(LongSet& a, bool brut) {
 
 void AbsencesRecalculerDJBulletin(bool brut) {
     LongSet tous{};
-    for (uint32_t n : Tous()) LongSetAjouter(n, tous);
+    for (uint32_t n : Ev::Tous()) LongSetAjouter(n, tous);
     AbsencesRecalculerDJBulletinDuTableau(tous, brut);
     LongSetLiberer(tous);
 }
@@ -567,26 +474,12 @@ void AbsencesRecalculerDJBulletin(bool brut) {
 // ---------------------------------------------------------------- deletion
 
 bool AbsenceSupprimer() {
-    if (!T() || Numero() == 0) return false;
-    return Unite->Supprimer(CM_SUPPRIMER_ABSENCE, [] {
-        const uint32_t n = Numero();
-        if (VieScolaireDonnees.RetirerAbsenceDesDossiers) {
-            VieScolaireDonnees.RetirerAbsenceDesDossiers();
-            StockageAllerAuRecord(T(), n);
-        }
-        if (VieScolaireDonnees.SupprimerSuivisAbsence) {
-            VieScolaireDonnees.SupprimerSuivisAbsence();
-            StockageAllerAuRecord(T(), n);
-        }
-    });
+    return Ev::Supprimer(CM_SUPPRIMER_ABSENCE, VieScolaireDonnees.RetirerAbsenceDesDossiers, VieScolaireDonnees.SupprimerSuivisAbsence);
 }
 
-bool AbsencesSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
-    return AbsenceSupprimer();
-}
+bool AbsencesSupprimerParNumero(uint32_t numero) { return Ev::SupprimerParNumero(numero, AbsenceSupprimer); }
 
-void AbsencesSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(*Unite, CM_SUPPRIMER_ABSENCES_DU_TABLEAU, a, AbsencesSupprimerParNumero); }
+void AbsencesSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(Ev::Unite(), CM_SUPPRIMER_ABSENCES_DU_TABLEAU, a, AbsencesSupprimerParNumero); }
 
 void EleveSupprimerAbsences() {
     EleveParcourirAbsences(
@@ -600,15 +493,15 @@ void EleveSupprimerAbsences() {
 // ---------------------------------------------------------------- walks and finders
 
 bool AbsencesParcourir(RappelAbsence rappel, void* donnees) {
-    return Visiter(Tous(), rappel, donnees, [] { return true; });
+    return Ev::Visiter(Ev::Tous(), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirAbsences(RappelAbsence rappel, void* donnees) {
-    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [] { return true; });
+    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint32_t de, uint32_t a) {
-    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [=] {
+    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [=] {
         return std::max(C().PlaceDebut, de) <= std::min(a, AbsenceDonnerPlaceFin());
     });
 }
@@ -618,17 +511,17 @@ bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double da
     const double p = PremiereDateAnneeRelations();
     if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
     const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
-    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees,
+    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees,
                    [=] { return C().PlaceDebut >= premiere && C().PlaceDebut <= derniere; });
 }
 
 bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date) {
     uint32_t premiere = 0;
     const double p = PremiereDateAnneeRelations();
-    if (!T() || !TE() || date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    if (!T() || !Ev::TE() || date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
     const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
-    TPositionSauvee pe(TE());
-    if (!StockageAllerAuRecord(TE(), eleve)) return false;
+    TPositionSauvee pe(Ev::TE());
+    if (!StockageAllerAuRecord(Ev::TE(), eleve)) return false;
     TCrochetTable crochet;
     uint32_t limite = derniere;
     EleveParcourirAbsences(
@@ -651,20 +544,20 @@ bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a) {
 
 bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine) {
     uint32_t premiere = 0, derniere = 0;
-    if (!T() || !TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
-    TPositionSauvee pe(TE());
-    return StockageAllerAuRecord(TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
+    if (!T() || !Ev::TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
+    TPositionSauvee pe(Ev::TE());
+    return StockageAllerAuRecord(Ev::TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
 }
 
 namespace {
 // Every absence of each pupil in turn, pupils in record-number order.
 bool ParcourirAbsencesEleves(std::vector<uint32_t> eleves, RappelAbsence rappel, void* donnees) {
-    if (!T() || !TE()) return false;
+    if (!T() || !Ev::TE()) return false;
     std::sort(eleves.begin(), eleves.end());
     eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-    TPositionSauvee pe(TE());
+    TPositionSauvee pe(Ev::TE());
     for (uint32_t eleve : eleves) {
-        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
         if (EleveParcourirAbsences(rappel, donnees)) return true;
     }
     return false;
@@ -683,7 +576,7 @@ bool GroupeParcourirAbsences(RappelAbsence rappel, void* donnees, double de, dou
 }
 
 uint32_t EleveDerniereAbsence() {
-    const auto liste = DeLEleve(EleveCourant_());
+    const auto liste = Ev::DeLEleve(Ev::EleveCourant());
     return liste.empty() ? 0 : liste.back();
 }
 
@@ -695,7 +588,7 @@ uint32_t EleveDebutDerniereAbsence() {
 }
 
 bool EleveAbsenceOuverte() {
-    for (uint32_t n : DeLEleve(EleveCourant_()))
+    for (uint32_t n : Ev::DeLEleve(Ev::EleveCourant()))
         if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kOuverte) return true;
     return false;
 }
@@ -703,13 +596,13 @@ bool EleveAbsenceOuverte() {
 bool AbsenceEstOuverte() { return T() && Numero() != 0 && C().PlaceFin == kOuverte; }
 
 bool MotifAbsenceEstUtilise(uint32_t motif) {
-    return motif != 0 && PourChaque(Tous(), [=] { return C().Motif == motif; });
+    return motif != 0 && Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; });
 }
 
 void AbsencesBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
-    PourChaque(Tous(), [&] {
+    Ev::PourChaque(Ev::Tous(), [&] {
         premiere = std::min(premiere, ConvertirPlaceEnDate(C().PlaceDebut));
         derniere = std::max(derniere, ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()));
         return false;
@@ -748,9 +641,7 @@ std::string AbsenceTextePeriode(bool motDeTete) {
     return t;
 }
 
-bool SMSTypeUtiliseParAbsences(uint32_t smsType) {
-    return smsType != 0 && PourChaque(Tous(), [=] { return C().SMSType == smsType; });
-}
+bool SMSTypeUtiliseParAbsences(uint32_t smsType) { return Ev::SMSTypeUtilise(smsType); }
 
 // ---------------------------------------------------------------- the reason's flags
 
@@ -759,7 +650,7 @@ template <class F>
 void RecopierMotif(uint32_t motif, F recopier) {
     DefautsMotif m;
     if (!LireMotif(motif, m)) return;
-    PourChaque(Tous(), [&] {
+    Ev::PourChaque(Ev::Tous(), [&] {
         if (C().Motif == motif) recopier(m);
         return false;
     });
@@ -777,7 +668,7 @@ void AbsencesRecopierHorsEtablissementMotif(uint32_t motif) {
 }
 
 void AbsencesRecopierIndicateursMotif() {
-    PourChaque(Tous(), [] {
+    Ev::PourChaque(Ev::Tous(), [] {
         DefautsMotif m;
         if (C().Motif == 0 || !LireMotif(C().Motif, m)) m = DefautsMotif{};
         C().CauseSante = m.Sante;
@@ -794,7 +685,7 @@ namespace {
 
 uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
     // Counted over the whole table: the year's places need the time places.
-    return static_cast<uint32_t>(DeLEleve(eleve).size());
+    return static_cast<uint32_t>(Ev::DeLEleve(eleve).size());
 }
 
 // The report-card half-days of the absences of a reason whose exemption changed: none for an
@@ -802,7 +693,7 @@ uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
 void RecalculerDJBulletinMotif(uint32_t motif) {
     DefautsMotif m;
     if (!LireMotif(motif, m)) return;
-    PourChaque(Tous(), [&] {
+    Ev::PourChaque(Ev::Tous(), [&] {
         if (C().Motif != motif) return false;
         AbsenceModifierDJBulletin(m.Dispense ? 0 : AbsenceCalculerDJBulletin());
         return false;
@@ -837,27 +728,20 @@ bool DatesAbsenceCourante(double& debut, double& fin) {
 }
 
 void SupprimerAbsencesDe(uint32_t eleve) {
-    if (!T() || !TE() || eleve == 0) return;
-    TPositionSauvee pe(TE());
-    if (StockageAllerAuRecord(TE(), eleve)) EleveSupprimerAbsences();
+    if (!T() || !Ev::TE() || eleve == 0) return;
+    TPositionSauvee pe(Ev::TE());
+    if (StockageAllerAuRecord(Ev::TE(), eleve)) EleveSupprimerAbsences();
 }
 
 } // namespace
 
 void InitialiserAbsences() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAbsences());
-    Unite->Initialiser();
-    InscrireUniteTable(".ABE", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
-    Motifs_ = VoisineParTag(".MOS");
-    Lettres_ = VoisineParTag(".LTY");
-    SMSTypes_ = VoisineParTag(".STY");
-    Professeurs_ = VoisineParTag(".PRO");
+    Ev::Initialiser(DescriptionAbsences(), {".MOS", kIndexEleveDebut, CleAvantEleve});
     VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
     VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
     VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
     // Reason 0 stands for "no reason": some absence has none.
-    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return PourChaque(Tous(), [=] { return C().Motif == motif; }); };
+    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; }); };
     AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
     AbonnerSuppressionEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe);
@@ -866,8 +750,7 @@ void InitialiserAbsences() {
 
 void FinaliserAbsences() {
     EvenementsEnregistrements.Desabonner("Absences");
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    Ev::Finaliser();
 }
 
 } // namespace tvl

@@ -18,6 +18,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/FamilleEvenementsEleve.h"
 
 namespace tvl {
 
@@ -27,20 +28,22 @@ namespace {
 constexpr int kNumeroTable = 69;
 constexpr uint32_t kIndexEleveDate = 2, kIndexCle = 3;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Lettres_, SMSTypes_;
+using Ev = FamilleEvenementsEleve<AbsenceRepas>;
+constexpr auto T = Ev::T;
+constexpr auto C = Ev::Courant;
+constexpr auto Numero = Ev::Numero;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-AbsenceRepas& C() { return AbsenceRepasCourante(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+void CleAvantEleve(AbsenceRepas& r, uint32_t eleve) {
+    r.Eleve = eleve;
+    r.Date = -1e300;
+}
+
 double Premiere() { return PremiereDateAnneeRelations(); }
 
 bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AbsenceRepas*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), LireU32(d + 4));
     r.Date = LireDouble(d + 8);
     r.Repas = d[16];
     return true;
@@ -49,10 +52,10 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable& desc) {
     DecoderAncien(d, m, desc);
     auto& r = *static_cast<AbsenceRepas*>(m);
     r.Regle = d[17];
-    r.LettreType = NumeroDepuisIdentLu(Lettres_, LireU32(d + 20));
+    r.LettreType = NumeroDepuisIdentLu(Ev::Lettres(), LireU32(d + 20));
     r.DateEcheance = LireDouble(d + 24);
     r.Selection = d[32];
-    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, LireU32(d + 36));
+    r.SMSType = NumeroDepuisIdentLu(Ev::SMSTypes(), LireU32(d + 36));
     r.SelectionSMS = d[40];
     return true;
 }
@@ -60,14 +63,14 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AbsenceRepas*>(m);
     std::memset(d, 0, kTailleAbsenceRepas);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 4);
     EcrireDouble(r.Date, d + 8);
     d[16] = r.Repas;
     d[17] = r.Regle;
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 20);
+    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreType), d + 20);
     EcrireDouble(r.DateEcheance, d + 24);
     d[32] = r.Selection;
-    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 36);
+    EcrireU32(IdentPourDisque(Ev::SMSTypes(), r.SMSType), d + 36);
     d[40] = r.SelectionSMS;
 }
 
@@ -81,7 +84,7 @@ void DefinirIndex(TTableStockage* t) {
 bool ChercherEleveDate(uint32_t eleve, double date) {
     C().Eleve = eleve;
     C().Date = date;
-    return Unite->Chercher(kIndexEleveDate);
+    return Ev::Unite().Chercher(kIndexEleveDate);
 }
 
 // A merge pairs a record with the base's of the same ident, else of the same pupil and day, else
@@ -97,7 +100,7 @@ void InsererLu(void* memoire, uint32_t identLu) {
     auto apparier = [&](uint32_t identBase) {
         if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
     };
-    if (Unite->TrouverParIdent(identLu) || ChercherEleveDate(image.Eleve, image.Date)) {
+    if (Ev::Unite().TrouverParIdent(identLu) || ChercherEleveDate(image.Eleve, image.Date)) {
         apparier(C().Ident);
     } else if (CreerAbsenceRepas(image.Eleve, image.Repas, image.Date)) {
         apparier(C().Ident);
@@ -126,17 +129,6 @@ int Visiter(const std::vector<uint32_t>& liste, RappelAbsencesRepas rappel, void
     return 0;
 }
 
-template <class V>
-bool Changer(uint32_t commande, V AbsenceRepas::*champ, V valeur) {
-    return ModifierChampCourant(*Unite, commande, champ, valeur);
-}
-
-bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
-
-void ChangerEnsemble(uint32_t commande, LongSet& absences, const std::function<bool()>& changer) {
-    ChangerEnsembleUnite(*Unite, commande, absences, changer);
-}
-
 uint32_t Repas(uint8_t bits) { return (bits & 1 ? 1u : 0u) + (bits & 2 ? 1u : 0u); }
 
 } // namespace
@@ -159,10 +151,10 @@ DescriptionTable DescriptionAbsencesRepas() {
     return d;
 }
 
-TUniteTable& UniteAbsencesRepas() { return *Unite; }
-AbsenceRepas& AbsenceRepasCourante() { return Courant<AbsenceRepas>(*Unite); }
-TVL_DEFINIR_FAMILLE(AbsencesRepas, *Unite)
-void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r) { Unite->InitialiserEnregistrement(&r); }
+TUniteTable& UniteAbsencesRepas() { return Ev::Unite(); }
+AbsenceRepas& AbsenceRepasCourante() { return Ev::Courant(); }
+TVL_DEFINIR_FAMILLE(AbsencesRepas, Ev::Unite())
+void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r) { Ev::Unite().InitialiserEnregistrement(&r); }
 uint32_t AbsencesRepasTailleDisque(uint32_t nombre) { return nombre * kTailleAbsenceRepas; }
 
 // ---------------------------------------------------------------- creation and deletion
@@ -175,7 +167,7 @@ bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
     r.Date = date;
     r.Repas = repas;
     TCrochetTable crochet;
-    if (!Unite->Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
+    if (!Ev::Unite().Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
     if (VieScolaireDonnees.CreerSuiviAbsenceRepas) {
         const uint32_t n = Numero();
         VieScolaireDonnees.CreerSuiviAbsenceRepas();
@@ -185,16 +177,16 @@ bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
 }
 
 void MarquerRepasManque(int repas, double date) {
-    if (!T() || EleveCourant_() == 0 || repas < 0 || repas > 1) return;
+    if (!T() || Ev::EleveCourant() == 0 || repas < 0 || repas > 1) return;
     const uint8_t bit = static_cast<uint8_t>(1u << repas);
     if (ChercherAbsenceRepasEleve(date))
         ModifierGenreRepasAbsenceRepas(static_cast<uint8_t>(C().Repas | bit));
     else
-        CreerAbsenceRepas(EleveCourant_(), bit, date);
+        CreerAbsenceRepas(Ev::EleveCourant(), bit, date);
 }
 
 void EffacerRepasManque(int repas, double date) {
-    if (!T() || EleveCourant_() == 0 || repas < 0 || repas > 1 || !ChercherAbsenceRepasEleve(date)) return;
+    if (!T() || Ev::EleveCourant() == 0 || repas < 0 || repas > 1 || !ChercherAbsenceRepasEleve(date)) return;
     const uint8_t reste = static_cast<uint8_t>(C().Repas & ~(1u << repas));
     if (reste)
         ModifierGenreRepasAbsenceRepas(reste);
@@ -204,7 +196,7 @@ void EffacerRepasManque(int repas, double date) {
 
 void SupprimerAbsenceRepas() {
     if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
+    Ev::Unite().Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
         if (VieScolaireDonnees.SupprimerSuivisAbsenceRepas) VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
     });
 }
@@ -232,70 +224,59 @@ void SupprimerAbsencesRepasEleve() {
 
 // ---------------------------------------------------------------- fields
 
-bool ModifierGenreRepasAbsenceRepas(uint8_t repas) { return Changer(CM_MODIFIER_GENREREPAS_ABSENCEREPAS, &AbsenceRepas::Repas, repas); }
+bool ModifierGenreRepasAbsenceRepas(uint8_t repas) { return Ev::Changer(CM_MODIFIER_GENREREPAS_ABSENCEREPAS, &AbsenceRepas::Repas, repas); }
 bool ModifierReglementAbsenceRepas(bool regle) {
-    return Changer(CM_MODIFIER_REGLEMENT_ABSENCEREPAS, &AbsenceRepas::Regle, uint8_t(regle ? 1 : 0));
+    return Ev::Changer(CM_MODIFIER_REGLEMENT_ABSENCEREPAS, &AbsenceRepas::Regle, uint8_t(regle ? 1 : 0));
 }
 bool ModifierDateEcheanceAbsenceRepas(double date) {
-    return Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS, &AbsenceRepas::DateEcheance, date);
+    return Ev::Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS, &AbsenceRepas::DateEcheance, date);
 }
 bool ModifierSelectionAbsenceRepas(bool selection) {
-    return Changer(CM_MODIFIER_SELECTION_ABSENCEREPAS, &AbsenceRepas::Selection, uint8_t(selection ? 1 : 0));
+    return Ev::Changer(CM_MODIFIER_SELECTION_ABSENCEREPAS, &AbsenceRepas::Selection, uint8_t(selection ? 1 : 0));
 }
 bool ModifierSelectionSMSAbsenceRepas(bool selection) {
-    return Changer(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS, &AbsenceRepas::SelectionSMS, uint8_t(selection ? 1 : 0));
+    return Ev::Changer(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS, &AbsenceRepas::SelectionSMS, uint8_t(selection ? 1 : 0));
 }
-bool ModifierLettreTypeAbsenceRepas(uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
-    return Changer(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS, &AbsenceRepas::LettreType, lettre);
-}
-bool ModifierSMSTypeAbsenceRepas(uint32_t smsType) {
-    if (!ReferenceAcceptable(SMSTypes_, smsType)) return false;
-    return Changer(CM_MODIFIER_SMSTYPE_ABSENCEREPAS, &AbsenceRepas::SMSType, smsType);
-}
+bool ModifierLettreTypeAbsenceRepas(uint32_t lettre) { return Ev::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS, lettre); }
+bool ModifierSMSTypeAbsenceRepas(uint32_t smsType) { return Ev::ModifierSMSType(CM_MODIFIER_SMSTYPE_ABSENCEREPAS, smsType); }
 bool ModifierAbsenceRepasPublipostage(uint32_t lettre, bool selection, double echeance) {
-    if (!T() || Numero() == 0) return false;
-    AbsenceRepas image = C();
-    image.LettreType = lettre;
-    image.Selection = selection ? 1 : 0;
-    image.DateEcheance = echeance;
-    return Unite->Modifier(&image, CM_MODIFIER_ABSENCEREPAS_PUBLIPOSTAGE);
+    return Ev::ModifierPublipostage(CM_MODIFIER_ABSENCEREPAS_PUBLIPOSTAGE, lettre, selection, echeance);
 }
 
 void ModifierReglementAbsencesRepasDuTableau(LongSet& absences, bool regle) {
-    ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierReglementAbsenceRepas(regle); });
+    Ev::ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierReglementAbsenceRepas(regle); });
 }
 void ModifierLettreTypeAbsencesRepasDuTableau(LongSet& absences, uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return;
-    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierLettreTypeAbsenceRepas(lettre); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS_DU_TABLEAU, Ev::Lettres(), absences, lettre,
+                                 ModifierLettreTypeAbsenceRepas);
 }
 void ModifierDateEcheanceAbsencesRepasDuTableau(LongSet& absences, double date) {
-    ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierDateEcheanceAbsenceRepas(date); });
+    Ev::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierDateEcheanceAbsenceRepas(date); });
 }
 void ModifierSelectionAbsencesRepasDuTableau(LongSet& absences, bool selection) {
-    ChangerEnsemble(CM_MODIFIER_SELECTION_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierSelectionAbsenceRepas(selection); });
+    Ev::ChangerEnsemble(CM_MODIFIER_SELECTION_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierSelectionAbsenceRepas(selection); });
 }
 void ModifierSelectionSMSAbsencesRepasDuTableau(LongSet& absences, bool selection) {
-    ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS_DU_TABLEAU, absences,
+    Ev::ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS_DU_TABLEAU, absences,
                     [=] { return ModifierSelectionSMSAbsenceRepas(selection); });
 }
 
 // ---------------------------------------------------------------- queries and walks
 
-bool ChercherAbsenceRepasEleve(double date) { return T() && ChercherEleveDate(EleveCourant_(), date); }
+bool ChercherAbsenceRepasEleve(double date) { return T() && ChercherEleveDate(Ev::EleveCourant(), date); }
 
 int AbsencesRepasParcourir(RappelAbsencesRepas rappel, void* donnees) {
     int r = 0;
-    if (T()) ParcourirIndex(*Unite, 1, [&] { return (r = rappel(donnees)) != 0; });
+    if (T()) ParcourirIndex(Ev::Unite(), 1, [&] { return (r = rappel(donnees)) != 0; });
     return r;
 }
 
 int ParcourirAbsencesRepasEleve(RappelAbsencesRepas rappel, void* donnees) {
-    return Visiter(DeLEleve(EleveCourant_(), Premiere()), rappel, donnees, [] { return true; });
+    return Visiter(DeLEleve(Ev::EleveCourant(), Premiere()), rappel, donnees, [] { return true; });
 }
 
 int ParcourirAbsencesRepasElevePlaces(RappelAbsencesRepas rappel, void* donnees, int32_t premiere, int32_t derniere) {
-    return Visiter(DeLEleve(EleveCourant_(), Premiere()), rappel, donnees, [=] {
+    return Visiter(DeLEleve(Ev::EleveCourant(), Premiere()), rappel, donnees, [=] {
         // a meal before the grid's origin has no place: outside every range
         uint32_t place = 0;
         if (!EssayerConvertirDateEnPlace(C().Date, place)) return false;
@@ -306,19 +287,19 @@ int ParcourirAbsencesRepasElevePlaces(RappelAbsencesRepas rappel, void* donnees,
 int ParcourirAbsencesRepasEleveDate(RappelAbsencesRepas rappel, void* donnees, double date) {
     const double p = Premiere();
     if (date < p || date >= p + 364) return 0;
-    return Visiter(DeLEleve(EleveCourant_(), date), rappel, donnees, [=] { return C().Date == date; });
+    return Visiter(DeLEleve(Ev::EleveCourant(), date), rappel, donnees, [=] { return C().Date == date; });
 }
 
 int ParcourirAbsencesRepasEleveFiltre(const CriteresPublipostage& criteres, RappelAbsencesRepas rappel, void* donnees) {
-    return Visiter(DeLEleve(EleveCourant_(), -1e300), rappel, donnees, [&] { return AbsenceRepasSatisfaitCriteres(criteres); });
+    return Visiter(DeLEleve(Ev::EleveCourant(), -1e300), rappel, donnees, [&] { return AbsenceRepasSatisfaitCriteres(criteres); });
 }
 
 int ParcourirAbsencesRepasClasse(RappelAbsencesRepas rappel, void* donnees, double debut, double fin) {
-    if (!T() || !TE()) return 0;
+    if (!T() || !Ev::TE()) return 0;
     const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
-    TPositionSauvee pe(TE());
+    TPositionSauvee pe(Ev::TE());
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, fin)) {
-        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
         if (const int r = ParcourirAbsencesRepasEleve(rappel, donnees)) return r;
     }
     return 0;
@@ -338,7 +319,7 @@ uint32_t CompterRepas(uint32_t eleve, Garder garder) {
 
 uint32_t CompterRepasManquesEleve(double debut, double fin) {
     if (!T()) return 0;
-    return CompterRepas(EleveCourant_(), [=] { return AbsenceRepasDansPeriode(debut, fin); });
+    return CompterRepas(Ev::EleveCourant(), [=] { return AbsenceRepasDansPeriode(debut, fin); });
 }
 
 uint32_t CompterRepasNonReglesClasse(uint32_t classe, double debut, double fin) {
@@ -346,7 +327,7 @@ uint32_t CompterRepasNonReglesClasse(uint32_t classe, double debut, double fin) 
     auto garder = [=] { return AbsenceRepasDansPeriode(debut, fin) && !C().Regle; };
     uint32_t n = 0;
     if (classe == 0) {
-        ParcourirIndex(*Unite, 1, [&] {
+        ParcourirIndex(Ev::Unite(), 1, [&] {
             if (garder()) n += Repas(C().Repas);
             return false;
         });
@@ -379,7 +360,7 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
     if (!T()) return;
-    ParcourirIndex(*Unite, 1, [&] {
+    ParcourirIndex(Ev::Unite(), 1, [&] {
         premiere = std::min(premiere, C().Date);
         derniere = std::max(derniere, C().Date);
         return false;
@@ -390,7 +371,7 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
 
 void AbsencesRepasCompleterSuivis() {
     if (!T() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !VieScolaireDonnees.CreerSuiviAbsenceRepas) return;
-    ParcourirIndex(*Unite, 1, [] {
+    ParcourirIndex(Ev::Unite(), 1, [] {
         VieScolaireDonnees.CreerSuiviAbsenceRepas();
         return false;
     });
@@ -401,17 +382,9 @@ void AbsencesRepasCompleterSuivisApresChargement(bool fusion) {
 }
 
 void InitialiserAbsencesRepas() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAbsencesRepas());
-    Unite->Initialiser();
-    InscrireUniteTable(".ABR", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
-    Lettres_ = VoisineParTag(".LTY");
-    SMSTypes_ = VoisineParTag(".STY");
+    Ev::Initialiser(DescriptionAbsencesRepas(), {nullptr, kIndexEleveDate, CleAvantEleve});
 }
 
-void FinaliserAbsencesRepas() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
-}
+void FinaliserAbsencesRepas() { Ev::Finaliser(); }
 
 } // namespace tvl

@@ -22,6 +22,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/FamilleEvenementsEleve.h"
 
 namespace tvl {
 
@@ -31,20 +32,27 @@ constexpr int kNumeroTable = 107;
 constexpr int kEmplacementCompteur = 108;
 constexpr uint32_t kIndexCle = 2, kIndexEleve = 3, kIndexMatiere = 4;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Matieres_;
+// The subject stands for the exemption's reason.
+using Ev = FamilleEvenementsEleve<Dispense>;
+constexpr auto T = Ev::T;
+constexpr auto C = Ev::Courant;
+constexpr auto Numero = Ev::Numero;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Dispense& C() { return DispenseCourante(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+void CleAvantEleve(Dispense& r, uint32_t eleve) {
+    r.Eleve = eleve;
+    r.Matiere = 0;
+    r.Debut = r.Fin = -1e300;
+}
+
+bool Visiter(const std::vector<uint32_t>& liste, RappelDispense rappel, void* donnees) {
+    return Ev::Visiter(liste, rappel, donnees, [] { return true; });
+}
 
 bool Decoder80(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Dispense*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 4));
-    r.Matiere = NumeroDepuisIdentLu(Matieres_, LireU32(d + 8));
+    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), LireU32(d + 4));
+    r.Matiere = NumeroDepuisIdentLu(Ev::Motifs(), LireU32(d + 8));
     r.Debut = LireDouble(d + 16);
     r.Fin = LireDouble(d + 24);
     r.Commentaire.Lire(d + 32);
@@ -55,8 +63,8 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Dispense*>(m);
     std::memset(d, 0, kTailleDispense);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
-    EcrireU32(IdentPourDisque(Matieres_, r.Matiere), d + 8);
+    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(Ev::Motifs(), r.Matiere), d + 8);
     EcrireDouble(r.Debut, d + 16);
     EcrireDouble(r.Fin, d + 24);
     r.Commentaire.Ecrire(d + 32);
@@ -79,7 +87,7 @@ bool ExisteDeja(uint32_t eleve, uint32_t matiere, double debut, double fin) {
     C().Matiere = matiere;
     C().Debut = debut;
     C().Fin = fin;
-    return Unite->Chercher(kIndexEleve);
+    return Ev::Unite().Chercher(kIndexEleve);
 }
 
 // Merging from another base: an exemption the base lacks is created as a new one, never while the
@@ -94,20 +102,7 @@ bool Apparier(const void* memoire, uint32_t, uint32_t) {
     return true;
 }
 
-// The records of a pupil (or of a subject) listed first, so that a callback may delete them.
-std::vector<uint32_t> DeLEleve(uint32_t eleve) {
-    std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().Matiere = 0;
-    C().Debut = C().Fin = -1e300;
-    StockageChercherCle(T(), kIndexEleve);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleve))
-        v.push_back(Numero());
-    return v;
-}
-
+// The records of a subject listed first, so that a callback may delete them.
 std::vector<uint32_t> DeLaMatiere(uint32_t matiere) {
     std::vector<uint32_t> v;
     if (!T() || matiere == 0) return v;
@@ -117,23 +112,6 @@ std::vector<uint32_t> DeLaMatiere(uint32_t matiere) {
     for (bool ok = StockageStatut > 0; ok && C().Matiere == matiere; ok = StockageAllerAuSuivant(T(), kIndexMatiere))
         v.push_back(Numero());
     return v;
-}
-
-std::vector<uint32_t> Tous() {
-    std::vector<uint32_t> v;
-    ParcourirNumeros(T(), [&] {
-        v.push_back(Numero());
-        return false;
-    });
-    return v;
-}
-
-bool Visiter(const std::vector<uint32_t>& liste, RappelDispense rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
-    return false;
 }
 
 // The first place of a date's day, or the place of its time when it has one; before the grid's
@@ -196,10 +174,10 @@ DescriptionTable DescriptionDispenses() {
     return d;
 }
 
-TUniteTable& UniteDispenses() { return *Unite; }
-Dispense& DispenseCourante() { return Courant<Dispense>(*Unite); }
-TVL_DEFINIR_FAMILLE(Dispenses, *Unite)
-uint32_t DispensesNombre() { return T() ? Unite->Compter() : 0; }
+TUniteTable& UniteDispenses() { return Ev::Unite(); }
+Dispense& DispenseCourante() { return Ev::Courant(); }
+TVL_DEFINIR_FAMILLE(Dispenses, Ev::Unite())
+uint32_t DispensesNombre() { return Ev::Nombre(); }
 
 bool DispenseCreer(uint32_t eleve, uint32_t matiere, const std::string& commentaire, double debut, double fin) {
     if (!T()) return false;
@@ -211,24 +189,21 @@ bool DispenseCreer(uint32_t eleve, uint32_t matiere, const std::string& commenta
     r.Fin = fin;
     r.Commentaire.Affecter(commentaire.substr(0, 40));
     // Checked inside the bracket, where the other stations' changes have been applied.
-    return Unite->Creer(&r, CM_CREER_DISPENSE,
-                        [&] { return EnregistrementExiste(UniteEleves(), eleve) && Matieres_.Existe(matiere); });
+    return Ev::Unite().Creer(&r, CM_CREER_DISPENSE,
+                             [&] { return EnregistrementExiste(UniteEleves(), eleve) && Ev::Motifs().Existe(matiere); });
 }
 
 bool DispenseModifier(const Dispense& r) {
     if (!T() || Numero() == 0) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_DISPENSE);
+    return Ev::Unite().Modifier(&r, CM_MODIFIER_DISPENSE);
 }
 
 bool DispenseSupprimer() {
     if (!T() || Numero() == 0) return false;
-    return Unite->Supprimer(CM_SUPPRIMER_DISPENSE);
+    return Ev::Unite().Supprimer(CM_SUPPRIMER_DISPENSE);
 }
 
-bool DispensesSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
-    return DispenseSupprimer();
-}
+bool DispensesSupprimerParNumero(uint32_t numero) { return Ev::SupprimerParNumero(numero, DispenseSupprimer); }
 
 void DispensesSupprimerDuTableau(LongSet& dispenses) {
     if (!T() || dispenses.Nombre == 0) return;
@@ -241,7 +216,7 @@ void DispensesSupprimerDuTableau(LongSet& dispenses) {
 namespace {
 void SupprimerDispensesDe(uint32_t eleve) {
     if (!T() || eleve == 0) return;
-    Visiter(DeLEleve(eleve),
+    Visiter(Ev::DeLEleve(eleve),
             [](void*) {
                 DispenseSupprimer();
                 return false;
@@ -251,23 +226,23 @@ void SupprimerDispensesDe(uint32_t eleve) {
 } // namespace
 
 void EleveSupprimerDispenses() {
-    SupprimerDispensesDe(EleveCourant_());
+    SupprimerDispensesDe(Ev::EleveCourant());
 }
 
-bool DispensesParcourir(RappelDispense rappel, void* donnees) { return Visiter(Tous(), rappel, donnees); }
-bool EleveParcourirDispenses(RappelDispense rappel, void* donnees) { return Visiter(DeLEleve(EleveCourant_()), rappel, donnees); }
+bool DispensesParcourir(RappelDispense rappel, void* donnees) { return Visiter(Ev::Tous(), rappel, donnees); }
+bool EleveParcourirDispenses(RappelDispense rappel, void* donnees) { return Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees); }
 bool MatiereParcourirDispenses(RappelDispense rappel, void* donnees) {
     TTableStockage* m = UniteMatieres().Table();
     return Visiter(DeLaMatiere(m ? StockageNumeroRecordCourant(m) : 0), rappel, donnees);
 }
-uint32_t EleveCompterDispenses() { return uint32_t(DeLEleve(EleveCourant_()).size()); }
+uint32_t EleveCompterDispenses() { return uint32_t(Ev::DeLEleve(Ev::EleveCourant()).size()); }
 
 bool EleveEstDispenseMatiereLe(uint32_t matiere, double date) {
     if (!T() || matiere == 0 || !std::isfinite(date)) return false;
     const double jour = std::trunc(date);
     if (jour < std::trunc(OrigineGrille()) || jour > LireCalendrier().DernierJour) return false;
     TPositionSauvee position(T());
-    for (uint32_t n : DeLEleve(EleveCourant_()))
+    for (uint32_t n : Ev::DeLEleve(Ev::EleveCourant()))
         if (StockageAllerAuRecord(T(), n) && C().Matiere == matiere && C().Debut <= jour && jour <= C().Fin) return true;
     return false;
 }
@@ -276,13 +251,13 @@ bool EleveEstDispenseSeance(uint32_t matiere, int32_t placeSemaine, int32_t sema
     if (!T() || matiere == 0) return false;
     const double jour = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(placeSemaine, semaine));
     TPositionSauvee position(T());
-    for (uint32_t n : DeLEleve(EleveCourant_()))
+    for (uint32_t n : Ev::DeLEleve(Ev::EleveCourant()))
         if (StockageAllerAuRecord(T(), n) && C().Matiere == matiere && C().Debut <= jour && jour <= C().Fin) return true;
     return false;
 }
 
 bool EleveEstDispenseEntrePlaces(uint32_t premiere, uint32_t derniere) {
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = Ev::EleveCourant();
     if (!T() || eleve == 0 || derniere < premiere) return false;
     const uint32_t pps = uint32_t(PlacesParSemaineGrille());
     const double d = ConvertirPlaceEnDateHeure(premiere, false), e = ConvertirPlaceEnDateHeure(derniere, true);
@@ -342,7 +317,7 @@ PlacesDispensees EleveCompterPlacesDispensees(uint32_t eleve, double de, double 
     total.Fin = a;
     if (!T()) return total;
     TPositionSauvee position(T());
-    for (uint32_t n : DeLEleve(eleve))
+    for (uint32_t n : Ev::DeLEleve(eleve))
         if (StockageAllerAuRecord(T(), n)) Ajouter(total, DispenseCompterPlacesCours(de, a));
     return total;
 }
@@ -351,7 +326,7 @@ PlacesDispensees EleveCompterPlacesDispenseesEntrePlaces(uint32_t eleve, uint32_
     PlacesDispensees total;
     if (!T() || fin <= premiere) return total;
     TPositionSauvee position(T());
-    for (uint32_t n : DeLEleve(eleve))
+    for (uint32_t n : Ev::DeLEleve(eleve))
         if (StockageAllerAuRecord(T(), n)) Ajouter(total, CompterEntrePlaces(C(), premiere, fin));
     return total;
 }
@@ -371,7 +346,7 @@ void DispensesSupprimerAvantAnnee() {
     if (!T()) return;
     const double premier = LireCalendrier().PremierJour;
     double premier_ = premier;
-    Visiter(Tous(),
+    Visiter(Ev::Tous(),
             [](void* p) {
                 if (C().Fin < *static_cast<double*>(p)) DispenseSupprimer();
                 return false;
@@ -382,7 +357,7 @@ void DispensesSupprimerAvantAnnee() {
 void DispensesAjusterFinAnnee() {
     if (!T()) return;
     double dernier = LireCalendrier().DernierJour;
-    Visiter(Tous(),
+    Visiter(Ev::Tous(),
             [](void* p) {
                 const double dernier = *static_cast<double*>(p);
                 if (C().Fin <= dernier) return false;
@@ -396,23 +371,18 @@ void DispensesAjusterFinAnnee() {
 }
 
 namespace {
-uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t(DeLEleve(eleve).size()); }
+uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t(Ev::DeLEleve(eleve).size()); }
 } // namespace
 
 void InitialiserDispenses() {
-    Unite = std::make_unique<TUniteTable>(DescriptionDispenses());
-    Unite->Initialiser();
-    InscrireUniteTable(".DIS", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
-    Matieres_ = VoisineParTag(".MAT");
+    Ev::Initialiser(DescriptionDispenses(), {".MAT", kIndexEleve, CleAvantEleve});
     AbonnerSuppressionEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe);
     AbonnerCompteEleve("Dispenses", DonneeEleve::Dispenses, CompterDispensesEleve);
 }
 
 void FinaliserDispenses() {
     EvenementsEnregistrements.Desabonner("Dispenses");
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    Ev::Finaliser();
 }
 
 } // namespace tvl

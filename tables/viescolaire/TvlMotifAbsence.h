@@ -44,8 +44,6 @@ constexpr uint32_t CM_MODIFIER_SMSTYPE_MOTIFABSENCE = 0x80400203;
 constexpr uint32_t CM_SUPPRIMER_MOTIFABSENCE = 0x80400300;
 
 constexpr uint32_t kNombreMotifsAbsenceParDefaut = 18;
-// The colours the default reasons of absences and of lateness take in turn.
-extern const uint32_t kCouleursMotifsParDefaut[12];
 
 // What the reasons need of the absences table, installed by it: which reasons its absences have
 // (0: some absence has none), and the report-card half-days of every absence of a reason computed

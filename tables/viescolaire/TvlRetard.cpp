@@ -32,6 +32,7 @@
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/FamilleEvenementsEleve.h"
 
 namespace tvl {
 
@@ -41,14 +42,15 @@ constexpr int kNumeroTable = 65;
 constexpr int kEmplacementCompteur = 65;
 constexpr uint32_t kIndexElevePlace = 2, kIndexPlace = 3, kIndexEleve = 4;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Motifs_, Lettres_, SMSTypes_, Professeurs_;
+using Ev = FamilleEvenementsEleve<Retard>;
+constexpr auto T = Ev::T;
+constexpr auto C = Ev::Courant;
+constexpr auto Numero = Ev::Numero;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Retard& C() { return RetardCourant(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+void CleAvantEleve(Retard& r, uint32_t eleve) {
+    r.Eleve = eleve;
+    r.Place = 0;
+}
 
 // ---------------------------------------------------------------- disk layouts
 
@@ -70,21 +72,21 @@ bool VersMemoire(const Lu& l, void* m) {
     auto& r = *static_cast<Retard*>(m);
     r.Ident = l.Ident;
     r.Place = l.Place;
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, l.Eleve);
-    r.Motif = NumeroDepuisIdentLu(Motifs_, l.Motif);
+    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), l.Eleve);
+    r.Motif = NumeroDepuisIdentLu(Ev::Motifs(), l.Motif);
     r.Regle = l.Regle;
-    r.LettreType = NumeroDepuisIdentLu(Lettres_, l.Lettre);
-    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Lettres_, l.LettreEntreprise);
+    r.LettreType = NumeroDepuisIdentLu(Ev::Lettres(), l.Lettre);
+    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Ev::Lettres(), l.LettreEntreprise);
     r.DateEcheance = l.Echeance;
     r.Selection = l.Selection;
-    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, l.SMS);
+    r.SMSType = NumeroDepuisIdentLu(Ev::SMSTypes(), l.SMS);
     r.SelectionSMS = l.SelectionSMS;
     if (l.Code)
         r.CodeEtablissement.Lire(l.Code);
     else
         r.CodeEtablissement.Affecter("");
     r.Duree = l.Duree;
-    r.Professeur = NumeroDepuisIdentLu(Professeurs_, l.Professeur);
+    r.Professeur = NumeroDepuisIdentLu(Ev::Professeurs(), l.Professeur);
     r.SelectionEntreprise = l.SelectionEntreprise;
     return true;
 }
@@ -160,18 +162,18 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     std::memset(d, 0, kTailleRetard);
     EcrireU32(r.Ident, d);
     EcrireU32(r.Place, d + 4);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
-    EcrireU32(IdentPourDisque(Motifs_, r.Motif), d + 12);
+    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(Ev::Motifs(), r.Motif), d + 12);
     d[16] = r.Regle;
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 20);
+    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreType), d + 20);
     EcrireDouble(r.DateEcheance, d + 24);
     d[32] = r.Selection;
-    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 36);
+    EcrireU32(IdentPourDisque(Ev::SMSTypes(), r.SMSType), d + 36);
     d[40] = r.SelectionSMS;
     r.CodeEtablissement.Ecrire(d + 41);
     EcrireU32(static_cast<uint32_t>(r.Duree), d + 52);
-    EcrireU32(IdentPourDisque(Professeurs_, r.Professeur), d + 56);
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreTypeEntreprise), d + 60);
+    EcrireU32(IdentPourDisque(Ev::Professeurs(), r.Professeur), d + 56);
+    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreTypeEntreprise), d + 60);
     d[64] = r.SelectionEntreprise;
 }
 
@@ -188,19 +190,6 @@ void DefinirIndex(TTableStockage* t) {
 
 // ---------------------------------------------------------------- references
 
-bool ReferenceAcceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
-
-// A parameter's ident as a record number of the table; 0 when it is none there.
-uint32_t NumeroParametre(const TableVoisine& table, uint32_t ident) {
-    return ident != 0 && table.NumeroParIdent ? table.NumeroParIdent(ident) : 0;
-}
-
-bool EleveAccepteSMS(uint32_t eleve) {
-    if (!TE() || eleve == 0) return false;
-    TPositionSauvee position(TE());
-    return StockageAllerAuRecord(TE(), eleve) && !EleveSansSMSAutorise();
-}
-
 // The letter and SMS templates of a reason; False when the reason does not exist.
 bool ModelesMotif(uint32_t motif, uint32_t& lettre, uint32_t& sms) {
     lettre = sms = 0;
@@ -215,50 +204,6 @@ bool ModelesMotif(uint32_t motif, uint32_t& lettre, uint32_t& sms) {
 
 // ---------------------------------------------------------------- walks
 
-// The records of a pupil by place, listed first so that the callback may delete them.
-std::vector<uint32_t> DeLEleve(uint32_t eleve) {
-    std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().Place = 0;
-    StockageChercherCle(T(), kIndexElevePlace);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexElevePlace))
-        v.push_back(Numero());
-    return v;
-}
-
-std::vector<uint32_t> Tous() {
-    std::vector<uint32_t> v;
-    if (!T()) return v;
-    ParcourirNumeros(T(), [&] {
-        v.push_back(Numero());
-        return false;
-    });
-    return v;
-}
-
-// Calls the callback on each record of the list that is still there and that `garder` keeps.
-template <class Garder>
-bool Visiter(const std::vector<uint32_t>& liste, RappelRetard rappel, void* donnees, Garder garder) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    for (uint32_t n : liste) {
-        if (!StockageAllerAuRecord(T(), n) || !garder()) continue;
-        if (rappel(donnees)) return true;
-    }
-    return false;
-}
-
-template <class F>
-bool PourChaque(const std::vector<uint32_t>& liste, F action) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && action()) return true;
-    return false;
-}
-
 // The day of a place, as a whole date.
 double JourDe(uint32_t place) { return std::floor(ConvertirPlaceEnDate(place)); }
 bool JourDans(uint32_t place, double de, double a) {
@@ -267,31 +212,6 @@ bool JourDans(uint32_t place, double de, double a) {
 }
 
 // ---------------------------------------------------------------- changes
-
-template <class V>
-bool Changer(uint32_t commande, V Retard::*champ, V valeur) {
-    return ModifierChampCourant(*Unite, commande, champ, valeur);
-}
-
-void ChangerEnsemble(uint32_t commande, LongSet& retards, const std::function<bool()>& changer) {
-    ChangerEnsembleUnite(*Unite, commande, retards, changer);
-}
-
-// The selections are ticked in a list, many at a time: no counter.
-void ChangerEnsembleSansCompteur(uint32_t commande, LongSet& retards, const std::function<bool()>& changer) {
-    if (!T() || retards.Nombre == 0) return;
-    TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
-    TCrochetTable crochet;
-    LongSet copie{};
-    LongSetCopier(retards, copie);
-    LongSetVider(retards);
-    for (uint32_t i = 1; i <= copie.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), copie[i]) && changer()) LongSetAjouter(copie[i], retards);
-    LongSetLiberer(copie);
-}
-
-uint8_t Octet(bool v) { return v ? 1 : 0; }
 
 } // namespace
 
@@ -320,15 +240,13 @@ DescriptionTable DescriptionRetards() {
     return d;
 }
 
-TUniteTable& UniteRetards() { return *Unite; }
-Retard& RetardCourant() { return Courant<Retard>(*Unite); }
-TVL_DEFINIR_FAMILLE(Retards, *Unite)
-void RetardInitialiserEnregistrement(Retard& r) { Unite->InitialiserEnregistrement(&r); }
-bool RetardsTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
-uint32_t RetardsNombre() { return T() ? Unite->Compter() : 0; }
-void RetardsRecalerDernierIdent() {
-    if (T()) Unite->AjusterDernierIdent();
-}
+TUniteTable& UniteRetards() { return Ev::Unite(); }
+Retard& RetardCourant() { return Ev::Courant(); }
+TVL_DEFINIR_FAMILLE(Retards, Ev::Unite())
+void RetardInitialiserEnregistrement(Retard& r) { Ev::Unite().InitialiserEnregistrement(&r); }
+bool RetardsTrouverParCle(uint32_t cle) { return Ev::TrouverParCle(cle); }
+uint32_t RetardsNombre() { return Ev::Nombre(); }
+void RetardsRecalerDernierIdent() { Ev::RecalerDernierIdent(); }
 
 // ---------------------------------------------------------------- creation
 
@@ -348,14 +266,14 @@ bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t profes
     r.Duree = duree;
     r.Professeur = professeur;
     if (motif == 0) {
-        lettre = NumeroParametre(Lettres_, AdministrationDonnees.LettreTypeRetardDeMotifInconnu());
-        sms = NumeroParametre(SMSTypes_, AdministrationDonnees.SMSTypeRetardDeMotifInconnu());
+        lettre = Ev::NumeroParametre(Ev::Lettres(), AdministrationDonnees.LettreTypeRetardDeMotifInconnu());
+        sms = Ev::NumeroParametre(Ev::SMSTypes(), AdministrationDonnees.SMSTypeRetardDeMotifInconnu());
     }
     r.LettreType = lettre;
     r.DateEcheance = lettre != 0 ? 1.0 : 0.0;
-    if (EleveAccepteSMS(eleve)) r.SMSType = sms;
+    if (Ev::EleveAccepteSMS(eleve)) r.SMSType = sms;
     // The unit gives the ident back when the store refuses the record (a second one at the place).
-    if (!Unite->Creer(&r, CM_CREER_RETARD)) return false;
+    if (!Ev::Unite().Creer(&r, CM_CREER_RETARD)) return false;
     if (VieScolaireDonnees.CreerSuiviRetard) {
         const uint32_t n = Numero();
         VieScolaireDonnees.CreerSuiviRetard();
@@ -368,11 +286,11 @@ bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t profes
 
 bool RetardModifier(const Retard& r) {
     if (!T() || Numero() == 0) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_RETARD);
+    return Ev::Unite().Modifier(&r, CM_MODIFIER_RETARD);
 }
 
-bool RetardModifierPlace(uint32_t place) { return Changer(CM_MODIFIER_PLACE_RETARD, &Retard::Place, place); }
-bool RetardModifierReglement(bool v) { return Changer(CM_MODIFIER_REGLEMENT_RETARD, &Retard::Regle, Octet(v)); }
+bool RetardModifierPlace(uint32_t place) { return Ev::Changer(CM_MODIFIER_PLACE_RETARD, &Retard::Place, place); }
+bool RetardModifierReglement(bool v) { return Ev::Changer(CM_MODIFIER_REGLEMENT_RETARD, &Retard::Regle, Ev::Octet(v)); }
 
 bool RetardModifierMotif(uint32_t motif) {
     if (!T() || Numero() == 0) return false;
@@ -382,91 +300,63 @@ bool RetardModifierMotif(uint32_t motif) {
     image.Motif = motif;
     image.LettreType = lettre;
     image.DateEcheance = lettre != 0 ? 1.0 : 0.0;
-    return Unite->Modifier(&image, CM_MODIFIER_MOTIFRETARD_RETARD);
+    return Ev::Unite().Modifier(&image, CM_MODIFIER_MOTIFRETARD_RETARD);
 }
 
-bool RetardModifierLettreType(uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
-    return Changer(CM_MODIFIER_LETTRE_TYPE_RETARD, &Retard::LettreType, lettre);
-}
+bool RetardModifierLettreType(uint32_t lettre) { return Ev::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_RETARD, lettre); }
 bool RetardModifierLettreTypeEntreprise(uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return false;
-    return Changer(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARD, &Retard::LettreTypeEntreprise, lettre);
+    return Ev::ModifierLettreTypeEntreprise(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARD, lettre);
 }
-bool RetardModifierSMSType(uint32_t smsType) {
-    if (!ReferenceAcceptable(SMSTypes_, smsType)) return false;
-    return Changer(CM_MODIFIER_SMSTYPE_RETARD, &Retard::SMSType, smsType);
-}
-bool RetardModifierDateEcheance(double date) { return Changer(CM_MODIFIER_DATE_ECHEANCE_RETARD, &Retard::DateEcheance, date); }
-bool RetardModifierSelection(bool v) { return Changer(CM_MODIFIER_SELECTION_RETARD, &Retard::Selection, Octet(v)); }
-bool RetardModifierSelectionSMS(bool v) { return Changer(CM_MODIFIER_SELECTION_SMS_RETARD, &Retard::SelectionSMS, Octet(v)); }
-bool RetardModifierDuree(int32_t minutes) { return Changer(CM_MODIFIER_DUREE_RETARD, &Retard::Duree, minutes); }
+bool RetardModifierSMSType(uint32_t smsType) { return Ev::ModifierSMSType(CM_MODIFIER_SMSTYPE_RETARD, smsType); }
+bool RetardModifierDateEcheance(double date) { return Ev::Changer(CM_MODIFIER_DATE_ECHEANCE_RETARD, &Retard::DateEcheance, date); }
+bool RetardModifierSelection(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_RETARD, &Retard::Selection, Ev::Octet(v)); }
+bool RetardModifierSelectionSMS(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_SMS_RETARD, &Retard::SelectionSMS, Ev::Octet(v)); }
+bool RetardModifierDuree(int32_t minutes) { return Ev::Changer(CM_MODIFIER_DUREE_RETARD, &Retard::Duree, minutes); }
 
 bool RetardModifierPublipostage(uint32_t lettre, bool selection, double echeance) {
-    if (!T() || Numero() == 0) return false;
-    Retard image = C();
-    image.LettreType = lettre;
-    image.Selection = Octet(selection);
-    image.DateEcheance = echeance;
-    return Unite->Modifier(&image, CM_MODIFIER_RETARD_PUBLIPOSTAGE);
+    return Ev::ModifierPublipostage(CM_MODIFIER_RETARD_PUBLIPOSTAGE, lettre, selection, echeance);
 }
 
 void RetardsModifierReglementDuTableau(LongSet& a, bool v) {
-    ChangerEnsemble(CM_MODIFIER_REGLEMENT_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierReglement(v); });
+    Ev::ChangerEnsemble(CM_MODIFIER_REGLEMENT_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierReglement(v); });
 }
 void RetardsModifierMotifDuTableau(LongSet& a, uint32_t motif) {
-    if (!ReferenceAcceptable(Motifs_, motif)) return;
-    ChangerEnsemble(CM_MODIFIER_MOTIF_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierMotif(motif); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_MOTIF_RETARDS_DU_TABLEAU, Ev::Motifs(), a, motif, RetardModifierMotif);
 }
 void RetardsModifierLettreTypeDuTableau(LongSet& a, uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return;
-    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierLettreType(lettre); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_RETARDS_DU_TABLEAU, Ev::Lettres(), a, lettre, RetardModifierLettreType);
 }
 void RetardsModifierLettreTypeEntrepriseDuTableau(LongSet& a, uint32_t lettre) {
-    if (!ReferenceAcceptable(Lettres_, lettre)) return;
-    ChangerEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARDS_DU_TABLEAU, a,
-                    [=] { return RetardModifierLettreTypeEntreprise(lettre); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARDS_DU_TABLEAU, Ev::Lettres(), a, lettre,
+                                 RetardModifierLettreTypeEntreprise);
 }
 void RetardsModifierDateEcheanceDuTableau(LongSet& a, double date) {
-    ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierDateEcheance(date); });
+    Ev::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierDateEcheance(date); });
 }
 void RetardsModifierSelectionDuTableau(LongSet& a, bool v) {
-    ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelection(v); });
+    Ev::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelection(v); });
 }
 void RetardsModifierSMSTypeDuTableau(LongSet& a, uint32_t smsType) {
-    if (!ReferenceAcceptable(SMSTypes_, smsType)) return;
-    ChangerEnsemble(CM_MODIFIER_SMSTYPE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSMSType(smsType); });
+    Ev::ChangerReferenceEnsemble(CM_MODIFIER_SMSTYPE_RETARDS_DU_TABLEAU, Ev::SMSTypes(), a, smsType, RetardModifierSMSType);
 }
 void RetardsModifierSelectionSMSDuTableau(LongSet& a, bool v) {
-    ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_SMS_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelectionSMS(v); });
+    Ev::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_SMS_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelectionSMS(v); });
 }
 
 // ---------------------------------------------------------------- deletion
 
 bool RetardSupprimer() {
-    if (!T() || Numero() == 0) return false;
-    return Unite->Supprimer(CM_SUPPRIMER_RETARD, [] {
-        const uint32_t n = Numero();
-        if (VieScolaireDonnees.RetirerRetardDesDossiers) {
-            VieScolaireDonnees.RetirerRetardDesDossiers();
-            StockageAllerAuRecord(T(), n);
-        }
-        if (VieScolaireDonnees.SupprimerSuivisRetard) {
-            VieScolaireDonnees.SupprimerSuivisRetard();
-            StockageAllerAuRecord(T(), n);
-        }
-    });
+    return Ev::Supprimer(CM_SUPPRIMER_RETARD, VieScolaireDonnees.RetirerRetardDesDossiers, VieScolaireDonnees.SupprimerSuivisRetard);
 }
 
-bool RetardsSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
-    return RetardSupprimer();
-}
+bool RetardsSupprimerParNumero(uint32_t numero) { return Ev::SupprimerParNumero(numero, RetardSupprimer); }
 
-void RetardsSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(*Unite, CM_SUPPRIMER_RETARDS_DU_TABLEAU, a, RetardsSupprimerParNumero); }
+void RetardsSupprimerDuTableau(LongSet& a) {
+    SupprimerEnsembleUnite(Ev::Unite(), CM_SUPPRIMER_RETARDS_DU_TABLEAU, a, RetardsSupprimerParNumero);
+}
 
 void EleveSupprimerRetards() {
-    PourChaque(DeLEleve(EleveCourant_()), [] {
+    Ev::PourChaque(Ev::DeLEleve(Ev::EleveCourant()), [] {
         RetardSupprimer();
         return false;
     });
@@ -475,11 +365,11 @@ void EleveSupprimerRetards() {
 // ---------------------------------------------------------------- walks and finders
 
 bool RetardsParcourir(RappelRetard rappel, void* donnees) {
-    return Visiter(Tous(), rappel, donnees, [] { return true; });
+    return Ev::Visiter(Ev::Tous(), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirRetards(RappelRetard rappel, void* donnees) {
-    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [] { return true; });
+    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirRetardsDuJour(RappelRetard rappel, void* donnees, double date) {
@@ -487,19 +377,19 @@ bool EleveParcourirRetardsDuJour(RappelRetard rappel, void* donnees, double date
     const double p = PremiereDateAnneeRelations();
     if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
     const uint32_t fin = premiere + uint32_t(PlacesParJourGrille());
-    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [=] { return C().Place >= premiere && C().Place < fin; });
+    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [=] { return C().Place >= premiere && C().Place < fin; });
 }
 
 bool EleveParcourirRetardsEntrePlaces(uint32_t de, uint32_t a, RappelRetard rappel, void* donnees) {
-    return Visiter(DeLEleve(EleveCourant_()), rappel, donnees, [=] { return C().Place >= de && C().Place <= a; });
+    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [=] { return C().Place >= de && C().Place <= a; });
 }
 
 bool ClasseParcourirRetards(RappelRetard rappel, void* donnees, double de, double a) {
-    if (!T() || !TE()) return false;
+    if (!T() || !Ev::TE()) return false;
     const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
-    TPositionSauvee pe(TE());
+    TPositionSauvee pe(Ev::TE());
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
-        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
         if (EleveParcourirRetards(rappel, donnees)) return true;
     }
     return false;
@@ -507,7 +397,7 @@ bool ClasseParcourirRetards(RappelRetard rappel, void* donnees, double de, doubl
 
 uint32_t EleveCompterRetards(double de, double a) {
     uint32_t n = 0;
-    PourChaque(DeLEleve(EleveCourant_()), [&] {
+    Ev::PourChaque(Ev::DeLEleve(Ev::EleveCourant()), [&] {
         n += JourDans(C().Place, de, a) ? 1 : 0;
         return false;
     });
@@ -517,15 +407,15 @@ uint32_t EleveCompterRetards(double de, double a) {
 uint32_t CompterRetardsNonRegles(uint32_t classe, double de, double a) {
     std::vector<uint32_t> liste;
     if (classe == 0) {
-        liste = Tous();
+        liste = Ev::Tous();
     } else {
         for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
-            const auto v = DeLEleve(eleve);
+            const auto v = Ev::DeLEleve(eleve);
             liste.insert(liste.end(), v.begin(), v.end());
         }
     }
     uint32_t n = 0;
-    PourChaque(liste, [&] {
+    Ev::PourChaque(liste, [&] {
         n += !C().Regle && JourDans(C().Place, de, a) ? 1 : 0;
         return false;
     });
@@ -535,12 +425,12 @@ uint32_t CompterRetardsNonRegles(uint32_t classe, double de, double a) {
 bool RetardEstDansPeriode(double de, double a) { return T() && Numero() != 0 && JourDans(C().Place, de, a); }
 
 bool EleveARetardAPlace(uint32_t place) {
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = Ev::EleveCourant();
     if (!T() || eleve == 0) return false;
     const uint32_t avant = Numero();
     C().Eleve = eleve;
     C().Place = place;
-    if (Unite->Chercher(kIndexElevePlace)) return true;
+    if (Ev::Unite().Chercher(kIndexElevePlace)) return true;
     if (avant != 0) StockageAllerAuRecord(T(), avant);
     return false;
 }
@@ -550,7 +440,7 @@ bool EleveARetardEntrePlaces(uint32_t de, uint32_t a) {
 }
 
 uint32_t EleveDernierRetard() {
-    const auto liste = DeLEleve(EleveCourant_());
+    const auto liste = Ev::DeLEleve(Ev::EleveCourant());
     return liste.empty() ? 0 : liste.back();
 }
 
@@ -564,7 +454,7 @@ uint32_t ElevePlaceDernierRetard() {
 void RetardsBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
-    PourChaque(Tous(), [&] {
+    Ev::PourChaque(Ev::Tous(), [&] {
         const double j = ConvertirPlaceEnDate(C().Place);
         premiere = std::min(premiere, j);
         derniere = std::max(derniere, j);
@@ -573,7 +463,7 @@ void RetardsBornesDates(double& premiere, double& derniere) {
 }
 
 bool MotifRetardEstUtilise(uint32_t motif) {
-    return PourChaque(Tous(), [=] { return C().Motif == motif; });
+    return Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; });
 }
 
 std::string RetardTexteDate() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C().Place)); }
@@ -601,12 +491,12 @@ int EleveConflitAbsence(uint32_t place) {
 
 uint32_t ElevesSaisirRetard(const std::vector<uint32_t>& eleves, uint32_t place, uint32_t motif, uint32_t professeur,
                             int32_t duree) {
-    if (!T() || !TE()) return 0;
+    if (!T() || !Ev::TE()) return 0;
     uint32_t crees = 0, absents = 0, ouvertes = 0;
     {
-        TPositionSauvee pe(TE());
+        TPositionSauvee pe(Ev::TE());
         for (uint32_t eleve : eleves) {
-            if (!StockageAllerAuRecord(TE(), eleve)) continue;
+            if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
             switch (EleveConflitAbsence(place)) {
             case 1: ++absents; break;
             case 2: ++ouvertes; break;
@@ -633,15 +523,15 @@ uint32_t ElevesSaisirRetard(const std::vector<uint32_t>& eleves, uint32_t place,
 
 void ElevesBasculerRetard(const std::vector<uint32_t>& eleves, uint32_t place, uint32_t motif, uint32_t professeur,
                           int32_t duree) {
-    if (!T() || !TE()) return;
+    if (!T() || !Ev::TE()) return;
     std::vector<uint32_t> presents;
     bool mixte = false;
     uint32_t commun = 0;
     {
-        TPositionSauvee pe(TE());
+        TPositionSauvee pe(Ev::TE());
         TPositionSauvee pr(T());
         for (uint32_t eleve : eleves) {
-            if (!StockageAllerAuRecord(TE(), eleve) || !EleveARetardAPlace(place)) continue;
+            if (!StockageAllerAuRecord(Ev::TE(), eleve) || !EleveARetardAPlace(place)) continue;
             if (presents.empty()) commun = C().Motif;
             else if (C().Motif != commun) mixte = true;
             presents.push_back(Numero());
@@ -661,7 +551,7 @@ void RetardsSupprimerJoursNonOuvres() {
     if (!T()) return;
     TCommandeEnCours cmd(CM_CONVERTIRRET_JOURSOUVRES);
     TCrochetTable crochet;
-    PourChaque(Tous(), [] {
+    Ev::PourChaque(Ev::Tous(), [] {
         const double jour = JourDe(C().Place);
         if (EstJourFerie(jour) || !EstJourOuvre(CalculerIndiceJourDate(jour))) RetardSupprimer();
         return false;
@@ -676,7 +566,7 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
     TCrochetTable crochet;
     // A lateness whose new place another one still holds waits, out of the table, for the others to move.
     std::vector<Retard> copies;
-    PourChaque(Tous(), [&] {
+    Ev::PourChaque(Ev::Tous(), [&] {
         uint32_t nouvelle = 0;
         if (!ConvertirPlaceEntreGrilles(C().Place, anciennesMinutesParPlace, anciennesPlacesParJour, minutes, placesParJour,
                                         nouvelle)) {
@@ -691,7 +581,7 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
     });
     // A copy that still collides is dropped: two lateness in one slot of the new grid.
     for (const Retard& c : copies) {
-        const uint32_t motif = Motifs_.Existe(c.Motif) ? c.Motif : 0;
+        const uint32_t motif = Ev::Motifs().Existe(c.Motif) ? c.Motif : 0;
         if (RetardCreer(c.Eleve, c.Place, motif, c.Professeur, c.CodeEtablissement.Texte(), c.Duree)) RetardModifier(c);
     }
 }
@@ -704,7 +594,7 @@ void RetardsConvertirEnAbsencesFormatGEP() {
     const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
     const int32_t pph = std::max(g.PlacesParHeure, 1);
     const double minutesParPlace = double((g.DureeSequence > 0 ? g.DureeSequence : 60) / pph);
-    PourChaque(Tous(), [&] {
+    Ev::PourChaque(Ev::Tous(), [&] {
         const Retard r = C();
         const double debut = std::floor(ConvertirPlaceEnDate(r.Place)) + AbsenceHeureDePlace(r.Place, h, false);
         if (CreerAbsenceFormatGEP(kGenreGEPRetard, r.Eleve, r.Motif, debut, debut + minutesParPlace / 1440, 0, 1)) RetardSupprimer();
@@ -730,7 +620,7 @@ void RetardsDecalerOrigine(double ancienneOrigine) {
         return nouvelle == C().Place || RetardModifierPlace(nouvelle);
     };
     std::vector<uint32_t> enAttente;
-    for (uint32_t n : Tous())
+    for (uint32_t n : Ev::Tous())
         if (StockageAllerAuRecord(T(), n) && !deplacer()) enAttente.push_back(n);
     // Retried from the last, turn after turn, while a turn moves one; a turn that moves none ends it
     // (a damaged table must not hang the program), and what could not move is deleted.
@@ -751,15 +641,15 @@ void RetardsDecalerOrigine(double ancienneOrigine) {
 namespace {
 
 uint32_t CompterRetardsEleve(uint32_t eleve, double debut, double fin) {
-    if (!TE()) return 0;
-    TPositionSauvee pe(TE());
-    return StockageAllerAuRecord(TE(), eleve) ? EleveCompterRetards(debut, fin) : 0;
+    if (!Ev::TE()) return 0;
+    TPositionSauvee pe(Ev::TE());
+    return StockageAllerAuRecord(Ev::TE(), eleve) ? EleveCompterRetards(debut, fin) : 0;
 }
 
 void SupprimerRetardsDe(uint32_t eleve) {
-    if (!T() || !TE() || eleve == 0) return;
-    TPositionSauvee pe(TE());
-    if (StockageAllerAuRecord(TE(), eleve)) EleveSupprimerRetards();
+    if (!T() || !Ev::TE() || eleve == 0) return;
+    TPositionSauvee pe(Ev::TE());
+    if (StockageAllerAuRecord(Ev::TE(), eleve)) EleveSupprimerRetards();
 }
 
 bool DatesRetardCourant(double& debut, double& fin) {
@@ -774,7 +664,7 @@ uint32_t NombreRetardsClasse(uint32_t classe) {
     const double de = VieScolaire.DateDebut, a = VieScolaire.DateFin;
     uint32_t n = 0;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
-        PourChaque(DeLEleve(eleve), [&] {
+        Ev::PourChaque(Ev::DeLEleve(eleve), [&] {
             if (!JourDans(C().Place, de, a)) return false;
             const double jour = JourDe(C().Place);
             const auto classes = ClassesDeLEleveEntreDates(eleve, jour, jour);
@@ -788,15 +678,8 @@ uint32_t NombreRetardsClasse(uint32_t classe) {
 } // namespace
 
 void InitialiserRetards() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRetards());
-    Unite->Initialiser();
-    InscrireUniteTable(".RET", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
-    Motifs_ = VoisineParTag(".MOR");
-    Lettres_ = VoisineParTag(".LTY");
-    SMSTypes_ = VoisineParTag(".STY");
-    Professeurs_ = VoisineParTag(".PRO");
-    VieScolaireDonnees.SMSTypesRetards.Tenu = [](uint32_t s) { return s != 0 && PourChaque(Tous(), [=] { return C().SMSType == s; }); };
+    Ev::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlace, CleAvantEleve});
+    VieScolaireDonnees.SMSTypesRetards.Tenu = Ev::SMSTypeUtilise;
     VieScolaireDonnees.DatesRetard = DatesRetardCourant;
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
     // Reason 0 stands for "no reason": some lateness has none.
@@ -807,8 +690,7 @@ void InitialiserRetards() {
 
 void FinaliserRetards() {
     EvenementsEnregistrements.Desabonner("Retards");
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    Ev::Finaliser();
 }
 
 } // namespace tvl

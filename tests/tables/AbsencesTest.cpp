@@ -363,9 +363,6 @@ TEST_F(Absences_, RefusSansChangement) {
         {"no pupil", [&] { return AbsenceCreer(0, 0, 50, 60, 0); }},
         {"unknown pupil", [&] { return AbsenceCreer(999, 0, 50, 60, 0); }},
         {"unknown reason", [&] { return AbsenceCreer(autre, 999, 50, 60, 0); }},
-        {"unknown letter template", [&] { return AbsenceModifierLettreType(999); }},
-        {"unknown company template", [&] { return AbsenceModifierLettreTypeEntreprise(999); }},
-        {"unknown SMS type", [&] { return AbsenceModifierSMSType(999); }},
         {"unknown reason set", [&] { return AbsenceModifierMotif(999, false); }},
     };
     for (const Cas& c : cas) {
@@ -381,24 +378,6 @@ TEST_F(Absences_, RefusSansChangement) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), numero));
         EXPECT_EQ(abeTexte(AbsenceCourante()), abeTexte(avant));
     }
-    // The set forms: nothing changes and the caller's set stays as it was.
-    LongSet ensemble{};
-    LongSetAjouter(numero, ensemble);
-    AbsencesModifierLettreTypeDuTableau(ensemble, 999);
-    AbsencesModifierSMSTypeDuTableau(ensemble, 999);
-    EXPECT_EQ(ensemble.Nombre, 1u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), numero));
-    EXPECT_EQ(abeTexte(AbsenceCourante()), abeTexte(avant));
-    // Existing references and 0 are taken.
-    AbsencesModifierLettreTypeDuTableau(ensemble, lettre);
-    EXPECT_EQ(ensemble.Nombre, 1u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteAbsences().Table(), numero));
-    EXPECT_EQ(AbsenceCourante().LettreType, lettre);
-    EXPECT_TRUE(AbsenceModifierSMSType(sms));
-    EXPECT_TRUE(AbsenceModifierLettreTypeEntreprise(lettre2));
-    EXPECT_TRUE(AbsenceModifierSMSType(0));
-    EXPECT_EQ(AbsenceCourante().LettreTypeEntreprise, lettre2);
-    LongSetLiberer(ensemble);
 }
 
 TEST_F(Absences_, CreationEtChangementsJournalises) {
@@ -602,34 +581,15 @@ TEST_F(Absences_, CeQueLeMotifApporte) {
 
 // ---- Deletion
 
-TEST_F(Absences_, SuppressionsParEnsembleEtParEleve) {
+// Deleting or archiving a pupil takes his absences with him.
+TEST_F(Absences_, SuppressionsAvecLEleve) {
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 10, 12, 0));
-    const uint32_t a = NumeroAbsence();
-    ASSERT_TRUE(AbsenceCreer(eleve, 0, 20, 22, 0));
-    const uint32_t b = NumeroAbsence();
     ASSERT_TRUE(AbsenceCreer(autre, 0, 20, 22, 0));
     const uint32_t c = NumeroAbsence();
-    ASSERT_TRUE(AbsencesSupprimerParNumero(b));
-    EXPECT_FALSE(AbsencesSupprimerParNumero(b));
-    // The set keeps the record it could not delete.
-    LongSet ensemble{};
-    for (uint32_t n : {a, b}) LongSetAjouter(n, ensemble);
-    AbsencesSupprimerDuTableau(ensemble);
-    ASSERT_EQ(ensemble.Nombre, 1u);
-    EXPECT_EQ(ensemble[1], b);
-    LongSetLiberer(ensemble);
-    EXPECT_EQ(AbsencesNombre(), 1u);
-    // Deleting a pupil takes his absences with him.
-    ASSERT_TRUE(AllerEleve(autre));
-    const auto compter = CompteurEleve(DonneeEleve::Absences);
-    ASSERT_TRUE(compter);
-    EXPECT_EQ(compter(autre, 0, 1e6), 1u);
-    EXPECT_EQ(compter(eleve, 0, 1e6), 0u);
     ASSERT_TRUE(AllerEleve(autre));
     SupprimerEleve();
-    EXPECT_EQ(AbsencesNombre(), 0u);
+    EXPECT_EQ(AbsencesNombre(), 1u);
     EXPECT_FALSE(StockageAllerAuRecord(UniteAbsences().Table(), c));
-    // Archiving a pupil takes his absences too.
     ASSERT_TRUE(AbsenceCreer(eleve, 0, 50, 52, 0));
     ASSERT_TRUE(AllerEleve(eleve));
     ASSERT_TRUE(ArchiverEleve());

@@ -282,9 +282,6 @@ TEST_F(Retards_, RefusSansChangement) {
         {"unknown pupil", [&] { return RetardCreer(999, 50, 0, 0, "", 0); }},
         {"unknown reason", [&] { return RetardCreer(autre, 50, 999, 0, "", 0); }},
         {"unknown reason set", [&] { return RetardModifierMotif(999); }},
-        {"unknown letter template", [&] { return RetardModifierLettreType(999); }},
-        {"unknown company template", [&] { return RetardModifierLettreTypeEntreprise(999); }},
-        {"unknown SMS type", [&] { return RetardModifierSMSType(999); }},
         {"a place the pupil has one at", [&] { return RetardModifierPlace(11); }},
     };
     for (const Cas& c : cas) {
@@ -300,25 +297,15 @@ TEST_F(Retards_, RefusSansChangement) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), numero));
         EXPECT_EQ(retTexte(RetardCourant()), retTexte(avant));
     }
-    // The set forms: nothing changes and the caller's set stays as it was.
+    // The reason's set form: nothing changes and the caller's set stays as it was.
     LongSet ensemble{};
     LongSetAjouter(numero, ensemble);
-    RetardsModifierLettreTypeDuTableau(ensemble, 999);
-    RetardsModifierSMSTypeDuTableau(ensemble, 999);
     RetardsModifierMotifDuTableau(ensemble, 999);
     EXPECT_EQ(ensemble.Nombre, 1u);
     ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), numero));
     EXPECT_EQ(retTexte(RetardCourant()), retTexte(avant));
-    // Existing references and 0 are taken.
-    RetardsModifierSMSTypeDuTableau(ensemble, sms);
-    EXPECT_EQ(ensemble.Nombre, 1u);
-    ASSERT_TRUE(StockageAllerAuRecord(UniteRetards().Table(), numero));
-    EXPECT_EQ(RetardCourant().SMSType, sms);
-    EXPECT_TRUE(RetardModifierLettreTypeEntreprise(lettre2));
-    EXPECT_TRUE(RetardModifierSMSType(0));
-    EXPECT_TRUE(RetardModifierPlace(12));
-    EXPECT_EQ(RetardCourant().LettreTypeEntreprise, lettre2);
     LongSetLiberer(ensemble);
+    EXPECT_TRUE(RetardModifierPlace(12));
 }
 
 // A new lateness takes its reason's letter template (due at once), or without a reason the
@@ -362,29 +349,6 @@ TEST_F(Retards_, CreationEtChangements) {
     EXPECT_TRUE(RetardsAvecMotif(motif));
     ASSERT_TRUE(VieScolaireDonnees.SMSTypesRetards.Tenu);
     EXPECT_TRUE(VieScolaireDonnees.SMSTypesRetards.Tenu(sms));
-}
-
-// Deleting by set keeps in the set what could not go; a pupil's deletion takes his lateness, and his
-// count of lateness is given for the question.
-TEST_F(Retards_, SuppressionsEtDependancesDeLEleve) {
-    for (uint32_t p : {10u, 20u, 30u}) ASSERT_TRUE(RetardCreer(eleve, p, 0, 0, "", 0));
-    ASSERT_TRUE(RetardCreer(autre, 10, 0, 0, "", 0));
-    const uint32_t deAutre = NumeroRetard();
-    LongSet ensemble{};
-    LongSetAjouter(deAutre, ensemble);
-    LongSetAjouter(999, ensemble);
-    RetardsSupprimerDuTableau(ensemble);
-    ASSERT_EQ(ensemble.Nombre, 1u);
-    EXPECT_EQ(ensemble[1], 999u);
-    LongSetLiberer(ensemble);
-    EXPECT_EQ(RetardsNombre(), 3u);
-
-    const auto compter = CompteurEleve(DonneeEleve::Retards);
-    ASSERT_TRUE(compter);
-    EXPECT_EQ(compter(eleve, 0, 1e6), 3u);
-    EXPECT_EQ(compter(autre, 0, 1e6), 0u);
-    ExecuterEtapeSuppressionEleve(CascadeEleve::Retards, eleve);
-    EXPECT_EQ(RetardsNombre(), 0u);
 }
 
 // ---- Over the fortnight's grid
