@@ -16,7 +16,9 @@
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/UniteTable.h"
 
@@ -46,7 +48,18 @@ public:
         professeurs_ = VoisineParTag(".PRO");
     }
 
+    // The pupil's deletion takes this table's records at its step, and its question counts them,
+    // under the subscriber's name, withdrawn at the finalisation.
+    static void SuivreEleve(const char* abonne, CascadeEleve etape, void (*supprimerDe)(uint32_t eleve), DonneeEleve genre,
+                            uint32_t (*compter)(uint32_t eleve, double debut, double fin)) {
+        abonne_ = abonne;
+        AbonnerSuppressionEleve(abonne, etape, supprimerDe);
+        AbonnerCompteEleve(abonne, genre, compter);
+    }
+
     static void Finaliser() {
+        if (abonne_) EvenementsEnregistrements.Desabonner(abonne_);
+        abonne_ = nullptr;
         if (unite_) DesinscrireUniteTable(*unite_);
         unite_.reset();
     }
@@ -218,6 +231,7 @@ public:
 private:
     inline static std::unique_ptr<TUniteTable> unite_;
     inline static Declaration decl_{};
+    inline static const char* abonne_ = nullptr;
     inline static TableVoisine eleves_, motifs_, lettres_, smsTypes_, professeurs_;
 };
 

@@ -21,7 +21,6 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
@@ -744,13 +743,9 @@ void InitialiserAbsences() {
     AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; }); };
     AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
-    AbonnerSuppressionEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe);
-    AbonnerCompteEleve("Absences", DonneeEleve::Absences, CompterAbsencesEleve);
+    Ev::SuivreEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
 }
 
-void FinaliserAbsences() {
-    EvenementsEnregistrements.Desabonner("Absences");
-    Ev::Finaliser();
-}
+void FinaliserAbsences() { Ev::Finaliser(); }
 
 } // namespace tvl

@@ -17,7 +17,6 @@
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
-#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/services/TvlMatieres.h"
@@ -376,13 +375,9 @@ uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t
 
 void InitialiserDispenses() {
     Ev::Initialiser(DescriptionDispenses(), {".MAT", kIndexEleve, CleAvantEleve});
-    AbonnerSuppressionEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe);
-    AbonnerCompteEleve("Dispenses", DonneeEleve::Dispenses, CompterDispensesEleve);
+    Ev::SuivreEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe, DonneeEleve::Dispenses, CompterDispensesEleve);
 }
 
-void FinaliserDispenses() {
-    EvenementsEnregistrements.Desabonner("Dispenses");
-    Ev::Finaliser();
-}
+void FinaliserDispenses() { Ev::Finaliser(); }
 
 } // namespace tvl

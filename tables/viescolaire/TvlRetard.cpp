@@ -25,7 +25,6 @@
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlJoursFeries.h"
@@ -684,13 +683,9 @@ void InitialiserRetards() {
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
     // Reason 0 stands for "no reason": some lateness has none.
     RetardsMotifsRetard.Motifs.Tenu = MotifRetardEstUtilise;
-    AbonnerSuppressionEleve("Retards", CascadeEleve::Retards, SupprimerRetardsDe);
-    AbonnerCompteEleve("Retards", DonneeEleve::Retards, CompterRetardsEleve);
+    Ev::SuivreEleve("Retards", CascadeEleve::Retards, SupprimerRetardsDe, DonneeEleve::Retards, CompterRetardsEleve);
 }
 
-void FinaliserRetards() {
-    EvenementsEnregistrements.Desabonner("Retards");
-    Ev::Finaliser();
-}
+void FinaliserRetards() { Ev::Finaliser(); }
 
 } // namespace tvl
