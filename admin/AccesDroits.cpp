@@ -43,7 +43,7 @@ bool SansProf() { return ProfesseurConnecte == 0; }
 bool Prof() { return ProfesseurConnecte != 0; }
 bool ProfNomme() { return ProfesseurConnecte > 1; }
 // Un droit du profil du professeur connecté ; faux sans professeur.
-bool P(int32_t (*droit)(uint32_t)) { return Prof() && droit(ProfesseurConnecte) != 0; }
+bool P_AccesDroits(int32_t (*droit)(uint32_t)) { return Prof() && droit(ProfesseurConnecte) != 0; }
 bool PW(int32_t (*droit)(uint32_t, bool)) { return Prof() && droit(ProfesseurConnecte, false) != 0; }
 bool F(size_t champ) { return FonctionnalitesConsultationCourantes.Octets[champ] != 0; }
 bool Principal() { return Prof() && ProfesseurConnecteEstProfPrincipal; }
@@ -127,10 +127,10 @@ bool AutoriseAccesSuiviAdministratif() {
 bool AutoriseModifSuiviAdministratif() {
     return !ProfNomme() && AutoriseAccesSuiviAdministratif() && Modif() && R(Droit::SBModifSuiviAdministratif);
 }
-bool AutoriseAccesPhotoEleve() { return (SansProf() && R(Droit::SBAccesPhotoEleve)) || P(AutorisationProfConsulterPhotos); }
+bool AutoriseAccesPhotoEleve() { return (SansProf() && R(Droit::SBAccesPhotoEleve)) || P_AccesDroits(AutorisationProfConsulterPhotos); }
 bool AutoriseAffichagePhotoEleve() { return AutoriseAccesPhotoEleve() || EstUtilisateurSaisieAbsences(); }
 bool AutoriseModifPhotoEleve() {
-    return (Modif() && SansProf() && R(Droit::SBModifPhotoEleve)) || (PrincipalClasseCourante() && P(AutorisationProfModifierPhotos));
+    return (Modif() && SansProf() && R(Droit::SBModifPhotoEleve)) || (PrincipalClasseCourante() && P_AccesDroits(AutorisationProfModifierPhotos));
 }
 
 // ---- professeurs et personnels
@@ -164,18 +164,18 @@ bool AutoriseProfVoirClasse(uint32_t professeur, uint32_t classe) {
 bool AutoriseAccesCahierDeTexte() {
     if (!CahierEnUsage() || Consult()) return false;
     if (SansProf()) return R(Droit::SBAccesCahierDeTexte) && AvecCours();
-    return ProfNomme() && (P(AutorisationProfSaisirCahierTexte) || P(AutorisationProfConsulterCahierTexte)) && AvecCours();
+    return ProfNomme() && (P_AccesDroits(AutorisationProfSaisirCahierTexte) || P_AccesDroits(AutorisationProfConsulterCahierTexte)) && AvecCours();
 }
 bool AutoriseConsultationCahierDeTexte() { return SansProf() && CahierEnUsage() && R(Droit::SBAccesCahierDeTexte) && AvecCours(); }
 bool AutoriseSaisieCahierDeTexte() {
     if (!CahierEnUsage()) return false;
     if (SansProf()) return R(Droit::SBSaisieCahierDeTexte) && AvecCours();
-    return ProfNomme() && P(AutorisationProfSaisirCahierTexte) && AvecCours();
+    return ProfNomme() && P_AccesDroits(AutorisationProfSaisirCahierTexte) && AvecCours();
 }
 bool AutoriseRecapCahierDeTexte() {
     if (!CahierEnUsage() || Consult()) return false;
     if (SansProf()) return R(Droit::SBAccesRecapCahierDeTexte) && AvecCours();
-    return ProfNomme() && P(AutorisationProfConsulterCahierTexte) && AvecCours();
+    return ProfNomme() && P_AccesDroits(AutorisationProfConsulterCahierTexte) && AvecCours();
 }
 
 // ---- notes, résultats et examens
@@ -191,11 +191,11 @@ bool AutoriseAccesReleve() {
 }
 bool AutoriseConsultationReleves() { return Prof() ? ProfesseurConnecte != 1 : R(Droit::SBAccesReleve); }
 bool AutoriseImpressionReleve() {
-    if (Prof()) return ProfesseurConnecte != 1 && Principal() && P(AutorisationProfImprimerBulletins);
+    if (Prof()) return ProfesseurConnecte != 1 && Principal() && P_AccesDroits(AutorisationProfImprimerBulletins);
     return R(Droit::SBImpressionReleve);
 }
 bool AutoriseModifMaquetteReleve() {
-    if (ProfNomme()) return Principal() && P(AutorisationProfModifierMaquetteReleve);
+    if (ProfNomme()) return Principal() && P_AccesDroits(AutorisationProfModifierMaquetteReleve);
     return EstAdministrateurEnModification();
 }
 bool AutoriseAccesUnResultat() {
@@ -213,7 +213,7 @@ bool AutoriseZentil() {
 }
 bool AutoriseAccesBilanAnnuel() { return R(Droit::SBAccesBilanAnnuel); }
 bool AutoriseAccesSuiviPluriannuel() {
-    if (ProfNomme()) return P(AutorisationProfConsulterSuiviPluriannuel);
+    if (ProfNomme()) return P_AccesDroits(AutorisationProfConsulterSuiviPluriannuel);
     if (ProfesseurConnecte == 1) return false;
     return R(Droit::SBAccesSuiviPluriannuel);
 }
@@ -222,16 +222,16 @@ bool AutoriseAccesFicheBrevetEnseignant() { return R(Droit::SBAccesFicheBrevet) 
 bool AutoriseModifFichesBrevets() { return R(Droit::SBModifFichesBrevets); }
 bool AutoriseSaisieB2i() {
     if (!Modif()) return false;
-    return ProfNomme() ? Principal() && P(AutorisationProfSaisirB2i) : R(Droit::SBModifFichesBrevets);
+    return ProfNomme() ? Principal() && P_AccesDroits(AutorisationProfSaisirB2i) : R(Droit::SBModifFichesBrevets);
 }
 bool AutoriseExportNotanet() { return Modif() && SansProf() && R(Droit::SBExportNotanet); }
 bool AutoriseImpressionNotanet() {
-    if (Prof()) return Principal() && P(AutorisationProfImprimerBulletins);
+    if (Prof()) return Principal() && P_AccesDroits(AutorisationProfImprimerBulletins);
     return Modif() && R(Droit::SBExportNotanet);
 }
 bool AutoriseImportFichiersNotes() {
     if (!Modif()) return false;
-    return Prof() ? P(AutorisationProfImporterFichierNotes) : R(Droit::SBImportFichierDeNotes);
+    return Prof() ? P_AccesDroits(AutorisationProfImporterFichierNotes) : R(Droit::SBImportFichierDeNotes);
 }
 bool AutoriseGenerationFichiersNotes() { return SansProf() && Modif() && R(Droit::SBGenererFichierNotes); }
 
@@ -253,7 +253,7 @@ bool AutoriseVerificationBulletins() {
     return Modif() && R(Droit::SBAutoriseVerifBull);
 }
 bool AutoriseImpressionBulletin() {
-    if (ProfNomme()) return Principal() && P(AutorisationProfImprimerBulletins);
+    if (ProfNomme()) return Principal() && P_AccesDroits(AutorisationProfImprimerBulletins);
     return F(kFctImpressions) && F(kFctImpressionBulletins) && R(Droit::SBImpBull);
 }
 bool AutoriseEnvoiBulletinsEmail() { return AutoriseImpressionBulletin() && AutorisePublipostage(); }
@@ -262,7 +262,7 @@ bool AutoriseMenuBulletins() {
     return Prof() || AutoriseAccesBulletin() || AutoriseParametrageBulletinsBis() || AutoriseParametrageBulletinsTer() ||
            AutoriseVerificationBulletins();
 }
-bool AutoriseAssistantAppreciation() { return SansProf() || (ProfNomme() && P(AutorisationProfAssistantSaisie)); }
+bool AutoriseAssistantAppreciation() { return SansProf() || (ProfNomme() && P_AccesDroits(AutorisationProfAssistantSaisie)); }
 bool EstAssistantAppreciationActif() {
     return AutoriseAssistantAppreciation() && ReglagesAccesDroits.AssistantAppreciationActif;
 }
@@ -334,7 +334,7 @@ bool AutoriseAccesAbsencesSemaine() {
     return R(Droit::SBAccesAbsenceSemaineConsult);
 }
 bool AutoriseAccesAbsences() {
-    if (Prof()) return P(AutorisationProfConsulterToutesAbsences) || P(AutorisationProfAbsencesParSemaine);
+    if (Prof()) return P_AccesDroits(AutorisationProfConsulterToutesAbsences) || P_AccesDroits(AutorisationProfAbsencesParSemaine);
     return AutoriseAccesToutesAbsences() || AutoriseAccesAbsencesSemaine() || EstUtilisateurSaisieAbsences();
 }
 bool AutoriseAffichageAbsences() { return AutoriseAccesAbsences(); }
@@ -352,14 +352,14 @@ int32_t NombreSemainesApresAccesAbsences() {
 }
 bool AutoriseSaisieAbsences() { return R(Droit::SBSaisieAbsence); }
 bool AutoriseSaisieAbsencesEnModification() { return SansProf() && AutoriseAccesAbsences() && Modif() && AutoriseSaisieAbsences(); }
-bool AutoriseModificationAppel() { return Modif() && (Prof() ? P(AutorisationProfSaisirAbsences) : R(Droit::SBSaisieAbsence)); }
+bool AutoriseModificationAppel() { return Modif() && (Prof() ? P_AccesDroits(AutorisationProfSaisirAbsences) : R(Droit::SBSaisieAbsence)); }
 bool AutoriseListeAppelsNonFaits() {
     return SansProf() && VisibiliteAppelsNonFaits() && Modif() && R(Droit::SBConsulterListeAppel) && !EstUtilisateurSaisieAbsences() && AvecCours();
 }
 bool AutoriseCreationMotifs() { return R(Droit::SBCreationMotif); }
 bool AutoriseStatistiquesAbsences() {
     if (Consult()) return F(kFctStatistiquesAbsences);
-    return (SansProf() && R(Droit::SBVisualisationStat)) || (Prof() && P(AutorisationProfStatistiquesAbsences));
+    return (SansProf() && R(Droit::SBVisualisationStat)) || (Prof() && P_AccesDroits(AutorisationProfStatistiquesAbsences));
 }
 bool AutoriseToutesStatistiquesAbsences(int32_t) { return R(Droit::SBAccesTouteStatAbsClasse); }
 bool AutorisePublipostage() { return SansProf() && Modif() && R(Droit::SBAutoriserPublipostage); }
@@ -373,16 +373,16 @@ bool AutoriseEnvoiSMSAbsences() { return !Consult() && SansProf() && AutoriseAcc
 
 bool AutoriseAccesPunition() {
     if (Consult()) return F(kFctPunitionsSanctions);
-    return (SansProf() && R(Droit::SBAutoriserAccesPunition)) || (Prof() && P(AutorisationProfConsulterPunitions));
+    return (SansProf() && R(Droit::SBAutoriserAccesPunition)) || (Prof() && P_AccesDroits(AutorisationProfConsulterPunitions));
 }
 bool AutoriseSaisiePunition() {
-    return (Prof() ? P(AutorisationProfSaisirPunitions) : R(Droit::SBPermettreSaisiePunition)) && Modif();
+    return (Prof() ? P_AccesDroits(AutorisationProfSaisirPunitions) : R(Droit::SBPermettreSaisiePunition)) && Modif();
 }
 bool AutorisePublipostagePunitions() { return SansProf() && R(Droit::SBAutoriserPublipostagePunition); }
 bool AutoriseSMSPunitions() { return SansProf() && R(Droit::SBAutoriserSMSPunition); }
 bool AutoriseStatistiquesPunitions() {
     if (Consult()) return F(kFctPunitionsSanctions);
-    return (SansProf() && R(Droit::SBAccesStatPunition)) || (Prof() && P(AutorisationProfStatistiquesPunitions));
+    return (SansProf() && R(Droit::SBAccesStatPunition)) || (Prof() && P_AccesDroits(AutorisationProfStatistiquesPunitions));
 }
 bool AutoriseSaisiePunitionHorsModeEnseignant() { return SansProf() && AutoriseAccesPunition() && Modif() && AutoriseSaisiePunition(); }
 bool AutoriseSaisiePunitionAdministrateur() {
@@ -390,16 +390,16 @@ bool AutoriseSaisiePunitionAdministrateur() {
 }
 bool AutoriseAccesSanction() {
     if (Consult()) return F(kFctPunitionsSanctions);
-    return (SansProf() && R(Droit::SBAutoriserAccesSanction)) || (Prof() && P(AutorisationProfConsulterSanctions));
+    return (SansProf() && R(Droit::SBAutoriserAccesSanction)) || (Prof() && P_AccesDroits(AutorisationProfConsulterSanctions));
 }
 bool AutoriseSaisieSanction() {
-    return (Prof() ? P(AutorisationProfSaisirSanctions) : R(Droit::SBPermettreSaisieSanction)) && Modif();
+    return (Prof() ? P_AccesDroits(AutorisationProfSaisirSanctions) : R(Droit::SBPermettreSaisieSanction)) && Modif();
 }
 bool AutorisePublipostageSanctions() { return SansProf() && R(Droit::SBAutoriserPublipostageSanction); }
 bool AutoriseSMSSanctions() { return SansProf() && R(Droit::SBAutoriserSMSSanction); }
 bool AutoriseStatistiquesSanctions() {
     if (Consult()) return F(kFctPunitionsSanctions);
-    return (SansProf() && R(Droit::SBAccesStatSanction)) || (Prof() && P(AutorisationProfStatistiquesSanctions));
+    return (SansProf() && R(Droit::SBAccesStatSanction)) || (Prof() && P_AccesDroits(AutorisationProfStatistiquesSanctions));
 }
 bool AutoriseSaisieSanctionHorsModeEnseignant() { return SansProf() && AutoriseAccesSanction() && Modif() && AutoriseSaisieSanction(); }
 bool AutoriseSaisieSanctionAdministrateur() { return GroupeAdministrationBidon() && Modif() && AutoriseSaisieSanction(); }
@@ -423,12 +423,12 @@ bool AutoriseAccesOrientation() {
 bool AutoriseSaisieOrientation() {
     if (!Modif()) return false;
     if (!ProfNomme()) return R(Droit::SBSaisieOrientation);
-    return P(AutorisationProfAccesOrientations) && PrincipalDeLEleve();
+    return P_AccesDroits(AutorisationProfAccesOrientations) && PrincipalDeLEleve();
 }
 bool AutoriseSaisieOrientationDonneesProfesseur() {
     if (!Modif()) return false;
     if (ProfNomme()) return R(Droit::SBSaisieOrientation);
-    return P(AutorisationProfAccesOrientations);
+    return P_AccesDroits(AutorisationProfAccesOrientations);
 }
 bool AutoriseModifListesOrientation() { return Modif() && R(Droit::SBSaisieOrientation) && !ProfNomme(); }
 bool AutoriseStatistiquesOrientation() { return SansProf() && F(kFctOrientation) && R(Droit::SBAccesStatOrientation); }
@@ -439,17 +439,17 @@ bool AutoriseAccesStatistiques() {
 
 // ---- vie de l'établissement
 
-bool AutoriseAccesActualites() { return Prof() ? P(AutorisationProfConsulterActualites) : R(Droit::SBAccesActualites); }
-bool AutoriseSaisieActualites() { return Prof() ? P(AutorisationProfSaisirActualites) : R(Droit::SBSaisieActualites); }
-bool AutoriseSaisieAgenda() { return Prof() ? P(AutorisationProfConsulterAgenda) : R(Droit::SBSaisieAgenda); }
+bool AutoriseAccesActualites() { return Prof() ? P_AccesDroits(AutorisationProfConsulterActualites) : R(Droit::SBAccesActualites); }
+bool AutoriseSaisieActualites() { return Prof() ? P_AccesDroits(AutorisationProfSaisirActualites) : R(Droit::SBSaisieActualites); }
+bool AutoriseSaisieAgenda() { return Prof() ? P_AccesDroits(AutorisationProfConsulterAgenda) : R(Droit::SBSaisieAgenda); }
 bool AutoriseSaisieAgendaHorsModeEnseignant(int32_t) { return SansProf() && R(Droit::SBSaisieAgenda); }
-bool AutoriseSaisieMenus() { return Prof() ? P(AutorisationProfConsulterMenus) : R(Droit::SBSaisieMenus); }
+bool AutoriseSaisieMenus() { return Prof() ? P_AccesDroits(AutorisationProfConsulterMenus) : R(Droit::SBSaisieMenus); }
 bool AutoriseSaisieMenusHorsModeEnseignant() { return SansProf() && R(Droit::SBSaisieMenus); }
 bool AutoriseAccesVieEtablissement() {
     return AutoriseAccesActualites() || AutoriseSaisieActualites() || AutoriseSaisieAgenda() || AutoriseSaisieMenus();
 }
 bool AutoriseCorrecteurOrthographique() {
-    return !Consult() && (SansProf() || (ProfNomme() && P(AutorisationProfCorrecteurOrthographiqueModeEnseignant)));
+    return !Consult() && (SansProf() || (ProfNomme() && P_AccesDroits(AutorisationProfCorrecteurOrthographiqueModeEnseignant)));
 }
 
 } // namespace droits

@@ -28,7 +28,7 @@ TFicheNettoyage* FicheNettoyage = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return win::ToQString(s); }
+QString Q_EcnNettoyage(const std::string& s) { return win::ToQString(s); }
 
 } // namespace
 
@@ -55,7 +55,7 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     DT1erJour->setGeometry(16, 132, 140, 24);
     L5 = label("L5", 166, 20);
     auto boite = [this](const char* nom, const std::string& texte, int x, int y) {
-        auto* b = new QCheckBox(Q(texte), this);
+        auto* b = new QCheckBox(Q_EcnNettoyage(texte), this);
         b->setObjectName(nom);
         b->setGeometry(x, y, 544 - x, 22);
         return b;
@@ -68,10 +68,10 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
     CBCompleterHistorique = boite("CBCompleterHistorique", TraduireCle("EcnNettoyageCBHistorique"), 24, 312);
     L7 = label("L7", 340, 34);
     L8 = label("L8", 378, 20);
-    BoutonAnnuler = new QPushButton(Q(TraduireCle("EcnNettoyageBoutonAnnuler")), this);
+    BoutonAnnuler = new QPushButton(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonAnnuler")), this);
     BoutonAnnuler->setObjectName("BoutonAnnuler");
     BoutonAnnuler->setGeometry(344, 414, 96, 28);
-    BoutonValider = new QPushButton(Q(TraduireCle("EcnNettoyageBoutonValider")), this);
+    BoutonValider = new QPushButton(Q_EcnNettoyage(TraduireCle("EcnNettoyageBoutonValider")), this);
     BoutonValider->setObjectName("BoutonValider");
     BoutonValider->setGeometry(448, 414, 96, 28);
     BoutonValider->setDefault(true);
@@ -95,16 +95,16 @@ TFicheNettoyage::TFicheNettoyage(QWidget* parent) : QDialog(parent) {
 
 void TFicheNettoyage::FormShow() {
     chargement_ = true;
-    setWindowTitle(Q(TraduireCle("EcnNettoyageReinitialiserLaBase")));
+    setWindowTitle(Q_EcnNettoyage(TraduireCle("EcnNettoyageReinitialiserLaBase")));
     const ParametresBase& p = ParametresBaseCourante();
-    L1->setText(Q(TraduireCle("EcnNettoyageL1")));
-    L2->setText(Q(p.NomBaseEnregistre.Texte() + " " + TraduireCle("EcnNettoyageL2") + " " + p.LibelleAnnee.Texte()));
-    L3->setText(Q(TraduireCle("EcnNettoyageL3")));
-    L4->setText(Q(TraduireCle("EcnNettoyageL4")));
-    L5->setText(Q(TraduireCle("EcnNettoyageL5")));
-    L6->setText(Q(TraduireCle("EcnNettoyageL6")));
-    L7->setText(Q(TraduireCle("EcnNettoyageL7")));
-    L8->setText(Q(TraduireCle("EcnNettoyageL8")));
+    L1->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL1")));
+    L2->setText(Q_EcnNettoyage(p.NomBaseEnregistre.Texte() + " " + TraduireCle("EcnNettoyageL2") + " " + p.LibelleAnnee.Texte()));
+    L3->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL3")));
+    L4->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL4")));
+    L5->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL5")));
+    L6->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL6")));
+    L7->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL7")));
+    L8->setText(Q_EcnNettoyage(TraduireCle("EcnNettoyageL8")));
     OptionsNettoyageBase.PremierJour = std::trunc(p.PremierJour) + 365;
     DT1erJour->SetDate(OptionsNettoyageBase.PremierJour);
     const OptionsNettoyage& o = OptionsNettoyageBase;

@@ -36,7 +36,7 @@ constexpr int kLargeur = 380;
 constexpr int kLongueurIdentifiantMin = 5;
 constexpr uint32_t kFormatCellule = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
-void Dire(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
+void DireMotDePasse(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
 
 QWidget* Panneau(QWidget* parent, int hauteur) {
     auto* p = new QWidget(parent);
@@ -80,7 +80,7 @@ TLabel* Etiquette(QWidget* parent, const std::string& texte, int y, int largeur 
     return l;
 }
 
-std::string Rogner(const std::string& s) {
+std::string RognerMotDePasse(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -298,7 +298,7 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
             if (ok) {
                 NewPassword->SetFocus();
             } else {
-                Dire("EcnMotDePasseActuelIncorrect");
+                DireMotDePasse("EcnMotDePasseActuelIncorrect");
                 Password->SetFocus();
             }
             return;
@@ -308,7 +308,7 @@ TFicheMotDePasse::TFicheMotDePasse(int mode, QWidget* owner) : TForm(owner), Mod
         if (VerifierMotDePasseSaisi(EnCapitales(Password), CodeProfesseurCourant())) {
             NewIdentifiant->SetFocus();
         } else {
-            Dire("EcnMotDePasseActuelIncorrect");
+            DireMotDePasse("EcnMotDePasseActuelIncorrect");
             Password->SetFocus();
         }
     };
@@ -406,7 +406,7 @@ void TFicheMotDePasse::ChoisirEntree() {
 void TFicheMotDePasse::AjusterBoutonOk() {
     bool permis = true;
     if (Mode == mmVerificationInitiale) permis = !Password->Text().empty();
-    else if (Mode == mmIdentifiant) permis = Rogner(EnCapitales(NewIdentifiant)).size() >= size_t(kLongueurIdentifiantMin);
+    else if (Mode == mmIdentifiant) permis = RognerMotDePasse(EnCapitales(NewIdentifiant)).size() >= size_t(kLongueurIdentifiantMin);
     BtnOk->SetEnabled(permis);
     BtnOk->Default = permis;
     BtnCancel->Default = !permis && Mode == mmVerificationInitiale;
@@ -416,9 +416,9 @@ void TFicheMotDePasse::AjusterBoutonOk() {
 
 bool TFicheMotDePasse::ResoudreNomProfesseur(bool surValidation) {
     if (nomResolu_) return true;
-    const std::string nom = Rogner(EnCapitales(UserName));
+    const std::string nom = RognerMotDePasse(EnCapitales(UserName));
     if (nom.empty()) {
-        Dire(surValidation ? "EcnMotDePasseSaisirNomProf" : "EcnMotDePasseSaisisserNomProfesseur");
+        DireMotDePasse(surValidation ? "EcnMotDePasseSaisirNomProf" : "EcnMotDePasseSaisisserNomProfesseur");
         UserName->SetFocus();
         return false;
     }
@@ -430,13 +430,13 @@ bool TFicheMotDePasse::ResoudreNomProfesseur(bool surValidation) {
     ProfesseursParcourirNonHistoriques(
         [](void* d) {
             const Professeur& p = ProfesseurCourant();
-            if (!p.Historique && win::UpperCase1252(Rogner(p.Nom.Texte())) == *static_cast<Recherche*>(d)->Nom)
+            if (!p.Historique && win::UpperCase1252(RognerMotDePasse(p.Nom.Texte())) == *static_cast<Recherche*>(d)->Nom)
                 Homonymes.push_back({NumeroProfesseurCourant(), LireCiviliteProfesseurCourant(), p.Nom.Texte(), p.Prenom.Texte()});
             return false;
         },
         &recherche);
     if (Homonymes.empty()) {
-        Dire("EcnMotDePasseNomProfInconnu");
+        DireMotDePasse("EcnMotDePasseNomProfInconnu");
         UserName->SetFocus();
         return false;
     }
@@ -472,7 +472,7 @@ bool TFicheMotDePasse::ResoudreNomProfesseur(bool surValidation) {
 bool TFicheMotDePasse::NouveauConfirme() {
     const std::string nouveau = EnCapitales(NewPassword), confirmation = EnCapitales(ConfirmPassword);
     if (nouveau == confirmation) return true;
-    Dire(confirmation.empty() ? "EcnMotDePasseConfirmerNouveauMotPasse" : "EcnMotDePasseEtConfirmationDifferents");
+    DireMotDePasse(confirmation.empty() ? "EcnMotDePasseConfirmerNouveauMotPasse" : "EcnMotDePasseEtConfirmationDifferents");
     ConfirmPassword->SetFocus();
     return false;
 }
@@ -485,7 +485,7 @@ void TFicheMotDePasse::ValiderChoixEntree() {
         const bool ok = SuperviseurAUnMotDePasse() ? VerifierMotDePasseSuperviseur(saisi)
                                                    : VerifierMotDePasseSaisi(saisi, LireMotDePasseCodeSuperviseur());
         if (!ok) {
-            Dire("EcnMotDePasseEtabIncorrect");
+            DireMotDePasse("EcnMotDePasseEtabIncorrect");
             if (PasswordEtablissement->isVisible()) PasswordEtablissement->SetFocus();
             return;
         }
@@ -502,7 +502,7 @@ void TFicheMotDePasse::ValiderConnexion() {
     const bool ok = AllerAuProfesseur(ProfesseurTrouve) &&
                     (VerifierMotDePasseSaisi(saisi, CodeProfesseurCourant()) || VerifierMotDePasseSuperviseur(saisi));
     if (!ok) {
-        Dire("EcnMotDePasseIncorrect");
+        DireMotDePasse("EcnMotDePasseIncorrect");
         Password->SetFocus();
         return;
     }
@@ -519,7 +519,7 @@ void TFicheMotDePasse::ValiderConsultation() {
     if (VerifierMotDePasseSaisi(saisi, CodeModeConsultation(modes[0]))) ouvert = 0;
     else if (!saisi.empty() && VerifierMotDePasseSaisi(saisi, CodeModeConsultation(modes[1]))) ouvert = 1;
     if (ouvert < 0) {
-        Dire("EcnMotDePassePourConsultIncorrect");
+        DireMotDePasse("EcnMotDePassePourConsultIncorrect");
         Password->SetFocus();
         return;
     }
@@ -541,7 +541,7 @@ void TFicheMotDePasse::ValiderVerificationInitiale() {
     const uint32_t fiche = ProfesseurConnecte != 0 ? ProfesseurConnecte : ProfesseurTrouve;
     ok = ok && AllerAuProfesseur(fiche) && VerifierMotDePasseSaisi(saisi, CodeProfesseurCourant());
     if (!ok) {
-        Dire("EcnMotDePasseIncorrect");
+        DireMotDePasse("EcnMotDePasseIncorrect");
         Password->SetFocus();
         return;
     }
@@ -550,11 +550,11 @@ void TFicheMotDePasse::ValiderVerificationInitiale() {
 
 void TFicheMotDePasse::ValiderIdentifiant() {
     if (!AllerAuProfesseur(ProfesseurConnecte) || !VerifierMotDePasseSaisi(EnCapitales(Password), CodeProfesseurCourant())) {
-        Dire("EcnMotDePasseProfIncorrect");
+        DireMotDePasse("EcnMotDePasseProfIncorrect");
         Password->SetFocus();
         return;
     }
-    const std::string identifiant = Rogner(EnCapitales(NewIdentifiant));
+    const std::string identifiant = RognerMotDePasse(EnCapitales(NewIdentifiant));
     if (identifiant.size() < size_t(kLongueurIdentifiantMin)) return;
     if (!ModifierLoginProfesseur(identifiant)) return;
     SetModalResult(mrOk);
@@ -581,7 +581,7 @@ void TFicheMotDePasse::Valider() {
                 return;
             }
         } else if (!VerifierMotDePasseSaisi(actuel, LireMotDePasseCodeSuperviseur())) {
-            Dire("EcnMotDePasseChefEtabIncorrect");
+            DireMotDePasse("EcnMotDePasseChefEtabIncorrect");
             Password->SetFocus();
             return;
         }
@@ -635,7 +635,7 @@ bool OuvrirFicheMotDePasse(int mode, std::string* nouveau) {
         if (ok && nouveau) *nouveau = fiche.NouveauMotDePasse;
     }
     if (ProfesseurConnecte != 0 && !AutorisationProfConnecteModeEnseignant()) {
-        Dire("EcnMotDePasseProfNonAutorise");
+        DireMotDePasse("EcnMotDePasseProfNonAutorise");
         ProfesseurConnecte = connecteAvant;
         IdentProfesseurConnecte = identAvant;
         ok = false;

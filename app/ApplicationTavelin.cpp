@@ -41,12 +41,12 @@ TVL_DEFINIR_CLASSE(TApplicationTavelin, TApplicationDBVelmar, CreerInstance<TApp
 
 namespace {
 
-constexpr char kNomProduit[] = "Tavelin";
+constexpr char kNomProduitApplicationTavelin[] = "Tavelin";
 constexpr char kOptionConsultation[] = "/consultation";
-constexpr char kOptionCapture[] = "--capture=";
+constexpr char kOptionCaptureApplicationTavelin[] = "--capture=";
 
 // The text of a key, the key itself while the dictionary has none.
-std::string Texte(const char* cle) {
+std::string TexteApplicationTavelin(const char* cle) {
     std::string t = TraduireCle(cle);
     return t.empty() ? cle : t;
 }
@@ -57,10 +57,10 @@ bool finalisationAuGrandJour = false;
 bool VerifierModuleDeRessources() {
     if (ModuleDeRessourcesCharge()) return true;
     const std::string message = ChargerChaineRessource(RS_ModuleDeRessourcesAbsent);
-    std::fprintf(stderr, "%s : %s\n", kNomProduit, win::ToQString(message).toUtf8().constData());
+    std::fprintf(stderr, "%s : %s\n", kNomProduitApplicationTavelin, win::ToQString(message).toUtf8().constData());
     const char* plateforme = std::getenv("QT_QPA_PLATFORM");
     if (!plateforme || std::strcmp(plateforme, "offscreen") != 0)
-        QMessageBox::critical(nullptr, QString::fromLatin1(kNomProduit), win::ToQString(message));
+        QMessageBox::critical(nullptr, QString::fromLatin1(kNomProduitApplicationTavelin), win::ToQString(message));
     return false;
 }
 
@@ -153,8 +153,8 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     // decides, is chosen; no base opens without a user, the command line's included. Refused
     // (damaged file, cancelled, three wrong passwords), the program ends.
     // The caption of every message, the login's refusals included: the program's name, not the file's.
-    TitreApplication = kNomProduit;
-    vcl::Application().Title = kNomProduit;
+    TitreApplication = kNomProduitApplicationTavelin;
+    vcl::Application().Title = kNomProduitApplicationTavelin;
     CheminFichierProfils = win::DataFolder() + "/Tvl2007.Profils";
     if (!ConnecterEtChoisirModeAcces(parametres)) {
         codeSortie_ = 0;
@@ -163,11 +163,11 @@ bool TApplicationTavelin::Initialiser(const std::vector<std::string>& parametres
     // 6. This station's name.
     NommerStation();
     // 8. The forms, under the wait window.
-    PatienterPendantProcedure(Texte("CoquilleChargementEnCours"), [] { RegistreCoquille().ExecuterCreationsDemarrage(); });
+    PatienterPendantProcedure(TexteApplicationTavelin("CoquilleChargementEnCours"), [] { RegistreCoquille().ExecuterCreationsDemarrage(); });
     if (!vcl::Application().MainForm) {
         // no main window registered yet: an empty one, so that the program has a window to show
         fenetreVide_ = std::make_unique<vcl::TForm>();
-        fenetreVide_->SetCaption(kNomProduit);
+        fenetreVide_->SetCaption(kNomProduitApplicationTavelin);
         fenetreVide_->SetBounds(0, 0, 800, 600);
         fenetreVide_->OnClose = [](auto*, vcl::TCloseAction&) { vcl::Application().Terminate(); };
         vcl::Application().MainForm = fenetreVide_.get();
@@ -244,7 +244,7 @@ void LibererApplicationCommune() {
 bool EstOptionConsultation(const std::string& parametre) { return win::CompareIgnoreCase1252(parametre, kOptionConsultation) == 0; }
 
 bool EstOptionCoquille(const std::string& parametre) {
-    return EstOptionConsultation(parametre) || parametre.rfind(kOptionCapture, 0) == 0;
+    return EstOptionConsultation(parametre) || parametre.rfind(kOptionCaptureApplicationTavelin, 0) == 0;
 }
 
 uint8_t ChoisirModeAcces(const std::vector<std::string>& parametres) {
@@ -266,9 +266,9 @@ bool ConnecterEtChoisirModeAcces(const std::vector<std::string>& parametres) {
 // ---------------------------------------------------------------- the program
 
 void SignalerExceptionFatale(std::exception_ptr e) {
-    const std::string texte = Texte("CoquilleErreurFatale") + " " + vcl::TApplication::ExceptionMessage(e);
+    const std::string texte = TexteApplicationTavelin("CoquilleErreurFatale") + " " + vcl::TApplication::ExceptionMessage(e);
     TraceurParDefaut()->TracerLigne(texte);
-    std::fprintf(stderr, "%s : %s\n", kNomProduit, win::ToQString(texte).toUtf8().constData());
+    std::fprintf(stderr, "%s : %s\n", kNomProduitApplicationTavelin, win::ToQString(texte).toUtf8().constData());
     finalisationAuGrandJour = true;
 }
 

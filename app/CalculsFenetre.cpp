@@ -7,7 +7,7 @@
 namespace tvl {
 
 namespace {
-constexpr char kOptionCapture[] = "--capture=";
+constexpr char kOptionCaptureCalculsFenetre[] = "--capture=";
 } // namespace
 
 int ClasseTaille(int taille, const std::array<int, 6>& seuils) {
@@ -48,8 +48,8 @@ void AjouterBaseRecente(std::vector<std::string>& liste, const std::string& chem
 TLigneDeCommande AnalyserLigneDeCommande(const std::vector<std::string>& parametres) {
     TLigneDeCommande l;
     for (const std::string& p : parametres) {
-        if (p.rfind(kOptionCapture, 0) == 0) {
-            l.Capture = p.substr(sizeof kOptionCapture - 1);
+        if (p.rfind(kOptionCaptureCalculsFenetre, 0) == 0) {
+            l.Capture = p.substr(sizeof kOptionCaptureCalculsFenetre - 1);
         } else if (EstOptionConsultation(p)) {
             l.Consultation = true;
         } else if (!p.empty()) {

@@ -30,14 +30,14 @@ namespace tvl {
 
 namespace {
 
-constexpr char kNomProduit[] = "Tavelin";
+constexpr char kNomProduitFenetrePrincipale[] = "Tavelin";
 constexpr char kCleFenetre[] = "FenetrePrincipale";
 constexpr int kHauteurBoutonsOnglets = 30;
 
 TEcranPrincipal* ecranPrincipal = nullptr;
 TDispositionFenetrePrincipale disposition;
 
-QString Texte(const std::string& cle) {
+QString TexteFenetrePrincipale(const std::string& cle) {
     std::string t;
     TraduireCle(cle, CP_ANSI, t);
     return win::ToQString(t.empty() ? cle : t);
@@ -59,18 +59,18 @@ TFicheLogo::TFicheLogo(QWidget* parent) : QWidget(parent) {
     setPalette(p);
     auto* l = new QVBoxLayout(this);
     l->addStretch(2);
-    auto* nom = new QLabel(QString::fromLatin1(kNomProduit), this);
+    auto* nom = new QLabel(QString::fromLatin1(kNomProduitFenetrePrincipale), this);
     QFont f = nom->font();
     f.setPointSize(40);
     f.setBold(true);
     nom->setFont(f);
     nom->setAlignment(Qt::AlignCenter);
     l->addWidget(nom);
-    auto* sousTitre = new QLabel(Texte("FenLogoSousTitre"), this);
+    auto* sousTitre = new QLabel(TexteFenetrePrincipale("FenLogoSousTitre"), this);
     sousTitre->setAlignment(Qt::AlignCenter);
     l->addWidget(sousTitre);
     l->addSpacing(24);
-    ButtonCreerBase = new QPushButton(Texte("FenLogoCreerBase"), this);
+    ButtonCreerBase = new QPushButton(TexteFenetrePrincipale("FenLogoCreerBase"), this);
     ButtonCreerBase->setObjectName("ButtonCreerBase");
     l->addWidget(ButtonCreerBase, 0, Qt::AlignCenter);
     l->addSpacing(16);
@@ -90,7 +90,7 @@ void TFicheLogo::AfficherBasesRecentes(const std::vector<std::string>& chemins, 
     }
     BasesRecentes->setVisible(!chemins.empty());
     if (chemins.empty()) return;
-    auto* titre = new QLabel(Texte("FenLogoBasesRecentes"), BasesRecentes);
+    auto* titre = new QLabel(TexteFenetrePrincipale("FenLogoBasesRecentes"), BasesRecentes);
     titre->setAlignment(Qt::AlignCenter);
     lr->addWidget(titre);
     int n = 0;
@@ -113,7 +113,7 @@ TEcranPrincipal::TEcranPrincipal() {
     DispositionFenetrePrincipale = &disposition;
     disposition = {};
     setObjectName("EcranPrincipal");
-    SetCaption(kNomProduit);
+    SetCaption(kNomProduitFenetrePrincipale);
     Disposition = new QVBoxLayout(this);
     Disposition->setContentsMargins(0, 0, 0, 0);
     Disposition->setSpacing(0);
@@ -296,7 +296,7 @@ void TEcranPrincipal::MettreAJourBoutonsOnglets() {
     for (int i = 1; i <= TBoutonsGeneraux::kNombreBoutons; ++i) {
         TBouton& b = BoutonsGeneraux->Bouton(i);
         b.RefTag = i;
-        b.SetTexte(win::FromQString(Texte("FenOnglet" + std::to_string(i))));
+        b.SetTexte(win::FromQString(TexteFenetrePrincipale("FenOnglet" + std::to_string(i))));
         b.SetCouleur(r.CouleurOnglet(i));
         // a tab that no screen registered, or that the user's rights close, keeps its button hidden
         b.SetVisible(r.OngletAutorise(i));
@@ -308,10 +308,10 @@ void TEcranPrincipal::MettreAJourBoutonsOnglets() {
 }
 
 void TEcranPrincipal::MettreAJourTitre() {
-    QString titre = QString::fromLatin1(kNomProduit);
+    QString titre = QString::fromLatin1(kNomProduitFenetrePrincipale);
     if (const TFichier* e = EntreeCourante(); e && e->Charge()) {
         titre += " - " + win::ToQString(NomAffichageBase(e->NomFichier()));
-        if (ModeAcces == kAccesConsultation) titre += " " + Texte("FenTitreConsultation");
+        if (ModeAcces == kAccesConsultation) titre += " " + TexteFenetrePrincipale("FenTitreConsultation");
     }
     if (windowTitle() != titre) setWindowTitle(titre);
 }
@@ -341,8 +341,8 @@ void TEcranPrincipal::MettreAJourDernierEnregistrement() {
         // days since 30/12/1899, local time, as every date of a base
         const double jours = ParametresBaseCourante().DateEcritureFichier;
         const QDateTime date = QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addMSecs(qint64(jours * 86400000.0 + 0.5));
-        texte = Texte("FenEtatDernierEnregistrement") + " " +
-                (jours > 0 ? date.toString("dd/MM/yyyy HH:mm") : Texte("FenEtatJamaisEnregistree"));
+        texte = TexteFenetrePrincipale("FenEtatDernierEnregistrement") + " " +
+                (jours > 0 ? date.toString("dd/MM/yyyy HH:mm") : TexteFenetrePrincipale("FenEtatJamaisEnregistree"));
     }
     if (LabelDernierEnregistrement->text() != texte) LabelDernierEnregistrement->setText(texte);
     LabelDernierEnregistrement->setVisible(!texte.isEmpty());

@@ -28,7 +28,7 @@ namespace {
 
 TFicheGlobale* ficheGlobale = nullptr;
 
-QString TexteQ(const std::string& cle) {
+QString TexteQFicheGlobale(const std::string& cle) {
     std::string t;
     TraduireCle(cle, CP_ANSI, t);
     return win::ToQString(t.empty() ? cle : t);
@@ -179,7 +179,7 @@ std::optional<std::string> TFicheGlobale::Choisir(bool enregistrer, TReglagesDia
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filtres = {TexteQ("FenFiltreBases") + " (*.TVL *.tvl)", TexteQ("FenFiltreTous") + " (*)"};
+    const QStringList filtres = {TexteQFicheGlobale("FenFiltreBases") + " (*.TVL *.tvl)", TexteQFicheGlobale("FenFiltreTous") + " (*)"};
     d.setNameFilters(filtres);
     d.selectNameFilter(filtres.value(reglages.IndexFiltre, filtres.front()));
     if (!nom.empty()) d.selectFile(win::ToQString(nom));

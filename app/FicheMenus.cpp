@@ -77,12 +77,12 @@ TFicheMenus* ficheMenus = nullptr;
 constexpr int kPremierOngletAvecServices = 3, kOngletDernierAvecServices = 5;
 std::function<void()> rafraichissementPrecedent;
 
-std::string Texte(const std::string& cle) {
+std::string TexteFicheMenus(const std::string& cle) {
     std::string t;
     TraduireCle(cle, CP_ANSI, t);
     return t.empty() ? cle : t;
 }
-QString TexteQ(const std::string& cle) { return win::ToQString(Texte(cle)); }
+QString TexteQFicheMenus(const std::string& cle) { return win::ToQString(TexteFicheMenus(cle)); }
 
 // What a save, a copy or an archive did, in the window's status area.
 void AfficherEtat(const QString& texte) {
@@ -93,35 +93,35 @@ QString Heure() { return QTime::currentTime().toString("HH:mm"); }
 
 // The automatic save as it stands: its interval, or off.
 QString EtatEnregistrementAutomatique(bool active, int index) {
-    if (!active) return TexteQ("FenEtatDesactive");
+    if (!active) return TexteQFicheMenus("FenEtatDesactive");
     const int minutes = IntervalleSauvegardeMs(index) / 60000;
-    return minutes >= 60 ? TexteQ("FenEtatToutesLesHeures") : TexteQ("FenEtatToutesLes") + " " + QString::number(minutes) + " " + TexteQ("EcnPreferenceMinutes");
+    return minutes >= 60 ? TexteQFicheMenus("FenEtatToutesLesHeures") : TexteQFicheMenus("FenEtatToutesLes") + " " + QString::number(minutes) + " " + TexteQFicheMenus("EcnPreferenceMinutes");
 }
 
 // The copy beside the base: said written, or why not.
 void EcrireCopieSauvegarde() {
     const std::string base = OuvertureEcriture.CheminBaseCourante();
     if (base.empty()) {
-        AfficherMessage(true, Texte("FenCopieSansFichier"), "", gmInformation, mbOK);
+        AfficherMessage(true, TexteFicheMenus("FenCopieSansFichier"), "", gmInformation, mbOK);
         return;
     }
-    if (EnregistrerCopieSav(Texte("FenSauvegardeEnCours"), true))
-        AfficherEtat(TexteQ("FenEtatCopieSauvegardeEcrite") + " " + win::ToQString(AvecExtension(base, ".sav")));
+    if (EnregistrerCopieSav(TexteFicheMenus("FenSauvegardeEnCours"), true))
+        AfficherEtat(TexteQFicheMenus("FenEtatCopieSauvegardeEcrite") + " " + win::ToQString(AvecExtension(base, ".sav")));
     else
-        AfficherEtat(TexteQ("FenEtatCopieSauvegardeNonEcrite"));
+        AfficherEtat(TexteQFicheMenus("FenEtatCopieSauvegardeNonEcrite"));
 }
 
 // The temporary copy asked from the menu: written, or nothing to write since the changes are all in
 // the base's files or already in the last copy.
 void EcrireCopieTemporaire() {
     if (!OuvertureEcriture.BaseAEnregistrer() || !FichierSauvegarde.Modifie()) {
-        AfficherEtat(TexteQ("FenEtatRienACopier"));
+        AfficherEtat(TexteQFicheMenus("FenEtatRienACopier"));
         return;
     }
     if (SauvegarderBaseTemporaire())
-        AfficherEtat(TexteQ("FenEtatCopieTemporaireEcrite") + " " + win::ToQString(NomFichierTemporaireBase()));
+        AfficherEtat(TexteQFicheMenus("FenEtatCopieTemporaireEcrite") + " " + win::ToQString(NomFichierTemporaireBase()));
     else
-        AfficherEtat(TexteQ("FenEtatCopieTemporaireNonEcrite"));
+        AfficherEtat(TexteQFicheMenus("FenEtatCopieTemporaireNonEcrite"));
 }
 
 // A command shows in the current menus: with a base, on every tab or on the current one; without,
@@ -333,8 +333,8 @@ void InscrireCommandesFichier() {
     r.AjouterCommande({"CmdQuitter", "FenCmdQuitter", kMenuFichier, 99, 0, -1, toujours, [](int32_t) { CmdQuitter(); }, {}});
     r.AjouterCommande({"CmdAPropos", "FenCmdAPropos", kMenuAide, 99, 0, -1, 0,
                        [](int32_t) {
-                           AfficherMessage(true, std::string("Tavelin\r") + Texte("FenAProposVersion") + " " + TexteVersion(kVersionFichierCourante),
-                                           Texte("FenCmdAPropos"), gmInformation, mbOK);
+                           AfficherMessage(true, std::string("Tavelin\r") + TexteFicheMenus("FenAProposVersion") + " " + TexteVersion(kVersionFichierCourante),
+                                           TexteFicheMenus("FenCmdAPropos"), gmInformation, mbOK);
                        },
                        {}});
 
@@ -378,7 +378,7 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(
     BarreOutils->setObjectName("BarreOutils");
     BarreOutils->setToolButtonStyle(Qt::ToolButtonTextOnly);
     fenetre->Disposition->insertWidget(0, BarreOutils);
-    MenuBasesRecentes = new QMenu(TexteQ("FenMenuBasesRecentes"), fenetre);
+    MenuBasesRecentes = new QMenu(TexteQFicheMenus("FenMenuBasesRecentes"), fenetre);
     MenuBasesRecentes->setObjectName("MenuBasesRecentes");
 
     TRegistre reglages(kCleSauvegarde);
@@ -389,7 +389,7 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* fenetre) : QObject(fenetre), fenetre_(
     ComboIntervalle = new QComboBox(fenetre);
     ComboIntervalle->setObjectName("ComboIntervalle");
     ComboIntervalle->hide();
-    for (const std::string& t : TextesIntervallesSauvegarde(Texte("EcnPreferenceMinutes"), Texte("EcnPreferenceHeure")))
+    for (const std::string& t : TextesIntervallesSauvegarde(TexteFicheMenus("EcnPreferenceMinutes"), TexteFicheMenus("EcnPreferenceHeure")))
         ComboIntervalle->addItem(win::ToQString(t));
     connect(ComboIntervalle, &QComboBox::currentIndexChanged, this, [this](int i) { ChoisirIntervalle(i); });
     const int index = reglages.LireEntier("Intervalle", kIntervalleSauvegardeParDefaut);
@@ -445,7 +445,7 @@ void TFicheMenus::ConstruireMenus() {
             QMenu*& m = menus_[partiel];
             if (!m) {
                 const std::string niveau = chemin.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-                m = parent ? parent->addMenu(TexteQ(niveau)) : BarreMenus->addMenu(TexteQ(niveau));
+                m = parent ? parent->addMenu(TexteQFicheMenus(niveau)) : BarreMenus->addMenu(TexteQFicheMenus(niveau));
                 m->setObjectName(QString::fromStdString(partiel));
             }
             parent = m;
@@ -483,7 +483,7 @@ void TFicheMenus::ConstruireMenus() {
             actions_[c->Id] = MarqueurFamillesDebut;
             continue;
         }
-        QAction* a = m->addAction(TexteQ(c->Libelle));
+        QAction* a = m->addAction(TexteQFicheMenus(c->Libelle));
         a->setObjectName(QString::fromStdString(c->Id));
         const std::string id = c->Id;
         const int32_t tag = c->Tag;
@@ -551,7 +551,7 @@ void TFicheMenus::ActualiserCommandes() {
     MenuBasesRecentes->menuAction()->setVisible(!BasesRecentes.empty());
     // the automatic save shows whether it runs and how often (the status area, and the command's
     // tip); the command writes the copy now and switches nothing: no tick that a click would not move
-    const QString etat = TexteQ("FenEtatEnregistrementAutomatique") + " " + EtatEnregistrementAutomatique(SauvegardeAutomatique, ComboIntervalle->currentIndex());
+    const QString etat = TexteQFicheMenus("FenEtatEnregistrementAutomatique") + " " + EtatEnregistrementAutomatique(SauvegardeAutomatique, ComboIntervalle->currentIndex());
     if (QAction* a = Action("CmdEnregistrementAutomatique"); a && a->toolTip() != etat) a->setToolTip(etat);
     fenetre_->AfficherEnregistrementAutomatique(BaseChargee() ? etat : QString());
 }
@@ -602,7 +602,7 @@ void TFicheMenus::ReconstruireMenuFamillesProfesseurs() {
     familles_ = RegistreCoquille().Visible(kCmdFichiersNotesFamille) ? FamillesProfesseursAvecRubriques()
                                                                       : std::vector<std::pair<uint32_t, std::string>>();
     rubriquesMenu = RubriquesDesFamilles(familles_);
-    const QString debut = TexteQ("FenCmdFichiersNotesFamille");
+    const QString debut = TexteQFicheMenus("FenCmdFichiersNotesFamille");
     auto echappe = [](const std::string& nom) { return win::ToQString(nom).replace("&", "&&"); };
     // each family opens on its headings: the command runs for the heading chosen
     for (const auto& [famille, nom] : familles_) {
@@ -697,7 +697,7 @@ void TFicheMenus::SauvegarderBase() {
     // a copy taken during an entry in place or under a file dialog would miss what is being typed:
     // this tick is skipped, the next one takes it
     if (SauvegardeAutomatique && BaseChargee() && !DialogueFichierOuvert && !TesterSaisieEnCours() && SauvegarderBaseTemporaire())
-        AfficherEtat(TexteQ("FenEtatCopieAutomatiqueEcrite") + " " + Heure());
+        AfficherEtat(TexteQFicheMenus("FenEtatCopieAutomatiqueEcrite") + " " + Heure());
 }
 
 void TFicheMenus::DemanderCapture(const std::string& png) { capture_ = png; }
@@ -725,15 +725,15 @@ void CmdOuvrir() {
     const TFichier* e = EntreeCourante();
     // without a base, the folder of the last opening
     const std::string dossier = e && !e->Repertoire().empty() ? e->Repertoire() : std::string();
-    if (const auto chemin = ChoisirFichierOuverture(Texte("FenTitreOuvrir"), dossier)) OuvrirBase(*chemin, false);
+    if (const auto chemin = ChoisirFichierOuverture(TexteFicheMenus("FenTitreOuvrir"), dossier)) OuvrirBase(*chemin, false);
 }
 
 void CmdEnregistrer() {
-    if (EnregistrerBase(0)) AfficherEtat(TexteQ("FenEtatBaseEnregistree") + " " + Heure());
+    if (EnregistrerBase(0)) AfficherEtat(TexteQFicheMenus("FenEtatBaseEnregistree") + " " + Heure());
 }
 
 void CmdEnregistrerSous() {
-    if (EnregistrerBaseSous({})) AfficherEtat(TexteQ("FenEtatBaseEnregistree") + " " + Heure());
+    if (EnregistrerBaseSous({})) AfficherEtat(TexteQFicheMenus("FenEtatBaseEnregistree") + " " + Heure());
 }
 
 void CmdFermer() { FermerBaseApresConfirmation(); }

@@ -37,7 +37,7 @@ TravailArchive TravailArchivage;
 
 namespace {
 
-fs::path Sys(const std::string& chemin) { return fs::path(win::NativePath(chemin)); }
+fs::path SysArchivesBase(const std::string& chemin) { return fs::path(win::NativePath(chemin)); }
 std::string Prog(const fs::path& p) { return win::ProgramPath(p.string()).value_or(p.string()); }
 
 std::string Majuscules(std::string t) {
@@ -47,33 +47,33 @@ std::string Majuscules(std::string t) {
 
 bool ExisteFichier(const std::string& chemin) {
     std::error_code ec;
-    return fs::is_regular_file(Sys(chemin), ec);
+    return fs::is_regular_file(SysArchivesBase(chemin), ec);
 }
 
 bool ExisteDossier(const std::string& chemin) {
     std::error_code ec;
-    return fs::is_directory(Sys(chemin), ec);
+    return fs::is_directory(SysArchivesBase(chemin), ec);
 }
 
-std::string Extension(const std::string& nom) {
+std::string ExtensionArchivesBase(const std::string& nom) {
     const auto barre = nom.find_last_of('/');
     const auto point = nom.rfind('.');
     return point == std::string::npos || (barre != std::string::npos && point < barre) ? std::string() : nom.substr(point);
 }
 
-std::string SansExtension(const std::string& nom) { return nom.substr(0, nom.size() - Extension(nom).size()); }
+std::string SansExtension(const std::string& nom) { return nom.substr(0, nom.size() - ExtensionArchivesBase(nom).size()); }
 
 // Every file under the folder, with its path relative to it, sub-folders included, in name order.
 std::vector<std::string> FichiersSous(const std::string& dossier, bool recursif, const std::string& extension = {}) {
     std::vector<std::string> r;
     std::error_code ec;
-    const fs::path racine = Sys(dossier);
+    const fs::path racine = SysArchivesBase(dossier);
     if (recursif) {
         for (auto it = fs::recursive_directory_iterator(racine, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
             if (it->is_regular_file(ec)) r.push_back(Prog(fs::relative(it->path(), racine, ec)));
     } else {
         for (auto it = fs::directory_iterator(racine, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-            if (it->is_regular_file(ec) && (extension.empty() || Extension(Prog(it->path().filename())) == extension))
+            if (it->is_regular_file(ec) && (extension.empty() || ExtensionArchivesBase(Prog(it->path().filename())) == extension))
                 r.push_back(Prog(it->path().filename()));
     }
     std::sort(r.begin(), r.end());
@@ -95,7 +95,7 @@ std::string TexteErreurZip(const zip::ErreurZip& e) {
     return TraduireCle(cle) + " " + e.Entree();
 }
 
-void Message(const std::string& texte, const std::string& titre = {}) { ControlesDonnees.AfficherMessage(texte, titre); }
+void MessageArchivesBase(const std::string& texte, const std::string& titre = {}) { ControlesDonnees.AfficherMessage(texte, titre); }
 
 // The identifier of the base whose extras go with it: the open one's, or read from the file.
 uint16_t IdentifiantPour(const std::string& cheminBase) {
@@ -128,7 +128,7 @@ std::vector<zip::FichierAAjouter> FichiersArchive(const std::string& cheminBase,
     PourChaqueTable([&](TUniteTable& u) { propre(u.Description().Tag); });
     const std::string base = NomFichierDe(racine);
     for (const std::string& n : FichiersSous(dossier.empty() ? "." : dossier, false)) {
-        const std::string ext = Extension(n);
+        const std::string ext = ExtensionArchivesBase(n);
         if (win::CompareIgnoreCase1252(SansExtension(n), base) == 0 && ext.size() == 3 && Majuscules(ext) != ".USR")
             propre(ext);
     }
@@ -168,7 +168,7 @@ Destination Classer(const std::string& nom) {
         d.Extra = true;
         const std::string haut = Majuscules(nom);
         const bool eleves = haut.find("/ELEVES/") != std::string::npos, enseignants = haut.find("/ENSEIGNANTS/") != std::string::npos;
-        if (!eleves && !enseignants && Extension(fichier) == ".jpg") {
+        if (!eleves && !enseignants && ExtensionArchivesBase(fichier) == ".jpg") {
             // an older layout: the photo of a pupil straight under its base's folder
             std::string sous;
             SousDossierPhoto(nom, sous);
@@ -187,7 +187,7 @@ Destination Classer(const std::string& nom) {
         d.Relatif = nom;
         d.Dossier = nom.substr(0, nom.find_last_of('/') + 1);
     } else {
-        d.ExtensionBase = Extension(fichier);
+        d.ExtensionBase = ExtensionArchivesBase(fichier);
     }
     return d;
 }
@@ -199,8 +199,8 @@ struct DossierTemporaire {
         for (int i = 0;; ++i) {
             Chemin = parent + "/.restauration" + std::to_string(i);
             std::error_code ec;
-            if (fs::create_directory(Sys(Chemin), ec)) break;
-            if (ec && !fs::exists(Sys(Chemin))) {
+            if (fs::create_directory(SysArchivesBase(Chemin), ec)) break;
+            if (ec && !fs::exists(SysArchivesBase(Chemin))) {
                 Chemin.clear();
                 break;
             }
@@ -208,7 +208,7 @@ struct DossierTemporaire {
     }
     ~DossierTemporaire() {
         std::error_code ec;
-        if (!Chemin.empty()) fs::remove_all(Sys(Chemin), ec);
+        if (!Chemin.empty()) fs::remove_all(SysArchivesBase(Chemin), ec);
     }
     // Left on disk: a journal still names what it holds.
     void Garder() { Chemin.clear(); }
@@ -292,7 +292,7 @@ bool LireJournal(const std::string& texte, JournalRestauration& j) {
 
 bool ExisteExactement(const std::string& chemin) {
     struct stat st;
-    return ::lstat(Sys(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return ::lstat(SysArchivesBase(chemin).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Effacer(const std::string& chemin) {
@@ -300,10 +300,8 @@ bool Effacer(const std::string& chemin) {
         errno = e;
         return false;
     }
-    return ::unlink(Sys(chemin).c_str()) == 0;
+    return ::unlink(SysArchivesBase(chemin).c_str()) == 0;
 }
-
-std::string DossierOuPoint(const std::string& chemin) { return DossierDe(chemin).empty() ? "." : DossierDe(chemin); }
 
 // Every folder where a file moved, flushed: the moves reach the disk before the journal goes.
 bool ViderDossiersDe(const JournalRestauration& j) {
@@ -322,7 +320,7 @@ bool EcrireJournal(const std::string& chemin, const JournalRestauration& j) {
     const std::string texte = TexteJournal(j);
     const std::string provisoire = chemin + ".enr";
     if (PanneSimulee("ecrire", provisoire)) return false;
-    const int fd = ::open(Sys(provisoire).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ::open(SysArchivesBase(provisoire).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     bool ok = ::write(fd, texte.data(), texte.size()) == ssize_t(texte.size());
     ok = ::fsync(fd) == 0 && ok;
@@ -385,7 +383,7 @@ bool Defaire(const std::string& journal, const JournalRestauration& j) {
     ViderDossier(DossierOuPoint(journal));
     for (const std::string& d : j.Dossiers) {
         std::error_code ec;
-        fs::remove_all(Sys(d), ec);
+        fs::remove_all(SysArchivesBase(d), ec);
     }
     return true;
 }
@@ -404,7 +402,7 @@ bool DefaireCeQuiEstIci(const std::string& journal, const JournalRestauration& j
     if (!EcrireJournal(journal, ailleurs)) return false;
     for (const std::string& d : ici.Dossiers) {
         std::error_code ec;
-        fs::remove_all(Sys(d), ec);
+        fs::remove_all(SysArchivesBase(d), ec);
     }
     return true;
 }
@@ -418,7 +416,7 @@ bool ReprendreSousVerrou(const std::string& journal) {
         return true;
     }
     std::string texte;
-    if (FILE* f = std::fopen(Sys(journal).c_str(), "rb")) {
+    if (FILE* f = std::fopen(SysArchivesBase(journal).c_str(), "rb")) {
         char bloc[4096];
         for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0 && texte.size() < (1u << 24);) texte.append(bloc, n);
         std::fclose(f);
@@ -436,7 +434,7 @@ struct DossiersCrees {
         std::vector<std::string> manquants;
         for (std::string d = dossier; !d.empty() && !ExisteDossier(d); d = DossierDe(d)) manquants.push_back(d);
         std::error_code ec;
-        fs::create_directories(Sys(dossier), ec);
+        fs::create_directories(SysArchivesBase(dossier), ec);
         Faits.insert(Faits.end(), manquants.begin(), manquants.end());
         return ExisteDossier(dossier);
     }
@@ -445,7 +443,7 @@ struct DossiersCrees {
         std::sort(Faits.begin(), Faits.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
         for (const std::string& d : Faits) {
             std::error_code ec;
-            fs::remove(Sys(d), ec);
+            fs::remove(SysArchivesBase(d), ec);
         }
         Faits.clear();
     }
@@ -457,19 +455,19 @@ bool Permuter(const std::string& journal, const JournalRestauration& j, const st
               bool& journalReste) {
     journalReste = false;
     if (!EcrireJournal(journal, j)) {
-        Message(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
+        MessageArchivesBase(TraduireCle("EcnZipEcritureImpossible") + " " + journal);
         return false;
     }
     DossiersCrees crees;
     auto echec = [&](const std::string& quoi) {
-        Message(TraduireCle("EcnZipEcritureImpossible") + " " + quoi);
+        MessageArchivesBase(TraduireCle("EcnZipEcritureImpossible") + " " + quoi);
         journalReste = !Defaire(journal, j);
         crees.Retirer();
         return false;
     };
     for (const std::string& d : dossiers)
         if (!crees.Creer(d)) {
-            Message(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + d, TraduireCle("EcnZipAbVerifiezConfigDossier"));
+            MessageArchivesBase(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + d, TraduireCle("EcnZipAbVerifiezConfigDossier"));
             journalReste = !Defaire(journal, j);
             crees.Retirer();
             return false;
@@ -507,7 +505,7 @@ bool Restaurer() {
         std::optional<DossierTemporaire> etapeExtras;
         if (extras) etapeExtras.emplace(donnees);
         if (etapeBase.Chemin.empty() || (etapeExtras && etapeExtras->Chemin.empty())) {
-            Message(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + (etapeBase.Chemin.empty() ? dossierBase : donnees),
+            MessageArchivesBase(TraduireCle("EcnZipAbImpossibleDeCreerRep") + " " + (etapeBase.Chemin.empty() ? dossierBase : donnees),
                     TraduireCle("EcnZipAbVerifiezConfigDossier"));
             return false;
         }
@@ -541,20 +539,20 @@ bool Restaurer() {
                 dossiers.push_back(donnees + "/" + s.Dossier);
         TVerrouFichier verrou;
         if (verrou.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-            Message(TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
+            MessageArchivesBase(TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
             return false;
         }
         // an earlier restore of this base cut short is undone first: its journal would otherwise be
         // replaced by this one
         const std::string journal = CheminJournalRestauration(dossierBase + "/" + nomBase + ".TVL");
         if (!ReprendreSousVerrou(journal)) {
-            Message(TraduireCle("TvlFichierRestaurationInterrompue"));
+            MessageArchivesBase(TraduireCle("TvlFichierRestaurationInterrompue"));
             return false;
         }
         // and a save of the base in place cut short is settled, or its marker would later finish it
         // over the restored files
         if (ReprendreEnregistrementInterrompu(cible) == RepriseEnregistrement::Echec) {
-            Message(TraduireCle("TvlFichierRepriseImpossible"));
+            MessageArchivesBase(TraduireCle("TvlFichierRepriseImpossible"));
             return false;
         }
         JournalRestauration j;
@@ -589,7 +587,7 @@ bool Restaurer() {
         t.Resultat = cible;
         return true;
     } catch (const zip::ErreurZip& e) {
-        Message(TexteErreurZip(e));
+        MessageArchivesBase(TexteErreurZip(e));
         return false;
     }
 }
@@ -597,7 +595,7 @@ bool Restaurer() {
 // Without its main file an archive would restore no base: refused, said.
 bool PrincipalPresent(const std::string& cheminBase) {
     if (FichierExiste(SansExtension(cheminBase) + ".TVL")) return true;
-    Message(TraduireCle("EcnZipBasePrincipalIntrouvable") + " " + cheminBase);
+    MessageArchivesBase(TraduireCle("EcnZipBasePrincipalIntrouvable") + " " + cheminBase);
     return false;
 }
 
@@ -605,7 +603,7 @@ bool Archiver() {
     TravailArchive& t = TravailArchivage;
     if (!PrincipalPresent(t.Base)) return false;
     std::string archive = t.Archive;
-    if (Majuscules(Extension(archive)) != ".ZIP") archive += ".zip";
+    if (Majuscules(ExtensionArchivesBase(archive)) != ".ZIP") archive += ".zip";
     const uint16_t id = IdentifiantPour(t.Base);
     const std::string donnees = DossierDonnees(), ident = std::to_string(id);
     const auto fichiers = FichiersArchive(t.Base, t.Options, id);
@@ -622,7 +620,7 @@ bool Archiver() {
             for (const int voulu = int(fait * maximum); pas < voulu; ++pas) CoquilleDonnees.AvancerProgression();
         });
     } catch (const zip::ErreurZip& e) {
-        Message(TexteErreurZip(e));
+        MessageArchivesBase(TexteErreurZip(e));
         return false;
     }
     t.Archive = archive;
@@ -652,7 +650,7 @@ void SousDossierPhoto(const std::string& nomEntree, std::string& sousDossier) {
 }
 
 void ExtensionEntreParentheses(const std::string& nom, std::string& texte) {
-    const std::string e = Extension(nom);
+    const std::string e = ExtensionArchivesBase(nom);
     texte = "(" + (e.empty() ? std::string() : e.substr(1)) + ")";
 }
 
@@ -715,11 +713,11 @@ bool ReprendreRestaurationInterrompue(const std::string& cheminBase) {
     if (!ExisteExactement(journal) && !ExisteExactement(journal + ".enr")) return true;
     TVerrouFichier verrou;
     if (verrou.Prendre(CheminVerrou(chemin)) != ResultatVerrou::Pris) {
-        Message(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
+        MessageArchivesBase(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
         return false;
     }
     if (ReprendreSousVerrou(journal)) return true;
-    Message(TraduireCle("TvlFichierRestaurationInterrompue"));
+    MessageArchivesBase(TraduireCle("TvlFichierRestaurationInterrompue"));
     return false;
 }
 
@@ -736,7 +734,7 @@ bool CompacterBaseSeule(const std::string& cheminBase, const std::string& archiv
             for (const int voulu = int(fait * 100); pas < voulu; ++pas) CoquilleDonnees.AvancerProgression();
         });
     } catch (const zip::ErreurZip& e) {
-        Message(TexteErreurZip(e));
+        MessageArchivesBase(TexteErreurZip(e));
         return false;
     }
     return true;
@@ -755,13 +753,13 @@ bool CompacterFichier(std::string& nomArchive, const std::string& fichier) {
         zip::EcrireArchive(nomArchive, {{fichier, NomFichierDe(fichier)}});
         return true;
     } catch (const zip::ErreurZip& e) {
-        Message(TexteErreurZip(e));
+        MessageArchivesBase(TexteErreurZip(e));
         return false;
     }
 }
 
 bool DecompacterFichierProfesseur(std::string& nom, const std::string& dossier) {
-    if (Extension(nom) != ".zip") return true;
+    if (ExtensionArchivesBase(nom) != ".zip") return true;
     try {
         zip::LecteurArchive archive(nom);
         archive.VerifierNoms();
@@ -775,14 +773,14 @@ bool DecompacterFichierProfesseur(std::string& nom, const std::string& dossier) 
         }
         for (const auto& [t, c] : sorties) {
             std::error_code ec;
-            fs::create_directories(Sys(DossierDe(c)), ec);
-            fs::rename(Sys(t), Sys(c), ec);
+            fs::create_directories(SysArchivesBase(DossierDe(c)), ec);
+            fs::rename(SysArchivesBase(t), SysArchivesBase(c), ec);
             if (ec) throw zip::ErreurZip(zip::CodeZip::Ecriture, c, ec.message());
         }
         if (!archive.Entrees().empty()) nom = archive.Entrees().front().Nom;
         return true;
     } catch (const zip::ErreurZip& e) {
-        Message(TexteErreurZip(e));
+        MessageArchivesBase(TexteErreurZip(e));
         return false;
     }
 }

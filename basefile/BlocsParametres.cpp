@@ -8,7 +8,7 @@ namespace tvl {
 
 namespace {
 
-bool Avant(uint16_t a, uint16_t b, uint16_t c, uint16_t d) { return EstVersionFichierAnterieure(a, b, c, d); }
+bool AvantBlocsParametres(uint16_t a, uint16_t b, uint16_t c, uint16_t d) { return EstVersionFichierAnterieure(a, b, c, d); }
 
 // Weeks before and weeks after, as 32-bit values.
 constexpr size_t kSemaineCouranteSeule = 8, kSemainesAvant = 12, kSemainesApres = 16;
@@ -43,13 +43,13 @@ void InitialiserParamImportAutoVyx(BlocImportAuto& b) {
 bool LireFonctionnalitesModeConsultation(FluxBase& flux, BlocFonctionnalites& f) {
     InitialiserFonctionnalitesModeConsultation(f);
     uint8_t lu[24];
-    if (Avant(3, 0, 0, 0)) {
+    if (AvantBlocsParametres(3, 0, 0, 0)) {
         // pupil files, absences, statistics, report cards, printouts, report-card printing
         if (!flux.Lire(lu, 9)) return false;
         for (size_t i = 0; i < 4; ++i) f[i] = lu[i];
         f[5] = lu[4];
         f[6] = lu[5];
-    } else if (Avant(3, 0, 1, 0)) {
+    } else if (AvantBlocsParametres(3, 0, 1, 0)) {
         if (!flux.Lire(lu, 20)) return false;
         for (size_t i = 0; i < 4; ++i) f[i] = lu[i];
         for (size_t i = 4; i < 8; ++i) f[i + 1] = lu[i];
@@ -66,11 +66,11 @@ bool LireParamServiceParDefaut(FluxBase& flux, BlocServiceParDefaut& s) {
     s.fill(0);
     s[5] = s[6] = 1;
     uint8_t lu[11];
-    if (Avant(6, 0, 0, 0)) {
+    if (AvantBlocsParametres(6, 0, 0, 0)) {
         constexpr size_t kPlaces[] = {0, 2, 3, 4, 7, 8, 9, 10};
         if (!flux.Lire(lu, 8)) return false;
         for (size_t i = 0; i < 8; ++i) s[kPlaces[i]] = lu[i];
-    } else if (Avant(9, 0, 0, 0)) {
+    } else if (AvantBlocsParametres(9, 0, 0, 0)) {
         constexpr size_t kPlaces[] = {0, 1, 2, 3, 4, 7, 8, 9, 10};
         if (!flux.Lire(lu, 9)) return false;
         for (size_t i = 0; i < 9; ++i) s[kPlaces[i]] = lu[i];
@@ -84,7 +84,7 @@ bool LireParamServiceParDefaut(FluxBase& flux, BlocServiceParDefaut& s) {
 bool LireParametresImpressionBulletin(FluxBase& flux, BlocImpressionBulletin& b) {
     InitialiserParametresImpressionBulletin(b);
     uint8_t lu[19];
-    if (Avant(6, 0, 0, 0)) {
+    if (AvantBlocsParametres(6, 0, 0, 0)) {
         // the older layout has no pair for marks not handed in (bytes 8 and 9)
         if (!flux.Lire(lu, 17)) return false;
         for (size_t i = 0; i < 8; ++i) b[i] = lu[i];

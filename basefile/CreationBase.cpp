@@ -31,14 +31,14 @@ const char* const kNomSansNom = "Sans_Nom";
 
 namespace {
 
-void Message(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
+void MessageCreationBase(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
 
 
 // A base in consultation is read, never written: the save is refused with its reason, and the
 // changes made meanwhile are not reported as saved.
 bool RefuserEnConsultation() {
     if (EnregistrementPossible()) return false;
-    Message(TraduireCle("TvlFichierEnregistrementEnConsultation"));
+    MessageCreationBase(TraduireCle("TvlFichierEnregistrementEnConsultation"));
     return true;
 }
 
@@ -48,7 +48,7 @@ std::string Cible(const std::string& choix) {
     return cible;
 }
 
-std::string MessageEnUsage(const std::string& premiereCle, const std::string& cible) {
+std::string MessageEnUsageCreationBase(const std::string& premiereCle, const std::string& cible) {
     return TraduireCle(premiereCle) + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + "\r\n" + TraduireCle("TvlFichierEnCoursDUtilisation");
 }
 
@@ -71,7 +71,7 @@ public:
             if (p == p.parent_path()) break;
         }
         if (fs::create_directories(dossier, ec) || fs::is_directory(dossier, ec)) return true;
-        Message(TraduireCle("TvlFichierDossierImpossible") + "\r\n" + CheminDossier(cible));
+        MessageCreationBase(TraduireCle("TvlFichierDossierImpossible") + "\r\n" + CheminDossier(cible));
         crees_.clear();
         return false;
     }
@@ -99,7 +99,7 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     if (verrouDeLaBase) SupprimerVerrouBase({});
     const ResultatVerrou r = verrou.Prendre(CheminVerrou(cible));
     if (r != ResultatVerrou::Pris) {
-        Message(r == ResultatVerrou::EnUsage ? MessageEnUsage("TvlFichierEcritureImpossible", cible)
+        MessageCreationBase(r == ResultatVerrou::EnUsage ? MessageEnUsageCreationBase("TvlFichierEcritureImpossible", cible)
                                              : TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
         if (verrouDeLaBase) ReprendreVerrou(verrouPrecedent);
         dossier.Abandonner();
@@ -107,7 +107,7 @@ bool AccepterCible(const std::string& cible, const std::string& verrouPrecedent,
     }
     if (!existait) return true;
     if (FichierEnLectureSeule(cible)) {
-        Message(TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
+        MessageCreationBase(TraduireCle("TvlFichierEcritureImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierLectureSeule"));
     } else if (CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierfichierExisteDeja"), {})) {
         return true;
     }
@@ -190,7 +190,7 @@ bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouF
     reserve.Liberer();
     SupprimerVerrouBase({});
     if (VerrouBase.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-        Message(MessageEnUsage("TvlFichierEcritureImpossible", cible));
+        MessageCreationBase(MessageEnUsageCreationBase("TvlFichierEcritureImpossible", cible));
         return false;
     }
     if (existait) {
@@ -290,7 +290,7 @@ bool EnregistrerBase(uint8_t) {
     ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementEnCours"), [&] { ok = EnregistrerTables(); });
     if (!ok) {
         // the files saved last stay whole; the changes stay to be saved
-        Message(TraduireCle("TvlFichierEnregistrementEchoue"));
+        MessageCreationBase(TraduireCle("TvlFichierEnregistrementEchoue"));
         return false;
     }
     ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlReseauEnregistrementParametresUtil"), [] {
@@ -393,7 +393,7 @@ bool CopierBaseSous(const std::string& chemin, bool confirmerRemplacement, bool 
     }();
     CheminBase = cheminBase;
     if (ok && !existait) SupprimerAnciens(cible);
-    if (!ok) Message(TraduireCle("TvlFichierCopieEchouee"));
+    if (!ok) MessageCreationBase(TraduireCle("TvlFichierCopieEchouee"));
     return ok;
 }
 
@@ -406,12 +406,12 @@ void CreerCopieBase() {
     TVerrouFichier verrouCopie;
     if (FichierExiste(cible)) {
         if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-            Message(TraduireCle("TvlFichierCopieImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
+            MessageCreationBase(TraduireCle("TvlFichierCopieImpossible") + "\r\n" + TraduireCle("TvlFichierLeFichier") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
             return;
         }
         if (!CoquilleDonnees.DemanderOuiNon(TraduireCle("TvlFichierFichierExisteDeja"), {})) return;
     } else if (verrouCopie.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-        Message(TraduireCle("TvlFichierCopieImpossible"));
+        MessageCreationBase(TraduireCle("TvlFichierCopieImpossible"));
         return;
     }
     CopierBaseSous(cible, false, true);

@@ -35,7 +35,7 @@ namespace {
 std::string CheminCopie;
 
 // What the system is given of a name of the program (1252): its UTF-8 form.
-fs::path Sys(const std::string& chemin) { return fs::path(win::NativePath(chemin)); }
+fs::path SysEcritureBase(const std::string& chemin) { return fs::path(win::NativePath(chemin)); }
 
 long LocalTimeOffset(time_t t) {
     struct tm local {};
@@ -43,7 +43,7 @@ long LocalTimeOffset(time_t t) {
     return local.tm_gmtoff;
 }
 
-std::string Extension(const std::string& chemin, const std::string& extension) {
+std::string ExtensionEcritureBase(const std::string& chemin, const std::string& extension) {
     fs::path p(chemin);
     p.replace_extension(extension);
     return p.string();
@@ -57,7 +57,7 @@ int64_t EspaceLibre(const std::string& chemin) {
 }
 
 // Pushes a rename to the disk: the folder's entry of the new file.
-void ViderDossier(const std::string& chemin) {
+void ViderDossierDuFichier(const std::string& chemin) {
     const std::string dossier = fs::path(chemin).parent_path().string();
     const int fd = ::open(dossier.empty() ? "." : win::NativePath(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -76,7 +76,7 @@ bool EcrireTentative(const std::string& temporaire, int64_t attendu, bool verifi
     ecrit = flux.Vider() && ecrit;
     ecrit = flux.Fermer() && ecrit;
     std::error_code ec;
-    const auto taille = fs::file_size(Sys(temporaire), ec);
+    const auto taille = fs::file_size(SysEcritureBase(temporaire), ec);
     if (ec) return false;
     return ecrit && (!verifierLongueur || int64_t(taille) == attendu);
 }
@@ -88,7 +88,7 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
     const int64_t attendu = TailleAttendueFichierBase();
     const std::string temporaire = NomFichierTemporaireEcriture(cible);
     std::error_code ec;
-    const bool exclusif = !fs::exists(Sys(temporaire), ec);
+    const bool exclusif = !fs::exists(SysEcritureBase(temporaire), ec);
     bool reussi = false;
     for (tentatives = 0; !RefusEcriture && !reussi && tentatives < kTentativesEcriture;) {
         ControlesDonnees.PatienterPendantProcedure(texteAttente,
@@ -96,21 +96,21 @@ bool EcrireEtRemplacer(const std::string& cible, const std::string& secours, boo
         ++tentatives;
     }
     if (!reussi) {
-        fs::remove(Sys(temporaire), ec);
+        fs::remove(SysEcritureBase(temporaire), ec);
         return false;
     }
-    if (!secours.empty() && fs::exists(Sys(cible), ec)) {
+    if (!secours.empty() && fs::exists(SysEcritureBase(cible), ec)) {
         // The old copy stays at the target until the rename replaces it: a link keeps it as backup.
-        fs::permissions(Sys(secours), fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove(Sys(secours), ec);
-        fs::create_hard_link(Sys(cible), Sys(secours), ec);
-        if (ec) fs::copy_file(Sys(cible), Sys(secours), fs::copy_options::overwrite_existing, ec);
+        fs::permissions(SysEcritureBase(secours), fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(SysEcritureBase(secours), ec);
+        fs::create_hard_link(SysEcritureBase(cible), SysEcritureBase(secours), ec);
+        if (ec) fs::copy_file(SysEcritureBase(cible), SysEcritureBase(secours), fs::copy_options::overwrite_existing, ec);
     }
     if (std::rename(win::NativePath(temporaire).c_str(), win::NativePath(cible).c_str()) != 0) {
-        fs::remove(Sys(temporaire), ec);
+        fs::remove(SysEcritureBase(temporaire), ec);
         return false;
     }
-    ViderDossier(cible);
+    ViderDossierDuFichier(cible);
     return true;
 }
 
@@ -122,16 +122,16 @@ std::string NomFichierTemporaireEcriture(const std::string& cible) {
     const fs::path dossier = p.parent_path();
     std::error_code ec;
     fs::path t = dossier / (nom + "SAV.$$$");
-    if (!fs::exists(Sys(t.string()), ec)) return t.string();
+    if (!fs::exists(SysEcritureBase(t.string()), ec)) return t.string();
     for (int i = 1; i <= 9; ++i) {
         t = dossier / ("SAV" + std::to_string(i) + ".$$$");
-        if (!fs::exists(Sys(t.string()), ec)) return t.string();
+        if (!fs::exists(SysEcritureBase(t.string()), ec)) return t.string();
     }
     return t.string();
 }
 
 std::string NomFichierSecours(const std::string& cible) {
-    return Extension(cible, Entete.Reglages[10] ? ".bak" : ".TVL.bak");
+    return ExtensionEcritureBase(cible, Entete.Reglages[10] ? ".bak" : ".TVL.bak");
 }
 
 bool EcrireTablesBase(FluxBase& flux) {
@@ -165,7 +165,7 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
     } remise{dateEcriture, dateAvant, copieTemporaire};
     if (TDisqueInfos::EstAmovible(chemin)) {
         std::error_code ec;
-        const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
+        const auto present = fs::exists(SysEcritureBase(chemin), ec) ? int64_t(fs::file_size(SysEcritureBase(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
         if (libre >= 0 && libre + present < attendu + 20) {
             AfficherMessageBase(TraduireCle("TvlFichierPasAssezDEspaceLibre"));
@@ -197,11 +197,11 @@ bool EnregistrerFichierBase(const std::string& chemin, bool copieTemporaire) {
 bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
     const std::string base = OuvertureEcriture.CheminBaseCourante();
     if (base.empty()) return false;
-    const std::string chemin = Extension(base, ".sav");
+    const std::string chemin = ExtensionEcritureBase(base, ".sav");
     const int64_t attendu = TailleAttendueFichierBase();
     if (verifier && TDisqueInfos::EstAmovible(chemin)) {
         std::error_code ec;
-        const auto present = fs::exists(Sys(chemin), ec) ? int64_t(fs::file_size(Sys(chemin), ec)) : 0;
+        const auto present = fs::exists(SysEcritureBase(chemin), ec) ? int64_t(fs::file_size(SysEcritureBase(chemin), ec)) : 0;
         const int64_t libre = EspaceLibre(chemin);
         if (libre >= 0 && libre + present < attendu + 20) {
             AfficherMessageBase(TraduireCle("TvlFichierPasAssezDEspaceLibre"));
@@ -221,7 +221,7 @@ bool EnregistrerCopieSav(const std::string& texteAttente, bool verifier) {
 std::string NomFichierTemporaireBase() {
     const std::string base = OuvertureEcriture.CheminBaseCourante();
     if (base.empty()) return base;
-    return Extension(base, ".TVL.tmp");
+    return ExtensionEcritureBase(base, ".TVL.tmp");
 }
 
 bool SauvegarderBaseTemporaire() {
@@ -238,7 +238,7 @@ void DefinirNomCopieBase(const std::string& chemin) { CheminCopie = chemin; }
 bool EcrireBaseSousNomChoisi() {
     std::error_code ec;
     if (CheminCopie.empty()) return false;
-    if (fs::exists(Sys(CheminCopie), ec)) {
+    if (fs::exists(SysEcritureBase(CheminCopie), ec)) {
         struct stat st {};
         ::stat(win::NativePath(CheminCopie).c_str(), &st);
         // Days since 30/12/1899 in local time, as the dates of the base.

@@ -25,11 +25,6 @@ constexpr const char* kEntete = "TVLENREG 1";
 
 void Etape(const char* nom) { SignalerEtapeEnregistrement(nom); }
 
-std::string DossierDe(const std::string& chemin) {
-    const auto barre = chemin.rfind('/');
-    return barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
-}
-
 std::string NomDe(const std::string& chemin) {
     const auto barre = chemin.rfind('/');
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
@@ -142,6 +137,11 @@ std::string CheminProvisoire(const std::string& final) { return final + kSuffixe
 
 std::string CheminMarqueEnregistrement(const std::string& cheminBase) { return CheminAvecTag(CheminAbsolu(cheminBase), ".ENREG"); }
 
+std::string DossierOuPoint(const std::string& chemin) {
+    const auto barre = chemin.rfind('/');
+    return barre == std::string::npos ? std::string(".") : chemin.substr(0, barre == 0 ? 1 : barre);
+}
+
 bool ViderDossier(const std::string& dossier) {
     if (PanneSimulee("vider", dossier)) return false;
     const int fd = ::open(win::NativePath(dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -158,7 +158,7 @@ void AbandonnerEnregistrement(const std::vector<FichierEnregistre>& fichiers) {
 
 bool EngagerEnregistrement(const std::string& cheminBase, const std::vector<FichierEnregistre>& fichiers) {
     const std::string marque = CheminMarqueEnregistrement(cheminBase);
-    const std::string dossier = DossierDe(marque);
+    const std::string dossier = DossierOuPoint(marque);
     Etape("provisoires");
     // the marker itself goes in place by a rename: it exists only whole
     const std::string provisoire = CheminProvisoire(marque);
@@ -179,7 +179,7 @@ RepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& chemi
     // files that this save, a copy or a restore puts in place
     if (ReprendreJournal(cheminBase) == RepriseJournal::Echec) return RepriseEnregistrement::Echec;
     const std::string marque = CheminMarqueEnregistrement(cheminBase);
-    const std::string dossier = DossierDe(marque);
+    const std::string dossier = DossierOuPoint(marque);
     std::vector<FichierEnregistre> fichiers;
     std::string texte;
     if (FichierExiste(marque) && LireFichierTexte(CheminReel(marque), texte) && LireMarque(texte, fichiers, dossier))

@@ -50,5 +50,7 @@ void SignalerEtapeEnregistrement(const char* etape);
 
 // Flushes a folder's entries (the renames and creations in it) to the disk.
 bool ViderDossier(const std::string& dossier);
+// The folder of a path, to flush: "." for a bare file name.
+std::string DossierOuPoint(const std::string& chemin);
 
 } // namespace tvl

@@ -53,7 +53,7 @@ namespace {
 
 std::unique_ptr<TPile> PileBases;
 
-bool Avant(uint16_t a, uint16_t b, uint16_t c, uint16_t d) { return EstVersionFichierAnterieure(a, b, c, d); }
+bool AvantEnteteBase(uint16_t a, uint16_t b, uint16_t c, uint16_t d) { return EstVersionFichierAnterieure(a, b, c, d); }
 
 // A coded consultation password whose 16 characters the single file can keep whole.
 bool CodeConsultationEntier(const ModeConsultation& m) {
@@ -62,9 +62,9 @@ bool CodeConsultationEntier(const ModeConsultation& m) {
 }
 
 // Bounded reads over a base stream: a short read raises EFinEntete.
-class Lecteur {
+class LecteurEnteteBase {
 public:
-    explicit Lecteur(FluxBase& flux) : flux_(flux) {}
+    explicit LecteurEnteteBase(FluxBase& flux) : flux_(flux) {}
     // A block whose own reader answers False ended inside it.
     void Verifier(bool lu) {
         if (!lu) throw EFinEntete("en-t\xEAte de la base tronqu\xE9");
@@ -273,7 +273,7 @@ void EcrireCompteursEtFin(Ecrivain& e) {
 
 // A counter block in the layout of the version read, each counter into its table's slot; the
 // slots of later tables stay 0.
-void LireBlocCompteursVersion(Lecteur& l, int32_t* bloc) {
+void LireBlocCompteursVersion(LecteurEnteteBase& l, int32_t* bloc) {
     ViderBlocCompteurs(bloc);
     for (int slot : DispositionBlocCompteurs()) bloc[slot] = l.I32();
 }
@@ -299,26 +299,26 @@ void LireReglages(const std::array<uint16_t, 32>& bloc, int decalage, ValeursEnt
     v.BaseProfesseur = v.ProfesseurConnecte != 0;
     // Kept for the file being read, even when its header is not taken: an older file leaves the
     // base's own value.
-    MoyenneParSousMatiereFichierLu = (((!Avant(1, 0, 10, 0) && Avant(2, 0, 0, 0)) ? w(12) : v.Reglages[12]) & 0xFF) != 0;
+    MoyenneParSousMatiereFichierLu = (((!AvantEnteteBase(1, 0, 10, 0) && AvantEnteteBase(2, 0, 0, 0)) ? w(12) : v.Reglages[12]) & 0xFF) != 0;
     if (!prendre) return;
     auto& r = v.Reglages;
     r[6] = w(6) & 0xFF;
     r[7] = w(7);
     r[8] = w(8);
     r[10] = w(10);
-    if (!Avant(1, 0, 10, 0) && Avant(2, 0, 0, 0)) r[12] = w(12);
-    if (!Avant(6, 0, 1, 0)) r[14] = w(14);
-    if (!Avant(2, 0, 0, 0)) r[15] = w(15), r[16] = w(16);
-    if (!Avant(3, 0, 0, 12)) r[17] = w(17);
-    if (!Avant(3, 0, 0, 0)) r[19] = w(19);
-    r[20] = Avant(3, 0, 0, 14) ? 2 : w(20);
-    r[21] = (!Avant(3, 0, 1, 0) && v.ProfesseurConnecte >= 2) ? w(21) : 0;
+    if (!AvantEnteteBase(1, 0, 10, 0) && AvantEnteteBase(2, 0, 0, 0)) r[12] = w(12);
+    if (!AvantEnteteBase(6, 0, 1, 0)) r[14] = w(14);
+    if (!AvantEnteteBase(2, 0, 0, 0)) r[15] = w(15), r[16] = w(16);
+    if (!AvantEnteteBase(3, 0, 0, 12)) r[17] = w(17);
+    if (!AvantEnteteBase(3, 0, 0, 0)) r[19] = w(19);
+    r[20] = AvantEnteteBase(3, 0, 0, 14) ? 2 : w(20);
+    r[21] = (!AvantEnteteBase(3, 0, 1, 0) && v.ProfesseurConnecte >= 2) ? w(21) : 0;
     // The rounding kind of exam points: 1 for bases older than 8.0.0.15, whatever word 24 held.
-    r[24] = Avant(8, 0, 0, 15) ? 1 : w(24);
-    if (!Avant(5, 0, 0, 3)) r[25] = w(25) & 0xFF;
-    r[22] = Avant(6, 0, 1, 3) ? 0 : w(22);
-    if (!Avant(6, 0, 0, 0)) r[18] = w(18);
-    if (Avant(5, 0, 1, 0)) {
+    r[24] = AvantEnteteBase(8, 0, 0, 15) ? 1 : w(24);
+    if (!AvantEnteteBase(5, 0, 0, 3)) r[25] = w(25) & 0xFF;
+    r[22] = AvantEnteteBase(6, 0, 1, 3) ? 0 : w(22);
+    if (!AvantEnteteBase(6, 0, 0, 0)) r[18] = w(18);
+    if (AvantEnteteBase(5, 0, 1, 0)) {
         r[27] = 0;
         r[11] = 2;
     } else {
@@ -330,8 +330,8 @@ void LireReglages(const std::array<uint16_t, 32>& bloc, int decalage, ValeursEnt
 // The four int32 of the hour-grid screen that files before 6.0.0.0 kept in BlocVersion.
 void ReglagesGrilleAnciens(const std::array<uint16_t, 32>& bloc, ParametresBase& p) {
     p.ReglagesGrille = {0, 0, 0, 0};
-    if (!Avant(5, 0, 1, 0)) p.ReglagesGrille[0] = bloc[22], p.ReglagesGrille[1] = bloc[23];
-    if (!Avant(5, 0, 3, 0)) p.ReglagesGrille[2] = bloc[12], p.ReglagesGrille[3] = bloc[18];
+    if (!AvantEnteteBase(5, 0, 1, 0)) p.ReglagesGrille[0] = bloc[22], p.ReglagesGrille[1] = bloc[23];
+    if (!AvantEnteteBase(5, 0, 3, 0)) p.ReglagesGrille[2] = bloc[12], p.ReglagesGrille[3] = bloc[18];
 }
 
 void GrilleParDefaut(ParametresBase& p, uint16_t minutesParDemiPlace) {
@@ -346,29 +346,29 @@ void GrilleParDefaut(ParametresBase& p, uint16_t minutesParDemiPlace) {
 }
 
 // From the int32 150 to the int32 parameter of absence entry, in the layout of the version read.
-void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
+void LireCorps(LecteurEnteteBase& l, Lu& lu, Forme forme, bool prendreNom) {
     ParametresBase& p = lu.p;
     ValeursEntete& v = lu.v;
-    if (!Avant(9, 0, 0, 0)) l.I32();
+    if (!AvantEnteteBase(9, 0, 0, 0)) l.I32();
     ShortString<40> nom;
     l.Texte(nom);
     if (prendreNom) p.NomBaseEnregistre = nom;
     l.Tableau(p.Reserve);
     p.PremierJour = l.Date();
-    p.DernierJour = Avant(9, 0, 0, 0) ? p.PremierJour + 363 : l.Date();
+    p.DernierJour = AvantEnteteBase(9, 0, 0, 0) ? p.PremierJour + 363 : l.Date();
     p.Date1 = l.Date();
     p.Date2 = l.Date();
-    const int nbDates = Avant(9, 0, 0, 0) ? 5 : 6;
+    const int nbDates = AvantEnteteBase(9, 0, 0, 0) ? 5 : 6;
     for (int i = 0; i < nbDates; ++i) p.DatesAnneeScolaire[size_t(i)] = l.Date();
     if (nbDates == 5) p.DatesAnneeScolaire[5] = p.PremierJour + 364;
     l.Tableau(p.DemiJournees);
     l.Texte(p.NomImprime);
-    if (Avant(4, 0, 0, 0)) p.Coordonnees.fill(0);
-    else if (Avant(5, 0, 0, 0)) ConvertirCoordonnees(l.Bloc(693), p.Coordonnees);
-    else if (Avant(6, 0, 0, 0)) ConvertirCoordonnees(l.Bloc(945), p.Coordonnees);
+    if (AvantEnteteBase(4, 0, 0, 0)) p.Coordonnees.fill(0);
+    else if (AvantEnteteBase(5, 0, 0, 0)) ConvertirCoordonnees(l.Bloc(693), p.Coordonnees);
+    else if (AvantEnteteBase(6, 0, 0, 0)) ConvertirCoordonnees(l.Bloc(945), p.Coordonnees);
     else l.Tableau(p.Coordonnees);
     l.Tableau(p.Parametres20);
-    if (Avant(3, 0, 0, 0)) {
+    if (AvantEnteteBase(3, 0, 0, 0)) {
         for (size_t j = 0; j < 7; ++j) p.JoursOuvres[j] = (p.DemiJournees[2 * j] || p.DemiJournees[2 * j + 1]) ? 1 : 0;
         GrilleParDefaut(p, v.Supplementaires[6]);
     } else {
@@ -379,11 +379,11 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
         p.LibellesFin = l.Libelles(p.Grille.Valeurs[3]);
     }
     p.ParametresEtablissement.fill(0);
-    if (Avant(1, 1, 1, 0)) {
+    if (AvantEnteteBase(1, 1, 1, 0)) {
         l.Octets(p.ParametresEtablissement.data(), 620);
     } else {
         l.Tableau(p.ParametresEtablissement);
-        if (Avant(2, 0, 0, 0)) p.ParametresEtablissement[215] = 1;
+        if (AvantEnteteBase(2, 0, 0, 0)) p.ParametresEtablissement[215] = 1;
     }
     if (forme == Forme::FichierUnique) {
         // A placeholder phone number of the publisher that older copies carried is not kept.
@@ -391,7 +391,7 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
         uint8_t* tel = p.ParametresEtablissement.data() + 369;
         if (tel[0] == defaut.size() && std::memcmp(tel + 1, defaut.data(), defaut.size()) == 0) tel[0] = 0;
     }
-    if (!Avant(1, 0, 7, 0)) {
+    if (!AvantEnteteBase(1, 0, 7, 0)) {
         for (ModeConsultation& m : p.Consultation) {
             m.MotDePasse.fill(0);
             if (forme == Forme::FichierUnique) {
@@ -409,76 +409,76 @@ void LireCorps(Lecteur& l, Lu& lu, Forme forme, bool prendreNom) {
             l.Verifier(LireFonctionnalitesModeConsultation(l.Flux(), m.Acces));
         }
     }
-    if (Avant(1, 1, 0, 3)) p.LibelleAnnee.Affecter(TMethodesCalendrier::LibelleAnneeScolaire(TDateTime(p.PremierJour)));
+    if (AvantEnteteBase(1, 1, 0, 3)) p.LibelleAnnee.Affecter(TMethodesCalendrier::LibelleAnneeScolaire(TDateTime(p.PremierJour)));
     else l.Texte(p.LibelleAnnee);
-    if (!Avant(3, 0, 0, 0)) l.Tableau(p.Bloc24);
-    if (!Avant(4, 0, 0, 0)) {
+    if (!AvantEnteteBase(3, 0, 0, 0)) l.Tableau(p.Bloc24);
+    if (!AvantEnteteBase(4, 0, 0, 0)) {
         l.Tableau(v.ParametreExamen);
         l.Tableau(p.HistoriqueResultats);
         l.Verifier(LireParamServiceParDefaut(l.Flux(), v.AffichageServices));
     }
-    if (forme == Forme::FichierPrincipal && !Avant(9, 0, 0, 0)) {
+    if (forme == Forme::FichierPrincipal && !AvantEnteteBase(9, 0, 0, 0)) {
         v.FiltreImpressionServices.fill(1);
         l.Tableau(v.FiltreImpressionServices);
     }
-    if (!Avant(5, 0, 0, 0)) {
+    if (!AvantEnteteBase(5, 0, 0, 0)) {
         l.Verifier(LireParametresImpressionBulletin(l.Flux(), v.ImpressionBulletins));
         l.Tableau(p.ParametresDivers);
     } else {
         p.ParametresDivers.fill(0);
     }
-    p.DateCommunication = Avant(5, 0, 3, 0) ? 0 : l.Date();
-    if (Avant(6, 0, 0, 0)) {
+    p.DateCommunication = AvantEnteteBase(5, 0, 3, 0) ? 0 : l.Date();
+    if (AvantEnteteBase(6, 0, 0, 0)) {
         p.DateEcritureEntete = HorlogeBase.Maintenant();
         p.DateEcritureFichier = 0;
     } else {
-        if (Avant(7, 0, 0, 0)) l.Sauter(276);
+        if (AvantEnteteBase(7, 0, 0, 0)) l.Sauter(276);
         p.DateEcritureEntete = l.Date();
         p.DateEcritureFichier = l.Date();
         for (int32_t& r : p.ReglagesGrille) r = l.I32();
     }
-    if (Avant(7, 0, 0, 0)) {
+    if (AvantEnteteBase(7, 0, 0, 0)) {
         p.JoursSemaine.fill(1);
         v.ParametreAbsences = 5;
     } else {
         l.Tableau(p.JoursSemaine);
-        if (Avant(9, 0, 0, 0)) l.Sauter(6);
+        if (AvantEnteteBase(9, 0, 0, 0)) l.Sauter(6);
         v.ParametreAbsences = l.I32();
     }
 }
 
 // The 12 words of ParametresSupplementaires, the defaults of each for the versions without it.
-void LireSupplementaires(Lecteur& l, std::array<uint16_t, 12>& s, Forme forme) {
+void LireSupplementaires(LecteurEnteteBase& l, std::array<uint16_t, 12>& s, Forme forme) {
     uint16_t m[32];
     for (uint16_t& x : m) x = l.U16();
     s[0] = m[0];
     s[1] = m[1];
     if (forme == Forme::FichierUnique) {
-        s[2] = Avant(9, 0, 0, 4) ? 1 : m[2];
-        s[3] = Avant(9, 0, 0, 4) ? 0 : m[3];
+        s[2] = AvantEnteteBase(9, 0, 0, 4) ? 1 : m[2];
+        s[3] = AvantEnteteBase(9, 0, 0, 4) ? 0 : m[3];
     } else {
-        s[2] = Avant(8, 0, 1, 0) ? 1 : m[2];
-        if (!Avant(9, 0, 0, 0)) s[3] = m[3];
+        s[2] = AvantEnteteBase(8, 0, 1, 0) ? 1 : m[2];
+        if (!AvantEnteteBase(9, 0, 0, 0)) s[3] = m[3];
     }
-    s[4] = Avant(9, 0, 0, 5) ? 0 : m[4];
-    s[5] = Avant(9, 0, 0, 5) ? 100 : m[5];
-    s[6] = Avant(9, 0, 0, 7) ? 60 : m[6];
-    s[7] = Avant(9, 0, 0, 8) ? 0 : m[7];
+    s[4] = AvantEnteteBase(9, 0, 0, 5) ? 0 : m[4];
+    s[5] = AvantEnteteBase(9, 0, 0, 5) ? 100 : m[5];
+    s[6] = AvantEnteteBase(9, 0, 0, 7) ? 60 : m[6];
+    s[7] = AvantEnteteBase(9, 0, 0, 8) ? 0 : m[7];
     s[8] = 1;
-    s[9] = Avant(9, 0, 1, 0) ? 2560 : m[9];
-    s[10] = Avant(9, 0, 1, 0) ? 28160 : m[10];
-    s[11] = Avant(9, 0, 1, 5) ? 0 : m[11];
+    s[9] = AvantEnteteBase(9, 0, 1, 0) ? 2560 : m[9];
+    s[10] = AvantEnteteBase(9, 0, 1, 0) ? 28160 : m[10];
+    s[11] = AvantEnteteBase(9, 0, 1, 5) ? 0 : m[11];
 }
 
-void LireSauvegardeEtArchivage(Lecteur& l, ValeursEntete& v) {
+void LireSauvegardeEtArchivage(LecteurEnteteBase& l, ValeursEntete& v) {
     InitialiserSauvegarde(v.Sauvegarde);
     InitialiserArchivage(v.Archivage);
-    if (Avant(5, 0, 0, 0)) return;
+    if (AvantEnteteBase(5, 0, 0, 0)) return;
     ParametresSauvegarde& s = v.Sauvegarde;
     s.Active = l.U8();
     s.Nombre = l.I32();
     s.Dossier = RognerBlancs(l.Chaine());
-    if (Avant(9, 0, 0, 0)) {
+    if (AvantEnteteBase(9, 0, 0, 0)) {
         // Older files kept the date of the next backup: the last one was a period before, and the
         // task's period is zero once it has been put back to its defaults for this base.
         s.DerniereCopie = 1;
@@ -493,7 +493,7 @@ void LireSauvegardeEtArchivage(Lecteur& l, ValeursEntete& v) {
     a.Nombre = l.I32();
     a.Texte = RognerBlancs(l.Chaine());
     a.Date2 = l.Date();
-    if (!Avant(8, 0, 0, 0)) l.Tableau(a.Options);
+    if (!AvantEnteteBase(8, 0, 0, 0)) l.Tableau(a.Options);
 }
 
 std::string MessageVersionRecente() {
@@ -544,7 +544,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         if (!silencieux) AfficherMessageBase(message);
         return false;
     };
-    Lecteur l(flux);
+    LecteurEnteteBase l(flux);
     const bool prendre = !LectureFichierProfesseur && !EstImportPartiel && !LectureAutreBase;
     Lu lu{ParametresBaseCourante(), Entete};
     int32_t comptes[kNombreEmplacementsTables], blocs[2][kNombreEmplacementsTables];
@@ -554,7 +554,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         std::array<uint16_t, 32> bloc;
         for (uint16_t& m : bloc) m = l.U16();
         VersionFichierLu = VersionFichier{bloc[0], bloc[1], bloc[2], 0};
-        const int decalage = Avant(1, 0, 5, 0) ? 1 : 0;
+        const int decalage = AvantEnteteBase(1, 0, 5, 0) ? 1 : 0;
         if (!decalage) VersionFichierLu.Construction = bloc[3];
         const bool recente = LectureFichierProfesseur ? std::make_pair(bloc[0], bloc[1]) > std::make_pair<uint16_t, uint16_t>(9, 0)
                                                       : EstVersionFichierPosterieure(9, 0, 1, 6);
@@ -571,7 +571,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         } else if (prendre) {
             lu.v.IdentifiantBase = bloc[5 - decalage];
         }
-        if (Avant(6, 0, 0, 0)) ReglagesGrilleAnciens(bloc, lu.p);
+        if (AvantEnteteBase(6, 0, 0, 0)) ReglagesGrilleAnciens(bloc, lu.p);
         LireCorps(l, lu, Forme::FichierUnique, !LectureFichierProfesseur && !EstImportPartiel);
         LireBlocCompteursVersion(l, comptes);
         LireBlocCompteursVersion(l, blocs[0]);
@@ -581,7 +581,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         // has lost the records its counts announce (every base holds at least its default
         // records); going on would only fail at the first table, or open a base emptied without a
         // word, instead of saying that the file is damaged.
-        if (!Avant(5, 0, 0, 0)) {
+        if (!AvantEnteteBase(5, 0, 0, 0)) {
             const int32_t taille = l.I32();
             if (taille < 0) throw EFinEntete("longueur du logo n\xE9gative");
             std::vector<uint8_t> logo = l.Bloc(uint32_t(taille));
@@ -589,7 +589,7 @@ bool LireEnteteBase(FluxBase& flux, bool silencieux, uint32_t* resultat) {
         } else if (prendre) {
             lu.v.Logo.clear();
         }
-        if (!Avant(8, 0, 0, 0)) {
+        if (!AvantEnteteBase(8, 0, 0, 0)) {
             std::array<uint16_t, 12> s = lu.v.Supplementaires;
             LireSupplementaires(l, s, Forme::FichierUnique);
             if (prendre) lu.v.Supplementaires = s;
@@ -659,7 +659,7 @@ std::vector<uint8_t> ImageEnteteFichierPrincipalSansDate() {
 }
 
 bool LireEnteteFichierPrincipal(FluxBase& flux) {
-    Lecteur l(flux);
+    LecteurEnteteBase l(flux);
     std::array<uint16_t, 32> bloc{};
     uint8_t brut[64];
     // Fewer than 64 bytes: the version stays and the next read fails.
@@ -673,22 +673,22 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     LireReglages(bloc, 0, lu.v, true);
     lu.v.IdentifiantBase = bloc[5];
     lu.v.Reglages[9] = bloc[9];
-    if (Avant(6, 0, 1, 0)) lu.v.Reglages[14] = 1;
+    if (AvantEnteteBase(6, 0, 1, 0)) lu.v.Reglages[14] = 1;
     lu.v.Reglages[21] = 0;
-    lu.v.Reglages[23] = Avant(7, 0, 0, 0) ? Entete.Reglages[23] : bloc[23];
-    lu.v.Reglages[24] = Avant(8, 0, 0, 15) ? 1 : bloc[24];
-    lu.v.Reglages[12] = Avant(6, 0, 3, 1) ? 1 : bloc[12] & 0xFF;
+    lu.v.Reglages[23] = AvantEnteteBase(7, 0, 0, 0) ? Entete.Reglages[23] : bloc[23];
+    lu.v.Reglages[24] = AvantEnteteBase(8, 0, 0, 15) ? 1 : bloc[24];
+    lu.v.Reglages[12] = AvantEnteteBase(6, 0, 3, 1) ? 1 : bloc[12] & 0xFF;
     lu.v.Reglages[13] = 0;
-    if (Avant(6, 0, 0, 0)) ReglagesGrilleAnciens(bloc, lu.p);
+    if (AvantEnteteBase(6, 0, 0, 0)) ReglagesGrilleAnciens(bloc, lu.p);
     LireCorps(l, lu, Forme::FichierPrincipal, true);
-    if (Avant(8, 0, 0, 0)) InitialiserParamImportAutoVyx(lu.v.Parametres344);
-    else if (Avant(8, 0, 1, 0)) l.Verifier(LireParamImportAutoVyx(l.Flux(), lu.v.Parametres344));
+    if (AvantEnteteBase(8, 0, 0, 0)) InitialiserParamImportAutoVyx(lu.v.Parametres344);
+    else if (AvantEnteteBase(8, 0, 1, 0)) l.Verifier(LireParamImportAutoVyx(l.Flux(), lu.v.Parametres344));
     else l.Tableau(lu.v.Parametres344);
     LireSauvegardeEtArchivage(l, lu.v);
     int32_t blocs[2][kNombreEmplacementsTables];
     LireBlocCompteursVersion(l, blocs[0]);
     LireBlocCompteursVersion(l, blocs[1]);
-    if (Avant(9, 0, 0, 0)) blocs[0][46] = 0;
+    if (AvantEnteteBase(9, 0, 0, 0)) blocs[0][46] = 0;
     // A logo cut short is ignored.
     try {
         const int32_t taille = l.I32();
@@ -696,7 +696,7 @@ bool LireEnteteFichierPrincipal(FluxBase& flux) {
     } catch (const EFinEntete&) {
         lu.v.Logo.clear();
     }
-    if (!Avant(8, 0, 0, 0)) {
+    if (!AvantEnteteBase(8, 0, 0, 0)) {
         try {
             LireSupplementaires(l, lu.v.Supplementaires, Forme::FichierPrincipal);
         } catch (const EFinEntete&) {

@@ -30,13 +30,13 @@ namespace {
 constexpr VersionAnnexe kVersionEcrite{9, 0, 1, 6};
 constexpr size_t kTailleColonne = 108;
 
-bool Avant(const VersionAnnexe& v, uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return v < VersionAnnexe{a, b, c, d}; }
+bool AvantFichiersAnnexes(const VersionAnnexe& v, uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return v < VersionAnnexe{a, b, c, d}; }
 bool Apres(const VersionAnnexe& v, uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return v > VersionAnnexe{a, b, c, d}; }
 
 // The bytes of a file, every read checked against what is left.
-class Lecteur {
+class LecteurFichiersAnnexes {
 public:
-    explicit Lecteur(const std::vector<uint8_t>& o) : o_(o) {}
+    explicit LecteurFichiersAnnexes(const std::vector<uint8_t>& o) : o_(o) {}
     size_t Restant() const { return o_.size() - pos_; }
     const uint8_t* Bloc(size_t n) {
         if (n > Restant()) throw EFinAnnexe("fin de fichier");
@@ -76,7 +76,7 @@ bool LireFichier(const std::string& chemin, std::vector<uint8_t>& octets) {
     return true;
 }
 
-std::string Joindre(const std::string& dossier, const std::string& nom) {
+std::string JoindreFichiersAnnexes(const std::string& dossier, const std::string& nom) {
     if (dossier.empty()) return nom;
     return dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
 }
@@ -85,11 +85,11 @@ void Avertir(const char* cle) { ControlesDonnees.AfficherMessage(TraduireCle(cle
 
 } // namespace
 
-bool EstVersionConfigurationAnterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return Avant(VersionConfiguration, a, b, c, d); }
+bool EstVersionConfigurationAnterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return AvantFichiersAnnexes(VersionConfiguration, a, b, c, d); }
 bool EstVersionConfigurationPosterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return Apres(VersionConfiguration, a, b, c, d); }
-bool EstVersionFichierAnnexeAnterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return Avant(VersionFichierAnnexe, a, b, c, d); }
+bool EstVersionFichierAnnexeAnterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return AvantFichiersAnnexes(VersionFichierAnnexe, a, b, c, d); }
 bool EstVersionFichierAnnexePosterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return Apres(VersionFichierAnnexe, a, b, c, d); }
-bool EstVersionAppreciationsAnterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return Avant(VersionAppreciations, a, b, c, d); }
+bool EstVersionAppreciationsAnterieure(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { return AvantFichiersAnnexes(VersionAppreciations, a, b, c, d); }
 
 // ---------------------------------------------------------------- .cfg
 
@@ -107,14 +107,14 @@ void InitialiserConfiguration() {
 }
 
 void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
-    Lecteur l(octets);
+    LecteurFichiersAnnexes l(octets);
     l.Bloc(2);
     InitialiserConfiguration();
     // Read into a copy: a file that ends early changes nothing.
     ReglagesConfiguration c = Configuration;
     const uint8_t* h = l.Bloc(64);
     VersionAnnexe v{Mot(h, 0), Mot(h, 2), Mot(h, 4), 0};
-    const bool ancien = Avant(v, 1, 0, 5, 0);
+    const bool ancien = AvantFichiersAnnexes(v, 1, 0, 5, 0);
     // the build is part of the version compared: a 9.0.1.7 file is newer than this program
     if (!ancien) v[3] = Mot(h, 6);
     VersionConfiguration = v;
@@ -126,7 +126,7 @@ void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
     const uint8_t reserve2 = Bas(h, ancien ? 12 : 14);
     c.Reserves = reserve1 == 0 ? std::array<uint8_t, 2>{9, reserve2} : std::array<uint8_t, 2>{reserve1, reserve2};
     if (!ancien) {
-        if (!Avant(v, 1, 0, 8, 4) && Avant(v, 1, 0, 10, 0)) {
+        if (!AvantFichiersAnnexes(v, 1, 0, 8, 4) && AvantFichiersAnnexes(v, 1, 0, 10, 0)) {
             c.ValeurAncienneLienPeriodeService = Mot(h, 16);
             c.OrdreChronologique = 0;
         } else {
@@ -137,14 +137,14 @@ void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
     c.SauvegardeAutomatique = l.U8();
     l.U8();
     c.IndexIntervalle = l.U16();
-    if (!Avant(v, 1, 1, 0, 3))
+    if (!AvantFichiersAnnexes(v, 1, 1, 0, 3))
         for (std::string& nom : c.ColonnesTri) {
             const uint8_t* s = l.Bloc(31);
             nom.assign(reinterpret_cast<const char*>(s + 1), std::min<size_t>(s[0], 30));
         }
-    if (!Avant(v, 3, 0, 0, 0)) {
+    if (!AvantFichiersAnnexes(v, 3, 0, 0, 0)) {
         c.CouleurAlternance = l.U32();
-        if (Avant(v, 3, 0, 0, 12)) c.DemiJourneesBrutes = Bas(h, 20);
+        if (AvantFichiersAnnexes(v, 3, 0, 0, 12)) c.DemiJourneesBrutes = Bas(h, 20);
         c.ArchiverCourriers = Bas(h, 22);
         c.NomsSequences = Bas(h, 24);
         c.TitreEleves = h[26];
@@ -154,21 +154,21 @@ void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
         c.FinVieScolaire = Mot(h, 30);
     }
     c.ImprimerDateHeure = Bas(h, 32);
-    if (!Avant(v, 3, 0, 1, 0)) c.GraphesMoyenneClasse = Bas(h, 34);
-    if (!Avant(v, 4, 0, 0, 0)) {
+    if (!AvantFichiersAnnexes(v, 3, 0, 1, 0)) c.GraphesMoyenneClasse = Bas(h, 34);
+    if (!AvantFichiersAnnexes(v, 4, 0, 0, 0)) {
         c.GraphesRepartition = Bas(h, 36);
         c.GraphesMoyenneNiveau = Bas(h, 38);
         c.GraphesParMatiere = Bas(h, 40);
         c.LigneMediane = Bas(h, 50);
         c.LigneHaute = Bas(h, 52);
         c.LigneBasse = Bas(h, 54);
-        c.ColonneRang = Avant(v, 6, 0, 0, 0) ? 0 : Bas(h, 58);
+        c.ColonneRang = AvantFichiersAnnexes(v, 6, 0, 0, 0) ? 0 : Bas(h, 58);
         c.Regroupement = Bas(h, 56);
     }
-    c.NomAvantPrenom = Avant(v, 9, 0, 0, 14) ? 0 : Bas(h, 48);
-    if (Avant(v, 6, 0, 0, 0)) {
+    c.NomAvantPrenom = AvantFichiersAnnexes(v, 9, 0, 0, 14) ? 0 : Bas(h, 48);
+    if (AvantFichiersAnnexes(v, 6, 0, 0, 0)) {
         c.OptionsNotes = {1, 0, 0, 0};
-    } else if (Avant(v, 7, 0, 0, 8)) {
+    } else if (AvantFichiersAnnexes(v, 7, 0, 0, 8)) {
         const uint8_t* o = l.Bloc(3);
         c.OptionsNotes = {1, o[0], o[1], o[2]};
     } else {
@@ -176,18 +176,18 @@ void LireFluxConfiguration(const std::vector<uint8_t>& octets) {
         c.OptionsNotes = {o[0], o[1], o[2], o[3]};
     }
     if (uint32_t(c.OptionsNotes[0]) * c.OptionsNotes[1] * c.OptionsNotes[2] * c.OptionsNotes[3] > 1) c.OptionsNotes = {1, 0, 0, 0};
-    if (!Avant(v, 6, 0, 0, 0) && Avant(v, 8, 0, 0, 0)) l.U8();
-    c.CorrectionOrthographique = Avant(v, 8, 0, 0, 0) ? 1 : l.U8();
+    if (!AvantFichiersAnnexes(v, 6, 0, 0, 0) && AvantFichiersAnnexes(v, 8, 0, 0, 0)) l.U8();
+    c.CorrectionOrthographique = AvantFichiersAnnexes(v, 8, 0, 0, 0) ? 1 : l.U8();
     // the whole file was read: its settings are taken
     Configuration = c;
     // a file older than 1.0.10.0 shows the pupils' sex column whatever its row says
-    for (const uint8_t* r : colonnes) DialoguesDonnees.AppliquerColonneStockee(r, Avant(v, 1, 0, 10, 0));
+    for (const uint8_t* r : colonnes) DialoguesDonnees.AppliquerColonneStockee(r, AvantFichiersAnnexes(v, 1, 0, 10, 0));
     CoquilleDonnees.AppliquerSauvegardeAutomatique(c.SauvegardeAutomatique != 0, c.IndexIntervalle);
 }
 
 void LireFichierConfiguration(const std::string& repertoire, const std::string& nomBase) {
     std::vector<uint8_t> octets;
-    if (!LireFichier(Joindre(repertoire, AvecExtension(NomAffichageBase(nomBase), ".cfg")), octets)) {
+    if (!LireFichier(JoindreFichiersAnnexes(repertoire, AvecExtension(NomAffichageBase(nomBase), ".cfg")), octets)) {
         InitialiserConfiguration();
     } else {
         try {
@@ -204,12 +204,12 @@ void LireFichierConfiguration(const std::string& repertoire, const std::string& 
 // ---------------------------------------------------------------- .imp
 
 void LireFluxImpression(const std::vector<uint8_t>& octets, const VersionAnnexe& versionBase) {
-    Lecteur l(octets);
+    LecteurFichiersAnnexes l(octets);
     l.Bloc(2);
     EditionsDonnees.DefautsBulletins();
     const uint8_t* h = l.Bloc(64);
     VersionAnnexe v{Mot(h, 0), Mot(h, 2), Mot(h, 4), 0};
-    const bool ancien = Avant(v, 1, 0, 5, 0);
+    const bool ancien = AvantFichiersAnnexes(v, 1, 0, 5, 0);
     if (!ancien) v[3] = Mot(h, 6);
     VersionFichierAnnexe = v;
     if (Apres(v, 9, 0, 1, 6) || v > versionBase) return;
@@ -235,7 +235,7 @@ void LireFluxImpression(const std::vector<uint8_t>& octets, const VersionAnnexe&
 
 void LireFichierImpression(const std::string& repertoire, const std::string& nomBase, const VersionAnnexe& versionBase) {
     std::vector<uint8_t> octets;
-    if (!LireFichier(Joindre(repertoire, AvecExtension(NomAffichageBase(nomBase), ".imp")), octets)) {
+    if (!LireFichier(JoindreFichiersAnnexes(repertoire, AvecExtension(NomAffichageBase(nomBase), ".imp")), octets)) {
         EditionsDonnees.DefautsBulletins();
     } else {
         try {
@@ -281,7 +281,7 @@ std::vector<uint8_t> EcrireFluxAppreciations(int32_t& nombre, uint32_t proprieta
 }
 
 void EcrireFichierAppreciations(const std::string& nom, int32_t& nombre, uint32_t proprietaire) {
-    const std::string chemin = Joindre(DossierDe(nom), AvecExtension(NomFichierDe(nom), ".app"));
+    const std::string chemin = JoindreFichiersAnnexes(DossierDe(nom), AvecExtension(NomFichierDe(nom), ".app"));
     int32_t ecrits = 0;
     const std::vector<uint8_t> octets = EcrireFluxAppreciations(ecrits, proprietaire);
     // Written beside, then renamed: a failure leaves no half file and the previous one whole.
@@ -309,7 +309,7 @@ bool LireFluxAppreciations(const std::vector<uint8_t>& octets, bool reinitialise
     EnregistrementsAppreciations e;
     VersionAnnexe v{};
     try {
-        Lecteur l(octets);
+        LecteurFichiersAnnexes l(octets);
         l.Bloc(2);
         const uint8_t* h = l.Bloc(64);
         v = {Mot(h, 0), Mot(h, 2), Mot(h, 4), Mot(h, 6)};
@@ -347,7 +347,7 @@ bool LireFichierAppreciations(const std::string& repertoireOuChemin, bool import
         } else {
             nom = NomFichierBanqueProfesseur(proprietaire, Entete.Reglages[10] != 0);
         }
-        chemin = Joindre(repertoireOuChemin, AvecExtension(nom, ".app"));
+        chemin = JoindreFichiersAnnexes(repertoireOuChemin, AvecExtension(nom, ".app"));
     }
     std::vector<uint8_t> octets;
     if (!LireFichier(chemin, octets)) {

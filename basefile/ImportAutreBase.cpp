@@ -148,7 +148,7 @@ void InstallerCrochets() {
     };
 }
 
-std::string MessageEnUsage(const std::string& chemin) {
+std::string MessageEnUsageImportAutreBase(const std::string& chemin) {
     return "La base " + chemin + " est en cours d'utilisation : impossible de l'ouvrir !";
 }
 
@@ -175,7 +175,7 @@ private:
 std::optional<ResultatLectureSource> PrendreSource(TVerrouSource& verrou, const std::string& chemin, bool formatAncien,
                                                    int& code, std::string& message) {
     if (!verrou.Prendre(chemin)) {
-        message = MessageEnUsage(chemin);
+        message = MessageEnUsageImportAutreBase(chemin);
         return ResultatLectureSource::EnUsage;
     }
     int32_t manquants = 0;

@@ -128,7 +128,7 @@ std::string AvecExtension(const std::string& chemin, const std::string& extensio
 
 namespace {
 
-void Message(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
+void MessageOuvertureBase(const std::string& texte) { CoquilleDonnees.AfficherMessage(texte, {}); }
 
 // The base was given up: the layer frees its registry and follows no file.
 void QuitterFichiers() {
@@ -216,7 +216,7 @@ void TraiterFichierBase(const std::string& chemin, const std::function<void(cons
     } else if (code == kBaseValide || (code == kFichiersTablesManquants && ConfirmerFichiersManquants(manquants))) {
         if (lecteurCourant) lecteurCourant(chemin);
     } else if (const char* cle = CleRefus(code)) {
-        Message(TraduireCle(cle));
+        MessageOuvertureBase(TraduireCle(cle));
     }
 }
 
@@ -229,7 +229,7 @@ bool OuvrirBase(const std::string& chemin, bool construction) {
     const int code = VerifierFichierBase(chemin, true, manquants);
     switch (code) {
     case kFormatAncien:
-        if (ModeAcces == kAccesConsultation) Message(TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult"));
+        if (ModeAcces == kAccesConsultation) MessageOuvertureBase(TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult"));
         else ConvertirBaseAncienFormat(chemin, false, construction);
         return false;
     case kFichiersTablesManquants:
@@ -253,7 +253,7 @@ bool OuvrirBase(const std::string& chemin, bool construction) {
     }
     case kPremierMotNul: return false;
     default:
-        if (const char* cle = CleRefus(code)) Message(TraduireCle(cle));
+        if (const char* cle = CleRefus(code)) MessageOuvertureBase(TraduireCle(cle));
         return false;
     }
 }
@@ -273,7 +273,7 @@ bool ReprendreEnregistrement(const std::string& chemin) {
     ModeFichiersParTable = modeFichiers;
     if (!ouvert) return false;
     if (r == RepriseEnregistrement::Echec) {
-        Message(TraduireCle("TvlFichierRepriseImpossible"));
+        MessageOuvertureBase(TraduireCle("TvlFichierRepriseImpossible"));
         return false;
     }
     return true;
@@ -284,7 +284,7 @@ bool ReprendreEnregistrement(const std::string& chemin) {
 bool LireLaBase(const std::string& cheminDonne) {
     const std::string chemin = CheminAbsolu(AvecExtension(cheminDonne, ".TVL"));
     if (!FichierExiste(chemin)) {
-        Message(TraduireCle("TvlFichierLeCheminDeLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEstIncorrect"));
+        MessageOuvertureBase(TraduireCle("TvlFichierLeCheminDeLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEstIncorrect"));
         return false;
     }
     if (!FermerBaseApresConfirmation()) return false;
@@ -305,13 +305,13 @@ bool LireLaBase(const std::string& cheminDonne) {
                 ModeAccesAvantConsultation = ModeAcces;
                 ModeAcces = kAccesConsultation;
             } else {
-                Message(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation") + "\r" +
+                MessageOuvertureBase(TraduireCle("TvlFichierLaBase") + " " + chemin + " " + TraduireCle("TvlFichierEnCoursDUtilisation") + "\r" +
                         TraduireCle(LectureDansBaseSecondaire || ConstructionDepuisAnneePrecedente ? "TvlFichierDonneesPasAccessibles"
                                                                                             : "TvlFichierImpossibleOuvrir"));
                 return false;
             }
         } else if (r == ResultatVerrou::Echec) {
-            Message(TraduireCle("TvlConstAccesFichierImpossible"));
+            MessageOuvertureBase(TraduireCle("TvlConstAccesFichierImpossible"));
             return false;
         }
     }
@@ -333,7 +333,7 @@ bool LireLaBase(const std::string& cheminDonne) {
     const bool consultation = ModeAcces == kAccesConsultation;
     // a base whose files an older version wrote is converted, which a consultation cannot do
     if (consultation && FichierPrincipalAnterieur(chemin)) {
-        Message(TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult"));
+        MessageOuvertureBase(TraduireCle("TvlConstLectureFichier4ImpossibleAvecConsult"));
         QuitterFichiers();
         return echec();
     }
@@ -450,7 +450,7 @@ void ControlerBaseChargee() {
     std::string texte = TraduireCle("TvlVerifDonneesSupprimees");
     for (const auto& [tag, n] : supprimes) texte += "\n" + LigneSuppressions(tag, n);
     if (garde) texte += "\n" + TraduireCle(gardeEchouee ? "TvlVerifCopieImpossible" : "TvlVerifCopieGardee");
-    Message(texte);
+    MessageOuvertureBase(texte);
 }
 
 namespace {
@@ -476,7 +476,7 @@ bool EnregistrerBaseLueSous(const std::string& chemin, bool sansDialogue, bool c
             cible = CheminAbsolu(*choix);
             if (NomFichierDe(cible).find('.') == std::string::npos) cible += ".TVL";
             if (construction && (MemeFichier(cible, chemin) || MemeFichier(cible, AvecExtension(chemin, ".TVL")))) {
-                Message(TraduireCle("TvlFichierConstructionAutreNom"));
+                MessageOuvertureBase(TraduireCle("TvlFichierConstructionAutreNom"));
                 continue;
             }
             if (!FichierExiste(cible) ||
@@ -497,7 +497,7 @@ bool EnregistrerBaseLueSous(const std::string& chemin, bool sansDialogue, bool c
         ReseauSupprimerBase(cible);
     }
     if (VerrouBase.Prendre(CheminVerrou(cible)) != ResultatVerrou::Pris) {
-        Message(TraduireCle("TvlFichierLaBase") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
+        MessageOuvertureBase(TraduireCle("TvlFichierLaBase") + " " + cible + " " + TraduireCle("TvlFichierEnCoursDUtilisation"));
         AbandonnerBase();
         return false;
     }
@@ -559,7 +559,7 @@ bool ConstruireDepuisBaseAnneePrecedente(const std::string& chemin) {
     const ResultatLectureSource lu = LireBaseEnMemoire(CheminAbsolu(AvecExtension(chemin, ".TVL")), message);
     if (lu != ResultatLectureSource::Lue) {
         ReseauInactif = inactif;
-        if (!message.empty()) Message(message);
+        if (!message.empty()) MessageOuvertureBase(message);
         return false;
     }
     CheminBase.clear();
@@ -595,7 +595,7 @@ bool OuvrirAutreBase(const std::string& chemin) {
     // Only the whole-base file is read into a slot of its own: the per-table form goes through the
     // one connection of the record layer, which the main base holds with its lock.
     if (!EstBaseUnFichier(chemin)) {
-        Message(TraduireCle("EcnMultiBasesFichierUniqueSeulement"));
+        MessageOuvertureBase(TraduireCle("EcnMultiBasesFichierUniqueSeulement"));
         return false;
     }
     EmpilerBaseCourante();
@@ -605,7 +605,7 @@ bool OuvrirAutreBase(const std::string& chemin) {
     try {
         ouverte = AjouterBaseOuverte() && LireFichierBase(chemin);
     } catch (const std::exception& e) {
-        Message(e.what());
+        MessageOuvertureBase(e.what());
         ouverte = false;
     }
     if (ouverte) {
@@ -732,7 +732,7 @@ std::string DonnerRepertoireBases(const std::string& nomFichier) {
     }
     const QString q = win::ToQString(dossier);
     if (!QDir().mkpath(q)) {
-        Message(TraduireCle("TvlFichierErreurCreationDossier"));
+        MessageOuvertureBase(TraduireCle("TvlFichierErreurCreationDossier"));
         return win::DataFolder();
     }
     return dossier;

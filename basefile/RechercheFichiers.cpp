@@ -23,7 +23,7 @@ std::string Minuscules(const std::string& s) { return win::LowerCase1252(s); }
 
 bool Contient(const std::string& texte, const char* motif) { return texte.find(motif) != std::string::npos; }
 
-std::string Joindre(const std::string& dossier, const std::string& nom) {
+std::string JoindreRechercheFichiers(const std::string& dossier, const std::string& nom) {
     return dossier.empty() || dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
 }
 
@@ -155,7 +155,7 @@ void TParcoursRecherche::Parcourir(const std::string& racine) {
                 }
             }
             if (suivants && estDossier)
-                if (const struct stat* e = lire(); e && e->st_dev == disque) suivants->push_back(Joindre(dossier, nom));
+                if (const struct stat* e = lire(); e && e->st_dev == disque) suivants->push_back(JoindreRechercheFichiers(dossier, nom));
         });
         ++Dossiers;
         DossierParcouru();

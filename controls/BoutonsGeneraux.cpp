@@ -36,16 +36,16 @@ void TBouton::SetEnabled(bool e) {
     panel_->Repeindre();
 }
 
-void TPosition::SetRemplissageHaut(int32_t v) { remplissageHaut_ = v; panel_->Repeindre(); }
-void TPosition::SetRemplissageBas(int32_t v) { remplissageBas_ = v; panel_->Repeindre(); }
-void TPosition::SetBoutonsTop(int32_t v) { boutonsTop_ = v; panel_->Repeindre(); }
-void TPosition::SetBoutonsEcart(int32_t v) { boutonsEcart_ = v; panel_->Repeindre(); }
+void tvl::TPosition::SetRemplissageHaut(int32_t v) { remplissageHaut_ = v; panel_->Repeindre(); }
+void tvl::TPosition::SetRemplissageBas(int32_t v) { remplissageBas_ = v; panel_->Repeindre(); }
+void tvl::TPosition::SetBoutonsTop(int32_t v) { boutonsTop_ = v; panel_->Repeindre(); }
+void tvl::TPosition::SetBoutonsEcart(int32_t v) { boutonsEcart_ = v; panel_->Repeindre(); }
 
 TBoutonsGeneraux::TBoutonsGeneraux(QWidget* parent) : TVyxCustomPanel(parent) {
     SetCaption("");
     SetBevelOuter(TBevelCut::bvNone);
     for (auto& b : boutons_) b = std::make_unique<TBouton>(this);
-    position_ = std::make_unique<TPosition>(this);
+    position_ = std::make_unique<tvl::TPosition>(this);
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
     OnMouseMove = [this](TObject*, TShiftState, int x, int y) { SourisDeplacee(x, y); };

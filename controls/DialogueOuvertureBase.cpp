@@ -33,7 +33,7 @@ std::vector<std::string> Decouper(const std::string& texte, char separateur) {
     }
 }
 
-std::string Rogner(const std::string& s) {
+std::string RognerDialogueOuvertureBase(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -56,7 +56,7 @@ std::vector<std::string> FiltresDialogue(const std::string& filtre) {
             if (std::find(motifs.begin(), motifs.end(), m) == motifs.end()) motifs.push_back(m);
         };
         for (const std::string& brut : Decouper(parties[i + 1], ';')) {
-            const std::string motif = Rogner(brut);
+            const std::string motif = RognerDialogueOuvertureBase(brut);
             if (motif.empty()) continue;
             if (motif == "*.*" || motif == "*") {
                 ajouter("*");

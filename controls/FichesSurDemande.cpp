@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<std::vector<TVariableFiche>> creees;
 std::unique_ptr<std::vector<TVariableFiche>> aLiberer;
 
-std::vector<TVariableFiche>::iterator Trouver(std::vector<TVariableFiche>& v, void* adresse) {
+std::vector<TVariableFiche>::iterator TrouverFichesSurDemande(std::vector<TVariableFiche>& v, void* adresse) {
     return std::find_if(v.begin(), v.end(), [&](const TVariableFiche& f) { return f.adresse == adresse; });
 }
 } // namespace
@@ -36,21 +36,21 @@ void CreerFicheSurDemande(const TVariableFiche& variable) {
 
 bool RelacherFicheSurDemande(void* adresse) {
     if (!creees) return false;
-    auto it = Trouver(*creees, adresse);
+    auto it = TrouverFichesSurDemande(*creees, adresse);
     if (it == creees->end()) return false;
     const TVariableFiche f = *it;
     creees->erase(it);
     if (creees->empty()) creees.reset();
     if (f.lire()) {
         if (!aLiberer) aLiberer = std::make_unique<std::vector<TVariableFiche>>();
-        if (Trouver(*aLiberer, adresse) == aLiberer->end()) aLiberer->push_back(f);
+        if (TrouverFichesSurDemande(*aLiberer, adresse) == aLiberer->end()) aLiberer->push_back(f);
     }
     return true;
 }
 
 bool RetirerFicheALiberer(void* adresse) {
     if (!aLiberer) return false;
-    auto it = Trouver(*aLiberer, adresse);
+    auto it = TrouverFichesSurDemande(*aLiberer, adresse);
     if (it == aLiberer->end() || !it->lire()) return false;
     aLiberer->erase(it);
     if (aLiberer->empty()) aLiberer.reset();

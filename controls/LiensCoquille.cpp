@@ -21,7 +21,7 @@ std::vector<FicheOuverte>& Registre() {
     return r;
 }
 
-std::vector<FicheOuverte>::iterator Trouver(QWidget* fiche) {
+std::vector<FicheOuverte>::iterator TrouverLiensCoquille(QWidget* fiche) {
     auto& r = Registre();
     return std::find_if(r.begin(), r.end(), [&](const FicheOuverte& e) { return e.fiche == fiche; });
 }
@@ -31,10 +31,10 @@ TDispositionFenetrePrincipale dispositionParDefaut;
 } // namespace
 
 bool InscrireFicheOuverte(QWidget* fiche, std::function<void()> effacerVariable) {
-    if (!fiche || Trouver(fiche) != Registre().end()) return false;
+    if (!fiche || TrouverLiensCoquille(fiche) != Registre().end()) return false;
     // freed by someone else: it leaves the registry before its memory can be reused
     auto connexion = QObject::connect(fiche, &QObject::destroyed, [fiche] {
-        auto it = Trouver(fiche);
+        auto it = TrouverLiensCoquille(fiche);
         if (it != Registre().end()) Registre().erase(it);
     });
     Registre().push_back({fiche, std::move(effacerVariable), connexion});
@@ -42,7 +42,7 @@ bool InscrireFicheOuverte(QWidget* fiche, std::function<void()> effacerVariable)
 }
 
 bool DesinscrireFicheOuverte(QWidget* fiche) {
-    auto it = Trouver(fiche);
+    auto it = TrouverLiensCoquille(fiche);
     if (!fiche || it == Registre().end()) return false;
     QObject::disconnect(it->surDestruction);
     Registre().erase(it);

@@ -12,14 +12,14 @@ namespace {
 
 const QColor kBleu(0, 0, 128);
 
-QImage Fond() {
+QImage FondPictogrammesVues() {
     QImage i(18, 18, QImage::Format_ARGB32);
     i.fill(QColor(255, 0, 255));
     return i;
 }
 
 QImage Liste() {
-    QImage i = Fond();
+    QImage i = FondPictogrammesVues();
     QPainter p(&i);
     p.setPen(QPen(kBleu, 1));
     for (int y = 3; y <= 15; y += 4) {
@@ -31,7 +31,7 @@ QImage Liste() {
 
 // A card with a head and shoulders and two lines of text.
 QImage Fiche() {
-    QImage i = Fond();
+    QImage i = FondPictogrammesVues();
     QPainter p(&i);
     p.setPen(QPen(kBleu, 1));
     p.fillRect(2, 2, 14, 14, Qt::white);
@@ -45,7 +45,7 @@ QImage Fiche() {
 }
 
 QImage Services() {
-    QImage i = Fond();
+    QImage i = FondPictogrammesVues();
     QPainter p(&i);
     for (int y = 2; y < 16; y += 5)
         for (int x = 2; x < 16; x += 5) p.fillRect(x, y, 4, 4, QColor(0, 128, 0));
@@ -54,7 +54,7 @@ QImage Services() {
 
 // Four small portraits.
 QImage Trombinoscope() {
-    QImage i = Fond();
+    QImage i = FondPictogrammesVues();
     QPainter p(&i);
     p.setPen(QPen(kBleu, 1));
     for (int y : {1, 10})
@@ -70,7 +70,7 @@ QImage Trombinoscope() {
 
 // An open book with ruled pages.
 QImage CahierTexte() {
-    QImage i = Fond();
+    QImage i = FondPictogrammesVues();
     QPainter p(&i);
     p.setPen(QPen(QColor(128, 64, 0), 1));
     p.setBrush(QColor(255, 250, 220));
@@ -85,7 +85,7 @@ QImage CahierTexte() {
 }
 
 QImage Statistiques() {
-    QImage i = Fond();
+    QImage i = FondPictogrammesVues();
     QPainter p(&i);
     for (int x = 0; x < 4; ++x) p.fillRect(2 + 4 * x, 15 - 3 * (x + 1), 3, 3 * (x + 1), QColor(160, 0, 0));
     return i;

@@ -16,7 +16,7 @@ using namespace vcl;
 
 namespace {
 
-int32_t gCompteur = 0;
+int32_t gCompteurRessources = 0;
 
 struct Curseur {
     const char* nom;
@@ -126,18 +126,18 @@ QImage DessinerSablier(int w, int h, QColor fond) {
 } // namespace
 
 void ChargerCurseurs() {
-    if (gCompteur == 0) {
+    if (gCompteurRessources == 0) {
         for (int n = 1; n <= kNombreCurseurs; ++n) {
             const QImage img = LoadResource(kCurseurs[n - 1].nom, TResourceType::Cursor);
             if (img.isNull()) Screen().RemoveCursor(n);
             else Screen().SetCursor(n, QCursor(QPixmap::fromImage(img), 0, 0));
         }
     }
-    ++gCompteur;
+    ++gCompteurRessources;
 }
 
-void LibererCurseurs() { --gCompteur; }
-int32_t CompteurCurseurs() { return gCompteur; }
+void LibererCurseurs() { --gCompteurRessources; }
+int32_t CompteurCurseurs() { return gCompteurRessources; }
 
 // The padlock of locked weeks: a golden body under a grey shackle, on black (the transparent colour).
 static QImage DessinerCadenas() {
@@ -157,7 +157,7 @@ static QImage DessinerCadenas() {
 }
 
 void InitialiserRessources() {
-    gCompteur = 0;
+    gCompteurRessources = 0;
     TracerModule("Initialisation du module Ressources.");
     for (const Curseur& c : kCurseurs) RegisterResource(c.nom, TResourceType::Cursor, [&c] { return DessinerCurseur(c); });
     RegisterResource("MESSAGE_INFORMATION", TResourceType::Bitmap, [] { return DessinerSigne("i", QColor(40, 120, 200)); });

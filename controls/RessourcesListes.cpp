@@ -11,14 +11,14 @@ using namespace vcl;
 
 namespace {
 // Drawn over a clear ground, where the pictures of the program have silver as transparent colour.
-QImage Fond(int w, int h) {
+QImage FondRessourcesListes(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     return img;
 }
 
 QImage Triangle(bool versLaDroite) {
-    QImage img = Fond(8, 12);
+    QImage img = FondRessourcesListes(8, 12);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 128));
@@ -29,7 +29,7 @@ QImage Triangle(bool versLaDroite) {
 }
 
 QImage Plus() {
-    QImage img = Fond(11, 11);
+    QImage img = FondRessourcesListes(11, 11);
     QPainter p(&img);
     p.fillRect(4, 1, 3, 9, QColor(0, 128, 0));
     p.fillRect(1, 4, 9, 3, QColor(0, 128, 0));

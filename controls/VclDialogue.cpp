@@ -34,7 +34,7 @@ struct MessageEnAttente {
 static_assert(std::is_trivially_copyable_v<MessageEnAttente>);
 
 TTableStockage* TableMessages = nullptr;
-uint32_t gCompteur = 0;
+uint32_t gCompteurVclDialogue = 0;
 bool gAffichage = false;
 TVyxMessageJPEG* gModele = nullptr;
 
@@ -345,7 +345,7 @@ void AjouterMessageEnAttente(const std::string& texte, const std::string& titre,
     m.boutons = boutons;
     m.controle = controle;
     m.delai = delai;
-    m.numero = ++gCompteur;
+    m.numero = ++gCompteurVclDialogue;
     if (!StockageAjouterRecord(TableMessages)) delete[] m.texte;
 }
 
@@ -395,7 +395,7 @@ void InitialiserDialogue() {
     StockageDefinirPartieCle(TableMessages, 1, 1, &m.numero, sizeof m.numero, ComparerCardinal);
     gModele = new TVyxMessageJPEG();
     TitreApplication = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    gCompteur = 0;
+    gCompteurVclDialogue = 0;
     gAffichage = false;
     // Exceptions escaping a handler are shown as alerts.
     Application().OnShowException = [](const std::string& message) {

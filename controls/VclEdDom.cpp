@@ -29,7 +29,7 @@ const TColor CouleursPeriodes[10] = {0x008000, 0x800080, 0x008080, 0x808000, 0x0
                                      0x00FFFF, 0xFF00FF, 0xFFFF00, 0xC0C0C0, 0x0000FF};
 
 // The number cut to its last digit when asked, or when wider than the cell less 4.
-std::string Couper(TCanvas& c, const std::string& t, bool sur1Chiffre, int largeur) {
+std::string CouperVclEdDom(TCanvas& c, const std::string& t, bool sur1Chiffre, int largeur) {
     if (!t.empty() && (sur1Chiffre || c.TextWidth(t) > largeur - 4)) return t.substr(t.size() - 1);
     return t;
 }
@@ -603,7 +603,7 @@ void TCustomDomaine::PeindreNumeros() {
             c.LineTo(r.Left + 1, r.Bottom);
         }
         const std::string t =
-            Couper(c, TMethodesCalendrier::LibelleSemaine(n, SemainesCalendaires, premierJour_), Sur1Chiffre, cw);
+            CouperVclEdDom(c, TMethodesCalendrier::LibelleSemaine(n, SemainesCalendaires, premierJour_), Sur1Chiffre, cw);
         c.DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     c.TransparentText = false;
@@ -801,7 +801,7 @@ void TCustomPanelDomaine::Paint() {
                 TRect t = r;
                 if (s.SemainesNumerotees.Contient(n)) {
                     c.Font.SetColor(clWhite);
-                    c.DrawText(Couper(c, std::to_string(TMethodesDomaine::RangSemaine(n, s.SemainesNumerotees)),
+                    c.DrawText(CouperVclEdDom(c, std::to_string(TMethodesDomaine::RangSemaine(n, s.SemainesNumerotees)),
                                       s.Sur1Chiffre, cw),
                                t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                 } else if (s.SemainesVerrouillees.Contient(n) && !cadenas_.isNull()) {
@@ -812,7 +812,7 @@ void TCustomPanelDomaine::Paint() {
                     const std::string l =
                         s.SurAccederValeurCellule
                             ? s.SurAccederValeurCellule(&s, n)
-                            : Couper(c, TMethodesCalendrier::LibelleSemaine(n, s.SemainesCalendaires, s.DatePremierJour()),
+                            : CouperVclEdDom(c, TMethodesCalendrier::LibelleSemaine(n, s.SemainesCalendaires, s.DatePremierJour()),
                                      s.Sur1Chiffre, cw);
                     if (mode == mePeriode) c.Font.SetColor(CouleurTexteContrastee(ColorToRGB(fond)));
                     c.DrawText(l, t, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

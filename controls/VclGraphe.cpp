@@ -11,7 +11,7 @@ using namespace vcl;
 
 namespace {
 constexpr int kBarre = 13;
-const char* const kPolice = "Arial";
+const char* const kPoliceVclGraphe = "Arial";
 } // namespace
 
 // ---- Titles ------------------------------------------------------------------------------------
@@ -20,7 +20,7 @@ TLibelleGraphe::TLibelleGraphe(QWidget* parent) : TLabel(parent) {
     SetAutoSize(false);
     Alignment = TAlignment::taRightJustify;
     ShowAccelChar = false;
-    Font().SetName(kPolice);
+    Font().SetName(kPoliceVclGraphe);
 }
 
 void TLibelleGraphe::Paint() {
@@ -49,7 +49,7 @@ TObjetColonne::~TObjetColonne() {
 
 TVyxControlGraphique::TVyxControlGraphique(TVyxControlGrille* graphe, QWidget* parent)
     : TCustomControl(parent), graphe_(graphe) {
-    Font().SetName(kPolice);
+    Font().SetName(kPoliceVclGraphe);
     // Its double click is the chart's: the chart must not get it a second time from the panels under it.
     setAttribute(Qt::WA_NoMousePropagation);
 }
@@ -280,9 +280,9 @@ void TVyxControlGrille::Disposer() {
 
     // 4-6. Upper and lower column titles: texts and colours first, their natural width decides the alignment.
     TCanvas mesure;
-    const int taille = AjusterTaillePolice(this, kPolice, 0, "FRANCAIS", 7, 9);
+    const int taille = AjusterTaillePolice(this, kPoliceVclGraphe, 0, "FRANCAIS", 7, 9);
     auto preparer = [&](TLibelleGraphe* l, int largeur) {
-        l->Font().SetName(kPolice);
+        l->Font().SetName(kPoliceVclGraphe);
         l->Font().SetSize(taille);
         mesure.Font.Assign(l->Font());
         l->Alignment = mesure.TextWidth(l->Caption()) > largeur ? TAlignment::taLeftJustify : TAlignment::taCenter;
@@ -332,11 +332,11 @@ void TVyxControlGrille::Disposer() {
     }
 
     // 6-7. Line titles.
-    const int hauteurPolice = AjusterHauteurPolice(kPolice, fsBold, "+10", 13, 30, hauteurLigne_, margeGauche_);
+    const int hauteurPolice = AjusterHauteurPolice(kPoliceVclGraphe, fsBold, "+10", 13, 30, hauteurLigne_, margeGauche_);
     for (int i = 0; i < int(titresLigne_.size()); ++i) {
         TLibelleGraphe* l = titresLigne_[size_t(i)];
         l->SetCaption(!colonnes_.empty() && SurTitreLigne ? SurTitreLigne(this, i) : "");
-        l->Font().SetName(kPolice);
+        l->Font().SetName(kPoliceVclGraphe);
         l->Font().SetStyle(fsBold);
         l->Font().SetHeight(hauteurPolice);
         l->SetBounds(0, i * hauteurLigne_ - hauteurLigne_ / 2, margeGauche_, hauteurLigne_);

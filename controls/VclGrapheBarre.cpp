@@ -12,10 +12,10 @@ namespace tvl {
 using namespace vcl;
 
 namespace {
-const char* const kPolice = "Arial";
+const char* const kPoliceVclGrapheBarre = "Arial";
 
 void PolicePartagee(TCanvas& c, int hauteur, TFontStyles style) {
-    c.Font.SetName(kPolice);
+    c.Font.SetName(kPoliceVclGrapheBarre);
     c.Font.SetStyle(style);
     c.Font.SetHeight(hauteur);
 }
@@ -114,7 +114,7 @@ TLabelMultiNote::TLabelMultiNote(QWidget* parent) : TLabel(parent) {
     Transparent = true;
     ShowAccelChar = false;
     ParentFont = false;
-    Font().SetName(kPolice);
+    Font().SetName(kPoliceVclGrapheBarre);
     Hide();
 }
 
@@ -161,7 +161,7 @@ void TObjetMoyenneFond::Paint() {
     TCanvas& c = Canvas();
     const int milieu = Height() / 2;
     c.TransparentText = true;
-    c.Font.SetName(kPolice);
+    c.Font.SetName(kPoliceVclGrapheBarre);
     c.Font.SetStyle(fsBold);
     c.Font.SetHeight(11);
     c.Font.SetColor(g.CouleurValeurFond);
@@ -291,10 +291,10 @@ void TVyxGrapheBarre::Placer() {
     if (!SurValeurHaute || !SurValeurBasse || !SurNObjetNoteLie || !SurMoyenneClasse) return;
     const int HL = HauteurLigne(), T = HauteurTotale(), NL = NombreLignes();
     const int azf = AvecZoneFoncee, amn = AvecMultiNotes;
-    HauteurPoliceNombres = AjusterHauteurPolice(kPolice, 0, "10", 10, 14, HL - 6, g_ / 2);
-    HauteurPoliceMoyennes = AjusterHauteurPolice(kPolice, fsBold, "10,00", 14, 16, HL - 2, g_ / 2);
-    HauteurPoliceNotes = AjusterHauteurPolice(kPolice, 0, "10,00", 13, 16, HL, b_);
-    HauteurPoliceNoms = AjusterHauteurPolice(kPolice, 0, "NOMDELELEVE", 10, 16, b_ - 4, 10 * HL);
+    HauteurPoliceNombres = AjusterHauteurPolice(kPoliceVclGrapheBarre, 0, "10", 10, 14, HL - 6, g_ / 2);
+    HauteurPoliceMoyennes = AjusterHauteurPolice(kPoliceVclGrapheBarre, fsBold, "10,00", 14, 16, HL - 2, g_ / 2);
+    HauteurPoliceNotes = AjusterHauteurPolice(kPoliceVclGrapheBarre, 0, "10,00", 13, 16, HL, b_);
+    HauteurPoliceNoms = AjusterHauteurPolice(kPoliceVclGrapheBarre, 0, "NOMDELELEVE", 10, 16, b_ - 4, 10 * HL);
     for (int i = 0; i < NombreColonnes(); ++i) {
         TObjetListeObjetFils& l = *listes_[size_t(i)];
         const int X = PositionColonne(i);

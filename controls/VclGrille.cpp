@@ -1645,3 +1645,6 @@ bool TVyxDrawList::AutoriserSelectionCellule(int col, int row) {
 }
 
 } // namespace tvl
+
+#undef TVL_AVEC_FANTOME
+#undef TVL_AVEC_DESSIN

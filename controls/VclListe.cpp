@@ -15,9 +15,9 @@ namespace tvl {
 using namespace vcl;
 
 namespace {
-std::string Couper(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
+std::string CouperVclListe(const std::string& s, size_t n) { return s.size() > n ? s.substr(0, n) : s; }
 
-std::string Rogner(const std::string& s) {
+std::string RognerVclListe(const std::string& s) {
     size_t d = 0, f = s.size();
     while (d < f && static_cast<unsigned char>(s[d]) <= ' ') ++d;
     while (f > d && static_cast<unsigned char>(s[f - 1]) <= ' ') --f;
@@ -174,7 +174,7 @@ int TVyxStringList::CalculerLargeurTotale() const {
 
 bool TVyxStringList::HintColonneRenseigne(int position) const {
     const TColonneListe* c = ColonneAffichee(position);
-    return c && !Rogner(c->hint).empty();
+    return c && !RognerVclListe(c->hint).empty();
 }
 
 std::string TVyxStringList::LireHintColonneAffichee(int position) const {
@@ -186,7 +186,7 @@ std::string TVyxStringList::LireHintColonneAffichee(int position) const {
 
 int TVyxStringList::AjouterColonne(const std::string& nomDonne, int largeur, TDessinColonne titre, TDessinColonne creation,
                                    TDessinColonne cellule, TEditionColonne edition, const std::string& hint) {
-    const std::string nom = Couper(nomDonne, 30);
+    const std::string nom = CouperVclListe(nomDonne, 30);
     if (nom.empty()) {
         AfficherMessage(true, TraduireCle("VCLListeColonneSansNom") + " ", "", gmSimple, mbOK);
     } else if (ColonneNommee(nom)) {
@@ -203,7 +203,7 @@ int TVyxStringList::AjouterColonne(const std::string& nomDonne, int largeur, TDe
     c->creation = std::move(creation);
     c->cellule = std::move(cellule);
     c->edition = std::move(edition);
-    c->hint = Couper(hint, 255);
+    c->hint = CouperVclListe(hint, 255);
     c->noeudComplet = NoeudCreer();
     c->noeudComplet->donnee = c;
     c->noeudAffiche = NoeudCreer();
@@ -354,7 +354,7 @@ int TVyxStringList::LireOrdreSaisie(int rang) const {
 }
 
 void TVyxStringList::DefinirHintColonne(int position, const std::string& texte) {
-    if (TColonneListe* c = ColonneAffichee(position)) c->hint = Couper(Rogner(texte), 255);
+    if (TColonneListe* c = ColonneAffichee(position)) c->hint = CouperVclListe(RognerVclListe(texte), 255);
 }
 
 void TVyxStringList::FusionnerCellule(const std::string& nom, int groupe, int ligneTitre) {

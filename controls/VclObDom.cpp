@@ -40,7 +40,7 @@ QImage DessinerCadence(int un) {
     return img;
 }
 
-TVyxPanel* Panneau(QWidget* parent) {
+TVyxPanel* PanneauVclObDom(QWidget* parent) {
     auto* p = new TVyxPanel(parent);
     p->SetBevelOuter(TBevelCut::bvNone);
     p->SetBevelInner(TBevelCut::bvNone);
@@ -130,11 +130,11 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     fontInfosMois_.Assign(Font());
     for (const char* c : kCaptions) captions_.push_back(vcl::QStringToAnsi(QString::fromUtf8(c)));
 
-    PanelDomaines = Panneau(this);
+    PanelDomaines = PanneauVclObDom(this);
     PanelDomaines->SetName("PanelDomaines");
-    PanelCommandes = Panneau(this);
+    PanelCommandes = PanneauVclObDom(this);
     PanelCommandes->SetName("PanelCommandes");
-    PanelCalendrier = Panneau(PanelCommandes);
+    PanelCalendrier = PanneauVclObDom(PanelCommandes);
     LabelCalendrier = new TLabel(PanelCalendrier);
     LabelCalendrier->SetAutoSize(false);
     LabelCalendrier->ParentFont = false;
@@ -167,7 +167,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     BoutonCalendrier2->SetCaption("...");
     BoutonCalendrier2->Show();
 
-    PanelBoutons = Panneau(PanelCommandes);
+    PanelBoutons = PanneauVclObDom(PanelCommandes);
     auto bouton = [this](int tag, const char* police, int taille) {
         auto* b = new TVyxSpeedButton(PanelBoutons);
         b->Tag = tag;
@@ -187,7 +187,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
         Moins[k] = bouton(12 + k, "System", 14);
         Moins[k]->SetName("Moins" + std::to_string(k));
     }
-    PanelValidation = Panneau(PanelCommandes);
+    PanelValidation = PanneauVclObDom(PanelCommandes);
     auto validation = [this](const char* cle, const char* nom) {
         auto* b = new TVyxSpeedButton(PanelValidation);
         b->SetName(nom);
@@ -204,7 +204,7 @@ TObjetDomaine::TObjetDomaine(QWidget* parent) : TVyxCustomPanel(parent) {
     BoutonAnnuler->OnClick = [this](TObject*) { Annuler(); };
     BoutonValider->OnClick = [this](TObject*) { Valider(); };
 
-    PanelCote = Panneau(this);
+    PanelCote = PanneauVclObDom(this);
     BoutonInfo = new TVyxSpeedButton(PanelCote);
     BoutonInfo->SetName("BoutonInfo");
     BoutonInfo->SetCaption("i");

@@ -22,7 +22,7 @@ PoliceZoneTexte Police(int taille, TColor couleur, TFontStyles style, TAlignment
     return PoliceZoneTexte{"Arial", taille, couleur, style, a};
 }
 
-TVyxPanel* Panneau(QWidget* parent, TColor couleur, int bord) {
+TVyxPanel* PanneauVclZoneTexte(QWidget* parent, TColor couleur, int bord) {
     auto* p = new TVyxPanel(parent);
     p->SetColor(couleur);
     p->SetBevelOuter(TBevelCut::bvNone);
@@ -46,7 +46,7 @@ TAffichageTexte::TAffichageTexte(QWidget* owner, const std::string& titre, QWidg
     PanelPrincipal->SetName("PanelPrincipal");
     PanelPrincipal->SetBevelOuter(TBevelCut::bvNone);
     PanelPrincipal->SetAlign(TAlign::alClient);
-    PanelTitre = Panneau(PanelPrincipal, clWhite, 3);
+    PanelTitre = PanneauVclZoneTexte(PanelPrincipal, clWhite, 3);
     PanelTitre->SetName("PanelTitre");
     PanelTitre->SetAlign(TAlign::alTop);
     LabelTitre = new TLabel(PanelTitre);
@@ -61,7 +61,7 @@ TAffichageTexte::TAffichageTexte(QWidget* owner, const std::string& titre, QWidg
     BarreDeScroll = new TScrollBox(PanelPrincipal);
     BarreDeScroll->SetName("BarreDeScroll");
     BarreDeScroll->SetAlign(TAlign::alClient);
-    ZonePrincipale = Panneau(nullptr, clWhite, 5);
+    ZonePrincipale = PanneauVclZoneTexte(nullptr, clWhite, 5);
     ZonePrincipale->SetName("ZonePrincipale");
     BarreDeScroll->SetContenu(ZonePrincipale);
     if (hote) Show();
@@ -151,14 +151,14 @@ void TAffichageTexte::Construire(bool abaisse, const std::string& texteZoneVide)
     bool premiere = true;
     auto espacer = [&] {
         if (!premiere) {
-            auto* espace = Panneau(ZonePrincipale, clWhite, 0);
+            auto* espace = PanneauVclZoneTexte(ZonePrincipale, clWhite, 0);
             espace->SetHeight(5);
             pile.push_back(espace);
         }
         premiere = false;
     };
     auto nouvelleZone = [&](uint32_t section) {
-        zone = Panneau(ZonePrincipale, clWhite, 3);
+        zone = PanneauVclZoneTexte(ZonePrincipale, clWhite, 3);
         zone->SetBevelOuter(TBevelCut::bvRaised);
         zone->SetBevelWidth(1);
         zone->SansRaccourci = true;
@@ -171,7 +171,7 @@ void TAffichageTexte::Construire(bool abaisse, const std::string& texteZoneVide)
     for (auto& [cle, e] : elements_) {
         if (e.ligne == 0) {
             if (!e.texte.empty()) {
-                auto* tete = Panneau(ZonePrincipale, clBtnFace, 3);
+                auto* tete = PanneauVclZoneTexte(ZonePrincipale, clBtnFace, 3);
                 if (e.cliquable) {
                     auto* c = new TCheckBox(tete);
                     c->SetCaption(e.texte);

@@ -25,7 +25,7 @@ namespace {
 
 bool Ancre = false;
 
-EtatAffichagePeriodes& E() { return AffichagePeriodes; }
+EtatAffichagePeriodes& E_AffichagePeriode() { return AffichagePeriodes; }
 bool ClasseDeGenre(uint8_t genre) { return ExisteClasseDeGenreNotation(genre) != 0; }
 bool OngletNotes() { return DialoguesDonnees.OngletCourant && DialoguesDonnees.OngletCourant() == 3; }
 
@@ -51,7 +51,7 @@ void Libres(std::vector<std::string>& items) {
     }
 }
 
-void Actualiser() {
+void ActualiserAffichagePeriode() {
     ActualiserVueCourante(false, 0);
     RedimensionnerVueCourante();
 }
@@ -127,7 +127,7 @@ TFicheAffichagePeriode::TFicheAffichagePeriode(QWidget* owner) : TForm(owner) {
     DatesVisibles = false;
     GenresProposes = 14;
     ModeListe = 0;
-    GenreAffiche = E().GenreAffiche == 0 ? 3 : E().GenreAffiche;
+    GenreAffiche = E_AffichagePeriode().GenreAffiche == 0 ? 3 : E_AffichagePeriode().GenreAffiche;
     PanelPeriode->Hide();
     EnMiseAJour = false;
     Label1->SetCaption(TraduireCle("EcnPeriodeDuMaj"));
@@ -168,7 +168,7 @@ void TFicheAffichagePeriode::AfficherSaisieDates(bool visible) {
 void TFicheAffichagePeriode::RemplirListePeriodes() {
     if (!Ancre || EnMiseAJour || (ModeListe == 3 && (GenresProposes & 14) == 0)) return;
     EnMiseAJour = true;
-    auto& e = E();
+    auto& e = E_AffichagePeriode();
     uint8_t& K = e.GenreSelection;
     const uint8_t genreAvant = K;
     uint32_t& P = e.PeriodeAffichee;
@@ -318,7 +318,7 @@ void TFicheAffichagePeriode::RemplirListePeriodes() {
 }
 
 void TFicheAffichagePeriode::CBPeriodeChange(int i) {
-    auto& e = E();
+    auto& e = E_AffichagePeriode();
     const SelectionPeriode avant = e.Selection;
     const uint8_t ancien = e.GenreSelection;
     uint8_t& K = e.GenreSelection;
@@ -444,9 +444,9 @@ void TFicheAffichagePeriode::ChoisirElement(SelectionPeriode avant) {
     RemplirListePeriodes();
     // l'année entière se calcule en moyenne des moyennes de ses périodes, tout autre choix période
     // par période : le choix (tel que la liste l'a gardé) fixe le mode de calcul des moyennes
-    ModeCalculMoyennes = E().GenreSelection == 1 ? 1 : 2;
-    const SelectionPeriode& apres = E().Selection;
-    if (utilisateur || (apres.Genre == 2 && ComparerSelectionsPeriode(avant, apres) != 0)) Actualiser();
+    ModeCalculMoyennes = E_AffichagePeriode().GenreSelection == 1 ? 1 : 2;
+    const SelectionPeriode& apres = E_AffichagePeriode().Selection;
+    if (utilisateur || (apres.Genre == 2 && ComparerSelectionsPeriode(avant, apres) != 0)) ActualiserAffichagePeriode();
 }
 
 void TFicheAffichagePeriode::SaisieDateDebutPeriodeCloseUp() {
@@ -462,7 +462,7 @@ void TFicheAffichagePeriode::SaisieDateDebutPeriodeCloseUp() {
         }
     }
     RemplirListePeriodes();
-    if (!EnMiseAJour) Actualiser();
+    if (!EnMiseAJour) ActualiserAffichagePeriode();
 }
 
 void TFicheAffichagePeriode::SaisieDateFinPeriodeCloseUp() {
@@ -478,7 +478,7 @@ void TFicheAffichagePeriode::SaisieDateFinPeriodeCloseUp() {
         }
     }
     RemplirListePeriodes();
-    if (!EnMiseAJour) Actualiser();
+    if (!EnMiseAJour) ActualiserAffichagePeriode();
 }
 
 bool PanelPeriodeAncre() { return Ancre; }
@@ -538,7 +538,7 @@ void DisposerPanelPeriode(bool versLaDroite, bool vertical) {
 }
 
 void TexteSelectionPeriode(std::string& texte) {
-    const auto& e = E();
+    const auto& e = E_AffichagePeriode();
     switch (e.GenreSelection) {
     case 0: texte = TraduireCle("EcnPeriodeTousLesDevoirs"); break;
     case 1:
@@ -562,7 +562,7 @@ void TexteSelectionPeriode(std::string& texte) {
 
 void TexteDatesSelection(const SelectionPeriode& s, std::string& texte) {
     texte.clear();
-    if (E().GenreAffiche == 0 || s.Genre != 2) return;
+    if (E_AffichagePeriode().GenreAffiche == 0 || s.Genre != 2) return;
     texte = " du " + FormaterDateHeure("d mmmm yyyy", s.DateDebut) + " au " + FormaterDateHeure("d mmmm yyyy", s.DateFin);
 }
 

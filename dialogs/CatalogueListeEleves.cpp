@@ -28,11 +28,11 @@ namespace {
 constexpr uint8_t kGenreEcranEleves = 8;
 constexpr uint32_t kIndexGenreOrdre = 2;
 
-int ClasseLargeur() {
+int ClasseLargeurCatalogueListeEleves() {
     return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 10);
 }
 
-std::vector<ColonneCatalogueEleves> Lignes() {
+std::vector<ColonneCatalogueEleves> LignesCatalogueListeEleves() {
     std::vector<ColonneCatalogueEleves> v;
     TTableStockage* t = CatalogueColonnesListes;
     if (!t) return v;
@@ -40,7 +40,7 @@ std::vector<ColonneCatalogueEleves> Lignes() {
     for (bool ok = StockageAllerAuPremier(t, kIndexGenreOrdre); ok; ok = StockageAllerAuSuivant(t, kIndexGenreOrdre)) {
         const LigneColonneListe& l = LigneCouranteColonnes();
         if (l.GenreListe != kGenreEcranEleves) continue;
-        v.push_back({l.Nom.Texte(), l.Largeurs[size_t(ClasseLargeur() - 1)], l.Ordre, l.Drapeaux});
+        v.push_back({l.Nom.Texte(), l.Largeurs[size_t(ClasseLargeurCatalogueListeEleves() - 1)], l.Ordre, l.Drapeaux});
     }
     ColonnesListesRestaurerPosition();
     return v;
@@ -146,7 +146,7 @@ void InitialiserColonneFamille() {
 
 void InitialiserCatalogueListeEleves() {
     BrancherFamillesSurLaBase();
-    DialoguesPersonnes.LignesCatalogueEleves = Lignes;
+    DialoguesPersonnes.LignesCatalogueEleves = LignesCatalogueListeEleves;
     DialoguesEcrans.EcrireOrdreColonneEleves = [](const std::string& nom, uint32_t ordre) {
         Ecrire(nom, [ordre](LigneColonneListe& l) { l.Ordre = ordre; });
     };
@@ -160,7 +160,7 @@ void InitialiserCatalogueListeEleves() {
         return l;
     };
     DialoguesEcrans.EcrireLargeurColonneEleves = [](const std::string& nom, int largeur) {
-        Ecrire(nom, [largeur](LigneColonneListe& l) { l.Largeurs[size_t(ClasseLargeur() - 1)] = largeur; });
+        Ecrire(nom, [largeur](LigneColonneListe& l) { l.Largeurs[size_t(ClasseLargeurCatalogueListeEleves() - 1)] = largeur; });
     };
     const auto niveau = [](bool (*selectionner)(QWidget*)) {
         return [selectionner](QWidget* sur, int& ligne) {

@@ -19,7 +19,7 @@ TFicheListeChoixFamille* FicheListeChoixFamille = nullptr;
 
 namespace {
 
-constexpr int kHauteurLigne = 19, kLargeurColonne = 170, kLigneGrille = 1;
+constexpr int kHauteurLigneChoixFamille = 19, kLargeurColonne = 170, kLigneGrille = 1;
 constexpr int kGauche = 1, kHaut = 5, kLargeurBouton = 80, kHauteurBouton = 30;
 
 std::vector<uint32_t> FamillesDuGenre(uint8_t genre) {
@@ -147,14 +147,14 @@ void TFicheListeChoixFamille::FormShow() {
     }
     // La disposition : quatre colonnes et douze lignes au plus en vue.
     TVyxDrawList& l = *ListeChoixFamille;
-    l.SetDefaultRowHeight(kHauteurLigne);
+    l.SetDefaultRowHeight(kHauteurLigneChoixFamille);
     l.SetDefaultColWidth(kLargeurColonne);
     l.SetColCount(std::max(int(Familles.size()), 1));
     l.DefinirNombreLignes(NombreLignes, 0, 0);
     const int colonnes = std::min(int(Familles.size()), 4), lignes = std::min(NombreLignes, 12);
     const bool colonnesCachees = int(Familles.size()) > colonnes, lignesCachees = NombreLignes > lignes;
     int largeur = (kLargeurColonne + kLigneGrille) * std::max(colonnes, 1) + 1;
-    int hauteur = (kHauteurLigne + kLigneGrille) * (lignes + 1) + 1;
+    int hauteur = (kHauteurLigneChoixFamille + kLigneGrille) * (lignes + 1) + 1;
     if (lignesCachees) largeur += l.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (colonnesCachees) hauteur += l.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     l.SetScrollBars(lignesCachees && colonnesCachees ? TScrollStyle::ssBoth

@@ -15,7 +15,7 @@ namespace {
 // Les fonctions modifiables d'abord, puis par libellé.
 constexpr uint32_t kIndexModifiableNom = 4, kIndexNom = 2;
 
-TTableStockage* T() { return UniteFonctions().Table(); }
+TTableStockage* T_ChoixFonctions() { return UniteFonctions().Table(); }
 
 } // namespace
 
@@ -23,7 +23,7 @@ void RemplirComboFonctionsModifiables(QComboBox* combo) {
     if (!combo) return;
     combo->clear();
     combo->addItem(QString());
-    if (!T()) return;
+    if (!T_ChoixFonctions()) return;
     UniteFonctions().Parcourir(kIndexModifiableNom, [&] {
         if (!FonctionCourante().Modifiable) return true;
         combo->addItem(vcl::AnsiToQString(FonctionCourante().Nom.Texte()));
@@ -33,28 +33,28 @@ void RemplirComboFonctionsModifiables(QComboBox* combo) {
 
 void SelectionnerFonctionDansCombo(uint32_t fonction, QComboBox* combo) {
     if (!combo) return;
-    if (fonction == 0 || !T()) {
+    if (fonction == 0 || !T_ChoixFonctions()) {
         combo->setCurrentIndex(-1);
         return;
     }
-    TPositionSauvee position(T());
-    combo->setCurrentIndex(int(StockagePositionDuRecord(T(), fonction, kIndexModifiableNom)));
+    TPositionSauvee position(T_ChoixFonctions());
+    combo->setCurrentIndex(int(StockagePositionDuRecord(T_ChoixFonctions(), fonction, kIndexModifiableNom)));
 }
 
 void RemplirComboFonctions(QComboBox* combo) {
     if (!combo) return;
     combo->clear();
     combo->addItem(QString());
-    if (!T()) return;
+    if (!T_ChoixFonctions()) return;
     const uint32_t ipr = RecupererFonctionIPR();
     UniteFonctions().Parcourir(kIndexNom, [&] {
-        if (StockageNumeroRecordCourant(T()) != ipr) combo->addItem(vcl::AnsiToQString(FonctionCourante().Nom.Texte()));
+        if (StockageNumeroRecordCourant(T_ChoixFonctions()) != ipr) combo->addItem(vcl::AnsiToQString(FonctionCourante().Nom.Texte()));
         return false;
     });
 }
 
 bool SelectionnerOuEditerFonction() {
-    if (!T()) return false;
+    if (!T_ChoixFonctions()) return false;
     EditeurListeSelection e{
         [] { return &UniteFonctions(); },
         30,
@@ -65,7 +65,7 @@ bool SelectionnerOuEditerFonction() {
         "TvlConstNomDejaDansListe",
         [](TVyxCustomList*) {
             // Une fonction prédéfinie ou tenue par un membre du personnel reste.
-            if (StockageNumeroRecordCourant(T()) > 0 && !FonctionEstFixe() && !FonctionEstUtilisee()) SupprimerFonction();
+            if (StockageNumeroRecordCourant(T_ChoixFonctions()) > 0 && !FonctionEstFixe() && !FonctionEstUtilisee()) SupprimerFonction();
         },
         [] { return FonctionsCompterModifiables(); }};
     e.index = kIndexModifiableNom;

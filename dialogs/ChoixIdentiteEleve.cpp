@@ -30,10 +30,10 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatChoixIdentiteEleve = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint8_t kGenreStatut = 3;
 
-struct Colonne {
+struct ColonneChoixIdentiteEleve {
     const char* Titre;
     int Largeur;
     int Longueur;
@@ -50,12 +50,12 @@ struct Liste {
     std::function<uint32_t()> Decalage;
     std::function<uint32_t()> Nombre;
     bool Creation, TexteCreation, Suppression;
-    std::vector<Colonne> Colonnes;
+    std::vector<ColonneChoixIdentiteEleve> Colonnes;
     std::function<std::string()> Fantome;
 };
 
-TFicheListeSelection* F() { return FicheListeSelection; }
-TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
+TFicheListeSelection* F_ChoixIdentiteEleve() { return FicheListeSelection; }
+TVyxSortedStringList* L_ChoixIdentiteEleve() { return FicheListeSelection->ListeSelection; }
 
 uint32_t LibellesAvantStatuts() {
     uint32_t n = 0;
@@ -131,29 +131,29 @@ struct Ouverte {
         return p > D.Decalage() && p - D.Decalage() <= D.Nombre() ? int(p - D.Decalage()) : 0;
     }
     void Rafraichir() {
-        F()->NombreLignes = int32_t(D.Nombre());
-        L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
-        L()->ViderSelection();
-        if (const int l = LigneDe(Choisi)) L()->SelectionnerLigne(l);
-        L()->Invalidate();
+        F_ChoixIdentiteEleve()->NombreLignes = int32_t(D.Nombre());
+        L_ChoixIdentiteEleve()->DefinirNombreLignes(F_ChoixIdentiteEleve()->NombreLignes, 2, 0);
+        L_ChoixIdentiteEleve()->ViderSelection();
+        if (const int l = LigneDe(Choisi)) L_ChoixIdentiteEleve()->SelectionnerLigne(l);
+        L_ChoixIdentiteEleve()->Invalidate();
     }
 };
 
 Ouverte* gOuverte = nullptr;
 
-TDessinColonne Titre(const std::string& texte) {
+TDessinColonne TitreChoixIdentiteEleve(const std::string& texte) {
     return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, texte, kFormat);
+        DessinerTexteCellule(c, r, 2, 1, texte, kFormatChoixIdentiteEleve);
     };
 }
 
 void Saisir(size_t colonne, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     Ouverte& o = *gOuverte;
-    const Colonne& c = o.D.Colonnes[colonne];
+    const ColonneChoixIdentiteEleve& c = o.D.Colonnes[colonne];
     const bool creation = liste->EtatSaisie & esCreation;
     continuer = false;
     std::string texte;
@@ -183,7 +183,7 @@ void Saisir(size_t colonne, TVyxCustomList* liste, int col, int row, TypeToucheD
     if (colonne + 1 < o.D.Colonnes.size()) {
         // la saisie passe à la colonne suivante, sauf quittée par un clic ailleurs
         continuer = touche == tvRetour || touche == tvTabulationAvant;
-        L()->Invalidate();
+        L_ChoixIdentiteEleve()->Invalidate();
         return;
     }
     if (CreerDansListeChoix(o.D.Genre, o.Tampon)) {
@@ -195,12 +195,12 @@ void Saisir(size_t colonne, TVyxCustomList* liste, int col, int row, TypeToucheD
 
 void Remplir() {
     Ouverte& o = *gOuverte;
-    L()->SupprimerColonnes();
-    F()->ModeCoche = 0;
-    L()->Liste->SetVyxOptions((o.D.Creation ? AvecCreation : 0) | (o.D.Suppression ? AvecSuppression : 0) | AvecModification);
+    L_ChoixIdentiteEleve()->SupprimerColonnes();
+    F_ChoixIdentiteEleve()->ModeCoche = 0;
+    L_ChoixIdentiteEleve()->Liste->SetVyxOptions((o.D.Creation ? AvecCreation : 0) | (o.D.Suppression ? AvecSuppression : 0) | AvecModification);
     const std::string nouveau = o.D.TexteCreation ? TraduireCle("TvlConstNouveau") : std::string();
     for (size_t i = 0; i < o.D.Colonnes.size(); ++i) {
-        const Colonne& c = o.D.Colonnes[i];
+        const ColonneChoixIdentiteEleve& c = o.D.Colonnes[i];
         TDessinColonne creation = [i, nouveau](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
             auto& cv = liste->Canvas();
             cv.Brush.Color = liste->CreateColor();
@@ -209,7 +209,7 @@ void Remplir() {
             cv.Font.SetColor(commencee ? vcl::clBlack : vcl::clNavy);
             cv.Font.SetStyle(commencee ? 0 : vcl::fsBold);
             cv.Font.SetSize(GrandesPolices ? 8 : 7);
-            DessinerTexteCellule(cv, r, 2, 0, commencee ? tape : (i == 0 ? nouveau : std::string()), kFormat);
+            DessinerTexteCellule(cv, r, 2, 0, commencee ? tape : (i == 0 ? nouveau : std::string()), kFormatChoixIdentiteEleve);
         };
         TDessinColonne cellule = [i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
             auto& cv = liste->Canvas();
@@ -218,17 +218,17 @@ void Remplir() {
             cv.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
             TPositionSauvee garde(gOuverte->T());
             const std::string t = gOuverte->AllerALigne(row - liste->FixedRows() + 1) ? gOuverte->D.Colonnes[i].Lire() : std::string();
-            DessinerTexteCellule(cv, r, 2, 0, t, kFormat);
+            DessinerTexteCellule(cv, r, 2, 0, t, kFormatChoixIdentiteEleve);
         };
-        L()->AjouterColonne(std::to_string(i + 1), c.Largeur, Titre(TraduireCle(c.Titre)), creation, cellule,
+        L_ChoixIdentiteEleve()->AjouterColonne(std::to_string(i + 1), c.Largeur, TitreChoixIdentiteEleve(TraduireCle(c.Titre)), creation, cellule,
                             [i](TVyxCustomList* l, int col, int row, TypeToucheDeValidation& t, bool& cont) {
                                 Saisir(i, l, col, row, t, cont);
                             },
                             "");
     }
-    F()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return gOuverte->AllerALigne(c.Y - l->FixedRows() + 1); };
-    F()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(gOuverte->T(), gOuverte->D.Index); };
-    F()->ProcSelection = [](TVyxCustomList* l) {
+    F_ChoixIdentiteEleve()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return gOuverte->AllerALigne(c.Y - l->FixedRows() + 1); };
+    F_ChoixIdentiteEleve()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(gOuverte->T(), gOuverte->D.Index); };
+    F_ChoixIdentiteEleve()->ProcSelection = [](TVyxCustomList* l) {
         Ouverte& o = *gOuverte;
         if (l->NombreLignesSelectionnees() == 0) {
             o.Choisi = 0;
@@ -239,15 +239,15 @@ void Remplir() {
         o.Choisi = StockageNumeroRecordCourant(o.T());
         return true;
     };
-    F()->ProcSuppression = [](TVyxCustomList* l) {
+    F_ChoixIdentiteEleve()->ProcSuppression = [](TVyxCustomList* l) {
         Ouverte& o = *gOuverte;
         if (!o.D.Suppression || l->NombreLignesSelectionnees() == 0 || !o.AllerALigne(l->LigneSelectionnee(1))) return;
         if (SupprimerDansListeChoix(o.D.Genre)) o.Choisi = 0;
         o.Rafraichir();
     };
-    F()->ProcSauverPointeurs = SauverPositionsTables;
-    F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
-    F()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) {
+    F_ChoixIdentiteEleve()->ProcSauverPointeurs = SauverPositionsTables;
+    F_ChoixIdentiteEleve()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+    F_ChoixIdentiteEleve()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) {
         Ouverte& o = *gOuverte;
         if (!o.T() || o.Choisi == 0) return std::string();
         TPositionSauvee garde(o.T());
@@ -255,7 +255,7 @@ void Remplir() {
     };
     if (o.D.Genre == ListeChoix::Lieux)
         // la frappe va au premier lieu dont le libellé vient à ou après le texte, sinon à la dernière ligne
-        F()->ProcParseur = [](TVyxCustomList*, const std::string& texte) {
+        F_ChoixIdentiteEleve()->ProcParseur = [](TVyxCustomList*, const std::string& texte) {
             Ouverte& o = *gOuverte;
             const std::string cle = QString::fromLatin1(texte.substr(0, 30).c_str()).toUpper().toStdString();
             TPositionSauvee garde(o.T());
@@ -266,10 +266,10 @@ void Remplir() {
                     return ligne;
             return n > 0 ? n : int32_t(-1);
         };
-    F()->NombreLignes = int32_t(o.D.Nombre());
+    F_ChoixIdentiteEleve()->NombreLignes = int32_t(o.D.Nombre());
 }
 
-bool Choisir(ListeChoix genre) {
+bool ChoisirChoixIdentiteEleve(ListeChoix genre) {
     Ouverte o{Decrire(genre)};
     if (!o.D.Unite || !o.T() || gOuverte) return false;
     o.Tampon.assign(o.D.Colonnes.size(), std::string());
@@ -306,7 +306,7 @@ void InitialiserChoixIdentiteEleve() {
         if (suspendre) gBoutonsSuspendus = std::make_unique<TBoutonsSuspendusListeSelection>();
         else gBoutonsSuspendus.reset();
     };
-    DialoguesPersonnes.Choisir = Choisir;
+    DialoguesPersonnes.Choisir = ChoisirChoixIdentiteEleve;
     DialoguesEcrans.ChoisirRegime = [](QWidget* ancre, uint32_t& regime) {
         return SelectionnerRegime(ancre) && PremierChoisi(regime);
     };

@@ -28,39 +28,39 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kFormatChoixProfesseurs = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kIndexLibelleChoixProfesseurs = 2;
 
-TFicheSelection* F() { return FicheSelectionUnique(); }
-TVyxSortedStringList* L() { return F()->ListeSelection; }
+TFicheSelection* F_ChoixProfesseurs() { return FicheSelectionUnique(); }
+TVyxSortedStringList* L_ChoixProfesseurs() { return F_ChoixProfesseurs()->ListeSelection; }
 
 // Le fond et le texte d'une cellule, en gras (et en italique pour la ligne « aucune »).
-void Cellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, const std::string& texte, bool italique) {
+void CelluleChoixProfesseurs(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, const std::string& texte, bool italique) {
     auto& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
     c.FillRect(r);
     c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
     c.Font.SetStyle(vcl::fsBold | (italique ? vcl::fsItalic : 0));
-    DessinerTexteCellule(c, r, 2, 0, texte, kFormat);
+    DessinerTexteCellule(c, r, 2, 0, texte, kFormatChoixProfesseurs);
 }
 
 // La fenêtre prise, cachée, préparée pour le genre, titrée, fermée par « Fermer », une colonne.
-bool Commencer(uint8_t genre, const char* titre, std::function<void()> nouveau, bool avecAucun, TDessinColonne cellule) {
+bool CommencerChoixProfesseurs(uint8_t genre, const char* titre, std::function<void()> nouveau, bool avecAucun, TDessinColonne cellule) {
     if (!SelectionLibre()) return false;
-    F()->Hide();
+    F_ChoixProfesseurs()->Hide();
     const bool avecNouveau = static_cast<bool>(nouveau);
-    F()->Preparer(genre, std::move(nouveau), avecAucun, avecNouveau);
-    F()->SetCaption(TraduireCle(titre));
-    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
-    L()->SupprimerColonnes();
-    L()->AjouterColonne("1", 140, nullptr, nullptr, std::move(cellule), ValiderSelectionDepuisListe, "");
-    L()->Liste->SetVyxOptions(AvecModification);
-    L()->Liste->SetOptions(goHorzLine);
+    F_ChoixProfesseurs()->Preparer(genre, std::move(nouveau), avecAucun, avecNouveau);
+    F_ChoixProfesseurs()->SetCaption(TraduireCle(titre));
+    F_ChoixProfesseurs()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L_ChoixProfesseurs()->SupprimerColonnes();
+    L_ChoixProfesseurs()->AjouterColonne("1", 140, nullptr, nullptr, std::move(cellule), ValiderSelectionDepuisListe, "");
+    L_ChoixProfesseurs()->Liste->SetVyxOptions(AvecModification);
+    L_ChoixProfesseurs()->Liste->SetOptions(goHorzLine);
     return true;
 }
 
-bool Executer(int lignes) { return F()->Executer(lignes, false, false) == vcl::mrOk; }
+bool ExecuterChoixProfesseurs(int lignes) { return F_ChoixProfesseurs()->Executer(lignes, false, false) == vcl::mrOk; }
 
 // L'élément de la table de travail sous une ligne de la grille.
 bool Element(TVyxCustomList* liste, int row, uint32_t& element) {
@@ -76,20 +76,20 @@ bool ChoisirCiviliteProfesseur(QWidget*, uint32_t& civilite) {
     TTableStockage* t = UniteCivilites().Table();
     if (!t) return false;
     // la ligne 0 est la première civilité, qui vaut « aucune »
-    const bool ok = Commencer(0, "EcnProfesseurCivilites", nullptr, false,
+    const bool ok = CommencerChoixProfesseurs(0, "EcnProfesseurCivilites", nullptr, false,
                               [t](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                                   const int n = row - liste->FixedRows();
-                                  if (n == 0) return Cellule(liste, r, etat, TraduireCle("TvlConstAucune"), true);
+                                  if (n == 0) return CelluleChoixProfesseurs(liste, r, etat, TraduireCle("TvlConstAucune"), true);
                                   TPositionSauvee garde(t);
-                                  const uint32_t c = StockageRecordALaPosition(t, uint32_t(n + 1), kIndexLibelle);
-                                  Cellule(liste, r, etat,
+                                  const uint32_t c = StockageRecordALaPosition(t, uint32_t(n + 1), kIndexLibelleChoixProfesseurs);
+                                  CelluleChoixProfesseurs(liste, r, etat,
                                           c && StockageAllerAuRecord(t, c) ? CiviliteCourante().Libelle.Texte() : std::string(),
                                           false);
                               });
-    if (!ok || !Executer(int(UniteCivilites().Compter())) || L()->NombreLignesSelectionnees() == 0) return false;
-    const int n = L()->LigneSelectionnee(1) - 1;
+    if (!ok || !ExecuterChoixProfesseurs(int(UniteCivilites().Compter())) || L_ChoixProfesseurs()->NombreLignesSelectionnees() == 0) return false;
+    const int n = L_ChoixProfesseurs()->LigneSelectionnee(1) - 1;
     TPositionSauvee garde(t);
-    civilite = StockageRecordALaPosition(t, uint32_t(n + 1), kIndexLibelle);
+    civilite = StockageRecordALaPosition(t, uint32_t(n + 1), kIndexLibelleChoixProfesseurs);
     return civilite != 0;
 }
 
@@ -97,7 +97,7 @@ bool ChoisirAutorisationProfesseur(QWidget*, uint32_t& profil) {
     profil = 0;
     TTableStockage* t = UniteAutorisationsProf().Table();
     if (!t) return false;
-    const bool ok = Commencer(42, "EcnProfesseurAutorisationProfesseur", nullptr, false,
+    const bool ok = CommencerChoixProfesseurs(42, "EcnProfesseurAutorisationProfesseur", nullptr, false,
                               [t](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                                   uint32_t e = 0;
                                   std::string texte;
@@ -105,9 +105,9 @@ bool ChoisirAutorisationProfesseur(QWidget*, uint32_t& profil) {
                                       TPositionSauvee garde(t);
                                       if (StockageAllerAuRecord(t, e)) texte = AutorisationProfCourante().Libelle.Texte();
                                   }
-                                  Cellule(liste, r, etat, texte, false);
+                                  CelluleChoixProfesseurs(liste, r, etat, texte, false);
                               });
-    if (!ok || !Executer(CompterLignesAffichees())) return false;
+    if (!ok || !ExecuterChoixProfesseurs(CompterLignesAffichees())) return false;
     const std::vector<uint32_t> choix = ElementsChoisis();
     if (choix.empty() || choix.front() == 0) return false;
     profil = choix.front();
@@ -131,21 +131,21 @@ bool ChoisirDisciplineProfesseur(QWidget*, uint32_t& discipline) {
             ActualiserSelection();
             if (ChoisirLigneRendue(t, rendue)) return;
             if (const int position = choisie ? PositionElementSelection(choisie) : 0; position > 0) {
-                L()->SelectionnerLigne(position);
-                F()->ListeSelectionSurSelection();
-                L()->MontrerSelection();
+                L_ChoixProfesseurs()->SelectionnerLigne(position);
+                F_ChoixProfesseurs()->ListeSelectionSurSelection();
+                L_ChoixProfesseurs()->MontrerSelection();
             }
         };
-    const bool ok = Commencer(58, "EcnProfesseurDisciplines", nouveau, true,
+    const bool ok = CommencerChoixProfesseurs(58, "EcnProfesseurDisciplines", nouveau, true,
                               [t](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                                   uint32_t e = 0;
-                                  if (!Element(liste, row, e)) return Cellule(liste, r, etat, "", false);
-                                  if (e == 0) return Cellule(liste, r, etat, TraduireCle("EcnProfesseurAucuneDiscipline"), true);
+                                  if (!Element(liste, row, e)) return CelluleChoixProfesseurs(liste, r, etat, "", false);
+                                  if (e == 0) return CelluleChoixProfesseurs(liste, r, etat, TraduireCle("EcnProfesseurAucuneDiscipline"), true);
                                   std::string texte;
                                   LibelleDiscipline(e, texte);
-                                  Cellule(liste, r, etat, texte, false);
+                                  CelluleChoixProfesseurs(liste, r, etat, texte, false);
                               });
-    if (!ok || !Executer(CompterLignesAffichees())) return false;
+    if (!ok || !ExecuterChoixProfesseurs(CompterLignesAffichees())) return false;
     const std::vector<uint32_t> choix = ElementsChoisis();
     if (choix.empty()) return false;
     discipline = choix.front();

@@ -33,12 +33,12 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kIndexSituations = 2, kIndexCategories = 2;
+constexpr uint32_t kFormatChoixResponsables = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kIndexSituations = 2, kIndexCategoriesChoixResponsables = 2;
 constexpr uint8_t kGenreCategorie = 0, kGenreListeResponsables = 13;
 
-TFicheListeSelection* F() { return FicheListeSelection; }
-TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
+TFicheListeSelection* F_ChoixResponsables() { return FicheListeSelection; }
+TVyxSortedStringList* L_ChoixResponsables() { return FicheListeSelection->ListeSelection; }
 TTableStockage* TS() { return UniteSituations().Table(); }
 
 void Refuser(const char* cle) {
@@ -54,9 +54,9 @@ std::string gCodeEnCreation;
 bool AllerALaSituation(int ligne) { return TS() && ligne > 0 && StockageAllerALaPosition(TS(), kIndexSituations, uint32_t(ligne)); }
 
 void RafraichirSituations() {
-    F()->NombreLignes = int32_t(UniteSituations().Compter());
-    L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
-    L()->Invalidate();
+    F_ChoixResponsables()->NombreLignes = int32_t(UniteSituations().Compter());
+    L_ChoixResponsables()->DefinirNombreLignes(F_ChoixResponsables()->NombreLignes, 2, 0);
+    L_ChoixResponsables()->Invalidate();
 }
 
 TDessinColonne TitreColonne(const char* cle) {
@@ -65,7 +65,7 @@ TDessinColonne TitreColonne(const char* cle) {
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormat);
+        DessinerTexteCellule(c, r, 2, 1, TraduireCle(cle), kFormatChoixResponsables);
     };
 }
 
@@ -77,7 +77,7 @@ TDessinColonne CreationSituation(bool code) {
         c.Font.SetColor(code ? vcl::clBlack : vcl::clNavy);
         c.Font.SetStyle(code ? 0 : vcl::fsBold);
         c.Font.SetSize(TaillePoliceCreation());
-        DessinerTexteCellule(c, r, 2, 0, code ? gCodeEnCreation : TraduireCle("TvlConstNouveau"), kFormat);
+        DessinerTexteCellule(c, r, 2, 0, code ? gCodeEnCreation : TraduireCle("TvlConstNouveau"), kFormatChoixResponsables);
     };
 }
 
@@ -91,7 +91,7 @@ TDessinColonne CelluleSituation(bool code) {
         std::string t;
         if (AllerALaSituation(row - liste->FixedRows() + 1))
             t = code ? SituationCourante().Code.Texte() : SituationCourante().Libelle.Texte();
-        DessinerTexteCellule(c, r, 2, 0, t, kFormat);
+        DessinerTexteCellule(c, r, 2, 0, t, kFormatChoixResponsables);
     };
 }
 
@@ -130,7 +130,7 @@ void SaisirLibelleSituation(TVyxCustomList* liste, int col, int row, TypeToucheD
 
 uint32_t CategoriesAvant() {
     uint32_t n = 0;
-    UniteEnumerations().Parcourir(kIndexCategories, [&] {
+    UniteEnumerations().Parcourir(kIndexCategoriesChoixResponsables, [&] {
         if (EnumerationCourante().Genre >= kGenreCategorie) return true;
         ++n;
         return false;
@@ -179,19 +179,19 @@ bool ChoisirSituationResponsable() {
     if (!TS()) return false;
     gCodeEnCreation.clear();
     auto remplir = [] {
-        L()->SupprimerColonnes();
-        F()->ModeCoche = 0;
-        L()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
-        L()->AjouterColonne("1", 50, TitreColonne("TvlConstCode"), CreationSituation(true), CelluleSituation(true),
+        L_ChoixResponsables()->SupprimerColonnes();
+        F_ChoixResponsables()->ModeCoche = 0;
+        L_ChoixResponsables()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
+        L_ChoixResponsables()->AjouterColonne("1", 50, TitreColonne("TvlConstCode"), CreationSituation(true), CelluleSituation(true),
                             SaisirCodeSituation, "");
-        L()->AjouterColonne("2", 200, TitreColonne("TvlConstLibelle"), CreationSituation(false), CelluleSituation(false),
+        L_ChoixResponsables()->AjouterColonne("2", 200, TitreColonne("TvlConstLibelle"), CreationSituation(false), CelluleSituation(false),
                             SaisirLibelleSituation, "");
-        F()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return AllerALaSituation(c.Y - l->FixedRows() + 1); };
-        F()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(TS(), kIndexSituations); };
-        F()->ProcSelection = [](TVyxCustomList* l) {
+        F_ChoixResponsables()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return AllerALaSituation(c.Y - l->FixedRows() + 1); };
+        F_ChoixResponsables()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(TS(), kIndexSituations); };
+        F_ChoixResponsables()->ProcSelection = [](TVyxCustomList* l) {
             return l->NombreLignesSelectionnees() > 0 && AllerALaSituation(l->LigneSelectionnee(1));
         };
-        F()->ProcSuppression = [](TVyxCustomList* l) {
+        F_ChoixResponsables()->ProcSuppression = [](TVyxCustomList* l) {
             if (l->NombreLignesSelectionnees() > 0 && AllerALaSituation(l->LigneSelectionnee(1))) {
                 // une situation qu'un responsable a ne se supprime pas
                 if (SituationEstUtilisee()) AfficherMessage(true, TraduireCle("TvlAffInfosEleveRespSupImp"), "", gmSimple, mbOK);
@@ -199,10 +199,10 @@ bool ChoisirSituationResponsable() {
             }
             RafraichirSituations();
         };
-        F()->ProcSauverPointeurs = SauverPositionsTables;
-        F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
-        F()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) { return SituationCourante().Libelle.Texte(); };
-        F()->NombreLignes = int32_t(UniteSituations().Compter());
+        F_ChoixResponsables()->ProcSauverPointeurs = SauverPositionsTables;
+        F_ChoixResponsables()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+        F_ChoixResponsables()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) { return SituationCourante().Libelle.Texte(); };
+        F_ChoixResponsables()->NombreLignes = int32_t(UniteSituations().Compter());
     };
     return OuvrirListeSelection({100, 100}, TraduireCle("TvlAffInfosEleveRespSelectionSituation"), "", remplir, nullptr, 4) ==
            vcl::mrOk;
@@ -221,7 +221,7 @@ bool ChoisirCategorieSocialeResponsable() {
         [](TVyxCustomList* l) {
             const uint32_t avant = CategoriesAvant();
             if (l->NombreLignesSelectionnees() == 0 ||
-                !StockageAllerALaPosition(UniteEnumerations().Table(), kIndexCategories, avant + uint32_t(l->LigneSelectionnee(1))))
+                !StockageAllerALaPosition(UniteEnumerations().Table(), kIndexCategoriesChoixResponsables, avant + uint32_t(l->LigneSelectionnee(1))))
                 return;
             // une catégorie qu'un élève ou un responsable a ne se supprime pas
             if (EnumerationEstUtilisee()) AfficherMessage(true, TraduireCle("TvlAffInfosEleveRespSupImpCate"), "", gmSimple, mbOK);
@@ -229,7 +229,7 @@ bool ChoisirCategorieSocialeResponsable() {
         },
         [] { return EnumerationsCompterGenre(kGenreCategorie); },
         CategoriesAvant()};
-    e.index = kIndexCategories;
+    e.index = kIndexCategoriesChoixResponsables;
     return OuvrirEditeurListeSelection(e, "TvlAffInfosEleveRespSelectionCategorie", "TvlConstLibelle", 200, {100, 100}, 4);
 }
 

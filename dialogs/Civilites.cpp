@@ -30,17 +30,17 @@ namespace {
 
 using namespace vcl;
 
-constexpr uint32_t kIndexLibelle = 2, kIndexNomPays = 2, kIndexNationalite = 4;
+constexpr uint32_t kIndexLibelleCivilites = 2, kIndexNomPays = 2, kIndexNationalite = 4;
 
-TTableStockage* T() { return UniteCivilites().Table(); }
+TTableStockage* T_Civilites() { return UniteCivilites().Table(); }
 TTableStockage* P() { return UnitePays().Table(); }
 
 // Le pays tapé sur la ligne de création, ou celui qu'on corrige.
 Pays gPaysTravail{};
 void ViderPaysTravail() { gPaysTravail = Pays{}; }
 
-TFicheListeSelection* F() { return FicheListeSelection; }
-TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
+TFicheListeSelection* F_Civilites() { return FicheListeSelection; }
+TVyxSortedStringList* L_Civilites() { return FicheListeSelection->ListeSelection; }
 
 // La colonne "1" code, "2" nom, "3" nationalité : son champ d'un pays.
 std::string Champ(const Pays& p, int colonne) {
@@ -54,15 +54,15 @@ int ColonneDe(TVyxCustomList* liste, int col) {
 bool AllerALaLignePays(int ligne) { return ligne > 0 && P() && StockageAllerALaPosition(P(), kIndexNomPays, uint32_t(ligne)); }
 
 void ActualiserListeNationalites() {
-    if (!F() || !P()) return;
-    F()->NombreLignes = int32_t(UnitePays().Compter());
-    L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
-    L()->ViderSelection();
+    if (!F_Civilites() || !P()) return;
+    F_Civilites()->NombreLignes = int32_t(UnitePays().Compter());
+    L_Civilites()->DefinirNombreLignes(F_Civilites()->NombreLignes, 2, 0);
+    L_Civilites()->ViderSelection();
     if (PaysRetenu != 0 && EnregistrementExiste(UnitePays(), PaysRetenu)) {
         TPositionSauvee position(P());
-        L()->SelectionnerLigne(int(StockagePositionDuRecord(P(), PaysRetenu, kIndexNomPays)));
+        L_Civilites()->SelectionnerLigne(int(StockagePositionDuRecord(P(), PaysRetenu, kIndexNomPays)));
     }
-    L()->Invalidate();
+    L_Civilites()->Invalidate();
 }
 
 void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -73,11 +73,11 @@ void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&
     if (!creation && AllerALaLignePays(row - liste->FixedRows() + 1)) gPaysTravail = PaysCourant();
     std::string texte = Champ(gPaysTravail, colonne);
     // Échap et Entrée sont à la saisie tant qu'elle dure : Valider n'est pas le bouton par défaut entre-temps.
-    const bool defaut = F()->BtnValider->isDefault();
-    F()->BtnValider->setDefault(false);
+    const bool defaut = F_Civilites()->BtnValider->isDefault();
+    F_Civilites()->BtnValider->setDefault(false);
     const bool valide =
         SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, !creation, true, nullptr, touche, texte);
-    if (F()) F()->BtnValider->setDefault(defaut);
+    if (F_Civilites()) F_Civilites()->BtnValider->setDefault(defaut);
     if (!valide) return;
     texte = texte.substr(0, size_t(longueur));
     if (!creation) {
@@ -105,9 +105,9 @@ void SaisirPays(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation&
 }
 
 void PreparerListeNationalites() {
-    L()->SupprimerColonnes();
-    F()->ModeCoche = 0;
-    L()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
+    L_Civilites()->SupprimerColonnes();
+    F_Civilites()->ModeCoche = 0;
+    L_Civilites()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
     struct Colonne {
         const char* nom;
         int largeur;
@@ -117,7 +117,7 @@ void PreparerListeNationalites() {
                              Colonne{"3", 200, "TvlAffInfosEleveIdentNationalite"}}) {
         const int numero = std::atoi(c.nom);
         const std::string titre = TraduireCle(c.titre);
-        L()->AjouterColonne(
+        L_Civilites()->AjouterColonne(
             c.nom, c.largeur,
             [titre](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
                 TCanvas& k = liste->Canvas();
@@ -142,9 +142,9 @@ void PreparerListeNationalites() {
             },
             SaisirPays, "");
     }
-    F()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return AllerALaLignePays(c.Y - l->FixedRows() + 1); };
-    F()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(P(), kIndexNomPays); };
-    F()->ProcSelection = [](TVyxCustomList* l) {
+    F_Civilites()->ProcAccederAuPremier = [](TVyxCustomList* l, TListCoord c) { return AllerALaLignePays(c.Y - l->FixedRows() + 1); };
+    F_Civilites()->ProcAvancer = [](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(P(), kIndexNomPays); };
+    F_Civilites()->ProcSelection = [](TVyxCustomList* l) {
         if (l->NombreLignesSelectionnees() == 0) {
             PaysRetenu = 0;
             ViderPaysTravail();
@@ -154,19 +154,19 @@ void PreparerListeNationalites() {
         PaysRetenu = StockageNumeroRecordCourant(P());
         return true;
     };
-    F()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) {
+    F_Civilites()->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) {
         if (PaysRetenu == 0 || !EnregistrementExiste(UnitePays(), PaysRetenu)) return std::string();
         TPositionSauvee garde(P());
         StockageAllerAuRecord(P(), PaysRetenu);
         return PaysCourant().Nationalite.Texte();
     };
-    F()->ProcParseur = [](TVyxCustomList*, const std::string& texte) {
+    F_Civilites()->ProcParseur = [](TVyxCustomList*, const std::string& texte) {
         TPositionSauvee garde(P());
         PaysCourant().Nom.Affecter(texte.substr(0, 30));
         const uint32_t position = StockageChercherCle(P(), kIndexNomPays);
         return int32_t(position != 0 ? position : UnitePays().Compter());
     };
-    F()->ProcSuppression = [](TVyxCustomList*) {
+    F_Civilites()->ProcSuppression = [](TVyxCustomList*) {
         if (PaysRetenu == 0 || !StockageAllerAuRecord(P(), PaysRetenu)) return;
         if (PaysEstUtilise()) {
             const std::string question = TraduireCle("TvlAffInfosEleveIdentNationaliteUtiliseeDansFichedUnEleve") + "\n" +
@@ -177,9 +177,9 @@ void PreparerListeNationalites() {
         PaysRetenu = 0;
         ActualiserListeNationalites();
     };
-    F()->ProcSauverPointeurs = SauverPositionsTables;
-    F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
-    F()->NombreLignes = int32_t(UnitePays().Compter());
+    F_Civilites()->ProcSauverPointeurs = SauverPositionsTables;
+    F_Civilites()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+    F_Civilites()->NombreLignes = int32_t(UnitePays().Compter());
 }
 
 } // namespace
@@ -187,24 +187,24 @@ void PreparerListeNationalites() {
 void RemplirComboCivilites(QComboBox* combo) {
     if (!combo) return;
     combo->clear();
-    if (!T()) return;
-    TPositionSauvee position(T());
-    for (bool ok = StockageAllerAuPremier(T(), kIndexLibelle); ok; ok = StockageAllerAuSuivant(T(), kIndexLibelle))
+    if (!T_Civilites()) return;
+    TPositionSauvee position(T_Civilites());
+    for (bool ok = StockageAllerAuPremier(T_Civilites(), kIndexLibelleCivilites); ok; ok = StockageAllerAuSuivant(T_Civilites(), kIndexLibelleCivilites))
         combo->addItem(vcl::AnsiToQString(CiviliteCourante().Libelle.Texte()));
 }
 
 void SelectionnerCiviliteDansCombo(uint32_t civilite, QComboBox* combo) {
     if (!combo) return;
-    if (civilite == 0 || !T()) {
+    if (civilite == 0 || !T_Civilites()) {
         combo->setCurrentIndex(-1);
         return;
     }
-    TPositionSauvee position(T());
-    combo->setCurrentIndex(int(StockagePositionDuRecord(T(), civilite, kIndexLibelle)) - 1);
+    TPositionSauvee position(T_Civilites());
+    combo->setCurrentIndex(int(StockagePositionDuRecord(T_Civilites(), civilite, kIndexLibelleCivilites)) - 1);
 }
 
 bool SelectionnerOuEditerCivilite() {
-    if (!T()) return false;
+    if (!T_Civilites()) return false;
     // La civilité vide, première de l'index des libellés, n'est jamais une ligne de la liste.
     const EditeurListeSelection e{
         [] { return &UniteCivilites(); },
@@ -215,7 +215,7 @@ bool SelectionnerOuEditerCivilite() {
         [](const std::string& t) { return ModifierNomCivilite(t); },
         "TvlConstNomDejaDansListe",
         [](TVyxCustomList*) {
-            if (StockageNumeroRecordCourant(T()) > 0 && !CiviliteEstUtilisee()) SupprimerCivilite();
+            if (StockageNumeroRecordCourant(T_Civilites()) > 0 && !CiviliteEstUtilisee()) SupprimerCivilite();
         },
         [] {
             const uint32_t n = UniteCivilites().Compter();

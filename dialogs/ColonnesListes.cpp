@@ -120,7 +120,7 @@ const std::unordered_map<std::string_view, const ColonneDefinie*>& Libelles() {
     return carte;
 }
 
-uint8_t Position(const TableNoms& t, std::string_view nom) {
+uint8_t PositionColonnesListes(const TableNoms& t, std::string_view nom) {
     nom = Coupe(nom);
     for (size_t p = 0; p < t.Nombre; ++p)
         if (nom == t.Noms[p]) return uint8_t(p);
@@ -378,12 +378,12 @@ uint8_t PositionColonneInspecteur(std::string_view nom) { return PositionGenre(2
 uint8_t PositionColonneAbsenceEleve(std::string_view nom) { return PositionGenre(18, nom); }
 uint8_t PositionColonneClasse(std::string_view nom) { return PositionGenre(6, nom); }
 uint8_t PositionColonneGroupe(std::string_view nom) { return PositionGenre(4, nom); }
-uint8_t PositionColonneAffichageEleve(std::string_view nom) { return Position(kNomsAffichageEleve, nom); }
+uint8_t PositionColonneAffichageEleve(std::string_view nom) { return PositionColonnesListes(kNomsAffichageEleve, nom); }
 uint8_t PositionColonneEleve(std::string_view nom) { return PositionGenre(8, nom); }
 uint8_t PositionColonneCEleve(std::string_view nom) { return PositionGenre(12, nom); }
 uint8_t PositionColonneGEleve(std::string_view nom) { return PositionGenre(11, nom); }
 uint8_t PositionColonneResponsable(std::string_view nom) { return PositionGenre(13, nom); }
-uint8_t PositionColonneService(std::string_view nom) { return Position(kNomsServices, nom); }
+uint8_t PositionColonneService(std::string_view nom) { return PositionColonnesListes(kNomsServices, nom); }
 
 void CreerCacheListeEleves() {
     LibererCacheListeEleves();

@@ -11,9 +11,9 @@ namespace tvl {
 
 namespace {
 
-QString Q(const std::string& s) { return vcl::AnsiToQString(s); }
+QString Q_ComptesAgents(const std::string& s) { return vcl::AnsiToQString(s); }
 
-void Choisir(QComboBox* combo, const std::string& texte) { combo->setCurrentIndex(combo->findText(Q(texte))); }
+void ChoisirComptesAgents(QComboBox* combo, const std::string& texte) { combo->setCurrentIndex(combo->findText(Q_ComptesAgents(texte))); }
 
 } // namespace
 
@@ -24,7 +24,7 @@ void RemplirComboGroupesUtilisateurs(QComboBox* combo, uint8_t genre) {
     if (!BaseUtilisateurs.Groupes) return;
     TPositionSauvee position(BaseUtilisateurs.Groupes);
     GroupesUtilisateursParcourir([&] {
-        if (GroupeUtilisateursCourant().Nature == genre) combo->addItem(Q(GroupeUtilisateursCourant().Nom.Texte()));
+        if (GroupeUtilisateursCourant().Nature == genre) combo->addItem(Q_ComptesAgents(GroupeUtilisateursCourant().Nom.Texte()));
         return false;
     });
     combo->setCurrentIndex(-1);
@@ -42,7 +42,7 @@ void RemplirComboUtilisateursDuGroupe(QComboBox* combo, const std::string& nomGr
         const TUtilisateur u = UtilisateurCourant();
         const std::string code = u.Code.Texte();
         if (code == kCodeInvite || code == kCodeEnt) return false;
-        if (ChercherGroupeDeUtilisateur(u.Ident, profil) && GroupeUtilisateursCourant().Ident == groupe) combo->addItem(Q(code));
+        if (ChercherGroupeDeUtilisateur(u.Ident, profil) && GroupeUtilisateursCourant().Ident == groupe) combo->addItem(Q_ComptesAgents(code));
         return false;
     });
 }
@@ -65,8 +65,8 @@ void AfficherCompteUtilisateurAgent(uint32_t utilisateur, QComboBox* utilisateur
         const TGroupeUtilisateurs g = GroupeUtilisateursCourant();
         RemplirComboGroupesUtilisateurs(groupes, g.Nature);
         RemplirComboUtilisateursDuGroupe(utilisateurs, g.Nom.Texte());
-        if (utilisateurs) Choisir(utilisateurs, u.Code.Texte());
-        if (groupes) Choisir(groupes, g.Nom.Texte());
+        if (utilisateurs) ChoisirComptesAgents(utilisateurs, u.Code.Texte());
+        if (groupes) ChoisirComptesAgents(groupes, g.Nom.Texte());
         genreGroupe = g.Nature;
     }
     const std::string code = u.MotDePasse.Texte();

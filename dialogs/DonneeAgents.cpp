@@ -66,10 +66,10 @@ struct Ecran {
 Ecran personnel{kPersonnel, false};
 Ecran inspecteur{kInspecteur, true};
 
-int Classe() {
+int ClasseAgents() {
     return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 9, 1, 9);
 }
-int LargeurPage(int page) { return page == kPageFicheAgents ? kLargeursFiche[Classe() - 1] : 0; }
+int LargeurPage(int page) { return page == kPageFicheAgents ? kLargeursFiche[ClasseAgents() - 1] : 0; }
 
 void InscrireOuverte(QPointer<TFicheAffichagePageAgents>& f) {
     if (!f) return;
@@ -153,14 +153,14 @@ void AfficherPage(Ecran& e, int page, int32_t) {
     for (int b = 1; b <= 2; ++b) e.Fiche->Boutons[b]->setChecked(b == page);
 }
 
-void Choisir(Ecran& e, int page) {
+void ChoisirDonneeAgents(Ecran& e, int page) {
     if (page == e.Pages.Courante()) return;
     AfficherPage(e, page, 0);
     Disposer(e);
     AdapterTailleEcran(true);
 }
 
-void Ouvrir(Ecran& e, QWidget* hote) {
+void OuvrirDonneeAgents(Ecran& e, QWidget* hote) {
     if (e.Ouvert) return;
     if (e.Fiche) {
         DesinscrireFicheOuverte(e.Fiche.data());
@@ -177,7 +177,7 @@ void Ouvrir(Ecran& e, QWidget* hote) {
     Disposer(e);
 }
 
-void Fermer(Ecran& e) {
+void FermerDonneeAgents(Ecran& e) {
     if (!e.Ouvert) return;
     if (e.Fiche) e.Fiche->hide();
     e.Pages.FermerTout();
@@ -193,7 +193,7 @@ void Fermer(Ecran& e) {
     }
 }
 
-void Actualiser(Ecran& e) {
+void ActualiserDonneeAgents(Ecran& e) {
     if (!e.Ouvert) return;
     if (e.Pages.Courante() == kPageFicheAgents) e.Pages.Actualiser(0, 0, 0);
 }
@@ -232,7 +232,7 @@ void AfficherParMenu(Ecran& e, int page) {
     // une page que l'utilisateur ne peut pas voir laisse l'onglet sur une autre
     if (OngletCourant != kOngletDonnees || PageDonneesCourante() != pageOnglet || !e.Ouvert) return;
     if (TerminerSaisieEnCoursPourClic()) return;
-    Choisir(e, page);
+    ChoisirDonneeAgents(e, page);
 }
 
 } // namespace
@@ -265,7 +265,7 @@ void TFicheAffichageDonneeAgents::BtnAfficherClick(int page) {
         for (int b = 1; b <= 2; ++b) Boutons[b]->setChecked(b == e.Pages.Courante());
         return;
     }
-    Choisir(e, page);
+    ChoisirDonneeAgents(e, page);
 }
 
 TFicheAffichagePageAgents::TFicheAffichagePageAgents(const char* nom, const char* panel, QWidget* parent) : QWidget(parent) {
@@ -276,11 +276,11 @@ TFicheAffichagePageAgents::TFicheAffichagePageAgents(const char* nom, const char
 }
 
 void InitialiserPagesDonneePersonnel() { Initialiser(personnel); }
-void OuvrirDonneePersonnel(QWidget* hote) { Ouvrir(personnel, hote); }
-void FermerDonneePersonnel() { Fermer(personnel); }
-void ActualiserDonneePersonnel() { Actualiser(personnel); }
+void OuvrirDonneePersonnel(QWidget* hote) { OuvrirDonneeAgents(personnel, hote); }
+void FermerDonneePersonnel() { FermerDonneeAgents(personnel); }
+void ActualiserDonneePersonnel() { ActualiserDonneeAgents(personnel); }
 void DisposerDonneePersonnel() { Disposer(personnel); }
-void ChoisirPageDonneePersonnel(int page) { Choisir(personnel, page); }
+void ChoisirPageDonneePersonnel(int page) { ChoisirDonneeAgents(personnel, page); }
 void AfficherPageDonneePersonnel(int page, int32_t argument) { AfficherPage(personnel, page, argument); }
 void MasquerPagesDonneePersonnel() { AfficherPage(personnel, kPageAucuneAgents, 0); }
 int PageDonneePersonnelCourante() { return personnel.Pages.Courante(); }
@@ -288,11 +288,11 @@ TFicheAffichageDonneeAgents* FicheDonneePersonnel() { return personnel.Ouvert ? 
 int LargeurPageDonneePersonnel(int page) { return LargeurPage(page); }
 
 void InitialiserPagesDonneeInspecteur() { Initialiser(inspecteur); }
-void OuvrirDonneeInspecteur(QWidget* hote) { Ouvrir(inspecteur, hote); }
-void FermerDonneeInspecteur() { Fermer(inspecteur); }
-void ActualiserDonneeInspecteur() { Actualiser(inspecteur); }
+void OuvrirDonneeInspecteur(QWidget* hote) { OuvrirDonneeAgents(inspecteur, hote); }
+void FermerDonneeInspecteur() { FermerDonneeAgents(inspecteur); }
+void ActualiserDonneeInspecteur() { ActualiserDonneeAgents(inspecteur); }
 void DisposerDonneeInspecteur() { Disposer(inspecteur); }
-void ChoisirPageDonneeInspecteur(int page) { Choisir(inspecteur, page); }
+void ChoisirPageDonneeInspecteur(int page) { ChoisirDonneeAgents(inspecteur, page); }
 void AfficherPageDonneeInspecteur(int page, int32_t argument) { AfficherPage(inspecteur, page, argument); }
 void MasquerPagesDonneeInspecteur() { AfficherPage(inspecteur, kPageAucuneAgents, 0); }
 int PageDonneeInspecteurCourante() { return inspecteur.Pages.Courante(); }
@@ -352,7 +352,7 @@ void InscrireDonneesAgents() {
 
 void FinaliserDonneesAgents() {
     for (Ecran* e : {&personnel, &inspecteur}) {
-        Fermer(*e);
+        FermerDonneeAgents(*e);
         FermerListe(*e);
         FermerInfos(*e);
         for (QWidget* w : {static_cast<QWidget*>(e->Fiche.data()), static_cast<QWidget*>(e->Liste.data()),

@@ -46,8 +46,8 @@ namespace {
 
 constexpr uint8_t kGenreFamilleEleves = 3;
 
-QString Q(const std::string& t) { return win::ToQString(t); }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnExtractionEleve(const std::string& t) { return win::ToQString(t); }
+std::string TexteEcnExtractionEleve(const char* cle) { return TraduireCle(cle); }
 CriteresExtraction& C() { return CriteresExtractionEleves; }
 
 template <class T, class F> std::string NomDe(TUniteTable& u, uint32_t numero, F&& nom) {
@@ -116,8 +116,8 @@ std::string TexteCompte(int emplacement) {
     default: total = UniteMatieres().Compter() + 1; break; // la ligne « sans option » comprise
     }
     const bool feminin = emplacement == kCritereClasses || emplacement >= kCritereOptions1;
-    if (nombre == total && total > 0) return Texte(feminin ? "EcnExtractionEleveToutes" : "EcnExtractionEleveTous");
-    if (nombre == 0) return Texte(emplacement == kCritereClasses ? "EcnExtractionEleveAucune" : "EcnExtractionEleveAucun");
+    if (nombre == total && total > 0) return TexteEcnExtractionEleve(feminin ? "EcnExtractionEleveToutes" : "EcnExtractionEleveTous");
+    if (nombre == 0) return TexteEcnExtractionEleve(emplacement == kCritereClasses ? "EcnExtractionEleveAucune" : "EcnExtractionEleveAucun");
     if (nombre == 1) {
         const uint32_t v = *valeurs.begin();
         if (v == 0) {
@@ -125,7 +125,7 @@ std::string TexteCompte(int emplacement) {
                               : emplacement == kCritereStatuts        ? "EcnExtractionEleveSansStatut"
                               : emplacement == kCritereEtablissements ? "EcnLstSelectionSansEtablissement"
                                                                       : "EcnExtractionEleveSansOption";
-            return "(" + Texte(cle) + ")";
+            return "(" + TexteEcnExtractionEleve(cle) + ")";
         }
         return "(" + NomValeur(emplacement, v) + ")";
     }
@@ -169,8 +169,8 @@ bool ChoisirDansListe(int emplacement) {
         break;
     }
     const bool valide =
-        OuvrirListeSelection(vcl::TPoint{50, 100}, Texte(titre), Texte(commentaire),
-                             [] { DefinirColonnesLibelleCoche(Texte("EcnExtractionEleveNom"), ""); }, nullptr, 4) == vcl::mrOk;
+        OuvrirListeSelection(vcl::TPoint{50, 100}, TexteEcnExtractionEleve(titre), TexteEcnExtractionEleve(commentaire),
+                             [] { DefinirColonnesLibelleCoche(TexteEcnExtractionEleve("EcnExtractionEleveNom"), ""); }, nullptr, 4) == vcl::mrOk;
     if (valide) {
         RecupererCochesListeSelection(e);
         ensemble.clear();
@@ -192,38 +192,38 @@ TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner)
     miseAJour_ = true;
     QFont gras = font();
     gras.setBold(true);
-    auto* identite = new QLabel(Q(Texte("EcnExtractionEleveIdentite")), this);
+    auto* identite = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveIdentite")), this);
     identite->setFont(gras);
     identite->setGeometry(10, 8, 200, 16);
-    CheckBoxSexe = new QCheckBox(Q(Texte("EcnExtractionEleveSexe")), this);
+    CheckBoxSexe = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveSexe")), this);
     CheckBoxSexe->setObjectName("CheckBoxSexe");
     CheckBoxSexe->setGeometry(10, 28, 80, 20);
-    RadioButtonMasculin = new QRadioButton(Q(Texte("EcnExtractionEleveMasculin")), this);
+    RadioButtonMasculin = new QRadioButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveMasculin")), this);
     RadioButtonMasculin->setObjectName("RadioButtonMasculin");
     RadioButtonMasculin->setGeometry(100, 28, 100, 20);
-    RadioButtonFeminin = new QRadioButton(Q(Texte("EcnExtractionEleveFeminin")), this);
+    RadioButtonFeminin = new QRadioButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveFeminin")), this);
     RadioButtonFeminin->setObjectName("RadioButtonFeminin");
     RadioButtonFeminin->setGeometry(200, 28, 100, 20);
     for (QRadioButton* r : {RadioButtonMasculin, RadioButtonFeminin}) r->setAutoExclusive(false);
-    CheckBoxNaissance = new QCheckBox(Q(Texte("EcnExtractionEleveNaissance")), this);
+    CheckBoxNaissance = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveNaissance")), this);
     CheckBoxNaissance->setObjectName("CheckBoxNaissance");
     CheckBoxNaissance->setGeometry(10, 54, 160, 20);
-    LabelEntre = new QLabel(Q(Texte("EcnExtractionEleveEntre")), this);
+    LabelEntre = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveEntre")), this);
     LabelEntre->setGeometry(172, 56, 40, 16);
     ComboBoxAnneeDebut = new QComboBox(this);
     ComboBoxAnneeDebut->setObjectName("ComboBoxAnneeDebut");
     ComboBoxAnneeDebut->setGeometry(212, 54, 70, 22);
-    LabelEt = new QLabel(Q(Texte("EcnExtractionEleveEt")), this);
+    LabelEt = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveEt")), this);
     LabelEt->setGeometry(288, 56, 24, 16);
     ComboBoxAnneeFin = new QComboBox(this);
     ComboBoxAnneeFin->setObjectName("ComboBoxAnneeFin");
     ComboBoxAnneeFin->setGeometry(312, 54, 70, 22);
 
-    auto* scolarite = new QLabel(Q(Texte("EcnExtractionEleveScolarite")), this);
+    auto* scolarite = new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveScolarite")), this);
     scolarite->setFont(gras);
     scolarite->setGeometry(10, 86, 200, 16);
     auto ligne = [this](QRadioButton*& rb, QLabel*& compte, QPushButton*& bouton, const char* cle, const char* nom, int y) {
-        rb = new QRadioButton(Q(Texte(cle)), this);
+        rb = new QRadioButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve(cle)), this);
         rb->setObjectName(nom);
         rb->setAutoExclusive(false);
         rb->setGeometry(10, y, 90, 20);
@@ -239,11 +239,11 @@ TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner)
     LabelNGroupe->setObjectName("LabelNGroupe");
     LabelNNiveau->setObjectName("LabelNNiveau");
     BtnSelectionEleve->setObjectName("BtnSelectionEleve");
-    CheckBoxRedoublant = new QCheckBox(Q(Texte("EcnExtractionEleveRedoublants")), this);
+    CheckBoxRedoublant = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveRedoublants")), this);
     CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
     CheckBoxRedoublant->setGeometry(10, 180, 200, 20);
     auto critere = [this](QLabel*& compte, QPushButton*& bouton, const char* cle, int y, const char* nom) {
-        (new QLabel(Q(Texte(cle)), this))->setGeometry(250, y + 2, 190, 16);
+        (new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve(cle)), this))->setGeometry(250, y + 2, 190, 16);
         compte = new QLabel(this);
         compte->setObjectName(nom);
         compte->setGeometry(440, y + 2, 140, 16);
@@ -254,20 +254,20 @@ TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner)
     critere(LabelNStatut, BtnStatut, "EcnExtractionEleveStatut", 130, "LabelNStatut");
     critere(LabelNEtablissement, BtnEtablissement, "EcnExtractionEleveDernierEtablissement", 154, "LabelNEtablissement");
 
-    GroupBoxASSR = new QGroupBox(Q(" " + Texte("EcnExtractionEleveASSR") + " "), this);
+    GroupBoxASSR = new QGroupBox(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveASSR") + " "), this);
     GroupBoxASSR->setGeometry(10, 208, 140, 92);
     const char* assr[] = {"EcnExtractionEleveAucuneAttestation", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau"};
     for (int i = 0; i < 3; ++i) {
-        CheckBoxASSR[i] = new QCheckBox(Q(Texte(assr[i])), GroupBoxASSR);
+        CheckBoxASSR[i] = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve(assr[i])), GroupBoxASSR);
         CheckBoxASSR[i]->setObjectName(QString("CheckBoxASSR%1").arg(i));
         CheckBoxASSR[i]->setGeometry(8, 18 + 22 * i, 128, 20);
     }
-    GroupBoxB2I = new QGroupBox(Q(" " + Texte("EcnExtractionEleveB2I") + " "), this);
+    GroupBoxB2I = new QGroupBox(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveB2I") + " "), this);
     GroupBoxB2I->setGeometry(160, 208, 140, 112);
     const char* b2i[] = {"EcnExtractionEleveAucunBrevet", "EcnExtractionEleve1erNiveau", "EcnExtractionEleve2emeNiveau",
                          "EcnExtractionEleve3emeNiveau"};
     for (int i = 0; i < 4; ++i) {
-        CheckBoxB2I[i] = new QCheckBox(Q(Texte(b2i[i])), GroupBoxB2I);
+        CheckBoxB2I[i] = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve(b2i[i])), GroupBoxB2I);
         CheckBoxB2I[i]->setObjectName(QString("CheckBoxB2I%1").arg(i));
         CheckBoxB2I[i]->setGeometry(8, 18 + 22 * i, 128, 20);
     }
@@ -279,27 +279,27 @@ TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner)
     CheckBoxNonTitulaireAFPS = new QCheckBox("Non titulaire", GroupBoxAFPS);
     CheckBoxNonTitulaireAFPS->setObjectName("CheckBoxNonTitulaireAFPS");
     CheckBoxNonTitulaireAFPS->setGeometry(8, 40, 128, 20);
-    GroupBoxOptions = new QGroupBox(Q(" " + Texte("EcnExtractionEleveOptions") + " "), this);
+    GroupBoxOptions = new QGroupBox(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveOptions") + " "), this);
     GroupBoxOptions->setGeometry(160, 326, 240, 92);
     const char* options[] = {"EcnExtractionEleveOption1", "EcnExtractionEleveOption2", "EcnExtractionEleveOption3"};
     for (int i = 0; i < 3; ++i) {
-        (new QLabel(Q(Texte(options[i])), GroupBoxOptions))->setGeometry(8, 20 + 22 * i, 70, 16);
+        (new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve(options[i])), GroupBoxOptions))->setGeometry(8, 20 + 22 * i, 70, 16);
         LabelNOption[i] = new QLabel(GroupBoxOptions);
         LabelNOption[i]->setObjectName(QString("LabelNOption%1").arg(i + 1));
         LabelNOption[i]->setGeometry(80, 20 + 22 * i, 120, 16);
         BtnOption[i] = new QPushButton("...", GroupBoxOptions);
         BtnOption[i]->setGeometry(206, 18 + 22 * i, 24, 20);
     }
-    (new QLabel(Q(Texte("EcnExtractionEleveFamille")), this))->setGeometry(410, 190, 60, 16);
+    (new QLabel(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveFamille")), this))->setGeometry(410, 190, 60, 16);
     CBFamille = new QComboBox(this);
     CBFamille->setObjectName("CBFamille");
     CBFamille->setGeometry(470, 186, 140, 22);
-    auto* rubriques = new QLabel(Q(" " + Texte("EcnExtractionEleveRubriques")), this);
+    auto* rubriques = new QLabel(Q_EcnExtractionEleve(" " + TexteEcnExtractionEleve("EcnExtractionEleveRubriques")), this);
     rubriques->setGeometry(410, 212, 200, 16);
     ListeSousFamille = new QListWidget(this);
     ListeSousFamille->setObjectName("ListeSousFamille");
     ListeSousFamille->setGeometry(410, 230, 200, 188);
-    CBLimitationExtraction = new QCheckBox(Q(Texte("EcnExtractionEleveLimiterRecherche")), this);
+    CBLimitationExtraction = new QCheckBox(Q_EcnExtractionEleve(TexteEcnExtractionEleve("EcnExtractionEleveLimiterRecherche")), this);
     CBLimitationExtraction->setObjectName("CBLimitationExtraction");
     CBLimitationExtraction->setGeometry(10, 428, 420, 20);
     const char* boutons[] = {"EcnExtractionEleveAjouter", "EcnExtractionEleveEnlever", "EcnExtractionEleveExtraire",
@@ -307,7 +307,7 @@ TFicheExtractionEleve::TFicheExtractionEleve(QWidget* owner) : vcl::TForm(owner)
     QPushButton** cibles[] = {&BtnAjouter, &BtnEnlever, &BtnExtraire, &BtnAnnuler};
     const char* noms[] = {"BtnAjouter", "BtnEnlever", "BtnExtraire", "BtnAnnuler"};
     for (int i = 0; i < 4; ++i) {
-        *cibles[i] = new QPushButton(Q(Texte(boutons[i])), this);
+        *cibles[i] = new QPushButton(Q_EcnExtractionEleve(TexteEcnExtractionEleve(boutons[i])), this);
         (*cibles[i])->setObjectName(noms[i]);
         (*cibles[i])->setGeometry(230 + 96 * i, 460, 90, 28);
     }
@@ -380,12 +380,12 @@ void TFicheExtractionEleve::AfficherCriteresExtraction() {
         modes[i]->setChecked(c.Appartenance == i);
         boutons[i]->setEnabled(c.Appartenance == i);
         comptes[i]->setVisible(c.Appartenance == i);
-        comptes[i]->setText(Q(TexteCompte(i)));
+        comptes[i]->setText(Q_EcnExtractionEleve(TexteCompte(i)));
     }
-    LabelNRegime->setText(Q(TexteCompte(kCritereRegimes)));
-    LabelNStatut->setText(Q(TexteCompte(kCritereStatuts)));
-    LabelNEtablissement->setText(Q(TexteCompte(kCritereEtablissements)));
-    for (int i = 0; i < 3; ++i) LabelNOption[i]->setText(Q(TexteCompte(kCritereOptions1 + i)));
+    LabelNRegime->setText(Q_EcnExtractionEleve(TexteCompte(kCritereRegimes)));
+    LabelNStatut->setText(Q_EcnExtractionEleve(TexteCompte(kCritereStatuts)));
+    LabelNEtablissement->setText(Q_EcnExtractionEleve(TexteCompte(kCritereEtablissements)));
+    for (int i = 0; i < 3; ++i) LabelNOption[i]->setText(Q_EcnExtractionEleve(TexteCompte(kCritereOptions1 + i)));
     CheckBoxRedoublant->setChecked(c.RedoublantsSeulement);
     CheckBoxTitulaireAFPS->setChecked(c.TitulairesAFPS);
     CheckBoxNonTitulaireAFPS->setChecked(c.NonTitulairesAFPS);
@@ -420,7 +420,7 @@ void TFicheExtractionEleve::AfficherCriteresExtraction() {
         f.Parcourir(f.Description().IndexNom, [&] {
             if (FamilleCourante().Genre == kGenreFamilleEleves) {
                 Familles.push_back(StockageNumeroRecordCourant(f.Table()));
-                CBFamille->addItem(Q(FamilleCourante().Nom.Texte()));
+                CBFamille->addItem(Q_EcnExtractionEleve(FamilleCourante().Nom.Texte()));
             }
             return false;
         });
@@ -436,13 +436,13 @@ void TFicheExtractionEleve::AfficherCriteresExtraction() {
         }
         CBFamille->setCurrentIndex(int(it - Familles.begin()));
         Rubriques.push_back(0);
-        ListeSousFamille->addItem(Q(Texte("TvlConstAucune")));
+        ListeSousFamille->addItem(Q_EcnExtractionEleve(TexteEcnExtractionEleve("TvlConstAucune")));
         TUniteTable& s = UniteSousFamilles();
         if (s.Table())
             s.Parcourir(s.Description().IndexNom, [&] {
                 if (SousFamilleCourante().Famille == c.Famille) {
                     Rubriques.push_back(StockageNumeroRecordCourant(s.Table()));
-                    ListeSousFamille->addItem(Q(SousFamilleCourante().Nom.Texte()));
+                    ListeSousFamille->addItem(Q_EcnExtractionEleve(SousFamilleCourante().Nom.Texte()));
                 }
                 return false;
             });

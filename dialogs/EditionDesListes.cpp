@@ -54,23 +54,23 @@ struct GenreDeVue {
     uint8_t Genre;
     const char* Titre;
 };
-constexpr GenreDeVue kGenres[] = {
+constexpr GenreDeVue kGenresEditionDesListes[] = {
     {1, 0, "EcnColonListeMatieres"},       {2, 2, "EcnColonListeProfesseurs"}, {4, 4, "EcnColonListeGroupes"},
     {3, 6, "EcnColonListeClasses"},        {5, 8, "EcnColonListeEleves"},      {6, 13, "EcnColonListeResponsables"},
     {7, 16, "EcnColonMaitresDeStage"},     {8, 20, "EcnColonListeAgents"},     {9, 22, "EcnColonListeInspecteurs"},
     {0, kGenreAbsences, "EcnColonAbsencesEleves"}};
 
-const GenreDeVue* GenreCourant() {
+const GenreDeVue* GenreCourantEditionDesListes() {
     const int genre = GenreListeDeVue(VueRessourceCourante);
-    for (const GenreDeVue& g : kGenres)
+    for (const GenreDeVue& g : kGenresEditionDesListes)
         if (genre >= 0 && g.Genre == genre) return &g;
     return nullptr;
 }
 
 TTableStockage* Catalogue() { return CatalogueColonnesListes; }
-LigneColonneListe& L() { return LigneCouranteColonnes(); }
+LigneColonneListe& L_EditionDesListes() { return LigneCouranteColonnes(); }
 
-bool AllerA(uint32_t enregistrement) {
+bool AllerAEditionDesListes(uint32_t enregistrement) {
     return Catalogue() && enregistrement > 0 && StockageAllerAuRecord(Catalogue(), enregistrement);
 }
 void Recrire() { StockageModifierRecord(Catalogue()); }
@@ -79,7 +79,7 @@ void Recrire() { StockageModifierRecord(Catalogue()); }
 // numéro d'enregistrement.
 template <class Action> void ParcourirGenre(uint8_t genre, uint32_t depuis, Action action) {
     if (!Catalogue()) return;
-    LigneColonneListe& l = L();
+    LigneColonneListe& l = L_EditionDesListes();
     std::memset(&l, 0, sizeof l);
     l.GenreListe = genre;
     l.Ordre = depuis;
@@ -89,26 +89,26 @@ template <class Action> void ParcourirGenre(uint8_t genre, uint32_t depuis, Acti
         action(l, StockageNumeroRecordCourant(Catalogue()));
 }
 
-uint32_t Rang(uint32_t enregistrement) { return AllerA(enregistrement) ? L().Ordre : 0; }
+uint32_t Rang(uint32_t enregistrement) { return AllerAEditionDesListes(enregistrement) ? L_EditionDesListes().Ordre : 0; }
 void EcrireRang(uint32_t enregistrement, uint32_t rang) {
-    if (!AllerA(enregistrement)) return;
-    L().Ordre = rang;
+    if (!AllerAEditionDesListes(enregistrement)) return;
+    L_EditionDesListes().Ordre = rang;
     Recrire();
 }
 
-int ClasseLargeur() { return std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 9); }
+int ClasseLargeurEditionDesListes() { return std::clamp(ClasseLargeurEcran(*DispositionFenetrePrincipale), 0, 9); }
 
 TVyxStringList* Grille(TVyxSortedStringList* l) { return l ? l->Liste : nullptr; }
 
-TDessinColonne Cellule(TVyxSelection* selection, bool origine, bool court) {
+TDessinColonne CelluleEditionDesListes(TVyxSelection* selection, bool origine, bool court) {
     return [selection, origine, court](TVyxCustomList* liste, int, int row, TRect& rect, TListVyxDrawState etat) {
         const LongSet& elements = origine ? selection->ElementsOrigine : selection->ElementsDestination;
         const int i = row - liste->FixedRows() + 1;
         if (i < 1 || uint32_t(i) > elements.Nombre || !Catalogue()) return;
         TPositionSauvee position(Catalogue());
-        if (!AllerA(elements[uint32_t(i)])) return;
-        const std::string nom = L().Nom.Texte();
-        const std::string texte = court ? L().LibelleCourt.Texte() : L().LibelleLong.Texte();
+        if (!AllerAEditionDesListes(elements[uint32_t(i)])) return;
+        const std::string nom = L_EditionDesListes().Nom.Texte();
+        const std::string texte = court ? L_EditionDesListes().LibelleCourt.Texte() : L_EditionDesListes().LibelleLong.Texte();
         TCanvas& c = liste->Canvas();
         c.Font.SetStyle(fsBold);
         if (etat & gdSelected) {
@@ -130,7 +130,7 @@ TVyxPanel* Panneau(QWidget* parent, const char* nom, int x, int y, int w, int h)
     return p;
 }
 
-TFont Gras() {
+TFont GrasEditionDesListes() {
     TFont f;
     f.SetName("Arial");
     f.SetHeight(-11);
@@ -145,7 +145,7 @@ bool EstColonneListeObligatoire(const std::string& nom) {
 }
 
 int GenreListeDeVue(int vue) {
-    for (const GenreDeVue& g : kGenres)
+    for (const GenreDeVue& g : kGenresEditionDesListes)
         if (g.Vue != 0 && g.Vue == vue) return g.Genre;
     return VieScolaireEcrans.AbsencesEleveAffichees() ? kGenreAbsences : -1;
 }
@@ -167,7 +167,7 @@ TVyxStringList* ListeDuGenre(uint8_t genre) {
 void AppliquerCatalogueAListe(uint8_t genre, TVyxStringList* liste) {
     if (!liste || !Catalogue()) return;
     TPositionSauvee position(Catalogue());
-    const int classe = ClasseLargeur();
+    const int classe = ClasseLargeurEditionDesListes();
     std::vector<LigneColonneListe> lignes;
     ParcourirGenre(genre, 0, [&](const LigneColonneListe& l, uint32_t) { lignes.push_back(l); });
     int rang = 0;
@@ -232,7 +232,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     BtnFermer->SetName("BtnFermer");
     BtnFermer->SetBounds(405, 419, 80, 28);
     BtnFermer->SetCaption(TraduireCle("TvlConstFermer"));
-    BtnFermer->SetFont(Gras());
+    BtnFermer->SetFont(GrasEditionDesListes());
     BtnFermer->OnClick = [this](TObject*) { BtnFermerClick(); };
     // les changements sont faits à mesure : Échap ferme comme « Fermer »
     BtnFermer->Cancel = true;
@@ -243,7 +243,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     PanelTitreListe = Panneau(Panel1, "PanelTitreListe", 42, 10, 404, 20);
     TitreEditionListe = new TLabel(PanelTitreListe);
     TitreEditionListe->SetName("TitreEditionListe");
-    TitreEditionListe->SetFont(Gras());
+    TitreEditionListe->SetFont(GrasEditionDesListes());
     TitreEditionListe->SetBounds(10, 2, 248, 18);
 
     VyxSelectionColonnes = new TVyxSelection(Panel1);
@@ -258,7 +258,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     PanelTitreDestination = Panneau(Panel1, "PanelTitreDestination", 260, 36, 186, 17);
     for (TVyxPanel* p : {PanelTitreOrigine, PanelTitreDestination}) {
         p->SetColor(clHighlight);
-        p->SetFont(Gras());
+        p->SetFont(GrasEditionDesListes());
         p->Font().SetColor(clHighlightText);
         p->raise();
     }
@@ -266,7 +266,7 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     LargeursParDefaut = new TVyxSpeedButton(Panel1);
     LargeursParDefaut->SetName("LargeursParDefaut");
     LargeursParDefaut->SetBounds(10, 375, 230, 25);
-    LargeursParDefaut->SetFont(Gras());
+    LargeursParDefaut->SetFont(GrasEditionDesListes());
     LargeursParDefaut->OnClick = [this](TObject*) { LargeursParDefautClick(); };
 
     TVyxSelection* s = VyxSelectionColonnes;
@@ -278,8 +278,8 @@ TFicheEditionDesListes::TFicheEditionDesListes(QWidget* owner) : TForm(owner) {
     s->SurSauverDestination = [this](TObject*) {
         SauvegardeDestination = Catalogue() ? StockageNumeroRecordCourant(Catalogue()) : 0;
     };
-    s->SurRestaurerOrigine = [this](TObject*) { AllerA(SauvegardeOrigine); };
-    s->SurRestaurerDestination = [this](TObject*) { AllerA(SauvegardeDestination); };
+    s->SurRestaurerOrigine = [this](TObject*) { AllerAEditionDesListes(SauvegardeOrigine); };
+    s->SurRestaurerDestination = [this](TObject*) { AllerAEditionDesListes(SauvegardeDestination); };
     FormCreate();
 }
 
@@ -296,7 +296,7 @@ void TFicheEditionDesListes::FormCreate() {
     PanelTitreOrigine->SetCaption(TraduireCle("EcnColonCachees"));
     PanelTitreDestination->SetCaption(TraduireCle("EcnColonAffichees"));
     std::string titre;
-    if (const GenreDeVue* g = GenreCourant()) {
+    if (const GenreDeVue* g = GenreCourantEditionDesListes()) {
         GenreListe = g->Genre;
         titre = TraduireCle(g->Titre);
     }
@@ -325,8 +325,8 @@ void TFicheEditionDesListes::RemplirSelectionColonnes() {
         }
         l->ViderSelection();
         l->SupprimerColonnes();
-        l->AjouterColonne(origine ? "1" : "3", 45, nullptr, nullptr, Cellule(s, origine, true), nullptr, "");
-        l->AjouterColonne(origine ? "2" : "4", 137, nullptr, nullptr, Cellule(s, origine, false), nullptr, "");
+        l->AjouterColonne(origine ? "1" : "3", 45, nullptr, nullptr, CelluleEditionDesListes(s, origine, true), nullptr, "");
+        l->AjouterColonne(origine ? "2" : "4", 137, nullptr, nullptr, CelluleEditionDesListes(s, origine, false), nullptr, "");
     }
     LongSetVider(s->ElementsOrigine);
     LongSetVider(s->ElementsDestination);
@@ -357,10 +357,10 @@ void TFicheEditionDesListes::VyxSelectionColonnesListeChange() {
         for (bool affichees : {false, true}) {
             const LongSet& e = affichees ? s->ElementsDestination : s->ElementsOrigine;
             for (uint32_t i = 1; i <= e.Nombre; ++i) {
-                if (!AllerA(e[i])) continue;
-                if (affichees) L().Drapeaux |= kColonneAffichee;
-                else L().Drapeaux &= uint8_t(~kColonneAffichee);
-                const std::string nom = L().Nom.Texte();
+                if (!AllerAEditionDesListes(e[i])) continue;
+                if (affichees) L_EditionDesListes().Drapeaux |= kColonneAffichee;
+                else L_EditionDesListes().Drapeaux &= uint8_t(~kColonneAffichee);
+                const std::string nom = L_EditionDesListes().Nom.Texte();
                 Recrire();
                 if (cible) cible->AfficherColonneNommee(nom, affichees);
             }
@@ -372,7 +372,7 @@ void TFicheEditionDesListes::VyxSelectionColonnesListeChange() {
 bool TFicheEditionDesListes::VyxSelectionColonnesSurRequetePassage(uint32_t element) {
     if (!Catalogue()) return false;
     TPositionSauvee position(Catalogue());
-    return !(AllerA(element) && EstColonneListeObligatoire(L().Nom.Texte()));
+    return !(AllerAEditionDesListes(element) && EstColonneListeObligatoire(L_EditionDesListes().Nom.Texte()));
 }
 
 // Les rangs suivent l'ordre montré : quand les deux rangs ne sont pas déjà dans cet ordre, la colonne
@@ -416,18 +416,18 @@ void TFicheEditionDesListes::VyxSelectionColonnesClicDown(uint32_t inf, uint32_t
 }
 
 void TFicheEditionDesListes::LargeursParDefautClick() {
-    const GenreDeVue* g = GenreCourant();
+    const GenreDeVue* g = GenreCourantEditionDesListes();
     if (!g || !Catalogue()) return;
     const TableColonnes table = TableDuGenre(g->Genre);
     TVyxStringList* cible = ListeDuGenre(g->Genre);
-    const int classe = ClasseLargeur();
+    const int classe = ClasseLargeurEditionDesListes();
     TPositionSauvee position(Catalogue());
     for (size_t p = 0; p < table.Nombre; ++p) {
         const ColonneDefinie& c = table.Colonnes[p];
         if (!ChercherColonneListe(g->Genre, c.Nom)) continue;
-        std::copy(std::begin(c.Largeurs), std::end(c.Largeurs), L().Largeurs);
+        std::copy(std::begin(c.Largeurs), std::end(c.Largeurs), L_EditionDesListes().Largeurs);
         Recrire();
-        if (cible) cible->EcrireLargeurColonneNommee(c.Nom, L().Largeurs[classe]);
+        if (cible) cible->EcrireLargeurColonneNommee(c.Nom, L_EditionDesListes().Largeurs[classe]);
     }
 }
 
@@ -464,7 +464,7 @@ void InitialiserEditionDesListes() {
         TPositionSauvee position(Catalogue());
         for (int numero = 1; numero <= liste.LireNombreColonnes(); ++numero) {
             if (!ChercherColonneListe(genre, liste.LireNomColonne(numero))) continue;
-            L().Ordre = uint32_t(liste.LireRangColonne(numero));
+            L_EditionDesListes().Ordre = uint32_t(liste.LireRangColonne(numero));
             Recrire();
         }
     };
@@ -472,15 +472,15 @@ void InitialiserEditionDesListes() {
         if (!Catalogue()) return;
         TPositionSauvee position(Catalogue());
         if (!ChercherColonneListe(genre, nom)) return;
-        L().Largeurs[ClasseLargeur()] = largeur;
+        L_EditionDesListes().Largeurs[ClasseLargeurEditionDesListes()] = largeur;
         Recrire();
     };
     DialoguesEcrans.TitresColonne = [](uint8_t genre, const std::string& nom, std::string& court, std::string& longue) {
         if (!Catalogue()) return false;
         TPositionSauvee position(Catalogue());
         if (!ChercherColonneListe(genre, nom)) return false;
-        court = L().LibelleCourt.Texte();
-        longue = L().LibelleLong.Texte();
+        court = L_EditionDesListes().LibelleCourt.Texte();
+        longue = L_EditionDesListes().LibelleLong.Texte();
         return true;
     };
     DialoguesEcrans.ChoisirColonnes = [] { OuvrirEditionDesListes(); };

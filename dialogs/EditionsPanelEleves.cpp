@@ -25,16 +25,16 @@ namespace tvl {
 
 namespace {
 
-double Aujourdhui() { return double(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }
+double AujourdhuiEditionsPanelEleves() { return double(QDate(1899, 12, 30).daysTo(QDate::currentDate())); }
 
-std::vector<uint32_t> Selection() { return SelectionPanelEleves(); }
+std::vector<uint32_t> SelectionEditionsPanelEleves() { return SelectionPanelEleves(); }
 
 uint32_t PremiereSelection() {
-    const auto s = Selection();
+    const auto s = SelectionEditionsPanelEleves();
     return s.empty() ? 0 : s.front();
 }
 
-void Refus(const char* cle, TypeToucheDeValidation& touche) {
+void RefusEditionsPanelEleves(const char* cle, TypeToucheDeValidation& touche) {
     QApplication::beep();
     AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
     touche = tvAucune;
@@ -46,7 +46,7 @@ bool AllerAuPremierEleveCourant() {
     return !courants.empty() && StockageAllerAuRecord(UniteEleves().Table(), courants.front());
 }
 
-bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+bool QuitteEditionsPanelEleves() { return FinSaisie & (fsAbandonnee | fsSortie); }
 
 // Un rafraîchissement ne change pas la fin de la saisie en cours.
 void Rafraichir() {
@@ -76,11 +76,11 @@ void EditerNomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidat
                 garde.Restaurer();
                 Rafraichir();
             } else {
-                Refus("EcnLstEleveDejaDansListe", touche);
+                RefusEditionsPanelEleves("EcnLstEleveDejaDansListe", touche);
             }
         }
     }
-    continuer = !Quitte();
+    continuer = !QuitteEditionsPanelEleves();
 }
 
 void EditerPrenomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -105,7 +105,7 @@ void EditerPrenomEleve(TVyxCustomList* liste, int col, int row, TypeToucheDeVali
             Rafraichir();
         } else {
             echec = true;
-            Refus("EcnEleveDejaDansListe", touche);
+            RefusEditionsPanelEleves("EcnEleveDejaDansListe", touche);
         }
     }
     continuer = creation ? !(echec || (FinSaisie & fsException)) : !(FinSaisie & fsSortie);
@@ -116,7 +116,7 @@ void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeTouch
         continuer = false;
         return;
     }
-    const double aujourdhui = Aujourdhui();
+    const double aujourdhui = AujourdhuiEditionsPanelEleves();
     double date = EleveCourantCopie.DateNaissance > 0 ? EleveCourantCopie.DateNaissance : aujourdhui;
     vcl::TRect r = liste->CalculerRectangleCellule(col, row);
     if (SaisirDateDansRectangle(liste->Controle(), r, false, -1e6, 1e6, false, nullptr, touche, date)) {
@@ -139,11 +139,11 @@ void EditerDateNaissanceEleve(TVyxCustomList* liste, int col, int row, TypeTouch
             }
         }
     }
-    continuer = !Quitte();
+    continuer = !QuitteEditionsPanelEleves();
 }
 
 void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidation& touche, bool& continuer) {
-    const bool groupes = GenreRessourceCoquille() != kRessourceClasses;
+    const bool groupes = GenreRessourceCoquille() != kPanneauClasses;
     const uint32_t premiere = PremiereSelection();
     bool valide = false;
     if (liste->EtatSaisie & esCreation) {
@@ -228,18 +228,18 @@ bool RetirerElevesDeLaClasse(uint32_t classe, double debut, double fin) {
 void ListeElevesSelectionSurSuppression() {
     const auto& courants = ElevesCourants();
     if (courants.empty()) return;
-    const std::vector<uint32_t> selection = Selection();
+    const std::vector<uint32_t> selection = SelectionEditionsPanelEleves();
     double debut = 0, fin = 0;
     AnneeScolairePanel(debut, fin);
     const uint8_t genre = GenreRessourceCoquille();
-    if (genre == kRessourceGroupes) {
+    if (genre == kPanneauGroupes) {
         if (RetirerElevesDesGroupes(courants.front(), selection)) {
             ActualiserPanelElevesSelection(true);
             ActualiserRessourceCoquille();
         }
         return;
     }
-    const uint32_t classe = selection.size() == 1 && genre == kRessourceClasses
+    const uint32_t classe = selection.size() == 1 && genre == kPanneauClasses
                                 ? selection.front()
                                 : LireClasseEleveEntreDates(courants.front(), debut, fin);
     if (classe == 0) return;
@@ -248,7 +248,7 @@ void ListeElevesSelectionSurSuppression() {
         TPositionSauvee garde(UniteEleves().Table());
         if (StockageAllerAuRecord(UniteEleves().Table(), courants.front())) LireDatesClasseEleve(classe, d, f);
     }
-    if (genre == kRessourceClasses && RetirerElevesDeLaClasse(classe, d, f)) ActualiserPanelElevesSelection(true);
+    if (genre == kPanneauClasses && RetirerElevesDeLaClasse(classe, d, f)) ActualiserPanelElevesSelection(true);
 }
 
 } // namespace tvl

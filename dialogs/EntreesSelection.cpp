@@ -49,19 +49,19 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatEntreesSelection = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TColor kBleuCiel = 0xF0CAA6; // le bleu ciel des rubriques
 
-TFicheSelection* F() { return FicheSelectionUnique(); }
-TVyxSortedStringList* L() { return F()->ListeSelection; }
+TFicheSelection* F_EntreesSelection() { return FicheSelectionUnique(); }
+TVyxSortedStringList* L_EntreesSelection() { return F_EntreesSelection()->ListeSelection; }
 
-template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
+template <class T> T& RecEntreesSelection(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
 
 // La ligne de la table de travail d'une ligne de grille.
-bool AllerALigne(TVyxCustomList* liste, int row) { return AllerALigneSelection(row - liste->FixedRows() + 1); }
+bool AllerALigneEntreesSelection(TVyxCustomList* liste, int row) { return AllerALigneSelection(row - liste->FixedRows() + 1); }
 
 // Le fond et la couleur du texte d'une cellule : blanc sur la sélection, noir sinon.
-void PreparerCellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, vcl::TColor fond = vcl::clWhite) {
+void PreparerCelluleEntreesSelection(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, vcl::TColor fond = vcl::clWhite) {
     auto& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : fond;
@@ -70,22 +70,22 @@ void PreparerCellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState et
     c.Font.SetStyle(0);
 }
 
-void Texte(TVyxCustomList* liste, const TRect& r, const std::string& t, int marge = 2, int haut = 0) {
-    DessinerTexteCellule(liste->Canvas(), r, marge, haut, t, kFormat);
+void TexteEntreesSelection(TVyxCustomList* liste, const TRect& r, const std::string& t, int marge = 2, int haut = 0) {
+    DessinerTexteCellule(liste->Canvas(), r, marge, haut, t, kFormatEntreesSelection);
 }
 
 // « Aucun » ou « Aucune » en gras italique.
 void TexteAucun(TVyxCustomList* liste, const TRect& r, const char* cle, int marge = 2) {
     liste->Canvas().Font.SetStyle(vcl::fsBold | vcl::fsItalic);
-    Texte(liste, r, TraduireCle(cle), marge, 1);
+    TexteEntreesSelection(liste, r, TraduireCle(cle), marge, 1);
 }
 
 // Une cellule qui lit l'enregistrement de sa ligne dans sa table, le curseur de la table gardé.
 template <class Dessin>
 TDessinColonne CelluleTable(TUniteTable& (*unite)(), Dessin dessin) {
     return [unite, dessin](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
-        PreparerCellule(liste, r, etat);
-        if (!AllerALigne(liste, row)) return;
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        if (!AllerALigneEntreesSelection(liste, row)) return;
         const LigneSelection ligne = LigneSel();
         TUniteTable& u = unite();
         if (!u.Table()) return;
@@ -98,57 +98,57 @@ TDessinColonne CelluleTable(TUniteTable& (*unite)(), Dessin dessin) {
 // Une cellule d'une liste fixe : la ligne de données depuis 0.
 TDessinColonne CelluleFixe(std::function<std::string(int ligne)> texte, int marge = 2, bool gras = false) {
     return [texte, marge, gras](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        PreparerCellule(liste, r, etat);
+        PreparerCelluleEntreesSelection(liste, r, etat);
         if (gras) liste->Canvas().Font.SetStyle(vcl::fsBold);
-        Texte(liste, r, texte(row - liste->FixedRows()), marge);
+        TexteEntreesSelection(liste, r, texte(row - liste->FixedRows()), marge);
     };
 }
 
-void Colonne(const std::string& nom, int largeur, TDessinColonne cellule, bool valider = false,
+void ColonneEntreesSelection(const std::string& nom, int largeur, TDessinColonne cellule, bool valider = false,
              TDessinColonne titre = nullptr) {
-    L()->AjouterColonne(nom, largeur, std::move(titre), nullptr, std::move(cellule),
+    L_EntreesSelection()->AjouterColonne(nom, largeur, std::move(titre), nullptr, std::move(cellule),
                         valider ? TEditionColonne(ValiderSelectionDepuisListe) : TEditionColonne(), "");
 }
 
-void ChoixSimple(bool activation = true) { L()->Liste->SetVyxOptions(activation ? AvecModification : 0); }
-void ChoixMultiple() { L()->Liste->SetVyxOptions(AvecMultiSelec); }
-void Lignes(bool thumb = true) { L()->Liste->SetOptions(goHorzLine | goRangeSelect | (thumb ? goThumbTracking : 0)); }
+void ChoixSimple(bool activation = true) { L_EntreesSelection()->Liste->SetVyxOptions(activation ? AvecModification : 0); }
+void ChoixMultiple() { L_EntreesSelection()->Liste->SetVyxOptions(AvecMultiSelec); }
+void LignesEntreesSelection(bool thumb = true) { L_EntreesSelection()->Liste->SetOptions(goHorzLine | goRangeSelect | (thumb ? goThumbTracking : 0)); }
 void LignesCroisees() {
-    L()->Liste->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking);
+    L_EntreesSelection()->Liste->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking);
 }
 
 // Le début commun : fenêtre libre, cachée.
 bool Prendre() {
     if (!SelectionLibre()) return false;
-    F()->Hide();
+    F_EntreesSelection()->Hide();
     return true;
 }
 
-bool Executer(int lignes, bool sansMessage = false, bool garder = false) {
-    return F()->Executer(lignes, sansMessage, garder) == vcl::mrOk;
+bool ExecuterEntreesSelection(int lignes, bool sansMessage = false, bool garder = false) {
+    return F_EntreesSelection()->Executer(lignes, sansMessage, garder) == vcl::mrOk;
 }
 
 // Le début d'une entrée ordinaire : fenêtre prise, préparée pour le genre, sans « Nouveau », titrée,
 // ses colonnes à déclarer.
-bool Commencer(uint8_t genre, const std::string& titre, bool avecAucun = false) {
+bool CommencerEntreesSelection(uint8_t genre, const std::string& titre, bool avecAucun = false) {
     if (!Prendre()) return false;
-    F()->Preparer(genre, nullptr, avecAucun, false);
-    F()->SetCaption(titre);
-    L()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(genre, nullptr, avecAucun, false);
+    F_EntreesSelection()->SetCaption(titre);
+    L_EntreesSelection()->SupprimerColonnes();
     return true;
 }
 
 // La fin d'un choix d'un seul élément : la liste montrée ; depuis la première ligne, sélection gardée.
-bool Choisir() {
+bool ChoisirEntreesSelection() {
     ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 bool ChoisirDepuisLaPremiere() {
     ChoixSimple();
-    Lignes();
-    L()->SelectionnerLigne(1);
-    return Executer(CompterLignesAffichees(), false, true);
+    LignesEntreesSelection();
+    L_EntreesSelection()->SelectionnerLigne(1);
+    return ExecuterEntreesSelection(CompterLignesAffichees(), false, true);
 }
 
 // L'action « Nouveau » ordinaire : les curseurs gardés autour des paramètres, la liste remplie à nouveau.
@@ -184,36 +184,36 @@ void CelluleProfesseur(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, 
     TRect c = r;
     c.Right -= 20;
     if (!trouve) return;
-    if (Rec<Professeur>(UniteProfesseurs()).Ident == 1 || l.Element == 0) return TexteAucun(liste, c, "TvlConstAucun", 5);
+    if (RecEntreesSelection<Professeur>(UniteProfesseurs()).Ident == 1 || l.Element == 0) return TexteAucun(liste, c, "TvlConstAucun", 5);
     liste->Canvas().Font.SetStyle(vcl::fsBold);
-    Texte(liste, c, FormaterNomPrenomProfesseurCourant(false, true), 5);
+    TexteEntreesSelection(liste, c, FormaterNomPrenomProfesseurCourant(false, true), 5);
 }
 
 void CelluleClasse(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool trouve) {
     if (!trouve) return;
     TRect c = r;
     c.Right -= 20;
-    const Classe& k = Rec<Classe>(UniteClasses());
+    const Classe& k = RecEntreesSelection<Classe>(UniteClasses());
     if (k.Ident == 1) return TexteAucun(liste, c, "TvlConstAucune");
     liste->Canvas().Font.SetStyle(vcl::fsBold);
     if (ClasseSansEleve(StockageNumeroRecordCourant(UniteClasses().Table())))
         liste->Canvas().Font.SetColor(vcl::clRed);
     else if (!(etat & gdSelected)) liste->Canvas().Font.SetColor(vcl::clBlack);
-    Texte(liste, c, k.Nom.Texte(), 5);
+    TexteEntreesSelection(liste, c, k.Nom.Texte(), 5);
 }
 
 void CelluleGroupe(TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool trouve) {
     if (!trouve) return;
     TRect c = r;
     c.Right -= 20;
-    const Groupe& g = Rec<Groupe>(UniteGroupes());
+    const Groupe& g = RecEntreesSelection<Groupe>(UniteGroupes());
     if (g.Ident == 1) {
         liste->Canvas().Font.SetColor(vcl::clBlack);
         return TexteAucun(liste, c, "TvlConstAucun");
     }
     if (GroupeCourantSansEleve())
         liste->Canvas().Font.SetColor(vcl::clRed);
-    Texte(liste, c, g.Nom.Texte(), 5);
+    TexteEntreesSelection(liste, c, g.Nom.Texte(), 5);
 }
 
 // L'image cochée au centre de la cellule : fixe quand la ligne n'est pas cochable.
@@ -226,10 +226,10 @@ TDessinColonne CelluleCoche(bool imageProfPrincipal) {
         auto& c = liste->Canvas();
         c.Brush.Color = vcl::clWhite;
         c.FillRect(r);
-        if (!AllerALigne(liste, row) || !LigneSel().Cochee) return;
-        const QImage& img = imageProfPrincipal ? F()->ImageProfPrincipal
-                            : LigneSel().Cochable ? F()->ImageCoche
-                                                  : F()->ImageCocheFixe;
+        if (!AllerALigneEntreesSelection(liste, row) || !LigneSel().Cochee) return;
+        const QImage& img = imageProfPrincipal ? F_EntreesSelection()->ImageProfPrincipal
+                            : LigneSel().Cochable ? F_EntreesSelection()->ImageCoche
+                                                  : F_EntreesSelection()->ImageCocheFixe;
         DessinerCoche(liste, r, img);
     };
 }
@@ -242,13 +242,13 @@ void SelectionnerLignesCochees() {
          ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionAffichage))
         if (LigneSel().Cochee && LigneSel().Affichee)
             positions.push_back(static_cast<int>(StockagePositionCourante(TableSelection, kIndexSelectionAffichage)));
-    for (auto i = positions.rbegin(); i != positions.rend(); ++i) L()->SelectionnerLigne(*i);
+    for (auto i = positions.rbegin(); i != positions.rend(); ++i) L_EntreesSelection()->SelectionnerLigne(*i);
 }
 
 } // namespace
 
 bool ChoisirLigneRendue(TTableStockage* table, int32_t position) {
-    if (!table || position <= 0 || !F()->isVisible()) return false;
+    if (!table || position <= 0 || !F_EntreesSelection()->isVisible()) return false;
     uint32_t element = 0;
     {
         TPositionSauvee garde(table);
@@ -257,10 +257,10 @@ bool ChoisirLigneRendue(TTableStockage* table, int32_t position) {
     }
     const int ligne = element ? PositionElementSelection(element) : 0;
     if (ligne <= 0) return false;
-    L()->ViderSelection();
-    L()->SelectionnerLigne(ligne);
-    F()->ListeSelectionSurSelection();
-    L()->MontrerSelection();
+    L_EntreesSelection()->ViderSelection();
+    L_EntreesSelection()->SelectionnerLigne(ligne);
+    F_EntreesSelection()->ListeSelectionSurSelection();
+    L_EntreesSelection()->MontrerSelection();
     return true;
 }
 
@@ -269,7 +269,7 @@ bool ChoisirLigneRendue(TTableStockage* table, int32_t position) {
 std::vector<int> LignesChoisies() {
     std::vector<int> r;
     if (!FicheSelection) return r;
-    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i) r.push_back(L()->LigneSelectionnee(i));
+    for (int i = 1; i <= L_EntreesSelection()->NombreLignesSelectionnees(); ++i) r.push_back(L_EntreesSelection()->LigneSelectionnee(i));
     return r;
 }
 
@@ -293,51 +293,51 @@ std::vector<uint32_t> ElementsCoches() {
 // ---- Personnes ----------------------------------------------------------------------------------
 
 bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
-    if (!Commencer(5, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
-    Colonne("1", 30, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+    if (!CommencerEntreesSelection(5, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
+    ColonneEntreesSelection("1", 30, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 auto& c = liste->Canvas();
-                const Matiere& m = Rec<Matiere>(UniteMatieres());
+                const Matiere& m = RecEntreesSelection<Matiere>(UniteMatieres());
                 c.Brush.Color = !t || m.Ident == 1 ? vcl::clWhite
                                 : MetaMatieresCrochets.Couleur && m.MetaMatiere ? vcl::TColor(MetaMatieresCrochets.Couleur(m.MetaMatiere))
                                                                                 : vcl::TColor(kCouleurMatiereSansMetaMatiere);
                 c.FillRect(r);
             }));
-    Colonne("2", 50, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
-                if (t) Texte(liste, r, Rec<Matiere>(UniteMatieres()).Code.Texte());
+    ColonneEntreesSelection("2", 50, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (t) TexteEntreesSelection(liste, r, RecEntreesSelection<Matiere>(UniteMatieres()).Code.Texte());
             }));
-    Colonne("3", 170, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+    ColonneEntreesSelection("3", 170, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (!t) return;
-                const Matiere& m = Rec<Matiere>(UniteMatieres());
+                const Matiere& m = RecEntreesSelection<Matiere>(UniteMatieres());
                 if (m.Ident == 1) return TexteAucun(liste, r, "TvlConstAucune");
-                Texte(liste, r, m.Libelle.Texte());
+                TexteEntreesSelection(liste, r, m.Libelle.Texte());
             }));
     multiple ? ChoixMultiple() : ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerDisciplines(QWidget*, bool multiple) {
-    if (!Commencer(57, TraduireCle("EcnSelectionSelectionnerDisciplines"))) return false;
-    Colonne("1", 30, CelluleCoche(false));
-    Colonne("2", 240, CelluleTable(UniteDisciplines, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+    if (!CommencerEntreesSelection(57, TraduireCle("EcnSelectionSelectionnerDisciplines"))) return false;
+    ColonneEntreesSelection("1", 30, CelluleCoche(false));
+    ColonneEntreesSelection("2", 240, CelluleTable(UniteDisciplines, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (!t) return;
-                const Discipline& d = Rec<Discipline>(UniteDisciplines());
-                Texte(liste, r, d.Code.Texte() + " - " + d.Libelle.Texte());
+                const Discipline& d = RecEntreesSelection<Discipline>(UniteDisciplines());
+                TexteEntreesSelection(liste, r, d.Code.Texte() + " - " + d.Libelle.Texte());
             }));
-    L()->Liste->SetVyxOptions(multiple ? AvecMultiSelec : 0);
-    Lignes();
-    F()->BoutonValider->setEnabled(true);
-    return Executer(CompterLignesAffichees());
+    L_EntreesSelection()->Liste->SetVyxOptions(multiple ? AvecMultiSelec : 0);
+    LignesEntreesSelection();
+    F_EntreesSelection()->BoutonValider->setEnabled(true);
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerMetaMatiere(QWidget*, uint32_t& metaMatiere) {
     metaMatiere = 0;
     if (!Prendre()) return false;
     // « Nouveau » ouvre les paramètres généraux où les matières d'équivalence se créent
-    F()->Preparer(6, ActionNouveau(1, 2, true, [] { return UniteMetaMatieres().Table(); }), false, NouveauPossible());
-    F()->SetCaption(TraduireCle("EcnMatiereEquivalences"));
-    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
-    L()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(6, ActionNouveau(1, 2, true, [] { return UniteMetaMatieres().Table(); }), false, NouveauPossible());
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnMatiereEquivalences"));
+    F_EntreesSelection()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L_EntreesSelection()->SupprimerColonnes();
     const auto titre = [](const char* cle) -> TDessinColonne {
         return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
             auto& c = liste->Canvas();
@@ -352,9 +352,9 @@ bool SelectionnerMetaMatiere(QWidget*, uint32_t& metaMatiere) {
     const auto encre = [](TVyxCustomList* liste, TListVyxDrawState etat) {
         if (!(etat & gdSelected) && !MetaMatiereEstUtilisee()) liste->Canvas().Font.SetColor(vcl::clRed);
     };
-    Colonne("1", 225, CelluleTable(UniteMetaMatieres, [encre](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+    ColonneEntreesSelection("1", 225, CelluleTable(UniteMetaMatieres, [encre](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
                 if (!t) return;
-                const MetaMatiere m = Rec<MetaMatiere>(UniteMetaMatieres());
+                const MetaMatiere m = RecEntreesSelection<MetaMatiere>(UniteMetaMatieres());
                 auto& c = liste->Canvas();
                 const vcl::TColor fond = c.Brush.Color, texte = c.Font.Color();
                 const TRect p = vcl::Rect(r.Left + 2, r.Top + 2, r.Left + 22, r.Bottom - 2);
@@ -367,17 +367,17 @@ bool SelectionnerMetaMatiere(QWidget*, uint32_t& metaMatiere) {
                 c.Brush.Color = fond;
                 c.Font.SetColor(texte);
                 encre(liste, etat);
-                Texte(liste, vcl::Rect(p.Right + 3, r.Top, r.Right, r.Bottom), m.Nom.Texte(), 2);
+                TexteEntreesSelection(liste, vcl::Rect(p.Right + 3, r.Top, r.Right, r.Bottom), m.Nom.Texte(), 2);
             }), true, titre("TvlConstLibelle"));
-    Colonne("2", 255, CelluleTable(UniteMetaMatieres, [encre](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+    ColonneEntreesSelection("2", 255, CelluleTable(UniteMetaMatieres, [encre](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
                 if (!t) return;
                 encre(liste, etat);
-                Texte(liste, r, Rec<MetaMatiere>(UniteMetaMatieres()).Libelle.Texte());
+                TexteEntreesSelection(liste, r, RecEntreesSelection<MetaMatiere>(UniteMetaMatieres()).Libelle.Texte());
             }), true, titre("EcnMatiereLibelleBrevet"));
-    L()->Liste->SetFixedRows(1);
+    L_EntreesSelection()->Liste->SetFixedRows(1);
     ChoixSimple();
-    Lignes();
-    if (!Executer(CompterLignesAffichees())) return false;
+    LignesEntreesSelection();
+    if (!ExecuterEntreesSelection(CompterLignesAffichees())) return false;
     const std::vector<uint32_t> choix = ElementsChoisis();
     if (choix.size() != 1 || choix.front() == 0) return false;
     metaMatiere = choix.front();
@@ -386,146 +386,146 @@ bool SelectionnerMetaMatiere(QWidget*, uint32_t& metaMatiere) {
 
 bool SelectionnerProfesseurs(QWidget*, bool avecAucun, bool multiple, bool coEnseignement, bool sansPreselection) {
     if (!Prendre()) return false;
-    F()->CheckBoxTousLesProfs->SetChecked(false);
-    F()->Preparer(coEnseignement ? 9 : 8, nullptr, avecAucun, false);
-    F()->SetCaption(TraduireCle("TvlConstProfesseurs"));
-    L()->SupprimerColonnes();
-    Colonne("1", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur));
-    multiple ? L()->Liste->SetVyxOptions(AvecModification | AvecMultiSelec) : ChoixSimple();
-    Lignes();
+    F_EntreesSelection()->CheckBoxTousLesProfs->SetChecked(false);
+    F_EntreesSelection()->Preparer(coEnseignement ? 9 : 8, nullptr, avecAucun, false);
+    F_EntreesSelection()->SetCaption(TraduireCle("TvlConstProfesseurs"));
+    L_EntreesSelection()->SupprimerColonnes();
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur));
+    multiple ? L_EntreesSelection()->Liste->SetVyxOptions(AvecModification | AvecMultiSelec) : ChoixSimple();
+    LignesEntreesSelection();
     if (!sansPreselection && (coEnseignement || PanneauServiceAncre())) SelectionnerLignesCochees();
-    const int n = L()->NombreLignesSelectionnees();
+    const int n = L_EntreesSelection()->NombreLignesSelectionnees();
     if (n > 1) {
-        F()->CheckBoxTousLesProfs->SetChecked(true);
-        L()->Liste->SetVyxOptions(static_cast<TVyxOptions>(L()->Liste->VyxOptions() | AvecMultiSelec));
+        F_EntreesSelection()->CheckBoxTousLesProfs->SetChecked(true);
+        L_EntreesSelection()->Liste->SetVyxOptions(static_cast<TVyxOptions>(L_EntreesSelection()->Liste->VyxOptions() | AvecMultiSelec));
     }
-    if (n > 0) F()->BoutonValider->setEnabled(true);
-    return Executer(CompterLignesAffichees(), false, n > 0);
+    if (n > 0) F_EntreesSelection()->BoutonValider->setEnabled(true);
+    return ExecuterEntreesSelection(CompterLignesAffichees(), false, n > 0);
 }
 
 bool CocherProfesseurs(QWidget*, const std::string& titre, bool toutCochable, bool plusieurs) {
     if (!Prendre()) return false;
-    F()->ToutCochable = toutCochable;
-    F()->CocherPlusieurs = plusieurs;
+    F_EntreesSelection()->ToutCochable = toutCochable;
+    F_EntreesSelection()->CocherPlusieurs = plusieurs;
     OptionsSelection[11].ExtraitVisible = true;
     OptionsSelection[11].Extrait = true;
-    F()->Preparer(11, nullptr, false, false);
-    F()->SetCaption(titre.empty() ? TraduireCle("TvlConstProfesseurs") : titre);
-    L()->SupprimerColonnes();
-    L()->Liste->SetFixedRows(1);
-    Colonne("1", 50, CelluleCoche(false), false, [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
+    F_EntreesSelection()->Preparer(11, nullptr, false, false);
+    F_EntreesSelection()->SetCaption(titre.empty() ? TraduireCle("TvlConstProfesseurs") : titre);
+    L_EntreesSelection()->SupprimerColonnes();
+    L_EntreesSelection()->Liste->SetFixedRows(1);
+    ColonneEntreesSelection("1", 50, CelluleCoche(false), false, [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         liste->Canvas().Brush.Color = vcl::clBtnFace;
         liste->Canvas().FillRect(r);
-        DessinerCoche(liste, r, F()->ImageCoche);
+        DessinerCoche(liste, r, F_EntreesSelection()->ImageCoche);
     });
-    Colonne("2", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur), false,
+    ColonneEntreesSelection("2", 200, CelluleTable(UniteProfesseurs, CelluleProfesseur), false,
             [](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
                 liste->Canvas().Brush.Color = vcl::clBtnFace;
                 liste->Canvas().FillRect(r);
-                Texte(liste, r, TraduireCle("TvlConstProfesseur"), 2, 1);
+                TexteEntreesSelection(liste, r, TraduireCle("TvlConstProfesseur"), 2, 1);
             });
-    L()->Liste->SetVyxOptions(plusieurs ? AvecMultiSelec : 0);
+    L_EntreesSelection()->Liste->SetVyxOptions(plusieurs ? AvecMultiSelec : 0);
     LignesCroisees();
-    F()->BoutonValider->setEnabled(CompterLignesCochees() > 0);
-    return Executer(CompterLignesAffichees());
+    F_EntreesSelection()->BoutonValider->setEnabled(CompterLignesCochees() > 0);
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerProfesseursPrincipaux(QWidget*) {
-    if (!Commencer(10, TraduireCle("TvlConstProfesseurs"))) return false;
-    Colonne("1", 25, CelluleCoche(true));
-    Colonne("2", 220, CelluleTable(UniteProfesseurs, CelluleProfesseur));
+    if (!CommencerEntreesSelection(10, TraduireCle("TvlConstProfesseurs"))) return false;
+    ColonneEntreesSelection("1", 25, CelluleCoche(true));
+    ColonneEntreesSelection("2", 220, CelluleTable(UniteProfesseurs, CelluleProfesseur));
     ChoixSimple(false);
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerPersonnel(QWidget*, bool pourSanction) {
-    if (!Commencer(pourSanction ? 34 : 33,
+    if (!CommencerEntreesSelection(pourSanction ? 34 : 33,
                    TraduireCle(pourSanction ? "EcnSelectionPersonnelSanction" : "EcnSelectionPersonnel")))
         return false;
-    Colonne("1", 240, CelluleTable(UniteAgents, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
-                if (l.Element == 0) return Texte(liste, r, TraduireCle("EcnSelectionAucun"));
+    ColonneEntreesSelection("1", 240, CelluleTable(UniteAgents, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                if (l.Element == 0) return TexteEntreesSelection(liste, r, TraduireCle("EcnSelectionAucun"));
                 if (!t) return;
-                const Agent& a = Rec<Agent>(UniteAgents());
+                const Agent& a = RecEntreesSelection<Agent>(UniteAgents());
                 std::string fonction;
                 FonctionTexteAgent(StockageNumeroRecordCourant(UniteAgents().Table()), fonction);
-                Texte(liste, r, a.Nom.Texte() + " " + a.Prenoms.Texte() + " (" + fonction + ")");
+                TexteEntreesSelection(liste, r, a.Nom.Texte() + " " + a.Prenoms.Texte() + " (" + fonction + ")");
             }), true);
     return ChoisirDepuisLaPremiere();
 }
 
 bool SelectionnerResponsables(QWidget*) {
-    if (!Commencer(43, TraduireCle("EcnSelectionSelectionnerResponsables"))) return false;
+    if (!CommencerEntreesSelection(43, TraduireCle("EcnSelectionSelectionnerResponsables"))) return false;
     for (int g = 0; g < 2; ++g)
-        Colonne(std::to_string(g + 1), 200,
+        ColonneEntreesSelection(std::to_string(g + 1), 200,
                 CelluleTable(UniteResponsables, [g](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
-                    if (l.Element == 0) return Texte(liste, r, TraduireCle(g == 0 ? "TvlConstAucun" : "TvlConstResponsable"), 2, 2);
+                    if (l.Element == 0) return TexteEntreesSelection(liste, r, TraduireCle(g == 0 ? "TvlConstAucun" : "TvlConstResponsable"), 2, 2);
                     if (!t) return;
-                    const BlocResponsable& b = Rec<Responsables>(UniteResponsables()).R[g];
-                    Texte(liste, r, b.Nom.Texte() + " " + b.Prenoms.Texte());
+                    const BlocResponsable& b = RecEntreesSelection<Responsables>(UniteResponsables()).R[g];
+                    TexteEntreesSelection(liste, r, b.Nom.Texte() + " " + b.Prenoms.Texte());
                 }));
-    return Choisir();
+    return ChoisirEntreesSelection();
 }
 
 bool SelectionnerEntreprise(QWidget*) {
-    if (!Commencer(17, TraduireCle("TvlConstEntreprises"))) return false;
-    Colonne("1", 200, CelluleTable(UniteEntreprises, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+    if (!CommencerEntreesSelection(17, TraduireCle("TvlConstEntreprises"))) return false;
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteEntreprises, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (!t) return;
                 liste->Canvas().Font.SetStyle(vcl::fsBold);
-                Texte(liste, r, Rec<Entreprise>(UniteEntreprises()).RaisonSociale.Texte());
+                TexteEntreesSelection(liste, r, RecEntreesSelection<Entreprise>(UniteEntreprises()).RaisonSociale.Texte());
             }), true);
-    return Choisir();
+    return ChoisirEntreesSelection();
 }
 
 // ---- Modèles, objets de vie scolaire, listes fixes ----------------------------------------------
 
 bool SelectionnerSMSType(QWidget*) {
-    if (!Commencer(27, TraduireCle("EcnSelectionSelectionnerSMSType"), true)) return false;
-    Colonne("1", 200, CelluleTable(UniteSMSTypes, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
-                if (l.Element == 0) return Texte(liste, r, "Aucun");
-                if (t) Texte(liste, r, Rec<SMSType>(UniteSMSTypes()).Libelle.Texte());
+    if (!CommencerEntreesSelection(27, TraduireCle("EcnSelectionSelectionnerSMSType"), true)) return false;
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteSMSTypes, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+                if (l.Element == 0) return TexteEntreesSelection(liste, r, "Aucun");
+                if (t) TexteEntreesSelection(liste, r, RecEntreesSelection<SMSType>(UniteSMSTypes()).Libelle.Texte());
             }));
-    return Choisir();
+    return ChoisirEntreesSelection();
 }
 
 namespace {
-void PreparerRegimes() { F()->Preparer(30, ActionNouveau(1, 5, false), false, NouveauPossible()); }
+void PreparerRegimes() { F_EntreesSelection()->Preparer(30, ActionNouveau(1, 5, false), false, NouveauPossible()); }
 } // namespace
 
 bool SelectionnerRegime(QWidget*) {
     if (!Prendre()) return false;
     // Le régime créé dans les paramètres n'apparaît qu'à la prochaine ouverture.
     PreparerRegimes();
-    F()->SetCaption(TraduireCle("EcnSelectionSelectionner"));
-    L()->SupprimerColonnes();
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionSelectionner"));
+    L_EntreesSelection()->SupprimerColonnes();
     const auto texte = [](std::function<std::string(const RegimeEleve&)> f) {
         return CelluleTable(UniteRegimesEleve, [f](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
-            if (t) Texte(liste, r, f(Rec<RegimeEleve>(UniteRegimesEleve())));
+            if (t) TexteEntreesSelection(liste, r, f(RecEntreesSelection<RegimeEleve>(UniteRegimesEleve())));
         });
     };
-    Colonne("1", 350, texte([](const RegimeEleve& g) { return g.Libelle.Texte(); }));
-    Colonne("2", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 1 ? "RM" : ""); }));
-    Colonne("3", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 2 ? "RS" : ""); }));
-    return Choisir();
+    ColonneEntreesSelection("1", 350, texte([](const RegimeEleve& g) { return g.Libelle.Texte(); }));
+    ColonneEntreesSelection("2", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 1 ? "RM" : ""); }));
+    ColonneEntreesSelection("3", 50, texte([](const RegimeEleve& g) { return std::string(g.Genre & 2 ? "RS" : ""); }));
+    return ChoisirEntreesSelection();
 }
 
 bool SelectionnerCategorieLettreType(uint8_t genre) {
     if (genre < 48 || genre > 54 || !Prendre()) return false;
-    L()->SupprimerColonnes();
-    F()->Preparer(genre, nullptr, false, false);
-    F()->SetCaption("Cat\xE9gories");
-    Colonne("1", 150,
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(genre, nullptr, false, false);
+    F_EntreesSelection()->SetCaption("Cat\xE9gories");
+    ColonneEntreesSelection("1", 150,
             [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-                if (!AllerALigne(liste, row)) return PreparerCellule(liste, r, etat);
+                if (!AllerALigneEntreesSelection(liste, row)) return PreparerCelluleEntreesSelection(liste, r, etat);
                 const LigneSelection l = LigneSel();
                 const std::string t = CommunicationEcrans.TexteCategorieLettreType(l.Ordre);
                 if (l.Entete) {
-                    PreparerCellule(liste, r, 0, kBleuCiel);
+                    PreparerCelluleEntreesSelection(liste, r, 0, kBleuCiel);
                     liste->Canvas().Font.SetStyle(vcl::fsBold);
-                    return Texte(liste, r, t);
+                    return TexteEntreesSelection(liste, r, t);
                 }
-                PreparerCellule(liste, r, etat);
-                Texte(liste, r, " " + t);
+                PreparerCelluleEntreesSelection(liste, r, etat);
+                TexteEntreesSelection(liste, r, " " + t);
             },
             true);
     return ChoisirDepuisLaPremiere();
@@ -539,41 +539,41 @@ bool SelectionnerCategorieLettreType53() { return SelectionnerCategorieLettreTyp
 bool SelectionnerCategorieLettreType54() { return SelectionnerCategorieLettreType(54); }
 
 bool SelectionnerCategorieInternet(QWidget*) {
-    if (!Commencer(47, TraduireCle("EcnSelectionSelectionnerInternetCategorie"))) return false;
-    Colonne("1", 200, CelluleTable(UniteCategories, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
-                if (t) Texte(liste, r, Rec<Categorie>(UniteCategories()).Nom.Texte());
+    if (!CommencerEntreesSelection(47, TraduireCle("EcnSelectionSelectionnerInternetCategorie"))) return false;
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteCategories, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+                if (t) TexteEntreesSelection(liste, r, RecEntreesSelection<Categorie>(UniteCategories()).Nom.Texte());
             }), true);
     ChoixSimple();
-    Lignes();
-    return Executer(UniteCategories().Table() ? static_cast<int>(UniteCategories().Compter()) : 0);
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(UniteCategories().Table() ? static_cast<int>(UniteCategories().Compter()) : 0);
 }
 
 bool SelectionnerSituation(QWidget*) {
-    if (!Commencer(0, "")) return false;
-    Colonne("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        PreparerCellule(liste, r, etat);
+    if (!CommencerEntreesSelection(0, "")) return false;
+    ColonneEntreesSelection("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
         TTableStockage* t = UniteSituations().Table();
         if (!t) return;
         TPositionSauvee garde(t);
         if (!StockageAllerALaPosition(t, 2, static_cast<uint32_t>(row - liste->FixedRows() + 1))) return;
         liste->Canvas().Font.SetStyle(vcl::fsBold);
-        Texte(liste, r, Rec<Situation>(UniteSituations()).Libelle.Texte());
+        TexteEntreesSelection(liste, r, RecEntreesSelection<Situation>(UniteSituations()).Libelle.Texte());
     });
     ChoixSimple(false);
-    Lignes();
-    return Executer(UniteSituations().Table() ? static_cast<int>(UniteSituations().Compter()) : 0);
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(UniteSituations().Table() ? static_cast<int>(UniteSituations().Compter()) : 0);
 }
 
 // Les listes fixes : genre 0, les lignes dessinées d'après leur seul numéro.
 namespace {
 bool ListeFixe(const std::string& titre, int lignes, int largeur, std::function<std::string(int)> texte,
                bool activation = true, bool premiere = false, int marge = 2, bool gras = false) {
-    if (!Commencer(0, titre)) return false;
-    Colonne("1", largeur, CelluleFixe(std::move(texte), marge, gras), activation);
+    if (!CommencerEntreesSelection(0, titre)) return false;
+    ColonneEntreesSelection("1", largeur, CelluleFixe(std::move(texte), marge, gras), activation);
     ChoixSimple(activation);
-    Lignes();
-    if (premiere) L()->SelectionnerLigne(1);
-    return Executer(lignes, false, premiere);
+    LignesEntreesSelection();
+    if (premiere) L_EntreesSelection()->SelectionnerLigne(1);
+    return ExecuterEntreesSelection(lignes, false, premiere);
 }
 
 std::string DureeEnHeures(int minutes) {
@@ -583,19 +583,19 @@ std::string DureeEnHeures(int minutes) {
 } // namespace
 
 bool SelectionnerEnumeration(QWidget*) {
-    if (!Commencer(0, "")) return false;
-    Colonne("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        PreparerCellule(liste, r, etat);
+    if (!CommencerEntreesSelection(0, "")) return false;
+    ColonneEntreesSelection("1", 150, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
         TTableStockage* t = UniteEnumerations().Table();
         if (!t) return;
         TPositionSauvee garde(t);
         if (!EnumerationsAllerAuNieme(0, static_cast<uint32_t>(row - liste->FixedRows() + 1))) return;
         liste->Canvas().Font.SetStyle(vcl::fsBold);
-        Texte(liste, r, EnumerationCourante().Libelle.Texte());
+        TexteEntreesSelection(liste, r, EnumerationCourante().Libelle.Texte());
     });
     ChoixSimple(false);
-    Lignes();
-    return Executer(UniteEnumerations().Table() ? static_cast<int>(EnumerationsCompterGenre(0)) : 0);
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(UniteEnumerations().Table() ? static_cast<int>(EnumerationsCompterGenre(0)) : 0);
 }
 
 bool SelectionnerLibelleHeure(QWidget*) {
@@ -612,10 +612,10 @@ bool SelectionnerDuree(QWidget*) {
 }
 
 bool SelectionnerModeDevoirFacultatif(QWidget*) {
-    if (!Commencer(0, TraduireCle("EcnSelectionDevoirFacultatif"))) return false;
-    Colonne("1", 185, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    if (!CommencerEntreesSelection(0, TraduireCle("EcnSelectionDevoirFacultatif"))) return false;
+    ColonneEntreesSelection("1", 185, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         const int ligne = row - liste->FixedRows();
-        PreparerCellule(liste, r, etat);
+        PreparerCelluleEntreesSelection(liste, r, etat);
         if (!(etat & gdSelected)) {
             auto& c = liste->Canvas();
             c.Brush.Color = ligne == 0 ? vcl::clWhite : ligne == 1 ? vcl::clLime : vcl::TColor(0x0080FF);
@@ -625,31 +625,31 @@ bool SelectionnerModeDevoirFacultatif(QWidget*) {
         static const char* const cles[] = {"EcnSelectionDevoirNonFacultatif", "EcnSelectionCommeBonus", "EcnSelectionCommeNote"};
         TRect t = r;
         t.Left = r.Right / 10;
-        Texte(liste, t, (ligne == 0 ? "" : " ") + TraduireCle(cles[std::clamp(ligne, 0, 2)]));
+        TexteEntreesSelection(liste, t, (ligne == 0 ? "" : " ") + TraduireCle(cles[std::clamp(ligne, 0, 2)]));
     });
     ChoixSimple(false);
-    Lignes();
-    return Executer(3);
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(3);
 }
 
 bool SelectionnerEvolution(QWidget*, std::string& texte) {
     if (!Prendre()) return false;
-    F()->SetCaption(TraduireCle("EcnLstSelectionSaisieEvolution"));
-    F()->Preparer(0, nullptr, false, false);
-    F()->BoutonAnnuler->SetCaption(TraduireCle("EcnLstSelectionFermer"));
-    L()->SupprimerColonnes();
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnLstSelectionSaisieEvolution"));
+    F_EntreesSelection()->Preparer(0, nullptr, false, false);
+    F_EntreesSelection()->BoutonAnnuler->SetCaption(TraduireCle("EcnLstSelectionFermer"));
+    L_EntreesSelection()->SupprimerColonnes();
     static const char* const cles[] = {"EcnLstSelectionVide", "EcnLstSelectionEnHausse", "EcnLstSelectionStable",
                                        "EcnLstSelectionEnBaisse"};
-    Colonne("1", 140, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+    ColonneEntreesSelection("1", 140, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         const int ligne = std::clamp(row - liste->FixedRows(), 0, 3);
-        PreparerCellule(liste, r, etat);
-        Texte(liste, r, TraduireCle(cles[ligne]), ligne == 0 ? 2 : 5);
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        TexteEntreesSelection(liste, r, TraduireCle(cles[ligne]), ligne == 0 ? 2 : 5);
     }, true);
     ChoixSimple();
-    Lignes(false);
-    if (!Executer(4) || L()->NombreLignesSelectionnees() == 0) return false;
+    LignesEntreesSelection(false);
+    if (!ExecuterEntreesSelection(4) || L_EntreesSelection()->NombreLignesSelectionnees() == 0) return false;
     static const char* const signes[] = {"", "+", "=", "-"};
-    texte = signes[std::clamp(L()->LigneSelectionnee(1) - 1, 0, 3)];
+    texte = signes[std::clamp(L_EntreesSelection()->LigneSelectionnee(1) - 1, 0, 3)];
     return true;
 }
 
@@ -682,12 +682,12 @@ namespace {
 // Les listes de valeurs des genres 60 à 62 : une ligne par valeur, la première choisie.
 bool ListeValeurs(uint8_t genre, const std::string& titre, std::function<std::string(uint32_t)> texte) {
     if (!Prendre()) return false;
-    L()->SupprimerColonnes();
-    F()->Preparer(genre, nullptr, false, false);
-    F()->SetCaption(titre);
-    Colonne("1", 150, [texte](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        PreparerCellule(liste, r, etat);
-        if (AllerALigne(liste, row)) Texte(liste, r, texte(LigneSel().Element));
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(genre, nullptr, false, false);
+    F_EntreesSelection()->SetCaption(titre);
+    ColonneEntreesSelection("1", 150, [texte](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        if (AllerALigneEntreesSelection(liste, row)) TexteEntreesSelection(liste, r, texte(LigneSel().Element));
     }, true);
     return ChoisirDepuisLaPremiere();
 }
@@ -725,10 +725,10 @@ bool SelectionnerReponseConseil() {
 
 bool SelectionnerFiliere() {
     if (!Prendre()) return false;
-    L()->SupprimerColonnes();
-    F()->Preparer(3, ActionNouveau(1, 7), true, NouveauPossible() && SansProfesseurConnecte());
-    F()->SetCaption(TraduireCle("EcnSelectionFiliere"));
-    Colonne("1", 300, CelluleTable(UniteFilieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(3, ActionNouveau(1, 7), true, NouveauPossible() && SansProfesseurConnecte());
+    F_EntreesSelection()->SetCaption(TraduireCle("EcnSelectionFiliere"));
+    ColonneEntreesSelection("1", 300, CelluleTable(UniteFilieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection& l, bool t) {
                 auto& c = liste->Canvas();
                 if (l.GenreLigne == 4) {
                     static const char* const cles[] = {"TvlFiliereCollege", "TvlFiliereLycee", "TvlFiliereLyceeProfessionnel"};
@@ -736,7 +736,7 @@ bool SelectionnerFiliere() {
                     c.FillRect(r);
                     c.Font.SetColor(vcl::clWhite);
                     c.Font.SetStyle(vcl::fsBold);
-                    return Texte(liste, r, TraduireCle(cles[std::min<uint32_t>(l.Element, 2)]));
+                    return TexteEntreesSelection(liste, r, TraduireCle(cles[std::min<uint32_t>(l.Element, 2)]));
                 }
                 if (l.Element == 0) {
                     c.Font.SetColor(vcl::clBlack);
@@ -747,7 +747,7 @@ bool SelectionnerFiliere() {
                 LireLibelleFiliereCourante(false, s);
                 if (!ClasseAFiliere(StockageNumeroRecordCourant(UniteFilieres().Table())))
                     c.Font.SetColor(vcl::clRed);
-                Texte(liste, r, s);
+                TexteEntreesSelection(liste, r, s);
             }), true);
     return ChoisirDepuisLaPremiere();
 }
@@ -755,66 +755,66 @@ bool SelectionnerFiliere() {
 // ---- Classes, groupes, niveaux ------------------------------------------------------------------
 
 bool SelectionnerGroupeOuClasse(QWidget*) {
-    if (!Commencer(15, TraduireCle("EcnSelectionGroupesOuClasses"))) return false;
-    Colonne("1", 200, [](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
+    if (!CommencerEntreesSelection(15, TraduireCle("EcnSelectionGroupesOuClasses"))) return false;
+    ColonneEntreesSelection("1", 200, [](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
         static const TDessinColonne groupe = CelluleTable(UniteGroupes, CelluleGroupe);
         static const TDessinColonne classe = CelluleTable(UniteClasses, CelluleClasse);
         (OptionsSelection[15].Groupes ? groupe : classe)(liste, col, row, r, etat);
     });
-    return Choisir();
+    return ChoisirEntreesSelection();
 }
 
 bool SelectionnerClasses(QWidget*, bool avecAucun, bool multiple, bool sansProfPrincipal) {
     if (!Prendre()) return false;
-    F()->Preparer(sansProfPrincipal ? 14 : 13, nullptr, avecAucun, false);
-    F()->SetCaption(TraduireCle("TvlConstClasses"));
-    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
-    L()->SupprimerColonnes();
-    Colonne("1", 250, CelluleTable(UniteClasses, CelluleClasse), !multiple);
+    F_EntreesSelection()->Preparer(sansProfPrincipal ? 14 : 13, nullptr, avecAucun, false);
+    F_EntreesSelection()->SetCaption(TraduireCle("TvlConstClasses"));
+    F_EntreesSelection()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L_EntreesSelection()->SupprimerColonnes();
+    ColonneEntreesSelection("1", 250, CelluleTable(UniteClasses, CelluleClasse), !multiple);
     multiple ? ChoixMultiple() : ChoixSimple();
-    Lignes(false);
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection(false);
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerClassePersonnalisee(QWidget*, bool libelleBulletin) {
     if (!Prendre()) return false;
-    F()->Preparer(13, nullptr, false, false);
-    F()->SetCaption(TraduireCle("TvlConstClasses"));
-    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
-    L()->SupprimerColonnes();
-    Colonne("1", 250, CelluleTable(UniteClasses, [libelleBulletin](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+    F_EntreesSelection()->Preparer(13, nullptr, false, false);
+    F_EntreesSelection()->SetCaption(TraduireCle("TvlConstClasses"));
+    F_EntreesSelection()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L_EntreesSelection()->SupprimerColonnes();
+    ColonneEntreesSelection("1", 250, CelluleTable(UniteClasses, [libelleBulletin](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (!t) return;
-                const Classe& k = Rec<Classe>(UniteClasses());
+                const Classe& k = RecEntreesSelection<Classe>(UniteClasses());
                 std::string s = k.Nom.Texte().substr(0, 31);
                 if (k.BulletinPersonnalise)
                     s += " " + TraduireCle(libelleBulletin ? "TvlPersoBulletinPersonnalise" : "EcnSelectionPersonnalise");
-                Texte(liste, r, s, 5);
+                TexteEntreesSelection(liste, r, s, 5);
             }), true);
     ChoixSimple();
-    Lignes(false);
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection(false);
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerGroupe(QWidget*, bool multiple) {
-    if (!Commencer(12, "Groupe de Tavelin")) return false;
-    Colonne("1", 200, CelluleTable(UniteGroupes, CelluleGroupe));
+    if (!CommencerEntreesSelection(12, "Groupe de Tavelin")) return false;
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteGroupes, CelluleGroupe));
     multiple ? ChoixMultiple() : ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerNiveau() {
     if (!Prendre()) return false;
-    L()->SupprimerColonnes();
-    F()->Preparer(1, ActionNouveau(5, 0), false, NouveauPossible() && SansProfesseurConnecte());
-    F()->SetCaption("Niveaux");
-    Colonne("1", 150, CelluleTable(UniteNiveaux, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
+    L_EntreesSelection()->SupprimerColonnes();
+    F_EntreesSelection()->Preparer(1, ActionNouveau(5, 0), false, NouveauPossible() && SansProfesseurConnecte());
+    F_EntreesSelection()->SetCaption("Niveaux");
+    ColonneEntreesSelection("1", 150, CelluleTable(UniteNiveaux, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {
                 if (!t) return;
                 std::string s;
                 NiveauDonnerLibelle(true, s);
                 if (!NiveauParcourirClasses(StockageNumeroRecordCourant(UniteNiveaux().Table()), [](void*) { return true; }, nullptr))
                     liste->Canvas().Font.SetColor(vcl::clRed);
-                Texte(liste, r, s);
+                TexteEntreesSelection(liste, r, s);
             }), true);
     return ChoisirDepuisLaPremiere();
 }
@@ -837,7 +837,7 @@ void EncreLigne(TVyxCustomList* liste, TListVyxDrawState etat, bool active) {
 
 // La période d'une ligne des genres 21 (un lien) et 22 (une période).
 uint32_t PeriodeDeLigne(const LigneSelection& l) {
-    if (F()->Genre() != 21) return l.Element;
+    if (F_EntreesSelection()->Genre() != 21) return l.Element;
     TTableStockage* t = UniteRelationsPeriodeService().Table();
     if (!t) return 0;
     TPositionSauvee garde(t);
@@ -852,27 +852,27 @@ bool LienActif(uint32_t lien) {
 }
 
 void CellulePeriodeActive(TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
-    PreparerCellule(liste, r, etat);
-    if (!AllerALigne(liste, row)) return;
+    PreparerCelluleEntreesSelection(liste, r, etat);
+    if (!AllerALigneEntreesSelection(liste, row)) return;
     const LigneSelection l = LigneSel();
     if (col == 0) {
         EncreLigne(liste, etat, l.Cochable);
-        return Texte(liste, r, NomPeriodeSelection(PeriodeDeLigne(l)), 5);
+        return TexteEntreesSelection(liste, r, NomPeriodeSelection(PeriodeDeLigne(l)), 5);
     }
-    const bool active = F()->Genre() == 21 ? LienActif(l.Element) : l.Rattachee != 0;
-    if (active) DessinerCoche(liste, r, l.Cochable ? F()->ImageCoche : F()->ImageCocheFixe);
+    const bool active = F_EntreesSelection()->Genre() == 21 ? LienActif(l.Element) : l.Rattachee != 0;
+    if (active) DessinerCoche(liste, r, l.Cochable ? F_EntreesSelection()->ImageCoche : F_EntreesSelection()->ImageCocheFixe);
 }
 
 // L'activation d'une ligne : la première choisie, seulement quand son activité peut changer.
 void BasculerPeriodeActive(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
-    if (L()->NombreLignesSelectionnees() == 0 || !AllerALigneSelection(L()->LigneSelectionnee(1))) return;
+    if (L_EntreesSelection()->NombreLignesSelectionnees() == 0 || !AllerALigneSelection(L_EntreesSelection()->LigneSelectionnee(1))) return;
     LigneSelection& l = LigneSel();
     if (!l.Cochable) return;
     TTableStockage* liens = UniteRelationsPeriodeService().Table();
     if (!liens) return;
     bool change = false;
-    if (F()->Genre() == 21) {
+    if (F_EntreesSelection()->Genre() == 21) {
         TPositionSauvee garde(liens);
         const uint32_t service = ServiceCourantSelection();
         if (StockageAllerAuRecord(liens, l.Element)) {
@@ -902,7 +902,7 @@ void BasculerPeriodeActive(TVyxCustomList* liste, int, int, TypeToucheDeValidati
             ChercherRelationPeriodeService(periode, s);
             change = ActiverDesactiverRelationPeriodeService() || change;
         }
-        if (AllerALigneSelection(L()->LigneSelectionnee(1))) {
+        if (AllerALigneSelection(L_EntreesSelection()->LigneSelectionnee(1))) {
             LigneSel().Rattachee = !LigneSel().Rattachee;
             StockageModifierRecord(TableSelection);
         }
@@ -912,25 +912,25 @@ void BasculerPeriodeActive(TVyxCustomList* liste, int, int, TypeToucheDeValidati
 }
 
 bool ExecuterPeriodesActives(uint8_t genre) {
-    if (!Commencer(genre, TraduireCle("EcnSelectionPeriodesActives"))) return false;
-    L()->AjouterColonne("1", 100, nullptr, nullptr, CellulePeriodeActive, BasculerPeriodeActive, "");
-    L()->AjouterColonne("2", 50, nullptr, nullptr, CellulePeriodeActive, BasculerPeriodeActive, "");
+    if (!CommencerEntreesSelection(genre, TraduireCle("EcnSelectionPeriodesActives"))) return false;
+    L_EntreesSelection()->AjouterColonne("1", 100, nullptr, nullptr, CellulePeriodeActive, BasculerPeriodeActive, "");
+    L_EntreesSelection()->AjouterColonne("2", 50, nullptr, nullptr, CellulePeriodeActive, BasculerPeriodeActive, "");
     ChoixSimple();
-    Lignes();
-    return Executer(CompterLignesAffichees(), true);
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees(), true);
 }
 } // namespace
 
 bool SelectionnerPeriode(QWidget*, bool avecAucun) {
-    if (!Commencer(20, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
-    Colonne("1", 170, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        PreparerCellule(liste, r, etat);
-        if (!AllerALigne(liste, row)) return;
+    if (!CommencerEntreesSelection(20, TraduireCle("EcnSelectionSelectionner"), avecAucun)) return false;
+    ColonneEntreesSelection("1", 170, [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
+        PreparerCelluleEntreesSelection(liste, r, etat);
+        if (!AllerALigneEntreesSelection(liste, row)) return;
         const LigneSelection l = LigneSel();
         EncreLigne(liste, etat, l.Rattachee);
-        Texte(liste, r, l.Element == 0 ? TraduireCle("EcnSelectionAucune") : NomPeriodeSelection(l.Element));
+        TexteEntreesSelection(liste, r, l.Element == 0 ? TraduireCle("EcnSelectionAucune") : NomPeriodeSelection(l.Element));
     });
-    return Choisir();
+    return ChoisirEntreesSelection();
 }
 
 bool SelectionnerServices(QWidget*, bool sousServices) {
@@ -948,19 +948,19 @@ bool SelectionnerServices(QWidget*, bool sousServices) {
         } else if (s.Groupe != 0) {
             TPositionSauvee gg(UniteGroupes().Table());
             std::string nom;
-            if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) nom = Rec<Groupe>(UniteGroupes()).Nom.Texte();
+            if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) nom = RecEntreesSelection<Groupe>(UniteGroupes()).Nom.Texte();
             titre = TraduireCle("TvlConstServices") + " " + TraduireCle("EcnSelectionDuGroupe") + " " + nom;
         } else {
             TPositionSauvee gc(UniteClasses().Table());
             std::string nom;
-            if (StockageAllerAuRecord(UniteClasses().Table(), s.Classe)) nom = Rec<Classe>(UniteClasses()).Nom.Texte();
+            if (StockageAllerAuRecord(UniteClasses().Table(), s.Classe)) nom = RecEntreesSelection<Classe>(UniteClasses()).Nom.Texte();
             titre = TraduireCle("TvlConstServices") + " " + TraduireCle("EcnSelectionDeLaClasse") + " " + nom;
         }
     }
-    F()->SetCaption(titre);
-    F()->Preparer(sousServices ? 24 : 23, nullptr, false, false);
-    F()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
-    L()->SupprimerColonnes();
+    F_EntreesSelection()->SetCaption(titre);
+    F_EntreesSelection()->Preparer(sousServices ? 24 : 23, nullptr, false, false);
+    F_EntreesSelection()->BoutonAnnuler->SetCaption(TraduireCle("TvlConstFermer"));
+    L_EntreesSelection()->SupprimerColonnes();
     // les services principaux sur fond jaune, leurs sous-services sur fond blanc
     const auto fond = [](TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat) {
         if (!(etat & gdSelected) && ServiceCourant().Principal) {
@@ -968,25 +968,25 @@ bool SelectionnerServices(QWidget*, bool sousServices) {
             liste->Canvas().FillRect(r);
         }
     };
-    Colonne("1", 200, CelluleTable(UniteServices, [fond](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+    ColonneEntreesSelection("1", 200, CelluleTable(UniteServices, [fond](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
                 if (!t) return;
                 fond(liste, r, etat);
-                Texte(liste, r, LibelleMatiereService(), ServiceCourant().Principal && ServiceCompterSousServices(true, AffichagePeriodes.Selection.Periode) > 0 ? 17 : 2);
+                TexteEntreesSelection(liste, r, LibelleMatiereService(), ServiceCourant().Principal && ServiceCompterSousServices(true, AffichagePeriodes.Selection.Periode) > 0 ? 17 : 2);
             }));
-    Colonne("2", 150, CelluleTable(UniteServices, [fond](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
+    ColonneEntreesSelection("2", 150, CelluleTable(UniteServices, [fond](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState etat, const LigneSelection&, bool t) {
                 if (!t) return;
                 fond(liste, r, etat);
                 if (ServiceCourant().Principal && ServiceAvecSousServices())
-                    return Texte(liste, r, std::to_string(ServiceCompterProfesseursSousServices()) + " " + TraduireCle("TvlAffServiceCoEnseignants"));
+                    return TexteEntreesSelection(liste, r, std::to_string(ServiceCompterProfesseursSousServices()) + " " + TraduireCle("TvlAffServiceCoEnseignants"));
                 const uint32_t professeur = ServiceCourant().Professeur;
                 TTableStockage* p = UniteProfesseurs().Table();
                 if (!p || professeur == 0) return;
                 TPositionSauvee garde(p);
-                if (StockageAllerAuRecord(p, professeur)) Texte(liste, r, FormaterNomPrenomProfesseurCourant(false, true));
+                if (StockageAllerAuRecord(p, professeur)) TexteEntreesSelection(liste, r, FormaterNomPrenomProfesseurCourant(false, true));
             }));
     ChoixSimple(false);
-    Lignes();
-    return Executer(CompterLignesAffichees());
+    LignesEntreesSelection();
+    return ExecuterEntreesSelection(CompterLignesAffichees());
 }
 
 bool SelectionnerPeriodesActivesService(QWidget*) { return ExecuterPeriodesActives(21); }

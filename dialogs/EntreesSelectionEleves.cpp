@@ -18,8 +18,8 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kFormatTitre = vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatEntreesSelectionEleves = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatTitreEntreesSelectionEleves = vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr size_t kLongueurNomTri = 40;
 
 // Les deux colonnes de tri de la liste aux options, gardées tant que le programme tourne.
@@ -27,10 +27,10 @@ std::string gColonnesTri[2];
 // Les élèves choisis pendant le tri de la liste aux options.
 LongSet gEleves{};
 
-TFicheSelection* F() { return FicheSelectionUnique(); }
-TVyxSortedStringList* L() { return F()->ListeSelection; }
+TFicheSelection* F_EntreesSelectionEleves() { return FicheSelectionUnique(); }
+TVyxSortedStringList* L_EntreesSelectionEleves() { return F_EntreesSelectionEleves()->ListeSelection; }
 
-bool AllerALigne(TVyxCustomList* liste, int row) { return AllerALigneSelection(row - liste->FixedRows() + 1); }
+bool AllerALigneEntreesSelectionEleves(TVyxCustomList* liste, int row) { return AllerALigneSelection(row - liste->FixedRows() + 1); }
 
 // Les matières (réelles) des options de l'élève des rangs donnés, dans l'ordre des rangs.
 std::vector<uint32_t> MatieresOptions(uint32_t eleve, int premier, int dernier) {
@@ -91,7 +91,7 @@ TDessinColonne CelluleEleve(TexteCellule texte, bool elargirEntetes) {
         auto& c = liste->Canvas();
         const bool choisie = etat & gdSelected;
         c.Font.SetStyle(0);
-        if (!AllerALigne(liste, row)) {
+        if (!AllerALigneEntreesSelectionEleves(liste, row)) {
             c.Brush.Color = vcl::clWhite;
             c.FillRect(r);
             return;
@@ -104,7 +104,7 @@ TDessinColonne CelluleEleve(TexteCellule texte, bool elargirEntetes) {
             TTableStockage* t = UniteEleves().Table();
             if (!t) return;
             TPositionSauvee g(t);
-            if (StockageAllerAuRecord(t, l.Element)) DessinerTexteCellule(c, r, 5, 0, texte(col), kFormat);
+            if (StockageAllerAuRecord(t, l.Element)) DessinerTexteCellule(c, r, 5, 0, texte(col), kFormatEntreesSelectionEleves);
             return;
         }
         c.Brush.Color = l.GenreLigne != 13 && l.ClasseDuGroupe ? vcl::clBlue : vcl::clGray;
@@ -118,7 +118,7 @@ TDessinColonne CelluleEleve(TexteCellule texte, bool elargirEntetes) {
         if (col != 0) return;
         std::string nom;
         LireNomClasse(l.Element, nom);
-        DessinerTexteCellule(c, r, 2, 0, nom, kFormat);
+        DessinerTexteCellule(c, r, 2, 0, nom, kFormatEntreesSelectionEleves);
     };
 }
 
@@ -131,16 +131,16 @@ void TitreOptions(TVyxCustomList* liste, int col, int, TRect& r, TListVyxDrawSta
     c.Font.SetStyle(0);
     // gravé quand la liste est désactivée
     c.Font.SetColor(liste->isEnabled() ? vcl::clBlack : vcl::clGray);
-    DessinerTexteCellule(c, r, 2, 0, TraduireCle(cles[std::clamp(col, 0, 5)]), kFormatTitre);
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle(cles[std::clamp(col, 0, 5)]), kFormatTitreEntreesSelectionEleves);
 }
 
 void ColonneEleve(const std::string& nom, int largeur, TDessinColonne cellule, TDessinColonne titre = nullptr) {
-    L()->AjouterColonne(nom, largeur, std::move(titre), nullptr, std::move(cellule), ValiderSelectionDepuisListe, "");
+    L_EntreesSelectionEleves()->AjouterColonne(nom, largeur, std::move(titre), nullptr, std::move(cellule), ValiderSelectionDepuisListe, "");
 }
 
 // La clé de tri d'un élève pour une colonne de la liste aux options.
 std::string LireCleTriEleve(const std::string& colonne) {
-    const int n = L()->LireNumeroColonne(colonne);
+    const int n = L_EntreesSelectionEleves()->LireNumeroColonne(colonne);
     std::string cle;
     if (n == 1) cle = EleveCourant().Nom.Texte();
     else if (n == 2) cle = EleveCourant().Prenom.Texte();
@@ -154,30 +154,30 @@ std::string LireCleTriEleve(const std::string& colonne) {
 // Les élèves des lignes d'élèves choisies de la liste aux options.
 void CollecterElevesSelectionnes() {
     LongSetVider(gEleves);
-    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i)
-        if (AllerALigneSelection(L()->LigneSelectionnee(i)) && LigneSel().GenreLigne == 18 && LigneSel().Rattachee)
+    for (int i = 1; i <= L_EntreesSelectionEleves()->NombreLignesSelectionnees(); ++i)
+        if (AllerALigneSelection(L_EntreesSelectionEleves()->LigneSelectionnee(i)) && LigneSel().GenreLigne == 18 && LigneSel().Rattachee)
             LongSetAjouter(LigneSel().Element, gEleves);
 }
 
 // Les lignes montrées des élèves retenus, choisies à nouveau à leur nouvelle place.
 void ReselectionnerEleves() {
-    L()->ViderSelection();
+    L_EntreesSelectionEleves()->ViderSelection();
     int p = 0;
     uint32_t position = 0;
     for (bool ok = StockageAllerAuPremier(TableSelection, kIndexSelectionAffichage); ok;
          ok = StockageAllerAuSuivant(TableSelection, kIndexSelectionAffichage)) {
         ++p;
         if (!LigneSel().Affichee) break;
-        if (LigneSel().GenreLigne == 18 && LongSetChercher(LigneSel().Element, gEleves, position)) L()->SelectionnerLigne(p);
+        if (LigneSel().GenreLigne == 18 && LongSetChercher(LigneSel().Element, gEleves, position)) L_EntreesSelectionEleves()->SelectionnerLigne(p);
     }
-    L()->MontrerSelection();
+    L_EntreesSelectionEleves()->MontrerSelection();
 }
 
 // La liste rendue sans titre ni tri, pour l'appel suivant.
 void RetirerEnteteTri() {
-    L()->Liste->SetFixedRows(0);
-    L()->SurTrierColonnes = nullptr;
-    L()->SetNombreTris(0);
+    L_EntreesSelectionEleves()->Liste->SetFixedRows(0);
+    L_EntreesSelectionEleves()->SurTrierColonnes = nullptr;
+    L_EntreesSelectionEleves()->SetNombreTris(0);
 }
 
 } // namespace
@@ -194,8 +194,8 @@ const std::string& ColonneTriElevesSelection(int niveau) { return gColonnesTri[n
 std::vector<uint32_t> ElevesChoisis() {
     std::vector<uint32_t> v;
     if (!FicheSelection || !TableSelection) return v;
-    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i)
-        if (AllerALigneSelection(L()->LigneSelectionnee(i)) && LigneSel().Rattachee && LigneSel().Element &&
+    for (int i = 1; i <= L_EntreesSelectionEleves()->NombreLignesSelectionnees(); ++i)
+        if (AllerALigneSelection(L_EntreesSelectionEleves()->LigneSelectionnee(i)) && LigneSel().Rattachee && LigneSel().Element &&
             std::find(v.begin(), v.end(), LigneSel().Element) == v.end())
             v.push_back(LigneSel().Element);
     return v;
@@ -204,26 +204,26 @@ std::vector<uint32_t> ElevesChoisis() {
 bool SelectionnerEleves(QWidget* ancre, bool avecOptions) {
     if (avecOptions) return SelectionnerElevesAvecOptions(ancre);
     if (!SelectionLibre()) return false;
-    F()->Hide();
-    F()->SetCaption(TraduireCle("TvlConstElevesMaj"));
-    F()->Preparer(16, nullptr, false, false);
-    L()->SupprimerColonnes();
+    F_EntreesSelectionEleves()->Hide();
+    F_EntreesSelectionEleves()->SetCaption(TraduireCle("TvlConstElevesMaj"));
+    F_EntreesSelectionEleves()->Preparer(16, nullptr, false, false);
+    L_EntreesSelectionEleves()->SupprimerColonnes();
     const TDessinColonne cellule = CelluleEleve(TexteEleveSimple, false);
     ColonneEleve("1", 100, cellule);
     ColonneEleve("2", 120, cellule);
     ColonneEleve("3", 300, cellule);
-    L()->Liste->SetVyxOptions(AvecMultiSelec | AvecModification);
-    L()->Liste->SetOptions(goHorzLine | goRangeSelect | goThumbTracking);
-    return F()->Executer(CompterLignesAffichees(), false, false) == vcl::mrOk;
+    L_EntreesSelectionEleves()->Liste->SetVyxOptions(AvecMultiSelec | AvecModification);
+    L_EntreesSelectionEleves()->Liste->SetOptions(goHorzLine | goRangeSelect | goThumbTracking);
+    return F_EntreesSelectionEleves()->Executer(CompterLignesAffichees(), false, false) == vcl::mrOk;
 }
 
 bool SelectionnerElevesAvecOptions(QWidget*) {
     if (!SelectionLibre()) return false;
     LongSetVider(gEleves);
-    F()->Hide();
-    F()->SetCaption(TraduireCle("TvlConstElevesMaj"));
-    F()->Preparer(18, nullptr, false, false);
-    L()->SupprimerColonnes();
+    F_EntreesSelectionEleves()->Hide();
+    F_EntreesSelectionEleves()->SetCaption(TraduireCle("TvlConstElevesMaj"));
+    F_EntreesSelectionEleves()->Preparer(18, nullptr, false, false);
+    L_EntreesSelectionEleves()->SupprimerColonnes();
     const TDessinColonne cellule = CelluleEleve(TexteEleveOptions, true);
     ColonneEleve("Nom", 100, cellule, TitreOptions);
     ColonneEleve("Prenom", 100, cellule, TitreOptions);
@@ -231,24 +231,24 @@ bool SelectionnerElevesAvecOptions(QWidget*) {
     ColonneEleve("Option2", 60, cellule, TitreOptions);
     ColonneEleve("Option3", 60, cellule, TitreOptions);
     ColonneEleve("Autres", 100, cellule, TitreOptions);
-    L()->Liste->SetVyxOptions(AvecMultiSelec | AvecModification);
-    L()->Liste->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking);
-    L()->Liste->SetFixedRows(1);
-    L()->SetNombreTris(2);
-    if (gColonnesTri[0].empty()) gColonnesTri[0] = L()->LireNomColonne(1);
-    if (gColonnesTri[1].empty()) gColonnesTri[1] = L()->LireNomColonne(2);
+    L_EntreesSelectionEleves()->Liste->SetVyxOptions(AvecMultiSelec | AvecModification);
+    L_EntreesSelectionEleves()->Liste->SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect | goThumbTracking);
+    L_EntreesSelectionEleves()->Liste->SetFixedRows(1);
+    L_EntreesSelectionEleves()->SetNombreTris(2);
+    if (gColonnesTri[0].empty()) gColonnesTri[0] = L_EntreesSelectionEleves()->LireNomColonne(1);
+    if (gColonnesTri[1].empty()) gColonnesTri[1] = L_EntreesSelectionEleves()->LireNomColonne(2);
     const std::string premiere = gColonnesTri[0], seconde = gColonnesTri[1];
-    L()->DefinirColonneTri(1, premiere);
-    L()->DefinirColonneTri(2, seconde);
-    L()->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
-    L()->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
-    L()->SurTrierColonnes = [](vcl::TObject*, TypeTrisChanges) { TrierElevesSelection(); };
+    L_EntreesSelectionEleves()->DefinirColonneTri(1, premiere);
+    L_EntreesSelectionEleves()->DefinirColonneTri(2, seconde);
+    L_EntreesSelectionEleves()->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
+    L_EntreesSelectionEleves()->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
+    L_EntreesSelectionEleves()->SurTrierColonnes = [](vcl::TObject*, TypeTrisChanges) { TrierElevesSelection(); };
     // Ouverte depuis une saisie en place, la liste de la fenêtre doit pourtant répondre aux clics :
     // la saisie en cours est baissée le temps du choix, puis remise comme elle était.
     const bool saisie = EditionModaleEnCours;
     EditionModaleEnCours = false;
     TrierElevesSelection();
-    const bool valide = F()->Executer(CompterLignesAffichees(), false, false) == vcl::mrOk;
+    const bool valide = F_EntreesSelectionEleves()->Executer(CompterLignesAffichees(), false, false) == vcl::mrOk;
     LongSetVider(gEleves);
     RetirerEnteteTri();
     EditionModaleEnCours = saisie;
@@ -258,7 +258,7 @@ bool SelectionnerElevesAvecOptions(QWidget*) {
 void TrierElevesSelection() {
     if (!TableSelection) return;
     for (int n = 1; n <= 2; ++n) {
-        const std::string c = L()->LireColonneTri(n);
+        const std::string c = L_EntreesSelectionEleves()->LireColonneTri(n);
         if (!c.empty()) gColonnesTri[n - 1] = c.substr(0, kLongueurNomTri);
     }
     CollecterElevesSelectionnes();
@@ -275,7 +275,7 @@ void TrierElevesSelection() {
         }
     }
     ReselectionnerEleves();
-    L()->Invalidate();
+    L_EntreesSelectionEleves()->Invalidate();
 }
 
 void InitialiserEntreesSelectionEleves() {

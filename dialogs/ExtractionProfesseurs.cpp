@@ -21,10 +21,10 @@ TFicheExtraction* FicheExtraction = nullptr;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
-TTableStockage* T() { return UniteCorrespondancesMetaMatiere().Table(); }
+constexpr uint32_t kIndexLibelleExtractionProfesseurs = 2;
+TTableStockage* T_ExtractionProfesseurs() { return UniteCorrespondancesMetaMatiere().Table(); }
 
-TFont Gras() {
+TFont GrasExtractionProfesseurs() {
     TFont f;
     f.SetName("Arial");
     f.SetHeight(-11);
@@ -56,12 +56,12 @@ TFicheExtraction::TFicheExtraction(QWidget* owner) : TForm(owner) {
     BtnValider = new TVyxSpeedButton(this);
     BtnValider->SetName("BtnValider");
     BtnValider->SetBounds(180, 384, 84, 28);
-    BtnValider->SetFont(Gras());
+    BtnValider->SetFont(GrasExtractionProfesseurs());
     BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
     BtnFermer = new TVyxSpeedButton(this);
     BtnFermer->SetName("BtnFermer");
     BtnFermer->SetBounds(268, 384, 84, 28);
-    BtnFermer->SetFont(Gras());
+    BtnFermer->SetFont(GrasExtractionProfesseurs());
     BtnFermer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
 
     // FormCreate
@@ -84,7 +84,7 @@ TFicheExtraction::TFicheExtraction(QWidget* owner) : TForm(owner) {
             c.Brush.Color = clWhite;
             c.FillRect(r);
             c.Font.SetColor(clBlack);
-            const uint32_t numero = StockageNumeroRecordCourant(T());
+            const uint32_t numero = StockageNumeroRecordCourant(T_ExtractionProfesseurs());
             uint32_t position = 0;
             if (LongSetChercher(numero, MatieresEquivalentesChoisies, position))
                 c.Draw(r.Left, r.Top + (r.Height() - Coche.height()) / 2, Coche);
@@ -95,8 +95,8 @@ TFicheExtraction::TFicheExtraction(QWidget* owner) : TForm(owner) {
         nullptr, "");
     ListeMatieres->SurAccederAuPremier = [this](TObject*, TListCoord c) { return ListeMatieresSurAccederAuPremier(c); };
     ListeMatieres->SurAvancer = [this](TObject*, TListCoord) { return ListeMatieresSurAvancer(); };
-    ListeMatieres->SurSauverPointeurs = [](TObject*) { if (T()) StockageSauverPosition(T()); };
-    ListeMatieres->SurRestaurerPointeurs = [](TObject*) { if (T()) StockageRestaurerPosition(T()); };
+    ListeMatieres->SurSauverPointeurs = [](TObject*) { if (T_ExtractionProfesseurs()) StockageSauverPosition(T_ExtractionProfesseurs()); };
+    ListeMatieres->SurRestaurerPointeurs = [](TObject*) { if (T_ExtractionProfesseurs()) StockageRestaurerPosition(T_ExtractionProfesseurs()); };
     ListeMatieres->SurSelection = [this](TObject*) { ListeMatieresSurSelection(); };
     ListeMatieres->SurParseur = [](TObject*, const std::string&) { return 0; };
     ListeMatieres->DefinirNombreLignes(int(UniteCorrespondancesMetaMatiere().Compter()), 2, 0);
@@ -110,18 +110,18 @@ TFicheExtraction::~TFicheExtraction() { LongSetLiberer(MatieresEquivalentesChois
 
 bool TFicheExtraction::ListeMatieresSurAccederAuPremier(TListCoord cellule) {
     const int position = cellule.Y - ListeMatieres->FixedRows() + 1;
-    return T() && position > 0 && StockageAllerALaPosition(T(), kIndexLibelle, uint32_t(position));
+    return T_ExtractionProfesseurs() && position > 0 && StockageAllerALaPosition(T_ExtractionProfesseurs(), kIndexLibelleExtractionProfesseurs, uint32_t(position));
 }
 
-bool TFicheExtraction::ListeMatieresSurAvancer() { return T() && StockageAllerAuSuivant(T(), kIndexLibelle); }
+bool TFicheExtraction::ListeMatieresSurAvancer() { return T_ExtractionProfesseurs() && StockageAllerAuSuivant(T_ExtractionProfesseurs(), kIndexLibelleExtractionProfesseurs); }
 
 void TFicheExtraction::ListeMatieresSurSelection() {
-    if (ListeMatieres->NombreLignesSelectionnees() == 0 || !T()) return;
+    if (ListeMatieres->NombreLignesSelectionnees() == 0 || !T_ExtractionProfesseurs()) return;
     const int ligne = ListeMatieres->LigneSelectionnee(1);
     {
-        TPositionSauvee position(T());
-        if (StockageAllerALaPosition(T(), kIndexLibelle, uint32_t(ligne))) {
-            const uint32_t numero = StockageNumeroRecordCourant(T());
+        TPositionSauvee position(T_ExtractionProfesseurs());
+        if (StockageAllerALaPosition(T_ExtractionProfesseurs(), kIndexLibelleExtractionProfesseurs, uint32_t(ligne))) {
+            const uint32_t numero = StockageNumeroRecordCourant(T_ExtractionProfesseurs());
             uint32_t rang = 0;
             if (LongSetChercher(numero, MatieresEquivalentesChoisies, rang)) LongSetSupprimer(numero, MatieresEquivalentesChoisies);
             else LongSetAjouter(numero, MatieresEquivalentesChoisies);

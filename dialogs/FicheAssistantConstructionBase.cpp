@@ -25,7 +25,7 @@ TFicheAssistantConstructionBase* FicheAssistantConstruction = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return win::ToQString(s); }
+QString Q_FicheAssistantConstructionBase(const std::string& s) { return win::ToQString(s); }
 
 constexpr int kLargeurFiche = 720;
 constexpr int kHauteurFiche = 600;
@@ -39,7 +39,7 @@ struct PageVoie {
     bool RetourALaLigne = false;
 };
 
-PageVoie Page(int voie) {
+PageVoie PageFicheAssistantConstructionBase(int voie) {
     switch (voie) {
     case kVoieGEP:
         return {TraduireCle("EcnAssistantConstructionVousRecuperezGEP"), TraduireCle("EcnAssistantConstructionConseilsGEP"),
@@ -106,7 +106,7 @@ TVyxSpeedButton* Bouton(QWidget* parent, const char* nom, const std::string& lib
 
 TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent) : QDialog(parent) {
     setObjectName("FicheAssistantConstructionBase");
-    setWindowTitle(Q(TraduireCle("EcnAssistantConstructionTitre")));
+    setWindowTitle(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionTitre")));
     setFixedSize(kLargeurFiche, kHauteurFiche);
 
     QzhtmlLiteConstruction = Visionneuse(this, "QzhtmlLiteConstruction");
@@ -114,7 +114,7 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
 
     const QPixmap fleche = FlecheAssistant();
     auto voie = [&](const char* nomBouton, const char* nomFleche, const std::string& libelle, int etiquette) {
-        auto* b = new QRadioButton(Q(libelle), this);
+        auto* b = new QRadioButton(Q_FicheAssistantConstructionBase(libelle), this);
         b->setObjectName(nomBouton);
         b->setProperty("Tag", etiquette);
         b->setGeometry(kGaucheTextes, 92 + 26 * (etiquette - 1), 440, 22);
@@ -179,7 +179,7 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
 
     // une manière dont la commande n'existe pas dans ce programme est grisée, la raison en bulle et
     // sous la liste : « Construire » ne mène ainsi jamais à un refus
-    LabelVoiesIndisponibles = new QLabel(Q(TraduireCle("EcnAssistantConstructionVoiesGrisees")), this);
+    LabelVoiesIndisponibles = new QLabel(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionVoiesGrisees")), this);
     LabelVoiesIndisponibles->setObjectName("LabelVoiesIndisponibles");
     LabelVoiesIndisponibles->setGeometry(kGaucheTextes, 92 + 26 * 6 - 4, 440, 16);
     QFont petite = LabelVoiesIndisponibles->font();
@@ -189,7 +189,7 @@ TFicheAssistantConstructionBase::TFicheAssistantConstructionBase(QWidget* parent
     for (const Voie& v : voies_) {
         if (VoieDisponible(v.Bouton->property("Tag").toInt())) continue;
         v.Bouton->setEnabled(false);
-        v.Bouton->setToolTip(Q(TraduireCle("EcnAssistantConstructionVoieAbsente")));
+        v.Bouton->setToolTip(Q_FicheAssistantConstructionBase(TraduireCle("EcnAssistantConstructionVoieAbsente")));
         indisponibles = true;
     }
     LabelVoiesIndisponibles->setVisible(indisponibles);
@@ -230,7 +230,7 @@ void TFicheAssistantConstructionBase::AfficherPage(int voie) {
     gras.setBold(true);
     v.Bouton->setFont(gras);
     v.Fleche->show();
-    const PageVoie page = Page(voie);
+    const PageVoie page = PageFicheAssistantConstructionBase(voie);
     if (!page.HtmlDetails.empty()) {
         BtnDetailsDonnees->show();
         PanelDetails->setVisible(detailsVoulus_);
@@ -241,7 +241,7 @@ void TFicheAssistantConstructionBase::AfficherPage(int voie) {
         BtnDetailsDonnees->hide();
         PanelDetails->hide();
     }
-    LabelVousRecuperez->setText(Q(page.VousRecuperez));
+    LabelVousRecuperez->setText(Q_FicheAssistantConstructionBase(page.VousRecuperez));
     if (page.RetourALaLigne) {
         LabelVousRecuperez->setWordWrap(true);
         LabelVousRecuperez->setFixedWidth(kLargeurVousRecuperez);
@@ -252,8 +252,8 @@ void TFicheAssistantConstructionBase::AfficherPage(int voie) {
         LabelVousRecuperez->setFixedWidth(std::max(kLargeurVousRecuperez, LabelVousRecuperez->sizeHint().width()));
     }
     BtnConseilsConstruction->SetCaption(page.Conseils);
-    PanelConseil->setAccessibleName(Q(page.TitreConseil));
-    PanelDetails->setAccessibleName(Q(page.TitreDetails));
+    PanelConseil->setAccessibleName(Q_FicheAssistantConstructionBase(page.TitreConseil));
+    PanelDetails->setAccessibleName(Q_FicheAssistantConstructionBase(page.TitreDetails));
     QzhtmlLiteConseils->ChargerTexteHtml(page.HtmlConseils);
     QzhtmlLiteDetails->ChargerTexteHtml(page.HtmlDetails);
     QzhtmlLiteRecuperez->ChargerTexteHtml(page.HtmlRecuperez);

@@ -33,10 +33,10 @@ TypeEnrSousCommente GenresEnrSousCommente[kNombreGenresEnrSousCommente];
 
 namespace {
 
-QString Q(const std::string& s) { return win::ToQString(s); }
-std::string Cle(const char* cle, size_t largeur) { return TraduireCle(cle).substr(0, largeur); }
+QString Q_FicheEnregistrerSousCommente(const std::string& s) { return win::ToQString(s); }
+std::string CleFicheEnregistrerSousCommente(const char* cle, size_t largeur) { return TraduireCle(cle).substr(0, largeur); }
 
-bool EstDossier(const std::string& d) { return !d.empty() && QFileInfo(Q(d)).isDir(); }
+bool EstDossier(const std::string& d) { return !d.empty() && QFileInfo(Q_FicheEnregistrerSousCommente(d)).isDir(); }
 
 // Le champ de 8 caractères du bloc des coordonnées de l'établissement (son dixième texte).
 std::string CodeEtablissement() {
@@ -64,20 +64,20 @@ void RemplirGenresEnrSousCommente() {
     for (int genre : {1, 3}) {
         TypeEnrSousCommente& g = GenresEnrSousCommente[genre];
         const bool notanet = genre == 1;
-        g.Titre = Cle(notanet ? "EcnEnregistrerSousCommenteNotanetExportervers" : "EcnEnregistrerSousCommenteCandisupExportervers", 50);
+        g.Titre = CleFicheEnregistrerSousCommente(notanet ? "EcnEnregistrerSousCommenteNotanetExportervers" : "EcnEnregistrerSousCommenteCandisupExportervers", 50);
         g.TitreVisible = true;
-        g.TitrePanel = Cle(notanet ? "EcnEnregistrerSousCommenteNotanetChoix" : "EcnEnregistrerSousCommenteCandisupChoix", 50);
-        g.TitreGroupe = Cle("EcnEnregistrerSousCommenteNotanetLocalisation", 50);
-        g.LibelleNom = Cle("EcnEnregistrerSousCommenteNomDuFichier", 50);
-        g.LibelleDossier = Cle("EcnEnregistrerSousCommenteRepertoire", 50);
+        g.TitrePanel = CleFicheEnregistrerSousCommente(notanet ? "EcnEnregistrerSousCommenteNotanetChoix" : "EcnEnregistrerSousCommenteCandisupChoix", 50);
+        g.TitreGroupe = CleFicheEnregistrerSousCommente("EcnEnregistrerSousCommenteNotanetLocalisation", 50);
+        g.LibelleNom = CleFicheEnregistrerSousCommente("EcnEnregistrerSousCommenteNomDuFichier", 50);
+        g.LibelleDossier = CleFicheEnregistrerSousCommente("EcnEnregistrerSousCommenteRepertoire", 50);
         g.NomDefaut = notanet ? "NOTANET.Txt" : NomCandisup();
         g.Masque = "*.Txt";
         g.GarderLecteurA = true;
         g.ParcourirDabord = false;
         g.ListeFichiersVisible = false;
         g.PositionNote = 0;
-        g.LibelleAnnuler = Cle("TvlConstAnnuler", 20);
-        g.LibelleEnregistrer = Cle(notanet ? "EcnEnregistrerSousCommenteNotanetChoisir" : "EcnEnregistrerSousCommenteCandisupChoisir", 20);
+        g.LibelleAnnuler = CleFicheEnregistrerSousCommente("TvlConstAnnuler", 20);
+        g.LibelleEnregistrer = CleFicheEnregistrerSousCommente(notanet ? "EcnEnregistrerSousCommenteNotanetChoisir" : "EcnEnregistrerSousCommenteCandisupChoisir", 20);
     }
 }
 
@@ -88,11 +88,11 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     const TypeEnrSousCommente& g = GenresEnrSousCommente[genre_];
     DemanderNomDossier = [this](const std::string& question) -> std::optional<std::string> {
         bool ok = false;
-        const QString n = QInputDialog::getText(this, windowTitle(), Q(question), QLineEdit::Normal, {}, &ok);
+        const QString n = QInputDialog::getText(this, windowTitle(), Q_FicheEnregistrerSousCommente(question), QLineEdit::Normal, {}, &ok);
         if (!ok) return std::nullopt;
         return win::FromQString(n);
     };
-    setWindowTitle(Q(g.Titre));
+    setWindowTitle(Q_FicheEnregistrerSousCommente(g.Titre));
 
     PanelTitreEnrSousCommente = new QWidget(this);
     PanelTitreEnrSousCommente->setObjectName("PanelTitreEnrSousCommente");
@@ -100,7 +100,7 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     QPalette blanc = PanelTitreEnrSousCommente->palette();
     blanc.setColor(QPalette::Window, Qt::white);
     PanelTitreEnrSousCommente->setPalette(blanc);
-    LabelTitreEnrSousCommente = new QLabel(Q(g.TitrePanel), PanelTitreEnrSousCommente);
+    LabelTitreEnrSousCommente = new QLabel(Q_FicheEnregistrerSousCommente(g.TitrePanel), PanelTitreEnrSousCommente);
     LabelTitreEnrSousCommente->setObjectName("LabelTitreEnrSousCommente");
     QFont gras = LabelTitreEnrSousCommente->font();
     gras.setBold(true);
@@ -109,35 +109,35 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
 
     PanelCommentaireEnrSousCommente = new QWidget(this);
     PanelCommentaireEnrSousCommente->setObjectName("PanelCommentaireEnrSousCommente");
-    LabelCommentaire = new QLabel(Q(g.Note), PanelCommentaireEnrSousCommente);
+    LabelCommentaire = new QLabel(Q_FicheEnregistrerSousCommente(g.Note), PanelCommentaireEnrSousCommente);
     LabelCommentaire->setObjectName("LabelCommentaire");
     LabelCommentaire->setWordWrap(true);
     LabelCommentaire->setAlignment(Qt::AlignCenter);
 
     PanelEnrSousCommente = new QWidget(this);
     PanelEnrSousCommente->setObjectName("PanelEnrSousCommente");
-    GroupBoxFichier = new QGroupBox(Q(g.TitreGroupe), PanelEnrSousCommente);
+    GroupBoxFichier = new QGroupBox(Q_FicheEnregistrerSousCommente(g.TitreGroupe), PanelEnrSousCommente);
     GroupBoxFichier->setObjectName("GroupBoxFichier");
 
     PanelRepertoire = new QWidget(GroupBoxFichier);
     PanelRepertoire->setObjectName("PanelRepertoire");
     PanelRepertoire->hide();
-    auto* labelLecteurs = new QLabel(Q(TraduireCle("EcnEnregistrerSousCommenteLecteur")), PanelRepertoire);
+    auto* labelLecteurs = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLecteur")), PanelRepertoire);
     labelLecteurs->setObjectName("LabelLecteurs");
     labelLecteurs->setGeometry(8, 2, 180, 18);
     DriveComboBoxLecteurs = new QComboBox(PanelRepertoire);
     DriveComboBoxLecteurs->setObjectName("DriveComboBoxLecteurs");
     DriveComboBoxLecteurs->setGeometry(8, 20, 180, 24);
-    for (const std::string& l : TRechercheFichiers::Lecteurs()) DriveComboBoxLecteurs->addItem(Q(l));
-    ButtonCreerRepertoire = new QPushButton(Q(TraduireCle("EcnEnregistrerSousCommenteCreer")), PanelRepertoire);
+    for (const std::string& l : TRechercheFichiers::Lecteurs()) DriveComboBoxLecteurs->addItem(Q_FicheEnregistrerSousCommente(l));
+    ButtonCreerRepertoire = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteCreer")), PanelRepertoire);
     ButtonCreerRepertoire->setObjectName("ButtonCreerRepertoire");
     ButtonCreerRepertoire->setGeometry(200, 18, 179, 28);
-    auto* labelRepertoires = new QLabel(Q(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")), PanelRepertoire);
+    auto* labelRepertoires = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteLabelRepertoire")), PanelRepertoire);
     labelRepertoires->setObjectName("LabelRepertoires");
     labelRepertoires->setGeometry(8, 50, 180, 18);
     DirectoryListBoxRepertoires = new QListWidget(PanelRepertoire);
     DirectoryListBoxRepertoires->setObjectName("DirectoryListBoxRepertoires");
-    LabelFichiersExistants = new QLabel(Q(TraduireCle("EcnEnregistrerSousCommenteFichiers")), PanelRepertoire);
+    LabelFichiersExistants = new QLabel(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteFichiers")), PanelRepertoire);
     LabelFichiersExistants->setObjectName("LabelFichiersExistants");
     FileListBox1 = new QListWidget(PanelRepertoire);
     FileListBox1->setObjectName("FileListBox1");
@@ -146,7 +146,7 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
 
     PanelCheminFichier = new QWidget(GroupBoxFichier);
     PanelCheminFichier->setObjectName("PanelCheminFichier");
-    auto* labelRepertoire = new QLabel(Q(g.LibelleDossier), PanelCheminFichier);
+    auto* labelRepertoire = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleDossier), PanelCheminFichier);
     labelRepertoire->setObjectName("LabelRepertoire");
     labelRepertoire->setGeometry(8, 2, 300, 18);
     PanelCheminRepertoire = new QFrame(PanelCheminFichier);
@@ -154,13 +154,13 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
     static_cast<QFrame*>(PanelCheminRepertoire)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     EditRepertoire = new QLabel(PanelCheminRepertoire);
     EditRepertoire->setObjectName("EditRepertoire");
-    BoutonParcourir = new QPushButton(Q(TraduireCle("EcnEnregistrerSousCommenteParcourir")), PanelCheminFichier);
+    BoutonParcourir = new QPushButton(Q_FicheEnregistrerSousCommente(TraduireCle("EcnEnregistrerSousCommenteParcourir")), PanelCheminFichier);
     BoutonParcourir->setObjectName("BoutonParcourir");
     BoutonParcourir->setVisible(g.ParcourirDabord);
 
     PanelNomFichier = new QWidget(GroupBoxFichier);
     PanelNomFichier->setObjectName("PanelNomFichier");
-    auto* labelNom = new QLabel(Q(g.LibelleNom), PanelNomFichier);
+    auto* labelNom = new QLabel(Q_FicheEnregistrerSousCommente(g.LibelleNom), PanelNomFichier);
     labelNom->setObjectName("LabelNomDuFichier");
     labelNom->setGeometry(8, 2, 300, 18);
     EditNomFichier = new QLineEdit(PanelNomFichier);
@@ -169,10 +169,10 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
 
     PanelBoutons = new QWidget(PanelEnrSousCommente);
     PanelBoutons->setObjectName("PanelBoutons");
-    BtnFermer = new QPushButton(Q(g.LibelleAnnuler), PanelBoutons);
+    BtnFermer = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleAnnuler), PanelBoutons);
     BtnFermer->setObjectName("BtnFermer");
     BtnFermer->setGeometry(205, 6, 96, 28);
-    BtnEnregistrerSous = new QPushButton(Q(g.LibelleEnregistrer), PanelBoutons);
+    BtnEnregistrerSous = new QPushButton(Q_FicheEnregistrerSousCommente(g.LibelleEnregistrer), PanelBoutons);
     BtnEnregistrerSous->setObjectName("BtnEnregistrerSous");
     BtnEnregistrerSous->setGeometry(307, 6, 96, 28);
 
@@ -196,7 +196,7 @@ TFicheEnregistrerSousCommente::TFicheEnregistrerSousCommente(int genre, std::str
         ChoisirBouton();
     });
     connect(FileListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
-        EditRepertoire->setText(Q(LibelleDossierSansSeparateur(dossier_)));
+        EditRepertoire->setText(Q_FicheEnregistrerSousCommente(LibelleDossierSansSeparateur(dossier_)));
         EditNomFichier->setText(i->text());
         ChoisirBouton();
     });
@@ -222,13 +222,13 @@ void TFicheEnregistrerSousCommente::InitialiserFicheEnregistrerSous() {
     // un dossier qui n'existe pas : le dossier personnel de l'utilisateur
     if (!EstDossier(dossier)) dossier = LibelleDossierSansSeparateur(win::FromQString(QDir::homePath()));
     AllerDansDossier(dossier.empty() ? "/" : dossier);
-    EditNomFichier->setText(Q(nom));
+    EditNomFichier->setText(Q_FicheEnregistrerSousCommente(nom));
     if (chemin_) *chemin_ = win::FromQString(EditRepertoire->text()) + "/" + nom;
 }
 
 void TFicheEnregistrerSousCommente::AllerDansDossier(const std::string& dossier) {
     dossier_ = dossier.empty() ? "/" : dossier;
-    EditRepertoire->setText(Q(LibelleDossierSansSeparateur(dossier_)));
+    EditRepertoire->setText(Q_FicheEnregistrerSousCommente(LibelleDossierSansSeparateur(dossier_)));
     // la liste des lecteurs suit le dossier : le plus long point de montage qui le contient
     int meilleur = 0;
     for (int i = 0; i < DriveComboBoxLecteurs->count(); ++i) {
@@ -243,7 +243,7 @@ void TFicheEnregistrerSousCommente::AllerDansDossier(const std::string& dossier)
 void TFicheEnregistrerSousCommente::RemplirListes() {
     DirectoryListBoxRepertoires->clear();
     FileListBox1->clear();
-    const QDir d(Q(dossier_));
+    const QDir d(Q_FicheEnregistrerSousCommente(dossier_));
     if (dossier_ != "/") DirectoryListBoxRepertoires->addItem("..");
     for (const QString& n : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) DirectoryListBoxRepertoires->addItem(n);
     const std::string masque = GenresEnrSousCommente[genre_].Masque.empty() ? "*" : GenresEnrSousCommente[genre_].Masque;
@@ -321,7 +321,7 @@ void TFicheEnregistrerSousCommente::ButtonCreerRepertoireClick() {
         if (!nom || nom->empty()) break;
         if (nom->find_first_of(kInterdits) != std::string::npos) continue;
         const std::string nouveau = dossier_ == "/" ? "/" + *nom : dossier_ + "/" + *nom;
-        if (!QDir().mkdir(Q(nouveau))) {
+        if (!QDir().mkdir(Q_FicheEnregistrerSousCommente(nouveau))) {
             ControlesDonnees.AfficherMessage(TraduireCle("EncEnregistrerSousCommenteErreurCreation"), {});
             break;
         }
@@ -333,7 +333,7 @@ void TFicheEnregistrerSousCommente::ButtonCreerRepertoireClick() {
 
 void TFicheEnregistrerSousCommente::DriveComboBoxLecteursChange() {
     const std::string racine = win::FromQString(DriveComboBoxLecteurs->currentText());
-    if (!QDir(Q(racine)).isReadable()) {
+    if (!QDir(Q_FicheEnregistrerSousCommente(racine)).isReadable()) {
         ControlesDonnees.AfficherMessage(TraduireCle("EcnEnregistrerSousCommenteLecteurNonValide"), {});
         AllerDansDossier(dossier_);
     } else {
@@ -346,7 +346,7 @@ void TFicheEnregistrerSousCommente::ValiderCheminExportTexte() {
     std::string nom = win::FromQString(EditNomFichier->text());
     if (nom.find('.') == std::string::npos) {
         nom += ".Txt";
-        EditNomFichier->setText(Q(nom));
+        EditNomFichier->setText(Q_FicheEnregistrerSousCommente(nom));
     }
     if (chemin_) *chemin_ = win::FromQString(EditRepertoire->text()) + "/" + nom;
 }

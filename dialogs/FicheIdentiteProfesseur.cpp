@@ -51,7 +51,7 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleFicheIdentiteProfesseur = 2;
 
 QPointer<TFicheAffichageInfosProfesseurIdent> gFiche;
 bool gFicheOuverte = false;
@@ -65,13 +65,13 @@ bool gPageOuverte = false;
 
 TTableStockage* TP() { return UniteProfesseurs().Table(); }
 TTableStockage* TI() { return UniteInfosProfesseurs().Table(); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceProfesseurs]; }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-QString Q(const std::string& t) { return win::ToQString(t); }
+TSelectionRessource& SelectionFicheIdentiteProfesseur() { return SelectionRessources[kVueRessourceProfesseurs]; }
+std::string TexteFicheIdentiteProfesseur(const char* cle) { return TraduireCle(cle); }
+QString Q_FicheIdentiteProfesseur(const std::string& t) { return win::ToQString(t); }
 
-bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TP(), Selection().Premier()); }
+bool AllerAuPremier() { return SelectionFicheIdentiteProfesseur().Premier() && StockageAllerAuRecord(TP(), SelectionFicheIdentiteProfesseur().Premier()); }
 
-std::string SansBlancs(const std::string& s) {
+std::string SansBlancsFicheIdentiteProfesseur(const std::string& s) {
     std::string r;
     for (char c : s)
         if (c != ' ') r += c;
@@ -79,10 +79,10 @@ std::string SansBlancs(const std::string& s) {
 }
 
 // Chaque professeur de la sélection courant tour à tour, les positions des deux tables remises après.
-void PourChaqueSelectionne(const std::function<void()>& action) {
+void PourChaqueSelectionneFicheIdentiteProfesseur(const std::function<void()>& action) {
     TPositionSauvee p(TP());
     TPositionSauvee i(TI());
-    for (uint32_t prof : Selection().OrdreSelection())
+    for (uint32_t prof : SelectionFicheIdentiteProfesseur().OrdreSelection())
         if (StockageAllerAuRecord(TP(), prof)) action();
 }
 
@@ -95,9 +95,9 @@ struct ChampProfesseur {
     std::function<void(const std::string&)> Ecrire; // dans l'image à stocker
 };
 
-void Refus() {
+void RefusFicheIdentiteProfesseur() {
     QApplication::beep();
-    AfficherMessage(true, Texte("EcnAffInfosProfesseurIdentProfesseurExisteDeja"), "", 0, mbOK);
+    AfficherMessage(true, TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentProfesseurExisteDeja"), "", 0, mbOK);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void RemplirComboAutorisations(QComboBox* combo) {
     TTableStockage* t = UniteAutorisationsProf().Table();
     if (!t) return;
     TPositionSauvee garde(t);
-    for (bool ok = StockageAllerAuPremier(t, kIndexLibelle); ok; ok = StockageAllerAuSuivant(t, kIndexLibelle))
+    for (bool ok = StockageAllerAuPremier(t, kIndexLibelleFicheIdentiteProfesseur); ok; ok = StockageAllerAuSuivant(t, kIndexLibelleFicheIdentiteProfesseur))
         combo->addItem(vcl::AnsiToQString(AutorisationProfCourante().Libelle.Texte()));
 }
 
@@ -120,7 +120,7 @@ void SelectionnerAutorisationDansCombo(uint32_t profil, QComboBox* combo) {
         return;
     }
     TPositionSauvee garde(t);
-    combo->setCurrentIndex(int(StockagePositionDuRecord(t, profil, kIndexLibelle)) - 1);
+    combo->setCurrentIndex(int(StockagePositionDuRecord(t, profil, kIndexLibelleFicheIdentiteProfesseur)) - 1);
 }
 
 // ---- La fiche ------------------------------------------------------------------------------------
@@ -136,7 +136,7 @@ TVyxPanel* TFicheAffichageInfosProfesseurIdent::Champ(QWidget* parent, const cha
 }
 
 QLabel* TFicheAffichageInfosProfesseurIdent::Libelle(QWidget* parent, const char* cle, int x, int y, int w) {
-    auto* l = new QLabel(Q(Texte(cle)), parent);
+    auto* l = new QLabel(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur(cle)), parent);
     l->setGeometry(x, y, w, 14);
     return l;
 }
@@ -199,10 +199,10 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     Libelle(id, "EcnAffInfosProfesseurIdentEmail", 8, 186, 120);
     VyxPanelEmail = Champ(id, "VyxPanelEmail");
     VyxPanelEmail->SetBounds(8, 200, 442, 21);
-    CheckBoxEmail = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentEmailAdministration")), id);
+    CheckBoxEmail = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentEmailAdministration")), id);
     CheckBoxEmail->setObjectName("CheckBoxEmail");
     CheckBoxEmail->setGeometry(8, 225, 400, 20);
-    CBMailParentsDEleve = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentCBMailParentsDEleve")), id);
+    CBMailParentsDEleve = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBMailParentsDEleve")), id);
     CBMailParentsDEleve->setObjectName("CBMailParentsDEleve");
     CBMailParentsDEleve->setGeometry(8, 245, 400, 20);
 
@@ -217,7 +217,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     VyxPanelPhoto->setVisible(AdministrationEcrans.AutoriseAccesPhotoEleve());
     ButtonSelectionPhoto = new QPushButton("...", id);
     ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
-    ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosProfesseurIdentRecadragePhoto")));
+    ButtonSelectionPhoto->setToolTip(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentRecadragePhoto")));
     ButtonSelectionPhoto->setVisible(false);
 
     LabelAnneeEnCours = Libelle(PanelProfesseurIdent, "EcnAffInfosProfesseurIdentAnneeEnCours", 5, 0, 300);
@@ -241,7 +241,7 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     LabelMotDePasse = Libelle(an, "EcnAffInfosProfesseurIdentMotDePasse", 234, 46, 200);
     VyxPanelMotDePasse = Champ(an, "VyxPanelMotDePasse");
     VyxPanelMotDePasse->SetBounds(234, 60, 150, 21);
-    CBAutoriseConsultationCDT = new QCheckBox(Q(Texte("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
+    CBAutoriseConsultationCDT = new QCheckBox(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentCBAutoriseConsultationCDT")), an);
     CBAutoriseConsultationCDT->setObjectName("CBAutoriseConsultationCDT");
     CBAutoriseConsultationCDT->setGeometry(8, 127, 440, 20);
     CBAutoriseConsultationCDT->setVisible(AdministrationEcrans.EstAdministrateur());
@@ -344,11 +344,11 @@ void TFicheAffichageInfosProfesseurIdent::AfficherPhoto() {
         if (p.width() > 78 || p.height() > 100) p = p.scaled(78, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         ImagePhoto->setPixmap(p);
         VyxPanelPhoto->SetCaption("");
-        ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentHintRetoucherLaPhoto")));
+        ButtonSelectionPhoto->setToolTip(Q_FicheIdentiteProfesseur(TexteFicheIdentiteProfesseur("EcnAffInfosEleveIdentHintRetoucherLaPhoto")));
         ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve());
         AvecPhoto = true;
     } else {
-        VyxPanelPhoto->SetCaption(Texte("EcnAffInfosEleveIdentVide"));
+        VyxPanelPhoto->SetCaption(TexteFicheIdentiteProfesseur("EcnAffInfosEleveIdentVide"));
         ButtonSelectionPhoto->setVisible(false);
     }
 }
@@ -390,20 +390,20 @@ void TFicheAffichageInfosProfesseurIdent::Remplir() {
 void TFicheAffichageInfosProfesseurIdent::Actualiser() {
     if (!TP()) return;
     TPositionSauvee garde(TP());
-    const int n = int(Selection().Nombre());
+    const int n = int(SelectionFicheIdentiteProfesseur().Nombre());
     bool actif = false;
     auto titre = [&] {
         if (n == 1 && AllerAuPremier()) {
             actif = true;
-            PanelTitreProfesseurIdent->SetCaption(Texte("EcnAffInfosProfesseurIdentIdentiteDe") + " " +
+            PanelTitreProfesseurIdent->SetCaption(TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentIdentiteDe") + " " +
                                                   FormaterNomPrenomProfesseurCourant(true, true));
             PanelTitreProfesseurIdent->Font().SetColor(vcl::clBlack);
             return;
         }
         ImagePhoto->clear();
         actif = n > 1;
-        PanelTitreProfesseurIdent->SetCaption(n > 1 ? std::to_string(n) + " " + Texte("EcnAffInfosProfesseurIdentProfesseursSelectionnes")
-                                                    : Texte("EcnAffInfosProfesseurIdentSelectionnezProfesseur"));
+        PanelTitreProfesseurIdent->SetCaption(n > 1 ? std::to_string(n) + " " + TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentProfesseursSelectionnes")
+                                                    : TexteFicheIdentiteProfesseur("EcnAffInfosProfesseurIdentSelectionnezProfesseur"));
         PanelTitreProfesseurIdent->Font().SetColor(vcl::clRed);
     };
     titre();
@@ -437,7 +437,7 @@ void TFicheAffichageInfosProfesseurIdent::Actualiser() {
 
     // chaque professeur sélectionné doit avoir une adresse pour qu'on coche ses e-mails
     bool tousEmail = n > 0;
-    PourChaqueSelectionne([&] {
+    PourChaqueSelectionneFicheIdentiteProfesseur([&] {
         if (LireEmailProfesseurCourant(1).empty()) tousEmail = false;
     });
     CheckBoxEmail->setEnabled(modif && tousEmail);
@@ -513,8 +513,8 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
         {VyxPanelCodePostal, {11, 10, true, [&] { return texte(infos.CodePostal); }, [&](const std::string& t) { infos.CodePostal.Affecter(t); }}},
         {VyxPanelVille, {31, 30, true, [&] { return texte(infos.Ville); }, [&](const std::string& t) { infos.Ville.Affecter(t); }}},
         {VyxPanelEmail, {51, 50, true, [&] { return texte(infos.Emails[0].Adresse); }, nullptr}},
-        {VyxPanelTelFixe, {21, 20, true, [&] { return texte(infos.TelFixe); }, [&](const std::string& t) { infos.TelFixe.Affecter(SansBlancs(t)); }}},
-        {VyxPanelTelPortable, {21, 20, true, [&] { return texte(infos.TelPortable); }, [&](const std::string& t) { infos.TelPortable.Affecter(SansBlancs(t)); }}},
+        {VyxPanelTelFixe, {21, 20, true, [&] { return texte(infos.TelFixe); }, [&](const std::string& t) { infos.TelFixe.Affecter(SansBlancsFicheIdentiteProfesseur(t)); }}},
+        {VyxPanelTelPortable, {21, 20, true, [&] { return texte(infos.TelPortable); }, [&](const std::string& t) { infos.TelPortable.Affecter(SansBlancsFicheIdentiteProfesseur(t)); }}},
         {VyxPanelNumen, {17, 16, true, [&] { return texte(infos.Numen); }, [&](const std::string& t) { infos.Numen.Affecter(t); }}},
     };
     TypeToucheDeValidation touche = tvAucune;
@@ -531,7 +531,7 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
         const bool ok = login ? ValiderLoginProfesseur(t, refus) : ValiderMotDePasseInternetProfesseur(t, refus);
         if (!ok) {
             if (refus.empty()) QApplication::beep();
-            else AfficherMessage(true, Texte(refus.c_str()), "", 0, mbOK);
+            else AfficherMessage(true, TexteFicheIdentiteProfesseur(refus.c_str()), "", 0, mbOK);
         } else {
             ReconstruireListeProfesseurs();
         }
@@ -574,7 +574,7 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
             }
         }
         if (ok) ReconstruireListeProfesseurs();
-        else Refus();
+        else RefusFicheIdentiteProfesseur();
     }
     Actualiser();
     TVyxPanel* suivant = continuer ? Suivant(panel, x) : nullptr;
@@ -592,7 +592,7 @@ void TFicheAffichageInfosProfesseurIdent::Saisir(TVyxPanel* panel, int x) {
 void TFicheAffichageInfosProfesseurIdent::ComboBoxCiviliteChange() {
     if (Chargement || !AllerAuPremier()) return;
     const int i = ComboBoxCivilite->currentIndex();
-    const uint32_t civilite = i <= 0 ? 0 : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelle);
+    const uint32_t civilite = i <= 0 ? 0 : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelleFicheIdentiteProfesseur);
     bool ok = false;
     {
         // les changements des autres stations entrent d'abord, et restent
@@ -609,7 +609,7 @@ void TFicheAffichageInfosProfesseurIdent::ComboBoxCiviliteChange() {
 void TFicheAffichageInfosProfesseurIdent::ComboBoxAutorisationChange() {
     if (Chargement || !AllerAuPremier()) return;
     const int i = ComboBoxAutorisation->currentIndex();
-    const uint32_t profil = i < 0 ? 0 : StockageRecordALaPosition(UniteAutorisationsProf().Table(), uint32_t(i + 1), kIndexLibelle);
+    const uint32_t profil = i < 0 ? 0 : StockageRecordALaPosition(UniteAutorisationsProf().Table(), uint32_t(i + 1), kIndexLibelleFicheIdentiteProfesseur);
     bool ok = false;
     {
         // les changements des autres stations entrent d'abord, et restent
@@ -626,33 +626,33 @@ void TFicheAffichageInfosProfesseurIdent::ComboBoxAutorisationChange() {
 void TFicheAffichageInfosProfesseurIdent::CheckBoxSMSClick() {
     if (Chargement) return;
     const bool coche = CheckBoxSMS->isChecked();
-    PourChaqueSelectionne([&] { ModifierAccepteSMSProfesseur(coche); });
+    PourChaqueSelectionneFicheIdentiteProfesseur([&] { ModifierAccepteSMSProfesseur(coche); });
     ReconstruireListeProfesseurs();
 }
 
 void TFicheAffichageInfosProfesseurIdent::CheckBoxEmailClick() {
     if (Chargement) return;
     const bool coche = CheckBoxEmail->isChecked();
-    PourChaqueSelectionne([&] { ModifierExpediteurAutoriseProfesseur(0, 1, coche); });
+    PourChaqueSelectionneFicheIdentiteProfesseur([&] { ModifierExpediteurAutoriseProfesseur(0, 1, coche); });
     ReconstruireListeProfesseurs();
 }
 
 void TFicheAffichageInfosProfesseurIdent::CBMailParentsDEleveClick() {
     if (Chargement) return;
     const bool coche = CBMailParentsDEleve->isChecked();
-    PourChaqueSelectionne([&] { ModifierExpediteurAutoriseProfesseur(1, 1, coche); });
+    PourChaqueSelectionneFicheIdentiteProfesseur([&] { ModifierExpediteurAutoriseProfesseur(1, 1, coche); });
 }
 
 void TFicheAffichageInfosProfesseurIdent::CBAutoriseConsultationCDTClick() {
     if (Chargement) return;
     const bool coche = CBAutoriseConsultationCDT->isChecked();
-    PourChaqueSelectionne([&] { ModifierAutorisationCDTProfesseur(coche); });
+    PourChaqueSelectionneFicheIdentiteProfesseur([&] { ModifierAutorisationCDTProfesseur(coche); });
 }
 
 void TFicheAffichageInfosProfesseurIdent::ImagePhotoDblClick() {
     if (!AutoriseModifPhotoEleve()) return;
     const std::string fichier = ChoisirFichierPhoto ? ChoisirFichierPhoto() : std::string();
-    const uint32_t prof = Selection().Premier();
+    const uint32_t prof = SelectionFicheIdentiteProfesseur().Premier();
     if (!fichier.empty() && prof != 0) {
         const QByteArray jpeg = PhotoJPEGDuFichier(fichier);
         if (!jpeg.isEmpty()) {

@@ -36,13 +36,13 @@ TRechercheFichiers* FicheRechercheFichiers = nullptr;
 
 namespace {
 
-QString T(const std::string& cle) { return win::ToQString(TraduireCle(cle)); }
+QString T_FicheRechercheFichiers(const std::string& cle) { return win::ToQString(TraduireCle(cle)); }
 
-struct Genre {
+struct GenreFicheRechercheFichiers {
     const char* Masque;
     const char* Cle;
 };
-constexpr Genre kGenres[] = {
+constexpr GenreFicheRechercheFichiers kGenresFicheRechercheFichiers[] = {
     {"*.TVL", "EcnRechBaseTavelin"},
     {"*_ancien.TVL", "EcnRechCopiesSecours"},
     {"*.TVL.tmp", "EcnRechSauvegardesAuto"},
@@ -65,10 +65,10 @@ std::string Joindre(const std::string& dossier, const std::string& nom) {
 TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(parent), mode_(mode) {
     setObjectName("RechercheFichiers");
     setFixedSize(624, 440);
-    GroupBox1 = new QGroupBox(T(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"), this);
+    GroupBox1 = new QGroupBox(T_FicheRechercheFichiers(mode_ == 1 ? "EcnRechRechercherFichierApp" : "EcnRechRechercherFichier"), this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(8, 4, 608, 88);
-    auto* label1 = new QLabel(T("TvlConstNom") + " :", GroupBox1);
+    auto* label1 = new QLabel(T_FicheRechercheFichiers("TvlConstNom") + " :", GroupBox1);
     label1->setObjectName("Label1");
     label1->setGeometry(12, 26, 60, 20);
     EditNom = new QLineEdit(GroupBox1);
@@ -77,22 +77,22 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     ComboRech = new QComboBox(GroupBox1);
     ComboRech->setObjectName("ComboRech");
     ComboRech->setGeometry(266, 24, 330, 24);
-    auto* label3 = new QLabel(T("EcnRechRechercherDans"), GroupBox1);
+    auto* label3 = new QLabel(T_FicheRechercheFichiers("EcnRechRechercherDans"), GroupBox1);
     label3->setObjectName("Label3");
     label3->setGeometry(12, 58, 120, 20);
     Lecteur = new QComboBox(GroupBox1);
     Lecteur->setObjectName("Lecteur");
     Lecteur->setGeometry(136, 56, 200, 24);
     for (const std::string& l : Lecteurs()) Lecteur->addItem(win::ToQString(l));
-    Rechercher = new QPushButton(T("EcnRechRechercher"), GroupBox1);
+    Rechercher = new QPushButton(T_FicheRechercheFichiers("EcnRechRechercher"), GroupBox1);
     Rechercher->setObjectName("Rechercher");
     Rechercher->setGeometry(346, 54, 120, 28);
-    Arreter = new QPushButton(T("EcnRechArreter"), GroupBox1);
+    Arreter = new QPushButton(T_FicheRechercheFichiers("EcnRechArreter"), GroupBox1);
     Arreter->setObjectName("Arreter");
     Arreter->setGeometry(476, 54, 120, 28);
     Arreter->setEnabled(false);
 
-    auto* label4 = new QLabel(T("EcnRechResultats"), this);
+    auto* label4 = new QLabel(T_FicheRechercheFichiers("EcnRechResultats"), this);
     label4->setObjectName("Label4");
     label4->setGeometry(8, 98, 300, 18);
     ListeRecherche = new QTreeWidget(this);
@@ -119,7 +119,7 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     OuvrirFichier->setObjectName("OuvrirFichier");
     OuvrirFichier->setGeometry(8, 400, 240, 30);
     OuvrirFichier->setEnabled(false);
-    Annuler = new QPushButton(T("TvlConstAnnuler"), this);
+    Annuler = new QPushButton(T_FicheRechercheFichiers("TvlConstAnnuler"), this);
     Annuler->setObjectName("Annuler");
     Annuler->setGeometry(516, 400, 100, 30);
 
@@ -145,12 +145,12 @@ TRechercheFichiers::TRechercheFichiers(int mode, QWidget* parent) : QDialog(pare
     if (mode_ == 1) {
         EditNom->setText("*.app");
         ComboRech->hide();
-        OuvrirFichier->setText(T("EcnRechOuvrirFichierApp"));
+        OuvrirFichier->setText(T_FicheRechercheFichiers("EcnRechOuvrirFichierApp"));
     } else {
-        for (const Genre& g : kGenres) ComboRech->addItem(QString(g.Masque) + " " + T(g.Cle));
+        for (const GenreFicheRechercheFichiers& g : kGenresFicheRechercheFichiers) ComboRech->addItem(QString(g.Masque) + " " + T_FicheRechercheFichiers(g.Cle));
         ComboRech->setCurrentIndex(0);
-        EditNom->setText(kGenres[0].Masque);
-        OuvrirFichier->setText(T("EcnRechOuvrirFichier"));
+        EditNom->setText(kGenresFicheRechercheFichiers[0].Masque);
+        OuvrirFichier->setText(T_FicheRechercheFichiers("EcnRechOuvrirFichier"));
         connect(ComboRech, &QComboBox::currentIndexChanged, this, [this] { ComboRechChange(); });
     }
     AfficheLeTitre();
@@ -170,15 +170,15 @@ std::vector<std::string> TRechercheFichiers::Lecteurs() {
 
 void TRechercheFichiers::AfficheLeTitre() {
     const QString racine = Lecteur->currentText();
-    setWindowTitle(T(mode_ == 1 ? "EcnRechCaptionApp" : "EcnRechCaption") + " " + racine + (racine.endsWith('/') ? "" : "/") +
+    setWindowTitle(T_FicheRechercheFichiers(mode_ == 1 ? "EcnRechCaptionApp" : "EcnRechCaption") + " " + racine + (racine.endsWith('/') ? "" : "/") +
                    EditNom->text());
 }
 
 void TRechercheFichiers::ComboRechChange() {
     const int genre = std::clamp(ComboRech->currentIndex(), 0, 3);
     EditNom->clear();
-    EditNom->setText(kGenres[genre].Masque);
-    OuvrirFichier->setText(T(genre == kGenreArchive ? "EcnRechDecompa" : "EcnRechOuvrirFichier"));
+    EditNom->setText(kGenresFicheRechercheFichiers[genre].Masque);
+    OuvrirFichier->setText(T_FicheRechercheFichiers(genre == kGenreArchive ? "EcnRechDecompa" : "EcnRechOuvrirFichier"));
     OuvrirFichier->setEnabled(false);
     Rechercher->setEnabled(!enCours_);
     AfficheLeTitre();
@@ -196,8 +196,8 @@ void TRechercheFichiers::RechercherClick() {
 }
 
 void TRechercheFichiers::AfficherCompteurs(const char* cle) {
-    PanelTrouve->setText(QString::number(fichiers_) + " " + T("EcnRechFichiersTrouves") + " " + QString::number(dossiers_) +
-                         " " + T(cle));
+    PanelTrouve->setText(QString::number(fichiers_) + " " + T_FicheRechercheFichiers("EcnRechFichiersTrouves") + " " + QString::number(dossiers_) +
+                         " " + T_FicheRechercheFichiers(cle));
 }
 
 void TRechercheFichiers::RechercheGenerale(const std::string& racine) {
@@ -322,7 +322,7 @@ void TRechercheFichiers::OuvrirFichierClick() {
     if (mode_ == 1) {
         if (!ImportsEcrans.ImporterFichierAppreciations) return;
         ImportsEcrans.ImporterFichierAppreciations(chemin);
-        Annuler->setText(T("EcnRechFermer"));
+        Annuler->setText(T_FicheRechercheFichiers("EcnRechFermer"));
         return;
     }
     if (ComboRech->currentIndex() == kGenreArchive) {

@@ -45,7 +45,7 @@ struct PreparationMemorisee {
     bool avecAucun = false, panelNouveau = false;
 } gMemoire;
 
-constexpr int kHauteurLigne = 17;
+constexpr int kHauteurLigneFicheSelection = 17;
 constexpr int kHauteurOption = 17;
 constexpr int kHauteurBoutons = 32;
 
@@ -279,7 +279,7 @@ TFicheSelection::TFicheSelection(QWidget* owner) : vcl::TForm(owner) {
     auto* l = ListeSelection->Liste;
     l->SetColCount(2);
     l->SetDefaultColWidth(74);
-    l->SetDefaultRowHeight(kHauteurLigne);
+    l->SetDefaultRowHeight(kHauteurLigneFicheSelection);
     l->SetVyxOptions(AvecModification);
     l->SetFixedRows(0);
     l->SetFixedCols(0);

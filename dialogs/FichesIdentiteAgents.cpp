@@ -42,7 +42,7 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleFichesIdentiteAgents = 2;
 constexpr uint32_t kIndexNomFonction = 2;
 
 QPointer<TFicheAffichageInfosPersonnelIdent> gPersonnel;
@@ -51,20 +51,20 @@ QPointer<TFicheAffichageInfosInspecteurIdent> gInspecteur;
 bool gInspecteurOuverte = false;
 
 TTableStockage* TA() { return UniteAgents().Table(); }
-std::string Texte(const std::string& cle) { return TraduireCle(cle); }
-QString Q(const std::string& t) { return win::ToQString(t); }
+std::string TexteFichesIdentiteAgents(const std::string& cle) { return TraduireCle(cle); }
+QString Q_FichesIdentiteAgents(const std::string& t) { return win::ToQString(t); }
 
-std::string Rogner(const std::string& t) {
+std::string RognerFichesIdentiteAgents(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
-std::string SansBlancs(std::string t) {
+std::string SansBlancsFichesIdentiteAgents(std::string t) {
     t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
     return t;
 }
 
-int ClasseLargeur() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 9; }
+int ClasseLargeurFichesIdentiteAgents() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 9; }
 
 // Un champ de la boîte d'identité : longueur de saisie, lecture et écriture du membre courant.
 struct ChampAgent {
@@ -90,7 +90,7 @@ TVyxPanel* TFicheIdentiteAgent::Champ(QWidget* parent, const char* nom, int x, i
 }
 
 QLabel* TFicheIdentiteAgent::Libelle(QWidget* parent, const std::string& cle, int x, int y, int w) {
-    auto* l = new QLabel(Q(Texte(cle)), parent);
+    auto* l = new QLabel(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents(cle)), parent);
     l->setGeometry(x, y, w, 14);
     Libelles.push_back(l);
     return l;
@@ -157,11 +157,11 @@ void TFicheIdentiteAgent::TitreSelon(uint32_t n, const char* clePlusieurs, const
     if (n == 1 && AllerAuPremier()) {
         std::string nom;
         FormaterNomAgentCourant(2, true, false, nom);
-        PanelTitre->SetCaption(Texte("EcnAffInfosProfesseurIdentIdentiteDe") + " " + nom);
+        PanelTitre->SetCaption(TexteFichesIdentiteAgents("EcnAffInfosProfesseurIdentIdentiteDe") + " " + nom);
         PanelTitre->Font().SetColor(vcl::clBlack);
         return;
     }
-    PanelTitre->SetCaption(n > 1 ? std::to_string(n) + " " + Texte(clePlusieurs) : Texte(cleAucun));
+    PanelTitre->SetCaption(n > 1 ? std::to_string(n) + " " + TexteFichesIdentiteAgents(clePlusieurs) : TexteFichesIdentiteAgents(cleAucun));
     PanelTitre->Font().SetColor(vcl::clRed);
 }
 
@@ -245,10 +245,10 @@ void TFicheIdentiteAgent::Saisir(TVyxPanel* panel) {
         return;
     if (!TA() || !StockageAllerAuRecord(TA(), agent)) return;
     // le personnel rogne le texte ; l'inspecteur le garde tel que tapé ; les téléphones perdent leurs blancs
-    if (c.Telephone) t = SansBlancs(t);
-    else if (!Inspecteur) t = Rogner(t);
+    if (c.Telephone) t = SansBlancsFichesIdentiteAgents(t);
+    else if (!Inspecteur) t = RognerFichesIdentiteAgents(t);
     bool continuer = touche == tvRetour || touche == tvTabulationAvant;
-    if (panel == VyxPanelNom && Rogner(t).empty()) {
+    if (panel == VyxPanelNom && RognerFichesIdentiteAgents(t).empty()) {
         continuer = false;
     } else if (Inspecteur || panel == VyxPanelNom || t != stocke) {
         if (c.Ecrire(t)) {
@@ -256,7 +256,7 @@ void TFicheIdentiteAgent::Saisir(TVyxPanel* panel) {
         } else {
             QApplication::beep();
             AfficherMessage(true,
-                            Texte(Inspecteur ? "EcnAffInfosInspecteurIdentInspecteurExisteDeja"
+                            TexteFichesIdentiteAgents(Inspecteur ? "EcnAffInfosInspecteurIdentInspecteurExisteDeja"
                                              : "EcnAffInfosProfesseurIdentPersonnelExisteDeja"),
                             "", 0, mbOK);
         }
@@ -278,7 +278,7 @@ void TFicheIdentiteAgent::ComboBoxCiviliteChange() {
     const int i = ComboBoxCivilite->currentIndex();
     const uint32_t civilite = i <= 0 || !UniteCivilites().Table()
                                   ? 0
-                                  : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelle);
+                                  : StockageRecordALaPosition(UniteCivilites().Table(), uint32_t(i + 1), kIndexLibelleFichesIdentiteAgents);
     if (ModifierCiviliteAgent(civilite)) ActualiserListe();
     Actualiser();
 }
@@ -288,11 +288,11 @@ void TFicheIdentiteAgent::ComboBoxCiviliteChange() {
 TFicheAffichageInfosPersonnelIdent::TFicheAffichageInfosPersonnelIdent(QWidget* owner) : TFicheIdentiteAgent(false, owner) {
     setObjectName("FicheAffichageInfosPersonnelIdent");
     QWidget* id = VyxPanelIdentite;
-    CheckBoxSMS = new QCheckBox(Q(Texte("EcnAffInfosPersonnelIdentSMS")), id);
+    CheckBoxSMS = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentSMS")), id);
     CheckBoxSMS->setObjectName("CheckBoxSMS");
     CheckBoxSMS->setToolTip(QStringLiteral("Destinataire des SMS"));
     CheckBoxSMS->setGeometry(300, 160, 150, 21);
-    CheckBoxEmail = new QCheckBox(Q(Texte("EcnAffInfosPersonnelIdentDestEmail")), id);
+    CheckBoxEmail = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentDestEmail")), id);
     CheckBoxEmail->setObjectName("CheckBoxEmail");
     CheckBoxEmail->setGeometry(344, 200, 200, 21);
     LabelFonction = Libelle(id, "TvlConstFonction", 8, 226, 150);
@@ -300,7 +300,7 @@ TFicheAffichageInfosPersonnelIdent::TFicheAffichageInfosPersonnelIdent(QWidget* 
     ComboBoxFonction->setObjectName("ComboBoxFonction");
     BtnFonction = new QPushButton("...", id);
     BtnFonction->setObjectName("BtnFonction");
-    CheckBoxAutorisationSanction = new QCheckBox(Q(Texte("EcnAffInfosPersonnelIdentAutorisationSanction")), id);
+    CheckBoxAutorisationSanction = new QCheckBox(Q_FichesIdentiteAgents(TexteFichesIdentiteAgents("EcnAffInfosPersonnelIdentAutorisationSanction")), id);
     CheckBoxAutorisationSanction->setObjectName("CheckBoxAutorisationSanction");
     QObject::connect(ComboBoxFonction, qOverload<int>(&QComboBox::activated), this, [this](int) { ComboBoxFonctionChange(); });
     QObject::connect(BtnFonction, &QPushButton::clicked, this, [this] { BtnFonctionClick(); });
@@ -362,7 +362,7 @@ void TFicheAffichageInfosPersonnelIdent::Disposer() {
     const int w = PanelInfosIdent->width();
     const int wp = std::max(0, w - 10);
     PanelTitre->SetBounds(0, 1, w, 20);
-    const bool etroit = ClasseLargeur() <= 3;
+    const bool etroit = ClasseLargeurFichesIdentiteAgents() <= 3;
     const int hb = etroit ? 300 : 280;
     PanelIdent->setGeometry(0, 25, wp, hb + 20);
     LabelIdentite->setGeometry(5, 0, 300, 14);
@@ -415,7 +415,7 @@ void TFicheAffichageInfosPersonnelIdent::BtnFonctionClick() {
 
 namespace {
 // Chaque membre de la sélection courant tour à tour ; la position de la table remise après.
-void PourChaqueSelectionne(int vue, const std::function<void()>& action) {
+void PourChaqueSelectionneFichesIdentiteAgents(int vue, const std::function<void()>& action) {
     if (!TA()) return;
     TPositionSauvee garde(TA());
     for (uint32_t a : SelectionRessources[vue].OrdreSelection())
@@ -426,19 +426,19 @@ void PourChaqueSelectionne(int vue, const std::function<void()>& action) {
 void TFicheAffichageInfosPersonnelIdent::CheckBoxSMSClick() {
     if (Chargement) return;
     const bool coche = CheckBoxSMS->isChecked();
-    PourChaqueSelectionne(Vue(), [&] { ModifierAutorisationSMSAgent(coche); });
+    PourChaqueSelectionneFichesIdentiteAgents(Vue(), [&] { ModifierAutorisationSMSAgent(coche); });
 }
 
 void TFicheAffichageInfosPersonnelIdent::CheckBoxEmailClick() {
     if (Chargement) return;
     const bool coche = CheckBoxEmail->isChecked();
-    PourChaqueSelectionne(Vue(), [&] { ModifierAutorisationEmailAgent(coche); });
+    PourChaqueSelectionneFichesIdentiteAgents(Vue(), [&] { ModifierAutorisationEmailAgent(coche); });
 }
 
 void TFicheAffichageInfosPersonnelIdent::CheckBoxAutorisationSanctionClick() {
     if (Chargement) return;
     const bool coche = CheckBoxAutorisationSanction->isChecked();
-    PourChaqueSelectionne(Vue(), [&] { ModifierAutorisationSanctionAgent(coche); });
+    PourChaqueSelectionneFichesIdentiteAgents(Vue(), [&] { ModifierAutorisationSanctionAgent(coche); });
 }
 
 // ---- L'inspecteur --------------------------------------------------------------------------------
@@ -548,13 +548,13 @@ void TFicheAffichageInfosInspecteurIdent::Disposer() {
     LabelIdentite->setGeometry(5, 0, 300, 14);
     VyxPanelIdentite->SetBounds(5, 16, wb, 230);
     // la police et la hauteur des lignes de la liste suivent les classes de taille de la fenêtre
-    const int taille = TaillePoliceListe(ClasseLargeur());
+    const int taille = TaillePoliceListe(ClasseLargeurFichesIdentiteAgents());
     ListeProfesseurs->Font().SetSize(taille);
     ListeProfesseurs->Canvas().Font.SetSize(taille);
     ListeProfesseurs->SetDefaultRowHeight(
-        HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : ClasseLargeur()));
+        HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : ClasseLargeurFichesIdentiteAgents()));
     const int rang = ListeProfesseurs->DefaultRowHeight() + ListeProfesseurs->ListLineWidth();
-    const int lignes = ClasseLargeur() <= 3 ? 3 : 6;
+    const int lignes = ClasseLargeurFichesIdentiteAgents() <= 3 ? 3 : 6;
     const int hl = lignes * rang + 5;
     ListeProfesseurs->SetBounds(8, 66, VyxPanelIdentifiant->Width(), hl);
     ListeProfesseurs->EcrireLargeurColonneNommee("1", 214);
@@ -598,12 +598,12 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
     if (!StockageAllerAuRecord(TA(), agent)) return true;
     const auto refus = [] {
         QApplication::beep();
-        AfficherMessage(true, Texte("EcnAffInfosInspecteurIdentInspecteurExisteDeja"), "", 0, mbOK);
+        AfficherMessage(true, TexteFichesIdentiteAgents("EcnAffInfosInspecteurIdentInspecteurExisteDeja"), "", 0, mbOK);
     };
     if (login) {
-        const std::string l = win::UpperCase1252(Rogner(t));
+        const std::string l = win::UpperCase1252(RognerFichesIdentiteAgents(t));
         if (l.size() <= 4) {
-            AfficherMessage(true, Texte("TvlProfesseurLoginTropPetit"), "", 0, mbOK);
+            AfficherMessage(true, TexteFichesIdentiteAgents("TvlProfesseurLoginTropPetit"), "", 0, mbOK);
             Actualiser();
             return true;
         }
@@ -618,12 +618,12 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
     }
     if (masque && t == "*****") {
         ActualiserListe();
-    } else if (Rogner(t).size() < 6) {
+    } else if (RognerFichesIdentiteAgents(t).size() < 6) {
         // compté après rognage, comme dans les listes : le mot de passe stocké est le texte rogné
-        AfficherMessage(true, Texte("EcnProfesseurMotDePasseTropCours"), "", 0, mbOK);
+        AfficherMessage(true, TexteFichesIdentiteAgents("EcnProfesseurMotDePasseTropCours"), "", 0, mbOK);
         ActualiserListe();
     } else {
-        if (!ModifierMotDePasseCodeAgent(TCustomCodage::Coder(win::UpperCase1252(Rogner(t)), ""))) QApplication::beep();
+        if (!ModifierMotDePasseCodeAgent(TCustomCodage::Coder(win::UpperCase1252(RognerFichesIdentiteAgents(t)), ""))) QApplication::beep();
         ActualiserListe();
     }
     Actualiser();
@@ -634,7 +634,7 @@ bool TFicheAffichageInfosInspecteurIdent::SaisirAcademie(TVyxPanel* panel) {
 
 namespace {
 template <class F>
-void Ouvrir(QPointer<F>& fiche, bool& ouverte, QWidget* panel) {
+void OuvrirFichesIdentiteAgents(QPointer<F>& fiche, bool& ouverte, QWidget* panel) {
     if (!fiche) fiche = new F;
     DesinscrireFicheOuverte(fiche.data());
     ouverte = true;
@@ -644,7 +644,7 @@ void Ouvrir(QPointer<F>& fiche, bool& ouverte, QWidget* panel) {
     fiche->Disposer();
 }
 template <class F>
-void Fermer(QPointer<F>& fiche, bool& ouverte) {
+void FermerFichesIdentiteAgents(QPointer<F>& fiche, bool& ouverte) {
     if (!ouverte) return;
     ouverte = false;
     if (!fiche) return;
@@ -677,10 +677,10 @@ void SuivreTaille(F* fiche) {
 
 void OuvrirFicheIdentitePersonnel(QWidget* panel) {
     if (gPersonnelOuverte) return;
-    Ouvrir(gPersonnel, gPersonnelOuverte, panel);
+    OuvrirFichesIdentiteAgents(gPersonnel, gPersonnelOuverte, panel);
     SuivreTaille(gPersonnel.data());
 }
-void FermerFicheIdentitePersonnel() { Fermer(gPersonnel, gPersonnelOuverte); }
+void FermerFicheIdentitePersonnel() { FermerFichesIdentiteAgents(gPersonnel, gPersonnelOuverte); }
 void ActualiserFicheIdentitePersonnel() {
     if (gPersonnelOuverte && gPersonnel) gPersonnel->Actualiser();
 }
@@ -688,10 +688,10 @@ TFicheAffichageInfosPersonnelIdent* FicheIdentitePersonnel() { return gPersonnel
 
 void OuvrirFicheIdentiteInspecteur(QWidget* panel) {
     if (gInspecteurOuverte) return;
-    Ouvrir(gInspecteur, gInspecteurOuverte, panel);
+    OuvrirFichesIdentiteAgents(gInspecteur, gInspecteurOuverte, panel);
     SuivreTaille(gInspecteur.data());
 }
-void FermerFicheIdentiteInspecteur() { Fermer(gInspecteur, gInspecteurOuverte); }
+void FermerFicheIdentiteInspecteur() { FermerFichesIdentiteAgents(gInspecteur, gInspecteurOuverte); }
 void ActualiserFicheIdentiteInspecteur() {
     if (gInspecteurOuverte && gInspecteur) gInspecteur->Actualiser();
 }

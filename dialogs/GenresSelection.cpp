@@ -93,11 +93,11 @@ namespace {
 // Les index des tables que lisent les remplissages.
 constexpr uint32_t kOrdreRecords = 0, kIndexNomNiveau = 2, kIndexLibelleMatiere = 2, kIndexNomProfesseur = 2,
                    kIndexNomGroupe = 2, kIndexNomClasse = 2, kIndexLibelleRegime = 2, kIndexSMS = 3,
-                   kIndexLibelleProfil = 2, kIndexCategories = 3, kIndexLibelleDiscipline = 2, kIndexFilieres = 2,
+                   kIndexLibelleProfil = 2, kIndexCategoriesGenresSelection = 3, kIndexLibelleDiscipline = 2, kIndexFilieres = 2,
                    kIndexNomMetaMatiere = 2, kIndexFonctionAgent = 4, kIndexNomsResponsable1 = 4, kIndexNomEleve = 2,
                    kIndexRaisonSociale = 2;
 
-uint8_t GenreCourant() { return FicheSelection ? FicheSelection->Genre() : 0; }
+uint8_t GenreCourantGenresSelection() { return FicheSelection ? FicheSelection->Genre() : 0; }
 
 // Le professeur a déjà des devoirs dans le service (ses sous-services compris) : sa coche reste.
 bool ProfesseurADesDevoirs(uint32_t professeur, uint32_t service) {
@@ -114,9 +114,9 @@ bool ProfesseurADesDevoirs(uint32_t professeur, uint32_t service) {
 }
 bool AvecAucun() { return FicheSelection && FicheSelection->AvecAucun(); }
 
-template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
+template <class T> T& RecGenresSelection(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
 
-int32_t Position(TUniteTable& u, uint32_t index) {
+int32_t PositionGenresSelection(TUniteTable& u, uint32_t index) {
     return static_cast<int32_t>(StockagePositionDuRecord(u.Table(), StockageNumeroRecordCourant(u.Table()), index));
 }
 
@@ -161,37 +161,37 @@ void RemplirNiveaux() {
     auto& u = UniteNiveaux();
     Parcourir(u, kOrdreRecords, true, [] { return true; }, [&] {
         AucunElementAjoute = false;
-        return Valide(1, Position(u, kIndexNomNiveau));
+        return Valide(1, PositionGenresSelection(u, kIndexNomNiveau));
     });
 }
 
 void RemplirMatieres() {
     auto& u = UniteMatieres();
-    const bool extraites = OptionsSelection[GenreCourant()].Extrait;
-    Parcourir(u, kOrdreRecords, true, [&] { return !extraites || Rec<Matiere>(u).Extraite; }, [&] {
+    const bool extraites = OptionsSelection[GenreCourantGenresSelection()].Extrait;
+    Parcourir(u, kOrdreRecords, true, [&] { return !extraites || RecGenresSelection<Matiere>(u).Extraite; }, [&] {
         AucunElementAjoute = false;
-        return Valide(5, Position(u, kIndexLibelleMatiere));
+        return Valide(5, PositionGenresSelection(u, kIndexLibelleMatiere));
     });
 }
 
 void RemplirGroupes() {
     auto& u = UniteGroupes();
-    const bool extraits = OptionsSelection[GenreCourant()].Extrait;
-    Parcourir(u, kIndexNomGroupe, true, [&] { return !extraits || Rec<Groupe>(u).Extrait; },
-              [&] { return Valide(12, Position(u, kIndexNomGroupe) * 100000, true); });
+    const bool extraits = OptionsSelection[GenreCourantGenresSelection()].Extrait;
+    Parcourir(u, kIndexNomGroupe, true, [&] { return !extraits || RecGenresSelection<Groupe>(u).Extrait; },
+              [&] { return Valide(12, PositionGenresSelection(u, kIndexNomGroupe) * 100000, true); });
 }
 
 void RemplirClasses() {
     auto& u = UniteClasses();
-    const auto& o = OptionsSelection[GenreCourant()];
-    const uint8_t genre = GenreCourant();
+    const auto& o = OptionsSelection[GenreCourantGenresSelection()];
+    const uint8_t genre = GenreCourantGenresSelection();
     Parcourir(
         u, kIndexNomClasse, true,
         [&] {
-            const Classe& c = Rec<Classe>(u);
+            const Classe& c = RecGenresSelection<Classe>(u);
             return !c.Historique && c.Active && (!o.Extrait || c.Extraite) && (!o.SansPP || c.ProfPrincipal == 0);
         },
-        [&] { return Valide(genre, Position(u, kIndexNomClasse) * 100000, true); }, true);
+        [&] { return Valide(genre, PositionGenresSelection(u, kIndexNomClasse) * 100000, true); }, true);
 }
 
 void RemplirGroupesOuClasses() {
@@ -201,9 +201,9 @@ void RemplirGroupesOuClasses() {
 
 void RemplirProfesseurs() {
     auto& u = UniteProfesseurs();
-    const uint8_t genre = GenreCourant();
+    const uint8_t genre = GenreCourantGenresSelection();
     const bool extraits = OptionsSelection[genre].Extrait;
-    const auto garder = [&] { return !Rec<Professeur>(u).Historique && (!extraits || Rec<Professeur>(u).Extrait); };
+    const auto garder = [&] { return !RecGenresSelection<Professeur>(u).Historique && (!extraits || RecGenresSelection<Professeur>(u).Extrait); };
     const auto coche = [&](uint32_t p, NouvelleLigne& l) {
         switch (genre) {
             case 8:
@@ -212,7 +212,7 @@ void RemplirProfesseurs() {
                 break;
             case 9: l.Cochee = ServiceSelectionEstDuProfesseur(p); break;
             case 10: {
-                const Classe& c = Rec<Classe>(UniteClasses());
+                const Classe& c = RecGenresSelection<Classe>(UniteClasses());
                 l.Cochee = UniteClasses().Table() && (c.ProfPrincipal == p || c.ProfPrincipal2 == p);
                 break;
             }
@@ -229,7 +229,7 @@ void RemplirProfesseurs() {
         }
     };
     const auto ligne = [&] {
-        NouvelleLigne l = Valide(genre, Position(u, kIndexNomProfesseur) * 100000, true);
+        NouvelleLigne l = Valide(genre, PositionGenresSelection(u, kIndexNomProfesseur) * 100000, true);
         coche(StockageNumeroRecordCourant(u.Table()), l);
         return l;
     };
@@ -282,7 +282,7 @@ bool AjouterEleveSousEntete(void* d) {
     l.Rattachee = true;
     l.Affichee = false;
     l.Element = StockageNumeroRecordCourant(UniteEleves().Table());
-    l.Ordre = e.ordreEntete + (e.genre == 18 ? 1 : Position(UniteEleves(), kIndexNomEleve));
+    l.Ordre = e.ordreEntete + (e.genre == 18 ? 1 : PositionGenresSelection(UniteEleves(), kIndexNomEleve));
     AjouterLigneSelection(l);
     return false;
 }
@@ -336,14 +336,14 @@ template <class Ecarter, class Ajouter> void ParcourirClasses(Ecarter ecarter, A
         if (ok) ok = StockageAllerAuSuivant(t, kIndexNomClasse);
         for (; ok; ok = StockageAllerAuSuivant(t, kIndexNomClasse)) {
             const uint32_t classe = StockageNumeroRecordCourant(t);
-            if (!Rec<Classe>(u).Historique && !ecarter(classe)) classes.emplace_back(classe, Position(u, kIndexNomClasse));
+            if (!RecGenresSelection<Classe>(u).Historique && !ecarter(classe)) classes.emplace_back(classe, PositionGenresSelection(u, kIndexNomClasse));
         }
     }
     for (const auto& [classe, position] : classes) ajouter(classe, position);
 }
 
 void RemplirElevesSousClasses() {
-    const uint8_t genre = GenreCourant();
+    const uint8_t genre = GenreCourantGenresSelection();
     const bool modeGroupe = VueRessourceCourante == kVueRessourceGroupes || EmploiDuTempsEcrans.ModeGroupeElevesParCours() || PersonnesEcrans.ModeGroupeAffichageEleve();
     const bool modeClasse = (VueRessourceCourante == kVueRessourceClasses && !PersonnesEcrans.ModeGroupeAffichageEleve()) || EmploiDuTempsEcrans.ModeClasseElevesParCours();
     if ((!modeClasse && !modeGroupe) || !UniteEleves().Table() || !UniteClasses().Table()) return;
@@ -384,7 +384,7 @@ void RemplirFilieres() {
     if (!t) return;
     int categorie = -1;
     for (bool ok = StockageAllerAuPremier(t, kIndexFilieres); ok; ok = StockageAllerAuSuivant(t, kIndexFilieres)) {
-        const Filiere& f = Rec<Filiere>(u);
+        const Filiere& f = RecGenresSelection<Filiere>(u);
         const int32_t base = (int32_t(f.Genre) + 1) * 10000;
         if (f.Genre != categorie) {
             categorie = f.Genre;
@@ -392,7 +392,7 @@ void RemplirFilieres() {
             e.Element = f.Genre;
             AjouterLigneSelection(e);
         }
-        NouvelleLigne l = Valide(3, base + Position(u, kIndexFilieres), true);
+        NouvelleLigne l = Valide(3, base + PositionGenresSelection(u, kIndexFilieres), true);
         l.Element = StockageNumeroRecordCourant(t);
         l.Affichee = false;
         AjouterLigneSelection(l);
@@ -403,7 +403,7 @@ void RemplirMetaMatieres() {
     auto& u = UniteMetaMatieres();
     Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] {
         AucunElementAjoute = false;
-        return Valide(6, Position(u, kIndexNomMetaMatiere));
+        return Valide(6, PositionGenresSelection(u, kIndexNomMetaMatiere));
     });
 }
 
@@ -415,7 +415,7 @@ void RemplirAgents(uint8_t genre) {
         NouvelleLigne l;
         l.Genre = genre;
         l.Rattachee = true;
-        l.Ordre = Position(u, kIndexFonctionAgent);
+        l.Ordre = PositionGenresSelection(u, kIndexFonctionAgent);
         l.Element = StockageNumeroRecordCourant(u.Table());
         AjouterLigneSelection(l);
         return false;
@@ -431,13 +431,13 @@ void RemplirResponsables() {
     Parcourir(
         u, kOrdreRecords, false,
         [&] {
-            const auto& r = Rec<Responsables>(u);
+            const auto& r = RecGenresSelection<Responsables>(u);
             for (const auto& b : r.R)
                 if (b.Nom.Longueur || b.Prenoms.Longueur) return true;
             return false;
         },
         [&] {
-            const auto& r = Rec<Responsables>(u);
+            const auto& r = RecGenresSelection<Responsables>(u);
             NouvelleLigne l = Valide(43, 1, true);
             l.Texte1 = r.R[0].Nom.Texte();
             l.Texte2 = r.R[0].Prenoms.Texte();
@@ -450,36 +450,36 @@ void RemplirEntreprises() {
     auto& u = UniteEntreprises();
     Parcourir(
         u, kIndexRaisonSociale, false, [] { return true; },
-        [&] { return Valide(17, Position(u, kIndexRaisonSociale) * 100000); }, true);
+        [&] { return Valide(17, PositionGenresSelection(u, kIndexRaisonSociale) * 100000); }, true);
 }
 
 void RemplirSMSTypes() {
     auto& u = UniteSMSTypes();
     AjouterLigneSelection(Aucun(27, true, true));
-    Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] { return Valide(27, Position(u, kIndexSMS), true); }, true);
+    Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] { return Valide(27, PositionGenresSelection(u, kIndexSMS), true); }, true);
 }
 
 void RemplirRegimes() {
     auto& u = UniteRegimesEleve();
     Parcourir(u, kIndexLibelleRegime, false, [] { return true; },
-              [&] { return Valide(30, Position(u, kIndexLibelleRegime), true); }, true);
+              [&] { return Valide(30, PositionGenresSelection(u, kIndexLibelleRegime), true); }, true);
 }
 
 void RemplirProfils() {
     auto& u = UniteAutorisationsProf();
     Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] {
         AucunElementAjoute = false;
-        return Valide(42, Position(u, kIndexLibelleProfil), true);
+        return Valide(42, PositionGenresSelection(u, kIndexLibelleProfil), true);
     });
 }
 
 void RemplirCategoriesInternet() {
     auto& u = UniteCategories();
-    Parcourir(u, kIndexCategories, false, [] { return true; }, [&] {
+    Parcourir(u, kIndexCategoriesGenresSelection, false, [] { return true; }, [&] {
         NouvelleLigne l;
         l.Genre = 47;
         l.Rattachee = true;
-        l.Ordre = Position(u, kIndexCategories);
+        l.Ordre = PositionGenresSelection(u, kIndexCategoriesGenresSelection);
         return l;
     });
 }
@@ -489,14 +489,14 @@ bool AgentADiscipline(uint32_t agent, uint32_t discipline) {
     auto& r = UniteRelationsAgentDiscipline();
     if (!r.Table()) return false;
     return r.Parcourir(kOrdreRecords, [&] {
-        const auto& l = Rec<RelationAgentDiscipline>(r);
+        const auto& l = RecGenresSelection<RelationAgentDiscipline>(r);
         return l.Agent == agent && l.Discipline == discipline;
     });
 }
 
 bool DisciplineDUnProfesseur(uint32_t discipline) {
     auto& p = UniteProfesseurs();
-    return p.Table() && p.Parcourir(kOrdreRecords, [&] { return Rec<Professeur>(p).Discipline == discipline; });
+    return p.Table() && p.Parcourir(kOrdreRecords, [&] { return RecGenresSelection<Professeur>(p).Discipline == discipline; });
 }
 
 void RemplirDisciplinesAgent() {
@@ -505,7 +505,7 @@ void RemplirDisciplinesAgent() {
     const bool extraites = OptionsSelection[57].Extrait;
     Parcourir(u, kOrdreRecords, false,
               [&] { return !extraites || DisciplineDUnProfesseur(StockageNumeroRecordCourant(u.Table())); }, [&] {
-                  NouvelleLigne l = Valide(57, Position(u, kIndexLibelleDiscipline));
+                  NouvelleLigne l = Valide(57, PositionGenresSelection(u, kIndexLibelleDiscipline));
                   l.Cochable = true;
                   l.Cochee = AgentADiscipline(agent, StockageNumeroRecordCourant(u.Table()));
                   return l;
@@ -517,7 +517,7 @@ void RemplirDisciplines() {
     if (AvecAucun()) AjouterLigneSelection(Aucun(58, true, false));
     Parcourir(u, kOrdreRecords, false, [] { return true; }, [&] {
         AucunElementAjoute = false;
-        return Valide(58, Position(u, kIndexLibelleDiscipline));
+        return Valide(58, PositionGenresSelection(u, kIndexLibelleDiscipline));
     });
 }
 
@@ -610,7 +610,7 @@ int RechercherPosition(TUniteTable& u, uint32_t index, Champ T::*champ, const st
     if (!t) return -1;
     TPositionSauvee garde(t);
     std::memset(reinterpret_cast<void*>(t), 0, StockageTailleRecord(t));
-    (Rec<T>(u).*champ).Affecter(texte);
+    (RecGenresSelection<T>(u).*champ).Affecter(texte);
     const uint32_t p = StockageChercherCle(t, index);
     if (p == 0 || p > StockageNombreRecords(t)) return static_cast<int>(StockageNombreRecords(t));
     return static_cast<int>(p) - decalage;
@@ -650,7 +650,7 @@ void RemplirServicesDeLaClasse() {
     int32_t ordre = 0;
     if (TTableStockage* c = UniteClasses().Table()) {
         TPositionSauvee garde(c);
-        if (StockageAllerAuRecord(c, s.Classe)) ordre = Position(UniteClasses(), kIndexNomClasse) * 100000;
+        if (StockageAllerAuRecord(c, s.Classe)) ordre = PositionGenresSelection(UniteClasses(), kIndexNomClasse) * 100000;
     }
     std::vector<uint32_t> autres;
     {
@@ -812,7 +812,7 @@ int RechercherMatiere(const std::string& texte) {
     if (!t) return -1;
     TPositionSauvee garde(t);
     std::memset(reinterpret_cast<void*>(t), 0, StockageTailleRecord(t));
-    Rec<Matiere>(u).Libelle.Affecter(texte);
+    RecGenresSelection<Matiere>(u).Libelle.Affecter(texte);
     const uint32_t p = StockageChercherCle(t, kIndexLibelleMatiere);
     if (p == 0 || p > StockageNombreRecords(t)) return CompterLignesAffichees();
     const int r = PositionElementSelection(StockageNumeroRecordCourant(t));
@@ -833,23 +833,23 @@ void InitialiserGenresSelection() {
     InscrireGenreSelection(33, {[] { RemplirAgents(33); }, nullptr});
     InscrireGenreSelection(34, {[] { RemplirAgents(34); }, nullptr});
     InscrireGenreSelection(43, {RemplirResponsables, [](const std::string& s) {
-                                    return RechercherDansTravail(UniteResponsables(), kIndexNomsResponsable1, [](const std::string& x) { Rec<Responsables>(UniteResponsables()).R[0].Nom.Affecter(x); }, s);
+                                    return RechercherDansTravail(UniteResponsables(), kIndexNomsResponsable1, [](const std::string& x) { RecGenresSelection<Responsables>(UniteResponsables()).R[0].Nom.Affecter(x); }, s);
                                 }});
     for (uint8_t g : {8, 9, 10, 11})
         InscrireGenreSelection(g, {RemplirProfesseurs, [](const std::string& s) {
-                                       return RechercherDansTravail(UniteProfesseurs(), kIndexNomProfesseur, [](const std::string& x) { Rec<Professeur>(UniteProfesseurs()).Nom.Affecter(x); }, s);
+                                       return RechercherDansTravail(UniteProfesseurs(), kIndexNomProfesseur, [](const std::string& x) { RecGenresSelection<Professeur>(UniteProfesseurs()).Nom.Affecter(x); }, s);
                                    }});
     InscrireGenreSelection(12, {RemplirGroupes, [](const std::string& s) {
-                                    return RechercherDansTravail(UniteGroupes(), kIndexNomGroupe, [](const std::string& x) { Rec<Groupe>(UniteGroupes()).Nom.Affecter(x); }, s);
+                                    return RechercherDansTravail(UniteGroupes(), kIndexNomGroupe, [](const std::string& x) { RecGenresSelection<Groupe>(UniteGroupes()).Nom.Affecter(x); }, s);
                                 }});
     for (uint8_t g : {13, 14})
         InscrireGenreSelection(g, {RemplirClasses, [](const std::string& s) {
-                                       return RechercherDansTravail(UniteClasses(), kIndexNomClasse, [](const std::string& x) { Rec<Classe>(UniteClasses()).Nom.Affecter(x); }, s);
+                                       return RechercherDansTravail(UniteClasses(), kIndexNomClasse, [](const std::string& x) { RecGenresSelection<Classe>(UniteClasses()).Nom.Affecter(x); }, s);
                                    }});
     InscrireGenreSelection(15, {RemplirGroupesOuClasses, nullptr});
     InscrireGenreSelection(16, {RemplirElevesSousClasses, nullptr});
     InscrireGenreSelection(17, {RemplirEntreprises, [](const std::string& s) {
-                                    return RechercherDansTravail(UniteEntreprises(), kIndexRaisonSociale, [](const std::string& x) { Rec<Entreprise>(UniteEntreprises()).RaisonSociale.Affecter(x); }, s);
+                                    return RechercherDansTravail(UniteEntreprises(), kIndexRaisonSociale, [](const std::string& x) { RecGenresSelection<Entreprise>(UniteEntreprises()).RaisonSociale.Affecter(x); }, s);
                                 }});
     InscrireGenreSelection(18, {RemplirElevesSousClasses, nullptr});
     InscrireGenreSelection(19, {RemplirServicesDeLaClasse, nullptr});

@@ -27,14 +27,14 @@ std::string NomBaseImport;
 
 namespace {
 
-QString T(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString T_ImportDonnees(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 void Centrer(QWidget* w) {
     if (QScreen* s = QApplication::primaryScreen()) w->move(s->geometry().center() - w->rect().center());
 }
 
 std::optional<std::string> ChoisirBase(const std::string& titre, const std::string& dossier) {
-    const QString filtre = T("EcnImportDonneesD1AutreBaseFiltreBases") + " (*.TVL *.tvl *.Tvl);;" + T("EcnImportDonneesD1AutreBaseTousFichiers") + " (*)";
+    const QString filtre = T_ImportDonnees("EcnImportDonneesD1AutreBaseFiltreBases") + " (*.TVL *.tvl *.Tvl);;" + T_ImportDonnees("EcnImportDonneesD1AutreBaseTousFichiers") + " (*)";
     const QString chemin = QFileDialog::getOpenFileName(QApplication::activeWindow(), win::ToQString(titre), win::ToQString(dossier), filtre, nullptr,
                                                         QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
     if (chemin.isEmpty()) return std::nullopt;
@@ -61,7 +61,7 @@ template <class F> void Liberer(F*& fiche) {
 TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     setObjectName("FicheImportDonnees");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(T("EcnImportDonneesD1AutreBaseBaseTitre"));
+    setWindowTitle(T_ImportDonnees("EcnImportDonneesD1AutreBaseBaseTitre"));
     ChoisirFichier = ChoisirBase;
     const int largeur = 441;
     QFont gras("Arial");
@@ -70,11 +70,11 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     QFont normal("Arial");
     normal.setPixelSize(13);
 
-    GroupBoxFichier = new QGroupBox(T("EcnImportDonneesD1AutreBaseBaseContenant"), this);
+    GroupBoxFichier = new QGroupBox(T_ImportDonnees("EcnImportDonneesD1AutreBaseBaseContenant"), this);
     GroupBoxFichier->setObjectName("GroupBoxFichier");
     GroupBoxFichier->setFont(gras);
     GroupBoxFichier->setGeometry(0, 0, largeur, 71);
-    LabelNomFichier = new QLabel(T("EcnImportDonneesD1AutreBaseNomFichier"), GroupBoxFichier);
+    LabelNomFichier = new QLabel(T_ImportDonnees("EcnImportDonneesD1AutreBaseNomFichier"), GroupBoxFichier);
     LabelNomFichier->setObjectName("LabelNomFichier");
     LabelNomFichier->setFont(normal);
     LabelNomFichier->setWordWrap(true);
@@ -85,7 +85,7 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     BtnParcourir->setFont(normal);
     BtnParcourir->setGeometry(largeur - 96, 28, 88, 25);
 
-    GroupBoxDonnees = new QGroupBox(T("EcnImportDonneesD1AutreBaseDonnees"), this);
+    GroupBoxDonnees = new QGroupBox(T_ImportDonnees("EcnImportDonneesD1AutreBaseDonnees"), this);
     GroupBoxDonnees->setObjectName("GroupBoxDonnees");
     GroupBoxDonnees->setFont(gras);
     const struct {
@@ -107,7 +107,7 @@ TFicheImportDonnees::TFicheImportDonnees(QWidget* parent) : QDialog(parent) {
     int hauteur = 40;
     int y = 22;
     for (const auto& c : cases) {
-        QCheckBox* cb = *c.Case = new QCheckBox(T(c.Cle), GroupBoxDonnees);
+        QCheckBox* cb = *c.Case = new QCheckBox(T_ImportDonnees(c.Cle), GroupBoxDonnees);
         cb->setObjectName(c.Nom);
         cb->setFont(normal);
         cb->setGeometry(16, y, largeur - 32, 17);
@@ -154,13 +154,13 @@ void TFicheImportDonnees::BtnParcourirClick() {
     if (!chemin) return;
     if (chemin->empty()) {
         BtnValider->setEnabled(false);
-        LabelNomFichier->setText(T("EcnImportDonneesD1AutreBaseNomFichier"));
+        LabelNomFichier->setText(T_ImportDonnees("EcnImportDonneesD1AutreBaseNomFichier"));
         return;
     }
     BtnValider->setEnabled(true);
     NomBaseImport = *chemin;
     EcrireParametreSession("Base d 'import", Dossier(*chemin) + "/");
-    LabelNomFichier->setText(T("EcnImportDonneesD1AutreBaseNomFichier") + win::ToQString(*chemin));
+    LabelNomFichier->setText(T_ImportDonnees("EcnImportDonneesD1AutreBaseNomFichier") + win::ToQString(*chemin));
 }
 
 void TFicheImportDonnees::BtnValiderClick() {
@@ -191,7 +191,7 @@ int OuvrirImportDonnees() {
 
 TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& infos, QWidget* parent) : QDialog(parent) {
     setObjectName("FicheTransfertHistorique");
-    setWindowTitle(T("EcnTransfertHistoriqueTitre"));
+    setWindowTitle(T_ImportDonnees("EcnTransfertHistoriqueTitre"));
     setFixedSize(428, 286);
     QFont police("Arial");
     police.setPixelSize(13);
@@ -208,7 +208,7 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     PanelTitrePrincipal->setGeometry(0, 0, 428, 24);
     PanelTitrePrincipal->setAutoFillBackground(true);
     PanelTitrePrincipal->setStyleSheet("background: white;");
-    LabelPrincipal = new QLabel(T("EcnTransfertHistoriqueImportation"), PanelTitrePrincipal);
+    LabelPrincipal = new QLabel(T_ImportDonnees("EcnTransfertHistoriqueImportation"), PanelTitrePrincipal);
     LabelPrincipal->setObjectName("LabelPrincipal");
     LabelPrincipal->setFont(gras);
     LabelPrincipal->adjustSize();
@@ -220,7 +220,7 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     LabelAnnee->adjustSize();
     LabelAnnee->move(LabelPrincipal->x() + LabelPrincipal->width() + 6, 3);
 
-    PanelSeparateur = new QLabel(T("EcnTransfertHistoriqueCaracteristiques"), PanelChoixFichier);
+    PanelSeparateur = new QLabel(T_ImportDonnees("EcnTransfertHistoriqueCaracteristiques"), PanelChoixFichier);
     PanelSeparateur->setObjectName("PanelSeparateur");
     QFont separateur = police;
     separateur.setBold(true);
@@ -256,7 +256,7 @@ TFicheTransfertHistorique::TFicheTransfertHistorique(const TypeRubriquesInfos& i
     QFont grasListe = ListeInfos->font();
     grasListe.setBold(true);
     for (int i = 0; i < 7; ++i) {
-        auto* libelle = new QTableWidgetItem(T(lignes[i].first));
+        auto* libelle = new QTableWidgetItem(T_ImportDonnees(lignes[i].first));
         libelle->setFont(grasListe);
         libelle->setBackground(QApplication::palette().color(QPalette::Button));
         ListeInfos->setItem(i, 0, libelle);

@@ -18,7 +18,7 @@ namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageInfosEleveClient> fiche;
+QPointer<TFicheAffichageInfosEleveClient> ficheInfosEleveClient;
 QPointer<QWidget> hoteCourant;
 bool ancree = false;
 
@@ -39,24 +39,24 @@ TFicheAffichageInfosEleveClient::TFicheAffichageInfosEleveClient(QWidget* owner)
 
 void AttacherInfosEleveClient(QWidget* hote) {
     if (ancree || !hote) return;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheInfosEleveClient) {
+        DesinscrireFicheOuverte(ficheInfosEleveClient.data());
+        delete ficheInfosEleveClient.data();
     }
     ancree = true;
     hoteCourant = hote;
-    fiche = new TFicheAffichageInfosEleveClient;
-    TVyxPanel* p = fiche->PanelInfosEleveClient;
+    ficheInfosEleveClient = new TFicheAffichageInfosEleveClient;
+    TVyxPanel* p = ficheInfosEleveClient->PanelInfosEleveClient;
     p->hide();
     p->SetParent(hote);
     p->SetBounds(0, 0, hote->width(), hote->height());
     // la vue des élèves porte déjà son panneau de choix
     if (VueRessourceCourante != kVueRessourceEleves) {
-        AfficherPanelElevesSelection(fiche->PanelSelection);
+        AfficherPanelElevesSelection(ficheInfosEleveClient->PanelSelection);
         ActualiserPanelElevesSelection(true);
     }
     p->show();
-    DisposerInfosEleveIdent(fiche->PanelFiche);
+    DisposerInfosEleveIdent(ficheInfosEleveClient->PanelFiche);
     ReinitialiserEtatsListeEleves();
     AdapterTailleEcran(true);
     DisposerInfosEleveClient();
@@ -65,13 +65,13 @@ void AttacherInfosEleveClient(QWidget* hote) {
 void DetacherInfosEleveClient() {
     if (!ancree) return;
     ancree = false;
-    if (!fiche) return;
-    fiche->PanelInfosEleveClient->hide();
+    if (!ficheInfosEleveClient) return;
+    ficheInfosEleveClient->PanelInfosEleveClient->hide();
     RetirerPanelElevesSelection();
     RetirerInfosEleveIdent();
-    fiche->PanelInfosEleveClient->SetParent(fiche.data());
-    fiche->PanelInfosEleveClient->show();
-    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    ficheInfosEleveClient->PanelInfosEleveClient->SetParent(ficheInfosEleveClient.data());
+    ficheInfosEleveClient->PanelInfosEleveClient->show();
+    InscrireFicheOuverte(static_cast<QWidget*>(ficheInfosEleveClient.data()), [] { ficheInfosEleveClient = nullptr; });
 }
 
 void ActualiserInfosEleveClient() {
@@ -79,22 +79,22 @@ void ActualiserInfosEleveClient() {
 }
 
 void DisposerInfosEleveClient() {
-    if (!ancree || !fiche || !hoteCourant) return;
+    if (!ancree || !ficheInfosEleveClient || !hoteCourant) return;
     const int w = hoteCourant->width(), h = hoteCourant->height();
     const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
     const int gauche = VueRessourceCourante != kVueRessourceEleves ? std::min(w, LargeurEmplacementPanelEleves(classe)) : 0;
-    fiche->PanelInfosEleveClient->SetBounds(0, 0, w, h);
-    fiche->PanelSelection->setGeometry(0, 0, gauche, h);
-    fiche->PanelFiche->setGeometry(gauche, 0, std::max(0, w - gauche), h);
-    for (QWidget* c : fiche->PanelSelection->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->setGeometry(0, 0, gauche, h);
-    for (QWidget* c : fiche->PanelFiche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    ficheInfosEleveClient->PanelInfosEleveClient->SetBounds(0, 0, w, h);
+    ficheInfosEleveClient->PanelSelection->setGeometry(0, 0, gauche, h);
+    ficheInfosEleveClient->PanelFiche->setGeometry(gauche, 0, std::max(0, w - gauche), h);
+    for (QWidget* c : ficheInfosEleveClient->PanelSelection->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->setGeometry(0, 0, gauche, h);
+    for (QWidget* c : ficheInfosEleveClient->PanelFiche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         c->setGeometry(0, 0, std::max(0, w - gauche), h);
     DimensionnerPanelElevesSelection();
     if (TFicheAffichageInfosEleveIdent* f = FicheAffichageInfosEleveIdent()) f->Disposer();
     DimensionnerListeEleves();
 }
 
-TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ancree ? fiche.data() : nullptr; }
+TFicheAffichageInfosEleveClient* FicheInfosEleveClient() { return ancree ? ficheInfosEleveClient.data() : nullptr; }
 
 void InscrireInfosEleveClient() {
     TPageDonnees p;
@@ -116,11 +116,11 @@ void InscrireInfosEleveClient() {
 
 void FinaliserInfosEleveClient() {
     DetacherInfosEleveClient();
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheInfosEleveClient) {
+        DesinscrireFicheOuverte(ficheInfosEleveClient.data());
+        delete ficheInfosEleveClient.data();
     }
-    fiche = nullptr;
+    ficheInfosEleveClient = nullptr;
 }
 
 } // namespace tvl

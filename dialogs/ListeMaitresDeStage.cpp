@@ -45,10 +45,10 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatListeMaitresDeStage = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint8_t kGenreListe = 16;
 constexpr uint32_t kGrisClair = 0x00E1E1E1;
-const char* const kColonnes[17] = {
+const char* const kColonnesListeMaitresDeStage[17] = {
     "ColMaitreDeStageBidon",        "ColMaitreDeStageCiv",          "ColMaitreDeStageNom",
     "ColMaitreDeStagePrenom",       "ColMaitreDeStageEMail",        "ColMaitreDeStageDestEMail",
     "ColMaitreDeStageTelFixe",      "ColMaitreDeStageTelPort",      "ColMaitreDeStageRaisonEntrep",
@@ -62,21 +62,21 @@ constexpr int kLargeurEleves6 = 200;
 
 TFicheListeMaitreDeStage* liste = nullptr;
 
-TTableStockage* T() { return UniteMaitresDeStage().Table(); }
-bool AllerA(uint32_t m) { return T() && StockageAllerAuRecord(T(), m); }
-int ClasseLargeur() { return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10); }
+TTableStockage* T_ListeMaitresDeStage() { return UniteMaitresDeStage().Table(); }
+bool AllerAListeMaitresDeStage(uint32_t m) { return T_ListeMaitresDeStage() && StockageAllerAuRecord(T_ListeMaitresDeStage(), m); }
+int ClasseLargeurListeMaitresDeStage() { return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10); }
 
-std::string Rogner(const std::string& t) {
+std::string RognerListeMaitresDeStage(const std::string& t) {
     const auto d = t.find_first_not_of(' ');
     return d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(' ') - d + 1);
 }
-std::string SansBlancs(std::string t) {
+std::string SansBlancsListeMaitresDeStage(std::string t) {
     t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
     return t;
 }
 // Un numéro par paires : les caractères 1-2, 3-4, 5-6, 7-8 et 9-10 ; au-delà rien.
 std::string EnPaires(const std::string& brut) {
-    const std::string t = Rogner(brut);
+    const std::string t = RognerListeMaitresDeStage(brut);
     std::string r;
     for (size_t i = 0; i < t.size() && i < 10; i += 2) {
         if (!r.empty()) r += ' ';
@@ -85,9 +85,9 @@ std::string EnPaires(const std::string& brut) {
     return r;
 }
 
-int Genre(const std::string& colonne) {
+int GenreListeMaitresDeStage(const std::string& colonne) {
     for (int i = 0; i < 17; ++i)
-        if (colonne == kColonnes[i]) return i;
+        if (colonne == kColonnesListeMaitresDeStage[i]) return i;
     return 2;
 }
 
@@ -120,14 +120,14 @@ std::string TexteGenre(int genre) {
     }
 }
 
-bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
-bool AllerALaCellule(TVyxCustomList* l, int row) { return liste && liste->AllerALigne(row - l->FixedRows() + 1); }
-void Reconstruire() {
+bool QuitteListeMaitresDeStage() { return FinSaisie & (fsAbandonnee | fsSortie); }
+bool AllerALaCelluleListeMaitresDeStage(TVyxCustomList* l, int row) { return liste && liste->AllerALigne(row - l->FixedRows() + 1); }
+void ReconstruireEnGardantFin() {
     const TFinSaisie fin = FinSaisie;
     if (liste) liste->Reconstruire();
     FinSaisie = fin;
 }
-void Refus(const std::string& texte, TypeToucheDeValidation& touche) {
+void RefusListeMaitresDeStage(const std::string& texte, TypeToucheDeValidation& touche) {
     QApplication::beep();
     if (!texte.empty()) AfficherMessage(true, texte, "", gmSimple, mbOK);
     touche = tvAucune;
@@ -137,46 +137,46 @@ void Refus(const std::string& texte, TypeToucheDeValidation& touche) {
 
 void EditerCivilite(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = (l->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(l, row)) return;
-    const uint32_t maitre = StockageNumeroRecordCourant(T());
+    if (continuer || !AllerALaCelluleListeMaitresDeStage(l, row)) return;
+    const uint32_t maitre = StockageNumeroRecordCourant(T_ListeMaitresDeStage());
     if (!SelectionnerOuEditerCivilite() || !UniteCivilites().Table()) return;
     const uint32_t civilite = StockageNumeroRecordCourant(UniteCivilites().Table());
-    if (AllerA(maitre) && ModifierCiviliteMaitreDeStage(civilite)) Reconstruire();
+    if (AllerAListeMaitresDeStage(maitre) && ModifierCiviliteMaitreDeStage(civilite)) ReconstruireEnGardantFin();
 }
 
 void EditerNom(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = l->EtatSaisie & esCreation;
     continuer = false;
-    if (!liste || (!creation && !AllerALaCellule(l, row))) return;
+    if (!liste || (!creation && !AllerALaCelluleListeMaitresDeStage(l, row))) return;
     if (creation) liste->NomEnSaisie.clear(), liste->PrenomsEnSaisie.clear();
     std::string t = creation ? std::string() : MaitreDeStageCourant().Nom.Texte();
     if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 20, !creation, true, nullptr, touche, t)) return;
-    t = Rogner(t).substr(0, 20);
+    t = RognerListeMaitresDeStage(t).substr(0, 20);
     if (creation) {
         liste->NomEnSaisie = t;
-        continuer = !Quitte() && !t.empty();
+        continuer = !QuitteListeMaitresDeStage() && !t.empty();
         return;
     }
     if (t.empty()) return;
-    if (!AllerALaCellule(l, row) || !ModifierNomMaitreDeStage(t)) {
-        Refus(TraduireCle("TvlConstNomDejaDansListe"), touche);
+    if (!AllerALaCelluleListeMaitresDeStage(l, row) || !ModifierNomMaitreDeStage(t)) {
+        RefusListeMaitresDeStage(TraduireCle("TvlConstNomDejaDansListe"), touche);
         continuer = true;
         return;
     }
     FichierBaseDonnees.MarquerBaseModifiee();
-    Reconstruire();
+    ReconstruireEnGardantFin();
 }
 
 void EditerPrenoms(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = l->EtatSaisie & esCreation;
     continuer = false;
-    if (!liste || (!creation && !AllerALaCellule(l, row))) return;
+    if (!liste || (!creation && !AllerALaCelluleListeMaitresDeStage(l, row))) return;
     std::string t = creation ? std::string() : MaitreDeStageCourant().Prenoms.Texte();
     if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 25, !creation, false, nullptr, touche, t)) {
         liste->NomEnSaisie.clear();
         return;
     }
-    t = Rogner(t).substr(0, 25);
+    t = RognerListeMaitresDeStage(t).substr(0, 25);
     // vidé puis quitté par un clic ailleurs : la saisie est abandonnée, sans message
     if (t.empty() && (FinSaisie & fsSortie)) {
         liste->NomEnSaisie.clear();
@@ -189,16 +189,16 @@ void EditerPrenoms(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& 
         return;
     }
     const bool ok = creation ? !liste->NomEnSaisie.empty() && CreerMaitreDeStage(liste->NomEnSaisie, t)
-                             : AllerALaCellule(l, row) && ModifierPrenomsMaitreDeStage(t);
+                             : AllerALaCelluleListeMaitresDeStage(l, row) && ModifierPrenomsMaitreDeStage(t);
     liste->NomEnSaisie.clear();
     liste->PrenomsEnSaisie.clear();
     if (!ok) {
-        Refus(TraduireCle("TvlConstNomDejaDansListe") + " !", touche);
+        RefusListeMaitresDeStage(TraduireCle("TvlConstNomDejaDansListe") + " !", touche);
         continuer = true;
         return;
     }
     FichierBaseDonnees.MarquerBaseModifiee();
-    Reconstruire();
+    ReconstruireEnGardantFin();
     continuer = creation && !(FinSaisie & fsAbandonnee);
 }
 
@@ -206,67 +206,67 @@ using Ecrivain = bool (*)(const std::string&);
 TEditionColonne EditerTexte(int genre, Ecrivain ecrire, int longueur, bool telephone) {
     return [=](TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
         continuer = (l->EtatSaisie & esCreation) != 0;
-        if (continuer || !AllerALaCellule(l, row)) return;
+        if (continuer || !AllerALaCelluleListeMaitresDeStage(l, row)) return;
         std::string t = TexteGenre(genre);
         if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, longueur, true, false, TesterToucheNavigation, touche, t))
             return;
-        t = telephone ? SansBlancs(t) : Rogner(t);
-        if (!AllerALaCellule(l, row) || !ecrire(t)) {
-            Refus("", touche);
+        t = telephone ? SansBlancsListeMaitresDeStage(t) : RognerListeMaitresDeStage(t);
+        if (!AllerALaCelluleListeMaitresDeStage(l, row) || !ecrire(t)) {
+            RefusListeMaitresDeStage("", touche);
             continuer = true;
             return;
         }
         // une adresse effacée n'est plus destinataire des e-mails
         if (genre == 4 && t.empty()) ModifierDMailMaitreDeStage(false);
         FichierBaseDonnees.MarquerBaseModifiee();
-        Reconstruire();
-        continuer = touche != tvRetour && !Quitte();
+        ReconstruireEnGardantFin();
+        continuer = touche != tvRetour && !QuitteListeMaitresDeStage();
     };
 }
 
 void BasculerDestinataire(TVyxCustomList* l, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
-    if (!AllerALaCellule(l, row) || MaitreDeStageCourant().Email.Longueur == 0) return;
-    if (ModifierDMailMaitreDeStage(!MaitreDeStageCourant().DestinataireEmail)) Reconstruire();
+    if (!AllerALaCelluleListeMaitresDeStage(l, row) || MaitreDeStageCourant().Email.Longueur == 0) return;
+    if (ModifierDMailMaitreDeStage(!MaitreDeStageCourant().DestinataireEmail)) ReconstruireEnGardantFin();
 }
 
 void EditerLogin(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (l->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(l, row)) return;
+    if (continuer || !AllerALaCelluleListeMaitresDeStage(l, row)) return;
     std::string t = TexteGenre(15);
     if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 32, true, true, nullptr, touche, t)) return;
-    if (Rogner(t).size() < 5) {
-        Refus(TraduireCle("TvlProfesseurLoginTropPetit"), touche);
+    if (RognerListeMaitresDeStage(t).size() < 5) {
+        RefusListeMaitresDeStage(TraduireCle("TvlProfesseurLoginTropPetit"), touche);
         continuer = true;
         return;
     }
-    if (!AllerALaCellule(l, row) || !ModifierLoginMaitreDeStage(t)) {
-        Refus(TraduireCle("TvlProfesseurLoginDejaExistant"), touche);
+    if (!AllerALaCelluleListeMaitresDeStage(l, row) || !ModifierLoginMaitreDeStage(t)) {
+        RefusListeMaitresDeStage(TraduireCle("TvlProfesseurLoginDejaExistant"), touche);
         continuer = true;
         return;
     }
-    Reconstruire();
+    ReconstruireEnGardantFin();
 }
 
 void EditerMotDePasse(TVyxCustomList* l, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (l->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(l, row)) return;
+    if (continuer || !AllerALaCelluleListeMaitresDeStage(l, row)) return;
     const bool masque = MaitreDeStageCourant().MotDePasseMasque != 0;
     std::string t = masque ? "*****" : TexteGenre(16);
     if (!SaisirDansCelluleListe(*l, TTypeDonnee::tdChaine, col, row, 12, true, true, nullptr, touche, t)) return;
     if (masque && t == "*****") return;
-    t = SansBlancs(t);
+    t = SansBlancsListeMaitresDeStage(t);
     if (t.size() < 6) {
-        Refus(TraduireCle("EcnProfesseurMotDePasseTropCours"), touche);
+        RefusListeMaitresDeStage(TraduireCle("EcnProfesseurMotDePasseTropCours"), touche);
         continuer = true;
         return;
     }
-    if (!AllerALaCellule(l, row) || !ModifierMotDePasseMaitreDeStage(TCustomCodage::Coder(win::UpperCase1252(t), ""))) {
-        Refus("", touche);
+    if (!AllerALaCelluleListeMaitresDeStage(l, row) || !ModifierMotDePasseMaitreDeStage(TCustomCodage::Coder(win::UpperCase1252(t), ""))) {
+        RefusListeMaitresDeStage("", touche);
         continuer = true;
         return;
     }
-    Reconstruire();
+    ReconstruireEnGardantFin();
 }
 
 void Passer(TVyxCustomList* l, int, int, TypeToucheDeValidation&, bool& continuer) {
@@ -350,10 +350,10 @@ TFicheListeMaitreDeStage::TFicheListeMaitreDeStage(QWidget* owner) : vcl::TForm(
         CalculerCles();
     };
     ListeMaitreDeStage->SurParseur = [this](vcl::TObject*, const std::string& texte) {
-        if (!T()) return -1;
-        TPositionSauvee garde(T());
+        if (!T_ListeMaitresDeStage()) return -1;
+        TPositionSauvee garde(T_ListeMaitresDeStage());
         if (!MaitresDeStageChercherParNom(texte)) return -1;
-        const int r = LigneDe(StockageNumeroRecordCourant(T()));
+        const int r = LigneDe(StockageNumeroRecordCourant(T_ListeMaitresDeStage()));
         return r > 0 ? r + ListeMaitreDeStage->Liste->FixedRows() - 1 : -1;
     };
     QObject::connect(CBClasses, qOverload<int>(&QComboBox::activated), this, [this](int i) {
@@ -368,7 +368,7 @@ TFicheListeMaitreDeStage::~TFicheListeMaitreDeStage() {
 
 bool TFicheListeMaitreDeStage::AllerALigne(int r) {
     if (r < 1 || size_t(r) > Lignes.size()) return false;
-    return AllerA(Lignes[size_t(r) - 1].Maitre);
+    return AllerAListeMaitresDeStage(Lignes[size_t(r) - 1].Maitre);
 }
 
 int TFicheListeMaitreDeStage::LigneDe(uint32_t maitre) const {
@@ -387,10 +387,10 @@ void TFicheListeMaitreDeStage::DeclarerColonnes() {
             c.FillRect(r);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetColor(vcl::clBlack);
-            std::string court = kColonnes[genre], longue = kColonnes[genre];
+            std::string court = kColonnesListeMaitresDeStage[genre], longue = kColonnesListeMaitresDeStage[genre];
             if (CatalogueColonnesListes) {
                 ColonnesListesSauverPosition();
-                if (ChercherColonneListe(kGenreListe, kColonnes[genre])) {
+                if (ChercherColonneListe(kGenreListe, kColonnesListeMaitresDeStage[genre])) {
                     court = LigneCouranteColonnes().LibelleCourt.Texte();
                     longue = LigneCouranteColonnes().LibelleLong.Texte();
                 }
@@ -401,7 +401,7 @@ void TFicheListeMaitreDeStage::DeclarerColonnes() {
     };
     const auto cellule = [this](int genre) -> TDessinColonne {
         return [this, genre](TVyxCustomList* li, int, int row, TRect& r, TListVyxDrawState etat) {
-            TPositionSauvee garde(T());
+            TPositionSauvee garde(T_ListeMaitresDeStage());
             auto& c = li->Canvas();
             const bool choisie = etat & gdSelected;
             const bool entreprise = genre >= 8 && genre <= 14;
@@ -421,7 +421,7 @@ void TFicheListeMaitreDeStage::DeclarerColonnes() {
                 return;
             }
             c.FillRect(r);
-            DessinerTexteCellule(c, r, entreprise ? 5 : 2, 0, TexteGenre(genre), kFormat);
+            DessinerTexteCellule(c, r, entreprise ? 5 : 2, 0, TexteGenre(genre), kFormatListeMaitresDeStage);
         };
     };
     const auto creation = [this](TVyxCustomList* li, int, int, TRect& r, TListVyxDrawState) {
@@ -432,7 +432,7 @@ void TFicheListeMaitreDeStage::DeclarerColonnes() {
         c.Font.SetColor(vcl::clNavy);
         c.Font.SetStyle(vcl::fsBold);
         c.Font.SetSize(TaillePoliceCreation());
-        DessinerTexteCellule(c, r, 2, 0, enCours ? NomEnSaisie : TraduireCle("TvlConstNouveau"), kFormat);
+        DessinerTexteCellule(c, r, 2, 0, enCours ? NomEnSaisie : TraduireCle("TvlConstNouveau"), kFormatListeMaitresDeStage);
     };
     struct Colonne {
         int Genre, Largeur;
@@ -457,7 +457,7 @@ void TFicheListeMaitreDeStage::DeclarerColonnes() {
         {14, 100, Passer},
     };
     for (const Colonne& c : colonnes)
-        l->AjouterColonne(kColonnes[c.Genre], c.Largeur, titre(c.Genre), c.Genre == 2 ? TDessinColonne(creation) : nullptr,
+        l->AjouterColonne(kColonnesListeMaitresDeStage[c.Genre], c.Largeur, titre(c.Genre), c.Genre == 2 ? TDessinColonne(creation) : nullptr,
                           cellule(c.Genre), c.Edition,
                           c.Genre == 5 ? TraduireCle("EcnMaitreDeStageDestinataireEMail") : std::string());
     auto* g = l->Liste;
@@ -534,11 +534,11 @@ void TFicheListeMaitreDeStage::Desactiver() {
 
 void TFicheListeMaitreDeStage::Remplir() {
     Lignes.clear();
-    if (!T()) return;
-    TPositionSauvee gm(T());
+    if (!T_ListeMaitresDeStage()) return;
+    TPositionSauvee gm(T_ListeMaitresDeStage());
     std::vector<uint32_t> maitres;
     const auto ajouter = [&](uint32_t m) {
-        if (m && std::find(maitres.begin(), maitres.end(), m) == maitres.end() && AllerA(m) && MaitreDeStageCourant().Extrait)
+        if (m && std::find(maitres.begin(), maitres.end(), m) == maitres.end() && AllerAListeMaitresDeStage(m) && MaitreDeStageCourant().Extrait)
             maitres.push_back(m);
     };
     const int choix = CBClasses->currentIndex();
@@ -577,8 +577,8 @@ void TFicheListeMaitreDeStage::Remplir() {
     }
     if (tout || aucune) {
         std::vector<uint32_t> tous;
-        ParcourirNumeros(T(), [&] {
-            tous.push_back(StockageNumeroRecordCourant(T()));
+        ParcourirNumeros(T_ListeMaitresDeStage(), [&] {
+            tous.push_back(StockageNumeroRecordCourant(T_ListeMaitresDeStage()));
             return false;
         });
         for (uint32_t m : tous)
@@ -588,14 +588,14 @@ void TFicheListeMaitreDeStage::Remplir() {
 }
 
 void TFicheListeMaitreDeStage::CalculerCles() {
-    if (!T()) return;
+    if (!T_ListeMaitresDeStage()) return;
     LongSet selection{};
     Memoriser(selection);
     {
-        TPositionSauvee garde(T());
-        const int genre = Genre(ColonneTri);
+        TPositionSauvee garde(T_ListeMaitresDeStage());
+        const int genre = GenreListeMaitresDeStage(ColonneTri);
         for (Ligne& l : Lignes) {
-            if (!AllerA(l.Maitre)) continue;
+            if (!AllerAListeMaitresDeStage(l.Maitre)) continue;
             l.Cle1 = TexteGenre(genre).substr(0, 40);
             l.Cle2 = TexteGenre(2).substr(0, 40);
         }
@@ -645,7 +645,7 @@ void TFicheListeMaitreDeStage::SelectionModifiee() {
 }
 
 void TFicheListeMaitreDeStage::AfficherInfos() {
-    const uint32_t total = T() ? StockageNombreRecords(T()) : 0;
+    const uint32_t total = T_ListeMaitresDeStage() ? StockageNombreRecords(T_ListeMaitresDeStage()) : 0;
     // the counts alone when the whole title is wider than its place
     const std::string compte = std::to_string(Lignes.size()) + "/" + std::to_string(total);
     const std::string plein = TraduireCle("TvlConstMaitresDeStage") + " : " + compte;
@@ -668,7 +668,7 @@ void TFicheListeMaitreDeStage::Disposer() {
     QWidget* hote = PanelDonneeMaitreDeStage->parentWidget();
     if (!hote) return;
     // la police de la liste, et celle de son canevas, suivent la classe de taille de la fenêtre
-    const int taille = TaillePoliceListe(ClasseLargeur());
+    const int taille = TaillePoliceListe(ClasseLargeurListeMaitresDeStage());
     ListeMaitreDeStage->Liste->Font().SetSize(taille);
     ListeMaitreDeStage->Liste->Canvas().Font.SetSize(taille);
     const int w = hote->width(), h = hote->height();
@@ -683,7 +683,7 @@ void TFicheListeMaitreDeStage::Disposer() {
     LabelMaitreDeStage->SetBounds(0, 1, std::max(0, titre - 260), 16);
     LabelClasse->setGeometry(std::max(0, titre - 255), 1, 60, 16);
     CBClasses->setGeometry(std::max(0, titre - 190), 0, 185, 18);
-    const int largeur = std::min(lt, std::max(0, kLargeursListe[ClasseLargeur() - 1] - 5));
+    const int largeur = std::min(lt, std::max(0, kLargeursListe[ClasseLargeurListeMaitresDeStage() - 1] - 5));
     const int hauteur = std::max(0, h - 20 - 10);
     PanelDetailMaitreDeStage->SetBounds(5, 30, lt, hauteur);
     PanelListeMaitreDeStage->SetBounds(0, 0, largeur, hauteur);
@@ -715,15 +715,15 @@ void AppliquerCatalogueColonnesMaitresDeStage() {
     ColonnesListesSauverPosition();
     std::vector<std::pair<uint32_t, std::string>> rangs;
     for (int g = 1; g < 17; ++g) {
-        if (!ChercherColonneListe(kGenreListe, kColonnes[g])) continue;
+        if (!ChercherColonneListe(kGenreListe, kColonnesListeMaitresDeStage[g])) continue;
         const LigneColonneListe c = LigneCouranteColonnes();
-        const int numero = l->LireNumeroColonne(kColonnes[g]);
+        const int numero = l->LireNumeroColonne(kColonnesListeMaitresDeStage[g]);
         if (numero <= 0) continue;
-        l->EcrireLargeurColonne(numero, c.Largeurs[ClasseLargeur() - 1]);
-        l->DefinirColonneNommeeAffichable(kColonnes[g], c.Drapeaux & kColonneDisponible);
+        l->EcrireLargeurColonne(numero, c.Largeurs[ClasseLargeurListeMaitresDeStage() - 1]);
+        l->DefinirColonneNommeeAffichable(kColonnesListeMaitresDeStage[g], c.Drapeaux & kColonneDisponible);
         l->AfficherColonne(numero, (c.Drapeaux & kColonneDisponible) && (c.Drapeaux & kColonneAffichee));
-        l->DefinirColonneNommeeEditable(kColonnes[g], c.Drapeaux & kColonneEditable);
-        rangs.emplace_back(c.Ordre, kColonnes[g]);
+        l->DefinirColonneNommeeEditable(kColonnesListeMaitresDeStage[g], c.Drapeaux & kColonneEditable);
+        rangs.emplace_back(c.Ordre, kColonnesListeMaitresDeStage[g]);
     }
     ColonnesListesRestaurerPosition();
     std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -800,7 +800,7 @@ TFicheAffichageListeDesEleves::TFicheAffichageListeDesEleves(QWidget* owner) : v
                                            e.Redoublant ? "Redoublant" : ""};
             for (int i = 0; i < 5; ++i) {
                 TRect l = vcl::Rect(r.Left, r.Top + 19 * i, r.Right, r.Top + 19 * (i + 1));
-                DessinerTexteCellule(c, l, 5, 0, lignes[i], kFormat);
+                DessinerTexteCellule(c, l, 5, 0, lignes[i], kFormatListeMaitresDeStage);
             }
         },
         // un clic sur un élève : il devient la sélection des élèves et la page Élèves de l'onglet
@@ -877,9 +877,9 @@ void RafraichirListeDesEleves(bool reconstruire) {
             return false;
         };
         TTableStockage* tr = UniteResponsables().Table();
-        if (UniteEleves().Table() && (responsables ? tr != nullptr : T() != nullptr)) {
+        if (UniteEleves().Table() && (responsables ? tr != nullptr : T_ListeMaitresDeStage() != nullptr)) {
             TPositionSauvee ge(UniteEleves().Table());
-            TPositionSauvee gs(responsables ? tr : T());
+            TPositionSauvee gs(responsables ? tr : T_ListeMaitresDeStage());
             for (uint32_t element : s.OrdreSelection()) {
                 if (responsables) {
                     // la sélection tient des références de responsables : leur fiche commune
@@ -887,7 +887,7 @@ void RafraichirListeDesEleves(bool reconstruire) {
                     const uint32_t fiche = DecoderReferenceResponsable(element, rang);
                     if (fiche == 0 || !StockageAllerAuRecord(tr, fiche)) continue;
                     ResponsablesParcourirEleves(ajouter, &eleves->Lignes);
-                } else if (AllerA(element)) {
+                } else if (AllerAListeMaitresDeStage(element)) {
                     MaitreDeStageParcourirEleves(ajouter, &eleves->Lignes);
                 }
             }
@@ -913,7 +913,7 @@ void RafraichirListeDesEleves(bool reconstruire) {
 void AdapterListeDesEleves() {
     if (!elevesOuverte || !eleves || !hoteEleves) return;
     const bool responsables = VueRessourceCourante == kVueRessourceResponsables;
-    const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeur() - 1];
+    const int w = responsables ? kLargeurEleves6 : kLargeursEleves7[ClasseLargeurListeMaitresDeStage() - 1];
     const int h = std::max(0, hoteEleves->height() - (responsables ? 20 : 35));
     if (DispositionFenetrePrincipale) DispositionFenetrePrincipale->LargeurRestanteListe = std::max(0, hoteEleves->width() - w);
     eleves->PanelListeDesEleves->SetBounds(0, 0, w, h);
@@ -992,7 +992,7 @@ void InitialiserPagesDonneeMaitreDeStage() {
 
 // Les sous-pages se posent à droite de l'hôte, à leur largeur ; la liste des maîtres (sous-page 1) a
 // une largeur nulle.
-int LargeurPageDonnee(int page) { return page == 2 ? kLargeursEleves7[ClasseLargeur() - 1] : 0; }
+int LargeurPageDonnee(int page) { return page == 2 ? kLargeursEleves7[ClasseLargeurListeMaitresDeStage() - 1] : 0; }
 
 void PresserBoutonPage(int page) {
     if (!donnee) return;

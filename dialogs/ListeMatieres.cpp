@@ -33,30 +33,30 @@ namespace tvl {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatListeMatieres = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint8_t kGenreListeMatieres = 0;
 constexpr uint32_t kCouleurCreation = 0xFFFF;
-const char* const kColonnes[] = {"ColMatiereCode", "ColMatiereLibelle", "ColMatiereLibelleLong", "ColMatiereEquivalence",
+const char* const kColonnesListeMatieres[] = {"ColMatiereCode", "ColMatiereLibelle", "ColMatiereLibelleLong", "ColMatiereEquivalence",
                                  "ColMatiereEquivalenceLong"};
 // Les largeurs de la pastille de couleur par classe de largeur d'écran.
 constexpr int kLargeursPastille[10] = {14, 16, 18, 20, 22, 24, 26, 28, 30, 30};
 
-TFicheListeMatieres* fiche = nullptr;
+TFicheListeMatieres* ficheListeMatieres = nullptr;
 uint32_t matiereCourante = 0;
 
-TTableStockage* T() { return UniteMatieres().Table(); }
-bool AllerA(uint32_t m) { return T() && StockageAllerAuRecord(T(), m); }
+TTableStockage* T_ListeMatieres() { return UniteMatieres().Table(); }
+bool AllerAListeMatieres(uint32_t m) { return T_ListeMatieres() && StockageAllerAuRecord(T_ListeMatieres(), m); }
 
-std::string Rogner(const std::string& t) {
+std::string RognerListeMatieres(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
 
-int ClasseLargeur() {
+int ClasseLargeurListeMatieres() {
     return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 10, 1, 10);
 }
-int LargeurPastille() { return kLargeursPastille[ClasseLargeur() - 1]; }
+int LargeurPastille() { return kLargeursPastille[ClasseLargeurListeMatieres() - 1]; }
 
 // La matière d'équivalence de la matière courante, 0 sans elle ou quand elle n'existe plus.
 uint32_t MetaCourante() {
@@ -85,99 +85,99 @@ std::string TexteColonne(const std::string& colonne) {
     return {};
 }
 
-void Refus(TypeToucheDeValidation& touche) {
+void RefusListeMatieres(TypeToucheDeValidation& touche) {
     QApplication::beep();
     AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", gmSimple, mbOK);
     touche = tvAucune;
 }
 
-bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+bool QuitteListeMatieres() { return FinSaisie & (fsAbandonnee | fsSortie); }
 
-void Reconstruire() {
-    if (!fiche) return;
+void ReconstruireListeMatieres() {
+    if (!ficheListeMatieres) return;
     const TFinSaisie fin = FinSaisie;
-    fiche->Actualiser();
+    ficheListeMatieres->Actualiser();
     FinSaisie = fin;
 }
 
-bool AllerALaCellule(TVyxCustomList* liste, int row) { return fiche && fiche->AllerALigne(row - liste->FixedRows() + 1); }
+bool AllerALaCelluleListeMatieres(TVyxCustomList* liste, int row) { return ficheListeMatieres && ficheListeMatieres->AllerALigne(row - liste->FixedRows() + 1); }
 
 // ---- Éditions
 
 void EditerLibelle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
     continuer = false;
-    if (!fiche || (!creation && !AllerALaCellule(liste, row))) return;
+    if (!ficheListeMatieres || (!creation && !AllerALaCelluleListeMatieres(liste, row))) return;
     std::string texte = creation ? std::string() : MatiereCourante().Libelle.Texte();
-    if (creation) fiche->CodeEnSaisie.clear(), fiche->LibelleEnSaisie.clear(), fiche->LibelleLongEnSaisie.clear();
+    if (creation) ficheListeMatieres->CodeEnSaisie.clear(), ficheListeMatieres->LibelleEnSaisie.clear(), ficheListeMatieres->LibelleLongEnSaisie.clear();
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 30, !creation, creation, nullptr, touche, texte))
         return;
-    texte = Rogner(texte).substr(0, 30);
+    texte = RognerListeMatieres(texte).substr(0, 30);
     if (creation) {
-        fiche->LibelleEnSaisie = texte;
-        continuer = !texte.empty() && !Quitte();
+        ficheListeMatieres->LibelleEnSaisie = texte;
+        continuer = !texte.empty() && !QuitteListeMatieres();
         return;
     }
     if (texte == MatiereCourante().Libelle.Texte()) return;
-    if (!AllerALaCellule(liste, row) || !ModifierLibelleMatiere(texte)) return Refus(touche);
+    if (!AllerALaCelluleListeMatieres(liste, row) || !ModifierLibelleMatiere(texte)) return RefusListeMatieres(touche);
     FichierBaseDonnees.MarquerBaseModifiee();
-    Reconstruire();
-    continuer = !Quitte();
+    ReconstruireListeMatieres();
+    continuer = !QuitteListeMatieres();
 }
 
 void EditerCode(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
     continuer = false;
-    if (!fiche || (!creation && !AllerALaCellule(liste, row))) return;
-    if (creation && fiche->LibelleEnSaisie.empty()) return;
+    if (!ficheListeMatieres || (!creation && !AllerALaCelluleListeMatieres(liste, row))) return;
+    if (creation && ficheListeMatieres->LibelleEnSaisie.empty()) return;
     // sur la ligne de création, le code proposé est le libellé en majuscules
-    std::string texte = creation ? win::UpperCase1252(fiche->LibelleEnSaisie).substr(0, 16) : MatiereCourante().Code.Texte();
+    std::string texte = creation ? win::UpperCase1252(ficheListeMatieres->LibelleEnSaisie).substr(0, 16) : MatiereCourante().Code.Texte();
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 16, true, creation, nullptr, touche, texte)) {
-        if (creation) fiche->LibelleEnSaisie.clear();
+        if (creation) ficheListeMatieres->LibelleEnSaisie.clear();
         return;
     }
-    texte = Rogner(texte).substr(0, 16);
+    texte = RognerListeMatieres(texte).substr(0, 16);
     if (creation) {
-        fiche->CodeEnSaisie = texte;
-        const bool ok = !texte.empty() && CreerMatiere(fiche->LibelleEnSaisie, texte, 0, kCouleurCreation, true);
-        fiche->CodeEnSaisie.clear();
-        fiche->LibelleEnSaisie.clear();
-        if (!ok) return Refus(touche);
+        ficheListeMatieres->CodeEnSaisie = texte;
+        const bool ok = !texte.empty() && CreerMatiere(ficheListeMatieres->LibelleEnSaisie, texte, 0, kCouleurCreation, true);
+        ficheListeMatieres->CodeEnSaisie.clear();
+        ficheListeMatieres->LibelleEnSaisie.clear();
+        if (!ok) return RefusListeMatieres(touche);
         FichierBaseDonnees.MarquerBaseModifiee();
-        Reconstruire();
+        ReconstruireListeMatieres();
         return;
     }
     if (texte == MatiereCourante().Code.Texte()) return;
-    if (!AllerALaCellule(liste, row) || !ModifierCodeMatiere(texte)) return Refus(touche);
+    if (!AllerALaCelluleListeMatieres(liste, row) || !ModifierCodeMatiere(texte)) return RefusListeMatieres(touche);
     FichierBaseDonnees.MarquerBaseModifiee();
-    Reconstruire();
-    continuer = !Quitte();
+    ReconstruireListeMatieres();
+    continuer = !QuitteListeMatieres();
 }
 
 void EditerLibelleLong(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeMatieres(liste, row)) return;
     std::string texte = MatiereCourante().LibelleLong.Texte();
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 65, true, false, nullptr, touche, texte)) return;
-    texte = Rogner(texte).substr(0, 65);
+    texte = RognerListeMatieres(texte).substr(0, 65);
     if (texte == MatiereCourante().LibelleLong.Texte()) return;
-    if (!AllerALaCellule(liste, row) || !ModifierLibelleLongMatiere(texte)) return Refus(touche);
+    if (!AllerALaCelluleListeMatieres(liste, row) || !ModifierLibelleLongMatiere(texte)) return RefusListeMatieres(touche);
     FichierBaseDonnees.MarquerBaseModifiee();
-    Reconstruire();
-    continuer = !Quitte();
+    ReconstruireListeMatieres();
+    continuer = !QuitteListeMatieres();
 }
 
 void EditerEquivalence(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = false;
-    if (!fiche || (liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
-    if (fiche->ClicSurPastille) {
-        fiche->ClicSurPastille = false;
-        fiche->ChoisirCouleur();
+    if (!ficheListeMatieres || (liste->EtatSaisie & esCreation) || !AllerALaCelluleListeMatieres(liste, row)) return;
+    if (ficheListeMatieres->ClicSurPastille) {
+        ficheListeMatieres->ClicSurPastille = false;
+        ficheListeMatieres->ChoisirCouleur();
     } else {
-        fiche->ChoisirMetaMatiere();
+        ficheListeMatieres->ChoisirMetaMatiere();
     }
     // quand le tri a déplacé la matière, la liste arrête la chaîne d'elle-même
-    continuer = !Quitte();
+    continuer = !QuitteListeMatieres();
 }
 
 // ---- Dessin
@@ -233,7 +233,7 @@ bool Equivalence(const std::string& nom) { return nom == "ColMatiereEquivalence"
 
 // Le titre d'une colonne couvre toutes les lignes de titre ; les deux colonnes d'équivalence côte à
 // côte partagent sur la première le titre commun et montrent chacune le sien sur la seconde.
-TDessinColonne Titre(const std::string& colonne) {
+TDessinColonne Titre_ListeMatieres(const std::string& colonne) {
     return [colonne](TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState) {
         auto* grille = static_cast<TVyxStringList*>(liste);
         auto& c = liste->Canvas();
@@ -267,7 +267,7 @@ TDessinColonne Titre(const std::string& colonne) {
     };
 }
 
-struct Colonne {
+struct ColonneListeMatieres {
     const char* Nom;
     int Largeur;
     const char* Hint;
@@ -333,22 +333,22 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
         return r >= 1 && size_t(r) <= Lignes.size() ? Lignes[size_t(r) - 1].Matiere : 0;
     });
     ListeMatieres->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
-        if (!T()) return;
-        TPositionSauvee garde(T());
+        if (!T_ListeMatieres()) return;
+        TPositionSauvee garde(T_ListeMatieres());
         Trier();
     };
     ListeMatieres->SurParseur = [this](vcl::TObject*, const std::string& texte) {
-        if (!T()) return -1;
-        TPositionSauvee garde(T());
+        if (!T_ListeMatieres()) return -1;
+        TPositionSauvee garde(T_ListeMatieres());
         if (!MatieresPositionnerSurCodeOuLibelle(texte, ColonneTri == "ColMatiereCode")) return -1;
         // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
-        return LigneDe(StockageNumeroRecordCourant(T()));
+        return LigneDe(StockageNumeroRecordCourant(T_ListeMatieres()));
     };
     ListeMatieres->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         const uint32_t m = SelectionRessources[kVueRessourceMatieres].Premier();
-        if (!T()) return std::string();
-        TPositionSauvee garde(T());
-        return m && AllerA(m) ? MatiereCourante().Libelle.Texte() : std::string();
+        if (!T_ListeMatieres()) return std::string();
+        TPositionSauvee garde(T_ListeMatieres());
+        return m && AllerAListeMatieres(m) ? MatiereCourante().Libelle.Texte() : std::string();
     };
     ListeMatieres->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
         if (!CatalogueColonnesListes) return;
@@ -356,7 +356,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
         const std::string nom = ListeMatieres->LireNomColonne(numero);
         if (ChercherColonneListe(kGenreListeMatieres, nom)) {
             LigneColonneListe l = LigneCouranteColonnes();
-            l.Largeurs[ClasseLargeur() - 1] = ListeMatieres->LireLargeurColonne(numero);
+            l.Largeurs[ClasseLargeurListeMatieres() - 1] = ListeMatieres->LireLargeurColonne(numero);
             LigneCouranteColonnes() = l;
             StockageModifierRecord(CatalogueColonnesListes);
         }
@@ -367,7 +367,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
     ListeMatieres->OnColumnMoved = [this](vcl::TObject*, int, int) {
         if (!CatalogueColonnesListes) return;
         ColonnesListesSauverPosition();
-        for (const char* nom : kColonnes)
+        for (const char* nom : kColonnesListeMatieres)
             if (ChercherColonneListe(kGenreListeMatieres, nom)) {
                 LigneColonneListe l = LigneCouranteColonnes();
                 l.Ordre = uint32_t(std::max(0, ListeMatieres->LireRangColonneNommee(nom)));
@@ -381,8 +381,8 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
         AfficherInfoFantomeListeTriee(ListeMatieres, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
             nom = ListeMatieres->LireNomColonneAffichee(colonne);
             std::string texte;
-            if (T()) {
-                TPositionSauvee garde(T());
+            if (T_ListeMatieres()) {
+                TPositionSauvee garde(T_ListeMatieres());
                 if (AllerALigne(ligne)) texte = TexteColonne(nom);
             }
             ListeMatieres->Liste->SetHint(texte);
@@ -403,7 +403,7 @@ TFicheListeMatieres::TFicheListeMatieres(QWidget* owner) : vcl::TForm(owner) {
 
 TFicheListeMatieres::~TFicheListeMatieres() {
     AfficherPeriode(false);
-    if (fiche == this) fiche = nullptr;
+    if (ficheListeMatieres == this) ficheListeMatieres = nullptr;
 }
 
 void TFicheListeMatieres::AfficherPeriode(bool afficher) {
@@ -450,7 +450,7 @@ bool TFicheListeMatieres::Modifiable() const {
 
 bool TFicheListeMatieres::AllerALigne(int r) {
     if (r < 1 || size_t(r) > Lignes.size()) return false;
-    return AllerA(Lignes[size_t(r) - 1].Matiere);
+    return AllerAListeMatieres(Lignes[size_t(r) - 1].Matiere);
 }
 
 int TFicheListeMatieres::LigneDe(uint32_t matiere) const {
@@ -460,7 +460,7 @@ int TFicheListeMatieres::LigneDe(uint32_t matiere) const {
 }
 
 std::string TFicheListeMatieres::Cle(const std::string& colonne) const {
-    const bool connue = std::find(std::begin(kColonnes), std::end(kColonnes), colonne) != std::end(kColonnes);
+    const bool connue = std::find(std::begin(kColonnesListeMatieres), std::end(kColonnesListeMatieres), colonne) != std::end(kColonnesListeMatieres);
     return TexteColonne(connue ? colonne : "ColMatiereCode").substr(0, 40);
 }
 
@@ -469,17 +469,17 @@ void TFicheListeMatieres::DeclarerColonnes() {
     l->SupprimerColonnes();
     const auto cellule = [](const std::string& colonne) -> TDessinColonne {
         return [colonne](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-            if (!fiche || !T()) return;
-            TPositionSauvee garde(T());
+            if (!ficheListeMatieres || !T_ListeMatieres()) return;
+            TPositionSauvee garde(T_ListeMatieres());
             auto& c = liste->Canvas();
             const bool choisie = etat & gdSelected;
             c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
             c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
             c.Font.SetStyle(0);
             c.FillRect(r);
-            if (!fiche->AllerALigne(row - liste->FixedRows() + 1)) return;
+            if (!ficheListeMatieres->AllerALigne(row - liste->FixedRows() + 1)) return;
             if (colonne != "ColMatiereEquivalence") {
-                DessinerTexteCellule(c, r, 2, 0, TexteColonne(colonne), kFormat);
+                DessinerTexteCellule(c, r, 2, 0, TexteColonne(colonne), kFormatListeMatieres);
                 return;
             }
             TTableStockage* tm = UniteMetaMatieres().Table();
@@ -500,12 +500,12 @@ void TFicheListeMatieres::DeclarerColonnes() {
             c.Brush.Color = fond;
             c.Font.SetColor(texte);
             TRect reste = vcl::Rect(p.Right + 5, r.Top, r.Right, r.Bottom);
-            DessinerTexteCellule(c, reste, 0, 0, mm->Nom.Texte(), kFormat);
+            DessinerTexteCellule(c, reste, 0, 0, mm->Nom.Texte(), kFormatListeMatieres);
         };
     };
     const auto creation = [](const std::string& colonne) -> TDessinColonne {
         return [colonne](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
-            if (!fiche) return;
+            if (!ficheListeMatieres) return;
             auto& c = liste->Canvas();
             const bool enCours = liste->EtatSaisie & esCreation;
             c.Brush.Color = enCours || colonne == "ColMatiereLibelle" ? vcl::clWhite : liste->CreateColor();
@@ -514,13 +514,13 @@ void TFicheListeMatieres::DeclarerColonnes() {
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetSize(TaillePoliceCreation());
             std::string t;
-            if (colonne == "ColMatiereLibelle") t = enCours ? fiche->LibelleEnSaisie : TraduireCle("TvlConstNouvelle");
-            else if (colonne == "ColMatiereCode") t = fiche->CodeEnSaisie;
-            else if (colonne == "ColMatiereLibelleLong") t = fiche->LibelleLongEnSaisie;
-            DessinerTexteCellule(c, r, 2, 0, t, kFormat);
+            if (colonne == "ColMatiereLibelle") t = enCours ? ficheListeMatieres->LibelleEnSaisie : TraduireCle("TvlConstNouvelle");
+            else if (colonne == "ColMatiereCode") t = ficheListeMatieres->CodeEnSaisie;
+            else if (colonne == "ColMatiereLibelleLong") t = ficheListeMatieres->LibelleLongEnSaisie;
+            DessinerTexteCellule(c, r, 2, 0, t, kFormatListeMatieres);
         };
     };
-    const std::vector<Colonne> colonnes = {
+    const std::vector<ColonneListeMatieres> colonnes = {
         {"ColMatiereCode", 96, "EcnMatiereHintCodeMatiere", EditerCode},
         {"ColMatiereLibelle", 100, "EcnMatiereHintLibelleMatiere", EditerLibelle},
         {"ColMatiereLibelleLong", 100, "EcnMatiereHintLibelleLongMatiere", EditerLibelleLong},
@@ -531,8 +531,8 @@ void TFicheListeMatieres::DeclarerColonnes() {
     // administrateur y crée et corrige les matières
     const bool modifiable = Modifiable();
     const bool enModification = AdministrationEcrans.AccesModification() && !EtatUtilisateur.Verrouille;
-    for (const Colonne& c : colonnes)
-        l->AjouterColonne(c.Nom, c.Largeur, Titre(c.Nom), creation(c.Nom), cellule(c.Nom), c.Edition,
+    for (const ColonneListeMatieres& c : colonnes)
+        l->AjouterColonne(c.Nom, c.Largeur, Titre_ListeMatieres(c.Nom), creation(c.Nom), cellule(c.Nom), c.Edition,
                           enModification ? TraduireCle(c.Hint) : std::string());
     // le libellé se tape d'abord, puis le code, le libellé long et l'équivalence
     l->DefinirOrdreSaisie(l->LireNumeroColonne("ColMatiereLibelle"), 1);
@@ -586,7 +586,7 @@ void TFicheListeMatieres::Desactiver() {
 void TFicheListeMatieres::Trier() {
     ColonneTri = ListeMatieres->LireColonneTri(1);
     for (Ligne& l : Lignes) {
-        if (!AllerA(l.Matiere)) continue;
+        if (!AllerAListeMatieres(l.Matiere)) continue;
         l.Cle1 = Cle(ColonneTri);
         l.Cle2 = Cle("ColMatiereCode");
     }
@@ -607,10 +607,10 @@ void TFicheListeMatieres::Actualiser() {
     Memoriser(selection);
     Lignes.clear();
     TableExiste = true;
-    if (T()) {
-        TPositionSauvee garde(T());
+    if (T_ListeMatieres()) {
+        TPositionSauvee garde(T_ListeMatieres());
         UniteMatieres().Parcourir(1, [this] {
-            const uint32_t m = StockageNumeroRecordCourant(T());
+            const uint32_t m = StockageNumeroRecordCourant(T_ListeMatieres());
             if (!MatiereEstParDefaut() && MatiereCourante().Extraite && MetaCourante()) Lignes.push_back({"", "", m});
             return false;
         });
@@ -654,7 +654,7 @@ void TFicheListeMatieres::Disposer() {
     auto* grille = ListeMatieres->Liste;
     const bool visible = !ListeMatieres->isHidden();
     ListeMatieres->hide();
-    const int taille = TaillePoliceListe(ClasseLargeur());
+    const int taille = TaillePoliceListe(ClasseLargeurListeMatieres());
     grille->Font().SetSize(taille);
     grille->Canvas().Font.SetSize(taille);
     grille->SetDefaultRowHeight(HauteurLigneListe(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4));
@@ -670,7 +670,7 @@ void TFicheListeMatieres::Disposer() {
 }
 
 void TFicheListeMatieres::AfficherTitre() {
-    const uint32_t total = T() ? StockageNombreRecords(T()) : 0;
+    const uint32_t total = T_ListeMatieres() ? StockageNombreRecords(T_ListeMatieres()) : 0;
     const std::string compte = std::to_string(Lignes.size()) + " / " + std::to_string(total > 0 ? total - 1 : 0);
     const std::string complet = TraduireCle("TvlConstMatieres") + " : " + compte;
     const int place = LabelMatieres->Width();
@@ -679,7 +679,7 @@ void TFicheListeMatieres::AfficherTitre() {
 }
 
 void TFicheListeMatieres::SupprimerSelection() {
-    if (!T() || !Modifiable()) return;
+    if (!T_ListeMatieres() || !Modifiable()) return;
     LongSet ensemble{};
     Memoriser(ensemble);
     if (SupprimerMatieresSelection(ensemble)) {
@@ -700,26 +700,26 @@ void TFicheListeMatieres::ToutSelectionner() {
 }
 
 void TFicheListeMatieres::ChoisirMetaMatiere() {
-    if (!T() || !Modifiable()) return;
+    if (!T_ListeMatieres() || !Modifiable()) return;
     LongSet ensemble{};
     Memoriser(ensemble);
     uint32_t meta = 0;
     if (ensemble.Nombre > 0 && SelectionnerMetaMatiere(ListeMatieres, meta) && meta) {
         ModifierMetaMatiereMatieresDuTableau(ensemble, meta);
         FichierBaseDonnees.MarquerBaseModifiee();
-        Reconstruire();
+        ReconstruireListeMatieres();
     }
     LongSetLiberer(ensemble);
 }
 
 void TFicheListeMatieres::ChoisirCouleur() {
-    if (!T() || !Modifiable() || !CoquilleEcrans.ChoisirCouleur) return;
+    if (!T_ListeMatieres() || !Modifiable() || !CoquilleEcrans.ChoisirCouleur) return;
     std::vector<uint32_t> metas;
     uint32_t couleur = 0;
     {
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeMatieres());
         for (uint32_t m : SelectionRessources[kVueRessourceMatieres].OrdreSelection())
-            if (AllerA(m) && MetaCourante() && std::find(metas.begin(), metas.end(), MetaCourante()) == metas.end())
+            if (AllerAListeMatieres(m) && MetaCourante() && std::find(metas.begin(), metas.end(), MetaCourante()) == metas.end())
                 metas.push_back(MetaCourante());
         if (metas.empty()) return;
         TTableStockage* tm = UniteMetaMatieres().Table();
@@ -729,27 +729,27 @@ void TFicheListeMatieres::ChoisirCouleur() {
     if (!CoquilleEcrans.ChoisirCouleur(couleur)) return;
     ModifierCouleurMetaMatieres(metas, couleur);
     FichierBaseDonnees.MarquerBaseModifiee();
-    Reconstruire();
+    ReconstruireListeMatieres();
 }
 
-TFicheListeMatieres* FicheListeMatieres() { return fiche; }
+TFicheListeMatieres* FicheListeMatieres() { return ficheListeMatieres; }
 void ActualiserListeMatieres() {
-    if (fiche) fiche->Actualiser();
+    if (ficheListeMatieres) ficheListeMatieres->Actualiser();
 }
 uint32_t MatiereCouranteListe() { return matiereCourante; }
 
 void AppliquerColonnesListeMatieres() {
-    if (!fiche || VueRessourceCourante != kVueRessourceMatieres || !CatalogueColonnesListes) return;
-    auto* l = fiche->ListeMatieres;
+    if (!ficheListeMatieres || VueRessourceCourante != kVueRessourceMatieres || !CatalogueColonnesListes) return;
+    auto* l = ficheListeMatieres->ListeMatieres;
     l->hide();
     ColonnesListesSauverPosition();
     std::vector<std::pair<uint32_t, std::string>> rangs;
-    for (const char* nom : kColonnes) {
+    for (const char* nom : kColonnesListeMatieres) {
         if (!ChercherColonneListe(kGenreListeMatieres, nom)) continue;
         const LigneColonneListe c = LigneCouranteColonnes();
         const int numero = l->LireNumeroColonne(nom);
         if (numero <= 0) continue;
-        l->EcrireLargeurColonne(numero, c.Largeurs[ClasseLargeur() - 1]);
+        l->EcrireLargeurColonne(numero, c.Largeurs[ClasseLargeurListeMatieres() - 1]);
         l->DefinirColonneNommeeAffichable(nom, c.Drapeaux & kColonneDisponible);
         l->AfficherColonne(numero, (c.Drapeaux & kColonneDisponible) && (c.Drapeaux & kColonneAffichee));
         l->DefinirColonneNommeeEditable(nom, c.Drapeaux & kColonneEditable);
@@ -765,33 +765,33 @@ void InitialiserListeMatieres() {
     matiereCourante = 0;
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t periode) {
-        if (!fiche) fiche = new TFicheListeMatieres;
-        fiche->Activer(hote, periode != 0);
+        if (!ficheListeMatieres) ficheListeMatieres = new TFicheListeMatieres;
+        ficheListeMatieres->Activer(hote, periode != 0);
     };
     v.Desactiver = [] {
-        if (fiche) fiche->Desactiver();
+        if (ficheListeMatieres) ficheListeMatieres->Desactiver();
     };
     v.Actualiser = [](int32_t) {
-        if (fiche) fiche->Actualiser();
+        if (ficheListeMatieres) ficheListeMatieres->Actualiser();
     };
     v.Redimensionner = [] {
-        if (fiche) fiche->Disposer();
+        if (ficheListeMatieres) ficheListeMatieres->Disposer();
     };
     v.MemoriserSelection = [](LongSet& s) {
-        if (fiche) fiche->Memoriser(s);
+        if (ficheListeMatieres) ficheListeMatieres->Memoriser(s);
     };
     v.RestaurerSelection = [](const LongSet& s) {
-        if (fiche) fiche->Retablir(s);
+        if (ficheListeMatieres) ficheListeMatieres->Retablir(s);
     };
     RegistreCoquille().AjouterVueRessource(kVueRessourceMatieres, v);
-    const auto vue = [] { return fiche && fiche->Active && VueRessourceCourante == kVueRessourceMatieres; };
-    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMatieres", vue, [](int32_t) { fiche->ToutSelectionner(); }});
-    RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeMatieres", [vue] { return vue() && fiche->Modifiable(); },
-                                                                  [](int32_t) { fiche->SupprimerSelection(); }});
+    const auto vue = [] { return ficheListeMatieres && ficheListeMatieres->Active && VueRessourceCourante == kVueRessourceMatieres; };
+    RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeMatieres", vue, [](int32_t) { ficheListeMatieres->ToutSelectionner(); }});
+    RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeMatieres", [vue] { return vue() && ficheListeMatieres->Modifiable(); },
+                                                                  [](int32_t) { ficheListeMatieres->SupprimerSelection(); }});
     // la matière d'équivalence des matières choisies et sa couleur : grisées hors de la liste, sans
     // matière choisie ou sans le droit de modifier la liste
     const auto choisies = [vue] {
-        return vue() && fiche->Modifiable() && SelectionRessources[kVueRessourceMatieres].Nombre() > 0;
+        return vue() && ficheListeMatieres->Modifiable() && SelectionRessources[kVueRessourceMatieres].Nombre() > 0;
     };
     struct Affectation {
         const char* Id;
@@ -812,7 +812,7 @@ void InitialiserListeMatieres() {
         const auto choisir = a.Choisir;
         c.Executer = [choisir](int32_t) {
             TerminerChampSaisieActif(false);
-            if (fiche) (fiche->*choisir)();
+            if (ficheListeMatieres) (ficheListeMatieres->*choisir)();
         };
         // la couleur demande en plus un dialogue des couleurs installé
         const bool avecCouleur = a.AvecCouleur;
@@ -822,8 +822,8 @@ void InitialiserListeMatieres() {
 }
 
 void FinaliserListeMatieres() {
-    delete fiche;
-    fiche = nullptr;
+    delete ficheListeMatieres;
+    ficheListeMatieres = nullptr;
     matiereCourante = 0;
     CoquilleEcrans.ChoisirCouleur = nullptr;
 }

@@ -28,7 +28,7 @@ namespace {
 using vcl::TRect;
 // Contre le bord droit et en haut de la cellule, comme les titres.
 constexpr uint32_t kFormatLibelle = vcl::DT_RIGHT | vcl::DT_TOP | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
-constexpr int kHauteurPanelCoche = 33, kHauteurPanelBouton = 31, kHauteurLigne = 19;
+constexpr int kHauteurPanelCoche = 33, kHauteurPanelBouton = 31, kHauteurLigneListeSelection = 19;
 
 bool AllerALaPositionOrdre(int32_t position) {
     return TableListeSelection && position > 0 &&
@@ -191,7 +191,7 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : vcl::TForm(owner) {
     ListeSelection->setObjectName("ListeSelection");
     auto* l = ListeSelection->Liste;
     l->SetColor(vcl::clWhite);
-    l->SetDefaultRowHeight(kHauteurLigne);
+    l->SetDefaultRowHeight(kHauteurLigneListeSelection);
     l->SetDefaultMinColWidth(19);
     l->Font().SetName("Arial");
     l->Font().SetHeight(-12);

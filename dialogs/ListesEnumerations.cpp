@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint32_t kIndexGenreLibelle = 2, kIndexEtablissements = 3;
 
-TTableStockage* E() { return UniteEnumerations().Table(); }
+TTableStockage* E_ListesEnumerations() { return UniteEnumerations().Table(); }
 TTableStockage* Etab() { return UniteEtablissements().Table(); }
 
 // Le nombre de libellés des genres qui précèdent celui-ci dans l'index.
@@ -42,8 +42,8 @@ void RemplirComboEnumerations(QComboBox* combo, uint8_t genre) {
     if (!combo) return;
     combo->clear();
     combo->addItem(QString());
-    if (!E()) return;
-    TPositionSauvee position(E());
+    if (!E_ListesEnumerations()) return;
+    TPositionSauvee position(E_ListesEnumerations());
     UniteEnumerations().Parcourir(kIndexGenreLibelle, [&] {
         if (EnumerationCourante().Genre == genre) combo->addItem(vcl::AnsiToQString(EnumerationCourante().Libelle.Texte()));
         return EnumerationCourante().Genre > genre;
@@ -52,12 +52,12 @@ void RemplirComboEnumerations(QComboBox* combo, uint8_t genre) {
 
 void SelectionnerDansComboEnumerations(uint32_t enumeration, QComboBox* combo, uint8_t genre) {
     if (!combo) return;
-    if (enumeration == 0 || !E()) {
+    if (enumeration == 0 || !E_ListesEnumerations()) {
         combo->setCurrentIndex(0);
         return;
     }
-    TPositionSauvee position(E());
-    const uint32_t ici = StockagePositionDuRecord(E(), enumeration, kIndexGenreLibelle);
+    TPositionSauvee position(E_ListesEnumerations());
+    const uint32_t ici = StockagePositionDuRecord(E_ListesEnumerations(), enumeration, kIndexGenreLibelle);
     combo->setCurrentIndex(int(ici) - int(LibellesAvant(genre)));
 }
 
@@ -86,7 +86,7 @@ void SelectionnerDansComboEtablissements(uint32_t etablissement, QComboBox* comb
 
 void CompterListeEnumerations(uint8_t genre) {
     if (!FicheListeSelection) return;
-    FicheListeSelection->NombreLignes = int32_t(E() ? EnumerationsCompterGenre(genre) : 0);
+    FicheListeSelection->NombreLignes = int32_t(E_ListesEnumerations() ? EnumerationsCompterGenre(genre) : 0);
     FicheListeSelection->ListeSelection->DefinirNombreLignes(FicheListeSelection->NombreLignes, 2, 0);
 }
 
@@ -94,7 +94,7 @@ namespace {
 
 // Le libellé d'une ligne de données du genre (depuis 1), rendu courant.
 bool AllerALaLigne(uint8_t genre, int ligne) {
-    return E() && ligne > 0 && StockageAllerALaPosition(E(), kIndexGenreLibelle, LibellesAvant(genre) + uint32_t(ligne));
+    return E_ListesEnumerations() && ligne > 0 && StockageAllerALaPosition(E_ListesEnumerations(), kIndexGenreLibelle, LibellesAvant(genre) + uint32_t(ligne));
 }
 
 // Pendant une saisie en cellule, Échap et Entrée sont à elle : les boutons de la petite liste perdent
@@ -121,7 +121,7 @@ private:
 void SaisirEnumerationDansListe(uint8_t genre, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche,
                                 bool& continuer) {
     continuer = false;
-    if (!E() || !liste) return;
+    if (!E_ListesEnumerations() || !liste) return;
     const bool creation = liste->EtatSaisie & esCreation;
     Enumeration travail{};
     if (!creation && AllerALaLigne(genre, row - liste->FixedRows() + 1)) travail = EnumerationCourante();
@@ -152,7 +152,7 @@ void DessinerCelluleEnumeration(TVyxCustomList* liste, int, int, vcl::TRect& r, 
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
     c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
-    DessinerTexteCellule(c, r, 2, 0, E() ? EnumerationCourante().Libelle.Texte() : std::string(), vcl::DT_LEFT | vcl::DT_VCENTER);
+    DessinerTexteCellule(c, r, 2, 0, E_ListesEnumerations() ? EnumerationCourante().Libelle.Texte() : std::string(), vcl::DT_LEFT | vcl::DT_VCENTER);
 }
 
 void DessinerTitreLibelle(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
@@ -171,10 +171,10 @@ void DessinerLigneCreationNouveau(TVyxCustomList* liste, int, int, vcl::TRect& r
     DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), vcl::DT_LEFT | vcl::DT_VCENTER);
 }
 
-bool AvancerEnumeration(TVyxCustomList*, TListCoord) { return E() && StockageAllerAuSuivant(E(), kIndexGenreLibelle); }
+bool AvancerEnumeration(TVyxCustomList*, TListCoord) { return E_ListesEnumerations() && StockageAllerAuSuivant(E_ListesEnumerations(), kIndexGenreLibelle); }
 
 bool EditerEnumerationsDansListe(uint8_t genre, const char* titre) {
-    if (!E()) return false;
+    if (!E_ListesEnumerations()) return false;
     auto remplir = [genre] {
         TFicheListeSelection* f = FicheListeSelection;
         TVyxSortedStringList* l = f->ListeSelection;
@@ -194,8 +194,8 @@ bool EditerEnumerationsDansListe(uint8_t genre, const char* titre) {
             return liste->NombreLignesSelectionnees() > 0 && AllerALaLigne(genre, liste->LigneSelectionnee(1));
         };
         f->ProcSuppression = [genre](TVyxCustomList*) { CompterListeEnumerations(genre); };
-        f->ProcSauverPointeurs = [] { StockageSauverPosition(E()); };
-        f->ProcRestaurerPointeurs = [] { StockageRestaurerPosition(E()); };
+        f->ProcSauverPointeurs = [] { StockageSauverPosition(E_ListesEnumerations()); };
+        f->ProcRestaurerPointeurs = [] { StockageRestaurerPosition(E_ListesEnumerations()); };
         f->ProcAccederInfoFantome = [](TVyxCustomList*, int, int) { return EnumerationCourante().Libelle.Texte(); };
         f->NombreLignes = int32_t(EnumerationsCompterGenre(genre));
     };

@@ -451,18 +451,18 @@ const char* const kInformations[] = {"ColPublie", "ColLibelle", "ColTitre", "Col
 const char* const kCategoriesActualites[] = {"ColPubliee", "ColNom", "ColNomImage"};
 
 template <size_t N>
-constexpr TableColonnes T(const ColonneDefinie (&t)[N]) { return {t, N}; }
+constexpr TableColonnes T_NomsColonnesListes(const ColonneDefinie (&t)[N]) { return {t, N}; }
 template <size_t N>
 constexpr TableNoms N_(const char* const (&t)[N]) { return {t, N}; }
 
 // L'ordre de construction du catalogue, une entrée par table de noms avec les genres qui la tiennent.
 const GroupeColonnes kOrdreConstruction[] = {
-    {T(kMatieres), {0, 1}, 2},          {T(kProfesseurs), {2, 3}, 2},  {T(kMaitresDeStage), {16, 17}, 2},
-    {T(kPersonnels), {20, 21}, 2},      {T(kInspecteurs), {22, 23}, 2}, {T(kAbsencesEleve), {18, 19}, 2},
-    {T(kGroupes), {4, 5}, 2},           {T(kClasses), {6, 7}, 2},       {T(kEleves), {8, 9, 10}, 3},
-    {T(kGEleves), {11}, 1},             {T(kCEleves), {12}, 1},         {T(kResponsables), {13, 14}, 2},
-    {T(kServicesSelection), {15}, 1},   {T(kPunitions), {24}, 1},       {T(kSanctions), {25}, 1},
-    {T(kPunitionsProgrammees), {26}, 1},
+    {T_NomsColonnesListes(kMatieres), {0, 1}, 2},          {T_NomsColonnesListes(kProfesseurs), {2, 3}, 2},  {T_NomsColonnesListes(kMaitresDeStage), {16, 17}, 2},
+    {T_NomsColonnesListes(kPersonnels), {20, 21}, 2},      {T_NomsColonnesListes(kInspecteurs), {22, 23}, 2}, {T_NomsColonnesListes(kAbsencesEleve), {18, 19}, 2},
+    {T_NomsColonnesListes(kGroupes), {4, 5}, 2},           {T_NomsColonnesListes(kClasses), {6, 7}, 2},       {T_NomsColonnesListes(kEleves), {8, 9, 10}, 3},
+    {T_NomsColonnesListes(kGEleves), {11}, 1},             {T_NomsColonnesListes(kCEleves), {12}, 1},         {T_NomsColonnesListes(kResponsables), {13, 14}, 2},
+    {T_NomsColonnesListes(kServicesSelection), {15}, 1},   {T_NomsColonnesListes(kPunitions), {24}, 1},       {T_NomsColonnesListes(kSanctions), {25}, 1},
+    {T_NomsColonnesListes(kPunitionsProgrammees), {26}, 1},
 };
 
 } // namespace

@@ -52,16 +52,16 @@ Eleve EleveCourantCopie{};
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatPanelEleves = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kIndexLignePosition = 1, kIndexLigneNom = 2;
 
 std::vector<uint32_t> gElevesCourants, gCompares;
 uint32_t gRecordLigneSauve = 0;
 
-TFicheListeElevesSelection* F() { return FicheListeElevesSelection; }
-TVyxSortedStringList* L() { return FicheListeElevesSelection->ListeElevesSelection; }
-uint8_t Genre() { return GenreRessourceCoquille(); }
-int Page(int onglet) { return PageOngletCoquille(onglet); }
+TFicheListeElevesSelection* F_PanelEleves() { return FicheListeElevesSelection; }
+TVyxSortedStringList* L_PanelEleves() { return FicheListeElevesSelection->ListeElevesSelection; }
+uint8_t GenrePanelEleves() { return GenreRessourceCoquille(); }
+int PagePanelEleves(int onglet) { return PageOngletCoquille(onglet); }
 bool Montre(EcranPanel e) { return EcranAfficheCoquille(e); }
 
 } // namespace
@@ -74,21 +74,21 @@ int PageOngletCoquille(int onglet) {
 
 uint8_t GenreRessourceCoquille() {
     switch (GenreSelectionCourante()) {
-        case kVueRessourceGroupes: return kRessourceGroupes;
+        case kVueRessourceGroupes: return kPanneauGroupes;
         case kVueRessourceAucune:
-        case kVueRessourceClasses: return kRessourceClasses;
-        default: return kRessourceAutre;
+        case kVueRessourceClasses: return kPanneauClasses;
+        default: return kPanneauAutre;
     }
 }
 
 std::vector<uint32_t> SelectionRessourceCoquille() {
     const uint8_t genre = GenreRessourceCoquille();
-    if (genre != kRessourceClasses && genre != kRessourceGroupes) return {};
+    if (genre != kPanneauClasses && genre != kPanneauGroupes) return {};
     const auto& choisis =
-        SelectionRessources[genre == kRessourceClasses ? kVueRessourceClasses : kVueRessourceGroupes].OrdreSelection();
+        SelectionRessources[genre == kPanneauClasses ? kVueRessourceClasses : kVueRessourceGroupes].OrdreSelection();
     if (!choisis.empty()) return choisis;
     // les listes de ressources qui ne tiennent pas encore l'état de la fenêtre
-    return genre == kRessourceClasses ? ClassesSelectionnees() : GroupesSelectionnes();
+    return genre == kPanneauClasses ? ClassesSelectionnees() : GroupesSelectionnes();
 }
 
 void ActualiserRessourceCoquille() {
@@ -293,7 +293,7 @@ void AvertirEcransSuivants() {
 
 // ---- Dessin -----------------------------------------------------------------------------------------
 
-void PreparerCellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, bool italique) {
+void PreparerCellulePanelEleves(TVyxCustomList* liste, const TRect& r, TListVyxDrawState etat, bool italique) {
     auto& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
@@ -302,28 +302,28 @@ void PreparerCellule(TVyxCustomList* liste, const TRect& r, TListVyxDrawState et
     (void)r;
 }
 
-bool ItaliqueNonMembre() { return OngletCourant == 5 && Page(5) != 8 && !LigneEl().Membre; }
+bool ItaliqueNonMembre() { return OngletCourant == 5 && PagePanelEleves(5) != 8 && !LigneEl().Membre; }
 
-TDessinColonne Cellule(std::function<std::string()> texte, bool italique = false) {
+TDessinColonne CellulePanelEleves(std::function<std::string()> texte, bool italique = false) {
     return [texte, italique](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         TPositionSauvee g1(UniteEleves().Table());
         if (!AllerALigneAffichee(row - liste->FixedRows() + 1)) {
-            PreparerCellule(liste, r, etat, false);
+            PreparerCellulePanelEleves(liste, r, etat, false);
             liste->Canvas().FillRect(r);
             return;
         }
-        PreparerCellule(liste, r, etat, italique && ItaliqueNonMembre());
-        DessinerTexteCellule(liste->Canvas(), r, 2, 0, texte(), kFormat);
+        PreparerCellulePanelEleves(liste, r, etat, italique && ItaliqueNonMembre());
+        DessinerTexteCellule(liste->Canvas(), r, 2, 0, texte(), kFormatPanelEleves);
     };
 }
 
-TDessinColonne Titre(const char* cle) {
+TDessinColonne TitrePanelEleves(const char* cle) {
     return [cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 0, TraduireCle(cle), kFormat);
+        DessinerTexteCellule(c, r, 2, 0, TraduireCle(cle), kFormatPanelEleves);
     };
 }
 
@@ -338,11 +338,11 @@ TDessinColonne Creation(bool nom) {
         if (liste->EtatSaisie & esCreation) {
             texte = nom ? EleveCourantCopie.Nom.Texte() : EleveCourantCopie.Prenom.Texte();
         } else if (nom) {
-            const bool ajouter = OngletCourant == 1 && (Genre() == kRessourceGroupes ||
-                                                        (Genre() == kRessourceClasses && NumeroProfesseurConnecteCoquille() != 1));
+            const bool ajouter = OngletCourant == 1 && (GenrePanelEleves() == kPanneauGroupes ||
+                                                        (GenrePanelEleves() == kPanneauClasses && NumeroProfesseurConnecteCoquille() != 1));
             texte = TraduireCle(ajouter ? "TvlConstAjouter" : "TvlConstNouveau");
         }
-        DessinerTexteCellule(c, r, 2, 0, texte, kFormat);
+        DessinerTexteCellule(c, r, 2, 0, texte, kFormatPanelEleves);
     };
 }
 
@@ -357,20 +357,20 @@ constexpr int kLargeurMoyenne[10] = {70, 70, 70, 70, 80, 80, 100, 100, 100, 100}
 constexpr int kPoliceGrande[10] = {8, 8, 8, 9, 10, 10, 10, 10, 10, 10};
 constexpr int kPolicePetite[10] = {6, 7, 7, 7, 8, 8, 8, 8, 8, 8};
 
-int ClasseLargeur() {
+int ClasseLargeurPanelEleves() {
     const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
     return std::clamp(c, 1, 10) - 1;
 }
 
 void AppliquerLargeursPanelElevesSelection() {
-    auto* l = L();
+    auto* l = L_PanelEleves();
     l->hide();
-    const int c = ClasseLargeur();
+    const int c = ClasseLargeurPanelEleves();
     const int taille = GrandesPolicesCoquille() ? kPoliceGrande[c] : kPolicePetite[c];
     l->Liste->Font().SetSize(taille);
     l->Liste->Canvas().Font.SetSize(taille);
     const bool examen = l->EstColonneNommeeAffichee("ColAffichageExamenScolEleve");
-    const bool saisie = F()->ModeSaisie();
+    const bool saisie = F_PanelEleves()->ModeSaisie();
     l->EcrireLargeurColonneNommee("ColAffichageNomEleve", kLargeurNom[c]);
     l->EcrireLargeurColonneNommee("ColAffichagePrenomEleve", saisie ? kLargeurPrenomSaisie[c]
                                                                    : (OngletCourant == 1 && examen ? kLargeurPrenomExamen[c] : kLargeurPrenom[c]));
@@ -389,7 +389,7 @@ void AppliquerLargeursPanelElevesSelection() {
 // en consultation, ni création ni suppression.
 // Les options de la liste ; la ligne de création est la seconde ligne fixe, sous les titres.
 void PoserOptions(TVyxOptions o) {
-    auto* liste = L()->Liste;
+    auto* liste = L_PanelEleves()->Liste;
     liste->SetVyxOptions(o);
     const int fixes = (o & AvecCreation) ? 2 : 1;
     if (liste->FixedRows() == fixes) return;
@@ -424,12 +424,12 @@ bool ExamenAfficheSurFiche() {
     TUniteTable& classes = UniteClasses();
     if (!classes.Table()) return false;
     TPositionSauvee gc(classes.Table());
-    if (Genre() == kRessourceClasses) {
+    if (GenrePanelEleves() == kPanneauClasses) {
         for (uint32_t c : selection)
             if (StockageAllerAuRecord(classes.Table(), c) && ClasseCouranteEnTroisieme(niveau3)) return true;
         return false;
     }
-    if (Genre() != kRessourceGroupes || !UniteGroupes().Table()) return false;
+    if (GenrePanelEleves() != kPanneauGroupes || !UniteGroupes().Table()) return false;
     TPositionSauvee gg(UniteGroupes().Table());
     for (uint32_t g : selection) {
         if (!StockageAllerAuRecord(UniteGroupes().Table(), g)) continue;
@@ -554,10 +554,10 @@ TFicheListeElevesSelection::TFicheListeElevesSelection(QWidget* owner) : vcl::TF
 
     PanelElevesSelection->OnPreResize = [this](vcl::TObject*) { PanelElevesSelectionPreResize(); };
     ListeElevesSelection->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
-        return AllerALigneAffichee(c.Y - L()->Liste->FixedRows() + 1);
+        return AllerALigneAffichee(c.Y - L_PanelEleves()->Liste->FixedRows() + 1);
     };
     ListeElevesSelection->SurAvancer = [](vcl::TObject*, TListCoord c) {
-        return AllerALigneAffichee(c.Y - L()->Liste->FixedRows() + 1);
+        return AllerALigneAffichee(c.Y - L_PanelEleves()->Liste->FixedRows() + 1);
     };
     ListeElevesSelection->SurSauverPointeurs = [](vcl::TObject*) {
         UniteEleves().SauverPosition();
@@ -605,7 +605,7 @@ void TFicheListeElevesSelection::PanelElevesSelectionPreResize() {
 }
 
 void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes() {
-    if (Genre() == kRessourceGroupes) {
+    if (GenrePanelEleves() == kPanneauGroupes) {
         TrierLesGroupesEleves();
         return;
     }
@@ -615,7 +615,7 @@ void TFicheListeElevesSelection::ListeElevesSelectionSurTrierColonnes() {
 }
 
 void TFicheListeElevesSelection::ListeElevesSelectionSurInverserTri() {
-    if (Genre() == kRessourceGroupes) {
+    if (GenrePanelEleves() == kPanneauGroupes) {
         TrierLesGroupesEleves();
         return;
     }
@@ -658,7 +658,7 @@ std::string CalculerCleTriEleve(int genre) {
 
 namespace {
 void CalculerCles() {
-    ColonneTriEleves = L()->LireColonneTri(1);
+    ColonneTriEleves = L_PanelEleves()->LireColonneTri(1);
     const int k = PositionColonneAffichageEleve(ColonneTriEleves);
     if (!TableTriEleves) return;
     for (bool ok = StockageAllerAuPremier(TableTriEleves, 0); ok; ok = StockageAllerAuSuivant(TableTriEleves, 0)) {
@@ -671,9 +671,9 @@ void CalculerCles() {
 }
 
 void ReselectionnerLignesRetenues() {
-    L()->ViderSelection();
+    L_PanelEleves()->ViderSelection();
     for (uint32_t i = 1; i <= LignesElevesSelectionnees.Nombre; ++i)
-        if (const int p = PositionAfficheeDeLigne(LignesElevesSelectionnees[i]); p > 0) L()->SelectionnerLigne(p);
+        if (const int p = PositionAfficheeDeLigne(LignesElevesSelectionnees[i]); p > 0) L_PanelEleves()->SelectionnerLigne(p);
 }
 } // namespace
 
@@ -681,7 +681,7 @@ void TFicheListeElevesSelection::TrierLesClassesEleves() {
     TPositionSauvee garde(UniteEleves().Table());
     CalculerCles();
     ReselectionnerLignesRetenues();
-    L()->Invalidate();
+    L_PanelEleves()->Invalidate();
 }
 
 void TFicheListeElevesSelection::TrierLesGroupesEleves() {
@@ -695,9 +695,9 @@ void TFicheListeElevesSelection::TrierLesGroupesEleves() {
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
         if (!TrouverLigneEleve(PositionNomEleve())) continue;
         if (const int p = PositionAfficheeDeLigne(StockagePositionCourante(TableLignesEleves, kIndexLignePosition)); p > 0)
-            L()->SelectionnerLigne(p);
+            L_PanelEleves()->SelectionnerLigne(p);
     }
-    L()->Invalidate();
+    L_PanelEleves()->Invalidate();
 }
 
 int TFicheListeElevesSelection::ListeElevesSelectionSurParseur(const std::string& texte) {
@@ -730,60 +730,60 @@ void AfficherPanelElevesSelection(QWidget* hote) {
     PanelElevesSelectionAffiche = true;
     delete FicheListeElevesSelection;
     FicheListeElevesSelection = new TFicheListeElevesSelection();
-    auto* p = F()->PanelElevesSelection;
+    auto* p = F_PanelEleves()->PanelElevesSelection;
     p->hide();
     p->SetParent(hote);
     DeclarerColonnesPanelElevesSelection();
     p->show();
-    L()->SurTerminerEdition = [](TVyxCustomList*) { ActualiserPanelElevesSelection(true); };
+    L_PanelEleves()->SurTerminerEdition = [](TVyxCustomList*) { ActualiserPanelElevesSelection(true); };
 }
 
 void RetirerPanelElevesSelection() {
-    if (!PanelElevesSelectionAffiche || !F()) return;
-    auto* p = F()->PanelElevesSelection;
+    if (!PanelElevesSelectionAffiche || !F_PanelEleves()) return;
+    auto* p = F_PanelEleves()->PanelElevesSelection;
     p->hide();
-    p->SetParent(F());
+    p->SetParent(F_PanelEleves());
     p->show();
-    InscrireFicheOuverte(F(), &FicheListeElevesSelection);
+    InscrireFicheOuverte(F_PanelEleves(), &FicheListeElevesSelection);
     PanelElevesSelectionAffiche = false;
 }
 
 void DeclarerColonnesPanelElevesSelection() {
-    auto* l = L();
+    auto* l = L_PanelEleves();
     l->SupprimerColonnes();
-    const bool saisie = IdentProfesseurConnecteCoquille() == 1 && Genre() != kRessourceGroupes;
-    F()->modeSaisie_ = saisie;
+    const bool saisie = IdentProfesseurConnecteCoquille() == 1 && GenrePanelEleves() != kPanneauGroupes;
+    F_PanelEleves()->modeSaisie_ = saisie;
     auto nom = [] { return EleveCourant().Nom.Texte(); };
     auto prenom = [] { return EleveCourant().Prenom.Texte(); };
     if (saisie) {
-        l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNom"), Creation(true), Cellule(nom), EditerNomEleve, "");
-        l->AjouterColonne("ColAffichagePrenomEleve", 90, Titre("EcnElevePrenom"), Creation(false), Cellule(prenom),
+        l->AjouterColonne("ColAffichageNomEleve", 90, TitrePanelEleves("TvlConstNom"), Creation(true), CellulePanelEleves(nom), EditerNomEleve, "");
+        l->AjouterColonne("ColAffichagePrenomEleve", 90, TitrePanelEleves("EcnElevePrenom"), Creation(false), CellulePanelEleves(prenom),
                           EditerPrenomEleve, "");
-        l->AjouterColonne("ColAffichagedateNaissanceEleve", 90, Titre("EcnEleveDateNaissance"), nullptr,
-                          Cellule([] { return DateCourte(EleveCourant().DateNaissance); }), EditerDateNaissanceEleve, "");
+        l->AjouterColonne("ColAffichagedateNaissanceEleve", 90, TitrePanelEleves("EcnEleveDateNaissance"), nullptr,
+                          CellulePanelEleves([] { return DateCourte(EleveCourant().DateNaissance); }), EditerDateNaissanceEleve, "");
     } else {
-        if (OngletCourant == 5 && Page(5) == 7) {
-            l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNomEtPrenom"), nullptr,
-                              Cellule([] { return EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte(); }, true),
+        if (OngletCourant == 5 && PagePanelEleves(5) == 7) {
+            l->AjouterColonne("ColAffichageNomEleve", 90, TitrePanelEleves("TvlConstNomEtPrenom"), nullptr,
+                              CellulePanelEleves([] { return EleveCourant().Nom.Texte() + " " + EleveCourant().Prenom.Texte(); }, true),
                               nullptr, "");
-            l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
-                              Cellule(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
+            l->AjouterColonne("ColAffichageExamenScolEleve", 90, TitrePanelEleves("EcnLstEleveBrevet"), nullptr,
+                              CellulePanelEleves(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
         } else {
-            l->AjouterColonne("ColAffichageNomEleve", 90, Titre("TvlConstNom"), Creation(true), Cellule(nom, true),
+            l->AjouterColonne("ColAffichageNomEleve", 90, TitrePanelEleves("TvlConstNom"), Creation(true), CellulePanelEleves(nom, true),
                               AjouterElevesAuPanel, "");
-            l->AjouterColonne("ColAffichagePrenomEleve", 90, Titre("EcnElevePrenom"), Creation(false), Cellule(prenom, true),
+            l->AjouterColonne("ColAffichagePrenomEleve", 90, TitrePanelEleves("EcnElevePrenom"), Creation(false), CellulePanelEleves(prenom, true),
                               AjouterElevesAuPanel, "");
         }
-        l->AjouterColonne("ColAffichageClasseEleve", 90, Titre("TvlConstClasse"), nullptr,
-                          Cellule([] { return ClassesEleveCourant(true); }), AjouterElevesAuPanel, "");
+        l->AjouterColonne("ColAffichageClasseEleve", 90, TitrePanelEleves("TvlConstClasse"), nullptr,
+                          CellulePanelEleves([] { return ClassesEleveCourant(true); }), AjouterElevesAuPanel, "");
         if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
-            l->AjouterColonne("ColAffichageExamenScolEleve", 90, Titre("EcnLstEleveBrevet"), nullptr,
-                              Cellule(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
+            l->AjouterColonne("ColAffichageExamenScolEleve", 90, TitrePanelEleves("EcnLstEleveBrevet"), nullptr,
+                              CellulePanelEleves(LibelleExamenEleve, true), ChoisirSerieBrevetEleves, "");
             l->AfficherColonneNommee("ColAffichageExamenScolEleve", ExamenAfficheSurFiche());
         }
         if (OngletCourant == 4)
-            l->AjouterColonne("ColAffichageMoyenneEleve", 90, Titre("EcnEleveMoyenne"), nullptr,
-                              Cellule([] { return NoteEnTexte(MoyenneTri()); }), AjouterElevesAuPanel, "");
+            l->AjouterColonne("ColAffichageMoyenneEleve", 90, TitrePanelEleves("EcnEleveMoyenne"), nullptr,
+                              CellulePanelEleves([] { return NoteEnTexte(MoyenneTri()); }), AjouterElevesAuPanel, "");
     }
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri"));
     l->DefinirColonneTri(1, l->LireNumeroColonne(ColonneTriEleves) > 0 ? ColonneTriEleves : "ColAffichageNomEleve");
@@ -791,12 +791,12 @@ void DeclarerColonnesPanelElevesSelection() {
 }
 
 void ConfigurerOptionsPanelElevesSelection(bool toutes) {
-    if (!F()) return;
-    auto* liste = L()->Liste;
+    if (!F_PanelEleves()) return;
+    auto* liste = L_PanelEleves()->Liste;
     TVyxOptions o = liste->VyxOptions() & ~AvecMultiSelec;
     const int t = OngletCourant;
-    if ((t >= 3 && t <= 7) || (t == 1 && !Montre(EcranPanel::PageFicheEleve2)) || (t == 12 && Page(12) == 0)) o |= AvecMultiSelec;
-    if (t == 12 && Page(12) == 3) o |= AvecMultiSelec | AvecModification;
+    if ((t >= 3 && t <= 7) || (t == 1 && !Montre(EcranPanel::PageFicheEleve2)) || (t == 12 && PagePanelEleves(12) == 0)) o |= AvecMultiSelec;
+    if (t == 12 && PagePanelEleves(12) == 3) o |= AvecMultiSelec | AvecModification;
     if (toutes) {
         o |= AvecMultiSelec;
         o = ModifiableOuConsultation(o, ModificationPermiseCoquille());
@@ -811,21 +811,21 @@ void ConstruireLignesPanelElevesSelection(const std::vector<uint32_t>& selection
     TUniteTable& eleves = UniteEleves();
     if (!eleves.Table()) return;
     TPositionSauvee garde(eleves.Table());
-    const uint8_t genre = Genre();
+    const uint8_t genre = GenrePanelEleves();
     const bool moyennes = OngletCourant == 4 && !selection.empty();
     for (uint32_t r : selection) {
         Parcours p{};
         p.ressource = r;
         p.moyennes = moyennes;
         p.premiere = selection.front();
-        if (genre == kRessourceGroupes) {
+        if (genre == kPanneauGroupes) {
             TUniteTable& g = UniteGroupes();
             if (!g.Table() || !StockageAllerAuRecord(g.Table(), r)) continue;
             p.groupe = true;
             p.positionRessource = StockagePositionCourante(g.Table(), g.Description().IndexNom);
             PeriodePanelElevesSelection(p.debut, p.fin, true);
             GroupeParcourirEleves(RappelLigneEleve, &p, false, p.debut, p.fin);
-        } else if (genre == kRessourceClasses) {
+        } else if (genre == kPanneauClasses) {
             TUniteTable& c = UniteClasses();
             if (!c.Table() || !StockageAllerAuRecord(c.Table(), r)) continue;
             p.positionRessource = StockagePositionCourante(c.Table(), c.Description().IndexNom);
@@ -844,22 +844,22 @@ void ConstruireLignesPanelElevesSelection(const std::vector<uint32_t>& selection
 }
 
 void ReselectionnerElevesCourants() {
-    L()->ViderSelection();
+    L_PanelEleves()->ViderSelection();
     TPositionSauvee garde(UniteEleves().Table());
     for (uint32_t eleve : gElevesCourants) {
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) continue;
         if (!TrouverLigneEleve(PositionNomEleve())) continue;
         if (const int p = PositionAfficheeDeLigne(StockagePositionCourante(TableLignesEleves, kIndexLignePosition)); p > 0)
-            L()->SelectionnerLigne(p);
+            L_PanelEleves()->SelectionnerLigne(p);
     }
 }
 
 void ActualiserPanelElevesSelection(bool reconstruire) {
-    if (!PanelElevesSelectionAffiche || !F()) return;
+    if (!PanelElevesSelectionAffiche || !F_PanelEleves()) return;
     if (OngletCourant == 1 && Montre(EcranPanel::FicheEleve)) {
         const bool voulu = ExamenAfficheSurFiche();
-        if (L()->EstColonneNommeeAffichee("ColAffichageExamenScolEleve") != voulu) {
-            L()->AfficherColonneNommee("ColAffichageExamenScolEleve", voulu);
+        if (L_PanelEleves()->EstColonneNommeeAffichee("ColAffichageExamenScolEleve") != voulu) {
+            L_PanelEleves()->AfficherColonneNommee("ColAffichageExamenScolEleve", voulu);
             AppliquerLargeursPanelElevesSelection();
         }
     }
@@ -867,13 +867,13 @@ void ActualiserPanelElevesSelection(bool reconstruire) {
         const std::vector<uint32_t> selection = SelectionCourante();
         ConstruireLignesPanelElevesSelection(selection);
         bool modifiable = selection.size() == 1 && ModificationPermiseCoquille();
-        if (modifiable && Genre() == kRessourceClasses) {
+        if (modifiable && GenrePanelEleves() == kPanneauClasses) {
             TPositionSauvee garde(UniteClasses().Table());
             modifiable = StockageAllerAuRecord(UniteClasses().Table(), selection.front()) && !ClasseEstHistorique();
         }
-        PoserOptions(ModifiableOuConsultation(L()->Liste->VyxOptions(), modifiable));
-        L()->DefinirNombreLignes(int(StockageNombreRecords(TableLignesEleves)), 2, 0);
-        F()->TrierLesGroupesEleves();
+        PoserOptions(ModifiableOuConsultation(L_PanelEleves()->Liste->VyxOptions(), modifiable));
+        L_PanelEleves()->DefinirNombreLignes(int(StockageNombreRecords(TableLignesEleves)), 2, 0);
+        F_PanelEleves()->TrierLesGroupesEleves();
         RedimensionnerVueCourante();
     }
     if (!TableLignesEleves) ConstruireLignesPanelElevesSelection({});
@@ -883,16 +883,16 @@ void ActualiserPanelElevesSelection(bool reconstruire) {
 }
 
 void ChangerSelectionPanelElevesSelection() {
-    if (!F() || !TableLignesEleves) return;
+    if (!F_PanelEleves() || !TableLignesEleves) return;
     ElevesInitialiserEnregistrement(EleveCourantCopie);
     gElevesCourants.clear();
     LongSetVider(LignesElevesSelectionnees);
-    const bool multi = L()->Liste->VyxOptions() & AvecMultiSelec;
-    const int n = multi ? L()->NombreLignesSelectionnees() : std::min(1, L()->NombreLignesSelectionnees());
+    const bool multi = L_PanelEleves()->Liste->VyxOptions() & AvecMultiSelec;
+    const int n = multi ? L_PanelEleves()->NombreLignesSelectionnees() : std::min(1, L_PanelEleves()->NombreLignesSelectionnees());
     {
         TPositionSauvee garde(UniteEleves().Table());
         for (int i = 1; i <= n; ++i) {
-            if (!AllerALigneAffichee(L()->LigneSelectionnee(i))) continue;
+            if (!AllerALigneAffichee(L_PanelEleves()->LigneSelectionnee(i))) continue;
             LongSetAjouter(StockagePositionCourante(TableLignesEleves, kIndexLignePosition), LignesElevesSelectionnees);
             gElevesCourants.push_back(LigneEl().NumeroEleve);
             const bool copier = !multi || (Montre(EcranPanel::SuiviPluriannuel) ? i == 1 : true);
@@ -903,8 +903,8 @@ void ChangerSelectionPanelElevesSelection() {
     SelectionRessources[kVueRessourceEleves].Definir(gElevesCourants);
     ReselectionnerLignesRetenues();
     MettreAJourElevesCompares();
-    if (F()->TitreSelectionListeElevesSelection)
-        F()->TitreSelectionListeElevesSelection->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+    if (F_PanelEleves()->TitreSelectionListeElevesSelection)
+        F_PanelEleves()->TitreSelectionListeElevesSelection->SetCaption(std::to_string(L_PanelEleves()->NombreLignesSelectionnees()));
     AvertirEcransSuivants();
 }
 
@@ -930,8 +930,8 @@ void MettreAJourElevesCompares() {
 }
 
 void MettreAJourTitrePanelElevesSelection() {
-    if (!F() || !PanelElevesSelectionAffiche) return;
-    const int affiches = std::max(0, L()->Liste->RowCount() - L()->Liste->FixedRows());
+    if (!F_PanelEleves() || !PanelElevesSelectionAffiche) return;
+    const int affiches = std::max(0, L_PanelEleves()->Liste->RowCount() - L_PanelEleves()->Liste->FixedRows());
     int total = 0;
     const bool professeur = NumeroProfesseurConnecteCoquille() != 0;
     if (professeur && (Montre(EcranPanel::Bulletin) || Montre(EcranPanel::Releve)) && !AdministrationEcrans.AutoriseAccesBulletin())
@@ -942,11 +942,11 @@ void MettreAJourTitrePanelElevesSelection() {
         total = ElevesCompterNonHistoriques();
     const std::string compte = std::to_string(affiches) + " / " + std::to_string(total);
     std::string texte = TraduireCle("TvlConstElevesMaj") + " : " + compte;
-    const int place = F()->PanelElevesSelection->Width() - 40;
-    if (QFontMetrics(F()->LabelElevesSelection->Font().ToQFont()).horizontalAdvance(vcl::AnsiToQString(texte)) > place)
+    const int place = F_PanelEleves()->PanelElevesSelection->Width() - 40;
+    if (QFontMetrics(F_PanelEleves()->LabelElevesSelection->Font().ToQFont()).horizontalAdvance(vcl::AnsiToQString(texte)) > place)
         texte = compte;
-    F()->LabelElevesSelection->SetCaption(texte);
-    F()->TitreSelectionListeElevesSelection->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+    F_PanelEleves()->LabelElevesSelection->SetCaption(texte);
+    F_PanelEleves()->TitreSelectionListeElevesSelection->SetCaption(std::to_string(L_PanelEleves()->NombreLignesSelectionnees()));
 }
 
 PlacementPanel CalculerPlacementPanelElevesSelection(int V, int H, int largeur) {
@@ -962,19 +962,19 @@ PlacementPanel CalculerPlacementPanelElevesSelection(int V, int H, int largeur) 
 }
 
 void DimensionnerPanelElevesSelection() {
-    if (!PanelElevesSelectionAffiche || !F()) return;
+    if (!PanelElevesSelectionAffiche || !F_PanelEleves()) return;
     const int V = HauteurZoneVueCoquille();
     AppliquerLargeursPanelElevesSelection();
-    int largeur = L()->CalculerLargeurTotale() + 6;
+    int largeur = L_PanelEleves()->CalculerLargeurTotale() + 6;
     largeur = std::min(largeur, LargeurListeMaxCoquille());
     PlacementPanel p = CalculerPlacementPanelElevesSelection(V, HauteurZoneHauteCoquille(), largeur);
-    auto* panel = F()->PanelElevesSelection;
+    auto* panel = F_PanelEleves()->PanelElevesSelection;
     if (p.Gauche < 0 || EstEmplacementPanelEleves(panel->parentWidget())) {
         QWidget* hote = panel->parentWidget();
         p = {0, 0, hote ? hote->width() : 0, hote ? hote->height() : 0};
     }
     panel->SetBounds(p.Gauche, p.Haut, p.Largeur, p.Hauteur);
-    F()->PanelElevesSelectionPreResize();
+    F_PanelEleves()->PanelElevesSelectionPreResize();
     MettreAJourTitrePanelElevesSelection();
 }
 
@@ -987,14 +987,14 @@ void InitialiserPanelEleves() {
     DialoguesEcrans.ConfigurerOptionsPanelEleves = ConfigurerOptionsPanelElevesSelection;
     DialoguesEcrans.PanelElevesAncre = [] { return PanelElevesSelectionAffiche && FicheListeElevesSelection != nullptr; };
     DialoguesEcrans.EleveDeLigneSelectionnee = [](int i) -> uint32_t {
-        if (!F() || !TableTriEleves || i < 1 || i > L()->NombreLignesSelectionnees()) return 0;
+        if (!F_PanelEleves() || !TableTriEleves || i < 1 || i > L_PanelEleves()->NombreLignesSelectionnees()) return 0;
         TPositionSauvee garde(UniteEleves().Table()), gardeLignes(TableLignesEleves), gardeTri(TableTriEleves);
-        return AllerALigneAffichee(L()->LigneSelectionnee(i)) ? LigneEl().NumeroEleve : 0;
+        return AllerALigneAffichee(L_PanelEleves()->LigneSelectionnee(i)) ? LigneEl().NumeroEleve : 0;
     };
     DialoguesEcrans.ViderSelectionPanelEleves = [] {
-        if (!F()) return;
-        L()->ViderSelection();
-        L()->Invalidate();
+        if (!F_PanelEleves()) return;
+        L_PanelEleves()->ViderSelection();
+        L_PanelEleves()->Invalidate();
     };
 }
 

@@ -29,7 +29,8 @@ struct LigneEleve {
     uint8_t Remplissage[1];
 };
 
-enum : uint8_t { kRessourceAutre = 0, kRessourceClasses = 1, kRessourceGroupes = 2 };
+// Ce que montre le panneau (les ressources imprimées ont leurs propres numéros, UtilitairesImpression.h).
+enum : uint8_t { kPanneauAutre = 0, kPanneauClasses = 1, kPanneauGroupes = 2 };
 
 // Les écrans qui accueillent le panneau ou qui changent ce qu'il montre.
 enum class EcranPanel : uint8_t {

@@ -39,7 +39,7 @@ const char* const kMois[12] = {"janvier", "f\xE9vrier", "mars",    "avril",   "m
 
 double Y0() { return LireCalendrier().PremierJour; }
 double Y1() { return LireCalendrier().DernierJour; }
-double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+double AujourdhuiPeriodeAbsence() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 bool ConsultationLimitee() {
     return ModeAcces == kAccesConsultation && AdministrationEcrans.EstAccesAbsencesLimiteSemaine() &&
@@ -380,7 +380,7 @@ void DefinirElevePeriodeAbsence(uint32_t eleve) {
 }
 
 int IndicePeriodeAbsence(const PeriodeDates& periode) {
-    const double t = Aujourdhui();
+    const double t = AujourdhuiPeriodeAbsence();
     if (periode.Debut == t && periode.Fin == t) return 0;
     if (periode == PeriodeDeFonction(2)) return 2;
     if (periode == PeriodeDeFonction(1)) return 1;
@@ -415,7 +415,7 @@ void PeriodeDuMois(int rang, PeriodeDates& periode) {
 
 void CalculerPeriodeConsultationAbsences(PeriodeDates& periode) {
     if (!AdministrationEcrans.EstAccesAbsencesLimiteSemaine()) return;
-    const double t = Aujourdhui(), y0 = Y0(), fin = y0 + 363;
+    const double t = AujourdhuiPeriodeAbsence(), y0 = Y0(), fin = y0 + 363;
     const int32_t n = AdministrationEcrans.NombreSemainesAvantAccesAbsences();
     const int32_t m = AdministrationEcrans.NombreSemainesApresAccesAbsences();
     if (t >= y0 && t <= fin) {

@@ -42,26 +42,26 @@ namespace {
 
 using vcl::TRect;
 // Les titres contre le bord droit et en haut, comme les libellés ; les cellules des éditeurs à gauche.
-constexpr uint32_t kFormatTitre = vcl::DT_RIGHT | vcl::DT_TOP | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
+constexpr uint32_t kFormatTitreReglagesListeSelection = vcl::DT_RIGHT | vcl::DT_TOP | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX;
 constexpr uint32_t kFormatEditeur = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TPoint kPointCentre{300, 400}, kPointAutonome{100, 100};
 
-TFicheListeSelection* F() { return FicheListeSelection; }
-TVyxSortedStringList* L() { return FicheListeSelection->ListeSelection; }
+TFicheListeSelection* F_ReglagesListeSelection() { return FicheListeSelection; }
+TVyxSortedStringList* L_ReglagesListeSelection() { return FicheListeSelection->ListeSelection; }
 bool Coche(const LongSet& e, uint32_t numero) {
     uint32_t p = 0;
     return LongSetChercher(numero, e, p);
 }
-template <class T> T& Rec(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
+template <class T> T& RecReglagesListeSelection(TUniteTable& u) { return EnregistrementCourant<T>(u.Table()); }
 uint32_t PositionNom(TUniteTable& u) { return StockagePositionCourante(u.Table(), u.Description().IndexNom); }
 
-TDessinColonne Titre(const std::string& texte) {
+TDessinColonne TitreReglagesListeSelection(const std::string& texte) {
     return [texte](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
-        DessinerTexteCellule(c, r, 2, 1, texte, kFormatTitre);
+        DessinerTexteCellule(c, r, 2, 1, texte, kFormatTitreReglagesListeSelection);
     };
 }
 
@@ -71,29 +71,29 @@ TDessinColonne TitreImage(bool verte = false) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
         c.FillRect(r);
-        const QImage& i = verte ? F()->ImageCocheVerte : F()->ImageCoche;
+        const QImage& i = verte ? F_ReglagesListeSelection()->ImageCocheVerte : F_ReglagesListeSelection()->ImageCoche;
         c.Draw(r.Left + (r.Width() - 10) / 2, r.Top + (r.Height() - i.height()) / 2, i);
     };
 }
 
 void CrochetsCoches() {
-    F()->ProcAccederAuPremier = AllerALaLigneListeSelection;
-    F()->ProcAvancer = AvancerListeSelection;
-    F()->ProcSauverPointeurs = SauverPointeurListeSelection;
-    F()->ProcRestaurerPointeurs = RestaurerPointeurListeSelection;
-    F()->NombreLignes = TableListeSelection ? static_cast<int32_t>(StockageNombreRecords(TableListeSelection)) : 0;
+    F_ReglagesListeSelection()->ProcAccederAuPremier = AllerALaLigneListeSelection;
+    F_ReglagesListeSelection()->ProcAvancer = AvancerListeSelection;
+    F_ReglagesListeSelection()->ProcSauverPointeurs = SauverPointeurListeSelection;
+    F_ReglagesListeSelection()->ProcRestaurerPointeurs = RestaurerPointeurListeSelection;
+    F_ReglagesListeSelection()->NombreLignes = TableListeSelection ? static_cast<int32_t>(StockageNombreRecords(TableListeSelection)) : 0;
 }
 
 void ColonnesCocheDabord(const std::string& titre0, const std::string& titre1) {
-    L()->SupprimerColonnes();
-    F()->ModeCoche = 1;
-    L()->Liste->SetVyxOptions(AvecModification);
-    L()->AjouterColonne("0", 30, Titre(titre0), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
-    L()->AjouterColonne("1", 160, Titre(titre1), nullptr, DessinerLibelleListeSelection, nullptr, "");
+    L_ReglagesListeSelection()->SupprimerColonnes();
+    F_ReglagesListeSelection()->ModeCoche = 1;
+    L_ReglagesListeSelection()->Liste->SetVyxOptions(AvecModification);
+    L_ReglagesListeSelection()->AjouterColonne("0", 30, TitreReglagesListeSelection(titre0), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L_ReglagesListeSelection()->AjouterColonne("1", 160, TitreReglagesListeSelection(titre1), nullptr, DessinerLibelleListeSelection, nullptr, "");
     CrochetsCoches();
 }
 
-std::string Cle(const char* c) { return TraduireCle(c); }
+std::string CleReglagesListeSelection(const char* c) { return TraduireCle(c); }
 
 void ColonnesLibelleCoche(const std::string& titre1, TDessinColonne titre2);
 
@@ -102,8 +102,8 @@ bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, cons
                    const std::string& titre2, bool titreCocheVerte = false) {
     CreerTableListeSelection();
     remplir();
-    const int32_t r = OuvrirListeSelection(kPointAutonome, Cle(titre), "",
-                                           [&] { ColonnesLibelleCoche(titre1, titreCocheVerte ? TitreImage(true) : Titre(titre2)); },
+    const int32_t r = OuvrirListeSelection(kPointAutonome, CleReglagesListeSelection(titre), "",
+                                           [&] { ColonnesLibelleCoche(titre1, titreCocheVerte ? TitreImage(true) : TitreReglagesListeSelection(titre2)); },
                                            nullptr, 4);
     const bool valide = r == vcl::mrOk;
     if (valide) RecupererCochesListeSelection(ensemble);
@@ -115,31 +115,31 @@ bool ListeAutonome(LongSet& ensemble, const std::function<void()>& remplir, cons
 
 // ---- Dispositions ---------------------------------------------------------------------------------------
 
-void DefinirColonnesCocheNom() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionNom")); }
-void DefinirColonnesCocheLibelle() { ColonnesCocheDabord(Cle("EcnLstSelectionSel"), Cle("EcnLstSelectionLibelle")); }
+void DefinirColonnesCocheNom() { ColonnesCocheDabord(CleReglagesListeSelection("EcnLstSelectionSel"), CleReglagesListeSelection("EcnLstSelectionNom")); }
+void DefinirColonnesCocheLibelle() { ColonnesCocheDabord(CleReglagesListeSelection("EcnLstSelectionSel"), CleReglagesListeSelection("EcnLstSelectionLibelle")); }
 
 namespace {
 void ColonnesLibelleCoche(const std::string& titre1, TDessinColonne titre2) {
-    L()->SupprimerColonnes();
-    F()->ModeCoche = 1;
-    L()->Liste->SetVyxOptions(0);
-    L()->AjouterColonne("1", 180, Titre(titre1), nullptr, DessinerLibelleNormalListeSelection, BasculerCocheListeSelection, "");
-    L()->AjouterColonne("2", 40, std::move(titre2), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L_ReglagesListeSelection()->SupprimerColonnes();
+    F_ReglagesListeSelection()->ModeCoche = 1;
+    L_ReglagesListeSelection()->Liste->SetVyxOptions(0);
+    L_ReglagesListeSelection()->AjouterColonne("1", 180, TitreReglagesListeSelection(titre1), nullptr, DessinerLibelleNormalListeSelection, BasculerCocheListeSelection, "");
+    L_ReglagesListeSelection()->AjouterColonne("2", 40, std::move(titre2), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
     CrochetsCoches();
 }
 } // namespace
 
 void DefinirColonnesLibelleCoche(const std::string& titre1, const std::string& titre2) {
-    ColonnesLibelleCoche(titre1, Titre(titre2));
+    ColonnesLibelleCoche(titre1, TitreReglagesListeSelection(titre2));
 }
 
 void DefinirColonnesNiveaux() {
-    L()->SupprimerColonnes();
+    L_ReglagesListeSelection()->SupprimerColonnes();
     CochesVerrouillees = true;
-    F()->ModeCoche = 2;
-    L()->Liste->SetVyxOptions(0);
-    L()->AjouterColonne("Select", 30, TitreImage(), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
-    L()->AjouterColonne("1", 160, Titre(Cle("EcnLstSelectionNom")), nullptr, DessinerLibelleListeSelection, nullptr, "");
+    F_ReglagesListeSelection()->ModeCoche = 2;
+    L_ReglagesListeSelection()->Liste->SetVyxOptions(0);
+    L_ReglagesListeSelection()->AjouterColonne("Select", 30, TitreImage(), nullptr, DessinerCocheListeSelection, BasculerCocheListeSelection, "");
+    L_ReglagesListeSelection()->AjouterColonne("1", 160, TitreReglagesListeSelection(CleReglagesListeSelection("EcnLstSelectionNom")), nullptr, DessinerLibelleListeSelection, nullptr, "");
     CrochetsCoches();
 }
 
@@ -149,7 +149,7 @@ void RemplirListeSelectionClasses(const LongSet& e, bool extraitesSeules) {
     TUniteTable& u = UniteClasses();
     if (!u.Table()) return;
     u.Parcourir(u.Description().IndexNom, [&] {
-        const Classe& c = Rec<Classe>(u);
+        const Classe& c = RecReglagesListeSelection<Classe>(u);
         if (c.Historique || c.Nom.Texte().empty() || (extraitesSeules ? !c.Extraite : !c.Active)) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         AjouterLigneListeSelection(int32_t(n), PositionNom(u), c.Nom.Texte(), Coche(e, n));
@@ -161,7 +161,7 @@ void RemplirListeSelectionGroupes(const LongSet& e, bool extraitsSeuls) {
     TUniteTable& u = UniteGroupes();
     if (!u.Table()) return;
     u.Parcourir(extraitsSeuls ? u.Description().IndexNom : 0, [&] {
-        const Groupe& g = Rec<Groupe>(u);
+        const Groupe& g = RecReglagesListeSelection<Groupe>(u);
         if (g.Nom.Texte().empty() || (extraitsSeuls && !g.Extrait)) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         AjouterLigneListeSelection(int32_t(n), PositionNom(u), g.Nom.Texte(), Coche(e, n));
@@ -174,7 +174,7 @@ void Matieres(const LongSet& e, bool couleur) {
     TUniteTable& u = UniteMatieres();
     if (!u.Table()) return;
     u.Parcourir(0, [&] {
-        const Matiere& m = Rec<Matiere>(u);
+        const Matiere& m = RecReglagesListeSelection<Matiere>(u);
         if (m.Libelle.Texte().empty()) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         uint32_t c = 0;
@@ -188,7 +188,7 @@ void Matieres(const LongSet& e, bool couleur) {
 void RemplirListeSelectionMatieres(const LongSet& e) { Matieres(e, true); }
 
 void RemplirListeSelectionOptions(const LongSet& e) {
-    AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansOption"), Coche(e, 0));
+    AjouterLigneListeSelection(0, 0, CleReglagesListeSelection("EcnLstSelectionSansOption"), Coche(e, 0));
     Matieres(e, false);
 }
 
@@ -196,7 +196,7 @@ void RemplirListeSelectionNiveaux(const LongSet& e, bool avecVerrous) {
     TUniteTable& u = UniteNiveaux();
     if (!u.Table()) return;
     u.Parcourir(0, [&] {
-        const Niveau& v = Rec<Niveau>(u);
+        const Niveau& v = RecReglagesListeSelection<Niveau>(u);
         if (v.Nom.Texte().empty()) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         const bool modifiable = !avecVerrous || !NotesEcrans.CoupleBrevetBlancFixe(n);
@@ -206,11 +206,11 @@ void RemplirListeSelectionNiveaux(const LongSet& e, bool avecVerrous) {
 }
 
 void RemplirListeSelectionProfesseurs(const LongSet& e, bool avecPermanence) {
-    if (avecPermanence) AjouterLigneListeSelection(1, 0, Cle("TvlAbsenceProfesseurPermanence"), Coche(e, 1));
+    if (avecPermanence) AjouterLigneListeSelection(1, 0, CleReglagesListeSelection("TvlAbsenceProfesseurPermanence"), Coche(e, 1));
     TUniteTable& u = UniteProfesseurs();
     if (!u.Table()) return;
     u.Parcourir(u.Description().IndexNom, [&] {
-        const Professeur& p = Rec<Professeur>(u);
+        const Professeur& p = RecReglagesListeSelection<Professeur>(u);
         if (p.Historique || p.Nom.Texte().empty()) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         AjouterLigneListeSelection(int32_t(n), PositionNom(u), FormaterNomPrenomProfesseurCourant(false, true), Coche(e, n));
@@ -219,13 +219,13 @@ void RemplirListeSelectionProfesseurs(const LongSet& e, bool avecPermanence) {
 }
 
 void RemplirListeSelectionAgents(const LongSet& e, bool droitSanction) {
-    AjouterLigneListeSelection(0, 0, Cle("TvlConstAucun"), Coche(e, 0));
+    AjouterLigneListeSelection(0, 0, CleReglagesListeSelection("TvlConstAucun"), Coche(e, 0));
     TUniteTable& u = UniteAgents();
     if (!u.Table()) return;
     // L'ordre des droits de sanction (index 7) ou celui des fonctions (index 4), qui saute les inspecteurs.
     const uint32_t index = droitSanction ? 7 : 4;
     u.Parcourir(index, [&] {
-        const Agent& a = Rec<Agent>(u);
+        const Agent& a = RecReglagesListeSelection<Agent>(u);
         if (droitSanction ? !a.AutorisationSanction : AgentCourantEstInspecteur()) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         std::string texte;
@@ -233,7 +233,7 @@ void RemplirListeSelectionAgents(const LongSet& e, bool droitSanction) {
         AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), index) + 1, texte, Coche(e, n));
         return false;
     });
-    if (!droitSanction) AjouterLigneListeSelection(-1, 1, Cle("TvlConstUnProfesseur"), Coche(e, 0xFFFFFFFFu));
+    if (!droitSanction) AjouterLigneListeSelection(-1, 1, CleReglagesListeSelection("TvlConstUnProfesseur"), Coche(e, 0xFFFFFFFFu));
 }
 
 void RemplirListeSelectionJours(const LongSet& e) {
@@ -262,10 +262,10 @@ void RemplirListeSelectionEtablissements(const LongSet& e) {
     TUniteTable& u = UniteEtablissements();
     if (!u.Table()) return;
     if (EtablissementEstDernierDUnEleve(0))
-        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionSansEtablissement"));
+        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, CleReglagesListeSelection("EcnLstSelectionSansEtablissement"));
     constexpr uint32_t kIndexCode = 2, kIndexSigle = 3;
     u.Parcourir(kIndexCode, [&] {
-        const Etablissement& r = Rec<Etablissement>(u);
+        const Etablissement& r = RecReglagesListeSelection<Etablissement>(u);
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         if (r.Code.Texte().empty() || !EtablissementEstDernierDUnEleve(n)) return false;
         std::string complement = r.Nom.Texte().empty() ? r.Lieu.Texte() : r.Nom.Texte() + " - " + r.Lieu.Texte();
@@ -278,10 +278,10 @@ void RemplirListeSelectionEtablissements(const LongSet& e) {
 void RemplirListeSelectionStatuts(const LongSet& e) {
     TUniteTable& u = UniteEnumerations();
     if (!u.Table()) return;
-    if (StatutEstUtilise(0)) AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansStatut"), Coche(e, 0));
+    if (StatutEstUtilise(0)) AjouterLigneListeSelection(0, 0, CleReglagesListeSelection("EcnLstSelectionSansStatut"), Coche(e, 0));
     constexpr uint8_t kGenreStatut = 3;
     u.Parcourir(0, [&] {
-        const Enumeration& r = Rec<Enumeration>(u);
+        const Enumeration& r = RecReglagesListeSelection<Enumeration>(u);
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         if (r.Genre != kGenreStatut || r.Libelle.Texte().empty() || !StatutEstUtilise(n)) return false;
         AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), r.Libelle.Texte(), Coche(e, n));
@@ -292,9 +292,9 @@ void RemplirListeSelectionStatuts(const LongSet& e) {
 void RemplirListeSelectionRegimes(const LongSet& e) {
     TUniteTable& u = UniteRegimesEleve();
     if (!u.Table()) return;
-    if (RegimeEleveEstCourantDUnEleve(0)) AjouterLigneListeSelection(0, 0, Cle("EcnLstSelectionSansRegime"), Coche(e, 0));
+    if (RegimeEleveEstCourantDUnEleve(0)) AjouterLigneListeSelection(0, 0, CleReglagesListeSelection("EcnLstSelectionSansRegime"), Coche(e, 0));
     u.Parcourir(0, [&] {
-        const RegimeEleve& r = Rec<RegimeEleve>(u);
+        const RegimeEleve& r = RecReglagesListeSelection<RegimeEleve>(u);
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         if (r.Libelle.Texte().empty() || !RegimeEleveEstCourantDUnEleve(n)) return false;
         AjouterLigneListeSelection(int32_t(n), StockagePositionCourante(u.Table(), 2), r.Libelle.Texte(), Coche(e, n));
@@ -328,7 +328,7 @@ void AjouterObjet(const ObjetListeSelection& o, const LongSet& e) {
 // Une ligne « aucun » devant le premier objet ; l'index unique refuse les suivantes.
 void AvecLigneAucune(const std::vector<ObjetListeSelection>& objets, const LongSet& e, const char* aucun) {
     for (const ObjetListeSelection& o : objets) {
-        AjouterLigneListeSelection(0, 0, Cle(aucun), Coche(e, 0));
+        AjouterLigneListeSelection(0, 0, CleReglagesListeSelection(aucun), Coche(e, 0));
         AjouterObjet(o, e);
     }
 }
@@ -353,7 +353,7 @@ std::vector<ObjetListeSelection> MotifsTenus(const std::vector<uint32_t>& parLib
 
 void Motifs(const std::vector<ObjetListeSelection>& motifs, bool sansMotif, const LongSet& e) {
     if (sansMotif)
-        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, Cle("EcnLstSelectionMotifNonConnu"), vcl::clWhite);
+        AjouterLigneListeSelection(0, 0, "", Coche(e, 0), false, CleReglagesListeSelection("EcnLstSelectionMotifNonConnu"), vcl::clWhite);
     for (const ObjetListeSelection& o : motifs) AjouterObjet(o, e);
 }
 } // namespace
@@ -404,22 +404,22 @@ void RemplirListeSelectionMotifsRetard(const LongSet& e) {
 // ---- Listes sur une table remplie par l'appelant --------------------------------------------------------
 
 bool CocherClassesListeSelection() {
-    return OuvrirListeSelection(kPointCentre, Cle("EcnLstSelectionClasses"), Cle("EcnLstSelectionCochezLesClasses"),
+    return OuvrirListeSelection(kPointCentre, CleReglagesListeSelection("EcnLstSelectionClasses"), CleReglagesListeSelection("EcnLstSelectionCochezLesClasses"),
                                 DefinirColonnesCocheNom, nullptr, 4) == vcl::mrOk;
 }
 
 bool CocherMatieresListeSelection() {
-    return OuvrirListeSelection(kPointCentre, Cle("EcnLstSelectionMatiere"), Cle("EcnLstSelectionCochezLesMatiere"),
+    return OuvrirListeSelection(kPointCentre, CleReglagesListeSelection("EcnLstSelectionMatiere"), CleReglagesListeSelection("EcnLstSelectionCochezLesMatiere"),
                                 DefinirColonnesCocheLibelle, nullptr, 4) == vcl::mrOk;
 }
 
 bool CocherNiveauxPeriode(int x, int y, int position) {
     std::string periode;
     if (UnitePeriodes().Table()) periode = PeriodeCourante().Nom.Texte();
-    std::string commentaire = Cle("EcnLstSelectionCochezLesNiveaux");
+    std::string commentaire = CleReglagesListeSelection("EcnLstSelectionCochezLesNiveaux");
     if (const auto p = commentaire.find("%s"); p != std::string::npos) commentaire.replace(p, 2, periode);
     const vcl::TPoint point{x == 0 ? 300 : x, y == 0 ? 400 : y};
-    return OuvrirListeSelection(point, Cle("EcnLstSelectionNiveaux"), commentaire, DefinirColonnesNiveaux, nullptr, position) ==
+    return OuvrirListeSelection(point, CleReglagesListeSelection("EcnLstSelectionNiveaux"), commentaire, DefinirColonnesNiveaux, nullptr, position) ==
            vcl::mrOk;
 }
 
@@ -427,46 +427,46 @@ bool CocherNiveauxPeriode(int x, int y, int position) {
 
 bool SelectionnerProfesseursDansListe(LongSet& e, bool avecPermanence) {
     return ListeAutonome(e, [&] { RemplirListeSelectionProfesseurs(e, avecPermanence); },
-                         "EcnCriteresSelectionAbsRetSelectionProfesseurs", Cle("EcnCriteresSelectionAbsRetProfesseur"), "");
+                         "EcnCriteresSelectionAbsRetSelectionProfesseurs", CleReglagesListeSelection("EcnCriteresSelectionAbsRetProfesseur"), "");
 }
 
 bool SelectionnerMatieresDansListe(LongSet& e) {
     return ListeAutonome(e, [&] { RemplirListeSelectionMatieres(e); }, "EcnCriteresSelectionAbsRetSelectionMatieres",
-                         Cle("EcnLstSelectionMatiere"), "");
+                         CleReglagesListeSelection("EcnLstSelectionMatiere"), "");
 }
 
 bool SelectionnerClassesDansListe(LongSet& e) {
     // le titre de la coche : la coche verte de la fenêtre principale quand elle existe
     return ListeAutonome(e, [&] { RemplirListeSelectionClasses(e, false); }, "EcnCriteresSelectionAbsRetSelectionClasses",
-                         Cle("EcnCriteresSelectionAbsRetClasse"), Cle("EcnLstSelectionSel"),
+                         CleReglagesListeSelection("EcnCriteresSelectionAbsRetClasse"), CleReglagesListeSelection("EcnLstSelectionSel"),
                          vcl::Application().MainForm != nullptr);
 }
 
 bool SelectionnerAgents(LongSet& e, bool droitSanction) {
     return ListeAutonome(e, [&] { RemplirListeSelectionAgents(e, droitSanction); }, "EcnCriteresSelectionAbsRetSelectionAgents",
-                         Cle("EcnCriteresSelectionAbsRetAgent"), Cle("EcnLstSelectionSel"));
+                         CleReglagesListeSelection("EcnCriteresSelectionAbsRetAgent"), CleReglagesListeSelection("EcnLstSelectionSel"));
 }
 
 bool SelectionnerObjetsDossier(LongSet& e) {
     return ListeAutonome(e, [&] { RemplirListeSelectionObjetsDossier(e, 0); }, "EcnLstSelectionTitreObjetDossier",
-                         Cle("TvlConstLibelle"), Cle("EcnLstSelectionSel"));
+                         CleReglagesListeSelection("TvlConstLibelle"), CleReglagesListeSelection("EcnLstSelectionSel"));
 }
 
 bool SelectionnerNaturesSanction(LongSet& e) {
     return ListeAutonome(e, [&] { RemplirListeSelectionNaturesSanction(e); },
-                         "EcnCriteresSelectionAbsRetSelectionNatureSanctions", Cle("EcnLstSelectionSanctions"),
-                         Cle("EcnLstSelectionSel"));
+                         "EcnCriteresSelectionAbsRetSelectionNatureSanctions", CleReglagesListeSelection("EcnLstSelectionSanctions"),
+                         CleReglagesListeSelection("EcnLstSelectionSel"));
 }
 
 bool SelectionnerNaturesPunition(LongSet& e, uint8_t genres) {
     return ListeAutonome(e, [&] { RemplirListeSelectionNaturesPunition(e, genres); },
-                         "EcnCriteresSelectionAbsRetSelectionNaturePunitions", Cle("EcnCriteresSelectionAbsRetNaturePunition"),
-                         Cle("EcnLstSelectionSel"));
+                         "EcnCriteresSelectionAbsRetSelectionNaturePunitions", CleReglagesListeSelection("EcnCriteresSelectionAbsRetNaturePunition"),
+                         CleReglagesListeSelection("EcnLstSelectionSel"));
 }
 
 bool SelectionnerJoursDansListe(LongSet& e) {
     return ListeAutonome(e, [&] { RemplirListeSelectionJours(e); }, "EcnCriteresSelectionAbsRetSelectionJours",
-                         Cle("EcnCriteresSelectionAbsRetJour"), "");
+                         CleReglagesListeSelection("EcnCriteresSelectionAbsRetJour"), "");
 }
 
 // ---- Éditeurs en place -------------------------------------------------------------------------------------
@@ -491,48 +491,48 @@ bool AllerALaPositionEditee(const Editeur& e, int position) {
 uint32_t NombreLignesEditeur(const Editeur& e) { return e.nombre ? e.nombre() : e.unite().Compter(); }
 
 void RafraichirEditeur(const Editeur& e) {
-    F()->NombreLignes = int32_t(NombreLignesEditeur(e));
-    L()->DefinirNombreLignes(F()->NombreLignes, 2, 0);
+    F_ReglagesListeSelection()->NombreLignes = int32_t(NombreLignesEditeur(e));
+    L_ReglagesListeSelection()->DefinirNombreLignes(F_ReglagesListeSelection()->NombreLignes, 2, 0);
     if (e.valideSuitSelection) {
-        F()->BtnValider->setEnabled(L()->NombreLignesSelectionnees() == 1);
-        const int largeur = L()->CalculerLargeurTotale();
-        L()->SetWidth(largeur);
-        F()->SetWidth(largeur + 6);
+        F_ReglagesListeSelection()->BtnValider->setEnabled(L_ReglagesListeSelection()->NombreLignesSelectionnees() == 1);
+        const int largeur = L_ReglagesListeSelection()->CalculerLargeurTotale();
+        L_ReglagesListeSelection()->SetWidth(largeur);
+        F_ReglagesListeSelection()->SetWidth(largeur + 6);
     }
-    L()->Invalidate();
+    L_ReglagesListeSelection()->Invalidate();
 }
 
 void SaisirLibelle(const Editeur& e, TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
     TUniteTable& u = e.unite();
-    if (e.regroupements) F()->BtnValider->setEnabled(false);
+    if (e.regroupements) F_ReglagesListeSelection()->BtnValider->setEnabled(false);
     if (!creation) AllerALaPositionEditee(e, row - liste->FixedRows() + 1);
     std::string texte = creation ? std::string() : e.libelle();
     if (SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, e.longueur, true, !creation, nullptr, touche, texte)) {
         texte = texte.substr(0, size_t(e.longueur));
         if (e.vide) texte.erase(0, std::min(texte.size(), texte.find_first_not_of(' ')));
         if (e.vide && texte.empty()) {
-            AfficherMessage(true, Cle(e.vide), "", gmSimple, mbOK);
+            AfficherMessage(true, CleReglagesListeSelection(e.vide), "", gmSimple, mbOK);
             RafraichirEditeur(e);
             continuer = false;
-            F()->BtnValider->setEnabled(!e.valideSuitSelection || L()->NombreLignesSelectionnees() == 1);
+            F_ReglagesListeSelection()->BtnValider->setEnabled(!e.valideSuitSelection || L_ReglagesListeSelection()->NombreLignesSelectionnees() == 1);
             return;
         }
         const bool ok = creation ? e.creer(texte) : e.modifier(texte);
         if (!ok) {
             QApplication::beep();
-            AfficherMessage(true, Cle(e.dejaPris), "", gmSimple, mbOK);
+            AfficherMessage(true, CleReglagesListeSelection(e.dejaPris), "", gmSimple, mbOK);
             touche = tvAucune;
         }
         const uint32_t position = StockagePositionCourante(u.Table(), IndexNomDe(e));
         RafraichirEditeur(e);
         if (ok && position > e.decalage) {
-            L()->ViderSelection();
-            L()->SelectionnerLigne(int(position - e.decalage));
+            L_ReglagesListeSelection()->ViderSelection();
+            L_ReglagesListeSelection()->SelectionnerLigne(int(position - e.decalage));
         }
     }
     continuer = false;
-    if (e.regroupements) F()->BtnValider->setEnabled(true);
+    if (e.regroupements) F_ReglagesListeSelection()->BtnValider->setEnabled(true);
 }
 
 } // namespace
@@ -541,10 +541,10 @@ bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char
                                  int position) {
     if (!e.table || !e.table() || !e.table()->Table()) return false;
     auto remplir = [&] {
-        L()->SupprimerColonnes();
-        F()->ModeCoche = 0;
-        L()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
-        const std::string nouveau = Cle("TvlConstNouveau");
+        L_ReglagesListeSelection()->SupprimerColonnes();
+        F_ReglagesListeSelection()->ModeCoche = 0;
+        L_ReglagesListeSelection()->Liste->SetVyxOptions(AvecCreation | AvecSuppression | AvecModification);
+        const std::string nouveau = CleReglagesListeSelection("TvlConstNouveau");
         TDessinColonne creation = [nouveau](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
             auto& c = liste->Canvas();
             c.Brush.Color = liste->CreateColor();
@@ -562,33 +562,33 @@ bool OuvrirEditeurListeSelection(const Editeur& e, const char* titre, const char
             const std::string t = AllerALaPositionEditee(e, row - liste->FixedRows() + 1) ? e.libelle() : std::string();
             DessinerTexteCellule(c, r, 2, 0, t, kFormatEditeur);
         };
-        L()->AjouterColonne("1", largeur, Titre(Cle(titreColonne)), creation, cellule,
+        L_ReglagesListeSelection()->AjouterColonne("1", largeur, TitreReglagesListeSelection(CleReglagesListeSelection(titreColonne)), creation, cellule,
                             [&e](TVyxCustomList* l, int col, int row, TypeToucheDeValidation& t, bool& c) { SaisirLibelle(e, l, col, row, t, c); },
                             "");
-        F()->ProcAccederAuPremier = [&e](TVyxCustomList* l, TListCoord c) { return AllerALaPositionEditee(e, c.Y - l->FixedRows() + 1); };
-        F()->ProcAvancer = [&e](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(e.unite().Table(), IndexNomDe(e)); };
-        F()->ProcSelection = [&e](TVyxCustomList* l) {
+        F_ReglagesListeSelection()->ProcAccederAuPremier = [&e](TVyxCustomList* l, TListCoord c) { return AllerALaPositionEditee(e, c.Y - l->FixedRows() + 1); };
+        F_ReglagesListeSelection()->ProcAvancer = [&e](TVyxCustomList*, TListCoord) { return StockageAllerAuSuivant(e.unite().Table(), IndexNomDe(e)); };
+        F_ReglagesListeSelection()->ProcSelection = [&e](TVyxCustomList* l) {
             return l->NombreLignesSelectionnees() > 0 && AllerALaPositionEditee(e, l->LigneSelectionnee(1));
         };
-        F()->ProcSuppression = [&e](TVyxCustomList* l) {
+        F_ReglagesListeSelection()->ProcSuppression = [&e](TVyxCustomList* l) {
             e.supprimer(l);
             RafraichirEditeur(e);
         };
         if (e.regroupements) {
-            F()->ProcSauverPointeurs = SauverPositionsTables;
-            F()->ProcRestaurerPointeurs = RestaurerPositionsTables;
+            F_ReglagesListeSelection()->ProcSauverPointeurs = SauverPositionsTables;
+            F_ReglagesListeSelection()->ProcRestaurerPointeurs = RestaurerPositionsTables;
         } else {
-            F()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
-            F()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
+            F_ReglagesListeSelection()->ProcSauverPointeurs = [&e] { e.unite().SauverPosition(); };
+            F_ReglagesListeSelection()->ProcRestaurerPointeurs = [&e] { e.unite().RestaurerPosition(); };
         }
-        F()->ProcAccederInfoFantome = [&e](TVyxCustomList*, int, int row) {
+        F_ReglagesListeSelection()->ProcAccederInfoFantome = [&e](TVyxCustomList*, int, int row) {
             if (!e.regroupements) return e.libelle();
             TPositionSauvee garde(e.unite().Table());
             return AllerALaPositionEditee(e, row - 1) ? e.libelle() : std::string();
         };
-        F()->NombreLignes = int32_t(NombreLignesEditeur(e));
+        F_ReglagesListeSelection()->NombreLignes = int32_t(NombreLignesEditeur(e));
     };
-    return OuvrirListeSelection(point, Cle(titre), "", remplir, nullptr, position) == vcl::mrOk;
+    return OuvrirListeSelection(point, CleReglagesListeSelection(titre), "", remplir, nullptr, position) == vcl::mrOk;
 }
 
 bool EditerSurMatieres() {
@@ -601,7 +601,7 @@ bool EditerSurMatieres() {
         [](TVyxCustomList* l) {
             if (!AllerALaPremiereChoisie(&UniteSurMatieres(), l)) return;
             if (SurMatiereEstUtilisee())
-                AfficherMessage(true, Cle("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
+                AfficherMessage(true, CleReglagesListeSelection("EcnLstSelectionSuppressionImpossibleSurMatiere"), "", gmSimple, mbOK);
             else
                 SupprimerSurMatiere();
         }};
@@ -651,7 +651,7 @@ bool EditerLieuxDossier() {
             if (!u || StockageNumeroRecordCourant(u->Table()) == 0) return;
             // le lieu courant est celui où la sélection a laissé le curseur
             if (t.EstUtilise()) {
-                AfficherMessage(true, Cle("TvlAffInfosEleveRespSupImp"), "", gmSimple, mbOK);
+                AfficherMessage(true, CleReglagesListeSelection("TvlAffInfosEleveRespSupImp"), "", gmSimple, mbOK);
                 return;
             }
             t.Supprimer();

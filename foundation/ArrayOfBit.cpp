@@ -11,7 +11,7 @@ TVL_DEFINIR_CLASSE(TMethodesBitSet, TClasseNonInstanciable)
 namespace {
 constexpr BitSet kPlein = 0xFFFFFFFFu;
 
-int32_t MotsPour(int32_t n) { return static_cast<int32_t>((static_cast<int64_t>(n) + 31) / 32); }
+int32_t MotsPourArrayOfBit(int32_t n) { return static_cast<int32_t>((static_cast<int64_t>(n) + 31) / 32); }
 
 // Bits de d à f inclus (0 ≤ d ≤ f ≤ 31).
 BitSet Masque(int32_t d, int32_t f) {
@@ -25,7 +25,7 @@ TArrayOfBit::TArrayOfBit(int32_t nombreBits) { SetTaille(nombreBits); }
 void TArrayOfBit::SetTaille(int32_t n) {
     if (n < 0) n = 0;
     Taille = n;
-    const int32_t mots = MotsPour(n);
+    const int32_t mots = MotsPourArrayOfBit(n);
     if (mots != NombreMots) {
         Mots.resize(static_cast<std::size_t>(mots), 0);
         NombreMots = mots;

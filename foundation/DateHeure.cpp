@@ -50,13 +50,13 @@ std::string Deux(int32_t v) {
     return b;
 }
 
-char Maj(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char MajDateHeure(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 void SauterBlancs(std::string_view t, std::size_t& i) {
     while (i < t.size() && t[i] == ' ') ++i;
 }
 
-bool LireNombre(std::string_view t, std::size_t& i, int32_t& v, int& chiffres) {
+bool LireNombreDateHeure(std::string_view t, std::size_t& i, int32_t& v, int& chiffres) {
     SauterBlancs(t, i);
     v = 0;
     chiffres = 0;
@@ -148,9 +148,9 @@ std::string FormaterDateHeure(std::string_view motif, TDateTime date) {
     std::size_t i = 0;
     while (i < motif.size()) {
         const char c = motif[i];
-        const char cm = Maj(c);
+        const char cm = MajDateHeure(c);
         std::size_t k = i;
-        while (k < motif.size() && Maj(motif[k]) == cm) ++k;
+        while (k < motif.size() && MajDateHeure(motif[k]) == cm) ++k;
         std::size_t nb = k - i;
         // Un ou deux chiffres, nom court, nom long.
         const auto champ = [&nb](int32_t v, const char* court, const char* long_) -> std::string {
@@ -248,7 +248,7 @@ TDateTime TexteCourtEnDate(std::string_view texte) {
         return EConvertError("\"" + std::string(texte) + "\" n'est pas une date correcte");
     };
     while (lus < 3) {
-        if (!LireNombre(texte, i, v[lus], chiffres[lus])) throw erreur();
+        if (!LireNombreDateHeure(texte, i, v[lus], chiffres[lus])) throw erreur();
         ++lus;
         SauterBlancs(texte, i);
         if (i < texte.size() && texte[i] == sep) {

@@ -11,12 +11,12 @@ namespace tvl {
 
 namespace {
 
-char Maj(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+char MajFormateurDuree(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char Min(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 std::string MajEtMin(std::string_view t) {
     std::string r;
-    for (char c : t) r += Maj(c);
+    for (char c : t) r += MajFormateurDuree(c);
     for (char c : t) r += Min(c);
     return r;
 }
@@ -24,7 +24,7 @@ std::string MajEtMin(std::string_view t) {
 bool EgalSansCasse(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Maj(a[i]) != Maj(b[i])) return false;
+        if (MajFormateurDuree(a[i]) != MajFormateurDuree(b[i])) return false;
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t kPas = 5;
 
-void Redimensionner(LongSet& e, uint32_t capacite) {
+void RedimensionnerLongSet(LongSet& e, uint32_t capacite) {
     void* bloc = e.Valeurs;
     ReallouerMemoire(bloc, std::size_t(e.Capacite) * 4, std::size_t(capacite) * 4);
     e.Valeurs = static_cast<uint32_t*>(bloc);
@@ -21,7 +21,7 @@ void Redimensionner(LongSet& e, uint32_t capacite) {
 }
 
 void GrandirSiPlein(LongSet& e) {
-    if (e.Nombre == e.Capacite) Redimensionner(e, e.Capacite + kPas);
+    if (e.Nombre == e.Capacite) RedimensionnerLongSet(e, e.Capacite + kPas);
 }
 
 // L'ensemble vient de perdre `retires` valeurs (déjà tassées, Nombre à jour) et avait `libres` cases
@@ -34,7 +34,7 @@ void AppliquerRetraits(LongSet& e, uint32_t ancienNombre, uint32_t libres) {
     std::memset(e.Valeurs + e.Nombre, 0, std::size_t(retires) * 4);
     if (libres >= kPas) return;
     const uint32_t reductions = (libres + retires) / kPas;
-    if (reductions) Redimensionner(e, e.Capacite - reductions * kPas);
+    if (reductions) RedimensionnerLongSet(e, e.Capacite - reductions * kPas);
 }
 
 void InsererA(uint32_t valeur, uint32_t position, LongSet& e) {
@@ -113,7 +113,7 @@ bool LongSetInserer(uint32_t valeur, uint32_t position, LongSet& e) {
         uint32_t capacite = e.Capacite;
         do capacite += kPas;
         while (capacite < position);
-        Redimensionner(e, capacite);
+        RedimensionnerLongSet(e, capacite);
     }
     if (position > e.Nombre) {
         std::memset(e.Valeurs + e.Nombre, 0, std::size_t(position - 1 - e.Nombre) * 4);
@@ -167,7 +167,7 @@ void LongSetReunir(const LongSet& s, LongSet& d) {
     const uint32_t ns = s.Nombre, nd = d.Nombre;
     uint32_t capacite = d.Capacite;
     while (capacite < nd + ns) capacite += kPas;
-    if (capacite != d.Capacite) Redimensionner(d, capacite);
+    if (capacite != d.Capacite) RedimensionnerLongSet(d, capacite);
     // Une valeur de la source déjà tenue par la destination est écartée ; les autres sont fusionnées.
     // D'abord comptées, puis fusionnées sur place depuis la fin : une passe, aucun déplacement de bloc.
     uint32_t nouveaux = 0;

@@ -6,7 +6,7 @@
 namespace tvl {
 
 namespace {
-size_t MotsPour(int32_t bits) { return bits <= 0 ? 0 : (static_cast<size_t>(bits) + 31) / 32; }
+size_t MotsPourOccupationTableau(int32_t bits) { return bits <= 0 ? 0 : (static_cast<size_t>(bits) + 31) / 32; }
 
 // Position (0..31) du k-ième bit positionné (depuis 0) de w ; w en a plus de k.
 int32_t BitNieme(uint32_t w, int32_t k) {
@@ -19,11 +19,11 @@ void TOccupationTableau::SetTaille(int32_t n) {
     if (n < 0) n = 0;
     const int32_t ancienne = taille_;
     taille_ = n;
-    mots_.resize(MotsPour(n), 0u);
+    mots_.resize(MotsPourOccupationTableau(n), 0u);
     blocs_.resize((mots_.size() + kMotsParBloc - 1) / kMotsParBloc, 0);
     MasquerFin();
     // Seul le bloc de l'ancienne ou de la nouvelle fin a pu changer de compte.
-    RecompterDepuis(std::min(MotsPour(std::min(ancienne, n)), mots_.size()) / kMotsParBloc * kMotsParBloc);
+    RecompterDepuis(std::min(MotsPourOccupationTableau(std::min(ancienne, n)), mots_.size()) / kMotsParBloc * kMotsParBloc);
 }
 
 void TOccupationTableau::MasquerFin() {

@@ -59,7 +59,7 @@ int64_t CentiemesSignes(TNote n) {
 }
 
 // A number with the user's decimal separator; the other separator is no number.
-bool LireNombre(std::string_view texte, double& x) {
+bool LireNombreValeursNotes(std::string_view texte, double& x) {
     const char separateur = Reglages().SeparateurDecimal;
     std::string t(texte);
     if (separateur != '.') {
@@ -121,7 +121,7 @@ TNote ValeurDeTri(const TListeNotes& l, size_t i) {
     return Ratio(l.Notes[i], l.Baremes[i]);
 }
 
-void Redimensionner(TListeNotes& l) {
+void RedimensionnerValeursNotes(TListeNotes& l) {
     l.Notes.resize(l.Capacite);
     l.Coefficients.resize(l.Capacite);
     l.Bonus.resize(l.Capacite);
@@ -328,7 +328,7 @@ TNote TexteEnNote(std::string_view texte) {
     if (commencePar(kInap)) return kNoteInapte;
     if (commencePar(kNRdu) && finitPar(kNRdu)) return kNoteNonRendu;
     double x;
-    if (!LireNombre(texte, x))
+    if (!LireNombreValeursNotes(texte, x))
         throw EConvertError("\"" + std::string(texte) + "\" n'est pas une valeur en virgule flottante correcte");
     return ReelEnNoteSignee(x);
 }
@@ -340,13 +340,13 @@ std::string MoyenneEnTexte(TNote valeur, bool deuxChiffres) {
 
 TNote TexteEnMoyenne(std::string_view texte) {
     double x;
-    if (texte.empty() || !LireNombre(texte, x)) return kNoteSansValeur;
+    if (texte.empty() || !LireNombreValeursNotes(texte, x)) return kNoteSansValeur;
     return ReelEnNote(x);
 }
 
 TNote TexteEnBareme(std::string_view texte) {
     double x;
-    if (texte.empty() || !LireNombre(texte, x) || x > 100) return kNoteVingt;
+    if (texte.empty() || !LireNombreValeursNotes(texte, x) || x > 100) return kNoteVingt;
     return ReelEnNote(x);
 }
 
@@ -380,7 +380,7 @@ TNote NoteMoitieBareme(TNote bareme) {
 void ListeNotesInitialiser(TListeNotes& liste) {
     liste = TListeNotes{};
     liste.Capacite = 5;
-    Redimensionner(liste);
+    RedimensionnerValeursNotes(liste);
 }
 
 void ListeNotesLiberer(TListeNotes& liste) { liste = TListeNotes{}; }
@@ -394,7 +394,7 @@ void ListeNotesAjouter(TNote note, uint16_t coefficient, bool optionnelle, bool 
                        bool rameneeSur20, TListeNotes& liste) {
     if (liste.Nombre == liste.Capacite) {
         liste.Capacite += 5;
-        Redimensionner(liste);
+        RedimensionnerValeursNotes(liste);
     }
     const size_t i = liste.Nombre++;
     liste.Notes[i] = note;
@@ -429,7 +429,7 @@ void ListeNotesSupprimer(uint16_t position, TListeNotes& liste) {
     l.Nombre--;
     if (l.Capacite - l.Nombre == 5) {
         l.Capacite -= 5;
-        Redimensionner(l);
+        RedimensionnerValeursNotes(l);
     }
 }
 

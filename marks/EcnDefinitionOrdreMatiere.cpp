@@ -25,21 +25,21 @@ namespace {
 
 constexpr int kLargeurVisibilite = 20;
 constexpr int kLargeurMatieres = 270;
-constexpr int kHauteurTitre = 25;
+constexpr int kHauteurTitreEcnDefinitionOrdreMatiere = 25;
 constexpr int kHauteurBoutonsAvecListe = 75;
 constexpr int kHauteurBoutonsSansListe = 55;
 constexpr int kCoteFleche = 30;
 
-QPointer<TFicheDefinitionOrdreMatiere> fiche;
-bool ouvert = false;
-QPointer<QWidget> hoteCourant;
-std::unique_ptr<TListeServicesPropre> listePropre;
+QPointer<TFicheDefinitionOrdreMatiere> ficheEcnDefinitionOrdreMatiere;
+bool ouvertEcnDefinitionOrdreMatiere = false;
+QPointer<QWidget> hoteCourantEcnDefinitionOrdreMatiere;
+std::unique_ptr<TListeServicesPropre> listePropreEcnDefinitionOrdreMatiere;
 
-TFicheDefinitionOrdreMatiere* F() { return fiche.data(); }
+TFicheDefinitionOrdreMatiere* F_EcnDefinitionOrdreMatiere() { return ficheEcnDefinitionOrdreMatiere.data(); }
 
-const TSelectionRessource& Classes() { return SelectionRessources[kVueRessourceClasses]; }
+const TSelectionRessource& ClassesEcnDefinitionOrdreMatiere() { return SelectionRessources[kVueRessourceClasses]; }
 
-std::vector<uint32_t> ClassesChoisies() { return Classes().OrdreSelection(); }
+std::vector<uint32_t> ClassesChoisiesEcnDefinitionOrdreMatiere() { return ClassesEcnDefinitionOrdreMatiere().OrdreSelection(); }
 
 void DessinerTexte(vcl::TCanvas& c, int x, int y, const std::string& texte) { c.TextOut(x, y, texte); }
 
@@ -86,7 +86,7 @@ TFicheDefinitionOrdreMatiere::TFicheDefinitionOrdreMatiere(QWidget* owner) : vcl
     l->SetVyxOptions(0);
     // A list row is the line at that position of the transcript order.
     const auto aller = [](vcl::TObject*, TListCoord c) {
-        return OrdreMatieresAllerALigne(static_cast<uint32_t>(std::max(0, c.Y - F()->ListePerso->Liste->FixedRows() + 1)));
+        return OrdreMatieresAllerALigne(static_cast<uint32_t>(std::max(0, c.Y - F_EcnDefinitionOrdreMatiere()->ListePerso->Liste->FixedRows() + 1)));
     };
     ListePerso->SurAccederAuPremier = aller;
     ListePerso->SurAvancer = aller;
@@ -101,7 +101,7 @@ TFicheDefinitionOrdreMatiere::TFicheDefinitionOrdreMatiere(QWidget* owner) : vcl
 }
 
 TFicheDefinitionOrdreMatiere::~TFicheDefinitionOrdreMatiere() {
-    if (fiche == this) fiche = nullptr;
+    if (ficheEcnDefinitionOrdreMatiere == this) ficheEcnDefinitionOrdreMatiere = nullptr;
 }
 
 void TFicheDefinitionOrdreMatiere::FormCreate() {
@@ -182,7 +182,7 @@ void TFicheDefinitionOrdreMatiere::ChoisirLigne(int position) {
 
 void TFicheDefinitionOrdreMatiere::ActualiserFleches() {
     const int p = LigneChoisie();
-    const bool une = Classes().Nombre() == 1;
+    const bool une = ClassesEcnDefinitionOrdreMatiere().Nombre() == 1;
     BtnFlecheHaut->SetEnabled(une && p > 1);
     BtnFlecheBas->SetEnabled(une && p >= 1 && p < static_cast<int>(OrdreMatieresNombre()));
 }
@@ -217,7 +217,7 @@ void TFicheDefinitionOrdreMatiere::BtnFlecheHautClick() {
     if (p <= 1 || !OrdreMatieresMonter(static_cast<uint32_t>(p))) return;
     RemplirListe();
     ChoisirLigne(p - 1);
-    ModifierRelevePersonnaliseClasseParHandle(ClassesChoisies().front(), true);
+    ModifierRelevePersonnaliseClasseParHandle(ClassesChoisiesEcnDefinitionOrdreMatiere().front(), true);
 }
 
 void TFicheDefinitionOrdreMatiere::BtnFlecheBasClick() {
@@ -225,7 +225,7 @@ void TFicheDefinitionOrdreMatiere::BtnFlecheBasClick() {
     if (p < 1 || !OrdreMatieresDescendre(static_cast<uint32_t>(p))) return;
     RemplirListe();
     ChoisirLigne(p + 1);
-    ModifierRelevePersonnaliseClasseParHandle(ClassesChoisies().front(), true);
+    ModifierRelevePersonnaliseClasseParHandle(ClassesChoisiesEcnDefinitionOrdreMatiere().front(), true);
 }
 
 void TFicheDefinitionOrdreMatiere::BasculerVisibilite(int row) {
@@ -249,7 +249,7 @@ void TFicheDefinitionOrdreMatiere::BtnChoixModeleClick() {
 
 void TFicheDefinitionOrdreMatiere::AppliquerModele(uint32_t modele) {
     if (modele == 0) return;
-    const std::vector<uint32_t> classes = ClassesChoisies();
+    const std::vector<uint32_t> classes = ClassesChoisiesEcnDefinitionOrdreMatiere();
     ServicesAppliquerParametrageClasse(modele, classes);
     TTableauIndices tableau(16);
     for (uint32_t c : classes) tableau.AjouterEnFin(c);
@@ -259,14 +259,14 @@ void TFicheDefinitionOrdreMatiere::AppliquerModele(uint32_t modele) {
 
 void TFicheDefinitionOrdreMatiere::PanelPrincipalPreResize() {
     const int w = PanelPrincipal->Width(), h = PanelPrincipal->Height();
-    PanelTitre->SetBounds(0, 0, w, kHauteurTitre);
+    PanelTitre->SetBounds(0, 0, w, kHauteurTitreEcnDefinitionOrdreMatiere);
     int gauche = 0;
     if (AvecListeClasses) {
         gauche = w / 3;
-        PanelGauche->SetBounds(0, kHauteurTitre, gauche, std::max(0, h - kHauteurTitre));
+        PanelGauche->SetBounds(0, kHauteurTitreEcnDefinitionOrdreMatiere, gauche, std::max(0, h - kHauteurTitreEcnDefinitionOrdreMatiere));
     }
     PanelGauche->setVisible(AvecListeClasses);
-    PanelDroite->SetBounds(gauche, kHauteurTitre, std::max(0, w - gauche), std::max(0, h - kHauteurTitre));
+    PanelDroite->SetBounds(gauche, kHauteurTitreEcnDefinitionOrdreMatiere, std::max(0, w - gauche), std::max(0, h - kHauteurTitreEcnDefinitionOrdreMatiere));
     const int wd = PanelDroite->Width(), hd = PanelDroite->Height();
     const int hb = AvecListeClasses ? kHauteurBoutonsAvecListe : kHauteurBoutonsSansListe;
     PanelListePerso->SetBounds(0, 0, wd, std::max(0, hd - hb));
@@ -284,45 +284,45 @@ void TFicheDefinitionOrdreMatiere::PanelPrincipalPreResize() {
     BtnChoixModele->SetBounds(xb, haut + cote + 2, lb, cote);
 }
 
-uint32_t ClasseDefinitionOrdreMatiere() { return Classes().Nombre() == 1 ? Classes().Premier() : 0; }
+uint32_t ClasseDefinitionOrdreMatiere() { return ClassesEcnDefinitionOrdreMatiere().Nombre() == 1 ? ClassesEcnDefinitionOrdreMatiere().Premier() : 0; }
 
 void OuvrirDefinitionOrdreMatiere(QWidget* hote, bool avecListeClasses) {
-    if (ouvert) return;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ouvertEcnDefinitionOrdreMatiere) return;
+    if (ficheEcnDefinitionOrdreMatiere) {
+        DesinscrireFicheOuverte(ficheEcnDefinitionOrdreMatiere.data());
+        delete ficheEcnDefinitionOrdreMatiere.data();
     }
-    fiche = new TFicheDefinitionOrdreMatiere;
-    ouvert = true;
-    hoteCourant = hote;
-    F()->AvecListeClasses = avecListeClasses;
-    F()->PanelPrincipal->hide();
-    F()->PanelPrincipal->SetParent(hote);
-    listePropre = std::make_unique<TListeServicesPropre>(F()->ListeServicesPropre);
+    ficheEcnDefinitionOrdreMatiere = new TFicheDefinitionOrdreMatiere;
+    ouvertEcnDefinitionOrdreMatiere = true;
+    hoteCourantEcnDefinitionOrdreMatiere = hote;
+    F_EcnDefinitionOrdreMatiere()->AvecListeClasses = avecListeClasses;
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->hide();
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetParent(hote);
+    listePropreEcnDefinitionOrdreMatiere = std::make_unique<TListeServicesPropre>(F_EcnDefinitionOrdreMatiere()->ListeServicesPropre);
     DefinitionOrdreMatierePlacer();
-    if (avecListeClasses) SelectionnerVueRessource(kVueRessourceClasses, F()->PanelGauche, 0);
+    if (avecListeClasses) SelectionnerVueRessource(kVueRessourceClasses, F_EcnDefinitionOrdreMatiere()->PanelGauche, 0);
     DefinitionOrdreMatiereRafraichir();
-    F()->PanelPrincipal->show();
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->show();
 }
 
 void FermerDefinitionOrdreMatiere() {
-    if (!ouvert) return;
-    ouvert = false;
-    if (!fiche) return;
-    F()->PanelPrincipal->hide();
+    if (!ouvertEcnDefinitionOrdreMatiere) return;
+    ouvertEcnDefinitionOrdreMatiere = false;
+    if (!ficheEcnDefinitionOrdreMatiere) return;
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->hide();
     OrdreMatieresLibererTable();
-    listePropre.reset();
-    if (F()->AvecListeClasses) DeselectionnerVueRessource();
-    F()->PanelPrincipal->SetParent(F());
-    InscrireFicheOuverte(static_cast<QWidget*>(F()), [] { fiche = nullptr; });
+    listePropreEcnDefinitionOrdreMatiere.reset();
+    if (F_EcnDefinitionOrdreMatiere()->AvecListeClasses) DeselectionnerVueRessource();
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetParent(F_EcnDefinitionOrdreMatiere());
+    InscrireFicheOuverte(static_cast<QWidget*>(F_EcnDefinitionOrdreMatiere()), [] { ficheEcnDefinitionOrdreMatiere = nullptr; });
 }
 
 void DefinitionOrdreMatiereRafraichir() {
-    if (!ouvert || !fiche) return;
-    auto* f = F();
+    if (!ouvertEcnDefinitionOrdreMatiere || !ficheEcnDefinitionOrdreMatiere) return;
+    auto* f = F_EcnDefinitionOrdreMatiere();
     f->PanelListePerso->SetEnabled(false);
     std::string titre;
-    const uint32_t nombre = Classes().Nombre();
+    const uint32_t nombre = ClassesEcnDefinitionOrdreMatiere().Nombre();
     f->BtnOrdreParDefaut->SetEnabled(nombre == 1);
     if (nombre == 0) {
         f->ListePerso->hide();
@@ -331,7 +331,7 @@ void DefinitionOrdreMatiereRafraichir() {
         f->PanelListePerso->SetEnabled(true);
         f->ListePerso->show();
         std::string nom;
-        LireNomClasse(Classes().Premier(), nom);
+        LireNomClasse(ClassesEcnDefinitionOrdreMatiere().Premier(), nom);
         titre = TraduireCle(f->AvecListeClasses ? "EcnDefinitionOrdreMatiereTitre" : "EcnDefinitionOrdreMatiereTitreSansListeClasse") + " " +
                 nom;
     } else {
@@ -346,23 +346,23 @@ void DefinitionOrdreMatiereRafraichir() {
 }
 
 void DefinitionOrdreMatierePlacer() {
-    if (!ouvert || !fiche || !hoteCourant) return;
-    F()->PanelPrincipal->SetBounds(0, 0, hoteCourant->width(), hoteCourant->height());
-    F()->PanelPrincipalPreResize();
+    if (!ouvertEcnDefinitionOrdreMatiere || !ficheEcnDefinitionOrdreMatiere || !hoteCourantEcnDefinitionOrdreMatiere) return;
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipal->SetBounds(0, 0, hoteCourantEcnDefinitionOrdreMatiere->width(), hoteCourantEcnDefinitionOrdreMatiere->height());
+    F_EcnDefinitionOrdreMatiere()->PanelPrincipalPreResize();
 }
 
-bool DefinitionOrdreMatiereOuverte() { return ouvert; }
-TFicheDefinitionOrdreMatiere* FicheDefinitionOrdreMatiere() { return ouvert ? F() : nullptr; }
+bool DefinitionOrdreMatiereOuverte() { return ouvertEcnDefinitionOrdreMatiere; }
+TFicheDefinitionOrdreMatiere* FicheDefinitionOrdreMatiere() { return ouvertEcnDefinitionOrdreMatiere ? F_EcnDefinitionOrdreMatiere() : nullptr; }
 
-void InitialiserDefinitionOrdreMatiere() { ouvert = false; }
+void InitialiserDefinitionOrdreMatiere() { ouvertEcnDefinitionOrdreMatiere = false; }
 
 void FinaliserDefinitionOrdreMatiere() {
     FermerDefinitionOrdreMatiere();
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheEcnDefinitionOrdreMatiere) {
+        DesinscrireFicheOuverte(ficheEcnDefinitionOrdreMatiere.data());
+        delete ficheEcnDefinitionOrdreMatiere.data();
     }
-    fiche = nullptr;
+    ficheEcnDefinitionOrdreMatiere = nullptr;
 }
 
 } // namespace tvl

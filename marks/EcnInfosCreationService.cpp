@@ -23,13 +23,13 @@ namespace tvl {
 
 namespace {
 
-TTableStockage* Table = nullptr;
-ServiceCree& R() { return EnregistrementCourant<ServiceCree>(Table); }
-TFicheInfosCreationServices* Ouverte = nullptr;
+TTableStockage* TableEcnInfosCreationService = nullptr;
+ServiceCree& R_EcnInfosCreationService() { return EnregistrementCourant<ServiceCree>(TableEcnInfosCreationService); }
+TFicheInfosCreationServices* OuverteEcnInfosCreationService = nullptr;
 // The printout's labels, owned here (the bands do not own what is placed on them).
 std::vector<std::unique_ptr<report::Label>> Etiquettes;
 
-uint32_t Position(const TUniteTable& unite, uint32_t numero) {
+uint32_t PositionEcnInfosCreationService(const TUniteTable& unite, uint32_t numero) {
     return unite.Table() && numero ? StockagePositionDuRecord(unite.Table(), numero, 2) : 0;
 }
 
@@ -46,55 +46,55 @@ std::string ALaPosition(const TUniteTable& unite, uint32_t position, Lire lire) 
 
 void ServicesCreesDefinirTable() {
     ServicesCreesLibererTable();
-    StockageCreerTable(Table, 0, sizeof(ServiceCree), 1);
-    StockageDefinirIndex(Table, 1, 1, false);
-    StockageDefinirPartieCle(Table, 1, 1, &R().Professeur, 4, ComparerCardinal);
+    StockageCreerTable(TableEcnInfosCreationService, 0, sizeof(ServiceCree), 1);
+    StockageDefinirIndex(TableEcnInfosCreationService, 1, 1, false);
+    StockageDefinirPartieCle(TableEcnInfosCreationService, 1, 1, &R_EcnInfosCreationService().Professeur, 4, ComparerCardinal);
 }
 
 void ServicesCreesLibererTable() {
-    if (Table) StockageLibererTable(Table);
-    Table = nullptr;
+    if (TableEcnInfosCreationService) StockageLibererTable(TableEcnInfosCreationService);
+    TableEcnInfosCreationService = nullptr;
 }
 
-TTableStockage* ServicesCreesTable() { return Table; }
+TTableStockage* ServicesCreesTable() { return TableEcnInfosCreationService; }
 
 bool ServicesCreesAjouter() {
-    if (!Table || !UniteServices().Table() || StockageNumeroRecordCourant(UniteServices().Table()) == 0) return false;
+    if (!TableEcnInfosCreationService || !UniteServices().Table() || StockageNumeroRecordCourant(UniteServices().Table()) == 0) return false;
     const Service& s = ServiceCourant();
     ServiceCree r{};
-    r.Professeur = Position(UniteProfesseurs(), s.Professeur);
-    r.Classe = Position(UniteClasses(), s.Classe);
-    r.Groupe = Position(UniteGroupes(), s.Groupe);
-    r.Matiere = Position(UniteMatieres(), s.Matiere);
+    r.Professeur = PositionEcnInfosCreationService(UniteProfesseurs(), s.Professeur);
+    r.Classe = PositionEcnInfosCreationService(UniteClasses(), s.Classe);
+    r.Groupe = PositionEcnInfosCreationService(UniteGroupes(), s.Groupe);
+    r.Matiere = PositionEcnInfosCreationService(UniteMatieres(), s.Matiere);
     r.Service = StockageNumeroRecordCourant(UniteServices().Table());
-    std::memcpy(&R(), &r, sizeof r);
-    return StockageAjouterRecord(Table);
+    std::memcpy(&R_EcnInfosCreationService(), &r, sizeof r);
+    return StockageAjouterRecord(TableEcnInfosCreationService);
 }
 
-uint32_t ServicesCreesNombre() { return Table ? StockageNombreRecords(Table) : 0; }
+uint32_t ServicesCreesNombre() { return TableEcnInfosCreationService ? StockageNombreRecords(TableEcnInfosCreationService) : 0; }
 
-bool ServicesCreesAllerALigne(uint32_t position) { return Table && StockageAllerALaPosition(Table, 1, position); }
+bool ServicesCreesAllerALigne(uint32_t position) { return TableEcnInfosCreationService && StockageAllerALaPosition(TableEcnInfosCreationService, 1, position); }
 
 std::string ServicesCreesLibelleProfesseur() {
-    return ALaPosition(UniteProfesseurs(), R().Professeur, [] { return ProfesseurCourant().Nom.Texte(); });
+    return ALaPosition(UniteProfesseurs(), R_EcnInfosCreationService().Professeur, [] { return ProfesseurCourant().Nom.Texte(); });
 }
 
 std::string ServicesCreesLibelleClasse() {
-    const std::string classe = ALaPosition(UniteClasses(), R().Classe, [] { return ClasseCourante().Nom.Texte(); });
-    const std::string groupe = ALaPosition(UniteGroupes(), R().Groupe, [] { return GroupeCourant().Nom.Texte(); });
+    const std::string classe = ALaPosition(UniteClasses(), R_EcnInfosCreationService().Classe, [] { return ClasseCourante().Nom.Texte(); });
+    const std::string groupe = ALaPosition(UniteGroupes(), R_EcnInfosCreationService().Groupe, [] { return GroupeCourant().Nom.Texte(); });
     if (!groupe.empty() && !classe.empty()) return groupe + " < " + classe;
     return groupe.empty() ? classe : groupe;
 }
 
 std::string ServicesCreesLibelleMatiere() {
-    return ALaPosition(UniteMatieres(), R().Matiere, [] { return MatiereCourante().Libelle.Texte(); });
+    return ALaPosition(UniteMatieres(), R_EcnInfosCreationService().Matiere, [] { return MatiereCourante().Libelle.Texte(); });
 }
 
 std::string ServicesCreesNombreDevoirs() {
     TTableStockage* ts = UniteServices().Table();
     if (!ts) return "0";
     TPositionSauvee garde(ts);
-    if (!StockageAllerAuRecord(ts, R().Service)) return "0";
+    if (!StockageAllerAuRecord(ts, R_EcnInfosCreationService().Service)) return "0";
     return std::to_string(CompterDevoirsDuService(true, true, false, nullptr));
 }
 
@@ -116,9 +116,9 @@ void ServicesCreesRemplirEtat(report::Report& etat) {
                             "EcnInfosCreationServiceNombreDevoirs"};
     for (int i = 0; i < 4; ++i) etiquette(lefts[i], 15, TraduireCle(titres[i]), vcl::fsBold);
     double haut = 25;
-    if (Table) {
-        TPositionSauvee garde(Table);
-        for (bool ok = StockageAllerAuPremier(Table, 1); ok; ok = StockageAllerAuSuivant(Table, 1), haut += 5) {
+    if (TableEcnInfosCreationService) {
+        TPositionSauvee garde(TableEcnInfosCreationService);
+        for (bool ok = StockageAllerAuPremier(TableEcnInfosCreationService, 1); ok; ok = StockageAllerAuSuivant(TableEcnInfosCreationService, 1), haut += 5) {
             etiquette(lefts[0], haut, ServicesCreesLibelleProfesseur(), 0);
             etiquette(lefts[1], haut, ServicesCreesLibelleClasse(), 0);
             etiquette(lefts[2], haut, ServicesCreesLibelleMatiere(), 0);
@@ -159,7 +159,7 @@ TFicheInfosCreationServices::TFicheInfosCreationServices(QWidget* owner) : vcl::
 
 TFicheInfosCreationServices::~TFicheInfosCreationServices() {
     Etiquettes.clear();
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnInfosCreationService == this) OuverteEcnInfosCreationService = nullptr;
 }
 
 void TFicheInfosCreationServices::FormCreate() {
@@ -185,7 +185,7 @@ void TFicheInfosCreationServices::FormCreate() {
             c.Brush.Color = vcl::clWhite;
             c.FillRect(r);
             c.Font.SetStyle(0);
-            DessinerTexteCellule(c, r, 2, 0, Table ? texte() : std::string(),
+            DessinerTexteCellule(c, r, 2, 0, TableEcnInfosCreationService ? texte() : std::string(),
                                  vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER);
         };
     };
@@ -211,13 +211,13 @@ void TFicheInfosCreationServices::FormCreate() {
 void TFicheInfosCreationServices::BtnPrintClick() { QRInfosCreationService.Print(); }
 
 void OuvrirInfosCreationServices() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnInfosCreationService) OuverteEcnInfosCreationService->Close();
     TFicheInfosCreationServices fiche;
-    Ouverte = &fiche;
+    OuverteEcnInfosCreationService = &fiche;
     fiche.ShowModal();
 }
 
-void InitialiserInfosCreationService() { Table = nullptr; }
+void InitialiserInfosCreationService() { TableEcnInfosCreationService = nullptr; }
 
 void FinaliserInfosCreationService() {
     ServicesCreesLibererTable();

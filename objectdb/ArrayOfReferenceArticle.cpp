@@ -10,7 +10,7 @@
 namespace tvl {
 
 namespace {
-bool Utilisable(const TypeReferenceArticle& r) { return !EstReferenceNulle(r) && TReferentiel::TableExiste(r.Table); }
+bool UtilisableArrayOfReferenceArticle(const TypeReferenceArticle& r) { return !EstReferenceNulle(r) && TReferentiel::TableExiste(r.Table); }
 } // namespace
 
 int TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const TypeReferenceArticle& b, void* donnee,
@@ -23,7 +23,7 @@ int TMethodesReferenceArticle::Comparer(const TypeReferenceArticle& a, const Typ
     if (!p) throw rtl::EInvalidCast();
     const int32_t n = p->GetValeur();
     // Une ligne qu'on ne peut lire ne se compare pas : égales.
-    if (!Utilisable(a) || !Utilisable(b) || n < 0 || n >= a.Table->NombreChamps() || n >= b.Table->NombreChamps())
+    if (!UtilisableArrayOfReferenceArticle(a) || !UtilisableArrayOfReferenceArticle(b) || n < 0 || n >= a.Table->NombreChamps() || n >= b.Table->NombreChamps())
         return 0;
     const int c = b.Table->Champ(n)->ComparerLigne(*a.Table->Champ(n), a.IndiceArticle, b.IndiceArticle, 0);
     return c == -2 ? 0 : c;
@@ -40,17 +40,17 @@ void TMethodesReferenceArticle::Copier(const TypeReferenceArticle& source, Eleme
 std::string TMethodesReferenceArticle::Tracer(const TypeReferenceArticle& e, uint8_t option, TCustomTraceur* traceur) {
     if (EstReferenceNulle(e)) return {};
     TCustomTraceur* r = traceur ? traceur : TraceurParDefaut();
-    if (option) return Utilisable(e) ? e.Table->TracerContenuLigne(e.IndiceArticle, option, r) : std::string();
+    if (option) return UtilisableArrayOfReferenceArticle(e) ? e.Table->TracerContenuLigne(e.IndiceArticle, option, r) : std::string();
     std::string t = r->OuvrirBalise("classe", "TMethodesReferenceArticle");
     r->SetNiveau(r->Niveau() + 1);
     t += r->TracerValeur("IndiceArticle", std::to_string(e.IndiceArticle));
-    t += r->TracerValeur("Table", Utilisable(e) ? e.Table->TexteDeTrace() : std::string("NIL"));
+    t += r->TracerValeur("Table", UtilisableArrayOfReferenceArticle(e) ? e.Table->TexteDeTrace() : std::string("NIL"));
     r->SetNiveau(r->Niveau() - 1);
     return t + r->FermerBalise("classe");
 }
 
 std::string TMethodesReferenceArticle::Texte(const TypeReferenceArticle& e) {
-    return Utilisable(e) ? e.Table->TexteLigne(e.IndiceArticle) : std::string();
+    return UtilisableArrayOfReferenceArticle(e) ? e.Table->TexteLigne(e.IndiceArticle) : std::string();
 }
 
 TVL_DEFINIR_TABLEAU_EXTENSIBLE(TArrayOfReferenceArticle, TMethodesReferenceArticle)

@@ -1,16 +1,9 @@
 #pragma once
 // Couples base et table, rangés par adresse de base.
 #include "foundation/ArrayInstances.h"
+#include "objectdb/TypeBaseEtTable.h"
 
 namespace tvl {
-
-class TBase;
-class TCustomTable;
-
-struct TypeBaseEtTable {
-    TBase* Base = nullptr;
-    TCustomTable* Table = nullptr;
-};
 
 struct TMethodesElementBaseEtTable {
     using Element = TypeBaseEtTable;

@@ -208,7 +208,7 @@ struct TypeNomTypeEtClasseChamp {
 };
 std::vector<TypeNomTypeEtClasseChamp>* types = nullptr;
 
-std::string Majuscules(std::string s) {
+std::string MajusculesChamp(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return s;
@@ -219,7 +219,7 @@ template <class C> TCustomChamp* Fabriquer(const std::string& nom, TCustomTable*
 void EnregistrerTypesChamp(std::initializer_list<const char*> noms, FabriqueChamp fabrique) {
     if (!types) types = new std::vector<TypeNomTypeEtClasseChamp>();
     for (const char* n : noms) {
-        std::string m = Majuscules(n);
+        std::string m = MajusculesChamp(n);
         auto it = std::lower_bound(types->begin(), types->end(), m,
                                    [](const TypeNomTypeEtClasseChamp& e, const std::string& k) { return e.Nom < k; });
         if (it != types->end() && it->Nom == m) continue;
@@ -229,7 +229,7 @@ void EnregistrerTypesChamp(std::initializer_list<const char*> noms, FabriqueCham
 
 FabriqueChamp ClasseChampDeType(const std::string& nomType) {
     if (!types) return nullptr;
-    const std::string m = Majuscules(nomType);
+    const std::string m = MajusculesChamp(nomType);
     auto it = std::lower_bound(types->begin(), types->end(), m,
                                [](const TypeNomTypeEtClasseChamp& e, const std::string& k) { return e.Nom < k; });
     return it != types->end() && it->Nom == m ? it->Classe : nullptr;

@@ -18,14 +18,14 @@ void TListeArticles::Copier(const TListeArticles& source, uint32_t depuis) {
 }
 
 namespace {
-bool Utilisable(const TypeReferenceArticle& r) {
+bool UtilisableListeArticles(const TypeReferenceArticle& r) {
     return !EstReferenceNulle(r) && TReferentiel::TableExiste(r.Table) && dynamic_cast<TTable*>(r.Table) &&
            r.Table->LigneExiste(r.IndiceArticle);
 }
 } // namespace
 
 TArticle* TListeArticles::Article(int32_t n) const {
-    if (n < 0 || n >= Nombre() || !Utilisable(Reference(n))) return nullptr;
+    if (n < 0 || n >= Nombre() || !UtilisableListeArticles(Reference(n))) return nullptr;
     const TypeReferenceArticle& r = Reference(n);
     return TArticle::CreerTransitoire(r.Table->ClasseArticle, static_cast<TTable*>(r.Table), r.IndiceArticle + 1);
 }
@@ -46,7 +46,7 @@ bool TListeArticles::Parcourir(TCustomTraiterArticle& visiteur, int32_t depuis) 
     size_t i = static_cast<size_t>(std::max(depuis, 0));
     while (i < Elements.size()) {
         const TypeReferenceArticle r = Elements[i];
-        if (!Utilisable(r)) {
+        if (!UtilisableListeArticles(r)) {
             Elements.erase(Elements.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

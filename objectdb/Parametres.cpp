@@ -95,7 +95,7 @@ void TAssociationNomClasse::Finaliser() {
 }
 
 namespace {
-std::string Majuscules(const std::string& s) {
+std::string MajusculesParametres(const std::string& s) {
     std::string t = s;
     for (char& c : t)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -105,7 +105,7 @@ std::string Majuscules(const std::string& s) {
 
 void EnregistrerTypeParametre(ClasseRef classe, const std::string& nomDeType) {
     if (!registre) registre = new TAssociationStringClass(false, false);
-    registre->Affecter(Majuscules(nomDeType), classe);
+    registre->Affecter(MajusculesParametres(nomDeType), classe);
 }
 
 ClasseRef ClasseParametreDeType(const std::string& nomDeType) { return registre ? registre->Valeur(nomDeType) : nullptr; }
@@ -292,3 +292,5 @@ void InitialiserParametres() {
 }
 
 } // namespace tvl
+
+#undef TVL_DEFINIR_PARAMETRE

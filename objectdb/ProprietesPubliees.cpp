@@ -19,7 +19,7 @@ std::string NomGenre(uint8_t genre) {
 namespace {
 std::vector<std::pair<ClasseRef, std::span<const TInfoPropriete>>>* tables = nullptr;
 
-std::string Majuscules(std::string s) {
+std::string MajusculesProprietesPubliees(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return s;
@@ -64,7 +64,7 @@ void TProprietePubliee::Definir(ClasseRef proprietaire, const std::string& libel
                                 uint8_t type, ClasseRef classe, bool stocke) {
     Proprietaire = proprietaire;
     Libelle = libelle;
-    NomDuType = Majuscules(nomDuType);
+    NomDuType = MajusculesProprietesPubliees(nomDuType);
     Type = type;
     ClassePropriete = classe;
     Stocke = stocke;

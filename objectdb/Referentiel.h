@@ -11,6 +11,7 @@
 #include "foundation/Erreurs.h"
 #include "foundation/Verification.h"
 #include "objectdb/TypeDBNoyau.h"
+#include "objectdb/TypeBaseEtTable.h"
 
 namespace tvl {
 
@@ -25,12 +26,8 @@ class TListeArticles;
 class TListeChampsPublies;
 class XmlElement;
 
-// Une entrée d'un nœud : la table de la classe du nœud dans une base, ou une marque (base, nul)
-// quand la base n'a de tables que sous ce nœud.
-struct TypeBaseEtTable {
-    TBase* Base = nullptr;
-    TCustomTable* Table = nullptr;
-};
+// Une entrée d'un nœud (TypeBaseEtTable) : la table de la classe du nœud dans une base, ou une
+// marque (base, nul) quand la base n'a de tables que sous ce nœud.
 std::string TracerBaseEtTable(const TypeBaseEtTable& e, TCustomTraceur* traceur);
 
 class TNoeudReferentiel;

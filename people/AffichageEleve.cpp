@@ -29,14 +29,14 @@ namespace tvl {
 namespace {
 
 constexpr uint8_t kGenreClasses = 3, kGenreGroupes = 4;
-constexpr const char* kColonnes[] = {"ColNomEleve", "ColPrenomEleve", "ColDateNaissanceEleve", "ColClasseEleve", "ColDateDebut", "ColDateFin"};
-constexpr const char* kTitres[] = {"PplEleveNom", "PplElevePrenom", "PplEleveNaissance", "PplEleveClasse", "PplEleveEntree", "PplEleveSortie"};
+constexpr const char* kColonnesAffichageEleve[] = {"ColNomEleve", "ColPrenomEleve", "ColDateNaissanceEleve", "ColClasseEleve", "ColDateDebut", "ColDateFin"};
+constexpr const char* kTitresAffichageEleve[] = {"PplEleveNom", "PplElevePrenom", "PplEleveNaissance", "PplEleveClasse", "PplEleveEntree", "PplEleveSortie"};
 constexpr int kNombreColonnes = 6;
 
-QPointer<TFicheAffichageEleve> fiche;
+QPointer<TFicheAffichageEleve> ficheAffichageEleve;
 
 // Une appartenance ouverte (sans début, ou sans fin) ne montre aucune date.
-QString TexteDate(double date) {
+QString TexteDateAffichageEleve(double date) {
     if (date <= 0 || date >= kFinOuverte) return {};
     int32_t a, m, j;
     DecoderDate(date, a, m, j);
@@ -46,12 +46,12 @@ QString TexteDate(double date) {
 // Les lignes sont bornées à la période d'affichage : une borne de la période n'est ni une entrée ni
 // une sortie. L'élève n'a de date d'entrée que s'il arrive après le début de la période, de date de
 // sortie que s'il n'y est plus le dernier jour (la fiche de l'élève n'en montre pas non plus).
-QString TexteEntree(const LigneListeEleves& l, double debutPeriode) { return l.Debut > debutPeriode ? TexteDate(l.Debut) : QString(); }
+QString TexteEntree(const LigneListeEleves& l, double debutPeriode) { return l.Debut > debutPeriode ? TexteDateAffichageEleve(l.Debut) : QString(); }
 QString TexteSortie(const LigneListeEleves& l, double finPeriode) {
-    return l.PartiAvantFin && l.Fin < finPeriode ? TexteDate(l.Fin) : QString();
+    return l.PartiAvantFin && l.Fin < finPeriode ? TexteDateAffichageEleve(l.Fin) : QString();
 }
 
-std::string NomClasse(uint32_t classe) {
+std::string NomClasseAffichageEleve(uint32_t classe) {
     TUniteTable& u = UniteClasses();
     if (classe == 0 || !u.Table()) return {};
     TPositionSauvee p(u.Table());
@@ -68,7 +68,7 @@ TFicheAffichageEleve::TFicheAffichageEleve() {
     Liste->setObjectName("ListeEleves");
     Liste->setColumnCount(kNombreColonnes);
     QStringList titres;
-    for (const char* cle : kTitres) titres << Texte(cle);
+    for (const char* cle : kTitresAffichageEleve) titres << Texte(cle);
     Liste->setHorizontalHeaderLabels(titres);
     Liste->verticalHeader()->hide();
     Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,7 +77,7 @@ TFicheAffichageEleve::TFicheAffichageEleve() {
     Liste->horizontalHeader()->setStretchLastSection(true);
     Liste->horizontalHeader()->setSectionsClickable(true);
     QObject::connect(Liste->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
-        if (c >= 0 && c < kNombreColonnes) Trier(kColonnes[c]);
+        if (c >= 0 && c < kNombreColonnes) Trier(kColonnesAffichageEleve[c]);
     });
     l->addWidget(Liste);
 }
@@ -106,7 +106,7 @@ void TFicheAffichageEleve::Actualiser() {
     // un cours choisi dans l'emploi du temps : la liste d'une classe montre ses élèves
     const bool cours = Contexte.Genre == kGenreClasses && EmploiDuTempsEcrans.CoursChoisi && EmploiDuTempsEcrans.CoursChoisi(classeCours, groupeCours);
     const std::vector<uint32_t> ressources = Contexte.Genre == kGenreGroupes ? GroupesSelectionnes() : ClassesSelectionnees();
-    const std::string colonne = Contexte.ColonneTri.empty() ? kColonnes[0] : Contexte.ColonneTri;
+    const std::string colonne = Contexte.ColonneTri.empty() ? kColonnesAffichageEleve[0] : Contexte.ColonneTri;
     const bool decroissant = Contexte.Decroissant;
     ListeElevesConstruire(Contexte, Contexte.Genre, ressources, cours);
     // la colonne et le sens choisis survivent à la reconstruction
@@ -159,8 +159,8 @@ void TFicheAffichageEleve::Afficher() {
         const LigneListeEleves& l = lignes[size_t(r)];
         if (!StockageAllerAuRecord(ue.Table(), l.Eleve)) continue;
         const Eleve& e = EleveCourant();
-        const QString textes[kNombreColonnes] = {win::ToQString(e.Nom.Texte()), win::ToQString(e.Prenom.Texte()), TexteDate(e.DateNaissance),
-                                                 win::ToQString(NomClasse(l.Classe)), TexteEntree(l, debut), TexteSortie(l, fin)};
+        const QString textes[kNombreColonnes] = {win::ToQString(e.Nom.Texte()), win::ToQString(e.Prenom.Texte()), TexteDateAffichageEleve(e.DateNaissance),
+                                                 win::ToQString(NomClasseAffichageEleve(l.Classe)), TexteEntree(l, debut), TexteSortie(l, fin)};
         for (int c = 0; c < kNombreColonnes; ++c) {
             auto* item = new QTableWidgetItem(textes[c]);
             if (l.PartiAvantFin || l.Absent) item->setForeground(Qt::gray);
@@ -175,7 +175,7 @@ void TFicheAffichageEleve::Afficher() {
     // la colonne de classe ne sert qu'aux listes de groupes
     Liste->setColumnHidden(3, Contexte.Genre != kGenreGroupes);
     for (int c = 0; c < kNombreColonnes; ++c)
-        Liste->horizontalHeaderItem(c)->setText(Texte(kTitres[c]) + (Contexte.ColonneTri == kColonnes[c] ? (Contexte.Decroissant ? " \u25BE" : " \u25B4") : ""));
+        Liste->horizontalHeaderItem(c)->setText(Texte(kTitresAffichageEleve[c]) + (Contexte.ColonneTri == kColonnesAffichageEleve[c] ? (Contexte.Decroissant ? " \u25BE" : " \u25B4") : ""));
     Liste->resizeColumnsToContents();
 }
 
@@ -183,36 +183,36 @@ void TFicheAffichageEleve::Disposer() {
     if (ancree_ && parentWidget() && !parentWidget()->layout()) setGeometry(parentWidget()->rect());
 }
 
-TFicheAffichageEleve* FicheAffichageEleve() { return fiche; }
+TFicheAffichageEleve* FicheAffichageEleve() { return ficheAffichageEleve; }
 
 void AttacherAffichageEleve(QWidget* panel, uint8_t genre) {
-    if (!fiche) fiche = new TFicheAffichageEleve;
-    fiche->Attacher(panel, genre);
+    if (!ficheAffichageEleve) ficheAffichageEleve = new TFicheAffichageEleve;
+    ficheAffichageEleve->Attacher(panel, genre);
 }
 
 void DetacherAffichageEleve() {
-    if (fiche) fiche->Detacher();
+    if (ficheAffichageEleve) ficheAffichageEleve->Detacher();
 }
 
 void ActualiserAffichageEleve() {
-    if (fiche && fiche->Ancree()) fiche->Actualiser();
+    if (ficheAffichageEleve && ficheAffichageEleve->Ancree()) ficheAffichageEleve->Actualiser();
 }
 
 void DisposerAffichageEleve() {
-    if (fiche) fiche->Disposer();
+    if (ficheAffichageEleve) ficheAffichageEleve->Disposer();
 }
 
 void AfficherListeElevesClasse(QWidget* panel) { AttacherAffichageEleve(panel, kGenreClasses); }
 void MasquerListeElevesClasse() { DetacherAffichageEleve(); }
 void ActualiserListeElevesClasse() { ActualiserAffichageEleve(); }
 
-bool AffichageEleveEnModeGroupe() { return fiche && fiche->Ancree() && fiche->Contexte.Genre == kGenreGroupes; }
+bool AffichageEleveEnModeGroupe() { return ficheAffichageEleve && ficheAffichageEleve->Ancree() && ficheAffichageEleve->Contexte.Genre == kGenreGroupes; }
 
 void InitialiserAffichageEleve() { PersonnesEcrans.ModeGroupeAffichageEleve = AffichageEleveEnModeGroupe; }
 
 void FinaliserAffichageEleve() {
-    delete fiche.data();
-    fiche = nullptr;
+    delete ficheAffichageEleve.data();
+    ficheAffichageEleve = nullptr;
     FinaliserListeElevesTemporaire();
 }
 

@@ -41,14 +41,14 @@ bool DroitFichesProfesseurs() {
 
 bool DroitGenerationFichiersNotes() { return Modification() && !ModeEnseignant() && AdministrationEcrans.AutoriseGenerationFichierNotes(); }
 
-LongSet CopieSelection(int vue) {
+LongSet CopieSelectionCommandesPersonnes(int vue) {
     LongSet e{};
     LongSetInitialiser(e);
     for (uint32_t n : SelectionRessources[vue].OrdreSelection()) LongSetAjouter(n, e);
     return e;
 }
 
-bool Confirmer(const std::string& question) {
+bool ConfirmerCommandesPersonnes(const std::string& question) {
     return AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
 }
 
@@ -113,8 +113,8 @@ void InscrireSuppressionPhotos() {
         AjouterCommande(
             s.Id, s.Libelle, kMenuSupprimerPhotos, ordre++,
             [vue, supprimer, question](int32_t) {
-                if (SelectionRessources[vue].Nombre() == 0 || !Confirmer(question())) return;
-                LongSet e = CopieSelection(vue);
+                if (SelectionRessources[vue].Nombre() == 0 || !ConfirmerCommandesPersonnes(question())) return;
+                LongSet e = CopieSelectionCommandesPersonnes(vue);
                 supprimer(e);
                 LongSetLiberer(e);
                 RafraichirTrombinoscope();

@@ -21,9 +21,9 @@ namespace tvl {
 
 namespace {
 
-void Refuser(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", gmInformation, mbOK); }
+void RefuserDialoguesServices(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", gmInformation, mbOK); }
 
-QDate VersQDate(double date) {
+QDate VersQDateDialoguesServices(double date) {
     int32_t a, m, j;
     DecoderDate(date, a, m, j);
     return QDate(a, m, j);
@@ -88,7 +88,7 @@ bool SaisirCoefficient(uint16_t& coefficient) {
     uint16_t lu = coefficient;
     TDialogueSaisie d("PplCoefficientTitre", "PplCoefficientLibelle", saisie, [&] {
         if (LireCoefficient(saisie->text().toStdString(), lu)) return true;
-        Refuser("PplCoefficientHorsBornes");
+        RefuserDialoguesServices("PplCoefficientHorsBornes");
         saisie->selectAll();
         return false;
     });
@@ -107,7 +107,7 @@ std::string RefusDateEntree(double date, double debut, double fin) {
 
 bool ChoisirDateEntreeEleves(double& date, bool classe, double debut, double fin) {
     auto* saisie = new TSaisieDate();
-    saisie->setDate(VersQDate(date));
+    saisie->setDate(VersQDateDialoguesServices(date));
     saisie->setObjectName("SaisieDateEntree");
     saisie->setDisplayFormat("dd/MM/yyyy");
     double choisie = date;
@@ -116,7 +116,7 @@ bool ChoisirDateEntreeEleves(double& date, bool classe, double debut, double fin
         choisie = EncoderDate(q.year(), q.month(), q.day());
         const std::string refus = RefusDateEntree(choisie, debut, fin);
         if (refus.empty()) return true;
-        Refuser(refus);
+        RefuserDialoguesServices(refus);
         return false;
     });
     d.setObjectName("DialogueDateEntree");

@@ -53,18 +53,18 @@ constexpr const char* kNomsBoutons[kNombreAffichagesClasse + 1] = {
     "BtnAfficherCahierTexte", "BtnAfficherEmploiDuTps", "BtnAfficherServiceClasse", "BtnAfficherJeuxCoeff",
     "BtnAfficherTrombinoscopeProf", nullptr,
 };
-enum ColonnesCloture { kColClasse, kColPeriode, kColNotes, kColAppreciations, kColDateVS, kNombreColonnes };
+enum ColonnesCloture { kColClasse, kColPeriode, kColNotes, kColAppreciations, kColDateVS, kNombreColonnesCloture };
 
 struct Emplacement {
     bool inscrit = false;
     TAffichageClasse affichage;
 };
 Emplacement affichages[kNombreAffichagesClasse + 1];
-QPointer<TFicheAffichageDonneeClasse> fiche;
+QPointer<TFicheAffichageDonneeClasse> ficheDonneeClasse;
 // L'affichage montré en dernier : l'écran rouvert sans numéro y revient.
 int dernierAffichage = kAffichageListe;
 
-QString TexteDate(double date) {
+QString TexteDateDonneeClasse(double date) {
     if (date <= 0) return {};
     int32_t a, m, j;
     DecoderDate(date, a, m, j);
@@ -91,7 +91,7 @@ TGrilleCloture::TGrilleCloture(QWidget* parent) : QWidget(parent) {
     l->setContentsMargins(0, 0, 0, 0);
     Grille = new QTableWidget(this);
     Grille->setObjectName("GrilleClotures");
-    Grille->setColumnCount(kNombreColonnes);
+    Grille->setColumnCount(kNombreColonnesCloture);
     Grille->setHorizontalHeaderLabels({Texte("PplClotureClasse"), Texte("PplCloturePeriode"), Texte("PplClotureNotes"),
                                        Texte("PplClotureAppreciations"), Texte("PplClotureDateVS")});
     Grille->verticalHeader()->hide();
@@ -145,7 +145,7 @@ void TGrilleCloture::Remplir(const std::vector<uint32_t>& classes) {
                 texte(kColPeriode, win::ToQString(nomPeriode), false);
                 cocher(kColNotes, lien.ClotureNote != 0);
                 cocher(kColAppreciations, lien.ClotureAppr != 0);
-                texte(kColDateVS, TexteDate(lien.DateClotureVS), true);
+                texte(kColDateVS, TexteDateDonneeClasse(lien.DateClotureVS), true);
             }
         }
     }
@@ -178,7 +178,7 @@ void TGrilleCloture::CelluleModifiee(int ligne, int colonne) {
     remplissage_ = true;
     Grille->item(ligne, kColNotes)->setCheckState(lien.ClotureNote ? Qt::Checked : Qt::Unchecked);
     Grille->item(ligne, kColAppreciations)->setCheckState(lien.ClotureAppr ? Qt::Checked : Qt::Unchecked);
-    Grille->item(ligne, kColDateVS)->setText(TexteDate(lien.DateClotureVS));
+    Grille->item(ligne, kColDateVS)->setText(TexteDateDonneeClasse(lien.DateClotureVS));
     remplissage_ = false;
 }
 
@@ -301,33 +301,33 @@ void TFicheAffichageDonneeClasse::resizeEvent(QResizeEvent* e) {
 }
 
 void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
-    if (!fiche) fiche = new TFicheAffichageDonneeClasse;
-    fiche->setParent(hote);
-    if (hote && hote->layout()) hote->layout()->addWidget(fiche);
-    fiche->show();
-    fiche->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : dernierAffichage);
+    if (!ficheDonneeClasse) ficheDonneeClasse = new TFicheAffichageDonneeClasse;
+    ficheDonneeClasse->setParent(hote);
+    if (hote && hote->layout()) hote->layout()->addWidget(ficheDonneeClasse);
+    ficheDonneeClasse->show();
+    ficheDonneeClasse->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : dernierAffichage);
     if (NotesEcrans.RafraichirJeuxCoefficients) NotesEcrans.RafraichirJeuxCoefficients();
 }
 
 void FermerDonneeClasse() {
-    if (fiche) fiche->Afficher(0);
-    delete fiche.data();
-    fiche = nullptr;
+    if (ficheDonneeClasse) ficheDonneeClasse->Afficher(0);
+    delete ficheDonneeClasse.data();
+    ficheDonneeClasse = nullptr;
     AffichageDonneeClasse = 0;
 }
 
 void RafraichirDonneeClasse(int32_t argument) {
-    if (!fiche) return;
-    fiche->Rafraichir(argument);
+    if (!ficheDonneeClasse) return;
+    ficheDonneeClasse->Rafraichir(argument);
     if (NotesEcrans.RafraichirJeuxCoefficients) NotesEcrans.RafraichirJeuxCoefficients();
 }
 
 void DisposerDonneeClasse() {
-    if (fiche) fiche->Disposer();
+    if (ficheDonneeClasse) ficheDonneeClasse->Disposer();
 }
 
-TFicheAffichageDonneeClasse* FicheDonneeClasse() { return fiche; }
-bool PageDonneesClassesAffichee() { return fiche && fiche->isVisible(); }
+TFicheAffichageDonneeClasse* FicheDonneeClasse() { return ficheDonneeClasse; }
+bool PageDonneesClassesAffichee() { return ficheDonneeClasse && ficheDonneeClasse->isVisible(); }
 
 void FinaliserDonneeClasse() {
     FermerDonneeClasse();

@@ -33,14 +33,14 @@ namespace tvl {
 
 namespace {
 
-struct DescriptionBouton {
+struct DescriptionBoutonDonneeGroupe {
     const char* Nom;
     const char* Hint;
     const char* Image;
     // ce que montre le bouton quand son image manque
     const char* Libelle;
 };
-const DescriptionBouton kBoutons[kNombreVuesGroupe] = {
+const DescriptionBoutonDonneeGroupe kBoutonsDonneeGroupe[kNombreVuesGroupe] = {
     {nullptr, nullptr, nullptr, nullptr},
     {"BtnAfficherListeGroupes", "EcnAffDonneeGroupeHintListeGroupes", "AFFLISTE", "L"},
     {"BtnAfficherInfosEleves", "EcnAffDonneeGroupeHintInfosEleves", "AFFELEVES", "E"},
@@ -61,10 +61,10 @@ QIcon IconeVue(const char* nom) {
 constexpr int kOrdre[] = {1, 2, 5, 3, 4};
 
 TTablePages vues(kNombreVuesGroupe);
-std::array<TPageDonnees, kNombreVuesGroupe> inscrites;
-QPointer<TFicheAffichageDonneeGroupe> fiche;
+std::array<TPageDonnees, kNombreVuesGroupe> inscritesDonneeGroupe;
+QPointer<TFicheAffichageDonneeGroupe> ficheDonneeGroupe;
 QPointer<QWidget> hote;
-bool ancree = false;
+bool ancreeDonneeGroupe = false;
 
 // ---- Vue 5 : les services des groupes choisis
 
@@ -108,7 +108,7 @@ bool ficheComplete = false;
 
 void DisposerFicheGroupe() {
     if (!ficheComplete) {
-        if (const auto& d = inscrites[kVueInfosElevesGroupe].Disposer) d();
+        if (const auto& d = inscritesDonneeGroupe[kVueInfosElevesGroupe].Disposer) d();
         return;
     }
     if (!cadreFiche || !cadreFiche->parentWidget()) return;
@@ -125,7 +125,7 @@ void DisposerFicheGroupe() {
 void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
     if (ficheComplete || FichesEleveAncrees() || !h) return;
     if (!FicheCompleteGroupe()) {
-        if (const auto& o = inscrites[kVueInfosElevesGroupe].Ouvrir) o(h, argument);
+        if (const auto& o = inscritesDonneeGroupe[kVueInfosElevesGroupe].Ouvrir) o(h, argument);
         return;
     }
     ficheComplete = true;
@@ -145,7 +145,7 @@ void OuvrirFicheGroupe(QWidget* h, int32_t argument) {
 
 void FermerFicheGroupe() {
     if (!ficheComplete) {
-        if (const auto& f = inscrites[kVueInfosElevesGroupe].Fermer) f();
+        if (const auto& f = inscritesDonneeGroupe[kVueInfosElevesGroupe].Fermer) f();
         return;
     }
     ficheComplete = false;
@@ -156,30 +156,30 @@ void FermerFicheGroupe() {
 
 void RafraichirFicheGroupe(int32_t argument) {
     if (ficheComplete) RafraichirFichesEleve(argument);
-    else if (const auto& a = inscrites[kVueInfosElevesGroupe].Actualiser) a(argument, 0, 0);
+    else if (const auto& a = inscritesDonneeGroupe[kVueInfosElevesGroupe].Actualiser) a(argument, 0, 0);
 }
 
 // ---- Vue 4 : le cahier de textes, tant que son sous-système ne l'a pas inscrite, un écran
 // d'attente qui en porte le nom.
 
-QPointer<QLabel> attente;
+QPointer<QLabel> attenteDonneeGroupe;
 
 TPageDonnees PageAttenteCahier() {
     TPageDonnees p;
     p.Ouvrir = [](QWidget* h, int32_t) {
-        if (attente || !h) return;
-        attente = new QLabel(Texte("EcnAffDonneeGroupeHintCahierTexte"));
-        attente->setObjectName("PanelAttenteCahierTexte");
-        attente->setAlignment(Qt::AlignCenter);
-        PoserDansHote(attente, h);
-        attente->show();
+        if (attenteDonneeGroupe || !h) return;
+        attenteDonneeGroupe = new QLabel(Texte("EcnAffDonneeGroupeHintCahierTexte"));
+        attenteDonneeGroupe->setObjectName("PanelAttenteCahierTexte");
+        attenteDonneeGroupe->setAlignment(Qt::AlignCenter);
+        PoserDansHote(attenteDonneeGroupe, h);
+        attenteDonneeGroupe->show();
     };
     p.Fermer = [] {
-        delete attente.data();
-        attente = nullptr;
+        delete attenteDonneeGroupe.data();
+        attenteDonneeGroupe = nullptr;
     };
     p.Disposer = [] {
-        if (attente && attente->parentWidget() && !attente->parentWidget()->layout()) attente->setGeometry(attente->parentWidget()->rect());
+        if (attenteDonneeGroupe && attenteDonneeGroupe->parentWidget() && !attenteDonneeGroupe->parentWidget()->layout()) attenteDonneeGroupe->setGeometry(attenteDonneeGroupe->parentWidget()->rect());
     };
     return p;
 }
@@ -187,13 +187,13 @@ TPageDonnees PageAttenteCahier() {
 } // namespace
 
 bool InscrireVueDonneeGroupe(int vue, TPageDonnees page) {
-    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscrites[size_t(vue)].Ouvrir) return false;
-    inscrites[size_t(vue)] = std::move(page);
+    if (vue <= kVueListeGroupe || vue >= kVueServicesGroupe || inscritesDonneeGroupe[size_t(vue)].Ouvrir) return false;
+    inscritesDonneeGroupe[size_t(vue)] = std::move(page);
     return true;
 }
 
 void DesinscrireVuesDonneeGroupe() {
-    inscrites = {};
+    inscritesDonneeGroupe = {};
     vues.Vider();
 }
 
@@ -201,7 +201,7 @@ void InitialiserVuesDonneeGroupe() {
     vues.Vider();
     const uint32_t couleur = CouleurOngletCourant();
     for (int v = 1; v < kNombreVuesGroupe; ++v) {
-        TPageDonnees p = v == kVueListeGroupe ? TPageDonnees{} : inscrites[size_t(v)];
+        TPageDonnees p = v == kVueListeGroupe ? TPageDonnees{} : inscritesDonneeGroupe[size_t(v)];
         if (v == kVueListeGroupe) {
             p.Ouvrir = [](QWidget* h, int32_t) { AttacherAffichageEleve(h, 4); };
             p.Fermer = DetacherAffichageEleve;
@@ -235,14 +235,14 @@ TFicheAffichageDonneeGroupe::TFicheAffichageDonneeGroupe(QWidget* parent) : QWid
     PanelDonneeGroupe->hide();
     for (int v = 1; v < kNombreVuesGroupe; ++v) {
         auto* b = new QToolButton(PanelBoutonsDonneeGroupe);
-        b->setObjectName(kBoutons[v].Nom);
-        if (const QIcon icone = IconeVue(kBoutons[v].Image); !icone.isNull()) {
+        b->setObjectName(kBoutonsDonneeGroupe[v].Nom);
+        if (const QIcon icone = IconeVue(kBoutonsDonneeGroupe[v].Image); !icone.isNull()) {
             b->setIcon(icone);
             b->setIconSize(QSize(18, 18));
         } else {
-            b->setText(kBoutons[v].Libelle);
+            b->setText(kBoutonsDonneeGroupe[v].Libelle);
         }
-        b->setToolTip(Texte(kBoutons[v].Hint));
+        b->setToolTip(Texte(kBoutonsDonneeGroupe[v].Hint));
         b->setCheckable(true);
         b->setAutoRaise(true);
         b->setProperty("tag", v);
@@ -277,17 +277,17 @@ void TFicheAffichageDonneeGroupe::BtnAfficherClick(int vue) {
 void SelectionnerVueDonneeGroupe(int vue, int32_t argument) {
     if (vue == 0) {
         vues.Masquer();
-        if (fiche)
-            for (int v = 1; v < kNombreVuesGroupe; ++v) fiche->Boutons[v]->setChecked(false);
+        if (ficheDonneeGroupe)
+            for (int v = 1; v < kNombreVuesGroupe; ++v) ficheDonneeGroupe->Boutons[v]->setChecked(false);
         return;
     }
-    if (!fiche || vue < 0 || vue >= kNombreVuesGroupe) return;
+    if (!ficheDonneeGroupe || vue < 0 || vue >= kNombreVuesGroupe) return;
     if (!vues.Page(kVueListeGroupe).Ouvrir) InitialiserVuesDonneeGroupe();
     TPageDonnees p = vues.Page(vue);
     p.Argument = argument;
     vues.Definir(vue, p);
-    vues.Afficher(vue, fiche->PanelDonneeGroupe);
-    for (int v = 1; v < kNombreVuesGroupe; ++v) fiche->Boutons[v]->setChecked(v == vue);
+    vues.Afficher(vue, ficheDonneeGroupe->PanelDonneeGroupe);
+    for (int v = 1; v < kNombreVuesGroupe; ++v) ficheDonneeGroupe->Boutons[v]->setChecked(v == vue);
 }
 
 void AfficherVueDonneeGroupe(int vue) {
@@ -306,47 +306,47 @@ void ViderVueDonneeGroupe() { SelectionnerVueDonneeGroupe(0, 0); }
 void FermerVuesDonneeGroupe() { vues.FermerTout(); }
 
 void AttacherDonneeGroupe(QWidget* h) {
-    if (ancree) return;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ancreeDonneeGroupe) return;
+    if (ficheDonneeGroupe) {
+        DesinscrireFicheOuverte(ficheDonneeGroupe.data());
+        delete ficheDonneeGroupe.data();
     }
-    ancree = true;
+    ancreeDonneeGroupe = true;
     hote = h;
-    fiche = new TFicheAffichageDonneeGroupe;
-    PoserDansHote(fiche, h);
+    ficheDonneeGroupe = new TFicheAffichageDonneeGroupe;
+    PoserDansHote(ficheDonneeGroupe, h);
     ReafficherVueDonneeGroupe();
-    fiche->PanelDonneeGroupe->show();
-    fiche->PanelBoutonsDonneeGroupe->show();
-    fiche->show();
+    ficheDonneeGroupe->PanelDonneeGroupe->show();
+    ficheDonneeGroupe->PanelBoutonsDonneeGroupe->show();
+    ficheDonneeGroupe->show();
     DisposerDonneeGroupe();
 }
 
 void DetacherDonneeGroupe() {
-    if (!ancree) return;
-    ancree = false;
-    if (!fiche) return;
-    fiche->PanelBoutonsDonneeGroupe->hide();
-    fiche->PanelDonneeGroupe->hide();
+    if (!ancreeDonneeGroupe) return;
+    ancreeDonneeGroupe = false;
+    if (!ficheDonneeGroupe) return;
+    ficheDonneeGroupe->PanelBoutonsDonneeGroupe->hide();
+    ficheDonneeGroupe->PanelDonneeGroupe->hide();
     FermerVuesDonneeGroupe();
-    fiche->PanelDonneeGroupe->show();
-    fiche->PanelBoutonsDonneeGroupe->setVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
+    ficheDonneeGroupe->PanelDonneeGroupe->show();
+    ficheDonneeGroupe->PanelBoutonsDonneeGroupe->setVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
                                                 AdministrationEcrans.AutoriseAccesSuiviAdministratif());
-    fiche->hide();
-    fiche->setParent(nullptr);
-    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    ficheDonneeGroupe->hide();
+    ficheDonneeGroupe->setParent(nullptr);
+    InscrireFicheOuverte(static_cast<QWidget*>(ficheDonneeGroupe.data()), [] { ficheDonneeGroupe = nullptr; });
 }
 
 void ActualiserDonneeGroupe(int32_t argument) {
-    if (!ancree) return;
+    if (!ancreeDonneeGroupe) return;
     // le choix des élèves n'est ancré que dans la vue des informations des élèves
     if (vues.Courante() == kVueInfosElevesGroupe) DialoguesEcrans.ActualiserPanelEleves(argument != 0);
     vues.Actualiser(argument, 0, 0);
 }
 
 void DisposerDonneeGroupe() {
-    if (!ancree || !fiche || !hote) return;
-    auto& f = *fiche;
+    if (!ancreeDonneeGroupe || !ficheDonneeGroupe || !hote) return;
+    auto& f = *ficheDonneeGroupe;
     int x = 4, visibles = 0;
     for (int v : kOrdre) {
         QToolButton* b = f.Boutons[v];
@@ -367,7 +367,7 @@ void DisposerDonneeGroupe() {
 
 int VueDonneeGroupeCourante() { return vues.Courante(); }
 TFicheAffichageService* ServicesDonneeGroupe() { return services.data(); }
-TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ancree ? fiche.data() : nullptr; }
+TFicheAffichageDonneeGroupe* FicheDonneeGroupe() { return ancreeDonneeGroupe ? ficheDonneeGroupe.data() : nullptr; }
 
 void InscrireDonneeGroupe() {
     TPageDonnees p;
@@ -382,13 +382,13 @@ void FinaliserDonneeGroupe() {
     DetacherDonneeGroupe();
     FermerFicheGroupe();
     FermerServices();
-    delete attente.data();
-    attente = nullptr;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    delete attenteDonneeGroupe.data();
+    attenteDonneeGroupe = nullptr;
+    if (ficheDonneeGroupe) {
+        DesinscrireFicheOuverte(ficheDonneeGroupe.data());
+        delete ficheDonneeGroupe.data();
     }
-    fiche = nullptr;
+    ficheDonneeGroupe = nullptr;
     DesinscrireVuesDonneeGroupe();
 }
 

@@ -19,8 +19,8 @@ int AffichageDonneeMatiere = 0;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
-QPointer<TFicheAffichageDonneeMatiere> fiche;
+constexpr uint32_t kIndexLibelleDonneeMatiere = 2;
+QPointer<TFicheAffichageDonneeMatiere> ficheDonneeMatiere;
 
 } // namespace
 
@@ -65,7 +65,7 @@ void TFicheAffichageDonneeMatiere::Rafraichir() {
     std::vector<uint32_t> matieres;
     ListeMatieres->clear();
     if (u.Table())
-        u.Parcourir(kIndexLibelle, [&] {
+        u.Parcourir(kIndexLibelleDonneeMatiere, [&] {
             std::string libelle;
             LireLibelleMatiereCourante(libelle);
             if (!libelle.empty()) {
@@ -78,28 +78,28 @@ void TFicheAffichageDonneeMatiere::Rafraichir() {
 }
 
 void OuvrirDonneeMatiere(QWidget* hote, int32_t affichage) {
-    if (!fiche) fiche = new TFicheAffichageDonneeMatiere;
-    fiche->setParent(hote);
-    if (hote && hote->layout()) hote->layout()->addWidget(fiche);
-    fiche->show();
-    fiche->Afficher(affichage == 2 ? 2 : 1);
+    if (!ficheDonneeMatiere) ficheDonneeMatiere = new TFicheAffichageDonneeMatiere;
+    ficheDonneeMatiere->setParent(hote);
+    if (hote && hote->layout()) hote->layout()->addWidget(ficheDonneeMatiere);
+    ficheDonneeMatiere->show();
+    ficheDonneeMatiere->Afficher(affichage == 2 ? 2 : 1);
 }
 
 void FermerDonneeMatiere() {
-    delete fiche.data();
-    fiche = nullptr;
+    delete ficheDonneeMatiere.data();
+    ficheDonneeMatiere = nullptr;
     AffichageDonneeMatiere = 0;
 }
 
 void RafraichirDonneeMatiere() {
-    if (fiche) fiche->Rafraichir();
+    if (ficheDonneeMatiere) ficheDonneeMatiere->Rafraichir();
 }
 
 void DisposerDonneeMatiere() {
-    if (fiche && fiche->parentWidget() && !fiche->parentWidget()->layout()) fiche->setGeometry(fiche->parentWidget()->rect());
+    if (ficheDonneeMatiere && ficheDonneeMatiere->parentWidget() && !ficheDonneeMatiere->parentWidget()->layout()) ficheDonneeMatiere->setGeometry(ficheDonneeMatiere->parentWidget()->rect());
 }
 
 
-TFicheAffichageDonneeMatiere* FicheDonneeMatiere() { return fiche; }
+TFicheAffichageDonneeMatiere* FicheDonneeMatiere() { return ficheDonneeMatiere; }
 
 } // namespace tvl

@@ -27,12 +27,12 @@ namespace {
 constexpr uint32_t kJaune = 0x0000FFFF; // $00BBGGRR
 constexpr uint32_t kCyan = 0x00FFFF00;
 
-struct DescriptionBouton {
+struct DescriptionBoutonDonneeProfesseur {
     const char* Nom;
     const char* Hint;
     const char* Libelle;
 };
-const DescriptionBouton kBoutons[kNombrePagesProfesseur] = {
+const DescriptionBoutonDonneeProfesseur kBoutonsDonneeProfesseur[kNombrePagesProfesseur] = {
     {nullptr, nullptr, nullptr},
     {"BtnAfficherListeProfesseurs", "EcnAffDonneeProfesseurHintListeProfesseurs", "L"},
     {"BtnAfficherListeBaseProfesseur", "EcnAffDonneeProfesseurHintListeBasesProfesseurs", "B"},
@@ -49,9 +49,9 @@ const DescriptionBouton kBoutons[kNombrePagesProfesseur] = {
 constexpr int kOrdreBoutons[] = {1, 4, 9, 2, 3, 5, 6, 7, 8};
 
 TTablePages pages(kNombrePagesProfesseur);
-std::array<TPageDonnees, kNombrePagesProfesseur> inscrites;
-QPointer<TFicheAffichageDonneeProfesseur> fiche;
-bool ouvert = false;
+std::array<TPageDonnees, kNombrePagesProfesseur> inscritesDonneeProfesseur;
+QPointer<TFicheAffichageDonneeProfesseur> ficheDonneeProfesseur;
+bool ouvertDonneeProfesseur = false;
 QPointer<TFicheAffichageListeProf> ficheListe;
 bool listeOuverte = false;
 
@@ -74,20 +74,20 @@ bool BoutonVisible(int page) {
 } // namespace
 
 bool InscrirePageDonneeProfesseur(int page, TPageDonnees ecran) {
-    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscrites[size_t(page)].Ouvrir) return false;
-    inscrites[size_t(page)] = std::move(ecran);
+    if (page <= kPageListeProfesseurs || page >= kNombrePagesProfesseur || inscritesDonneeProfesseur[size_t(page)].Ouvrir) return false;
+    inscritesDonneeProfesseur[size_t(page)] = std::move(ecran);
     return true;
 }
 
 void DesinscrirePagesDonneeProfesseur() {
-    inscrites = {};
+    inscritesDonneeProfesseur = {};
     pages.Vider();
 }
 
 void RemplirPagesDonneeProfesseur() {
     pages.Vider();
     for (int p = 1; p < kNombrePagesProfesseur; ++p) {
-        TPageDonnees e = p == kPageListeProfesseurs ? TPageDonnees{} : inscrites[size_t(p)];
+        TPageDonnees e = p == kPageListeProfesseurs ? TPageDonnees{} : inscritesDonneeProfesseur[size_t(p)];
         if (p == kPageListeProfesseurs) {
             e.Ouvrir = [](QWidget* h, int32_t) { OuvrirListeProf(h); };
             e.Fermer = FermerListeProf;
@@ -114,9 +114,9 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     lb->addStretch(1);
     for (int p : kOrdreBoutons) {
         auto* b = new QToolButton(PanelBoutonsDonneeProfesseur);
-        b->setObjectName(kBoutons[p].Nom);
-        b->setText(kBoutons[p].Libelle);
-        b->setToolTip(Texte(kBoutons[p].Hint));
+        b->setObjectName(kBoutonsDonneeProfesseur[p].Nom);
+        b->setText(kBoutonsDonneeProfesseur[p].Libelle);
+        b->setToolTip(Texte(kBoutonsDonneeProfesseur[p].Hint));
         b->setCheckable(true);
         b->setFixedSize(25, 25);
         b->setProperty("tag", p);
@@ -198,57 +198,57 @@ TFicheAffichageListeProf::TFicheAffichageListeProf(QWidget* parent) : QWidget(pa
 }
 
 void AfficherPageDonneeProfesseur(int page) {
-    if (!fiche || page <= 0 || page >= kNombrePagesProfesseur) return;
-    pages.Afficher(page, fiche->PanelAffDonneeProfesseur);
-    for (int p = 1; p < kNombrePagesProfesseur; ++p) fiche->Boutons[p]->setChecked(p == page);
-    fiche->MettreAJourBoutonsBase();
+    if (!ficheDonneeProfesseur || page <= 0 || page >= kNombrePagesProfesseur) return;
+    pages.Afficher(page, ficheDonneeProfesseur->PanelAffDonneeProfesseur);
+    for (int p = 1; p < kNombrePagesProfesseur; ++p) ficheDonneeProfesseur->Boutons[p]->setChecked(p == page);
+    ficheDonneeProfesseur->MettreAJourBoutonsBase();
     AdapterTailleEcran(true);
 }
 
 void FermerPagesDonneeProfesseur() { pages.FermerTout(); }
 
 void OuvrirDonneeProfesseur(QWidget* panel) {
-    if (ouvert) return;
-    delete fiche.data();
-    ouvert = true;
-    fiche = new TFicheAffichageDonneeProfesseur;
-    fiche->hide();
-    PoserDansHote(fiche, panel);
+    if (ouvertDonneeProfesseur) return;
+    delete ficheDonneeProfesseur.data();
+    ouvertDonneeProfesseur = true;
+    ficheDonneeProfesseur = new TFicheAffichageDonneeProfesseur;
+    ficheDonneeProfesseur->hide();
+    PoserDansHote(ficheDonneeProfesseur, panel);
     // la table n'est remplie qu'au chargement d'une base : un écran monté sans lui la remplit ici
     if (!pages.Page(kPageListeProfesseurs).Ouvrir) RemplirPagesDonneeProfesseur();
     AfficherPageDonneeProfesseur(pages.Courante() != 0 ? pages.Courante() : kPageListeProfesseurs);
-    fiche->show();
+    ficheDonneeProfesseur->show();
 }
 
 void FermerDonneeProfesseur() {
-    if (!ouvert) return;
-    if (fiche) fiche->hide();
+    if (!ouvertDonneeProfesseur) return;
+    if (ficheDonneeProfesseur) ficheDonneeProfesseur->hide();
     pages.FermerTout();
-    ouvert = false;
-    if (fiche) {
-        fiche->setParent(nullptr);
-        InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    ouvertDonneeProfesseur = false;
+    if (ficheDonneeProfesseur) {
+        ficheDonneeProfesseur->setParent(nullptr);
+        InscrireFicheOuverte(static_cast<QWidget*>(ficheDonneeProfesseur.data()), [] { ficheDonneeProfesseur = nullptr; });
     }
 }
 
 void ActualiserDonneeProfesseur(int32_t a, int32_t b, int32_t c) {
-    if (!ouvert || !fiche) return;
+    if (!ouvertDonneeProfesseur || !ficheDonneeProfesseur) return;
     pages.Actualiser(a, b, c);
-    fiche->MettreAJourBoutonsBase();
+    ficheDonneeProfesseur->MettreAJourBoutonsBase();
 }
 
 void DisposerDonneeProfesseur() {
-    if (!ouvert || !fiche) return;
-    fiche->MettreAJourBoutonsPages();
+    if (!ouvertDonneeProfesseur || !ficheDonneeProfesseur) return;
+    ficheDonneeProfesseur->MettreAJourBoutonsPages();
     int visibles = 0;
-    for (int p : kOrdreBoutons) visibles += fiche->Boutons[p]->isVisible() ? 1 : 0;
-    fiche->PanelBoutonsDonneeProfesseur->setFixedSize(28 * visibles + 3, 25);
+    for (int p : kOrdreBoutons) visibles += ficheDonneeProfesseur->Boutons[p]->isVisible() ? 1 : 0;
+    ficheDonneeProfesseur->PanelBoutonsDonneeProfesseur->setFixedSize(28 * visibles + 3, 25);
     pages.Disposer();
 }
 
 int PageDonneeProfesseurCourante() { return pages.Courante(); }
 const TTablePages& PagesDonneeProfesseur() { return pages; }
-TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur() { return ouvert ? fiche.data() : nullptr; }
+TFicheAffichageDonneeProfesseur* FicheDonneeProfesseur() { return ouvertDonneeProfesseur ? ficheDonneeProfesseur.data() : nullptr; }
 
 void OuvrirListeProf(QWidget* hote) {
     if (listeOuverte) return;
@@ -283,12 +283,12 @@ TFicheAffichageListeProf* FicheListeProf() { return listeOuverte ? ficheListe.da
 void FinaliserDonneeProfesseur() {
     FermerDonneeProfesseur();
     FermerListeProf();
-    for (QWidget* w : {static_cast<QWidget*>(fiche.data()), static_cast<QWidget*>(ficheListe.data())})
+    for (QWidget* w : {static_cast<QWidget*>(ficheDonneeProfesseur.data()), static_cast<QWidget*>(ficheListe.data())})
         if (w) {
             DesinscrireFicheOuverte(w);
             delete w;
         }
-    fiche = nullptr;
+    ficheDonneeProfesseur = nullptr;
     ficheListe = nullptr;
     DesinscrirePagesDonneeProfesseur();
     ImportsEcrans = {};

@@ -22,7 +22,7 @@ namespace tvl {
 TImageProfesseurEnSaisie ImageProfesseurEnSaisie;
 
 namespace {
-std::string Rogner(const std::string& t) {
+std::string RognerEditeursProfesseurs(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
@@ -31,7 +31,7 @@ std::string Rogner(const std::string& t) {
 
 bool ValiderNomProfesseur(const std::string& saisi, std::string& refus) {
     refus.clear();
-    const std::string nom = Rogner(saisi).substr(0, 30);
+    const std::string nom = RognerEditeursProfesseurs(saisi).substr(0, 30);
     if (nom.empty()) {
         refus = "TvlConstNomVide";
         return false;
@@ -47,14 +47,14 @@ bool ValiderNomProfesseur(const std::string& saisi, std::string& refus) {
 
 bool ValiderPrenomProfesseur(const std::string& saisi, bool ligneCreation, std::string& refus) {
     refus.clear();
-    const std::string prenom = Rogner(saisi).substr(0, 16);
+    const std::string prenom = RognerEditeursProfesseurs(saisi).substr(0, 16);
     bool ok = true;
     if (ligneCreation) {
         // un nom vide ne crée rien
-        if (Rogner(ImageProfesseurEnSaisie.Nom).empty()) {
+        if (RognerEditeursProfesseurs(ImageProfesseurEnSaisie.Nom).empty()) {
             refus = "TvlConstNomVide";
             ok = false;
-        } else if (!CreerProfesseur(Rogner(ImageProfesseurEnSaisie.Nom).substr(0, 30), prenom)) {
+        } else if (!CreerProfesseur(RognerEditeursProfesseurs(ImageProfesseurEnSaisie.Nom).substr(0, 30), prenom)) {
             refus = "EcnProfesseurDejaDansListe";
             ok = false;
         }
@@ -73,7 +73,7 @@ bool ValiderPrenomProfesseur(const std::string& saisi, bool ligneCreation, std::
 
 bool ValiderLoginProfesseur(const std::string& saisi, std::string& refus) {
     refus.clear();
-    const std::string login = Rogner(saisi);
+    const std::string login = RognerEditeursProfesseurs(saisi);
     if (login.size() < 5) {
         refus = "TvlProfesseurLoginTropPetit";
         return false;
@@ -89,7 +89,7 @@ bool ValiderMotDePasseInternetProfesseur(const std::string& saisi, std::string& 
     refus.clear();
     // le masque revalidé tel quel n'est pas recodé
     if (ProfesseurMotDePasseMasque() && saisi == kMotDePasseMasque) return true;
-    const std::string mot = Rogner(saisi);
+    const std::string mot = RognerEditeursProfesseurs(saisi);
     if (mot.size() < 6) {
         refus = "EcnProfesseurMotDePasseTropCours";
         return false;
@@ -157,21 +157,21 @@ bool BasculerConsultationCDTProfesseur() {
 
 namespace {
 // Une copie de l'ensemble des professeurs sélectionnés de la vue.
-struct CopieSelection {
+struct CopieSelectionEditeursProfesseurs {
     LongSet e{};
-    CopieSelection() {
+    CopieSelectionEditeursProfesseurs() {
         LongSetInitialiser(e);
         const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
         for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], e);
     }
-    ~CopieSelection() { LongSetLiberer(e); }
+    ~CopieSelectionEditeursProfesseurs() { LongSetLiberer(e); }
 };
 } // namespace
 
 bool ChoisirCiviliteProfesseurs(QWidget* ancre) {
     uint32_t civilite = 0;
     if (!DialoguesEcrans.ChoisirCiviliteProfesseur || !DialoguesEcrans.ChoisirCiviliteProfesseur(ancre, civilite)) return false;
-    CopieSelection c;
+    CopieSelectionEditeursProfesseurs c;
     ModifierCiviliteProfesseursDuTableau(c.e, civilite);
     return true;
 }
@@ -180,7 +180,7 @@ bool ChoisirAutorisationProfesseurs(QWidget* ancre) {
     uint32_t profil = 0;
     if (!DialoguesEcrans.ChoisirAutorisation || !DialoguesEcrans.ChoisirAutorisation(ancre, profil))
         return false;
-    CopieSelection c;
+    CopieSelectionEditeursProfesseurs c;
     ModifierAutorisationProfesseursDuTableau(c.e, profil);
     return true;
 }

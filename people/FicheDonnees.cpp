@@ -45,8 +45,8 @@ constexpr DescriptionPage kPages[kNombrePagesDonnees] = {
 };
 
 std::array<TPageDonnees, kNombrePagesDonnees> ecrans;
-QPointer<TFicheDonnees> fiche;
-bool ouvert = false;
+QPointer<TFicheDonnees> ficheFicheDonnees;
+bool ouvertFicheDonnees = false;
 
 // Les pages sans liste de ressources donnent toute leur place à leur écran.
 bool PageSansListe(int page) { return page == kPageProfesseurs || page == kPageCours; }
@@ -157,41 +157,41 @@ void TFicheDonnees::OngletDonneesChange() {
 }
 
 void OuvrirOngletDonnees(QWidget* hote, int32_t page) {
-    if (!ouvert) {
-        delete fiche.data();
-        fiche = new TFicheDonnees;
-        ouvert = true;
+    if (!ouvertFicheDonnees) {
+        delete ficheFicheDonnees.data();
+        ficheFicheDonnees = new TFicheDonnees;
+        ouvertFicheDonnees = true;
         EcransActifs.Donnees = true;
     }
-    PoserDansHote(fiche, hote);
+    PoserDansHote(ficheFicheDonnees, hote);
     // la page demandée, ou la suivante visible en tournant
     int p = (page >= 0 && page < kNombrePagesDonnees) ? page : 0;
-    for (int n = 0; n < kNombrePagesDonnees && !fiche->PageVisible(p); ++n) p = (p + 1) % kNombrePagesDonnees;
+    for (int n = 0; n < kNombrePagesDonnees && !ficheFicheDonnees->PageVisible(p); ++n) p = (p + 1) % kNombrePagesDonnees;
     {
-        const QSignalBlocker b(fiche->OngletDonnees);
-        fiche->OngletDonnees->setCurrentIndex(p);
+        const QSignalBlocker b(ficheFicheDonnees->OngletDonnees);
+        ficheFicheDonnees->OngletDonnees->setCurrentIndex(p);
     }
-    fiche->OngletDonneesChange();
-    fiche->OngletDonnees->show();
-    fiche->show();
+    ficheFicheDonnees->OngletDonneesChange();
+    ficheFicheDonnees->OngletDonnees->show();
+    ficheFicheDonnees->show();
 }
 
 void FermerOngletDonnees() {
-    if (!ouvert) return;
+    if (!ouvertFicheDonnees) return;
     FermerEcrans();
-    if (fiche) {
-        fiche->OngletDonnees->hide();
-        fiche->hide();
-        fiche->setParent(nullptr);
+    if (ficheFicheDonnees) {
+        ficheFicheDonnees->OngletDonnees->hide();
+        ficheFicheDonnees->hide();
+        ficheFicheDonnees->setParent(nullptr);
     }
     DeselectionnerVueRessource();
-    ouvert = false;
+    ouvertFicheDonnees = false;
     EcransActifs.Donnees = false;
-    if (fiche) InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    if (ficheFicheDonnees) InscrireFicheOuverte(static_cast<QWidget*>(ficheFicheDonnees.data()), [] { ficheFicheDonnees = nullptr; });
 }
 
 void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
-    if (!ouvert) return;
+    if (!ouvertFicheDonnees) return;
     ActualiserDonneeProfesseur(a, b, c);
     for (int page : {kPageResponsables, kPageMatieres, kPageClasses, kPageGroupes, kPageEleves, kPageMaitresDeStage,
                      kPageCours, kPagePersonnels, kPageInspecteurs})
@@ -199,7 +199,7 @@ void ActualiserOngletDonnees(int32_t a, int32_t b, int32_t c) {
 }
 
 void DisposerOngletDonnees() {
-    if (!ouvert) return;
+    if (!ouvertFicheDonnees) return;
     // la liste de la vue de ressources de la page d'abord : l'écran de données de la page (celui
     // des matières) ne la dispose pas toujours lui-même
     if (VueRessourceCourante != 0)
@@ -209,9 +209,9 @@ void DisposerOngletDonnees() {
         if (e.Disposer) e.Disposer();
 }
 
-TFicheDonnees* FicheDonnees() { return ouvert ? fiche.data() : nullptr; }
+TFicheDonnees* FicheDonnees() { return ouvertFicheDonnees ? ficheFicheDonnees.data() : nullptr; }
 
-int PageDonneesCourante() { return ouvert && fiche ? fiche->OngletDonnees->currentIndex() : -1; }
+int PageDonneesCourante() { return ouvertFicheDonnees && ficheFicheDonnees ? ficheFicheDonnees->OngletDonnees->currentIndex() : -1; }
 
 void InscrireOngletDonnees() {
     TVueCoquille v;
@@ -239,11 +239,11 @@ void InscrireOngletDonnees() {
 
 void FinaliserOngletDonnees() {
     FermerOngletDonnees();
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche);
-        delete fiche.data();
+    if (ficheFicheDonnees) {
+        DesinscrireFicheOuverte(ficheFicheDonnees);
+        delete ficheFicheDonnees.data();
     }
-    fiche = nullptr;
+    ficheFicheDonnees = nullptr;
     DesinscrireEcransDonnees();
 }
 

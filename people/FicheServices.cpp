@@ -48,7 +48,7 @@ namespace {
 
 constexpr int kOngletServices = 2;
 constexpr uint32_t kCouleurOnglet = 0x0099CCFF;
-constexpr int kVueClasses = 3, kVueGroupes = 4;
+constexpr int kVueClassesFicheServices = 3, kVueGroupesFicheServices = 4;
 
 // The resource list each kind of the services tab shows at its left, whose selection filters the
 // services.
@@ -56,8 +56,8 @@ int VueDuGenre(uint8_t genre) {
     switch (genre) {
     case kListeParMatieres: return kVueRessourceMatieres;
     case kListeParProfesseurs: return kVueRessourceProfesseurs;
-    case kListeParClasses: return kVueClasses;
-    case kListeParGroupes: return kVueGroupes;
+    case kListeParClasses: return kVueClassesFicheServices;
+    case kListeParGroupes: return kVueGroupesFicheServices;
     default: return kVueRessourceEleves;
     }
 }

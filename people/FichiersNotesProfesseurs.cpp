@@ -47,7 +47,7 @@ namespace {
 // (octet 42 du bloc).
 constexpr int kMotDrapeauProfesseur = 21;
 
-std::string Rogner(const std::string& t) {
+std::string RognerFichiersNotesProfesseurs(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
@@ -57,7 +57,7 @@ std::string Rogner(const std::string& t) {
 std::string NomSansChemin(std::string nom) {
     for (char& c : nom)
         if (c == '/' || c == '\\' || c == '\0') c = ' ';
-    nom = Rogner(nom);
+    nom = RognerFichiersNotesProfesseurs(nom);
     if (nom.empty() || nom.find_first_not_of('.') == std::string::npos) nom = "_";
     return nom;
 }
@@ -95,7 +95,7 @@ std::string NomCompletProfesseur() {
 bool Question(const std::string& texte) {
     return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
 }
-void Information(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
+void InformationFichiersNotesProfesseurs(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
 
 // Le dossier n'accepte pas d'écriture : le dossier "PFDIR" y est ôté, créé puis ôté. Un fichier de
 // ce nom n'est jamais effacé.
@@ -143,7 +143,7 @@ NomsFichierProfesseur ConstruireNomsFichierProfesseur(const std::string& baseNom
     std::string etab = etablissement.substr(0, etablissement.find('.'));
     for (char& c : etab)
         if (c == '/' || c == '\\' || c == '\0') c = ' ';
-    etab = Rogner(etab);
+    etab = RognerFichiersNotesProfesseurs(etab);
     const std::string sansNumero = base + " - " + etab + " - ";
     return {sansNumero + NumeroFormate(numero), sansNumero + (numero > 99 ? "???" : "??")};
 }
@@ -323,7 +323,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
         const std::string debut = TraduireCle(nombreRefuses == 1 ? "TvlGenerationFichierProfLeProfNEstPasAutorise"
                                                                  : "TvlGenerationFichierProfLesProfsNeSontPasAutorise");
         if (professeurs.empty()) {
-            Information(TraduireCle("TvlGenerationFichierProfOperationAnnulee"));
+            InformationFichiersNotesProfesseurs(TraduireCle("TvlGenerationFichierProfOperationAnnulee"));
             return;
         }
         if (!Question(debut + ":\r\n" + refuses + TraduireCle("TvlGenerationFichierProfSouhaitezVousContinuez"))) return;
@@ -373,9 +373,9 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     }
     position.Restaurer();
     if (ImportsEcrans.CacherProgression) ImportsEcrans.CacherProgression();
-    if (InterruptionFichiersProfesseurs) Information(TraduireCle("TvlFichierGenerationInterrompueExcl"));
+    if (InterruptionFichiersProfesseurs) InformationFichiersNotesProfesseurs(TraduireCle("TvlFichierGenerationInterrompueExcl"));
     else if (!ErreurFichiersProfesseurs && generes > 0)
-        Information(TraduireCle(professeurs.size() == 1 ? "TvlFichierCopieSucces" : "TvlFichierCopiesSucces"));
+        InformationFichiersNotesProfesseurs(TraduireCle(professeurs.size() == 1 ? "TvlFichierCopieSucces" : "TvlFichierCopiesSucces"));
     ImportsEcrans.SauvegardesAutomatiques(sauvegardes);
 }
 

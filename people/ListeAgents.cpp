@@ -50,46 +50,46 @@ const char* const kColonnesInspecteurs[16] = {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatListeAgents = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
 TFicheListeAgents* personnels = nullptr;
 TFicheListeAgents* inspecteurs = nullptr;
 
-TTableStockage* T() { return UniteAgents().Table(); }
-bool AllerA(uint32_t agent) { return T() && StockageAllerAuRecord(T(), agent); }
+TTableStockage* T_ListeAgents() { return UniteAgents().Table(); }
+bool AllerAListeAgents(uint32_t agent) { return T_ListeAgents() && StockageAllerAuRecord(T_ListeAgents(), agent); }
 int Vue(GenreListeAgents g) { return g == GenreListeAgents::Personnels ? kVueRessourcePersonnels : kVueRessourceInspecteurs; }
 uint8_t GenreCatalogue(GenreListeAgents g) {
     return g == GenreListeAgents::Personnels ? kGenreColonnesPersonnels : kGenreColonnesInspecteurs;
 }
 
-std::string Rogner(const std::string& t) {
+std::string RognerListeAgents(const std::string& t) {
     const auto debut = t.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return t.substr(debut, t.find_last_not_of(' ') - debut + 1);
 }
-std::string SansBlancs(std::string t) {
+std::string SansBlancsListeAgents(std::string t) {
     t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
     return t;
 }
 
 // Les champs des deux listes, par sens plutôt que par indice de catalogue.
-enum class Champ {
+enum class ChampListeAgents {
     Fonction, Civilite, Nom, Prenoms, Disciplines, A1, A2, A3, A4, CodePostal, Ville, Fixe, Portable, SMS, Email, DestEmail,
     Sanction, Login, MotDePasse, Parents, Aucun
 };
 
-Champ ChampPersonnel(int i) {
-    static const Champ c[21] = {Champ::Nom,  Champ::Fonction, Champ::Civilite, Champ::Nom,       Champ::Prenoms, Champ::A1,
-                                Champ::A2,   Champ::A3,       Champ::A4,       Champ::CodePostal, Champ::Ville,  Champ::Fixe,
-                                Champ::Portable, Champ::SMS,  Champ::Email,    Champ::DestEmail, Champ::Sanction, Champ::Login,
-                                Champ::MotDePasse, Champ::Aucun, Champ::Parents};
-    return i >= 0 && i < 21 ? c[i] : Champ::Aucun;
+ChampListeAgents ChampPersonnel(int i) {
+    static const ChampListeAgents c[21] = {ChampListeAgents::Nom,  ChampListeAgents::Fonction, ChampListeAgents::Civilite, ChampListeAgents::Nom,       ChampListeAgents::Prenoms, ChampListeAgents::A1,
+                                ChampListeAgents::A2,   ChampListeAgents::A3,       ChampListeAgents::A4,       ChampListeAgents::CodePostal, ChampListeAgents::Ville,  ChampListeAgents::Fixe,
+                                ChampListeAgents::Portable, ChampListeAgents::SMS,  ChampListeAgents::Email,    ChampListeAgents::DestEmail, ChampListeAgents::Sanction, ChampListeAgents::Login,
+                                ChampListeAgents::MotDePasse, ChampListeAgents::Aucun, ChampListeAgents::Parents};
+    return i >= 0 && i < 21 ? c[i] : ChampListeAgents::Aucun;
 }
-Champ ChampInspecteur(int i) {
-    static const Champ c[16] = {Champ::Nom,        Champ::Civilite, Champ::Nom,   Champ::Prenoms, Champ::Disciplines, Champ::A1,
-                                Champ::A2,         Champ::A3,       Champ::A4,    Champ::CodePostal, Champ::Ville,     Champ::Fixe,
-                                Champ::Portable,   Champ::Email,    Champ::Login, Champ::MotDePasse};
-    return i >= 0 && i < 16 ? c[i] : Champ::Aucun;
+ChampListeAgents ChampInspecteur(int i) {
+    static const ChampListeAgents c[16] = {ChampListeAgents::Nom,        ChampListeAgents::Civilite, ChampListeAgents::Nom,   ChampListeAgents::Prenoms, ChampListeAgents::Disciplines, ChampListeAgents::A1,
+                                ChampListeAgents::A2,         ChampListeAgents::A3,       ChampListeAgents::A4,    ChampListeAgents::CodePostal, ChampListeAgents::Ville,     ChampListeAgents::Fixe,
+                                ChampListeAgents::Portable,   ChampListeAgents::Email,    ChampListeAgents::Login, ChampListeAgents::MotDePasse};
+    return i >= 0 && i < 16 ? c[i] : ChampListeAgents::Aucun;
 }
 
 // Les expéditeurs permis des données personnelles du membre courant (0 sans elles) ; le bit des
@@ -101,47 +101,47 @@ uint8_t Expediteurs() {
     return infos && InfosEtComptesAgents.LireExpediteurs ? InfosEtComptesAgents.LireExpediteurs(infos) : 0;
 }
 
-std::string Texte(Champ c, bool affiche) {
+std::string TexteListeAgents(ChampListeAgents c, bool affiche) {
     std::string t;
     switch (c) {
-    case Champ::Fonction: LireFonctionAgentCourant(t); break;
-    case Champ::Civilite: LireCiviliteAgentCourant(t); break;
-    case Champ::Nom: LireNomAgentCourant(t); break;
-    case Champ::Prenoms: LirePrenomsAgentCourant(t); break;
-    case Champ::Disciplines: FormaterDisciplinesAgentCourant(t); break;
-    case Champ::A1: LireAdresse1AgentCourant(t); break;
-    case Champ::A2: LireAdresse2AgentCourant(t); break;
-    case Champ::A3: LireAdresse3AgentCourant(t); break;
-    case Champ::A4: LireAdresse4AgentCourant(t); break;
-    case Champ::CodePostal: LireCodePostalAgentCourant(t); break;
-    case Champ::Ville: LireVilleAgentCourant(t); break;
-    case Champ::Fixe:
+    case ChampListeAgents::Fonction: LireFonctionAgentCourant(t); break;
+    case ChampListeAgents::Civilite: LireCiviliteAgentCourant(t); break;
+    case ChampListeAgents::Nom: LireNomAgentCourant(t); break;
+    case ChampListeAgents::Prenoms: LirePrenomsAgentCourant(t); break;
+    case ChampListeAgents::Disciplines: FormaterDisciplinesAgentCourant(t); break;
+    case ChampListeAgents::A1: LireAdresse1AgentCourant(t); break;
+    case ChampListeAgents::A2: LireAdresse2AgentCourant(t); break;
+    case ChampListeAgents::A3: LireAdresse3AgentCourant(t); break;
+    case ChampListeAgents::A4: LireAdresse4AgentCourant(t); break;
+    case ChampListeAgents::CodePostal: LireCodePostalAgentCourant(t); break;
+    case ChampListeAgents::Ville: LireVilleAgentCourant(t); break;
+    case ChampListeAgents::Fixe:
         if (affiche) FormaterTelFixeAgentCourant(t);
         else LireTelFixeAgentCourant(t);
         break;
-    case Champ::Portable:
+    case ChampListeAgents::Portable:
         if (affiche) FormaterTelPortableAgentCourant(t);
         else LireTelPortableAgentCourant(t);
         break;
-    case Champ::SMS: t = AutorisationSMSAgentCourant() ? "1" : "0"; break;
-    case Champ::DestEmail: t = AutorisationEmailAgentCourant() ? "1" : "0"; break;
-    case Champ::Sanction: t = AutorisationSanctionAgentCourant() ? "1" : "0"; break;
-    case Champ::Parents: t = (Expediteurs() & kExpediteurParents) ? "1" : "0"; break;
-    case Champ::Email: LireEmailAgentCourant(t); break;
-    case Champ::Login: LireLoginAgentCourant(t); break;
-    case Champ::MotDePasse: LireMotDePasseAgentAffiche(t); break;
-    case Champ::Aucun: break;
+    case ChampListeAgents::SMS: t = AutorisationSMSAgentCourant() ? "1" : "0"; break;
+    case ChampListeAgents::DestEmail: t = AutorisationEmailAgentCourant() ? "1" : "0"; break;
+    case ChampListeAgents::Sanction: t = AutorisationSanctionAgentCourant() ? "1" : "0"; break;
+    case ChampListeAgents::Parents: t = (Expediteurs() & kExpediteurParents) ? "1" : "0"; break;
+    case ChampListeAgents::Email: LireEmailAgentCourant(t); break;
+    case ChampListeAgents::Login: LireLoginAgentCourant(t); break;
+    case ChampListeAgents::MotDePasse: LireMotDePasseAgentAffiche(t); break;
+    case ChampListeAgents::Aucun: break;
     }
     return t;
 }
 
-void Refus(const std::string& cle, TypeToucheDeValidation& touche) {
+void RefusListeAgents(const std::string& cle, TypeToucheDeValidation& touche) {
     QApplication::beep();
     if (!cle.empty()) AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
     touche = tvAucune;
 }
 
-bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+bool QuitteListeAgents() { return FinSaisie & (fsAbandonnee | fsSortie); }
 
 TFicheListeAgents* FicheDe(TVyxCustomList* liste) {
     for (TFicheListeAgents* f : {personnels, inspecteurs})
@@ -149,24 +149,24 @@ TFicheListeAgents* FicheDe(TVyxCustomList* liste) {
     return nullptr;
 }
 
-void Reconstruire(TFicheListeAgents* f) {
+void ReconstruireListeAgents(TFicheListeAgents* f) {
     const TFinSaisie fin = FinSaisie;
     f->Actualiser();
     FinSaisie = fin;
 }
 
-bool AllerALaCellule(TVyxCustomList* liste, int row) {
+bool AllerALaCelluleListeAgents(TVyxCustomList* liste, int row) {
     TFicheListeAgents* f = FicheDe(liste);
     return f && f->AllerALigne(row - liste->FixedRows() + 1);
 }
 
 // ---- Éditions
 
-void EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerNomListeAgents(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     TFicheListeAgents* f = FicheDe(liste);
     const bool creation = liste->EtatSaisie & esCreation;
     continuer = false;
-    if (!f || (!creation && !AllerALaCellule(liste, row))) return;
+    if (!f || (!creation && !AllerALaCelluleListeAgents(liste, row))) return;
     if (creation) f->NomEnSaisie.clear(), f->PrenomsEnSaisie.clear();
     std::string texte;
     if (!creation) LireNomAgentCourant(texte);
@@ -174,39 +174,39 @@ void EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& 
         f->NomEnSaisie.clear();
         return;
     }
-    texte = Rogner(texte).substr(0, 30);
+    texte = RognerListeAgents(texte).substr(0, 30);
     if (creation) {
         // un nom vide ne crée rien : la même cellule se rouvre
         if (texte.empty()) {
-            Refus("TvlConstNomVide", touche);
+            RefusListeAgents("TvlConstNomVide", touche);
             continuer = true;
             return;
         }
         f->NomEnSaisie = texte;
-        continuer = !Quitte();
+        continuer = !QuitteListeAgents();
         return;
     }
     if (texte.empty()) return;
     if (!ModifierNomAgent(texte)) {
-        Refus("TvlConstNomDejaDansListe", touche);
+        RefusListeAgents("TvlConstNomDejaDansListe", touche);
         continuer = true;
         return;
     }
-    Reconstruire(f);
+    ReconstruireListeAgents(f);
 }
 
 void EditerPrenoms(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     TFicheListeAgents* f = FicheDe(liste);
     const bool creation = liste->EtatSaisie & esCreation;
     continuer = false;
-    if (!f || (!creation && !AllerALaCellule(liste, row))) return;
+    if (!f || (!creation && !AllerALaCelluleListeAgents(liste, row))) return;
     std::string texte;
     if (!creation) LirePrenomsAgentCourant(texte);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 16, !creation, false, nullptr, touche, texte)) {
         f->NomEnSaisie.clear();
         return;
     }
-    texte = Rogner(texte).substr(0, 16);
+    texte = RognerListeAgents(texte).substr(0, 16);
     const bool inspecteur = f->Genre == GenreListeAgents::Inspecteurs;
     bool ok;
     if (creation) {
@@ -218,19 +218,19 @@ void EditerPrenoms(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
         ok = ModifierPrenomsAgent(texte);
     }
     if (!ok) {
-        Refus(inspecteur ? "EcnInspecteurDejaDansListe" : "EcnPersonnelDejaDansListe", touche);
+        RefusListeAgents(inspecteur ? "EcnInspecteurDejaDansListe" : "EcnPersonnelDejaDansListe", touche);
         continuer = true;
         return;
     }
     FichierBaseDonnees.MarquerBaseModifiee();
     f->NomEnSaisie.clear();
     f->PrenomsEnSaisie.clear();
-    Reconstruire(f);
-    continuer = creation && !Quitte();
+    ReconstruireListeAgents(f);
+    continuer = creation && !QuitteListeAgents();
 }
 
-using Ecrivain = bool (*)(const std::string&);
-TEditionColonne EditerDetail(Champ champ, Ecrivain ecrire, int longueur, bool sansBlancs, bool rouvrir) {
+using EcrivainListeAgents = bool (*)(const std::string&);
+TEditionColonne EditerDetailListeAgents(ChampListeAgents champ, EcrivainListeAgents ecrire, int longueur, bool sansBlancs, bool rouvrir) {
     return [=](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
         continuer = false;
         // sur la ligne de création, la liste passe à la cellule suivante
@@ -239,63 +239,63 @@ TEditionColonne EditerDetail(Champ champ, Ecrivain ecrire, int longueur, bool sa
             return;
         }
         TFicheListeAgents* f = FicheDe(liste);
-        if (!f || !AllerALaCellule(liste, row)) return;
-        std::string texte = Texte(champ, false);
+        if (!f || !AllerALaCelluleListeAgents(liste, row)) return;
+        std::string texte = TexteListeAgents(champ, false);
         if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, true, false, TesterToucheNavigation,
                                     touche, texte))
             return;
-        texte = sansBlancs ? SansBlancs(texte) : Rogner(texte);
-        if (champ == Champ::Email && texte == Texte(champ, false)) return;
-        if (!AllerALaCellule(liste, row) || !ecrire(texte)) {
+        texte = sansBlancs ? SansBlancsListeAgents(texte) : RognerListeAgents(texte);
+        if (champ == ChampListeAgents::Email && texte == TexteListeAgents(champ, false)) return;
+        if (!AllerALaCelluleListeAgents(liste, row) || !ecrire(texte)) {
             QApplication::beep();
             continuer = rouvrir;
             touche = tvAucune;
             return;
         }
-        Reconstruire(f);
+        ReconstruireListeAgents(f);
         // quand le tri a déplacé le membre, la liste arrête la chaîne d'elle-même
-        continuer = !rouvrir && touche != tvRetour && !Quitte();
+        continuer = !rouvrir && touche != tvRetour && !QuitteListeAgents();
     };
 }
 
-void EditerLogin(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerLoginListeAgents(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row)) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row)) return;
     std::string texte;
     LireLoginAgentCourant(texte);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 32, true, true, nullptr, touche, texte)) return;
-    const std::string login = Rogner(texte);
-    if (login.size() < 5) return Refus("TvlProfesseurLoginTropPetit", touche);
+    const std::string login = RognerListeAgents(texte);
+    if (login.size() < 5) return RefusListeAgents("TvlProfesseurLoginTropPetit", touche);
     // un identifiant est unique parmi les données personnelles (comparé en clair)
     std::string actuel;
     LireLoginAgentCourant(actuel);
-    if (!AllerALaCellule(liste, row) || (win::UpperCase1252(login) != actuel && InfosEtComptesAgents.LoginPris &&
+    if (!AllerALaCelluleListeAgents(liste, row) || (win::UpperCase1252(login) != actuel && InfosEtComptesAgents.LoginPris &&
                                          InfosEtComptesAgents.LoginPris(win::UpperCase1252(login))) ||
         !ModifierLoginAgent(login))
-        return Refus("TvlProfesseurLoginDejaExistant", touche);
-    Reconstruire(FicheDe(liste));
+        return RefusListeAgents("TvlProfesseurLoginDejaExistant", touche);
+    ReconstruireListeAgents(FicheDe(liste));
 }
 
-void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerMotDePasseListeAgents(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row)) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row)) return;
     std::string texte;
     LireMotDePasseAgentCourant(texte);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 12, true, true, nullptr, touche, texte)) return;
     if (MotDePasseAgentMasque() && texte == "*****") return;
-    const std::string mot = Rogner(texte);
-    if (mot.size() < 6) return Refus("EcnProfesseurMotDePasseTropCours", touche);
-    if (!AllerALaCellule(liste, row) || !ModifierMotDePasseCodeAgent(TCustomCodage::Coder(win::UpperCase1252(mot), "")))
-        return Refus("", touche);
-    Reconstruire(FicheDe(liste));
+    const std::string mot = RognerListeAgents(texte);
+    if (mot.size() < 6) return RefusListeAgents("EcnProfesseurMotDePasseTropCours", touche);
+    if (!AllerALaCelluleListeAgents(liste, row) || !ModifierMotDePasseCodeAgent(TCustomCodage::Coder(win::UpperCase1252(mot), "")))
+        return RefusListeAgents("", touche);
+    ReconstruireListeAgents(FicheDe(liste));
 }
 
 void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row) || !DialoguesEcrans.SelectionnerDisciplines) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row) || !DialoguesEcrans.SelectionnerDisciplines) return;
     std::vector<uint32_t> choisies;
     if (!DialoguesEcrans.SelectionnerDisciplines(liste, choisies)) return;
-    const uint32_t agent = StockageNumeroRecordCourant(T());
+    const uint32_t agent = StockageNumeroRecordCourant(T_ListeAgents());
     SupprimerRelationsAgentCourant();
     if (!choisies.empty()) {
         TTableauIndices tableau;
@@ -304,7 +304,7 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
     }
     FichierBaseDonnees.MarquerBaseModifiee();
     TFicheListeAgents* f = FicheDe(liste);
-    Reconstruire(f);
+    ReconstruireListeAgents(f);
     // la saisie passe à la cellule suivante du même inspecteur, pas au choix de l'inspecteur d'en
     // dessous ; quand le tri l'a déplacé, la liste arrête la chaîne d'elle-même
     touche = tvTabulationAvant;
@@ -313,76 +313,76 @@ void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidati
 
 // Les cases à cocher : un clic bascule le drapeau, sans champ de saisie ; le SMS et l'e-mail
 // seulement quand le numéro ou l'adresse existe. La ligne de création s'y arrête.
-void Basculer(Champ champ, TVyxCustomList* liste, int row, bool& continuer) {
+void BasculerListeAgents(ChampListeAgents champ, TVyxCustomList* liste, int row, bool& continuer) {
     continuer = false;
-    if (!AllerALaCellule(liste, row)) return;
+    if (!AllerALaCelluleListeAgents(liste, row)) return;
     std::string t;
     bool ok = false;
     switch (champ) {
-    case Champ::SMS:
+    case ChampListeAgents::SMS:
         LireTelPortableAgentCourant(t);
         if (!t.empty()) ok = ModifierAutorisationSMSAgent(!AutorisationSMSAgentCourant());
         break;
-    case Champ::DestEmail:
+    case ChampListeAgents::DestEmail:
         LireEmailAgentCourant(t);
         if (!t.empty()) ok = ModifierAutorisationEmailAgent(!AutorisationEmailAgentCourant());
         break;
-    case Champ::Sanction: ok = ModifierAutorisationSanctionAgent(!AutorisationSanctionAgentCourant()); break;
-    case Champ::Parents:
+    case ChampListeAgents::Sanction: ok = ModifierAutorisationSanctionAgent(!AutorisationSanctionAgentCourant()); break;
+    case ChampListeAgents::Parents:
         LireEmailAgentCourant(t);
         if (!t.empty() && InfosCourantes() != 0)
             ok = ModifierExpediteursAutorisesAgent((Expediteurs() & kExpediteurParents) ? 0 : kExpediteurParents);
         break;
     default: break;
     }
-    if (ok) Reconstruire(FicheDe(liste));
+    if (ok) ReconstruireListeAgents(FicheDe(liste));
 }
-TEditionColonne EditerDrapeau(Champ champ) {
+TEditionColonne EditerDrapeau(ChampListeAgents champ) {
     return [champ](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-        Basculer(champ, liste, row, continuer);
+        BasculerListeAgents(champ, liste, row, continuer);
     };
 }
 
 // L'e-mail d'un inspecteur : gardé tel que tapé, même inchangé ; un refus rouvre la cellule.
 void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row)) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row)) return;
     std::string texte;
     LireEmailAgentCourant(texte);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 50, true, false, TesterToucheNavigation, touche, texte))
         return;
-    if (!AllerALaCellule(liste, row) || !ModifierEmailAgent(texte)) {
+    if (!AllerALaCelluleListeAgents(liste, row) || !ModifierEmailAgent(texte)) {
         QApplication::beep();
         continuer = true;
         touche = tvAucune;
         return;
     }
-    Reconstruire(FicheDe(liste));
+    ReconstruireListeAgents(FicheDe(liste));
 }
 
 // La fonction et la civilité d'un membre, par leurs choix ; la fonction des inspecteurs n'est
 // jamais donnée ici. Sur la ligne de création, la liste continue.
 void EditerFonction(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row) || !DialoguesEcrans.ChoisirFonction) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row) || !DialoguesEcrans.ChoisirFonction) return;
     uint32_t fonction = 0;
     if (!DialoguesEcrans.ChoisirFonction(liste, fonction) || fonction == 0 || fonction == RecupererFonctionIPR()) return;
-    if (AllerALaCellule(liste, row) && ModifierFonctionAgent(fonction)) Reconstruire(FicheDe(liste));
+    if (AllerALaCelluleListeAgents(liste, row) && ModifierFonctionAgent(fonction)) ReconstruireListeAgents(FicheDe(liste));
 }
 
 void EditerCivilite(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCellule(liste, row) || !DialoguesEcrans.ChoisirCivilite) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row) || !DialoguesEcrans.ChoisirCivilite) return;
     uint32_t civilite = 0;
     if (!DialoguesEcrans.ChoisirCivilite(liste, civilite)) return;
-    if (AllerALaCellule(liste, row) && ModifierCiviliteAgent(civilite)) Reconstruire(FicheDe(liste));
+    if (AllerALaCelluleListeAgents(liste, row) && ModifierCiviliteAgent(civilite)) ReconstruireListeAgents(FicheDe(liste));
 }
 
 // ---- Dessin
 
 // Le titre long du catalogue quand il tient dans la cellule moins 8 pixels, sinon le court ; sans
 // catalogue, le texte de la clé.
-TDessinColonne Titre(uint8_t genre, const std::string& nom, const std::string& cle) {
+TDessinColonne TitreListeAgents(uint8_t genre, const std::string& nom, const std::string& cle) {
     return [genre, nom, cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
@@ -396,11 +396,11 @@ TDessinColonne Titre(uint8_t genre, const std::string& nom, const std::string& c
                 longue = cl.empty() ? court : cl;
             }
         }
-        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormat);
+        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormatListeAgents);
     };
 }
 
-struct Colonne {
+struct ColonneListeAgents {
     int Indice;
     int Largeur;
     const char* Hint;
@@ -491,12 +491,12 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     Liste->SurSuppression = [this](vcl::TObject*) { SupprimerSelection(); };
     // la frappe mène au premier membre listé dont le nom vient au texte tapé ou après
     Liste->SurParseur = [this](vcl::TObject*, const std::string& texte) {
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeAgents());
         int meilleure = -1;
         std::string nomMeilleur;
         for (size_t i = 0; i < Lignes.size(); ++i) {
-            if (!AllerA(Lignes[i].Agent)) continue;
-            const std::string nom = Texte(Champ::Nom, false);
+            if (!AllerAListeAgents(Lignes[i].Agent)) continue;
+            const std::string nom = TexteListeAgents(ChampListeAgents::Nom, false);
             if (win::CompareIgnoreCase1252(nom.substr(0, texte.size()), texte) < 0) continue;
             if (meilleure < 0 || win::CompareIgnoreCase1252(nom, nomMeilleur) < 0) meilleure = int(i) + 1, nomMeilleur = nom;
         }
@@ -510,22 +510,22 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
             int indice = -1;
             for (int i = 0; i < (p ? 21 : 16); ++i)
                 if (nom == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
-            const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
-            const bool avecTexte = c == Champ::Nom || c == Champ::Prenoms || c == Champ::Email ||
-                                   (p ? (c == Champ::A1 || c == Champ::A2 || c == Champ::A3 || c == Champ::A4 ||
-                                         c == Champ::Ville || c == Champ::Fonction)
-                                      : c == Champ::Disciplines);
+            const ChampListeAgents c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+            const bool avecTexte = c == ChampListeAgents::Nom || c == ChampListeAgents::Prenoms || c == ChampListeAgents::Email ||
+                                   (p ? (c == ChampListeAgents::A1 || c == ChampListeAgents::A2 || c == ChampListeAgents::A3 || c == ChampListeAgents::A4 ||
+                                         c == ChampListeAgents::Ville || c == ChampListeAgents::Fonction)
+                                      : c == ChampListeAgents::Disciplines);
             std::string texte;
-            TPositionSauvee garde(T());
-            if (indice > 0 && avecTexte && AllerALigne(ligne)) texte = Texte(c, true);
+            TPositionSauvee garde(T_ListeAgents());
+            if (indice > 0 && avecTexte && AllerALigne(ligne)) texte = TexteListeAgents(c, true);
             Liste->Liste->SetHint(texte);
         });
     };
     Liste->SurAccederInfoFantome = [this](vcl::TObject*, int, int) {
         const uint32_t a = SelectionRessources[Vue(Genre)].Premier();
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeAgents());
         std::string t;
-        if (a && AllerA(a)) FormaterNomAgentCourant(2, true, false, t);
+        if (a && AllerAListeAgents(a)) FormaterNomAgentCourant(2, true, false, t);
         return t;
     };
 }
@@ -542,7 +542,7 @@ bool TFicheListeAgents::Modifiable() const {
 
 bool TFicheListeAgents::AllerALigne(int r) {
     if (r < 1 || size_t(r) > Lignes.size()) return false;
-    return AllerA(Lignes[size_t(r) - 1].Agent);
+    return AllerAListeAgents(Lignes[size_t(r) - 1].Agent);
 }
 
 int TFicheListeAgents::LigneDe(uint32_t agent) const {
@@ -553,12 +553,12 @@ int TFicheListeAgents::LigneDe(uint32_t agent) const {
 
 std::string TFicheListeAgents::Cle(int indice) const {
     const bool p = Genre == GenreListeAgents::Personnels;
-    const Champ c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
+    const ChampListeAgents c = p ? ChampPersonnel(indice) : ChampInspecteur(indice);
     // l'envoi des e-mails et la correspondance des parents trient sur la case qu'ils montrent,
     // cochée d'abord ; la sanction et une colonne inconnue n'ont pas de clé : l'ordre des noms
-    if (p && (c == Champ::DestEmail || c == Champ::Parents)) return Texte(c, false) == "1" ? "b" : "z";
-    if ((p && c == Champ::Sanction) || c == Champ::Aucun) return "zzzz";
-    const std::string t = Texte(c, false).substr(0, 40);
+    if (p && (c == ChampListeAgents::DestEmail || c == ChampListeAgents::Parents)) return TexteListeAgents(c, false) == "1" ? "b" : "z";
+    if ((p && c == ChampListeAgents::Sanction) || c == ChampListeAgents::Aucun) return "zzzz";
+    const std::string t = TexteListeAgents(c, false).substr(0, 40);
     return t.empty() ? "zzzz" : t;
 }
 
@@ -566,9 +566,9 @@ void TFicheListeAgents::DeclarerColonnes() {
     const bool p = Genre == GenreListeAgents::Personnels;
     auto* l = Liste;
     l->SupprimerColonnes();
-    auto cellule = [this](Champ c, int marge) -> TDessinColonne {
+    auto cellule = [this](ChampListeAgents c, int marge) -> TDessinColonne {
         return [this, c, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-            TPositionSauvee garde(T());
+            TPositionSauvee garde(T_ListeAgents());
             auto& cv = liste->Canvas();
             const bool choisie = etat & gdSelected;
             cv.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
@@ -578,17 +578,17 @@ void TFicheListeAgents::DeclarerColonnes() {
                 cv.FillRect(r);
                 return;
             }
-            if (c == Champ::SMS || c == Champ::DestEmail || c == Champ::Sanction || c == Champ::Parents) {
+            if (c == ChampListeAgents::SMS || c == ChampListeAgents::DestEmail || c == ChampListeAgents::Sanction || c == ChampListeAgents::Parents) {
                 std::string support = "x";
-                if (c == Champ::SMS) LireTelPortableAgentCourant(support);
-                if (c == Champ::DestEmail || c == Champ::Parents) LireEmailAgentCourant(support);
+                if (c == ChampListeAgents::SMS) LireTelPortableAgentCourant(support);
+                if (c == ChampListeAgents::DestEmail || c == ChampListeAgents::Parents) LireEmailAgentCourant(support);
                 // sans numéro ou sans adresse, la case est grise
                 if (support.empty() && !choisie) cv.Brush.Color = 0x00E1E1E1;
                 cv.FillRect(r);
-                if (Texte(c, false) == "1") DessinerTexteCellule(cv, r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+                if (TexteListeAgents(c, false) == "1") DessinerTexteCellule(cv, r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
                 return;
             }
-            DessinerTexteCellule(cv, r, marge, 0, Texte(c, true), kFormat);
+            DessinerTexteCellule(cv, r, marge, 0, TexteListeAgents(c, true), kFormatListeAgents);
         };
     };
     auto creation = [this](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
@@ -598,57 +598,57 @@ void TFicheListeAgents::DeclarerColonnes() {
         c.Font.SetColor(vcl::clNavy);
         c.Font.SetStyle(vcl::fsBold);
         c.Font.SetSize(TaillePoliceCreation());
-        DessinerTexteCellule(c, r, 2, 0, enCours ? NomEnSaisie : TraduireCle("TvlConstNouveau"), kFormat);
+        DessinerTexteCellule(c, r, 2, 0, enCours ? NomEnSaisie : TraduireCle("TvlConstNouveau"), kFormatListeAgents);
     };
-    const auto detail = [](Champ c, Ecrivain e, int n, bool blancs, bool rouvrir) { return EditerDetail(c, e, n, blancs, rouvrir); };
-    std::vector<Colonne> colonnes;
+    const auto detail = [](ChampListeAgents c, EcrivainListeAgents e, int n, bool blancs, bool rouvrir) { return EditerDetailListeAgents(c, e, n, blancs, rouvrir); };
+    std::vector<ColonneListeAgents> colonnes;
     if (p) {
         colonnes = {
             {1, 70, "EcnPersonnelHintFonction", EditerFonction},
             {2, 50, "EcnPersonnelHintCivilite", EditerCivilite},
-            {3, 150, "EcnPersonnelHintNom", EditerNom},
+            {3, 150, "EcnPersonnelHintNom", EditerNomListeAgents},
             {4, 150, "EcnPersonnelHintPrenom", EditerPrenoms},
-            {5, 100, "EcnPersonnelHintAdresse", detail(Champ::A1, ModifierAdresse1Agent, 32, false, false)},
-            {6, 100, "EcnPersonnelHintAdresse", detail(Champ::A2, ModifierAdresse2Agent, 32, false, false)},
-            {7, 100, "EcnPersonnelHintAdresse", detail(Champ::A3, ModifierAdresse3Agent, 32, false, false)},
-            {8, 100, "EcnPersonnelHintAdresse", detail(Champ::A4, ModifierAdresse4Agent, 32, false, false)},
-            {9, 70, "EcnPersonnelHintCodePostal", detail(Champ::CodePostal, ModifierCodePostalAgent, 20, false, true)},
-            {10, 100, "EcnPersonnelHintVille", detail(Champ::Ville, ModifierVilleAgent, 30, false, true)},
-            {11, 80, "EcnPersonnelHintNumTelFixe", detail(Champ::Fixe, ModifierTelFixeAgent, 20, true, true)},
-            {12, 80, "EcnPersonnelHintNumTelPort", detail(Champ::Portable, ModifierTelPortableAgent, 20, true, true)},
-            {13, 50, "EcnPersonnelHintDestSMS", EditerDrapeau(Champ::SMS)},
-            {14, 80, "EcnPersonnelHintEMail", detail(Champ::Email, ModifierEmailAgent, 50, false, true)},
-            {15, 50, "EcnPersonnelHintDestEmail", EditerDrapeau(Champ::DestEmail)},
-            {16, 70, "EcnSelectionAgentEstAutorise", EditerDrapeau(Champ::Sanction)},
-            {17, 70, "EcnPersonnelLoginInternet", EditerLogin},
-            {18, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
-            {20, 20, "EcnProfesseurHintCorrespondanceParentsPro", EditerDrapeau(Champ::Parents)},
+            {5, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A1, ModifierAdresse1Agent, 32, false, false)},
+            {6, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A2, ModifierAdresse2Agent, 32, false, false)},
+            {7, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A3, ModifierAdresse3Agent, 32, false, false)},
+            {8, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A4, ModifierAdresse4Agent, 32, false, false)},
+            {9, 70, "EcnPersonnelHintCodePostal", detail(ChampListeAgents::CodePostal, ModifierCodePostalAgent, 20, false, true)},
+            {10, 100, "EcnPersonnelHintVille", detail(ChampListeAgents::Ville, ModifierVilleAgent, 30, false, true)},
+            {11, 80, "EcnPersonnelHintNumTelFixe", detail(ChampListeAgents::Fixe, ModifierTelFixeAgent, 20, true, true)},
+            {12, 80, "EcnPersonnelHintNumTelPort", detail(ChampListeAgents::Portable, ModifierTelPortableAgent, 20, true, true)},
+            {13, 50, "EcnPersonnelHintDestSMS", EditerDrapeau(ChampListeAgents::SMS)},
+            {14, 80, "EcnPersonnelHintEMail", detail(ChampListeAgents::Email, ModifierEmailAgent, 50, false, true)},
+            {15, 50, "EcnPersonnelHintDestEmail", EditerDrapeau(ChampListeAgents::DestEmail)},
+            {16, 70, "EcnSelectionAgentEstAutorise", EditerDrapeau(ChampListeAgents::Sanction)},
+            {17, 70, "EcnPersonnelLoginInternet", EditerLoginListeAgents},
+            {18, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasseListeAgents},
+            {20, 20, "EcnProfesseurHintCorrespondanceParentsPro", EditerDrapeau(ChampListeAgents::Parents)},
         };
     } else {
         colonnes = {
             {1, 80, "EcnPersonnelHintCivilite", EditerCivilite},
-            {2, 150, "EcnAffInspecteurPedagogiqueHintNom", EditerNom},
+            {2, 150, "EcnAffInspecteurPedagogiqueHintNom", EditerNomListeAgents},
             {3, 150, "EcnAffInspecteurPedagogiqueHintPrenom", EditerPrenoms},
             {4, 150, "", EditerDisciplines},
-            {5, 100, "EcnPersonnelHintAdresse", detail(Champ::A1, ModifierAdresse1Agent, 32, false, false)},
-            {6, 100, "EcnPersonnelHintAdresse", detail(Champ::A2, ModifierAdresse2Agent, 32, false, false)},
-            {7, 100, "EcnPersonnelHintAdresse", detail(Champ::A3, ModifierAdresse3Agent, 32, false, false)},
-            {8, 100, "EcnPersonnelHintAdresse", detail(Champ::A4, ModifierAdresse4Agent, 32, false, false)},
-            {9, 70, "EcnPersonnelHintCodePostal", detail(Champ::CodePostal, ModifierCodePostalAgent, 20, false, true)},
-            {10, 100, "EcnPersonnelHintVille", detail(Champ::Ville, ModifierVilleAgent, 30, false, true)},
-            {11, 100, "EcnPersonnelHintNumTelFixe", detail(Champ::Fixe, ModifierTelFixeAgent, 20, true, true)},
-            {12, 100, "EcnPersonnelHintNumTelPort", detail(Champ::Portable, ModifierTelPortableAgent, 20, true, true)},
+            {5, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A1, ModifierAdresse1Agent, 32, false, false)},
+            {6, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A2, ModifierAdresse2Agent, 32, false, false)},
+            {7, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A3, ModifierAdresse3Agent, 32, false, false)},
+            {8, 100, "EcnPersonnelHintAdresse", detail(ChampListeAgents::A4, ModifierAdresse4Agent, 32, false, false)},
+            {9, 70, "EcnPersonnelHintCodePostal", detail(ChampListeAgents::CodePostal, ModifierCodePostalAgent, 20, false, true)},
+            {10, 100, "EcnPersonnelHintVille", detail(ChampListeAgents::Ville, ModifierVilleAgent, 30, false, true)},
+            {11, 100, "EcnPersonnelHintNumTelFixe", detail(ChampListeAgents::Fixe, ModifierTelFixeAgent, 20, true, true)},
+            {12, 100, "EcnPersonnelHintNumTelPort", detail(ChampListeAgents::Portable, ModifierTelPortableAgent, 20, true, true)},
             {13, 100, "EcnPersonnelHintEMail", EditerEmailInspecteur},
-            {14, 70, "EcnPersonnelLoginInternet", EditerLogin},
-            {15, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasse},
+            {14, 70, "EcnPersonnelLoginInternet", EditerLoginListeAgents},
+            {15, 60, "EcnPersonnelHintMotDePasseInternet", EditerMotDePasseListeAgents},
         };
     }
-    for (const Colonne& c : colonnes) {
+    for (const ColonneListeAgents& c : colonnes) {
         const std::string nom = p ? kColonnesPersonnels[c.Indice] : kColonnesInspecteurs[c.Indice];
-        const Champ champ = p ? ChampPersonnel(c.Indice) : ChampInspecteur(c.Indice);
-        const bool etroite = champ == Champ::Fonction || champ == Champ::Civilite || champ == Champ::Nom || champ == Champ::Prenoms;
-        l->AjouterColonne(nom, c.Largeur, Titre(GenreCatalogue(Genre), nom, "EcnAgentTitre" + nom.substr(p ? 12 : 13)),
-                          champ == Champ::Nom ? TDessinColonne(creation) : nullptr, cellule(champ, etroite ? 2 : 5), c.Edition,
+        const ChampListeAgents champ = p ? ChampPersonnel(c.Indice) : ChampInspecteur(c.Indice);
+        const bool etroite = champ == ChampListeAgents::Fonction || champ == ChampListeAgents::Civilite || champ == ChampListeAgents::Nom || champ == ChampListeAgents::Prenoms;
+        l->AjouterColonne(nom, c.Largeur, TitreListeAgents(GenreCatalogue(Genre), nom, "EcnAgentTitre" + nom.substr(p ? 12 : 13)),
+                          champ == ChampListeAgents::Nom ? TDessinColonne(creation) : nullptr, cellule(champ, etroite ? 2 : 5), c.Edition,
                           *c.Hint ? TraduireCle(c.Hint) : std::string());
     }
     // les inspecteurs : identifiant et mot de passe cachés tant que le catalogue ne les montre pas
@@ -714,18 +714,18 @@ void TFicheListeAgents::Desactiver() {
 }
 
 void TFicheListeAgents::CalculerCles() {
-    if (!T()) return;
+    if (!T_ListeAgents()) return;
     LongSet selection{};
     Memoriser(selection);
     {
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeAgents());
         const bool p = Genre == GenreListeAgents::Personnels;
         int indice = -1;
         const int n = p ? 21 : 16;
         for (int i = 0; i < n; ++i)
             if (ColonneTri == (p ? kColonnesPersonnels[i] : kColonnesInspecteurs[i])) indice = i;
         for (Ligne& l : Lignes) {
-            if (!AllerA(l.Agent)) continue;
+            if (!AllerAListeAgents(l.Agent)) continue;
             l.Cle1 = indice >= 0 ? Cle(indice) : "zzzz";
             l.Cle2 = Cle(0);
         }
@@ -746,10 +746,10 @@ void TFicheListeAgents::Actualiser() {
     Lignes.clear();
     TableExiste = true;
     const auto ajouter = [](void* d) {
-        static_cast<TFicheListeAgents*>(d)->Lignes.push_back({"", "", StockageNumeroRecordCourant(T())});
+        static_cast<TFicheListeAgents*>(d)->Lignes.push_back({"", "", StockageNumeroRecordCourant(T_ListeAgents())});
         return false;
     };
-    if (T()) {
+    if (T_ListeAgents()) {
         if (Genre == GenreListeAgents::Personnels) AgentsParcourirExtraitsSaufInspecteurs(ajouter, this);
         else AgentsParcourirInspecteursExtraits(ajouter, this);
     }

@@ -31,19 +31,19 @@ const char* const kColonnesCoursVyx[10] = {"IdentVYX", "Duree",      "Date",  "M
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kIndexNomListeCoursVyx = 2;
+constexpr uint32_t kFormatListeCoursVyx = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 const char* const kTitre = "  Liste des cours import\xE9s depuis VYX: ";
 
-std::vector<LigneCoursVyx> lignes;
+std::vector<LigneCoursVyx> lignesListeCoursVyx;
 // Les textes des professeurs de toutes les lignes, triés (en tenant compte de la casse).
 std::vector<std::string> professeurs;
 TypeDomaineHebdomadaire semaines{};
 std::string colonneTri1, colonneTri2;
-QPointer<TFicheDonneeVyxCours> fiche;
-bool ouvert = false;
+QPointer<TFicheDonneeVyxCours> ficheListeCoursVyx;
+bool ouvertListeCoursVyx = false;
 
-int IndiceColonne(const std::string& nom) {
+int IndiceColonneListeCoursVyx(const std::string& nom) {
     for (int i = 0; i < 10; ++i)
         if (nom == kColonnesCoursVyx[i]) return i;
     return -1;
@@ -52,13 +52,13 @@ int IndiceColonne(const std::string& nom) {
 uint32_t PositionDans(TUniteTable& u, uint32_t numero) {
     if (!u.Table() || !numero) return 0;
     TPositionSauvee garde(u.Table());
-    return StockagePositionDuRecord(u.Table(), numero, kIndexNom);
+    return StockagePositionDuRecord(u.Table(), numero, kIndexNomListeCoursVyx);
 }
 
 // La place du début, en minutes : l'ordre des places de l'année.
 uint32_t MinutesDe(double dateHeure) { return uint32_t(std::max(0.0, dateHeure) * 24 * 60 + 0.5); }
 
-uint32_t Cle(const LigneCoursVyx& l, int colonne) {
+uint32_t CleListeCoursVyx(const LigneCoursVyx& l, int colonne) {
     switch (colonne) {
     case 0: return l.Ident;
     case 1: return uint32_t(l.Duree);
@@ -78,11 +78,11 @@ uint32_t Cle(const LigneCoursVyx& l, int colonne) {
 } // namespace
 
 TypeDomaineHebdomadaire& SemainesChoisiesCoursVyx() { return semaines; }
-const std::vector<LigneCoursVyx>& LignesCoursVyx() { return lignes; }
-int NombreCoursVyx() { return int(lignes.size()); }
+const std::vector<LigneCoursVyx>& LignesCoursVyx() { return lignesListeCoursVyx; }
+int NombreCoursVyx() { return int(lignesListeCoursVyx.size()); }
 
 void LibererListeCoursVyx() {
-    lignes.clear();
+    lignesListeCoursVyx.clear();
     professeurs.clear();
 }
 
@@ -119,17 +119,17 @@ void ConstruireListeCoursVyx() {
             l.Cle1 = c.Ident;
             l.Cle2 = MinutesDe(l.Debut);
             professeurs.push_back(l.Professeurs);
-            lignes.push_back(std::move(l));
+            lignesListeCoursVyx.push_back(std::move(l));
         }
     });
     std::sort(professeurs.begin(), professeurs.end());
 }
 
 void CalculerClesListeCoursVyx(const std::string& colonne1, const std::string& colonne2) {
-    const int c1 = IndiceColonne(colonne1), c2 = IndiceColonne(colonne2);
-    for (LigneCoursVyx& l : lignes) {
-        l.Cle1 = c1 >= 0 ? Cle(l, c1) : 0;
-        l.Cle2 = c2 >= 0 ? Cle(l, c2) : 0;
+    const int c1 = IndiceColonneListeCoursVyx(colonne1), c2 = IndiceColonneListeCoursVyx(colonne2);
+    for (LigneCoursVyx& l : lignesListeCoursVyx) {
+        l.Cle1 = c1 >= 0 ? CleListeCoursVyx(l, c1) : 0;
+        l.Cle2 = c2 >= 0 ? CleListeCoursVyx(l, c2) : 0;
     }
 }
 
@@ -258,7 +258,7 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
                 const int k = row - liste->FixedRows();
                 if (k < 0 || size_t(k) >= Ordre.size()) return;
                 const int haut = i == 0 || i == 8 ? 2 : 0;
-                DessinerTexteCellule(c, r, 2, haut, TexteColonneCoursVyx(lignes[Ordre[size_t(k)]], i), kFormat);
+                DessinerTexteCellule(c, r, 2, haut, TexteColonneCoursVyx(lignesListeCoursVyx[Ordre[size_t(k)]], i), kFormatListeCoursVyx);
             },
             nullptr, "");
     }
@@ -266,10 +266,10 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
     l->Liste->SetVyxOptions(AvecMultiSelec);
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
     l->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
-    l->DefinirColonneTri(1, IndiceColonne(colonneTri1) >= 0 ? colonneTri1 : "Date");
-    l->DefinirColonneTri(2, IndiceColonne(colonneTri2) >= 0 ? colonneTri2 : "Professeur");
+    l->DefinirColonneTri(1, IndiceColonneListeCoursVyx(colonneTri1) >= 0 ? colonneTri1 : "Date");
+    l->DefinirColonneTri(2, IndiceColonneListeCoursVyx(colonneTri2) >= 0 ? colonneTri2 : "Professeur");
     l->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
-        if (lignes.empty()) return;
+        if (lignesListeCoursVyx.empty()) return;
         Trier();
     };
 }
@@ -278,70 +278,70 @@ void TFicheDonneeVyxCours::Trier() {
     colonneTri1 = ListeVyxCours->LireColonneTri(1);
     colonneTri2 = ListeVyxCours->LireColonneTri(2);
     CalculerClesListeCoursVyx(colonneTri1, colonneTri2);
-    Ordre.resize(lignes.size());
+    Ordre.resize(lignesListeCoursVyx.size());
     for (size_t i = 0; i < Ordre.size(); ++i) Ordre[i] = i;
     std::stable_sort(Ordre.begin(), Ordre.end(), [](size_t a, size_t b) {
-        if (lignes[a].Cle1 != lignes[b].Cle1) return lignes[a].Cle1 < lignes[b].Cle1;
-        return lignes[a].Cle2 < lignes[b].Cle2;
+        if (lignesListeCoursVyx[a].Cle1 != lignesListeCoursVyx[b].Cle1) return lignesListeCoursVyx[a].Cle1 < lignesListeCoursVyx[b].Cle1;
+        return lignesListeCoursVyx[a].Cle2 < lignesListeCoursVyx[b].Cle2;
     });
     ListeVyxCours->DefinirNombreLignes(int(Ordre.size()), 1, 0);
     ListeVyxCours->Liste->update();
 }
 
 void ActualiserListeCoursVyx() {
-    if (!ouvert || !fiche) return;
+    if (!ouvertListeCoursVyx || !ficheListeCoursVyx) return;
     ControlesDonnees.PatienterPendantProcedure(TraduireCle("TvlConstTraitementEnCours"), [] { ConstruireListeCoursVyx(); });
-    fiche->PanelTitre->SetCaption(kTitre + std::to_string(lignes.size()));
-    fiche->Trier();
+    ficheListeCoursVyx->PanelTitre->SetCaption(kTitre + std::to_string(lignesListeCoursVyx.size()));
+    ficheListeCoursVyx->Trier();
     DisposerListeCoursVyx();
 }
 
 void OuvrirListeCoursVyx(QWidget* panel) {
-    if (ouvert) return;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ouvertListeCoursVyx) return;
+    if (ficheListeCoursVyx) {
+        DesinscrireFicheOuverte(ficheListeCoursVyx.data());
+        delete ficheListeCoursVyx.data();
     }
-    fiche = new TFicheDonneeVyxCours;
-    ouvert = true;
-    fiche->PanelAffichageVyxCours->hide();
-    fiche->PanelAffichageVyxCours->SetParent(panel);
-    fiche->PanelTitre->Font().SetColor(vcl::clBlack);
-    fiche->PanelTitre->Font().SetStyle(vcl::fsBold);
+    ficheListeCoursVyx = new TFicheDonneeVyxCours;
+    ouvertListeCoursVyx = true;
+    ficheListeCoursVyx->PanelAffichageVyxCours->hide();
+    ficheListeCoursVyx->PanelAffichageVyxCours->SetParent(panel);
+    ficheListeCoursVyx->PanelTitre->Font().SetColor(vcl::clBlack);
+    ficheListeCoursVyx->PanelTitre->Font().SetStyle(vcl::fsBold);
     const uint32_t couleur = CouleurOngletCourant();
-    if (couleur) fiche->PanelTitre->SetColor(couleur);
-    fiche->PanelTitre->SetCaption(kTitre);
-    fiche->PanelAffichageVyxCours->show();
+    if (couleur) ficheListeCoursVyx->PanelTitre->SetColor(couleur);
+    ficheListeCoursVyx->PanelTitre->SetCaption(kTitre);
+    ficheListeCoursVyx->PanelAffichageVyxCours->show();
     ActualiserListeCoursVyx();
 }
 
 void FermerListeCoursVyx() {
-    if (!ouvert) return;
-    ouvert = false;
+    if (!ouvertListeCoursVyx) return;
+    ouvertListeCoursVyx = false;
     LibererListeCoursVyx();
-    if (!fiche) return;
-    fiche->PanelAffichageVyxCours->hide();
-    fiche->PanelAffichageVyxCours->SetParent(fiche.data());
-    fiche->Ordre.clear();
-    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    if (!ficheListeCoursVyx) return;
+    ficheListeCoursVyx->PanelAffichageVyxCours->hide();
+    ficheListeCoursVyx->PanelAffichageVyxCours->SetParent(ficheListeCoursVyx.data());
+    ficheListeCoursVyx->Ordre.clear();
+    InscrireFicheOuverte(static_cast<QWidget*>(ficheListeCoursVyx.data()), [] { ficheListeCoursVyx = nullptr; });
 }
 
 void DisposerListeCoursVyx() {
-    if (!ouvert || !fiche) return;
-    QWidget* hote = fiche->PanelAffichageVyxCours->parentWidget();
+    if (!ouvertListeCoursVyx || !ficheListeCoursVyx) return;
+    QWidget* hote = ficheListeCoursVyx->PanelAffichageVyxCours->parentWidget();
     if (!hote) return;
     const int w = std::max(0, hote->width() - 10), h = std::max(0, hote->height() - 20);
     const int largeur = std::max(0, w - 5);
-    fiche->PanelAffichageVyxCours->SetBounds(5, 5, largeur, h);
-    fiche->PanelDomaine->SetBounds(0, 0, largeur, 35);
-    fiche->ObjetDomaine->SetBounds(0, 0, largeur, 35);
-    fiche->PanelTitre->SetBounds(0, 35, largeur, 20);
-    fiche->PanelEcart->SetBounds(0, 55, largeur, 10);
-    fiche->PanelDetail->SetBounds(0, 65, largeur, std::max(0, h - 65));
-    fiche->ListeVyxCours->SetBounds(0, 0, largeur, std::max(0, h - 65));
+    ficheListeCoursVyx->PanelAffichageVyxCours->SetBounds(5, 5, largeur, h);
+    ficheListeCoursVyx->PanelDomaine->SetBounds(0, 0, largeur, 35);
+    ficheListeCoursVyx->ObjetDomaine->SetBounds(0, 0, largeur, 35);
+    ficheListeCoursVyx->PanelTitre->SetBounds(0, 35, largeur, 20);
+    ficheListeCoursVyx->PanelEcart->SetBounds(0, 55, largeur, 10);
+    ficheListeCoursVyx->PanelDetail->SetBounds(0, 65, largeur, std::max(0, h - 65));
+    ficheListeCoursVyx->ListeVyxCours->SetBounds(0, 0, largeur, std::max(0, h - 65));
 }
 
-TFicheDonneeVyxCours* FicheListeCoursVyx() { return ouvert ? fiche.data() : nullptr; }
+TFicheDonneeVyxCours* FicheListeCoursVyx() { return ouvertListeCoursVyx ? ficheListeCoursVyx.data() : nullptr; }
 
 void InscrireListeCoursVyx() {
     TPageDonnees p;
@@ -354,11 +354,11 @@ void InscrireListeCoursVyx() {
 
 void FinaliserListeCoursVyx() {
     FermerListeCoursVyx();
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheListeCoursVyx) {
+        DesinscrireFicheOuverte(ficheListeCoursVyx.data());
+        delete ficheListeCoursVyx.data();
     }
-    fiche = nullptr;
+    ficheListeCoursVyx = nullptr;
     semaines = {};
     colonneTri1.clear();
     colonneTri2.clear();

@@ -28,12 +28,12 @@ uint8_t ModeTitreEleve = 0;
 
 namespace {
 
-using Ligne = LigneListeElevesTemporaire;
+using Ligne_ListeElevesTemporaire = LigneListeElevesTemporaire;
 
-Ligne& L(TTableStockage* t) { return EnregistrementCourant<Ligne>(t); }
+Ligne_ListeElevesTemporaire& L_ListeElevesTemporaire(TTableStockage* t) { return EnregistrementCourant<Ligne_ListeElevesTemporaire>(t); }
 
 // Une appartenance (ou leur réunion) : premier et dernier jour ; vide quand Debut > Fin.
-struct Intervalle {
+struct IntervalleListeElevesTemporaire {
     double Debut = 0, Fin = -1;
     bool Vide() const { return Debut > Fin; }
     void Etendre(double d, double f) {
@@ -48,23 +48,23 @@ struct Intervalle {
 };
 
 // Les appartenances de chaque élève à la classe (au groupe) parcourue sur l'année.
-using Appartenances = std::map<uint32_t, std::vector<std::pair<double, double>>>;
+using AppartenancesListeElevesTemporaire = std::map<uint32_t, std::vector<std::pair<double, double>>>;
 
 bool ReleveClasse(void* d) {
     const RelationClasseEleve& r = RelationClasseEleveCourante();
-    (*static_cast<Appartenances*>(d))[StockageNumeroRecordCourant(UniteEleves().Table())].emplace_back(r.DateDebut, r.DateFin);
+    (*static_cast<AppartenancesListeElevesTemporaire*>(d))[StockageNumeroRecordCourant(UniteEleves().Table())].emplace_back(r.DateDebut, r.DateFin);
     return false;
 }
 
 bool ReleveGroupe(void* d) {
     const RelationGroupeEleve& r = RelationGroupeEleveCourante();
-    (*static_cast<Appartenances*>(d))[StockageNumeroRecordCourant(UniteEleves().Table())].emplace_back(r.DateDebut, r.DateFin);
+    (*static_cast<AppartenancesListeElevesTemporaire*>(d))[StockageNumeroRecordCourant(UniteEleves().Table())].emplace_back(r.DateDebut, r.DateFin);
     return false;
 }
 
 // La réunion des appartenances qui rencontrent [debut, fin], bornée à [debut, fin].
-Intervalle Dans(const std::vector<std::pair<double, double>>& a, double debut, double fin) {
-    Intervalle i;
+IntervalleListeElevesTemporaire Dans(const std::vector<std::pair<double, double>>& a, double debut, double fin) {
+    IntervalleListeElevesTemporaire i;
     for (const auto& [d, f] : a)
         if (d <= fin && f >= debut) i.Etendre(std::max(d, debut), std::min(f, fin));
     return i;
@@ -79,14 +79,14 @@ uint32_t PositionNom(TUniteTable& u, uint32_t numero) {
 }
 
 // Une ligne de l'élève (numéro d'enregistrement) d'après ses appartenances ; False quand il n'en a pas.
-bool PreparerLigne(Ligne& l, uint8_t genre, uint32_t ressource, uint32_t eleve, const std::vector<std::pair<double, double>>& a,
+bool PreparerLigne(Ligne_ListeElevesTemporaire& l, uint8_t genre, uint32_t ressource, uint32_t eleve, const std::vector<std::pair<double, double>>& a,
                    double debut, double fin, double premier) {
     std::memset(&l, 0, sizeof l);
     TUniteTable& ue = UniteEleves();
     if (!StockageAllerAuRecord(ue.Table(), eleve)) return false;
     l.Eleve = PositionNom(ue, eleve);
     l.Nom.Affecter(EleveCourant().Nom.Texte());
-    const Intervalle periode = Dans(a, debut, fin);
+    const IntervalleListeElevesTemporaire periode = Dans(a, debut, fin);
     l.Absent = periode.Vide();
     if (!l.Absent) {
         l.Debut = periode.Debut;
@@ -94,7 +94,7 @@ bool PreparerLigne(Ligne& l, uint8_t genre, uint32_t ressource, uint32_t eleve, 
     } else {
         // hors de la période : une ligne seulement quand les listes montrent tous les élèves de l'année
         if (!ListesElevesSurAnneeEntiere) return false;
-        const Intervalle annee = Dans(a, premier, premier + 364);
+        const IntervalleListeElevesTemporaire annee = Dans(a, premier, premier + 364);
         if (annee.Vide()) return false;
         l.Debut = annee.Debut;
         if (genre == kListeElevesGroupes) {
@@ -124,13 +124,13 @@ void Parcourir(ContexteListeEleves& c, uint8_t genre, uint32_t ressource) {
     const double premier = PremiereDateAnneeRelations();
     double debut = 0, fin = 0;
     PeriodeAffichageListeEleves(debut, fin);
-    Appartenances a;
+    AppartenancesListeElevesTemporaire a;
     if (genre == kListeElevesGroupes) GroupeParcourirEleves(ReleveGroupe, &a, true, premier, premier + 364);
     else ClasseParcourirEleves(ReleveClasse, &a, true, premier, premier + 364);
     for (const auto& [eleve, liste] : a) {
-        Ligne l;
+        Ligne_ListeElevesTemporaire l;
         if (!PreparerLigne(l, genre, ressource, eleve, liste, debut, fin, premier)) continue;
-        L(c.Table) = l;
+        L_ListeElevesTemporaire(c.Table) = l;
         // un élève déjà listé (par une autre classe choisie) garde sa première ligne
         StockageAjouterRecord(c.Table);
     }
@@ -173,8 +173,8 @@ void PeriodeAffichageListeEleves(double& debut, double& fin) {
 void ListeElevesDefinir(ContexteListeEleves& c) {
     ListeElevesLiberer(c);
     TTableStockage*& t = c.Table;
-    if (!StockageCreerTable(t, 0, sizeof(Ligne), 3)) return;
-    Ligne& l = L(t);
+    if (!StockageCreerTable(t, 0, sizeof(Ligne_ListeElevesTemporaire), 3)) return;
+    Ligne_ListeElevesTemporaire& l = L_ListeElevesTemporaire(t);
     StockageDefinirIndex(t, kIndexListeElevesEleve, 1, true);
     StockageDefinirPartieCle(t, kIndexListeElevesEleve, 1, &l.Eleve, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexListeElevesTri, 3, false);
@@ -237,7 +237,7 @@ void ListeElevesCalculerTri(ContexteListeEleves& c) {
     // l'index 1 (l'élève) ne bouge pas quand on réécrit les clés
     for (uint32_t p = 1; p <= n; ++p) {
         if (!StockageAllerALaPosition(t, kIndexListeElevesEleve, p)) continue;
-        Ligne& l = L(t);
+        Ligne_ListeElevesTemporaire& l = L_ListeElevesTemporaire(t);
         const uint32_t eleve = StockageRecordALaPosition(ue.Table(), l.Eleve, ue.Description().IndexNom);
         if (eleve == 0 || !StockageAllerAuRecord(ue.Table(), eleve)) continue;
         l.TexteTri.Affecter("");
@@ -266,19 +266,19 @@ void ListeElevesCalculerTri(ContexteListeEleves& c) {
 }
 
 std::vector<LigneListeElevesTemporaire> ListeElevesLignes(const ContexteListeEleves& c) {
-    std::vector<Ligne> v;
+    std::vector<Ligne_ListeElevesTemporaire> v;
     TTableStockage* t = c.Table;
     if (!t) return v;
     TPositionSauvee p(t);
     if (c.Decroissant) {
         // à l'envers, mais une ligne sans valeur (le numéro des derniers, sans texte) reste en dernier
-        std::vector<Ligne> sansValeur;
+        std::vector<Ligne_ListeElevesTemporaire> sansValeur;
         for (bool ok = StockageAllerAuDernier(t, kIndexListeElevesTri); ok; ok = StockageAllerAuPrecedent(t, kIndexListeElevesTri))
-            (L(t).NumeroTri == kNumeroTriDernier && L(t).TexteTri.Longueur == 0 ? sansValeur : v).push_back(L(t));
+            (L_ListeElevesTemporaire(t).NumeroTri == kNumeroTriDernier && L_ListeElevesTemporaire(t).TexteTri.Longueur == 0 ? sansValeur : v).push_back(L_ListeElevesTemporaire(t));
         v.insert(v.end(), sansValeur.rbegin(), sansValeur.rend());
     } else {
         for (bool ok = StockageAllerAuPremier(t, kIndexListeElevesTri); ok; ok = StockageAllerAuSuivant(t, kIndexListeElevesTri))
-            v.push_back(L(t));
+            v.push_back(L_ListeElevesTemporaire(t));
     }
     return v;
 }

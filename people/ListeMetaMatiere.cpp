@@ -22,10 +22,10 @@ namespace {
 
 constexpr uint32_t kIndexNomMeta = 2;
 constexpr uint32_t kVertTitre = 3394560; // le vert du titre
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatListeMetaMatiere = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
-QPointer<TFicheListeMetaMatiere> fiche;
-bool ancree = false;
+QPointer<TFicheListeMetaMatiere> ficheListeMetaMatiere;
+bool ancreeListeMetaMatiere = false;
 QPointer<QWidget> hoteCourant;
 // La matière d'équivalence choisie : au plus un élément.
 std::vector<uint32_t> selection;
@@ -130,7 +130,7 @@ void TFicheListeMetaMatiere::DeclarerColonne() {
             c.FillRect(r);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetColor(vcl::clBlack);
-            DessinerTexteCellule(c, r, 2, 0, TraduireCle("EcnMetaMatiereLibelle"), kFormat);
+            DessinerTexteCellule(c, r, 2, 0, TraduireCle("EcnMetaMatiereLibelle"), kFormatListeMetaMatiere);
         },
         nullptr,
         [this](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
@@ -147,7 +147,7 @@ void TFicheListeMetaMatiere::DeclarerColonne() {
             std::string t;
             if (ModeFicheBrevet) MetaMatiereDonnerLibelle(true, t);
             else t = MetaMatiereCourante().Libelle.Texte();
-            DessinerTexteCellule(c, r, 2, 0, t, kFormat);
+            DessinerTexteCellule(c, r, 2, 0, t, kFormatListeMetaMatiere);
         },
         nullptr, " ");
     const bool historique = ResultatsEcrans.HistoriqueOuvert();
@@ -193,61 +193,61 @@ void TFicheListeMetaMatiere::AfficherInfos() {
 }
 
 void AfficherListeMetaMatieres(QWidget* hote, bool modeFicheBrevet) {
-    if (ancree) return;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ancreeListeMetaMatiere) return;
+    if (ficheListeMetaMatiere) {
+        DesinscrireFicheOuverte(ficheListeMetaMatiere.data());
+        delete ficheListeMetaMatiere.data();
     }
-    ancree = true;
+    ancreeListeMetaMatiere = true;
     hoteCourant = hote;
-    fiche = new TFicheListeMetaMatiere;
-    fiche->ModeFicheBrevet = modeFicheBrevet;
-    fiche->PanelTitreMetaMatiere->hide();
-    fiche->PanelListeMetaMatiere->hide();
+    ficheListeMetaMatiere = new TFicheListeMetaMatiere;
+    ficheListeMetaMatiere->ModeFicheBrevet = modeFicheBrevet;
+    ficheListeMetaMatiere->PanelTitreMetaMatiere->hide();
+    ficheListeMetaMatiere->PanelListeMetaMatiere->hide();
     const uint32_t couleur = CouleurOngletCourant();
-    fiche->PanelTitreMetaMatiere->SetColor(couleur ? couleur : vcl::clBtnFace);
-    fiche->PanelTitreMetaMatiere->SetParent(hote);
-    fiche->PanelListeMetaMatiere->SetParent(hote);
-    fiche->DeclarerColonne();
+    ficheListeMetaMatiere->PanelTitreMetaMatiere->SetColor(couleur ? couleur : vcl::clBtnFace);
+    ficheListeMetaMatiere->PanelTitreMetaMatiere->SetParent(hote);
+    ficheListeMetaMatiere->PanelListeMetaMatiere->SetParent(hote);
+    ficheListeMetaMatiere->DeclarerColonne();
     if (modeFicheBrevet) RemplirListeDisciplinesBrevet();
     else RemplirListeMetaMatieres();
-    fiche->PanelTitreMetaMatiere->setVisible(!ResultatsEcrans.HistoriqueOuvert());
-    fiche->TitreSelectionListeMetaMatiere->hide();
-    fiche->PanelListeMetaMatiere->show();
+    ficheListeMetaMatiere->PanelTitreMetaMatiere->setVisible(!ResultatsEcrans.HistoriqueOuvert());
+    ficheListeMetaMatiere->TitreSelectionListeMetaMatiere->hide();
+    ficheListeMetaMatiere->PanelListeMetaMatiere->show();
     DisposerListeMetaMatieres();
 }
 
 void RetirerListeMetaMatieres() {
-    if (!ancree) return;
-    ancree = false;
-    if (!fiche) return;
-    for (TVyxPanel* p : {fiche->PanelTitreMetaMatiere, fiche->PanelListeMetaMatiere}) {
+    if (!ancreeListeMetaMatiere) return;
+    ancreeListeMetaMatiere = false;
+    if (!ficheListeMetaMatiere) return;
+    for (TVyxPanel* p : {ficheListeMetaMatiere->PanelTitreMetaMatiere, ficheListeMetaMatiere->PanelListeMetaMatiere}) {
         p->hide();
-        p->SetParent(fiche.data());
+        p->SetParent(ficheListeMetaMatiere.data());
         p->show();
     }
-    fiche->Lignes.clear();
-    InscrireFicheOuverte(static_cast<QWidget*>(fiche.data()), [] { fiche = nullptr; });
+    ficheListeMetaMatiere->Lignes.clear();
+    InscrireFicheOuverte(static_cast<QWidget*>(ficheListeMetaMatiere.data()), [] { ficheListeMetaMatiere = nullptr; });
 }
 
 void RemplirListeMetaMatieres() {
-    if (!fiche) return;
+    if (!ficheListeMetaMatiere) return;
     std::vector<uint32_t> metas;
     if (TM()) ParcourirNumeros(TM(), [&] {
             metas.push_back(StockageNumeroRecordCourant(TM()));
             return false;
         });
-    fiche->DefinirLignes(std::move(metas));
+    ficheListeMetaMatiere->DefinirLignes(std::move(metas));
 }
 
 void RemplirListeDisciplinesBrevet() {
-    if (!ancree || !fiche || !fiche->ModeFicheBrevet) return;
+    if (!ancreeListeMetaMatiere || !ficheListeMetaMatiere || !ficheListeMetaMatiere->ModeFicheBrevet) return;
     // la sélection gardée : les matières d'équivalence des lignes choisies
     std::vector<uint32_t> gardees;
-    auto* l = fiche->ListeMetaMatiere;
+    auto* l = ficheListeMetaMatiere->ListeMetaMatiere;
     for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) {
         const int r = l->LigneSelectionnee(i) - l->Liste->FixedRows();
-        if (r >= 0 && size_t(r) < fiche->Lignes.size()) gardees.push_back(fiche->Lignes[size_t(r)]);
+        if (r >= 0 && size_t(r) < ficheListeMetaMatiere->Lignes.size()) gardees.push_back(ficheListeMetaMatiere->Lignes[size_t(r)]);
     }
     const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     std::vector<uint32_t> metas;
@@ -268,43 +268,43 @@ void RemplirListeDisciplinesBrevet() {
                         metas.end());
     }
     selection = gardees.empty() ? std::vector<uint32_t>{} : std::vector<uint32_t>{gardees.front()};
-    fiche->DefinirLignes(std::move(metas));
+    ficheListeMetaMatiere->DefinirLignes(std::move(metas));
 }
 
 void DisposerListeMetaMatieres() {
-    if (!ancree || !fiche || !hoteCourant) return;
+    if (!ancreeListeMetaMatiere || !ficheListeMetaMatiere || !hoteCourant) return;
     const int w = std::max(0, hoteCourant->width() - 10);
     const int h = hoteCourant->height();
-    auto* l = fiche->ListeMetaMatiere;
+    auto* l = ficheListeMetaMatiere->ListeMetaMatiere;
     l->Liste->EcrireLargeurColonneNommee("ColLibelleMetaMatiere", std::max(0, w - 6));
-    if (fiche->ModeFicheBrevet) {
+    if (ficheListeMetaMatiere->ModeFicheBrevet) {
         const int dispo = std::max(0, h / 2 - 10);
-        fiche->PanelTitreMetaMatiere->SetBounds(5, dispo + 20, w, 20);
-        fiche->TitreListeMetaMatiere->SetBounds(1, 1, std::max(0, w - 2), 18);
-        fiche->LabelMetaMatiere->SetBounds(0, 1, std::max(0, w - 2), 16);
-        fiche->PanelListeMetaMatiere->SetBounds(5, dispo + 40, w, std::max(0, h - dispo - 45));
+        ficheListeMetaMatiere->PanelTitreMetaMatiere->SetBounds(5, dispo + 20, w, 20);
+        ficheListeMetaMatiere->TitreListeMetaMatiere->SetBounds(1, 1, std::max(0, w - 2), 18);
+        ficheListeMetaMatiere->LabelMetaMatiere->SetBounds(0, 1, std::max(0, w - 2), 16);
+        ficheListeMetaMatiere->PanelListeMetaMatiere->SetBounds(5, dispo + 40, w, std::max(0, h - dispo - 45));
     } else {
-        fiche->PanelTitreMetaMatiere->SetBounds(5, 5, w, 20);
-        fiche->TitreListeMetaMatiere->SetBounds(1, 1, std::max(0, w - 2), 18);
-        fiche->LabelMetaMatiere->SetBounds(0, 1, std::max(0, w - 2), 16);
-        fiche->PanelListeMetaMatiere->SetBounds(5, 27, w, std::max(0, h - 32));
+        ficheListeMetaMatiere->PanelTitreMetaMatiere->SetBounds(5, 5, w, 20);
+        ficheListeMetaMatiere->TitreListeMetaMatiere->SetBounds(1, 1, std::max(0, w - 2), 18);
+        ficheListeMetaMatiere->LabelMetaMatiere->SetBounds(0, 1, std::max(0, w - 2), 16);
+        ficheListeMetaMatiere->PanelListeMetaMatiere->SetBounds(5, 27, w, std::max(0, h - 32));
     }
-    l->SetBounds(1, 1, std::max(0, fiche->PanelListeMetaMatiere->Width() - 2), std::max(0, fiche->PanelListeMetaMatiere->Height() - 2));
+    l->SetBounds(1, 1, std::max(0, ficheListeMetaMatiere->PanelListeMetaMatiere->Width() - 2), std::max(0, ficheListeMetaMatiere->PanelListeMetaMatiere->Height() - 2));
 }
 
-TFicheListeMetaMatiere* FicheListeMetaMatiere() { return ancree ? fiche.data() : nullptr; }
-bool ListeMetaMatieresAncree() { return ancree; }
+TFicheListeMetaMatiere* FicheListeMetaMatiere() { return ancreeListeMetaMatiere ? ficheListeMetaMatiere.data() : nullptr; }
+bool ListeMetaMatieresAncree() { return ancreeListeMetaMatiere; }
 uint32_t MetaMatiereChoisie() { return selection.empty() ? 0 : selection.front(); }
 
 void InitialiserListeMetaMatiere() { selection.clear(); }
 
 void FinaliserListeMetaMatiere() {
     RetirerListeMetaMatieres();
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheListeMetaMatiere) {
+        DesinscrireFicheOuverte(ficheListeMetaMatiere.data());
+        delete ficheListeMetaMatiere.data();
     }
-    fiche = nullptr;
+    ficheListeMetaMatiere = nullptr;
     selection.clear();
     ResultatsEcrans = {};
 }

@@ -52,7 +52,7 @@ namespace {
 
 using vcl::TRect;
 
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatListeProfesseurs = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TColor kGrisDravo = 0x00E1E1E1;
 constexpr uint8_t kColonneAffichableEtAffichee = 3;
 constexpr uint32_t kIndexNomProfesseurs = 2;
@@ -60,25 +60,25 @@ constexpr uint32_t kIndexNomProfesseurs = 2;
 constexpr int kBordureFenetre = 1;
 constexpr int kOngletServicesProfesseurs = 2, kOngletNotesProfesseurs = 3, kOngletResultatsProfesseurs = 5, kOngletAbsencesProfesseurs = 6;
 
-TFicheListeProfesseurs* fiche = nullptr;
+TFicheListeProfesseurs* ficheListeProfesseurs = nullptr;
 bool active = false;
 bool tableExiste = false;
-std::vector<LigneTriProfesseur> lignes;
+std::vector<LigneTriProfesseur> lignesListeProfesseurs;
 
-TVyxSortedStringList* L() { return fiche ? fiche->ListeProfesseurs : nullptr; }
-TTableStockage* T() { return UniteProfesseurs().Table(); }
+TVyxSortedStringList* L_ListeProfesseurs() { return ficheListeProfesseurs ? ficheListeProfesseurs->ListeProfesseurs : nullptr; }
+TTableStockage* T_ListeProfesseurs() { return UniteProfesseurs().Table(); }
 
-bool AllerA(uint32_t professeur) { return T() && StockageAllerAuRecord(T(), professeur); }
+bool AllerAListeProfesseurs(uint32_t professeur) { return T_ListeProfesseurs() && StockageAllerAuRecord(T_ListeProfesseurs(), professeur); }
 
 // La ligne affichée r (à partir de 1 sous les lignes fixes).
-bool AllerALigne(int r) {
-    if (r < 1 || size_t(r) > lignes.size()) return false;
-    return AllerA(lignes[size_t(r) - 1].Professeur);
+bool AllerALigneListeProfesseurs(int r) {
+    if (r < 1 || size_t(r) > lignesListeProfesseurs.size()) return false;
+    return AllerAListeProfesseurs(lignesListeProfesseurs[size_t(r) - 1].Professeur);
 }
 
 int LigneDuProfesseur(uint32_t professeur) {
-    for (size_t i = 0; i < lignes.size(); ++i)
-        if (lignes[i].Professeur == professeur) return int(i) + 1;
+    for (size_t i = 0; i < lignesListeProfesseurs.size(); ++i)
+        if (lignesListeProfesseurs[i].Professeur == professeur) return int(i) + 1;
     return -1;
 }
 
@@ -106,10 +106,10 @@ bool EmailAvecDrapeau(int bit) {
     return ProfesseurAllerAuxInfos() && ((InfosProfesseurCourante().Emails[0].Drapeaux >> bit) & 1);
 }
 
-std::string TexteColonne(int genre) {
+std::string TexteColonneListeProfesseurs(int genre) {
     switch (genre) {
     case 1: return LireCiviliteProfesseurCourant();
-    case 4: return TexteClassesPrincipalesProfesseur(StockageNumeroRecordCourant(T()));
+    case 4: return TexteClassesPrincipalesProfesseur(StockageNumeroRecordCourant(T_ListeProfesseurs()));
     case 6: return TexteAutorisation();
     case 21: return EmailAvecDrapeau(0) ? "1" : "0";
     case 22: return EmailAvecDrapeau(1) ? "1" : "0";
@@ -137,16 +137,16 @@ std::string TexteColonne(int genre) {
     }
 }
 
-void Refus(const std::string& cle, TypeToucheDeValidation& touche) {
+void RefusListeProfesseurs(const std::string& cle, TypeToucheDeValidation& touche) {
     QApplication::beep();
     if (!cle.empty()) AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
     touche = tvAucune;
 }
 
-bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
+bool QuitteListeProfesseurs() { return FinSaisie & (fsAbandonnee | fsSortie); }
 
 // Une reconstruction ne change pas la fin de la saisie en cours.
-void Reconstruire() {
+void Reconstruire_ListeProfesseurs() {
     const TFinSaisie fin = FinSaisie;
     ReconstruireListeProfesseurs();
     FinSaisie = fin;
@@ -165,20 +165,20 @@ void PreparerCellule(TVyxCustomList* liste, TListVyxDrawState etat) {
 // Hors de l'onglet des données, le prénom suit le nom en petit, 5 pixels après lui.
 void DessinerNomEtPrenom(vcl::TCanvas& c, TRect& r, int marge) {
     const std::string nom = ProfesseurCourant().Nom.Texte();
-    DessinerTexteCellule(c, r, marge, 0, nom, kFormat);
+    DessinerTexteCellule(c, r, marge, 0, nom, kFormatListeProfesseurs);
     const int taille = c.Font.Size();
     const TRect reste{r.Left + marge + c.TextWidth(nom) + 5, r.Top, r.Right, r.Bottom};
     if (reste.Left >= reste.Right) return;
     c.Font.SetSize(7);
-    DessinerTexteCellule(c, reste, 0, 0, " " + ProfesseurCourant().Prenom.Texte(), kFormat);
+    DessinerTexteCellule(c, reste, 0, 0, " " + ProfesseurCourant().Prenom.Texte(), kFormatListeProfesseurs);
     c.Font.SetSize(taille);
 }
 
-TDessinColonne Cellule(int genre, int marge) {
+TDessinColonne CelluleListeProfesseurs(int genre, int marge) {
     return [genre, marge](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeProfesseurs());
         PreparerCellule(liste, etat);
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        if (!AllerALigneListeProfesseurs(row - liste->FixedRows() + 1)) {
             liste->Canvas().FillRect(r);
             return;
         }
@@ -191,7 +191,7 @@ TDessinColonne Cellule(int genre, int marge) {
                                                          : true;
             if (!support && !(etat & gdSelected)) liste->Canvas().Brush.Color = kGrisDravo;
             liste->Canvas().FillRect(r);
-            if (TexteColonne(genre) == "1")
+            if (TexteColonneListeProfesseurs(genre) == "1")
                 DessinerTexteCellule(liste->Canvas(), r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
             return;
         }
@@ -199,13 +199,13 @@ TDessinColonne Cellule(int genre, int marge) {
             DessinerNomEtPrenom(liste->Canvas(), r, marge);
             return;
         }
-        DessinerTexteCellule(liste->Canvas(), r, marge, 0, TexteColonne(genre), kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, marge, 0, TexteColonneListeProfesseurs(genre), kFormatListeProfesseurs);
     };
 }
 
 // Le titre long du catalogue quand il tient sur l'unique ligne de titre, dans la cellule moins 8
 // pixels, sinon le court ; sans catalogue, le texte de la clé.
-TDessinColonne Titre(const std::string& nom, const std::string& cle) {
+TDessinColonne Titre_ListeProfesseurs(const std::string& nom, const std::string& cle) {
     return [nom, cle](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
@@ -219,7 +219,7 @@ TDessinColonne Titre(const std::string& nom, const std::string& cle) {
                 longue = cl.empty() ? court : cl;
             }
         }
-        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormat);
+        DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormatListeProfesseurs);
     };
 }
 
@@ -231,19 +231,19 @@ TDessinColonne CreationNom() {
         c.Font.SetColor(vcl::clNavy);
         c.Font.SetStyle(vcl::fsBold);
         c.Font.SetSize(TaillePoliceCreation());
-        DessinerTexteCellule(c, r, 5, 0, enCours ? ImageProfesseurEnSaisie.Nom : TraduireCle("TvlConstNouveau"), kFormat);
+        DessinerTexteCellule(c, r, 5, 0, enCours ? ImageProfesseurEnSaisie.Nom : TraduireCle("TvlConstNouveau"), kFormatListeProfesseurs);
     };
 }
 
 // ---- Éditions
 
 // Le professeur de la cellule éditée devient le courant.
-bool AllerALaCellule(TVyxCustomList* liste, int row) { return AllerALigne(row - liste->FixedRows() + 1); }
+bool AllerALaCelluleListeProfesseurs(TVyxCustomList* liste, int row) { return AllerALigneListeProfesseurs(row - liste->FixedRows() + 1); }
 
-void EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerNomListeProfesseurs(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
     if (creation) ImageProfesseurEnSaisie = {};
-    else if (!AllerALaCellule(liste, row)) {
+    else if (!AllerALaCelluleListeProfesseurs(liste, row)) {
         continuer = false;
         return;
     }
@@ -253,19 +253,19 @@ void EditerNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& 
         if (!creation) {
             std::string refus;
             if (!ValiderNomProfesseur(texte, refus)) {
-                Refus(refus, touche);
+                RefusListeProfesseurs(refus, touche);
                 continuer = true;
                 return;
             }
-            Reconstruire();
+            Reconstruire_ListeProfesseurs();
         }
     }
-    continuer = creation && !Quitte();
+    continuer = creation && !QuitteListeProfesseurs();
 }
 
 void EditerPrenom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     const bool creation = liste->EtatSaisie & esCreation;
-    if (!creation && !AllerALaCellule(liste, row)) {
+    if (!creation && !AllerALaCelluleListeProfesseurs(liste, row)) {
         continuer = false;
         return;
     }
@@ -277,67 +277,67 @@ void EditerPrenom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidatio
     }
     std::string refus;
     if (!ValiderPrenomProfesseur(texte, creation, refus)) {
-        Refus(refus, touche);
+        RefusListeProfesseurs(refus, touche);
         // un nom vide ne crée rien : la création s'arrête ; un doublon rouvre le prénom
         if (creation && refus == "EcnProfesseurDejaDansListe") ImageProfesseurEnSaisie.Nom = nomEnSaisie;
         continuer = refus != "TvlConstNomVide";
         return;
     }
-    Reconstruire();
-    continuer = creation && !Quitte();
+    Reconstruire_ListeProfesseurs();
+    continuer = creation && !QuitteListeProfesseurs();
 }
 
 // Les champs des données personnelles : jamais sur la ligne de création.
-using Lecteur = std::string (*)();
-using Ecrivain = bool (*)(const std::string&);
-TEditionColonne EditerDetail(Lecteur lire, Ecrivain ecrire, int longueur, bool rouvrirSurRefus) {
+using LecteurListeProfesseurs = std::string (*)();
+using EcrivainListeProfesseurs = bool (*)(const std::string&);
+TEditionColonne EditerDetailListeProfesseurs(LecteurListeProfesseurs lire, EcrivainListeProfesseurs ecrire, int longueur, bool rouvrirSurRefus) {
     return [=](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
         continuer = false;
-        if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+        if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
         std::string texte = lire();
         if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, true, false, TesterToucheNavigation,
                                     touche, texte))
             return;
-        if (!AllerALaCellule(liste, row) || !ecrire(texte)) {
+        if (!AllerALaCelluleListeProfesseurs(liste, row) || !ecrire(texte)) {
             QApplication::beep();
             continuer = rouvrirSurRefus;
             touche = tvAucune;
             return;
         }
-        Reconstruire();
-        continuer = touche != tvRetour && !Quitte();
+        Reconstruire_ListeProfesseurs();
+        continuer = touche != tvRetour && !QuitteListeProfesseurs();
     };
 }
 
 std::string LireEmail() { return LireEmailProfesseurCourant(1); }
 bool EcrireEmail(const std::string& t) { return ModifierEmailProfesseur(t, 1); }
 
-void EditerLogin(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerLoginListeProfesseurs(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
     std::string texte = LireLoginProfesseurCourant();
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 32, true, false, nullptr, touche, texte)) return;
     std::string refus;
-    if (!AllerALaCellule(liste, row) || !ValiderLoginProfesseur(texte, refus)) Refus(refus, touche);
-    else Reconstruire();
+    if (!AllerALaCelluleListeProfesseurs(liste, row) || !ValiderLoginProfesseur(texte, refus)) RefusListeProfesseurs(refus, touche);
+    else Reconstruire_ListeProfesseurs();
 }
 
-void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerMotDePasseListeProfesseurs(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
     std::string texte = MotDePasseInternetAEditer();
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 12, true, false, nullptr, touche, texte)) return;
     std::string refus;
-    if (!AllerALaCellule(liste, row) || !ValiderMotDePasseInternetProfesseur(texte, refus)) Refus(refus, touche);
-    else Reconstruire();
+    if (!AllerALaCelluleListeProfesseurs(liste, row) || !ValiderMotDePasseInternetProfesseur(texte, refus)) RefusListeProfesseurs(refus, touche);
+    else Reconstruire_ListeProfesseurs();
 }
 
 // Une case basculée d'un clic, sans saisie ; la ligne de création s'y arrête.
-TEditionColonne Basculer(bool (*basculer)()) {
+TEditionColonne BasculerListeProfesseurs(bool (*basculer)()) {
     return [basculer](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
         continuer = false;
-        if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
-        if (basculer()) Reconstruire();
+        if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
+        if (basculer()) Reconstruire_ListeProfesseurs();
     };
 }
 bool BasculerDestinataire() { return BasculerDestinataireEmailProfesseur(0); }
@@ -345,13 +345,13 @@ bool BasculerCorrespondance() { return BasculerDestinataireEmailProfesseur(1); }
 
 // Un choix appliqué aux professeurs sélectionnés, ancré sous la cellule ; jamais sur la ligne de
 // création, où la civilité laisse passer au prénom. Validé, la saisie s'arrête comme après Entrée.
-TEditionColonne Choisir(bool (*choisir)(QWidget*), bool passerSurCreation = false) {
+TEditionColonne ChoisirListeProfesseurs(bool (*choisir)(QWidget*), bool passerSurCreation = false) {
     return [choisir, passerSurCreation](TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
         continuer = (liste->EtatSaisie & esCreation) && passerSurCreation;
-        if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+        if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
         if (choisir(liste)) {
             touche = tvRetour;
-            Reconstruire();
+            Reconstruire_ListeProfesseurs();
         }
     };
 }
@@ -359,21 +359,21 @@ TEditionColonne Choisir(bool (*choisir)(QWidget*), bool passerSurCreation = fals
 // Les classes dont le professeur devient professeur principal ; jamais sur la ligne de création.
 void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
     if (!DialoguesEcrans.AffecterClassesPrincipales) return;
     if (DialoguesEcrans.AffecterClassesPrincipales(liste)) {
         touche = tvRetour;
-        Reconstruire();
+        Reconstruire_ListeProfesseurs();
     }
 }
 
 // Les sous-familles des professeurs sélectionnés ; jamais sur la ligne de création.
 void EditerFamille(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if ((liste->EtatSaisie & esCreation) || !AllerALaCellule(liste, row)) return;
+    if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
     if (DialoguesEcrans.ChoisirFamilles()) {
         touche = tvRetour;
-        Reconstruire();
+        Reconstruire_ListeProfesseurs();
     }
 }
 
@@ -384,7 +384,7 @@ void DessinerTitreFamilleProfesseurs(TVyxCustomList* liste, int, int row, TRect&
                                                               : TraduireCle("TvlColonFamilleCourt"));
 }
 
-struct Colonne {
+struct Colonne_ListeProfesseurs {
     int Genre;
     const char* Hint;
     int Marge;
@@ -392,10 +392,10 @@ struct Colonne {
     bool Details; // seulement avec l'accès aux fiches des professeurs
 };
 
-std::vector<Colonne> ColonnesDeclarees() {
+std::vector<Colonne_ListeProfesseurs> ColonnesDeclarees() {
     const bool donnees = OngletCourant == 1;
-    std::vector<Colonne> c = {{1, "EcnProfesseurHintCivilite", 2, Choisir(ChoisirCiviliteProfesseurs, true), false},
-                              {2, "EcnProfesseurHintNom", 5, EditerNom, false}};
+    std::vector<Colonne_ListeProfesseurs> c = {{1, "EcnProfesseurHintCivilite", 2, ChoisirListeProfesseurs(ChoisirCiviliteProfesseurs, true), false},
+                              {2, "EcnProfesseurHintNom", 5, EditerNomListeProfesseurs, false}};
     // l'onglet des services montre les classes principales, en lecture
     if (OngletCourant == kOngletServicesProfesseurs) c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, nullptr, false});
     if (!donnees) return c;
@@ -407,33 +407,33 @@ std::vector<Colonne> ColonnesDeclarees() {
     }
     c.push_back({4, "EcnProfesseurHintClassesPrincipales", 5, EditerClassesPrincipales, false});
     c.push_back({5, "EcnProfesseurHintFamille", 5, EditerFamille, false});
-    c.push_back({25, "EcnProfesseurHintDiscipline", 5, Choisir(ChoisirDisciplineProfesseurs), false});
-    c.push_back({6, "EcnProfesseurHintAutorisation", 5, Choisir(ChoisirAutorisationProfesseurs), false});
-    c.push_back({7, "EcnProfesseurHintEMail", 5, EditerDetail(LireEmail, EcrireEmail, 50, true), false});
-    c.push_back({8, "EcnProfesseurLoginInternet", 5, EditerLogin, false});
-    c.push_back({9, "EcnProfesseurHintMotDePasseInternetMono", 5, EditerMotDePasse, false});
+    c.push_back({25, "EcnProfesseurHintDiscipline", 5, ChoisirListeProfesseurs(ChoisirDisciplineProfesseurs), false});
+    c.push_back({6, "EcnProfesseurHintAutorisation", 5, ChoisirListeProfesseurs(ChoisirAutorisationProfesseurs), false});
+    c.push_back({7, "EcnProfesseurHintEMail", 5, EditerDetailListeProfesseurs(LireEmail, EcrireEmail, 50, true), false});
+    c.push_back({8, "EcnProfesseurLoginInternet", 5, EditerLoginListeProfesseurs, false});
+    c.push_back({9, "EcnProfesseurHintMotDePasseInternetMono", 5, EditerMotDePasseListeProfesseurs, false});
     c.push_back({10, "EcnProfesseurHintMotDePasseDravo", 5, nullptr, false});
     c.push_back({11, "EcnProfesseurLoginENT", 5, nullptr, false});
-    c.push_back({12, "EcnProfesseurHintAdresse1", 5, EditerDetail(LireAdresse1ProfesseurCourant, ModifierAdresse1Professeur, 32, false), true});
-    c.push_back({13, "EcnProfesseurHintAdresse2", 5, EditerDetail(LireAdresse2ProfesseurCourant, ModifierAdresse2Professeur, 32, false), true});
-    c.push_back({14, "EcnProfesseurHintAdresse3", 5, EditerDetail(LireAdresse3ProfesseurCourant, ModifierAdresse3Professeur, 32, false), true});
-    c.push_back({15, "EcnProfesseurHintAdresse4", 5, EditerDetail(LireAdresse4ProfesseurCourant, ModifierAdresse4Professeur, 32, false), true});
-    c.push_back({16, "EcnProfesseurHintVille", 5, EditerDetail(LireVilleProfesseurCourant, ModifierVilleProfesseur, 30, false), true});
-    c.push_back({17, "EcnProfesseurHintCodePostal", 5, EditerDetail(LireCodePostalProfesseurCourant, ModifierCodePostalProfesseur, 10, false), true});
-    c.push_back({18, "EcnProfesseurHintNumTelFixe", 5, EditerDetail(LireTelFixeProfesseurCourant, ModifierTelFixeProfesseur, 20, false), true});
-    c.push_back({19, "EcnProfesseurHintNumTelPort", 5, EditerDetail(LireTelPortableProfesseurCourant, ModifierTelPortableProfesseur, 20, false), true});
-    c.push_back({20, "EcnProfesseurHintNUMEN", 5, EditerDetail(LireNumenProfesseurCourant, ModifierNumenProfesseur, 16, false), true});
-    c.push_back({21, "EcnProfesseurHintDestEmail", 0, Basculer(BasculerDestinataire), true});
-    c.push_back({22, "EcnProfesseurHintCorrespondanceParentsPro", 0, Basculer(BasculerCorrespondance), true});
-    c.push_back({23, "EcnProfesseurHintDestSMS", 0, Basculer(BasculerSMSProfesseur), true});
-    c.push_back({24, "EcnProfesseurHintConsultationCDT", 0, Basculer(BasculerConsultationCDTProfesseur), true});
+    c.push_back({12, "EcnProfesseurHintAdresse1", 5, EditerDetailListeProfesseurs(LireAdresse1ProfesseurCourant, ModifierAdresse1Professeur, 32, false), true});
+    c.push_back({13, "EcnProfesseurHintAdresse2", 5, EditerDetailListeProfesseurs(LireAdresse2ProfesseurCourant, ModifierAdresse2Professeur, 32, false), true});
+    c.push_back({14, "EcnProfesseurHintAdresse3", 5, EditerDetailListeProfesseurs(LireAdresse3ProfesseurCourant, ModifierAdresse3Professeur, 32, false), true});
+    c.push_back({15, "EcnProfesseurHintAdresse4", 5, EditerDetailListeProfesseurs(LireAdresse4ProfesseurCourant, ModifierAdresse4Professeur, 32, false), true});
+    c.push_back({16, "EcnProfesseurHintVille", 5, EditerDetailListeProfesseurs(LireVilleProfesseurCourant, ModifierVilleProfesseur, 30, false), true});
+    c.push_back({17, "EcnProfesseurHintCodePostal", 5, EditerDetailListeProfesseurs(LireCodePostalProfesseurCourant, ModifierCodePostalProfesseur, 10, false), true});
+    c.push_back({18, "EcnProfesseurHintNumTelFixe", 5, EditerDetailListeProfesseurs(LireTelFixeProfesseurCourant, ModifierTelFixeProfesseur, 20, false), true});
+    c.push_back({19, "EcnProfesseurHintNumTelPort", 5, EditerDetailListeProfesseurs(LireTelPortableProfesseurCourant, ModifierTelPortableProfesseur, 20, false), true});
+    c.push_back({20, "EcnProfesseurHintNUMEN", 5, EditerDetailListeProfesseurs(LireNumenProfesseurCourant, ModifierNumenProfesseur, 16, false), true});
+    c.push_back({21, "EcnProfesseurHintDestEmail", 0, BasculerListeProfesseurs(BasculerDestinataire), true});
+    c.push_back({22, "EcnProfesseurHintCorrespondanceParentsPro", 0, BasculerListeProfesseurs(BasculerCorrespondance), true});
+    c.push_back({23, "EcnProfesseurHintDestSMS", 0, BasculerListeProfesseurs(BasculerSMSProfesseur), true});
+    c.push_back({24, "EcnProfesseurHintConsultationCDT", 0, BasculerListeProfesseurs(BasculerConsultationCDTProfesseur), true});
     return c;
 }
 
 // Les largeurs, rangs et états que le catalogue garde pour les colonnes déclarées.
 void AppliquerCatalogue() {
     if (!DialoguesEcrans.AppliquerCatalogue) return;
-    auto* l = L();
+    auto* l = L_ListeProfesseurs();
     const bool visible = !l->isHidden();
     l->hide();
     DialoguesEcrans.AppliquerCatalogue(kGenreColonnesProfesseurs, *l->Liste);
@@ -452,17 +452,17 @@ bool BoutonColonnesVisible() {
 std::string CleTitre(int genre) { return std::string("EcnProfesseurTitre") + (kColonnesProfesseurs[genre] + 7); }
 
 void DeclarerColonnes() {
-    auto* l = L();
+    auto* l = L_ListeProfesseurs();
     l->SupprimerColonnes();
     const bool fiches = AdministrationEcrans.AutoriseAccesFicheProfesseur();
-    for (const Colonne& c : ColonnesDeclarees()) {
+    for (const Colonne_ListeProfesseurs& c : ColonnesDeclarees()) {
         if (c.Details && !fiches) continue;
         const int largeur = c.Genre == 1 ? 50 : c.Genre == 2 || c.Genre == 3 || c.Genre == 4 ? 120 : c.Genre == 10 ? 60 : c.Genre >= 21 && c.Genre <= 24 ? 45 : 90;
         l->AjouterColonne(kColonnesProfesseurs[c.Genre], largeur,
                           c.Genre == 5 ? TDessinColonne(DessinerTitreFamilleProfesseurs)
-                                       : Titre(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
+                                       : Titre_ListeProfesseurs(kColonnesProfesseurs[c.Genre], CleTitre(c.Genre)),
                           c.Genre == 2 ? CreationNom() : nullptr,
-                          Cellule(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint) + (c.Genre == 9 ? "." : ""));
+                          CelluleListeProfesseurs(c.Genre, c.Marge), c.Edition, TraduireCle(c.Hint) + (c.Genre == 9 ? "." : ""));
     }
     // la ligne de création : le nom d'abord, la civilité ensuite
     if (const int n = l->LireNumeroColonne("ColProfNom"), c = l->LireNumeroColonne("ColProfCiv"); n > 0 && c > 0) {
@@ -498,12 +498,12 @@ void DeclarerColonnes() {
     }
 }
 
-void ChangerSelection() {
-    if (!fiche) return;
+void ChangerSelectionListeProfesseurs() {
+    if (!ficheListeProfesseurs) return;
     const std::vector<uint32_t> choisis =
-        ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; });
+        ElementsSelectionnes(*L_ListeProfesseurs(), lignesListeProfesseurs.size(), [](size_t r) { return lignesListeProfesseurs[r - 1].Professeur; });
     SelectionRessources[kVueRessourceProfesseurs].Definir(choisis);
-    if (choisis.empty() && T()) StockageAllerAuPremier(T(), kIndexNomProfesseurs);
+    if (choisis.empty() && T_ListeProfesseurs()) StockageAllerAuPremier(T_ListeProfesseurs(), kIndexNomProfesseurs);
     // les autres écrans donnent à chaque professeur la couleur de son rang dans la sélection
     SuivreSelectionProfesseursOrdonnes(SelectionRessources[kVueRessourceProfesseurs].OrdreSelection());
     ActualiserTitreListeProfesseurs();
@@ -532,9 +532,9 @@ std::string CleTriProfesseur(int genre) {
     case 2: return Rogner40(ProfesseurCourant().Nom.Texte());
     case 9: return ProfesseurMotDePasseMasque() || !MotsDePasseProfesseursVisibles() ? "zzzz" : OuZzzz(LireMotDePasseAfficheProfesseurCourant());
     case 21: return EmailAvecDrapeau(0) ? "a" : EmailAvecDrapeau(1) ? "b" : "z";
-    case 23: return TexteColonne(23);
+    case 23: return TexteColonneListeProfesseurs(23);
     case 25: {
-        const std::string t = Rogner40(TexteColonne(25));
+        const std::string t = Rogner40(TexteColonneListeProfesseurs(25));
         return t == " " ? "zzzz" : t;
     }
     case 1:
@@ -553,7 +553,7 @@ std::string CleTriProfesseur(int genre) {
     case 17:
     case 18:
     case 19:
-    case 20: return OuZzzz(TexteColonne(genre));
+    case 20: return OuZzzz(TexteColonneListeProfesseurs(genre));
     default: return {};
     }
 }
@@ -603,26 +603,26 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     l->SetScrollBars(TScrollStyle::ssVertical);
     ListeProfesseurs->SetNombreTris(1);
 
-    ListeProfesseurs->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
-    ListeProfesseurs->SurAvancer = [](vcl::TObject*, TListCoord c) { return AllerALigne(c.Y - L()->Liste->FixedRows() + 1); };
+    ListeProfesseurs->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) { return AllerALigneListeProfesseurs(c.Y - L_ListeProfesseurs()->Liste->FixedRows() + 1); };
+    ListeProfesseurs->SurAvancer = [](vcl::TObject*, TListCoord c) { return AllerALigneListeProfesseurs(c.Y - L_ListeProfesseurs()->Liste->FixedRows() + 1); };
     // les cellules lisent d'autres tables (civilités, données personnelles) : toutes gardent leur place
     ListeProfesseurs->SurSauverPointeurs = [](vcl::TObject*) { SauverPositionsTables(); };
     ListeProfesseurs->SurRestaurerPointeurs = [](vcl::TObject*) { RestaurerPositionsTables(); };
     ListeProfesseurs->SurAfficherInfos = [](vcl::TObject*) { ActualiserTitreListeProfesseurs(); };
-    ListeProfesseurs->SurSelection = [](vcl::TObject*) { ChangerSelection(); };
+    ListeProfesseurs->SurSelection = [](vcl::TObject*) { ChangerSelectionListeProfesseurs(); };
     ListeProfesseurs->SurSuppression = [](vcl::TObject*) { SupprimerProfesseursSelectionnes(); };
     DefinirIdentiteLignes(*ListeProfesseurs->Liste, [](int r) -> uint64_t {
-        return r >= 1 && size_t(r) <= lignes.size() ? lignes[size_t(r) - 1].Professeur : 0;
+        return r >= 1 && size_t(r) <= lignesListeProfesseurs.size() ? lignesListeProfesseurs[size_t(r) - 1].Professeur : 0;
     });
     ListeProfesseurs->SurTrierColonnes = [](vcl::TObject*, TypeTrisChanges) {
-        ColonneTriProfesseurs = L()->LireColonneTri(1);
+        ColonneTriProfesseurs = L_ListeProfesseurs()->LireColonneTri(1);
         CalculerClesTriProfesseurs();
     };
     ListeProfesseurs->SurParseur = [](vcl::TObject*, const std::string& texte) {
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeProfesseurs());
         if (!ProfesseursTrouverParNom(texte)) return -1;
         // la place dans l'ordre de la liste ; la grille y ajoute ses lignes fixes
-        return LigneDuProfesseur(StockageNumeroRecordCourant(T()));
+        return LigneDuProfesseur(StockageNumeroRecordCourant(T_ListeProfesseurs()));
     };
     // le nom, le prénom, les classes principales, la famille ou le profil entier en bulle
     ListeProfesseurs->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState shift, int x, int y) {
@@ -630,15 +630,15 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
             nom = ListeProfesseurs->LireNomColonneAffichee(colonne);
             const int genre = NumeroColonneProfesseur(nom);
             std::string texte;
-            TPositionSauvee garde(T());
-            if (genre >= 2 && genre <= 6 && AllerALigne(ligne)) texte = TexteColonne(genre);
+            TPositionSauvee garde(T_ListeProfesseurs());
+            if (genre >= 2 && genre <= 6 && AllerALigneListeProfesseurs(ligne)) texte = TexteColonneListeProfesseurs(genre);
             ListeProfesseurs->Liste->SetHint(texte);
         });
     };
     ListeProfesseurs->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         const uint32_t p = SelectionRessources[kVueRessourceProfesseurs].Premier();
-        TPositionSauvee garde(T());
-        return p && AllerA(p) ? FormaterNomPrenomProfesseurCourant(true, true) : std::string();
+        TPositionSauvee garde(T_ListeProfesseurs());
+        return p && AllerAListeProfesseurs(p) ? FormaterNomPrenomProfesseurCourant(true, true) : std::string();
     };
     PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelTitreProfesseursPreResize(); };
     // les rangs et les largeurs que l'utilisateur donne vont au catalogue
@@ -721,126 +721,126 @@ void TFicheListeProfesseurs::SButtonEditerColonnesProfesseursClick() { ChoisirCo
 
 TFicheListeProfesseurs::~TFicheListeProfesseurs() {
     AfficherPeriode(false);
-    if (fiche == this) fiche = nullptr;
+    if (ficheListeProfesseurs == this) ficheListeProfesseurs = nullptr;
 }
 
-TFicheListeProfesseurs* FicheListeProfesseurs() { return fiche; }
-const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignes; }
+TFicheListeProfesseurs* FicheListeProfesseurs() { return ficheListeProfesseurs; }
+const std::vector<LigneTriProfesseur>& TableTriProfesseurs() { return lignesListeProfesseurs; }
 
 void ActiverListeProfesseurs(QWidget* hote, bool avecPeriode) {
-    if (!fiche) fiche = new TFicheListeProfesseurs;
-    fiche->SButtonEditerColonnesProfesseurs->setVisible(BoutonColonnesVisible());
-    fiche->PanelTitreProfesseurs->hide();
-    fiche->PanelFenetreProfesseurs->hide();
+    if (!ficheListeProfesseurs) ficheListeProfesseurs = new TFicheListeProfesseurs;
+    ficheListeProfesseurs->SButtonEditerColonnesProfesseurs->setVisible(BoutonColonnesVisible());
+    ficheListeProfesseurs->PanelTitreProfesseurs->hide();
+    ficheListeProfesseurs->PanelFenetreProfesseurs->hide();
     DeclarerColonnes();
     const uint32_t couleur = CouleurOngletCourant();
-    fiche->TitreListeProfesseurs->SetColor(couleur ? couleur : vcl::clBtnFace);
-    fiche->PanelTitreProfesseurs->SetParent(hote);
-    fiche->PanelFenetreProfesseurs->SetParent(hote);
-    fiche->AfficherPeriode(avecPeriode);
+    ficheListeProfesseurs->TitreListeProfesseurs->SetColor(couleur ? couleur : vcl::clBtnFace);
+    ficheListeProfesseurs->PanelTitreProfesseurs->SetParent(hote);
+    ficheListeProfesseurs->PanelFenetreProfesseurs->SetParent(hote);
+    ficheListeProfesseurs->AfficherPeriode(avecPeriode);
     active = true;
-    fiche->BtnExtraire->setVisible(ExtractionProfesseursVisible());
+    ficheListeProfesseurs->BtnExtraire->setVisible(ExtractionProfesseursVisible());
     DisposerListeProfesseurs();
     // le suivi pluriannuel a son propre titre
-    fiche->PanelTitreProfesseurs->setVisible(!EcransAncres.SuiviPluriannuel);
-    fiche->PanelFenetreProfesseurs->show();
-    fiche->ListeProfesseurs->SurTerminerEdition = [](TVyxCustomList*) { ReconstruireListeProfesseurs(); };
+    ficheListeProfesseurs->PanelTitreProfesseurs->setVisible(!EcransAncres.SuiviPluriannuel);
+    ficheListeProfesseurs->PanelFenetreProfesseurs->show();
+    ficheListeProfesseurs->ListeProfesseurs->SurTerminerEdition = [](TVyxCustomList*) { ReconstruireListeProfesseurs(); };
 }
 
 void DesactiverListeProfesseurs() {
-    if (!fiche) return;
-    fiche->AfficherPeriode(false);
-    for (TVyxPanel* p : {fiche->PanelTitreProfesseurs, fiche->PanelFenetreProfesseurs}) {
+    if (!ficheListeProfesseurs) return;
+    ficheListeProfesseurs->AfficherPeriode(false);
+    for (TVyxPanel* p : {ficheListeProfesseurs->PanelTitreProfesseurs, ficheListeProfesseurs->PanelFenetreProfesseurs}) {
         p->hide();
-        p->SetParent(fiche);
+        p->SetParent(ficheListeProfesseurs);
     }
-    lignes.clear();
+    lignesListeProfesseurs.clear();
     tableExiste = false;
     active = false;
 }
 
 void CalculerClesTriProfesseurs() {
-    if (!fiche || !T()) return;
+    if (!ficheListeProfesseurs || !T_ListeProfesseurs()) return;
     LongSet selection{};
     MemoriserSelectionProfesseurs(selection);
     {
-        TPositionSauvee garde(T());
+        TPositionSauvee garde(T_ListeProfesseurs());
         const int genre = std::max(0, NumeroColonneProfesseur(ColonneTriProfesseurs));
-        for (LigneTriProfesseur& l : lignes) {
-            if (!AllerA(l.Professeur)) continue;
+        for (LigneTriProfesseur& l : lignesListeProfesseurs) {
+            if (!AllerAListeProfesseurs(l.Professeur)) continue;
             // une colonne sans clé trie par le nom, jamais par la clé d'une colonne d'avant
             l.Cle1 = CleTriProfesseur(genre);
             if (l.Cle1.empty()) l.Cle1 = "zzzz";
             l.Cle2 = CleTriProfesseur(0);
         }
     }
-    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneTriProfesseur& a, const LigneTriProfesseur& b) {
+    std::stable_sort(lignesListeProfesseurs.begin(), lignesListeProfesseurs.end(), [](const LigneTriProfesseur& a, const LigneTriProfesseur& b) {
         if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
         return win::CompareIgnoreCase1252(a.Cle2, b.Cle2) < 0;
     });
-    L()->DefinirNombreLignes(int(lignes.size()), 0, 0);
+    L_ListeProfesseurs()->DefinirNombreLignes(int(lignesListeProfesseurs.size()), 0, 0);
     RetablirSelectionProfesseurs(selection);
     LongSetLiberer(selection);
 }
 
 void ReconstruireListeProfesseurs() {
-    if (!fiche || !active) return;
+    if (!ficheListeProfesseurs || !active) return;
     LongSet selection{};
     MemoriserSelectionProfesseurs(selection);
-    lignes.clear();
+    lignesListeProfesseurs.clear();
     tableExiste = true;
-    if (T()) {
+    if (T_ListeProfesseurs()) {
         ProfesseursParcourirExtraits(
             [](void*) {
-                const uint32_t n = StockageNumeroRecordCourant(T());
-                if (n != 1) lignes.push_back({"", "", n});
+                const uint32_t n = StockageNumeroRecordCourant(T_ListeProfesseurs());
+                if (n != 1) lignesListeProfesseurs.push_back({"", "", n});
                 return false;
             },
             nullptr);
     }
-    L()->DefinirNombreLignes(int(lignes.size()), 2, 0);
-    ColonneTriProfesseurs = L()->LireColonneTri(1);
+    L_ListeProfesseurs()->DefinirNombreLignes(int(lignesListeProfesseurs.size()), 2, 0);
+    ColonneTriProfesseurs = L_ListeProfesseurs()->LireColonneTri(1);
     if (ColonneTriProfesseurs.empty()) ColonneTriProfesseurs = "ColProfNom";
     CalculerClesTriProfesseurs();
     RetablirSelectionProfesseurs(selection);
     LongSetLiberer(selection);
-    ChangerSelection();
+    ChangerSelectionListeProfesseurs();
 }
 
 void MemoriserSelectionProfesseurs(LongSet& ensemble) {
     LongSetVider(ensemble);
-    if (!tableExiste || !fiche) {
+    if (!tableExiste || !ficheListeProfesseurs) {
         const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();
         for (uint32_t i = 1; i <= s.Nombre; ++i) LongSetAjouter(s[i], ensemble);
         return;
     }
-    for (uint32_t p : ElementsSelectionnes(*L(), lignes.size(), [](size_t r) { return lignes[r - 1].Professeur; }))
+    for (uint32_t p : ElementsSelectionnes(*L_ListeProfesseurs(), lignesListeProfesseurs.size(), [](size_t r) { return lignesListeProfesseurs[r - 1].Professeur; }))
         LongSetAjouter(p, ensemble);
 }
 
 void RetablirSelectionProfesseurs(const LongSet& ensemble) {
-    if (!fiche) return;
-    SelectionnerElements(*L(), ensemble, LigneDuProfesseur);
+    if (!ficheListeProfesseurs) return;
+    SelectionnerElements(*L_ListeProfesseurs(), ensemble, LigneDuProfesseur);
 }
 
 void GarderPremierProfesseurSelectionne() {
-    if (!fiche || L()->NombreLignesSelectionnees() < 2) return;
-    const int premiere = L()->LigneSelectionnee(1);
-    L()->ViderSelection();
-    L()->SelectionnerLigne(premiere);
-    ChangerSelection();
+    if (!ficheListeProfesseurs || L_ListeProfesseurs()->NombreLignesSelectionnees() < 2) return;
+    const int premiere = L_ListeProfesseurs()->LigneSelectionnee(1);
+    L_ListeProfesseurs()->ViderSelection();
+    L_ListeProfesseurs()->SelectionnerLigne(premiere);
+    ChangerSelectionListeProfesseurs();
 }
 
-std::string TexteCiviliteProfesseur() { return TexteColonne(1); }
-std::string TexteFamilleProfesseur() { return TexteColonne(5); }
-std::string TexteAutorisationProfesseur() { return TexteColonne(6); }
-std::string TexteMotDePasseDravoProfesseur() { return TexteColonne(10); }
-std::string TexteMotDePasseInternetProfesseur() { return TexteColonne(9); }
+std::string TexteCiviliteProfesseur() { return TexteColonneListeProfesseurs(1); }
+std::string TexteFamilleProfesseur() { return TexteColonneListeProfesseurs(5); }
+std::string TexteAutorisationProfesseur() { return TexteColonneListeProfesseurs(6); }
+std::string TexteMotDePasseDravoProfesseur() { return TexteColonneListeProfesseurs(10); }
+std::string TexteMotDePasseInternetProfesseur() { return TexteColonneListeProfesseurs(9); }
 
 void SelectionnerTousProfesseurs() {
-    if (!fiche) return;
-    L()->ViderSelection();
-    for (size_t r = 1; r <= lignes.size(); ++r) L()->SelectionnerLigne(int(r));
+    if (!ficheListeProfesseurs) return;
+    L_ListeProfesseurs()->ViderSelection();
+    for (size_t r = 1; r <= lignesListeProfesseurs.size(); ++r) L_ListeProfesseurs()->SelectionnerLigne(int(r));
     ReconstruireListeProfesseurs();
 }
 
@@ -853,39 +853,39 @@ void SupprimerProfesseursSelectionnes() {
     // la suppression demande confirmation et garde les professeurs qui ont des services ; ceux-là
     // restent sélectionnés
     if (SupprimerProfesseursAvecControle(ensemble)) {
-        if (fiche && tableExiste) RetablirSelectionProfesseurs(ensemble);
+        if (ficheListeProfesseurs && tableExiste) RetablirSelectionProfesseurs(ensemble);
         ReconstruireListeProfesseurs();
     }
     LongSetLiberer(ensemble);
 }
 
 bool AllerAuProfesseurSelectionne(int i) {
-    if (!fiche || i < 1 || i > L()->NombreLignesSelectionnees()) return false;
-    return AllerALigne(L()->LigneSelectionnee(i));
+    if (!ficheListeProfesseurs || i < 1 || i > L_ListeProfesseurs()->NombreLignesSelectionnees()) return false;
+    return AllerALigneListeProfesseurs(L_ListeProfesseurs()->LigneSelectionnee(i));
 }
 
 void DisposerListeProfesseurs() {
-    if (!fiche || !active) return;
-    QWidget* hote = fiche->PanelFenetreProfesseurs->parentWidget();
+    if (!ficheListeProfesseurs || !active) return;
+    QWidget* hote = ficheListeProfesseurs->PanelFenetreProfesseurs->parentWidget();
     if (!hote) return;
     const int w = hote->width(), h = hote->height();
     const int lt = std::max(0, w - 10);
     AdapterPoliceListeProfesseurs();
-    fiche->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
-    fiche->PanelTitreProfesseursPreResize();
+    ficheListeProfesseurs->PanelTitreProfesseurs->SetBounds(5, 5, lt, 20);
+    ficheListeProfesseurs->PanelTitreProfesseursPreResize();
     // la fenêtre prend la largeur dont la liste a besoin, dans la place de l'hôte
     // sur la première page des résultats, la liste garde toute sa largeur
-    const int besoin = L()->CalculerLargeurTotale() + 24;
+    const int besoin = L_ListeProfesseurs()->CalculerLargeurTotale() + 24;
     const int largeur = ExtractionProfesseursVisible() ? besoin : std::min(lt, besoin);
     const int hauteur = std::max(0, h - 35);
-    fiche->PanelFenetreProfesseurs->SetBounds(5, 30, std::max(0, largeur), hauteur);
-    fiche->PanelFenetreProfesseursPreResize();
-    fiche->PanelListeProfesseursPreResize();
+    ficheListeProfesseurs->PanelFenetreProfesseurs->SetBounds(5, 30, std::max(0, largeur), hauteur);
+    ficheListeProfesseurs->PanelFenetreProfesseursPreResize();
+    ficheListeProfesseurs->PanelListeProfesseursPreResize();
     ActualiserTitreListeProfesseurs();
 }
 
 void AdapterPoliceListeProfesseurs() {
-    if (!fiche) return;
+    if (!ficheListeProfesseurs) return;
     // les notes, les résultats et la vie scolaire montrent la civilité et le nom à largeur fixe
     static constexpr std::array<int, 10> kCivNotes = {27, 32, 32, 35, 80, 100, 60, 60, 60, 60};
     static constexpr std::array<int, 10> kCivAbsences = {30, 35, 35, 38, 60, 80, 60, 60, 60, 60};
@@ -894,7 +894,7 @@ void AdapterPoliceListeProfesseurs() {
     static constexpr std::array<int, 10> kNomAbsences = {100, 110, 140, 160, 220, 275, 230, 230, 230, 230};
     const int largeur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4;
     const int hauteur = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4;
-    auto* l = L();
+    auto* l = L_ListeProfesseurs();
     const bool visible = !l->isHidden();
     l->hide();
     const int taille = TaillePoliceListe(largeur);
@@ -915,14 +915,14 @@ void AdapterPoliceListeProfesseurs() {
 }
 
 void ActualiserTitreListeProfesseurs() {
-    if (!fiche) return;
+    if (!ficheListeProfesseurs) return;
     const uint32_t total = ProfesseursCompter() - ProfesseursCompterHistoriques() - (ProfesseursCompter() > 0 ? 1 : 0);
-    const std::string compte = std::to_string(lignes.size()) + " / " + std::to_string(total);
+    const std::string compte = std::to_string(lignesListeProfesseurs.size()) + " / " + std::to_string(total);
     const std::string complet = TraduireCle("TvlConstProfesseurs") + " : " + compte;
     // trop large pour la fenêtre moins le compteur : le compte seul
-    const int place = fiche->PanelFenetreProfesseurs->Width() - fiche->TitreSelectionListeProfesseurs->Width();
-    fiche->LabelProfesseurs->SetCaption(place > 0 && fiche->LabelProfesseurs->Canvas().TextWidth(complet) > place ? compte : complet);
-    fiche->TitreSelectionListeProfesseurs->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+    const int place = ficheListeProfesseurs->PanelFenetreProfesseurs->Width() - ficheListeProfesseurs->TitreSelectionListeProfesseurs->Width();
+    ficheListeProfesseurs->LabelProfesseurs->SetCaption(place > 0 && ficheListeProfesseurs->LabelProfesseurs->Canvas().TextWidth(complet) > place ? compte : complet);
+    ficheListeProfesseurs->TitreSelectionListeProfesseurs->SetCaption(std::to_string(L_ListeProfesseurs()->NombreLignesSelectionnees()));
 }
 
 void InscrireListeProfesseurs() {
@@ -938,7 +938,7 @@ void InscrireListeProfesseurs() {
     PersonnesDonnees.SelectionProfesseurs = [] { return SelectionRessources[kVueRessourceProfesseurs].OrdreSelection(); };
     PersonnesDonnees.ActualiserListeProfesseurs = [] { ReconstruireListeProfesseurs(); };
     PersonnesDonnees.ReconstruireListeProfesseurs = [] { ReconstruireListeProfesseurs(); };
-    const auto montree = [] { return fiche && active && VueRessourceCourante == kVueRessourceProfesseurs; };
+    const auto montree = [] { return ficheListeProfesseurs && active && VueRessourceCourante == kVueRessourceProfesseurs; };
     RegistreCoquille().AjouterRepondeur("CmdToutSelectionner", {"ListeProfesseurs", montree, [](int32_t) { SelectionnerTousProfesseurs(); }});
     RegistreCoquille().AjouterRepondeur("CmdSupprimerSelection", {"ListeProfesseurs", [montree] { return montree() && ListeProfesseursModifiable(); },
                                                                   [](int32_t) { SupprimerProfesseursSelectionnes(); }});
@@ -963,18 +963,18 @@ void InscrireListeProfesseurs() {
         c.Onglets = 1u << kOngletDonnees;
         const auto choisir = a.Choisir;
         c.Executer = [choisir](int32_t) {
-            if (fiche && choisir(L())) ReconstruireListeProfesseurs();
+            if (ficheListeProfesseurs && choisir(L_ListeProfesseurs())) ReconstruireListeProfesseurs();
         };
-        c.Active = [montree] { return montree() && ListeProfesseursModifiable() && L()->NombreLignesSelectionnees() > 0; };
+        c.Active = [montree] { return montree() && ListeProfesseursModifiable() && L_ListeProfesseurs()->NombreLignesSelectionnees() > 0; };
         RegistreCoquille().AjouterCommande(c);
     }
 }
 
 void FinaliserListeProfesseurs() {
     DesactiverListeProfesseurs();
-    delete fiche;
-    fiche = nullptr;
-    lignes.clear();
+    delete ficheListeProfesseurs;
+    ficheListeProfesseurs = nullptr;
+    lignesListeProfesseurs.clear();
     ColonneTriProfesseurs = "ColProfNom";
     ImageProfesseurEnSaisie = {};
 }

@@ -49,9 +49,9 @@ LongSet ClassesAffichees{};
 
 namespace {
 
-constexpr int kVueClasses = 3, kVueGroupes = 4;
+constexpr int kVueClassesListesRessources = 3, kVueGroupesListesRessources = 4;
 constexpr int kLongueurNomClasse = 30, kLongueurNomGroupe = 16;
-constexpr uint32_t kIndexNom = 2;
+constexpr uint32_t kIndexNomListesRessources = 2;
 // Marge du bandeau de titre au-dessus de la ligne de création.
 constexpr int kHauteurTitre = 24;
 
@@ -69,7 +69,7 @@ std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
     std::vector<std::pair<uint32_t, std::string>> lignes;
     TUniteTable& u = UniteClasses();
     if (!u.Table()) return lignes;
-    u.Parcourir(kIndexNom, [&] {
+    u.Parcourir(kIndexNomListesRessources, [&] {
         const Classe& c = ClasseCourante();
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         if (c.Nom.Longueur > 0 && !c.Historique && Retenue(GenreListe::Classes, n)) lignes.emplace_back(n, c.Nom.Texte());
@@ -138,7 +138,7 @@ std::vector<std::pair<uint32_t, std::string>> LignesGroupes() {
     std::vector<std::pair<uint32_t, std::string>> lignes;
     TUniteTable& u = UniteGroupes();
     if (!u.Table()) return lignes;
-    u.Parcourir(kIndexNom, [&] {
+    u.Parcourir(kIndexNomListesRessources, [&] {
         const Groupe& g = GroupeCourant();
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         if (g.Nom.Longueur > 0 && Retenue(GenreListe::Groupes, n)) lignes.emplace_back(n, g.Nom.Texte());
@@ -194,7 +194,7 @@ TVueCoquille VueListe(GenreListe genre) {
 
 void Disposer(GenreListe genre) {
     TFicheListeRessources* f = Fiche(genre);
-    const int vue = genre == GenreListe::Classes ? kVueClasses : kVueGroupes;
+    const int vue = genre == GenreListe::Classes ? kVueClassesListesRessources : kVueGroupesListesRessources;
     if (!f || VueRessourceCourante != vue || !f->parentWidget()) return;
     QWidget* hote = f->parentWidget();
     // sans disposition propre, l'hôte laisse la fiche suivre la règle de la zone des listes
@@ -260,13 +260,13 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
         if (SurChangementSelection) SurChangementSelection();
     });
     // la sélection de cette vue dans la fenêtre principale suit la liste, pour les écrans qui la lisent
-    const int vue = classes ? kVueClasses : kVueGroupes;
+    const int vue = classes ? kVueClassesListesRessources : kVueGroupesListesRessources;
     SelectionRessources[vue].Liste = Liste;
     SelectionRessources[vue].Actualiser = [this] { Remplir(); };
     QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this, vue] {
         SelectionRessources[vue].Definir(Selection());
         // l'écran des données des groupes suit la sélection tenue, le choix des élèves reconstruit
-        if (vue == kVueGroupes && !remplissage_ && FicheDonneeGroupe()) ActualiserDonneeGroupe(1);
+        if (vue == kVueGroupesListesRessources && !remplissage_ && FicheDonneeGroupe()) ActualiserDonneeGroupe(1);
     });
     QObject::connect(Liste, &QObject::destroyed, [liste = static_cast<QObject*>(Liste), vue] {
         if (SelectionRessources[vue].Liste == liste) {
@@ -410,12 +410,12 @@ void RemplirListeClasses() { RemplirListeClassesCourante(); }
 void RemplirListeGroupes() { RemplirListeGroupesCourante(); }
 
 void SelectionnerClassesDesElevesSelectionnes(const std::vector<uint32_t>& classesDesEleves) {
-    if (VueRessourceCourante == kVueClasses) return;
+    if (VueRessourceCourante == kVueClassesListesRessources) return;
     if (TFicheListeRessources* f = FicheListeClasses()) f->Selectionner(classesDesEleves);
 }
 
 void SelectionnerGroupesDesElevesSelectionnes(const std::vector<uint32_t>& groupesDesEleves) {
-    if (VueRessourceCourante == kVueGroupes) return;
+    if (VueRessourceCourante == kVueGroupesListesRessources) return;
     if (TFicheListeRessources* f = FicheListeGroupes()) f->Selectionner(groupesDesEleves);
 }
 
@@ -433,8 +433,8 @@ void GarderPremiereClasseSelectionnee() { GarderPremiere(FicheListeClasses()); }
 void GarderPremierGroupeSelectionne() { GarderPremiere(FicheListeGroupes()); }
 
 void GarderPremiereSelection() {
-    if (VueRessourceCourante == kVueClasses) GarderPremiereClasseSelectionnee();
-    else if (VueRessourceCourante == kVueGroupes) GarderPremierGroupeSelectionne();
+    if (VueRessourceCourante == kVueClassesListesRessources) GarderPremiereClasseSelectionnee();
+    else if (VueRessourceCourante == kVueGroupesListesRessources) GarderPremierGroupeSelectionne();
 }
 
 void ChangementEleveEcranClasses(int32_t) {
@@ -478,7 +478,7 @@ std::vector<LigneTriRessource> ReconstruireTableTriClasses(bool extraitesSeuleme
     if (!u.Table()) return table;
     double debut, fin;
     AnneeComplete(debut, fin);
-    u.Parcourir(kIndexNom, [&] {
+    u.Parcourir(kIndexNomListesRessources, [&] {
         const Classe& c = ClasseCourante();
         const bool retenue = extraitesSeulement ? c.Extraite != 0 : c.Nom.Longueur > 0 && !c.Historique;
         if (retenue) table.push_back({StockageNumeroRecordCourant(u.Table()), ClasseCompterEleves(debut, fin)});
@@ -493,7 +493,7 @@ std::vector<LigneTriRessource> ReconstruireTableTriGroupes(bool extraitsSeulemen
     if (!u.Table()) return table;
     double debut, fin;
     AnneeComplete(debut, fin);
-    u.Parcourir(kIndexNom, [&] {
+    u.Parcourir(kIndexNomListesRessources, [&] {
         const Groupe& g = GroupeCourant();
         if (g.Nom.Longueur > 0 && (extraitsSeulement ? g.Extrait != 0 : g.Marque != 0)) {
             uint32_t n = 0;
@@ -538,7 +538,7 @@ void ClassesRemplirComboParNom(QComboBox* combo) {
     combo->clear();
     TUniteTable& u = UniteClasses();
     if (!u.Table()) return;
-    u.Parcourir(kIndexNom, [&] {
+    u.Parcourir(kIndexNomListesRessources, [&] {
         if (ClasseCourante().Nom.Longueur > 0) combo->addItem(win::ToQString(ClasseCourante().Nom.Texte()));
         return false;
     });
@@ -548,7 +548,7 @@ void ClassesSelectionnerDansCombo(uint32_t classe, QComboBox* combo) {
     int position = 0, trouvee = 0;
     TUniteTable& u = UniteClasses();
     if (classe != 0 && u.Table())
-        u.Parcourir(kIndexNom, [&] {
+        u.Parcourir(kIndexNomListesRessources, [&] {
             ++position;
             if (StockageNumeroRecordCourant(u.Table()) == classe) trouvee = position;
             return trouvee != 0;
@@ -604,8 +604,8 @@ bool ChoisirClassesSelection() { return ChoisirClassesSelectionCourante(); }
 
 void InscrireListesRessources() {
     TRegistreCoquille& r = RegistreCoquille();
-    r.AjouterVueRessource(kVueClasses, VueListe(GenreListe::Classes));
-    r.AjouterVueRessource(kVueGroupes, VueListe(GenreListe::Groupes));
+    r.AjouterVueRessource(kVueClassesListesRessources, VueListe(GenreListe::Classes));
+    r.AjouterVueRessource(kVueGroupesListesRessources, VueListe(GenreListe::Groupes));
     // les fiches vivent le temps d'une base chargée
     r.AjouterInitialisationVues([] {
         FinaliserListesRessources();

@@ -72,7 +72,7 @@ void Construire(Classeur& c, const char* nomFiche, const char* nomOnglets, const
 void Fermer(const TPageDonnees& e) {
     if (e.Fermer) e.Fermer();
 }
-void Ouvrir(const TPageDonnees& e, QWidget* hote) {
+void OuvrirOngletsNotesOrientation(const TPageDonnees& e, QWidget* hote) {
     if (e.Ouvrir) e.Ouvrir(hote, e.Argument);
 }
 
@@ -89,11 +89,11 @@ void ChangerPageNotes() {
         int vue = vues[page];
         if (page == 2 && ProfesseurConnecte == 1) vue = kVueRessourceAucune;
         SelectionnerVueRessource(vue, notes.Listes[size_t(page)], page == 0 ? 1 : 0);
-        Ouvrir(ecransNotes[0], notes.Ecrans[size_t(page)]);
+        OuvrirOngletsNotesOrientation(ecransNotes[0], notes.Ecrans[size_t(page)]);
     } else if (page == 4) {
-        Ouvrir(ecransNotes[1], notes.Ecrans[4]);
+        OuvrirOngletsNotesOrientation(ecransNotes[1], notes.Ecrans[4]);
     } else if (page == 5) {
-        Ouvrir(ecransNotes[2], notes.Ecrans[5]);
+        OuvrirOngletsNotesOrientation(ecransNotes[2], notes.Ecrans[5]);
     }
     PagesOnglets[kOngletNotes] = page;
     AdapterTailleEcran(true);
@@ -144,8 +144,8 @@ void ChangerPageOrientation() {
     orientation.Page = page;
     PagesOnglets[kOngletOrientation] = page;
     PageOrientationCourante = page + 1;
-    if (page == 0) Ouvrir(ecransOrientation[0], orientation.Ecrans[0]);
-    else if (page == 1) Ouvrir(ecransOrientation[1], orientation.Ecrans[1]);
+    if (page == 0) OuvrirOngletsNotesOrientation(ecransOrientation[0], orientation.Ecrans[0]);
+    else if (page == 1) OuvrirOngletsNotesOrientation(ecransOrientation[1], orientation.Ecrans[1]);
     AdapterTailleEcran(true);
 }
 

@@ -14,7 +14,7 @@ TVL_DEFINIR_CLASSE(TGestionnaireIdentificationReseau, TClasseFinalisable, nullpt
 
 namespace {
 // Not owning its objects.
-std::unique_ptr<std::map<TIdentifiantReseau, TObjet*>> registre;
+std::unique_ptr<std::map<TIdentifiantReseau, TObjet*>> registreIdentificationReseau;
 
 int64_t Moitie(const TIdentifiantReseau& i, int debut) {
     uint64_t v = 0;
@@ -44,24 +44,24 @@ bool TGestionnaireIdentificationReseau::Enregistrer(TObjet* objet) {
         NouvelIdentifiant(id);
         o->SetIdentifiant(id);
     }
-    if (!registre) {
-        registre = std::make_unique<std::map<TIdentifiantReseau, TObjet*>>();
+    if (!registreIdentificationReseau) {
+        registreIdentificationReseau = std::make_unique<std::map<TIdentifiantReseau, TObjet*>>();
         EnregistrerClasseFinalisable(Classe());
     }
-    (*registre)[id] = objet;
+    (*registreIdentificationReseau)[id] = objet;
     return true;
 }
 
 bool TGestionnaireIdentificationReseau::Desenregistrer(TObjet* objet) {
     IObjetReseau* o = Supports<IObjetReseau>(objet);
-    if (!registre || !o) return false;
+    if (!registreIdentificationReseau || !o) return false;
     TIdentifiantReseau id;
     o->GetIdentifiant(id);
     if (id.EstNul()) return false;
     bool resultat = false;
-    auto it = registre->find(id);
-    if (it != registre->end() && it->second == objet) {
-        registre->erase(it);
+    auto it = registreIdentificationReseau->find(id);
+    if (it != registreIdentificationReseau->end() && it->second == objet) {
+        registreIdentificationReseau->erase(it);
         resultat = true;
     }
     o->SetIdentifiant(TIdentifiantReseau{});
@@ -69,12 +69,12 @@ bool TGestionnaireIdentificationReseau::Desenregistrer(TObjet* objet) {
 }
 
 TObjet* TGestionnaireIdentificationReseau::Trouver(const TIdentifiantReseau& identifiant) {
-    if (!registre) return nullptr;
-    auto it = registre->find(identifiant);
-    return it == registre->end() ? nullptr : it->second;
+    if (!registreIdentificationReseau) return nullptr;
+    auto it = registreIdentificationReseau->find(identifiant);
+    return it == registreIdentificationReseau->end() ? nullptr : it->second;
 }
 
-void TGestionnaireIdentificationReseau::Finaliser() { registre.reset(); }
+void TGestionnaireIdentificationReseau::Finaliser() { registreIdentificationReseau.reset(); }
 
 void NouvelIdentifiant(TIdentifiantReseau& identifiant) {
     const QByteArray o = QUuid::createUuid().toRfc4122();

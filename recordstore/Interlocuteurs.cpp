@@ -15,7 +15,7 @@ TVL_DEFINIR_CLASSE(TInterlocuteurReseau, TInterlocuteur)
 
 namespace {
 // Class name -> type, owned.
-std::unique_ptr<std::map<std::string, std::unique_ptr<TTypeInterlocuteur>>> registre;
+std::unique_ptr<std::map<std::string, std::unique_ptr<TTypeInterlocuteur>>> registreInterlocuteurs;
 TInterlocuteur* courant = nullptr;
 } // namespace
 
@@ -73,21 +73,21 @@ bool TTypeInterlocuteur::GetInterface(const TGUID& iid, void** sortie) noexcept 
 // ---- TGestionnaireTypesInterlocuteur
 
 TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TypeInterlocuteur(ClasseRef classe) {
-    if (!registre) {
-        registre = std::make_unique<std::map<std::string, std::unique_ptr<TTypeInterlocuteur>>>();
+    if (!registreInterlocuteurs) {
+        registreInterlocuteurs = std::make_unique<std::map<std::string, std::unique_ptr<TTypeInterlocuteur>>>();
         courant = nullptr;
         EnregistrerClasseFinalisable(Classe());
     }
     if (!classe || !classe->creer || !classe->HeriteDe(TTypeInterlocuteur::Classe())) return nullptr;
-    auto& t = (*registre)[classe->nom];
+    auto& t = (*registreInterlocuteurs)[classe->nom];
     if (!t) t.reset(static_cast<TTypeInterlocuteur*>(classe->creer()));
     return t.get();
 }
 
 TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverTypeParNom(const std::string& nomClasse) {
-    if (!registre) return nullptr;
-    auto it = registre->find(nomClasse);
-    return it == registre->end() ? nullptr : it->second.get();
+    if (!registreInterlocuteurs) return nullptr;
+    auto it = registreInterlocuteurs->find(nomClasse);
+    return it == registreInterlocuteurs->end() ? nullptr : it->second.get();
 }
 
 TTypeInterlocuteur* TGestionnaireTypesInterlocuteur::TrouverType(ClasseRef classe) {
@@ -110,7 +110,7 @@ void TGestionnaireTypesInterlocuteur::DefinirInterlocuteurCourant(TInterlocuteur
 
 void TGestionnaireTypesInterlocuteur::Finaliser() {
     courant = nullptr;
-    registre.reset();
+    registreInterlocuteurs.reset();
 }
 
 // ---- Interlocutors

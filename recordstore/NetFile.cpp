@@ -189,7 +189,7 @@ int Ouvrir(const std::string& chemin, int32_t mode, bool creer, int32_t attenteM
     return fd;
 }
 
-void Echec() {
+void EchecNetFile() {
     ErreurFichier = 1;
     ErreurSystemeFichier = errno;
 }
@@ -201,7 +201,7 @@ void FichierOuvrir(const std::string& chemin, int32_t mode, int32_t taille, Fich
     const std::string reel = CheminReel(chemin);
     const int fd = Ouvrir(reel, mode, false, attenteMs);
     if (fd < 0) {
-        Echec();
+        EchecNetFile();
         return;
     }
     fichier.Flux = std::make_unique<FluxFichier>(fd, reel);
@@ -216,7 +216,7 @@ void FichierCreer(const std::string& chemin, int32_t mode, int32_t taille, Fichi
     const std::string reel = CheminReel(chemin);
     const int fd = Ouvrir(reel, mode, true, attenteMs);
     if (fd < 0) {
-        Echec();
+        EchecNetFile();
         return;
     }
     ::close(fd);
@@ -231,7 +231,7 @@ void FichierFermer(FichierEnregistrements& fichier) {
 bool FichierEcrire(FichierEnregistrements& fichier, const void* tampon) {
     if (!fichier.Flux) return false;
     if (fichier.Flux->Ecrire(tampon, fichier.TailleEnregistrement) != fichier.TailleEnregistrement) {
-        Echec();
+        EchecNetFile();
         return false;
     }
     return true;

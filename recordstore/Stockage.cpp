@@ -683,7 +683,7 @@ void CompleterTout(Table& t) {
     for (uint32_t i = 1; i < t.NombreIndex; ++i) Completer(t, t.Indexes[i], i);
 }
 
-void Echec(Table& t) {
+void EchecStockage(Table& t) {
     t.Courant = 0;
     t.RecordCourant = nullptr;
     StockageStatut = 0;
@@ -695,7 +695,7 @@ void Echec(Table& t) {
 // the status is known without waiting for the record, which is often far in memory.
 bool Charger(Table& t, uint32_t numero, const unsigned char* copie = nullptr) {
     if (numero < 1 || numero > t.Capacite) {
-        Echec(t);
+        EchecStockage(t);
         return false;
     }
     unsigned char* rec = Adresse(t, numero);
@@ -719,7 +719,7 @@ bool EstVivant(const Table& t, uint32_t numero) {
 bool AllerAuNumero(Table& t, uint32_t numero) {
     t.IndexCourant = -1;
     if (!EstVivant(t, numero)) {
-        Echec(t);
+        EchecStockage(t);
         return false;
     }
     return Charger(t, numero);
@@ -732,7 +732,7 @@ bool AllerAPosition(Table& t, uint32_t i, uint32_t position) {
     if (position == 0 || position > t.Nombre) {
         t.PositionCourante = 0;
         ix.PositionCache = 0;
-        Echec(t);
+        EchecStockage(t);
         return false;
     }
     t.PositionCourante = position;
@@ -1109,7 +1109,7 @@ bool StockageSupprimerRecord(TTableStockage* table) {
         t->Pages.pop_back();
         t->Capacite -= t->RecordsParPage;
     }
-    Echec(*t);
+    EchecStockage(*t);
     return true;
 }
 

@@ -15,15 +15,15 @@ bool ModeTransfert = false;
 uint32_t& CompteurIdent(int emplacement) { return CompteursIdents[NumeroBaseCourante][emplacement]; }
 
 namespace {
-auto Cle(const VersionFichier& v) { return std::make_tuple(v.Majeure, v.Mineure, v.Revision, v.Construction); }
+auto CleEtatBase(const VersionFichier& v) { return std::make_tuple(v.Majeure, v.Mineure, v.Revision, v.Construction); }
 } // namespace
 
 bool EstVersionFichierAnterieure(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
-    return Cle(VersionFichierLu) < std::make_tuple(a, b, c, d);
+    return CleEtatBase(VersionFichierLu) < std::make_tuple(a, b, c, d);
 }
 
 bool EstVersionFichierPosterieure(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
-    return Cle(VersionFichierLu) > std::make_tuple(a, b, c, d);
+    return CleEtatBase(VersionFichierLu) > std::make_tuple(a, b, c, d);
 }
 
 std::string TexteVersion(const VersionFichier& v) {

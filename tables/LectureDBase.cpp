@@ -30,7 +30,7 @@ int32_t Lire32(const uint8_t* d) {
     return static_cast<int32_t>(d[0] | (d[1] << 8) | (d[2] << 16) | (static_cast<uint32_t>(d[3]) << 24));
 }
 
-std::string Rogner(const std::string& s) {
+std::string RognerLectureDBase(const std::string& s) {
     size_t debut = 0, fin = s.size();
     while (debut < fin && static_cast<uint8_t>(s[debut]) <= ' ') ++debut;
     while (fin > debut && static_cast<uint8_t>(s[fin - 1]) <= ' ') --fin;
@@ -144,7 +144,7 @@ std::string FichierDBase::Brut(const ChampDBase& c) const {
     std::string s(reinterpret_cast<const char*>(octets_.data() + courant_ + c.Decalage), c.Longueur);
     if (auto z = s.find('\0'); z != std::string::npos) s.resize(z);
     OemVersAnsi(s);
-    return Rogner(s);
+    return RognerLectureDBase(s);
 }
 
 std::string FichierDBase::LireChaine(const std::string& nom) const {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kTaillePiece = 255;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderChainesTexte(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ChaineTexte*>(m);
     r.Ident = LireU32(d);
     r.Texte.Lire(d + 4);
@@ -19,14 +19,14 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderChainesTexte(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ChaineTexte*>(m);
     EcrireU32(r.Ident, d);
     r.Texte.Ecrire(d + 4);
     EcrireU32(r.Suivant, d + 260);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_ChainesTexte;
 
 std::string Piece(const std::string& texte, size_t k) {
     return k * kTaillePiece < texte.size() ? texte.substr(k * kTaillePiece, kTaillePiece) : std::string();
@@ -42,58 +42,58 @@ DescriptionTable DescriptionChainesTexte() {
     d.EmplacementCompteur = 109;
     d.OctetCommande = 0x72;
     d.TailleDisque = 264;
-    d.Dispositions = {{{0, 0, 0, 0}, 264, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 264, DecoderChainesTexte}};
+    d.Coder = CoderChainesTexte;
     d.NombreIndex = 2;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteChainesTexte() { return *Unite; }
-ChaineTexte& ChaineTexteCourante() { return Courant<ChaineTexte>(*Unite); }
+TUniteTable& UniteChainesTexte() { return *Unite_ChainesTexte; }
+ChaineTexte& ChaineTexteCourante() { return Courant<ChaineTexte>(*Unite_ChainesTexte); }
 
-void ChainesTexteInitialiserEnregistrement(ChaineTexte& r) { Unite->InitialiserEnregistrement(&r); }
+void ChainesTexteInitialiserEnregistrement(ChaineTexte& r) { Unite_ChainesTexte->InitialiserEnregistrement(&r); }
 void CreerChainesTexteParDefaut() {}
-void ChainesTexteLibererTable() { Unite->LibererTable(); }
-void ChainesTexteDefinirTable() { Unite->DefinirTable(); }
-void ChainesTexteSauverPosition() { Unite->SauverPosition(); }
-void ChainesTexteRestaurerPosition() { Unite->RestaurerPosition(); }
-bool ChainesTexteTrouverParCleFichier(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
-void ChainesTexteDeclarerTable() { Unite->DeclarerTable(); }
-uint32_t ChainesTexteCompter() { return Unite->Compter(); }
-uint32_t ChainesTexteTailleSurDisque(uint32_t nombre) { return Unite->TailleSurDisque(nombre); }
-void ChainesTexteCharger(FluxBase& flux, uint32_t nombre) { Unite->Charger(flux, nombre); }
-void ChainesTexteEnregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
-void ChainesTexteAjusterDernierIdent() { Unite->AjusterDernierIdent(); }
-bool ChainesTexteTrouverParIdent(uint32_t ident) { return Unite->TrouverParIdent(ident); }
+void ChainesTexteLibererTable() { Unite_ChainesTexte->LibererTable(); }
+void ChainesTexteDefinirTable() { Unite_ChainesTexte->DefinirTable(); }
+void ChainesTexteSauverPosition() { Unite_ChainesTexte->SauverPosition(); }
+void ChainesTexteRestaurerPosition() { Unite_ChainesTexte->RestaurerPosition(); }
+bool ChainesTexteTrouverParCleFichier(uint32_t cle) { return Unite_ChainesTexte->TrouverParCleFichier(cle); }
+void ChainesTexteDeclarerTable() { Unite_ChainesTexte->DeclarerTable(); }
+uint32_t ChainesTexteCompter() { return Unite_ChainesTexte->Compter(); }
+uint32_t ChainesTexteTailleSurDisque(uint32_t nombre) { return Unite_ChainesTexte->TailleSurDisque(nombre); }
+void ChainesTexteCharger(FluxBase& flux, uint32_t nombre) { Unite_ChainesTexte->Charger(flux, nombre); }
+void ChainesTexteEnregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite_ChainesTexte->Enregistrer(flux, idents); }
+void ChainesTexteAjusterDernierIdent() { Unite_ChainesTexte->AjusterDernierIdent(); }
+bool ChainesTexteTrouverParIdent(uint32_t ident) { return Unite_ChainesTexte->TrouverParIdent(ident); }
 
 bool CreerChaineTexte(const std::string& piece, uint32_t suivant) {
     ChaineTexte r;
     ChainesTexteInitialiserEnregistrement(r);
     r.Texte.Affecter(piece);
     r.Suivant = suivant;
-    return Unite->Creer(&r, CM_CREER_CHAINE_TEXTE);
+    return Unite_ChainesTexte->Creer(&r, CM_CREER_CHAINE_TEXTE);
 }
 
 bool ModifierTexteChaineTexte(const std::string& piece) {
     ShortString<255> valeur;
     valeur.Affecter(piece);
-    return Unite->ModifierChamp(CM_MODIFIER_CHAINE_TEXTE, offsetof(ChaineTexte, Texte), &valeur, sizeof valeur);
+    return Unite_ChainesTexte->ModifierChamp(CM_MODIFIER_CHAINE_TEXTE, offsetof(ChaineTexte, Texte), &valeur, sizeof valeur);
 }
 
 bool ModifierSuivantChaineTexte(uint32_t suivant) {
-    return Unite->ModifierChamp(CM_MODIFIER_CHAINESUIVANTE_TEXTE, offsetof(ChaineTexte, Suivant), &suivant, sizeof suivant);
+    return Unite_ChainesTexte->ModifierChamp(CM_MODIFIER_CHAINESUIVANTE_TEXTE, offsetof(ChaineTexte, Suivant), &suivant, sizeof suivant);
 }
 
 bool ModifierSuivantPieceParIdent(uint32_t ident, uint32_t suivant) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(Unite_ChainesTexte->Table());
     return ChainesTexteTrouverParIdent(ident) && ModifierSuivantChaineTexte(suivant);
 }
 
-void SupprimerChaineTexte() { Unite->Supprimer(CM_SUPPRIMER_CHAINE_TEXTE); }
+void SupprimerChaineTexte() { Unite_ChainesTexte->Supprimer(CM_SUPPRIMER_CHAINE_TEXTE); }
 
 bool PourChaquePieceChaine(RappelPiece rappel, void* donnees) {
-    TTableStockage* t = Unite->Table();
+    TTableStockage* t = Unite_ChainesTexte->Table();
     TPositionSauvee position(t);
     const uint32_t limite = ChainesTexteCompter();
     bool resultat = false;
@@ -117,7 +117,7 @@ uint32_t CompterPiecesChaine() {
 }
 
 uint32_t DernierIdentChaine() {
-    TTableStockage* t = Unite->Table();
+    TTableStockage* t = Unite_ChainesTexte->Table();
     uint32_t ident = ChaineTexteCourante().Ident;
     if (!ChainesTexteTrouverParIdent(ident)) return ident;
     // A piece already met closes a loop of a damaged chain: the piece before it counts as the last.
@@ -136,8 +136,8 @@ uint32_t DernierIdentChaine() {
 
 void RecupererTexteChaine(uint32_t premier, std::string& texte) {
     texte.clear();
-    TPositionSauvee position(Unite->Table());
-    if (premier == 0 || !StockageAllerAuRecord(Unite->Table(), premier)) return;
+    TPositionSauvee position(Unite_ChainesTexte->Table());
+    if (premier == 0 || !StockageAllerAuRecord(Unite_ChainesTexte->Table(), premier)) return;
     PourChaquePieceChaine(
         [](void* d) {
             *static_cast<std::string*>(d) += ChaineTexteCourante().Texte.Texte();
@@ -153,11 +153,11 @@ uint32_t CreerTexteChaine(const std::string& texte) {
         CreerChaineTexte(Piece(texte, k), suivant);
         suivant = ChaineTexteCourante().Ident;
     }
-    return StockageNumeroRecordCourant(Unite->Table());
+    return StockageNumeroRecordCourant(Unite_ChainesTexte->Table());
 }
 
 bool RemplacerTexteChaine(uint32_t premier, const std::string& texte) {
-    TTableStockage* t = Unite->Table();
+    TTableStockage* t = Unite_ChainesTexte->Table();
     StockageAllerAuRecord(t, premier);
     const uint32_t c = CompterPiecesChaine();
     struct Contexte {
@@ -182,8 +182,8 @@ bool RemplacerTexteChaine(uint32_t premier, const std::string& texte) {
 }
 
 bool SupprimerTexteChaine(uint32_t premier) {
-    TPositionSauvee position(Unite->Table());
-    if (premier != 0 && StockageAllerAuRecord(Unite->Table(), premier))
+    TPositionSauvee position(Unite_ChainesTexte->Table());
+    if (premier != 0 && StockageAllerAuRecord(Unite_ChainesTexte->Table(), premier))
         PourChaquePieceChaine([](void*) { return SupprimerChaineTexte(), false; }, nullptr);
     return true;
 }
@@ -201,11 +201,11 @@ uint32_t EnregistrerTexteChaine(uint32_t premier, const std::string& texte) {
 }
 
 void InitialiserChainesTexte() {
-    Unite = std::make_unique<TUniteTable>(DescriptionChainesTexte());
-    Unite->Initialiser();
-    InscrireUniteTable(".TLG", *Unite);
+    Unite_ChainesTexte = std::make_unique<TUniteTable>(DescriptionChainesTexte());
+    Unite_ChainesTexte->Initialiser();
+    InscrireUniteTable(".TLG", *Unite_ChainesTexte);
 }
 
-void FinaliserChainesTexte() { Unite.reset(); }
+void FinaliserChainesTexte() { Unite_ChainesTexte.reset(); }
 
 } // namespace tvl

@@ -12,7 +12,7 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexDate = 3;
+constexpr uint32_t kIndexDateInformationBase = 3;
 
 struct Evenement {
     uint8_t Genre;
@@ -66,7 +66,7 @@ constexpr Evenement kEvenements[] = {
 };
 constexpr uint8_t kGenreConversion = 3;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderInformationBase(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InformationBase*>(m);
     r.Ident = LireU32(d);
     r.Genre = d[4];
@@ -75,7 +75,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderInformationBase(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const InformationBase*>(m);
     EcrireU32(r.Ident, d);
     d[4] = r.Genre;
@@ -83,15 +83,15 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireDouble(r.Date, d + 24);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexInformationBase(TTableStockage* t) {
     const auto& b = EnregistrementCourant<InformationBase>(t);
-    StockageDefinirIndex(t, kIndexDate, 3, false);
-    StockageDefinirPartieCle(t, kIndexDate, 1, &b.Date, sizeof b.Date, ComparerReels);
-    StockageDefinirPartieCle(t, kIndexDate, 2, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexDate, 3, &b.Texte, sizeof b.Texte, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexDateInformationBase, 3, false);
+    StockageDefinirPartieCle(t, kIndexDateInformationBase, 1, &b.Date, sizeof b.Date, ComparerReels);
+    StockageDefinirPartieCle(t, kIndexDateInformationBase, 2, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexDateInformationBase, 3, &b.Texte, sizeof b.Texte, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteInformationBase;
 
 } // namespace
 
@@ -103,10 +103,10 @@ DescriptionTable DescriptionInformationsBase() {
     d.EmplacementCompteur = 107;
     d.OctetCommande = 0x70;
     d.TailleDisque = 32;
-    d.Dispositions = {{{0, 0, 0, 0}, 32, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 32, DecoderInformationBase}};
+    d.Coder = CoderInformationBase;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexInformationBase;
     d.IndexCleFichier = 2;
     d.CreerParDefaut = InformationsBaseCreerParDefaut;
     d.CreationSansMarque = true;
@@ -114,15 +114,15 @@ DescriptionTable DescriptionInformationsBase() {
     return d;
 }
 
-TUniteTable& UniteInformationsBase() { return *Unite; }
-InformationBase& InformationBaseCourante() { return Courant<InformationBase>(*Unite); }
+TUniteTable& UniteInformationsBase() { return *UniteInformationBase; }
+InformationBase& InformationBaseCourante() { return Courant<InformationBase>(*UniteInformationBase); }
 
-void InformationsBaseInitialiserEnregistrement(InformationBase& r) { Unite->InitialiserEnregistrement(&r); }
+void InformationsBaseInitialiserEnregistrement(InformationBase& r) { UniteInformationBase->InitialiserEnregistrement(&r); }
 
 // No entry: only the command and the bracket, when the log is empty.
-void InformationsBaseCreerParDefaut() { Unite->CreerParDefaut(CM_CREER_INFORMATION_BASE_PAR_DEFAUT, [] {}); }
+void InformationsBaseCreerParDefaut() { UniteInformationBase->CreerParDefaut(CM_CREER_INFORMATION_BASE_PAR_DEFAUT, [] {}); }
 
-TVL_DEFINIR_FAMILLE(InformationsBase, *Unite)
+TVL_DEFINIR_FAMILLE(InformationsBase, *UniteInformationBase)
 
 bool AjouterInformationBase(uint8_t genre, const std::string& texte, double date) {
     InformationBase r;
@@ -130,17 +130,17 @@ bool AjouterInformationBase(uint8_t genre, const std::string& texte, double date
     r.Genre = genre;
     r.Texte.Affecter(texte);
     r.Date = date;
-    return Unite->Creer(&r, CM_CREER_INFORMATION_BASE);
+    return UniteInformationBase->Creer(&r, CM_CREER_INFORMATION_BASE);
 }
 
-void SupprimerInformationBase() { Unite->Supprimer(CM_SUPPRIMER_INFORMATION_BASE); }
+void SupprimerInformationBase() { UniteInformationBase->Supprimer(CM_SUPPRIMER_INFORMATION_BASE); }
 
 void SupprimerInformationsBase() {
     InformationsBaseParcourir([](void*) { return SupprimerInformationBase(), false; }, nullptr);
 }
 
 bool InformationsBaseParcourir(RappelInformationBase rappel, void* donnees) {
-    return ParcourirIndex(*Unite, kIndexDate, rappel, donnees);
+    return ParcourirIndex(*UniteInformationBase, kIndexDateInformationBase, rappel, donnees);
 }
 
 void FormaterInformationBase(std::string& texte) {
@@ -167,11 +167,11 @@ void FormaterDateInformationBase(std::string& texte) {
 }
 
 void InitialiserInformationsBase() {
-    Unite = std::make_unique<TUniteTable>(DescriptionInformationsBase());
-    Unite->Initialiser();
-    InscrireUniteTable(".IBA", *Unite);
+    UniteInformationBase = std::make_unique<TUniteTable>(DescriptionInformationsBase());
+    UniteInformationBase->Initialiser();
+    InscrireUniteTable(".IBA", *UniteInformationBase);
 }
 
-void FinaliserInformationsBase() { Unite.reset(); }
+void FinaliserInformationsBase() { UniteInformationBase.reset(); }
 
 } // namespace tvl

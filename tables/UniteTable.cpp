@@ -33,7 +33,7 @@ void ReinitialiserReseauTables() {
 namespace {
 
 constexpr int kMaxUnites = 160;
-TUniteTable* Unites[kMaxUnites] = {};
+TUniteTable* UnitesUniteTable[kMaxUnites] = {};
 int NombreUnites = 0;
 
 struct CleEtIdent {
@@ -46,16 +46,16 @@ CleEtIdent& Entete(void* memoire) { return *static_cast<CleEtIdent*>(memoire); }
 template <int N>
 struct Rappels {
     static bool DisqueVersMemoire(void* disque, TableStockage table, uint32_t cle, uint8_t operation) {
-        return Unites[N]->ConvertirDepuisDisque(disque, table, cle, operation);
+        return UnitesUniteTable[N]->ConvertirDepuisDisque(disque, table, cle, operation);
     }
     static void MemoireVersDisque(TableStockage table, void* disque, uint32_t cle, uint8_t operation) {
-        Unites[N]->ConvertirVersDisque(table, disque, cle, operation);
+        UnitesUniteTable[N]->ConvertirVersDisque(table, disque, cle, operation);
     }
-    static bool ApresChargement(bool* suspendu) { return Unites[N]->ApresChargementFichiers(suspendu); }
+    static bool ApresChargement(bool* suspendu) { return UnitesUniteTable[N]->ApresChargementFichiers(suspendu); }
     static void ApresRecord(void* disque, TableStockage, uint32_t, uint8_t operation) {
-        Unites[N]->ApresRecordCharge(disque, operation);
+        UnitesUniteTable[N]->ApresRecordCharge(disque, operation);
     }
-    static bool TrouverParCle(uint32_t cle) { return Unites[N]->TrouverParCleFichier(cle); }
+    static bool TrouverParCle(uint32_t cle) { return UnitesUniteTable[N]->TrouverParCleFichier(cle); }
 };
 
 struct JeuRappels {
@@ -104,20 +104,20 @@ void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& tra
     LongSetLiberer(copie);
 }
 
-TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? Unites[rang] : nullptr; }
+TUniteTable* UniteDeRang(int rang) { return rang >= 0 && rang < NombreUnites ? UnitesUniteTable[rang] : nullptr; }
 
 namespace {
 // The first free rank: units come and go (placeholders give way to the units registered later).
 int RangLibre() {
     for (int r = 0; r < NombreUnites; ++r)
-        if (!Unites[r]) return r;
+        if (!UnitesUniteTable[r]) return r;
     if (NombreUnites >= kMaxUnites) std::abort();
     return NombreUnites++;
 }
 } // namespace
 
 TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(description)), rang_(RangLibre()) {
-    Unites[rang_] = this;
+    UnitesUniteTable[rang_] = this;
     uint32_t taille = std::max<uint32_t>(std::max(d_.TailleDisque, d_.TailleBase), 4);
     for (const DispositionDisque& d : d_.Dispositions) taille = std::max(taille, d.Taille);
     for (const DispositionDisque& d : d_.DispositionsBase) taille = std::max(taille, d.Taille);
@@ -127,8 +127,8 @@ TUniteTable::TUniteTable(DescriptionTable description) : d_(std::move(descriptio
 TUniteTable::~TUniteTable() {
     DesinscrireUniteTable(*this);
     Finaliser();
-    Unites[rang_] = nullptr;
-    while (NombreUnites > 0 && !Unites[NombreUnites - 1]) --NombreUnites;
+    UnitesUniteTable[rang_] = nullptr;
+    while (NombreUnites > 0 && !UnitesUniteTable[NombreUnites - 1]) --NombreUnites;
 }
 
 void TUniteTable::Initialiser() {

@@ -35,11 +35,11 @@ namespace {
 
 constexpr uint32_t CM_MODIFIER_MODES_CONSULTATION = 0x80010013;
 constexpr int kLongueurTimbre = 4;
-constexpr int kLongueurMotDePasse = 12;
+constexpr int kLongueurMotDePasseModesConsultation = 12;
 
 bool SansOctetNul(const std::string& s) { return s.find('\0') == std::string::npos; }
 
-std::string Texte(const TCustomEdit* e) { return e->Text(); }
+std::string TexteModesConsultation(const TCustomEdit* e) { return e->Text(); }
 
 // Les fonctionnalités remises à zéro d'un mode : les huit interrupteurs à la valeur, 0 semaine avant
 // et 1 après ; les statistiques et la semaine seule ne bougent pas.
@@ -138,7 +138,7 @@ void TFicheModeConsult::ConstruireMode(int n) {
     auto champ = [&](QWidget* parent, const char* racine, int y) {
         auto* e = new TChampMotDePasse(parent);
         nom(e, racine);
-        e->SetMaxLength(kLongueurMotDePasse);
+        e->SetMaxLength(kLongueurMotDePasseModesConsultation);
         e->SetPasswordChar('*');
         e->SetBounds(150, y, 150, 22);
         return e;
@@ -355,7 +355,7 @@ void TFicheModeConsult::DefinirFonctionnalites(int n, bool c) {
     m.UpDownApres->setValue(m.Fonctionnalites.LireEntier(kFctSemainesApres));
     Compteurs(n, c && !m.CBToutesLesAbsences->Checked(), m.CBAbsencesSemaine->Checked());
     coche(m.CBAutoriserStatistiques, kFctStatistiquesAbsences);
-    if (c) m.MotDePasse = Texte(m.EditPassword);
+    if (c) m.MotDePasse = TexteModesConsultation(m.EditPassword);
     if (n == 0) {
         ButtonMode2->setVisible(c || Complet(1));
         if (!c) ButtonMode1->setVisible(true);
@@ -411,16 +411,16 @@ void TFicheModeConsult::EditPasswordChange(int n) {
     TControlesModeConsult& m = Modes[size_t(n)];
     Defaut(false);
     m.EditConfirm->SetText("");
-    const std::string mdp = Texte(m.EditPassword);
-    DefinirConfirmation(n, !mdp.empty() && (n == 0 || mdp != Texte(Modes[0].EditPassword)));
+    const std::string mdp = TexteModesConsultation(m.EditPassword);
+    DefinirConfirmation(n, !mdp.empty() && (n == 0 || mdp != TexteModesConsultation(Modes[0].EditPassword)));
 }
 
 void TFicheModeConsult::EditPasswordKeyPress(int n) {
     TControlesModeConsult& m = Modes[size_t(n)];
-    const std::string mdp = Texte(m.EditPassword);
+    const std::string mdp = TexteModesConsultation(m.EditPassword);
     std::string refus;
     if (mdp.empty()) refus = TraduireCle("EcnModeConsultDoitAvoirMotDePasse");
-    else if (n == 1 && mdp == Texte(Modes[0].EditPassword)) refus = TraduireCle("EcnModeConsult2ModesDoiventAvoirMDPDifferents");
+    else if (n == 1 && mdp == TexteModesConsultation(Modes[0].EditPassword)) refus = TraduireCle("EcnModeConsult2ModesDoiventAvoirMDPDifferents");
     if (refus.empty()) {
         m.EditConfirm->SetFocus();
         return;
@@ -432,15 +432,15 @@ void TFicheModeConsult::EditPasswordKeyPress(int n) {
 
 void TFicheModeConsult::EditConfirmChange(int n) {
     TControlesModeConsult& m = Modes[size_t(n)];
-    const std::string confirmation = Texte(m.EditConfirm);
-    DefinirFonctionnalites(n, !confirmation.empty() && confirmation == Texte(m.EditPassword));
+    const std::string confirmation = TexteModesConsultation(m.EditConfirm);
+    DefinirFonctionnalites(n, !confirmation.empty() && confirmation == TexteModesConsultation(m.EditPassword));
     // un texte posé par la fiche (le champ n'a pas le focus) ferme un mode déjà confirmé
     if (focusWidget() != m.EditConfirm) m.EditConfirm->setEnabled(m.ConfirmationOuverte && confirmation.empty());
 }
 
 void TFicheModeConsult::EditConfirmKeyPress(int n) {
     TControlesModeConsult& m = Modes[size_t(n)];
-    if (Texte(m.EditConfirm) != Texte(m.EditPassword)) {
+    if (TexteModesConsultation(m.EditConfirm) != TexteModesConsultation(m.EditPassword)) {
         AfficherMessage(true, TraduireCle("EcnModeConsultMDPEtConfirmationIncorrect"), "", gmInformation, mbOK);
         m.EditConfirm->SetText("");
         return;

@@ -20,7 +20,7 @@ namespace tvl {
 
 namespace {
 
-ParametresBase& P() { return ParametresBaseCourante(); }
+ParametresBase& P_DefautsParametres() { return ParametresBaseCourante(); }
 
 constexpr int kIndiceSauvegardeParDefaut = 2;
 constexpr size_t kMotCompteurEnregistrements = 18;
@@ -28,36 +28,36 @@ constexpr size_t kMotCompteurEnregistrements = 18;
 constexpr double kHuitHeures = 8.0 / 24, kMidi = 0.5, kQuatorzeHeures = 14.0 / 24, kDixHuitHeures = 0.75;
 
 void EcrireCreneau(size_t n, double debut, double fin) {
-    uint8_t* o = P().ParametresDivers.data() + 8 + 24 * n;
+    uint8_t* o = P_DefautsParametres().ParametresDivers.data() + 8 + 24 * n;
     std::fill(o, o + 24, uint8_t(0));
     EcrireDouble(debut, o + 8);
     EcrireDouble(fin, o + 16);
 }
 
 void ViderIdentiteEtablissement() {
-    P().Coordonnees.fill(0);
+    P_DefautsParametres().Coordonnees.fill(0);
     constexpr char kNom[] = "VELMAR";
-    P().Coordonnees[0] = uint8_t(sizeof kNom - 1);
-    std::copy(kNom, kNom + sizeof kNom - 1, P().Coordonnees.begin() + 1);
-    P().NomImprime.Affecter(kNom);
+    P_DefautsParametres().Coordonnees[0] = uint8_t(sizeof kNom - 1);
+    std::copy(kNom, kNom + sizeof kNom - 1, P_DefautsParametres().Coordonnees.begin() + 1);
+    P_DefautsParametres().NomImprime.Affecter(kNom);
 }
 
 // Les deux modes d'une base neuve : sans mot de passe (le code vide se lit comme un mot de passe
 // vide, et garde l'en-tête d'une base neuve le même d'une fois sur l'autre), tout permis, puis les
 // fonctionnalités remises comme le fait l'écran des modes.
 void ModesConsultationBaseNeuve() {
-    for (ModeConsultation& m : P().Consultation) {
+    for (ModeConsultation& m : P_DefautsParametres().Consultation) {
         m.MotDePasse.fill(0);
         InitialiserFonctionnalitesModeConsultation(m.Acces);
     }
-    RemettreFonctionnalitesModesConsultation(P().Consultation);
+    RemettreFonctionnalitesModesConsultation(P_DefautsParametres().Consultation);
 }
 
 } // namespace
 
 void InitialiserParametresGrille(bool avecQuinzaines) {
     VieScolaireAdministration.GrilleAbsenceLibererCellules();
-    auto& g = P().Grille.Valeurs;
+    auto& g = P_DefautsParametres().Grille.Valeurs;
     const int32_t placesParJour = 20;
     g[0] = DureeHeure() / 2;
     g[1] = 2;
@@ -68,12 +68,12 @@ void InitialiserParametresGrille(bool avecQuinzaines) {
     g[6] = placesParJour * 7;
     g[7] = placesParJour / 2;
     if (avecQuinzaines)
-        for (size_t s = 0; s < P().Grille.SemainesA.size(); ++s) P().Grille.SemainesA[s] = s % 2 == 0 ? 1 : 0;
+        for (size_t s = 0; s < P_DefautsParametres().Grille.SemainesA.size(); ++s) P_DefautsParametres().Grille.SemainesA[s] = s % 2 == 0 ? 1 : 0;
     SuivreGrilleHoraireEntete();
 }
 
 void InitialiserSuspensionImport() {
-    EcrireDouble(0, P().ParametresDivers.data());
+    EcrireDouble(0, P_DefautsParametres().ParametresDivers.data());
     EcrireCreneau(0, kHuitHeures, kMidi);
     EcrireCreneau(1, kQuatorzeHeures, kDixHuitHeures);
 }
@@ -121,7 +121,7 @@ void InitialiserParametresBase() {
     // 10
     OptionsParDefaut();
     Entete.ParametreExamen = {0, 0};
-    for (int32_t& modele : P().ReglagesGrille) modele = 0;
+    for (int32_t& modele : P_DefautsParametres().ReglagesGrille) modele = 0;
     FixerGeleParametreGrille(false);
     // 11
     ServicesParametresParDefaut();
@@ -132,7 +132,7 @@ void InitialiserParametresBase() {
     InitialiserSuspensionImport();
     // 13
     Entete.Reglages[kMotCompteurEnregistrements] = 0;
-    P().DateEcritureEntete = P().DateEcritureFichier = 0;
+    P_DefautsParametres().DateEcritureEntete = P_DefautsParametres().DateEcritureFichier = 0;
     // 14
     InitialiserParamImportAutoVyx();
     // 15

@@ -30,7 +30,7 @@ CahierTextesPourAdministration CahierTextesAdministration;
 
 namespace {
 
-ParametresBase& P() { return ParametresBaseCourante(); }
+ParametresBase& P_Parametres() { return ParametresBaseCourante(); }
 
 // Les textes du bloc d'identité de l'établissement : décalage de l'octet de longueur, largeur.
 struct ChampIdentite {
@@ -72,7 +72,7 @@ struct OptionsProgramme {
 OptionsProgramme Options;
 
 std::string TexteIdentite(const ChampIdentite& c) {
-    const uint8_t* o = P().Coordonnees.data() + c.Decalage;
+    const uint8_t* o = P_Parametres().Coordonnees.data() + c.Decalage;
     return std::string(reinterpret_cast<const char*>(o + 1), std::min<size_t>(o[0], c.Largeur));
 }
 
@@ -89,7 +89,7 @@ std::vector<uint8_t> Mot(int32_t v) { return Valeur(uint16_t(v)); }
 std::vector<uint8_t> Drapeau(bool v) { return Valeur(uint8_t(v ? 1 : 0)); }
 
 // Un texte coupé, en chaîne courte de la largeur du champ : longueur, caractères, zéros.
-std::vector<uint8_t> Texte(const std::string& t, size_t coupe, size_t largeur) {
+std::vector<uint8_t> TexteParametres(const std::string& t, size_t coupe, size_t largeur) {
     const size_t n = std::min(t.size(), coupe);
     std::vector<uint8_t> v(largeur + 1, 0);
     v[0] = uint8_t(n);
@@ -97,9 +97,9 @@ std::vector<uint8_t> Texte(const std::string& t, size_t coupe, size_t largeur) {
     return v;
 }
 
-std::span<uint8_t> Identite(const ChampIdentite& c) { return {P().Coordonnees.data() + c.Decalage, c.Largeur + 1}; }
+std::span<uint8_t> Identite(const ChampIdentite& c) { return {P_Parametres().Coordonnees.data() + c.Decalage, c.Largeur + 1}; }
 std::span<uint8_t> MotReglage(size_t mot) { return Octets(Entete.Reglages[mot]); }
-std::span<uint8_t> Grille(size_t i) { return Octets(P().Grille.Valeurs[i]); }
+std::span<uint8_t> Grille(size_t i) { return Octets(P_Parametres().Grille.Valeurs[i]); }
 
 enum class Comparaison { Octets, Texte, Creneau };
 
@@ -147,7 +147,7 @@ bool Appliquer(const Modificateur& m, int indice, const std::vector<uint8_t>& no
 // précèdent.
 int RangJourOuvre(size_t jour) {
     int rang = 0;
-    for (size_t j = 0; j < jour; ++j) rang += P().JoursOuvres[j] ? 1 : 0;
+    for (size_t j = 0; j < jour; ++j) rang += P_Parametres().JoursOuvres[j] ? 1 : 0;
     return rang;
 }
 
@@ -155,9 +155,9 @@ int RangJourOuvre(size_t jour) {
 void NettoyerCoursDemiJournees(int) {
     if (!GeleParametreGrille()) return;
     for (size_t j = 0; j < 7; ++j) {
-        if (!P().JoursOuvres[j]) continue;
-        if (!P().DemiJournees[2 * j]) EmploiDuTempsAdministration.CoursSupprimerDemiJournee(RangJourOuvre(j), 0);
-        if (!P().DemiJournees[2 * j + 1]) EmploiDuTempsAdministration.CoursSupprimerDemiJournee(RangJourOuvre(j), 1);
+        if (!P_Parametres().JoursOuvres[j]) continue;
+        if (!P_Parametres().DemiJournees[2 * j]) EmploiDuTempsAdministration.CoursSupprimerDemiJournee(RangJourOuvre(j), 0);
+        if (!P_Parametres().DemiJournees[2 * j + 1]) EmploiDuTempsAdministration.CoursSupprimerDemiJournee(RangJourOuvre(j), 1);
     }
 }
 
@@ -177,7 +177,7 @@ void DrapeauxColonneFiliere() {
     ModifierDrapeauxColonneListe(kListeClasses, "ColClasseFiliere", ActiviteFiliere() && ProfesseurConnecte != 1, 3);
 }
 
-std::span<uint8_t> Modele(size_t i) { return Octets(P().ReglagesGrille[i]); }
+std::span<uint8_t> Modele(size_t i) { return Octets(P_Parametres().ReglagesGrille[i]); }
 
 enum Indice : size_t {
     iPremiereDate, iNomEtablissement, iDemiJournees, iAnneeScolaire, iJoursOuvres, iDateFinSuspension, iCreneau,
@@ -192,18 +192,18 @@ enum Indice : size_t {
 
 // La table des modificateurs, dans l'ordre des indices.
 const Modificateur kModificateurs[kNombreModificateurs] = {
-    {CM_MODIFIER_PREMIEREDATE, [](int) { return Octets(P().PremierJour); }},
-    {CM_MODIFIER_NOMETABLISSEMENT, [](int) { return Octets(P().NomImprime); }, 255, false, Comparaison::Texte},
-    {CM_MODIFIER_DJETABLISSEMENT, [](int) { return std::span<uint8_t>(P().DemiJournees); }, 0, true, Comparaison::Octets,
+    {CM_MODIFIER_PREMIEREDATE, [](int) { return Octets(P_Parametres().PremierJour); }},
+    {CM_MODIFIER_NOMETABLISSEMENT, [](int) { return Octets(P_Parametres().NomImprime); }, 255, false, Comparaison::Texte},
+    {CM_MODIFIER_DJETABLISSEMENT, [](int) { return std::span<uint8_t>(P_Parametres().DemiJournees); }, 0, true, Comparaison::Octets,
      NettoyerCoursDemiJournees},
-    {CM_MODIFIER_ANNEESCOLAIRE, [](int) { return Octets(P().LibelleAnnee); }, 12, false, Comparaison::Texte},
-    {CM_MODIFIER_JOURSOUVRES, [](int) { return std::span<uint8_t>(P().JoursOuvres); }, 0, true, Comparaison::Octets, nullptr,
+    {CM_MODIFIER_ANNEESCOLAIRE, [](int) { return Octets(P_Parametres().LibelleAnnee); }, 12, false, Comparaison::Texte},
+    {CM_MODIFIER_JOURSOUVRES, [](int) { return std::span<uint8_t>(P_Parametres().JoursOuvres); }, 0, true, Comparaison::Octets, nullptr,
      RecalculerSemaineGrilleAbsences},
-    {CM_MODIFIER_DATEFINSUSPENSIONIMPORT, [](int) { return std::span<uint8_t>(P().ParametresDivers.data(), 8); }},
+    {CM_MODIFIER_DATEFINSUSPENSIONIMPORT, [](int) { return std::span<uint8_t>(P_Parametres().ParametresDivers.data(), 8); }},
     {CM_MODIFIER_CRENEAUXSUSPENSIONIMPORT,
      [](int n) {
          if (n != 1 && n != 2) return std::span<uint8_t>();
-         return std::span<uint8_t>(P().ParametresDivers.data() + kCreneaux + 24 * size_t(n - 1), 24);
+         return std::span<uint8_t>(P_Parametres().ParametresDivers.data() + kCreneaux + 24 * size_t(n - 1), 24);
      },
      0, false, Comparaison::Creneau},
     {CM_MODIFIER_LETTRE_TYPE_ABSENCE_DE_MOTIF_INCONNU, [](int) { return Modele(kLettreAbsence); }},
@@ -262,7 +262,7 @@ const Modificateur kModificateurs[kNombreModificateurs] = {
 bool Modifier(Indice i, const std::vector<uint8_t>& valeur, int indice = 0) { return Appliquer(kModificateurs[i], indice, valeur); }
 bool ModifierTexte(Indice i, const std::string& texte) {
     const Modificateur& m = kModificateurs[i];
-    return Appliquer(m, 0, Texte(texte, m.Coupe, m.Lieu(0).size() - 1));
+    return Appliquer(m, 0, TexteParametres(texte, m.Coupe, m.Lieu(0).size() - 1));
 }
 
 constexpr TParametreOrdre kParametresOrdre[] = {{"DerniereDate", "TDateTime", tkFloat}};
@@ -271,14 +271,14 @@ constexpr TParametreOrdre kParametresOrdre[] = {{"DerniereDate", "TDateTime", tk
 
 // ---------------------------------------------------------------- lecteurs
 
-std::string NomFichierBase() { return P().NomBaseEnregistre.Texte(); }
-double PremiereDate() { return P().PremierJour; }
-double DerniereDate() { return P().DernierJour; }
-double DateNotationDebut() { return P().Date1; }
-double DateNotationFin() { return P().Date2; }
-double TableauDate(int indice) { return indice >= 0 && indice < 6 ? P().DatesAnneeScolaire[size_t(indice)] : 0; }
-std::array<uint8_t, 14> DemiJournees() { return P().DemiJournees; }
-std::array<uint8_t, 7> JoursOuvres() { return P().JoursOuvres; }
+std::string NomFichierBase() { return P_Parametres().NomBaseEnregistre.Texte(); }
+double PremiereDate() { return P_Parametres().PremierJour; }
+double DerniereDate() { return P_Parametres().DernierJour; }
+double DateNotationDebut() { return P_Parametres().Date1; }
+double DateNotationFin() { return P_Parametres().Date2; }
+double TableauDate(int indice) { return indice >= 0 && indice < 6 ? P_Parametres().DatesAnneeScolaire[size_t(indice)] : 0; }
+std::array<uint8_t, 14> DemiJournees() { return P_Parametres().DemiJournees; }
+std::array<uint8_t, 7> JoursOuvres() { return P_Parametres().JoursOuvres; }
 std::string NomInfosEtablissement() { return TexteIdentite(kNomInfos); }
 std::string AdresseEtablissement() { return TexteIdentite(kAdresse); }
 std::string CPEtablissement() { return TexteIdentite(kCP); }
@@ -291,45 +291,45 @@ std::string FaxEtablissement() { return TexteIdentite(kFax); }
 std::string NumeroEtablissement() { return TexteIdentite(kNumero); }
 std::string EmailEtablissement() { return TexteIdentite(kEmail); }
 std::string AdresseHttpEtablissement() { return TexteIdentite(kHttp); }
-std::string NomEtablissement() { return P().NomImprime.Texte(); }
+std::string NomEtablissement() { return P_Parametres().NomImprime.Texte(); }
 std::array<int32_t, 5> ChoixPeriodes() {
     std::array<int32_t, 5> c;
-    for (size_t i = 0; i < 5; ++i) c[i] = int32_t(LireU32(P().Parametres20.data() + 4 * i));
+    for (size_t i = 0; i < 5; ++i) c[i] = int32_t(LireU32(P_Parametres().Parametres20.data() + 4 * i));
     return c;
 }
-int32_t MinutesParPlace() { return P().Grille.Valeurs[0]; }
-int32_t PlacesParHeure() { return P().Grille.Valeurs[1]; }
-int32_t HeuresParJour() { return P().Grille.Valeurs[2]; }
-int32_t JoursParSemaine() { return P().Grille.Valeurs[4]; }
-int32_t PlacesParSemaine() { return P().Grille.Valeurs[5]; }
-int32_t PlacesParSemaineComplete() { return P().Grille.Valeurs[6]; }
-int32_t PlaceDemiJournee() { return P().Grille.Valeurs[7]; }
-bool Quinzaine(int semaine) { return semaine >= 1 && semaine <= 52 && P().Grille.SemainesA[size_t(semaine - 1)] != 0; }
-std::array<uint8_t, 624> EnTeteEtablissement() { return P().ParametresEtablissement; }
+int32_t MinutesParPlace() { return P_Parametres().Grille.Valeurs[0]; }
+int32_t PlacesParHeure() { return P_Parametres().Grille.Valeurs[1]; }
+int32_t HeuresParJour() { return P_Parametres().Grille.Valeurs[2]; }
+int32_t JoursParSemaine() { return P_Parametres().Grille.Valeurs[4]; }
+int32_t PlacesParSemaine() { return P_Parametres().Grille.Valeurs[5]; }
+int32_t PlacesParSemaineComplete() { return P_Parametres().Grille.Valeurs[6]; }
+int32_t PlaceDemiJournee() { return P_Parametres().Grille.Valeurs[7]; }
+bool Quinzaine(int semaine) { return semaine >= 1 && semaine <= 52 && P_Parametres().Grille.SemainesA[size_t(semaine - 1)] != 0; }
+std::array<uint8_t, 624> EnTeteEtablissement() { return P_Parametres().ParametresEtablissement; }
 TFonctionnalitesModeConsultation FonctionnalitesModeConsultation(int mode) {
     TFonctionnalitesModeConsultation f;
-    if (mode == 1 || mode == 2) f.Octets = P().Consultation[size_t(mode - 1)].Acces;
+    if (mode == 1 || mode == 2) f.Octets = P_Parametres().Consultation[size_t(mode - 1)].Acces;
     return f;
 }
-std::string AnneeScolaire() { return P().LibelleAnnee.Texte(); }
-std::array<uint8_t, 16> ParamAffichageHistorique() { return P().HistoriqueResultats; }
-double DateFinSuspensionImport() { return LireDouble(P().ParametresDivers.data()); }
+std::string AnneeScolaire() { return P_Parametres().LibelleAnnee.Texte(); }
+std::array<uint8_t, 16> ParamAffichageHistorique() { return P_Parametres().HistoriqueResultats; }
+double DateFinSuspensionImport() { return LireDouble(P_Parametres().ParametresDivers.data()); }
 TCreneauSuspensionImport CreneauSuspensionImport(int n) {
     TCreneauSuspensionImport c;
     if (n != 1 && n != 2) return c;
-    const uint8_t* o = P().ParametresDivers.data() + kCreneaux + 24 * size_t(n - 1);
+    const uint8_t* o = P_Parametres().ParametresDivers.data() + kCreneaux + 24 * size_t(n - 1);
     c.Actif = o[0] != 0;
     c.Debut = LireDouble(o + 8);
     c.Fin = LireDouble(o + 16);
     return c;
 }
-double DateMiseAJourSMS() { return P().DateCommunication; }
-double DateGeneration() { return P().DateEcritureEntete; }
-double DateDernierEnregistrement() { return P().DateEcritureFichier; }
-uint32_t LettreTypeAbsenceDeMotifInconnu() { return uint32_t(P().ReglagesGrille[kLettreAbsence]); }
-uint32_t LettreTypeRetardDeMotifInconnu() { return uint32_t(P().ReglagesGrille[kLettreRetard]); }
-uint32_t SMSTypeAbsenceDeMotifInconnu() { return uint32_t(P().ReglagesGrille[kSMSAbsence]); }
-uint32_t SMSTypeRetardDeMotifInconnu() { return uint32_t(P().ReglagesGrille[kSMSRetard]); }
+double DateMiseAJourSMS() { return P_Parametres().DateCommunication; }
+double DateGeneration() { return P_Parametres().DateEcritureEntete; }
+double DateDernierEnregistrement() { return P_Parametres().DateEcritureFichier; }
+uint32_t LettreTypeAbsenceDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kLettreAbsence]); }
+uint32_t LettreTypeRetardDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kLettreRetard]); }
+uint32_t SMSTypeAbsenceDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kSMSAbsence]); }
+uint32_t SMSTypeRetardDeMotifInconnu() { return uint32_t(P_Parametres().ReglagesGrille[kSMSRetard]); }
 int32_t NumeroCourrier() { return Supplements[NumeroBaseCourante].NumeroCourrier; }
 bool UtilisationNomenclatureNotanet() { return Supplements[NumeroBaseCourante].Notanet != 0; }
 
@@ -486,7 +486,7 @@ bool ModifierDerniereDate(double date) {
     // une date non comparable (NaN) est refusée comme une date hors bornes
     if (!(date > PremiereDate() && date <= OrigineGrille() + 363)) return false;
     if (ReseauRefuserChangement()) return false;
-    P().DernierJour = date;
+    P_Parametres().DernierJour = date;
     AjusterBornesPeriodes(false);
     return true;
 }
@@ -499,7 +499,7 @@ TOrdreModifierDerniereDateAnneeScolaire::TOrdreModifierDerniereDateAnneeScolaire
 
 TErreur* TOrdreModifierDerniereDateAnneeScolaire::Executer() {
     TCrochetTable crochet;
-    P().DernierJour = GetTDateTime(0);
+    P_Parametres().DernierJour = GetTDateTime(0);
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }

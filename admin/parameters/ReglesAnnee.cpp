@@ -35,14 +35,14 @@ TPlageDates PeriodeStatAbsenceProfesseur;
 
 namespace {
 
-ParametresBase& P() { return ParametresBaseCourante(); }
+ParametresBase& P_ReglesAnnee() { return ParametresBaseCourante(); }
 
 // Lundi 0 ... dimanche 6.
-size_t IndiceJour(double date) { return size_t((JourDeLaSemaine(TDateTime(date)) + 5) % 7); }
+size_t IndiceJourReglesAnnee(double date) { return size_t((JourDeLaSemaine(TDateTime(date)) + 5) % 7); }
 
 // Une heure sur le dernier jour le laisse dans l'année : seul le numéro du jour est comparé à la
 // dernière date.
-bool DansAnnee(double date) { return P().PremierJour <= date && std::floor(date) <= P().DernierJour; }
+bool DansAnnee(double date) { return P_ReglesAnnee().PremierJour <= date && std::floor(date) <= P_ReglesAnnee().DernierJour; }
 
 // Une date que le calendrier sait écrire : du 01/01/0001 au 31/12/9999.
 bool DateCalendaire(double d) { return std::isfinite(d) && d >= -693593 && d <= 2958466; }
@@ -82,31 +82,31 @@ bool EstDateDansAnneeScolaire(bool avecMessage, double date) {
 int DonnerEtatJourAnnee(double date) {
     if (!DansAnnee(date)) return 3;
     if (EstJourFerie(date)) return 1;
-    return P().JoursOuvres[IndiceJour(date)] ? 0 : 2;
+    return P_ReglesAnnee().JoursOuvres[IndiceJourReglesAnnee(date)] ? 0 : 2;
 }
 
 bool EstJourOuvreAnnee(bool avecFeries, double date) {
     if (!DansAnnee(date)) return false;
-    if (!P().JoursOuvres[IndiceJour(date)]) return false;
+    if (!P_ReglesAnnee().JoursOuvres[IndiceJourReglesAnnee(date)]) return false;
     return !avecFeries || !EstJourFerie(date);
 }
 
 bool EstDemiJourneeOuvreeAnnee(int demiJournee, bool avecFeries, double date) {
     if (!DansAnnee(date) || demiJournee < 0 || demiJournee > 1) return false;
-    if (!P().DemiJournees[2 * IndiceJour(date) + size_t(demiJournee)]) return false;
+    if (!P_ReglesAnnee().DemiJournees[2 * IndiceJourReglesAnnee(date) + size_t(demiJournee)]) return false;
     return !avecFeries || !EstJourFerie(date);
 }
 
 int32_t CompterJoursOuvresSemaine() {
     int32_t n = 0;
-    for (uint8_t j : P().JoursOuvres) n += j;
+    for (uint8_t j : P_ReglesAnnee().JoursOuvres) n += j;
     return n;
 }
 
 int32_t CompterJoursOuvresPeriode(bool, double debut, double fin) {
     // les jours hors de l'année ne comptent jamais : seuls ceux de l'année sont parcourus
-    const double premier = std::max(std::trunc(debut), std::ceil(P().PremierJour));
-    const double dernier = std::min(std::trunc(fin), std::floor(P().DernierJour));
+    const double premier = std::max(std::trunc(debut), std::ceil(P_ReglesAnnee().PremierJour));
+    const double dernier = std::min(std::trunc(fin), std::floor(P_ReglesAnnee().DernierJour));
     int32_t n = 0;
     for (double d = premier; d <= dernier; d += 1)
         if (EstJourOuvreAnnee(true, d)) ++n;
@@ -130,7 +130,7 @@ double RamenerSurJourOuvre(bool avecMessage, double date) {
     const int etat = DonnerEtatJourAnnee(date);
     if (etat == 0 || date == 0) return date;
     if (avecMessage) MontrerRefus(etat, date);
-    const double premiere = P().PremierJour, derniere = P().DernierJour;
+    const double premiere = P_ReglesAnnee().PremierJour, derniere = P_ReglesAnnee().DernierJour;
     // Les jours hors de l'année ne sont jamais ouvrés : on part du premier jour pas à pas qui y
     // entre, sans parcourir l'écart jour par jour. L'heure garde le dernier jour dans l'année : le
     // premier pas qui y entre est celui dont le jour est le dernier.
@@ -143,10 +143,10 @@ double RamenerSurJourOuvre(bool avecMessage, double date) {
     return std::trunc(date);
 }
 
-void InitialiserJoursOuvres() { P().JoursOuvres = {1, 1, 1, 1, 1, 1, 0}; }
+void InitialiserJoursOuvres() { P_ReglesAnnee().JoursOuvres = {1, 1, 1, 1, 1, 1, 0}; }
 
 void InitialiserDemiJourneesOuvrees(bool mercrediSamediMatinSeulement) {
-    ParametresBase& p = P();
+    ParametresBase& p = P_ReglesAnnee();
     p.DemiJournees.fill(0);
     for (size_t i = 0; i < 7; ++i) {
         if (!p.JoursOuvres[i]) continue;
@@ -172,7 +172,7 @@ void ReinitialiserSemainesCourantes() {
 }
 
 double DonnerDateParDefaut(bool premiereDateSeule) {
-    const double premiere = P().PremierJour;
+    const double premiere = P_ReglesAnnee().PremierJour;
     if (premiereDateSeule) return premiere;
     const double aujourdhui = AujourdhuiAnnee();
     return premiere <= aujourdhui && aujourdhui < premiere + 364 ? aujourdhui : premiere;
@@ -201,10 +201,10 @@ void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bo
                               bool redaterDonnees, bool journaliser) {
     // en consultation, rien de ce qui suit la première date ne bouge non plus
     if (journaliser && ReseauRefuserChangement()) return;
-    const double ancienne = P().PremierJour;
+    const double ancienne = P_ReglesAnnee().PremierJour;
     const double ancienneOrigine = OrigineGrille();
     if (journaliser) parametres::ModifierPremiereDate(date);
-    else P().PremierJour = date;
+    else P_ReglesAnnee().PremierJour = date;
     const auto annee = [](double d) {
         int32_t a = 0, m = 0, j = 0;
         if (DateCalendaire(d)) DecoderDate(TDateTime(d), a, m, j);
@@ -213,10 +213,10 @@ void ChangerPremiereDateAnnee(bool ajusterDerniereDate, bool libelleToujours, bo
     if (libelleToujours || annee(ancienne) != annee(date)) {
         const std::string libelle = DateCalendaire(date) ? TMethodesCalendrier::LibelleAnneeScolaire(TDateTime(date)) : std::string();
         if (journaliser) parametres::ModifierAnneeScolaire(libelle);
-        else P().LibelleAnnee.Affecter(libelle.substr(0, 12));
+        else P_ReglesAnnee().LibelleAnnee.Affecter(libelle.substr(0, 12));
     }
-    FixerOrigineGrille(OrigineDe(P().PremierJour));
-    const double premiere = P().PremierJour, derniere = P().DernierJour;
+    FixerOrigineGrille(OrigineDe(P_ReglesAnnee().PremierJour));
+    const double premiere = P_ReglesAnnee().PremierJour, derniere = P_ReglesAnnee().DernierJour;
     if (ajusterDerniereDate || derniere < premiere || derniere >= premiere + 364) ModifierDerniereDate(OrigineGrille() + 363);
     CalculerBornesPeriodesParDefaut(journaliser);
     ReinitialiserSemainesCourantes();
@@ -265,7 +265,7 @@ void RecompterDemiJourneesAbsences(const std::array<uint8_t, 14>& anciennes) {
 }
 
 void RecompterDemiJourneesApresMiJournee(const std::array<int32_t, 8>& ancienneGrille) {
-    ParametresBase& p = P();
+    ParametresBase& p = P_ReglesAnnee();
     const std::array<int32_t, 8> nouvelle = p.Grille.Valeurs;
     AbsencesMajDJBulletinApresChangement([&] { p.Grille.Valeurs = ancienneGrille; }, [&] { p.Grille.Valeurs = nouvelle; });
 }

@@ -32,24 +32,24 @@ namespace {
 
 using vcl::TRect;
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleAutorisationsProfesseurs = 2;
 constexpr vcl::TColor kCouleurTitrePanneau = 52479;
 constexpr vcl::TColor kCouleurTitreRubrique = 5885183;
 constexpr vcl::TColor kGris = 14869218;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatAutorisationsProfesseurs = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatCentreAutorisationsProfesseurs = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr const char* kColonnes[kNombreColonnesAutorisation] = {"ColAutModeEnsTavelin", "ColAutDravo", "ColAutInternet"};
 
 QPointer<TFicheAffichageAutorisationProf> gFiche;
 bool gOuvert = false;
 
-TTableStockage* T() { return UniteAutorisationsProf().Table(); }
+TTableStockage* T_AutorisationsProfesseurs() { return UniteAutorisationsProf().Table(); }
 
 // L'arbre des espaces et des onglets de la publication web suit les noms des profils ; la
 // publication n'existe pas encore : rien à rafraîchir.
 void ActualiserArbreEspacesWeb() {}
 
-std::string SansBlancs(const std::string& s) {
+std::string SansBlancsAutorisationsProfesseurs(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -60,13 +60,13 @@ void Message(const std::string& texte) {
     AfficherMessage(true, texte, "", gmInformation, mbOK);
 }
 
-void Titre(TVyxCustomList* l, TRect& r, const std::string& texte) {
+void TitreAutorisationsProfesseurs(TVyxCustomList* l, TRect& r, const std::string& texte) {
     auto& c = l->Canvas();
     c.Brush.Color = l->FixedColor();
     c.FillRect(r);
     c.Font.SetColor(vcl::clBlack);
     c.Font.SetStyle(vcl::fsBold);
-    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentre);
+    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentreAutorisationsProfesseurs);
 }
 
 void DessinerCoche(vcl::TCanvas& c, const TRect& r) {
@@ -154,7 +154,7 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
     Modifiable = droits::AutoriseModifProfilsProfesseurs();
     ListeProfils->AjouterColonne(
         "ColProfil", 200,
-        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { Titre(l, r, TraduireCle("EcnAffAutorisationProfLibelleProfil")); },
+        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { TitreAutorisationsProfesseurs(l, r, TraduireCle("EcnAffAutorisationProfLibelleProfil")); },
         [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) {
             auto& c = l->Canvas();
             c.Brush.Color = (l->EtatSaisie & esCreation) ? vcl::clWhite : l->CreateColor();
@@ -162,16 +162,16 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetSize(GrandesPolices ? 8 : 7);
-            DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormat);
+            DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormatAutorisationsProfesseurs);
         },
         [this](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState etat) {
             auto& c = l->Canvas();
             const bool choisie = etat & gdSelected;
             std::string nom;
             bool defaut = false;
-            if (T()) {
-                TPositionSauvee garde(T());
-                if (const uint32_t n = ProfilDeLigne(row - l->FixedRows() + 1); n && StockageAllerAuRecord(T(), n)) {
+            if (T_AutorisationsProfesseurs()) {
+                TPositionSauvee garde(T_AutorisationsProfesseurs());
+                if (const uint32_t n = ProfilDeLigne(row - l->FixedRows() + 1); n && StockageAllerAuRecord(T_AutorisationsProfesseurs(), n)) {
                     nom = AutorisationProfCourante().Libelle.Texte();
                     defaut = AutorisationProfEstCreeeParDefaut();
                 }
@@ -180,7 +180,7 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
             c.FillRect(r);
             c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
             c.Font.SetStyle(defaut ? vcl::fsBold : 0);
-            DessinerTexteCellule(c, r, 2, 0, nom, kFormat);
+            DessinerTexteCellule(c, r, 2, 0, nom, kFormatAutorisationsProfesseurs);
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
             SaisirNomProfil(col, row, touche, continuer);
@@ -196,10 +196,10 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
     lp->SurRequeteCreation = [this](vcl::TObject*, TListCoord) { return Modifiable; };
     lp->SurRequeteSuppression = [this](vcl::TObject*, TListCoord) { return Modifiable; };
     lp->SurRequeteModification = [this](vcl::TObject*, TListCoord c) {
-        if (!Modifiable || !T()) return false;
-        TPositionSauvee garde(T());
+        if (!Modifiable || !T_AutorisationsProfesseurs()) return false;
+        TPositionSauvee garde(T_AutorisationsProfesseurs());
         const uint32_t n = ProfilDeLigne(c.Y - ListeProfils->FixedRows() + 1);
-        if (!n || !StockageAllerAuRecord(T(), n)) return false;
+        if (!n || !StockageAllerAuRecord(T_AutorisationsProfesseurs(), n)) return false;
         if (AutorisationProfEstCreeeParDefaut()) {
             Message(TraduireCle("EcnAffAutorisationProfModificationImp"));
             return false;
@@ -212,7 +212,7 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
     auto* la = ListeAutorisation;
     la->AjouterColonne(
         "ColAutorisation", 300,
-        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { Titre(l, r, TraduireCle("EcnAffAutorisationProfAutorisations")); },
+        [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { TitreAutorisationsProfesseurs(l, r, TraduireCle("EcnAffAutorisationProfAutorisations")); },
         nullptr,
         [this](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
             auto& c = l->Canvas();
@@ -235,7 +235,7 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
                     c.Brush.Color = kCouleurTitreRubrique;
                     t.Left += 10;
                 }
-                DessinerTexteCellule(c, t, 2, 0, g.Texte, kFormat);
+                DessinerTexteCellule(c, t, 2, 0, g.Texte, kFormatAutorisationsProfesseurs);
                 return;
             }
             c.Brush.Color = kGris;
@@ -244,16 +244,16 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
             c.Font.SetColor(vcl::clBlack);
             const std::string retrait(g.Niveau == 2 ? 9 : 2, ' ');
             if (g.Suffixe.empty()) {
-                DessinerTexteCellule(c, r, 2, 0, retrait + g.Texte, kFormat);
+                DessinerTexteCellule(c, r, 2, 0, retrait + g.Texte, kFormatAutorisationsProfesseurs);
                 return;
             }
             // le suffixe des professeurs principaux en marron après le texte en noir
             const std::string debut = retrait + g.Texte.substr(0, g.Texte.size() - g.Suffixe.size());
-            DessinerTexteCellule(c, r, 2, 0, debut, kFormat);
+            DessinerTexteCellule(c, r, 2, 0, debut, kFormatAutorisationsProfesseurs);
             TRect s = r;
             s.Left += 2 + c.TextWidth(debut);
             c.Font.SetColor(vcl::clMaroon);
-            DessinerTexteCellule(c, s, 0, 0, g.Suffixe, kFormat);
+            DessinerTexteCellule(c, s, 0, 0, g.Suffixe, kFormatAutorisationsProfesseurs);
         },
         nullptr, "");
     std::string titres[kNombreColonnesAutorisation] = {TraduireCle("EcnAffAutorisationProfModeEnseignantTavelin"),
@@ -262,7 +262,7 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
     for (int colonne = 0; colonne < kNombreColonnesAutorisation; ++colonne) {
         la->AjouterColonne(
             kColonnes[colonne], 100,
-            [texte = titres[colonne]](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { Titre(l, r, texte); }, nullptr,
+            [texte = titres[colonne]](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { TitreAutorisationsProfesseurs(l, r, texte); }, nullptr,
             [this, colonne](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
                 auto& c = l->Canvas();
                 const int k = row - l->FixedRows();
@@ -284,14 +284,14 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
                 if (g.Numerique) {
                     c.Font.SetStyle(0);
                     c.Font.SetColor(vcl::clBlack);
-                    DessinerTexteCellule(c, r, 0, 0, std::to_string(g.Nombre[colonne]), kFormatCentre);
+                    DessinerTexteCellule(c, r, 0, 0, std::to_string(g.Nombre[colonne]), kFormatCentreAutorisationsProfesseurs);
                 } else if (g.Valeur[colonne]) {
                     DessinerCoche(c, r);
                 }
             },
             nullptr, "");
     }
-    la->AjouterColonne("ColPasDAutorisation", 300, [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { Titre(l, r, ""); },
+    la->AjouterColonne("ColPasDAutorisation", 300, [](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { TitreAutorisationsProfesseurs(l, r, ""); },
                        nullptr,
                        [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState) {
                            auto& c = l->Canvas();
@@ -303,7 +303,7 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
                            DessinerTexteCellule(c, r, 2, 0,
                                                 row == 10 ? TraduireCle("EcnAffAutorisationProfSelectionnezUn")
                                                           : TraduireCle("EcnAffAutorisationProfModeDeSaisie"),
-                                                kFormatCentre);
+                                                kFormatCentreAutorisationsProfesseurs);
                        },
                        nullptr, "");
     la->OnMouseDown = [this](vcl::TObject*, vcl::TMouseButton b, vcl::TShiftState, int x, int y) {
@@ -342,13 +342,13 @@ TFicheAffichageAutorisationProf::TFicheAffichageAutorisationProf() {
 // ---- Profils ---------------------------------------------------------------------------------------
 
 int TFicheAffichageAutorisationProf::LigneDuProfil(uint32_t numero) const {
-    if (!T() || numero == 0) return 0;
-    return int(StockagePositionDuRecord(T(), numero, kIndexLibelle));
+    if (!T_AutorisationsProfesseurs() || numero == 0) return 0;
+    return int(StockagePositionDuRecord(T_AutorisationsProfesseurs(), numero, kIndexLibelleAutorisationsProfesseurs));
 }
 
 uint32_t TFicheAffichageAutorisationProf::ProfilDeLigne(int ligne) const {
-    if (!T() || ligne < 1 || uint32_t(ligne) > AutorisationsProfCompter()) return 0;
-    return StockageRecordALaPosition(T(), uint32_t(ligne), kIndexLibelle);
+    if (!T_AutorisationsProfesseurs() || ligne < 1 || uint32_t(ligne) > AutorisationsProfCompter()) return 0;
+    return StockageRecordALaPosition(T_AutorisationsProfesseurs(), uint32_t(ligne), kIndexLibelleAutorisationsProfesseurs);
 }
 
 std::vector<uint32_t> TFicheAffichageAutorisationProf::ProfilsSelectionnes() const {
@@ -361,9 +361,9 @@ std::vector<uint32_t> TFicheAffichageAutorisationProf::ProfilsSelectionnes() con
 void TFicheAffichageAutorisationProf::RemplirProfils() {
     const std::vector<uint32_t> avant = ProfilsSelectionnes();
     ListeProfils->ViderSelection();
-    ListeProfils->DefinirNombreLignes(T() ? int(AutorisationsProfCompter()) : 0, 0, 0);
+    ListeProfils->DefinirNombreLignes(T_AutorisationsProfesseurs() ? int(AutorisationsProfCompter()) : 0, 0, 0);
     for (uint32_t n : avant)
-        if (T() && StockageAllerAuRecord(T(), n)) ListeProfils->SelectionnerLigne(LigneDuProfil(n));
+        if (T_AutorisationsProfesseurs() && StockageAllerAuRecord(T_AutorisationsProfesseurs(), n)) ListeProfils->SelectionnerLigne(LigneDuProfil(n));
     ListeProfils->Invalidate();
 }
 
@@ -380,13 +380,13 @@ void TFicheAffichageAutorisationProf::SelectionnerProfil(uint32_t numero) {
 void TFicheAffichageAutorisationProf::SelectionChangee() {
     const std::vector<uint32_t> choisis = ProfilsSelectionnes();
     ProfilCourant = choisis.empty() ? 0 : choisis.front();
-    if (ProfilCourant && (!T() || !StockageAllerAuRecord(T(), ProfilCourant))) ProfilCourant = 0;
+    if (ProfilCourant && (!T_AutorisationsProfesseurs() || !StockageAllerAuRecord(T_AutorisationsProfesseurs(), ProfilCourant))) ProfilCourant = 0;
     std::string titre;
     if (choisis.size() == 1 && ProfilCourant) {
         titre = TraduireCle("EcnAffAutorisationProfAutorisationsDe") + " " + AutorisationProfCourante().Libelle.Texte();
     } else if (choisis.size() > 1) {
         titre = std::to_string(choisis.size()) + " " + TraduireCle("EcnAffAutorisationProfProfilsDAutorisationSelectionne");
-    } else if (T() && AutorisationsProfCompter() > 0) {
+    } else if (T_AutorisationsProfesseurs() && AutorisationsProfCompter() > 0) {
         titre = TraduireCle("EcnAffAutorisationProfSelectionnezProfil");
     } else {
         titre = TraduireCle("EcnAffAutorisationProfCreezProfil");
@@ -425,27 +425,27 @@ void TFicheAffichageAutorisationProf::AfficherColonnes() {
 
 void TFicheAffichageAutorisationProf::SaisirNomProfil(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!T() || !Modifiable) return;
+    if (!T_AutorisationsProfesseurs() || !Modifiable) return;
     const bool creation = ListeProfils->EtatSaisie & esCreation;
     uint32_t numero = 0;
     std::string texte;
     if (!creation) {
         numero = ProfilDeLigne(row - ListeProfils->FixedRows() + 1);
-        if (!numero || !StockageAllerAuRecord(T(), numero)) return;
+        if (!numero || !StockageAllerAuRecord(T_AutorisationsProfesseurs(), numero)) return;
         texte = AutorisationProfCourante().Libelle.Texte();
     }
     if (!SaisirDansCelluleListe(*ListeProfils, TTypeDonnee::tdChaine, col, row, 30, !creation, true, nullptr, touche, texte))
         return;
-    texte = SansBlancs(texte.substr(0, 30));
+    texte = SansBlancsAutorisationsProfesseurs(texte.substr(0, 30));
     if (texte.empty()) return;
     bool reussi;
     if (creation) {
         AutorisationProfesseur r;
         AutorisationsProfInitialiserEnregistrement(r);
         reussi = CreerAutorisationProfesseur(texte, r.HorsLigne, r.ModeEnseignant, r.Web);
-        if (reussi) numero = StockageNumeroRecordCourant(T());
+        if (reussi) numero = StockageNumeroRecordCourant(T_AutorisationsProfesseurs());
     } else {
-        if (!StockageAllerAuRecord(T(), numero)) return;
+        if (!StockageAllerAuRecord(T_AutorisationsProfesseurs(), numero)) return;
         if (AutorisationProfEstCreeeParDefaut()) {
             Message(TraduireCle("EcnAffAutorisationProfModificationImp"));
             return;
@@ -463,9 +463,9 @@ void TFicheAffichageAutorisationProf::SaisirNomProfil(int col, int row, TypeTouc
 }
 
 void TFicheAffichageAutorisationProf::SupprimerProfilsSelectionnes() {
-    if (!Modifiable || !T()) return;
+    if (!Modifiable || !T_AutorisationsProfesseurs()) return;
     for (uint32_t n : ProfilsSelectionnes()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
+        if (!StockageAllerAuRecord(T_AutorisationsProfesseurs(), n)) continue;
         if (AutorisationProfEstCreeeParDefaut()) {
             Message(TraduireCle("EcnLstSelectionSuppressionImpossibleCreeeParDefaut"));
         } else if (AutorisationProfEstUtilisee()) {
@@ -497,10 +497,10 @@ void TFicheAffichageAutorisationProf::CliquerAutorisation(int col, int row) {
         ListeAutorisation->Invalidate();
         return;
     }
-    if (!Modifiable || !ProfilCourant || !T()) return;
+    if (!Modifiable || !ProfilCourant || !T_AutorisationsProfesseurs()) return;
     const std::string nom = ListeAutorisation->LireNomColonneAffichee(col + 1);
     const int colonne = int(std::find(std::begin(kColonnes), std::end(kColonnes), nom) - std::begin(kColonnes));
-    if (colonne >= kNombreColonnesAutorisation || !StockageAllerAuRecord(T(), ProfilCourant)) return;
+    if (colonne >= kNombreColonnesAutorisation || !StockageAllerAuRecord(T_AutorisationsProfesseurs(), ProfilCourant)) return;
     AutorisationProfesseur p = AutorisationProfCourante();
     bool change = false;
     if (colonne != kColAutProf) {
@@ -512,10 +512,10 @@ void TFicheAffichageAutorisationProf::CliquerAutorisation(int col, int row) {
         TypeToucheDeValidation touche = tvRetour;
         if (!SaisirDansCelluleListe(*ListeAutorisation, TTypeDonnee::tdEntier, col, row, 4, true, true, nullptr, touche, texte))
             return;
-        texte = SansBlancs(texte);
+        texte = SansBlancsAutorisationsProfesseurs(texte);
         if (texte.empty() || texte.size() > 4 || !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return;
-        if (!StockageAllerAuRecord(T(), ProfilCourant)) return;
+        if (!StockageAllerAuRecord(T_AutorisationsProfesseurs(), ProfilCourant)) return;
         p = AutorisationProfCourante();
         change = FixerNombreSemaines(p, ligne.Genre, std::stoi(texte));
     }
@@ -526,7 +526,7 @@ void TFicheAffichageAutorisationProf::CliquerAutorisation(int col, int row) {
 }
 
 void TFicheAffichageAutorisationProf::ModeDeSaisieClique(int tag) {
-    if (Remplissage || !Modifiable || !ProfilCourant || !T() || !StockageAllerAuRecord(T(), ProfilCourant)) return;
+    if (Remplissage || !Modifiable || !ProfilCourant || !T_AutorisationsProfesseurs() || !StockageAllerAuRecord(T_AutorisationsProfesseurs(), ProfilCourant)) return;
     AutorisationProfesseur p = AutorisationProfCourante();
     QCheckBox* boites[] = {CBAutorisationDravo, CBAutorisationTavelin, CBAutorisationTavelinNet};
     uint8_t* octets[] = {&p.HorsLigne[0], &p.ModeEnseignant[0], &p.Web[0]};

@@ -7,7 +7,7 @@ namespace tvl {
 
 namespace {
 
-constexpr int T = kColAutProf, O = kColAutHorsLigne, W = kColAutWeb;
+constexpr int T_LignesAutorisationsProf = kColAutProf, O = kColAutHorsLigne, W = kColAutWeb;
 constexpr int X = kSansOctet;
 
 const char* const kTitres[kNombreRubriquesAutorisations] = {
@@ -85,7 +85,7 @@ int32_t Entier(const uint8_t* b, int octet) {
 }
 
 // L'octet rangé d'une ligne du mode enseignant.
-uint8_t& Droit(AutorisationProfesseur& p, int genre) { return p.ModeEnseignant[DescriptionLigneDeGenre(genre)->Octet[T]]; }
+uint8_t& Droit(AutorisationProfesseur& p, int genre) { return p.ModeEnseignant[DescriptionLigneDeGenre(genre)->Octet[T_LignesAutorisationsProf]]; }
 
 // Les dépendances après un clic sur la ligne de ce genre, dans l'ordre où elles se lisent ; `pose`
 // dit ce que le clic a laissé dans le droit rangé de la ligne cliquée.
@@ -163,7 +163,7 @@ bool CaseGrisee(const AutorisationProfesseur& p, int genre, int colonne) {
     if (genre == 18 || genre == 19) mere = 17;
     if (mere == 0) return false;
     // dans la colonne web, l'octet web jumeau de la ligne mère, même quand elle n'y a pas de case
-    return Bloc(p, colonne)[DescriptionLigneDeGenre(mere)->Octet[T]] == 0;
+    return Bloc(p, colonne)[DescriptionLigneDeGenre(mere)->Octet[T_LignesAutorisationsProf]] == 0;
 }
 
 void TLignesAutorisationsProf::Construire(const AutorisationProfesseur& p,
@@ -228,8 +228,8 @@ int TLignesAutorisationsProf::Basculer(int indice) {
 
 bool CliquerColonneProfesseur(AutorisationProfesseur& p, int genre) {
     const DescriptionLigneAutorisation* d = DescriptionLigneDeGenre(genre);
-    if (!d || d->Numerique || CaseGrisee(p, genre, T)) return false;
-    uint8_t& droit = p.ModeEnseignant[d->Octet[T]];
+    if (!d || d->Numerique || CaseGrisee(p, genre, T_LignesAutorisationsProf)) return false;
+    uint8_t& droit = p.ModeEnseignant[d->Octet[T_LignesAutorisationsProf]];
     droit = droit ? 0 : 1;
     AppliquerRegles(p, genre);
     return true;
@@ -245,8 +245,8 @@ bool CliquerAutreColonne(AutorisationProfesseur& p, int genre, int colonne) {
 
 bool FixerNombreSemaines(AutorisationProfesseur& p, int genre, int32_t nombre) {
     const DescriptionLigneAutorisation* d = DescriptionLigneDeGenre(genre);
-    if (!d || !d->Numerique || nombre < 0 || nombre > 9999 || CaseGrisee(p, genre, T)) return false;
-    std::memcpy(p.ModeEnseignant + d->Octet[T], &nombre, sizeof nombre);
+    if (!d || !d->Numerique || nombre < 0 || nombre > 9999 || CaseGrisee(p, genre, T_LignesAutorisationsProf)) return false;
+    std::memcpy(p.ModeEnseignant + d->Octet[T_LignesAutorisationsProf], &nombre, sizeof nombre);
     AppliquerRegles(p, genre);
     return true;
 }

@@ -65,16 +65,16 @@ bool Creation = false;
 bool Rafraichissement = false;
 
 constexpr vcl::TColor kRougeFonce = 723842;
-constexpr vcl::TColor kGrisClair = 14803425;
+constexpr vcl::TColor kGrisClairAnneeScolaire = 14803425;
 constexpr vcl::TColor kVert = 0x0000C000;
 
-QString Q(const std::string& t) { return win::ToQString(t); }
+QString Q_AnneeScolaire(const std::string& t) { return win::ToQString(t); }
 
 // Le jour (0 lundi .. 6 dimanche) d'une date, et celui du premier jour de la semaine de la grille.
-int IndiceJour(double date) { return (JourDeLaSemaine(date) + 5) % 7; }
+int IndiceJourAnneeScolaire(double date) { return (JourDeLaSemaine(date) + 5) % 7; }
 int PremierIndiceJour() { return (PremierJourSemaine() + 5) % 7; }
 
-void MarquerModifiee() { FichierBaseDonnees.MarquerBaseModifiee(); }
+void MarquerModifieeAnneeScolaire() { FichierBaseDonnees.MarquerBaseModifiee(); }
 
 int Mois(double d) {
     int32_t a, m, j;
@@ -144,8 +144,8 @@ void BrancherFinDeSaisie(TSaisieDate* p, const std::function<void()>& fin) {
     if (QCalendarWidget* c = p->calendarWidget()) c->window()->installEventFilter(new TFinSaisieDate(p, fin));
 }
 
-QLabel* Libelle(QWidget* parent, const char* nom, const std::string& texte, int x, int y, int w, int h) {
-    auto* l = new QLabel(Q(texte), parent);
+QLabel* Libelle_AnneeScolaire(QWidget* parent, const char* nom, const std::string& texte, int x, int y, int w, int h) {
+    auto* l = new QLabel(Q_AnneeScolaire(texte), parent);
     l->setObjectName(nom);
     l->setGeometry(x, y, w, h);
     return l;
@@ -198,7 +198,7 @@ void TFicheParametreAnneeScolaire::Construire() {
         place->setObjectName(QString("PlaceBande%1").arg(rang));
         place->setGeometry(0, 0, 740, 32);
         PlacesBande[size_t(rang)] = place;
-        OngletParametreAnneeScolaire->addTab(page, Q(TraduireCle(cle)));
+        OngletParametreAnneeScolaire->addTab(page, Q_AnneeScolaire(TraduireCle(cle)));
         return page;
     };
     TabCalendriers = sousPage("TabCalendriers", 0, "EcnParametreAnneeScolaireCalendriers");
@@ -213,18 +213,18 @@ void TFicheParametreAnneeScolaire::Construire() {
     PanelPremierLundi = new QWidget(PlacesBande[0]);
     PanelPremierLundi->setObjectName("PanelPremierLundi");
     PanelPremierLundi->setGeometry(0, 0, 740, 32);
-    LabelTitreAnneeScolaire = Libelle(PanelPremierLundi, "LabelTitreAnneeScolaire", TraduireCle("EcnParametreAnneeScolaire"), 6, 8, 112, 18);
+    LabelTitreAnneeScolaire = Libelle_AnneeScolaire(PanelPremierLundi, "LabelTitreAnneeScolaire", TraduireCle("EcnParametreAnneeScolaire"), 6, 8, 112, 18);
     AnneeScolaire = new TVyxPanel(PanelPremierLundi);
     AnneeScolaire->SetName("AnneeScolaire");
     AnneeScolaire->SetBevelOuter(TBevelCut::bvLowered);
     AnneeScolaire->SetColor(vcl::clWhite);
     AnneeScolaire->SetBounds(120, 4, 96, 24);
-    LabelDu = Libelle(PanelPremierLundi, "LabelDu", "  du : ", 222, 8, 40, 18);
+    LabelDu = Libelle_AnneeScolaire(PanelPremierLundi, "LabelDu", "  du : ", 222, 8, 40, 18);
     DT1erJour = new TSaisieDate(PanelPremierLundi);
     DT1erJour->setObjectName("DT1erJour");
     DT1erJour->SetDropDown(true);
     DT1erJour->setGeometry(262, 4, 116, 24);
-    LabelAu = Libelle(PanelPremierLundi, "LabelAu", "  au :  ", 384, 8, 40, 18);
+    LabelAu = Libelle_AnneeScolaire(PanelPremierLundi, "LabelAu", "  au :  ", 384, 8, 40, 18);
     DTDernierJour = new TSaisieDate(PanelPremierLundi);
     DTDernierJour->setObjectName("DTDernierJour");
     DTDernierJour->SetDropDown(true);
@@ -234,7 +234,7 @@ void TFicheParametreAnneeScolaire::Construire() {
     BtnInfosChangement1ereDate->setGeometry(546, 4, 24, 24);
 
     // Les demi-journées ouvrées.
-    GroupBox1 = new QGroupBox(Q(TraduireCle("EcnParametreDemiJourneesOuvrees")), TabCalendriers);
+    GroupBox1 = new QGroupBox(Q_AnneeScolaire(TraduireCle("EcnParametreDemiJourneesOuvrees")), TabCalendriers);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(4, 36, 300, 150);
     GrilleSaisieOuvres = new TCustomGrille(GroupBox1);
@@ -252,19 +252,19 @@ void TFicheParametreAnneeScolaire::Construire() {
         CBJour[size_t(k)] = cb;
         QObject::connect(cb, &QCheckBox::clicked, this, [this, k] { CBJourClick(k); });
     }
-    LabelCommentaireJoursOuvres = Libelle(TabCalendriers, "LabelCommentaireJoursOuvres",
+    LabelCommentaireJoursOuvres = Libelle_AnneeScolaire(TabCalendriers, "LabelCommentaireJoursOuvres",
                                           TraduireCle("EcnParametreAnneeScolaireCommJoursOuvres"), 8, 190, 292, 90);
     LabelCommentaireJoursOuvres->setWordWrap(true);
     LabelCommentaireJoursOuvres->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Les vacances et les jours fériés.
-    GroupBox2 = new QGroupBox(Q("Vacances et jours f\xE9ri\xE9s"), TabCalendriers);
+    GroupBox2 = new QGroupBox(Q_AnneeScolaire("Vacances et jours f\xE9ri\xE9s"), TabCalendriers);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(310, 36, 428, 380);
-    PanelJoursFeries = Libelle(GroupBox2, "PanelJoursFeries", TraduireCle("EcnParametreCommentaireEnRouge"), 8, 16, 412, 30);
+    PanelJoursFeries = Libelle_AnneeScolaire(GroupBox2, "PanelJoursFeries", TraduireCle("EcnParametreCommentaireEnRouge"), 8, 16, 412, 30);
     PanelJoursFeries->setWordWrap(true);
     PanelJoursFeries->setStyleSheet("color: #c00000;");
-    BtnCalculJoursFeries = new QPushButton(Q(TraduireCle("EcnParametreCalculJoursFeries")), GroupBox2);
+    BtnCalculJoursFeries = new QPushButton(Q_AnneeScolaire(TraduireCle("EcnParametreCalculJoursFeries")), GroupBox2);
     BtnCalculJoursFeries->setObjectName("BtnCalculJoursFeries");
     BtnCalculJoursFeries->setGeometry(8, 48, 260, 26);
     TabSetCalendrier = new QTabBar(GroupBox2);
@@ -294,10 +294,10 @@ void TFicheParametreAnneeScolaire::Construire() {
         // en grandes polices, la liste prend toute la largeur et le commentaire des fériés passe sous
         // celui des jours ouvrés, dans la police de la fiche
         ListeJoursFeries->setGeometry(8, 282, 412, 92);
-        LabelCommentaireFerie = Libelle(TabCalendriers, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 8, 284, 292, 100);
+        LabelCommentaireFerie = Libelle_AnneeScolaire(TabCalendriers, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 8, 284, 292, 100);
     } else {
         // en police normale, le commentaire des fériés à côté de leur liste, les deux commentaires en petit
-        LabelCommentaireFerie = Libelle(GroupBox2, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 306, 282, 116, 92);
+        LabelCommentaireFerie = Libelle_AnneeScolaire(GroupBox2, "LabelCommentaireFerie", TraduireCle("EcnParametreCommentaireFeries"), 306, 282, 116, 92);
         QFont petit = LabelCommentaireFerie->font();
         petit.setPixelSize(11);
         LabelCommentaireFerie->setFont(petit);
@@ -322,7 +322,7 @@ void TFicheParametreAnneeScolaire::Construire() {
             vcl::TCanvas& c = liste->Canvas();
             const size_t i = size_t(row - liste->FixedRows());
             const bool choisie = etat & gdSelected;
-            c.Brush.Color = choisie ? vcl::clHighlight : (genre < 2 ? kGrisClair : vcl::clWhite);
+            c.Brush.Color = choisie ? vcl::clHighlight : (genre < 2 ? kGrisClairAnneeScolaire : vcl::clWhite);
             c.Font.SetColor(choisie ? vcl::clHighlightText : vcl::clBlack);
             c.FillRect(r);
             if (i >= periodes_.size() || !AllerALaPeriode(periodes_[i])) return;
@@ -364,7 +364,7 @@ void TFicheParametreAnneeScolaire::Construire() {
             return {};
         // le libellé entier seulement quand la colonne le coupe
         const std::string libelle = JourFerieCourant().Libelle.Texte();
-        if (ListeJoursFeries->fontMetrics().horizontalAdvance(Q(libelle)) + 4 <= ListeJoursFeries->LireLargeurColonneNommee("3")) return {};
+        if (ListeJoursFeries->fontMetrics().horizontalAdvance(Q_AnneeScolaire(libelle)) + 4 <= ListeJoursFeries->LireLargeurColonneNommee("3")) return {};
         return libelle;
     };
 
@@ -418,7 +418,7 @@ void TFicheParametreAnneeScolaire::BornerDates() {
     if (b.Debut < kAucuneDate) {
         // l'année doit encore tenir la dernière date et la première des données
         double l = std::floor(b.Fin) - 365;
-        while (IndiceJour(l) != PremierIndiceJour()) l += 1;
+        while (IndiceJourAnneeScolaire(l) != PremierIndiceJour()) l += 1;
         DT1erJour->SetMinDate(std::min(premiere, l));
         DT1erJour->SetMaxDate(std::max(premiere, std::floor(b.Debut)));
     } else {
@@ -606,7 +606,7 @@ void TFicheParametreAnneeScolaire::CBJourClick(int colonne) {
     ActiverDesactiverCheckBoxes();
     GrilleSaisieOuvres->RafraichirGrille();
     GrilleSaisieQuinzaine->RafraichirGrille();
-    MarquerModifiee();
+    MarquerModifieeAnneeScolaire();
 }
 
 void TFicheParametreAnneeScolaire::DessinerDemiJournee(int colonne, int ligne, const TRect& r) {
@@ -665,7 +665,7 @@ void TFicheParametreAnneeScolaire::GrilleSaisieOuvresSurGrilleMouseUp() {
     ChargerDemiJournees();
     GrilleSaisieOuvres->RafraichirGrille();
     GrilleSaisieQuinzaine->RafraichirGrille();
-    MarquerModifiee();
+    MarquerModifieeAnneeScolaire();
 }
 
 // ---- Calendrier des mois
@@ -679,7 +679,7 @@ double TFicheParametreAnneeScolaire::PremiereDateGrilleMois() const {
     a += (m - 1) / 12;
     m = (m - 1) % 12 + 1;
     const double premier = EncoderDate(a, m, 1);
-    return premier - double((IndiceJour(premier) - PremierIndiceJour() + 7) % 7);
+    return premier - double((IndiceJourAnneeScolaire(premier) - PremierIndiceJour() + 7) % 7);
 }
 
 void TFicheParametreAnneeScolaire::ActualiserCalendrier() {
@@ -691,7 +691,7 @@ void TFicheParametreAnneeScolaire::ActualiserCalendrier() {
         const QSignalBlocker silence(TabSetCalendrier);
         while (TabSetCalendrier->count() > 0) TabSetCalendrier->removeTab(0);
         for (int i = 0; i < nombre; ++i)
-            TabSetCalendrier->addTab(Q(Reglages().NomsCourtsMois[(m1 - 1 + i) % 12]));
+            TabSetCalendrier->addTab(Q_AnneeScolaire(Reglages().NomsCourtsMois[(m1 - 1 + i) % 12]));
         if (MoisCourantCalendrier < 0) {
             const double aujourdhui = AujourdhuiAnnee();
             const int ma = Mois(aujourdhui);
@@ -734,7 +734,7 @@ void TFicheParametreAnneeScolaire::DessinerJour(int colonne, int ligne, const TR
         c.Brush.Color = ferie ? vcl::clRed : kVert;
         c.FillRect(b);
         if (!ferie) {
-            const size_t j = size_t(IndiceJour(d));
+            const size_t j = size_t(IndiceJourAnneeScolaire(d));
             const int milieu = (b.Top + b.Bottom) / 2;
             c.Brush.Color = kRougeFonce;
             if (!demiJournees_[2 * j]) c.FillRect(TRect{b.Left, b.Top, b.Right, milieu});

@@ -46,7 +46,7 @@ using E = TEnTeteEtablissement;
 // La page montrée à la prochaine ouverture : 0 l'identité, 1 l'en-tête.
 int PageMemorisee = 0;
 
-QString Q(const std::string& s) { return vcl::AnsiToQString(s); }
+QString Q_Etablissement(const std::string& s) { return vcl::AnsiToQString(s); }
 
 std::string Ligne1Adresse() { return AdresseEtablissement().substr(0, kLongueurLigneAdresse); }
 std::string Ligne2Adresse() {
@@ -158,8 +158,8 @@ TVyxPanel* TFicheParametreEtablissement::Champ(QWidget* parent, const char* nom,
 
 namespace {
 
-QLabel* Libelle(QWidget* parent, const std::string& texte, int x, int y, int w) {
-    auto* l = new QLabel(Q(texte), parent);
+QLabel* Libelle_Etablissement(QWidget* parent, const std::string& texte, int x, int y, int w) {
+    auto* l = new QLabel(Q_Etablissement(texte), parent);
     l->setGeometry(x, y, w, 18);
     return l;
 }
@@ -180,8 +180,8 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     PanelParametresEtablissement->SetBounds(0, 0, 746, 448);
     OngletParametreEtablissement = Nomme(new TBarreOngletsVeto(PanelParametresEtablissement), "OngletParametreEtablissement");
     OngletParametreEtablissement->setGeometry(4, 2, 738, 26);
-    OngletParametreEtablissement->addTab(Q(TraduireCle("EcnParametreEtablissementIdentite")));
-    OngletParametreEtablissement->addTab(Q(TraduireCle("EcnParametreEtablissementEnTete")));
+    OngletParametreEtablissement->addTab(Q_Etablissement(TraduireCle("EcnParametreEtablissementIdentite")));
+    OngletParametreEtablissement->addTab(Q_Etablissement(TraduireCle("EcnParametreEtablissementEnTete")));
     PagesEtablissement = Nomme(new QStackedWidget(PanelParametresEtablissement), "PagesEtablissement");
     PagesEtablissement->setGeometry(4, 28, 738, 416);
     TabFicheBrevet = Nomme(new QWidget, "TabFicheBrevet");
@@ -215,7 +215,7 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     };
     int y = 14;
     for (const Ligne& l : lignes) {
-        if (!l.libelle.empty()) Libelle(PanelIdentite, l.libelle, 16, y + 2, 190);
+        if (!l.libelle.empty()) Libelle_Etablissement(PanelIdentite, l.libelle, 16, y + 2, 190);
         TVyxPanel* p = Champ(PanelIdentite, l.nom, 210, y, l.largeur);
         if (l.champ) {
             p->setProperty("Tag", l.champ);
@@ -230,21 +230,21 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     // --- l'en-tête
     GroupBox2 = Nomme(new QWidget(TabEnTete), "GroupBox2");
     GroupBox2->setGeometry(0, 0, 738, 416);
-    auto* titre = Libelle(GroupBox2, TraduireCle("EcnParametreEtablissementTitre"), 10, 4, 400);
+    auto* titre = Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreEtablissementTitre"), 10, 4, 400);
     titre->setStyleSheet("font-weight: bold");
-    CheckAfficherLogo = Nomme(new QCheckBox(Q(TraduireCle("EcnParametreAfficherLogo")), GroupBox2), "CheckAfficherLogo");
+    CheckAfficherLogo = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreAfficherLogo")), GroupBox2), "CheckAfficherLogo");
     CheckAfficherLogo->setGeometry(10, 28, 180, 20);
-    ButtonModifier = Nomme(new QPushButton(Q(TraduireCle("EcnParametreEtablissementModifierLogo")), GroupBox2), "ButtonModifier");
+    ButtonModifier = Nomme(new QPushButton(Q_Etablissement(TraduireCle("EcnParametreEtablissementModifierLogo")), GroupBox2), "ButtonModifier");
     ButtonModifier->setGeometry(196, 26, 100, 24);
-    ButtonSupprimer = Nomme(new QPushButton(Q(TraduireCle("EcnParametreEtablissementSupprimerLogo")), GroupBox2), "ButtonSupprimer");
+    ButtonSupprimer = Nomme(new QPushButton(Q_Etablissement(TraduireCle("EcnParametreEtablissementSupprimerLogo")), GroupBox2), "ButtonSupprimer");
     ButtonSupprimer->setGeometry(302, 26, 100, 24);
-    Libelle(GroupBox2, TraduireCle("EcnParametreRedimensionnerImage"), 10, 56, 300);
-    CheckGarderProportions = Nomme(new QCheckBox(Q(TraduireCle("EcnParametreGarderProportions")), GroupBox2), "CheckGarderProportions");
+    Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreRedimensionnerImage"), 10, 56, 300);
+    CheckGarderProportions = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreGarderProportions")), GroupBox2), "CheckGarderProportions");
     CheckGarderProportions->setGeometry(10, 78, 300, 20);
-    Libelle(GroupBox2, TraduireCle("EcnParametreTailleHorizontale"), 10, 104, 140);
+    Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTailleHorizontale"), 10, 104, 140);
     ScrollW = Nomme(new QScrollBar(Qt::Horizontal, GroupBox2), "ScrollW");
     ScrollW->setGeometry(150, 104, 250, 17);
-    Libelle(GroupBox2, TraduireCle("EcnParametreTailleVerticale"), 10, 128, 140);
+    Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTailleVerticale"), 10, 128, 140);
     ScrollH = Nomme(new QScrollBar(Qt::Horizontal, GroupBox2), "ScrollH");
     ScrollH->setGeometry(150, 128, 250, 17);
 
@@ -255,18 +255,18 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     CadreCanvas->setCursor(Qt::PointingHandCursor);
     CadreCanvas->installEventFilter(this);
 
-    CheckAfficherTexte = Nomme(new QCheckBox(Q(TraduireCle("EcnParametreAfficherTexte")), GroupBox2), "CheckAfficherTexte");
+    CheckAfficherTexte = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreAfficherTexte")), GroupBox2), "CheckAfficherTexte");
     CheckAfficherTexte->setGeometry(10, 156, 180, 20);
-    RadioTexteADroite = Nomme(new QRadioButton(Q(TraduireCle("EcnParametreAfficherTexteDroite")), GroupBox2), "RadioTexteADroite");
+    RadioTexteADroite = Nomme(new QRadioButton(Q_Etablissement(TraduireCle("EcnParametreAfficherTexteDroite")), GroupBox2), "RadioTexteADroite");
     RadioTexteADroite->setGeometry(196, 156, 180, 20);
-    RadioTexteDessous = Nomme(new QRadioButton(Q(TraduireCle("EcnParametreAfficherTexteDessous")), GroupBox2), "RadioTexteDessous");
+    RadioTexteDessous = Nomme(new QRadioButton(Q_Etablissement(TraduireCle("EcnParametreAfficherTexteDessous")), GroupBox2), "RadioTexteDessous");
     RadioTexteDessous->setGeometry(380, 156, 180, 20);
-    CheckAfficherCadre = Nomme(new QCheckBox(Q(TraduireCle("EcnParametreAfficherCadre")), GroupBox2), "CheckAfficherCadre");
+    CheckAfficherCadre = Nomme(new QCheckBox(Q_Etablissement(TraduireCle("EcnParametreAfficherCadre")), GroupBox2), "CheckAfficherCadre");
     CheckAfficherCadre->setGeometry(566, 156, 170, 20);
 
-    Libelle(GroupBox2, TraduireCle("EcnParametreTexte"), 86, 184, 200);
-    Libelle(GroupBox2, TraduireCle("EcnParametrePolice"), 424, 184, 160);
-    Libelle(GroupBox2, TraduireCle("EcnParametreTaille"), 590, 184, 60);
+    Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTexte"), 86, 184, 200);
+    Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametrePolice"), 424, 184, 160);
+    Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreTaille"), 590, 184, 60);
     Police1 = Nomme(new QComboBox(GroupBox2), "Police1");
     Police2 = Nomme(new QComboBox(GroupBox2), "Police2");
     const QStringList polices = QFontDatabase::families();
@@ -274,7 +274,7 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
     for (int i = 0; i < E::kNombreLignes; ++i) {
         const int yl = 204 + 28 * i;
         const std::string n = std::to_string(i + 1);
-        Libelle(GroupBox2, TraduireCle("EcnParametreLigne") + " " + n + " :", 10, yl + 2, 74);
+        Libelle_Etablissement(GroupBox2, TraduireCle("EcnParametreLigne") + " " + n + " :", 10, yl + 2, 74);
         Lignes[size_t(i)] = new QLineEdit(GroupBox2);
         Lignes[size_t(i)]->setObjectName(QString("Ligne%1").arg(i + 1));
         Lignes[size_t(i)]->setMaxLength(E::kCapaciteLigne);
@@ -294,7 +294,7 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
         Styles[size_t(i)]->setObjectName(QString("Style%1").arg(i + 1));
         for (const std::string& style : {TraduireCle("EcnParametreNormal"), TraduireCle("EcnParametreItalique"),
                                          TraduireCle("EcnParametreGras"), TraduireCle("EcnParametreGrasItalique")})
-            Styles[size_t(i)]->addItem(Q(style));
+            Styles[size_t(i)]->addItem(Q_Etablissement(style));
         Styles[size_t(i)]->setGeometry(646, yl, 88, 22);
     }
     auto bouton = [&](const char* nom, const char* texte, int x) {
@@ -344,7 +344,7 @@ TFicheParametreEtablissement::TFicheParametreEtablissement(QWidget* owner) : vcl
         PagesEtablissement->setCurrentIndex(page);
     });
     OpenPictureDialog1 = [this](const std::string& initial) {
-        return vcl::QStringToAnsi(QFileDialog::getOpenFileName(this, QString(), Q(initial), "Bitmaps (*.bmp)"));
+        return vcl::QStringToAnsi(QFileDialog::getOpenFileName(this, QString(), Q_Etablissement(initial), "Bitmaps (*.bmp)"));
     };
     OnShow = [this](vcl::TObject*) { SelectionnerPage(PageMemorisee); };
 
@@ -463,7 +463,7 @@ namespace {
 // La police de ce nom parmi celles de la liste (sans égard à la casse), ou sa jumelle installée,
 // sinon la première.
 void ChoisirPolice(QComboBox* c, const std::string& nom) {
-    int i = c->findText(Q(nom), Qt::MatchFixedString);
+    int i = c->findText(Q_Etablissement(nom), Qt::MatchFixedString);
     if (i < 0 && !nom.empty()) i = c->findText(vcl::MapFontName(nom), Qt::MatchFixedString);
     c->setCurrentIndex(i >= 0 ? i : (c->count() > 0 ? 0 : -1));
 }
@@ -515,7 +515,7 @@ void TFicheParametreEtablissement::MontrerEnTete() {
     for (int i = 0; i < E::kNombreLignes; ++i) {
         Styles[size_t(i)]->setCurrentIndex(std::clamp<int>(e.Style(i), 0, 3));
         Tailles[size_t(i)]->setCurrentIndex(Tailles[size_t(i)]->findText(QString::number(e.Taille(i))));
-        Lignes[size_t(i)]->setText(Q(e.Ligne(i)));
+        Lignes[size_t(i)]->setText(Q_Etablissement(e.Ligne(i)));
         if (Polices[size_t(i)]) Polices[size_t(i)]->setText(" " + Police2->currentText());
     }
     const QImage stocke = ImageDuFlux(Entete.Logo);
@@ -647,7 +647,7 @@ void TFicheParametreEtablissement::Aligner(uint8_t alignement) {
 void TFicheParametreEtablissement::ButtonModifierClick() {
     const std::string chemin = OpenPictureDialog1 ? OpenPictureDialog1(EnTeteBaseCourante().CheminLogo()) : std::string();
     if (chemin.empty()) return;
-    QFile f(Q(chemin));
+    QFile f(Q_Etablissement(chemin));
     QByteArray octets;
     if (f.open(QIODevice::ReadOnly)) octets = f.readAll();
     const std::vector<uint8_t> flux(octets.begin(), octets.end());

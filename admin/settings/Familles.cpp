@@ -33,10 +33,10 @@ TFicheParametreFamille* FicheParametreFamille = nullptr;
 
 namespace {
 
-constexpr int kLongueurNom = 16;
+constexpr int kLongueurNomFamilles = 16;
 int sousPageRetenue = 0;
 
-QString Q(const std::string& s) { return win::ToQString(s); }
+QString Q_Familles(const std::string& s) { return win::ToQString(s); }
 
 TTableStockage* TableFamilles() { return UniteFamilles().Table(); }
 TTableStockage* TableRubriques() { return UniteSousFamilles().Table(); }
@@ -67,7 +67,7 @@ uint32_t RubriqueNommee(uint32_t famille, const std::string& nom) {
     return SousFamilleTrouverParNom(famille, nom) ? StockageNumeroRecordCourant(TableRubriques()) : 0;
 }
 
-std::string Rogne(const std::string& texte) { return win::ToQString(texte).trimmed().left(kLongueurNom).toStdString(); }
+std::string Rogne(const std::string& texte) { return win::ToQString(texte).trimmed().left(kLongueurNomFamilles).toStdString(); }
 
 const char* PrefixeLibelle(uint8_t genre) {
     switch (genre) {
@@ -104,7 +104,7 @@ TFicheParametreFamille::TFicheParametreFamille(QWidget* owner) : vcl::TForm(owne
         auto* page = new QWidget(Onglets);
         page->setObjectName(nom);
         new QVBoxLayout(page);
-        Onglets->addTab(page, Q(TraduireCle(cle)));
+        Onglets->addTab(page, Q_Familles(TraduireCle(cle)));
     }
 
     PanelDetail = new QWidget(Onglets->widget(0));
@@ -116,7 +116,7 @@ TFicheParametreFamille::TFicheParametreFamille(QWidget* owner) : vcl::TForm(owne
     auto* colonnes = new QHBoxLayout();
     ld->addLayout(colonnes, 1);
     auto titre = [&](const std::string& cle) {
-        auto* t = new QLabel(Q(cle), PanelDetail);
+        auto* t = new QLabel(Q_Familles(cle), PanelDetail);
         QFont f = t->font();
         f.setBold(true);
         t->setFont(f);
@@ -187,17 +187,17 @@ void TFicheParametreFamille::RemplirFamilles() {
     if (std::find(Familles.begin(), Familles.end(), FamilleChoisie) == Familles.end()) FamilleChoisie = 0;
     ListeFamille->clear();
     if (Modifiable()) {
-        auto* nouveau = new QListWidgetItem(Q(TraduireCle("TvlConstNouveau")), ListeFamille);
+        auto* nouveau = new QListWidgetItem(Q_Familles(TraduireCle("TvlConstNouveau")), ListeFamille);
         QFont f = nouveau->font();
         f.setBold(true);
         f.setPointSize(GrandesPolices ? 8 : 7);
         nouveau->setFont(f);
         nouveau->setForeground(QColor(0, 0, 128));
     }
-    for (uint32_t f : Familles) ListeFamille->addItem(Q(FamilleLireNom(f)));
+    for (uint32_t f : Familles) ListeFamille->addItem(Q_Familles(FamilleLireNom(f)));
     const auto i = std::find(Familles.begin(), Familles.end(), FamilleChoisie);
     ListeFamille->setCurrentRow(FamilleChoisie ? int(i - Familles.begin()) + (Modifiable() ? 1 : 0) : -1);
-    LabelFamilles->setText(Q(TraduireCle(PrefixeLibelle(Genre)) + " : " + std::to_string(CompterFamilles(Genre))));
+    LabelFamilles->setText(Q_Familles(TraduireCle(PrefixeLibelle(Genre)) + " : " + std::to_string(CompterFamilles(Genre))));
     RemplirRubriques();
 }
 
@@ -212,14 +212,14 @@ void TFicheParametreFamille::RemplirRubriques() {
     ListeSousFamille->setEnabled(FamilleChoisie != 0);
     ListeSousFamille->setCursor(creation ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     if (creation) {
-        auto* nouveau = new QListWidgetItem(Q(TraduireCle("TvlConstNouveau")), ListeSousFamille);
+        auto* nouveau = new QListWidgetItem(Q_Familles(TraduireCle("TvlConstNouveau")), ListeSousFamille);
         QFont f = nouveau->font();
         f.setBold(true);
         f.setPointSize(GrandesPolices ? 8 : 7);
         nouveau->setFont(f);
         nouveau->setForeground(QColor(0, 0, 128));
     }
-    for (uint32_t r : Rubriques) ListeSousFamille->addItem(Q(SousFamilleLireNom(r)));
+    for (uint32_t r : Rubriques) ListeSousFamille->addItem(Q_Familles(SousFamilleLireNom(r)));
     const auto i = std::find(Rubriques.begin(), Rubriques.end(), RubriqueChoisie);
     ListeSousFamille->setCurrentRow(RubriqueChoisie ? int(i - Rubriques.begin()) + (creation ? 1 : 0) : -1);
 }
@@ -231,7 +231,7 @@ void TFicheParametreFamille::Saisir(QListWidget* liste, int ligne) {
     liste->setCurrentRow(ligne);
     editeur_ = new QLineEdit(liste->viewport());
     editeur_->setObjectName("SaisieEnPlace");
-    editeur_->setMaxLength(kLongueurNom);
+    editeur_->setMaxLength(kLongueurNomFamilles);
     editeur_->setProperty("ligne", ligne);
     editeur_->setProperty("rubriques", rubriques);
     if (ligne > 0) editeur_->setText(liste->item(ligne)->text());

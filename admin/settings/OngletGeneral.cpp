@@ -48,10 +48,10 @@ TFicheParametre* FicheParametre = nullptr;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
-constexpr uint32_t kGrisClair = 0xE2E2E2;
-constexpr uint32_t kFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
-constexpr uint32_t kFormatCentre = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kIndexLibelleOngletGeneral = 2;
+constexpr uint32_t kGrisClairOngletGeneral = 0xE2E2E2;
+constexpr uint32_t kFormatOngletGeneral = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kFormatCentreOngletGeneral = DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 
 // Les pages dans l'ordre de la barre.
 constexpr std::array<int32_t, 5> kOrdrePages{sgNiveaux, sgMetaMatieres, sgFilieres, sgDisciplines, sgRegimes};
@@ -62,21 +62,21 @@ int PlaceDeSousPage(int32_t sousPage) {
     return -1;
 }
 
-QString Q(const std::string& texte) { return win::ToQString(texte); }
+QString Q_OngletGeneral(const std::string& texte) { return win::ToQString(texte); }
 
-std::string SansBlancs(const std::string& s) {
+std::string SansBlancsOngletGeneral(const std::string& s) {
     const size_t debut = s.find_first_not_of(" \t");
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(" \t") - debut + 1);
 }
 
-void Refuser(const std::string& texte) {
+void RefuserOngletGeneral(const std::string& texte) {
     QApplication::beep();
     AfficherMessage(true, texte, "", gmSimple, mbOK);
 }
 void Expliquer(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }
 
-void MarquerModifiee() { FichierBaseDonnees.MarquerBaseModifiee(); }
+void MarquerModifieeOngletGeneral() { FichierBaseDonnees.MarquerBaseModifiee(); }
 
 // Les enregistrements en cours de création, tapés colonne après colonne.
 struct Creations {
@@ -85,22 +85,22 @@ struct Creations {
     std::string CodeDiscipline;
 } gCreation;
 
-TTableStockage* T(int32_t genre) { return TableDuGenre(genre); }
+TTableStockage* T_OngletGeneral(int32_t genre) { return TableDuGenre(genre); }
 
 // La ligne de données (depuis 1) devient l'enregistrement courant.
-bool AllerALaLigne(int32_t genre, int ligne) {
-    TTableStockage* t = T(genre);
-    return t && ligne > 0 && StockageAllerALaPosition(t, kIndexLibelle, uint32_t(ligne) + SautDuGenre(genre));
+bool AllerALaLigneOngletGeneral(int32_t genre, int ligne) {
+    TTableStockage* t = T_OngletGeneral(genre);
+    return t && ligne > 0 && StockageAllerALaPosition(t, kIndexLibelleOngletGeneral, uint32_t(ligne) + SautDuGenre(genre));
 }
 int LigneDuRecord(int32_t genre, uint32_t numero) {
-    TTableStockage* t = T(genre);
+    TTableStockage* t = T_OngletGeneral(genre);
     if (!t || numero == 0) return 0;
     TPositionSauvee garde(t);
-    const uint32_t p = StockagePositionDuRecord(t, numero, kIndexLibelle);
+    const uint32_t p = StockagePositionDuRecord(t, numero, kIndexLibelleOngletGeneral);
     return p > SautDuGenre(genre) ? int(p - SautDuGenre(genre)) : 0;
 }
 uint32_t NombreArticles(int32_t genre) {
-    TTableStockage* t = T(genre);
+    TTableStockage* t = T_OngletGeneral(genre);
     if (!t) return 0;
     const uint32_t n = StockageNombreRecords(t);
     return n > SautDuGenre(genre) ? n - SautDuGenre(genre) : 0;
@@ -117,7 +117,7 @@ bool CourantModifiable(int32_t genre) {
 
 // Un libellé (ou un code de discipline) déjà tenu par un autre enregistrement que `garde`.
 bool DejaDansListe(int32_t genre, const std::string& texte, uint32_t garde, bool code = false) {
-    TTableStockage* t = T(genre);
+    TTableStockage* t = T_OngletGeneral(genre);
     if (!t) return false;
     TPositionSauvee position(t);
     bool trouve = false;
@@ -131,7 +131,7 @@ bool DejaDansListe(int32_t genre, const std::string& texte, uint32_t garde, bool
         }
         [[fallthrough]];
     case sgFilieres:
-        for (bool ok = StockageAllerAuPremier(t, kIndexLibelle); ok && !trouve; ok = StockageAllerAuSuivant(t, kIndexLibelle)) {
+        for (bool ok = StockageAllerAuPremier(t, kIndexLibelleOngletGeneral); ok && !trouve; ok = StockageAllerAuSuivant(t, kIndexLibelleOngletGeneral)) {
             const std::string l = genre == sgFilieres ? FiliereCourante().Libelle.Texte() : DisciplineCourante().Libelle.Texte();
             if (win::CompareIgnoreCase1252(l, texte) == 0 && StockageNumeroRecordCourant(t) != garde) return true;
         }
@@ -145,12 +145,12 @@ std::string NomColonne(TVyxCustomList* liste, int col) {
     return static_cast<TVyxStringList*>(liste)->LireNomColonneAffichee(col + 1);
 }
 
-void Titre(TVyxCustomList* liste, TRect& r, const std::string& texte) {
+void TitreOngletGeneral(TVyxCustomList* liste, TRect& r, const std::string& texte) {
     TCanvas& c = liste->Canvas();
     c.Brush.Color = liste->FixedColor();
     c.Font.SetColor(clBlack);
     c.Font.SetStyle(fsBold);
-    DessinerTexteCellule(c, r, 2, 1, texte, kFormat);
+    DessinerTexteCellule(c, r, 2, 1, texte, kFormatOngletGeneral);
 }
 
 void DessinerCreation(TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
@@ -164,21 +164,21 @@ void DessinerCreation(TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawSta
                                                        : std::string();
     if (!tape.empty()) {
         c.Font.SetColor(clBlack);
-        DessinerTexteCellule(c, r, 2, 0, tape, kFormat);
+        DessinerTexteCellule(c, r, 2, 0, tape, kFormatOngletGeneral);
         return;
     }
     c.Font.SetColor(clNavy);
     c.Font.SetStyle(fsBold);
-    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormat);
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormatOngletGeneral);
 }
 
 // Une cellule d'un élément : choisie en bleu marine, sinon rouge quand rien ne l'utilise, sur fond
 // gris clair quand elle ne se modifie pas.
 void Cellule(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, const std::string& texte, bool utilise, bool grise,
-             uint32_t format = kFormat) {
+             uint32_t format = kFormatOngletGeneral) {
     TCanvas& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
-    c.Brush.Color = choisie ? clNavy : grise ? TColor(kGrisClair) : clWhite;
+    c.Brush.Color = choisie ? clNavy : grise ? TColor(kGrisClairOngletGeneral) : clWhite;
     c.Font.SetColor(choisie ? clWhite : utilise ? clBlack : clRed);
     DessinerTexteCellule(c, r, 2, 0, texte, format);
 }
@@ -209,7 +209,7 @@ void DessinerArticle(TVyxCustomList* liste, int col, int, TRect& r, TListVyxDraw
         TCanvas& c = liste->Canvas();
         c.Brush.Color = TColor(m.Couleur);
         c.Font.SetColor(m.Couleur == 0 ? clWhite : clBlack);
-        DessinerTexteCellule(c, r, 1, 0, m.Modifiable ? std::string() : TraduireCle("TvlConstBv"), kFormatCentre);
+        DessinerTexteCellule(c, r, 1, 0, m.Modifiable ? std::string() : TraduireCle("TvlConstBv"), kFormatCentreOngletGeneral);
         return;
     }
     const bool grise = (genre == sgMetaMatieres && colonne == "LibelleLong") ||
@@ -224,20 +224,20 @@ bool Saisir(TVyxCustomList* liste, int col, int row, int longueur, TypeToucheDeV
     for (;;) {
         if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, !creation, true, nullptr, touche, texte))
             return false;
-        texte = SansBlancs(texte.substr(0, size_t(longueur)));
+        texte = SansBlancsOngletGeneral(texte.substr(0, size_t(longueur)));
         if (texte.empty()) {
             QApplication::beep();
             continue;
         }
         const std::string raison = refus(texte);
         if (raison.empty()) return true;
-        Refuser(raison);
+        RefuserOngletGeneral(raison);
     }
 }
 
 void Apres(bool modification) {
     if (!FicheParametre) return;
-    if (modification) MarquerModifiee();
+    if (modification) MarquerModifieeOngletGeneral();
     FicheParametre->ActualiserListeArticles();
     FicheParametre->ActualiserBoutonPurger();
 }
@@ -246,7 +246,7 @@ void EditerArticle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
     continuer = false;
     if (!FicheParametre) return;
     const int32_t genre = FicheParametre->Genre;
-    TTableStockage* t = T(genre);
+    TTableStockage* t = T_OngletGeneral(genre);
     if (!t) return;
     const bool creation = liste->EtatSaisie & esCreation;
     const std::string colonne = NomColonne(liste, col);
@@ -254,7 +254,7 @@ void EditerArticle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
     uint32_t numero = 0;
     std::string texte;
     if (!creation) {
-        if (!AllerALaLigne(genre, ligne)) return;
+        if (!AllerALaLigneOngletGeneral(genre, ligne)) return;
         numero = StockageNumeroRecordCourant(t);
         texte = TexteCourant(genre, colonne);
         if (genre == sgNiveaux) texte = NiveauCourant().Nom.Texte();
@@ -263,7 +263,7 @@ void EditerArticle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
 
     switch (genre) {
     case sgNiveaux: {
-        if (!creation && !CourantModifiable(genre)) return Refuser(TraduireCle("EcnParametreNiveauNonModifiable"));
+        if (!creation && !CourantModifiable(genre)) return RefuserOngletGeneral(TraduireCle("EcnParametreNiveauNonModifiable"));
         if (!Saisir(liste, col, row, 10, touche, texte, [&](const std::string& s) {
                 return DejaDansListe(genre, s, numero) ? TraduireCle("EcnParametreLibelleDejaDansListe") : std::string();
             }))
@@ -286,7 +286,7 @@ void EditerArticle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
             return Apres(true);
         }
         if (colonne != "Libelle") return;
-        if (!creation && !CourantModifiable(genre)) return Refuser(TraduireCle("EcnParametreLibelleLongNonModifible"));
+        if (!creation && !CourantModifiable(genre)) return RefuserOngletGeneral(TraduireCle("EcnParametreLibelleLongNonModifible"));
         if (creation) texte = gCreation.MetaMatiere;
         const bool ok = Saisir(liste, col, row, 30, touche, texte, [&](const std::string& s) {
             return DejaDansListe(genre, s, numero) ? TraduireCle("EcnParametreLibelleDejaDansListe") : std::string();
@@ -298,7 +298,7 @@ void EditerArticle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
         return Apres(true);
     }
     case sgFilieres: {
-        if (!creation && FiliereEstStandard()) return Refuser(TraduireCle("EcnParametreFiliereParDefautNonModifiable"));
+        if (!creation && FiliereEstStandard()) return RefuserOngletGeneral(TraduireCle("EcnParametreFiliereParDefautNonModifiable"));
         if (colonne == "Libelle") {
             if (!Saisir(liste, col, row, 80, touche, texte, [&](const std::string& s) {
                     return DejaDansListe(genre, s, numero) ? TraduireCle("EcnParametreLibelleDejaDansListe") : std::string();
@@ -478,7 +478,7 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
         auto* page = new QWidget(Pages);
         page->setObjectName(QString("Page%1").arg(sousPage));
         Pages->addWidget(page);
-        const int place = OngletParametre->addTab(Q(libelle));
+        const int place = OngletParametre->addTab(Q_OngletGeneral(libelle));
         OngletParametre->setTabVisible(place, horsEnseignant && (sousPage != sgFilieres || ActiviteFiliere()));
     }
 
@@ -540,19 +540,19 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
 
     // la liste commune : les lignes suivent l'index des libellés de la table montrée
     ListeArticles->SurSauverPointeurs = [this](TObject*) {
-        if (TTableStockage* t = T(Genre)) StockageSauverPosition(t);
+        if (TTableStockage* t = T_OngletGeneral(Genre)) StockageSauverPosition(t);
     };
     ListeArticles->SurRestaurerPointeurs = [this](TObject*) {
-        if (TTableStockage* t = T(Genre)) StockageRestaurerPosition(t);
+        if (TTableStockage* t = T_OngletGeneral(Genre)) StockageRestaurerPosition(t);
     };
     ListeArticles->SurAccederAuPremier = [this](TObject*, TListCoord c) {
-        return AllerALaLigne(Genre, c.Y - ListeArticles->Liste->FixedRows() + 1);
+        return AllerALaLigneOngletGeneral(Genre, c.Y - ListeArticles->Liste->FixedRows() + 1);
     };
-    ListeArticles->SurAvancer = [this](TObject*, TListCoord) { return T(Genre) && StockageAllerAuSuivant(T(Genre), kIndexLibelle); };
+    ListeArticles->SurAvancer = [this](TObject*, TListCoord) { return T_OngletGeneral(Genre) && StockageAllerAuSuivant(T_OngletGeneral(Genre), kIndexLibelleOngletGeneral); };
     ListeArticles->SurSelection = [this](TObject*) { ReconstruireSelection(); };
     ListeArticles->SurSuppression = [this](TObject*) { ListeArticlesSurSuppression(); };
     ListeArticles->SurParseur = [this](TObject*, const std::string& texte) {
-        TTableStockage* t = T(Genre);
+        TTableStockage* t = T_OngletGeneral(Genre);
         if (!t) return -1;
         TPositionSauvee garde(t);
         switch (Genre) {
@@ -564,13 +564,13 @@ TFicheParametre::TFicheParametre(QWidget* owner) : vcl::TForm(owner) {
             DisciplineCourante().Code.Affecter("");
             break;
         }
-        const uint32_t p = StockageChercherCle(t, kIndexLibelle);
+        const uint32_t p = StockageChercherCle(t, kIndexLibelleOngletGeneral);
         return p > SautDuGenre(Genre) ? int(p - SautDuGenre(Genre)) : -1;
     };
     ListeArticles->Liste->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState s) { ListeArticlesKeyDown(key, s); };
 
-    ListeRegimeEleve->SurSauverPointeurs = [](TObject*) { StockageSauverPosition(T(sgRegimes)); };
-    ListeRegimeEleve->SurRestaurerPointeurs = [](TObject*) { StockageRestaurerPosition(T(sgRegimes)); };
+    ListeRegimeEleve->SurSauverPointeurs = [](TObject*) { StockageSauverPosition(T_OngletGeneral(sgRegimes)); };
+    ListeRegimeEleve->SurRestaurerPointeurs = [](TObject*) { StockageRestaurerPosition(T_OngletGeneral(sgRegimes)); };
     ListeRegimeEleve->SurAccederAuPremier = [this](TObject*, TListCoord c) { return AllerALaLigneRegime(ListeRegimeEleve->Liste, c); };
     ListeRegimeEleve->SurAvancer = [this](TObject*, TListCoord c) { return AvancerRegime(ListeRegimeEleve->Liste, c); };
     ListeRegimeEleve->SurSuppression = [this](TObject*) { ListeRegimeEleveSurSuppression(); };
@@ -612,7 +612,7 @@ void TFicheParametre::MontrerSousPage(int32_t sousPage) {
             consultation ? TraduireCle("EcnParametreCommentaireRegimeConsult") : TraduireCle("EcnParametreCommentaireARegime"),
             consultation ? std::string() : TraduireCle("EcnParametreCommentaire2Regime"),
             consultation ? std::string() : TraduireCle("EcnParametreCommentaire3Regime")};
-        for (size_t i = 0; i < 3; ++i) CommentairesRegime[i]->setText(Q(textes[i]));
+        for (size_t i = 0; i < 3; ++i) CommentairesRegime[i]->setText(Q_OngletGeneral(textes[i]));
         ActualiserListeRegimeEleve();
         return;
     }
@@ -621,7 +621,7 @@ void TFicheParametre::MontrerSousPage(int32_t sousPage) {
     PanelFondCommentaire->setVisible(sousPage != sgDisciplines);
     const std::vector<std::string> textes = TextesCommentaires(sousPage);
     for (size_t i = 0; i < Commentaires.size(); ++i) {
-        Commentaires[i]->setText(i < textes.size() ? Q(textes[i]) : QString());
+        Commentaires[i]->setText(i < textes.size() ? Q_OngletGeneral(textes[i]) : QString());
         Commentaires[i]->setVisible(i < textes.size());
     }
     ModifierCouleurEquivalences->setVisible(sousPage == sgMetaMatieres && ModeAcces == kAccesModification);
@@ -636,7 +636,7 @@ void TFicheParametre::DeclarerColonnes() {
     for (const ColonneArticle& c : ColonnesDuGenre(Genre)) {
         const std::string titre = c.Titre;
         ListeArticles->AjouterColonne(
-            c.Nom, c.Largeur, [titre](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { Titre(liste, r, titre); },
+            c.Nom, c.Largeur, [titre](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) { TitreOngletGeneral(liste, r, titre); },
             c.Creation ? TDessinColonne(DessinerCreation) : TDessinColonne(), DessinerArticle,
             c.Editable ? TEditionColonne(EditerArticle) : TEditionColonne(), "");
         if (!c.Editable) ListeArticles->DefinirColonneNommeeEditable(c.Nom, false);
@@ -669,7 +669,7 @@ void TFicheParametre::ActualiserListeArticles() {
     }
     BtnPurgerArticles->setGeometry(gauche, 22 + hauteur - 26, PanelFondCommentaire->width(), 24);
     const uint32_t total = NombreArticles(Genre);
-    LabelArticles->setText(Q(Legende(Genre) + " : " + std::to_string(lignes) + " / " + std::to_string(total)));
+    LabelArticles->setText(Q_OngletGeneral(Legende(Genre) + " : " + std::to_string(lignes) + " / " + std::to_string(total)));
     ReconstruireSelection();
     l->Invalidate();
 }
@@ -677,22 +677,22 @@ void TFicheParametre::ActualiserListeArticles() {
 void TFicheParametre::ReconstruireSelection() {
     Selection.clear();
     TVyxStringList* l = ListeArticles->Liste;
-    if (TTableStockage* t = T(Genre); t && Genre != sgRegimes) {
+    if (TTableStockage* t = T_OngletGeneral(Genre); t && Genre != sgRegimes) {
         TPositionSauvee garde(t);
         for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
-            if (AllerALaLigne(Genre, l->LigneSelectionnee(i))) Selection.push_back(StockageNumeroRecordCourant(t));
+            if (AllerALaLigneOngletGeneral(Genre, l->LigneSelectionnee(i))) Selection.push_back(StockageNumeroRecordCourant(t));
     }
     TitreSelectionListeArticles->setText(QString::number(Selection.size()));
     ModifierCouleurEquivalences->setEnabled(!Selection.empty() && ModeAcces == kAccesModification);
 }
 
 uint32_t TFicheParametre::CompterPurgeables() const {
-    TTableStockage* t = T(Genre);
+    TTableStockage* t = T_OngletGeneral(Genre);
     if (!t || Genre == sgFilieres || Genre == sgRegimes) return 0;
     TPositionSauvee garde(t);
     uint32_t n = 0;
-    bool ok = StockageAllerALaPosition(t, kIndexLibelle, 1 + SautDuGenre(Genre));
-    for (; ok; ok = StockageAllerAuSuivant(t, kIndexLibelle))
+    bool ok = StockageAllerALaPosition(t, kIndexLibelleOngletGeneral, 1 + SautDuGenre(Genre));
+    for (; ok; ok = StockageAllerAuSuivant(t, kIndexLibelleOngletGeneral))
         if (CourantModifiable(Genre) && !ArticleCourantUtilise(Genre)) ++n;
     return n;
 }
@@ -738,7 +738,7 @@ void TFicheParametre::BtnPurgerArticlesClick() {
     case sgDisciplines: SupprimerDisciplinesInutilisees(); break;
     default: return;
     }
-    MarquerModifiee();
+    MarquerModifieeOngletGeneral();
     ListeArticles->ViderSelection();
     ActualiserListeArticles();
     ActualiserBoutonPurger();
@@ -746,7 +746,7 @@ void TFicheParametre::BtnPurgerArticlesClick() {
 
 void TFicheParametre::ListeArticlesSurSuppression() {
     if (!Modifiable || Selection.empty()) return;
-    TTableStockage* t = T(Genre);
+    TTableStockage* t = T_OngletGeneral(Genre);
     if (!t || !StockageAllerAuRecord(t, Selection.front())) return;
     // l'usage d'abord : un élément d'origine qui sert se dit utilisé
     switch (Genre) {
@@ -772,7 +772,7 @@ void TFicheParametre::ListeArticlesSurSuppression() {
         break;
     default: return;
     }
-    MarquerModifiee();
+    MarquerModifieeOngletGeneral();
     ListeArticles->ViderSelection();
     ActualiserListeArticles();
     ActualiserBoutonPurger();
@@ -800,7 +800,7 @@ void TFicheParametre::ListeArticlesKeyDown(uint16_t& key, uint32_t shift) {
     default: break;
     }
     if (supprime) {
-        MarquerModifiee();
+        MarquerModifieeOngletGeneral();
         l->ViderSelection();
         ActualiserListeArticles();
         // ce qui reste de l'ancienne sélection, choisi à sa nouvelle place
@@ -814,7 +814,7 @@ void TFicheParametre::ListeArticlesKeyDown(uint16_t& key, uint32_t shift) {
 
 void TFicheParametre::ModifierCouleurEquivalencesClick() {
     if (Genre != sgMetaMatieres || Selection.empty() || !CoquilleEcrans.ChoisirCouleur) return;
-    TTableStockage* t = T(Genre);
+    TTableStockage* t = T_OngletGeneral(Genre);
     uint32_t couleur = 0;
     {
         TPositionSauvee garde(t);
@@ -826,7 +826,7 @@ void TFicheParametre::ModifierCouleurEquivalencesClick() {
         for (uint32_t numero : Selection)
             if (StockageAllerAuRecord(t, numero)) MetaMatieresModifierCouleur(couleur);
     }
-    MarquerModifiee();
+    MarquerModifieeOngletGeneral();
     ActualiserListeArticles();
 }
 
@@ -840,22 +840,22 @@ void TFicheParametre::ActualiserListeRegimeEleve() {
     l->DefinirNombreLignes(lignes, 2, 0);
     const int hauteurLignes = (lignes + fixes) * (l->DefaultRowHeight() + 1);
     ListeRegimeEleve->setGeometry(8, 35, l->CalculerLargeurTotale() + 4 + (hauteurLignes > 366 ? 18 : 0), 370);
-    LabelRegime->setText(Q(TraduireCle("EcnparametreRegimes") + " " + std::to_string(lignes)));
+    LabelRegime->setText(Q_OngletGeneral(TraduireCle("EcnparametreRegimes") + " " + std::to_string(lignes)));
     l->Invalidate();
 }
 
 void TFicheParametre::ListeRegimeEleveSurSuppression() {
     TVyxStringList* l = ListeRegimeEleve->Liste;
-    TTableStockage* t = T(sgRegimes);
+    TTableStockage* t = T_OngletGeneral(sgRegimes);
     if (!Modifiable || !t || l->NombreLignesSelectionnees() == 0) return;
-    if (!StockageAllerALaPosition(t, kIndexLibelle, uint32_t(l->LigneSelectionnee(1)))) return;
+    if (!StockageAllerALaPosition(t, kIndexLibelleOngletGeneral, uint32_t(l->LigneSelectionnee(1)))) return;
     if (RegimeEleveEstUtilise()) {
         const std::string question = TraduireCle("TvlAffInfosEleveIdentRegimeUtiliseDansFicheDUnEleve") + "\n" +
                                      TraduireCle("TvlAffInfosEleveIdentConfirmerSuppressionRegime");
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != mrYes) return;
     }
     SupprimerRegimeEleve();
-    MarquerModifiee();
+    MarquerModifieeOngletGeneral();
     l->ViderSelection();
     ActualiserListeRegimeEleve();
     // la fiche d'identité ouverte ne doit plus proposer ni montrer le régime supprimé
@@ -864,10 +864,10 @@ void TFicheParametre::ListeRegimeEleveSurSuppression() {
 }
 
 uint32_t TFicheParametre::PositionChoisie() const {
-    TTableStockage* t = T(Genre);
+    TTableStockage* t = T_OngletGeneral(Genre);
     if (!t || Selection.size() != 1) return 0;
     TPositionSauvee garde(t);
-    return StockagePositionDuRecord(t, Selection.front(), kIndexLibelle);
+    return StockagePositionDuRecord(t, Selection.front(), kIndexLibelleOngletGeneral);
 }
 
 int32_t OuvrirOngletGeneral(QWidget* hote, int32_t sousPage) {

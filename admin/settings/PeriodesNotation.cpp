@@ -41,14 +41,14 @@ namespace tvl {
 
 namespace {
 
-QString Q(const std::string& s) { return win::ToQString(s); }
+QString Q_PeriodesNotation(const std::string& s) { return win::ToQString(s); }
 
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatPeriodesNotation = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatCentrePeriodesNotation = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr vcl::TColor kGrisNonModifiable = 14803425;
-constexpr int kLongueurNom = 20;
+constexpr int kLongueurNomPeriodesNotation = 20;
 
-TTableStockage* T() { return UnitePeriodes().Table(); }
+TTableStockage* T_PeriodesNotation() { return UnitePeriodes().Table(); }
 
 // Les bornes des six champs, en jours depuis la première et la dernière date de l'année.
 struct BornesChamp {
@@ -62,14 +62,14 @@ void ActualiserChoixPeriode() {
 }
 
 void Informer(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
-void Refuser(const std::string& texte) {
+void RefuserPeriodesNotation(const std::string& texte) {
     QApplication::beep();
     Informer(texte);
 }
 
 bool ExistePeriodeNommee(const std::string& nom) {
-    if (!T()) return false;
-    TPositionSauvee garde(T());
+    if (!T_PeriodesNotation()) return false;
+    TPositionSauvee garde(T_PeriodesNotation());
     return PeriodesTrouverParNom(nom);
 }
 
@@ -77,7 +77,7 @@ std::string Nettoyer(std::string texte) {
     const auto debut = texte.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     texte = texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-    return texte.substr(0, kLongueurNom);
+    return texte.substr(0, kLongueurNomPeriodesNotation);
 }
 
 std::string TexteDate(double d) { return d > 0 ? DateEnTexteCourt(d) : std::string(); }
@@ -95,12 +95,12 @@ std::string LibelleNiveauxPeriode(uint32_t periode) {
     return texte;
 }
 
-void Titre(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
+void TitrePeriodesNotation(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
     auto& c = liste->Canvas();
     c.Brush.Color = liste->FixedColor();
     c.Font.SetColor(liste->isEnabled() ? vcl::clBlack : vcl::clGray);
     c.Font.SetStyle(vcl::fsBold);
-    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentre);
+    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentrePeriodesNotation);
 }
 
 vcl::TPoint PointCellule(TVyxCustomList* liste, int col, int row) {
@@ -163,7 +163,7 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
     setObjectName("TabPeriodesNotation");
     resize(720, 380);
     auto libelle = [](QWidget* parent, const char* nom, const std::string& texte, int x, int y, int l, bool gras) {
-        auto* e = new QLabel(Q(texte), parent);
+        auto* e = new QLabel(Q_PeriodesNotation(texte), parent);
         e->setObjectName(nom);
         e->setGeometry(x, y, l, 20);
         if (gras) {
@@ -177,7 +177,7 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
         }
         return e;
     };
-    GBInfosPeriode = new QGroupBox(Q(TraduireCle("EcnParametreAnneeScolaireTitreDates")), this);
+    GBInfosPeriode = new QGroupBox(Q_PeriodesNotation(TraduireCle("EcnParametreAnneeScolaireTitreDates")), this);
     GBInfosPeriode->setObjectName("GBInfosPeriode");
     GBInfosPeriode->setGeometry(8, 4, 704, 282);
     LabelSaisirDates = libelle(GBInfosPeriode, "LabelSaisirDates", TraduireCle("EcnParametreAnneeScolaireSaisirDates"), 12, 22, 680, false);
@@ -233,11 +233,11 @@ TPagePeriodesNotation::TPagePeriodesNotation(QWidget* parent) : QWidget(parent) 
     Edit1ContDebut = lecture("Edit1ContDebut", x0, y + 46);
     champ(5, "Edit1ContFin", x0 + 3 * l, y + 46);
 
-    GBTypeNotation = new QGroupBox(Q(TraduireCle("EcnParametreTypeNotation")), this);
+    GBTypeNotation = new QGroupBox(Q_PeriodesNotation(TraduireCle("EcnParametreTypeNotation")), this);
     GBTypeNotation->setObjectName("GBTypeNotation");
     GBTypeNotation->setGeometry(8, 294, 704, 56);
     auto bouton = [this](const char* nom, const std::string& texte, int tag, int x) {
-        auto* b = new QRadioButton(Q(texte), GBTypeNotation);
+        auto* b = new QRadioButton(Q_PeriodesNotation(texte), GBTypeNotation);
         b->setObjectName(nom);
         b->setGeometry(x, 24, 200, 22);
         QObject::connect(b, &QRadioButton::clicked, this, [this, tag] { BtnTrimestreClick(tag); });
@@ -258,7 +258,7 @@ void TPagePeriodesNotation::Actualiser() {
     GBTypeNotation->setEnabled(admin);
     setCursor(admin ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     const double premiere = PremiereDate(), derniere = DerniereDate();
-    for (QLineEdit* e : {Edit1trimDebut, Edit1semDebut, Edit1ContDebut}) e->setText(Q(DateEnTexteCourt(premiere)));
+    for (QLineEdit* e : {Edit1trimDebut, Edit1semDebut, Edit1ContDebut}) e->setText(Q_PeriodesNotation(DateEnTexteCourt(premiere)));
     for (int i = 0; i < 6; ++i) {
         // des bornes larges d'abord, pour que la date montrée ne soit pas coupée par celles d'avant
         Bornes[i]->clearMinimumDate();
@@ -300,7 +300,7 @@ TPageHorsPeriodes::TPageHorsPeriodes(QWidget* parent) : QWidget(parent) {
     setObjectName("TabHorsPeriodes");
     resize(720, 380);
     auto commentaire = [this](const char* nom, const std::string& texte, int y) {
-        auto* e = new QLabel(Q(texte), this);
+        auto* e = new QLabel(Q_PeriodesNotation(texte), this);
         e->setObjectName(nom);
         e->setWordWrap(true);
         e->setGeometry(12, y, 696, 34);
@@ -313,7 +313,7 @@ TPageHorsPeriodes::TPageHorsPeriodes(QWidget* parent) : QWidget(parent) {
     ListePeriodes->SetScrollBars(TScrollStyle::ssVertical);
     ListePeriodes->setGeometry(12, 80, 466, 260);
     ListePeriodes->ShowVyxLigne = true;
-    BtnSupprimerSelection = new QPushButton(Q(TraduireCle("EcnParametreBtnSupprimerSelection")), this);
+    BtnSupprimerSelection = new QPushButton(Q_PeriodesNotation(TraduireCle("EcnParametreBtnSupprimerSelection")), this);
     BtnSupprimerSelection->setObjectName("BtnSupprimerSelection");
     BtnSupprimerSelection->setGeometry(490, 80, 200, 26);
     QObject::connect(BtnSupprimerSelection, &QPushButton::clicked, this, [this] { BtnSupprimerSelectionClick(); });
@@ -359,13 +359,13 @@ void TPageHorsPeriodes::EffacerPeriodeEnCreation() {
 }
 
 uint32_t TPageHorsPeriodes::PeriodeDeLaLigne(int ligne) const {
-    if (!T() || ligne < 1) return 0;
+    if (!T_PeriodesNotation() || ligne < 1) return 0;
     return PeriodeLibreALaPosition(uint32_t(ligne - 1));
 }
 
 bool TPageHorsPeriodes::AllerALaLigne(int row) const {
     const uint32_t p = PeriodeDeLaLigne(row - ListePeriodes->FixedRows() + 1);
-    return p != 0 && StockageAllerAuRecord(T(), p);
+    return p != 0 && StockageAllerAuRecord(T_PeriodesNotation(), p);
 }
 
 void TPageHorsPeriodes::InitialiserListePeriodes() {
@@ -381,12 +381,12 @@ void TPageHorsPeriodes::InitialiserListePeriodes() {
         return [this, texte, nom](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             auto& c = liste->Canvas();
             const bool choisie = etat & gdSelected;
-            TPositionSauvee garde(T());
-            const bool trouvee = T() && AllerALaLigne(row);
+            TPositionSauvee garde(T_PeriodesNotation());
+            const bool trouvee = T_PeriodesNotation() && AllerALaLigne(row);
             const bool grise = nom && trouvee && !choisie && EstPeriodeProtegee();
             c.Brush.Color = choisie ? vcl::clNavy : grise ? kGrisNonModifiable : vcl::clWhite;
             c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
-            DessinerTexteCellule(c, r, 2, 0, trouvee ? texte() : std::string(), kFormat);
+            DessinerTexteCellule(c, r, 2, 0, trouvee ? texte() : std::string(), kFormatPeriodesNotation);
         };
     };
     auto creation = [this](std::function<std::string(const Periode&)> texte) {
@@ -396,11 +396,11 @@ void TPageHorsPeriodes::InitialiserListePeriodes() {
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetSize(GrandesPolices ? 8 : 7);
-            DessinerTexteCellule(c, r, 2, 0, texte(enCreation_), kFormat);
+            DessinerTexteCellule(c, r, 2, 0, texte(enCreation_), kFormatPeriodesNotation);
         };
     };
     auto titre = [](std::string texte) {
-        return [texte](TVyxCustomList* li, int, int, vcl::TRect& r, TListVyxDrawState) { Titre(li, r, texte); };
+        return [texte](TVyxCustomList* li, int, int, vcl::TRect& r, TListVyxDrawState) { TitrePeriodesNotation(li, r, texte); };
     };
     using Saisie = void (TPageHorsPeriodes::*)(TVyxCustomList*, int, int, TypeToucheDeValidation&, bool&);
     auto edition = [this](Saisie s) {
@@ -420,7 +420,7 @@ void TPageHorsPeriodes::InitialiserListePeriodes() {
                       creation([](const Periode& p) { return TexteDate(p.DateFin); }),
                       cellule([] { return TexteDate(PeriodeCourante().DateFin); }, false), edition(&TPageHorsPeriodes::SaisirFin), "");
     l->AjouterColonne("NiveauPeriode", 112 - barreV, titre(TraduireCle("EcnParametreNiveaux")), creation([](const Periode&) { return std::string(); }),
-                      cellule([this] { return LibelleNiveauxPeriode(StockageNumeroRecordCourant(T())); }, false),
+                      cellule([this] { return LibelleNiveauxPeriode(StockageNumeroRecordCourant(T_PeriodesNotation())); }, false),
                       edition(&TPageHorsPeriodes::SaisirNiveaux), "");
     l->AjouterColonne("ScrollBarPeriode", barreH, nullptr, nullptr, nullptr, nullptr, "");
     l->DefinirColonneNommeeEditable("ScrollBarPeriode", false);
@@ -447,7 +447,7 @@ void TPageHorsPeriodes::InitialiserListePeriodes() {
 }
 
 void TPageHorsPeriodes::ActualiserListePeriodes() {
-    ListePeriodes->DefinirNombreLignes(T() ? int(PeriodesCompterLibres()) : 0, 0, 0);
+    ListePeriodes->DefinirNombreLignes(T_PeriodesNotation() ? int(PeriodesCompterLibres()) : 0, 0, 0);
     ListePeriodes->Invalidate();
     ActualiserSelectionPeriodes();
 }
@@ -464,7 +464,7 @@ void TPageHorsPeriodes::BtnSupprimerSelectionClick() {
 }
 
 void TPageHorsPeriodes::Supprimer(uint32_t periode) {
-    if (!T() || !periode || !StockageAllerAuRecord(T(), periode)) return;
+    if (!T_PeriodesNotation() || !periode || !StockageAllerAuRecord(T_PeriodesNotation(), periode)) return;
     if (EstPeriodeProtegee()) {
         Informer(TraduireCle("EcnParametrePeriodeDefaut"));
         return;
@@ -472,7 +472,7 @@ void TPageHorsPeriodes::Supprimer(uint32_t periode) {
     if (EstPeriodeUtilisee()) {
         Informer(TraduireCle("EcnParametrePeriodeUtilisee"));
     } else if (AfficherMessage(true, TraduireCle("EcnParametreConfirmerSuppressionPeriode"), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes &&
-               StockageAllerAuRecord(T(), periode)) {
+               StockageAllerAuRecord(T_PeriodesNotation(), periode)) {
         SupprimerPeriode();
         ListePeriodes->ViderSelection();
         ActualiserListePeriodes();
@@ -484,7 +484,7 @@ void TPageHorsPeriodes::Supprimer(uint32_t periode) {
 
 void TPageHorsPeriodes::SaisirNom(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!T()) return;
+    if (!T_PeriodesNotation()) return;
     const bool creation = liste->EtatSaisie & esCreation;
     std::string texte;
     if (!creation) {
@@ -492,15 +492,15 @@ void TPageHorsPeriodes::SaisirNom(TVyxCustomList* liste, int col, int row, TypeT
         if (EstPeriodeProtegee()) return;
         texte = PeriodeCourante().Nom.Texte();
     }
-    const bool valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNom, !creation, false, nullptr, touche,
+    const bool valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNomPeriodesNotation, !creation, false, nullptr, touche,
                                                texte);
     if (valide) {
         texte = Nettoyer(texte);
         if (texte.empty()) {
-            Refuser(TraduireCle("EcnParametreLibellePeriodeVide"));
+            RefuserPeriodesNotation(TraduireCle("EcnParametreLibellePeriodeVide"));
         } else if (creation) {
             if (ExistePeriodeNommee(texte)) {
-                Refuser(TraduireCle("EcnParametreLibelleDejaDansListe"));
+                RefuserPeriodesNotation(TraduireCle("EcnParametreLibelleDejaDansListe"));
             } else {
                 enCreation_.Nom.Affecter(texte);
                 enCreation_.Genre = 0;
@@ -508,10 +508,10 @@ void TPageHorsPeriodes::SaisirNom(TVyxCustomList* liste, int col, int row, TypeT
                 touche = tvRetour;
             }
         } else if (AllerALaLigne(row) && texte != PeriodeCourante().Nom.Texte()) {
-            const uint32_t periode = StockageNumeroRecordCourant(T());
+            const uint32_t periode = StockageNumeroRecordCourant(T_PeriodesNotation());
             const int avant = PositionPeriodeLibre(periode);
             if (!ModifierNomPeriode(texte)) {
-                Refuser(TraduireCle("EcnParametreLibelleDejaDansListe"));
+                RefuserPeriodesNotation(TraduireCle("EcnParametreLibelleDejaDansListe"));
             } else {
                 FichierBaseDonnees.MarquerBaseModifiee();
                 const int apres = PositionPeriodeLibre(periode);
@@ -533,7 +533,7 @@ void TPageHorsPeriodes::SaisirNom(TVyxCustomList* liste, int col, int row, TypeT
 
 void TPageHorsPeriodes::SaisirDebut(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!T()) return;
+    if (!T_PeriodesNotation()) return;
     const bool creation = liste->EtatSaisie & esCreation;
     double propose = enCreation_.DateDebut;
     if (!creation) {
@@ -571,7 +571,7 @@ void TPageHorsPeriodes::SaisirDebut(TVyxCustomList* liste, int col, int row, Typ
 
 void TPageHorsPeriodes::SaisirFin(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!T()) return;
+    if (!T_PeriodesNotation()) return;
     const bool creation = liste->EtatSaisie & esCreation;
     double debut = enCreation_.DateDebut, fin = enCreation_.DateFin;
     if (!creation) {
@@ -606,13 +606,13 @@ void TPageHorsPeriodes::SaisirFin(TVyxCustomList* liste, int col, int row, TypeT
 void TPageHorsPeriodes::SaisirNiveaux(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     (void)touche;
-    if (!T()) return;
+    if (!T_PeriodesNotation()) return;
     const bool creation = liste->EtatSaisie & esCreation;
     uint32_t periode = 0;
     std::vector<uint32_t> avant;
     if (!creation) {
         if (!AllerALaLigne(row)) return;
-        periode = StockageNumeroRecordCourant(T());
+        periode = StockageNumeroRecordCourant(T_PeriodesNotation());
         avant = NotesEcrans.NiveauxPeriode(periode);
     }
     LongSet ensemble{};
@@ -627,9 +627,9 @@ void TPageHorsPeriodes::SaisirNiveaux(TVyxCustomList* liste, int col, int row, T
         if (creation) {
             creee = CreerPeriode(enCreation_.Nom.Texte(), MotGenre(0, 0), true);
             if (!creee) {
-                Refuser(TraduireCle("EcnParametreAnneeScolaireCreationPeriodeImpossible"));
+                RefuserPeriodesNotation(TraduireCle("EcnParametreAnneeScolaireCreationPeriodeImpossible"));
             } else {
-                periode = StockageNumeroRecordCourant(T());
+                periode = StockageNumeroRecordCourant(T_PeriodesNotation());
                 if (enCreation_.DateDebut > 0 || enCreation_.DateFin > 0) {
                     Periode r = PeriodeCourante();
                     r.DateDebut = enCreation_.DateDebut;

@@ -51,14 +51,14 @@ constexpr size_t kSuppAlarmePages = 4, kSuppSeuilPages = 5;
 constexpr uint32_t kBlanc = 0x00FFFFFF;
 constexpr char kCleBloc[] = "Preferences";
 
-QString Q(const std::string& s) { return win::ToQString(s); }
+QString Q_Preferences(const std::string& s) { return win::ToQString(s); }
 
 void Marquer() { FichierBaseDonnees.MarquerBaseModifiee(); }
 
 QColor CouleurQ(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QGroupBox* Groupe(QWidget* page, const char* nom, const std::string& titre) {
-    auto* g = new QGroupBox(Q(titre), page);
+    auto* g = new QGroupBox(Q_Preferences(titre), page);
     g->setObjectName(nom);
     new QVBoxLayout(g);
     page->layout()->addWidget(g);
@@ -71,14 +71,14 @@ template <class W> W* Dans(QGroupBox* g, W* w, const char* nom) {
     return w;
 }
 
-QCheckBox* Case(QGroupBox* g, const char* nom, const std::string& texte) { return Dans(g, new QCheckBox(Q(texte), g), nom); }
+QCheckBox* Case(QGroupBox* g, const char* nom, const std::string& texte) { return Dans(g, new QCheckBox(Q_Preferences(texte), g), nom); }
 
 QWidget* Page(QTabWidget* onglets, const char* nom, const std::string& titre) {
     auto* p = new QWidget(onglets);
     p->setObjectName(nom);
     auto* l = new QVBoxLayout(p);
     l->setSpacing(4);
-    onglets->addTab(p, Q(titre));
+    onglets->addTab(p, Q_Preferences(titre));
     return p;
 }
 
@@ -123,22 +123,22 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* ligne = new QWidget(GroupeSauvegarde);
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(new QLabel(Q(TraduireCle("EcnPreferenceEnrToutesles")), ligne));
+        l->addWidget(new QLabel(Q_Preferences(TraduireCle("EcnPreferenceEnrToutesles")), ligne));
         ComboDelaiSauvegarde = new QComboBox(ligne);
         ComboDelaiSauvegarde->setObjectName("ComboDelaiSauvegarde");
         for (int i = 0; i < 11; ++i)
-            ComboDelaiSauvegarde->addItem(QString("%1 ").arg((i + 1) * 5, 2, 10, QChar('0')) + Q(TraduireCle("EcnPreferenceMinutes")));
-        ComboDelaiSauvegarde->addItem("1 " + Q(TraduireCle("EcnPreferenceHeure")));
+            ComboDelaiSauvegarde->addItem(QString("%1 ").arg((i + 1) * 5, 2, 10, QChar('0')) + Q_Preferences(TraduireCle("EcnPreferenceMinutes")));
+        ComboDelaiSauvegarde->addItem("1 " + Q_Preferences(TraduireCle("EcnPreferenceHeure")));
         l->addWidget(ComboDelaiSauvegarde);
         l->addStretch(1);
         GroupeSauvegarde->layout()->addWidget(ligne);
     }
     GroupeBasesProfesseur = Groupe(TabGeneral, "GroupeBasesProfesseur", TraduireCle("EcnPreferenceBasesProfesseur"));
-    Dans(GroupeBasesProfesseur, new QLabel(Q(TraduireCle("EcnPreferenceServeurNovell")), GroupeBasesProfesseur), "LabelServeur");
+    Dans(GroupeBasesProfesseur, new QLabel(Q_Preferences(TraduireCle("EcnPreferenceServeurNovell")), GroupeBasesProfesseur), "LabelServeur");
     CheckBoxNomFichierDOS = Case(GroupeBasesProfesseur, "CheckBoxNomFichierDOS",
                                  TraduireCle("EcnPreferenceCocheFormatNovell1") + " " + TraduireCle("EcnPreferenceCocheFormatNovell2"));
     CBCompresserFichierDeNotes = Case(GroupeBasesProfesseur, "CBCompresserFichierDeNotes", TraduireCle("EcnPreferenceCompresserFichierDeNotes"));
-    Dans(GroupeBasesProfesseur, new QLabel(Q(TraduireCle("EcnPreferenceEmailEtablissement")), GroupeBasesProfesseur), "LabelEMail");
+    Dans(GroupeBasesProfesseur, new QLabel(Q_Preferences(TraduireCle("EcnPreferenceEmailEtablissement")), GroupeBasesProfesseur), "LabelEMail");
     EditEMail = Dans(GroupeBasesProfesseur, new QLineEdit(GroupeBasesProfesseur), "EditEMail");
     EditEMail->setMaxLength(50);
     GroupeAutresProfesseurs = Groupe(TabGeneral, "GroupeAutresProfesseurs", "");
@@ -173,10 +173,10 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         auto* ligne = new QWidget(GroupeCouleur);
         auto* l = new QHBoxLayout(ligne);
         l->setContentsMargins(0, 0, 0, 0);
-        CheckBoxAlternanceCouleur = new QCheckBox(Q(TraduireCle("EcnPreferenceAlternanceCouleur")), ligne);
+        CheckBoxAlternanceCouleur = new QCheckBox(Q_Preferences(TraduireCle("EcnPreferenceAlternanceCouleur")), ligne);
         CheckBoxAlternanceCouleur->setObjectName("CheckBoxAlternanceCouleur");
         l->addWidget(CheckBoxAlternanceCouleur);
-        l->addWidget(new QLabel(Q(TraduireCle("EcnPreferenceLabelCouleur")), ligne));
+        l->addWidget(new QLabel(Q_Preferences(TraduireCle("EcnPreferenceLabelCouleur")), ligne));
         PanelCouleur = new QWidget(ligne);
         PanelCouleur->setObjectName("PanelCouleur");
         PanelCouleur->setFixedSize(40, 20);
@@ -196,8 +196,8 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
 
     // Fiche Brevet
     auto* affichage = Groupe(TabBrevet, "GroupeAffichageBrevet", TraduireCle("EcnPreferenceBrevetOptionsAffichageFicheBrevet"));
-    RBAfficherMS = Dans(affichage, new QRadioButton(Q(TraduireCle("EcnPreferenceBrevetAfficherMS")), affichage), "RBAfficherMS");
-    RBAfficherAcquis = Dans(affichage, new QRadioButton(Q(TraduireCle("EcnPreferenceBrevetAfficherAcquis")), affichage), "RBAfficherAcquis");
+    RBAfficherMS = Dans(affichage, new QRadioButton(Q_Preferences(TraduireCle("EcnPreferenceBrevetAfficherMS")), affichage), "RBAfficherMS");
+    RBAfficherAcquis = Dans(affichage, new QRadioButton(Q_Preferences(TraduireCle("EcnPreferenceBrevetAfficherAcquis")), affichage), "RBAfficherAcquis");
     auto* option = Groupe(TabBrevet, "GroupeOptionBrevet", TraduireCle("EcnPreferenceBrevetOption"));
     CBOption1 = Case(option, "CBOption1", TraduireCle("EcnPreferenceBrevetOption1"));
     CBOption2 = Case(option, "CBOption2", TraduireCle("EcnPreferenceBrevetOption2"));
@@ -253,13 +253,13 @@ TFichePreference::TFichePreference(QWidget* owner) : vcl::TForm(owner) {
         if (!refus.empty()) {
             AfficherMessage(true, refus, "Saisie erronée", gmInformation, mbOK);
             const QSignalBlocker b(EditImpSeuilAlarmeNbPagesEleve);
-            EditImpSeuilAlarmeNbPagesEleve->setText(Q(seuil_));
+            EditImpSeuilAlarmeNbPagesEleve->setText(Q_Preferences(seuil_));
             return;
         }
         const uint16_t seuil = uint16_t(std::stoul(t.toStdString()));
         if (!ChangerHorsEnregistrements(0, [seuil] { Entete.Supplementaires[kSuppSeuilPages] = seuil; })) {
             const QSignalBlocker b(EditImpSeuilAlarmeNbPagesEleve);
-            EditImpSeuilAlarmeNbPagesEleve->setText(Q(seuil_));
+            EditImpSeuilAlarmeNbPagesEleve->setText(Q_Preferences(seuil_));
             return;
         }
         seuil_ = t.toStdString();
@@ -319,11 +319,11 @@ void TFichePreference::Remplir() {
     ComboDelaiSauvegarde->setEnabled(SauvegardeAutomatic->isChecked());
     CheckBoxNomFichierDOS->setChecked(NomFichierDos());
     CBCompresserFichierDeNotes->setChecked(OptionCompressionFichierDeNotes());
-    EditEMail->setText(Q(EmailEtablissement()));
+    EditEMail->setText(Q_Preferences(EmailEtablissement()));
     CBMasquer->setChecked(ReglagesUtilisateur.MasquerDonneesAutresProfesseurs != 0);
     CheckBoxImpAvecAlarmeSurNbPages->setChecked(Entete.Supplementaires[kSuppAlarmePages] != 0);
     seuil_ = std::to_string(Entete.Supplementaires[kSuppSeuilPages]);
-    EditImpSeuilAlarmeNbPagesEleve->setText(Q(seuil_));
+    EditImpSeuilAlarmeNbPagesEleve->setText(Q_Preferences(seuil_));
     EditImpSeuilAlarmeNbPagesEleve->setEnabled(CheckBoxImpAvecAlarmeSurNbPages->isChecked());
     CheckBoxMasquerZentil->setChecked(ReglagesUtilisateur.MasquerZentil != 0);
     CheckBoxAfficherMoyenneGenerale->setChecked(!AfficherMoyenneGenerale());
@@ -392,7 +392,7 @@ void TFichePreference::ChoisirCouleur() {
 void TFichePreference::SaisirEmail() {
     parametres::ModifierEmailEtablissement(EditEMail->text().toStdString());
     const QSignalBlocker b(EditEMail);
-    EditEMail->setText(Q(EmailEtablissement()));
+    EditEMail->setText(Q_Preferences(EmailEtablissement()));
 }
 
 bool TFichePreference::eventFilter(QObject* objet, QEvent* evenement) {

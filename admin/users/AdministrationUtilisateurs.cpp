@@ -30,11 +30,11 @@ namespace {
 constexpr uint32_t kIndexLignesGenre = 1, kIndexLignesOrdre = 2;
 constexpr uint8_t kLigneGroupe = 0, kLigneUtilisateur = 1;
 constexpr int kListeModification = 1;
-constexpr int kLongueurCode = 2, kLongueurNom = 32, kLongueurMotDePasse = 12;
+constexpr int kLongueurCode = 2, kLongueurNomAdministrationUtilisateurs = 32, kLongueurMotDePasseAdministrationUtilisateurs = 12;
 // Ce que la liste montre à la place d'un mot de passe, quelle que soit sa longueur.
 constexpr char kMasqueMotDePasse[] = "********";
 constexpr TColor kGrisGroupe = 0xE1E1E1;  // RGB 225, 225, 225
-constexpr uint32_t kFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
+constexpr uint32_t kFormatAdministrationUtilisateurs = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER;
 constexpr const char* kColCode = "ColCode";
 constexpr const char* kColNom = "ColNom";
 constexpr const char* kColMdp = "ColMdp";
@@ -46,7 +46,7 @@ const LigneListeAdministration& LigneCourante() { return EnregistrementCourant<L
 
 // Place la table des lignes sur la ligne de données (1 = la première), puis les groupes sur son
 // groupe et, pour la ligne d'un utilisateur, les utilisateurs sur lui.
-bool AllerALaLigne(int ligne) {
+bool AllerALaLigneAdministrationUtilisateurs(int ligne) {
     TTableStockage* t = Lignes();
     if (!t || ligne < 1 || !StockageAllerALaPosition(t, kIndexLignesOrdre, uint32_t(ligne))) return false;
     const LigneListeAdministration& l = LigneCourante();
@@ -80,7 +80,7 @@ int LigneDe(uint8_t genre, uint32_t numero) {
 }
 
 std::string Entre(const std::string& texte) { return " '" + texte + "'"; }
-void Dire(const std::string& message) { AfficherMessage(true, message, "", gmSimple, mbOK); }
+void DireAdministrationUtilisateurs(const std::string& message) { AfficherMessage(true, message, "", gmSimple, mbOK); }
 bool Confirmer(const std::string& question) {
     return AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == mrYes;
 }
@@ -92,7 +92,7 @@ std::string NomOuCodeUtilisateur() {
 }
 std::string NomGroupe() { return GroupeUtilisateursCourant().Nom.Texte(); }
 
-std::string Rogner(const std::string& s) {
+std::string RognerAdministrationUtilisateurs(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -254,7 +254,7 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
         StockageRestaurerPosition(BaseUtilisateurs.Groupes);
         StockageRestaurerPosition(Lignes());
     };
-    l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigne(c.Y - l->FixedRows() + 1); };
+    l->SurAccederAuPremier = [l](TObject*, TListCoord c) { return AllerALaLigneAdministrationUtilisateurs(c.Y - l->FixedRows() + 1); };
     l->SurAvancer = [](TObject*, TListCoord) {
         return Lignes() && StockageAllerAuSuivant(Lignes(), kIndexLignesOrdre) && SuivreLigneCourante();
     };
@@ -262,7 +262,7 @@ TFicheAdministrationUtilisateurs::TFicheAdministrationUtilisateurs(QWidget* owne
     l->SurSuppression = [this](TObject*) { SurSuppressionListe(); };
     l->SurAccederInfoFantome = [l](TObject*, int, int row) -> std::string {
         TCurseursGardes garde;
-        if (!AllerALaLigne(row - l->FixedRows() + 1)) return {};
+        if (!AllerALaLigneAdministrationUtilisateurs(row - l->FixedRows() + 1)) return {};
         return LigneCourante().Genre == kLigneUtilisateur ? UtilisateurCourant().Code.Texte() : NomGroupe();
     };
     l->SurAccederCouleursFantome = [l](TObject*, TColor& fond, TColor& forme) {
@@ -305,7 +305,7 @@ void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
             c.FillRect(r);
             c.Font.SetColor(clBlack);
             c.Font.SetStyle(fsBold);
-            DessinerTexteCellule(c, r, 3, 0, texte, kFormat);
+            DessinerTexteCellule(c, r, 3, 0, texte, kFormatAdministrationUtilisateurs);
         };
     };
     // le fond d'une cellule : choisie, d'un groupe ou d'un utilisateur ; la police d'un utilisateur
@@ -330,11 +330,11 @@ void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
             liste->Canvas().Draw(r.Left + 2, r.Top + (r.Height() - icone.height()) / 2, icone);
             return;
         }
-        DessinerTexteCellule(liste->Canvas(), r, 5, 0, UtilisateurCourant().Code.Texte(), kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, 5, 0, UtilisateurCourant().Code.Texte(), kFormatAdministrationUtilisateurs);
     };
     const TDessinColonne nom = [preparer](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
         const bool groupe = preparer(liste, r, etat);
-        DessinerTexteCellule(liste->Canvas(), r, groupe ? 5 : 15, 0, groupe ? NomGroupe() : NomUtilisateur(), kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, groupe ? 5 : 15, 0, groupe ? NomGroupe() : NomUtilisateur(), kFormatAdministrationUtilisateurs);
     };
     const TDessinColonne motDePasse = [preparer](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState etat) {
         if (preparer(liste, r, etat)) return;
@@ -342,7 +342,7 @@ void TFicheAdministrationUtilisateurs::DeclarerColonnesGroupesModif() {
         // mot de passe)
         const std::string clair = TMotDePasse::Codage.Decoder(UtilisateurCourant().MotDePasse.Texte());
         if (clair == MotDePasseParDefaut()) return;
-        DessinerTexteCellule(liste->Canvas(), r, 5, 0, std::string(kMasqueMotDePasse), kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, 5, 0, std::string(kMasqueMotDePasse), kFormatAdministrationUtilisateurs);
     };
     const auto edition = [this](void (TFicheAdministrationUtilisateurs::*routine)(TVyxCustomList*, int, int,
                                                                                  TypeToucheDeValidation&, bool&)) {
@@ -393,7 +393,7 @@ void TFicheAdministrationUtilisateurs::GererSelection() {
     TCurseursGardes garde;
     Selection = {};
     auto* l = ListeGroupesModif;
-    if (l->NombreLignesSelectionnees() > 0 && AllerALaLigne(l->LigneSelectionnee(1))) {
+    if (l->NombreLignesSelectionnees() > 0 && AllerALaLigneAdministrationUtilisateurs(l->LigneSelectionnee(1))) {
         const LigneListeAdministration& r = LigneCourante();
         Selection.NumeroGroupe = r.NumeroGroupe;
         if (r.Genre == kLigneUtilisateur) {
@@ -444,7 +444,7 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
                                                              TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     const int ligne = row - liste->FixedRows() + 1;
-    if (!AllerALaLigne(ligne)) return;
+    if (!AllerALaLigneAdministrationUtilisateurs(ligne)) return;
     if (LigneCourante().Genre == kLigneGroupe) {
         // un nouvel utilisateur, sans code, premier de son groupe : sa saisie suit sur la ligne suivante
         const uint32_t groupe = LigneCourante().NumeroGroupe;
@@ -464,7 +464,7 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
     }
     const uint32_t numero = LigneCourante().NumeroLigne;
     if (EstUtilisateurSuperviseur()) {
-        Dire(TraduireCle("EcnAdminModifCodeUtilImpossible") + Entre(NomUtilisateur()));
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifCodeUtilImpossible") + Entre(NomUtilisateur()));
         return;
     }
     std::string texte = UtilisateurCourant().Code.Texte();
@@ -480,7 +480,7 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
     }
     texte = win::UpperCase1252(texte);
     if (std::count_if(texte.begin(), texte.end(), [](char c) { return c != ' '; }) < kLongueurCode) {
-        Dire(TraduireCle("EcnAdminLoginDeuxCaracteresObligatoires"));
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminLoginDeuxCaracteresObligatoires"));
         touche = tvAucune;
         continuer = true;
         return;
@@ -489,7 +489,7 @@ void TFicheAdministrationUtilisateurs::EditerCodeUtilisateur(TVyxCustomList* lis
     u.Code.Affecter(texte);
     u.Login.Affecter(texte);
     if (!Sync([&] { return ModifierUtilisateurCourant(u); })) {
-        Dire(TraduireCle("EcnAdminLoginDejaExistant"));
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminLoginDejaExistant"));
         Actualiser();
         touche = tvAucune;
         continuer = true;
@@ -511,15 +511,15 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
                                                  bool& continuer) {
     continuer = false;
     const int ligne = row - liste->FixedRows() + 1;
-    if (!AllerALaLigne(ligne)) return;
+    if (!AllerALaLigneAdministrationUtilisateurs(ligne)) return;
     const LigneListeAdministration r = LigneCourante();
     if (r.Genre == kLigneGroupe) {
         if (r.NumeroGroupe == 1) {
-            Dire(TraduireCle("EcnAdminModifImpossibleNomGroupe") + Entre(NomGroupe()));
+            DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifImpossibleNomGroupe") + Entre(NomGroupe()));
             return;
         }
         std::string texte = NomGroupe();
-        const bool valide = SaisirTexteGarde(*liste, BtnFermer, col, row, kLongueurNom, touche, texte);
+        const bool valide = SaisirTexteGarde(*liste, BtnFermer, col, row, kLongueurNomAdministrationUtilisateurs, touche, texte);
         if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, r.NumeroGroupe)) return;
         if (!valide) {
             if (!NouveauGroupeEnAttente) return;
@@ -529,9 +529,9 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
             ViderSelection();
             return;
         }
-        texte = Rogner(texte);
+        texte = RognerAdministrationUtilisateurs(texte);
         if (texte.empty()) {
-            Dire(TraduireCle("EcnAdminGroupeNonVide"));
+            DireAdministrationUtilisateurs(TraduireCle("EcnAdminGroupeNonVide"));
             touche = tvAucune;
             continuer = true;
             return;
@@ -539,7 +539,7 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
         TGroupeUtilisateurs g = GroupeUtilisateursCourant();
         g.Nom.Affecter(texte);
         if (!Sync([&] { return ModifierGroupeUtilisateursCourant(g); })) {
-            Dire(TraduireCle("EcnAdminGroupeDejaExistant"));
+            DireAdministrationUtilisateurs(TraduireCle("EcnAdminGroupeDejaExistant"));
             touche = tvAucune;
             continuer = true;
             return;
@@ -548,14 +548,14 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
         return;
     }
     if (EstUtilisateurSuperviseur()) {
-        Dire(TraduireCle("EcnAdminModifNomUtilImpossible") + Entre(NomUtilisateur()));
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminModifNomUtilImpossible") + Entre(NomUtilisateur()));
         return;
     }
     std::string texte = NomUtilisateur();
     bool valide;
     {
         TGardeAnnulation garde(BtnFermer);
-        valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNom, true, false, nullptr, touche, texte);
+        valide = SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurNomAdministrationUtilisateurs, true, false, nullptr, touche, texte);
     }
     if (!valide) {
         SelectionnerUtilisateurCourant(r.NumeroLigne);
@@ -563,9 +563,9 @@ void TFicheAdministrationUtilisateurs::EditerNom(TVyxCustomList* liste, int col,
     }
     if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, r.NumeroLigne)) return;
     TUtilisateur u = UtilisateurCourant();
-    u.Nom.Affecter(Rogner(texte));
+    u.Nom.Affecter(RognerAdministrationUtilisateurs(texte));
     if (!Sync([&] { return ModifierUtilisateurCourant(u); })) {
-        Dire(TraduireCle("EcnAdminLoginDejaExistant"));
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminLoginDejaExistant"));
         Actualiser();
         touche = tvAucune;
         continuer = true;
@@ -582,18 +582,18 @@ void TFicheAdministrationUtilisateurs::EditerMotDePasse(TVyxCustomList* liste, i
                                                         bool& continuer) {
     continuer = false;
     const int ligne = row - liste->FixedRows() + 1;
-    if (!AllerALaLigne(ligne) || LigneCourante().Genre != kLigneUtilisateur) return;
+    if (!AllerALaLigneAdministrationUtilisateurs(ligne) || LigneCourante().Genre != kLigneUtilisateur) return;
     const uint32_t numero = LigneCourante().NumeroLigne;
     std::string texte = TMotDePasse::Codage.Decoder(UtilisateurCourant().MotDePasse.Texte());
     if (texte == MotDePasseParDefaut()) texte.clear();
     bool valide;
     {
         TGardeAnnulation garde(BtnFermer);
-        valide = SaisirMotDePasseDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurMotDePasse, false,
+        valide = SaisirMotDePasseDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, kLongueurMotDePasseAdministrationUtilisateurs, false,
                                                   nullptr, touche, texte);
     }
     if (valide && StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, numero)) {
-        texte = win::UpperCase1252(texte).substr(0, kLongueurMotDePasse);
+        texte = win::UpperCase1252(texte).substr(0, kLongueurMotDePasseAdministrationUtilisateurs);
         const std::string code = TMotDePasse::Coder(texte.empty() ? MotDePasseParDefaut() : texte, {});
         Sync([&] { return ChangerMotDePasseUtilisateur(code, true); });
     }
@@ -638,7 +638,7 @@ void TFicheAdministrationUtilisateurs::SurSuppressionListe() {
         const TListCoord c = l->CelluleSousSouris(l->DernierPoint.X, l->DernierPoint.Y);
         if (c.Y >= l->FixedRows() && c.Y < l->RowCount()) {
             TCurseursGardes garde;
-            if (AllerALaLigne(c.Y - l->FixedRows() + 1)) cible = LigneCourante().NumeroGroupe;
+            if (AllerALaLigneAdministrationUtilisateurs(c.Y - l->FixedRows() + 1)) cible = LigneCourante().NumeroGroupe;
         }
     }
     if (cible != 0) DeplacerUtilisateur(cible);
@@ -650,19 +650,19 @@ void TFicheAdministrationUtilisateurs::DeplacerUtilisateur(uint32_t cible) {
     if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, s.NumeroGroupe)) return;
     const std::string nomGroupe = NomGroupe();
     if (s.genre == SelectionAutorisations::Genre::Groupe) {
-        if (EstGroupeAdministration()) Dire(TraduireCle("EcnAdminImpossibleDeplacerGroupe") + Entre(nomGroupe));
+        if (EstGroupeAdministration()) DireAdministrationUtilisateurs(TraduireCle("EcnAdminImpossibleDeplacerGroupe") + Entre(nomGroupe));
         return;
     }
     if (cible == s.NumeroGroupe || !StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, s.NumeroUtilisateur)) return;
     const std::string nom = NomUtilisateur();
     if (EstUtilisateurSuperviseur()) {
-        Dire(TraduireCle("EcnAdminImpossibleDeplacerUtilisateur") + Entre(nom));
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminImpossibleDeplacerUtilisateur") + Entre(nom));
         return;
     }
     if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, cible)) return;
     const std::string nomCible = NomGroupe();
     if (EstGroupeAdministration()) {
-        Dire(TraduireCle("EcnAdminImpossibleDeplacerUtilisateur") + Entre(nom) + " " +
+        DireAdministrationUtilisateurs(TraduireCle("EcnAdminImpossibleDeplacerUtilisateur") + Entre(nom) + " " +
              TraduireCle("EcnAdminImpossibleDeplacerUtilisateurVersLeGroupe") + Entre(nomCible));
         return;
     }
@@ -689,7 +689,7 @@ void TFicheAdministrationUtilisateurs::SupprimerLigneChoisie() {
         if (!StockageAllerAuRecord(BaseUtilisateurs.Utilisateurs, s.NumeroUtilisateur)) return;
         const std::string nom = NomOuCodeUtilisateur();
         if (EstUtilisateurPredefini()) {
-            Dire(TraduireCle("EcnAdminImpossibleSupprimerUtilisateur") + Entre(nom));
+            DireAdministrationUtilisateurs(TraduireCle("EcnAdminImpossibleSupprimerUtilisateur") + Entre(nom));
             return;
         }
         if (!Confirmer(TraduireCle("EcnAdminVoulezVousSupprimerUtilisateur") + Entre(nom) + " ?")) return;
@@ -699,7 +699,7 @@ void TFicheAdministrationUtilisateurs::SupprimerLigneChoisie() {
         if (!StockageAllerAuRecord(BaseUtilisateurs.Groupes, s.NumeroGroupe)) return;
         const std::string nom = NomGroupe();
         if (EstGroupeNonSupprimable()) {
-            Dire(TraduireCle("EcnAdminSuppressionGroupeImpossible") + Entre(nom));
+            DireAdministrationUtilisateurs(TraduireCle("EcnAdminSuppressionGroupeImpossible") + Entre(nom));
             return;
         }
         if (!Confirmer(TraduireCle("EcnAdminVoulezVousSupprimerGroupe") + Entre(nom) + " ?")) return;

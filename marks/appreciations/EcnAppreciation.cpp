@@ -36,9 +36,9 @@ TFicheAppreciation* FicheAppreciation = nullptr;
 namespace {
 
 constexpr int kLignesFixes = 2;
-constexpr int kHauteurBarre = 30;
-constexpr uint32_t kFormatGauche = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr int kHauteurBarreEcnAppreciation = 30;
+constexpr uint32_t kFormatGaucheEcnAppreciation = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatCentreEcnAppreciation = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
 // Remembered when the window opened from an entry screen is destroyed; a top of 0: none.
 int hautMemorise = 0, gaucheMemorisee = 0, hauteurMemorisee = 300;
@@ -47,26 +47,26 @@ TTableStockage* TF() { return UniteFamillesGeneriques().Table(); }
 TTableStockage* TA() { return UniteAppreciationsGeneriques().Table(); }
 
 uint32_t ProfConnecte() { return ProfesseurConnecte; }
-bool Administrateur() {
+bool AdministrateurEcnAppreciation() {
     return AdministrationEcrans.EstAdministrateurEnModification && AdministrationEcrans.EstAdministrateurEnModification();
 }
 
 // Visible to the connected teacher: his own and the common ones; with no teacher the common ones.
 bool VisiblePour(uint32_t proprietaire) { return proprietaire == 0 || (ProfConnecte() != 0 && proprietaire == ProfConnecte()); }
-bool PeutChanger(uint32_t proprietaire) { return Administrateur() || proprietaire == ProfConnecte(); }
+bool PeutChanger(uint32_t proprietaire) { return AdministrateurEcnAppreciation() || proprietaire == ProfConnecte(); }
 
-void Refuser(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
+void RefuserEcnAppreciation(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
 
 std::string EnteteCategorie(uint8_t c) {
     return TraduireCle("EcnParamAppreciationAppreciation") + (c == 0 ? " A" : c == 1 ? " B" : " C");
 }
 
-void Titre(TVyxCustomList* l, vcl::TRect& r, const std::string& texte) {
+void TitreEcnAppreciation(TVyxCustomList* l, vcl::TRect& r, const std::string& texte) {
     auto& c = l->Canvas();
     c.Brush.Color = l->FixedColor();
     c.Font.SetColor(vcl::clBlack);
     c.Font.SetStyle(vcl::fsBold);
-    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentre);
+    DessinerTexteCellule(c, r, 2, 1, texte, kFormatCentreEcnAppreciation);
 }
 
 void Creation(TVyxCustomList* l, vcl::TRect& r) {
@@ -74,16 +74,16 @@ void Creation(TVyxCustomList* l, vcl::TRect& r) {
     c.Brush.Color = l->CreateColor();
     c.Font.SetColor(vcl::clNavy);
     c.Font.SetStyle(vcl::fsBold);
-    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormatGauche);
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormatGaucheEcnAppreciation);
 }
 
-void Cellule(TVyxCustomList* l, vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, bool gras) {
+void CelluleEcnAppreciation(TVyxCustomList* l, vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, bool gras) {
     auto& c = l->Canvas();
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
     c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
-    DessinerTexteCellule(c, r, 2, 0, texte, kFormatGauche);
+    DessinerTexteCellule(c, r, 2, 0, texte, kFormatGaucheEcnAppreciation);
 }
 
 } // namespace
@@ -194,17 +194,17 @@ TFicheAppreciation::~TFicheAppreciation() {
 
 void TFicheAppreciation::DeclarerColonnes() {
     ListeFamille->AjouterColonne(
-        "1", 150, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Titre(l, r, TraduireCle("EcnAppreciationGeneriqueCategories")); },
+        "1", 150, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { TitreEcnAppreciation(l, r, TraduireCle("EcnAppreciationGeneriqueCategories")); },
         [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Creation(l, r); },
         [this](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             const LigneFamille* f = FamilleDeLigne(row - kLignesFixes + 1);
-            if (!f) return Cellule(l, r, etat, "", false);
+            if (!f) return CelluleEcnAppreciation(l, r, etat, "", false);
             if (f->Famille == 0) {
                 auto& c = l->Canvas();
                 c.Brush.Color = vcl::clYellow;
                 c.Font.SetColor(vcl::clBlack);
                 c.Font.SetStyle(vcl::fsBold);
-                DessinerTexteCellule(c, r, 14, 0, EnteteCategorie(f->Categorie), kFormatGauche);
+                DessinerTexteCellule(c, r, 14, 0, EnteteCategorie(f->Categorie), kFormatGaucheEcnAppreciation);
                 return;
             }
             TPositionSauvee garde(TF());
@@ -214,7 +214,7 @@ void TFicheAppreciation::DeclarerColonnes() {
                 nom = FamilleGeneriqueCourante().Nom.Texte();
                 commune = FamilleGeneriqueCourante().Proprietaire == 0;
             }
-            Cellule(l, r, etat, nom, ProfConnecte() != 0 && commune);
+            CelluleEcnAppreciation(l, r, etat, nom, ProfConnecte() != 0 && commune);
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
             SaisirFamille(col, row, touche, continuer);
@@ -222,15 +222,15 @@ void TFicheAppreciation::DeclarerColonnes() {
         "");
     ListeAppreciation->AjouterColonne(
         "1", 400,
-        [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Titre(l, r, LibelleCategorieGenerique(CategorieCourante)); },
+        [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { TitreEcnAppreciation(l, r, LibelleCategorieGenerique(CategorieCourante)); },
         [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Creation(l, r); },
         [this](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             const int i = row - kLignesFixes;
-            if (i < 0 || size_t(i) >= Textes.size()) return Cellule(l, r, etat, "", false);
+            if (i < 0 || size_t(i) >= Textes.size()) return CelluleEcnAppreciation(l, r, etat, "", false);
             TPositionSauvee garde(TA());
             std::string texte;
             if (StockageAllerAuRecord(TA(), Textes[size_t(i)].Texte)) texte = AppreciationGeneriqueCourante().Texte.Texte();
-            Cellule(l, r, etat, texte, ProfConnecte() != 0 && Textes[size_t(i)].Proprietaire == 0);
+            CelluleEcnAppreciation(l, r, etat, texte, ProfConnecte() != 0 && Textes[size_t(i)].Proprietaire == 0);
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
             SaisirTexte(col, row, touche, continuer);
@@ -401,7 +401,7 @@ void TFicheAppreciation::SaisirFamille(int col, int row, TypeToucheDeValidation&
         famille = f->Famille;
         if (!PeutChanger(FamilleGeneriqueCourante().Proprietaire)) {
             DemandeEnCours = true;
-            Refuser("EcnAppreciationGeneriqueFamilleNonModifiable");
+            RefuserEcnAppreciation("EcnAppreciationGeneriqueFamilleNonModifiable");
             DemandeEnCours = false;
             return;
         }
@@ -430,7 +430,7 @@ void TFicheAppreciation::SaisirFamille(int col, int row, TypeToucheDeValidation&
                 } else {
                     QApplication::beep();
                     DemandeEnCours = true;
-                    Refuser("EcnAppreciationGeneriqueCategorieExisteDeja");
+                    RefuserEcnAppreciation("EcnAppreciationGeneriqueCategorieExisteDeja");
                     DemandeEnCours = false;
                 }
             }
@@ -440,7 +440,7 @@ void TFicheAppreciation::SaisirFamille(int col, int row, TypeToucheDeValidation&
             } else {
                 QApplication::beep();
                 DemandeEnCours = true;
-                Refuser("EcnAppreciationGeneriqueCategorieExisteDeja");
+                RefuserEcnAppreciation("EcnAppreciationGeneriqueCategorieExisteDeja");
                 DemandeEnCours = false;
             }
         }
@@ -469,7 +469,7 @@ void TFicheAppreciation::SaisirTexte(int col, int row, TypeToucheDeValidation& t
         if (!StockageAllerAuRecord(TA(), record)) return;
         if (!PeutChanger(AppreciationGeneriqueCourante().Proprietaire)) {
             DemandeEnCours = true;
-            Refuser("EcnAppreciationGeneriqueNonModifiable");
+            RefuserEcnAppreciation("EcnAppreciationGeneriqueNonModifiable");
             DemandeEnCours = false;
             return;
         }
@@ -485,7 +485,7 @@ void TFicheAppreciation::SaisirTexte(int col, int row, TypeToucheDeValidation& t
             } else {
                 QApplication::beep();
                 DemandeEnCours = true;
-                Refuser("EcnAppreciationGeneriqueDejaDansListe");
+                RefuserEcnAppreciation("EcnAppreciationGeneriqueDejaDansListe");
                 DemandeEnCours = false;
             }
         } else if (StockageAllerAuRecord(TA(), record)) {
@@ -494,7 +494,7 @@ void TFicheAppreciation::SaisirTexte(int col, int row, TypeToucheDeValidation& t
             } else {
                 QApplication::beep();
                 DemandeEnCours = true;
-                Refuser("EcnAppreciationGeneriqueDejaDansListe");
+                RefuserEcnAppreciation("EcnAppreciationGeneriqueDejaDansListe");
                 DemandeEnCours = false;
             }
         }
@@ -508,7 +508,7 @@ void TFicheAppreciation::SupprimerFamille() {
     if (famille == 0 || !StockageAllerAuRecord(TF(), famille)) return;
     DemandeEnCours = true;
     if (!PeutChanger(FamilleGeneriqueCourante().Proprietaire)) {
-        Refuser("EcnAppreciationGeneriqueFamilleNonSupprimable");
+        RefuserEcnAppreciation("EcnAppreciationGeneriqueFamilleNonSupprimable");
         DemandeEnCours = false;
         return;
     }
@@ -537,7 +537,7 @@ void TFicheAppreciation::SupprimerTexte() {
     if (FamilleSelectionnee() == 0 || texte == 0 || !StockageAllerAuRecord(TA(), texte)) return;
     DemandeEnCours = true;
     if (!PeutChanger(AppreciationGeneriqueCourante().Proprietaire)) {
-        Refuser("EcnAppreciationGeneriqueAppreciationNonSupprimable");
+        RefuserEcnAppreciation("EcnAppreciationGeneriqueAppreciationNonSupprimable");
         DemandeEnCours = false;
         return;
     }
@@ -552,7 +552,7 @@ void TFicheAppreciation::SupprimerTexte() {
 
 void TFicheAppreciation::Disposer() {
     const int w = integre_ ? PanelListes->width() : width();
-    const int h = integre_ ? PanelListes->height() : std::max(0, height() - kHauteurBarre);
+    const int h = integre_ ? PanelListes->height() : std::max(0, height() - kHauteurBarreEcnAppreciation);
     if (!integre_) PanelListes->SetBounds(0, 0, w, h);
     const int lf = w / 5;
     PanelFamille->SetBounds(0, 0, lf, h);
@@ -573,7 +573,7 @@ void TFicheAppreciation::Disposer() {
     ListeFamille->EcrireLargeurColonneNommee("1", std::max(20, colF));
     ListeAppreciation->EcrireLargeurColonneNommee("1", std::max(20, colT));
     if (integre_) return;
-    PanelBas->SetBounds(0, h, w, kHauteurBarre);
+    PanelBas->SetBounds(0, h, w, kHauteurBarreEcnAppreciation);
     int x = 5;
     for (QWidget* b : {static_cast<QWidget*>(BtnValider), static_cast<QWidget*>(BtnAnnuler), static_cast<QWidget*>(BtnFermer)}) {
         if (b->isHidden()) continue;

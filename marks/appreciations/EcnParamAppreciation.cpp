@@ -31,8 +31,8 @@ TFicheParamAppreciation* FicheParamAppreciation = nullptr;
 
 namespace {
 
-bool ouverte = false;
-constexpr int kHauteurBarre = 34;
+bool ouverteEcnParamAppreciation = false;
+constexpr int kHauteurBarreEcnParamAppreciation = 34;
 
 // Tab, sub-tab of each category (sub-tab -1: a tab without sub-tabs).
 struct PlaceCategorie {
@@ -243,9 +243,9 @@ void TFicheParamAppreciation::resizeEvent(QResizeEvent* e) {
 
 void TFicheParamAppreciation::Disposer() {
     const int w = width(), h = height();
-    OngletGeneraux->setGeometry(0, 0, w, std::max(0, h - kHauteurBarre));
+    OngletGeneraux->setGeometry(0, 0, w, std::max(0, h - kHauteurBarreEcnParamAppreciation));
     // the pages' sizes, from the tab bars' heights (the tab widgets place their pages later)
-    const int pw = std::max(0, w - 4), ph = std::max(0, h - kHauteurBarre - OngletGeneraux->tabBar()->sizeHint().height() - 4);
+    const int pw = std::max(0, w - 4), ph = std::max(0, h - kHauteurBarreEcnParamAppreciation - OngletGeneraux->tabBar()->sizeHint().height() - 4);
     int sh = ph;
     for (TOngletsVeto* o : {OngletsAppProf, OngletsCommentaire, OngletsAppGenerale}) {
         o->setGeometry(0, 0, pw, ph);
@@ -256,7 +256,7 @@ void TFicheParamAppreciation::Disposer() {
             const bool sous = c <= 8;
             Panels[c]->SetBounds(4, 4, std::max(0, pw - (sous ? 4 : 0) - 8), std::max(0, (sous ? sh : ph) - 8));
         }
-    PanelBas->SetBounds(0, std::max(0, h - kHauteurBarre), w, kHauteurBarre);
+    PanelBas->SetBounds(0, std::max(0, h - kHauteurBarreEcnParamAppreciation), w, kHauteurBarreEcnParamAppreciation);
     int x = 5;
     for (vcl::TButton* b : {ButtonSuppressionCat, ButtonSuppressionSel}) {
         b->setGeometry(x, 5, 200, 24);
@@ -344,9 +344,9 @@ void OuvrirEditionAppreciations() {
         delete FicheParamAppreciation;
     }
     FicheParamAppreciation = new TFicheParamAppreciation;
-    ouverte = true;
+    ouverteEcnParamAppreciation = true;
     FicheParamAppreciation->ShowModal();
-    ouverte = false;
+    ouverteEcnParamAppreciation = false;
     if (FicheAppPiedBulletin) FicheAppPiedBulletin->ActualiserCheckBoxAssistant();
     if (FicheParamAppreciation) {
         // the lists go with the screen: an entry screen opens its own window
@@ -358,11 +358,11 @@ void OuvrirEditionAppreciations() {
     }
 }
 
-bool EditionAppreciationsOuverte() { return ouverte; }
+bool EditionAppreciationsOuverte() { return ouverteEcnParamAppreciation; }
 
 void ActualiserBoutonsParamAppreciation() {
     TFicheParamAppreciation* f = FicheParamAppreciation;
-    if (!f || !ouverte) return;
+    if (!f || !ouverteEcnParamAppreciation) return;
     const TFicheAppreciation* a = FicheAppreciation;
     f->ButtonSuppressionCat->SetEnabled(a && a->Integre() && a->FamilleSelectionnee() != 0);
     f->ButtonSuppressionSel->SetEnabled(a && a->Integre() && a->TexteSelectionne() != 0);
@@ -370,13 +370,13 @@ void ActualiserBoutonsParamAppreciation() {
 
 void SuspendreBoutonsParamAppreciation(bool suspendre) {
     TFicheParamAppreciation* f = FicheParamAppreciation;
-    if (!f || !ouverte) return;
+    if (!f || !ouverteEcnParamAppreciation) return;
     f->BtnImprimer->SetEnabled(!suspendre);
     f->BtnFermer->SetEnabled(!suspendre);
 }
 
 void InitialiserEditionAppreciations() {
-    ouverte = false;
+    ouverteEcnParamAppreciation = false;
     TCommandeCoquille c;
     c.Id = "CmdAppreciations";
     c.Libelle = "FenCmdAppreciations";
@@ -393,7 +393,7 @@ void FinaliserEditionAppreciations() {
         delete FicheParamAppreciation;
         FicheParamAppreciation = nullptr;
     }
-    ouverte = false;
+    ouverteEcnParamAppreciation = false;
 }
 
 } // namespace tvl

@@ -43,22 +43,22 @@ TFicheAppPiedBulletin* FicheAppPiedBulletin = nullptr;
 namespace {
 
 bool active = false;
-constexpr int kHauteurLigne = 17;
+constexpr int kHauteurLigneEcnAffAppPiedBulletin = 17;
 constexpr uint32_t kIndexIdentiteEleves = 2;
-constexpr uint32_t kGris = 0x00E2E2E2; // RGB 226, 226, 226
-constexpr uint32_t kFormatGauche = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kGrisEcnAffAppPiedBulletin = 0x00E2E2E2; // RGB 226, 226, 226
+constexpr uint32_t kFormatGaucheEcnAffAppPiedBulletin = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatCentreEcnAffAppPiedBulletin = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kFormatTitre = vcl::DT_CENTER | vcl::DT_WORDBREAK | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
-ContexteAppPiedBulletin& C() { return ContextePiedBulletin; }
-uint32_t Periode() { return AffichagePeriodes.PeriodeAffichee; }
+ContexteAppPiedBulletin& C_EcnAffAppPiedBulletin() { return ContextePiedBulletin; }
+uint32_t PeriodeAfficheePied() { return AffichagePeriodes.PeriodeAffichee; }
 
-LignePiedBulletin* LigneDeRang(int row) {
+LignePiedBulletin* LigneDeRangEcnAffAppPiedBulletin(int row) {
     const int i = row - 1;
-    return i >= 0 && size_t(i) < C().Lignes.size() ? &C().Lignes[size_t(i)] : nullptr;
+    return i >= 0 && size_t(i) < C_EcnAffAppPiedBulletin().Lignes.size() ? &C_EcnAffAppPiedBulletin().Lignes[size_t(i)] : nullptr;
 }
 
-std::string NomEleve(uint32_t eleve) {
+std::string NomEleveEcnAffAppPiedBulletin(uint32_t eleve) {
     TPositionSauvee garde(UniteEleves().Table());
     std::string nom;
     if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) FormaterNomEleveCourant(2, nom);
@@ -99,12 +99,12 @@ void ChargerLignes(LignePiedBulletin& l) {
     l.NombreLignes = 1;
     if (l.Entete || l.Rubrique == 0) return;
     TPositionSauvee garde(UniteAppreciations().Table());
-    if (!AppreciationGeneraleTrouver(l.Eleve, int32_t(l.Rubrique), C().Classe, Periode())) return;
+    if (!AppreciationGeneraleTrouver(l.Eleve, int32_t(l.Rubrique), C_EcnAffAppPiedBulletin().Classe, PeriodeAfficheePied())) return;
     l.Lignes = Envelopper(AppreciationCourante().Texte.Texte());
     l.NombreLignes = std::max<int32_t>(1, int32_t(l.Lignes.size()));
 }
 
-bool Cloture() { return TesterClotureAppreciationsPeriodeClasse(Periode(), C().Classe); }
+bool Cloture() { return TesterClotureAppreciationsPeriodeClasse(PeriodeAfficheePied(), C_EcnAffAppPiedBulletin().Classe); }
 
 void SignalerCloture() {
     QApplication::beep();
@@ -115,23 +115,23 @@ void DefinirHauteursLignes() {
     TFicheAppPiedBulletin* f = FicheAppPiedBulletin;
     if (!f) return;
     TVyxStringList* l = f->ListeAppPiedBulletin;
-    l->DefinirNombreLignes(int(C().Lignes.size()), 2, 0);
-    l->EcrireHauteurLigne(0, 2 * kHauteurLigne);
-    for (size_t i = 0; i < C().Lignes.size(); ++i) l->EcrireHauteurLigne(int(i) + 1, C().Lignes[i].NombreLignes * kHauteurLigne + 4);
+    l->DefinirNombreLignes(int(C_EcnAffAppPiedBulletin().Lignes.size()), 2, 0);
+    l->EcrireHauteurLigne(0, 2 * kHauteurLigneEcnAffAppPiedBulletin);
+    for (size_t i = 0; i < C_EcnAffAppPiedBulletin().Lignes.size(); ++i) l->EcrireHauteurLigne(int(i) + 1, C_EcnAffAppPiedBulletin().Lignes[i].NombreLignes * kHauteurLigneEcnAffAppPiedBulletin + 4);
     l->Invalidate();
 }
 
-void Cellule(TVyxCustomList* l, vcl::TRect& r, TListVyxDrawState etat, uint32_t fond, const std::string& texte, bool gras,
+void CelluleEcnAffAppPiedBulletin(TVyxCustomList* l, vcl::TRect& r, TListVyxDrawState etat, uint32_t fond, const std::string& texte, bool gras,
              uint32_t format) {
     auto& c = l->Canvas();
     const bool choisie = etat & gdSelected;
-    c.Brush.Color = choisie && fond != kGris ? vcl::clNavy : fond;
-    c.Font.SetColor(choisie && fond != kGris ? vcl::clWhite : vcl::clBlack);
+    c.Brush.Color = choisie && fond != kGrisEcnAffAppPiedBulletin ? vcl::clNavy : fond;
+    c.Font.SetColor(choisie && fond != kGrisEcnAffAppPiedBulletin ? vcl::clWhite : vcl::clBlack);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
     DessinerTexteCellule(c, r, 2, 0, texte, format);
 }
 
-void Titre(TVyxCustomList* l, vcl::TRect& r, const std::string& texte) {
+void TitreEcnAffAppPiedBulletin(TVyxCustomList* l, vcl::TRect& r, const std::string& texte) {
     auto& c = l->Canvas();
     c.Brush.Color = l->FixedColor();
     c.Font.SetColor(vcl::clBlack);
@@ -145,7 +145,7 @@ void Titre(TVyxCustomList* l, vcl::TRect& r, const std::string& texte) {
 
 int32_t LongueurMaxAppreciationPiedBulletin() {
     TPositionSauvee garde(UniteBulletins().Table());
-    if (C().Modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), C().Modele)) return 255;
+    if (C_EcnAffAppPiedBulletin().Modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), C_EcnAffAppPiedBulletin().Modele)) return 255;
     const Bulletin& b = BulletinCourant();
     int colonnes = 0;
     for (int i = 0; i < kNombreRubriquesProfesseurs; ++i) colonnes += i < b.NombreRubriquesProfesseurs && b.Professeurs[i].Affichee ? 1 : 0;
@@ -153,16 +153,16 @@ int32_t LongueurMaxAppreciationPiedBulletin() {
 }
 
 std::string TitreRubriquePiedBulletin(uint32_t rubrique, uint32_t modele) {
-    if (modele == 0) modele = C().Modele;
+    if (modele == 0) modele = C_EcnAffAppPiedBulletin().Modele;
     TPositionSauvee garde(UniteBulletins().Table());
     if (rubrique < 1 || rubrique > 7 || modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), modele)) return "";
     return BulletinCourant().Pied[rubrique - 1].Libelle.Texte();
 }
 
 std::string LibelleRubriquePiedBulletin() {
-    if (!C().BlocEntier) return TitreRubriquePiedBulletin(C().Rubrique);
-    return TraduireCle(C().Bloc == 1   ? "EcnAffAppPiedBulletinConseil"
-                       : C().Bloc == 2 ? "EcnAffAppPiedBulletinCommentaire"
+    if (!C_EcnAffAppPiedBulletin().BlocEntier) return TitreRubriquePiedBulletin(C_EcnAffAppPiedBulletin().Rubrique);
+    return TraduireCle(C_EcnAffAppPiedBulletin().Bloc == 1   ? "EcnAffAppPiedBulletinConseil"
+                       : C_EcnAffAppPiedBulletin().Bloc == 2 ? "EcnAffAppPiedBulletinCommentaire"
                                        : "EcnAffAppPiedBulletinVieScolaire");
 }
 
@@ -177,7 +177,7 @@ int32_t EmplacementAssistantPiedBulletin(uint32_t rubrique) {
 // ---- Rows ---------------------------------------------------------------------------------------
 
 void ConstruireLignesPiedBulletin(uint32_t periode, uint32_t rubrique, uint32_t bloc) {
-    ContexteAppPiedBulletin& c = C();
+    ContexteAppPiedBulletin& c = C_EcnAffAppPiedBulletin();
     c.Lignes.clear();
     c.Classe = SelectionRessources[kVueRessourceClasses].Premier();
     c.Rubrique = rubrique;
@@ -237,7 +237,7 @@ void ConstruireLignesPiedBulletin(uint32_t periode, uint32_t rubrique, uint32_t 
 }
 
 bool EcrireAppreciationPiedBulletin(uint32_t eleve, uint32_t rubrique, const std::string& texte) {
-    const uint32_t classe = C().Classe, periode = Periode();
+    const uint32_t classe = C_EcnAffAppPiedBulletin().Classe, periode = PeriodeAfficheePied();
     if (eleve == 0 || rubrique < 1 || rubrique > 7 || classe == 0) return false;
     bool ecrit = true;
     if (!AppreciationGeneraleTrouver(eleve, int32_t(rubrique), classe, periode)) {
@@ -280,14 +280,14 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
         // the first selected row's pupil becomes the pupils' selection
         const int n = ListeAppPiedBulletin->NombreLignesSelectionnees();
         if (n > 0)
-            if (const LignePiedBulletin* l = LigneDeRang(ListeAppPiedBulletin->LigneSelectionnee(1)))
+            if (const LignePiedBulletin* l = LigneDeRangEcnAffAppPiedBulletin(ListeAppPiedBulletin->LigneSelectionnee(1)))
                 SelectionRessources[kVueRessourceEleves].Remplacer(l->Eleve);
         ActualiserBoutonAffectation();
     };
     // over the appraisal of a row the user may not write in, the no-drop cursor
     ListeAppPiedBulletin->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
         const TListCoord c = ListeAppPiedBulletin->CelluleSousSouris(x, y);
-        const LignePiedBulletin* l = c.Y >= ListeAppPiedBulletin->FixedRows() ? LigneDeRang(c.Y) : nullptr;
+        const LignePiedBulletin* l = c.Y >= ListeAppPiedBulletin->FixedRows() ? LigneDeRangEcnAffAppPiedBulletin(c.Y) : nullptr;
         const bool interdit = l && !l->Editable && ListeAppPiedBulletin->LireNomColonneAffichee(c.X + 1) == "2";
         ListeAppPiedBulletin->Client()->setCursor(interdit ? Qt::ForbiddenCursor : Qt::ArrowCursor);
     };
@@ -318,43 +318,43 @@ TFicheAppPiedBulletin::TFicheAppPiedBulletin(QWidget* owner) : vcl::TForm(owner)
     // creation
     CheckBoxAssisantSaisie->setVisible(AdministrationEcrans.AccesModification() && AdministrationEcrans.AutoriseAssistantAppreciation());
     ListeAppPiedBulletin->AjouterColonne(
-        "0", 120, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Titre(l, r, TraduireCle("EcnAffAppPiedBulletinEleve")); },
+        "0", 120, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { TitreEcnAffAppPiedBulletin(l, r, TraduireCle("EcnAffAppPiedBulletinEleve")); },
         nullptr,
         [](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-            const LignePiedBulletin* x = LigneDeRang(row);
-            if (!x) return Cellule(l, r, etat, vcl::clWhite, "", false, kFormatGauche);
-            if (C().BlocEntier && !x->Entete)
-                return Cellule(l, r, etat, vcl::clWhite, TitreRubriquePiedBulletin(x->Rubrique), false, kFormatGauche);
-            Cellule(l, r, etat, x->Entete ? kGris : vcl::clWhite, NomEleve(x->Eleve), true, kFormatGauche);
+            const LignePiedBulletin* x = LigneDeRangEcnAffAppPiedBulletin(row);
+            if (!x) return CelluleEcnAffAppPiedBulletin(l, r, etat, vcl::clWhite, "", false, kFormatGaucheEcnAffAppPiedBulletin);
+            if (C_EcnAffAppPiedBulletin().BlocEntier && !x->Entete)
+                return CelluleEcnAffAppPiedBulletin(l, r, etat, vcl::clWhite, TitreRubriquePiedBulletin(x->Rubrique), false, kFormatGaucheEcnAffAppPiedBulletin);
+            CelluleEcnAffAppPiedBulletin(l, r, etat, x->Entete ? kGrisEcnAffAppPiedBulletin : vcl::clWhite, NomEleveEcnAffAppPiedBulletin(x->Eleve), true, kFormatGaucheEcnAffAppPiedBulletin);
         },
         nullptr, "");
     ListeAppPiedBulletin->AjouterColonne(
-        "1", 120, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Titre(l, r, TraduireCle("EcnAffAppPiedBulletinMoyenne")); },
+        "1", 120, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { TitreEcnAffAppPiedBulletin(l, r, TraduireCle("EcnAffAppPiedBulletinMoyenne")); },
         nullptr,
         [](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-            const LignePiedBulletin* x = LigneDeRang(row);
-            const bool avec = x && (x->Entete || !C().BlocEntier);
-            Cellule(l, r, etat, x && x->Entete ? kGris : vcl::clWhite, avec ? NoteEnTexte(x->Moyenne, false, false) : "", false,
-                    kFormatCentre);
+            const LignePiedBulletin* x = LigneDeRangEcnAffAppPiedBulletin(row);
+            const bool avec = x && (x->Entete || !C_EcnAffAppPiedBulletin().BlocEntier);
+            CelluleEcnAffAppPiedBulletin(l, r, etat, x && x->Entete ? kGrisEcnAffAppPiedBulletin : vcl::clWhite, avec ? NoteEnTexte(x->Moyenne, false, false) : "", false,
+                    kFormatCentreEcnAffAppPiedBulletin);
         },
         nullptr, "");
     ListeAppPiedBulletin->AjouterColonne(
-        "2", 500, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { Titre(l, r, LibelleRubriquePiedBulletin()); },
+        "2", 500, [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) { TitreEcnAffAppPiedBulletin(l, r, LibelleRubriquePiedBulletin()); },
         nullptr,
         [](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-            const LignePiedBulletin* x = LigneDeRang(row);
+            const LignePiedBulletin* x = LigneDeRangEcnAffAppPiedBulletin(row);
             auto& c = l->Canvas();
             const bool choisie = (etat & gdSelected) && x && !x->Entete;
-            c.Brush.Color = x && x->Entete ? kGris : choisie ? vcl::clNavy : vcl::clWhite;
+            c.Brush.Color = x && x->Entete ? kGrisEcnAffAppPiedBulletin : choisie ? vcl::clNavy : vcl::clWhite;
             c.FillRect(r);
             if (!x || x->Entete) return;
             c.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
             c.Font.SetStyle(0);
             for (size_t i = 0; i < x->Lignes.size(); ++i) {
                 vcl::TRect b = r;
-                b.Top = r.Top + 2 + int(i) * kHauteurLigne;
-                b.Bottom = b.Top + kHauteurLigne;
-                DessinerTexteCellule(c, b, 4, 0, x->Lignes[i], kFormatGauche);
+                b.Top = r.Top + 2 + int(i) * kHauteurLigneEcnAffAppPiedBulletin;
+                b.Bottom = b.Top + kHauteurLigneEcnAffAppPiedBulletin;
+                DessinerTexteCellule(c, b, 4, 0, x->Lignes[i], kFormatGaucheEcnAffAppPiedBulletin);
             }
         },
         [this](TVyxCustomList*, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
@@ -379,14 +379,14 @@ void TFicheAppPiedBulletin::CheckBoxAssisantSaisieClick() {
 
 void TFicheAppPiedBulletin::ActualiserBoutonAffectation() {
     const int n = ListeAppPiedBulletin->NombreLignesSelectionnees();
-    const LignePiedBulletin* l = n > 0 ? LigneDeRang(ListeAppPiedBulletin->LigneSelectionnee(1)) : nullptr;
+    const LignePiedBulletin* l = n > 0 ? LigneDeRangEcnAffAppPiedBulletin(ListeAppPiedBulletin->LigneSelectionnee(1)) : nullptr;
     // a header row stands for its pupil's rows below it
-    if (l && l->Entete) l = LigneDeRang(ListeAppPiedBulletin->LigneSelectionnee(1) + 1);
+    if (l && l->Entete) l = LigneDeRangEcnAffAppPiedBulletin(ListeAppPiedBulletin->LigneSelectionnee(1) + 1);
     BoutonAffectation->SetEnabled(n > 0 && AdministrationEcrans.AccesModification() && l && l->Editable);
 }
 
 void TFicheAppPiedBulletin::EditerAppreciationPiedBulletin(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
-    LignePiedBulletin* l = LigneDeRang(row);
+    LignePiedBulletin* l = LigneDeRangEcnAffAppPiedBulletin(row);
     continuer = false;
     if (!l || !l->Editable || l->Entete) {
         continuer = l && l->Entete;
@@ -401,7 +401,7 @@ void TFicheAppPiedBulletin::EditerAppreciationPiedBulletin(int col, int row, Typ
     std::string texte;
     {
         TPositionSauvee garde(UniteAppreciations().Table());
-        if (AppreciationGeneraleTrouver(eleve, int32_t(rubrique), C().Classe, Periode()))
+        if (AppreciationGeneraleTrouver(eleve, int32_t(rubrique), C_EcnAffAppPiedBulletin().Classe, PeriodeAfficheePied()))
             texte = AppreciationCourante().Texte.Texte().substr(0, maximum);
     }
     bool enregistrer = false, avecAssistant = false, valideAssistant = false;
@@ -425,7 +425,7 @@ void TFicheAppPiedBulletin::EditerAppreciationPiedBulletin(int col, int row, Typ
     }
     if (enregistrer) {
         if (!EcrireAppreciationPiedBulletin(eleve, rubrique, texte)) continuer = false;
-        if (LignePiedBulletin* apres = LigneDeRang(row); apres && apres->Eleve == eleve && apres->Rubrique == rubrique)
+        if (LignePiedBulletin* apres = LigneDeRangEcnAffAppPiedBulletin(row); apres && apres->Eleve == eleve && apres->Rubrique == rubrique)
             ChargerLignes(*apres);
     }
     DefinirHauteursLignes();
@@ -442,7 +442,7 @@ void TFicheAppPiedBulletin::BoutonAffectationClick() {
     if (const ElementListePiedBulletin* e = ElementPiedBulletinSelectionne()) rubrique = e->Rubrique;
     const LignePiedBulletin* courante = nullptr;
     for (int r : rangs)
-        if (const LignePiedBulletin* l = LigneDeRang(r); l && !l->Entete) {
+        if (const LignePiedBulletin* l = LigneDeRangEcnAffAppPiedBulletin(r); l && !l->Entete) {
             courante = l;
             break;
         }
@@ -458,7 +458,7 @@ void TFicheAppPiedBulletin::BoutonAffectationClick() {
         const std::string texte = AppreciationGeneriqueCourante().Texte.Texte();
         TPositionSauvee garde(UniteEleves().Table());
         for (int r : rangs) {
-            LignePiedBulletin* l = LigneDeRang(r);
+            LignePiedBulletin* l = LigneDeRangEcnAffAppPiedBulletin(r);
             // header rows stand for no appraisal; a pupil whose appraisals the user may not type is left
             if (!l || l->Entete || !l->Editable) continue;
             StockageAllerAuRecord(UniteEleves().Table(), l->Eleve);
@@ -478,21 +478,21 @@ void TFicheAppPiedBulletin::LancerLeCorrecteur() {
     }
     TVyxStringList* l = ListeAppPiedBulletin;
     l->EcrirePremiereLigneVisible(l->FixedRows());
-    const int nombre = int(C().Lignes.size());
+    const int nombre = int(C_EcnAffAppPiedBulletin().Lignes.size());
     const size_t maximum = size_t(LongueurMaxAppreciationPiedBulletin());
     // the last row the user may write in ends the run in the checker
     int derniereEditable = 0;
     for (int i = 1; i <= nombre; ++i)
-        if (C().Lignes[size_t(i - 1)].Editable && !C().Lignes[size_t(i - 1)].Entete) derniereEditable = i;
+        if (C_EcnAffAppPiedBulletin().Lignes[size_t(i - 1)].Editable && !C_EcnAffAppPiedBulletin().Lignes[size_t(i - 1)].Entete) derniereEditable = i;
     for (int i = 1; i <= nombre; ++i) {
-        LignePiedBulletin& x = C().Lignes[size_t(i - 1)];
+        LignePiedBulletin& x = C_EcnAffAppPiedBulletin().Lignes[size_t(i - 1)];
         if (!x.Editable || x.Entete) continue;
         // the stored text itself: the row's lines are cut for display only
         std::string texte;
         bool existe = false;
         {
             TPositionSauvee garde(UniteAppreciations().Table());
-            existe = AppreciationGeneraleTrouver(x.Eleve, int32_t(x.Rubrique), C().Classe, Periode());
+            existe = AppreciationGeneraleTrouver(x.Eleve, int32_t(x.Rubrique), C_EcnAffAppPiedBulletin().Classe, PeriodeAfficheePied());
             if (existe) texte = AppreciationCourante().Texte.Texte().substr(0, 255);
         }
         SelectionRessources[kVueRessourceEleves].Remplacer(x.Eleve);
@@ -520,7 +520,7 @@ void TFicheAppPiedBulletin::LancerLeCorrecteur() {
         AddictRichEditCorrecteur->hide();
         if (existe && apres != texte) {
             TPositionSauvee garde(UniteAppreciations().Table());
-            if (AppreciationGeneraleTrouver(x.Eleve, int32_t(x.Rubrique), C().Classe, Periode()) &&
+            if (AppreciationGeneraleTrouver(x.Eleve, int32_t(x.Rubrique), C_EcnAffAppPiedBulletin().Classe, PeriodeAfficheePied()) &&
                 ModifierIntituleAppreciation(apres.substr(0, maximum)))
                 FichierBaseDonnees.MarquerBaseModifiee();
             ChargerLignes(x);
@@ -577,7 +577,7 @@ void DesactiverSaisiePiedBulletin() {
     TFicheAppPiedBulletin* f = FicheAppPiedBulletin;
     if (!active || !f) return;
     f->PanelAppPiedBulletin->hide();
-    C() = ContexteAppPiedBulletin();
+    C_EcnAffAppPiedBulletin() = ContexteAppPiedBulletin();
     UndockerListePiedBulletin();
     f->PanelAppPiedBulletin->setParent(f);
     InscrireFicheOuverte(f, &FicheAppPiedBulletin);
@@ -605,9 +605,9 @@ void ActualiserSaisiePiedBulletin(int32_t) {
         f->PanelTitreAppPiedBulletin->SetCaption(TraduireCle(cle) + " " + nom);
         f->PanelListeEleve->show();
         f->CheckBoxAssisantSaisie->setVisible(assistant);
-        ConstruireLignesPiedBulletin(Periode(), e->Rubrique, e->Bloc);
+        ConstruireLignesPiedBulletin(PeriodeAfficheePied(), e->Rubrique, e->Bloc);
     } else {
-        C().Lignes.clear();
+        C_EcnAffAppPiedBulletin().Lignes.clear();
         f->PanelListeEleve->hide();
         f->CheckBoxAssisantSaisie->hide();
         if (classe != 0) {
@@ -668,7 +668,7 @@ void FinaliserSaisiePiedBulletin() {
         delete FicheAppPiedBulletin;
         FicheAppPiedBulletin = nullptr;
     }
-    C() = ContexteAppPiedBulletin();
+    C_EcnAffAppPiedBulletin() = ContexteAppPiedBulletin();
     active = false;
 }
 

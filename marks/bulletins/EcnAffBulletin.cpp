@@ -94,11 +94,11 @@ TRect gRectAssistant;
 // The classes list followed while the screen is docked in the report-cards tab.
 QMetaObject::Connection gSuiviClasses;
 
-constexpr std::array<int, 6> kLargeurMatiere[2] = {{100, 100, 110, 110, 120, 130}, {100, 100, 100, 110, 120, 120}};
+constexpr std::array<int, 6> kLargeurMatiereEcnAffBulletin[2] = {{100, 100, 110, 110, 120, 130}, {100, 100, 100, 110, 120, 120}};
 constexpr std::array<int, 6> kLargeurNumerique[2] = {{40, 40, 40, 40, 50, 55}, {35, 35, 35, 35, 40, 50}};
 constexpr std::array<int, 6> kLargeurRang[2] = {{10, 10, 35, 35, 45, 60}, {10, 10, 30, 35, 35, 45}};
 constexpr std::array<int, 6> kLargeurBase[2] = {{5, 5, 5, 155, 170, 195}, {5, 5, 5, 145, 190, 195}};
-constexpr std::array<int, 6> kHauteurLigne = {14, 14, 14, 16, 16, 16};
+constexpr std::array<int, 6> kHauteurLigneEcnAffBulletin = {14, 14, 14, 16, 16, 16};
 constexpr std::array<int, 6> kPoliceGrande = {14, 14, 14, 16, 16, 16};
 constexpr std::array<int, 6> kPoliceNormale = {6, 7, 7, 7, 8, 8};
 constexpr std::array<int, 6> kTitrePied = {120, 120, 160, 160, 200, 250};
@@ -106,20 +106,20 @@ constexpr std::array<int, 6> kTextePied = {120, 120, 477, 625, 775, 950};
 // An appraisal column never narrower than a few words.
 constexpr int kLargeurAppreciationMin = 60;
 constexpr std::array<int, 6> kLargeurEcran = {240, 400, 670, 820, 970, 1150};
-constexpr vcl::TColor kGris = 0xE2E2E2;
-constexpr vcl::TColor kJaune = 0x00FFFF;
+constexpr vcl::TColor kGrisEcnAffBulletin = 0xE2E2E2;
+constexpr vcl::TColor kJauneEcnAffBulletin = 0x00FFFF;
 
-QString Q(const std::string& s) { return win::ToQString(s); }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnAffBulletin(const std::string& s) { return win::ToQString(s); }
+std::string TexteEcnAffBulletin(const char* cle) { return TraduireCle(cle); }
 
 int Borne(int v) { return std::clamp(v, 1, 6); }
-int ClasseLargeur() { return Borne(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4); }
+int ClasseLargeurEcnAffBulletin() { return Borne(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4); }
 int ClasseHauteur() { return Borne(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4); }
 bool DansDonnees() { return OngletCourant == kOngletDonnees; }
 bool VueClassesOuGroupes() {
     return VueRessourceCourante == kVueRessourceClasses || VueRessourceCourante == kVueRessourceGroupes;
 }
-TFicheAffichageBulletin* F() { return AffichageBulletinOuvert ? FicheAffichageBulletin : nullptr; }
+TFicheAffichageBulletin* F_EcnAffBulletin() { return AffichageBulletinOuvert ? FicheAffichageBulletin : nullptr; }
 bool EstEleve() { return gDonnees.Eleve != 0; }
 
 bool ProfNonPrincipal(uint32_t classe) {
@@ -142,7 +142,7 @@ int GenreDeColonne(int numeroColonne) {
     }
 }
 
-ServiceBulletin* Rang(int rangGrille) {
+ServiceBulletin* RangEcnAffBulletin(int rangGrille) {
     const int r = rangGrille - 1;
     if (r < 0 || size_t(r) >= gDonnees.Services.size()) return nullptr;
     return &gDonnees.Services[size_t(r)];
@@ -206,7 +206,7 @@ std::vector<PasLigne> Marche(const ServiceBulletin& s, int L) {
 
 // ---- Painting ------------------------------------------------------------------------------------
 
-void Police(vcl::TCanvas& c, int pixels, bool gras) {
+void PoliceEcnAffBulletin(vcl::TCanvas& c, int pixels, bool gras) {
     c.Font.SetHeight(-pixels);
     c.Font.SetStyle(gras ? vcl::TFontStyles(vcl::fsBold) : vcl::TFontStyles(0));
 }
@@ -223,7 +223,7 @@ struct GardeCanevas {
     }
 };
 
-void Fond(vcl::TCanvas& c, const TRect& r, TListVyxDrawState etat) {
+void FondEcnAffBulletin(vcl::TCanvas& c, const TRect& r, TListVyxDrawState etat) {
     c.Brush.Color = (etat & gdSelected) ? vcl::TColor(0xF0E0D0) : vcl::clWhite;
     c.FillRect(r);
 }
@@ -231,7 +231,7 @@ void Fond(vcl::TCanvas& c, const TRect& r, TListVyxDrawState etat) {
 std::string TexteFigure(TNote n) { return (n == kNoteSansValeur || n == kNoteSansValeurEncore) ? "" : NoteEnTexte(n, true, false); }
 
 // The text of line n of the current row in a numeric column.
-std::string TexteValeur(int colonne, int32_t n) {
+std::string TexteValeurEcnAffBulletin(int colonne, int32_t n) {
     switch (colonne) {
         case kColVolumeHoraire: return LireHeuresLigne(n);
         case kColCoeff: return LireCoefficientLigne(n);
@@ -269,10 +269,10 @@ std::string FigureEntete(const ServiceBulletin& s, int colonne) {
 }
 
 void DessinerBandeEntete(vcl::TCanvas& c, const TRect& r, int L, const std::string& texte, uint32_t format) {
-    c.Brush.Color = kGris;
+    c.Brush.Color = kGrisEcnAffBulletin;
     c.FillRect(Rect(r.Left, r.Top, r.Right, r.Top + L));
     if (!texte.empty()) {
-        Police(c, 15, true);
+        PoliceEcnAffBulletin(c, 15, true);
         DessinerTexteCellule(c, Rect(r.Left, r.Top, r.Right, r.Top + L), 2, 2, texte, format);
     }
     c.Pen.Color = vcl::clBtnFace;
@@ -290,17 +290,17 @@ std::string Resserrer(const std::string& t) {
 }
 
 void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat) {
-    ServiceBulletin* s = Rang(row);
+    ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s) return;
     auto& c = l->Canvas();
     GardeCanevas garde(c);
-    Fond(c, r, etat);
+    FondEcnAffBulletin(c, r, etat);
     const int L = HauteurLigneBulletin();
     TRect cell = r;
     if (s->EstRegroupe && s->Regroupement) {
         // the grouping's band, across the subject cells of its rows
         const int bande = std::max(8, r.Width() / 8);
-        c.Brush.Color = kGris;
+        c.Brush.Color = kGrisEcnAffBulletin;
         c.FillRect(Rect(r.Left, r.Top, r.Left + bande, r.Bottom));
         const size_t i = size_t(row - 1);
         const bool premier = i == 0 || gDonnees.Services[i - 1].Regroupement != s->Regroupement;
@@ -309,7 +309,7 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
             int hauteur = 0;
             for (size_t j = i; j < gDonnees.Services.size() && gDonnees.Services[j].Regroupement == s->Regroupement; ++j)
                 hauteur += l->LireHauteurLigne(int(j) + 1) + 1;
-            Police(c, 12, false);
+            PoliceEcnAffBulletin(c, 12, false);
             c.Font.SetColor(vcl::clBlack);
             DessinerTexteIncline(c, Rect(r.Left, r.Top, r.Left + bande, r.Top + hauteur), 1, 0, 90,
                                  LireLibelleRegroupement(false));
@@ -333,24 +333,24 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
                     // a long subject name narrows its font before it is cut: the reader must know it
                     const std::string libelle = LireLibelleLigne(0);
                     int taille = 15;
-                    Police(c, taille, true);
-                    while (taille > 10 && c.TextWidth(libelle) + 4 > ligne.Width()) Police(c, --taille, true);
+                    PoliceEcnAffBulletin(c, taille, true);
+                    while (taille > 10 && c.TextWidth(libelle) + 4 > ligne.Width()) PoliceEcnAffBulletin(c, --taille, true);
                     DessinerTexteCellule(c, ligne, 2, 2, libelle, DT_LEFT);
                 } else {
-                    Police(c, 14, false);
+                    PoliceEcnAffBulletin(c, 14, false);
                     const std::string libelle = LireLibelleLigne(p.Ligne);
                     const bool tient = c.TextWidth(libelle) + 4 <= ligne.Width();
                     DessinerTexteCellule(c, ligne, 2, 0, libelle, tient ? DT_RIGHT : DT_LEFT);
                 }
                 break;
             case kPasProfesseur:
-                Police(c, 12, false);
+                PoliceEcnAffBulletin(c, 12, false);
                 DessinerTexteCellule(c, ligne, 2, 0,
                                      Resserrer(s->AfficherEnseignantsSurMemeLigne ? LireEnseignantsService() : LireEnseignantLigne(0)),
                                      DT_LEFT);
                 break;
             case kPasSousProfesseur:
-                Police(c, 12, false);
+                PoliceEcnAffBulletin(c, 12, false);
                 DessinerTexteCellule(c, ligne, 2, 0, Resserrer(LireEnseignantLigne(p.Ligne)), DT_RIGHT);
                 break;
         }
@@ -358,11 +358,11 @@ void DessinerCelluleMatiere(TVyxCustomList* l, int row, TRect& r, TListVyxDrawSt
 }
 
 void DessinerCelluleValeurs(TVyxCustomList* l, int colonne, int row, TRect& r, TListVyxDrawState etat) {
-    ServiceBulletin* s = Rang(row);
+    ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s) return;
     auto& c = l->Canvas();
     GardeCanevas garde(c);
-    Fond(c, r, etat);
+    FondEcnAffBulletin(c, r, etat);
     const int L = HauteurLigneBulletin();
     const bool propres = s->MoyenneMatiereAffichee || s->SousServices == 0;
     for (const PasLigne& p : Marche(*s, L)) {
@@ -371,12 +371,12 @@ void DessinerCelluleValeurs(TVyxCustomList* l, int colonne, int row, TRect& r, T
             case kPasEntete: DessinerBandeEntete(c, r, L, FigureEntete(*s, colonne), DT_RIGHT); break;
             case kPasLigne: {
                 AllerLigneBulletin(p.Ligne, row - 1);
-                const std::string t = TexteValeur(colonne, p.Ligne);
+                const std::string t = TexteValeurEcnAffBulletin(colonne, p.Ligne);
                 if (p.Ligne == 0) {
-                    Police(c, 15, propres && !t.starts_with("("));
+                    PoliceEcnAffBulletin(c, 15, propres && !t.starts_with("("));
                     DessinerTexteCellule(c, ligne, 2, 1, t, DT_RIGHT);
                 } else if (s->AfficherMoyennesSousServices) {
-                    Police(c, 15, false);
+                    PoliceEcnAffBulletin(c, 15, false);
                     DessinerTexteCellule(c, ligne, 2, 0, t, DT_RIGHT);
                 }
                 break;
@@ -420,11 +420,11 @@ QPixmap ImageEvolution(uint8_t code, QSize taille) {
 }
 
 void DessinerCelluleEvolution(TVyxCustomList* l, int row, TRect& r, TListVyxDrawState etat) {
-    ServiceBulletin* s = Rang(row);
+    ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s) return;
     auto& c = l->Canvas();
     GardeCanevas garde(c);
-    Fond(c, r, etat);
+    FondEcnAffBulletin(c, r, etat);
     const int L = HauteurLigneBulletin();
     const auto marche = Marche(*s, L);
     const bool seule = std::count_if(marche.begin(), marche.end(), [](const PasLigne& p) { return p.Genre == kPasLigne; }) == 1;
@@ -437,20 +437,20 @@ void DessinerCelluleEvolution(TVyxCustomList* l, int row, TRect& r, TListVyxDraw
 }
 
 void DessinerCelluleAppreciation(TVyxCustomList* l, int colonne, int row, TRect& r, TListVyxDrawState etat) {
-    ServiceBulletin* s = Rang(row);
+    ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s) return;
     auto& c = l->Canvas();
     GardeCanevas garde(c);
-    Fond(c, r, etat);
+    FondEcnAffBulletin(c, r, etat);
     const int L = HauteurLigneBulletin();
     const int n = colonne - kColAppreciation1 + 1;
     const bool assistant = !gRectAssistant.Empty() && gRectAssistant.Left >= r.Left && gRectAssistant.Right <= r.Right + 1 &&
                            gRectAssistant.Top >= r.Top && gRectAssistant.Bottom <= r.Bottom + 1;
     if (assistant) {
-        c.Brush.Color = kJaune;
+        c.Brush.Color = kJauneEcnAffBulletin;
         c.FillRect(gRectAssistant);
     }
-    Police(c, 15, false);
+    PoliceEcnAffBulletin(c, 15, false);
     c.Font.SetColor(vcl::clBlack);
     for (const PasLigne& p : Marche(*s, L)) {
         if (p.Genre == kPasEntete) {
@@ -463,7 +463,7 @@ void DessinerCelluleAppreciation(TVyxCustomList* l, int colonne, int row, TRect&
         for (size_t k = 0; k < lignes.size() && int(k) < std::max(p.Hauteur, int(lignes.size())); ++k) {
             const TRect t = Rect(r.Left, r.Top + p.Haut + int(k) * L, r.Right, r.Top + p.Haut + int(k + 1) * L);
             if (ParSousService(*s) && int(k) >= p.Hauteur) break;
-            c.Brush.Color = assistant && gRectAssistant.Top <= t.Top && gRectAssistant.Bottom >= t.Bottom ? kJaune : c.Brush.Color;
+            c.Brush.Color = assistant && gRectAssistant.Top <= t.Top && gRectAssistant.Bottom >= t.Bottom ? kJauneEcnAffBulletin : c.Brush.Color;
             DessinerTexteCellule(c, t, 4, 0, LireLigneAppreciation(n, int32_t(k)), DT_LEFT);
         }
         if (ParSousService(*s) && p.Ligne + 1 < int(s->Lignes.size())) {
@@ -506,13 +506,13 @@ void DessinerTitreNotes(TVyxStringList* l, int colonne, const TRect& r) {
     c.FillRect(r);
     c.Font.SetColor(vcl::clBlack);
     c.Font.SetStyle(vcl::fsBold);
-    if (etendue(kColNbPoints, kColMoyenneSup, b1)) DessinerTexteCellule(c, b1, 0, 0, Texte("TvlConstNotes"), DT_CENTER);
+    if (etendue(kColNbPoints, kColMoyenneSup, b1)) DessinerTexteCellule(c, b1, 0, 0, TexteEcnAffBulletin("TvlConstNotes"), DT_CENTER);
     const bool partEleve = EstEleve() && (colonne == kColNbPoints || colonne == kColMoyenneEleve);
     if (EstEleve()) {
         if (partEleve ? etendue(kColNbPoints, kColMoyenneEleve, b2) : etendue(kColMoyenneClasse, kColMoyenneSup, b2))
-            DessinerTexteCellule(c, b2, 0, 0, Texte(partEleve ? "EcnAffBulletinEleve" : "TvlConstClasse"), DT_CENTER);
+            DessinerTexteCellule(c, b2, 0, 0, TexteEcnAffBulletin(partEleve ? "EcnAffBulletinEleve" : "TvlConstClasse"), DT_CENTER);
     } else if (etendue(kColNbPoints, kColMoyenneSup, b2)) {
-        DessinerTexteCellule(c, b2, 0, 0, Texte("TvlConstClasse"), DT_CENTER);
+        DessinerTexteCellule(c, b2, 0, 0, TexteEcnAffBulletin("TvlConstClasse"), DT_CENTER);
     }
     b3.Left = r.Left;
     b3.Right = r.Right;
@@ -527,7 +527,7 @@ void DessinerTitreNotes(TVyxStringList* l, int colonne, const TRect& r) {
     }
 }
 
-void DessinerTitre(TVyxCustomList* l, int colonne, TRect& r) {
+void DessinerTitreEcnAffBulletin(TVyxCustomList* l, int colonne, TRect& r) {
     auto& c = l->Canvas();
     GardeCanevas garde(c);
     c.Brush.Color = l->FixedColor();
@@ -538,7 +538,7 @@ void DessinerTitre(TVyxCustomList* l, int colonne, TRect& r) {
     if (colonne >= kColAppreciation1) {
         const int n = colonne - kColAppreciation1 + 1;
         static const char* const cles[] = {"EcnAffBulletinAppA", "EcnAffBulletinAppB", "EcnAffBulletinAppC"};
-        t = EstEleve() ? Texte(cles[n - 1]) + " " + LireTitreColonneAppreciation(n) : LireTitreColonneAppreciation(n);
+        t = EstEleve() ? TexteEcnAffBulletin(cles[n - 1]) + " " + LireTitreColonneAppreciation(n) : LireTitreColonneAppreciation(n);
     } else if (colonne >= kColNbPoints && colonne <= kColMoyenneSup) {
         DessinerTitreNotes(static_cast<TVyxStringList*>(l), colonne, r);
         return;
@@ -582,7 +582,7 @@ void DeclarerListePied(TVyxStringList* l, bool editable, std::function<void(int 
             c.Brush.Color = vcl::clBtnFace;
             c.FillRect(r);
             if (!a) return;
-            Police(c, 15, true);
+            PoliceEcnAffBulletin(c, 15, true);
             c.Font.SetColor(vcl::clBlack);
             DessinerTexteCellule(c, r, 2, 2, TitreGenre(a->Genre), DT_CENTER);
         },
@@ -596,9 +596,9 @@ void DeclarerListePied(TVyxStringList* l, bool editable, std::function<void(int 
             AppreciationGeneraleBulletin* a = Generale(l, row);
             auto& c = l->Canvas();
             GardeCanevas garde(c);
-            Fond(c, r, etat);
+            FondEcnAffBulletin(c, r, etat);
             if (!a) return;
-            Police(c, 15, false);
+            PoliceEcnAffBulletin(c, 15, false);
             c.Font.SetColor(vcl::clBlack);
             const int L = HauteurLigneBulletin();
             for (size_t k = 0; k < a->Lignes.size(); ++k)
@@ -649,25 +649,25 @@ int RangConseil() {
 void DessinerCelluleOrientation(TVyxCustomList* l, int colonne, int rang, bool famille, int row, TRect& r) {
     auto& c = l->Canvas();
     GardeCanevas garde(c);
-    c.Brush.Color = kGris;
+    c.Brush.Color = kGrisEcnAffBulletin;
     c.FillRect(r);
     c.Font.SetColor(vcl::clBlack);
     if (colonne == 1) {
-        Police(c, 15, true);
+        PoliceEcnAffBulletin(c, 15, true);
         std::string t;
         if (famille) {
             static const char* const rangs[] = {"EcnAffBulletins1ere", "EcnAffBulletins2eme", "EcnAffBulletins3eme",
                                                 "EcnAffBulletins4eme"};
-            if (row < 4) t = Texte(rangs[row]) + " " + Texte("EcnAffBulletinsDemandeFamille");
+            if (row < 4) t = TexteEcnAffBulletin(rangs[row]) + " " + TexteEcnAffBulletin("EcnAffBulletinsDemandeFamille");
         } else {
             const bool avis = rang >= 0 && gDonnees.Orientations[size_t(rang)].Genre == 3;
-            t = Texte(avis ? "EcnAffBulletinsAvisDuConseil" : "EcnAffBulletinsDecision");
+            t = TexteEcnAffBulletin(avis ? "EcnAffBulletinsAvisDuConseil" : "EcnAffBulletinsDecision");
         }
         DessinerTexteCellule(c, r, 2, 2, t, famille ? DT_LEFT : DT_CENTER);
         return;
     }
     if (rang < 0) return;
-    Police(c, 15, false);
+    PoliceEcnAffBulletin(c, 15, false);
     const int L = HauteurLigneBulletin();
     switch (colonne) {
         case 2: DessinerTexteCellule(c, r, 4, 2, LireLibelleOrientation(rang), DT_LEFT); break;
@@ -711,23 +711,23 @@ void DeclarerListesOrientation(TVyxStringList* famille, TVyxStringList* conseil)
     }
 }
 
-QLabel* Etiquette(QWidget* parent, const char* nom, bool centre = true) {
+QLabel* EtiquetteEcnAffBulletin(QWidget* parent, const char* nom, bool centre = true) {
     auto* l = new QLabel(parent);
     l->setObjectName(nom);
     if (centre) l->setAlignment(Qt::AlignCenter);
     return l;
 }
 
-QWidget* Panneau(QWidget* parent, const char* nom) {
+QWidget* PanneauEcnAffBulletin(QWidget* parent, const char* nom) {
     auto* p = new QWidget(parent);
     p->setObjectName(nom);
     return p;
 }
 
 // PanelBulletin's size changes: the screen lays itself out again.
-class SuiviTaille : public QObject {
+class SuiviTailleEcnAffBulletin : public QObject {
 public:
-    SuiviTaille(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
+    SuiviTailleEcnAffBulletin(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Resize || e->type() == QEvent::Move) f_();
         if (e->type() == QEvent::MouseButtonDblClick) {
@@ -795,7 +795,7 @@ bool ChoisirEvolution(QWidget* sous, const std::string& actuel, std::string& sig
 
 void RefusPeriodeCloturee() {
     QApplication::beep();
-    AfficherMessage(true, Texte("EcnAffBulletinSaisieImpossible"), "", gmSimple, mbOK);
+    AfficherMessage(true, TexteEcnAffBulletin("EcnAffBulletinSaisieImpossible"), "", gmSimple, mbOK);
 }
 
 bool PeriodeCloturee() { return TesterClotureAppreciationsPeriodeClasse(gDonnees.Periode, gDonnees.Classe); }
@@ -804,14 +804,14 @@ bool PeriodeCloturee() { return TesterClotureAppreciationsPeriodeClasse(gDonnees
 
 TDonneesBulletin& DonneesAffichageBulletin() { return gDonnees; }
 
-int HauteurLigneBulletin() { return kHauteurLigne[size_t(ClasseHauteur() - 1)]; }
+int HauteurLigneBulletin() { return kHauteurLigneEcnAffBulletin[size_t(ClasseHauteur() - 1)]; }
 
 int LargeurFiguresBulletin() {
     vcl::TCanvas c;
     // an average in bold, or in parentheses and plain when it does not count; and the cell's margins
-    Police(c, 15, true);
+    PoliceEcnAffBulletin(c, 15, true);
     const int gras = c.TextWidth("00,00");
-    Police(c, 15, false);
+    PoliceEcnAffBulletin(c, 15, false);
     return std::max(gras, c.TextWidth("(00,00)")) + 6;
 }
 
@@ -835,7 +835,7 @@ std::vector<std::string> EnvelopperTexteBulletin(const std::string& texte, int l
     police.setPixelSize(15);
     const QFontMetrics fm(police);
     std::vector<std::string> lignes;
-    for (const QString& paragraphe : Q(texte).split('\n')) {
+    for (const QString& paragraphe : Q_EcnAffBulletin(texte).split('\n')) {
         QString ligne;
         for (const QString& mot : paragraphe.split(' ')) {
             const QString essai = ligne.isEmpty() ? mot : ligne + ' ' + mot;
@@ -856,19 +856,19 @@ std::vector<std::string> EnvelopperTexteBulletin(const std::string& texte, int l
 
 TFicheAffichageBulletin::TFicheAffichageBulletin() {
     setObjectName("FicheAffichageBulletin");
-    PanelBulletin = Panneau(this, "PanelBulletin");
-    PanelListesBulletin = Panneau(this, "PanelListesBulletin");
+    PanelBulletin = PanneauEcnAffBulletin(this, "PanelBulletin");
+    PanelListesBulletin = PanneauEcnAffBulletin(this, "PanelListesBulletin");
     PanelListesBulletin->hide();
     PanelBulletin->setAutoFillBackground(true);
-    PanelTitreBulletin = Panneau(PanelBulletin, "PanelTitreBulletin");
+    PanelTitreBulletin = PanneauEcnAffBulletin(PanelBulletin, "PanelTitreBulletin");
     PanelTitreBulletin->setAutoFillBackground(true);
     {
         QPalette p = PanelTitreBulletin->palette();
         p.setColor(QPalette::Window, Qt::white);
         PanelTitreBulletin->setPalette(p);
     }
-    PanelPeriode = Panneau(PanelTitreBulletin, "PanelPeriode");
-    PanelTitre = Etiquette(PanelTitreBulletin, "PanelTitre");
+    PanelPeriode = PanneauEcnAffBulletin(PanelTitreBulletin, "PanelPeriode");
+    PanelTitre = EtiquetteEcnAffBulletin(PanelTitreBulletin, "PanelTitre");
     {
         QFont f("Arial");
         f.setPixelSize(13);
@@ -882,7 +882,7 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     BtnPhoto->setCheckable(true);
     BtnPhoto->setAutoRaise(true);
     BtnPhoto->resize(20, 18);
-    PanelFenetreBulletin = Panneau(PanelBulletin, "PanelFenetreBulletin");
+    PanelFenetreBulletin = PanneauEcnAffBulletin(PanelBulletin, "PanelFenetreBulletin");
     BulletinEleve = new TVyxStringList(PanelFenetreBulletin);
     BulletinEleve->setObjectName("BulletinEleve");
     BulletinEleve->SetVyxOptions(AvecModification);
@@ -899,17 +899,17 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
         Correcteurs[i]->setObjectName(correcteurs[i]);
         Correcteurs[i]->hide();
     }
-    PanelMoyenne = Panneau(PanelBulletin, "PanelMoyenne");
-    LabelMoyenneGenerale = Etiquette(PanelMoyenne, "LabelMoyenneGenerale");
-    Panel1 = Etiquette(PanelMoyenne, "Panel1");
-    Panel2 = Etiquette(PanelMoyenne, "Panel2");
-    PanelT1 = Etiquette(PanelMoyenne, "PanelT1");
-    PanelT2 = Etiquette(PanelMoyenne, "PanelT2");
-    PanelMoyAnnuelle = Etiquette(PanelMoyenne, "PanelMoyAnnuelle");
-    PanelVolumeHoraire = Etiquette(PanelMoyenne, "PanelVolumeHoraire");
-    PanelClassementGeneral = Etiquette(PanelMoyenne, "PanelClassementGeneral");
-    PanelNbPoints = Etiquette(PanelMoyenne, "PanelNbPoints");
-    PanelEvolution = Etiquette(PanelMoyenne, "PanelEvolution");
+    PanelMoyenne = PanneauEcnAffBulletin(PanelBulletin, "PanelMoyenne");
+    LabelMoyenneGenerale = EtiquetteEcnAffBulletin(PanelMoyenne, "LabelMoyenneGenerale");
+    Panel1 = EtiquetteEcnAffBulletin(PanelMoyenne, "Panel1");
+    Panel2 = EtiquetteEcnAffBulletin(PanelMoyenne, "Panel2");
+    PanelT1 = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelT1");
+    PanelT2 = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelT2");
+    PanelMoyAnnuelle = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelMoyAnnuelle");
+    PanelVolumeHoraire = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelVolumeHoraire");
+    PanelClassementGeneral = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelClassementGeneral");
+    PanelNbPoints = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelNbPoints");
+    PanelEvolution = EtiquetteEcnAffBulletin(PanelMoyenne, "PanelEvolution");
     for (QLabel* l : {LabelMoyenneGenerale, Panel1, Panel2, PanelT1, PanelT2, PanelMoyAnnuelle, PanelVolumeHoraire,
                       PanelClassementGeneral, PanelNbPoints, PanelEvolution}) {
         l->setFrameShape(QFrame::Panel);
@@ -921,13 +921,13 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     ListeAbsenceRetard = new TVyxStringList(PanelBulletin);
     ListeAbsenceRetard->setObjectName("ListeAbsenceRetard");
     ListeAbsenceRetard->SetScrollBars(TScrollStyle::ssNone);
-    PanelASSR = Panneau(PanelBulletin, "PanelASSR");
-    LabelASSR = Etiquette(PanelASSR, "LabelASSR");
-    PanelNiveauASSR = Etiquette(PanelASSR, "PanelNiveauASSR");
-    PanelB2I = Panneau(PanelBulletin, "PanelB2I");
-    LabelB2I = Etiquette(PanelB2I, "LabelB2I");
-    PanelNiveauB2I = Etiquette(PanelB2I, "PanelNiveauB2I");
-    PanelAFPS = Panneau(PanelBulletin, "PanelAFPS");
+    PanelASSR = PanneauEcnAffBulletin(PanelBulletin, "PanelASSR");
+    LabelASSR = EtiquetteEcnAffBulletin(PanelASSR, "LabelASSR");
+    PanelNiveauASSR = EtiquetteEcnAffBulletin(PanelASSR, "PanelNiveauASSR");
+    PanelB2I = PanneauEcnAffBulletin(PanelBulletin, "PanelB2I");
+    LabelB2I = EtiquetteEcnAffBulletin(PanelB2I, "LabelB2I");
+    PanelNiveauB2I = EtiquetteEcnAffBulletin(PanelB2I, "PanelNiveauB2I");
+    PanelAFPS = PanneauEcnAffBulletin(PanelBulletin, "PanelAFPS");
     CBAFPS = new QCheckBox(PanelAFPS);
     CBAFPS->setObjectName("CBAFPS");
     for (QLabel* l : {PanelNiveauASSR, PanelNiveauB2I}) {
@@ -938,7 +938,7 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     OngletAppreciationsBulletin->setObjectName("OngletAppreciationsBulletin");
     OngletAppreciationsBulletin->setDocumentMode(true);
     auto onglet = [this](const char* nom) {
-        auto* t = Panneau(nullptr, nom);
+        auto* t = PanneauEcnAffBulletin(nullptr, nom);
         auto* l = new QVBoxLayout(t);
         l->setContentsMargins(0, 0, 0, 0);
         return t;
@@ -951,8 +951,8 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     OngletAppreciationsBulletin->addTab(TabCPE, QString());
     OngletAppreciationsBulletin->addTab(TabConseilDeClasse, QString());
     OngletAppreciationsBulletin->addTab(TabCommentaires, QString());
-    PanelAppreciationsGenerales = Panneau(PanelBulletin, "PanelAppreciationsGenerales");
-    LabelApprGenerales = Etiquette(PanelBulletin, "LabelApprGenerales", false);
+    PanelAppreciationsGenerales = PanneauEcnAffBulletin(PanelBulletin, "PanelAppreciationsGenerales");
+    LabelApprGenerales = EtiquetteEcnAffBulletin(PanelBulletin, "LabelApprGenerales", false);
     ListeAppreciationsGenerales = new TVyxStringList(PanelAppreciationsGenerales);
     ListeAppreciationsGenerales->setObjectName("ListeAppreciationsGenerales");
     ListeCommentaires = new TVyxStringList(TabCommentaires);
@@ -961,23 +961,23 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
     ListeAppreciationCPE = new TVyxStringList(TabCPE);
     ListeAppreciationCPE->setObjectName("ListeAppreciationCPE");
     TabCPE->layout()->addWidget(ListeAppreciationCPE);
-    PanelOrientation = Panneau(TabOrientation, "PanelOrientation");
+    PanelOrientation = PanneauEcnAffBulletin(TabOrientation, "PanelOrientation");
     TabOrientation->layout()->addWidget(PanelOrientation);
-    PanelListeFamille = Panneau(PanelOrientation, "PanelListeFamille");
-    PanelListeConseil = Panneau(PanelOrientation, "PanelListeConseil");
+    PanelListeFamille = PanneauEcnAffBulletin(PanelOrientation, "PanelListeFamille");
+    PanelListeConseil = PanneauEcnAffBulletin(PanelOrientation, "PanelListeConseil");
     ListeFamille = new TVyxStringList(PanelListeFamille);
     ListeFamille->setObjectName("ListeFamille");
     ListeConseil = new TVyxStringList(PanelListeConseil);
     ListeConseil->setObjectName("ListeConseil");
 
-    auto* suivi = new SuiviTaille(this, [this] { PanelBulletinPreResize(); });
+    auto* suivi = new SuiviTailleEcnAffBulletin(this, [this] { PanelBulletinPreResize(); });
     PanelBulletin->installEventFilter(suivi);
-    auto* suiviTitre = new SuiviTaille(this, [this] { PanelTitreBulletinPreResize(); });
+    auto* suiviTitre = new SuiviTailleEcnAffBulletin(this, [this] { PanelTitreBulletinPreResize(); });
     PanelTitreBulletin->installEventFilter(suiviTitre);
-    PanelOrientation->installEventFilter(new SuiviTaille(this, [] { DisposerListesOrientation(); }));
+    PanelOrientation->installEventFilter(new SuiviTailleEcnAffBulletin(this, [] { DisposerListesOrientation(); }));
     BulletinEleve->Client()->installEventFilter(new SuiviSouris(this, DerniereSouris));
     BulletinEleve->Client()->installEventFilter(new CurseurSaisie(BulletinEleve, [](TListCoord c) {
-        const ServiceBulletin* s = Rang(c.Y);
+        const ServiceBulletin* s = RangEcnAffBulletin(c.Y);
         return c.Y >= 1 && s && !s->Modifiable;
     }));
     for (TVyxStringList* l : {ListeAppreciationsGenerales, ListeCommentaires, ListeAppreciationCPE})
@@ -987,7 +987,7 @@ TFicheAffichageBulletin::TFicheAffichageBulletin() {
         }));
     for (TVyxStringList* l : {ListeFamille, ListeConseil})
         l->Client()->installEventFilter(new CurseurSaisie(l, [](TListCoord c) { return c.X >= 1; }));
-    auto* doubles = new SuiviTaille(this, [] {});
+    auto* doubles = new SuiviTailleEcnAffBulletin(this, [] {});
     doubles->f_dbl = [this](QWidget* w) {
         if (w == PanelEvolution) PanelEvolutionDblClick();
         if (w == PanelNiveauASSR) PanelNiveauASSRDblClick();
@@ -1010,15 +1010,15 @@ TFicheAffichageBulletin::~TFicheAffichageBulletin() {
 void TFicheAffichageBulletin::FormCreate() {
     gPeriodeAncree = false;
     PanelBulletin->hide();
-    BtnPhoto->setToolTip(Q(Texte("EcnAffAppreciationBulletinPhotoDEleve")));
-    PanelTitre->setText(Q(Texte("EcnAffBulletinsLesBulletins")));
-    LabelMoyenneGenerale->setText(Q(Texte("EcnAffBulletinsMoyGenerale")));
-    CheckBoxInfosAssistant->setText(Q(Texte("EcnAffBulletinsAssistantSaisie")));
-    LabelApprGenerales->setText(Q(Texte("EcnAffBulletinsApprConseil")));
-    OngletAppreciationsBulletin->setTabText(0, Q(Texte("EcnAffBulletinsOrientation")));
-    OngletAppreciationsBulletin->setTabText(1, Q(Texte("EcnAffBulletinsCPE")));
-    OngletAppreciationsBulletin->setTabText(2, Q(Texte("EcnAffBulletinsConseilDeClasse")));
-    OngletAppreciationsBulletin->setTabText(3, Q(Texte("EcnAffBulletinsCommentaires")));
+    BtnPhoto->setToolTip(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffAppreciationBulletinPhotoDEleve")));
+    PanelTitre->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsLesBulletins")));
+    LabelMoyenneGenerale->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsMoyGenerale")));
+    CheckBoxInfosAssistant->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsAssistantSaisie")));
+    LabelApprGenerales->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsApprConseil")));
+    OngletAppreciationsBulletin->setTabText(0, Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsOrientation")));
+    OngletAppreciationsBulletin->setTabText(1, Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsCPE")));
+    OngletAppreciationsBulletin->setTabText(2, Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsConseilDeClasse")));
+    OngletAppreciationsBulletin->setTabText(3, Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinsCommentaires")));
     {
         const QSignalBlocker bloque(OngletAppreciationsBulletin);
         OngletAppreciationsBulletin->setTabVisible(0, false);
@@ -1129,7 +1129,7 @@ void ActiverAffichageBulletin(QWidget* hote) {
     f->PanelBulletin->setParent(hote);
     f->PanelBulletin->setGeometry(0, 0, hote->width(), hote->height());
     // the screen fills its host, whichever host sizes it
-    hote->installEventFilter(new SuiviTaille(f, [] { DimensionnerAffichageBulletin(); }));
+    hote->installEventFilter(new SuiviTailleEcnAffBulletin(f, [] { DimensionnerAffichageBulletin(); }));
     if (!gFicheEleve && parent) {
         // the classes list and the pupils panel at the left of the sheet, where the page leaves room
         f->PanelListesBulletin->setParent(parent);
@@ -1148,13 +1148,13 @@ void ActiverAffichageBulletin(QWidget* hote) {
     }
     DeclarerColonnesBulletin();
     if (gFicheEleve && VueRessourceCourante == kVueRessourceEleves) AfficherPanelPeriodeBulletin(true);
-    PatienterPendantProcedure(Texte("EcnAffBulletinPr\xE9parationDuBulletin"), [] { PreparerAffichageBulletin(); });
+    PatienterPendantProcedure(TexteEcnAffBulletin("EcnAffBulletinPr\xE9parationDuBulletin"), [] { PreparerAffichageBulletin(); });
     if (parent) parent->show();
     f->PanelBulletin->show();
 }
 
 void DesactiverAffichageBulletin() {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f) return;
     TerminerSaisieEnCours(true);
     f->PanelBulletin->hide();
@@ -1176,13 +1176,13 @@ void DesactiverAffichageBulletin() {
 }
 
 void DimensionnerAffichageBulletin() {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f || !gHote) return;
     if (!gFicheEleve && DispositionFenetrePrincipale) {
         // the page's width for the size class, which the chooser gives its host; the rest of the
         // window's width to the resource lists
         TDispositionFenetrePrincipale& d = *DispositionFenetrePrincipale;
-        const int largeur = kLargeurEcran[size_t(ClasseLargeur() - 1)];
+        const int largeur = kLargeurEcran[size_t(ClasseLargeurEcnAffBulletin() - 1)];
         d.LargeurPageDonnees = largeur;
         d.HauteurPage = d.HauteurDisponible - 20;
         d.LargeurRestanteListe = std::max(0, d.TailleZoneClient.Largeur - largeur - 10);
@@ -1208,12 +1208,12 @@ void DeclarerColonnesBulletin() {
                                          "EcnAffBulletinNbPoints", "EcnAffBulletinMoy", "EcnAffBulletinMoy",
                                          "EcnAffBulletinMoyInf", "EcnAffBulletinMoySup"};
     gTitres.clear();
-    for (const char* t : titres) gTitres.push_back(Texte(t));
+    for (const char* t : titres) gTitres.push_back(TexteEcnAffBulletin(t));
     if (!(VueClassesOuGroupes() || DansDonnees())) return;
     const bool trimestres = AffichagePeriodes.PeriodeAffichee >= 1 && AffichagePeriodes.PeriodeAffichee <= 3;
-    if (trimestres) gTitres[kColRappel1] = Texte("EcnAffBulletinMoyT1");
+    if (trimestres) gTitres[kColRappel1] = TexteEcnAffBulletin("EcnAffBulletinMoyT1");
     for (int c = 0; c < kNombreColonnesBulletin; ++c) {
-        TDessinColonne titre = [c](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { DessinerTitre(l, c, r); };
+        TDessinColonne titre = [c](TVyxCustomList* l, int, int, TRect& r, TListVyxDrawState) { DessinerTitreEcnAffBulletin(l, c, r); };
         TDessinColonne cellule;
         if (c == kColMatiere)
             cellule = [](TVyxCustomList* l, int, int row, TRect& r, TListVyxDrawState e) { DessinerCelluleMatiere(l, row, r, e); };
@@ -1230,8 +1230,8 @@ void DeclarerColonnesBulletin() {
             edition = [f](TVyxCustomList*, int col, int row, TypeToucheDeValidation& t, bool& cont) {
                 f->EditerAppreciationBulletin(col, row, t, cont);
             };
-        const std::string bulle = c == kColMoyenneInf ? Texte("EcnAffBulletinMoyenneBasse")
-                                  : c == kColMoyenneSup ? Texte("EcnAffBulletinMoyenneHaute") : "";
+        const std::string bulle = c == kColMoyenneInf ? TexteEcnAffBulletin("EcnAffBulletinMoyenneBasse")
+                                  : c == kColMoyenneSup ? TexteEcnAffBulletin("EcnAffBulletinMoyenneHaute") : "";
         g->AjouterColonne(kNomsColonnesBulletin[size_t(c)], c >= kColAppreciation1 ? 100 : (c == kColMatiere ? 120 : 50), titre,
                           nullptr, cellule, edition, bulle);
     }
@@ -1267,15 +1267,15 @@ void DeclarerColonnesBulletin() {
                 cv.Font.SetColor(vcl::clBlack);
                 std::string t;
                 switch (c) {
-                    case 1: t = Texte("EcnAffBulletinsAbsences"); break;
+                    case 1: t = TexteEcnAffBulletin("EcnAffBulletinsAbsences"); break;
                     case 2: t = TexteAbsencesBulletin(false); break;
                     case 3: t = TexteAbsencesInjustifiees(); break;
                     case 4: t = TexteCoursManquesBulletin(); break;
-                    case 5: t = Texte("EcnAffBulletinsRetards"); break;
+                    case 5: t = TexteEcnAffBulletin("EcnAffBulletinsRetards"); break;
                     case 6: t = TexteRetardsBulletin(false); break;
-                    case 7: t = Texte("EcnAffBulletinsPunitions"); break;
+                    case 7: t = TexteEcnAffBulletin("EcnAffBulletinsPunitions"); break;
                     case 8: t = TextePunitionsBulletin(false); break;
-                    case 9: t = Texte("EcnAffBulletinsSanctions"); break;
+                    case 9: t = TexteEcnAffBulletin("EcnAffBulletinsSanctions"); break;
                     case 10: t = TexteSanctionsBulletin(false); break;
                     default: break;
                 }
@@ -1308,7 +1308,7 @@ void DeclarerColonnesBulletin() {
 }
 
 void AppliquerColonnesBulletin(int /*mode*/) {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f) return;
     const bool derniere = gDonnees.Periode == 3 || gDonnees.Periode == 5;
     for (int c = 0; c < kNombreColonnesBulletin; ++c) {
@@ -1320,10 +1320,10 @@ void AppliquerColonnesBulletin(int /*mode*/) {
 }
 
 void DisposerColonnesBulletin() {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f) return;
     TVyxStringList* g = f->BulletinEleve;
-    const int cl = ClasseLargeur();
+    const int cl = ClasseLargeurEcnAffBulletin();
     const size_t i = size_t(cl - 1), m = gFicheEleve ? 1 : 0;
     vcl::TFont police = g->Font();
     if (GrandesPolices) police.SetHeight(-kPoliceGrande[i]);
@@ -1336,7 +1336,7 @@ void DisposerColonnesBulletin() {
     int colonnes = 0;
     for (int c = 0; c < kNombreColonnesBulletin; ++c)
         if (g->EstColonneNommeeAffichee(kNomsColonnesBulletin[size_t(c)])) colonnes |= 1 << c;
-    g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[kColMatiere], kLargeurMatiere[m][i]);
+    g->EcrireLargeurColonneNommee(kNomsColonnesBulletin[kColMatiere], kLargeurMatiereEcnAffBulletin[m][i]);
     // The figures are painted in a type of their own, whatever the width class: a column narrower
     // than a figure cut its first digits ("13,26" read ".3,26"). Such a column takes the figure's
     // width, and the appraisals shown give up what it took.
@@ -1370,7 +1370,7 @@ void DisposerColonnesBulletin() {
 }
 
 void DefinirHauteursLignesBulletin() {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f) return;
     TVyxStringList* g = f->BulletinEleve;
     const int L = HauteurLigneBulletin();
@@ -1409,7 +1409,7 @@ void DimensionnerListesOrientation(TFicheAffichageBulletin* f) {
 } // namespace
 
 void DisposerListesOrientation() {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f) return;
     const int H = f->PanelOrientation->height(), W = f->PanelOrientation->width();
     const int F_ = f->ListeFamille->LireHauteurLigne(0) * std::max(1, f->ListeFamille->RowCount());
@@ -1432,7 +1432,7 @@ void DisposerListesOrientation() {
 namespace {
 
 void AfficherOngletsAppreciations(int mode) {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f) return;
     QTabWidget* o = f->OngletAppreciationsBulletin;
     // hiding the tab shown changes the page: the remembered tab must not follow
@@ -1501,7 +1501,7 @@ void TFicheAffichageBulletin::PanelBulletinPreResize() {
     PanelTitreBulletin->setGeometry(0, 0, W, 20);
     TVyxStringList* g = BulletinEleve;
     const int marge = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->Marge : 0;
-    const int hauteurGrille = ClasseLargeur() <= 3 ? H * 6 / 10 : H * 7 / 10;
+    const int hauteurGrille = ClasseLargeurEcnAffBulletin() <= 3 ? H * 6 / 10 : H * 7 / 10;
     ResserrerAppreciations(g, g->CalculerLargeurTotale() + 6 * marge - (W - 8));
     const int largeurGrille = std::min(W - 8, g->CalculerLargeurTotale() + 6 * marge);
     PanelFenetreBulletin->setGeometry(4, 28, std::max(0, largeurGrille), hauteurGrille);
@@ -1587,18 +1587,18 @@ void MasquerContenu(TFicheAffichageBulletin* f) {
 }
 
 void RemplirLigneMoyennes(TFicheAffichageBulletin* f) {
-    f->Panel1->setText(Q(LireMoyenneGeneraleEleve()));
-    f->Panel2->setText(Q(LireMoyenneGeneraleClasse()));
-    f->PanelT1->setText(Q(LireRappelMoyenneGenerale(1)));
-    f->PanelT2->setText(Q(LireRappelMoyenneGenerale(2)));
-    f->PanelMoyAnnuelle->setText(Q(LireMoyenneGeneraleAnnuelle()));
+    f->Panel1->setText(Q_EcnAffBulletin(LireMoyenneGeneraleEleve()));
+    f->Panel2->setText(Q_EcnAffBulletin(LireMoyenneGeneraleClasse()));
+    f->PanelT1->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(1)));
+    f->PanelT2->setText(Q_EcnAffBulletin(LireRappelMoyenneGenerale(2)));
+    f->PanelMoyAnnuelle->setText(Q_EcnAffBulletin(LireMoyenneGeneraleAnnuelle()));
     const uint32_t rang = gDonnees.RangGeneral;
-    f->PanelClassementGeneral->setText(rang == 0 ? QString() : Q(std::to_string(rang) + (rang == 1 ? "er" : "ème")));
-    f->PanelNbPoints->setText(gDonnees.TotalPoints == 0 ? QString() : Q(LireTotalPoints()));
+    f->PanelClassementGeneral->setText(rang == 0 ? QString() : Q_EcnAffBulletin(std::to_string(rang) + (rang == 1 ? "er" : "ème")));
+    f->PanelNbPoints->setText(gDonnees.TotalPoints == 0 ? QString() : Q_EcnAffBulletin(LireTotalPoints()));
     f->PanelVolumeHoraire->clear();
     const std::string signe = LireEvolutionGenerale();
     f->PanelEvolution->setPixmap(ImageEvolution(gDonnees.EvolutionGenerale, QSize(28, 18)));
-    f->PanelEvolution->setProperty("signe", Q(signe));
+    f->PanelEvolution->setProperty("signe", Q_EcnAffBulletin(signe));
 }
 
 void AfficherColonnesAbsences(TFicheAffichageBulletin* f, const Bulletin& m, bool demiJournees, bool coursManques) {
@@ -1669,14 +1669,14 @@ std::pair<double, double> DatesPeriode(uint32_t classe) {
 void Requete(TFicheAffichageBulletin* f, const std::string& texte, bool rouge, ModeAffichageBulletin mode = kModeBulletinRequete) {
     f->Mode = mode;
     f->TitreRouge = rouge;
-    f->PanelTitre->setText(Q(texte));
+    f->PanelTitre->setText(Q_EcnAffBulletin(texte));
     MasquerContenu(f);
 }
 
 } // namespace
 
 void ActualiserAffichageBulletin(int32_t) {
-    TFicheAffichageBulletin* f = F();
+    TFicheAffichageBulletin* f = F_EcnAffBulletin();
     if (!f || DonneesBulletinCourant != &gDonnees) return;
     TTableStockage* te = UniteEleves().Table();
     std::unique_ptr<TPositionSauvee> garde;
@@ -1689,30 +1689,30 @@ void ActualiserAffichageBulletin(int32_t) {
     if (!classe && nbEleves >= 1) classe = ClasseDeLEleve(eleves.Premier());
     bool fait = false;
     if (donnees && AffichagePeriodes.PeriodeAffichee == 0) {
-        Requete(f, Texte("EcnAffBulletinSelectionnezPeriodeCorrecte"), true);
+        Requete(f, TexteEcnAffBulletin("EcnAffBulletinSelectionnezPeriodeCorrecte"), true);
         fait = true;
     } else if (donnees && VueRessourceCourante == kVueRessourceGroupes && SelectionRessources[kVueRessourceGroupes].Nombre() == 0) {
-        Requete(f, Texte("EcnAffBulletinSelectionnezGroupe"), true);
+        Requete(f, TexteEcnAffBulletin("EcnAffBulletinSelectionnezGroupe"), true);
         fait = true;
     } else if ((!donnees || VueRessourceCourante == kVueRessourceClasses) && classes.Nombre() != 1) {
         if (classes.Nombre() > 1)
-            Requete(f, std::to_string(classes.Nombre()) + " " + Texte("EcnAffBulletinClassesSelectionnees"), false,
+            Requete(f, std::to_string(classes.Nombre()) + " " + TexteEcnAffBulletin("EcnAffBulletinClassesSelectionnees"), false,
                     kModeBulletinPlusieurs);
         else
-            Requete(f, Texte("EcnAffBulletinSelectionnezClasse"), true);
+            Requete(f, TexteEcnAffBulletin("EcnAffBulletinSelectionnezClasse"), true);
         fait = true;
     }
     if (!fait) {
         if (nbEleves == 0) {
             if (donnees || (ProfNonPrincipal(classe) && AutorisationProfConsulterNotesBulletins(ProfesseurConnecte, false) == 0)) {
-                Requete(f, Texte("EcnAffBulletinSelectionnezEleve"), true);
+                Requete(f, TexteEcnAffBulletin("EcnAffBulletinSelectionnezEleve"), true);
             } else {
                 MasquerContenu(f);
                 f->Mode = kModeBulletinClasse;
                 f->TitreRouge = false;
                 std::string nom;
                 LireNomClasse(classe, nom);
-                f->PanelTitre->setText(Q(Texte("EcnAffBulletinBulletinGeneralDeLaClasse") + " " + nom));
+                f->PanelTitre->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinBulletinGeneralDeLaClasse") + " " + nom));
                 if (PreparerBulletinClasse(classe, false, false)) {
                     f->PanelFenetreBulletin->show();
                     AppliquerColonnesBulletin(3);
@@ -1728,8 +1728,8 @@ void ActualiserAffichageBulletin(int32_t) {
             const uint32_t eleve = eleves.Premier();
             std::string nom;
             if (te && StockageAllerAuRecord(te, eleve)) FormaterNomEleveCourant(3, nom);
-            const std::string titre = TitreAvecNom(Texte(ProfNonPrincipal(classe) ? "EcnAffBulletinTitreClient" : "EcnAffBulletinTitre"), nom);
-            f->PanelTitre->setText(Q(titre));
+            const std::string titre = TitreAvecNom(TexteEcnAffBulletin(ProfNonPrincipal(classe) ? "EcnAffBulletinTitreClient" : "EcnAffBulletinTitre"), nom);
+            f->PanelTitre->setText(Q_EcnAffBulletin(titre));
             if (classe && PreparerBulletinEleve(eleve, classe, false)) {
                 f->PanelFenetreBulletin->show();
                 AppliquerColonnesBulletin(5);
@@ -1737,26 +1737,26 @@ void ActualiserAffichageBulletin(int32_t) {
                 // certificates
                 const std::array<QWidget*, 3> boites = {f->PanelASSR, f->PanelB2I, f->PanelAFPS};
                 for (size_t i = 0; i < 3; ++i) boites[i]->setVisible(gDonnees.Attestations[i].Affichee != 0);
-                f->LabelASSR->setText(Q(Texte("EcnAffBulletinASSR")));
-                f->LabelASSR->setToolTip(Q(gDonnees.Attestations[0].Titre));
-                f->LabelB2I->setText(Q(Texte("EcnAffBulletinB2I")));
-                f->LabelB2I->setToolTip(Q(gDonnees.Attestations[1].Titre));
+                f->LabelASSR->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinASSR")));
+                f->LabelASSR->setToolTip(Q_EcnAffBulletin(gDonnees.Attestations[0].Titre));
+                f->LabelB2I->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAffBulletinB2I")));
+                f->LabelB2I->setToolTip(Q_EcnAffBulletin(gDonnees.Attestations[1].Titre));
                 f->PanelNiveauASSR->setEnabled(gDonnees.Attestations[0].Active != 0);
                 f->PanelNiveauB2I->setEnabled(gDonnees.Attestations[1].Active != 0);
-                f->CBAFPS->setText(Q(Texte("EcnAfBulletinAFPSCourt")));
+                f->CBAFPS->setText(Q_EcnAffBulletin(TexteEcnAffBulletin("EcnAfBulletinAFPSCourt")));
                 f->CBAFPS->setEnabled(gDonnees.Attestations[2].Active != 0);
                 if (te && StockageAllerAuRecord(te, eleve)) {
                     std::string t;
                     LireNiveauASSREleveCourant(t);
-                    f->PanelNiveauASSR->setText(Q(t));
+                    f->PanelNiveauASSR->setText(Q_EcnAffBulletin(t));
                     LireNiveauB2IEleveCourant(t);
-                    f->PanelNiveauB2I->setText(Q(t));
+                    f->PanelNiveauB2I->setText(Q_EcnAffBulletin(t));
                     QSignalBlocker b(f->CBAFPS);
                     f->CBAFPS->setChecked(EleveEstTitulaireAFPS());
                 }
             } else {
                 // no template for the period, or nothing to show: the request, never an empty grid
-                Requete(f, gDonnees.Motif.empty() ? Texte("EcnAffBulletinSelectionnezPeriodeCorrecte") : gDonnees.Motif, true);
+                Requete(f, gDonnees.Motif.empty() ? TexteEcnAffBulletin("EcnAffBulletinSelectionnezPeriodeCorrecte") : gDonnees.Motif, true);
             }
         } else {
             uint32_t cartes = 0;
@@ -1764,7 +1764,7 @@ void ActualiserAffichageBulletin(int32_t) {
                 const auto [debut, fin] = DatesPeriode(ClasseDeLEleve(e));
                 if (te && StockageAllerAuRecord(te, e)) cartes += EleveCompterClasses(debut, fin);
             }
-            Requete(f, std::to_string(cartes) + " " + Texte("EcnAffBulletinSelectionnesPourImpression"), false, kModeBulletinPlusieurs);
+            Requete(f, std::to_string(cartes) + " " + TexteEcnAffBulletin("EcnAffBulletinSelectionnesPourImpression"), false, kModeBulletinPlusieurs);
         }
     }
     {
@@ -1849,7 +1849,7 @@ void EnvelopperSelonColonnes() {
 
 bool TFicheAffichageBulletin::BulletinElevePassageEnEdition(TListCoord cellule) {
     gRectAssistant = TRect{};
-    ServiceBulletin* s = Rang(cellule.Y);
+    ServiceBulletin* s = RangEcnAffBulletin(cellule.Y);
     if (!s || !ParSousService(*s)) return true;
     const QPoint souris = DerniereSouris;
     TRect r = BulletinEleve->CalculerRectangleCellule(cellule.X, cellule.Y);
@@ -1869,7 +1869,7 @@ bool TFicheAffichageBulletin::BulletinElevePassageEnEdition(TListCoord cellule) 
 void TFicheAffichageBulletin::EditerAppreciationBulletin(int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     if (!AffichageBulletinOuvert) return;
-    ServiceBulletin* s = Rang(row);
+    ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s || !s->Modifiable) return;
     if (PeriodeCloturee()) {
         RefusPeriodeCloturee();
@@ -1972,7 +1972,7 @@ void TFicheAffichageBulletin::EditerAppreciationBulletin(int col, int row, TypeT
 
 void TFicheAffichageBulletin::BulletinEleveContinuerEdition(TListCoord cellule, TypeToucheDeValidation touche, TListCoord& pas) {
     if (BulletinEleve->EtatSaisie & esCreation) return;   // the list's own moves
-    ServiceBulletin* s = Rang(cellule.Y);
+    ServiceBulletin* s = RangEcnAffBulletin(cellule.Y);
     const bool plusieurs = s && ParSousService(*s);
     const int n = plusieurs ? int(s->Lignes.size()) : 1;
     const int ligne = plusieurs ? LigneEnCours : 0;
@@ -2045,7 +2045,7 @@ void TFicheAffichageBulletin::BulletinEleveContinuerEdition(TListCoord cellule, 
 void TFicheAffichageBulletin::BulletinEleveSurSuppression() {
     if (!AffichageBulletinOuvert) return;
     const int row = BulletinEleve->Courante().Y;
-    ServiceBulletin* s = Rang(row);
+    ServiceBulletin* s = RangEcnAffBulletin(row);
     if (!s || !s->Modifiable) return;
     const int colonnes = EstEleve() ? gDonnees.ColonnesAppreciation : 1;
     for (int k = 1; k <= colonnes; ++k)
@@ -2084,7 +2084,7 @@ void TFicheAffichageBulletin::PanelNiveauASSRDblClick() {
     ModifierChampEleve(ChampEleve::CertificationSecurite, uint32_t(ligne - 1));
     std::string t;
     LireNiveauASSREleveCourant(t);
-    PanelNiveauASSR->setText(Q(t));
+    PanelNiveauASSR->setText(Q_EcnAffBulletin(t));
 }
 
 void TFicheAffichageBulletin::PanelNiveauB2IDblClick() {
@@ -2097,7 +2097,7 @@ void TFicheAffichageBulletin::PanelNiveauB2IDblClick() {
     ModifierTitulaireB2IEleveParHandle(gDonnees.Eleve, uint8_t(ligne - 1));
     std::string t;
     LireNiveauB2IEleveCourant(t);
-    PanelNiveauB2I->setText(Q(t));
+    PanelNiveauB2I->setText(Q_EcnAffBulletin(t));
 }
 
 void TFicheAffichageBulletin::CBAFPSClick() {
@@ -2167,11 +2167,11 @@ bool VerifierInteractif(QTextEdit* zone, bool derniere) {
         if (d.Suivante()) d.exec();
         fini = d.result() == QDialog::Accepted;
     }
-    if (fini && derniere) AfficherMessage(true, Texte("CorTerminee"), Texte("CorTitre"), gmInformation, mbOK);
+    if (fini && derniere) AfficherMessage(true, TexteEcnAffBulletin("CorTerminee"), TexteEcnAffBulletin("CorTitre"), gmInformation, mbOK);
     return fini;
 }
 
-struct Cellule {
+struct CelluleEcnAffBulletin {
     TVyxStringList* Liste;
     int Colonne, Ligne;
     QTextEdit* Zone;
@@ -2181,12 +2181,12 @@ struct Cellule {
 };
 
 // One pass over the cells; False when it was cancelled.
-bool Passe(const std::vector<Cellule>& cellules) {
+bool Passe(const std::vector<CelluleEcnAffBulletin>& cellules) {
     for (size_t i = 0; i < cellules.size(); ++i) {
-        const Cellule& c = cellules[i];
+        const CelluleEcnAffBulletin& c = cellules[i];
         const bool derniere = i + 1 == cellules.size();
         const std::string texte = c.Lire();
-        c.Zone->setPlainText(Q(texte));
+        c.Zone->setPlainText(Q_EcnAffBulletin(texte));
         if (!derniere && !AUneFaute(c.Zone->toPlainText())) continue;
         c.Liste->EcrirePremiereLigneVisible(std::max(c.Liste->FixedRows(), std::min(c.Ligne, c.Liste->RowCount() - 1)));
         TRect r = c.Liste->CalculerRectangleCellule(c.Colonne, c.Ligne);
@@ -2215,7 +2215,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
     }
     if (Mode != kModeBulletinEleve && Mode != kModeBulletinClasse) return;
     const int32_t maximum = LongueurMaxAppreciation();
-    std::vector<Cellule> grille;
+    std::vector<CelluleEcnAffBulletin> grille;
     for (size_t r = 0; r < gDonnees.Services.size(); ++r) {
         ServiceBulletin& s = gDonnees.Services[r];
         if (!s.Modifiable) continue;
@@ -2243,7 +2243,7 @@ void TFicheAffichageBulletin::LancerLeCorrecteur() {
     }
     const std::vector<uint32_t> eleves = SelectionRessources[kVueRessourceEleves].OrdreSelection();
     auto pied = [this](TVyxStringList* liste, QTextEdit* zone, int premier, int nombre) {
-        std::vector<Cellule> cellules;
+        std::vector<CelluleEcnAffBulletin> cellules;
         for (int k = 0; k < nombre; ++k) {
             const size_t i = size_t(premier + k);
             if (i >= gDonnees.AppreciationsGenerales.size()) break;
@@ -2309,7 +2309,7 @@ void InscrireAffichageBulletin() {
     RegistreCoquille().AjouterRepondeur(
         "BtnCorrecteur", {"AffichageBulletin", [] { return AffichageBulletinOuvert && FicheAffichageBulletin != nullptr; },
                           [](int32_t) {
-                              if (TFicheAffichageBulletin* f = F()) f->LancerLeCorrecteur();
+                              if (TFicheAffichageBulletin* f = F_EcnAffBulletin()) f->LancerLeCorrecteur();
                           }});
 }
 

@@ -95,8 +95,8 @@ TFicheListeRessources* ListeRessourcesBc() {
 
 QWidget* gHoteBc = nullptr;
 
-std::string T(const char* cle) { return TraduireCle(cle); }
-TFicheBulletinClient* F() { return FicheBulletinClient; }
+std::string T_EcnAffBulletinClient(const char* cle) { return TraduireCle(cle); }
+TFicheBulletinClient* F_EcnAffBulletinClient() { return FicheBulletinClient; }
 // The screen's rows current while a cell is painted, the owner's back after (a printout may be
 // working on its own).
 class ContexteEcranBc {
@@ -118,10 +118,10 @@ TFicheBulletinClient* FC() {
     return FicheBulletinClient;
 }
 
-const std::array<const char*, 3> kColonnesAppreciation = {"ColAffichageAppreciation1", "ColAffichageAppreciation2",
+const std::array<const char*, 3> kColonnesAppreciationEcnAffBulletinClient = {"ColAffichageAppreciation1", "ColAffichageAppreciation2",
                                                           "ColAffichageAppreciation3"};
 
-int ClasseLargeurBc() {
+int ClasseLargeurBcEcnAffBulletinClient() {
     const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
     return std::clamp(c, 1, 6);
 }
@@ -135,7 +135,7 @@ bool VueClassesBc() { return gVueRessourceBc == kVueRessourceClasses; }
 
 void RefuserPeriodeClotureeBc() {
     QApplication::beep();
-    AfficherMessage(true, T("EcnAffBulletinClientSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
+    AfficherMessage(true, T_EcnAffBulletinClient("EcnAffBulletinClientSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
 }
 
 void BaseModifieeBc() { FichierBaseDonnees.MarquerBaseModifiee(); }
@@ -166,10 +166,10 @@ std::string LibelleServiceBc(uint32_t service) {
     SurEnregistrement(UniteServices(), service, [&] {
         const Service s = ServiceCourant();
         if (s.Principal) {
-            texte = T("EcnAffBulletinClientService") + " ";
+            texte = T_EcnAffBulletinClient("EcnAffBulletinClientService") + " ";
             SurEnregistrement(UniteMatieres(), s.Matiere, [&] { texte += MatiereCourante().Libelle.Texte(); });
         } else {
-            texte = T("EcnAffBulletinClientSousService") + " ";
+            texte = T_EcnAffBulletinClient("EcnAffBulletinClientSousService") + " ";
             SurEnregistrement(UniteSousMatieres(), s.Matiere, [&] { texte += SousMatiereCourante().Libelle.Texte(); });
         }
     });
@@ -211,8 +211,8 @@ std::string TexteAssistantBc() {
 }
 
 int GenreDeColonneBc(const std::string& nom) {
-    for (size_t i = 0; i < kColonnesAppreciation.size(); ++i)
-        if (nom == kColonnesAppreciation[i]) return int(i) + 1;
+    for (size_t i = 0; i < kColonnesAppreciationEcnAffBulletinClient.size(); ++i)
+        if (nom == kColonnesAppreciationEcnAffBulletinClient[i]) return int(i) + 1;
     return 0;
 }
 
@@ -240,25 +240,25 @@ void DessinerTexteBc(TVyxCustomList* liste, TRect& r, TListVyxDrawState etat, vc
 }
 
 std::string TitreColonneBc(const std::string& nom) {
-    if (nom == "ColNomEleve") return T("EcnAffBulletinClientEleve");
-    if (nom == "ColNomClasse") return T("TvlConstClasse");
-    if (nom == "ColNbDevoirs") return T("EcnAffBulletinClientNbDevoirs");
-    if (nom == "ColEvolution") return T("EcnAffBulletinClientEvol");
+    if (nom == "ColNomEleve") return T_EcnAffBulletinClient("EcnAffBulletinClientEleve");
+    if (nom == "ColNomClasse") return T_EcnAffBulletinClient("TvlConstClasse");
+    if (nom == "ColNbDevoirs") return T_EcnAffBulletinClient("EcnAffBulletinClientNbDevoirs");
+    if (nom == "ColEvolution") return T_EcnAffBulletinClient("EcnAffBulletinClientEvol");
     if (nom == "ColRappelMoyenneT1") {
         const uint32_t p = PeriodeBc();
-        return T(p == 5 ? "EcnAffBulletinClientRappelMoyenneSemestre" : "EcnAffBulletinClientRappelMoyenne1");
+        return T_EcnAffBulletinClient(p == 5 ? "EcnAffBulletinClientRappelMoyenneSemestre" : "EcnAffBulletinClientRappelMoyenne1");
     }
-    if (nom == "ColRappelMoyenneT2") return T("EcnAffBulletinClientRappelMoyenne2");
-    if (nom == "ColMoyenneEleve") return T("EcnAffBulletinClientMoyenneEleve");
-    if (nom == "ColMoyenneAnnuelle") return T("EcnAffBulletinClientMoyAnnee");
+    if (nom == "ColRappelMoyenneT2") return T_EcnAffBulletinClient("EcnAffBulletinClientRappelMoyenne2");
+    if (nom == "ColMoyenneEleve") return T_EcnAffBulletinClient("EcnAffBulletinClientMoyenneEleve");
+    if (nom == "ColMoyenneAnnuelle") return T_EcnAffBulletinClient("EcnAffBulletinClientMoyAnnee");
     static const char* const kBlocs[] = {"EcnAffBulletinAppA", "EcnAffBulletinAppB", "EcnAffBulletinAppC"};
-    if (const int g = GenreDeColonneBc(nom)) return T(kBlocs[g - 1]) + " " + bc::LireTitreAppreciation(g);
+    if (const int g = GenreDeColonneBc(nom)) return T_EcnAffBulletinClient(kBlocs[g - 1]) + " " + bc::LireTitreAppreciation(g);
     return "";
 }
 
 void DessinerCelluleBc(const std::string& nom, TVyxCustomList* liste, int col, int row, TRect& r, TListVyxDrawState etat) {
     const ContexteEcranBc contexte;
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     const int i = f ? f->LigneDeGrille(row) : -1;
     if (!f || !bc::AllerLigneBulletinClient(i)) return DessinerTexteBc(liste, r, etat, clWhite, "");
     const LigneBulletinClient& l = *bc::LigneBulletinClientCourante();
@@ -333,7 +333,7 @@ void EditerAppreciationBc(TVyxCustomList* liste, int col, int row, TypeToucheDeV
         bool passer = false, accepte = false;
         NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false, 0);
         f->ColonneAssistant = f->LigneAssistant = -1;
-        if (!F()) return;
+        if (!F_EcnAffBulletinClient()) return;
         liste->PeindreCelluleEditee = false;
         liste->InvaliderCellule(col, row);
         if (!passer) {
@@ -347,7 +347,7 @@ void EditerAppreciationBc(TVyxCustomList* liste, int col, int row, TypeToucheDeV
     if (saisieLibre) {
         valide = SaisirTexteRicheDansCelluleListe(*liste, col, row, maximum, false, true, false, TesterToucheEntree, touche, texte);
         fin = FinSaisie;
-        if (!F()) return;
+        if (!F_EcnAffBulletinClient()) return;
     }
     bool ecrit = true;
     if (valide) {
@@ -396,7 +396,7 @@ void EditerEvolutionBc(TVyxCustomList* liste, int col, int row, TypeToucheDeVali
         bc::LigneBulletinClientCourante()->Evolution = choix.empty() ? 0 : code;
         BaseModifieeBc();
     }
-    if (F()) F()->ActualiserLignesSaisieBulletinClient();
+    if (F_EcnAffBulletinClient()) F_EcnAffBulletinClient()->ActualiserLignesSaisieBulletinClient();
 }
 
 // Next: one column right or, from the last, the next row at the first of the run of editable
@@ -431,7 +431,7 @@ void ContinuerEditionBc(TVyxCustomList* liste, TListCoord cellule, TypeToucheDeV
 }
 
 bool SourisListeBc::eventFilter(QObject* o, QEvent* e) {
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     if (e->type() != QEvent::MouseMove || !f) return QObject::eventFilter(o, e);
     const auto* m = static_cast<QMouseEvent*>(e);
     TVyxStringList* l = f->ListeBulletinClient->Liste;
@@ -456,7 +456,7 @@ bool SourisListeBc::eventFilter(QObject* o, QEvent* e) {
 // ---- Wrapping ----------------------------------------------------------------------------------
 
 QFont PoliceListeBc() {
-    if (F()) return F()->ListeBulletinClient->Liste->font();
+    if (F_EcnAffBulletinClient()) return F_EcnAffBulletinClient()->ListeBulletinClient->Liste->font();
     return QApplication::font();
 }
 
@@ -541,7 +541,7 @@ TFicheBulletinClient::TFicheBulletinClient() {
     PanelTitreBulletinClient->Font().SetStyle(fsBold);
     CheckBoxAssisantSaisieClient = new vcl::TCheckBox(PanelTitreBulletinClient);
     CheckBoxAssisantSaisieClient->SetName("CheckBoxAssisantSaisieClient");
-    CheckBoxAssisantSaisieClient->SetCaption(T("EcnAffBulletinClientAssistant"));
+    CheckBoxAssisantSaisieClient->SetCaption(T_EcnAffBulletinClient("EcnAffBulletinClientAssistant"));
     PanelListeEleve = new TVyxPanel(PanelBulletinClient);
     PanelListeEleve->SetName("PanelListeEleve");
     PanelListeEleve->SetBevelOuter(TBevelCut::bvNone);
@@ -557,7 +557,7 @@ TFicheBulletinClient::TFicheBulletinClient() {
         p->SetName(nom);
         label = new vcl::TLabel(p);
         label->SetName(nomLabel);
-        label->SetCaption(T(cle));
+        label->SetCaption(T_EcnAffBulletinClient(cle));
         valeur = new TVyxPanel(p);
         valeur->SetName(nomValeur);
         valeur->Font().SetStyle(fsBold);
@@ -595,7 +595,7 @@ TFicheBulletinClient::TFicheBulletinClient() {
         b->setObjectName(QString("BoutonAffectation%1").arg(k + 1));
         b->setAutoRaise(true);
         b->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-        b->setToolTip(QString::fromStdString(T("EcnAffBulletinClientAffecterUneApp")));
+        b->setToolTip(QString::fromStdString(T_EcnAffBulletinClient("EcnAffBulletinClientAffecterUneApp")));
         b->setCursor(Qt::PointingHandCursor);
         b->setGeometry(0, 2, 16, 16);
         b->hide();
@@ -605,7 +605,7 @@ TFicheBulletinClient::TFicheBulletinClient() {
     }
     Contexte.Envelopper = EnvelopperAppreciationClient;
     Contexte.LargeurColonne = [this](int genre) {
-        return ListeBulletinClient->LireLargeurColonneNommee(kColonnesAppreciation[size_t(genre - 1)]);
+        return ListeBulletinClient->LireLargeurColonneNommee(kColonnesAppreciationEcnAffBulletinClient[size_t(genre - 1)]);
     };
 }
 
@@ -627,8 +627,8 @@ void TFicheBulletinClient::DeclarerColonnesSaisieBulletinClient() {
         int largeur;
     } const colonnes[] = {{"ColNomEleve", 120},        {"ColNomClasse", 120},       {"ColNbDevoirs", 120},
                           {"ColEvolution", 50},        {"ColRappelMoyenneT1", 50},  {"ColRappelMoyenneT2", 50},
-                          {"ColMoyenneEleve", 50},     {"ColMoyenneAnnuelle", 50},  {kColonnesAppreciation[0], 100},
-                          {kColonnesAppreciation[1], 100}, {kColonnesAppreciation[2], 100}};
+                          {"ColMoyenneEleve", 50},     {"ColMoyenneAnnuelle", 50},  {kColonnesAppreciationEcnAffBulletinClient[0], 100},
+                          {kColonnesAppreciationEcnAffBulletinClient[1], 100}, {kColonnesAppreciationEcnAffBulletinClient[2], 100}};
     const bool saisie = !AdministrationEcrans.AccesConsultation();
     for (const Col& c : colonnes) {
         const std::string nom = c.nom;
@@ -644,14 +644,14 @@ void TFicheBulletinClient::DeclarerColonnesSaisieBulletinClient() {
             edition, "");
         l->DefinirColonneNommeeEditable(nom, bool(edition));
     }
-    l->DefinirLibelleTri(1, T("TvlConstTri1A"));
+    l->DefinirLibelleTri(1, T_EcnAffBulletinClient("TvlConstTri1A"));
     l->DefinirColonneTri(1, ColonneTri);
     l->Liste->SetVyxOptions(saisie ? (AvecMultiSelec | AvecModification) : AvecMultiSelec);
     if (saisie) l->Liste->SetOptions(l->Liste->Options() | goEditing);
 }
 
 void TFicheBulletinClient::AdapterSaisieBulletinClient() {
-    const size_t k = size_t(ClasseLargeurBc() - 1);
+    const size_t k = size_t(ClasseLargeurBcEcnAffBulletinClient() - 1);
     static constexpr std::array<int, 6> kNom = {100, 100, 140, 200, 250, 310}, kClasse = {40, 40, 40, 50, 60, 70},
                                         kDevoirs = {45, 45, 40, 40, 50, 50}, kNumerique = {40, 40, 35, 40, 45, 45};
     static constexpr std::array<int, 6> kHauteurs = {14, 14, 14, 16, 16, 16};
@@ -667,7 +667,7 @@ void TFicheBulletinClient::AdapterSaisieBulletinClient() {
     const int actives = Contexte.NombreAppreciationsActives;
     const int largeur = actives ? int(std::lround(double(bc::CalculerLargeurAppreciations()) / actives)) : 100;
     ContexteBulletinClientCourant = garde;
-    for (const char* n : kColonnesAppreciation) l->EcrireLargeurColonneNommee(n, largeur);
+    for (const char* n : kColonnesAppreciationEcnAffBulletinClient) l->EcrireLargeurColonneNommee(n, largeur);
     l->Liste->EcrireHauteurLigne(0, HauteurLigne + 4);
 }
 
@@ -688,11 +688,11 @@ void TFicheBulletinClient::AfficherColonnesSaisieBulletinClient() {
     const bool assistant = AdministrationEcrans.AutoriseAssistantAppreciation();
     for (size_t k = 0; k < 3; ++k) {
         const bool montree = c & (kColBcAppreciationA << k);
-        l->AfficherColonneNommee(kColonnesAppreciation[k], montree);
+        l->AfficherColonneNommee(kColonnesAppreciationEcnAffBulletinClient[k], montree);
         QToolButton* b = BoutonsAffectation[k];
         b->setVisible(assistant && montree);
         if (b->isVisible()) {
-            b->move(l->Liste->LireAbscisseColonneNommee(kColonnesAppreciation[k]) + 1, 2);
+            b->move(l->Liste->LireAbscisseColonneNommee(kColonnesAppreciationEcnAffBulletinClient[k]) + 1, 2);
             b->raise();
         }
     }
@@ -721,7 +721,7 @@ void TFicheBulletinClient::AfficherAppreciationGeneraleSaisieBulletinClient() {
     const uint32_t service = ServiceSelectionneBc();
     const uint32_t classe = ClasseServiceBc(service);
     const uint32_t periode = PeriodeBc();
-    LabelAppreciationGene->SetCaption(T("EcnAffBulletinAppreciationGene") + " " + NomClasseBc(classe) + " pour le " +
+    LabelAppreciationGene->SetCaption(T_EcnAffBulletinClient("EcnAffBulletinAppreciationGene") + " " + NomClasseBc(classe) + " pour le " +
                                       LibelleServiceBc(service) + " :");
     const bool droit = service && classe && AdministrationEcrans.AutoriseSaisieAppreciationGeneraleClasse(service, classe);
     LabelAppreciationGene->setEnabled(droit);
@@ -823,7 +823,7 @@ void TFicheBulletinClient::BoutonAffectationClick(int tag) {
     if (TesterClotureAppreciationsPeriodeClasse(periode, courante.Classe)) return RefuserPeriodeClotureeBc();
     bool passer = false, accepte = false;
     NotesEcrans.OuvrirAssistantAppreciation(passer, accepte, genre, false, 1);
-    if (F() != this) return;
+    if (F_EcnAffBulletinClient() != this) return;
     ContexteBulletinClientCourant = &Contexte;
     if (accepte) {
         const std::string texte = TexteAssistantBc();
@@ -848,7 +848,7 @@ void TFicheBulletinClient::MemoAppreciationClick() {
     if (TesterClotureAppreciationsPeriodeClasse(PeriodeBc(), classe)) return RefuserPeriodeClotureeBc();
     if (!AdministrationEcrans.AutoriseSaisieAppreciationGeneraleClasse(service, classe)) {
         QApplication::beep();
-        AfficherMessage(true, T("EcnAffBulletinClientSaisieImpossibleSurClasse"), "", gmSimple, mbOK);
+        AfficherMessage(true, T_EcnAffBulletinClient("EcnAffBulletinClientSaisieImpossibleSurClasse"), "", gmSimple, mbOK);
     }
 }
 
@@ -923,14 +923,14 @@ void AfficherSaisieBulletinClient(QWidget* hote, int32_t, int vueRessource) {
 }
 
 void CalculerSaisieBulletinClient() {
-    if (!F()) return;
-    ContexteBulletinClientCourant = &F()->Contexte;
+    if (!F_EcnAffBulletinClient()) return;
+    ContexteBulletinClientCourant = &F_EcnAffBulletinClient()->Contexte;
     if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
     AfficherChoixClasseGroupe();
 }
 
 void LibererSaisieBulletinClient() {
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     if (f) {
         ContexteBulletinClientCourant = &f->Contexte;
         bc::LibererLignesBulletinClient();
@@ -942,7 +942,7 @@ void LibererSaisieBulletinClient() {
 
 void RetirerSaisieBulletinClient() {
     if (!gAncreBc) return;
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     if (f && f->AppreciationGeneraleModifiee && !f->EntreeVientDeSauver) f->EnregistreAppreciation();
     if (f) f->PanelBulletinClient->Hide();
     QObject::disconnect(gSuiviRessourcesBc);
@@ -962,11 +962,11 @@ void RetirerSaisieBulletinClient() {
 }
 
 void DisposerSaisieBulletinClient() {
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     if (!gAncreBc || !f || !gHoteBc) return;
     // the width of the width class at the host's right edge; the service chooser keeps the rest
     static constexpr std::array<int, 6> kLargeurs = {400, 670, 820, 980, 1130, 1300};
-    const int w = std::min(kLargeurs[size_t(ClasseLargeurBc() - 1)], gHoteBc->width());
+    const int w = std::min(kLargeurs[size_t(ClasseLargeurBcEcnAffBulletinClient() - 1)], gHoteBc->width());
     f->PanelBulletinClient->SetBounds(gHoteBc->width() - w, 0, w, gHoteBc->height());
     if (DispositionFenetrePrincipale) {
         const QWidget* zone = gHoteBc->parentWidget() ? gHoteBc->parentWidget() : gHoteBc;
@@ -984,7 +984,7 @@ void DisposerSaisieBulletinClient() {
 }
 
 void ActualiserSaisieBulletinClient(int32_t) {
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     if (!gAncreBc || !f || !ListeServicesSelectionAncree()) return;
     ContexteBulletinClientCourant = &f->Contexte;
     const auto toutCacher = [f] {
@@ -1000,13 +1000,13 @@ void ActualiserSaisieBulletinClient(int32_t) {
     if (VueClassesBc() && SelectionRessources[kVueRessourceClasses].Nombre() == 0) {
         toutCacher();
         bc::LibererLignesBulletinClient();
-        f->PanelTitreBulletinClient->SetCaption(T("EcnAffBulletinClientSelectionnezUneClasse"));
+        f->PanelTitreBulletinClient->SetCaption(T_EcnAffBulletinClient("EcnAffBulletinClientSelectionnezUneClasse"));
     } else if (const size_t n = SelectionServices.Services.size(); n == 1) {
         const uint32_t service = SelectionServices.Services.front();
         if (NotationInactiveBc(service, periode)) {
             toutCacher();
             bc::LibererLignesBulletinClient();
-            f->PanelTitreBulletinClient->SetCaption(T("EcnAffBulletinClientServiceNotationInactif") + " " + NomPeriodeBc(periode));
+            f->PanelTitreBulletinClient->SetCaption(T_EcnAffBulletinClient("EcnAffBulletinClientServiceNotationInactif") + " " + NomPeriodeBc(periode));
         } else {
             f->PanelListeEleve->show();
             f->PanelMoyenne->setVisible(true);
@@ -1025,7 +1025,7 @@ void ActualiserSaisieBulletinClient(int32_t) {
             f->AfficherColonnesSaisieBulletinClient();
             f->PanelBulletinClientPreResize();
             bc::CalculerLignesAppreciations(false);
-            f->PanelTitreBulletinClient->SetCaption(T("EcnAffBulletinClientAppreciationPourLe") + " " + LibelleServiceBc(service));
+            f->PanelTitreBulletinClient->SetCaption(T_EcnAffBulletinClient("EcnAffBulletinClientAppreciationPourLe") + " " + LibelleServiceBc(service));
             f->ListeBulletinClient->ViderSelection();
             const LongSet& choisis = SelectionRessources[kVueRessourceEleves].Ensemble();
             for (uint32_t k = 1; k <= choisis.Nombre; ++k)
@@ -1039,8 +1039,8 @@ void ActualiserSaisieBulletinClient(int32_t) {
     } else {
         toutCacher();
         bc::LibererLignesBulletinClient();
-        f->PanelTitreBulletinClient->SetCaption(n > 1 ? std::to_string(n) + " " + T("EcnAffBulletinClientServiceSelectionnesPourImpression")
-                                                      : T("EcnAffBulletinClientSelectionnezUnService"));
+        f->PanelTitreBulletinClient->SetCaption(n > 1 ? std::to_string(n) + " " + T_EcnAffBulletinClient("EcnAffBulletinClientServiceSelectionnesPourImpression")
+                                                      : T_EcnAffBulletinClient("EcnAffBulletinClientSelectionnezUnService"));
     }
     if (AdministrationEcrans.AccesConsultation() || !AdministrationEcrans.AutoriseAssistantAppreciation())
         f->CheckBoxAssisantSaisieClient->hide();
@@ -1051,7 +1051,7 @@ void ActualiserSaisieBulletinClient(int32_t) {
 // ---- Spell check -------------------------------------------------------------------------------
 
 void LancerLeCorrecteur() {
-    TFicheBulletinClient* f = F();
+    TFicheBulletinClient* f = F_EcnAffBulletinClient();
     if (!gAncreBc || !f) return;
     if (TesterSaisieEnCours()) {
         TerminerSaisieEnCours(false);
@@ -1059,7 +1059,7 @@ void LancerLeCorrecteur() {
     }
     spell::TCorrecteurOrthographique* correcteur = CorrecteurPartage();
     if (!correcteur || !correcteur->Charge()) {
-        AfficherMessage(true, T("CorIndisponible"), T("CorTitre"), gmInformation, mbOK);
+        AfficherMessage(true, T_EcnAffBulletinClient("CorIndisponible"), T_EcnAffBulletinClient("CorTitre"), gmInformation, mbOK);
         return;
     }
     ContexteBulletinClientCourant = &f->Contexte;
@@ -1075,7 +1075,7 @@ void LancerLeCorrecteur() {
         const LigneBulletinClient& ligne = f->Contexte.Lignes[i];
         if (!ligne.Modifiable) continue;
         for (int genre = 1; genre <= 3; ++genre)
-            if (l->EstColonneNommeeAffichee(kColonnesAppreciation[size_t(genre - 1)]) && ligne.BlocsActifs[size_t(genre - 1)])
+            if (l->EstColonneNommeeAffichee(kColonnesAppreciationEcnAffBulletinClient[size_t(genre - 1)]) && ligne.BlocsActifs[size_t(genre - 1)])
                 cellules.emplace_back(int(i), genre);
     }
     bool arrete = false;
@@ -1087,7 +1087,7 @@ void LancerLeCorrecteur() {
         SelectionRessources[kVueRessourceEleves].Remplacer(bc::LigneBulletinClientCourante()->EleveRecord);
         if (correcteur->Fautes(zone->toPlainText()).empty()) continue;
         const int row = f->GrilleDeLigne(i);
-        const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(kColonnesAppreciation[size_t(genre - 1)])) - 1;
+        const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne(kColonnesAppreciationEcnAffBulletinClient[size_t(genre - 1)])) - 1;
         l->Liste->EcrirePremiereLigneVisible(std::max(l->Liste->FixedRows(), row));
         const TRect r = l->Liste->CalculerRectangleCellule(col, row);
         zone->setGeometry(r.Left + 3, l->Liste->LireHauteurLigne(0) + r.Top + 5, std::max(60, r.Width()), 200);

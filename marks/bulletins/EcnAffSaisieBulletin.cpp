@@ -30,19 +30,19 @@ int VueBulletinMemorisee = kVueBulletinEleve;
 namespace {
 
 // A view left while the chooser still names it as current is activated again when the sheet comes back.
-TTableVues<kNombreVuesBulletin> vues;
+TTableVues<kNombreVuesBulletin> vuesEcnAffSaisieBulletin;
 // The chooser is docked in the entry sheet.
-bool choixAncre = false;
+bool choixAncreEcnAffSaisieBulletin = false;
 
-bool EstProfPrincipal() { return ProfesseurConnecte != 0 && ProfesseurConnecteEstProfPrincipal; }
+bool EstProfPrincipalEcnAffSaisieBulletin() { return ProfesseurConnecte != 0 && ProfesseurConnecteEstProfPrincipal; }
 // A teacher who may see only his own services' appraisals: no report card of a pupil for him.
-bool SansBulletinEleve() { return ProfesseurConnecte != 0 && !EstProfPrincipal() && !AdministrationEcrans.AutoriseAccesBulletin(); }
-bool AutoriseAccesPiedBulletin() { return EstProfPrincipal() || AdministrationEcrans.AutoriseAccesBulletin(); }
+bool SansBulletinEleve() { return ProfesseurConnecte != 0 && !EstProfPrincipalEcnAffSaisieBulletin() && !AdministrationEcrans.AutoriseAccesBulletin(); }
+bool AutoriseAccesPiedBulletin() { return EstProfPrincipalEcnAffSaisieBulletin() || AdministrationEcrans.AutoriseAccesBulletin(); }
 
 // The host's size changes: the chooser lays itself out again.
-SuiviTailleHote* suiviHote = nullptr;
+SuiviTailleHote* suiviHoteEcnAffSaisieBulletin = nullptr;
 
-QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString TexteEcnAffSaisieBulletin(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 } // namespace
 
@@ -56,8 +56,8 @@ TFicheAffichageSaisieBulletin::TFicheAffichageSaisieBulletin() {
     PanelClasseGroupeBulletinClient->setObjectName("PanelClasseGroupeBulletinClient");
     CBClasseGroupeBulletinClient = new QComboBox(PanelClasseGroupeBulletinClient);
     CBClasseGroupeBulletinClient->setObjectName("CBClasseGroupeBulletinClient");
-    CBClasseGroupeBulletinClient->addItem(Texte("TvlConstClasses"));
-    CBClasseGroupeBulletinClient->addItem(Texte("TvlConstGroupes"));
+    CBClasseGroupeBulletinClient->addItem(TexteEcnAffSaisieBulletin("TvlConstClasses"));
+    CBClasseGroupeBulletinClient->addItem(TexteEcnAffSaisieBulletin("TvlConstGroupes"));
     CBClasseGroupeBulletinClient->setGeometry(0, 2, 150, 24);
     PanelClasseGroupeBulletinClient->resize(152, 28);
     CreerBoutonsVues(PanelBoutonsBulletin,
@@ -82,16 +82,16 @@ void TFicheAffichageSaisieBulletin::AfficherEtatBoutons() {
 
 void TFicheAffichageSaisieBulletin::DisposerBoutons() {
     const bool consultation = AdministrationEcrans.AccesConsultation();
-    BtnAffBulletin->setToolTip(Texte(consultation ? "EcnbulletinVisucommentaire" : "EcnbulletinSaisiecommentaire"));
-    BtnAffListeParClasse->setToolTip(Texte(consultation ? "EcnBulletinVisuAppDiscipline" : "EcnBulletinAppDiscipline"));
-    BtnAffEleve->setToolTip(Texte(consultation ? "EcnBulletinVisuAppEleve" : "EcnBulletinAppEleve"));
-    BtnAffPiedBulletin->setToolTip(Texte("EcnBulletinVisuAppPiedBulletin"));
+    BtnAffBulletin->setToolTip(TexteEcnAffSaisieBulletin(consultation ? "EcnbulletinVisucommentaire" : "EcnbulletinSaisiecommentaire"));
+    BtnAffListeParClasse->setToolTip(TexteEcnAffSaisieBulletin(consultation ? "EcnBulletinVisuAppDiscipline" : "EcnBulletinAppDiscipline"));
+    BtnAffEleve->setToolTip(TexteEcnAffSaisieBulletin(consultation ? "EcnBulletinVisuAppEleve" : "EcnBulletinAppEleve"));
+    BtnAffPiedBulletin->setToolTip(TexteEcnAffSaisieBulletin("EcnBulletinVisuAppPiedBulletin"));
     // a button shows when the rights allow its view and the view exists
     const bool visibles[] = {
-        vues.Inscrite(kVueBulletinEleve) && (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipal()),
-        vues.Inscrite(kVueBulletinServicesClasses) || vues.Inscrite(kVueBulletinServicesGroupes),
-        vues.Inscrite(kVueBulletinAppreciationsEleve),
-        vues.Inscrite(kVueBulletinPied) && AutoriseAccesPiedBulletin(),
+        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinEleve) && (AdministrationEcrans.AutoriseAccesBulletin() || EstProfPrincipalEcnAffSaisieBulletin()),
+        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinServicesClasses) || vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinServicesGroupes),
+        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinAppreciationsEleve),
+        vuesEcnAffSaisieBulletin.Inscrite(kVueBulletinPied) && AutoriseAccesPiedBulletin(),
     };
     QToolButton* boutons[] = {BtnAffBulletin, BtnAffListeParClasse, BtnAffEleve, BtnAffPiedBulletin};
     int x = 4;
@@ -116,7 +116,7 @@ void TFicheAffichageSaisieBulletin::BtnAffichageClick(QToolButton* bouton) {
         ChoisirVueBulletin(CBClasseGroupeBulletinClient->currentIndex() + 2);
         // the services view is always refreshed, even when it was shown already
         const int m = VueBulletinCourante;
-        if (m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) vues.Actualiser(m, 0);
+        if (m == kVueBulletinServicesClasses || m == kVueBulletinServicesGroupes) vuesEcnAffSaisieBulletin.Actualiser(m, 0);
     } else {
         ChoisirVueBulletin(tag);
     }
@@ -128,7 +128,7 @@ void TFicheAffichageSaisieBulletin::CBClasseGroupeBulletinClientChange(int index
 }
 
 bool InscrireVueBulletin(int mode, TVueCoquille vue) {
-    if (!vues.Inscrire(mode, std::move(vue))) return false;
+    if (!vuesEcnAffSaisieBulletin.Inscrire(mode, std::move(vue))) return false;
     if (!EcranBulletinsInscrit(kPageBulletinsSaisie)) {
         TVueCoquille page;
         page.Activer = [](QWidget* hote, int32_t) { ActiverChoixVuesBulletin(hote); };
@@ -137,23 +137,23 @@ bool InscrireVueBulletin(int mode, TVueCoquille vue) {
         page.Redimensionner = DimensionnerChoixVuesBulletin;
         InscrireEcranBulletins(kPageBulletinsSaisie, std::move(page));
     }
-    if (FicheAffichageSaisieBulletin && choixAncre) FicheAffichageSaisieBulletin->DisposerBoutons();
+    if (FicheAffichageSaisieBulletin && choixAncreEcnAffSaisieBulletin) FicheAffichageSaisieBulletin->DisposerBoutons();
     return true;
 }
 
-bool VueBulletinInscrite(int mode) { return vues.Inscrite(mode); }
+bool VueBulletinInscrite(int mode) { return vuesEcnAffSaisieBulletin.Inscrite(mode); }
 
 void ActiverVueBulletin(int mode, int32_t argument) {
     if (mode < 0 || mode >= kNombreVuesBulletin) return;
-    if (mode == VueBulletinCourante && argument == 0 && vues.Active(mode)) return;
+    if (mode == VueBulletinCourante && argument == 0 && vuesEcnAffSaisieBulletin.Active(mode)) return;
     // a view not built yet: nothing to switch to
-    if (mode != kVueBulletinAucune && !vues.Inscrite(mode)) return;
-    vues.DesactiverSauf(mode);
+    if (mode != kVueBulletinAucune && !vuesEcnAffSaisieBulletin.Inscrite(mode)) return;
+    vuesEcnAffSaisieBulletin.DesactiverSauf(mode);
     if (mode == kVueBulletinAucune) return;
     VueBulletinCourante = mode;
     TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
     if (f) f->AfficherEtatBoutons();
-    vues.Activer(mode, f ? f->PanelAffichageBulletin : nullptr, argument);
+    vuesEcnAffSaisieBulletin.Activer(mode, f ? f->PanelAffichageBulletin : nullptr, argument);
 }
 
 void RestaurerVueBulletin() {
@@ -168,7 +168,7 @@ void MemoriserVueBulletin() {
 
 void ChoisirVueBulletin(int mode) {
     if (mode == kVueBulletinEleve && SansBulletinEleve()) mode = kVueBulletinServicesClasses;
-    if (mode != VueBulletinCourante || !vues.Active(mode)) {
+    if (mode != VueBulletinCourante || !vuesEcnAffSaisieBulletin.Active(mode)) {
         ActiverVueBulletin(mode, 0);
         AdapterTailleEcran(true);
     }
@@ -177,13 +177,13 @@ void ChoisirVueBulletin(int mode) {
 void DeselectionnerVuesBulletin() { ActiverVueBulletin(kVueBulletinAucune, 0); }
 
 void ActiverChoixVuesBulletin(QWidget* hote) {
-    if (choixAncre) return;
+    if (choixAncreEcnAffSaisieBulletin) return;
     if (FicheAffichageSaisieBulletin) {
         DesinscrireFicheOuverte(FicheAffichageSaisieBulletin);
         delete FicheAffichageSaisieBulletin;
         FicheAffichageSaisieBulletin = nullptr;
     }
-    choixAncre = true;
+    choixAncreEcnAffSaisieBulletin = true;
     auto* f = new TFicheAffichageSaisieBulletin;
     FicheAffichageSaisieBulletin = f;
     if (SansBulletinEleve() && VueBulletinCourante == kVueBulletinAucune) VueBulletinMemorisee = kVueBulletinServicesClasses;
@@ -193,10 +193,10 @@ void ActiverChoixVuesBulletin(QWidget* hote) {
     }
     f->PanelClasseGroupeBulletinClient->hide();
     if (hote) {
-        if (!suiviHote) suiviHote = new SuiviTailleHote([] {
-                if (choixAncre) DimensionnerChoixVuesBulletin();
+        if (!suiviHoteEcnAffSaisieBulletin) suiviHoteEcnAffSaisieBulletin = new SuiviTailleHote([] {
+                if (choixAncreEcnAffSaisieBulletin) DimensionnerChoixVuesBulletin();
             });
-        hote->installEventFilter(suiviHote);
+        hote->installEventFilter(suiviHoteEcnAffSaisieBulletin);
     }
     RestaurerVueBulletin();
     f->DisposerBoutons();
@@ -206,18 +206,18 @@ void ActiverChoixVuesBulletin(QWidget* hote) {
 
 void DesactiverChoixVuesBulletin() {
     TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
-    if (!choixAncre || !f) return;
+    if (!choixAncreEcnAffSaisieBulletin || !f) return;
     QWidget* hote = f->PanelAffichageBulletin->parentWidget();
-    if (hote && suiviHote) hote->removeEventFilter(suiviHote);
+    if (hote && suiviHoteEcnAffSaisieBulletin) hote->removeEventFilter(suiviHoteEcnAffSaisieBulletin);
     for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) p->hide();
     MemoriserVueBulletin();
     for (QWidget* p : {f->PanelAffichageBulletin, f->PanelBoutonsBulletin, f->PanelClasseGroupeBulletinClient}) p->setParent(f);
-    choixAncre = false;
+    choixAncreEcnAffSaisieBulletin = false;
     InscrireFicheOuverte(f, &FicheAffichageSaisieBulletin);
 }
 
 void ActualiserVueBulletin(int32_t argument) {
-    if (!choixAncre) return;
+    if (!choixAncreEcnAffSaisieBulletin) return;
     switch (VueBulletinCourante) {
         case kVueBulletinEleve:
             if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
@@ -227,16 +227,16 @@ void ActualiserVueBulletin(int32_t argument) {
             if (ListeServicesSelectionAncree()) ActualiserListeServicesSelection(true);
             break;
         case kVueBulletinAppreciationsEleve:
-        case kVueBulletinPied: vues.Actualiser(VueBulletinCourante, argument); break;
+        case kVueBulletinPied: vuesEcnAffSaisieBulletin.Actualiser(VueBulletinCourante, argument); break;
         default: break;
     }
 }
 
 void DimensionnerChoixVuesBulletin() {
     TFicheAffichageSaisieBulletin* f = FicheAffichageSaisieBulletin;
-    if (!choixAncre || !f) return;
+    if (!choixAncreEcnAffSaisieBulletin || !f) return;
     const int m = VueBulletinCourante;
-    vues.Redimensionner(m);
+    vuesEcnAffSaisieBulletin.Redimensionner(m);
     QWidget* hote = f->PanelAffichageBulletin->parentWidget();
     const int l = hote ? hote->width() : 0, h = hote ? hote->height() : 0;
     f->PanelBoutonsBulletin->move(l - f->PanelBoutonsBulletin->width() - 2, 0);
@@ -269,7 +269,7 @@ void MasquerChoixClasseGroupe() {
 void InitialiserChoixVuesBulletin() {
     VueBulletinCourante = kVueBulletinAucune;
     VueBulletinMemorisee = kVueBulletinEleve;
-    choixAncre = false;
+    choixAncreEcnAffSaisieBulletin = false;
     // the display menu's items of the report-cards tab, tags 431 to 435 for the views 1 to 5
     const char* ids[] = {"MenuSaisieAppreciationParEleve", "MenuSaisieAppreciationParServiceClasse",
                          "MenuSaisieAppreciationParServiceGroupe", "MenuSaisieAppreciationAvecRecapitulatif",
@@ -284,7 +284,7 @@ void InitialiserChoixVuesBulletin() {
         c.Onglets = 1u << kOngletBulletins;
         c.Executer = [](int32_t tag) { ChoisirVueBulletin(tag - 430); };
         c.Active = [mode] {
-            if (!choixAncre || !vues.Inscrite(mode)) return false;
+            if (!choixAncreEcnAffSaisieBulletin || !vuesEcnAffSaisieBulletin.Inscrite(mode)) return false;
             if (mode == kVueBulletinPied) return AutoriseAccesPiedBulletin();
             return mode != kVueBulletinEleve || !SansBulletinEleve();
         };
@@ -293,15 +293,15 @@ void InitialiserChoixVuesBulletin() {
 }
 
 void FinaliserChoixVuesBulletin() {
-    if (choixAncre) DesactiverChoixVuesBulletin();
+    if (choixAncreEcnAffSaisieBulletin) DesactiverChoixVuesBulletin();
     if (FicheAffichageSaisieBulletin) {
         DesinscrireFicheOuverte(FicheAffichageSaisieBulletin);
         delete FicheAffichageSaisieBulletin;
         FicheAffichageSaisieBulletin = nullptr;
     }
-    delete suiviHote;
-    suiviHote = nullptr;
-    vues.Vider();
+    delete suiviHoteEcnAffSaisieBulletin;
+    suiviHoteEcnAffSaisieBulletin = nullptr;
+    vuesEcnAffSaisieBulletin.Vider();
     VueBulletinCourante = kVueBulletinAucune;
     VueBulletinMemorisee = kVueBulletinEleve;
 }

@@ -89,7 +89,7 @@ void Poser(QWidget* w, QWidget* hote) {
 }
 
 // The three first host panels follow the window's size classes when they are resized.
-class SuiviTaille : public QObject {
+class SuiviTailleEcnBulletin : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -108,7 +108,7 @@ TFicheBulletins::TFicheBulletins() {
     OngletBulletins->setObjectName("OngletBulletins");
     OngletBulletins->hide();
     l->addWidget(OngletBulletins);
-    auto* suivi = new SuiviTaille(this);
+    auto* suivi = new SuiviTailleEcnBulletin(this);
     const bool consultation = AdministrationEcrans.AccesConsultation();
     for (int i = 0; i < kNombrePagesBulletins; ++i) {
         const PageBulletin& d = kPages[i];

@@ -39,12 +39,12 @@ TFicheImpressionBulletin* FicheImpressionBulletin = nullptr;
 
 namespace {
 
-bool ouverte = false;
-QObject* suiviHote = nullptr;
+bool ouverteEcnImpressionBulletin = false;
+QObject* suiviHoteEcnImpressionBulletin = nullptr;
 // The pupils panel follows the classes list, once the window's selection has followed it.
-QMetaObject::Connection suiviClasses;
+QMetaObject::Connection suiviClassesEcnImpressionBulletin;
 
-QString T(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString T_EcnImpressionBulletin(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 // The options may change only in modification mode with no teacher connected.
 bool OptionsModifiables() { return AdministrationEcrans.AccesModification() && !ModeEnseignant(); }
@@ -56,7 +56,7 @@ struct CaseOption {
     const char* Cle;
     int Groupe;
 };
-constexpr CaseOption kCases[kNombreCasesOptions] = {
+constexpr CaseOption kCasesEcnImpressionBulletin[kNombreCasesOptions] = {
     {"CBServiceAbsent", "EcnImpressionBulletinAbsent", 0},
     {"CBServiceNonNote", "EcnImpressionBulletinNonNote", 0},
     {"CBServiceDispense", "EcnImpressionBulletinDispense", 0},
@@ -77,8 +77,8 @@ constexpr CaseOption kCases[kNombreCasesOptions] = {
     {"CBSousServicesSansAppreciation", "EcnImpressionBulletinSousServicesSansAppreciation", 3},
 };
 
-QLabel* Ligne(QWidget* parent, const char* cle) {
-    auto* l = new QLabel(T(cle), parent);
+QLabel* LigneEcnImpressionBulletin(QWidget* parent, const char* cle) {
+    auto* l = new QLabel(T_EcnImpressionBulletin(cle), parent);
     l->setWordWrap(true);
     return l;
 }
@@ -88,7 +88,7 @@ class SuiviHoteImpression : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize && ouverte) RedimensionnerImpressionBulletins();
+        if (e->type() == QEvent::Resize && ouverteEcnImpressionBulletin) RedimensionnerImpressionBulletins();
         return QObject::eventFilter(o, e);
     }
 };
@@ -104,7 +104,7 @@ int OctetOptionDuTag(int tag) {
 
 TFicheImpressionBulletin::TFicheImpressionBulletin() {
     setObjectName("FicheImpressionBulletin");
-    setWindowTitle(T("EcnImpressionBulletinTitreFiche"));
+    setWindowTitle(T_EcnImpressionBulletin("EcnImpressionBulletinTitreFiche"));
     PanelImpressionBulletin = new QWidget(this);
     PanelImpressionBulletin->setObjectName("PanelImpressionBulletin");
     PanelListesImpression = new QWidget(this);
@@ -120,7 +120,7 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
     PanelFenetreImpression->setObjectName("PanelFenetreImpression");
 
     auto groupe = [this](const char* nom, const char* cle) {
-        auto* g = new QGroupBox(T(cle), PanelFenetreImpression);
+        auto* g = new QGroupBox(T_EcnImpressionBulletin(cle), PanelFenetreImpression);
         g->setObjectName(nom);
         return g;
     };
@@ -131,20 +131,20 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
     GBSansAppreciation = groupe("GBSansAppreciation", "EcnImpressionBulletinGroupeSansAppreciation");
 
     for (int tag = 0; tag < kNombreCasesOptions; ++tag) {
-        const CaseOption& c = kCases[tag];
+        const CaseOption& c = kCasesEcnImpressionBulletin[tag];
         QGroupBox* parent = c.Groupe == 0 ? GroupBoxServices
                             : c.Groupe == 1 ? GroupBoxSousServices
                             : c.Groupe == 2 ? GBCoefficientZero
                                             : GBSansAppreciation;
-        auto* b = new QCheckBox(T(c.Cle), parent);
+        auto* b = new QCheckBox(T_EcnImpressionBulletin(c.Cle), parent);
         b->setObjectName(c.Nom);
         b->setProperty("Tag", tag);
         CasesOptions[size_t(tag)] = b;
         QObject::connect(b, &QCheckBox::clicked, this, [this, tag](bool coche) { StockerOption(OctetOptionDuTag(tag), coche); });
     }
-    RBAnnotation = new QRadioButton(T("EcnImpressionBulletinImprimerAnnotations"), GroupBoxAnnotations);
+    RBAnnotation = new QRadioButton(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerAnnotations"), GroupBoxAnnotations);
     RBAnnotation->setObjectName("RBAnnotation");
-    RBSansAnnotation = new QRadioButton(T("EcnImpressionBulletinSansAnnotations"), GroupBoxAnnotations);
+    RBSansAnnotation = new QRadioButton(T_EcnImpressionBulletin("EcnImpressionBulletinSansAnnotations"), GroupBoxAnnotations);
     RBSansAnnotation->setObjectName("RBSansAnnotation");
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, true); });
     QObject::connect(RBSansAnnotation, &QRadioButton::clicked, this, [this] { StockerOption(kOctetAnnotations, false); });
@@ -155,8 +155,8 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         QGroupBox* boite = g == 0 ? GroupBoxServices : GroupBoxSousServices;
         auto* l = new QVBoxLayout(boite);
         l->setSpacing(2);
-        l->addWidget(Ligne(boite, g == 0 ? "EcnImpressionBulletinParDefautServices" : "EcnImpressionBulletinParDefautSousServices"));
-        l->addWidget(Ligne(boite, g == 0 ? "EcnImpressionBulletinAjouterServices" : "EcnImpressionBulletinAjouterSousServices"));
+        l->addWidget(LigneEcnImpressionBulletin(boite, g == 0 ? "EcnImpressionBulletinParDefautServices" : "EcnImpressionBulletinParDefautSousServices"));
+        l->addWidget(LigneEcnImpressionBulletin(boite, g == 0 ? "EcnImpressionBulletinAjouterServices" : "EcnImpressionBulletinAjouterSousServices"));
         auto* rang = new QHBoxLayout;
         rang->setContentsMargins(24, 0, 0, 0);
         for (int i = 0; i < 5; ++i) rang->addWidget(CasesOptions[size_t(7 * g + i)]);
@@ -174,7 +174,7 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         rang->addWidget(RBSansAnnotation);
         rang->addStretch();
         l->addLayout(rang);
-        l->addWidget(Ligne(GroupBoxAnnotations, "EcnImpressionBulletinExplicationAnnotations"));
+        l->addWidget(LigneEcnImpressionBulletin(GroupBoxAnnotations, "EcnImpressionBulletinExplicationAnnotations"));
     }
     {
         auto* l = new QVBoxLayout(GBCoefficientZero);
@@ -184,8 +184,8 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         rang->addWidget(CasesOptions[15]);
         rang->addStretch();
         l->addLayout(rang);
-        l->addWidget(Ligne(GBCoefficientZero, "EcnImpressionBulletinItalique"));
-        l->addWidget(Ligne(GBCoefficientZero, "EcnImpressionBulletinParentheses"));
+        l->addWidget(LigneEcnImpressionBulletin(GBCoefficientZero, "EcnImpressionBulletinItalique"));
+        l->addWidget(LigneEcnImpressionBulletin(GBCoefficientZero, "EcnImpressionBulletinParentheses"));
     }
     {
         auto* l = new QHBoxLayout(GBSansAppreciation);
@@ -193,7 +193,7 @@ TFicheImpressionBulletin::TFicheImpressionBulletin() {
         l->addWidget(CasesOptions[17]);
         l->addStretch();
     }
-    BtnImprimer = new QPushButton(T("EcnImpressionBulletinImprimerLesBulletins"), PanelFenetreImpression);
+    BtnImprimer = new QPushButton(T_EcnImpressionBulletin("EcnImpressionBulletinImprimerLesBulletins"), PanelFenetreImpression);
     BtnImprimer->setObjectName("BtnImprimer");
     // the main menu's print command, exactly as the menu runs it
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn", 0); });
@@ -268,16 +268,16 @@ void TFicheImpressionBulletin::PanelFenetreImpressionPreResize() {
 
 // ---------------------------------------------------------------- docking
 
-bool ImpressionBulletinsAffichee() { return ouverte && FicheImpressionBulletin; }
+bool ImpressionBulletinsAffichee() { return ouverteEcnImpressionBulletin && FicheImpressionBulletin; }
 
 void AfficherImpressionBulletins(QWidget* hote) {
-    if (ouverte || !hote) return;
+    if (ouverteEcnImpressionBulletin || !hote) return;
     if (FicheImpressionBulletin) {
         DesinscrireFicheOuverte(FicheImpressionBulletin);
         delete FicheImpressionBulletin;
         FicheImpressionBulletin = nullptr;
     }
-    ouverte = true;
+    ouverteEcnImpressionBulletin = true;
     auto* f = new TFicheImpressionBulletin;
     FicheImpressionBulletin = f;
     f->PanelImpressionBulletin->hide();
@@ -289,11 +289,11 @@ void AfficherImpressionBulletins(QWidget* hote) {
     SelectionnerVueRessource(kVueRessourceClasses, listes, 1);
     // the pupils panel and the title follow the classes chosen
     if (TFicheListeRessources* liste = FicheListeClasses())
-        suiviClasses = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] { ActualiserImpressionBulletins(); });
+        suiviClassesEcnImpressionBulletin = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, f, [] { ActualiserImpressionBulletins(); });
     AfficherPanelElevesSelection(listes);
     ActualiserPanelElevesSelection(true);
-    if (!suiviHote) suiviHote = new SuiviHoteImpression;
-    hote->installEventFilter(suiviHote);
+    if (!suiviHoteEcnImpressionBulletin) suiviHoteEcnImpressionBulletin = new SuiviHoteImpression;
+    hote->installEventFilter(suiviHoteEcnImpressionBulletin);
     f->PanelImpressionBulletin->show();
     RedimensionnerImpressionBulletins();
     ActualiserTitreImpressionBulletins();
@@ -301,27 +301,27 @@ void AfficherImpressionBulletins(QWidget* hote) {
 
 void RetirerImpressionBulletins() {
     TFicheImpressionBulletin* f = FicheImpressionBulletin;
-    if (!ouverte || !f) return;
+    if (!ouverteEcnImpressionBulletin || !f) return;
     QWidget* hote = f->PanelImpressionBulletin->parentWidget();
-    if (hote && suiviHote) hote->removeEventFilter(suiviHote);
+    if (hote && suiviHoteEcnImpressionBulletin) hote->removeEventFilter(suiviHoteEcnImpressionBulletin);
     f->PanelImpressionBulletin->hide();
     RetirerPanelElevesSelection();
     f->PanelImpressionBulletin->setParent(f);
     f->PanelImpressionBulletin->show();
     f->PanelListesImpression->setParent(f);
     InscrireFicheOuverte(f, &FicheImpressionBulletin);
-    ouverte = false;
-    QObject::disconnect(suiviClasses);
+    ouverteEcnImpressionBulletin = false;
+    QObject::disconnect(suiviClassesEcnImpressionBulletin);
     DeselectionnerVueRessource();
 }
 
 void ActualiserImpressionBulletins() {
-    if (ouverte) ActualiserPanelElevesSelection(true);
+    if (ouverteEcnImpressionBulletin) ActualiserPanelElevesSelection(true);
 }
 
 void RedimensionnerImpressionBulletins() {
     TFicheImpressionBulletin* f = FicheImpressionBulletin;
-    if (!ouverte || !f) return;
+    if (!ouverteEcnImpressionBulletin || !f) return;
     QWidget* hote = f->PanelImpressionBulletin->parentWidget();
     const int l = hote ? hote->width() : 0, h = hote ? hote->height() : 0;
     // the lists at the left at the docked panels' width of the window's size class, the options
@@ -341,7 +341,7 @@ void RedimensionnerImpressionBulletins() {
 
 void ActualiserTitreImpressionBulletins() {
     TFicheImpressionBulletin* f = FicheImpressionBulletin;
-    if (!ouverte || !f) return;
+    if (!ouverteEcnImpressionBulletin || !f) return;
     std::string texte;
     const std::vector<uint32_t>& eleves = ElevesCourants();
     if (SelectionPanelEleves().empty()) {
@@ -364,7 +364,7 @@ void ActualiserTitreImpressionBulletins() {
 // ---------------------------------------------------------------- module
 
 void InitialiserEcranImpressionBulletins() {
-    ouverte = false;
+    ouverteEcnImpressionBulletin = false;
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) { AfficherImpressionBulletins(hote); };
     v.Desactiver = RetirerImpressionBulletins;
@@ -381,8 +381,8 @@ void FinaliserEcranImpressionBulletins() {
         delete FicheImpressionBulletin;
         FicheImpressionBulletin = nullptr;
     }
-    delete suiviHote;
-    suiviHote = nullptr;
+    delete suiviHoteEcnImpressionBulletin;
+    suiviHoteEcnImpressionBulletin = nullptr;
 }
 
 } // namespace tvl

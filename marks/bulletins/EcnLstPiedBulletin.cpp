@@ -22,8 +22,8 @@ TFicheListePiedBulletin* FicheListePiedBulletin = nullptr;
 namespace {
 
 bool dockee = false;
-constexpr uint32_t kFormatGauche = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatGaucheEcnLstPiedBulletin = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatCentreEcnLstPiedBulletin = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
 const char* CleBloc(uint32_t bloc) {
     return bloc == 1 ? "EcnLstPiedBulletinConseilDeClasse" : bloc == 2 ? "EcnLstPiedBulletinCommentaire" : "EcnLstPiedBulletinVieScolaire";
@@ -100,7 +100,7 @@ TFicheListePiedBulletin::TFicheListePiedBulletin(QWidget* owner) : vcl::TForm(ow
             c.Brush.Color = l->FixedColor();
             c.Font.SetColor(vcl::clBlack);
             c.Font.SetStyle(vcl::fsBold);
-            DessinerTexteCellule(c, r, 2, 2, TraduireCle("EcnLstPiedBulletinAppreciation"), kFormatCentre);
+            DessinerTexteCellule(c, r, 2, 2, TraduireCle("EcnLstPiedBulletinAppreciation"), kFormatCentreEcnLstPiedBulletin);
         },
         nullptr,
         [](TVyxCustomList* l, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
@@ -116,7 +116,7 @@ TFicheListePiedBulletin::TFicheListePiedBulletin(QWidget* owner) : vcl::TForm(ow
                 texte = TitreRubriquePiedBulletin(
                     e->Rubrique, RecupererBulletinPeriodeDeClasse(SelectionRessources[kVueRessourceClasses].Premier(),
                                                                   AffichagePeriodes.PeriodeAffichee));
-            DessinerTexteCellule(c, r, 2, 2, texte, kFormatGauche);
+            DessinerTexteCellule(c, r, 2, 2, texte, kFormatGaucheEcnLstPiedBulletin);
         },
         nullptr, "");
 }

@@ -75,7 +75,7 @@ ReleveApresBulletin ReleveBulletin;
 
 namespace {
 
-constexpr uint32_t kIndexNoms = 2;
+constexpr uint32_t kIndexNomsImpressionBulletins = 2;
 
 // The engine's own report-card data; the screen's is put back at the end of every run.
 TDonneesBulletin& DonneesMoteur() {
@@ -114,14 +114,14 @@ private:
     bool remettre_;
 };
 
-std::string NomEleve(uint32_t eleve) {
+std::string NomEleveImpressionBulletins(uint32_t eleve) {
     TPositionSauvee p(UniteEleves().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return "?";
     std::string nom;
     FormaterNomEleveCourant(3, nom);
     return nom;
 }
-std::string NomClasse(uint32_t classe) {
+std::string NomClasseImpressionBulletins(uint32_t classe) {
     TPositionSauvee p(UniteClasses().Table());
     if (!StockageAllerAuRecord(UniteClasses().Table(), classe)) return "?";
     return ClasseCourante().Nom.Texte();
@@ -154,7 +154,7 @@ struct LigneListe {
     uint32_t Eleve, Classe, Groupe;
 };
 
-uint32_t RecordA(TTableStockage* t, uint32_t position) { return t ? StockageRecordALaPosition(t, position, kIndexNoms) : 0; }
+uint32_t RecordA(TTableStockage* t, uint32_t position) { return t ? StockageRecordALaPosition(t, position, kIndexNomsImpressionBulletins) : 0; }
 
 // The rows to print, each pupil once per class, in class then name order (name order with the
 // docked pupil panel).
@@ -223,7 +223,7 @@ void CompterPotentiels(const std::vector<LigneListe>& liste, bool& responsables,
     }
 }
 
-void Message(const std::string& texte, const std::string& titre = std::string()) {
+void MessageImpressionBulletins(const std::string& texte, const std::string& titre = std::string()) {
     BilanBulletins.Message += (BilanBulletins.Message.empty() ? "" : "\r\n") + texte;
     AfficherMessage(true, texte, titre, 0, 0);
 }
@@ -233,10 +233,10 @@ void AnnoncerOmissions() {
     if (BilanBulletins.CopiesOmises.empty()) return;
     std::string texte = TraduireCle("TvlPrBulCopiesNonImprimees");
     for (const std::string& l : BilanBulletins.CopiesOmises) texte += "\r\n- " + l;
-    Message(texte);
+    MessageImpressionBulletins(texte);
 }
 
-std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+std::string Utf8ImpressionBulletins(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
 
 } // namespace
 
@@ -255,35 +255,35 @@ void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee&) {
     if (vue(12) || vue(13)) p.AddChild("AvecMoyenneInfSup");
     if (vue(10)) p.AddChild("AvecMoyenneGenerale");
     for (int c = 1; c <= 3; ++c)
-        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8(LireTitreColonneAppreciation(c)));
+        if (vue(13 + c)) p.AddChild("IntituleAppreciation").SetText(Utf8ImpressionBulletins(LireTitreColonneAppreciation(c)));
     XmlElement liste = racine.AddChild("ListeServices");
     for (size_t r = 0; r < d->Services.size(); ++r) {
         const ServiceBulletin& sb = d->Services[r];
         AllerLigneBulletin(0, int32_t(r));
         XmlElement s = liste.AddChild("Service");
-        s.AddChild("Matiere").SetAttribute("L", Utf8(LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0)));
+        s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionBulletins(LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0)));
         const std::string profs = LireEnseignantsService();
-        if (!profs.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8(profs));
+        if (!profs.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8ImpressionBulletins(profs));
         s.AddChild("OrdreRegroupement").SetText(std::to_string(sb.Ordre));
         s.AddChild("OrdreDansRegroupement").SetText(std::to_string(sb.SousOrdre));
-        s.AddChild("Coefficient").SetText(Utf8(LireCoefficientLigne(0)));
-        s.AddChild("NombreDevoirs").SetText(Utf8(LireNombreDevoirsLigne(0)));
-        s.AddChild("ClassementEleve").SetText(Utf8(LireRangLigne(0)));
-        s.AddChild("MoyenneEleve").SetText(Utf8(LireMoyenneEleveLigne(0)));
-        s.AddChild("MoyenneClasse").SetText(Utf8(LireMoyenneClasseLigne(0)));
-        s.AddChild("MoyenneInf").SetText(Utf8(LireMoyenneBasseLigne(0)));
-        s.AddChild("MoyenneSup").SetText(Utf8(LireMoyenneHauteLigne(0)));
+        s.AddChild("Coefficient").SetText(Utf8ImpressionBulletins(LireCoefficientLigne(0)));
+        s.AddChild("NombreDevoirs").SetText(Utf8ImpressionBulletins(LireNombreDevoirsLigne(0)));
+        s.AddChild("ClassementEleve").SetText(Utf8ImpressionBulletins(LireRangLigne(0)));
+        s.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneEleveLigne(0)));
+        s.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneClasseLigne(0)));
+        s.AddChild("MoyenneInf").SetText(Utf8ImpressionBulletins(LireMoyenneBasseLigne(0)));
+        s.AddChild("MoyenneSup").SetText(Utf8ImpressionBulletins(LireMoyenneHauteLigne(0)));
         for (int c = 1; c <= 3; ++c) {
             if (!vue(13 + c) || sb.Lignes.empty()) continue;
             std::string texte;
             for (size_t i = 0; i < sb.Lignes[0].Appreciations[size_t(c - 1)].size(); ++i)
                 texte += (i ? " " : "") + LireLigneAppreciation(c, int32_t(i));
-            s.AddChild("Appreciation").SetAttribute("L", Utf8(texte));
+            s.AddChild("Appreciation").SetAttribute("L", Utf8ImpressionBulletins(texte));
         }
     }
     XmlElement g = racine.AddChild("General");
-    g.AddChild("MoyenneEleve").SetText(Utf8(LireMoyenneGeneraleEleve()));
-    g.AddChild("MoyenneClasse").SetText(Utf8(LireMoyenneGeneraleClasse()));
+    g.AddChild("MoyenneEleve").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleEleve()));
+    g.AddChild("MoyenneClasse").SetText(Utf8ImpressionBulletins(LireMoyenneGeneraleClasse()));
     if (!d->AppreciationsGenerales.empty()) {
         XmlElement la = racine.AddChild("ListeAppreciations");
         for (size_t k = 0; k < d->AppreciationsGenerales.size(); ++k) {
@@ -291,9 +291,9 @@ void DonneesCourrielBulletin(XmlElement racine, const TPeriodeImprimee&) {
             std::string texte;
             for (int32_t j = 0; j < a.Hauteur; ++j) texte += (j ? " " : "") + LireLigneAppreciationGenerale(int32_t(k), j);
             XmlElement e = la.AddChild("Appreciation");
-            e.SetAttribute("L", Utf8(texte));
+            e.SetAttribute("L", Utf8ImpressionBulletins(texte));
             const RubriqueDonneesBulletin& rub = a.Genre == 7 ? d->VieScolaire : d->GenresAppreciationGenerale[size_t(a.Genre - 1)];
-            e.AddChild("Intitule").SetText(Utf8(rub.Titre));
+            e.AddChild("Intitule").SetText(Utf8ImpressionBulletins(rub.Titre));
         }
     }
 }
@@ -346,11 +346,11 @@ void ImprimerCartesClasses(bool vierge) {
             DonneesBulletinCourant = &DonneesMoteur();
             const bool pret = PreparerBulletinClasse(classe, true, vierge);
             if (!pret || (!vierge && DonneesMoteur().Services.empty())) {
-                NoterOmise(NomClasse(classe), DonneesMoteur().Motif);
+                NoterOmise(NomClasseImpressionBulletins(classe), DonneesMoteur().Motif);
                 continue;
             }
             if (Copie(0, true, vierge)) ++BilanBulletins.CopiesImprimees;
-            else NoterOmise(NomClasse(classe), MotifCopieRefusee);
+            else NoterOmise(NomClasseImpressionBulletins(classe), MotifCopieRefusee);
             LibererBulletin();
         }
     } catch (...) {
@@ -380,12 +380,12 @@ void ImprimerBulletinsEleves() {
     CompterPotentiels(liste, resp, maitres, respSans, maitresSans);
     const uint8_t dest = ParamImpBulletin.Destinataires;
     if (AucunDestinatairePotentiel(resp, maitres, dest)) {
-        Message(TraduireCle("TvlPrBulAucunDestinatairesBulletinsPotentiels"));
+        MessageImpressionBulletins(TraduireCle("TvlPrBulAucunDestinatairesBulletinsPotentiels"));
         return;
     }
     const bool courriel = ModeCourriel();
     if (courriel && !CommunicationBulletins.Connecter()) {
-        Message(TraduireCle("EcnCtrlsParametresInternetInvalides"));
+        MessageImpressionBulletins(TraduireCle("EcnCtrlsParametresInternetInvalides"));
         return;
     }
     struct Deconnexion {
@@ -426,7 +426,7 @@ void ImprimerBulletinsEleves() {
             if (td)
                 for (bool ok = StockageAllerAuPremier(td, 1); ok; ok = StockageAllerAuSuivant(td, 1))
                     copies.push_back(EnregistrementCourant<DestinataireDocument>(td));
-            const std::string nom = NomEleve(ligne.Eleve);
+            const std::string nom = NomEleveImpressionBulletins(ligne.Eleve);
             for (size_t c = 0; c < copies.size(); ++c) {
                 const DestinataireDocument& dd = copies[c];
                 DonneesBulletinCourant = &DonneesMoteur();
@@ -447,7 +447,7 @@ void ImprimerBulletinsEleves() {
                     if (joindre) {
                         ImprimerBulletinClasse = true;
                         if (PreparerBulletinClasse(ligne.Classe, true, false) && !DonneesMoteur().Services.empty()) {
-                            if (!Copie(0, true, false)) NoterOmise(NomClasse(ligne.Classe), MotifCopieRefusee);
+                            if (!Copie(0, true, false)) NoterOmise(NomClasseImpressionBulletins(ligne.Classe), MotifCopieRefusee);
                         }
                         ImprimerBulletinClasse = false;
                         PreparerBulletinEleve(ligne.Eleve, ligne.Classe, true);
@@ -474,7 +474,7 @@ void ImprimerBulletinsEleves() {
                         for (const char* cle : {"EcnCtrlsEmailPasEnvoyeLigne1", "EcnCtrlsEmailPasEnvoyeLigne2",
                                                 "EcnCtrlsEmailPasEnvoyeLigne3", "EcnCtrlsEmailPasEnvoyeLigne4"})
                             t += "\r\n" + TraduireCle(cle);
-                        Message(t, TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
+                        MessageImpressionBulletins(t, TraduireCle("EcnCtrlsEnvoiEmailImpossible"));
                         // the pupil's other copies are still handled; the run stops before the next pupil
                         arret = true;
                     }
@@ -505,9 +505,9 @@ void ExecuterImpressionBulletins() {
             TerminerDocument(false);
         } catch (...) {
         }
-        Message(TraduireCle("TvlPrBulImpressionImpossible") + " " + e.Message());
+        MessageImpressionBulletins(TraduireCle("TvlPrBulImpressionImpossible") + " " + e.Message());
     }
-    if (BilanBulletins.Interrompue) Message(TraduireCle("TvlPrBulImpressionInterrompue"));
+    if (BilanBulletins.Interrompue) MessageImpressionBulletins(TraduireCle("TvlPrBulImpressionInterrompue"));
     AnnoncerOmissions();
 }
 

@@ -172,7 +172,7 @@ std::vector<std::string> BulDecouper(const std::string& texte, int32_t largeur) 
     return lignes;
 }
 
-uint8_t L() { return std::min<uint8_t>(MiseEnPageCourante, 3); }
+uint8_t L_MiseEnPageBulletin() { return std::min<uint8_t>(MiseEnPageCourante, 3); }
 
 // ---- rows -----------------------------------------------------------------------------------------
 
@@ -184,7 +184,7 @@ bool Appariee(const ServiceBulletin& s) {
     return s.ProfesseursAffiches && s.ProfesseursDifferents && s.AfficherSousServices && s.AfficherEnseignantsSousServices &&
            s.AfficherSousMatieres && !s.AfficherSousMatiereEtEnseignant && !s.AfficherEnseignantsSurMemeLigne;
 }
-int32_t SousLignes(const ServiceBulletin& s) { return s.Lignes.empty() ? 0 : int32_t(s.Lignes.size()) - 1; }
+int32_t SousLignesMiseEnPageBulletin(const ServiceBulletin& s) { return s.Lignes.empty() ? 0 : int32_t(s.Lignes.size()) - 1; }
 
 std::vector<RangeeAjustement> RangeesDuBulletin(const TDonneesBulletin& d) {
     std::vector<RangeeAjustement> r;
@@ -193,9 +193,9 @@ std::vector<RangeeAjustement> RangeesDuBulletin(const TDonneesBulletin& d) {
         a.Ordre = s.Ordre;
         a.SousOrdre = s.SousOrdre;
         a.Regroupement = int32_t(s.Regroupement);
-        a.Lignes = std::max(1, NombreLignesLibelleService(SousLignes(s), s));
+        a.Lignes = std::max(1, NombreLignesLibelleService(SousLignesMiseEnPageBulletin(s), s));
         a.LignesRegroupement = s.AvecLigneRegroupement ? 1 : 0;
-        a.LignesAppreciation = NombreLignesSousServices(SousLignes(s), s);
+        a.LignesAppreciation = NombreLignesSousServices(SousLignesMiseEnPageBulletin(s), s);
         a.AppreciationParSousService = s.AppreciationParSousService != 0;
         a.AfficherSousServices = s.AfficherSousServices != 0;
         a.Appariee = Appariee(s);
@@ -263,7 +263,7 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
                                                            : "";
         lignes.push_back(t);
     }
-    const int32_t n = std::max(1, NombreLignesLibelleService(SousLignes(s), s));
+    const int32_t n = std::max(1, NombreLignesLibelleService(SousLignesMiseEnPageBulletin(s), s));
     LigneImprimee l1;
     l1.Premiere = true;
     l1.Cellules[0] = LireLibelleMatiereBulletin(ParamImpBulletin.LibelleLongMatiere != 0);
@@ -286,7 +286,7 @@ std::vector<LigneImprimee> RemplirLignesService(int32_t rang, bool vierge) {
                             s.AfficherEnseignantsSousServices && !s.AfficherSousMatiereEtEnseignant &&
                             !(detaillee && s.AfficherEnseignantsSurMemeLigne);
     const bool profsMontres = s.ProfesseursAffiches && s.ProfesseursDifferents;
-    for (int32_t j = 1; reste > 0 && j <= SousLignes(s); ++j) {
+    for (int32_t j = 1; reste > 0 && j <= SousLignesMiseEnPageBulletin(s); ++j) {
         LigneImprimee l;
         const std::string libelle = LireLibelleLigne(j);
         const std::string prof = EnseignantSousLigne(s, j);
@@ -555,7 +555,7 @@ void DessinerPiedDePageBulletin() {
     const MetriquesBulletin& m = gMetriques;
     BulPolice(m.U0);
     const std::vector<std::string> lignes =
-        LignesPiedDePage(ParamImpBulletin.PiedDePage[L()].Texte(), m.W, [](const std::string& t) { return BulLargeur(t); });
+        LignesPiedDePage(ParamImpBulletin.PiedDePage[L_MiseEnPageBulletin()].Texte(), m.W, [](const std::string& t) { return BulLargeur(t); });
     for (size_t i = 0; i < lignes.size(); ++i) BulTexteCentre(0, m.W, m.H + int32_t(i) * m.U, lignes[i]);
 }
 
@@ -677,7 +677,7 @@ void DessinerTitresColonnes(int32_t haut, int32_t bas, bool moyenneAnnoncee) {
 
 // Height the lines of a row take when drawn (the top margin 6u/10 included).
 int32_t HauteurDessinee(const ServiceBulletin& s, int32_t u) {
-    const int32_t n = std::max(1, NombreLignesLibelleService(SousLignes(s), s));
+    const int32_t n = std::max(1, NombreLignesLibelleService(SousLignesMiseEnPageBulletin(s), s));
     const int32_t cellule = CelluleU(u);
     const bool pas15 = n == 2 || (n == 3 && s.AvecLigneRegroupement && s.MoyenneRegroupementAffichee);
     const int32_t pas = pas15 ? 3 * cellule / 2 : cellule;
@@ -691,7 +691,7 @@ void DessinerLignesService(int32_t rang, int32_t y, bool decale) {
     const TDonneesBulletin& d = *DonneesBulletinCourant;
     const ServiceBulletin& s = d.Services[size_t(rang)];
     const std::vector<LigneImprimee> lignes = RemplirLignesService(rang, gCopie.Vierge);
-    const int32_t n = std::max(1, NombreLignesLibelleService(SousLignes(s), s));
+    const int32_t n = std::max(1, NombreLignesLibelleService(SousLignesMiseEnPageBulletin(s), s));
     const bool pas15 = n == 2 || (n == 3 && s.AvecLigneRegroupement && s.MoyenneRegroupementAffichee);
     const int32_t pas = pas15 ? 3 * cellule / 2 : cellule;
     int32_t q = y;
@@ -980,7 +980,7 @@ std::array<int32_t, 17> LargeursColonnesCourantes() { return gCopie.Largeurs; }
 
 void ChargerMetriquesBulletin() {
     MetriquesBulletin& m = gMetriques;
-    const uint8_t l = L();
+    const uint8_t l = L_MiseEnPageBulletin();
     TVyxPrinter& p = VyxPrinter();
     m.Portrait = ParamImpBulletin.Portrait[l] != 0;
     bool surImprimante = false;

@@ -47,9 +47,9 @@ namespace {
 constexpr int kHauteurFiche = 575;
 constexpr int kReductionPrepare = 170;
 
-std::string T(const char* cle) { return TraduireCle(cle); }
+std::string T_ParamImpListeBulletin(const char* cle) { return TraduireCle(cle); }
 // " ", the key's text, " ": the caption of a group box.
-QString Cadre(const char* cle) { return AnsiToQString(" " + T(cle) + " "); }
+QString CadreParamImpListeBulletin(const char* cle) { return AnsiToQString(" " + T_ParamImpListeBulletin(cle) + " "); }
 
 TLabel* LibelleFixe(QWidget* parent, const char* nom, int l, int t, int w, const std::string& texte) {
     auto* e = new TLabel(parent);
@@ -63,7 +63,7 @@ TCheckBox* CaseACocher(QWidget* parent, const char* nom, int l, int t, int w, co
     auto* c = new TCheckBox(parent);
     c->SetName(nom);
     c->SetBounds(l, t, w, 18);
-    c->SetCaption(T(cle));
+    c->SetCaption(T_ParamImpListeBulletin(cle));
     return c;
 }
 QRadioButton* BoutonRadio(QWidget* parent, const char* nom, int l, int t, int w) {
@@ -105,7 +105,7 @@ void SelectionnerNombre(QComboBox* c, int32_t n) {
     c->setCurrentIndex(i >= 0 ? i : (c->count() > 9 ? 9 : -1));
 }
 
-int Nombre(const QComboBox* c) { return c->currentText().toInt(); }
+int NombreParamImpListeBulletin(const QComboBox* c) { return c->currentText().toInt(); }
 
 // Rounds to the nearest, halves to the even neighbour.
 int32_t ArrondiPair(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
@@ -263,12 +263,12 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     RadioBtnExtraction->setChecked(true);
     CheckBoxBulletinClasse = CaseACocher(GroupBoxChoix, "CheckBoxBulletinClasse", 300, 18, 280, "EcnPrBulJoindreBulletinClasse");
     CheckBoxReleveAvecBulletin = CaseACocher(GroupBoxChoix, "CheckBoxReleveAvecBulletin", 300, 40, 280, "EcnPrBulReleveAvecBulletin");
-    LabelAvecLesParametres = LibelleFixe(GroupBoxChoix, "LabelAvecLesParametres", 318, 58, 260, T("EcnPrBulAvecLesParametres"));
+    LabelAvecLesParametres = LibelleFixe(GroupBoxChoix, "LabelAvecLesParametres", 318, 58, 260, T_ParamImpListeBulletin("EcnPrBulAvecLesParametres"));
     LabelAvecLesParametres->SetWordWrap(true);
     LabelAvecLesParametres->SetHeight(30);
 
     // recipients
-    GroupBoxDestinataires = CadreGroupe(PanelImp, "GroupBoxDestinataires", 5, 180, 584, 150, Cadre("EcnPrBulChoixDestinataires"));
+    GroupBoxDestinataires = CadreGroupe(PanelImp, "GroupBoxDestinataires", 5, 180, 584, 150, CadreParamImpListeBulletin("EcnPrBulChoixDestinataires"));
     CBDestResponsables = CaseACocher(GroupBoxDestinataires, "CBDestResponsables", 10, 22, 250, "EcnPrBulDestResponsables");
     CBDestMaitreDeStage = CaseACocher(GroupBoxDestinataires, "CBDestMaitreDeStage", 10, 46, 250, "EcnPrBulDestMaitreDeStage");
     CBDestEtablissement = CaseACocher(GroupBoxDestinataires, "CBDestEtablissement", 10, 70, 250, "EcnPrBulDestEtablissement");
@@ -283,22 +283,22 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     TabMiseEnPage->setObjectName("TabMiseEnPage");
     TabEmail = new QWidget;
     TabEmail->setObjectName("TabEmail");
-    OngletImpBulletin->addTab(TabMiseEnPage, AnsiToQString(T("EcnPrBulMiseEnPage")));
-    OngletImpBulletin->addTab(TabEmail, AnsiToQString(T("EcnPrBulParametresEmail")));
+    OngletImpBulletin->addTab(TabMiseEnPage, AnsiToQString(T_ParamImpListeBulletin("EcnPrBulMiseEnPage")));
+    OngletImpBulletin->addTab(TabEmail, AnsiToQString(T_ParamImpListeBulletin("EcnPrBulParametresEmail")));
 
-    Polices = CadreGroupe(TabMiseEnPage, "Polices", 4, 2, 186, 82, Cadre("TvlConstPolice"));
+    Polices = CadreGroupe(TabMiseEnPage, "Polices", 4, 2, 186, 82, CadreParamImpListeBulletin("TvlConstPolice"));
     NomDuFont = new QComboBox(Polices);
     NomDuFont->setObjectName("NomDuFont");
     NomDuFont->setGeometry(6, 16, 174, 22);
-    TailleSt = LibelleFixe(Polices, "TailleSt", 6, 42, 128, T("EcnPrBulTaileSt"));
+    TailleSt = LibelleFixe(Polices, "TailleSt", 6, 42, 128, T_ParamImpListeBulletin("EcnPrBulTaileSt"));
     TailleStandard = ListeNombres(Polices, "TailleStandard", 136, 40, 44, Pas(5, 10, 1));
-    TailleComm = LibelleFixe(Polices, "TailleComm", 6, 62, 128, T("EcnPrBulTaileComm"));
+    TailleComm = LibelleFixe(Polices, "TailleComm", 6, 62, 128, T_ParamImpListeBulletin("EcnPrBulTaileComm"));
     TailleCommentaire = ListeNombres(Polices, "TailleCommentaire", 136, 59, 44, Pas(5, 10, 1));
 
-    Marges = CadreGroupe(TabMiseEnPage, "Marges", 4, 86, 186, 80, Cadre("TvlConstMargesCm"));
+    Marges = CadreGroupe(TabMiseEnPage, "Marges", 4, 86, 186, 80, CadreParamImpListeBulletin("TvlConstMargesCm"));
     const auto validateur = new QRegularExpressionValidator(QRegularExpression("[0-9 ]{0,2}([.,][0-9]?)?"), this);
     auto marge = [&](const char* nomLibelle, const char* cle, const char* nomChamp, int l, int t, TLabel*& libelle) {
-        libelle = LibelleFixe(Marges, nomLibelle, l, t + 3, 50, T(cle) + " :");
+        libelle = LibelleFixe(Marges, nomLibelle, l, t + 3, 50, T_ParamImpListeBulletin(cle) + " :");
         auto* e = new QLineEdit(Marges);
         e->setObjectName(nomChamp);
         e->setGeometry(l + 50, t, 38, 22);
@@ -310,21 +310,21 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     MaskEditGauche = marge("LabelGauche", "TvlConstGauche", "MaskEditGauche", 94, 18, LabelGauche);
     MaskEditDroite = marge("LabelDroite", "TvlConstDroite", "MaskEditDroite", 94, 46, LabelDroite);
 
-    GroupBoxTailles = CadreGroupe(TabMiseEnPage, "GroupBoxTailles", 194, 2, 186, 46, Cadre("EcnPrBulHauteurCellule"));
+    GroupBoxTailles = CadreGroupe(TabMiseEnPage, "GroupBoxTailles", 194, 2, 186, 46, CadreParamImpListeBulletin("EcnPrBulHauteurCellule"));
     ComboBoxTailleMin = ListeNombres(GroupBoxTailles, "ComboBoxTailleMin", 10, 18, 70, Pas(6, 30, 2));
     ComboBoxTailleMax = ListeNombres(GroupBoxTailles, "ComboBoxTailleMax", 100, 18, 70, Pas(8, 40, 2));
 
-    GBOptions = CadreGroupe(TabMiseEnPage, "GBOptions", 194, 50, 186, 78, Cadre("EcnPrBulFenetreAdresse"));
+    GBOptions = CadreGroupe(TabMiseEnPage, "GBOptions", 194, 50, 186, 78, CadreParamImpListeBulletin("EcnPrBulFenetreAdresse"));
     CBNomAvantPrenom = CaseACocher(GBOptions, "CBNomAvantPrenom", 6, 16, 176, "EcnPrBulNomAvantPrenom");
     CBFormatEnveloppe = CaseACocher(GBOptions, "CBFormatEnveloppe", 6, 35, 176, "EcnPrBulFormatEnveloppe");
     CBPays = CaseACocher(GBOptions, "CBPays", 6, 54, 176, "EcnPrBulImprimerLePays");
-    LabelMessageAdresse = LibelleFixe(GBOptions, "LabelMessageAdresse", 6, 54, 176, T("EcnPrBulAdresseNonImprimable"));
+    LabelMessageAdresse = LibelleFixe(GBOptions, "LabelMessageAdresse", 6, 54, 176, T_ParamImpListeBulletin("EcnPrBulAdresseNonImprimable"));
     LabelMessageAdresse->Hide();
 
-    GroupBox1 = CadreGroupe(TabMiseEnPage, "GroupBox1", 194, 130, 186, 38, Cadre("EcnPrBulEnteteEleve"));
+    GroupBox1 = CadreGroupe(TabMiseEnPage, "GroupBox1", 194, 130, 186, 38, CadreParamImpListeBulletin("EcnPrBulEnteteEleve"));
     CBNomEleveAvantPrenom = CaseACocher(GroupBox1, "CBNomEleveAvantPrenom", 6, 15, 176, "EcnPrBulNomEleveAvantPrenom");
 
-    GroupBoxEspacesInutilises = CadreGroupe(TabMiseEnPage, "GroupBoxEspacesInutilises", 384, 2, 190, 110, Cadre("EcnPrBulCorpsBulletin"));
+    GroupBoxEspacesInutilises = CadreGroupe(TabMiseEnPage, "GroupBoxEspacesInutilises", 384, 2, 190, 110, CadreParamImpListeBulletin("EcnPrBulCorpsBulletin"));
     CBSupprimerEspaces = CaseACocher(GroupBoxEspacesInutilises, "CBSupprimerEspaces", 6, 14, 180, "EcnPrBulSupprimerEspaces");
     CBRemonterPied = CaseACocher(GroupBoxEspacesInutilises, "CBRemonterPied", 6, 30, 180, "EcnPrBulRemonterPied");
     CBGriserFond = CaseACocher(GroupBoxEspacesInutilises, "CBGriserFond", 6, 46, 180, "EcnPrBulGriserFond");
@@ -333,7 +333,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     CBImprimerLibelleLongMatiere =
         CaseACocher(GroupBoxEspacesInutilises, "CBImprimerLibelleLongMatiere", 6, 94, 180, "EcnPrBulLibelleLongMatiere");
 
-    GroupBoxPied = CadreGroupe(TabMiseEnPage, "GroupBoxPied", 384, 112, 190, 56, Cadre("EcnPrBulPiedDePage"));
+    GroupBoxPied = CadreGroupe(TabMiseEnPage, "GroupBoxPied", 384, 112, 190, 56, CadreParamImpListeBulletin("EcnPrBulPiedDePage"));
     CBPiedsDePage = CaseACocher(GroupBoxPied, "CBPiedsDePage", 6, 14, 80, "EcnPrBulPiedsDePage");
     PanelPiedDePage = new TVyxPanel(GroupBoxPied);
     PanelPiedDePage->SetName("PanelPiedDePage");
@@ -341,12 +341,12 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     PanelPiedDePage->SetBounds(88, 13, 96, 20);
     CBTracerLignes = CaseACocher(GroupBoxPied, "CBTracerLignes", 6, 34, 178, "EcnPrBulTracerLignes");
 
-    GroupBoxEnteteEmail = CadreGroupe(TabEmail, "GroupBoxEnteteEmail", 4, 2, 570, 80, Cadre("EcnPrBulEnteteEmailResponsables"));
+    GroupBoxEnteteEmail = CadreGroupe(TabEmail, "GroupBoxEnteteEmail", 4, 2, 570, 80, CadreParamImpListeBulletin("EcnPrBulEnteteEmailResponsables"));
     MemoEnteteEmail = new TMemo(GroupBoxEnteteEmail);
     MemoEnteteEmail->SetName("MemoEnteteEmail");
     MemoEnteteEmail->SetBounds(6, 16, 558, 58);
     GroupBoxEnteteEmailMaitreDeStage =
-        CadreGroupe(TabEmail, "GroupBoxEnteteEmailMaitreDeStage", 4, 84, 570, 80, Cadre("EcnPrBulEnteteEmailMaitresDeStage"));
+        CadreGroupe(TabEmail, "GroupBoxEnteteEmailMaitreDeStage", 4, 84, 570, 80, CadreParamImpListeBulletin("EcnPrBulEnteteEmailMaitresDeStage"));
     MemoEnteteEmailMaitreDeStage = new TMemo(GroupBoxEnteteEmailMaitreDeStage);
     MemoEnteteEmailMaitreDeStage->SetName("MemoEnteteEmailMaitreDeStage");
     MemoEnteteEmailMaitreDeStage->SetBounds(6, 16, 558, 58);
@@ -362,7 +362,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
 
     // events
     auto taille = [](QComboBox* c, int32_t* champs) {
-        QObject::connect(c, &QComboBox::activated, [c, champs](int) { champs[MiseEnPageCourante] = Nombre(c); });
+        QObject::connect(c, &QComboBox::activated, [c, champs](int) { champs[MiseEnPageCourante] = NombreParamImpListeBulletin(c); });
     };
     taille(TailleStandard, ParamImpBulletin.TailleStandard);
     taille(TailleCommentaire, ParamImpBulletin.TailleCommentaire);
@@ -394,7 +394,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     QObject::connect(MemoEnteteEmail, &QPlainTextEdit::textChanged, [this] { EnteteEmailChange(false); });
     QObject::connect(MemoEnteteEmailMaitreDeStage, &QPlainTextEdit::textChanged, [this] { EnteteEmailChange(true); });
     QObject::connect(ComboBoxNumCopies, &QComboBox::activated, [this](int) {
-        NombreCopiesBulletin = Nombre(ComboBoxNumCopies);
+        NombreCopiesBulletin = NombreParamImpListeBulletin(ComboBoxNumCopies);
         VyxPrinter().SetCopies(int16_t(NombreCopiesBulletin));
     });
     const QRadioButton* radios[] = {RadioBtnSelection, RadioBtnExtraction, RadioBtnTotalite, RadioBtnImpBulletinClasse,
@@ -426,27 +426,27 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
         OngletImpBulletin->setCurrentIndex(0);
         GroupBoxTailles->show();
         Marges->show();
-        SetCaption(T("EcnPrBulImpressionBulletin"));
-        GroupBoxChoix->setTitle(Cadre("EcnPrBulImprimerLesEleves"));
+        SetCaption(T_ParamImpListeBulletin("EcnPrBulImpressionBulletin"));
+        GroupBoxChoix->setTitle(CadreParamImpListeBulletin("EcnPrBulImprimerLesEleves"));
         const uint32_t c0 = CompterElevesAImprimer(0), c1 = CompterElevesAImprimer(1), c2 = CompterElevesAImprimer(2);
         const uint32_t classes = CompterClassesSelectionnees();
-        auto texte = [](const char* cle, uint32_t n) { return AnsiToQString(T(cle) + " (" + std::to_string(n) + ")"); };
+        auto texte = [](const char* cle, uint32_t n) { return AnsiToQString(T_ParamImpListeBulletin(cle) + " (" + std::to_string(n) + ")"); };
         RadioBtnSelection->setText(texte("EcnPrBulSelection", c0));
         RadioBtnExtraction->setText(texte("EcnPrBulClassesSelectionnees", c1));
         RadioBtnTotalite->setText(texte("EcnPrBulToutesLesClasses", c2));
         RadioBtnImpBulletinClasse->setText(texte("EcnPrBulGeneralClassesSelectionnees", classes));
         RadioBtnImpBulletinVierge->setText(texte("EcnPrBulViergeClassesSelectionnees", classes));
-        LabelImprimante->SetCaption(T("TvlConstImprimante"));
-        LabelFormat->SetCaption(T("TvlConstFormat"));
-        BtnConfig->SetCaption(T("EcnPrBulConfiguration"));
-        CBFormatEnveloppe->SetCaption(T("EcnPrBulFormatEnveloppe"));
-        CBPays->SetCaption(T("EcnPrBulImprimerLePays"));
-        CBAucunDuplicata->SetCaption(T("EcnPrBulMentionAucunDuplicata"));
-        BtnValider->SetCaption(T("TvlConstImprimer"));
-        BtnPrevoir->SetCaption(T("TvlConstApercu"));
-        BtnAnnuler->SetCaption(T("TvlConstFermer"));
-        BtnImprimerMailer->SetCaption(T("EcnPrBulImprimerMailer"));
-        BtnPdf->SetCaption(T("ImpressionEnregistrerPdf"));
+        LabelImprimante->SetCaption(T_ParamImpListeBulletin("TvlConstImprimante"));
+        LabelFormat->SetCaption(T_ParamImpListeBulletin("TvlConstFormat"));
+        BtnConfig->SetCaption(T_ParamImpListeBulletin("EcnPrBulConfiguration"));
+        CBFormatEnveloppe->SetCaption(T_ParamImpListeBulletin("EcnPrBulFormatEnveloppe"));
+        CBPays->SetCaption(T_ParamImpListeBulletin("EcnPrBulImprimerLePays"));
+        CBAucunDuplicata->SetCaption(T_ParamImpListeBulletin("EcnPrBulMentionAucunDuplicata"));
+        BtnValider->SetCaption(T_ParamImpListeBulletin("TvlConstImprimer"));
+        BtnPrevoir->SetCaption(T_ParamImpListeBulletin("TvlConstApercu"));
+        BtnAnnuler->SetCaption(T_ParamImpListeBulletin("TvlConstFermer"));
+        BtnImprimerMailer->SetCaption(T_ParamImpListeBulletin("EcnPrBulImprimerMailer"));
+        BtnPdf->SetCaption(T_ParamImpListeBulletin("ImpressionEnregistrerPdf"));
         BtnImprimerMailer->SetVisible(envoi);
         CBNomAvantPrenom->Show();
         CBFormatEnveloppe->Show();
@@ -516,7 +516,7 @@ TFicheParamImpListeBulletin::TFicheParamImpListeBulletin(QWidget* owner, int32_t
     } catch (const EVyxPrinter&) {
         // no printer: the layout keeps the orientation for the next one
     }
-    OngletImpBulletin->setTabText(1, AnsiToQString(T("EcnPrBulParametresEmail")));
+    OngletImpBulletin->setTabText(1, AnsiToQString(T_ParamImpListeBulletin("EcnPrBulParametresEmail")));
     OngletImpBulletin->setTabVisible(1, envoi);
     MemoEnteteEmail->SetText(TexteMemo(ParamImpBulletin.EnteteEmailResponsables));
     MemoEnteteEmailMaitreDeStage->SetText(TexteMemo(ParamImpBulletin.EnteteEmailMaitresDeStage));
@@ -561,10 +561,10 @@ void TFicheParamImpListeBulletin::FormShow() {
     try {
         TVyxPrinter& p = VyxPrinter();
         const int32_t i = p.PrinterIndex();
-        LabelImprimante1->SetCaption(i >= 0 ? p.Printers()[size_t(i)] : T("vclPrStpNonConnecte"));
+        LabelImprimante1->SetCaption(i >= 0 ? p.Printers()[size_t(i)] : T_ParamImpListeBulletin("vclPrStpNonConnecte"));
         LabelFormat1->SetCaption(i >= 0 ? p.PaperShortName() : std::string());
     } catch (const EVyxPrinter&) {
-        LabelImprimante1->SetCaption(T("vclPrStpNonConnecte"));
+        LabelImprimante1->SetCaption(T_ParamImpListeBulletin("vclPrStpNonConnecte"));
         LabelFormat1->SetCaption("");
     }
     if (Mode == kModePrepare) {
@@ -645,7 +645,7 @@ void TFicheParamImpListeBulletin::MargeChange(int cote) {
     QLineEdit* champs[] = {MaskEditHaut, MaskEditBas, MaskEditGauche, MaskEditDroite};
     int32_t mm = MargeDepuisTexte(QStringToAnsi(champs[cote]->text()));
     if (mm > 10) {
-        AfficherMessage(true, T(kAlertesMarges[cote]), "", gmSimple, mbOK, nullptr, true);
+        AfficherMessage(true, T_ParamImpListeBulletin(kAlertesMarges[cote]), "", gmSimple, mbOK, nullptr, true);
         champs[cote]->setText("1.0");
         mm = 10;
     }
@@ -654,7 +654,7 @@ void TFicheParamImpListeBulletin::MargeChange(int cote) {
 
 void TFicheParamImpListeBulletin::TailleMinChange() {
     const uint8_t l = MiseEnPageCourante;
-    const int32_t n = Nombre(ComboBoxTailleMin);
+    const int32_t n = NombreParamImpListeBulletin(ComboBoxTailleMin);
     ParamImpBulletin.HauteurMinCellule[l] = n;
     int32_t plusPetitMax = n + Ecart(n);
     if (plusPetitMax % 2) ++plusPetitMax;
@@ -666,7 +666,7 @@ void TFicheParamImpListeBulletin::TailleMinChange() {
 
 void TFicheParamImpListeBulletin::TailleMaxChange() {
     const uint8_t l = MiseEnPageCourante;
-    const int32_t n = Nombre(ComboBoxTailleMax);
+    const int32_t n = NombreParamImpListeBulletin(ComboBoxTailleMax);
     ParamImpBulletin.HauteurMaxCellule[l] = n;
     int32_t plusGrandMin = n - Ecart(n);
     if (plusGrandMin % 2) --plusGrandMin;
@@ -781,7 +781,7 @@ void TFicheParamImpListeBulletin::BtnPdfClick() {
         SetModalResult(mrNone);
         return;
     }
-    const std::string chemin = ChoisirFichierPdf(T("ImpressionNomBulletinsPdf"));
+    const std::string chemin = ChoisirFichierPdf(T_ParamImpListeBulletin("ImpressionNomBulletinsPdf"));
     if (chemin.empty()) {
         SetModalResult(mrNone);
         return;
@@ -802,7 +802,7 @@ void TFicheParamImpListeBulletin::BtnImprimerMailerClick() {
             ? DestinatairesAvecCourrielGroupes(s.Eleves, s.Groupes, ChoixElevesBulletin, ParamImpBulletin.Destinataires, debut, fin)
             : DestinatairesAvecCourrielClasses(s.Eleves, s.Classes, ChoixElevesBulletin, ParamImpBulletin.Destinataires, debut, fin);
     if (!avecCourriel) {
-        AfficherMessage(true, T("EcnPrBulAucunEmailSaisi"), "", gmSimple, mbOK, nullptr, true);
+        AfficherMessage(true, T_ParamImpListeBulletin("EcnPrBulAucunEmailSaisi"), "", gmSimple, mbOK, nullptr, true);
         SetModalResult(mrNone);
         return;
     }

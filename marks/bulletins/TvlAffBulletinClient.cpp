@@ -55,7 +55,7 @@ constexpr std::array<int32_t, 6> kLargeurTotaleBc = {300, 400, 400, 500, 600, 70
 constexpr std::array<int32_t, 6> kLargeurClasseBc = {40, 40, 40, 50, 60, 70};
 constexpr std::array<int32_t, 6> kLargeurNumeriqueBc = {40, 40, 35, 40, 45, 45};
 
-ContexteBulletinClient* Ctx() { return ContexteBulletinClientCourant; }
+ContexteBulletinClient* CtxAffBulletinClient() { return ContexteBulletinClientCourant; }
 
 class GardeCurseursBc {
 public:
@@ -73,7 +73,7 @@ bool SurRecordBc(TUniteTable& u, uint32_t record) { return record && u.Table() &
 
 uint32_t ProfesseurIdentifieBc() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
 
-int ClasseLargeurBc() {
+int ClasseLargeurBcAffBulletinClient() {
     const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 1;
     return std::clamp(c, 1, 6);
 }
@@ -101,7 +101,7 @@ bool DernierePeriode(uint32_t periode) { return periode == 3 || periode == 5; }
 uint32_t PremierePeriodeDuSchema(uint32_t periode) { return periode >= 4 && periode <= 5 ? 4 : 1; }
 
 // The report-card template of the class for the period; false when it has none.
-bool MaquetteDeClasse(uint32_t classe, uint32_t periode, Bulletin& maquette) {
+bool MaquetteDeClasseAffBulletinClient(uint32_t classe, uint32_t periode, Bulletin& maquette) {
     const uint32_t numero = RecupererBulletinPeriodeDeClasse(classe, periode);
     return SurEnregistrement(UniteBulletins(), numero, [&] { maquette = BulletinCourant(); });
 }
@@ -194,7 +194,7 @@ void AjouterLigneBc(ContexteBulletinClient& x, const ConstructionBc& c, uint32_t
     if (!s.Principal && SurRecordBc(UniteSousMatieres(), s.Matiere))
         l.SousMatiere = StockagePositionDuRecord(UniteSousMatieres().Table(), s.Matiere, kIndexLibelleSousMatieresBc);
     Bulletin m{};
-    if (l.Classe && MaquetteDeClasse(l.Classe, c.Periode, m)) {
+    if (l.Classe && MaquetteDeClasseAffBulletinClient(l.Classe, c.Periode, m)) {
         l.EvolutionAffichee = m.Evolution;
         l.ModeEvolution = m.ReferenceEvolution;
         l.Tolerance = m.ToleranceEvolution;
@@ -296,7 +296,7 @@ void AnalyserMaquettesBc(ContexteBulletinClient& x, const std::vector<Bulletin>&
 }
 
 LigneBulletinClient* LigneBc() {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x || x->Courante < 0 || size_t(x->Courante) >= x->Lignes.size()) return nullptr;
     return &x->Lignes[size_t(x->Courante)];
 }
@@ -370,7 +370,7 @@ void CreerLignesBulletinClient() {
 }
 
 void LibererLignesBulletinClient() {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x) return;
     x->Lignes.clear();
     x->LignesAppreciationGenerale.clear();
@@ -378,7 +378,7 @@ void LibererLignesBulletinClient() {
 }
 
 void ConstruireLignesBulletinClient(uint32_t service, uint32_t periode, bool avecLargeurs) {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x) return;
     CreerLignesBulletinClient();
     x->PlusHaute = x->PlusBasse = x->Moyenne = kNoteSansValeur;
@@ -413,12 +413,12 @@ void ConstruireLignesBulletinClient(uint32_t service, uint32_t periode, bool ave
                 const uint32_t numero = RecupererBulletinPeriodeDeClasse(classe, periode);
                 if (!vues.insert(numero).second) continue;
                 Bulletin m{};
-                if (MaquetteDeClasse(classe, periode, m)) maquettes.push_back(m);
+                if (MaquetteDeClasseAffBulletinClient(classe, periode, m)) maquettes.push_back(m);
             }
     } else if (s.Classe) {
         eleves = ElevesDeClasseEntreDates(s.Classe, c.Debut, c.Fin).size();
         Bulletin m{};
-        if (MaquetteDeClasse(s.Classe, periode, m)) maquettes.push_back(m);
+        if (MaquetteDeClasseAffBulletinClient(s.Classe, periode, m)) maquettes.push_back(m);
     }
     const bool sous = s.Principal != 0;
     {
@@ -462,18 +462,18 @@ void ConstruireLignesBulletinClient(uint32_t service, uint32_t periode, bool ave
 }
 
 void LignesBulletinClientSauverPosition() {
-    if (ContexteBulletinClient* x = Ctx()) x->Positions.push_back(x->Courante);
+    if (ContexteBulletinClient* x = CtxAffBulletinClient()) x->Positions.push_back(x->Courante);
 }
 
 void LignesBulletinClientRestaurerPosition() {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x || x->Positions.empty()) return;
     x->Courante = x->Positions.back();
     x->Positions.pop_back();
 }
 
 bool LignesBulletinClientTrouver(uint32_t eleve, uint32_t service) {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x) return false;
     for (size_t i = 0; i < x->Lignes.size(); ++i)
         if (x->Lignes[i].EleveRecord == eleve && x->Lignes[i].Service == service) {
@@ -484,7 +484,7 @@ bool LignesBulletinClientTrouver(uint32_t eleve, uint32_t service) {
 }
 
 bool AllerLigneBulletinClient(int32_t rang) {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x || rang < 0 || size_t(rang) >= x->Lignes.size()) return false;
     x->Courante = rang;
     return true;
@@ -493,8 +493,8 @@ bool AllerLigneBulletinClient(int32_t rang) {
 LigneBulletinClient* LigneBulletinClientCourante() { return LigneBc(); }
 
 int32_t CalculerLargeurAppreciations() {
-    const ContexteBulletinClient* x = Ctx();
-    const size_t k = size_t(ClasseLargeurBc() - 1);
+    const ContexteBulletinClient* x = CtxAffBulletinClient();
+    const size_t k = size_t(ClasseLargeurBcAffBulletinClient() - 1);
     int32_t l = kLargeurTotaleBc[k];
     if (!x) return l;
     if (x->Colonnes & kColBcClasse) l -= kLargeurClasseBc[k];
@@ -519,7 +519,7 @@ bool TrouverAppreciationLigne(int genre, uint32_t periode) {
 }
 
 int32_t CalculerLignesAppreciationsLigne(int32_t minimum, uint32_t periode, bool avecLargeurs) {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     LigneBulletinClient* l = LigneBc();
     if (!x || !l) return minimum;
     GardeCurseursBc curseurs;
@@ -547,7 +547,7 @@ int32_t CalculerLignesAppreciationsLigne(int32_t minimum, uint32_t periode, bool
 }
 
 void CalculerLignesAppreciations(bool avecLargeurs) {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x) return;
     const int32_t garde = x->Courante;
     for (size_t i = 0; i < x->Lignes.size(); ++i) {
@@ -558,7 +558,7 @@ void CalculerLignesAppreciations(bool avecLargeurs) {
 }
 
 void CalculerClesTriBulletinClient() {
-    ContexteBulletinClient* x = Ctx();
+    ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x) return;
     GardeCurseursBc curseurs;
     const int rang = RangColonneTri(x->ColonneTri);
@@ -576,7 +576,7 @@ int32_t NombreLignesAppreciation(int genre) {
 }
 
 std::string LireTitreAppreciation(int genre) {
-    const ContexteBulletinClient* x = Ctx();
+    const ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x || genre < 1 || genre > 3) return "";
     return x->Titres[size_t(genre - 1)];
 }
@@ -656,12 +656,12 @@ std::string LireAppreciationLigne(int genre) {
     return MasquerBc(*l, texte);
 }
 
-std::string LireMoyenneClasse() { return Ctx() ? TexteNoteBc(Ctx()->Moyenne) : ""; }
-std::string LireMoyennePlusBasse() { return Ctx() ? TexteNoteBc(Ctx()->PlusBasse) : ""; }
-std::string LireMoyennePlusHaute() { return Ctx() ? TexteNoteBc(Ctx()->PlusHaute) : ""; }
+std::string LireMoyenneClasse() { return CtxAffBulletinClient() ? TexteNoteBc(CtxAffBulletinClient()->Moyenne) : ""; }
+std::string LireMoyennePlusBasse() { return CtxAffBulletinClient() ? TexteNoteBc(CtxAffBulletinClient()->PlusBasse) : ""; }
+std::string LireMoyennePlusHaute() { return CtxAffBulletinClient() ? TexteNoteBc(CtxAffBulletinClient()->PlusHaute) : ""; }
 
 std::string LireLigneAppreciationGenerale(int32_t ligne) {
-    const ContexteBulletinClient* x = Ctx();
+    const ContexteBulletinClient* x = CtxAffBulletinClient();
     if (!x || ligne < 0 || size_t(ligne) >= x->LignesAppreciationGenerale.size()) return "";
     return x->LignesAppreciationGenerale[size_t(ligne)];
 }

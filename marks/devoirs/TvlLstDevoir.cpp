@@ -85,7 +85,7 @@ void MessageLD(const std::string& texte) { AfficherMessage(true, texte, "", gmSi
 bool ConfirmerLD(const std::string& texte) {
     return AfficherMessage(true, texte, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
 }
-std::string T(const char* cle) { return TraduireCle(cle); }
+std::string T_LstDevoir(const char* cle) { return TraduireCle(cle); }
 
 template <class R>
 R LireLD(const TUniteTable& unite, uint32_t numero) {
@@ -373,7 +373,7 @@ uint32_t CompterDevoirsNonSupprimes() {
 }
 
 std::string TitreListeDevoirs() {
-    return T("EcnLstDevoirListeDevoirs") + " " + std::to_string(gListeLD.Lignes.size()) + " / " +
+    return T_LstDevoir("EcnLstDevoirListeDevoirs") + " " + std::to_string(gListeLD.Lignes.size()) + " / " +
            std::to_string(CompterDevoirsDansPeriode()) + " / " + std::to_string(CompterDevoirsNonSupprimes());
 }
 
@@ -411,7 +411,7 @@ std::string TexteCelluleDevoir(const LigneListeDevoir& l, int colonne) {
     case 12: return NoteEnTexte(l.Basse, false, false);
     case 13: return NoteEnTexte(l.Mediane, false, false);
     case 14: return NoteEnTexte(d.Coefficient, false, false);
-    case 15: return (l.Etat & 2) ? T("EcnLstDevoirCloture") : "";  // the padlock is drawn
+    case 15: return (l.Etat & 2) ? T_LstDevoir("EcnLstDevoirCloture") : "";  // the padlock is drawn
     case 17: {
         std::string t;
         SurEnregistrement(UniteTableDevoirs(), l.Devoir, [&] { t = DateCreationDevoirEnTexte(); });
@@ -576,14 +576,14 @@ bool RefuserNonModifiablesLD(const char* unSeul, const char* plusieurs, const ch
     if (sel.empty()) return true;
     if (n == sel.size()) {
         if (sel.size() == 1) {
-            const std::string etat = VerrouilleLD(sel[0]) ? T("TvlLstDevoirDevoirVerrouille") : T("TvlLstDevoirDevoirCloture");
-            MessageLD(refusAvant ? " " + etat + " " + T(unSeul) : etat + " " + T(unSeul));
+            const std::string etat = VerrouilleLD(sel[0]) ? T_LstDevoir("TvlLstDevoirDevoirVerrouille") : T_LstDevoir("TvlLstDevoirDevoirCloture");
+            MessageLD(refusAvant ? " " + etat + " " + T_LstDevoir(unSeul) : etat + " " + T_LstDevoir(unSeul));
         } else {
-            MessageLD(T(plusieurs));
+            MessageLD(T_LstDevoir(plusieurs));
         }
         return true;
     }
-    if (n > 0) return !ConfirmerLD(T(certains));
+    if (n > 0) return !ConfirmerLD(T_LstDevoir(certains));
     return false;
 }
 
@@ -605,13 +605,13 @@ void SupprimerDevoirsSelectionnes() {
     const uint32_t n = CompterDevoirsSelectionnesNonModifiables();
     if (n == sel.size()) {
         if (sel.size() == 1)
-            MessageLD(" " + (VerrouilleLD(sel[0]) ? T("TvlLstDevoirDevoirVerrouille") : T("TvlLstDevoirDevoirCloture")) + " " +
-                      T("TvlLstDevoirSuppressionImpossible"));
+            MessageLD(" " + (VerrouilleLD(sel[0]) ? T_LstDevoir("TvlLstDevoirDevoirVerrouille") : T_LstDevoir("TvlLstDevoirDevoirCloture")) + " " +
+                      T_LstDevoir("TvlLstDevoirSuppressionImpossible"));
         else
-            MessageLD(T("TvlLstDevoirDevoirsSuppressionImpossible"));
+            MessageLD(T_LstDevoir("TvlLstDevoirDevoirsSuppressionImpossible"));
         return;
     }
-    if (!ConfirmerLD(T(n > 0 ? "TvlLstDevoirCertainsDevoirsSuppressionImpossible" : "TvlLstDevoirVoulezVousSupprimer"))) return;
+    if (!ConfirmerLD(T_LstDevoir(n > 0 ? "TvlLstDevoirCertainsDevoirsSuppressionImpossible" : "TvlLstDevoirVoulezVousSupprimer"))) return;
     EnsembleLD ensemble;
     LongSet& aSupprimer = ensemble.S;
     uint32_t comptes = 0;
@@ -621,8 +621,8 @@ void SupprimerDevoirsSelectionnes() {
         if (DuProfesseurLD(d)) LongSetAjouter(d, aSupprimer);
     }
     if (aSupprimer.Nombre < comptes)
-        MessageLD(T("EcnLstDevoirSeulsLesDevoirsDuProfesseur") + " " + NomProfesseurConnecteLD(false) + " " +
-                  T("EcnLstDevoirSerontSupprimes"));
+        MessageLD(T_LstDevoir("EcnLstDevoirSeulsLesDevoirsDuProfesseur") + " " + NomProfesseurConnecteLD(false) + " " +
+                  T_LstDevoir("EcnLstDevoirSerontSupprimes"));
     SupprimerDevoirsDuTableau(aSupprimer);
     LongSetVider(SelectionDevoirs());
     gListeLD.Reconstruire = true;
@@ -640,12 +640,12 @@ void ModifierCommentaireDevoirsSelectionnes() {
         size_t i = 0;
         for (uint32_t d : sel) i += DuProfesseurLD(d) ? 1 : 0;
         if (i == 0) {
-            MessageLD(T("TvlLstDevoirCommentaireDevoirs") + " " + NomProfesseurConnecteLD(true) + " " + T("TvlLstDevoirCoeffMofif2"));
+            MessageLD(T_LstDevoir("TvlLstDevoirCommentaireDevoirs") + " " + NomProfesseurConnecteLD(true) + " " + T_LstDevoir("TvlLstDevoirCoeffMofif2"));
             return;
         }
         if (i < sel.size()) {
-            if (!ConfirmerLD(T("TvlLstDevoirCommentairePourProf") + " " + NomProfesseurConnecteLD(true) + " " +
-                             T("TvlLstDevoirCoeffModif") + "\r\n" + T("TvlLstDevoirConfirmation")))
+            if (!ConfirmerLD(T_LstDevoir("TvlLstDevoirCommentairePourProf") + " " + NomProfesseurConnecteLD(true) + " " +
+                             T_LstDevoir("TvlLstDevoirCoeffModif") + "\r\n" + T_LstDevoir("TvlLstDevoirConfirmation")))
                 return;
             seulementLesSiens = true;
         }
@@ -680,11 +680,11 @@ void ModifierCoefficientDevoirsSelectionnes() {
         size_t i = 0;
         for (uint32_t d : sel) i += DuProfesseurLD(d) ? 1 : 0;
         if (i == 0) {
-            MessageLD(T("EcnLstDevoirCoeffNonSaisissable"));
+            MessageLD(T_LstDevoir("EcnLstDevoirCoeffNonSaisissable"));
             return;
         }
         if (i < sel.size()) {
-            if (!ConfirmerLD(T("EcnLstDevoirCoeffPourProf") + "\r\n" + T("TvlLstDevoirConfirmation"))) return;
+            if (!ConfirmerLD(T_LstDevoir("EcnLstDevoirCoeffPourProf") + "\r\n" + T_LstDevoir("TvlLstDevoirConfirmation"))) return;
             seulementLesSiens = true;
         }
     }
@@ -714,11 +714,11 @@ void ChangerDateDevoirsSelectionnes() {
         if (DevoirModifiable(d) && DuProfesseurLD(d)) changeables.push_back(d);
     const size_t k = sel.size() - changeables.size();
     if (changeables.empty()) {
-        MessageLD(T("EcnLstDevoirAucunDevoirModifiable"));
+        MessageLD(T_LstDevoir("EcnLstDevoirAucunDevoirModifiable"));
         return;
     }
-    if (k == 1 && !ConfirmerLD(T("EcnLstDevoirUnDevoirNonModifiable"))) return;
-    if (k > 1 && !ConfirmerLD(std::to_string(k) + "  " + T("EcnLstDevoirxDevoirNonModifiable"))) return;
+    if (k == 1 && !ConfirmerLD(T_LstDevoir("EcnLstDevoirUnDevoirNonModifiable"))) return;
+    if (k > 1 && !ConfirmerLD(std::to_string(k) + "  " + T_LstDevoir("EcnLstDevoirxDevoirNonModifiable"))) return;
     const double debut = LireCalendrier().PremierJour;
     double date = std::clamp(std::floor(AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(QDate(1899, 12, 30).daysTo(QDate::currentDate()))),
                              debut, debut + 364);
@@ -740,19 +740,19 @@ void VerrouillerDevoirsSelectionnes(bool verrouiller) {
         else if (DuProfesseurLD(d)) LongSetAjouter(d, aChanger);
         else LongSetAjouter(d, autres);
     }
-    const std::string impossible = T("TvlLstDevoirModificationImpossible") + "\r\n";
+    const std::string impossible = T_LstDevoir("TvlLstDevoirModificationImpossible") + "\r\n";
     if (aChanger.Nombre == sel.size()) {
         ModifierVerrouillageDevoirsDuTableau(aChanger, verrouiller);
     } else if (clotures.Nombre == sel.size()) {
-        return MessageLD(impossible + T("TvlLstDevoirsTousDansPeriodeClotures"));
+        return MessageLD(impossible + T_LstDevoir("TvlLstDevoirsTousDansPeriodeClotures"));
     } else if (dejaDansEtat.Nombre == sel.size()) {
-        return MessageLD(impossible + T("TvlLstDevoirTousDansEtatDemande"));
+        return MessageLD(impossible + T_LstDevoir("TvlLstDevoirTousDansEtatDemande"));
     } else if (autres.Nombre == sel.size()) {
-        return MessageLD(impossible + T("TvlLstDevoirTousSontPasDuService"));
+        return MessageLD(impossible + T_LstDevoir("TvlLstDevoirTousSontPasDuService"));
     } else if (aChanger.Nombre == 0) {
-        return MessageLD(T("TvlLstDevoirCertainsOuTousDevoirsSont") + "\r\n" + T("TvlLstDevoirOuDansEtatDemande") + "\r\n" +
-                         T("TvlLstDevoirPasDeVosServices") + "\r\n" + T("TvlLstDevoirEtNeSerontpasmodifi\xE9s"));
-    } else if (ConfirmerLD(T("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" + T("TvlLstDevoirLesDevoirsClotures"))) {
+        return MessageLD(T_LstDevoir("TvlLstDevoirCertainsOuTousDevoirsSont") + "\r\n" + T_LstDevoir("TvlLstDevoirOuDansEtatDemande") + "\r\n" +
+                         T_LstDevoir("TvlLstDevoirPasDeVosServices") + "\r\n" + T_LstDevoir("TvlLstDevoirEtNeSerontpasmodifi\xE9s"));
+    } else if (ConfirmerLD(T_LstDevoir("TvlLstDevoirCertainsOuTousDevoirsSont2") + "\r\n" + T_LstDevoir("TvlLstDevoirLesDevoirsClotures"))) {
         ModifierVerrouillageDevoirsDuTableau(aChanger, verrouiller);
     }
     ActualiserLD();
@@ -766,8 +766,8 @@ void ModifierPeriodeDevoirsSelectionnes(bool principale, uint32_t periode) {
     for (uint32_t d : sel)
         if (DevoirModifiable(d) && DuProfesseurLD(d)) LongSetAjouter(d, ensemble.S);
     if (ensemble.S.Nombre < sel.size() &&
-        !ConfirmerLD(T("TvlLstDevoirPeriodeDevoirsPourProf") + " " + (ProfesseurConnecte >= 2 ? NomProfesseurConnecteLD(false) : "") +
-                     " " + T("TvlLstDevoirCoeffModif") + "\r\n" + T("TvlLstDevoirConfirmation")))
+        !ConfirmerLD(T_LstDevoir("TvlLstDevoirPeriodeDevoirsPourProf") + " " + (ProfesseurConnecte >= 2 ? NomProfesseurConnecteLD(false) : "") +
+                     " " + T_LstDevoir("TvlLstDevoirCoeffModif") + "\r\n" + T_LstDevoir("TvlLstDevoirConfirmation")))
         return;
     if (ensemble.S.Nombre == 0) return;
     ModifierPeriodeDevoirsDuTableau(ensemble.S, principale, periode);

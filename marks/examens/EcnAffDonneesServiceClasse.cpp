@@ -21,15 +21,15 @@ TFicheAffichageDonneesServiceClasse* FicheAffichageDonneesServiceClasse = nullpt
 namespace {
 
 // The host's resizes lay the container out again (the host belongs to the screen that docks it).
-class SuiviTailleHote : public QObject {
+class SuiviTailleHoteEcnAffDonneesServiceClasse : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Resize) RedimensionnerDonneesServiceClasse();
         return false;
     }
 };
-SuiviTailleHote* suiviTaille() {
-    static SuiviTailleHote suivi;
+SuiviTailleHoteEcnAffDonneesServiceClasse* suiviTailleEcnAffDonneesServiceClasse() {
+    static SuiviTailleHoteEcnAffDonneesServiceClasse suivi;
     return &suivi;
 }
 
@@ -41,51 +41,51 @@ struct SousVue {
     void (*Redimensionner)();
 };
 
-QPointer<QWidget> hoteConteneur;
-bool ouvert = false;
-int montree = 0, derniere = 1;
-SousVue sousVues[3];
+QPointer<QWidget> hoteConteneurEcnAffDonneesServiceClasse;
+bool ouvertEcnAffDonneesServiceClasse = false;
+int montreeEcnAffDonneesServiceClasse = 0, derniereEcnAffDonneesServiceClasse = 1;
+SousVue sousVuesEcnAffDonneesServiceClasse[3];
 
-TFicheAffichageDonneesServiceClasse* F() { return FicheAffichageDonneesServiceClasse; }
+TFicheAffichageDonneesServiceClasse* F_EcnAffDonneesServiceClasse() { return FicheAffichageDonneesServiceClasse; }
 
 // Docked under the services tab's own list of the class's services, the container does not show
 // that list a second time: its first sub-view leaves the tab's service sheet in view.
 bool DansOngletServices() {
     const TFicheServices* o = FicheServices();
-    return o && hoteConteneur && o->HoteFicheService == hoteConteneur.data();
+    return o && hoteConteneurEcnAffDonneesServiceClasse && o->HoteFicheService == hoteConteneurEcnAffDonneesServiceClasse.data();
 }
 
 void OuvrirServices(QWidget* hote) {
-    if (F()) F()->PanelBoutonsDonneesServiceClasse->raise();
+    if (F_EcnAffDonneesServiceClasse()) F_EcnAffDonneesServiceClasse()->PanelBoutonsDonneesServiceClasse->raise();
     if (DansOngletServices()) {
-        if (F()) F()->PanelDonneesServiceClasse->hide();
+        if (F_EcnAffDonneesServiceClasse()) F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->hide();
         return;
     }
     OuvrirListeServicesClasse(hote, 0);
 }
 void FermerServices() { FermerListeServicesClasse(); }
 void OuvrirJeux(QWidget* hote) {
-    if (F()) {
-        F()->PanelDonneesServiceClasse->show();
-        F()->PanelDonneesServiceClasse->raise();
-        F()->PanelBoutonsDonneesServiceClasse->raise();
+    if (F_EcnAffDonneesServiceClasse()) {
+        F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->show();
+        F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->raise();
+        F_EcnAffDonneesServiceClasse()->PanelBoutonsDonneesServiceClasse->raise();
     }
     OuvrirJeuxCoefficients(hote);
 }
 
 void Placer() {
-    auto* f = F();
-    if (!f || !hoteConteneur) return;
-    const int w = hoteConteneur->width(), h = hoteConteneur->height();
+    auto* f = F_EcnAffDonneesServiceClasse();
+    if (!f || !hoteConteneurEcnAffDonneesServiceClasse) return;
+    const int w = hoteConteneurEcnAffDonneesServiceClasse->width(), h = hoteConteneurEcnAffDonneesServiceClasse->height();
     const bool boutons = ProfesseurConnecte != 1;
     // under the tab's service sheet, whose buttons hold the top right, the buttons go to the bottom
     const int y = DansOngletServices() ? std::max(0, h - 30) : 0;
     f->PanelBoutonsDonneesServiceClasse->SetBounds(std::max(0, w - 5 - 60), y, 60, 28);
     f->PanelBoutonsDonneesServiceClasse->setVisible(boutons);
     f->PanelBoutonsDonneesServiceClasse->raise();
-    if (montree == 2 && DansOngletServices())
+    if (montreeEcnAffDonneesServiceClasse == 2 && DansOngletServices())
         f->PanelDonneesServiceClasse->SetBounds(0, 0, w, std::max(0, h - 32));
-    else if (montree == 2)
+    else if (montreeEcnAffDonneesServiceClasse == 2)
         f->PanelDonneesServiceClasse->SetBounds(5, 30, std::max(0, w - 20), std::max(0, h - 35));
     else
         f->PanelDonneesServiceClasse->SetBounds(5, 30, std::max(0, w - 10), std::max(0, h - 35));
@@ -114,95 +114,95 @@ TFicheAffichageDonneesServiceClasse::~TFicheAffichageDonneesServiceClasse() {
 
 void TFicheAffichageDonneesServiceClasse::BtnAfficherClick(TVyxSpeedButton* bouton) {
     if (TerminerSaisieEnCoursPourClic()) {
-        BtnAfficherServiceClasse->SetDown(montree == 1);
-        BtnAfficherJeuxCoeff->SetDown(montree == 2);
+        BtnAfficherServiceClasse->SetDown(montreeEcnAffDonneesServiceClasse == 1);
+        BtnAfficherJeuxCoeff->SetDown(montreeEcnAffDonneesServiceClasse == 2);
         return;
     }
     AfficherSousVueServiceClasse(int(bouton->Tag));
 }
 
 void InitialiserSousVuesServiceClasse() {
-    sousVues[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
-    sousVues[1] = {vcl::clAqua, OuvrirServices, FermerServices, nullptr, RedimensionnerListeServicesClasse};
-    sousVues[2] = {vcl::clYellow, OuvrirJeux, FermerJeuxCoefficients, RafraichirJeuxCoefficients, RedimensionnerJeuxCoefficients};
-    montree = 0;
+    sousVuesEcnAffDonneesServiceClasse[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
+    sousVuesEcnAffDonneesServiceClasse[1] = {vcl::clAqua, OuvrirServices, FermerServices, nullptr, RedimensionnerListeServicesClasse};
+    sousVuesEcnAffDonneesServiceClasse[2] = {vcl::clYellow, OuvrirJeux, FermerJeuxCoefficients, RafraichirJeuxCoefficients, RedimensionnerJeuxCoefficients};
+    montreeEcnAffDonneesServiceClasse = 0;
 }
 
 void AfficherSousVueServiceClasse(int v) {
     if (v < 0 || v > 2) return;
-    auto* f = F();
-    if (v != montree) {
+    auto* f = F_EcnAffDonneesServiceClasse();
+    if (v != montreeEcnAffDonneesServiceClasse) {
         for (int i = 1; i <= 2; ++i)
-            if (i != v && sousVues[i].Fermer) sousVues[i].Fermer();
-        montree = v;
+            if (i != v && sousVuesEcnAffDonneesServiceClasse[i].Fermer) sousVuesEcnAffDonneesServiceClasse[i].Fermer();
+        montreeEcnAffDonneesServiceClasse = v;
         if (f) {
-            f->PanelDonneesServiceClasse->SetColor(sousVues[v].Couleur);
+            f->PanelDonneesServiceClasse->SetColor(sousVuesEcnAffDonneesServiceClasse[v].Couleur);
             Placer();
-            if (sousVues[v].Ouvrir) sousVues[v].Ouvrir(f->PanelDonneesServiceClasse);
+            if (sousVuesEcnAffDonneesServiceClasse[v].Ouvrir) sousVuesEcnAffDonneesServiceClasse[v].Ouvrir(f->PanelDonneesServiceClasse);
         }
         if (CoquilleEcrans.AdapterTailleEcran) CoquilleEcrans.AdapterTailleEcran(true);
     }
     if (f) {
-        f->BtnAfficherServiceClasse->SetDown(montree == 1);
-        f->BtnAfficherJeuxCoeff->SetDown(montree == 2);
+        f->BtnAfficherServiceClasse->SetDown(montreeEcnAffDonneesServiceClasse == 1);
+        f->BtnAfficherJeuxCoeff->SetDown(montreeEcnAffDonneesServiceClasse == 2);
     }
     RedimensionnerDonneesServiceClasse();
 }
 
 void OuvrirDonneesServiceClasse(QWidget* hote) {
-    if (ouvert) return;
-    if (F() && DesinscrireFicheOuverte(F())) delete F();
+    if (ouvertEcnAffDonneesServiceClasse) return;
+    if (F_EcnAffDonneesServiceClasse() && DesinscrireFicheOuverte(F_EcnAffDonneesServiceClasse())) delete F_EcnAffDonneesServiceClasse();
     FicheAffichageDonneesServiceClasse = new TFicheAffichageDonneesServiceClasse;
-    ouvert = true;
-    hoteConteneur = hote;
-    hote->installEventFilter(suiviTaille());
-    F()->PanelDonneesServiceClasse->SetParent(hote);
-    F()->PanelBoutonsDonneesServiceClasse->SetParent(hote);
-    const int v = montree ? montree : derniere;
-    montree = 0;
+    ouvertEcnAffDonneesServiceClasse = true;
+    hoteConteneurEcnAffDonneesServiceClasse = hote;
+    hote->installEventFilter(suiviTailleEcnAffDonneesServiceClasse());
+    F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->SetParent(hote);
+    F_EcnAffDonneesServiceClasse()->PanelBoutonsDonneesServiceClasse->SetParent(hote);
+    const int v = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
+    montreeEcnAffDonneesServiceClasse = 0;
     Placer();
     AfficherSousVueServiceClasse(v);
 }
 
 void FermerDonneesServiceClasse() {
-    if (!ouvert) return;
-    derniere = montree ? montree : derniere;
+    if (!ouvertEcnAffDonneesServiceClasse) return;
+    derniereEcnAffDonneesServiceClasse = montreeEcnAffDonneesServiceClasse ? montreeEcnAffDonneesServiceClasse : derniereEcnAffDonneesServiceClasse;
     DesactiverSousVuesServiceClasse();
-    ouvert = false;
-    if (hoteConteneur) hoteConteneur->removeEventFilter(suiviTaille());
-    if (!F()) return;
-    F()->PanelDonneesServiceClasse->SetParent(F());
-    F()->PanelBoutonsDonneesServiceClasse->SetParent(F());
-    InscrireFicheOuverte(F(), &FicheAffichageDonneesServiceClasse);
+    ouvertEcnAffDonneesServiceClasse = false;
+    if (hoteConteneurEcnAffDonneesServiceClasse) hoteConteneurEcnAffDonneesServiceClasse->removeEventFilter(suiviTailleEcnAffDonneesServiceClasse());
+    if (!F_EcnAffDonneesServiceClasse()) return;
+    F_EcnAffDonneesServiceClasse()->PanelDonneesServiceClasse->SetParent(F_EcnAffDonneesServiceClasse());
+    F_EcnAffDonneesServiceClasse()->PanelBoutonsDonneesServiceClasse->SetParent(F_EcnAffDonneesServiceClasse());
+    InscrireFicheOuverte(F_EcnAffDonneesServiceClasse(), &FicheAffichageDonneesServiceClasse);
 }
 
 void DesactiverSousVuesServiceClasse() {
     for (int i = 1; i <= 2; ++i)
-        if (sousVues[i].Fermer) sousVues[i].Fermer();
-    montree = 0;
+        if (sousVuesEcnAffDonneesServiceClasse[i].Fermer) sousVuesEcnAffDonneesServiceClasse[i].Fermer();
+    montreeEcnAffDonneesServiceClasse = 0;
 }
 
 void RafraichirDonneesServiceClasse() {
-    if (ouvert && sousVues[montree].Rafraichir) sousVues[montree].Rafraichir();
+    if (ouvertEcnAffDonneesServiceClasse && sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Rafraichir) sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Rafraichir();
 }
 
 void RedimensionnerDonneesServiceClasse() {
-    if (!ouvert) return;
+    if (!ouvertEcnAffDonneesServiceClasse) return;
     Placer();
-    if (sousVues[montree].Redimensionner) sousVues[montree].Redimensionner();
+    if (sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Redimensionner) sousVuesEcnAffDonneesServiceClasse[montreeEcnAffDonneesServiceClasse].Redimensionner();
 }
 
-int SousVueServiceClasse() { return montree; }
+int SousVueServiceClasse() { return montreeEcnAffDonneesServiceClasse; }
 
 void InitialiserDonneesServiceClasse() {
-    ouvert = false;
-    derniere = 1;
+    ouvertEcnAffDonneesServiceClasse = false;
+    derniereEcnAffDonneesServiceClasse = 1;
     InitialiserSousVuesServiceClasse();
 }
 
 void FinaliserDonneesServiceClasse() {
     FermerDonneesServiceClasse();
-    if (F() && DesinscrireFicheOuverte(F())) delete F();
+    if (F_EcnAffDonneesServiceClasse() && DesinscrireFicheOuverte(F_EcnAffDonneesServiceClasse())) delete F_EcnAffDonneesServiceClasse();
     FicheAffichageDonneesServiceClasse = nullptr;
 }
 

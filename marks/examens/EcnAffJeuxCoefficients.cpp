@@ -40,24 +40,24 @@ namespace {
 
 constexpr int kLignesTitre = 3;
 constexpr int kLargeurService = 120, kLargeurCoefficient = 50, kLargeurBarre = 16;
-constexpr vcl::TColor kJaune = 0x80FFFF, kJauneClair = 0xBBFFFF;
-constexpr TNote kCoefficientMaximum = 99 * 256;
+constexpr vcl::TColor kJauneEcnAffJeuxCoefficients = 0x80FFFF, kJauneClair = 0xBBFFFF;
+constexpr TNote kCoefficientMaximumEcnAffJeuxCoefficients = 99 * 256;
 
-bool ouvert = false;
-QPointer<QWidget> hote;
+bool ouvertEcnAffJeuxCoefficients = false;
+QPointer<QWidget> hoteEcnAffJeuxCoefficients;
 // The presses on the set titles, for the renaming by a second press.
 int compteurAppuis = 0;
 
-DonneesJeuxCoefficients& D() { return JeuxCoefficientsEcran; }
-TFicheAffichageJeuxCoefficients* F() { return FicheAffichageJeuxCoefficients; }
+DonneesJeuxCoefficients& D_EcnAffJeuxCoefficients() { return JeuxCoefficientsEcran; }
+TFicheAffichageJeuxCoefficients* F_EcnAffJeuxCoefficients() { return FicheAffichageJeuxCoefficients; }
 
 bool SansProfesseur() { return ProfesseurConnecte == 0 || ProfesseurConnecte == 1; }
 bool EnModification() { return ModeAcces == kAccesModification; }
-bool Administrateur() { return EstAdministrateurEnModification(); }
+bool AdministrateurEcnAffJeuxCoefficients() { return EstAdministrateurEnModification(); }
 
-void Message(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }
+void MessageEcnAffJeuxCoefficients(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }
 
-void Texte(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, vcl::TColor encre, uint32_t format) {
+void TexteEcnAffJeuxCoefficients(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, vcl::TColor encre, uint32_t format) {
     c.Brush.Color = fond;
     c.FillRect(r);
     c.Font.SetColor(encre);
@@ -67,11 +67,11 @@ void Texte(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TCol
 
 const LigneJeuxCoefficients* LigneDe(int row) {
     const int i = row - kLignesTitre;
-    return i >= 0 && i < int(D().Lignes.size()) ? &D().Lignes[size_t(i)] : nullptr;
+    return i >= 0 && i < int(D_EcnAffJeuxCoefficients().Lignes.size()) ? &D_EcnAffJeuxCoefficients().Lignes[size_t(i)] : nullptr;
 }
 const EleveJeuxCoefficients* EleveDe(int row) {
     const int i = row - 1;
-    return i >= 0 && i < int(D().Eleves.size()) ? &D().Eleves[size_t(i)] : nullptr;
+    return i >= 0 && i < int(D_EcnAffJeuxCoefficients().Eleves.size()) ? &D_EcnAffJeuxCoefficients().Eleves[size_t(i)] : nullptr;
 }
 
 // The coefficient column of a grid column: 0 the standard, i set i; -1 another column.
@@ -79,7 +79,7 @@ int ColonneCoefficient(TVyxStringList* l, int col) {
     const std::string nom = l->LireNomColonneAffichee(col + 1);
     if (nom.empty() || nom == "1000" || nom.rfind("ColService", 0) == 0) return -1;
     const int i = std::stoi(nom);
-    return i >= 0 && i <= int(D().Jeux.size()) ? i : -1;
+    return i >= 0 && i <= int(D_EcnAffJeuxCoefficients().Jeux.size()) ? i : -1;
 }
 
 // One of the pupil's services over the year lets his coefficients change for the period.
@@ -108,8 +108,8 @@ bool SaisirCoefficient(TVyxCustomList* liste, int col, int row, TNote& valeur) {
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 6, true, true, TesterToucheEntree, touche, texte))
         return false;
     const TNote v = TexteEnMoyenne(texte);
-    if (!NoteEstNumerique(v) || v > kCoefficientMaximum) {
-        Message(TraduireCle("EcnAffJeuxCoefficientsCoefficientRefuse"));
+    if (!NoteEstNumerique(v) || v > kCoefficientMaximumEcnAffJeuxCoefficients) {
+        MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsCoefficientRefuse"));
         return false;
     }
     valeur = v;
@@ -119,7 +119,7 @@ bool SaisirCoefficient(TVyxCustomList* liste, int col, int row, TNote& valeur) {
 void SignalerService(uint32_t service, const char* cle1, const char* cle2) {
     TPositionSauvee g(UniteServices().Table());
     const bool sous = StockageAllerAuRecord(UniteServices().Table(), service) && ServiceDonnerRattachement() != 0;
-    Message(TraduireCle("TvlSaisieCe") + " " + TraduireCle(sous ? "TvlSaisieSousService" : "TvlSaisieService") + " " + TraduireCle(cle1) +
+    MessageEcnAffJeuxCoefficients(TraduireCle("TvlSaisieCe") + " " + TraduireCle(sous ? "TvlSaisieSousService" : "TvlSaisieService") + " " + TraduireCle(cle1) +
             " " + TraduireCle(cle2));
 }
 
@@ -131,7 +131,7 @@ bool LigneSansClasse(const LigneJeuxCoefficients& l) {
     if (s.Classe != 0 || s.Groupe == 0) return false;
     const double debut = LireCalendrier().PremierJour;
     for (double d = debut; d <= debut + 364; d += 7)
-        if (GroupeAEleveDansClasses(s.Groupe, {D().Classe}, d)) return false;
+        if (GroupeAEleveDansClasses(s.Groupe, {D_EcnAffJeuxCoefficients().Classe}, d)) return false;
     return true;
 }
 
@@ -268,7 +268,7 @@ void TFicheAffichageJeuxCoefficients::ComboClasseChange() {
 void TFicheAffichageJeuxCoefficients::Reconstruire() {
     // the selected pupils, read while the rows still are the old ones
     ElevesGardes = ElevesSelectionnes();
-    ReconstruireDonneesJeuxCoefficients(D().Classe);
+    ReconstruireDonneesJeuxCoefficients(D_EcnAffJeuxCoefficients().Classe);
     if (JeuSelectionne > 0 && ColonneDuJeu(uint32_t(JeuSelectionne)) == 0) {
         JeuSelectionne = -1;
         ColonneSelectionnee = 0;
@@ -277,8 +277,8 @@ void TFicheAffichageJeuxCoefficients::Reconstruire() {
 }
 
 void TFicheAffichageJeuxCoefficients::DeclarerListes() {
-    const bool admin = Administrateur();
-    const size_t n = D().Jeux.size();
+    const bool admin = AdministrateurEcnAffJeuxCoefficients();
+    const size_t n = D_EcnAffJeuxCoefficients().Jeux.size();
     auto* l = ListeJeuxCoefficients;
     l->SupprimerColonnes();
     l->SetFixedRows(kLignesTitre);
@@ -289,7 +289,7 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
             auto* sl = static_cast<TVyxStringList*>(liste);
             vcl::TRect t = r;
             sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
-            Texte(liste->Canvas(), t, TraduireCle(cle), liste->FixedColor(), vcl::clBlack, vcl::DT_CENTER);
+            TexteEcnAffJeuxCoefficients(liste->Canvas(), t, TraduireCle(cle), liste->FixedColor(), vcl::clBlack, vcl::DT_CENTER);
         };
     };
     const auto celluleService = [](int quoi) {
@@ -310,7 +310,7 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
                 LireProfesseurLigneService(ligne->LigneListe, t);
                 if (s && ProfesseurConnecte != 0 && s->Professeur != ProfesseurConnecte) encre = vcl::clRed;
             }
-            Texte(liste->Canvas(), r, t, s && s->NombreRattaches ? kJauneClair : kJaune, encre, vcl::DT_LEFT);
+            TexteEcnAffJeuxCoefficients(liste->Canvas(), r, t, s && s->NombreRattaches ? kJauneClair : kJauneEcnAffJeuxCoefficients, encre, vcl::DT_LEFT);
         };
     };
     l->AjouterColonne("ColServiceMatiere", kLargeurService, titreService("EcnaffJeuxCoefficientsMatiere"), nullptr, celluleService(0), nullptr, "");
@@ -329,12 +329,12 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
                     const bool large = DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseLargeur > 3;
                     const char* cle = n == 0 ? (large ? "EcnaffJeuxCoefficientsJeuCoeff" : "EcnaffJeuxCoefficientsCoeff")
                                              : (large ? "EcnaffJeuxCoefficientsJeuCoefficient" : "EcnaffJeuxCoefficientsCoefficient");
-                    Texte(liste->Canvas(), t, TraduireCle(cle), liste->FixedColor(), vcl::clBlack, vcl::DT_CENTER);
+                    TexteEcnAffJeuxCoefficients(liste->Canvas(), t, TraduireCle(cle), liste->FixedColor(), vcl::clBlack, vcl::DT_CENTER);
                     return;
                 }
                 const bool choisie = ColonneSelectionnee == int(i) + 3;
                 const std::string texte = row == 1 ? LibelleColonneJeu(i) : std::string();
-                Texte(liste->Canvas(), r, texte, choisie ? vcl::clHighlight : liste->FixedColor(), choisie ? vcl::clWhite : vcl::clBlack,
+                TexteEcnAffJeuxCoefficients(liste->Canvas(), r, texte, choisie ? vcl::clHighlight : liste->FixedColor(), choisie ? vcl::clWhite : vcl::clBlack,
                       vcl::DT_CENTER);
             },
             nullptr,
@@ -348,13 +348,13 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
                 } else if (i == 0) {
                     const std::vector<LigneService>& ls = ListeServices().Lignes;
                     const bool rattaches = size_t(ligne->LigneListe) < ls.size() && ls[size_t(ligne->LigneListe)].NombreRattaches;
-                    fond = rattaches ? kJauneClair : kJaune;
+                    fond = rattaches ? kJauneClair : kJauneEcnAffJeuxCoefficients;
                     encre = vcl::clRed;
                 } else if (ligne->Differe[i]) {
-                    fond = kJaune;
+                    fond = kJauneEcnAffJeuxCoefficients;
                     encre = vcl::clRed;
                 }
-                Texte(liste->Canvas(), r, MoyenneEnTexte(ligne->Valeurs[i], false), fond, encre, vcl::DT_CENTER);
+                TexteEcnAffJeuxCoefficients(liste->Canvas(), r, MoyenneEnTexte(ligne->Valeurs[i], false), fond, encre, vcl::DT_CENTER);
             },
             [this, i](TVyxCustomList*, int col, int row, TypeToucheDeValidation&, bool& continuer) {
                 continuer = false;
@@ -365,7 +365,7 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
     }
     l->AjouterColonne("1000", kLargeurBarre, nullptr, nullptr, nullptr, nullptr, "");
     l->DefinirColonneNommeeEditable("ColServiceMatiere", false);
-    l->DefinirNombreLignes(int(D().Lignes.size()), 0, 0);
+    l->DefinirNombreLignes(int(D_EcnAffJeuxCoefficients().Lignes.size()), 0, 0);
 
     // the totals row under the coefficient columns
     auto* t = ListeTotal;
@@ -377,8 +377,8 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
         t->AjouterColonne(
             std::to_string(i), kLargeurCoefficient, nullptr, nullptr,
             [i](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-                const uint32_t c = i < D().Comptes.size() ? D().Comptes[i] : 0;
-                Texte(liste->Canvas(), r, std::to_string(c), vcl::clWhite, vcl::clBlack, vcl::DT_CENTER);
+                const uint32_t c = i < D_EcnAffJeuxCoefficients().Comptes.size() ? D_EcnAffJeuxCoefficients().Comptes[i] : 0;
+                TexteEcnAffJeuxCoefficients(liste->Canvas(), r, std::to_string(c), vcl::clWhite, vcl::clBlack, vcl::DT_CENTER);
             },
             nullptr, "");
     t->DefinirNombreLignes(1, 0, 0);
@@ -392,7 +392,7 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
     e->SetVyxOptions(admin ? TVyxOptions(AvecMultiSelec | AvecModification) : TVyxOptions(SansSelection));
     const auto titre = [](const char* cle) {
         return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-            Texte(liste->Canvas(), r, TraduireCle(cle), liste->FixedColor(), vcl::clBlack, vcl::DT_LEFT);
+            TexteEcnAffJeuxCoefficients(liste->Canvas(), r, TraduireCle(cle), liste->FixedColor(), vcl::clBlack, vcl::DT_LEFT);
         };
     };
     const auto encreEleve = [this](const EleveJeuxCoefficients& el, TListVyxDrawState etat) {
@@ -404,7 +404,7 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
         "1", 240, titre("EcnAffJeuxCoefficientsEleve"), nullptr,
         [encreEleve](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
             if (const EleveJeuxCoefficients* el = EleveDe(row))
-                Texte(liste->Canvas(), r, el->Nom, (etat & gdSelected) ? vcl::clHighlight : vcl::clWhite, encreEleve(*el, etat), vcl::DT_LEFT);
+                TexteEcnAffJeuxCoefficients(liste->Canvas(), r, el->Nom, (etat & gdSelected) ? vcl::clHighlight : vcl::clWhite, encreEleve(*el, etat), vcl::DT_LEFT);
         },
         nullptr, "");
     e->AjouterColonne(
@@ -414,9 +414,9 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
             if (!el) return;
             std::string t;
             if (el->Jeu != 0) t = LibelleJeuCoefficients(el->Jeu);
-            else if (D().Periode == 1) t = "Standard";
-            else RecupererNomPeriode(D().Periode, t);
-            Texte(liste->Canvas(), r, t, (etat & gdSelected) ? vcl::clHighlight : vcl::clWhite, encreEleve(*el, etat), vcl::DT_LEFT);
+            else if (D_EcnAffJeuxCoefficients().Periode == 1) t = "Standard";
+            else RecupererNomPeriode(D_EcnAffJeuxCoefficients().Periode, t);
+            TexteEcnAffJeuxCoefficients(liste->Canvas(), r, t, (etat & gdSelected) ? vcl::clHighlight : vcl::clWhite, encreEleve(*el, etat), vcl::DT_LEFT);
         },
         [this](TVyxCustomList*, int, int row, TypeToucheDeValidation&, bool& continuer) {
             continuer = false;
@@ -424,10 +424,10 @@ void TFicheAffichageJeuxCoefficients::DeclarerListes() {
         },
         "");
     e->DefinirColonneNommeeEditable("1", false);
-    e->DefinirNombreLignes(int(D().Eleves.size()), 0, 0);
+    e->DefinirNombreLignes(int(D_EcnAffJeuxCoefficients().Eleves.size()), 0, 0);
     e->ViderSelection();
-    for (size_t i = 0; i < D().Eleves.size(); ++i)
-        if (std::find(choisis.begin(), choisis.end(), D().Eleves[i].Eleve) != choisis.end()) e->SelectionnerLigne(int(i) + 1);
+    for (size_t i = 0; i < D_EcnAffJeuxCoefficients().Eleves.size(); ++i)
+        if (std::find(choisis.begin(), choisis.end(), D_EcnAffJeuxCoefficients().Eleves[i].Eleve) != choisis.end()) e->SelectionnerLigne(int(i) + 1);
 
     const bool commentaire = ProfesseurConnecte == 0 && EnModification();
     PanelCommentaire->setVisible(commentaire);
@@ -447,8 +447,8 @@ std::vector<uint32_t> TFicheAffichageJeuxCoefficients::ElevesSelectionnes() cons
 }
 
 void TFicheAffichageJeuxCoefficients::ActualiserBoutons() {
-    BtnCreer->SetEnabled(Administrateur() && D().Classe != 0);
-    BtnSupprimer->SetEnabled(Administrateur() && JeuSelectionne > 0);
+    BtnCreer->SetEnabled(AdministrateurEcnAffJeuxCoefficients() && D_EcnAffJeuxCoefficients().Classe != 0);
+    BtnSupprimer->SetEnabled(AdministrateurEcnAffJeuxCoefficients() && JeuSelectionne > 0);
 }
 
 void TFicheAffichageJeuxCoefficients::ListeJeuxCoefficientsMouseDown(int x, int y) {
@@ -459,20 +459,20 @@ void TFicheAffichageJeuxCoefficients::ListeJeuxCoefficientsMouseDown(int x, int 
     if ((c.Y == 1 || c.Y == 2) && colonne >= 0) {
         const int avant = ColonneSelectionnee;
         ColonneSelectionnee = colonne + 3;
-        JeuSelectionne = colonne == 0 ? 0 : int64_t(D().Jeux[size_t(colonne - 1)]);
+        JeuSelectionne = colonne == 0 ? 0 : int64_t(D_EcnAffJeuxCoefficients().Jeux[size_t(colonne - 1)]);
         if (avant != 0 && avant != ColonneSelectionnee && compteurAppuis < 3) compteurAppuis = 1;
         compteurAppuis = std::min(compteurAppuis, 2);
         if (colonne == 0) {
             compteurAppuis = 0;
         } else if (SansProfesseur() && EnModification() && compteurAppuis == 2) {
             // a second press on the same set's title renames it
-            const uint32_t jeu = D().Jeux[size_t(colonne - 1)];
+            const uint32_t jeu = D_EcnAffJeuxCoefficients().Jeux[size_t(colonne - 1)];
             std::string nom = LibelleJeuCoefficients(jeu);
             if (SaisirChaine(mscJeuCoefficients, nom, 13, true)) {
                 TPositionSauvee g(UniteJeuxCoefficients().Table());
                 if (StockageAllerAuRecord(UniteJeuxCoefficients().Table(), jeu) && LibelleJeuCoefficients(jeu) != nom &&
                     !JeuCoefficientsModifierLibelle(nom))
-                    Message(TraduireCle("EcnAffJeuxCoefficientsExisteDeja"));
+                    MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsExisteDeja"));
                 Reconstruire();
             }
             compteurAppuis = 0;
@@ -498,7 +498,7 @@ void TFicheAffichageJeuxCoefficients::EditerCoefficient(int col, int row, bool s
     if (!ligne || colonne < 0) return;
     const LigneJeuxCoefficients copie = *ligne;
     if (!SansProfesseur() || !EnModification()) return;
-    if (!ServiceCoefficientModifiablePeriode(copie.Service, D().Periode == 1 ? 0 : D().Periode)) {
+    if (!ServiceCoefficientModifiablePeriode(copie.Service, D_EcnAffJeuxCoefficients().Periode == 1 ? 0 : D_EcnAffJeuxCoefficients().Periode)) {
         SignalerService(copie.Service, "TvlSaisieDevoirNote", "TvlSaisieDevoirNoteCoefficientNonModifiable");
         return;
     }
@@ -512,33 +512,33 @@ void TFicheAffichageJeuxCoefficients::EditerCoefficient(int col, int row, bool s
         TPositionSauvee g(UniteServices().Table());
         if (!StockageAllerAuRecord(UniteServices().Table(), copie.Service)) return;
         if (standard)
-            ServiceAffecterCoefficientClasse(valeur, D().Periode);
+            ServiceAffecterCoefficientClasse(valeur, D_EcnAffJeuxCoefficients().Periode);
         else
-            ServiceAffecterCoefficientGeneral(D().Jeux[size_t(colonne - 1)], valeur);
+            ServiceAffecterCoefficientGeneral(D_EcnAffJeuxCoefficients().Jeux[size_t(colonne - 1)], valeur);
     }
     Reconstruire();
 }
 
 void TFicheAffichageJeuxCoefficients::BtnCreerClick() {
-    if (!Administrateur() || D().Classe == 0) return;
+    if (!AdministrateurEcnAffJeuxCoefficients() || D_EcnAffJeuxCoefficients().Classe == 0) return;
     std::string nom;
     if (!SaisirChaine(mscJeuCoefficients, nom, 13, true)) return;
-    if (!JeuCoefficientsCreer(D().Classe, nom, D().Periode)) {
-        Message(TraduireCle("EcnAffJeuxCoefficientsExisteDeja"));
+    if (!JeuCoefficientsCreer(D_EcnAffJeuxCoefficients().Classe, nom, D_EcnAffJeuxCoefficients().Periode)) {
+        MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsExisteDeja"));
         return;
     }
-    ClasseCopierCoefficientsDansJeu(D().Classe, NumeroCourant(UniteJeuxCoefficients()), D().Periode);
+    ClasseCopierCoefficientsDansJeu(D_EcnAffJeuxCoefficients().Classe, NumeroCourant(UniteJeuxCoefficients()), D_EcnAffJeuxCoefficients().Periode);
     Reconstruire();
 }
 
 void TFicheAffichageJeuxCoefficients::BtnSupprimerClick() {
-    if (!Administrateur() || JeuSelectionne <= 0) return;
+    if (!AdministrateurEcnAffJeuxCoefficients() || JeuSelectionne <= 0) return;
     const uint32_t jeu = uint32_t(JeuSelectionne);
     bool utilise = false;
     JeuParcourirRelationsElevesDe(
         jeu, [](void* p) { return *static_cast<bool*>(p) = true; }, &utilise);
     if (utilise) {
-        Message(TraduireCle("EcnAffJeuxCoefficientsSuppressionImpossible"));
+        MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsSuppressionImpossible"));
         return;
     }
     if (AfficherMessage(true, TraduireCle("EcnAffJeuxCoefficientsSupprimer"), "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return;
@@ -552,7 +552,7 @@ bool TFicheAffichageJeuxCoefficients::ChangerJeuEleve(int ligne) {
     const EleveJeuxCoefficients* el = EleveDe(ligne);
     if (!el || !SansProfesseur()) return false;
     const uint32_t eleve = el->Eleve, actuel = el->Jeu;
-    if (!EleveJeuCoefficientsModifiable(eleve, D().Periode)) {
+    if (!EleveJeuCoefficientsModifiable(eleve, D_EcnAffJeuxCoefficients().Periode)) {
         std::string nom, prenom;
         {
             TPositionSauvee g(UniteEleves().Table());
@@ -561,25 +561,25 @@ bool TFicheAffichageJeuxCoefficients::ChangerJeuEleve(int ligne) {
                 prenom = EleveCourant().Prenom.Texte();
             }
         }
-        Message(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuEleve") + " " + nom + " " + prenom + " " +
+        MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuEleve") + " " + nom + " " + prenom + " " +
                 TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuEleveCar"));
         return false;
     }
-    const size_t n = D().Jeux.size();
+    const size_t n = D_EcnAffJeuxCoefficients().Jeux.size();
     if (n == 0) return false;
     bool change = false;
     {
         TPositionSauvee g(UniteEleves().Table());
         if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return false;
         if (JeuSelectionne >= 0 && int64_t(actuel) != JeuSelectionne) {
-            change = EleveAffecterJeu(uint32_t(JeuSelectionne), D().Periode);
+            change = EleveAffecterJeu(uint32_t(JeuSelectionne), D_EcnAffJeuxCoefficients().Periode);
         } else if (n == 1) {
-            change = EleveAffecterJeu(actuel ? 0 : D().Jeux[0], D().Periode);
+            change = EleveAffecterJeu(actuel ? 0 : D_EcnAffJeuxCoefficients().Jeux[0], D_EcnAffJeuxCoefficients().Periode);
         } else {
             const int choix = ChoisirJeuDansListe(TraduireCle(GrandesPolices ? "EcnAffJeuxCoefficientsTitreFicheSelectionGPolice"
                                                                              : "EcnAffJeuxCoefficientsTitreFicheSelectionPPolice"),
-                                                  D().Classe, D().Periode);
-            if (choix >= 0) change = EleveAffecterJeu(choix == 0 ? 0 : D().Jeux[size_t(choix - 1)], D().Periode);
+                                                  D_EcnAffJeuxCoefficients().Classe, D_EcnAffJeuxCoefficients().Periode);
+            if (choix >= 0) change = EleveAffecterJeu(choix == 0 ? 0 : D_EcnAffJeuxCoefficients().Jeux[size_t(choix - 1)], D_EcnAffJeuxCoefficients().Periode);
         }
     }
     if (change) Reconstruire();
@@ -604,7 +604,7 @@ void TFicheAffichageJeuxCoefficients::Disposer() {
     const int hl = l->DefaultRowHeight() + l->ListLineWidth();
     // room for the scroll bars beside the rows
     const int largeur = std::min(gauche, l->CalculerLargeurTotale() + 22);
-    const int hauteur = std::min(std::max(0, ha - 2 * hl - 40), hl * (int(D().Lignes.size()) + kLignesTitre) + 22);
+    const int hauteur = std::min(std::max(0, ha - 2 * hl - 40), hl * (int(D_EcnAffJeuxCoefficients().Lignes.size()) + kLignesTitre) + 22);
     const int x = std::max(0, (gauche - largeur) / 2);
     l->SetBounds(x, 0, largeur, hauteur);
     PanelTitreListeTotal->SetBounds(x, hauteur + 2, 3 * (kLargeurService + l->ListLineWidth()), hl + 4);
@@ -668,12 +668,12 @@ int ChoisirJeuDansListe(const std::string& titre, uint32_t classe, uint32_t peri
 // ---- Entry points -----------------------------------------------------------------------------
 
 void OuvrirJeuxCoefficients(QWidget* h) {
-    if (ouvert) return;
-    if (F() && DesinscrireFicheOuverte(F())) delete F();
+    if (ouvertEcnAffJeuxCoefficients) return;
+    if (F_EcnAffJeuxCoefficients() && DesinscrireFicheOuverte(F_EcnAffJeuxCoefficients())) delete F_EcnAffJeuxCoefficients();
     FicheAffichageJeuxCoefficients = new TFicheAffichageJeuxCoefficients;
-    ouvert = true;
-    hote = h;
-    auto* f = F();
+    ouvertEcnAffJeuxCoefficients = true;
+    hoteEcnAffJeuxCoefficients = h;
+    auto* f = F_EcnAffJeuxCoefficients();
     f->PanelJeuxCoefficients->hide();
     f->PanelJeuxCoefficients->SetParent(h);
     f->PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, h->width() - 10), std::max(0, h->height() - 10));
@@ -682,8 +682,8 @@ void OuvrirJeuxCoefficients(QWidget* h) {
 }
 
 void RafraichirJeuxCoefficients() {
-    if (!ouvert || !F()) return;
-    auto* f = F();
+    if (!ouvertEcnAffJeuxCoefficients || !F_EcnAffJeuxCoefficients()) return;
+    auto* f = F_EcnAffJeuxCoefficients();
     if (RelationsPeriodeNiveauNombre() != 0) {
         f->LabelTitreJeuxCoefficients->SetCaption(TraduireCle("EcnAffJeuxCoefficientsDefinitionJeu"));
         f->LabelClasse->show();
@@ -697,23 +697,23 @@ void RafraichirJeuxCoefficients() {
 }
 
 void RedimensionnerJeuxCoefficients() {
-    if (!ouvert || !F() || !hote) return;
-    F()->PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, hote->width() - 10), std::max(0, hote->height() - 10));
-    F()->Disposer();
+    if (!ouvertEcnAffJeuxCoefficients || !F_EcnAffJeuxCoefficients() || !hoteEcnAffJeuxCoefficients) return;
+    F_EcnAffJeuxCoefficients()->PanelJeuxCoefficients->SetBounds(5, 5, std::max(0, hoteEcnAffJeuxCoefficients->width() - 10), std::max(0, hoteEcnAffJeuxCoefficients->height() - 10));
+    F_EcnAffJeuxCoefficients()->Disposer();
 }
 
 void FermerJeuxCoefficients() {
-    if (!ouvert) return;
-    ouvert = false;
-    if (!F()) return;
-    F()->PanelJeuxCoefficients->hide();
+    if (!ouvertEcnAffJeuxCoefficients) return;
+    ouvertEcnAffJeuxCoefficients = false;
+    if (!F_EcnAffJeuxCoefficients()) return;
+    F_EcnAffJeuxCoefficients()->PanelJeuxCoefficients->hide();
     LibererDonneesJeuxCoefficients();
     LibererListeServices();
-    F()->PanelJeuxCoefficients->SetParent(F());
-    InscrireFicheOuverte(F(), &FicheAffichageJeuxCoefficients);
+    F_EcnAffJeuxCoefficients()->PanelJeuxCoefficients->SetParent(F_EcnAffJeuxCoefficients());
+    InscrireFicheOuverte(F_EcnAffJeuxCoefficients(), &FicheAffichageJeuxCoefficients);
 }
 
-bool JeuxCoefficientsOuverts() { return ouvert; }
+bool JeuxCoefficientsOuverts() { return ouvertEcnAffJeuxCoefficients; }
 
 bool BasculerJeuCoefficientsEleve(uint32_t classe) {
     const uint32_t periode = PeriodeJeuxCoefficients();
@@ -742,39 +742,39 @@ bool ChoisirJeuCoefficientsEleve(QWidget*, uint32_t classe, int) {
 }
 
 void ChangerJeuCoefficientsElevesSelection() {
-    auto* f = F();
-    if (!ouvert || !f || !SansProfesseur() || D().Jeux.empty()) return;
+    auto* f = F_EcnAffJeuxCoefficients();
+    if (!ouvertEcnAffJeuxCoefficients || !f || !SansProfesseur() || D_EcnAffJeuxCoefficients().Jeux.empty()) return;
     const std::vector<uint32_t> choisis = f->ElevesSelectionnes();
     if (choisis.empty()) return;
     std::vector<uint32_t> possibles;
     for (uint32_t e : choisis)
-        if (EleveJeuCoefficientsModifiable(e, D().Periode)) possibles.push_back(e);
+        if (EleveJeuCoefficientsModifiable(e, D_EcnAffJeuxCoefficients().Periode)) possibles.push_back(e);
     if (possibles.empty()) {
-        Message(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuTousEleves"));
+        MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuTousEleves"));
         return;
     }
-    const int choix = ChoisirJeuDansListe(TraduireCle("EcnAffJeuxCoefficientsJeu"), D().Classe, D().Periode);
+    const int choix = ChoisirJeuDansListe(TraduireCle("EcnAffJeuxCoefficientsJeu"), D_EcnAffJeuxCoefficients().Classe, D_EcnAffJeuxCoefficients().Periode);
     if (choix < 0) return;
     LongSet ensemble;
     LongSetInitialiser(ensemble);
     for (uint32_t e : possibles) LongSetAjouter(e, ensemble);
-    ElevesAffecterJeu(ensemble, choix == 0 ? 0 : D().Jeux[size_t(choix - 1)], D().Periode);
+    ElevesAffecterJeu(ensemble, choix == 0 ? 0 : D_EcnAffJeuxCoefficients().Jeux[size_t(choix - 1)], D_EcnAffJeuxCoefficients().Periode);
     LongSetLiberer(ensemble);
     if (possibles.size() < choisis.size())
-        Message(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuAuMoinsUnEleve") + " " +
+        MessageEcnAffJeuxCoefficients(TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuAuMoinsUnEleve") + " " +
                 TraduireCle("EcnAffJeuxCoefficientsImpossibleModifierJeuAuMoinsUnEleveCar"));
     f->Reconstruire();
 }
 
 void InitialiserJeuxCoefficientsEcran() {
-    ouvert = false;
+    ouvertEcnAffJeuxCoefficients = false;
     compteurAppuis = 0;
     FicheAffichageJeuxCoefficients = nullptr;
 }
 
 void FinaliserJeuxCoefficientsEcran() {
     FermerJeuxCoefficients();
-    if (F() && DesinscrireFicheOuverte(F())) delete F();
+    if (F_EcnAffJeuxCoefficients() && DesinscrireFicheOuverte(F_EcnAffJeuxCoefficients())) delete F_EcnAffJeuxCoefficients();
     FicheAffichageJeuxCoefficients = nullptr;
 }
 

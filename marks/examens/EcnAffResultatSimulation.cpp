@@ -33,24 +33,24 @@ TFicheAffichageResultatSimulation* FicheAffichageResultatSimulation = nullptr;
 namespace {
 
 // The host's resizes lay the container out again (the host belongs to the screen that docks it).
-class SuiviTailleHote : public QObject {
+class SuiviTailleHoteEcnAffResultatSimulation : public QObject {
 public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Resize) RedimensionnerSimulations();
         return false;
     }
 };
-SuiviTailleHote* suiviTaille() {
-    static SuiviTailleHote suivi;
+SuiviTailleHoteEcnAffResultatSimulation* suiviTailleEcnAffResultatSimulation() {
+    static SuiviTailleHoteEcnAffResultatSimulation suivi;
     return &suivi;
 }
 
-constexpr int kLargeurNoms = 140, kLargeurNote = 40, kHauteurLigne = 20;
-constexpr vcl::TColor kGrisClair = 0xE1E1E1, kFondMoyennes = 0xDFBFFF, kTurquoise = 0x808000, kAlterne = 0xF4F4F4;
+constexpr int kLargeurNomsEcnAffResultatSimulation = 140, kLargeurNote = 40, kHauteurLigneEcnAffResultatSimulation = 20;
+constexpr vcl::TColor kGrisClairEcnAffResultatSimulation = 0xE1E1E1, kFondMoyennes = 0xDFBFFF, kTurquoise = 0x808000, kAlterne = 0xF4F4F4;
 
-ResultatsSimulation& R() { return TableauResultatsSimulation; }
+ResultatsSimulation& R_EcnAffResultatSimulation() { return TableauResultatsSimulation; }
 TFicheAffichageResultatSimulationVisualisation* V() { return FicheAffichageResultatSimulationVisualisation; }
-TFicheAffichageResultatSimulation* C() { return FicheAffichageResultatSimulation; }
+TFicheAffichageResultatSimulation* C_EcnAffResultatSimulation() { return FicheAffichageResultatSimulation; }
 
 bool resultatsMontres = false;
 QPointer<QWidget> hoteResultats;
@@ -58,11 +58,11 @@ QPointer<QWidget> hoteResultats;
 std::function<void()> ancienSuiviClasses;
 int ancienModeClasses = -1;
 
-void Remplir(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
+void RemplirEcnAffResultatSimulation(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
     c.Brush.Color = fond;
     c.FillRect(r);
 }
-void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, uint32_t format, int taille = 0) {
+void EcrireEcnAffResultatSimulation(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, uint32_t format, int taille = 0) {
     c.Font.SetColor(encre);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
     if (taille) c.Font.SetSize(taille);
@@ -72,13 +72,13 @@ void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TCo
 }
 
 std::string NomLigneSimulation(size_t i) {
-    const LigneSimulationResultat& s = R().Simulations[i];
+    const LigneSimulationResultat& s = R_EcnAffResultatSimulation().Simulations[i];
     return s.Simulation == kLigneBulletinSimulation ? TraduireCle("EcnAffResultatSimulationVisualisationBulletin") : s.Nom;
 }
 
 const LigneEleveSimulation* EleveDeLigne(int row) {
-    const int i = row - int(R().Simulations.size()) - 1;
-    return i >= 0 && size_t(i) < R().Eleves.size() ? &R().Eleves[size_t(i)] : nullptr;
+    const int i = row - int(R_EcnAffResultatSimulation().Simulations.size()) - 1;
+    return i >= 0 && size_t(i) < R_EcnAffResultatSimulation().Eleves.size() ? &R_EcnAffResultatSimulation().Eleves[size_t(i)] : nullptr;
 }
 
 std::string TexteMoyenne(TNote n) { return NoteEstNumerique(n) ? NoteEnTexte(n, false, false) : std::string(); }
@@ -134,7 +134,7 @@ TFicheAffichageResultatSimulationVisualisation::TFicheAffichageResultatSimulatio
 
 void TFicheAffichageResultatSimulationVisualisation::ListeElevesMouseDown(vcl::TMouseButton b, int x, int y) {
     const TListCoord c = ListeEleves->CelluleSousSouris(x, y);
-    const int n = int(R().Simulations.size());
+    const int n = int(R_EcnAffResultatSimulation().Simulations.size());
     if (b == vcl::TMouseButton::mbRight) {
         // the block of a title cell: simulation row min(r, c)
         if (c.Y < 1 || c.Y > n || c.X < 1 || c.X > n) return;
@@ -166,31 +166,31 @@ TFicheAffichageResultatSimulationVisualisation::~TFicheAffichageResultatSimulati
 }
 
 void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
-    const size_t n = R().Simulations.size();
+    const size_t n = R_EcnAffResultatSimulation().Simulations.size();
     const size_t k = NombreColonnesAffichees();
     auto* l = ListeEleves;
     l->SupprimerColonnes();
-    l->SetDefaultRowHeight(kHauteurLigne);
+    l->SetDefaultRowHeight(kHauteurLigneEcnAffResultatSimulation);
     l->SetFixedRows(int(n) + 1);
     l->SetFixedCols(int(n) + 1);
     l->SetVyxOptions(TVyxOptions(0));
     l->AjouterColonne(
-        "1", kLargeurNoms,
+        "1", kLargeurNomsEcnAffResultatSimulation,
         [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            Remplir(liste->Canvas(), r, liste->FixedColor());
+            RemplirEcnAffResultatSimulation(liste->Canvas(), r, liste->FixedColor());
             if (row != 0) return;
-            const size_t nombre = R().Eleves.size();
+            const size_t nombre = R_EcnAffResultatSimulation().Eleves.size();
             const std::string t = nombre == 1 ? TraduireCle("EcnAffResultatSimulationVisualisation1Eleve")
                                               : std::to_string(nombre) + " " + TraduireCle("TvlConstEleves");
-            Ecrire(liste->Canvas(), r, t, vcl::clBlue, false, vcl::DT_CENTER, 9);
+            EcrireEcnAffResultatSimulation(liste->Canvas(), r, t, vcl::clBlue, false, vcl::DT_CENTER, 9);
         },
         nullptr,
         [this](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
             const LigneEleveSimulation* e = EleveDeLigne(row);
             if (!e) return;
             const bool choisi = e->Eleve == EleveChoisi;
-            Remplir(liste->Canvas(), r, choisi ? vcl::clActiveCaption : vcl::clBtnFace);
-            Ecrire(liste->Canvas(), r, e->Nom, choisi ? vcl::clWhite : vcl::clBlack, true, vcl::DT_LEFT, 9);
+            RemplirEcnAffResultatSimulation(liste->Canvas(), r, choisi ? vcl::clActiveCaption : vcl::clBtnFace);
+            EcrireEcnAffResultatSimulation(liste->Canvas(), r, e->Nom, choisi ? vcl::clWhite : vcl::clBlack, true, vcl::DT_LEFT, 9);
         },
         nullptr, "");
     for (size_t i = 0; i < n; ++i) {
@@ -200,35 +200,35 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
             [i, n](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
                 auto* sl = static_cast<TVyxStringList*>(liste);
                 auto& c = liste->Canvas();
-                Remplir(c, r, liste->FixedColor());
+                RemplirEcnAffResultatSimulation(c, r, liste->FixedColor());
                 vcl::TRect t = r;
                 sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t);
                 if (row == 0) {
-                    Remplir(c, t, liste->FixedColor());
-                    Ecrire(c, t, TraduireCle("EcnAffResultatSimulationVisualisationMOYENNES"), vcl::clBlue, true, vcl::DT_CENTER);
+                    RemplirEcnAffResultatSimulation(c, t, liste->FixedColor());
+                    EcrireEcnAffResultatSimulation(c, t, TraduireCle("EcnAffResultatSimulationVisualisationMOYENNES"), vcl::clBlue, true, vcl::DT_CENTER);
                     return;
                 }
                 // the staircase: row r of the titles begins the block of simulation row r
                 if (size_t(row) != i + 1) return;
-                Remplir(c, t, liste->FixedColor());
+                RemplirEcnAffResultatSimulation(c, t, liste->FixedColor());
                 if (row > 1) {
                     c.Pen.Color = vcl::clBlack;
                     c.MoveTo(t.Left, t.Bottom);
                     c.LineTo(t.Left, t.Top);
                     c.LineTo(t.Right, t.Top);
                 }
-                const bool bulletin = R().Simulations[i].Simulation == kLigneBulletinSimulation;
-                Ecrire(c, t, NomLigneSimulation(i), bulletin ? kTurquoise : vcl::clBlack, true, vcl::DT_LEFT, 9);
+                const bool bulletin = R_EcnAffResultatSimulation().Simulations[i].Simulation == kLigneBulletinSimulation;
+                EcrireEcnAffResultatSimulation(c, t, NomLigneSimulation(i), bulletin ? kTurquoise : vcl::clBlack, true, vcl::DT_LEFT, 9);
                 (void)n;
             },
             nullptr,
             [i](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
                 const LigneEleveSimulation* e = EleveDeLigne(row);
-                Remplir(liste->Canvas(), r, vcl::clWhite);
+                RemplirEcnAffResultatSimulation(liste->Canvas(), r, vcl::clWhite);
                 if (!e || i >= e->Moyennes.size()) return;
                 const TNote m = e->Moyennes[i];
                 const bool meilleure = m == e->Meilleure && e->Meilleure != 0;
-                Ecrire(liste->Canvas(), r, TexteMoyenne(m), meilleure ? vcl::clBlue : vcl::clBlack, true, vcl::DT_CENTER);
+                EcrireEcnAffResultatSimulation(liste->Canvas(), r, TexteMoyenne(m), meilleure ? vcl::clBlue : vcl::clBlack, true, vcl::DT_CENTER);
             },
             nullptr, "");
         l->FusionnerCellule(nom, 1, 0);
@@ -236,7 +236,7 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
             if (i + 1 >= row) l->FusionnerCellule(nom, int(row) + 1, int(row));
     }
     for (size_t j = 0; j < k; ++j) {
-        const ColonneResultatSimulation colonne = R().Colonnes[j];
+        const ColonneResultatSimulation colonne = R_EcnAffResultatSimulation().Colonnes[j];
         std::string code, libelle;
         {
             TPositionSauvee g(UniteMatieres().Table());
@@ -250,19 +250,19 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
             [this, j, colonne, libelle](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
                 auto& c = liste->Canvas();
                 if (row == 0) {
-                    Remplir(c, r, vcl::clWhite);
+                    RemplirEcnAffResultatSimulation(c, r, vcl::clWhite);
                     std::string t = libelle;
                     if (int(t.size()) * 7 > kLargeurNote - 4) t = t.substr(0, size_t(std::max(1, (kLargeurNote - 4) / 7 - 1))) + ".";
-                    Ecrire(c, r, t, vcl::clBlack, true, vcl::DT_LEFT);
+                    EcrireEcnAffResultatSimulation(c, r, t, vcl::clBlack, true, vcl::DT_LEFT);
                     return;
                 }
                 const size_t i = size_t(row) - 1;
-                TNote coefficient = i < R().Simulations.size() && j < R().Simulations[i].Coefficients.size() ? R().Simulations[i].Coefficients[j] : 0;
-                if (i < R().Simulations.size() && R().Simulations[i].Simulation == kLigneBulletinSimulation && EleveChoisi)
-                    for (const LigneEleveSimulation& e : R().Eleves)
+                TNote coefficient = i < R_EcnAffResultatSimulation().Simulations.size() && j < R_EcnAffResultatSimulation().Simulations[i].Coefficients.size() ? R_EcnAffResultatSimulation().Simulations[i].Coefficients[j] : 0;
+                if (i < R_EcnAffResultatSimulation().Simulations.size() && R_EcnAffResultatSimulation().Simulations[i].Simulation == kLigneBulletinSimulation && EleveChoisi)
+                    for (const LigneEleveSimulation& e : R_EcnAffResultatSimulation().Eleves)
                         if (e.Eleve == EleveChoisi && j < e.Coefficients.size()) coefficient = e.Coefficients[j];
                 if (coefficient == 0) {
-                    Remplir(c, r, vcl::clBtnFace);
+                    RemplirEcnAffResultatSimulation(c, r, vcl::clBtnFace);
                     return;
                 }
                 vcl::TColor couleur = vcl::clWhite;
@@ -270,8 +270,8 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
                     TPositionSauvee g(UniteMatieres().Table());
                     if (StockageAllerAuRecord(UniteMatieres().Table(), colonne.Matiere)) couleur = vcl::TColor(LireCouleurMatiereCourante());
                 }
-                Remplir(c, r, couleur);
-                Ecrire(c, r, CoefficientEnTexte(coefficient, true), CouleurTexteContrastee(couleur), false, vcl::DT_CENTER);
+                RemplirEcnAffResultatSimulation(c, r, couleur);
+                EcrireEcnAffResultatSimulation(c, r, CoefficientEnTexte(coefficient, true), CouleurTexteContrastee(couleur), false, vcl::DT_CENTER);
             },
             nullptr,
             [this, j, colonne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
@@ -280,19 +280,19 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
                 if (!e || j >= e->MoyennesMatieres.size()) return;
                 const TNote m = e->MoyennesMatieres[j];
                 if (m == kNoteSansValeurEncore) {
-                    Remplir(c, r, kGrisClair);
+                    RemplirEcnAffResultatSimulation(c, r, kGrisClairEcnAffResultatSimulation);
                     return;
                 }
-                const int rang = row - int(R().Simulations.size());
+                const int rang = row - int(R_EcnAffResultatSimulation().Simulations.size());
                 const vcl::TColor fond = rang % 2 ? vcl::clWhite : kAlterne;
-                Remplir(c, r, fond);
+                RemplirEcnAffResultatSimulation(c, r, fond);
                 std::string t = TexteMoyenne(m);
                 vcl::TColor encre = CouleurTexteContrastee(fond);
                 if (colonne.Facultatif && NoteEstNumerique(m) && m <= kNoteDix) {
                     t = "(" + t + ")";
                     if (encre == vcl::clBlack) encre = vcl::clGray;
                 }
-                Ecrire(c, r, t, encre, false, vcl::DT_CENTER);
+                EcrireEcnAffResultatSimulation(c, r, t, encre, false, vcl::DT_CENTER);
                 if (e->Eleve == EleveChoisi) {
                     c.Pen.Color = vcl::clBlack;
                     c.MoveTo(r.Left, r.Top);
@@ -303,38 +303,38 @@ void TFicheAffichageResultatSimulationVisualisation::DeclarerListes() {
             },
             nullptr, code + "   " + libelle);
     }
-    l->DefinirNombreLignes(int(R().Eleves.size()), 0, 0);
-    l->setVisible(!R().Eleves.empty());
+    l->DefinirNombreLignes(int(R_EcnAffResultatSimulation().Eleves.size()), 0, 0);
+    l->setVisible(!R_EcnAffResultatSimulation().Eleves.empty());
 
     auto* m = ListeMoyennes;
     m->SupprimerColonnes();
-    m->SetDefaultRowHeight(kHauteurLigne);
+    m->SetDefaultRowHeight(kHauteurLigneEcnAffResultatSimulation);
     m->SetFixedRows(0);
     m->SetFixedCols(int(n) + 1);
     m->SetVyxOptions(SansSelection);
-    m->AjouterColonne("1", kLargeurNoms, nullptr, nullptr,
-                      [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { Remplir(liste->Canvas(), r, liste->FixedColor()); },
+    m->AjouterColonne("1", kLargeurNomsEcnAffResultatSimulation, nullptr, nullptr,
+                      [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { RemplirEcnAffResultatSimulation(liste->Canvas(), r, liste->FixedColor()); },
                       nullptr, "");
     for (size_t i = 0; i < n; ++i)
         m->AjouterColonne(
             std::to_string(i + 2), kLargeurNote, nullptr, nullptr,
             [i](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-                Remplir(liste->Canvas(), r, kFondMoyennes);
-                Ecrire(liste->Canvas(), r, TexteMoyenne(R().Simulations[i].MoyenneClasse), vcl::clRed, true, vcl::DT_CENTER);
+                RemplirEcnAffResultatSimulation(liste->Canvas(), r, kFondMoyennes);
+                EcrireEcnAffResultatSimulation(liste->Canvas(), r, TexteMoyenne(R_EcnAffResultatSimulation().Simulations[i].MoyenneClasse), vcl::clRed, true, vcl::DT_CENTER);
             },
             nullptr, "");
     for (size_t j = 0; j < k; ++j)
         m->AjouterColonne(
             std::to_string(n + 2 + j), kLargeurNote, nullptr, nullptr,
             [j](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-                Remplir(liste->Canvas(), r, vcl::clWhite);
-                Ecrire(liste->Canvas(), r, TexteMoyenne(R().Colonnes[j].MoyenneClasse), vcl::clBlack, false, vcl::DT_CENTER);
+                RemplirEcnAffResultatSimulation(liste->Canvas(), r, vcl::clWhite);
+                EcrireEcnAffResultatSimulation(liste->Canvas(), r, TexteMoyenne(R_EcnAffResultatSimulation().Colonnes[j].MoyenneClasse), vcl::clBlack, false, vcl::DT_CENTER);
             },
             nullptr, "");
     m->DefinirNombreLignes(1, 0, 0);
-    m->setVisible(!R().Eleves.empty());
-    PanelMoyenne->setVisible(!R().Eleves.empty());
-    LabelMessageJeuNonStandard->setVisible(R().JeuNonStandard);
+    m->setVisible(!R_EcnAffResultatSimulation().Eleves.empty());
+    PanelMoyenne->setVisible(!R_EcnAffResultatSimulation().Eleves.empty());
+    LabelMessageJeuNonStandard->setVisible(R_EcnAffResultatSimulation().JeuNonStandard);
     l->Invalidate();
     m->Invalidate();
 }
@@ -344,16 +344,16 @@ void TFicheAffichageResultatSimulationVisualisation::Disposer(int w, int h) {
     PanelTitreNote->SetBounds(0, 0, w, 24);
     BtnParam->SetBounds(std::max(0, w - 26), 1, 24, 22);
     auto* l = ListeEleves;
-    const int n = int(R().Simulations.size());
-    const int lignes = n + 1 + int(R().Eleves.size());
-    const int hauteur = std::min(h - 24 - 60, lignes * (kHauteurLigne + 1) + 4 + 18);
+    const int n = int(R_EcnAffResultatSimulation().Simulations.size());
+    const int lignes = n + 1 + int(R_EcnAffResultatSimulation().Eleves.size());
+    const int hauteur = std::min(h - 24 - 60, lignes * (kHauteurLigneEcnAffResultatSimulation + 1) + 4 + 18);
     const int largeur = std::min(w, l->CalculerLargeurTotale() + 22);
     PanelGrilleNote->SetBounds(0, 26, w, std::max(0, hauteur));
     l->SetBounds(0, 0, largeur, std::max(0, hauteur));
-    PanelAffichageMoyenne->SetBounds(0, 28 + hauteur, w, kHauteurLigne + 8);
-    ListeMoyennes->SetBounds(0, 0, largeur, kHauteurLigne + 6);
-    PanelMoyenne->SetBounds(0, 0, kLargeurNoms, kHauteurLigne + 2);
-    LabelMessageJeuNonStandard->SetBounds(4, 28 + hauteur + kHauteurLigne + 10, std::max(0, w - 8), 16);
+    PanelAffichageMoyenne->SetBounds(0, 28 + hauteur, w, kHauteurLigneEcnAffResultatSimulation + 8);
+    ListeMoyennes->SetBounds(0, 0, largeur, kHauteurLigneEcnAffResultatSimulation + 6);
+    PanelMoyenne->SetBounds(0, 0, kLargeurNomsEcnAffResultatSimulation, kHauteurLigneEcnAffResultatSimulation + 2);
+    LabelMessageJeuNonStandard->SetBounds(4, 28 + hauteur + kHauteurLigneEcnAffResultatSimulation + 10, std::max(0, w - 8), 16);
 }
 
 void OuvrirVisualisationSimulations(QWidget* h) {
@@ -412,7 +412,7 @@ void RafraichirVisualisationSimulations() {
         v->PanelTitreNote->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationSimulationsClasse") + " " + nom);
         v->DeclarerListes();
         v->PanelGrilleNote->show();
-        v->PanelAffichageMoyenne->setVisible(!R().Eleves.empty());
+        v->PanelAffichageMoyenne->setVisible(!R_EcnAffResultatSimulation().Eleves.empty());
     } else {
         v->BtnParam->SetEnabled(false);
         v->PanelTitreNote->SetCaption(TraduireCle("EcnAffResultatSimulationVisualisationSelectionnerClasse"));
@@ -439,19 +439,19 @@ struct SousVueSimulation_ {
     void (*Rafraichir)();
     void (*Redimensionner)();
 };
-SousVueSimulation_ sousVues[3];
-int montree = 0, derniere = 1;
+SousVueSimulation_ sousVuesEcnAffResultatSimulation[3];
+int montreeEcnAffResultatSimulation = 0, derniereEcnAffResultatSimulation = 1;
 bool conteneurOuvert = false;
-QPointer<QWidget> hoteConteneur;
+QPointer<QWidget> hoteConteneurEcnAffResultatSimulation;
 
 void ChangerSousVueSimulation(int v) {
-    if (v == montree) return;
+    if (v == montreeEcnAffResultatSimulation) return;
     for (int i = 1; i <= 2; ++i)
-        if (i != v && sousVues[i].Fermer) sousVues[i].Fermer();
-    montree = v;
-    if (v != 0 && C()) {
-        C()->PanelResultatSimulation->SetColor(sousVues[v].Couleur);
-        sousVues[v].Ouvrir(C()->PanelResultatSimulation);
+        if (i != v && sousVuesEcnAffResultatSimulation[i].Fermer) sousVuesEcnAffResultatSimulation[i].Fermer();
+    montreeEcnAffResultatSimulation = v;
+    if (v != 0 && C_EcnAffResultatSimulation()) {
+        C_EcnAffResultatSimulation()->PanelResultatSimulation->SetColor(sousVuesEcnAffResultatSimulation[v].Couleur);
+        sousVuesEcnAffResultatSimulation[v].Ouvrir(C_EcnAffResultatSimulation()->PanelResultatSimulation);
     }
 }
 
@@ -478,96 +478,96 @@ TFicheAffichageResultatSimulation::~TFicheAffichageResultatSimulation() {
 
 void TFicheAffichageResultatSimulation::BtnAfficherClick(TVyxSpeedButton* b) {
     if (TerminerSaisieEnCoursPourClic()) {
-        BtnAffResultatVisualisation->SetDown(montree == 1);
-        BtnAffResultatDefinition->SetDown(montree == 2);
+        BtnAffResultatVisualisation->SetDown(montreeEcnAffResultatSimulation == 1);
+        BtnAffResultatDefinition->SetDown(montreeEcnAffResultatSimulation == 2);
         return;
     }
     AfficherSousVueSimulation(int(b->Tag));
 }
 
 void InitialiserSousVuesSimulation() {
-    sousVues[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
-    sousVues[1] = {vcl::clYellow, OuvrirVisualisationSimulations, FermerVisualisationSimulations, RafraichirVisualisationSimulations,
+    sousVuesEcnAffResultatSimulation[0] = {vcl::clBtnFace, nullptr, nullptr, nullptr, nullptr};
+    sousVuesEcnAffResultatSimulation[1] = {vcl::clYellow, OuvrirVisualisationSimulations, FermerVisualisationSimulations, RafraichirVisualisationSimulations,
                    RedimensionnerVisualisationSimulations};
-    sousVues[2] = {vcl::clAqua, OuvrirDefinitionSimulations, FermerDefinitionSimulations, RafraichirDefinitionSimulations,
+    sousVuesEcnAffResultatSimulation[2] = {vcl::clAqua, OuvrirDefinitionSimulations, FermerDefinitionSimulations, RafraichirDefinitionSimulations,
                    RedimensionnerDefinitionSimulations};
-    montree = 0;
+    montreeEcnAffResultatSimulation = 0;
 }
 
 void AfficherSousVueSimulation(int v) {
     if (v < 0 || v > 2) return;
-    if (v != montree) {
+    if (v != montreeEcnAffResultatSimulation) {
         ChangerSousVueSimulation(v);
         if (CoquilleEcrans.AdapterTailleEcran) CoquilleEcrans.AdapterTailleEcran(true);
         RedimensionnerSimulations();
     }
-    if (C()) {
-        C()->BtnAffResultatVisualisation->SetDown(montree == 1);
-        C()->BtnAffResultatDefinition->SetDown(montree == 2);
+    if (C_EcnAffResultatSimulation()) {
+        C_EcnAffResultatSimulation()->BtnAffResultatVisualisation->SetDown(montreeEcnAffResultatSimulation == 1);
+        C_EcnAffResultatSimulation()->BtnAffResultatDefinition->SetDown(montreeEcnAffResultatSimulation == 2);
     }
 }
 
 void OuvrirSimulations(QWidget* hote) {
     if (conteneurOuvert) return;
-    if (C() && DesinscrireFicheOuverte(C())) delete C();
+    if (C_EcnAffResultatSimulation() && DesinscrireFicheOuverte(C_EcnAffResultatSimulation())) delete C_EcnAffResultatSimulation();
     FicheAffichageResultatSimulation = new TFicheAffichageResultatSimulation;
     conteneurOuvert = true;
-    hoteConteneur = hote;
-    hote->installEventFilter(suiviTaille());
-    C()->PanelResultatSimulation->SetParent(hote);
-    C()->PanelBoutonsResultatSimulation->SetParent(hote);
-    C()->PanelBoutonsResultatSimulation->raise();
-    C()->BtnAffResultatDefinition->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
-    C()->PanelBoutonsResultatSimulation->setVisible(ModeAcces == kAccesModification);
+    hoteConteneurEcnAffResultatSimulation = hote;
+    hote->installEventFilter(suiviTailleEcnAffResultatSimulation());
+    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetParent(hote);
+    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetParent(hote);
+    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->raise();
+    C_EcnAffResultatSimulation()->BtnAffResultatDefinition->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
+    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->setVisible(ModeAcces == kAccesModification);
     RedimensionnerSimulations();
-    const int v = montree ? montree : derniere;
-    montree = 0;
+    const int v = montreeEcnAffResultatSimulation ? montreeEcnAffResultatSimulation : derniereEcnAffResultatSimulation;
+    montreeEcnAffResultatSimulation = 0;
     AfficherSousVueSimulation(v);
 }
 
 void FermerSimulations() {
     if (!conteneurOuvert) return;
-    if (montree) derniere = montree;
+    if (montreeEcnAffResultatSimulation) derniereEcnAffResultatSimulation = montreeEcnAffResultatSimulation;
     DesactiverSousVuesSimulation();
     conteneurOuvert = false;
-    if (hoteConteneur) hoteConteneur->removeEventFilter(suiviTaille());
-    if (!C()) return;
-    C()->PanelResultatSimulation->SetParent(C());
-    C()->PanelBoutonsResultatSimulation->SetParent(C());
-    InscrireFicheOuverte(C(), &FicheAffichageResultatSimulation);
+    if (hoteConteneurEcnAffResultatSimulation) hoteConteneurEcnAffResultatSimulation->removeEventFilter(suiviTailleEcnAffResultatSimulation());
+    if (!C_EcnAffResultatSimulation()) return;
+    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetParent(C_EcnAffResultatSimulation());
+    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetParent(C_EcnAffResultatSimulation());
+    InscrireFicheOuverte(C_EcnAffResultatSimulation(), &FicheAffichageResultatSimulation);
 }
 
 void DesactiverSousVuesSimulation() {
     for (int i = 1; i <= 2; ++i)
-        if (sousVues[i].Fermer) sousVues[i].Fermer();
-    montree = 0;
+        if (sousVuesEcnAffResultatSimulation[i].Fermer) sousVuesEcnAffResultatSimulation[i].Fermer();
+    montreeEcnAffResultatSimulation = 0;
 }
 
 void RafraichirSimulations() {
-    if (conteneurOuvert && sousVues[montree].Rafraichir) sousVues[montree].Rafraichir();
+    if (conteneurOuvert && sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Rafraichir) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Rafraichir();
 }
 
 void RedimensionnerSimulations() {
-    if (!conteneurOuvert || !C() || !hoteConteneur) return;
-    const int w = hoteConteneur->width(), h = hoteConteneur->height();
-    C()->PanelBoutonsResultatSimulation->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
-    C()->PanelBoutonsResultatSimulation->raise();
-    C()->PanelResultatSimulation->SetBounds(0, 30, w, std::max(0, h - 30));
-    if (sousVues[montree].Redimensionner) sousVues[montree].Redimensionner();
+    if (!conteneurOuvert || !C_EcnAffResultatSimulation() || !hoteConteneurEcnAffResultatSimulation) return;
+    const int w = hoteConteneurEcnAffResultatSimulation->width(), h = hoteConteneurEcnAffResultatSimulation->height();
+    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->SetBounds(std::max(0, w - 5 - 60), 0, 60, 28);
+    C_EcnAffResultatSimulation()->PanelBoutonsResultatSimulation->raise();
+    C_EcnAffResultatSimulation()->PanelResultatSimulation->SetBounds(0, 30, w, std::max(0, h - 30));
+    if (sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Redimensionner) sousVuesEcnAffResultatSimulation[montreeEcnAffResultatSimulation].Redimensionner();
 }
 
-int SousVueSimulation() { return montree; }
+int SousVueSimulation() { return montreeEcnAffResultatSimulation; }
 
 void InitialiserSimulationsEcran() {
     conteneurOuvert = false;
     resultatsMontres = false;
-    derniere = 1;
+    derniereEcnAffResultatSimulation = 1;
     InitialiserSousVuesSimulation();
 }
 
 void FinaliserSimulationsEcran() {
     FermerSimulations();
-    for (vcl::TForm* f : std::initializer_list<vcl::TForm*>{V(), C()})
+    for (vcl::TForm* f : std::initializer_list<vcl::TForm*>{V(), C_EcnAffResultatSimulation()})
         if (f && DesinscrireFicheOuverte(f)) delete f;
     FicheAffichageResultatSimulationVisualisation = nullptr;
     FicheAffichageResultatSimulation = nullptr;

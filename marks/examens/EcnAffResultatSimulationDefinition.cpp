@@ -27,16 +27,16 @@ TFicheAffichageResultatSimulationDefinition* FicheAffichageResultatSimulationDef
 
 namespace {
 
-constexpr int kLargeurNoms = 140, kHauteurLigne = 20, kHauteurTitreMatrice = 80;
-constexpr TNote kCoefficientMaximum = 99 * 256;
+constexpr int kLargeurNomsEcnAffResultatSimulationDefinition = 140, kHauteurLigneEcnAffResultatSimulationDefinition = 20, kHauteurTitreMatrice = 80;
+constexpr TNote kCoefficientMaximumEcnAffResultatSimulationDefinition = 99 * 256;
 
-bool montree = false;
-QPointer<QWidget> hote;
+bool montreeEcnAffResultatSimulationDefinition = false;
+QPointer<QWidget> hoteEcnAffResultatSimulationDefinition;
 
-DonneesDefinitionSimulations& D() { return DefinitionSimulations; }
-TFicheAffichageResultatSimulationDefinition* F() { return FicheAffichageResultatSimulationDefinition; }
+DonneesDefinitionSimulations& D_EcnAffResultatSimulationDefinition() { return DefinitionSimulations; }
+TFicheAffichageResultatSimulationDefinition* F_EcnAffResultatSimulationDefinition() { return FicheAffichageResultatSimulationDefinition; }
 
-void Message(const std::string& t) { AfficherMessage(true, t, "", gmSimple, mbOK); }
+void MessageEcnAffResultatSimulationDefinition(const std::string& t) { AfficherMessage(true, t, "", gmSimple, mbOK); }
 
 QImage DessinerCadenas() {
     QImage img(12, 14, QImage::Format_ARGB32);
@@ -51,12 +51,12 @@ QImage DessinerCadenas() {
     return img;
 }
 
-void Remplir(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
+void RemplirEcnAffResultatSimulationDefinition(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor fond) {
     c.Brush.Color = fond;
     c.FillRect(r);
 }
 
-void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, uint32_t format, int taille = 0) {
+void EcrireEcnAffResultatSimulationDefinition(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, uint32_t format, int taille = 0) {
     c.Font.SetColor(encre);
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
     if (taille) c.Font.SetSize(taille);
@@ -119,7 +119,7 @@ TFicheAffichageResultatSimulationDefinition::TFicheAffichageResultatSimulationDe
     ListeSimulations->SurSelection = [this](vcl::TObject*) { SurSelectionSimulation(); };
     ListeSimulations->SurSuppression = [this](vcl::TObject*) { BtnSupprimerSimulationClick(); };
     ListeSimulations->SurAccederInfoFantome = [](vcl::TObject*, int, int row) {
-        return row >= 1 && size_t(row) <= D().Simulations.size() ? D().Simulations[size_t(row) - 1].Nom : std::string();
+        return row >= 1 && size_t(row) <= D_EcnAffResultatSimulationDefinition().Simulations.size() ? D_EcnAffResultatSimulationDefinition().Simulations[size_t(row) - 1].Nom : std::string();
     };
     for (TVyxStringList* l : {ListeSimulations, ListeCoefficients}) {
         l->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
@@ -159,35 +159,35 @@ void TFicheAffichageResultatSimulationDefinition::DeclarerMatrice() {
     l->SupprimerColonnes();
     l->SetFixedRows(1);
     l->SetFixedCols(1);
-    l->SetDefaultRowHeight(kHauteurLigne);
+    l->SetDefaultRowHeight(kHauteurLigneEcnAffResultatSimulationDefinition);
     l->SetVyxOptions(TVyxOptions(AvecSuppression | AvecModification));
     l->AjouterColonne(
-        "1", kLargeurNoms, [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { Remplir(liste->Canvas(), r, liste->FixedColor()); },
+        "1", kLargeurNomsEcnAffResultatSimulationDefinition, [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { RemplirEcnAffResultatSimulationDefinition(liste->Canvas(), r, liste->FixedColor()); },
         nullptr,
         [this](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
             auto& c = liste->Canvas();
-            if (row < 1 || size_t(row) > D().Simulations.size()) return;
-            const SimulationAffichee& s = D().Simulations[size_t(row) - 1];
-            const bool choisie = size_t(row) == D().Selection;
-            Remplir(c, r, liste->FixedColor());
+            if (row < 1 || size_t(row) > D_EcnAffResultatSimulationDefinition().Simulations.size()) return;
+            const SimulationAffichee& s = D_EcnAffResultatSimulationDefinition().Simulations[size_t(row) - 1];
+            const bool choisie = size_t(row) == D_EcnAffResultatSimulationDefinition().Selection;
+            RemplirEcnAffResultatSimulationDefinition(c, r, liste->FixedColor());
             if (choisie) {
                 vcl::TRect i{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-                Remplir(c, i, vcl::clHighlight);
+                RemplirEcnAffResultatSimulationDefinition(c, i, vcl::clHighlight);
             }
             c.TransparentText = true;
-            Ecrire(c, r, s.Nom, choisie ? vcl::clWhite : vcl::clBlack, true, vcl::DT_LEFT);
+            EcrireEcnAffResultatSimulationDefinition(c, r, s.Nom, choisie ? vcl::clWhite : vcl::clBlack, true, vcl::DT_LEFT);
             c.TransparentText = false;
             if (s.Proprietaire != ProfesseurConnecte) c.Draw(r.Right - CadenasRouge.width() - 3, r.Top + (r.Bottom - r.Top - CadenasRouge.height()) / 2, CadenasRouge);
         },
         nullptr, "");
-    for (size_t k = 0; k < D().Classes.size(); ++k) {
+    for (size_t k = 0; k < D_EcnAffResultatSimulationDefinition().Classes.size(); ++k) {
         l->AjouterColonne(
-            std::to_string(k + 2), kHauteurLigne,
+            std::to_string(k + 2), kHauteurLigneEcnAffResultatSimulationDefinition,
             [k](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
                 auto& c = liste->Canvas();
-                Remplir(c, r, liste->FixedColor());
+                RemplirEcnAffResultatSimulationDefinition(c, r, liste->FixedColor());
                 std::string nom;
-                LireNomClasse(D().Classes[k].Classe, nom);
+                LireNomClasse(D_EcnAffResultatSimulationDefinition().Classes[k].Classe, nom);
                 if (nom.size() > 10) nom = nom.substr(0, 10) + ".";
                 c.Font.SetStyle(vcl::fsBold);
                 c.Font.SetSize(9);
@@ -199,29 +199,29 @@ void TFicheAffichageResultatSimulationDefinition::DeclarerMatrice() {
             nullptr,
             [this, k](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
                 auto& c = liste->Canvas();
-                Remplir(c, r, D().Classes[k].Etrangere ? vcl::clBtnFace : vcl::clWhite);
-                if (row < 1 || size_t(row) > D().Simulations.size()) return;
+                RemplirEcnAffResultatSimulationDefinition(c, r, D_EcnAffResultatSimulationDefinition().Classes[k].Etrangere ? vcl::clBtnFace : vcl::clWhite);
+                if (row < 1 || size_t(row) > D_EcnAffResultatSimulationDefinition().Simulations.size()) return;
                 TPositionSauvee g(UniteRelationsClasseSimulation().Table());
-                if (RelationClasseSimulationTrouver(D().Classes[k].Classe, D().Simulations[size_t(row) - 1].Simulation))
+                if (RelationClasseSimulationTrouver(D_EcnAffResultatSimulationDefinition().Classes[k].Classe, D_EcnAffResultatSimulationDefinition().Simulations[size_t(row) - 1].Simulation))
                     c.Draw(r.Left + 2, r.Top + (r.Bottom - r.Top - CocheVerte.height()) / 2, CocheVerte);
             },
             nullptr, "");
     }
-    l->DefinirNombreLignes(int(D().Simulations.size()), 0, 0);
+    l->DefinirNombreLignes(int(D_EcnAffResultatSimulationDefinition().Simulations.size()), 0, 0);
     l->EcrireHauteurLigne(0, kHauteurTitreMatrice);
     MontrerSelection();
 }
 
 void TFicheAffichageResultatSimulationDefinition::MontrerSelection() {
     ListeSimulations->ViderSelection();
-    if (D().Selection >= 1) ListeSimulations->SelectionnerLigne(int(D().Selection));
+    if (D_EcnAffResultatSimulationDefinition().Selection >= 1) ListeSimulations->SelectionnerLigne(int(D_EcnAffResultatSimulationDefinition().Selection));
     ListeSimulations->Invalidate();
 }
 
 void TFicheAffichageResultatSimulationDefinition::SurSelectionSimulation() {
     auto* l = ListeSimulations;
-    D().Selection = l->NombreLignesSelectionnees() > 0 ? size_t(l->LigneSelectionnee(1)) : 0;
-    if (D().Selection > D().Simulations.size()) D().Selection = 0;
+    D_EcnAffResultatSimulationDefinition().Selection = l->NombreLignesSelectionnees() > 0 ? size_t(l->LigneSelectionnee(1)) : 0;
+    if (D_EcnAffResultatSimulationDefinition().Selection > D_EcnAffResultatSimulationDefinition().Simulations.size()) D_EcnAffResultatSimulationDefinition().Selection = 0;
     const uint32_t simulation = SimulationSelectionnee();
     if (simulation) StockageAllerAuRecord(UniteSimulations().Table(), simulation);
     BtnDupliquerSimulation->SetEnabled(simulation != 0);
@@ -240,18 +240,18 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
     l->SetVyxOptions(modifiable ? TVyxOptions(AvecModification) : TVyxOptions(0));
     const auto titre = [](const char* cle) {
         return [cle](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-            Remplir(liste->Canvas(), r, liste->FixedColor());
+            RemplirEcnAffResultatSimulationDefinition(liste->Canvas(), r, liste->FixedColor());
             vcl::TRect t{r.Left + 5, r.Top, r.Right, r.Bottom};
-            Ecrire(liste->Canvas(), t, TraduireCle(cle), vcl::clBlack, true, vcl::DT_LEFT);
+            EcrireEcnAffResultatSimulationDefinition(liste->Canvas(), t, TraduireCle(cle), vcl::clBlack, true, vcl::DT_LEFT);
         };
     };
     const auto ligne = [](int row) -> const LigneCoefficientSimulation* {
-        return row >= 1 && size_t(row) <= D().Coefficients.size() ? &D().Coefficients[size_t(row) - 1] : nullptr;
+        return row >= 1 && size_t(row) <= D_EcnAffResultatSimulationDefinition().Coefficients.size() ? &D_EcnAffResultatSimulationDefinition().Coefficients[size_t(row) - 1] : nullptr;
     };
     l->AjouterColonne(
         "1", 130, titre("EcnAffResultatSimulationDefinitionClassesConcernees"), nullptr,
         [ligne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            Remplir(liste->Canvas(), r, vcl::clWhite);
+            RemplirEcnAffResultatSimulationDefinition(liste->Canvas(), r, vcl::clWhite);
             const LigneCoefficientSimulation* x = ligne(row);
             if (!x) return;
             std::string t;
@@ -260,29 +260,29 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
                 LireNomClasse(c, nom);
                 t += (t.empty() ? "" : ", ") + nom;
             }
-            Ecrire(liste->Canvas(), r, t, vcl::clBlack, false, vcl::DT_LEFT, 8);
+            EcrireEcnAffResultatSimulationDefinition(liste->Canvas(), r, t, vcl::clBlack, false, vcl::DT_LEFT, 8);
         },
         nullptr, "");
     l->AjouterColonne(
         "2", 130, titre("TvlConstMatiere"), nullptr,
         [ligne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
             auto& c = liste->Canvas();
-            Remplir(c, r, vcl::clWhite);
+            RemplirEcnAffResultatSimulationDefinition(c, r, vcl::clWhite);
             const LigneCoefficientSimulation* x = ligne(row);
             if (!x) return;
             TPositionSauvee g(UniteMatieres().Table());
             if (!StockageAllerAuRecord(UniteMatieres().Table(), x->Matiere)) return;
             const int cote = r.Bottom - r.Top;
-            Remplir(c, vcl::TRect{r.Left, r.Top, r.Left + cote, r.Bottom}, vcl::TColor(LireCouleurMatiereCourante()));
-            Ecrire(c, vcl::TRect{r.Left + cote, r.Top, r.Right, r.Bottom}, MatiereCourante().Libelle.Texte(), vcl::clBlack, true, vcl::DT_LEFT);
+            RemplirEcnAffResultatSimulationDefinition(c, vcl::TRect{r.Left, r.Top, r.Left + cote, r.Bottom}, vcl::TColor(LireCouleurMatiereCourante()));
+            EcrireEcnAffResultatSimulationDefinition(c, vcl::TRect{r.Left + cote, r.Top, r.Right, r.Bottom}, MatiereCourante().Libelle.Texte(), vcl::clBlack, true, vcl::DT_LEFT);
         },
         nullptr, "");
     l->AjouterColonne(
         "3", 40, titre("EcnAffResultatSimulationDefinitionCoeff"), nullptr,
         [ligne](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-            Remplir(liste->Canvas(), r, vcl::clYellow);
+            RemplirEcnAffResultatSimulationDefinition(liste->Canvas(), r, vcl::clYellow);
             if (const LigneCoefficientSimulation* x = ligne(row))
-                Ecrire(liste->Canvas(), r, MoyenneEnTexte(ValeurCoefficientSimulation(*x), false), vcl::clRed, true, vcl::DT_CENTER);
+                EcrireEcnAffResultatSimulationDefinition(liste->Canvas(), r, MoyenneEnTexte(ValeurCoefficientSimulation(*x), false), vcl::clRed, true, vcl::DT_CENTER);
         },
         [this, ligne](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
             continuer = false;
@@ -291,8 +291,8 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
             std::string texte = MoyenneEnTexte(ValeurCoefficientSimulation(*x), false);
             if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 6, true, true, TesterToucheNavigation, touche, texte)) return;
             const TNote v = TexteEnMoyenne(texte);
-            if (!NoteEstNumerique(v) || v > kCoefficientMaximum) {
-                Message(TraduireCle("EcnAffResultatSimulationDefinitionCoefficientRefuse"));
+            if (!NoteEstNumerique(v) || v > kCoefficientMaximumEcnAffResultatSimulationDefinition) {
+                MessageEcnAffResultatSimulationDefinition(TraduireCle("EcnAffResultatSimulationDefinitionCoefficientRefuse"));
                 return;
             }
             AppliquerCoefficientSimulation(size_t(row) - 1, v);
@@ -301,10 +301,10 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
         "");
     l->DefinirColonneNommeeEditable("1", false);
     l->DefinirColonneNommeeEditable("2", false);
-    l->DefinirNombreLignes(int(D().Coefficients.size()), 0, 0);
+    l->DefinirNombreLignes(int(D_EcnAffResultatSimulationDefinition().Coefficients.size()), 0, 0);
     PanelLibelleSimulation->SetEnabled(modifiable);
     std::string nom;
-    if (D().Selection >= 1 && D().Selection <= D().Simulations.size()) nom = D().Simulations[D().Selection - 1].Nom;
+    if (D_EcnAffResultatSimulationDefinition().Selection >= 1 && D_EcnAffResultatSimulationDefinition().Selection <= D_EcnAffResultatSimulationDefinition().Simulations.size()) nom = D_EcnAffResultatSimulationDefinition().Simulations[D_EcnAffResultatSimulationDefinition().Selection - 1].Nom;
     PanelLibelleSimulation->SetCaption(nom);
     l->Invalidate();
     RedimensionnerDefinitionSimulations();
@@ -312,9 +312,9 @@ void TFicheAffichageResultatSimulationDefinition::AfficherSimulationSelectionnee
 
 void TFicheAffichageResultatSimulationDefinition::ListeSimulationsMouseDown(int x, int y) {
     const TListCoord c = ListeSimulations->CelluleSousSouris(x, y);
-    if (c.Y < 1 || size_t(c.Y) > D().Simulations.size()) return;
+    if (c.Y < 1 || size_t(c.Y) > D_EcnAffResultatSimulationDefinition().Simulations.size()) return;
     if (c.X == 0) {
-        D().Selection = size_t(c.Y);
+        D_EcnAffResultatSimulationDefinition().Selection = size_t(c.Y);
         MontrerSelection();
         SurSelectionSimulation();
         return;
@@ -329,7 +329,7 @@ void TFicheAffichageResultatSimulationDefinition::ListeSimulationsMouseDown(int 
 void TFicheAffichageResultatSimulationDefinition::BtnNouvelleSimulationClick() {
     const std::string suffixe = ProfesseurConnecteSimulations() ? TraduireCle("EcnAffResultatSimulationDefinitionSimulP") : std::string();
     if (!CreerNouvelleSimulation(TraduireCle("EcnAffResultatSimulationDefinitionSimul"), suffixe)) {
-        Message(TraduireCle("EcnAffResultatSimulationDefinitionAucunNomLibre"));
+        MessageEcnAffResultatSimulationDefinition(TraduireCle("EcnAffResultatSimulationDefinitionAucunNomLibre"));
         return;
     }
     RafraichirDefinitionSimulations();
@@ -339,7 +339,7 @@ void TFicheAffichageResultatSimulationDefinition::BtnDupliquerSimulationClick() 
     const uint32_t source = SimulationSelectionnee();
     if (source == 0) return;
     if (!DupliquerSimulationAffichee(source)) {
-        Message(TraduireCle("EcnAffResultatSimulationDefinitionAucunNomLibre"));
+        MessageEcnAffResultatSimulationDefinition(TraduireCle("EcnAffResultatSimulationDefinitionAucunNomLibre"));
         return;
     }
     RafraichirDefinitionSimulations();
@@ -352,14 +352,14 @@ void TFicheAffichageResultatSimulationDefinition::BtnSupprimerSimulationClick() 
         vcl::mrYes)
         return;
     if (StockageAllerAuRecord(UniteSimulations().Table(), simulation)) SupprimerSimulation();
-    D().Selection = 0;
+    D_EcnAffResultatSimulationDefinition().Selection = 0;
     RafraichirDefinitionSimulations();
 }
 
 void TFicheAffichageResultatSimulationDefinition::PanelLibelleSimulationClick() {
     const uint32_t simulation = SimulationSelectionnee();
     if (!SimulationModifiable(simulation)) return;
-    const std::string avant = D().Simulations[D().Selection - 1].Nom;
+    const std::string avant = D_EcnAffResultatSimulationDefinition().Simulations[D_EcnAffResultatSimulationDefinition().Selection - 1].Nom;
     std::string texte = avant;
     TypeToucheDeValidation touche{};
     const vcl::TRect r{0, 0, PanelLibelleSimulation->width(), PanelLibelleSimulation->height()};
@@ -369,11 +369,11 @@ void TFicheAffichageResultatSimulationDefinition::PanelLibelleSimulationClick() 
     TPositionSauvee g(UniteSimulations().Table());
     if (!StockageAllerAuRecord(UniteSimulations().Table(), simulation) || !ModifierLibelleSimulation(texte)) {
         QApplication::beep();
-        Message(TraduireCle("TvlConstNomDejaDansListe"));
+        MessageEcnAffResultatSimulationDefinition(TraduireCle("TvlConstNomDejaDansListe"));
         return;
     }
     ConstruireSimulationsAffichees();
-    D().Selection = LigneDeSimulation(simulation);
+    D_EcnAffResultatSimulationDefinition().Selection = LigneDeSimulation(simulation);
     RafraichirDefinitionSimulations();
 }
 
@@ -381,33 +381,33 @@ void TFicheAffichageResultatSimulationDefinition::Disposer(int w, int h) {
     PanelAffichageResultatSimulationDefinition->SetBounds(0, 0, w, h);
     auto* lc = ListeCoefficients;
     const int largeurCoefficients = lc->CalculerLargeurTotale() + 22;
-    const int lignes = std::max(1, (h - 50 - 5) / (kHauteurLigne + 1));
+    const int lignes = std::max(1, (h - 50 - 5) / (kHauteurLigneEcnAffResultatSimulationDefinition + 1));
     PanelListeCoefficients->SetBounds(std::max(0, w - largeurCoefficients), 0, largeurCoefficients, h);
     PanelTitreListeCoefficients->SetBounds(0, 0, largeurCoefficients, 22);
     PanelLibelleSimulation->SetBounds(0, 24, largeurCoefficients, 22);
-    lc->SetBounds(0, 48, largeurCoefficients, std::min(h - 48 - 5, lignes * (kHauteurLigne + 1) + 4));
+    lc->SetBounds(0, 48, largeurCoefficients, std::min(h - 48 - 5, lignes * (kHauteurLigneEcnAffResultatSimulationDefinition + 1) + 4));
     const int wm = std::max(0, w - largeurCoefficients - 5);
     PanelListeSimulations->SetBounds(0, 0, wm, h);
     PanelTitreListeSimulations->SetBounds(0, 0, wm, 22);
     CheckBoxUniquementExtraits->SetBounds(4, 24, std::max(0, wm - 8), 20);
     PanelBoutons->SetBounds(0, std::max(0, h - 34), wm, 34);
     auto* l = ListeSimulations;
-    const int hauteur = kHauteurTitreMatrice + int(D().Simulations.size()) * (kHauteurLigne + 1) + 4 + 20;
+    const int hauteur = kHauteurTitreMatrice + int(D_EcnAffResultatSimulationDefinition().Simulations.size()) * (kHauteurLigneEcnAffResultatSimulationDefinition + 1) + 4 + 20;
     const int disponible = std::max(0, h - 34 - 3 - 46);
     l->SetBounds(0, 46, std::min(wm, l->CalculerLargeurTotale() + 22), std::min(hauteur, disponible));
-    PanelSimulations->SetBounds(0, 0, kLargeurNoms, kHauteurTitreMatrice);
-    LabelSimulations->SetBounds(4, kHauteurTitreMatrice - 20, kLargeurNoms - 8, 16);
+    PanelSimulations->SetBounds(0, 0, kLargeurNomsEcnAffResultatSimulationDefinition, kHauteurTitreMatrice);
+    LabelSimulations->SetBounds(4, kHauteurTitreMatrice - 20, kLargeurNomsEcnAffResultatSimulationDefinition - 8, 16);
 }
 
 // ---- Entry points -----------------------------------------------------------------------------
 
 void OuvrirDefinitionSimulations(QWidget* h) {
-    if (montree) return;
-    if (F() && DesinscrireFicheOuverte(F())) delete F();
+    if (montreeEcnAffResultatSimulationDefinition) return;
+    if (F_EcnAffResultatSimulationDefinition() && DesinscrireFicheOuverte(F_EcnAffResultatSimulationDefinition())) delete F_EcnAffResultatSimulationDefinition();
     FicheAffichageResultatSimulationDefinition = new TFicheAffichageResultatSimulationDefinition;
-    montree = true;
-    hote = h;
-    auto* f = F();
+    montreeEcnAffResultatSimulationDefinition = true;
+    hoteEcnAffResultatSimulationDefinition = h;
+    auto* f = F_EcnAffResultatSimulationDefinition();
     f->PanelAffichageResultatSimulationDefinition->hide();
     f->PanelAffichageResultatSimulationDefinition->SetParent(h);
     f->BtnNouvelleSimulation->setVisible(AdministrationEcrans.AutoriseEditionSimulations());
@@ -416,21 +416,21 @@ void OuvrirDefinitionSimulations(QWidget* h) {
 }
 
 void FermerDefinitionSimulations() {
-    if (!montree) return;
-    montree = false;
-    if (!F()) return;
-    F()->PanelAffichageResultatSimulationDefinition->hide();
+    if (!montreeEcnAffResultatSimulationDefinition) return;
+    montreeEcnAffResultatSimulationDefinition = false;
+    if (!F_EcnAffResultatSimulationDefinition()) return;
+    F_EcnAffResultatSimulationDefinition()->PanelAffichageResultatSimulationDefinition->hide();
     LibererDefinitionSimulations();
-    F()->PanelAffichageResultatSimulationDefinition->SetParent(F());
-    InscrireFicheOuverte(F(), &FicheAffichageResultatSimulationDefinition);
+    F_EcnAffResultatSimulationDefinition()->PanelAffichageResultatSimulationDefinition->SetParent(F_EcnAffResultatSimulationDefinition());
+    InscrireFicheOuverte(F_EcnAffResultatSimulationDefinition(), &FicheAffichageResultatSimulationDefinition);
 }
 
 void RafraichirDefinitionSimulations() {
-    if (!montree || !F()) return;
-    auto* f = F();
+    if (!montreeEcnAffResultatSimulationDefinition || !F_EcnAffResultatSimulationDefinition()) return;
+    auto* f = F_EcnAffResultatSimulationDefinition();
     const uint32_t choisie = SimulationSelectionnee();
     ConstruireSimulationsAffichees();
-    D().Selection = LigneDeSimulation(choisie);
+    D_EcnAffResultatSimulationDefinition().Selection = LigneDeSimulation(choisie);
     ConstruireColonnesClassesSimulation(f->CheckBoxUniquementExtraits->Checked());
     f->DeclarerMatrice();
     f->SurSelectionSimulation();
@@ -438,20 +438,20 @@ void RafraichirDefinitionSimulations() {
 }
 
 void RedimensionnerDefinitionSimulations() {
-    if (!montree || !F() || !hote) return;
-    F()->Disposer(hote->width(), hote->height());
+    if (!montreeEcnAffResultatSimulationDefinition || !F_EcnAffResultatSimulationDefinition() || !hoteEcnAffResultatSimulationDefinition) return;
+    F_EcnAffResultatSimulationDefinition()->Disposer(hoteEcnAffResultatSimulationDefinition->width(), hoteEcnAffResultatSimulationDefinition->height());
 }
 
-bool DefinitionSimulationsOuverte() { return montree; }
+bool DefinitionSimulationsOuverte() { return montreeEcnAffResultatSimulationDefinition; }
 
 void InitialiserDefinitionSimulationsEcran() {
-    montree = false;
+    montreeEcnAffResultatSimulationDefinition = false;
     FicheAffichageResultatSimulationDefinition = nullptr;
 }
 
 void FinaliserDefinitionSimulationsEcran() {
     FermerDefinitionSimulations();
-    if (F() && DesinscrireFicheOuverte(F())) delete F();
+    if (F_EcnAffResultatSimulationDefinition() && DesinscrireFicheOuverte(F_EcnAffResultatSimulationDefinition())) delete F_EcnAffResultatSimulationDefinition();
     FicheAffichageResultatSimulationDefinition = nullptr;
 }
 

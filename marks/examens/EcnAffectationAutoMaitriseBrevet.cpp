@@ -31,36 +31,36 @@ void FixerSeuilAvisBrevet(TNoteCumul seuil) { ModifierParametreExamenBase(&Param
 
 namespace {
 
-TTableStockage* Table = nullptr;
-LigneAffectationBrevet& R() { return EnregistrementCourant<LigneAffectationBrevet>(Table); }
-TTableStockage* TE() { return UniteEleves().Table(); }
+TTableStockage* TableEcnAffectationAutoMaitriseBrevet = nullptr;
+LigneAffectationBrevet& R_EcnAffectationAutoMaitriseBrevet() { return EnregistrementCourant<LigneAffectationBrevet>(TableEcnAffectationAutoMaitriseBrevet); }
+TTableStockage* TE_EcnAffectationAutoMaitriseBrevet() { return UniteEleves().Table(); }
 
 // A points accumulator holding one of the codes as a whole (a pupil without exam): never a number,
 // since an accumulator's hundredths stay below 100.
 bool PointsEstCode(TNoteCumul points) { return points <= 0xFFFF && !NoteEstNumerique(TNote(points)); }
 
 template <class Valeur, class Lire, class EstCode>
-ComptesAffectationBrevet Compter(Valeur seuil, bool appliquer, Lire lire, EstCode estCode,
+ComptesAffectationBrevet CompterEcnAffectationAutoMaitriseBrevet(Valeur seuil, bool appliquer, Lire lire, EstCode estCode,
                                  void (*affecter)(LongSet&, uint8_t)) {
     ComptesAffectationBrevet comptes;
-    if (!Table) return comptes;
+    if (!TableEcnAffectationAutoMaitriseBrevet) return comptes;
     LongSet dessus{}, dessous{};
     LongSetInitialiser(dessus);
     LongSetInitialiser(dessous);
-    ParcourirNumeros(Table, [&] {
+    ParcourirNumeros(TableEcnAffectationAutoMaitriseBrevet, [&] {
         ++comptes.Lignes;
-        const Valeur v = lire(R());
+        const Valeur v = lire(R_EcnAffectationAutoMaitriseBrevet());
         if (estCode(v)) return false;
         const bool atteint = v >= seuil;
         comptes.AuDessus += atteint;
-        if (appliquer && TE()) {
-            const uint32_t eleve = StockageRecordALaPosition(TE(), R().Eleve, 2);
+        if (appliquer && TE_EcnAffectationAutoMaitriseBrevet()) {
+            const uint32_t eleve = StockageRecordALaPosition(TE_EcnAffectationAutoMaitriseBrevet(), R_EcnAffectationAutoMaitriseBrevet().Eleve, 2);
             if (eleve) LongSetAjouter(eleve, atteint ? dessus : dessous);
         }
         return false;
     });
-    if (appliquer && TE()) {
-        TPositionSauvee pe(TE());
+    if (appliquer && TE_EcnAffectationAutoMaitriseBrevet()) {
+        TPositionSauvee pe(TE_EcnAffectationAutoMaitriseBrevet());
         affecter(dessus, 1);
         affecter(dessous, 2);
     }
@@ -73,19 +73,19 @@ bool AjouterPointsEleve(void*) {
     if (!EleveCourantEstDansClasseCourante()) return false;
     TNoteCumul points = 0xFFFE, maximum = 0;
     if (EleveCourant().ExamenScolaire != 0) CalculerPointsExamenEleve(points, maximum);
-    AffectationBrevetAjouter(StockagePositionDuRecord(TE(), StockageNumeroRecordCourant(TE()), 2), kNoteSansValeur, points);
+    AffectationBrevetAjouter(StockagePositionDuRecord(TE_EcnAffectationAutoMaitriseBrevet(), StockageNumeroRecordCourant(TE_EcnAffectationAutoMaitriseBrevet()), 2), kNoteSansValeur, points);
     return false;
 }
 
 // "12" or "12,5": the user's decimal separator, no decimals for a whole number.
-std::string Nombre(double valeur) {
+std::string NombreEcnAffectationAutoMaitriseBrevet(double valeur) {
     std::string texte = ReelEnTexte(valeur);
     for (char& c : texte)
         if (c == '.') c = SeparateurDecimal ? SeparateurDecimal : ',';
     return texte;
 }
 
-vcl::TLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte) {
+vcl::TLabel* EtiquetteEcnAffectationAutoMaitriseBrevet(QWidget* parent, const char* nom, const std::string& texte) {
     auto* l = new vcl::TLabel(parent);
     l->setObjectName(nom);
     l->SetCaption(texte);
@@ -96,34 +96,34 @@ vcl::TLabel* Etiquette(QWidget* parent, const char* nom, const std::string& text
 
 void AffectationBrevetDefinirTable() {
     AffectationBrevetLibererTable();
-    StockageCreerTable(Table, 0, sizeof(LigneAffectationBrevet), 1);
-    StockageDefinirIndex(Table, 1, 1, true);
-    StockageDefinirPartieCle(Table, 1, 1, &R().Eleve, 4, ComparerCardinal);
+    StockageCreerTable(TableEcnAffectationAutoMaitriseBrevet, 0, sizeof(LigneAffectationBrevet), 1);
+    StockageDefinirIndex(TableEcnAffectationAutoMaitriseBrevet, 1, 1, true);
+    StockageDefinirPartieCle(TableEcnAffectationAutoMaitriseBrevet, 1, 1, &R_EcnAffectationAutoMaitriseBrevet().Eleve, 4, ComparerCardinal);
 }
 
 void AffectationBrevetLibererTable() {
-    if (Table) StockageLibererTable(Table);
-    Table = nullptr;
+    if (TableEcnAffectationAutoMaitriseBrevet) StockageLibererTable(TableEcnAffectationAutoMaitriseBrevet);
+    TableEcnAffectationAutoMaitriseBrevet = nullptr;
 }
 
-TTableStockage* AffectationBrevetTable() { return Table; }
+TTableStockage* AffectationBrevetTable() { return TableEcnAffectationAutoMaitriseBrevet; }
 
 bool AffectationBrevetAjouter(uint32_t eleve, TNote moyenne, TNoteCumul points) {
-    if (!Table) return false;
-    std::memset(&R(), 0, sizeof(LigneAffectationBrevet));
-    R().Eleve = eleve;
-    R().Moyenne = moyenne;
-    R().Points = points;
-    return StockageAjouterRecord(Table);
+    if (!TableEcnAffectationAutoMaitriseBrevet) return false;
+    std::memset(&R_EcnAffectationAutoMaitriseBrevet(), 0, sizeof(LigneAffectationBrevet));
+    R_EcnAffectationAutoMaitriseBrevet().Eleve = eleve;
+    R_EcnAffectationAutoMaitriseBrevet().Moyenne = moyenne;
+    R_EcnAffectationAutoMaitriseBrevet().Points = points;
+    return StockageAjouterRecord(TableEcnAffectationAutoMaitriseBrevet);
 }
 
 void RemplirAffectationAutoMaitriseBrevet(uint8_t mode) {
-    if (!Table) return;
+    if (!TableEcnAffectationAutoMaitriseBrevet) return;
     if (mode == 1 && ResultatsEcrans.MarqueurCalculRecapBrevet() != -1) {
         ControlesDonnees.PatienterPendantProcedure(TraduireCle("EcnAffectationAutoMaitriseBrevetTraitement"), [] {
             TTableStockage* tc = UniteClasses().Table();
-            if (!tc || !TE()) return;
-            TPositionSauvee pc(tc), pe(TE());
+            if (!tc || !TE_EcnAffectationAutoMaitriseBrevet()) return;
+            TPositionSauvee pc(tc), pe(TE_EcnAffectationAutoMaitriseBrevet());
             const double debut = PremiereDateAnneeRelations();
             for (uint32_t classe : ResultatsEcrans.ClassesRecapBrevet())
                 if (StockageAllerAuRecord(tc, classe)) ClasseParcourirEleves(AjouterPointsEleve, nullptr, false, debut, debut + 364);
@@ -134,7 +134,7 @@ void RemplirAffectationAutoMaitriseBrevet(uint8_t mode) {
 }
 
 ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
-    const auto comptes = Compter<TNote>(
+    const auto comptes = CompterEcnAffectationAutoMaitriseBrevet<TNote>(
         seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Moyenne; },
         [](TNote m) { return !NoteEstNumerique(m); }, AffecterEvaluationA2Eleves);
     if (appliquer) FixerSeuilNiveauA2(seuil);
@@ -142,7 +142,7 @@ ComptesAffectationBrevet CompterAffecterNiveauA2(TNote seuil, bool appliquer) {
 }
 
 ComptesAffectationBrevet CompterAffecterAvisBrevet(TNoteCumul seuil, bool appliquer) {
-    const auto comptes = Compter<TNoteCumul>(
+    const auto comptes = CompterEcnAffectationAutoMaitriseBrevet<TNoteCumul>(
         seuil, appliquer, [](const LigneAffectationBrevet& r) { return r.Points; }, PointsEstCode, AffecterAvisBrevetEleves);
     if (appliquer) FixerSeuilAvisBrevet(seuil);
     return comptes;
@@ -175,7 +175,7 @@ TFicheAffectationAutoMaitriseBrevet::TFicheAffectationAutoMaitriseBrevet(uint8_t
     VyxPanel2 = new vcl::TControl(this);
     VyxPanel2->setObjectName("VyxPanel2");
     VyxPanel2->SetBounds(0, 36, largeur, 128);
-    LabelTitre = Etiquette(VyxPanel2, "LabelTitre",
+    LabelTitre = EtiquetteEcnAffectationAutoMaitriseBrevet(VyxPanel2, "LabelTitre",
                            "Choisissez la moyenne de langue au dessus de laquelle le niveau A2 sera automatiquement affect\xE9 "
                            "aux \xE9l\xE8ves de troisi\xE8me");
     LabelTitre->SetAutoSize(false);
@@ -184,19 +184,19 @@ TFicheAffectationAutoMaitriseBrevet::TFicheAffectationAutoMaitriseBrevet(uint8_t
     PanelMarqueHaut = new vcl::TControl(VyxPanel2);
     PanelMarqueHaut->setObjectName("PanelMarqueHaut");
     PanelMarqueHaut->SetBounds(0, 34, largeur, 18);
-    MarqueChoisie = Etiquette(PanelMarqueHaut, "MarqueChoisie", "");
+    MarqueChoisie = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueHaut, "MarqueChoisie", "");
     SeuilMaitrise = new QSlider(Qt::Horizontal, VyxPanel2);
     SeuilMaitrise->setObjectName("SeuilMaitrise");
     SeuilMaitrise->setGeometry(4, 52, mode_ == 0 ? largeur - 12 : 500, 26);
     PanelMarqueBas = new vcl::TControl(VyxPanel2);
     PanelMarqueBas->setObjectName("PanelMarqueBas");
     PanelMarqueBas->SetBounds(0, 78, largeur, 46);
-    Marque0 = Etiquette(PanelMarqueBas, "Marque0", "0");
-    Marque5 = Etiquette(PanelMarqueBas, "Marque5", "5");
-    Marque10 = Etiquette(PanelMarqueBas, "Marque10", "10");
-    Marque15 = Etiquette(PanelMarqueBas, "Marque15", "15");
-    Marque20 = Etiquette(PanelMarqueBas, "Marque20", "20");
-    LabelTitreMoyenne = Etiquette(PanelMarqueBas, "LabelTitreMoyenne", "");
+    Marque0 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque0", "0");
+    Marque5 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque5", "5");
+    Marque10 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque10", "10");
+    Marque15 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque15", "15");
+    Marque20 = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "Marque20", "20");
+    LabelTitreMoyenne = EtiquetteEcnAffectationAutoMaitriseBrevet(PanelMarqueBas, "LabelTitreMoyenne", "");
     LabelTitreMoyenne->SetTop(22);
     LabelTitreMoyenne->SetLeft(4);
     FormCreate();
@@ -218,7 +218,7 @@ void TFicheAffectationAutoMaitriseBrevet::FormCreate() {
         SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreFicheA2"));
         LabelTitre->SetCaption(TraduireCle("EcnAffectationAutoMaitriseBrevetTitreA2"));
         for (int i = 0; i < 4; ++i) marques[i]->SetLeft(int(std::lround((i + 1) * 10 * pixelsParPas_ + 8)));
-        MarqueChoisie->SetCaption(Nombre(SeuilMaitrise->value() / 2.0));
+        MarqueChoisie->SetCaption(NombreEcnAffectationAutoMaitriseBrevet(SeuilMaitrise->value() / 2.0));
     } else {
         SeuilMaitrise->setRange(0, 220);
         SeuilMaitrise->setTickInterval(5);
@@ -245,13 +245,13 @@ void TFicheAffectationAutoMaitriseBrevet::SeuilMaitriseChange() {
     std::string nombre, fin;
     ComptesAffectationBrevet comptes;
     if (mode_ == 0) {
-        nombre = Nombre(position / 2.0);
+        nombre = NombreEcnAffectationAutoMaitriseBrevet(position / 2.0);
         TNote seuil = 0;
         NoteComposer(uint32_t(position / 2), uint32_t(position % 2 ? 50 : 0), seuil);
         comptes = CompterAffecterNiveauA2(seuil, false);
         fin = "EcnAffectationAutoMaitriseBrevetSontAffectes";
     } else {
-        nombre = Nombre(position);
+        nombre = NombreEcnAffectationAutoMaitriseBrevet(position);
         TNoteCumul seuil = 0;
         NoteCumulComposer(uint32_t(position), 0, seuil);
         comptes = CompterAffecterAvisBrevet(seuil, false);
@@ -291,7 +291,7 @@ bool OuvrirAffectationAutoMaitriseBrevet(uint8_t mode) {
 }
 
 void InitialiserAffectationAutoMaitriseBrevet() {
-    Table = nullptr;
+    TableEcnAffectationAutoMaitriseBrevet = nullptr;
 }
 
 void FinaliserAffectationAutoMaitriseBrevet() { AffectationBrevetLibererTable(); }

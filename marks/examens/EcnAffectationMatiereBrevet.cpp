@@ -24,7 +24,7 @@ TFicheAffectationMatiereBrevet* FicheAffectationMatiereBrevet = nullptr;
 namespace {
 
 constexpr uint32_t kIndexAffichageMatieres = 2;
-constexpr int kLargeurCoche = 30, kLargeurMatiere = 200;
+constexpr int kLargeurCoche = 30, kLargeurMatiereEcnAffectationMatiereBrevet = 200;
 constexpr int kGenreFicheBrevet = 1;
 
 struct CollecteAffectation {
@@ -169,7 +169,7 @@ void TFicheAffectationMatiereBrevet::FormShow() {
         },
         nullptr, "");
     l->AjouterColonne(
-        "1", kLargeurMatiere, titre, nullptr,
+        "1", kLargeurMatiereEcnAffectationMatiereBrevet, titre, nullptr,
         [this](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
             auto& c = liste->Canvas();
             c.Brush.Color = (etat & gdSelected) ? vcl::clHighlight : vcl::clWhite;
@@ -194,7 +194,7 @@ void TFicheAffectationMatiereBrevet::PanelHautPreResize() {
     PanelBoutons->SetBounds(0, h - 30, w, 30);
     BoutonAnnuler->SetBounds(w - 170, 3, 80, 24);
     BoutonValider->SetBounds(w - 85, 3, 80, 24);
-    ListeTroisieme->SetBounds(2, 2, kLargeurCoche + kLargeurMatiere + 7 * ListeTroisieme->ListLineWidth(), PanelHaut->height() - 2);
+    ListeTroisieme->SetBounds(2, 2, kLargeurCoche + kLargeurMatiereEcnAffectationMatiereBrevet + 7 * ListeTroisieme->ListLineWidth(), PanelHaut->height() - 2);
 }
 
 void TFicheAffectationMatiereBrevet::ListeTroisiemeSurSelection() {

@@ -46,49 +46,49 @@ MoyennesExportBrevet MoyennesExport;
 
 namespace {
 
-TTableStockage* Lignes = nullptr;
+TTableStockage* LignesExportBrevet = nullptr;
 TTableStockage* Fiches = nullptr;
 LongSet Corrigees{};
 
-LigneExportBrevet& L() { return EnregistrementCourant<LigneExportBrevet>(Lignes); }
-FicheIncompleteBrevet& F() { return EnregistrementCourant<FicheIncompleteBrevet>(Fiches); }
-TTableStockage* TE() { return UniteEleves().Table(); }
+LigneExportBrevet& L_ExportBrevet() { return EnregistrementCourant<LigneExportBrevet>(LignesExportBrevet); }
+FicheIncompleteBrevet& F_ExportBrevet() { return EnregistrementCourant<FicheIncompleteBrevet>(Fiches); }
+TTableStockage* TE_ExportBrevet() { return UniteEleves().Table(); }
 
 constexpr TNote kDixPoints = kNoteDix;
 
 // ---------------------------------------------------------------- tables
 
 void DefinirLignes() {
-    if (Lignes) StockageLibererTable(Lignes);
-    Lignes = nullptr;
-    StockageCreerTable(Lignes, 0, sizeof(LigneExportBrevet), 5);
-    const LigneExportBrevet& b = L();
-    StockageDefinirIndex(Lignes, 1, 3, true);
-    StockageDefinirPartieCle(Lignes, 1, 1, &b.Identifiant, sizeof b.Identifiant, ComparerChaineCourte);
-    StockageDefinirPartieCle(Lignes, 1, 2, &b.Total, 1, ComparerOctet);
-    StockageDefinirPartieCle(Lignes, 1, 3, &b.Code, sizeof b.Code, ComparerChaineCourte);
-    StockageDefinirIndex(Lignes, 2, 2, false);
-    StockageDefinirPartieCle(Lignes, 2, 1, &b.Total, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(Lignes, 2, 2, &b.Identifiant, sizeof b.Identifiant, ComparerChaineCourte);
-    StockageDefinirIndex(Lignes, 3, 5, false);
-    StockageDefinirPartieCle(Lignes, 3, 1, &b.Affichee, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(Lignes, 3, 2, &b.Exclue, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(Lignes, 3, 3, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Lignes, 3, 4, &b.Total, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(Lignes, 3, 5, &b.Code, sizeof b.Code, ComparerChaineCourte);
-    StockageDefinirIndex(Lignes, 4, 2, false);
-    StockageDefinirPartieCle(Lignes, 4, 1, &b.Affichee, 1, ComparerOctet);
-    StockageDefinirPartieCle(Lignes, 4, 2, &b.Total, 1, ComparerOctet);
-    StockageDefinirIndex(Lignes, 5, 2, false);
-    StockageDefinirPartieCle(Lignes, 5, 1, &b.Identifiant, sizeof b.Identifiant, ComparerChaineCourte);
-    StockageDefinirPartieCle(Lignes, 5, 2, &b.Manquante, 1, ComparerOctet);
+    if (LignesExportBrevet) StockageLibererTable(LignesExportBrevet);
+    LignesExportBrevet = nullptr;
+    StockageCreerTable(LignesExportBrevet, 0, sizeof(LigneExportBrevet), 5);
+    const LigneExportBrevet& b = L_ExportBrevet();
+    StockageDefinirIndex(LignesExportBrevet, 1, 3, true);
+    StockageDefinirPartieCle(LignesExportBrevet, 1, 1, &b.Identifiant, sizeof b.Identifiant, ComparerChaineCourte);
+    StockageDefinirPartieCle(LignesExportBrevet, 1, 2, &b.Total, 1, ComparerOctet);
+    StockageDefinirPartieCle(LignesExportBrevet, 1, 3, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(LignesExportBrevet, 2, 2, false);
+    StockageDefinirPartieCle(LignesExportBrevet, 2, 1, &b.Total, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(LignesExportBrevet, 2, 2, &b.Identifiant, sizeof b.Identifiant, ComparerChaineCourte);
+    StockageDefinirIndex(LignesExportBrevet, 3, 5, false);
+    StockageDefinirPartieCle(LignesExportBrevet, 3, 1, &b.Affichee, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(LignesExportBrevet, 3, 2, &b.Exclue, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(LignesExportBrevet, 3, 3, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(LignesExportBrevet, 3, 4, &b.Total, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(LignesExportBrevet, 3, 5, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(LignesExportBrevet, 4, 2, false);
+    StockageDefinirPartieCle(LignesExportBrevet, 4, 1, &b.Affichee, 1, ComparerOctet);
+    StockageDefinirPartieCle(LignesExportBrevet, 4, 2, &b.Total, 1, ComparerOctet);
+    StockageDefinirIndex(LignesExportBrevet, 5, 2, false);
+    StockageDefinirPartieCle(LignesExportBrevet, 5, 1, &b.Identifiant, sizeof b.Identifiant, ComparerChaineCourte);
+    StockageDefinirPartieCle(LignesExportBrevet, 5, 2, &b.Manquante, 1, ComparerOctet);
 }
 
 void DefinirFiches() {
     if (Fiches) StockageLibererTable(Fiches);
     Fiches = nullptr;
     StockageCreerTable(Fiches, 0, sizeof(FicheIncompleteBrevet), 3);
-    const FicheIncompleteBrevet& b = F();
+    const FicheIncompleteBrevet& b = F_ExportBrevet();
     StockageDefinirIndex(Fiches, 1, 3, true);
     StockageDefinirPartieCle(Fiches, 1, 1, &b.Affichee, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(Fiches, 1, 2, &b.Eleve, 4, ComparerCardinal);
@@ -107,26 +107,26 @@ void DefinirFiches() {
 // ---------------------------------------------------------------- the current pupil's sheet
 
 // The pupil, his class and his exam while a sheet is built.
-struct Contexte {
+struct ContexteExportBrevet {
     uint32_t Eleve = 0;    // position in the pupils' index 2
     uint32_t Classe = 0;
     uint32_t Examen = 0;
     std::string Identifiant;
     TListeNotes Notes;
 };
-Contexte Ctx;
+ContexteExportBrevet CtxExportBrevet;
 
-RelationExamenMetaMatiere& R() { return RelationExamenMetaMatiereCourante(); }
-std::string CodeRelation() { return R().Code.Texte(); }
+RelationExamenMetaMatiere& R_ExportBrevet() { return RelationExamenMetaMatiereCourante(); }
+std::string CodeRelation() { return R_ExportBrevet().Code.Texte(); }
 bool Derogation() { return EleveCourant().DrapeauExamen != 0; }
 bool EstHistoireGeo(const std::string& code) { return code == "121" || code == "122"; }
 
 bool NoteManquanteRelationBrevet() {
-    const TNote m = MoyennesExport.Moyenne(R().MetaMatiere, Ctx.Classe);
+    const TNote m = MoyennesExport.Moyenne(R_ExportBrevet().MetaMatiere, CtxExportBrevet.Classe);
     const bool vide = !NoteEstRenseignee(m);
     const std::string code = CodeRelation();
     if (Derogation()) return vide;
-    if ((code == "110" || code == "111") && ExamenScolaireEstAvecDecouverteProfessionnelle(Ctx.Examen)) return vide;
+    if ((code == "110" || code == "111") && ExamenScolaireEstAvecDecouverteProfessionnelle(CtxExportBrevet.Examen)) return vide;
     if (code == "113") return vide;
     return vide || (m == kNoteNonNote && !RelationExamenMetaMatiereAdmetNonNote());
 }
@@ -134,9 +134,9 @@ bool NoteManquanteRelationBrevet() {
 bool RelationBrevetManquante(void*) {
     const std::string code = CodeRelation();
     if (code == "114") return LireEvaluationB2IEleveCourant() == 0;
-    if (code == "115") return !ExamenScolaireEstSciencesPhysiques(Ctx.Examen) && LireEvaluationA2EleveCourant() == 0;
+    if (code == "115") return !ExamenScolaireEstSciencesPhysiques(CtxExportBrevet.Examen) && LireEvaluationA2EleveCourant() == 0;
     if (EstHistoireGeo(code) && OptionExportHistoireGeo() != 1) return false;
-    if (OptionExportOptionsQuatrieme() && !ExamenScolaireEstAvecGrecOuDP3(Ctx.Examen) && (code == "113" || R().Facultative))
+    if (OptionExportOptionsQuatrieme() && !ExamenScolaireEstAvecGrecOuDP3(CtxExportBrevet.Examen) && (code == "113" || R_ExportBrevet().Facultative))
         return !Derogation();
     return NoteManquanteRelationBrevet();
 }
@@ -144,12 +144,12 @@ bool RelationBrevetManquante(void*) {
 bool AjouterLigneExportBrevet(void*) {
     const std::string code = CodeRelation();
     if (EstHistoireGeo(code) && OptionExportHistoireGeo() == 0) return false;
-    if (code == "115" && ExamenScolaireEstSciencesPhysiques(Ctx.Examen)) return false;
-    std::memset(&L(), 0, sizeof(LigneExportBrevet));
-    LigneExportBrevet& l = L();
-    l.Identifiant.Affecter(Ctx.Identifiant);
-    l.Eleve = Ctx.Eleve;
-    l.MetaMatiere = R().MetaMatiere;
+    if (code == "115" && ExamenScolaireEstSciencesPhysiques(CtxExportBrevet.Examen)) return false;
+    std::memset(&L_ExportBrevet(), 0, sizeof(LigneExportBrevet));
+    LigneExportBrevet& l = L_ExportBrevet();
+    l.Identifiant.Affecter(CtxExportBrevet.Identifiant);
+    l.Eleve = CtxExportBrevet.Eleve;
+    l.MetaMatiere = R_ExportBrevet().MetaMatiere;
     l.Code.Affecter(code);
     if (code == "114") {
         l.EvaluationB2I = LireEvaluationB2IEleveCourant();
@@ -158,56 +158,56 @@ bool AjouterLigneExportBrevet(void*) {
         l.EvaluationA2 = LireEvaluationA2EleveCourant();
         l.Manquante = l.EvaluationA2 == 0;
     } else {
-        const TNote m = MoyennesExport.NoteExamen(R().MetaMatiere, Ctx.Classe);
+        const TNote m = MoyennesExport.NoteExamen(R_ExportBrevet().MetaMatiere, CtxExportBrevet.Classe);
         uint32_t valeur = m;
-        if (R().Facultative && !R().HorsTotal) {
+        if (R_ExportBrevet().Facultative && !R_ExportBrevet().HorsTotal) {
             // Only the points above 10.00 count.
             if (NoteEstNumerique(m)) valeur = m > kDixPoints ? NoteEcart(m, kDixPoints) : 0;
-        } else if (NoteEstNumerique(m) && R().Coefficient != kNoteUn) {
-            valeur = NoteCumulMultiplier(m, R().Coefficient);
+        } else if (NoteEstNumerique(m) && R_ExportBrevet().Coefficient != kNoteUn) {
+            valeur = NoteCumulMultiplier(m, R_ExportBrevet().Coefficient);
         }
         l.Valeur = valeur;
         l.Manquante = valeur == kNoteSansValeur || valeur == kNoteSansValeurEncore ||
                       (valeur == kNoteNonNote && !RelationExamenMetaMatiereAdmetNonNote());
         if (l.Manquante && EstHistoireGeo(code) && OptionExportHistoireGeo() == 2) return false;
     }
-    const bool horsTotal = R().HorsTotal != 0;
-    const bool facultative = R().Facultative != 0;
+    const bool horsTotal = R_ExportBrevet().HorsTotal != 0;
+    const bool facultative = R_ExportBrevet().Facultative != 0;
     const uint32_t valeur = l.Valeur;
-    if (StockageAjouterRecord(Lignes) && !horsTotal)
+    if (StockageAjouterRecord(LignesExportBrevet) && !horsTotal)
         ListeNotesAjouter(TNote(valeur > 0xFFFF ? kNoteMaximum : valeur), kNoteUn, false, false, facultative, kNoteVingt,
-                          false, Ctx.Notes);
+                          false, CtxExportBrevet.Notes);
     return false;
 }
 
 void AjouterTotalExportBrevet() {
-    std::memset(&L(), 0, sizeof(LigneExportBrevet));
-    L().Identifiant.Affecter(Ctx.Identifiant);
-    L().Manquante = 1;
-    StockageChercherCle(Lignes, 5);
+    std::memset(&L_ExportBrevet(), 0, sizeof(LigneExportBrevet));
+    L_ExportBrevet().Identifiant.Affecter(CtxExportBrevet.Identifiant);
+    L_ExportBrevet().Manquante = 1;
+    StockageChercherCle(LignesExportBrevet, 5);
     const bool trouvee = StockageStatut == 1;
-    std::memset(&L(), 0, sizeof(LigneExportBrevet));
-    LigneExportBrevet& l = L();
-    l.Identifiant.Affecter(Ctx.Identifiant);
-    l.Eleve = Ctx.Eleve;
+    std::memset(&L_ExportBrevet(), 0, sizeof(LigneExportBrevet));
+    LigneExportBrevet& l = L_ExportBrevet();
+    l.Identifiant.Affecter(CtxExportBrevet.Identifiant);
+    l.Eleve = CtxExportBrevet.Eleve;
     l.Code.Affecter("TOT");
     l.Total = 1;
     l.Affichee = 1;
     l.Manquante = trouvee;
     l.Exclue = trouvee;
-    l.Valeur = ListeNotesSommePonderee(Ctx.Notes, true);
-    StockageAjouterRecord(Lignes);
+    l.Valeur = ListeNotesSommePonderee(CtxExportBrevet.Notes, true);
+    StockageAjouterRecord(LignesExportBrevet);
     if (!trouvee) return;
     // A missing row: the pupil's whole sheet stays out of the file.
-    TPositionSauvee position(Lignes);
-    const std::string identifiant = Ctx.Identifiant;
-    std::memset(&L(), 0, sizeof(LigneExportBrevet));
-    L().Identifiant.Affecter(identifiant);
-    StockageChercherCle(Lignes, 1);
-    for (bool ok = StockageStatut > 0; ok && L().Identifiant.Texte() == identifiant; ok = StockageAllerAuSuivant(Lignes, 1)) {
-        if (L().Exclue) continue;
-        L().Exclue = 1;
-        StockageModifierRecord(Lignes);
+    TPositionSauvee position(LignesExportBrevet);
+    const std::string identifiant = CtxExportBrevet.Identifiant;
+    std::memset(&L_ExportBrevet(), 0, sizeof(LigneExportBrevet));
+    L_ExportBrevet().Identifiant.Affecter(identifiant);
+    StockageChercherCle(LignesExportBrevet, 1);
+    for (bool ok = StockageStatut > 0; ok && L_ExportBrevet().Identifiant.Texte() == identifiant; ok = StockageAllerAuSuivant(LignesExportBrevet, 1)) {
+        if (L_ExportBrevet().Exclue) continue;
+        L_ExportBrevet().Exclue = 1;
+        StockageModifierRecord(LignesExportBrevet);
     }
 }
 
@@ -218,9 +218,9 @@ uint32_t PositionMetaMatiere(uint32_t metaMatiere) {
 
 // The pupil's head row made current; False when he has none.
 bool AllerALaTete(uint32_t eleve) {
-    std::memset(&F(), 0, sizeof(FicheIncompleteBrevet));
-    F().Affichee = 1;
-    F().Eleve = eleve;
+    std::memset(&F_ExportBrevet(), 0, sizeof(FicheIncompleteBrevet));
+    F_ExportBrevet().Affichee = 1;
+    F_ExportBrevet().Eleve = eleve;
     StockageChercherCle(Fiches, 1);
     return StockageStatut == 1;
 }
@@ -228,13 +228,13 @@ bool AllerALaTete(uint32_t eleve) {
 bool AjouterLigneFicheIncomplete(void*) {
     const std::string code = CodeRelation();
     if (EstHistoireGeo(code) && OptionExportHistoireGeo() != 1) return false;
-    if (code == "115" && ExamenScolaireEstSciencesPhysiques(Ctx.Examen)) return false;
-    std::memset(&F(), 0, sizeof(FicheIncompleteBrevet));
-    FicheIncompleteBrevet& f = F();
-    f.Identifiant.Affecter(Ctx.Identifiant);
-    f.Examen = Ctx.Examen;
-    f.Eleve = Ctx.Eleve;
-    f.Matiere = PositionMetaMatiere(R().MetaMatiere);
+    if (code == "115" && ExamenScolaireEstSciencesPhysiques(CtxExportBrevet.Examen)) return false;
+    std::memset(&F_ExportBrevet(), 0, sizeof(FicheIncompleteBrevet));
+    FicheIncompleteBrevet& f = F_ExportBrevet();
+    f.Identifiant.Affecter(CtxExportBrevet.Identifiant);
+    f.Examen = CtxExportBrevet.Examen;
+    f.Eleve = CtxExportBrevet.Eleve;
+    f.Matiere = PositionMetaMatiere(R_ExportBrevet().MetaMatiere);
     f.LigneMatiere = 1;
     if (code == "114") {
         f.LigneB2I = 1;
@@ -245,33 +245,33 @@ bool AjouterLigneFicheIncomplete(void*) {
         f.EvaluationA2 = LireEvaluationA2EleveCourant();
         f.Manquante = f.EvaluationA2 == 0;
     } else {
-        f.Note = MoyennesExport.Moyenne(R().MetaMatiere, Ctx.Classe);
+        f.Note = MoyennesExport.Moyenne(R_ExportBrevet().MetaMatiere, CtxExportBrevet.Classe);
         f.Manquante = NoteManquanteRelationBrevet();
     }
     StockageAjouterRecord(Fiches);
-    if (AllerALaTete(Ctx.Eleve)) {
-        F().Manquante = 1;
+    if (AllerALaTete(CtxExportBrevet.Eleve)) {
+        F_ExportBrevet().Manquante = 1;
         StockageModifierRecord(Fiches);
     } else {
-        std::memset(&F(), 0, sizeof(FicheIncompleteBrevet));
-        F().Identifiant.Affecter(Ctx.Identifiant);
-        F().Examen = Ctx.Examen;
-        F().Eleve = Ctx.Eleve;
-        F().Affichee = 1;
-        F().Manquante = 1;
-        F().Classe = Ctx.Classe;
+        std::memset(&F_ExportBrevet(), 0, sizeof(FicheIncompleteBrevet));
+        F_ExportBrevet().Identifiant.Affecter(CtxExportBrevet.Identifiant);
+        F_ExportBrevet().Examen = CtxExportBrevet.Examen;
+        F_ExportBrevet().Eleve = CtxExportBrevet.Eleve;
+        F_ExportBrevet().Affichee = 1;
+        F_ExportBrevet().Manquante = 1;
+        F_ExportBrevet().Classe = CtxExportBrevet.Classe;
         StockageAjouterRecord(Fiches);
     }
     return false;
 }
 
 void AjouterTete() {
-    std::memset(&F(), 0, sizeof(FicheIncompleteBrevet));
-    F().Identifiant.Affecter(Ctx.Identifiant);
-    F().Examen = Ctx.Examen;
-    F().Eleve = Ctx.Eleve;
-    F().Affichee = 1;
-    F().Classe = Ctx.Classe;
+    std::memset(&F_ExportBrevet(), 0, sizeof(FicheIncompleteBrevet));
+    F_ExportBrevet().Identifiant.Affecter(CtxExportBrevet.Identifiant);
+    F_ExportBrevet().Examen = CtxExportBrevet.Examen;
+    F_ExportBrevet().Eleve = CtxExportBrevet.Eleve;
+    F_ExportBrevet().Affichee = 1;
+    F_ExportBrevet().Classe = CtxExportBrevet.Classe;
     StockageAjouterRecord(Fiches);
 }
 
@@ -284,26 +284,26 @@ void AjouterLignesExportees() {
 // The current pupil's sheet, in the current class.
 void ConstruireFiche() {
     const Eleve& e = EleveCourant();
-    Ctx.Eleve = StockagePositionDuRecord(TE(), StockageNumeroRecordCourant(TE()), 2);
-    Ctx.Classe = NumeroCourant(UniteClasses());
-    Ctx.Examen = e.ExamenScolaire;
-    Ctx.Identifiant = e.NumeroNational.Texte();
-    ListeNotesInitialiser(Ctx.Notes);
+    CtxExportBrevet.Eleve = StockagePositionDuRecord(TE_ExportBrevet(), StockageNumeroRecordCourant(TE_ExportBrevet()), 2);
+    CtxExportBrevet.Classe = NumeroCourant(UniteClasses());
+    CtxExportBrevet.Examen = e.ExamenScolaire;
+    CtxExportBrevet.Identifiant = e.NumeroNational.Texte();
+    ListeNotesInitialiser(CtxExportBrevet.Notes);
     bool exportable = true;
-    if (Ctx.Identifiant.empty() || Ctx.Examen == 0) {
+    if (CtxExportBrevet.Identifiant.empty() || CtxExportBrevet.Examen == 0) {
         AjouterTete();
         exportable = false;
     }
-    if (Ctx.Examen != 0 && UniteExamensScolaires().Table()) {
+    if (CtxExportBrevet.Examen != 0 && UniteExamensScolaires().Table()) {
         TPositionSauvee position(UniteExamensScolaires().Table());
-        if (StockageAllerAuRecord(UniteExamensScolaires().Table(), Ctx.Examen)) {
+        if (StockageAllerAuRecord(UniteExamensScolaires().Table(), CtxExportBrevet.Examen)) {
             if (ExamenScolaireParcourirMetaMatieres(RelationBrevetManquante, nullptr))
                 ExamenScolaireParcourirMetaMatieres(AjouterLigneFicheIncomplete, nullptr);
             else if (exportable)
                 AjouterLignesExportees();
         }
     }
-    ListeNotesLiberer(Ctx.Notes);
+    ListeNotesLiberer(CtxExportBrevet.Notes);
 }
 
 bool ConstruireEleve(void*) {
@@ -334,7 +334,7 @@ std::string TexteTotal(TNoteCumul points) {
     return std::string(texte).substr(0, 6);
 }
 
-std::string TexteValeur(const LigneExportBrevet& l) {
+std::string TexteValeurExportBrevet(const LigneExportBrevet& l) {
     std::string texte;
     const std::string code = l.Code.Texte();
     if (l.Total)
@@ -362,18 +362,18 @@ bool LigneEcrite(const LigneExportBrevet& l) {
 std::string ContenuFichier(int32_t& totaux) {
     std::string contenu;
     totaux = 0;
-    if (!Lignes) return contenu;
-    TPositionSauvee position(Lignes);
-    for (bool ok = StockageAllerAuPremier(Lignes, 1); ok; ok = StockageAllerAuSuivant(Lignes, 1)) {
-        const LigneExportBrevet& l = L();
+    if (!LignesExportBrevet) return contenu;
+    TPositionSauvee position(LignesExportBrevet);
+    for (bool ok = StockageAllerAuPremier(LignesExportBrevet, 1); ok; ok = StockageAllerAuSuivant(LignesExportBrevet, 1)) {
+        const LigneExportBrevet& l = L_ExportBrevet();
         if (!LigneEcrite(l)) continue;
-        contenu += l.Identifiant.Texte() + "|" + l.Code.Texte() + "|" + TexteValeur(l) + "|\r\n";
+        contenu += l.Identifiant.Texte() + "|" + l.Code.Texte() + "|" + TexteValeurExportBrevet(l) + "|\r\n";
         if (l.Total) ++totaux;
     }
     return contenu;
 }
 
-void Message(const std::string& cle) { ControlesDonnees.AfficherMessage(TraduireCle(cle), std::string()); }
+void MessageExportBrevet(const std::string& cle) { ControlesDonnees.AfficherMessage(TraduireCle(cle), std::string()); }
 
 } // namespace
 
@@ -383,8 +383,8 @@ void ConstruireExportBrevet() {
     DefinirLignes();
     DefinirFiches();
     const uint32_t niveau = NiveauTroisieme();
-    if (niveau == 0 || !UniteClasses().Table() || !TE()) return;
-    TPositionSauvee pc(UniteClasses().Table()), pe(TE());
+    if (niveau == 0 || !UniteClasses().Table() || !TE_ExportBrevet()) return;
+    TPositionSauvee pc(UniteClasses().Table()), pe(TE_ExportBrevet());
     NiveauParcourirClasses(niveau, ConstruireClasse, nullptr);
 }
 
@@ -396,7 +396,7 @@ int32_t ExporterBrevetVersFichier(const std::string& nomFichier) {
     const std::string provisoire = nomFichier + ".tmp";
     FluxFichierBase flux;
     if (PanneSimulee("creer", provisoire) != 0 || !flux.Ouvrir(provisoire, FluxFichierBase::Mode::Creation)) {
-        Message("TvlIDNBErreurCreation");
+        MessageExportBrevet("TvlIDNBErreurCreation");
         return -1;
     }
     bool ecrit = true;
@@ -409,12 +409,12 @@ int32_t ExporterBrevetVersFichier(const std::string& nomFichier) {
     ecrit = flux.Fermer() && ecrit;
     if (!ecrit || !RenommerFichier(provisoire, nomFichier)) {
         SupprimerFichier(provisoire);
-        Message("TvlIDNBErreurEcriture");
+        MessageExportBrevet("TvlIDNBErreurEcriture");
         return -1;
     }
     const size_t barre = nomFichier.find_last_of('/');
     ViderDossier(barre == std::string::npos ? std::string(".") : nomFichier.substr(0, barre == 0 ? 1 : barre));
-    Message(TraduireCle("TvlIDNBExportAReussi") + "\r" + TraduireCle("TvlIDNBMessageApresExport1") + " " +
+    MessageExportBrevet(TraduireCle("TvlIDNBExportAReussi") + "\r" + TraduireCle("TvlIDNBMessageApresExport1") + " " +
             std::to_string(totaux) + " " + TraduireCle("TvlIDNBMessageApresExport2"));
     return totaux;
 }
@@ -424,23 +424,23 @@ int32_t ExporterBrevetVersFichier(const std::string& nomFichier) {
 namespace {
 // The current head row's pupil and exam made current; False when the pupil is gone.
 bool AllerAuxDonneesDeLaTete(const FicheIncompleteBrevet& tete) {
-    if (!TE() || !StockageAllerALaPosition(TE(), 2, tete.Eleve)) return false;
-    Ctx.Eleve = tete.Eleve;
-    Ctx.Classe = tete.Classe;
-    Ctx.Examen = EleveCourant().ExamenScolaire;
-    Ctx.Identifiant = EleveCourant().NumeroNational.Texte();
+    if (!TE_ExportBrevet() || !StockageAllerALaPosition(TE_ExportBrevet(), 2, tete.Eleve)) return false;
+    CtxExportBrevet.Eleve = tete.Eleve;
+    CtxExportBrevet.Classe = tete.Classe;
+    CtxExportBrevet.Examen = EleveCourant().ExamenScolaire;
+    CtxExportBrevet.Identifiant = EleveCourant().NumeroNational.Texte();
     return true;
 }
 } // namespace
 
 void RecalculerFicheApresSerie() {
-    if (!Fiches || !Lignes || StockageNumeroRecordCourant(Fiches) == 0) return;
-    const FicheIncompleteBrevet tete = F();
+    if (!Fiches || !LignesExportBrevet || StockageNumeroRecordCourant(Fiches) == 0) return;
+    const FicheIncompleteBrevet tete = F_ExportBrevet();
     const uint32_t numeroTete = StockageNumeroRecordCourant(Fiches);
-    TPositionSauvee pe(TE()), pc(UniteClasses().Table()), px(UniteExamensScolaires().Table()), pf(Fiches);
-    if (!AllerAuxDonneesDeLaTete(tete) || Ctx.Examen == 0) return;
-    if (!StockageAllerAuRecord(UniteExamensScolaires().Table(), Ctx.Examen)) return;
-    ListeNotesInitialiser(Ctx.Notes);
+    TPositionSauvee pe(TE_ExportBrevet()), pc(UniteClasses().Table()), px(UniteExamensScolaires().Table()), pf(Fiches);
+    if (!AllerAuxDonneesDeLaTete(tete) || CtxExportBrevet.Examen == 0) return;
+    if (!StockageAllerAuRecord(UniteExamensScolaires().Table(), CtxExportBrevet.Examen)) return;
+    ListeNotesInitialiser(CtxExportBrevet.Notes);
     if (ExamenScolaireParcourirMetaMatieres(RelationBrevetManquante, nullptr)) {
         ExamenScolaireParcourirMetaMatieres(AjouterLigneFicheIncomplete, nullptr);
     } else if (tete.Identifiant.Longueur != 0) {
@@ -448,77 +448,77 @@ void RecalculerFicheApresSerie() {
         LongSetAjouter(numeroTete, Corrigees);
         AjouterLignesExportees();
     }
-    ListeNotesLiberer(Ctx.Notes);
+    ListeNotesLiberer(CtxExportBrevet.Notes);
 }
 
 void RecalculerFicheApresIdentifiant() {
-    if (!Fiches || !Lignes || StockageNumeroRecordCourant(Fiches) == 0) return;
-    const FicheIncompleteBrevet tete = F();
+    if (!Fiches || !LignesExportBrevet || StockageNumeroRecordCourant(Fiches) == 0) return;
+    const FicheIncompleteBrevet tete = F_ExportBrevet();
     if (tete.Examen == 0 || tete.Manquante) return;
     LongSetAjouter(StockageNumeroRecordCourant(Fiches), Corrigees);
-    TPositionSauvee pe(TE()), pc(UniteClasses().Table()), px(UniteExamensScolaires().Table()), pf(Fiches);
+    TPositionSauvee pe(TE_ExportBrevet()), pc(UniteClasses().Table()), px(UniteExamensScolaires().Table()), pf(Fiches);
     if (!AllerAuxDonneesDeLaTete(tete)) return;
-    Ctx.Examen = tete.Examen;
-    if (!StockageAllerAuRecord(UniteExamensScolaires().Table(), Ctx.Examen)) return;
+    CtxExportBrevet.Examen = tete.Examen;
+    if (!StockageAllerAuRecord(UniteExamensScolaires().Table(), CtxExportBrevet.Examen)) return;
     StockageAllerAuRecord(UniteClasses().Table(), tete.Classe);
-    ListeNotesInitialiser(Ctx.Notes);
+    ListeNotesInitialiser(CtxExportBrevet.Notes);
     AjouterLignesExportees();
-    ListeNotesLiberer(Ctx.Notes);
+    ListeNotesLiberer(CtxExportBrevet.Notes);
 }
 
 void BasculerDetailFicheIncomplete() {
-    if (!Fiches || StockageNumeroRecordCourant(Fiches) == 0 || F().LigneMatiere) return;
-    const uint32_t eleve = F().Eleve;
+    if (!Fiches || StockageNumeroRecordCourant(Fiches) == 0 || F_ExportBrevet().LigneMatiere) return;
+    const uint32_t eleve = F_ExportBrevet().Eleve;
     std::vector<uint32_t> lignes;
     {
         TPositionSauvee position(Fiches);
         for (bool ok = StockageAllerAuPremier(Fiches, 2); ok; ok = StockageAllerAuSuivant(Fiches, 2))
-            if (F().Eleve == eleve && F().LigneMatiere) lignes.push_back(StockageNumeroRecordCourant(Fiches));
+            if (F_ExportBrevet().Eleve == eleve && F_ExportBrevet().LigneMatiere) lignes.push_back(StockageNumeroRecordCourant(Fiches));
     }
     TPositionSauvee position(Fiches);
     for (uint32_t n : lignes)
         if (StockageAllerAuRecord(Fiches, n)) {
-            F().Affichee = F().Affichee ? 0 : 1;
+            F_ExportBrevet().Affichee = F_ExportBrevet().Affichee ? 0 : 1;
             StockageModifierRecord(Fiches);
         }
 }
 
 void BasculerDetailFicheExportee() {
-    if (!Lignes || StockageNumeroRecordCourant(Lignes) == 0 || !L().Total) return;
-    const std::string identifiant = L().Identifiant.Texte();
+    if (!LignesExportBrevet || StockageNumeroRecordCourant(LignesExportBrevet) == 0 || !L_ExportBrevet().Total) return;
+    const std::string identifiant = L_ExportBrevet().Identifiant.Texte();
     std::vector<uint32_t> lignes;
     {
-        TPositionSauvee position(Lignes);
-        StockageAllerAuRecord(Lignes, StockageNumeroRecordCourant(Lignes));
-        for (bool ok = StockageAllerAuPrecedent(Lignes, 1); ok && L().Identifiant.Texte() == identifiant;
-             ok = StockageAllerAuPrecedent(Lignes, 1))
-            lignes.push_back(StockageNumeroRecordCourant(Lignes));
+        TPositionSauvee position(LignesExportBrevet);
+        StockageAllerAuRecord(LignesExportBrevet, StockageNumeroRecordCourant(LignesExportBrevet));
+        for (bool ok = StockageAllerAuPrecedent(LignesExportBrevet, 1); ok && L_ExportBrevet().Identifiant.Texte() == identifiant;
+             ok = StockageAllerAuPrecedent(LignesExportBrevet, 1))
+            lignes.push_back(StockageNumeroRecordCourant(LignesExportBrevet));
     }
-    TPositionSauvee position(Lignes);
+    TPositionSauvee position(LignesExportBrevet);
     for (uint32_t n : lignes)
-        if (StockageAllerAuRecord(Lignes, n)) {
-            L().Affichee = L().Affichee ? 0 : 1;
-            StockageModifierRecord(Lignes);
+        if (StockageAllerAuRecord(LignesExportBrevet, n)) {
+            L_ExportBrevet().Affichee = L_ExportBrevet().Affichee ? 0 : 1;
+            StockageModifierRecord(LignesExportBrevet);
         }
 }
 
 // ---------------------------------------------------------------- counts and walks
 
 uint32_t NombreFichesBrevetCompletes() {
-    if (!Lignes) return 0;
-    TPositionSauvee position(Lignes);
+    if (!LignesExportBrevet) return 0;
+    TPositionSauvee position(LignesExportBrevet);
     // The total rows come first in index 2: their count is the first subject row's position less 1.
     uint32_t n = 0;
-    bool ok = StockageAllerAuPremier(Lignes, 2);
-    for (; ok && L().Total; ok = StockageAllerAuSuivant(Lignes, 2)) ++n;
+    bool ok = StockageAllerAuPremier(LignesExportBrevet, 2);
+    for (; ok && L_ExportBrevet().Total; ok = StockageAllerAuSuivant(LignesExportBrevet, 2)) ++n;
     return ok ? n : 0;
 }
 
 uint32_t NombreFichesBrevetExclues() {
-    if (!Lignes) return 0;
+    if (!LignesExportBrevet) return 0;
     uint32_t n = 0;
-    ParcourirNumeros(Lignes, [&] {
-        n += L().Total && L().Exclue;
+    ParcourirNumeros(LignesExportBrevet, [&] {
+        n += L_ExportBrevet().Total && L_ExportBrevet().Exclue;
         return false;
     });
     return n;
@@ -528,31 +528,31 @@ uint32_t NombreFichesBrevetIncompletes() {
     if (!Fiches) return 0;
     uint32_t n = 0;
     ParcourirNumeros(Fiches, [&] {
-        n += !F().LigneMatiere;
+        n += !F_ExportBrevet().LigneMatiere;
         return false;
     });
     return n;
 }
 
 bool ChercherFicheExportee(const std::string& identifiant) {
-    if (!Lignes) return false;
-    std::memset(&L(), 0, sizeof(LigneExportBrevet));
-    L().Total = 1;
-    L().Identifiant.Affecter(identifiant.substr(0, 13));
-    StockageChercherCle(Lignes, 2);
+    if (!LignesExportBrevet) return false;
+    std::memset(&L_ExportBrevet(), 0, sizeof(LigneExportBrevet));
+    L_ExportBrevet().Total = 1;
+    L_ExportBrevet().Identifiant.Affecter(identifiant.substr(0, 13));
+    StockageChercherCle(LignesExportBrevet, 2);
     if (StockageStatut == 1) return true;
-    StockageAllerAuDernier(Lignes, 4);
+    StockageAllerAuDernier(LignesExportBrevet, 4);
     return false;
 }
 
-TTableStockage* TableLignesExportBrevet() { return Lignes; }
+TTableStockage* TableLignesExportBrevet() { return LignesExportBrevet; }
 TTableStockage* TableFichesIncompletes() { return Fiches; }
-LigneExportBrevet& LigneExportBrevetCourante() { return L(); }
-FicheIncompleteBrevet& FicheIncompleteCourante() { return F(); }
+LigneExportBrevet& LigneExportBrevetCourante() { return L_ExportBrevet(); }
+FicheIncompleteBrevet& FicheIncompleteCourante() { return F_ExportBrevet(); }
 LongSet& FichesCorrigees() { return Corrigees; }
 
 bool LignesExportBrevetParcourir(RappelExportBrevet rappel, void* donnees) {
-    return ParcourirNumeros(Lignes, [&] { return rappel(donnees); });
+    return ParcourirNumeros(LignesExportBrevet, [&] { return rappel(donnees); });
 }
 bool FichesIncompletesParcourir(RappelExportBrevet rappel, void* donnees) {
     return ParcourirNumeros(Fiches, [&] { return rappel(donnees); });
@@ -560,8 +560,8 @@ bool FichesIncompletesParcourir(RappelExportBrevet rappel, void* donnees) {
 
 uint32_t LignesExportBrevetCompterAffichees() {
     uint32_t n = 0;
-    ParcourirNumeros(Lignes, [&] {
-        n += L().Affichee;
+    ParcourirNumeros(LignesExportBrevet, [&] {
+        n += L_ExportBrevet().Affichee;
         return false;
     });
     return n;
@@ -570,15 +570,15 @@ uint32_t LignesExportBrevetCompterAffichees() {
 uint32_t FichesIncompletesCompterAffichees() {
     uint32_t n = 0;
     ParcourirNumeros(Fiches, [&] {
-        n += F().Affichee;
+        n += F_ExportBrevet().Affichee;
         return false;
     });
     return n;
 }
 
 void LignesExportBrevetLiberer() {
-    if (Lignes) StockageLibererTable(Lignes);
-    Lignes = nullptr;
+    if (LignesExportBrevet) StockageLibererTable(LignesExportBrevet);
+    LignesExportBrevet = nullptr;
 }
 
 void FichesIncompletesLiberer() {
@@ -587,7 +587,7 @@ void FichesIncompletesLiberer() {
 }
 
 void InitialiserExportBrevet() {
-    Lignes = nullptr;
+    LignesExportBrevet = nullptr;
     Fiches = nullptr;
     LongSetInitialiser(Corrigees);
 }

@@ -23,7 +23,7 @@ DonneesJeuxCoefficients JeuxCoefficientsEcran;
 
 namespace {
 
-DonneesJeuxCoefficients& D() { return JeuxCoefficientsEcran; }
+DonneesJeuxCoefficients& D_AffJeuxCoefficients() { return JeuxCoefficientsEcran; }
 
 bool AjouterJeu(void* p) {
     static_cast<std::vector<uint32_t>*>(p)->push_back(NumeroCourant(UniteJeuxCoefficients()));
@@ -65,26 +65,26 @@ std::vector<uint32_t> ClassesJeuxCoefficients(uint32_t periode) {
 
 std::string LibelleColonneJeu(size_t i) {
     if (i == 0) {
-        if (D().Periode == 1) {
+        if (D_AffJeuxCoefficients().Periode == 1) {
             std::string t;
             JeuCoefficientsLibelle(0, t);
             return t;
         }
         std::string nom;
-        RecupererNomPeriode(D().Periode, nom);
+        RecupererNomPeriode(D_AffJeuxCoefficients().Periode, nom);
         return nom;
     }
-    return i <= D().Jeux.size() ? LibelleJeuCoefficients(D().Jeux[i - 1]) : std::string();
+    return i <= D_AffJeuxCoefficients().Jeux.size() ? LibelleJeuCoefficients(D_AffJeuxCoefficients().Jeux[i - 1]) : std::string();
 }
 
 size_t ColonneDuJeu(uint32_t jeu) {
-    for (size_t i = 0; i < D().Jeux.size(); ++i)
-        if (D().Jeux[i] == jeu) return i + 1;
+    for (size_t i = 0; i < D_AffJeuxCoefficients().Jeux.size(); ++i)
+        if (D_AffJeuxCoefficients().Jeux[i] == jeu) return i + 1;
     return 0;
 }
 
 void ReconstruireDonneesJeuxCoefficients(uint32_t classe) {
-    DonneesJeuxCoefficients& d = D();
+    DonneesJeuxCoefficients& d = D_AffJeuxCoefficients();
     d.Classe = classe;
     d.Periode = PeriodeJeuxCoefficients();
     d.Jeux.clear();
@@ -139,7 +139,7 @@ void ReconstruireDonneesJeuxCoefficients(uint32_t classe) {
 }
 
 void TrierLignesJeuxCoefficients(int c) {
-    DonneesJeuxCoefficients& d = D();
+    DonneesJeuxCoefficients& d = D_AffJeuxCoefficients();
     d.ColonneTriLignes = c;
     if (c <= 3) {
         static const char* const kColonnes[] = {"ColServiceMatiere", "ColServiceEleve", "ColServiceProfesseur"};
@@ -161,7 +161,7 @@ void TrierLignesJeuxCoefficients(int c) {
 }
 
 void TrierElevesJeuxCoefficients(int c) {
-    DonneesJeuxCoefficients& d = D();
+    DonneesJeuxCoefficients& d = D_AffJeuxCoefficients();
     d.ColonneTriEleves = c;
     if (!UniteEleves().Table()) return;
     for (EleveJeuxCoefficients& e : d.Eleves) {
@@ -174,11 +174,11 @@ void TrierElevesJeuxCoefficients(int c) {
 }
 
 void LibererDonneesJeuxCoefficients() {
-    D().Jeux.clear();
-    D().Lignes.clear();
-    D().Eleves.clear();
-    D().Comptes.clear();
-    D().Classe = 0;
+    D_AffJeuxCoefficients().Jeux.clear();
+    D_AffJeuxCoefficients().Lignes.clear();
+    D_AffJeuxCoefficients().Eleves.clear();
+    D_AffJeuxCoefficients().Comptes.clear();
+    D_AffJeuxCoefficients().Classe = 0;
 }
 
 } // namespace tvl

@@ -23,7 +23,7 @@ namespace {
 
 constexpr uint32_t kIndexNomClasses = 2, kIndexLibelleMatieres = 2;
 
-DonneesDefinitionSimulations& D() { return DefinitionSimulations; }
+DonneesDefinitionSimulations& D_AffResultatSimulationDefinition() { return DefinitionSimulations; }
 
 uint32_t ProprietaireDe(uint32_t simulation) {
     TPositionSauvee g(UniteSimulations().Table());
@@ -72,24 +72,24 @@ bool ClasseDeLUtilisateur(uint32_t classe) {
 }
 
 void ConstruireSimulationsAffichees() {
-    D().Simulations.clear();
+    D_AffResultatSimulationDefinition().Simulations.clear();
     if (!UniteSimulations().Table()) return;
     SimulationsParcourir(
         [](void*) {
             const Simulation& s = SimulationCourante();
             if (s.Proprietaire == 0 || s.Proprietaire == ProfesseurConnecte)
-                D().Simulations.push_back({s.Nom.Texte(), s.Proprietaire, NumeroCourant(UniteSimulations())});
+                D_AffResultatSimulationDefinition().Simulations.push_back({s.Nom.Texte(), s.Proprietaire, NumeroCourant(UniteSimulations())});
             return false;
         },
         nullptr);
-    std::stable_sort(D().Simulations.begin(), D().Simulations.end(), [](const SimulationAffichee& a, const SimulationAffichee& b) {
+    std::stable_sort(D_AffResultatSimulationDefinition().Simulations.begin(), D_AffResultatSimulationDefinition().Simulations.end(), [](const SimulationAffichee& a, const SimulationAffichee& b) {
         if (a.Proprietaire != b.Proprietaire) return a.Proprietaire < b.Proprietaire;
         return win::CompareIgnoreCase1252(a.Nom, b.Nom) < 0;
     });
 }
 
 void ConstruireColonnesClassesSimulation(bool extraitesSeulement) {
-    D().Classes.clear();
+    D_AffResultatSimulationDefinition().Classes.clear();
     TTableStockage* t = UniteClasses().Table();
     if (!t) return;
     TPositionSauvee g(t);
@@ -98,25 +98,25 @@ void ConstruireColonnesClassesSimulation(bool extraitesSeulement) {
         if (ClasseEstParDefaut()) continue;
         if (extraitesSeulement && !ClasseCourante().Extraite) continue;
         const uint32_t classe = StockageNumeroRecordCourant(t);
-        D().Classes.push_back({classe, StockagePositionDuRecord(t, classe, kIndexNomClasses), uint8_t(ClasseDeLUtilisateur(classe) ? 0 : 1)});
+        D_AffResultatSimulationDefinition().Classes.push_back({classe, StockagePositionDuRecord(t, classe, kIndexNomClasses), uint8_t(ClasseDeLUtilisateur(classe) ? 0 : 1)});
     }
-    std::sort(D().Classes.begin(), D().Classes.end(), [](const ColonneClasseSimulation& a, const ColonneClasseSimulation& b) {
+    std::sort(D_AffResultatSimulationDefinition().Classes.begin(), D_AffResultatSimulationDefinition().Classes.end(), [](const ColonneClasseSimulation& a, const ColonneClasseSimulation& b) {
         return a.Etrangere != b.Etrangere ? a.Etrangere < b.Etrangere : a.Position < b.Position;
     });
 }
 
 uint32_t SimulationSelectionnee() {
-    return D().Selection >= 1 && D().Selection <= D().Simulations.size() ? D().Simulations[D().Selection - 1].Simulation : 0;
+    return D_AffResultatSimulationDefinition().Selection >= 1 && D_AffResultatSimulationDefinition().Selection <= D_AffResultatSimulationDefinition().Simulations.size() ? D_AffResultatSimulationDefinition().Simulations[D_AffResultatSimulationDefinition().Selection - 1].Simulation : 0;
 }
 
 size_t LigneDeSimulation(uint32_t simulation) {
-    for (size_t i = 0; i < D().Simulations.size(); ++i)
-        if (D().Simulations[i].Simulation == simulation) return i + 1;
+    for (size_t i = 0; i < D_AffResultatSimulationDefinition().Simulations.size(); ++i)
+        if (D_AffResultatSimulationDefinition().Simulations[i].Simulation == simulation) return i + 1;
     return 0;
 }
 
 void ConstruireCoefficientsSimulation() {
-    D().Coefficients.clear();
+    D_AffResultatSimulationDefinition().Coefficients.clear();
     const uint32_t simulation = SimulationSelectionnee();
     if (simulation == 0) return;
     struct Etat {
@@ -134,7 +134,7 @@ void ConstruireCoefficientsSimulation() {
                     if (!ServiceCourant().Extrait) return false;
                     const uint32_t matiere = ServiceDonnerMatiere();
                     if (matiere == 0) return false;
-                    for (LigneCoefficientSimulation& l : D().Coefficients)
+                    for (LigneCoefficientSimulation& l : D_AffResultatSimulationDefinition().Coefficients)
                         if (l.Matiere == matiere) {
                             if (std::find(l.Classes.begin(), l.Classes.end(), f->Classe) == l.Classes.end()) l.Classes.push_back(f->Classe);
                             return false;
@@ -147,21 +147,21 @@ void ConstruireCoefficientsSimulation() {
                         l.Coefficient = ChercherCoefficient(f->Simulation, matiere);
                     }
                     l.Classes.push_back(f->Classe);
-                    D().Coefficients.push_back(std::move(l));
+                    D_AffResultatSimulationDefinition().Coefficients.push_back(std::move(l));
                     return false;
                 },
                 e, true);
             return false;
         },
         &etat);
-    std::sort(D().Coefficients.begin(), D().Coefficients.end(),
+    std::sort(D_AffResultatSimulationDefinition().Coefficients.begin(), D_AffResultatSimulationDefinition().Coefficients.end(),
               [](const LigneCoefficientSimulation& a, const LigneCoefficientSimulation& b) { return a.Position < b.Position; });
 }
 
 void LibererDefinitionSimulations() {
-    D().Simulations.clear();
-    D().Classes.clear();
-    D().Coefficients.clear();
+    D_AffResultatSimulationDefinition().Simulations.clear();
+    D_AffResultatSimulationDefinition().Classes.clear();
+    D_AffResultatSimulationDefinition().Coefficients.clear();
 }
 
 TNote ValeurCoefficientSimulation(const LigneCoefficientSimulation& ligne) {
@@ -172,8 +172,8 @@ TNote ValeurCoefficientSimulation(const LigneCoefficientSimulation& ligne) {
 
 bool AppliquerCoefficientSimulation(size_t i, TNote valeur) {
     const uint32_t simulation = SimulationSelectionnee();
-    if (i >= D().Coefficients.size() || !SimulationModifiable(simulation)) return false;
-    LigneCoefficientSimulation& l = D().Coefficients[i];
+    if (i >= D_AffResultatSimulationDefinition().Coefficients.size() || !SimulationModifiable(simulation)) return false;
+    LigneCoefficientSimulation& l = D_AffResultatSimulationDefinition().Coefficients[i];
     TTableStockage* t = UniteCoefficientsGeneraux().Table();
     TPositionSauvee g(t);
     if (l.Coefficient == 0) {
@@ -191,10 +191,10 @@ bool AppliquerCoefficientSimulation(size_t i, TNote valeur) {
 }
 
 bool BasculerClasseSimulation(size_t ligne, size_t colonne) {
-    if (ligne < 1 || ligne > D().Simulations.size()) return false;
-    const uint32_t simulation = D().Simulations[ligne - 1].Simulation;
-    if (colonne >= D().Classes.size() || !SimulationModifiable(simulation) || D().Classes[colonne].Etrangere) return false;
-    const uint32_t classe = D().Classes[colonne].Classe;
+    if (ligne < 1 || ligne > D_AffResultatSimulationDefinition().Simulations.size()) return false;
+    const uint32_t simulation = D_AffResultatSimulationDefinition().Simulations[ligne - 1].Simulation;
+    if (colonne >= D_AffResultatSimulationDefinition().Classes.size() || !SimulationModifiable(simulation) || D_AffResultatSimulationDefinition().Classes[colonne].Etrangere) return false;
+    const uint32_t classe = D_AffResultatSimulationDefinition().Classes[colonne].Classe;
     TPositionSauvee g(UniteRelationsClasseSimulation().Table());
     if (RelationClasseSimulationTrouver(classe, simulation)) {
         SupprimerRelationClasseSimulation();
@@ -210,7 +210,7 @@ bool CreerNouvelleSimulation(const std::string& base, const std::string& suffixe
         if (CreerSimulation(ProfesseurConnecteSimulations(), base + " " + numero + suffixe)) {
             const uint32_t nouvelle = NumeroCourant(UniteSimulations());
             ConstruireSimulationsAffichees();
-            D().Selection = LigneDeSimulation(nouvelle);
+            D_AffResultatSimulationDefinition().Selection = LigneDeSimulation(nouvelle);
             return true;
         }
     }
@@ -225,7 +225,7 @@ bool DupliquerSimulationAffichee(uint32_t source) {
         if (DupliquerSimulation(source, nom + " " + char(c))) {
             const uint32_t copie = NumeroCourant(UniteSimulations());
             ConstruireSimulationsAffichees();
-            D().Selection = LigneDeSimulation(copie);
+            D_AffResultatSimulationDefinition().Selection = LigneDeSimulation(copie);
             return true;
         }
     }

@@ -29,7 +29,7 @@ namespace {
 
 constexpr uint32_t kIndexNomSimulations = 2, kIndexNomEleves = 2;
 
-ResultatsSimulation& R() { return TableauResultatsSimulation; }
+ResultatsSimulation& R_AffResultatSimulationVisualisation() { return TableauResultatsSimulation; }
 
 // The simulation's coefficient for the subject, 0 when it has none.
 TNote CoefficientSimulation(uint32_t simulation, uint32_t matiere) {
@@ -63,8 +63,8 @@ void ConstruireColonnes(uint32_t classe) {
         (c.Affichee ? montrees : cachees).push_back(c);
     }
     LibererListeServices();
-    R().Colonnes = std::move(montrees);
-    R().Colonnes.insert(R().Colonnes.end(), cachees.begin(), cachees.end());
+    R_AffResultatSimulationVisualisation().Colonnes = std::move(montrees);
+    R_AffResultatSimulationVisualisation().Colonnes.insert(R_AffResultatSimulationVisualisation().Colonnes.end(), cachees.begin(), cachees.end());
 }
 
 void ConstruireLignesSimulations(uint32_t classe) {
@@ -78,16 +78,16 @@ void ConstruireLignesSimulations(uint32_t classe) {
             l.Simulation = NumeroCourant(UniteSimulations());
             l.Position = StockagePositionDuRecord(UniteSimulations().Table(), l.Simulation, kIndexNomSimulations);
             l.Nom = s.Nom.Texte();
-            R().Simulations.push_back(std::move(l));
+            R_AffResultatSimulationVisualisation().Simulations.push_back(std::move(l));
             return false;
         },
         nullptr);
-    std::sort(R().Simulations.begin(), R().Simulations.end(),
+    std::sort(R_AffResultatSimulationVisualisation().Simulations.begin(), R_AffResultatSimulationVisualisation().Simulations.end(),
               [](const LigneSimulationResultat& a, const LigneSimulationResultat& b) { return a.Position < b.Position; });
-    R().Simulations.push_back(LigneSimulationResultat{});
+    R_AffResultatSimulationVisualisation().Simulations.push_back(LigneSimulationResultat{});
     const uint32_t periode = PeriodeCoefficient(PeriodeDeLaSelection());
-    for (LigneSimulationResultat& l : R().Simulations)
-        for (const ColonneResultatSimulation& c : R().Colonnes) {
+    for (LigneSimulationResultat& l : R_AffResultatSimulationVisualisation().Simulations)
+        for (const ColonneResultatSimulation& c : R_AffResultatSimulationVisualisation().Colonnes) {
             if (!c.Affichee) break;
             if (l.Simulation != kLigneBulletinSimulation) {
                 l.Coefficients.push_back(CoefficientSimulation(l.Simulation, c.Matiere));
@@ -108,7 +108,7 @@ TNote MoyenneSansRegles(const std::vector<TNote>& notes, const std::vector<bool>
 }
 
 void Calculer() {
-    ResultatsSimulation& r = R();
+    ResultatsSimulation& r = R_AffResultatSimulationVisualisation();
     const uint32_t periode = AffichagePeriodes.Selection.Periode;
     const uint8_t arrondi = RecupererArrondiPeriodeClasse(r.Classe, periode);
     GardeMoyennesEleves memoire;
@@ -154,19 +154,19 @@ void Calculer() {
 } // namespace
 
 size_t NombreColonnesAffichees() {
-    return size_t(std::count_if(R().Colonnes.begin(), R().Colonnes.end(), [](const ColonneResultatSimulation& c) { return c.Affichee; }));
+    return size_t(std::count_if(R_AffResultatSimulationVisualisation().Colonnes.begin(), R_AffResultatSimulationVisualisation().Colonnes.end(), [](const ColonneResultatSimulation& c) { return c.Affichee; }));
 }
 
 void LibererResultatsSimulation() {
-    const int tri = R().ColonneTri;
-    R() = ResultatsSimulation{};
-    R().ColonneTri = tri;
+    const int tri = R_AffResultatSimulationVisualisation().ColonneTri;
+    R_AffResultatSimulationVisualisation() = ResultatsSimulation{};
+    R_AffResultatSimulationVisualisation().ColonneTri = tri;
 }
 
 void ConstruireResultatsSimulation(const std::vector<uint32_t>& classes) {
     LibererResultatsSimulation();
     if (classes.empty()) return;
-    ResultatsSimulation& r = R();
+    ResultatsSimulation& r = R_AffResultatSimulationVisualisation();
     r.Construits = true;
     r.Classe = classes.front();
     r.PlusieursClasses = classes.size() > 1;
@@ -200,7 +200,7 @@ void ConstruireResultatsSimulation(const std::vector<uint32_t>& classes) {
 }
 
 void TrierElevesSimulation(int colonne) {
-    ResultatsSimulation& r = R();
+    ResultatsSimulation& r = R_AffResultatSimulationVisualisation();
     r.ColonneTri = colonne;
     const size_t n = r.Simulations.size();
     for (LigneEleveSimulation& e : r.Eleves) {

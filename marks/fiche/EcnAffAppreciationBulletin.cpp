@@ -59,22 +59,22 @@ std::function<bool()> EcranResultatsCourant = [] { return false; };
 
 namespace {
 
-TFicheAppreciationBulletin* Fiche = nullptr;
+TFicheAppreciationBulletin* FicheEcnAffAppreciationBulletin = nullptr;
 // The service chosen last: a class change offers it first when the new class has it.
 uint32_t ServiceSelection = 0;
 std::vector<uint32_t> ClassesOffertes;
 
-constexpr vcl::TColor kGrisClair = 0xE2E2E2, kJaune = vcl::clYellow, kEntete = 0x80FF80;
-constexpr int kHauteurTitre = 25;
+constexpr vcl::TColor kGrisClairEcnAffAppreciationBulletin = 0xE2E2E2, kJauneEcnAffAppreciationBulletin = vcl::clYellow, kEntete = 0x80FF80;
+constexpr int kHauteurTitreEcnAffAppreciationBulletin = 25;
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
+std::string CleEcnAffAppreciationBulletin(const char* cle) { return TraduireCle(cle); }
 
 uint32_t PeriodeDeRang(uint32_t classe, int k) {
     const uint8_t genre = LireGenreNotationClasse(classe);
     return genre == 1 ? uint32_t(k) : genre == 2 ? uint32_t(k) + 3 : kPeriodeAnnee;
 }
 
-void Cellule(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, bool gras, int taille,
+void CelluleEcnAffAppreciationBulletin(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, bool gras, int taille,
              uint32_t format = vcl::DT_CENTER) {
     c.Brush.Color = fond;
     c.FillRect(r);
@@ -84,7 +84,7 @@ void Cellule(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TC
     DessinerTexteCellule(c, r, 2, 0, t, format | vcl::DT_VCENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX);
 }
 
-std::string Note(TNote n) { return NoteEstRenseignee(n) ? NoteEnTexte(n, true, false) : std::string(); }
+std::string NoteEcnAffAppreciationBulletin(TNote n) { return NoteEstRenseignee(n) ? NoteEnTexte(n, true, false) : std::string(); }
 
 std::string DateCourte(double date) {
     int32_t a, m, j;
@@ -113,7 +113,7 @@ std::string TexteLigneService(const LigneService& l) {
     return ("     " + sous).substr(0, 25) + " ( " + matiere + " )";
 }
 
-QString Q(const std::string& s) { return vcl::AnsiToQString(s); }
+QString Q_EcnAffAppreciationBulletin(const std::string& s) { return vcl::AnsiToQString(s); }
 
 // The main window's size classes (1, the smallest, until the main window lays itself out).
 bool FenetreEtroite() { return DispositionFenetrePrincipale && DispositionFenetrePrincipale->ClasseLargeur < 4; }
@@ -127,7 +127,7 @@ void AppliquerPoliceNotes(TVyxStringList* l) {
     l->Canvas().Font.Assign(police);
 }
 
-double PremierJourAnnee() { return LireCalendrier().PremierJour; }
+double PremierJourAnneeEcnAffAppreciationBulletin() { return LireCalendrier().PremierJour; }
 double DernierJourAnnee() { return LireCalendrier().DernierJour; }
 
 // The pupils made current by a walk, in name order.
@@ -150,7 +150,7 @@ struct ElevesTries {
 };
 
 void RemplirServicesAppreciation() {
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     f->ComboService->blockSignals(true);
     f->ComboService->clear();
     TousServicesPropose = false;
@@ -159,10 +159,10 @@ void RemplirServicesAppreciation() {
     if (ModeEnseignant()) tete = ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, ClasseCouranteAppreciation);
     if (!PositionsServices.empty() && EcranResultatsCourant && EcranResultatsCourant() &&
         LireGenreNotationClasse(ClasseCouranteAppreciation) != 3 && tete) {
-        f->ComboService->addItem(Q(Cle("EcnAffAppreciationBulletinTous")));
+        f->ComboService->addItem(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinTous")));
         TousServicesPropose = true;
     }
-    for (int32_t p : PositionsServices) f->ComboService->addItem(Q(TexteLigneService(lignes[size_t(p)])));
+    for (int32_t p : PositionsServices) f->ComboService->addItem(Q_EcnAffAppreciationBulletin(TexteLigneService(lignes[size_t(p)])));
     f->ComboService->blockSignals(false);
 }
 
@@ -170,17 +170,17 @@ int DecalageServices() { return TousServicesPropose ? 1 : 0; }
 
 } // namespace
 
-TFicheAppreciationBulletin* FicheAppreciationBulletin() { return AppreciationBulletinAffichee ? Fiche : nullptr; }
+TFicheAppreciationBulletin* FicheAppreciationBulletin() { return AppreciationBulletinAffichee ? FicheEcnAffAppreciationBulletin : nullptr; }
 
 uint32_t EleveCourantAppreciation() {
-    if (!Fiche) return 0;
-    const int i = Fiche->ComboEleve->currentIndex();
+    if (!FicheEcnAffAppreciationBulletin) return 0;
+    const int i = FicheEcnAffAppreciationBulletin->ComboEleve->currentIndex();
     return i >= 0 && size_t(i) < ElevesAffiches.size() ? ElevesAffiches[size_t(i)] : 0;
 }
 
 uint32_t ServiceCourantAppreciation() {
-    if (!Fiche || ModeTousServices) return 0;
-    const int i = Fiche->ComboService->currentIndex() - DecalageServices();
+    if (!FicheEcnAffAppreciationBulletin || ModeTousServices) return 0;
+    const int i = FicheEcnAffAppreciationBulletin->ComboService->currentIndex() - DecalageServices();
     if (i < 0 || size_t(i) >= PositionsServices.size()) return 0;
     return ListeServices().Lignes[size_t(PositionsServices[size_t(i)])].Service;
 }
@@ -211,14 +211,14 @@ std::string TexteClasseAppreciation() {
 }
 
 int CompterNotesEleve(int periode) {
-    if (!Fiche || periode < 1 || periode > 3) return 0;
-    const auto& d = Fiche->Periodes[size_t(periode - 1)].Devoirs;
+    if (!FicheEcnAffAppreciationBulletin || periode < 1 || periode > 3) return 0;
+    const auto& d = FicheEcnAffAppreciationBulletin->Periodes[size_t(periode - 1)].Devoirs;
     return int(std::count_if(d.begin(), d.end(), [](const ResultatDevoirEleve& r) { return NoteEstNumerique(r.Eleve); }));
 }
 
 int CompterMoyennesClasse(int periode) {
-    if (!Fiche || periode < 1 || periode > 3) return 0;
-    const auto& d = Fiche->Periodes[size_t(periode - 1)].Devoirs;
+    if (!FicheEcnAffAppreciationBulletin || periode < 1 || periode > 3) return 0;
+    const auto& d = FicheEcnAffAppreciationBulletin->Periodes[size_t(periode - 1)].Devoirs;
     return int(std::count_if(d.begin(), d.end(), [](const ResultatDevoirEleve& r) { return NoteEstNumerique(r.Moyenne); }));
 }
 
@@ -235,9 +235,9 @@ int CompterMoyennesClasseAnnee() {
 }
 
 int NombreMaxDevoirs() {
-    if (!Fiche) return 0;
+    if (!FicheEcnAffAppreciationBulletin) return 0;
     size_t n = 0;
-    for (int k = 1; k <= NombrePeriodesAffichees; ++k) n = std::max(n, Fiche->Periodes[size_t(k - 1)].Devoirs.size());
+    for (int k = 1; k <= NombrePeriodesAffichees; ++k) n = std::max(n, FicheEcnAffAppreciationBulletin->Periodes[size_t(k - 1)].Devoirs.size());
     return int(n);
 }
 
@@ -249,7 +249,7 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     PanelTitre = new QWidget(p);
     PanelTitre->setObjectName("PanelTitre");
     auto etiquette = [](QWidget* parent, const char* nom, const std::string& texte) {
-        auto* l = new QLabel(Q(texte), parent);
+        auto* l = new QLabel(Q_EcnAffAppreciationBulletin(texte), parent);
         l->setObjectName(nom);
         return l;
     };
@@ -264,20 +264,20 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
         b->setText(texte);
         return b;
     };
-    LabelClasse = etiquette(PanelTitre, "LabelClasse", " " + Cle("EcnAffAppreciationBulletinClasse") + " ");
+    LabelClasse = etiquette(PanelTitre, "LabelClasse", " " + CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinClasse") + " ");
     ComboClasse = combo(PanelTitre, "ComboClasse");
-    LabelService = etiquette(PanelTitre, "LabelService", " " + Cle("EcnAffAppreciationBulletinService") + " ");
+    LabelService = etiquette(PanelTitre, "LabelService", " " + CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinService") + " ");
     ComboService = combo(PanelTitre, "ComboService");
-    LabelEleve = etiquette(PanelTitre, "LabelEleve", " " + Cle("EcnAffAppreciationBulletinEleve") + " ");
+    LabelEleve = etiquette(PanelTitre, "LabelEleve", " " + CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinEleve") + " ");
     ComboEleve = combo(PanelTitre, "ComboEleve");
     BtnPrecedent = bouton(PanelTitre, "BtnPrecedent", "<");
     BtnSuivant = bouton(PanelTitre, "BtnSuivant", ">");
     BtnPhoto = bouton(PanelTitre, "BtnPhoto", "P");
     BtnPhoto->setCheckable(true);
-    BtnPhoto->setToolTip(Q(Cle("EcnAffAppreciationBulletinPhotoDEleve")));
+    BtnPhoto->setToolTip(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinPhotoDEleve")));
     BtnPhoto->setVisible(AdministrationEcrans.AutoriseAffichagePhotoEleve());
     BtnOutils = bouton(PanelTitre, "BtnOutils", "...");
-    BtnOutils->setToolTip(Q(Cle("EcnAffAppreciationBulletinParametres")));
+    BtnOutils->setToolTip(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinParametres")));
     BtnOutils->hide();
 
     PanelListeNotes = new QWidget(p);
@@ -307,20 +307,20 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
     ListeInfos->SetScrollBars(TScrollStyle::ssNone);
     ListeInfos->SurAccederAuPremier = [](vcl::TObject*, TListCoord) { return true; };
     ListeInfos->SurAvancer = [](vcl::TObject*, TListCoord) { return true; };
-    LabelNom = etiquette(PanelInfosEleve, "LabelNom", Cle("TvlConstNom"));
+    LabelNom = etiquette(PanelInfosEleve, "LabelNom", CleEcnAffAppreciationBulletin("TvlConstNom"));
     PanelNom = etiquette(PanelInfosEleve, "PanelNom", "");
-    LabelPrenom = etiquette(PanelInfosEleve, "LabelPrenom", Cle("EcnAffAppreciationBulletinPrenom"));
+    LabelPrenom = etiquette(PanelInfosEleve, "LabelPrenom", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinPrenom"));
     PanelPrenom = etiquette(PanelInfosEleve, "PanelPrenom", "");
-    LabelNaissance = etiquette(PanelInfosEleve, "LabelNaissance", Cle("EcnAffAppreciationBulletinNaissance"));
+    LabelNaissance = etiquette(PanelInfosEleve, "LabelNaissance", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinNaissance"));
     PanelNaissance = etiquette(PanelInfosEleve, "PanelNaissance", "");
-    LabelDateEntree = etiquette(PanelInfosEleve, "LabelDateEntree", Cle("EcnAffAppreciationBulletinDateEntree"));
+    LabelDateEntree = etiquette(PanelInfosEleve, "LabelDateEntree", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinDateEntree"));
     PanelDateEntree = etiquette(PanelInfosEleve, "PanelDateEntree", "");
-    LabelSexe = etiquette(PanelInfosEleve, "LabelSexe", Cle("EcnAffAppreciationBulletinSexe"));
-    BtnSexeM = new QRadioButton(Q(Cle("EcnAffAppreciationBulletinSexeM")), PanelInfosEleve);
+    LabelSexe = etiquette(PanelInfosEleve, "LabelSexe", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexe"));
+    BtnSexeM = new QRadioButton(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeM")), PanelInfosEleve);
     BtnSexeM->setObjectName("BtnSexeM");
-    BtnSexeF = new QRadioButton(Q(Cle("EcnAffAppreciationBulletinSexeF")), PanelInfosEleve);
+    BtnSexeF = new QRadioButton(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinSexeF")), PanelInfosEleve);
     BtnSexeF->setObjectName("BtnSexeF");
-    CheckBoxRedoublant = new QCheckBox(Q(Cle("EcnAffAppreciationBulletinRedoublant")), PanelInfosEleve);
+    CheckBoxRedoublant = new QCheckBox(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinRedoublant")), PanelInfosEleve);
     CheckBoxRedoublant->setObjectName("CheckBoxRedoublant");
     for (QWidget* w : std::initializer_list<QWidget*>{PanelNom, PanelPrenom, PanelNaissance, PanelDateEntree, BtnSexeM, BtnSexeF,
                                                       CheckBoxRedoublant})
@@ -329,29 +329,29 @@ TFicheAppreciationBulletin::TFicheAppreciationBulletin() {
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Panel);
     }
-    PanelAppreciation = etiquette(p, "PanelAppreciation", Cle("EcnAffAppreciationBulletinAucuneApp"));
+    PanelAppreciation = etiquette(p, "PanelAppreciation", CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinAucuneApp"));
     PanelAppreciation->setAlignment(Qt::AlignCenter);
 
     // The year's list: its columns never change.
     auto* l = ListeInfos;
     const auto libelle = [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-        const std::string textes[] = {Cle("EcnAffAppreciationBulletinAnnee"), TexteNomEleveAbrege(), TexteClasseAppreciation(),
-                                      Cle("EcnAffAppreciationBulletinMHaute"), Cle("EcnAffAppreciationBulletinMBasse")};
-        Cellule(liste->Canvas(), r, row >= 0 && row < 5 ? textes[row] : "", row == 0 ? kEntete : kGrisClair, row == 0, row == 0 ? 10 : 9,
+        const std::string textes[] = {CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinAnnee"), TexteNomEleveAbrege(), TexteClasseAppreciation(),
+                                      CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinMHaute"), CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinMBasse")};
+        CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, row >= 0 && row < 5 ? textes[row] : "", row == 0 ? kEntete : kGrisClairEcnAffAppreciationBulletin, row == 0, row == 0 ? 10 : 9,
                 vcl::DT_LEFT);
     };
     const auto moyenne = [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
         const ResultatsAnneeEleve& a = ResultatsAnnee;
         const TNote notes[] = {0, a.Eleve, a.Classe, a.Haute, a.Basse};
-        if (row == 0) Cellule(liste->Canvas(), r, Cle("EcnAffAppreciationBulletinMoyenne"), kEntete, true, 7);
-        else if (row < 5) Cellule(liste->Canvas(), r, Note(notes[row]), kJaune, row == 1, 9);
+        if (row == 0) CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinMoyenne"), kEntete, true, 7);
+        else if (row < 5) CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, NoteEcnAffAppreciationBulletin(notes[row]), kJauneEcnAffAppreciationBulletin, row == 1, 9);
     };
     const auto nombre = [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
         std::string t;
-        if (row == 0) t = Cle("EcnAffAppreciationBulletinNombre");
+        if (row == 0) t = CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinNombre");
         if (row == 1) t = std::to_string(CompterNotesEleveAnnee());
         if (row == 2) t = std::to_string(CompterMoyennesClasseAnnee());
-        Cellule(liste->Canvas(), r, t, row == 0 ? kEntete : kGrisClair, row == 0, row == 0 ? 7 : 9);
+        CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, t, row == 0 ? kEntete : kGrisClairEcnAffAppreciationBulletin, row == 0, row == 0 ? 7 : 9);
     };
     l->SetFixedRows(0);
     l->AjouterColonne("1", 110, nullptr, nullptr, libelle, nullptr, "");
@@ -430,15 +430,15 @@ void TFicheAppreciationBulletin::ConstruireListesNotes() {
                                                              : "EcnAffAppreciationBulletinTrimestre3")
                                       : genre == 2 ? (k == 1 ? "EcnAffAppreciationBulletinSemestre1" : "EcnAffAppreciationBulletinSemestre2")
                                                    : "EcnAffAppreciationBulletinContinue";
-                    std::string t = Cle(cle);
+                    std::string t = CleEcnAffAppreciationBulletin(cle);
                     if (ResultatsAnnee.CoefficientsDifferents && genre != 3)
                         t += " (" + MoyenneEnTexte(TNote(ResultatsAnnee.CoefficientsPeriodes[size_t(k - 1)]), true) + ")";
-                    Cellule(liste->Canvas(), r, t, kEntete, true, 9, vcl::DT_LEFT);
+                    CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, t, kEntete, true, 9, vcl::DT_LEFT);
                     return;
                 }
-                const std::string textes[] = {"", TexteNomEleveAbrege(), TexteClasseAppreciation(), Cle("EcnAffAppreciationBulletinMHaute"),
-                                              Cle("EcnAffAppreciationBulletinMBasse")};
-                Cellule(liste->Canvas(), r, row < 5 ? textes[row] : "", kGrisClair, false, 9, vcl::DT_LEFT);
+                const std::string textes[] = {"", TexteNomEleveAbrege(), TexteClasseAppreciation(), CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinMHaute"),
+                                              CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinMBasse")};
+                CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, row < 5 ? textes[row] : "", kGrisClairEcnAffAppreciationBulletin, false, 9, vcl::DT_LEFT);
             },
             nullptr, "");
         l->AjouterColonne(
@@ -447,11 +447,11 @@ void TFicheAppreciationBulletin::ConstruireListesNotes() {
                 const PeriodeAppreciation& p = Periodes[size_t(k - 1)];
                 if (!p.AvecDonnees) return;
                 if (row == 0) {
-                    Cellule(liste->Canvas(), r, k == 1 ? Cle("EcnAffAppreciationBulletinMoyenne") : "", kEntete, true, 7);
+                    CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, k == 1 ? CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinMoyenne") : "", kEntete, true, 7);
                     return;
                 }
                 const TNote notes[] = {0, p.Moyennes.Eleve, p.Moyennes.Moyenne, p.Moyennes.Haute, p.Moyennes.Basse};
-                if (row < 5) Cellule(liste->Canvas(), r, Note(notes[row]), kJaune, row == 1, 9);
+                if (row < 5) CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, NoteEcnAffAppreciationBulletin(notes[row]), kJauneEcnAffAppreciationBulletin, row == 1, 9);
             },
             nullptr, "");
         l->AjouterColonne(
@@ -459,20 +459,20 @@ void TFicheAppreciationBulletin::ConstruireListesNotes() {
             [this, k](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
                 if (!Periodes[size_t(k - 1)].AvecDonnees) return;
                 std::string t;
-                if (row == 0) t = k == 1 ? Cle("EcnAffAppreciationBulletinNombre") : "";
+                if (row == 0) t = k == 1 ? CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinNombre") : "";
                 if (row == 1) t = std::to_string(CompterNotesEleve(k));
                 if (row == 2) t = std::to_string(CompterMoyennesClasse(k));
-                Cellule(liste->Canvas(), r, t, row == 0 ? kEntete : kGrisClair, false, row == 0 ? 7 : 9);
+                CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, t, row == 0 ? kEntete : kGrisClairEcnAffAppreciationBulletin, false, row == 0 ? 7 : 9);
             },
             nullptr, "");
         for (int j = 1; j <= maximum; ++j)
             l->AjouterColonne(
                 std::to_string(3 + j), 50, nullptr, nullptr,
                 [this, k, j, classe, periode, principal](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
-                    const vcl::TColor fond = TesterClotureNotesPeriodeClasse(periode, classe) ? kGrisClair : vcl::clWhite;
+                    const vcl::TColor fond = TesterClotureNotesPeriodeClasse(periode, classe) ? kGrisClairEcnAffAppreciationBulletin : vcl::clWhite;
                     const PeriodeAppreciation& p = Periodes[size_t(k - 1)];
                     if (!p.AvecDonnees || size_t(j) > p.Devoirs.size()) {
-                        Cellule(liste->Canvas(), r, "", fond, false, 9);
+                        CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, "", fond, false, 9);
                         return;
                     }
                     const ResultatDevoirEleve& d = p.Devoirs[size_t(j - 1)];
@@ -481,12 +481,12 @@ void TFicheAppreciationBulletin::ConstruireListesNotes() {
                         haut.Bottom = bas.Top = (r.Top + r.Bottom) / 2;
                         std::string b = principal ? d.SousMatiere : std::string();
                         if (d.Bareme != kNoteVingt && d.Bareme != 0) b += "/" + std::to_string(NoteUnites(d.Bareme));
-                        Cellule(liste->Canvas(), haut, DateCourte(d.Date), kGrisClair, false, TaillePoliceNotes());
-                        Cellule(liste->Canvas(), bas, b, kGrisClair, false, TaillePoliceNotes());
+                        CelluleEcnAffAppreciationBulletin(liste->Canvas(), haut, DateCourte(d.Date), kGrisClairEcnAffAppreciationBulletin, false, TaillePoliceNotes());
+                        CelluleEcnAffAppreciationBulletin(liste->Canvas(), bas, b, kGrisClairEcnAffAppreciationBulletin, false, TaillePoliceNotes());
                         return;
                     }
                     const TNote notes[] = {0, d.Eleve, d.Moyenne, d.Haute, d.Basse};
-                    if (row < 5) Cellule(liste->Canvas(), r, Note(notes[row]), fond, row == 1, 9);
+                    if (row < 5) CelluleEcnAffAppreciationBulletin(liste->Canvas(), r, NoteEcnAffAppreciationBulletin(notes[row]), fond, row == 1, 9);
                 },
                 nullptr, "");
         l->SetFixedCols(maximum >= 2 ? 3 : 2);
@@ -513,17 +513,17 @@ void TFicheAppreciationBulletin::AfficherIdentiteEleve() {
         return;
     }
     const bool etroit = FenetreEtroite() || FenetreBasse();
-    PanelNom->setText(Q(etroit ? nomPrenom : e.Nom.Texte()));
-    PanelPrenom->setText(Q(prenom));
-    PanelNaissance->setText(e.DateNaissance > 0 ? Q(DateEnTexteCourt(e.DateNaissance)) : QString());
+    PanelNom->setText(Q_EcnAffAppreciationBulletin(etroit ? nomPrenom : e.Nom.Texte()));
+    PanelPrenom->setText(Q_EcnAffAppreciationBulletin(prenom));
+    PanelNaissance->setText(e.DateNaissance > 0 ? Q_EcnAffAppreciationBulletin(DateEnTexteCourt(e.DateNaissance)) : QString());
     BtnSexeF->setChecked(e.Sexe == 2);
     BtnSexeM->setChecked(e.Sexe != 2);
-    PanelDateEntree->setText(e.DateEntree > 0 ? Q(DateEnTexteCourt(e.DateEntree)) : QString());
+    PanelDateEntree->setText(e.DateEntree > 0 ? Q_EcnAffAppreciationBulletin(DateEnTexteCourt(e.DateEntree)) : QString());
     CheckBoxRedoublant->setChecked(e.AnneeCourante.Redoublant != 0);
 }
 
 int LargeurColonnesFixesNotes() {
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     return f ? f->ListesNotes[0]->x() + 110 + 50 + 35 + 8 : 0;
 }
 
@@ -571,22 +571,22 @@ void TFicheAppreciationBulletin::PanelTitrePreResize() {
 
 void TFicheAppreciationBulletin::PanelAppreciationBulletinPreResize() {
     QWidget* p = PanelAppreciationBulletin;
-    PanelTitre->setGeometry(0, 0, p->width(), kHauteurTitre);
+    PanelTitre->setGeometry(0, 0, p->width(), kHauteurTitreEcnAffAppreciationBulletin);
     PanelTitrePreResize();
-    const int H = p->height() - kHauteurTitre, W = p->width();
+    const int H = p->height() - kHauteurTitreEcnAffAppreciationBulletin, W = p->width();
     const int haut = FicheEleveDeployee ? (H / 7) * 4 : (H / 25) * 24;
     const int bas = FicheEleveDeployee ? (H / 7) * 3 : H / 25;
     if (ModeTousServices) {
-        PanelListeNotes->setGeometry(0, kHauteurTitre, W - 4, haut);
+        PanelListeNotes->setGeometry(0, kHauteurTitreEcnAffAppreciationBulletin, W - 4, haut);
         PanelGraphe->hide();
     } else {
-        PanelListeNotes->setGeometry(0, kHauteurTitre, (W / 5) * 3, haut);
-        PanelGraphe->setGeometry((W / 5) * 3, kHauteurTitre, (W / 5) * 2, haut);
+        PanelListeNotes->setGeometry(0, kHauteurTitreEcnAffAppreciationBulletin, (W / 5) * 3, haut);
+        PanelGraphe->setGeometry((W / 5) * 3, kHauteurTitreEcnAffAppreciationBulletin, (W / 5) * 2, haut);
         PanelGraphe->show();
     }
     const int gauche = LargeurColonnesFixesNotes();
-    PanelInfosEleve->setGeometry(0, kHauteurTitre + haut, gauche, bas);
-    PanelAppreciation->setGeometry(gauche, kHauteurTitre + haut, std::max(0, W - 2 - gauche), bas);
+    PanelInfosEleve->setGeometry(0, kHauteurTitreEcnAffAppreciationBulletin + haut, gauche, bas);
+    PanelAppreciation->setGeometry(gauche, kHauteurTitreEcnAffAppreciationBulletin + haut, std::max(0, W - 2 - gauche), bas);
     for (QWidget* enfant : PanelGraphe->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelGraphe->rect());
     DisposerBilanAnnuel();
     for (QWidget* enfant : PanelAppreciation->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) enfant->setGeometry(PanelAppreciation->rect());
@@ -605,8 +605,8 @@ void TFicheAppreciationBulletin::PanelInfosElevePreResize() {
     ListeInfos->setVisible(!ModeTousServices);
     int y = ListeInfos->isVisible() ? ListeInfos->height() + 2 : 2;
     const int w = gauche - 4, m = w / 2;
-    LabelNom->setText(Q(Cle(bas ? "EcnAffAppreciationBulletinEleveSansPoint" : "TvlConstNom")));
-    LabelPrenom->setText(Q(Cle("EcnAffAppreciationBulletinPrenom")));
+    LabelNom->setText(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin(bas ? "EcnAffAppreciationBulletinEleveSansPoint" : "TvlConstNom")));
+    LabelPrenom->setText(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinPrenom")));
     LabelPrenom->setVisible(!bas);
     PanelPrenom->setVisible(!bas);
     if (bas) {
@@ -645,7 +645,7 @@ void TFicheAppreciationBulletin::PanelInfosElevePreResize() {
 }
 
 void ChoisirClasseAppreciation() {
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     if (!f) return;
     PositionsServices.clear();
     ClasseCouranteAppreciation = 0;
@@ -679,20 +679,20 @@ void ChoisirClasseAppreciation() {
 }
 
 void ChoisirServiceAppreciation() {
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     if (!f) return;
     ServiceSelection = 0;
     ElevesTries eleves;
     const uint32_t service = ServiceCourantAppreciation();
     if (ModeTousServices) {
         SurEnregistrement(UniteClasses(), ClasseCouranteAppreciation, [&] {
-            ClasseParcourirEleves(ElevesTries::Ajouter, &eleves, false, PremierJourAnnee(), PremierJourAnnee() + 364);
+            ClasseParcourirEleves(ElevesTries::Ajouter, &eleves, false, PremierJourAnneeEcnAffAppreciationBulletin(), PremierJourAnneeEcnAffAppreciationBulletin() + 364);
         });
         f->BtnOutils->show();
     } else if (service != 0) {
         ServiceSelection = service;
         SurEnregistrement(UniteServices(), service,
-                          [&] { ServiceParcourirEleves(ElevesTries::Ajouter, &eleves, PremierJourAnnee(), DernierJourAnnee()); });
+                          [&] { ServiceParcourirEleves(ElevesTries::Ajouter, &eleves, PremierJourAnneeEcnAffAppreciationBulletin(), DernierJourAnnee()); });
         f->BtnOutils->hide();
     }
     // The pupil selected in the resource views when he is offered, else the one shown before.
@@ -705,7 +705,7 @@ void ChoisirServiceAppreciation() {
     for (size_t i = 0; i < ElevesAffiches.size(); ++i) {
         std::string nom;
         SurEnregistrement(UniteEleves(), ElevesAffiches[i], [&] { LireNomPrenomEleveCourant(nom); });
-        f->ComboEleve->addItem(Q(nom));
+        f->ComboEleve->addItem(Q_EcnAffAppreciationBulletin(nom));
         if (ElevesAffiches[i] == avant) choix = int(i);
     }
     for (size_t i = 0; selectionne && i < ElevesAffiches.size(); ++i)
@@ -720,7 +720,7 @@ void ChoisirServiceAppreciation() {
 }
 
 void ChoisirEleveAppreciation() {
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     if (!f) return;
     const uint32_t eleve = EleveCourantAppreciation();
     if (eleve) {
@@ -816,7 +816,7 @@ std::vector<uint32_t> ConstruireClassesAppreciation() {
 }
 
 void RemplirClassesAppreciation() {
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     if (!f) return;
     ClassesOffertes = ConstruireClassesAppreciation();
     // The class selected in the resource views first, else the one chosen last, else the first.
@@ -827,7 +827,7 @@ void RemplirClassesAppreciation() {
     for (size_t i = 0; i < ClassesOffertes.size(); ++i) {
         std::string nom;
         SurEnregistrement(UniteClasses(), ClassesOffertes[i], [&] { nom = ClasseCourante().Nom.Texte(); });
-        f->ComboClasse->addItem(Q(nom));
+        f->ComboClasse->addItem(Q_EcnAffAppreciationBulletin(nom));
         if (ClassesOffertes[i] == ClasseCouranteAppreciation) precedente = int(i);
         if (selectionnee && ClassesOffertes[i] == selectionnee) choix = int(i);
     }
@@ -839,14 +839,14 @@ void RemplirClassesAppreciation() {
 
 void AfficherAppreciationBulletin(QWidget* hote) {
     if (AppreciationBulletinAffichee) return;
-    if (Fiche && DesinscrireFicheOuverte(Fiche)) {
-        delete Fiche;
-        Fiche = nullptr;
+    if (FicheEcnAffAppreciationBulletin && DesinscrireFicheOuverte(FicheEcnAffAppreciationBulletin)) {
+        delete FicheEcnAffAppreciationBulletin;
+        FicheEcnAffAppreciationBulletin = nullptr;
     }
     AppreciationBulletinAffichee = true;
     VueBulletinCourante = kVueBulletinAppreciationsEleve;
-    Fiche = new TFicheAppreciationBulletin();
-    TFicheAppreciationBulletin* f = Fiche;
+    FicheEcnAffAppreciationBulletin = new TFicheAppreciationBulletin();
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     f->PanelAppreciationBulletin->hide();
     if (hote) {
         f->PanelAppreciationBulletin->setParent(hote);
@@ -862,7 +862,7 @@ void AfficherAppreciationBulletin(QWidget* hote) {
     QWidget* parent = hote ? hote->parentWidget() : nullptr;
     SelectionnerVueRessource(kVueRessourceClasses, parent, 1);
     if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->hide();
-    PatienterPendantProcedure(Cle("EcnAffAppreciationBulletinCalculEnCours"), [] {
+    PatienterPendantProcedure(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinCalculEnCours"), [] {
         TFicheAppreciationBulletin* g = FicheAppreciationBulletin();
         if (!g) return;
         RemplirClassesAppreciation();
@@ -877,7 +877,7 @@ void AfficherAppreciationBulletin(QWidget* hote) {
 
 void MasquerAppreciationBulletin() {
     if (!AppreciationBulletinAffichee) return;
-    TFicheAppreciationBulletin* f = Fiche;
+    TFicheAppreciationBulletin* f = FicheEcnAffAppreciationBulletin;
     f->PanelAppreciationBulletin->hide();
     ElevesAffiches.clear();
     PositionsServices.clear();
@@ -889,7 +889,7 @@ void MasquerAppreciationBulletin() {
     MasquerGrapheEleve();
     FermerBilanAnnuel();
     f->PanelAppreciationBulletin->setParent(f);
-    InscrireFicheOuverte(Fiche, &Fiche);
+    InscrireFicheOuverte(FicheEcnAffAppreciationBulletin, &FicheEcnAffAppreciationBulletin);
     if (TFicheListeRessources* classes = FicheListeClasses()) classes->PanelTitre->show();
     DeselectionnerVueRessource();
     AppreciationBulletinAffichee = false;
@@ -926,8 +926,8 @@ void InitialiserEcranAppreciationBulletin() {
 
 void FinaliserEcranAppreciationBulletin() {
     MasquerAppreciationBulletin();
-    delete Fiche;
-    Fiche = nullptr;
+    delete FicheEcnAffAppreciationBulletin;
+    FicheEcnAffAppreciationBulletin = nullptr;
     ModeTousServices = false;
     ServiceSelection = 0;
     ClasseCouranteAppreciation = 0;

@@ -103,11 +103,11 @@ protected:
     }
 };
 
-TFicheAffFicheEleve* Fiche = nullptr;
-bool Existe = false;
+TFicheAffFicheEleve* FicheEcnAffFicheEleve = nullptr;
+bool ExisteEcnAffFicheEleve = false;
 
-constexpr vcl::TColor kGrisClair = 0xE2E2E2;
-constexpr int kHauteurTitre = 14, kLargeurEvolution = 30;
+constexpr vcl::TColor kGrisClairEcnAffFicheEleve = 0xE2E2E2;
+constexpr int kHauteurTitreEcnAffFicheEleve = 14, kLargeurEvolution = 30;
 
 bool Consultation() { return AdministrationEcrans.AccesConsultation(); }
 
@@ -143,7 +143,7 @@ std::string TexteAppreciationIndex(uint32_t periode, uint8_t colonne) {
     return t;
 }
 
-void Cellule(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, bool gras, uint32_t format) {
+void CelluleEcnAffFicheEleve(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor fond, bool gras, uint32_t format) {
     c.Brush.Color = fond;
     c.FillRect(r);
     c.Font.SetColor(vcl::clBlack);
@@ -175,7 +175,7 @@ std::string LibelleDeFiche(TUniteTable& unite, uint32_t numero, const std::funct
     return t;
 }
 
-std::string Chiffre(float v) {
+std::string ChiffreEcnAffFicheEleve(float v) {
     char t[32];
     std::snprintf(t, sizeof t, "%.1f", double(v));
     return t;
@@ -262,7 +262,7 @@ TFicheAffFicheEleve::TFicheAffFicheEleve() {
     ListeAppreciationAnnuelle->AjouterColonne(
         "1", 200, nullptr, nullptr,
         [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-            Cellule(liste->Canvas(), r, "", FicheElevePeutSaisirAnnuelle() ? vcl::clWhite : kGrisClair, false, 0);
+            CelluleEcnAffFicheEleve(liste->Canvas(), r, "", FicheElevePeutSaisirAnnuelle() ? vcl::clWhite : kGrisClairEcnAffFicheEleve, false, 0);
             vcl::TRect t = r;
             t.Left += 2;
             t.Top += 2;
@@ -535,16 +535,16 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
         const bool titre = t == 1 || !MemeMaquetteToutesPeriodes;
         l->SetFixedRows(titre ? 1 : 0);
         const auto fondCellule = [this, periode, saisie] {
-            return !saisie || TesterClotureAppreciationsPeriodeClasse(periode, Classe) ? kGrisClair : vcl::clWhite;
+            return !saisie || TesterClotureAppreciationsPeriodeClasse(periode, Classe) ? kGrisClairEcnAffFicheEleve : vcl::clWhite;
         };
         l->AjouterColonne(
             "0" + suffixe, kLargeurEvolution,
             [](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-                Cellule(liste->Canvas(), r, TraduireCle("EcnAffAppreciationBulletinEvolution"), liste->FixedColor(), true, vcl::DT_CENTER);
+                CelluleEcnAffFicheEleve(liste->Canvas(), r, TraduireCle("EcnAffAppreciationBulletinEvolution"), liste->FixedColor(), true, vcl::DT_CENTER);
             },
             nullptr,
             [periode, fondCellule](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-                Cellule(liste->Canvas(), r, TexteAppreciationIndex(periode, kColonneEvolution), fondCellule(), true,
+                CelluleEcnAffFicheEleve(liste->Canvas(), r, TexteAppreciationIndex(periode, kColonneEvolution), fondCellule(), true,
                         vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
             },
             [this, t](TVyxCustomList*, int col, int row, TypeToucheDeValidation&, bool& continuer) {
@@ -562,14 +562,14 @@ void TFicheAffFicheEleve::ActualiserAppreciations() {
             l->AjouterColonne(
                 std::to_string(k) + suffixe, 190,
                 [titreBloc](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-                    Cellule(liste->Canvas(), r, titreBloc, liste->FixedColor(), true, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
+                    CelluleEcnAffFicheEleve(liste->Canvas(), r, titreBloc, liste->FixedColor(), true, vcl::DT_LEFT | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
                 },
                 nullptr,
                 [this, periode, k, fondCellule](TVyxCustomList* liste, int col, int row, vcl::TRect& r, TListVyxDrawState) {
                     vcl::TRect t = r;
                     t.Left += 2;
                     t.Top += 2;
-                    Cellule(liste->Canvas(), r, "", CelluleAssistant(this, liste, col, row) ? vcl::clYellow : fondCellule(), false, 0);
+                    CelluleEcnAffFicheEleve(liste->Canvas(), r, "", CelluleAssistant(this, liste, col, row) ? vcl::clYellow : fondCellule(), false, 0);
                     liste->Canvas().Font.SetStyle(0);
                     DessinerTexteCellule(liste->Canvas(), t, 3, 0, TexteAppreciationIndex(periode, uint8_t(k)),
                                          vcl::DT_WORDBREAK | vcl::DT_NOPREFIX);
@@ -619,15 +619,15 @@ void TFicheAffFicheEleve::DisposerAppreciations() {
     int titres = 0;
     for (int t = 1; t <= NombrePeriodes; ++t) titres += ListesAppreciation[size_t(t - 1)]->FixedRows();
     const int n = std::max(1, NombrePeriodes) + (AnnuelleAffichee ? 1 : 0);
-    const int hauteurLigne = std::max(16, (h - kHauteurTitre * titres - 2 * n) / n);
+    const int hauteurLigne = std::max(16, (h - kHauteurTitreEcnAffFicheEleve * titres - 2 * n) / n);
     const bool evolution = IndexAppreciations.EvolutionAffichee[1] || IndexAppreciations.EvolutionAffichee[2];
     int y = 0;
     for (int t = 1; t <= NombrePeriodes; ++t) {
         TVyxStringList* l = ListesAppreciation[size_t(t - 1)];
         const int fixes = l->FixedRows();
-        const int hauteur = fixes * kHauteurTitre + hauteurLigne + 2;
+        const int hauteur = fixes * kHauteurTitreEcnAffFicheEleve + hauteurLigne + 2;
         l->setGeometry(0, y, largeur, hauteur);
-        if (fixes) l->EcrireHauteurLigne(0, kHauteurTitre);
+        if (fixes) l->EcrireHauteurLigne(0, kHauteurTitreEcnAffFicheEleve);
         l->EcrireHauteurLigne(fixes, hauteurLigne);
         const std::string suffixe = t == 1 ? "" : "_" + std::to_string(t - 1);
         int visibles = 0;
@@ -636,7 +636,7 @@ void TFicheAffFicheEleve::DisposerAppreciations() {
         for (int k = 1; k <= 3; ++k)
             if (visibles) l->EcrireLargeurColonneNommee(std::to_string(k) + suffixe, reste / visibles);
         if (t - 1 < int(PanelRotatedLabel->Libelles.size()))
-            PanelRotatedLabel->Libelles[size_t(t - 1)] = {PanelRotatedLabel->Libelles[size_t(t - 1)].texte, y + fixes * kHauteurTitre,
+            PanelRotatedLabel->Libelles[size_t(t - 1)] = {PanelRotatedLabel->Libelles[size_t(t - 1)].texte, y + fixes * kHauteurTitreEcnAffFicheEleve,
                                                           hauteurLigne};
         y += hauteur;
     }
@@ -660,7 +660,7 @@ void TFicheAffFicheEleve::ActualiserAbsences() {
             else if (col == 5) cle = row == 0 ? "EcnAffAbsenceVSRetards" : nullptr;
             else if (row == 0) cle = col == 3 ? "EcnAffAbsenceVSAbsences" : nullptr;
             else cle = col == 2 ? "EcnAffAbsenceVSTotal" : col == 3 ? "EcnAffAbsenceVSRecevables" : "EcnAffAbsenceVSNonRecevables";
-            Cellule(liste->Canvas(), r, cle ? TraduireCle(cle) : "", liste->FixedColor(), true,
+            CelluleEcnAffFicheEleve(liste->Canvas(), r, cle ? TraduireCle(cle) : "", liste->FixedColor(), true,
                     vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_WORDBREAK);
         };
     };
@@ -672,11 +672,11 @@ void TFicheAffFicheEleve::ActualiserAbsences() {
                 if (p < 0 || p >= int(AbsencesVS.NombrePeriodes)) return;
                 const TypeAffichageAbsencesVS& a = AbsencesVS.Periodes[size_t(p)];
                 const std::string t = col == 1 ? a.Libelle
-                                      : col == 2 ? Chiffre(a.DemiJournees)
-                                      : col == 3 ? Chiffre(a.Justifiees)
-                                      : col == 4 ? Chiffre(a.NonJustifiees)
-                                                 : Chiffre(a.Retards);
-                Cellule(liste->Canvas(), r, t, kGrisClair, false,
+                                      : col == 2 ? ChiffreEcnAffFicheEleve(a.DemiJournees)
+                                      : col == 3 ? ChiffreEcnAffFicheEleve(a.Justifiees)
+                                      : col == 4 ? ChiffreEcnAffFicheEleve(a.NonJustifiees)
+                                                 : ChiffreEcnAffFicheEleve(a.Retards);
+                CelluleEcnAffFicheEleve(liste->Canvas(), r, t, kGrisClairEcnAffFicheEleve, false,
                         (col == 1 ? vcl::DT_LEFT : vcl::DT_RIGHT) | vcl::DT_VCENTER | vcl::DT_SINGLELINE);
             },
             nullptr, "");
@@ -727,7 +727,7 @@ void TFicheAffFicheEleve::ActualiserResponsables() {
     static_cast<QLabel*>(ValeursCharges[2])->setText(QString::number(r.NbEnfantsDansEts));
 }
 
-TFicheAffFicheEleve* FicheAffFicheEleve() { return Existe ? Fiche : nullptr; }
+TFicheAffFicheEleve* FicheAffFicheEleve() { return ExisteEcnAffFicheEleve ? FicheEcnAffFicheEleve : nullptr; }
 
 int LancerLeCorrecteurFiche() {
     if (TerminerSaisieEnCours(false)) return 0;
@@ -784,29 +784,29 @@ int LancerLeCorrecteurFiche() {
 }
 
 void AfficherFicheEleve(QWidget* hote) {
-    if (Existe) return;
-    if (Fiche && DesinscrireFicheOuverte(Fiche)) {
-        delete Fiche;
-        Fiche = nullptr;
+    if (ExisteEcnAffFicheEleve) return;
+    if (FicheEcnAffFicheEleve && DesinscrireFicheOuverte(FicheEcnAffFicheEleve)) {
+        delete FicheEcnAffFicheEleve;
+        FicheEcnAffFicheEleve = nullptr;
     }
-    Existe = true;
+    ExisteEcnAffFicheEleve = true;
     FicheEleveDeployee = true;
-    Fiche = new TFicheAffFicheEleve();
-    Fiche->BtnDeploiement->setText("-");
+    FicheEcnAffFicheEleve = new TFicheAffFicheEleve();
+    FicheEcnAffFicheEleve->BtnDeploiement->setText("-");
     if (hote) {
-        Fiche->setParent(hote);
-        Fiche->setGeometry(hote->rect());
-        Fiche->show();
+        FicheEcnAffFicheEleve->setParent(hote);
+        FicheEcnAffFicheEleve->setGeometry(hote->rect());
+        FicheEcnAffFicheEleve->show();
     }
 }
 
 void MasquerFicheEleve() {
-    if (!Existe) return;
+    if (!ExisteEcnAffFicheEleve) return;
     LibererIndexAppreciationsEleve();
-    Existe = false;
-    Fiche->hide();
-    Fiche->setParent(nullptr);
-    InscrireFicheOuverte(Fiche, &Fiche);
+    ExisteEcnAffFicheEleve = false;
+    FicheEcnAffFicheEleve->hide();
+    FicheEcnAffFicheEleve->setParent(nullptr);
+    InscrireFicheOuverte(FicheEcnAffFicheEleve, &FicheEcnAffFicheEleve);
 }
 
 void ActualiserFicheEleve(uint32_t eleve, uint32_t classe) {

@@ -26,8 +26,8 @@ int GaucheFenetreGrapheEleve = 0, HautFenetreGrapheEleve = 0;
 
 namespace {
 
-TFicheAffGrapheEleve* Fiche = nullptr;
-bool Existe = false;
+TFicheAffGrapheEleve* FicheEcnAffGrapheEleve = nullptr;
+bool ExisteEcnAffGrapheEleve = false;
 
 QWidget* Carre(QWidget* parent, const char* nom, const QColor& couleur) {
     auto* w = new QWidget(parent);
@@ -55,9 +55,9 @@ protected:
 };
 
 void LibererFiche() {
-    if (Fiche && DesinscrireFicheOuverte(Fiche)) {
-        delete Fiche;
-        Fiche = nullptr;
+    if (FicheEcnAffGrapheEleve && DesinscrireFicheOuverte(FicheEcnAffGrapheEleve)) {
+        delete FicheEcnAffGrapheEleve;
+        FicheEcnAffGrapheEleve = nullptr;
     }
 }
 
@@ -175,34 +175,34 @@ void TFicheAffGrapheEleve::done(int r) {
     QDialog::done(r);
 }
 
-TFicheAffGrapheEleve* FicheAffGrapheEleve() { return Existe ? Fiche : nullptr; }
-bool GrapheEleveExiste() { return Existe; }
+TFicheAffGrapheEleve* FicheAffGrapheEleve() { return ExisteEcnAffGrapheEleve ? FicheEcnAffGrapheEleve : nullptr; }
+bool GrapheEleveExiste() { return ExisteEcnAffGrapheEleve; }
 
 void AfficherGrapheEleve(QWidget* hote, uint32_t eleve, uint32_t service, bool fenetre) {
-    if (Existe) return;
+    if (ExisteEcnAffGrapheEleve) return;
     LibererFiche();
-    Existe = true;
-    Fiche = new TFicheAffGrapheEleve();
-    Fiche->EnFenetre = fenetre;
+    ExisteEcnAffGrapheEleve = true;
+    FicheEcnAffGrapheEleve = new TFicheAffGrapheEleve();
+    FicheEcnAffGrapheEleve->EnFenetre = fenetre;
     if (fenetre) {
         ActualiserGrapheEleve(eleve, service);
         if (GaucheFenetreGrapheEleve != 0 && HautFenetreGrapheEleve != 0) {
-            Fiche->move(GaucheFenetreGrapheEleve, HautFenetreGrapheEleve);
+            FicheEcnAffGrapheEleve->move(GaucheFenetreGrapheEleve, HautFenetreGrapheEleve);
         } else if (QScreen* ecran = QGuiApplication::primaryScreen()) {
             const QRect r = ecran->availableGeometry();
-            Fiche->move(r.center() - QPoint(Fiche->width() / 2, Fiche->height() / 2));
+            FicheEcnAffGrapheEleve->move(r.center() - QPoint(FicheEcnAffGrapheEleve->width() / 2, FicheEcnAffGrapheEleve->height() / 2));
         }
-        Fiche->exec();
+        FicheEcnAffGrapheEleve->exec();
         MasquerGrapheEleve();
         return;
     }
-    Fiche->PanelGrapheEleve->hide();
+    FicheEcnAffGrapheEleve->PanelGrapheEleve->hide();
     if (hote) {
-        Fiche->PanelGrapheEleve->setParent(hote);
-        Fiche->PanelGrapheEleve->setGeometry(hote->rect());
+        FicheEcnAffGrapheEleve->PanelGrapheEleve->setParent(hote);
+        FicheEcnAffGrapheEleve->PanelGrapheEleve->setGeometry(hote->rect());
     }
     ActualiserGrapheEleve(eleve, service);
-    Fiche->PanelGrapheEleve->show();
+    FicheEcnAffGrapheEleve->PanelGrapheEleve->show();
 }
 
 void ActualiserGrapheEleve(uint32_t eleve, uint32_t service, const std::vector<ResultatDevoirEleve>* calcules) {
@@ -250,8 +250,8 @@ void MasquerGrapheEleve() {
         f->PanelGrapheEleve->show();
     }
     f->DefinirDevoirs({});
-    InscrireFicheOuverte(Fiche, &Fiche);
-    Existe = false;
+    InscrireFicheOuverte(FicheEcnAffGrapheEleve, &FicheEcnAffGrapheEleve);
+    ExisteEcnAffGrapheEleve = false;
 }
 
 } // namespace tvl

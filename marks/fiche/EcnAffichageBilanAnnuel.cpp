@@ -40,12 +40,12 @@ namespace tvl {
 
 namespace {
 
-TFicheAffichageBilanAnnuel* Fiche = nullptr;
-bool Existe = false;
+TFicheAffichageBilanAnnuel* FicheEcnAffichageBilanAnnuel = nullptr;
+bool ExisteEcnAffichageBilanAnnuel = false;
 TFicheOptionBilanAnnuel* Options = nullptr;
 
-constexpr int kLigneTexte = 16, kHauteurTitre = 48;
-constexpr vcl::TColor kGris225 = 0xE1E1E1, kGris226 = 0xE2E2E2, kRose = 0xDFBFFF, kViolet = 0x800080;
+constexpr int kLigneTexte = 16, kHauteurTitreEcnAffichageBilanAnnuel = 48;
+constexpr vcl::TColor kGris225 = 0xE1E1E1, kGris226 = 0xE2E2E2, kRoseEcnAffichageBilanAnnuel = 0xDFBFFF, kViolet = 0x800080;
 
 // The panel follows its host's size.
 class TPanneauBilan : public QWidget {
@@ -66,7 +66,7 @@ bool AvecRang() { return (OptionsBilanAnnuel & kBilanAnnuelRang) != 0; }
 int ColonneRang() { return AvecRang() ? NombreTitres() - 1 : 0; }
 bool ColonneMoyenne(int colonne) { return colonne >= 2 && colonne <= NombreTitres() - 1 && colonne != ColonneRang(); }
 
-void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, int taille, uint32_t format) {
+void EcrireEcnAffichageBilanAnnuel(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TColor encre, bool gras, int taille, uint32_t format) {
     // The cell's background is painted first: the texts never fill their own.
     c.TransparentText = true;
     c.Font.SetName("Arial");
@@ -77,13 +77,13 @@ void Ecrire(vcl::TCanvas& c, const vcl::TRect& r, const std::string& t, vcl::TCo
     c.DrawText(t, z, format | vcl::DT_NOPREFIX);
 }
 
-void Fond(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor couleur) {
+void FondEcnAffichageBilanAnnuel(vcl::TCanvas& c, const vcl::TRect& r, vcl::TColor couleur) {
     c.Brush.Color = couleur;
     c.Brush.Style = vcl::TBrushStyle::bsSolid;
     c.FillRect(r);
 }
 
-vcl::TRect Ligne(const vcl::TRect& r, int n, int hauteur) { return vcl::Rect(r.Left + 2, r.Top + n * hauteur, r.Right - 2, r.Top + (n + 1) * hauteur); }
+vcl::TRect LigneEcnAffichageBilanAnnuel(const vcl::TRect& r, int n, int hauteur) { return vcl::Rect(r.Left + 2, r.Top + n * hauteur, r.Right - 2, r.Top + (n + 1) * hauteur); }
 
 // The band of a grouping across the rows of its block, drawn a slice at a time in each row's cell.
 void DessinerRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, const LigneBilanAnnuel& l, int bande) {
@@ -92,7 +92,7 @@ void DessinerRegroupement(TVyxCustomList* liste, int row, const vcl::TRect& r, c
     int haut = 0, bas = 0;
     EtendueRegroupement(liste, row, r, premier, dernier, haut, bas);
     vcl::TCanvas& c = liste->Canvas();
-    Fond(c, vcl::Rect(r.Left, r.Top, r.Left + bande, r.Bottom), vcl::clBtnFace);
+    FondEcnAffichageBilanAnnuel(c, vcl::Rect(r.Left, r.Top, r.Left + bande, r.Bottom), vcl::clBtnFace);
     if (QPainter* p = c.Painter()) {
         std::string texte;
         BilanAnnuelSauverPosition();
@@ -121,7 +121,7 @@ void DessinerCelluleService(TVyxCustomList* liste, int col, int row, vcl::TRect&
     if (!l) return;
     vcl::TCanvas& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
-    Fond(c, r, choisie ? vcl::clHighlight : vcl::clBtnFace);
+    FondEcnAffichageBilanAnnuel(c, r, choisie ? vcl::clHighlight : vcl::clBtnFace);
     const vcl::TColor encre = choisie ? vcl::clWhite : vcl::clBlack;
     if (col == 1) {
         vcl::TRect t = r;
@@ -131,15 +131,15 @@ void DessinerCelluleService(TVyxCustomList* liste, int col, int row, vcl::TRect&
             t.Left += bande + 2;
         }
         int n = 0;
-        Ecrire(c, Ligne(vcl::Rect(t.Left, t.Top, t.Right - 30, t.Bottom), n++, kLigneTexte), BilanAnnuelTexteMatiere(), encre, true, 9,
+        EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(vcl::Rect(t.Left, t.Top, t.Right - 30, t.Bottom), n++, kLigneTexte), BilanAnnuelTexteMatiere(), encre, true, 9,
                vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
         bool avecProfesseur = false;
         SurEnregistrement(UniteServices(), l->Service, [&] { avecProfesseur = ServiceCourant().AfficherEnseignantResponsable != 0; });
         if (avecProfesseur)
-            Ecrire(c, Ligne(t, n++, kLigneTexte), BilanAnnuelTexteProfesseur(), choisie ? encre : kViolet, false, 7,
+            EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(t, n++, kLigneTexte), BilanAnnuelTexteProfesseur(), choisie ? encre : kViolet, false, 7,
                    vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
         if (OptionsBilanAnnuel & kBilanAnnuelMoyenneClasse)
-            Ecrire(c, Ligne(t, n++, kLigneTexte), TraduireCle("EcnAffBilanAnnuelMoyenneClasse"), choisie ? encre : vcl::clRed, false, 7,
+            EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(t, n++, kLigneTexte), TraduireCle("EcnAffBilanAnnuelMoyenneClasse"), choisie ? encre : vcl::clRed, false, 7,
                    vcl::DT_RIGHT | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
         // The graph icon in the top-right square.
         c.Brush.Color = vcl::clWhite;
@@ -155,57 +155,57 @@ void DessinerCelluleService(TVyxCustomList* liste, int col, int row, vcl::TRect&
         return;
     }
     if (ColonneMoyenne(col) || col == ColonneRang()) {
-        Fond(c, r, choisie ? vcl::clHighlight : kGris225);
+        FondEcnAffichageBilanAnnuel(c, r, choisie ? vcl::clHighlight : kGris225);
         std::string t;
         if (col == ColonneRang()) t = l->Rang ? std::to_string(l->Rang) : "-";
         else t = BilanAnnuelTexteMoyenneEleve(col - 1);
-        Ecrire(c, Ligne(r, 0, kLigneTexte), t, encre, true, 9, vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
+        EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 0, kLigneTexte), t, encre, true, 9, vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
         if (col != ColonneRang() && (OptionsBilanAnnuel & kBilanAnnuelMoyenneClasse))
-            Ecrire(c, Ligne(r, 2, kLigneTexte), BilanAnnuelTexteMoyenneClasse(col - 1), encre, false, 9,
+            EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 2, kLigneTexte), BilanAnnuelTexteMoyenneClasse(col - 1), encre, false, 9,
                    vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
         return;
     }
     const bool modifiable = !AdministrationEcrans.AccesConsultation() && l->Modifiable;
-    Fond(c, r, choisie ? vcl::clHighlight : modifiable ? vcl::clWhite : kGris226);
+    FondEcnAffichageBilanAnnuel(c, r, choisie ? vcl::clHighlight : modifiable ? vcl::clWhite : kGris226);
     for (int n = 0; n < int(l->LignesAppreciation.size()); ++n)
-        Ecrire(c, Ligne(r, n, kLigneTexte), BilanAnnuelTexteLigneAppreciation(n + 1), encre, false, 9,
+        EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, n, kLigneTexte), BilanAnnuelTexteLigneAppreciation(n + 1), encre, false, 9,
                vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
 }
 
 void DessinerCelluleGenerale(TVyxCustomList* liste, int col, int, vcl::TRect& r, TListVyxDrawState) {
     vcl::TCanvas& c = liste->Canvas();
-    Fond(c, r, kRose);
+    FondEcnAffichageBilanAnnuel(c, r, kRoseEcnAffichageBilanAnnuel);
     constexpr int h = 20;
     const uint32_t format = vcl::DT_SINGLELINE | vcl::DT_VCENTER;
     if (col == 1) {
         const int milieu = (r.Left + r.Right) / 2;
-        Ecrire(c, vcl::Rect(r.Left + 2, r.Top, milieu, r.Bottom), TraduireCle("EcnAffBilanAnnuelMoyennes"), vcl::clBlack, true, 9,
+        EcrireEcnAffichageBilanAnnuel(c, vcl::Rect(r.Left + 2, r.Top, milieu, r.Bottom), TraduireCle("EcnAffBilanAnnuelMoyennes"), vcl::clBlack, true, 9,
                vcl::DT_LEFT | format);
         const vcl::TRect droite = vcl::Rect(milieu, r.Top, r.Right, r.Bottom);
-        Ecrire(c, Ligne(droite, 0, h), BilanAnnuelTexteEleve(), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
+        EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(droite, 0, h), BilanAnnuelTexteEleve(), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
         if (OptionsBilanAnnuel & kBilanAnnuelMoyenneClasse) {
-            Ecrire(c, Ligne(droite, 1, h), BilanAnnuelTexteClasse(), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
+            EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(droite, 1, h), BilanAnnuelTexteClasse(), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
             if (OptionsBilanAnnuel & kBilanAnnuelPlusHaute)
-                Ecrire(c, Ligne(droite, 2, h), TraduireCle("EcnAffBilanAnnuelMoyenneHaute"), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
+                EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(droite, 2, h), TraduireCle("EcnAffBilanAnnuelMoyenneHaute"), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
             if (OptionsBilanAnnuel & kBilanAnnuelPlusBasse)
-                Ecrire(c, Ligne(droite, 3, h), TraduireCle("EcnAffBilanAnnuelMoyenneBasse"), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
+                EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(droite, 3, h), TraduireCle("EcnAffBilanAnnuelMoyenneBasse"), vcl::clBlack, false, 9, vcl::DT_RIGHT | format);
         }
         return;
     }
     if (col == ColonneRang()) {
-        Ecrire(c, Ligne(r, 0, h), ContexteBilanAnnuel.RangGeneral ? std::to_string(ContexteBilanAnnuel.RangGeneral) : "-", vcl::clBlack, true,
+        EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 0, h), ContexteBilanAnnuel.RangGeneral ? std::to_string(ContexteBilanAnnuel.RangGeneral) : "-", vcl::clBlack, true,
                9, vcl::DT_CENTER | format);
         return;
     }
     if (!ColonneMoyenne(col)) return;
     const int k = col - 1;
-    Ecrire(c, Ligne(r, 0, h), BilanAnnuelTexteMoyenneGeneraleEleve(k), vcl::clBlack, true, 9, vcl::DT_CENTER | format);
+    EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 0, h), BilanAnnuelTexteMoyenneGeneraleEleve(k), vcl::clBlack, true, 9, vcl::DT_CENTER | format);
     if (OptionsBilanAnnuel & kBilanAnnuelMoyenneClasse) {
-        Ecrire(c, Ligne(r, 1, h), BilanAnnuelTexteMoyenneGeneraleClasse(k), vcl::clBlack, false, 9, vcl::DT_CENTER | format);
+        EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 1, h), BilanAnnuelTexteMoyenneGeneraleClasse(k), vcl::clBlack, false, 9, vcl::DT_CENTER | format);
         if (OptionsBilanAnnuel & kBilanAnnuelPlusHaute)
-            Ecrire(c, Ligne(r, 2, h), BilanAnnuelTexteMoyenneGeneraleHaute(k), vcl::clBlack, false, 9, vcl::DT_CENTER | format);
+            EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 2, h), BilanAnnuelTexteMoyenneGeneraleHaute(k), vcl::clBlack, false, 9, vcl::DT_CENTER | format);
         if (OptionsBilanAnnuel & kBilanAnnuelPlusBasse)
-            Ecrire(c, Ligne(r, 3, h), BilanAnnuelTexteMoyenneGeneraleBasse(k), vcl::clBlack, false, 9, vcl::DT_CENTER | format);
+            EcrireEcnAffichageBilanAnnuel(c, LigneEcnAffichageBilanAnnuel(r, 3, h), BilanAnnuelTexteMoyenneGeneraleBasse(k), vcl::clBlack, false, 9, vcl::DT_CENTER | format);
     }
 }
 
@@ -276,9 +276,9 @@ void TFicheAffichageBilanAnnuel::DeclarerColonnes() {
     const int n = NombreTitres();
     const auto titre = [](int i) {
         return [i](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-            Fond(liste->Canvas(), r, liste->FixedColor());
+            FondEcnAffichageBilanAnnuel(liste->Canvas(), r, liste->FixedColor());
             const std::string t = i - 1 < NombreTitres() ? ContexteBilanAnnuel.Titres[size_t(i - 1)] : std::string();
-            Ecrire(liste->Canvas(), r, t, vcl::clBlack, true, 8, vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_WORDBREAK);
+            EcrireEcnAffichageBilanAnnuel(liste->Canvas(), r, t, vcl::clBlack, true, 8, vcl::DT_CENTER | vcl::DT_VCENTER | vcl::DT_WORDBREAK);
         };
     };
     ListeBilanAnnuel->SupprimerColonnes();
@@ -327,7 +327,7 @@ void TFicheAffichageBilanAnnuel::DimensionnerColonnes() {
 void TFicheAffichageBilanAnnuel::DisposerLignes() {
     const uint32_t n = BilanAnnuelNombreLignes();
     ListeBilanAnnuel->DefinirNombreLignes(int(n), 0, 0);
-    ListeBilanAnnuel->EcrireHauteurLigne(0, kHauteurTitre);
+    ListeBilanAnnuel->EcrireHauteurLigne(0, kHauteurTitreEcnAffichageBilanAnnuel);
     for (uint32_t i = 1; i <= n; ++i) {
         BilanAnnuelAllerLigne(i);
         const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
@@ -402,7 +402,7 @@ void TFicheAffichageBilanAnnuel::EditerAppreciation(int col, int row, TypeTouche
     DisposerLignes();
 }
 
-TFicheAffichageBilanAnnuel* FicheAffichageBilanAnnuel() { return Existe ? Fiche : nullptr; }
+TFicheAffichageBilanAnnuel* FicheAffichageBilanAnnuel() { return ExisteEcnAffichageBilanAnnuel ? FicheEcnAffichageBilanAnnuel : nullptr; }
 
 int LancerLeCorrecteurBilan() {
     if (TerminerSaisieEnCours(false)) return 0;
@@ -441,31 +441,31 @@ int LancerLeCorrecteurBilan() {
     f->DisposerLignes();
     return corrigees;
 }
-bool BilanAnnuelExiste() { return Existe; }
+bool BilanAnnuelExiste() { return ExisteEcnAffichageBilanAnnuel; }
 
 void AfficherBilanAnnuel(QWidget* hote) {
-    if (Existe) return;
-    if (Fiche && DesinscrireFicheOuverte(Fiche)) {
-        delete Fiche;
-        Fiche = nullptr;
+    if (ExisteEcnAffichageBilanAnnuel) return;
+    if (FicheEcnAffichageBilanAnnuel && DesinscrireFicheOuverte(FicheEcnAffichageBilanAnnuel)) {
+        delete FicheEcnAffichageBilanAnnuel;
+        FicheEcnAffichageBilanAnnuel = nullptr;
     }
-    Existe = true;
-    Fiche = new TFicheAffichageBilanAnnuel();
-    Fiche->PanelAffichageBilanAnnuel->hide();
+    ExisteEcnAffichageBilanAnnuel = true;
+    FicheEcnAffichageBilanAnnuel = new TFicheAffichageBilanAnnuel();
+    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->hide();
     if (hote) {
-        Fiche->PanelAffichageBilanAnnuel->setParent(hote);
-        Fiche->PanelAffichageBilanAnnuel->setGeometry(hote->rect());
+        FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->setParent(hote);
+        FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->setGeometry(hote->rect());
     }
-    Fiche->PanelAffichageBilanAnnuel->show();
+    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->show();
 }
 
 void FermerBilanAnnuel() {
-    if (!Existe) return;
-    Fiche->PanelAffichageBilanAnnuel->hide();
+    if (!ExisteEcnAffichageBilanAnnuel) return;
+    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->hide();
     BilanAnnuelLiberer();
-    Fiche->PanelAffichageBilanAnnuel->setParent(Fiche);
-    InscrireFicheOuverte(Fiche, &Fiche);
-    Existe = false;
+    FicheEcnAffichageBilanAnnuel->PanelAffichageBilanAnnuel->setParent(FicheEcnAffichageBilanAnnuel);
+    InscrireFicheOuverte(FicheEcnAffichageBilanAnnuel, &FicheEcnAffichageBilanAnnuel);
+    ExisteEcnAffichageBilanAnnuel = false;
 }
 
 void ActualiserBilanAnnuel(uint32_t classe, uint32_t eleve) {

@@ -28,7 +28,7 @@ std::array<EmplacementPhoto, kNombreEmplacementsPhoto> EmplacementsPhoto;
 namespace {
 
 TFicheAffichagePhoto* Fenetre = nullptr;
-bool Existe = false;
+bool ExisteEcnAffichagePhoto = false;
 std::vector<QPointer<QAbstractButton>> BoutonsPhoto;
 
 const QRect kRectCroix(66, 2, 10, 10);
@@ -159,23 +159,23 @@ void TFicheAffichagePhoto::moveEvent(QMoveEvent* e) {
     }
 }
 
-TFicheAffichagePhoto* FenetrePhoto() { return Existe ? Fenetre : nullptr; }
-bool FenetrePhotoExiste() { return Existe; }
+TFicheAffichagePhoto* FenetrePhoto() { return ExisteEcnAffichagePhoto ? Fenetre : nullptr; }
+bool FenetrePhotoExiste() { return ExisteEcnAffichagePhoto; }
 
 void CreerFenetrePhoto() {
     if (Fenetre && DesinscrireFicheOuverte(Fenetre)) {
         delete Fenetre;
         Fenetre = nullptr;
     }
-    if (Existe && Fenetre) return;
-    Existe = true;
+    if (ExisteEcnAffichagePhoto && Fenetre) return;
+    ExisteEcnAffichagePhoto = true;
     Fenetre = new TFicheAffichagePhoto();
     Fenetre->hide();
 }
 
 void LibererFenetrePhoto() {
-    if (!Existe) return;
-    Existe = false;
+    if (!ExisteEcnAffichagePhoto) return;
+    ExisteEcnAffichagePhoto = false;
     if (!Fenetre) return;
     Fenetre->hide();
     InscrireFicheOuverte(Fenetre, &Fenetre);
@@ -285,7 +285,7 @@ void InitialiserAffichagePhoto() {
 
 void FinaliserAffichagePhoto() {
     RetirerBlocParametresUtilisateur(kBlocEmplacementsPhoto);
-    Existe = false;
+    ExisteEcnAffichagePhoto = false;
     delete Fenetre;
     Fenetre = nullptr;
     BoutonsPhoto.clear();

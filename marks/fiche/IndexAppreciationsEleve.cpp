@@ -28,7 +28,7 @@ namespace {
 std::vector<ElementIndexAppreciations> Elements;
 
 // The unique key (period, column): a second row of the same key is refused.
-void Inserer(uint32_t periode, uint32_t appreciation, uint8_t colonne) {
+void InsererIndexAppreciationsEleve(uint32_t periode, uint32_t appreciation, uint8_t colonne) {
     const auto avant = [](const ElementIndexAppreciations& e, std::pair<uint32_t, uint8_t> k) {
         return e.Periode != k.first ? e.Periode < k.first : e.Colonne < k.second;
     };
@@ -54,7 +54,7 @@ void AjouterSigneEvolution(const EcranIndexAppreciations& ecran, uint32_t period
     if (!ecran.ListeEleves) return;
     TPositionSauvee position(UniteAppreciations().Table());
     if (TrouverAppreciationExacte(NumeroCourant(UniteServices()), ecran.EleveChoisi, 8, NumeroCourant(UniteClasses()), periode))
-        Inserer(periode, NumeroCourant(UniteAppreciations()), kColonneEvolution);
+        InsererIndexAppreciationsEleve(periode, NumeroCourant(UniteAppreciations()), kColonneEvolution);
 }
 
 void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
@@ -97,7 +97,7 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
         for (int i = 1; i <= colonnes; ++i) {
             if (!b.Professeurs[i - 1].Affichee) continue;
             if (TrouverAppreciationExacte(ecran.ServiceSelectionne, eleve, i, classe, p))
-                Inserer(p, NumeroCourant(UniteAppreciations()), uint8_t(i));
+                InsererIndexAppreciationsEleve(p, NumeroCourant(UniteAppreciations()), uint8_t(i));
         }
         if (evolution) AjouterSigneEvolution(ecran, p);
     }
@@ -110,7 +110,7 @@ void ConstruireIndexAppreciationsEleve(const EcranIndexAppreciations& ecran) {
     if (AppreciationAnnuelleChercher(eleve, niveau, metaMatiere, ecran.ServiceSelectionne) && annuelle.Genre == 0 &&
         annuelle.Eleve == eleve && annuelle.Niveau == niveau && annuelle.MetaMatiere == metaMatiere &&
         annuelle.Service == ecran.ServiceSelectionne)
-        Inserer(kPeriodeIndexAnnuelle, NumeroCourant(UniteAppreciationsAnnuelles()), kColonneAnnuelle);
+        InsererIndexAppreciationsEleve(kPeriodeIndexAnnuelle, NumeroCourant(UniteAppreciationsAnnuelles()), kColonneAnnuelle);
 }
 
 const std::vector<ElementIndexAppreciations>& ElementsIndexAppreciations() { return Elements; }

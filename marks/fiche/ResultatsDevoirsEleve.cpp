@@ -29,7 +29,7 @@ ResultatsAnneeEleve ResultatsAnnee;
 namespace {
 
 bool Construite = false;
-std::vector<ResultatDevoirEleve> Lignes;
+std::vector<ResultatDevoirEleve> LignesResultatsDevoirsEleve;
 size_t Curseur = 0;
 
 struct Construction {
@@ -133,10 +133,10 @@ bool RdvRappelDevoir(void* donnees) {
     }
     ExtremesDe(liste, r.Haute, r.Basse);
     r.Moyenne = d.Moyenne;
-    Lignes.push_back(r);
+    LignesResultatsDevoirsEleve.push_back(r);
     if (duPremier && lien.PeriodeSecondaire >= kPeriodeT1 && lien.PeriodeSecondaire <= kPeriodeS2) {
         r.Periode = RangPeriodeResultat(lien.PeriodeSecondaire);
-        Lignes.push_back(r);
+        LignesResultatsDevoirsEleve.push_back(r);
     }
     return false;
 }
@@ -185,7 +185,7 @@ void AjouterResultatPeriode(uint32_t rang, uint8_t genre, uint32_t classe, uint3
     CalculerMoyennesServiceEleves(0, classe, true, true, brute, ponderee, troisieme);
     r.Moyenne = ponderee;
     r.Eleve = MoyennesEleveService(eleve, NumeroCourant(UniteServices()), 0, classe, true, true).Ponderee;
-    Lignes.push_back(r);
+    LignesResultatsDevoirsEleve.push_back(r);
 }
 
 void CalculerResultatsAnnee(uint32_t classe, uint32_t service, uint32_t eleve) {
@@ -219,7 +219,7 @@ void CalculerResultatsAnnee(uint32_t classe, uint32_t service, uint32_t eleve) {
 } // namespace
 
 void ConstruireResultatsDevoirsEleve(uint32_t classeChoisie, uint32_t serviceSelectionne) {
-    Lignes.clear();
+    LignesResultatsDevoirsEleve.clear();
     Curseur = 0;
     Construite = true;
     Construction c;
@@ -234,43 +234,43 @@ void ConstruireResultatsDevoirsEleve(uint32_t classeChoisie, uint32_t serviceSel
     const uint32_t periodes = genre == 1 ? 3 : genre == 2 ? 2 : 1;
     for (uint32_t n = 1; n <= periodes; ++n) AjouterResultatPeriode(n, genre, classeChoisie, c.Eleve);
     CalculerResultatsAnnee(classeChoisie, serviceSelectionne, c.Eleve);
-    std::stable_sort(Lignes.begin(), Lignes.end(), [](const ResultatDevoirEleve& a, const ResultatDevoirEleve& b) {
+    std::stable_sort(LignesResultatsDevoirsEleve.begin(), LignesResultatsDevoirsEleve.end(), [](const ResultatDevoirEleve& a, const ResultatDevoirEleve& b) {
         return a.Periode != b.Periode ? a.Periode < b.Periode : a.Date < b.Date;
     });
 }
 
 bool TrouverResultatDevoir(uint32_t periode) {
     if (!Construite) return false;
-    Curseur = size_t(std::lower_bound(Lignes.begin(), Lignes.end(), periode,
+    Curseur = size_t(std::lower_bound(LignesResultatsDevoirsEleve.begin(), LignesResultatsDevoirsEleve.end(), periode,
                                       [](const ResultatDevoirEleve& r, uint32_t p) {
                                           return r.Periode < p || (r.Periode == p && r.Date < 0);
                                       }) -
-                     Lignes.begin());
-    return Curseur < Lignes.size() && Lignes[Curseur].Periode == periode && Lignes[Curseur].Date == 0;
+                     LignesResultatsDevoirsEleve.begin());
+    return Curseur < LignesResultatsDevoirsEleve.size() && LignesResultatsDevoirsEleve[Curseur].Periode == periode && LignesResultatsDevoirsEleve[Curseur].Date == 0;
 }
 
 uint32_t CompterResultatsSuivants(uint32_t periode) {
     const size_t garde = Curseur;
     uint32_t n = 0;
     if (TrouverResultatDevoir(periode))
-        for (size_t i = Curseur + 1; i < Lignes.size() && Lignes[i].Date > 0; ++i) ++n;
+        for (size_t i = Curseur + 1; i < LignesResultatsDevoirsEleve.size() && LignesResultatsDevoirsEleve[i].Date > 0; ++i) ++n;
     Curseur = garde;
     return n;
 }
 
-const ResultatDevoirEleve* ResultatDevoirCourant() { return Construite && Curseur < Lignes.size() ? &Lignes[Curseur] : nullptr; }
+const ResultatDevoirEleve* ResultatDevoirCourant() { return Construite && Curseur < LignesResultatsDevoirsEleve.size() ? &LignesResultatsDevoirsEleve[Curseur] : nullptr; }
 
 bool ResultatDevoirSuivant() {
-    if (!Construite || Curseur >= Lignes.size()) return false;
+    if (!Construite || Curseur >= LignesResultatsDevoirsEleve.size()) return false;
     ++Curseur;
-    return Curseur < Lignes.size();
+    return Curseur < LignesResultatsDevoirsEleve.size();
 }
 
-const std::vector<ResultatDevoirEleve>& ResultatsDevoirsEleve() { return Lignes; }
+const std::vector<ResultatDevoirEleve>& ResultatsDevoirsEleve() { return LignesResultatsDevoirsEleve; }
 
 void LibererTableResultatsDevoirs() {
-    Lignes.clear();
-    Lignes.shrink_to_fit();
+    LignesResultatsDevoirsEleve.clear();
+    LignesResultatsDevoirsEleve.shrink_to_fit();
     Curseur = 0;
     Construite = false;
 }

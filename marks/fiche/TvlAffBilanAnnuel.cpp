@@ -47,10 +47,10 @@ constexpr uint32_t kIndexNomMatieres = 2, kIndexNomSurMatieres = 2;
 
 // The display order of the shown rows (positions into the table), and the current one.
 std::vector<size_t> Affichage;
-size_t Courante = SIZE_MAX;
+size_t CouranteAffBilanAnnuel = SIZE_MAX;
 std::vector<size_t> Pile;
 
-ContexteBilanAnnuelT& Ctx() { return ContexteBilanAnnuel; }
+ContexteBilanAnnuelT& CtxAffBilanAnnuel() { return ContexteBilanAnnuel; }
 
 // The period codes of the class's notation kind; the annual column follows them.
 std::vector<uint32_t> CodesPeriodes(uint32_t classe) {
@@ -97,7 +97,7 @@ void Classer(uint32_t classe, bool generale, uint32_t service, const std::functi
     if (Gardees) Gardees->Classements.emplace(cle, liste);
 }
 
-uint32_t Rang(TNote note, const TListeNotes& liste) { return NoteEstNumerique(note) ? ListeNotesRang(note, kNoteVingt, liste) : 0; }
+uint32_t RangAffBilanAnnuel(TNote note, const TListeNotes& liste) { return NoteEstNumerique(note) ? ListeNotesRang(note, kNoteVingt, liste) : 0; }
 
 void Extremes(const TListeNotes& liste, TNote& haute, TNote& basse) {
     if (liste.NombreNormales + liste.NombreBonus + liste.NombreOptionnelles == 0) {
@@ -128,7 +128,7 @@ bool LigneAffichee(const Service& s, uint32_t classe) {
 
 // The averages of the row's service (the services table's current record).
 void MoyennesService(LigneBilanAnnuel& l, bool eleveSeulement) {
-    ContexteBilanAnnuelT& c = Ctx();
+    ContexteBilanAnnuelT& c = CtxAffBilanAnnuel();
     const uint32_t classe = c.Classe, eleve = c.Eleve;
     ListeNotesVider(c.NotesService);
     if (OptionsBilanAnnuel & kBilanAnnuelRang)
@@ -167,9 +167,9 @@ void MoyennesService(LigneBilanAnnuel& l, bool eleveSeulement) {
 
 void RemplirLigne(LigneBilanAnnuel& l, bool eleveSeulement) {
     const Service s = ServiceCourant();
-    l.Affiche = LigneAffichee(s, Ctx().Classe) ? 1 : 0;
+    l.Affiche = LigneAffichee(s, CtxAffBilanAnnuel().Classe) ? 1 : 0;
     MoyennesService(l, eleveSeulement);
-    l.Rang = (OptionsBilanAnnuel & kBilanAnnuelRang) ? int32_t(Rang(l.MoyennesEleve[CodesPeriodes(Ctx().Classe).size()], Ctx().NotesService)) : 0;
+    l.Rang = (OptionsBilanAnnuel & kBilanAnnuelRang) ? int32_t(RangAffBilanAnnuel(l.MoyennesEleve[CodesPeriodes(CtxAffBilanAnnuel().Classe).size()], CtxAffBilanAnnuel().NotesService)) : 0;
 }
 
 uint32_t MetaMatiereDuService(const Service& s) {
@@ -188,17 +188,17 @@ bool RappelAjouterLigne(void*) {
     l.Ordre2 = s.SousOrdre;
     l.PositionRegroupement =
         s.Regroupement ? int32_t(StockagePositionDuRecord(UniteSurMatieres().Table(), s.Regroupement, kIndexNomSurMatieres)) : 0;
-    l.Modifiable = AutoriseSaisieAppreciationAnnuelle(l.Service, Ctx().Classe);
+    l.Modifiable = AutoriseSaisieAppreciationAnnuelle(l.Service, CtxAffBilanAnnuel().Classe);
     RemplirLigne(l, false);
-    Ctx().Table.push_back(std::move(l));
-    Courante = Ctx().Table.size() - 1;
-    Ctx().Table.back().NombreLignes = BilanAnnuelCalculerLignesAppreciation(MetaMatiereDuService(s), 3);
+    CtxAffBilanAnnuel().Table.push_back(std::move(l));
+    CouranteAffBilanAnnuel = CtxAffBilanAnnuel().Table.size() - 1;
+    CtxAffBilanAnnuel().Table.back().NombreLignes = BilanAnnuelCalculerLignesAppreciation(MetaMatiereDuService(s), 3);
     return false;
 }
 
 void ConstruireTitres() {
     std::vector<std::string> cles{"TvlAffBilanAnnuelServices"};
-    switch (LireGenreNotationClasse(Ctx().Classe)) {
+    switch (LireGenreNotationClasse(CtxAffBilanAnnuel().Classe)) {
     case 1:
         cles.insert(cles.end(), {"TvlAffBilanAnnuelTrim1", "TvlAffBilanAnnuelTrim2", "TvlAffBilanAnnuelTrim3"});
         break;
@@ -212,13 +212,13 @@ void ConstruireTitres() {
     if (OptionsBilanAnnuel & kBilanAnnuelMoyenneAnnuelle) cles.push_back("TvlAffBilanAnnuelMoy");
     if (OptionsBilanAnnuel & kBilanAnnuelRang) cles.push_back("TvlAffBilanAnnuelRangElv");
     cles.push_back("TvlAffBilanAnnuelAppreciationAnnuelle");
-    Ctx().Titres.clear();
-    for (const std::string& cle : cles) Ctx().Titres.push_back(TraduireCle(cle));
+    CtxAffBilanAnnuel().Titres.clear();
+    for (const std::string& cle : cles) CtxAffBilanAnnuel().Titres.push_back(TraduireCle(cle));
 }
 
 // The shown rows first, then by subject name (0x20) or by the grouping order.
 void OrdonnerAffichage() {
-    const std::vector<LigneBilanAnnuel>& t = Ctx().Table;
+    const std::vector<LigneBilanAnnuel>& t = CtxAffBilanAnnuel().Table;
     std::vector<size_t> ordre(t.size());
     std::iota(ordre.begin(), ordre.end(), size_t(0));
     const bool alpha = OptionsBilanAnnuel & kBilanAnnuelOrdreAlphabetique;
@@ -234,7 +234,7 @@ void OrdonnerAffichage() {
 }
 
 void MoyennesGenerales(bool eleveSeulement) {
-    ContexteBilanAnnuelT& c = Ctx();
+    ContexteBilanAnnuelT& c = CtxAffBilanAnnuel();
     const uint32_t classe = c.Classe;
     const std::vector<uint32_t> eleves = ElevesDeLAnnee(classe);
     ListeNotesVider(c.NotesGenerales);
@@ -283,10 +283,10 @@ void MoyennesGenerales(bool eleveSeulement) {
             extremes(annuelle, [&](uint32_t e) { return MoyenneGeneraleEleveAnnee(e, 0, classe).Ponderee; });
         }
     }
-    c.RangGeneral = (OptionsBilanAnnuel & kBilanAnnuelRang) ? Rang(c.MoyennesEleve[annuelle], c.NotesGenerales) : 0;
+    c.RangGeneral = (OptionsBilanAnnuel & kBilanAnnuelRang) ? RangAffBilanAnnuel(c.MoyennesEleve[annuelle], c.NotesGenerales) : 0;
 }
 
-std::vector<std::string> Couper(const std::string& texte, size_t largeur) {
+std::vector<std::string> CouperAffBilanAnnuel(const std::string& texte, size_t largeur) {
     std::vector<std::string> lignes;
     if (largeur == 0) largeur = 1;
     size_t debut = 0;
@@ -360,7 +360,7 @@ void BilanAnnuelOublierFiguresClasse() {
 
 void BilanAnnuelLiberer() {
     BilanAnnuelOublierFiguresClasse();
-    ContexteBilanAnnuelT& c = Ctx();
+    ContexteBilanAnnuelT& c = CtxAffBilanAnnuel();
     c.Table.clear();
     c.Titres.clear();
     ListeNotesLiberer(c.NotesService);
@@ -368,11 +368,11 @@ void BilanAnnuelLiberer() {
     c.TableCreee = false;
     Affichage.clear();
     Pile.clear();
-    Courante = SIZE_MAX;
+    CouranteAffBilanAnnuel = SIZE_MAX;
 }
 
 void BilanAnnuelNumeroterRegroupements() {
-    std::vector<LigneBilanAnnuel>& t = Ctx().Table;
+    std::vector<LigneBilanAnnuel>& t = CtxAffBilanAnnuel().Table;
     std::vector<size_t> ordre(t.size());
     std::iota(ordre.begin(), ordre.end(), size_t(0));
     std::stable_sort(ordre.begin(), ordre.end(), [&](size_t a, size_t b) {
@@ -392,7 +392,7 @@ void BilanAnnuelNumeroterRegroupements() {
 
 void BilanAnnuelCalculer(uint32_t classe, uint32_t eleve) {
     BilanAnnuelLiberer();
-    ContexteBilanAnnuelT& c = Ctx();
+    ContexteBilanAnnuelT& c = CtxAffBilanAnnuel();
     c.Classe = classe;
     c.Eleve = eleve;
     c.TableCreee = true;
@@ -415,11 +415,11 @@ void BilanAnnuelCalculer(uint32_t classe, uint32_t eleve) {
     });
     MoyennesGenerales(false);
     OrdonnerAffichage();
-    Courante = Affichage.empty() ? SIZE_MAX : Affichage.front();
+    CouranteAffBilanAnnuel = Affichage.empty() ? SIZE_MAX : Affichage.front();
 }
 
 void BilanAnnuelChangerEleve(uint32_t eleve) {
-    ContexteBilanAnnuelT& c = Ctx();
+    ContexteBilanAnnuelT& c = CtxAffBilanAnnuel();
     c.Eleve = eleve;
     TPositionSauvee eleves(UniteEleves().Table());
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
@@ -428,17 +428,17 @@ void BilanAnnuelChangerEleve(uint32_t eleve) {
         LigneBilanAnnuel& l = c.Table[i];
         if (!StockageAllerAuRecord(UniteServices().Table(), l.Service)) continue;
         RemplirLigne(l, true);
-        Courante = i;
+        CouranteAffBilanAnnuel = i;
         l.NombreLignes = BilanAnnuelCalculerLignesAppreciation(MetaMatiereDuService(ServiceCourant()), 3);
     }
     BilanAnnuelNumeroterRegroupements();
     MoyennesGenerales(true);
     OrdonnerAffichage();
-    Courante = Affichage.empty() ? SIZE_MAX : Affichage.front();
+    CouranteAffBilanAnnuel = Affichage.empty() ? SIZE_MAX : Affichage.front();
 }
 
 void BilanAnnuelActualiser(uint32_t classe, uint32_t eleve) {
-    ContexteBilanAnnuelT& c = Ctx();
+    ContexteBilanAnnuelT& c = CtxAffBilanAnnuel();
     c.MasquerAutresProfesseurs = ModeEnseignant() && !ProfesseurEstProfPrincipalDeLEleveParHandle(ProfesseurConnecte, eleve) &&
                                  AutorisationProfVoirAppreciationsAutresProfs(ProfesseurConnecte, false) == 0;
     if (classe == c.Classe && c.TableCreee && !OptionsBilanAnnuelModifiees)
@@ -452,17 +452,17 @@ uint32_t BilanAnnuelNombreLignes() { return uint32_t(Affichage.size()); }
 
 bool BilanAnnuelAllerLigne(uint32_t position) {
     if (position == 0 || position > Affichage.size()) return false;
-    Courante = Affichage[position - 1];
+    CouranteAffBilanAnnuel = Affichage[position - 1];
     return true;
 }
 
-LigneBilanAnnuel* BilanAnnuelLigneCourante() { return Courante < Ctx().Table.size() ? &Ctx().Table[Courante] : nullptr; }
+LigneBilanAnnuel* BilanAnnuelLigneCourante() { return CouranteAffBilanAnnuel < CtxAffBilanAnnuel().Table.size() ? &CtxAffBilanAnnuel().Table[CouranteAffBilanAnnuel] : nullptr; }
 
-void BilanAnnuelSauverPosition() { Pile.push_back(Courante); }
+void BilanAnnuelSauverPosition() { Pile.push_back(CouranteAffBilanAnnuel); }
 
 bool BilanAnnuelRestaurerPosition() {
     if (Pile.empty()) return false;
-    Courante = Pile.back();
+    CouranteAffBilanAnnuel = Pile.back();
     Pile.pop_back();
     return true;
 }
@@ -472,13 +472,13 @@ int32_t BilanAnnuelCalculerLignesAppreciation(uint32_t metaMatiere, int32_t mini
     if (!l) return minimum;
     l->LignesAppreciation.clear();
     uint32_t niveau = 0;
-    SurEnregistrement(UniteClasses(), Ctx().Classe, [&] { niveau = ClasseCourante().Niveau; });
+    SurEnregistrement(UniteClasses(), CtxAffBilanAnnuel().Classe, [&] { niveau = ClasseCourante().Niveau; });
     TPositionSauvee annuelles(UniteAppreciationsAnnuelles().Table());
     const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
-    if (!AppreciationAnnuelleChercher(Ctx().Eleve, niveau, metaMatiere, l->Service) || a.Genre != 0 ||
-        a.Eleve != Ctx().Eleve || a.Niveau != niveau || a.MetaMatiere != metaMatiere || a.Service != l->Service)
+    if (!AppreciationAnnuelleChercher(CtxAffBilanAnnuel().Eleve, niveau, metaMatiere, l->Service) || a.Genre != 0 ||
+        a.Eleve != CtxAffBilanAnnuel().Eleve || a.Niveau != niveau || a.MetaMatiere != metaMatiere || a.Service != l->Service)
         return minimum;
-    l->LignesAppreciation = Couper(a.Texte.Texte(), BilanAnnuelLargeurAppreciation);
+    l->LignesAppreciation = CouperAffBilanAnnuel(a.Texte.Texte(), BilanAnnuelLargeurAppreciation);
     return std::max(minimum, int32_t(l->LignesAppreciation.size()));
 }
 
@@ -492,7 +492,7 @@ void BilanAnnuelRecalculerLignes() {
 
 uint32_t BilanAnnuelNombreServicesRegroupement(int32_t ordre1) {
     uint32_t n = 0;
-    for (const LigneBilanAnnuel& l : Ctx().Table)
+    for (const LigneBilanAnnuel& l : CtxAffBilanAnnuel().Table)
         if (l.Affiche && l.Ordre1 == ordre1 && l.Ordre2 >= 1) ++n;
     return n;
 }
@@ -519,13 +519,13 @@ std::string BilanAnnuelTexteProfesseur() {
 
 std::string BilanAnnuelTexteEleve() {
     std::string texte;
-    if (Ctx().TableCreee) SurEnregistrement(UniteEleves(), Ctx().Eleve, [&] { texte = EleveCourant().Nom.Texte(); });
+    if (CtxAffBilanAnnuel().TableCreee) SurEnregistrement(UniteEleves(), CtxAffBilanAnnuel().Eleve, [&] { texte = EleveCourant().Nom.Texte(); });
     return texte;
 }
 
 std::string BilanAnnuelTexteClasse() {
     std::string texte;
-    if (Ctx().TableCreee) SurEnregistrement(UniteClasses(), Ctx().Classe, [&] { texte = ClasseCourante().Nom.Texte(); });
+    if (CtxAffBilanAnnuel().TableCreee) SurEnregistrement(UniteClasses(), CtxAffBilanAnnuel().Classe, [&] { texte = ClasseCourante().Nom.Texte(); });
     return texte;
 }
 
@@ -548,23 +548,23 @@ std::string BilanAnnuelTexteMoyenneClasse(int colonne) {
     return l ? Colonne(l->MoyennesClasse, colonne) : std::string();
 }
 std::string BilanAnnuelTexteMoyenneGeneraleEleve(int colonne) {
-    return Ctx().TableCreee ? Colonne(Ctx().MoyennesEleve, colonne) : std::string();
+    return CtxAffBilanAnnuel().TableCreee ? Colonne(CtxAffBilanAnnuel().MoyennesEleve, colonne) : std::string();
 }
 std::string BilanAnnuelTexteMoyenneGeneraleClasse(int colonne) {
-    return Ctx().TableCreee ? Colonne(Ctx().MoyennesClasse, colonne) : std::string();
+    return CtxAffBilanAnnuel().TableCreee ? Colonne(CtxAffBilanAnnuel().MoyennesClasse, colonne) : std::string();
 }
 std::string BilanAnnuelTexteMoyenneGeneraleHaute(int colonne) {
-    return Ctx().TableCreee ? Colonne(Ctx().MoyennesHautes, colonne) : std::string();
+    return CtxAffBilanAnnuel().TableCreee ? Colonne(CtxAffBilanAnnuel().MoyennesHautes, colonne) : std::string();
 }
 std::string BilanAnnuelTexteMoyenneGeneraleBasse(int colonne) {
-    return Ctx().TableCreee ? Colonne(Ctx().MoyennesBasses, colonne) : std::string();
+    return CtxAffBilanAnnuel().TableCreee ? Colonne(CtxAffBilanAnnuel().MoyennesBasses, colonne) : std::string();
 }
 
 std::string BilanAnnuelTexteLigneAppreciation(int ligne) {
     const LigneBilanAnnuel* l = BilanAnnuelLigneCourante();
     if (!l || ligne < 1 || size_t(ligne) > l->LignesAppreciation.size()) return {};
     const std::string& texte = l->LignesAppreciation[size_t(ligne - 1)];
-    if (Ctx().MasquerAutresProfesseurs && !ServiceEstEnseignePar(l->Service, ProfesseurConnecte))
+    if (CtxAffBilanAnnuel().MasquerAutresProfesseurs && !ServiceEstEnseignePar(l->Service, ProfesseurConnecte))
         return std::string(texte.size(), '*');
     return texte;
 }

@@ -35,11 +35,11 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impAppPiedBulletin";
+constexpr const char* kOptionsEcnImpAppPiedBulletin = "impAppPiedBulletin";
 constexpr uint32_t kGrisLigne = 0x00E2E2E2; // RGB 226, 226, 226
-constexpr uint8_t kTousBords = bcGauche | bcBas | bcDroite | bcHaut;
+constexpr uint8_t kTousBordsEcnImpAppPiedBulletin = bcGauche | bcBas | bcDroite | bcHaut;
 
-TFicheImpAppPiedBulletin* Ouverte = nullptr;
+TFicheImpAppPiedBulletin* OuverteEcnImpAppPiedBulletin = nullptr;
 
 std::string NomPrenomEleve(uint32_t eleve) {
     TPositionSauvee garde(UniteEleves().Table());
@@ -49,7 +49,7 @@ std::string NomPrenomEleve(uint32_t eleve) {
     return nom.substr(0, 51);
 }
 
-std::string NomClasse(uint32_t classe) {
+std::string NomClasseEcnImpAppPiedBulletin(uint32_t classe) {
     TPositionSauvee garde(UniteClasses().Table());
     std::string nom;
     if (classe != 0 && StockageAllerAuRecord(UniteClasses().Table(), classe)) LireNomClasseCourante(nom);
@@ -106,22 +106,22 @@ TFicheImpAppPiedBulletin::TFicheImpAppPiedBulletin(QWidget* owner) : TForm(owner
     Position = TPosition::poScreenCenter;
     QRVCLImprimante1 = CreerPanneauImpression(this, QRVCLReport1, {.SansOptionsDeListe = true});
     RelierFicheImpression(this);
-    Ouverte = this;
+    OuverteEcnImpAppPiedBulletin = this;
 }
 
 TFicheImpAppPiedBulletin::~TFicheImpAppPiedBulletin() {
     if (lignes_) StockageLibererTable(lignes_);
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpAppPiedBulletin == this) OuverteEcnImpAppPiedBulletin = nullptr;
 }
 
 void TFicheImpAppPiedBulletin::FormShow() {
     OuvrirPanneauImpression(*this, *QRVCLImprimante1, 498, 361,
                             TraduireCle("EcnImpAppPiedBulletinImpressionAppreciationsDePiedDeBulletin"));
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpAppPiedBulletin);
 }
 
 void TFicheImpAppPiedBulletin::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptions);
+    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpAppPiedBulletin);
 }
 
 void TFicheImpAppPiedBulletin::FormActivate() {
@@ -268,7 +268,7 @@ void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                           if (colonne == 1) {
                                               b.CalculerPositionColonnes(rect, 1, 2);
                                               b.DefinirPoliceCellule(canvas, clBlack, fsBold);
-                                              b.EcrireTexteCellule(canvas, rect, NomClasse(ContextePiedBulletin.Classe),
+                                              b.EcrireTexteCellule(canvas, rect, NomClasseEcnImpAppPiedBulletin(ContextePiedBulletin.Classe),
                                                                    DT_LEFT | DT_VCENTER | DT_SINGLELINE, true, ".");
                                           } else if (colonne == 3) {
                                               std::string periode;
@@ -281,7 +281,7 @@ void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                           const std::string titre = colonne == 1   ? TraduireCle("EcnAffAppPiedBulletinEleve")
                                                                     : colonne == 2 ? TraduireCle("EcnAffAppPiedBulletinMoyenne")
                                                                                    : LibelleRubriquePiedBulletin();
-                                          b.DessinerCellule(canvas, rect, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                          b.DessinerCellule(canvas, rect, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBordsEcnImpAppPiedBulletin,
                                                             clSilver, fsBold, clBlack, true);
                                       }
                                       return;
@@ -295,7 +295,7 @@ void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                   b.CalculerPositionLignes(rect, ligne, derniere);
                                   const TColor fond = l.Gris ? TColor(kGrisLigne) : clWhite;
                                   if (colonne == 1) {
-                                      b.DessinerCellule(canvas, rect, l.Texte.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                      b.DessinerCellule(canvas, rect, l.Texte.Texte(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, kTousBordsEcnImpAppPiedBulletin,
                                                         fond, fsBold, clBlack, true);
                                   } else if (colonne == 2) {
                                       // an average cut short would read as another one: its font is
@@ -306,13 +306,13 @@ void TFicheImpAppPiedBulletin::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
                                       std::string moyenne = l.Moyenne.Texte();
                                       TQRVCLBande::AjusterPoliceTexte(canvas, moyenne, rect, 3, false, "");
                                       b.EcrireTexteCellule(canvas, rect, moyenne, DT_CENTER | DT_VCENTER | DT_SINGLELINE, false, "");
-                                      TQRVCLBande::TracerBordsCellule(canvas, rect, kTousBords, clBlack);
+                                      TQRVCLBande::TracerBordsCellule(canvas, rect, kTousBordsEcnImpAppPiedBulletin, clBlack);
                                       canvas.Font.SetSize(taille);
                                   } else {
                                       const int32_t taille = canvas.Font.Size();
                                       canvas.Font.SetSize(std::max(1, taille - 1));
                                       b.DessinerCellule(canvas, rect, l.Appreciation.Texte(), DT_LEFT | DT_TOP | DT_WORDBREAK,
-                                                        kTousBords, fond, 0, clBlack, false);
+                                                        kTousBordsEcnImpAppPiedBulletin, fond, 0, clBlack, false);
                                       canvas.Font.SetSize(taille);
                                   }
                               });
@@ -334,7 +334,7 @@ void InitialiserImpAppPiedBulletin() {
 }
 
 void FinaliserImpAppPiedBulletin() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnImpAppPiedBulletin) OuverteEcnImpAppPiedBulletin->Close();
 }
 
 } // namespace tvl

@@ -61,33 +61,33 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impAppreciationBulletin";
+constexpr const char* kOptionsEcnImpAppreciationBulletin = "impAppreciationBulletin";
 constexpr int kDevoirsParGroupe = 11;
 constexpr size_t kValeursParTexte = 50, kValeursMax = 200;
 constexpr int kValeurSansNote = 9999;
 
-TFicheImpResultatApreciation* Ouverte = nullptr;
+TFicheImpResultatApreciation* OuverteEcnImpAppreciationBulletin = nullptr;
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
+std::string CleEcnImpAppreciationBulletin(const char* cle) { return TraduireCle(cle); }
 
 std::string TexteCombo(QComboBox* c) { return c ? win::FromQString(c->currentText()) : std::string(); }
 
-std::string Rogner(const std::string& s) {
+std::string RognerEcnImpAppreciationBulletin(const std::string& s) {
     const size_t a = s.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
-std::string Note(TNote n) { return NoteEstRenseignee(n) ? NoteEnTexte(n, true, false) : std::string(); }
+std::string NoteEcnImpAppreciationBulletin(TNote n) { return NoteEstRenseignee(n) ? NoteEnTexte(n, true, false) : std::string(); }
 std::string NoteOuTiret(TNote n) {
-    const std::string t = Note(n);
+    const std::string t = NoteEcnImpAppreciationBulletin(n);
     return t.empty() ? "-" : t;
 }
 // A mark as the graph reads it, units x 100 + hundredths; `sinon` when it is not a numeric mark.
 int ValeurGraphe(TNote n, int sinon) { return NoteEstNumerique(n) ? int(NoteUnites(n)) * 100 + int(NoteCentiemes(n)) : sinon; }
 
 // One decimal with the user's separator, as the marks beside them.
-std::string Chiffre(float v) { return FormaterNombre(double(v), 1, SeparateurDecimal); }
+std::string ChiffreEcnImpAppreciationBulletin(float v) { return FormaterNombre(double(v), 1, SeparateurDecimal); }
 
 const char* ClePeriode(uint8_t genre, int k) {
     if (genre == 1) return k == 1 ? "EcnAffAppreciationBulletinTrimestre1" : k == 2 ? "EcnAffAppreciationBulletinTrimestre2"
@@ -181,16 +181,16 @@ TFicheImpResultatApreciation::TFicheImpResultatApreciation(QWidget* owner) : TFo
     if (!e || e->ComboEleve->count() == 0 || EleveCourantAppreciation() == 0) Erreur = "Aucune élève n'a été sélectionné.";
     if (!e || e->ComboService->count() == 0 || ServiceCourantAppreciation() == 0) Erreur = "Aucune service n'a été sélectionné.";
     Erreur = win::FromQString(QString::fromUtf8(Erreur.c_str()));
-    Ouverte = this;
+    OuverteEcnImpAppreciationBulletin = this;
 }
 
 TFicheImpResultatApreciation::~TFicheImpResultatApreciation() {
     LibererLignesImpression();
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpAppreciationBulletin == this) OuverteEcnImpAppreciationBulletin = nullptr;
 }
 
 void TFicheImpResultatApreciation::ChargerOptionsImpAppreciationBulletin() {
-    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsEcnImpAppreciationBulletin);
     if (p) QRVCLImprimante1->ChargerProprietes(p, false);
     auto b = [p](const char* cle, bool defaut) { return p ? p->LireBooleen(cle, defaut) : defaut; };
     OptionsImp.Graphe = b("ImprimerLeGrapheLoc", true);
@@ -201,11 +201,11 @@ void TFicheImpResultatApreciation::ChargerOptionsImpAppreciationBulletin() {
 }
 
 void TFicheImpResultatApreciation::FormShow() {
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 520, 419, Cle("EcnImpAppreciationBulletinAppreciationsDeBulletin"));
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 520, 419, CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinAppreciationsDeBulletin"));
     ChargerOptionsImpAppreciationBulletin();
     QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxOptions);
     QRVCLImprimante1->SetA_NomEtablissement(ParametresBaseCourante().NomImprime.Texte());
-    GroupBoxOptions->setTitle(AnsiToQString(" " + Cle("EcnImpAppreciationBulletinOption") + " "));
+    GroupBoxOptions->setTitle(AnsiToQString(" " + CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinOption") + " "));
     Imp1->setChecked(OptionsImp.Imp1);
     Imp2->setChecked(OptionsImp.Imp2);
     Imp3->setChecked(OptionsImp.Imp3);
@@ -214,11 +214,11 @@ void TFicheImpResultatApreciation::FormShow() {
     TFicheAppreciationBulletin* e = FicheAppreciationBulletin();
     const int nombreEleves = e ? e->ComboEleve->count() : 0;
     const int nombreServices = e ? std::max(0, e->ComboService->count() - PremierService()) : 0;
-    Imp1->setText(AnsiToQString(Cle("EcnImpAppreciationBulletinImp1") + " (1)"));
-    Imp2->setText(AnsiToQString(Cle("EcnImpAppreciationBulletinImp2") + " (" + std::to_string(nombreEleves) + ")"));
-    Imp3->setText(AnsiToQString(Cle("EcnImpAppreciationBulletinImp3") + " (" + std::to_string(nombreServices) + ")"));
-    Imp4->setText(AnsiToQString(Cle("EcnImpAppreciationBulletinImp4") + " (" + std::to_string(nombreEleves * nombreServices) + ")"));
-    ImprimerLeGraphe->setText(AnsiToQString(Cle("EcnImpAppreciationBulletinImprimerLaGraphe")));
+    Imp1->setText(AnsiToQString(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinImp1") + " (1)"));
+    Imp2->setText(AnsiToQString(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinImp2") + " (" + std::to_string(nombreEleves) + ")"));
+    Imp3->setText(AnsiToQString(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinImp3") + " (" + std::to_string(nombreServices) + ")"));
+    Imp4->setText(AnsiToQString(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinImp4") + " (" + std::to_string(nombreEleves * nombreServices) + ")"));
+    ImprimerLeGraphe->setText(AnsiToQString(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinImprimerLaGraphe")));
 }
 
 void TFicheImpResultatApreciation::FormActivate() {
@@ -227,7 +227,7 @@ void TFicheImpResultatApreciation::FormActivate() {
 }
 
 void TFicheImpResultatApreciation::FormClose() {
-    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsEcnImpAppreciationBulletin);
     if (!p) return;
     p->Vider();
     QRVCLImprimante1->SauverProprietes(p);
@@ -248,7 +248,7 @@ void TFicheImpResultatApreciation::ImpClick() {
 void TFicheImpResultatApreciation::ImprimerLeGrapheClick() { OptionsImp.Graphe = ImprimerLeGraphe->isChecked(); }
 
 void TFicheImpResultatApreciation::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, Cle("EcnImpAppreciationBulletinBILANANNUEL"));
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinBILANANNUEL"));
     QRVCLImprimante1->SetSelectionPortrait(true);
 }
 
@@ -272,14 +272,14 @@ bool TFicheImpResultatApreciation::Imprimer(bool apercu) {
     LignesParPage = r.LignesParPage;
     if (LignesParPage == 0) {
         // the page arithmetic needs a page: said as the framework says it
-        AfficherMessage(true, Cle("VclQrReportEspaceImpressionInsuffisant"), Cle("VclQrReportImpressionImpossible"), gmInformation,
+        AfficherMessage(true, CleEcnImpAppreciationBulletin("VclQrReportEspaceImpressionInsuffisant"), CleEcnImpAppreciationBulletin("VclQrReportImpressionImpossible"), gmInformation,
                         mbOK);
         return false;
     }
     CreerLignesImpression();
     {
         GardeConstruction garde;
-        PatienterPendantProcedure(Cle("TvlConstTraitementEnCours"), [this] { ConstruireImpressionAppreciationsBulletin(); });
+        PatienterPendantProcedure(CleEcnImpAppreciationBulletin("TvlConstTraitementEnCours"), [this] { ConstruireImpressionAppreciationsBulletin(); });
     }
     bool imprime = false;
     if (r.PreparerPages(NombreLignesDocument(), true)) {
@@ -351,9 +351,9 @@ void TFicheImpResultatApreciation::ReserverLignes(uint32_t n) {
     ViderLigneImpression();
     LigneImpression& l = Tampon();
     l.Code.Affecter("ST");
-    l.Textes[0].Affecter(TexteCombo(e ? e->ComboEleve : nullptr) + " - " + Rogner(TexteCombo(e ? e->ComboService : nullptr)) + "  " +
+    l.Textes[0].Affecter(TexteCombo(e ? e->ComboEleve : nullptr) + " - " + RognerEcnImpAppreciationBulletin(TexteCombo(e ? e->ComboService : nullptr)) + "  " +
                          "(suite)");
-    l.Textes[1].Affecter(Cle("EcnImpAppreciationBulletinClasse") + TexteCombo(e ? e->ComboClasse : nullptr));
+    l.Textes[1].Affecter(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinClasse") + TexteCombo(e ? e->ComboClasse : nullptr));
     AjouterLigne();
     AjouterLigneVide();
 }
@@ -442,12 +442,12 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
     LigneImpression& l = Tampon();
     ViderLigneImpression();
     l.Code.Affecter("ST");
-    l.Textes[0].Affecter(TexteCombo(e->ComboEleve) + " - " + Rogner(TexteCombo(e->ComboService)));
-    l.Textes[1].Affecter(Cle("EcnImpAppreciationBulletinClasse") + " " + TexteCombo(e->ComboClasse));
+    l.Textes[0].Affecter(TexteCombo(e->ComboEleve) + " - " + RognerEcnImpAppreciationBulletin(TexteCombo(e->ComboService)));
+    l.Textes[1].Affecter(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinClasse") + " " + TexteCombo(e->ComboClasse));
     AjouterLigne();
     AjouterLigneVide();
     l.Code.Affecter("DIV");
-    l.Textes[0].Affecter(Cle("EcnImpAppreciationBulletinNotesetmoyennes"));
+    l.Textes[0].Affecter(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinNotesetmoyennes"));
     AjouterLigne();
 
     const bool principal = ServiceEstPrincipal(service);
@@ -469,7 +469,7 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
         if (t == 0) continue;
         devoirs[size_t(k - 1)] = t;
         const ResultatDevoirEleve& moyennes = rangs[pos];
-        const std::string nom = Cle(ClePeriode(genre, k));
+        const std::string nom = CleEcnImpAppreciationBulletin(ClePeriode(genre, k));
         AjouterLigneVide();
         const int groupes = t / kDevoirsParGroupe + 1;
         for (int g = 0; g < groupes; ++g) {
@@ -491,10 +491,10 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
                 std::string titre = nom;
                 if (annee.CoefficientsDifferents) titre += " (" + MoyenneEnTexte(TNote(annee.CoefficientsPeriodes[size_t(k - 1)]), true) + ")";
                 l.Textes[0].Affecter(titre);
-                l.Textes[1].Affecter(Cle("EcnAffAppreciationBulletinMoyenne"));
-                l.Textes[2].Affecter(Cle("EcnAffAppreciationBulletinNombre"));
+                l.Textes[1].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinMoyenne"));
+                l.Textes[2].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinNombre"));
             } else {
-                l.Textes[0].Affecter(nom + " " + Cle("EcnImpAppreciationBulletinSuite"));
+                l.Textes[0].Affecter(nom + " " + CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinSuite"));
             }
             for (int j = 1; j <= kDevoirsParGroupe; ++j)
                 if (const ResultatDevoirEleve* r = rg[size_t(j - 1)])
@@ -522,20 +522,20 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
             }
             for (int j = 1; j <= kDevoirsParGroupe; ++j)
                 if (const ResultatDevoirEleve* r = rg[size_t(j - 1)]) {
-                    EcrireColonneDevoir(j, Note(r->Moyenne));
+                    EcrireColonneDevoir(j, NoteEcnImpAppreciationBulletin(r->Moyenne));
                     serieClasse.push_back(ValeurGraphe(r->Moyenne, 0));
                 }
             AjouterLigne();
 
             for (int extreme = 0; extreme < 2; ++extreme) {
                 l.Code.Affecter(premier ? "NOTE" : "NOTEVIDE");
-                l.Textes[0].Affecter(Cle(extreme == 0 ? "EcnAffAppreciationBulletinMHaute" : "EcnAffAppreciationBulletinMBasse"));
+                l.Textes[0].Affecter(CleEcnImpAppreciationBulletin(extreme == 0 ? "EcnAffAppreciationBulletinMHaute" : "EcnAffAppreciationBulletinMBasse"));
                 if (premier) {
                     l.Textes[1].Affecter(NoteOuTiret(extreme == 0 ? moyennes.Haute : moyennes.Basse));
                     l.Textes[2].Affecter("-");
                 }
                 for (int j = 1; j <= kDevoirsParGroupe; ++j)
-                    if (const ResultatDevoirEleve* r = rg[size_t(j - 1)]) EcrireColonneDevoir(j, Note(extreme == 0 ? r->Haute : r->Basse));
+                    if (const ResultatDevoirEleve* r = rg[size_t(j - 1)]) EcrireColonneDevoir(j, NoteEcnImpAppreciationBulletin(extreme == 0 ? r->Haute : r->Basse));
                 AjouterLigne();
             }
         }
@@ -546,9 +546,9 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
     l.Code.Affecter("DATE");
     AjouterLigne();
     l.Code.Affecter("VERT");
-    l.Textes[0].Affecter(Cle("EcnAffAppreciationBulletinAnnee"));
-    l.Textes[1].Affecter(Cle("EcnAffAppreciationBulletinMoyenne"));
-    l.Textes[2].Affecter(Cle("EcnAffAppreciationBulletinNombre"));
+    l.Textes[0].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinAnnee"));
+    l.Textes[1].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinMoyenne"));
+    l.Textes[2].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinNombre"));
     AjouterLigne();
     l.Code.Affecter("ELEVE");
     l.Textes[0].Affecter(TexteNomEleveAbrege());
@@ -561,12 +561,12 @@ void TFicheImpResultatApreciation::ConstruireBlocEleveService() {
     l.Textes[2].Affecter(std::to_string(CompterMoyennesClasseAnnee()));
     AjouterLigne();
     l.Code.Affecter("NOTE");
-    l.Textes[0].Affecter(Cle("EcnAffAppreciationBulletinMHaute"));
+    l.Textes[0].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinMHaute"));
     l.Textes[1].Affecter(NoteOuTiret(annee.Haute));
     l.Textes[2].Affecter("-");
     AjouterLigne();
     l.Code.Affecter("NOTE");
-    l.Textes[0].Affecter(Cle("EcnAffAppreciationBulletinMBasse"));
+    l.Textes[0].Affecter(CleEcnImpAppreciationBulletin("EcnAffAppreciationBulletinMBasse"));
     l.Textes[1].Affecter(NoteOuTiret(annee.Basse));
     l.Textes[2].Affecter("-");
     AjouterLigne();
@@ -583,7 +583,7 @@ void TFicheImpResultatApreciation::AjouterSectionAppreciations() {
     ReserverLignes(22);
     LigneImpression& l = Tampon();
     l.Code.Affecter("DIV");
-    l.Textes[0].Affecter(Cle("EcnImpAppreciationBulletinAppreciations"));
+    l.Textes[0].Affecter(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinAppreciations"));
     AjouterLigne();
     AjouterLigneVide();
     TFicheAffFicheEleve* fiche = FicheAffFicheEleve();
@@ -605,7 +605,7 @@ void TFicheImpResultatApreciation::AjouterSectionAppreciations() {
                     std::string libelle;
                     BulletinLibelleAppreciationProfesseur(c, libelle);
                     colonnes.push_back(c);
-                    titres.push_back(Cle(kClesColonnes[c - 1]) + " " + libelle);
+                    titres.push_back(CleEcnImpAppreciationBulletin(kClesColonnes[c - 1]) + " " + libelle);
                 }
         });
         // a template showing no column still gets one box, empty
@@ -617,7 +617,7 @@ void TFicheImpResultatApreciation::AjouterSectionAppreciations() {
         AjouterLigne();
         for (int v = 0; v < 3; ++v) AjouterLigneVide();
         l.Code.Affecter("CONTENUAPP" + std::to_string(n));
-        l.Textes[0].Affecter(Cle(ClePeriode(genre, k)));
+        l.Textes[0].Affecter(CleEcnImpAppreciationBulletin(ClePeriode(genre, k)));
         // read by (period, column): a missing appraisal or the evolution row never moves the others
         for (size_t j = 0; j < n; ++j)
             l.Textes[places[n - 1][j]].Affecter(j < colonnes.size() ? AppreciationIndex(periode, uint8_t(colonnes[j])) : "-");
@@ -625,7 +625,7 @@ void TFicheImpResultatApreciation::AjouterSectionAppreciations() {
     }
     for (int v = 0; v < 4; ++v) AjouterLigneVide();
     l.Code.Affecter("CONTENUAPP1");
-    l.Textes[0].Affecter(Cle("EcnImpAppreciationBulletinAnnuelle"));
+    l.Textes[0].Affecter(CleEcnImpAppreciationBulletin("EcnImpAppreciationBulletinAnnuelle"));
     std::string annuelle;
     if (const ElementIndexAppreciations* a = TrouverElementIndexAppreciations(kPeriodeIndexAnnuelle, kColonneAnnuelle))
         SurEnregistrement(UniteAppreciationsAnnuelles(), a->Appreciation,
@@ -644,8 +644,8 @@ void TFicheImpResultatApreciation::AjouterSectionOrientations() {
     AjouterLigneVide();
     l.Code.Affecter("TITREORI");
     l.Textes[0].Affecter("-");
-    l.Textes[1].Affecter(Cle("EcnAffFicheEleveDemandesFamilles"));
-    l.Textes[8].Affecter(Cle("EcnAffFicheEleveConseilDeClasse"));
+    l.Textes[1].Affecter(CleEcnImpAppreciationBulletin("EcnAffFicheEleveDemandesFamilles"));
+    l.Textes[8].Affecter(CleEcnImpAppreciationBulletin("EcnAffFicheEleveConseilDeClasse"));
     AjouterLigne();
     const uint8_t genre = GenreClasse();
     const bool periodes = genre == 1 || genre == 2;
@@ -665,7 +665,7 @@ void TFicheImpResultatApreciation::AjouterSectionOrientations() {
             if (genre == 1) cle = i == 1 ? "EcnAffAppreciationBulletinTrimestre2" : "EcnAffAppreciationBulletinTrimestre3";
             else if (genre == 2) cle = i == 1 ? "EcnAffAppreciationBulletinSemestre1" : "EcnAffAppreciationBulletinSemestre2";
             else if (i == 1) cle = "EcnAffAppreciationBulletinContinue";
-            if (cle) l.Textes[0].Affecter(Cle(cle));
+            if (cle) l.Textes[0].Affecter(CleEcnImpAppreciationBulletin(cle));
         }
         const uint8_t type = periodes ? (i <= 3 ? 1 : 2) : 2;
         if (eleve && OrientationsEleveTrouver(eleve, w, type)) {
@@ -678,9 +678,9 @@ void TFicheImpResultatApreciation::AjouterSectionOrientations() {
             l.Textes[8].Affecter("-");
         }
         if (i == 1 && eleve && OrientationsEleveTrouver(eleve, 1, periodes ? 3 : 4))
-            l.Textes[9].Affecter(Cle("EcnAffFicheEleveAvis") + libelleVoeu());
+            l.Textes[9].Affecter(CleEcnImpAppreciationBulletin("EcnAffFicheEleveAvis") + libelleVoeu());
         if (i == 4 && eleve && OrientationsEleveTrouver(eleve, 1, 4))
-            l.Textes[9].Affecter(Cle("EcnAffFicheEleveDecision") + libelleVoeu());
+            l.Textes[9].Affecter(CleEcnImpAppreciationBulletin("EcnAffFicheEleveDecision") + libelleVoeu());
         AjouterLigne();
     }
 }
@@ -704,10 +704,10 @@ void TFicheImpResultatApreciation::AjouterSectionAbsences() {
         const TypeAffichageAbsencesVS& a = AbsencesVS.Periodes[size_t(k)];
         ViderLigneImpression();
         l.Code.Affecter("ABSENCES");
-        l.Textes[0].Affecter(a.Libelle + "  : " + Chiffre(a.DemiJournees));
+        l.Textes[0].Affecter(a.Libelle + "  : " + ChiffreEcnImpAppreciationBulletin(a.DemiJournees));
         if (a.NonJustifiees != 0)
-            l.Textes[1].Affecter(" dont " + Chiffre(a.NonJustifiees) + " " + Cle("EcnAffAbsenceVSNonRecevables"));
-        l.Textes[9].Affecter(Cle("EcnAffAbsenceVSRetards") + " : " + Chiffre(a.Retards));
+            l.Textes[1].Affecter(" dont " + ChiffreEcnImpAppreciationBulletin(a.NonJustifiees) + " " + CleEcnImpAppreciationBulletin("EcnAffAbsenceVSNonRecevables"));
+        l.Textes[9].Affecter(CleEcnImpAppreciationBulletin("EcnAffAbsenceVSRetards") + " : " + ChiffreEcnImpAppreciationBulletin(a.Retards));
         AjouterLigne();
     }
 }
@@ -940,7 +940,7 @@ RegleCellule Tiret(RegleCellule r) {
     r.TiretVide = true;
     return r;
 }
-RegleCellule Police(RegleCellule r, int d) {
+RegleCellule PoliceEcnImpAppreciationBulletin(RegleCellule r, int d) {
     r.Police = d;
     return r;
 }
@@ -968,9 +968,9 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
         }
         if (texte.empty()) return;
         if (code == "ST") {
-            dessiner(Police(Regle({1, 8}, false, clWhite, 0, true, 0), 1), texte);
-            dessiner(Police(Regle({1, 14}, false, clWhite, 0, true, 2), 1), l.Textes[1].Texte());
-        } else if (code == "DIV") dessiner(SurLignes(Police(Regle({1, 5}, false, clWhite, 0, true, 0), 1), 0, 1), texte);
+            dessiner(PoliceEcnImpAppreciationBulletin(Regle({1, 8}, false, clWhite, 0, true, 0), 1), texte);
+            dessiner(PoliceEcnImpAppreciationBulletin(Regle({1, 14}, false, clWhite, 0, true, 2), 1), l.Textes[1].Texte());
+        } else if (code == "DIV") dessiner(SurLignes(PoliceEcnImpAppreciationBulletin(Regle({1, 5}, false, clWhite, 0, true, 0), 1), 0, 1), texte);
         else if (code == "VERT" || code == "VERTVIDE")
             dessiner(SurLignes(vide ? Regle({1, 3}, true, onglet, kB15, true, 4) : Regle({}, true, onglet, kB15, true, 4), -1, 0), texte);
         else if (code == "ELEVE" || code == "ELEVEVIDE")
@@ -989,7 +989,7 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
         if (code == "ST") return;
         const int n = Commence(code, "TITREAPP") ? NombreApp(code, 8) : Commence(code, "CONTENUAPP") ? NombreApp(code, 10) : 0;
         const int fin = n == 1 ? 14 : n == 2 ? 8 : 6;
-        if (code == "VERT") dessiner(Police(SurLignes(Regle({}, true, onglet, kB15, false, 4), -1, 0), -1), texte);
+        if (code == "VERT") dessiner(PoliceEcnImpAppreciationBulletin(SurLignes(Regle({}, true, onglet, kB15, false, 4), -1, 0), -1), texte);
         else if (code == "ELEVE") dessiner(Regle({}, true, clYellow, kB15, true, 2), texte);
         else if (code == "NOTE") dessiner(Regle({}, true, clYellow, kB15, false, 2), texte);
         else if (Commence(code, "TITREAPP")) dessiner(Regle({2, fin}, true, kGrisClairImp, kB15, false, 1), texte);
@@ -1001,7 +1001,7 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
         return;
     }
     if (colonne == 3) {
-        if (code == "VERT") dessiner(Police(SurLignes(Regle({}, true, onglet, kB15, false, 4), -1, 0), -1), texte);
+        if (code == "VERT") dessiner(PoliceEcnImpAppreciationBulletin(SurLignes(Regle({}, true, onglet, kB15, false, 4), -1, 0), -1), texte);
         else if (code == "ELEVE") dessiner(Regle({}, true, kGrisClairImp, kB15, true, 2), texte);
         else if (code == "NOTE") dessiner(Regle({}, true, kGrisClairImp, kB15, false, 2), texte);
         else dessiner(Regle({}, false, clWhite, 0, false, 0), texte);
@@ -1021,8 +1021,8 @@ void TFicheImpResultatApreciation::DessinerCelluleLigne(TQRVCLBande& b, int colo
     if (colonne == 9 && (code == "PERIODEORI" || code == "CONTENUORI")) return dessiner(Tiret(Regle({}, false, clWhite, kB15, false, 0)), texte);
     if (colonne == 10 && code == "PERIODEORI") return dessiner(SurLignes(Regle({10, 14}, false, clWhite, kB15, false, 4), 0, 2), texte);
     if (colonne == 10 && code == "ABSENCES") return dessiner(Regle({10, 14}, false, clWhite, 0, false, 0), texte);
-    if (code == "DATE") dessiner(Police(Regle({}, true, kGrisClairImp, kB13, false, 1), -1), texte);
-    else if (code == "VERT" || code == "VERTVIDE") dessiner(Police(Regle({}, true, kGrisClairImp, kB7, false, 0), -1), texte);
+    if (code == "DATE") dessiner(PoliceEcnImpAppreciationBulletin(Regle({}, true, kGrisClairImp, kB13, false, 1), -1), texte);
+    else if (code == "VERT" || code == "VERTVIDE") dessiner(PoliceEcnImpAppreciationBulletin(Regle({}, true, kGrisClairImp, kB7, false, 0), -1), texte);
     else if (code == "ELEVE" || code == "ELEVEVIDE" || code == "NOTE" || code == "NOTEVIDE") dessiner(Regle({}, false, clWhite, kB15, false, 2), texte);
     else dessiner(Regle({}, false, clWhite, 0, false, 0), texte);
 }
@@ -1041,7 +1041,7 @@ void InitialiserImpAppreciationBulletin() {
 }
 
 void FinaliserImpAppreciationBulletin() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnImpAppreciationBulletin) OuverteEcnImpAppreciationBulletin->Close();
 }
 
 } // namespace tvl

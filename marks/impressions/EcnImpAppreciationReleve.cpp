@@ -44,14 +44,14 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impAppreciationReleve";
-constexpr uint8_t kTousBords = bcGauche | bcBas | bcDroite | bcHaut;
+constexpr const char* kOptionsEcnImpAppreciationReleve = "impAppreciationReleve";
+constexpr uint8_t kTousBordsEcnImpAppreciationReleve = bcGauche | bcBas | bcDroite | bcHaut;
 constexpr uint32_t kGrisCellule = 0x00E1E1E1; // RGB 225, 225, 225
 constexpr uint32_t kBleu = 0x00FF0000;
 
-TFicheImpAppreciationReleve* Ouverte = nullptr;
+TFicheImpAppreciationReleve* OuverteEcnImpAppreciationReleve = nullptr;
 
-std::string Couper(const std::string& s, size_t n) { return s.substr(0, n); }
+std::string CouperEcnImpAppreciationReleve(const std::string& s, size_t n) { return s.substr(0, n); }
 
 template <class F> std::string SurRecordTexte(TUniteTable& u, uint32_t record, F lire) {
     TTableStockage* t = u.Table();
@@ -78,17 +78,17 @@ TFicheImpAppreciationReleve::TFicheImpAppreciationReleve(QWidget* owner) : TForm
     if ((GenreRessource == kParcoursClasses && NombreClassesActives() == 0) ||
         (GenreRessource == kParcoursGroupes && GroupesCompter() == 0))
         Erreur = TraduireCle("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    Ouverte = this;
+    OuverteEcnImpAppreciationReleve = this;
 }
 
 TFicheImpAppreciationReleve::~TFicheImpAppreciationReleve() {
     if (lignes_) StockageLibererTable(lignes_);
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpAppreciationReleve == this) OuverteEcnImpAppreciationReleve = nullptr;
 }
 
 void TFicheImpAppreciationReleve::FormShow() {
     OuvrirPanneauImpression(*this, *QRVCLImprimante, 496, 450, TraduireCle("EcnImpAppreciationReleveTitreFenetre"));
-    ChargerPanneauImpression(*QRVCLImprimante, kOptions);
+    ChargerPanneauImpression(*QRVCLImprimante, kOptionsEcnImpAppreciationReleve);
     // the three radios one under the other, wide enough for their captions
     TQRVCLImprimante* p = QRVCLImprimante;
     if (p->RadioSelection && p->RadioExtraction && p->RadioTout) {
@@ -116,7 +116,7 @@ void TFicheImpAppreciationReleve::FormShow() {
 }
 
 void TFicheImpAppreciationReleve::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante, kOptions);
+    SauverPanneauImpression(*QRVCLImprimante, kOptionsEcnImpAppreciationReleve);
 }
 
 void TFicheImpAppreciationReleve::QRVCLImprimanteInitialiserLesParametres() {
@@ -154,7 +154,7 @@ void TFicheImpAppreciationReleve::CompleterPage() {
 }
 
 std::string TFicheImpAppreciationReleve::TitreProfesseur(bool suite) const {
-    std::string t = Couper(SurRecordTexte(UniteProfesseurs(), EnteteAppreciationsReleve.Professeur,
+    std::string t = CouperEcnImpAppreciationReleve(SurRecordTexte(UniteProfesseurs(), EnteteAppreciationsReleve.Professeur,
                                           [] { return FormaterNomPrenomProfesseurCourant(true, true); }),
                            75);
     if (suite) t += " " + TraduireCle("TvlRepImpressionSuite");
@@ -220,8 +220,8 @@ void TFicheImpAppreciationReleve::AjouterTitre(bool suite, bool entetes) {
         e.Genre = kLigneAppRelEntete;
         e.Texte1.Affecter(TraduireCle("EcnAffAppreciationReleveEleve"));
         e.Texte2.Affecter(TraduireCle("TvlConstClasse"));
-        e.Texte3.Affecter(Couper(TraduireCle("EcnAffAppreciationReleveNbDevoirs"), 10));
-        e.Texte4.Affecter(Couper(TraduireCle("EcnAffAppreciationReleveMoyenneEleve"), 10));
+        e.Texte3.Affecter(CouperEcnImpAppreciationReleve(TraduireCle("EcnAffAppreciationReleveNbDevoirs"), 10));
+        e.Texte4.Affecter(CouperEcnImpAppreciationReleve(TraduireCle("EcnAffAppreciationReleveMoyenneEleve"), 10));
         e.Appreciation.Affecter(TraduireCle("EcnAffApprecationReleveTitreAppreciation"));
         Ajouter();
     }
@@ -276,14 +276,14 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
         for (uint32_t j = 0; j < n; ++j) {
             TypeLigneAppreciationReleve& l = NouvelleLigne();
             l.Genre = kLigneAppRelEleve;
-            if (j < lignesNom.size()) l.Texte1.Affecter(Couper(lignesNom[j], 75));
-            if (j < lignesTexte.size()) l.Appreciation.Affecter(Couper(lignesTexte[j], 255));
+            if (j < lignesNom.size()) l.Texte1.Affecter(CouperEcnImpAppreciationReleve(lignesNom[j], 75));
+            if (j < lignesTexte.size()) l.Appreciation.Affecter(CouperEcnImpAppreciationReleve(lignesTexte[j], 255));
             l.Editable = x.Modifiable;
             l.Grise = grise ? 1 : 0;
             if (j == 0) {
-                l.Texte2.Affecter(Couper(classe, 75));
-                l.Texte3.Affecter(Couper(notes, 10));
-                l.Texte4.Affecter(Couper(moyenne, 10));
+                l.Texte2.Affecter(CouperEcnImpAppreciationReleve(classe, 75));
+                l.Texte3.Affecter(CouperEcnImpAppreciationReleve(notes, 10));
+                l.Texte4.Affecter(CouperEcnImpAppreciationReleve(moyenne, 10));
                 l.Etendue = int32_t(n);
             }
             Ajouter();
@@ -390,7 +390,7 @@ void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
                                       return;
                                   }
                                   case kLigneAppRelEntete:
-                                      b.DessinerCellule(canvas, rect, textes[colonne], DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                      b.DessinerCellule(canvas, rect, textes[colonne], DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBordsEcnImpAppreciationReleve,
                                                         clSilver, fsBold, clBlack, true);
                                       return;
                                   case kLigneAppRelEleve: {
@@ -399,7 +399,7 @@ void TFicheImpAppreciationReleve::QRVCLReport1DefinirColonne(TQRVCLBande*& bande
                                           b.CalculerPositionLignes(bloc, ligne, std::min(derniere, ligne + l.Etendue - 1));
                                           const bool gris = (colonne == 0 && l.Grise) || (colonne == 4 && !l.Editable);
                                           b.RemplirFondCellule(canvas, bloc, gris ? TColor(kGrisCellule) : clWhite, true);
-                                          TQRVCLBande::TracerBordsCellule(canvas, bloc, kTousBords, clBlack);
+                                          TQRVCLBande::TracerBordsCellule(canvas, bloc, kTousBordsEcnImpAppreciationReleve, clBlack);
                                       }
                                       const bool gras = colonne <= 1;
                                       const uint16_t format = (colonne == 2 || colonne == 3 ? DT_RIGHT : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
@@ -439,7 +439,7 @@ void InitialiserImpAppreciationReleve() {
 }
 
 void FinaliserImpAppreciationReleve() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnImpAppreciationReleve) OuverteEcnImpAppreciationReleve->Close();
 }
 
 } // namespace tvl

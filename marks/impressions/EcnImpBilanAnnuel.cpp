@@ -46,16 +46,16 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impBilanAnnuel";
-constexpr TColor kGris = 0xE1E1E1, kRose = 0xDFBFFF;
+constexpr const char* kOptionsEcnImpBilanAnnuel = "impBilanAnnuel";
+constexpr TColor kGrisEcnImpBilanAnnuel = 0xE1E1E1, kRoseEcnImpBilanAnnuel = 0xDFBFFF;
 constexpr uint8_t kTous = bcGauche | bcBas | bcDroite | bcHaut;
 constexpr uint8_t kTDG = bcHaut | bcDroite | bcGauche, kDBG = bcDroite | bcBas | bcGauche, kDG = bcDroite | bcGauche;
 // Column widths, tenths of a millimetre.
 constexpr double kLargeurs[10] = {50, 176, 220, 160, 160, 160, 160, 160, 160, 448};
 
-TFicheImpBilanAnnuel* Ouverte = nullptr;
+TFicheImpBilanAnnuel* OuverteEcnImpBilanAnnuel = nullptr;
 
-std::string Chiffre(float v) { return FormaterNombre(double(v), 1, SeparateurDecimal); }
+std::string ChiffreEcnImpBilanAnnuel(float v) { return FormaterNombre(double(v), 1, SeparateurDecimal); }
 
 // The review of the appraisal screen, on its current pupil.
 class SourceEcranBilanAnnuel : public SourceBilanAnnuelImp {
@@ -117,7 +117,7 @@ public:
         DefinirLibellesPeriodesClasse();
         for (uint32_t p = 0; p < AbsencesVS.NombrePeriodes && p < AbsencesVS.Periodes.size(); ++p) {
             const TypeAffichageAbsencesVS& a = AbsencesVS.Periodes[p];
-            v.push_back({a.Libelle, Chiffre(a.DemiJournees), Chiffre(a.Justifiees), Chiffre(a.NonJustifiees), Chiffre(a.Retards)});
+            v.push_back({a.Libelle, ChiffreEcnImpBilanAnnuel(a.DemiJournees), ChiffreEcnImpBilanAnnuel(a.Justifiees), ChiffreEcnImpBilanAnnuel(a.NonJustifiees), ChiffreEcnImpBilanAnnuel(a.Retards)});
         }
         return v;
     }
@@ -168,16 +168,16 @@ TFicheImpBilanAnnuel::TFicheImpBilanAnnuel(QWidget* owner) : TForm(owner) {
     QObject::connect(CheckBoxAvecAbsences, &QCheckBox::clicked, [this] { CheckBoxAvecAbsencesClick(); });
     QObject::connect(CheckBoxAvecOrientations, &QCheckBox::clicked, [this] { CheckBoxAvecOrientationsClick(); });
     RelierFicheImpression(this);
-    Ouverte = this;
+    OuverteEcnImpBilanAnnuel = this;
 }
 
 TFicheImpBilanAnnuel::~TFicheImpBilanAnnuel() {
     if (lignes_) StockageLibererTable(lignes_);
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpBilanAnnuel == this) OuverteEcnImpBilanAnnuel = nullptr;
 }
 
 void TFicheImpBilanAnnuel::ChargerOptionsImpBilanAnnuel() {
-    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsEcnImpBilanAnnuel);
     QRVCLImprimante1->ChargerProprietes(p, false);
     BAvecAbsences = p ? p->LireBooleen("BAvecAbsences", true) : true;
     BAvecOrientations = p ? p->LireBooleen("BAvecOrientations", true) : true;
@@ -209,7 +209,7 @@ void TFicheImpBilanAnnuel::FormShow() {
 }
 
 void TFicheImpBilanAnnuel::FormClose() {
-    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsEcnImpBilanAnnuel);
     if (!p) return;
     p->Vider();
     QRVCLImprimante1->SauverProprietes(p);
@@ -388,14 +388,14 @@ void TFicheImpBilanAnnuel::Peindre(int k, TQRVCLBande& b, int32_t ligne, TCanvas
             cellule(region(s, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kDBG, clSilver, -1, 0, clRed);
             break;
         }
-        case kBaMoyennesEleve: cellule(region(1, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kTDG, kRose, 1); break;
-        case kBaGeneraleSuivie: cellule(region(1, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kDG, kRose, 1); break;
-        case kBaTitreMoyennes: cellule(region(1, 3, 1), texte(1), gauche | DT_VCENTER | DT_SINGLELINE, kDG, kRose, 1, fsBold); break;
-        case kBaGeneraleDerniere: cellule(region(1, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kDBG, kRose, 1); break;
+        case kBaMoyennesEleve: cellule(region(1, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kTDG, kRoseEcnImpBilanAnnuel, 1); break;
+        case kBaGeneraleSuivie: cellule(region(1, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kDG, kRoseEcnImpBilanAnnuel, 1); break;
+        case kBaTitreMoyennes: cellule(region(1, 3, 1), texte(1), gauche | DT_VCENTER | DT_SINGLELINE, kDG, kRoseEcnImpBilanAnnuel, 1, fsBold); break;
+        case kBaGeneraleDerniere: cellule(region(1, 3, 1), texte(1), droite | DT_VCENTER | DT_SINGLELINE, kDBG, kRoseEcnImpBilanAnnuel, 1); break;
         case kBaAbsencesEntete1: cellule(region(1, 3, 1), "", gauche, kTDG, clSilver, 0); break;
         case kBaAbsencesEntete2: cellule(region(1, 3, 1), texte(1), milieu, kDG, clSilver, 1, fsBold); break;
         case kBaAbsencesEntete3: cellule(region(1, 3, 1), "", gauche, kDBG, clSilver, 0); break;
-        case kBaAbsencesPeriode: celluleEnTete(region(1, 3, 2), texte(1), gauche, kTous, kGris, 1); break;
+        case kBaAbsencesPeriode: celluleEnTete(region(1, 3, 2), texte(1), gauche, kTous, kGrisEcnImpBilanAnnuel, 1); break;
         case kBaOrientationHaut: cellule(region(1, 1, 1), "", gauche, kTDG, clSilver, 0); break;
         case kBaOrientationEntetes: cellule(region(1, 1, 2), "", gauche, kDBG, clSilver, 0); break;
         case kBaVoeu1: cellule(region(1, 1, 8), texte(1), gauche | DT_VCENTER | DT_SINGLELINE, kTous, clSilver, 1); break;
@@ -421,10 +421,10 @@ void TFicheImpBilanAnnuel::Peindre(int k, TQRVCLBande& b, int32_t ligne, TCanvas
             cellule(region(7, 10, 1), "", gauche, kDBG, clSilver, 0);
             break;
         default:
-            cellule(region(2, 2, 2), texte(2), milieu, kTous, kGris, 1);
-            cellule(region(3, 6, 2), texte(3), enveloppe, kTous, kGris, 0);
-            cellule(region(7, 7, 2), texte(7), milieu, kTous, kGris, 1);
-            if (g == kBaVoeu1) cellule(region(8, 10, 8), texte(8), enveloppe, kTous, kGris, 0);
+            cellule(region(2, 2, 2), texte(2), milieu, kTous, kGrisEcnImpBilanAnnuel, 1);
+            cellule(region(3, 6, 2), texte(3), enveloppe, kTous, kGrisEcnImpBilanAnnuel, 0);
+            cellule(region(7, 7, 2), texte(7), milieu, kTous, kGrisEcnImpBilanAnnuel, 1);
+            if (g == kBaVoeu1) cellule(region(8, 10, 8), texte(8), enveloppe, kTous, kGrisEcnImpBilanAnnuel, 0);
             break;
         }
         return;
@@ -447,7 +447,7 @@ void TFicheImpBilanAnnuel::Peindre(int k, TQRVCLBande& b, int32_t ligne, TCanvas
             break;
         default:
             for (const auto& [premiere, derniere] : {std::pair{4, 5}, std::pair{6, 7}, std::pair{8, 9}, std::pair{10, 10}})
-                cellule(region(premiere, derniere, 2), texte(premiere), droite | DT_VCENTER | DT_SINGLELINE, kTous, kGris, 1);
+                cellule(region(premiere, derniere, 2), texte(premiere), droite | DT_VCENTER | DT_SINGLELINE, kTous, kGrisEcnImpBilanAnnuel, 1);
             break;
         }
         return;
@@ -460,10 +460,10 @@ void TFicheImpBilanAnnuel::Peindre(int k, TQRVCLBande& b, int32_t ligne, TCanvas
         case kBaAvantEntetes: cellule(region(k, 10, 1), "", gauche, kTDG, clSilver, 0); break;
         case kBaEntetes: cellule(region(k, 10, 2), texte(k), milieu, kDBG, clSilver, 2, fsBold); break;
         case kBaService: cellule(region(k, 10, 4), texte(k), enveloppe, kTous, clWhite, 0); break;
-        case kBaMoyennesEleve: cellule(region(k, 10, 1), "", gauche, kTDG, kRose, 0); break;
-        case kBaGeneraleSuivie: cellule(region(k, 10, 1), "", gauche, kDBG, kRose, 0); break;
+        case kBaMoyennesEleve: cellule(region(k, 10, 1), "", gauche, kTDG, kRoseEcnImpBilanAnnuel, 0); break;
+        case kBaGeneraleSuivie: cellule(region(k, 10, 1), "", gauche, kDBG, kRoseEcnImpBilanAnnuel, 0); break;
         case kBaTitreMoyennes:
-        case kBaGeneraleDerniere: cellule(region(k, 10, 1), "", gauche, kDBG, kRose, 0); break;
+        case kBaGeneraleDerniere: cellule(region(k, 10, 1), "", gauche, kDBG, kRoseEcnImpBilanAnnuel, 0); break;
         default: break;
         }
         return;
@@ -474,7 +474,7 @@ void TFicheImpBilanAnnuel::Peindre(int k, TQRVCLBande& b, int32_t ligne, TCanvas
     const bool haute = (k == 7 || k == 8) && (k == cols.Annuelle || k == cols.Rang);
     if (haute && g == kBaService) {
         TRect r = region(k, k, 4);
-        cellule(r, "", gauche, kTous, kGris, 2, fsBold);
+        cellule(r, "", gauche, kTous, kGrisEcnImpBilanAnnuel, 2, fsBold);
         PoliceCellule police(c, 2);
         b.DefinirPoliceCellule(c, clBlack, fsBold);
         b.EcrireTexteCellule(c, premiereLigne(r), texte(k), milieu, false, ".");
@@ -484,13 +484,13 @@ void TFicheImpBilanAnnuel::Peindre(int k, TQRVCLBande& b, int32_t ligne, TCanvas
     switch (g) {
     case kBaAvantEntetes: cellule(region(k, k, 1), "", gauche, kTDG, clSilver, 0); break;
     case kBaEntetes: cellule(region(k, k, 2), texte(k), milieu, kDBG, clSilver, 2, fsBold); break;
-    case kBaService: cellule(region(k, k, 1), texte(k), milieu, kTDG, kGris, 2, fsBold); break;
-    case kBaEnseignant: cellule(region(k, k, 2), "", gauche, kDG, kGris, 0); break;
-    case kBaClasseService: cellule(region(k, k, 1), texte(k), milieu, kDBG, kGris, 0); break;
-    case kBaMoyennesEleve: cellule(region(k, k, 1), texte(k), milieu, kTDG, kRose, 2, fsBold); break;
+    case kBaService: cellule(region(k, k, 1), texte(k), milieu, kTDG, kGrisEcnImpBilanAnnuel, 2, fsBold); break;
+    case kBaEnseignant: cellule(region(k, k, 2), "", gauche, kDG, kGrisEcnImpBilanAnnuel, 0); break;
+    case kBaClasseService: cellule(region(k, k, 1), texte(k), milieu, kDBG, kGrisEcnImpBilanAnnuel, 0); break;
+    case kBaMoyennesEleve: cellule(region(k, k, 1), texte(k), milieu, kTDG, kRoseEcnImpBilanAnnuel, 2, fsBold); break;
     case kBaTitreMoyennes:
-    case kBaGeneraleDerniere: cellule(region(k, k, 1), texte(k), milieu, kDBG, kRose, 0); break;
-    case kBaGeneraleSuivie: cellule(region(k, k, 1), texte(k), milieu, kDG, kRose, 0); break;
+    case kBaGeneraleDerniere: cellule(region(k, k, 1), texte(k), milieu, kDBG, kRoseEcnImpBilanAnnuel, 0); break;
+    case kBaGeneraleSuivie: cellule(region(k, k, 1), texte(k), milieu, kDG, kRoseEcnImpBilanAnnuel, 0); break;
     default: break;
     }
     (void)centre;
@@ -510,7 +510,7 @@ void InitialiserImpBilanAnnuel() {
 }
 
 void FinaliserImpBilanAnnuel() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnImpBilanAnnuel) OuverteEcnImpBilanAnnuel->Close();
 }
 
 } // namespace tvl

@@ -54,7 +54,7 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impAppreciationBulletins";
+constexpr const char* kOptionsEcnImpBulletinClient = "impAppreciationBulletins";
 constexpr const char* kOptionAppreciationGenerale = "ImpAppreciationGenerale";
 constexpr uint8_t kBordsTous = bcGauche | bcBas | bcDroite | bcHaut;
 constexpr uint16_t kGauche = DT_VCENTER;               // 4
@@ -62,9 +62,9 @@ constexpr uint16_t kCentre = DT_CENTER | DT_VCENTER;   // 5
 constexpr uint16_t kDroite = DT_RIGHT | DT_VCENTER;    // 6
 constexpr uint16_t kEnveloppe = DT_WORDBREAK;          // 16
 
-TFicheImpBulletinClient* Ouverte = nullptr;
+TFicheImpBulletinClient* OuverteEcnImpBulletinClient = nullptr;
 
-std::string T(const char* cle) { return TraduireCle(cle); }
+std::string T_EcnImpBulletinClient(const char* cle) { return TraduireCle(cle); }
 
 // The columns after the pupil's, in their order, with the bit that declares each.
 enum ColonneClient { ccClasse, ccDevoirs, ccEvolution, ccRappel1, ccRappel2, ccMoyenne, ccAnnuelle, ccAppA, ccAppB, ccAppC };
@@ -76,7 +76,7 @@ constexpr DefColonne kPetitesColonnes[] = {{ccClasse, kColBcClasse},     {ccDevo
                                            {ccEvolution, kColBcEvolution}, {ccRappel1, kColBcRappel1},
                                            {ccRappel2, kColBcRappel2},     {ccMoyenne, kColBcMoyenne},
                                            {ccAnnuelle, kColBcAnnuelle}};
-constexpr DefColonne kColonnesAppreciation[] = {{ccAppA, kColBcAppreciationA},
+constexpr DefColonne kColonnesAppreciationEcnImpBulletinClient[] = {{ccAppA, kColBcAppreciationA},
                                                 {ccAppB, uint16_t(kColBcAppreciationA << 1)},
                                                 {ccAppC, uint16_t(kColBcAppreciationA << 2)}};
 
@@ -87,7 +87,7 @@ int NombrePetites(uint16_t c) {
 }
 int NombreAppreciations(uint16_t c) {
     int k = 0;
-    for (const DefColonne& d : kColonnesAppreciation) k += (c & d.Bit) != 0;
+    for (const DefColonne& d : kColonnesAppreciationEcnImpBulletinClient) k += (c & d.Bit) != 0;
     return k;
 }
 
@@ -134,12 +134,12 @@ private:
 };
 
 // The printout's own rows current for the time of a call, the owner's back after.
-class ContexteImpression {
+class ContexteImpressionEcnImpBulletinClient {
 public:
-    explicit ContexteImpression(ContexteBulletinClient* x) : garde_(ContexteBulletinClientCourant) { ContexteBulletinClientCourant = x; }
-    ~ContexteImpression() { ContexteBulletinClientCourant = garde_; }
-    ContexteImpression(const ContexteImpression&) = delete;
-    ContexteImpression& operator=(const ContexteImpression&) = delete;
+    explicit ContexteImpressionEcnImpBulletinClient(ContexteBulletinClient* x) : garde_(ContexteBulletinClientCourant) { ContexteBulletinClientCourant = x; }
+    ~ContexteImpressionEcnImpBulletinClient() { ContexteBulletinClientCourant = garde_; }
+    ContexteImpressionEcnImpBulletinClient(const ContexteImpressionEcnImpBulletinClient&) = delete;
+    ContexteImpressionEcnImpBulletinClient& operator=(const ContexteImpressionEcnImpBulletinClient&) = delete;
 
 private:
     ContexteBulletinClient* garde_;
@@ -150,7 +150,7 @@ bool VueClientCourante() {
            (VueBulletinCourante == kVueBulletinServicesClasses || VueBulletinCourante == kVueBulletinServicesGroupes);
 }
 
-std::string NomPeriode(uint32_t periode) {
+std::string NomPeriodeEcnImpBulletinClient(uint32_t periode) {
     std::string n;
     SurEnregistrement(UnitePeriodes(), periode, [&] { n = PeriodeCourante().Nom.Texte(); });
     return n;
@@ -211,19 +211,19 @@ TFicheImpBulletinClient::TFicheImpBulletinClient(QWidget* owner) : TForm(owner) 
     // FormCreate
     VueGroupes = VueBulletinCourante == kVueBulletinServicesGroupes;
     if (VueGroupes ? GroupesCompter() == 0 : NombreClassesActives() == 0)
-        Erreur = T("TvlRepImpressionAucuneDonneeNaEteSaisie");
-    Ouverte = this;
+        Erreur = T_EcnImpBulletinClient("TvlRepImpressionAucuneDonneeNaEteSaisie");
+    OuverteEcnImpBulletinClient = this;
 }
 
 TFicheImpBulletinClient::~TFicheImpBulletinClient() {
     LibererLignesImpressionClient();
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpBulletinClient == this) OuverteEcnImpBulletinClient = nullptr;
 }
 
 void TFicheImpBulletinClient::FormShow() {
-    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 496, 502, T("EcnImpBulletinClientImpressionAppreciationDesServices"));
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
-    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
+    OuvrirPanneauImpression(*this, *QRVCLImprimante1, 496, 502, T_EcnImpBulletinClient("EcnImpBulletinClientImpressionAppreciationDesServices"));
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpBulletinClient);
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsEcnImpBulletinClient);
     AppreciationGenerale = p ? p->LireBooleen(kOptionAppreciationGenerale, true) : true;
 
     // the long captions need the whole width and a line each
@@ -239,16 +239,16 @@ void TFicheImpBulletinClient::FormShow() {
     const int32_t selection = FicheListeServicesSelection && FicheListeServicesSelection->ListeServicesSelection
                                   ? FicheListeServicesSelection->ListeServicesSelection->NombreLignesSelectionnees()
                                   : 0;
-    q->DefinirLibelleSelection(T("EcnImpBulletinClientServicesSelectionnes"));
-    q->DefinirLibelleExtraction(T(VueGroupes ? "EcnImpBulletinClientServicesGroupesSelectionnes"
+    q->DefinirLibelleSelection(T_EcnImpBulletinClient("EcnImpBulletinClientServicesSelectionnes"));
+    q->DefinirLibelleExtraction(T_EcnImpBulletinClient(VueGroupes ? "EcnImpBulletinClientServicesGroupesSelectionnes"
                                              : "EcnImpBulletinClientServicesClassesSelectionnees"));
-    q->DefinirLibelleTout(T(VueGroupes ? "EcnImpBulletinClientServicesTousGroupes" : "EcnImpBulletinClientServicesToutesClasses"));
+    q->DefinirLibelleTout(T_EcnImpBulletinClient(VueGroupes ? "EcnImpBulletinClientServicesTousGroupes" : "EcnImpBulletinClientServicesToutesClasses"));
     q->DefinirNombreSelection(selection, true);
     q->DefinirNombreExtraction(int32_t(ListeServices().Lignes.size()), true);
     q->DefinirNombreTout(int32_t(CompterServicesTous()), true);
 
-    GroupBoxContenu->setTitle(QString::fromStdString(" " + T("TvlRepImpressionContenu") + " "));
-    CheckBoxAppreciationGenerale->SetCaption(T("EcnImpBulletinClientImprimerAppreciationGenerale"));
+    GroupBoxContenu->setTitle(QString::fromStdString(" " + T_EcnImpBulletinClient("TvlRepImpressionContenu") + " "));
+    CheckBoxAppreciationGenerale->SetCaption(T_EcnImpBulletinClient("EcnImpBulletinClientImprimerAppreciationGenerale"));
     const QSignalBlocker garde(CheckBoxAppreciationGenerale);
     CheckBoxAppreciationGenerale->SetChecked(AppreciationGenerale);
 }
@@ -258,7 +258,7 @@ void TFicheImpBulletinClient::CheckBoxAppreciationGeneraleClick() {
 }
 
 void TFicheImpBulletinClient::FormClose() {
-    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptions);
+    TProprietes* p = ObtenirProprietesImpression().ObtenirProprietes(kOptionsEcnImpBulletinClient);
     if (!p) return;
     p->Vider();
     if (QRVCLImprimante1->Pret()) QRVCLImprimante1->SauverProprietes(p);
@@ -266,7 +266,7 @@ void TFicheImpBulletinClient::FormClose() {
 }
 
 void TFicheImpBulletinClient::QRVCLImprimante1InitialiserLesParametres() {
-    EnteteSansPiedImpression(*QRVCLImprimante1, true, T("EcnImpBulletinClientAppreciationDesServices"));
+    EnteteSansPiedImpression(*QRVCLImprimante1, true, T_EcnImpBulletinClient("EcnImpBulletinClientAppreciationDesServices"));
 }
 
 void TFicheImpBulletinClient::QRVCLImprimante1ClickButton(uint32_t bouton) { RepondreBoutonImpression(*this, bouton); }
@@ -275,7 +275,7 @@ void TFicheImpBulletinClient::QRVCLImprimante1ClickButton(uint32_t bouton) { Rep
 
 bool TFicheImpBulletinClient::Imprimer(bool apercu) {
     TQRVCLReport& r = QRVCLReport1;
-    r.TitreDocument = "TAVELIN - " + T("EcnImpBulletinClientAppreciationDesServices");
+    r.TitreDocument = "TAVELIN - " + T_EcnImpBulletinClient("EcnImpBulletinClientAppreciationDesServices");
     r.LignesFixes = 1;
     r.SetPrinter(VyxPrinter().Handle());
     // the document and the printer let go on every path
@@ -289,7 +289,7 @@ bool TFicheImpBulletinClient::Imprimer(bool apercu) {
     r.CalculerMiseEnPage();
     parPage_ = r.LignesParPage;
     if (parPage_ == 0) {
-        AfficherMessage(true, T("TvlRepImpressionEspaceImpressionInsuffisant"), T("TvlRepImpressionImpressionImpossible"),
+        AfficherMessage(true, T_EcnImpBulletinClient("TvlRepImpressionEspaceImpressionInsuffisant"), T_EcnImpBulletinClient("TvlRepImpressionImpressionImpossible"),
                         gmInformation, mbOK);
         return false;
     }
@@ -312,7 +312,7 @@ void TFicheImpBulletinClient::ConstruireImpressionBulletinClient() {
         j->SetDepart(0);
         j->SetProgress(0);
         j->SetCouleurGauche(clBlue);
-        PatienterImp->LabelGeneration->SetCaption(" " + T("TvlConstTraitementEnCours"));
+        PatienterImp->LabelGeneration->SetCaption(" " + T_EcnImpBulletinClient("TvlConstTraitementEnCours"));
         j->repaint();
     }
     periode_ = AffichagePeriodes.PeriodeAffichee;
@@ -344,7 +344,7 @@ uint32_t TFicheImpBulletinClient::CompterServicesTous() {
 
 void TFicheImpBulletinClient::ImprimerService() {
     const uint32_t service = StockageNumeroRecordCourant(UniteServices().Table());
-    ContexteImpression courant(&contexte_);
+    ContexteImpressionEcnImpBulletinClient courant(&contexte_);
     contexte_.VueGroupes = VueGroupes;
     // the pupils in the order the entry by service shows them
     contexte_.ColonneTri = FicheBulletinClient ? FicheBulletinClient->ColonneTri : std::string("ColNomEleve");
@@ -367,7 +367,7 @@ void TFicheImpBulletinClient::CreerLignesImpressionClient() {
 void TFicheImpBulletinClient::LibererLignesImpressionClient() {
     if (lignes_) StockageLibererTable(lignes_);
     lignes_ = nullptr;
-    ContexteImpression courant(&contexte_);
+    ContexteImpressionEcnImpBulletinClient courant(&contexte_);
     bc::LibererLignesBulletinClient();
 }
 
@@ -426,11 +426,11 @@ void TFicheImpBulletinClient::AjouterEnTeteService(bool suite) {
     LigneImpressionClient& l = Ligne();
     l.TypeLigne = kLigneClientTitreService;
     l.Nom.Affecter(professeur);
-    l.Classe.Affecter(suite ? " " + T("TvlRepImpressionSuite") : "");
-    std::string contexte = couper(T(VueGroupes ? "TvlConstGroupe" : "TvlConstClasse") + " : " + ressource + " - " +
-                                  T("TvlConstMatiere") + " : " + matiere);
+    l.Classe.Affecter(suite ? " " + T_EcnImpBulletinClient("TvlRepImpressionSuite") : "");
+    std::string contexte = couper(T_EcnImpBulletinClient(VueGroupes ? "TvlConstGroupe" : "TvlConstClasse") + " : " + ressource + " - " +
+                                  T_EcnImpBulletinClient("TvlConstMatiere") + " : " + matiere);
     if (!sousMatiere.empty()) contexte = couper(contexte + " - " + sousMatiere);
-    contexte = couper(contexte + " - " + T("EcnImpBulletinClientPeriode") + " : " + NomPeriode(periode_));
+    contexte = couper(contexte + " - " + T_EcnImpBulletinClient("EcnImpBulletinClientPeriode") + " : " + NomPeriodeEcnImpBulletinClient(periode_));
     l.NombreDevoirs.Affecter(contexte);
     AjouterLigne();
     AjouterLigneVideClient();
@@ -438,17 +438,17 @@ void TFicheImpBulletinClient::AjouterEnTeteService(bool suite) {
     ViderLigneImpressionClient();
     LigneImpressionClient& t = Ligne();
     t.TypeLigne = kLigneClientTitresColonnes;
-    t.Nom.Affecter(T("TvlConstElevesMaj"));
-    t.Classe.Affecter(T("TvlConstClasse"));
-    t.NombreDevoirs.Affecter(T("EcnAffBulletinClientNbDevoirs"));
-    t.Evolution.Affecter(T("EcnAffBulletinClientEvol"));
-    t.Moyenne1.Affecter(T("EcnAffBulletinClientRappelMoyenne1"));
-    t.Moyenne2.Affecter(T("EcnAffBulletinClientRappelMoyenne2"));
-    t.MoyenneEleve.Affecter(T("EcnAffBulletinClientMoyenneEleve"));
-    t.MoyenneAnnee.Affecter(T("EcnAffBulletinClientMoyAnnee"));
-    t.AppreciationA.Affecter(T("EcnImpBulletinClientAppreciationA"));
-    t.AppreciationB.Affecter(T("EcnImpBulletinClientAppreciationB"));
-    t.AppreciationC.Affecter(T("EcnImpBulletinClientAppreciationC"));
+    t.Nom.Affecter(T_EcnImpBulletinClient("TvlConstElevesMaj"));
+    t.Classe.Affecter(T_EcnImpBulletinClient("TvlConstClasse"));
+    t.NombreDevoirs.Affecter(T_EcnImpBulletinClient("EcnAffBulletinClientNbDevoirs"));
+    t.Evolution.Affecter(T_EcnImpBulletinClient("EcnAffBulletinClientEvol"));
+    t.Moyenne1.Affecter(T_EcnImpBulletinClient("EcnAffBulletinClientRappelMoyenne1"));
+    t.Moyenne2.Affecter(T_EcnImpBulletinClient("EcnAffBulletinClientRappelMoyenne2"));
+    t.MoyenneEleve.Affecter(T_EcnImpBulletinClient("EcnAffBulletinClientMoyenneEleve"));
+    t.MoyenneAnnee.Affecter(T_EcnImpBulletinClient("EcnAffBulletinClientMoyAnnee"));
+    t.AppreciationA.Affecter(T_EcnImpBulletinClient("EcnImpBulletinClientAppreciationA"));
+    t.AppreciationB.Affecter(T_EcnImpBulletinClient("EcnImpBulletinClientAppreciationB"));
+    t.AppreciationC.Affecter(T_EcnImpBulletinClient("EcnImpBulletinClientAppreciationC"));
     AjouterLigne();
     ViderLigneImpressionClient();
     AjouterLigne();
@@ -500,7 +500,7 @@ void TFicheImpBulletinClient::AjouterAppreciationGeneraleService() {
     ReserverLignesClient(n + 1);
     ViderLigneImpressionClient();
     Ligne().TypeLigne = kLigneClientTitreAppreciationGenerale;
-    Ligne().AppreciationA.Affecter(T("EcnAffBulletinAppreciationGene") + " " + classe + " " + T("EcnAffBulletinPourLeService") +
+    Ligne().AppreciationA.Affecter(T_EcnImpBulletinClient("EcnAffBulletinAppreciationGene") + " " + classe + " " + T_EcnImpBulletinClient("EcnAffBulletinPourLeService") +
                                    " " + " " + matiere + " :");
     AjouterLigne();
     ViderLigneImpressionClient();
@@ -615,7 +615,7 @@ void TFicheImpBulletinClient::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
             b.DefinirPoliceCellule(canvas, clBlack, fsBold);
             b.EcrireTexteCellule(canvas, rect, l.Nom.Texte() + l.Classe.Texte(), kGauche, false, "");
             TRect droite = rect;
-            droite.Left += canvas.TextWidth(l.Nom.Texte() + " " + T("TvlRepImpressionSuite")) + 2 * canvas.TextWidth("i");
+            droite.Left += canvas.TextWidth(l.Nom.Texte() + " " + T_EcnImpBulletinClient("TvlRepImpressionSuite")) + 2 * canvas.TextWidth("i");
             std::string contexte = l.NombreDevoirs.Texte();
             TQRVCLBande::AjusterPoliceTexte(canvas, contexte, droite, 3, false, "");
             b.EcrireTexteCellule(canvas, droite, contexte, kDroite, false, "");
@@ -730,7 +730,7 @@ void TFicheImpBulletinClient::QRVCLReport1DefinirColonne(TQRVCLBande*& bande) {
         bande->AjouterColonne(0, 255, reste, nullptr);
         return;
     }
-    for (const DefColonne& d : kColonnesAppreciation)
+    for (const DefColonne& d : kColonnesAppreciationEcnImpBulletinClient)
         if (colonnes & d.Bit) bande->AjouterColonne(0, 255, reste / c, colonneTexte(d.Genre, false));
 }
 
@@ -748,7 +748,7 @@ void InitialiserImpBulletinClient() {
 }
 
 void FinaliserImpBulletinClient() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnImpBulletinClient) OuverteEcnImpBulletinClient->Close();
 }
 
 } // namespace tvl

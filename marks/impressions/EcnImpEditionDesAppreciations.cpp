@@ -26,9 +26,9 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impEditionDesAppreciations";
+constexpr const char* kOptionsEcnImpEditionDesAppreciations = "impEditionDesAppreciations";
 constexpr const char* kTitre = "EcnParamAppreciationEditionDesAppreciations";
-constexpr uint8_t kTousBords = bcGauche | bcBas | bcDroite | bcHaut;
+constexpr uint8_t kTousBordsEcnImpEditionDesAppreciations = bcGauche | bcBas | bcDroite | bcHaut;
 constexpr const char* kTitresOnglets[5] = {"EcnParamAppreciationTitreProfesseur", "EcnParamAppreciationTitreCommentaire",
                                            "EcnParamAppreciationTitreGenerale", "EcnParamAppreciationTitreVieScolaire",
                                            "EcnParamAppreciationTitreBilan"};
@@ -72,7 +72,7 @@ std::string NomFamille(uint32_t famille) {
     return EnregistrementCourant<FamilleGenerique>(t).Nom.Texte();
 }
 
-TFicheImpEditionDesAppreciations* Ouverte = nullptr;
+TFicheImpEditionDesAppreciations* OuverteEcnImpEditionDesAppreciations = nullptr;
 
 } // namespace
 
@@ -92,22 +92,22 @@ TFicheImpEditionDesAppreciations::TFicheImpEditionDesAppreciations(QWidget* owne
         categorie_ = FicheParamAppreciation->CategorieAffichee();
         onglet_ = std::clamp(FicheParamAppreciation->OngletGeneraux->currentIndex(), 0, 4);
     }
-    Ouverte = this;
+    OuverteEcnImpEditionDesAppreciations = this;
 }
 
 TFicheImpEditionDesAppreciations::~TFicheImpEditionDesAppreciations() {
     if (lignes_) StockageLibererTable(lignes_);
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpEditionDesAppreciations == this) OuverteEcnImpEditionDesAppreciations = nullptr;
 }
 
 void TFicheImpEditionDesAppreciations::FormShow() {
     OuvrirPanneauImpression(*this, *QRVCLImprimante1, 497, 382, "");
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpEditionDesAppreciations);
     QRVCLImprimante1->SetA_Titre(TraduireCle(kTitre));
 }
 
 void TFicheImpEditionDesAppreciations::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptions);
+    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpEditionDesAppreciations);
 }
 
 void TFicheImpEditionDesAppreciations::QRVCLImprimante1InitialiserLesParametres() {
@@ -198,7 +198,7 @@ void TFicheImpEditionDesAppreciations::QRVCLReport1DefinirColonne(TQRVCLBande*& 
                                       } else if (ligne == 2) {
                                           const std::string titre = colonne == 1 ? TraduireCle("EcnAppreciationGeneriqueCategories")
                                                                                  : LibelleCategorieGenerique(categorie_);
-                                          b.DessinerCellule(canvas, rect, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBords,
+                                          b.DessinerCellule(canvas, rect, titre, DT_CENTER | DT_VCENTER | DT_SINGLELINE, kTousBordsEcnImpEditionDesAppreciations,
                                                             clSilver, fsBold, clBlack, true);
                                       }
                                       return;
@@ -211,7 +211,7 @@ void TFicheImpEditionDesAppreciations::QRVCLReport1DefinirColonne(TQRVCLBande*& 
                                   // began on the page before
                                   const int32_t decalage = colonne == 1 ? l.DecalageFamille : l.DecalageTexte;
                                   b.CalculerPositionLignes(rect, std::max(fixes, ligne - decalage), ligne);
-                                  b.DessinerCellule(canvas, rect, texte, DT_LEFT | DT_TOP | DT_WORDBREAK, kTousBords, clWhite, 0,
+                                  b.DessinerCellule(canvas, rect, texte, DT_LEFT | DT_TOP | DT_WORDBREAK, kTousBordsEcnImpEditionDesAppreciations, clWhite, 0,
                                                         clBlack, false);
                               });
     }

@@ -33,7 +33,7 @@ struct VueMaquettes {
     std::function<void(int32_t)> Actualiser;
     std::function<void()> Redimensionner;
 };
-std::array<VueMaquettes, 3> vues;
+std::array<VueMaquettes, 3> vuesEcnAffMaquetteBulletin;
 
 QString TrS(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
@@ -101,41 +101,41 @@ void TFicheAffichageMaquetteBulletin::BtnAffichageClick(int tag) {
 }
 
 void InitialiserVuesMaquettes() {
-    vues = {};
-    vues[1].Activer = [](QWidget* h, int32_t) { AfficherModelesBulletins(h); };
-    vues[1].Desactiver = [] {
+    vuesEcnAffMaquetteBulletin = {};
+    vuesEcnAffMaquetteBulletin[1].Activer = [](QWidget* h, int32_t) { AfficherModelesBulletins(h); };
+    vuesEcnAffMaquetteBulletin[1].Desactiver = [] {
         RetirerModelesBulletins();
         VueMaquettesCourante = 0;
     };
-    vues[1].Actualiser = [](int32_t) { ActualiserModelesBulletins(); };
-    vues[1].Redimensionner = RedimensionnerModelesBulletins;
-    vues[2].Activer = [](QWidget* h, int32_t) { AfficherMaquettesParPeriode(h); };
-    vues[2].Desactiver = [] {
+    vuesEcnAffMaquetteBulletin[1].Actualiser = [](int32_t) { ActualiserModelesBulletins(); };
+    vuesEcnAffMaquetteBulletin[1].Redimensionner = RedimensionnerModelesBulletins;
+    vuesEcnAffMaquetteBulletin[2].Activer = [](QWidget* h, int32_t) { AfficherMaquettesParPeriode(h); };
+    vuesEcnAffMaquetteBulletin[2].Desactiver = [] {
         RetirerMaquettesParPeriode();
         VueMaquettesCourante = 0;
     };
-    vues[2].Actualiser = [](int32_t) {};
-    vues[2].Redimensionner = RedimensionnerMaquettesParPeriode;
+    vuesEcnAffMaquetteBulletin[2].Actualiser = [](int32_t) {};
+    vuesEcnAffMaquetteBulletin[2].Redimensionner = RedimensionnerMaquettesParPeriode;
     VueMaquettesCourante = 0;
 }
 
 void ChangerVueMaquettes(int vue, int32_t argument) {
     if (vue < 0 || vue > 2) return;
-    if (vue == VueMaquettesCourante && argument == vues[size_t(vue)].Argument) return;
+    if (vue == VueMaquettesCourante && argument == vuesEcnAffMaquetteBulletin[size_t(vue)].Argument) return;
     for (int v : {1, 2})
-        if (v != vue && vues[size_t(v)].Desactiver) vues[size_t(v)].Desactiver();
+        if (v != vue && vuesEcnAffMaquetteBulletin[size_t(v)].Desactiver) vuesEcnAffMaquetteBulletin[size_t(v)].Desactiver();
     if (vue == 0) return;
     VueMaquettesCourante = vue;
     Boutons();
     TFicheAffichageMaquetteBulletin* f = FicheAffichageMaquetteBulletin;
-    if (f && vues[size_t(vue)].Activer) vues[size_t(vue)].Activer(f->PanelAffichageMaquetteBulletin, argument);
+    if (f && vuesEcnAffMaquetteBulletin[size_t(vue)].Activer) vuesEcnAffMaquetteBulletin[size_t(vue)].Activer(f->PanelAffichageMaquetteBulletin, argument);
 }
 
 void DesactiverVuesMaquettes() { ChangerVueMaquettes(0, 0); }
 
 void SelectionnerVueMaquettes(int vue) {
     if (vue == VueMaquettesCourante || vue < 1 || vue > 2) return;
-    ChangerVueMaquettes(vue, vues[size_t(vue)].Argument);
+    ChangerVueMaquettes(vue, vuesEcnAffMaquetteBulletin[size_t(vue)].Argument);
     RedimensionnerSectionMaquettes();
     AdapterTailleEcran(true);
 }
@@ -187,7 +187,7 @@ void RetirerSectionMaquettes() {
 
 void ActualiserSectionMaquettes(int32_t argument) {
     if (!sectionOuverte) return;
-    if (VueMaquettesCourante == 1 && vues[1].Actualiser) vues[1].Actualiser(argument);
+    if (VueMaquettesCourante == 1 && vuesEcnAffMaquetteBulletin[1].Actualiser) vuesEcnAffMaquetteBulletin[1].Actualiser(argument);
 }
 
 void RedimensionnerSectionMaquettes() {
@@ -196,8 +196,8 @@ void RedimensionnerSectionMaquettes() {
     QWidget* hote = f->PanelAffichageMaquetteBulletin->parentWidget();
     if (!hote) return;
     f->PanelAffichageMaquetteBulletin->setGeometry(0, 0, hote->width(), hote->height());
-    if (VueMaquettesCourante >= 1 && VueMaquettesCourante <= 2 && vues[size_t(VueMaquettesCourante)].Redimensionner)
-        vues[size_t(VueMaquettesCourante)].Redimensionner();
+    if (VueMaquettesCourante >= 1 && VueMaquettesCourante <= 2 && vuesEcnAffMaquetteBulletin[size_t(VueMaquettesCourante)].Redimensionner)
+        vuesEcnAffMaquetteBulletin[size_t(VueMaquettesCourante)].Redimensionner();
     f->PanelBoutonsBulletin->move(hote->width() - f->PanelBoutonsBulletin->width() - 2, 0);
     f->PanelBoutonsBulletin->raise();
 }

@@ -56,7 +56,7 @@ public:
 };
 SuiviHoteMaquettes* suiviMaquettes = nullptr;
 
-std::string NomPeriode(uint32_t p) {
+std::string NomPeriodeEcnMaquettePeriode(uint32_t p) {
     std::string n;
     RecupererNomPeriode(p, n);
     return n;
@@ -109,7 +109,7 @@ DonneesMaquettesPeriodes ConstruireMaquettesPeriodes() {
     for (const auto& [_, r] : liens.Tous) {
         const auto it = parClasse.find(r.Classe);
         if (it == parClasse.end() || r.Periode == 0) continue;
-        if (NomPeriode(r.Periode).empty()) continue;
+        if (NomPeriodeEcnMaquettePeriode(r.Periode).empty()) continue;
         const uint8_t genre = GenreDuMot(GenrePeriode(r.Periode));
         if (genre != 0 && genre != genres[r.Classe]) continue;
         LigneMaquettes& l = d.Lignes[it->second];
@@ -135,7 +135,7 @@ DonneesMaquettesPeriodes ConstruireMaquettesPeriodes() {
         if (!Contient(utilisees, p)) continue;
         ColonneMaquettes c;
         c.Periode = p;
-        c.Nom = NomPeriode(p);
+        c.Nom = NomPeriodeEcnMaquettePeriode(p);
         c.Ordre = p < 7 ? p : compteur++;
         d.Colonnes.push_back(c);
     }
@@ -318,7 +318,7 @@ TFicheAffectationMaquette::TFicheAffectationMaquette(bool avecSelection, uint32_
     setObjectName("FicheAffectationMaquette");
     setWindowTitle(QString::fromUtf8("Affectation des maquettes par période"));
     auto* l = new QVBoxLayout(this);
-    LabelTitre = new QLabel(periode == 0 ? TrM("EcnAffectationMaquetteToutesLesPeriodes") : win::ToQString(NomPeriode(periode)), this);
+    LabelTitre = new QLabel(periode == 0 ? TrM("EcnAffectationMaquetteToutesLesPeriodes") : win::ToQString(NomPeriodeEcnMaquettePeriode(periode)), this);
     LabelTitre->setObjectName("LabelTitre");
     l->addWidget(LabelTitre);
     auto* ligne = new QHBoxLayout;

@@ -55,14 +55,14 @@ constexpr uint32_t kIndexNomModeles = 2;
 constexpr int kLignesFixesModeles = 2;
 constexpr uint32_t kFormatModele = vcl::DT_SINGLELINE | vcl::DT_VCENTER | vcl::DT_NOPREFIX | vcl::DT_LEFT;
 
-TTableStockage* T() { return UniteBulletins().Table(); }
-QString Tr(const char* cle) { return win::ToQString(TraduireCle(cle)); }
-void Message(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
+TTableStockage* T_EcnModelesBulletins() { return UniteBulletins().Table(); }
+QString Tr_EcnModelesBulletins(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+void MessageEcnModelesBulletins(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
 bool Quitte() { return FinSaisie & (fsAbandonnee | fsSortie); }
 // The position saved by the list's save-pointers event (one slot, not a stack).
 uint32_t positionSauvee = 0;
 
-std::string Rogner(const std::string& t) {
+std::string RognerEcnModelesBulletins(const std::string& t) {
     const size_t d = t.find_first_not_of(' ');
     if (d == std::string::npos) return {};
     return t.substr(d, t.find_last_not_of(' ') - d + 1);
@@ -198,7 +198,7 @@ bool AppreciationsDansColonne(int colonne) {
         uint32_t Bulletin;
         int Colonne;
         bool Trouve;
-    } e{StockageNumeroRecordCourant(T()), colonne, false};
+    } e{StockageNumeroRecordCourant(T_EcnModelesBulletins()), colonne, false};
     RelationsPeriodeClasseParcourir(
         [](void* d) {
             auto* e = static_cast<Etat*>(d);
@@ -218,7 +218,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     setObjectName("FicheAffichageModelesBulletins");
     PanelModeles = new QWidget(this);
     PanelModeles->setObjectName("PanelModeles");
-    PanelTitreModeles = new QLabel(" " + Tr("EcnModelesBulletinsTitreModeles"), PanelModeles);
+    PanelTitreModeles = new QLabel(" " + Tr_EcnModelesBulletins("EcnModelesBulletinsTitreModeles"), PanelModeles);
     PanelTitreModeles->setObjectName("PanelTitreModeles");
     PanelTitreModeles->setAutoFillBackground(true);
     {
@@ -240,17 +240,17 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     PanelFenetreListe->setObjectName("PanelFenetreListe");
     ListeModeles = new TVyxStringList(PanelFenetreListe);
     ListeModeles->setObjectName("ListeModeles");
-    BtnCreer = new QPushButton(Tr("EcnModelesBulletinsDupliquerMaquette"), PanelHautCoinGauche);
+    BtnCreer = new QPushButton(Tr_EcnModelesBulletins("EcnModelesBulletinsDupliquerMaquette"), PanelHautCoinGauche);
     BtnCreer->setObjectName("BtnCreer");
     SpeedButton1 = new QToolButton(PanelHautCoinGauche);
     SpeedButton1->setObjectName("SpeedButton1");
     SpeedButton1->setText(QString(QChar(0x25AF)));
-    SpeedButton1->setToolTip(Tr("EcnModelesBulletinsPortrait"));
+    SpeedButton1->setToolTip(Tr_EcnModelesBulletins("EcnModelesBulletinsPortrait"));
     SpeedButton1->setCheckable(true);
     SpeedButton2 = new QToolButton(PanelHautCoinGauche);
     SpeedButton2->setObjectName("SpeedButton2");
     SpeedButton2->setText(QString(QChar(0x25AD)));
-    SpeedButton2->setToolTip(Tr("EcnModelesBulletinsPaysage"));
+    SpeedButton2->setToolTip(Tr_EcnModelesBulletins("EcnModelesBulletinsPaysage"));
     SpeedButton2->setCheckable(true);
     VyxPanelApercu = new TApercuBulletin(VyxPanelParam1);
     OngletParametresBulletin = new QTabWidget(VyxPanelParam2);
@@ -262,7 +262,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
         defilement->setObjectName(onglets[i][0]);
         defilement->setWidgetResizable(true);
         defilement->setWidget(ConstruireOnglet(i));
-        OngletParametresBulletin->addTab(defilement, Tr(onglets[i][1]));
+        OngletParametresBulletin->addTab(defilement, Tr_EcnModelesBulletins(onglets[i][1]));
     }
 
     // the list: title row, creation row, then the templates in name order
@@ -303,12 +303,12 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
             std::string texte = creation ? std::string() : BulletinCourant().Nom.Texte();
             if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, 20, true, true, nullptr, touche, texte)) return;
             const bool sortie = Quitte();
-            texte = Rogner(texte);
+            texte = RognerEcnModelesBulletins(texte);
             if (texte.empty()) return;
             bool ok;
             if (creation) {
                 // the fields the creation keeps come from the standard template
-                StockageAllerAuRecord(T(), 1);
+                StockageAllerAuRecord(T_EcnModelesBulletins(), 1);
                 ok = BulletinsCreer(texte);
             } else {
                 if (texte == BulletinCourant().Nom.Texte()) return;
@@ -316,7 +316,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
             }
             if (!ok) {
                 QApplication::beep();
-                Message("TvlConstNomDejaDansListe");
+                MessageEcnModelesBulletins("TvlConstNomDejaDansListe");
                 return;
             }
             RemplirListeModeles();
@@ -331,14 +331,14 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
     const auto aller = [this](vcl::TObject*, TListCoord c) { return AllerALaLigne(c.Y); };
     l->SurAccederAuPremier = aller;
     l->SurAvancer = aller;
-    l->SurSauverPointeurs = [](vcl::TObject*) { positionSauvee = StockageNumeroRecordCourant(T()); };
+    l->SurSauverPointeurs = [](vcl::TObject*) { positionSauvee = StockageNumeroRecordCourant(T_EcnModelesBulletins()); };
     l->SurRestaurerPointeurs = [](vcl::TObject*) {
-        if (positionSauvee) StockageAllerAuRecord(T(), positionSauvee);
+        if (positionSauvee) StockageAllerAuRecord(T_EcnModelesBulletins(), positionSauvee);
     };
     l->SurAccederInfoFantome = [](vcl::TObject*, int, int) { return BulletinCourant().Nom.Texte(); };
     // the standard template keeps its name
     l->SurRequeteModification = [this](vcl::TObject*, TListCoord c) {
-        return AllerALaLigne(c.Y) && StockageNumeroRecordCourant(T()) >= 2;
+        return AllerALaLigne(c.Y) && StockageNumeroRecordCourant(T_EcnModelesBulletins()) >= 2;
     };
     l->SurSelection = [this](vcl::TObject*) { ListeModelesSurSelection(); };
     l->SurSuppression = [this](vcl::TObject*) { ListeModelesSurSuppression(); };
@@ -355,7 +355,7 @@ TFicheAffichageModelesBulletins::TFicheAffichageModelesBulletins() {
 }
 
 bool TFicheAffichageModelesBulletins::AllerALaLigne(int row) {
-    return T() && StockageAllerALaPosition(T(), kIndexNomModeles, uint32_t(row - kLignesFixesModeles + 1));
+    return T_EcnModelesBulletins() && StockageAllerALaPosition(T_EcnModelesBulletins(), kIndexNomModeles, uint32_t(row - kLignesFixesModeles + 1));
 }
 
 QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
@@ -365,7 +365,7 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
     std::map<std::string, QVBoxLayout*> dispositions;
     for (const GroupeModele& g : kGroupes) {
         if (g.Onglet != onglet) continue;
-        auto* boite = new QGroupBox(g.Cle ? Tr(g.Cle) : win::ToQString(g.Legende), page);
+        auto* boite = new QGroupBox(g.Cle ? Tr_EcnModelesBulletins(g.Cle) : win::ToQString(g.Legende), page);
         boite->setObjectName(g.Nom);
         boite->installEventFilter(survol);
         Groupes[g.Nom] = boite;
@@ -378,9 +378,9 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
         dispositions[groupe]->addWidget(w);
     };
     if (onglet == kOngletEnTete) {
-        RadioButtonEnTete = new QRadioButton(Tr("EcnModelesBulletinsEnteteDefinie"));
+        RadioButtonEnTete = new QRadioButton(Tr_EcnModelesBulletins("EcnModelesBulletinsEnteteDefinie"));
         RadioButtonEnTete->setObjectName("RadioButtonEnTete");
-        RadioButtonNom = new QRadioButton(Tr("TvlConstNom"));
+        RadioButtonNom = new QRadioButton(Tr_EcnModelesBulletins("TvlConstNom"));
         RadioButtonNom->setObjectName("RadioButtonNom");
         dans("GroupBoxEnTeteEts", RadioButtonEnTete);
         dans("GroupBoxEnTeteEts", RadioButtonNom);
@@ -408,7 +408,7 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
             t3->setObjectName("LabelOrientationsT3");
             dans("GroupBoxOrientations", t3);
         }
-        auto* b = new QCheckBox(o.Cle ? Tr(o.Cle) : win::ToQString(o.Legende));
+        auto* b = new QCheckBox(o.Cle ? Tr_EcnModelesBulletins(o.Cle) : win::ToQString(o.Legende));
         b->setObjectName(o.Controle);
         if (o.Maitre && !o.Cachee) b->setContentsMargins(16, 0, 0, 0);
         dans(o.Groupe, b);
@@ -417,11 +417,11 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
         const OptionModele* po = &o;
         QObject::connect(b, &QCheckBox::clicked, this, [this, po] { CaseCliquee(*po); });
         if (std::string(o.Controle) == "CheckBoxEvolutionEleve") {
-            RBASaisir = new QRadioButton(Tr("EcnModelesBulletinsASaisir"));
+            RBASaisir = new QRadioButton(Tr_EcnModelesBulletins("EcnModelesBulletinsASaisir"));
             RBASaisir->setObjectName("RBASaisir");
-            RBAbsolu = new QRadioButton(Tr("EcnModelesBulletinsAbsolu"));
+            RBAbsolu = new QRadioButton(Tr_EcnModelesBulletins("EcnModelesBulletinsAbsolu"));
             RBAbsolu->setObjectName("RBAbsolu");
-            RBRelative = new QRadioButton(Tr("EcnModelesBulletinsRelative"));
+            RBRelative = new QRadioButton(Tr_EcnModelesBulletins("EcnModelesBulletinsRelative"));
             RBRelative->setObjectName("RBRelative");
             auto* ligne = new QWidget;
             ligne->setObjectName("PanelEvolution");
@@ -491,8 +491,8 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
 
 uint32_t TFicheAffichageModelesBulletins::ModeleSelectionne() const {
     const int ligne = ListeModeles->LigneSelectionnee(1);
-    if (ligne <= 0 || !T()) return 0;
-    return StockageRecordALaPosition(T(), uint32_t(ligne), kIndexNomModeles);
+    if (ligne <= 0 || !T_EcnModelesBulletins()) return 0;
+    return StockageRecordALaPosition(T_EcnModelesBulletins(), uint32_t(ligne), kIndexNomModeles);
 }
 
 void TFicheAffichageModelesBulletins::RemplirListeModeles() {
@@ -504,9 +504,9 @@ void TFicheAffichageModelesBulletins::ChargerListeModeles() {
     ListeModeles->ViderSelection();
     const uint32_t periode = AffichagePeriodes.Selection.Periode;
     const uint32_t classe = SelectionRessources[kVueRessourceClasses].Premier();
-    if (periode != 0 && classe != 0 && T()) {
+    if (periode != 0 && classe != 0 && T_EcnModelesBulletins()) {
         const uint32_t modele = RecupererBulletinPeriodeDeClasse(classe, periode);
-        LigneModeleCourante = modele ? int(StockagePositionDuRecord(T(), modele, kIndexNomModeles)) : 0;
+        LigneModeleCourante = modele ? int(StockagePositionDuRecord(T_EcnModelesBulletins(), modele, kIndexNomModeles)) : 0;
     }
     RemplirListeModeles();
     if (LigneModeleCourante > int(BulletinsNombre())) LigneModeleCourante = 0;
@@ -520,7 +520,7 @@ void TFicheAffichageModelesBulletins::ChargerListeModeles() {
 void TFicheAffichageModelesBulletins::ListeModelesSurSelection() {
     const uint32_t modele = ModeleSelectionne();
     OngletParametresBulletin->setEnabled(modele != 0);
-    if (modele != 0 && StockageAllerAuRecord(T(), modele)) ChargerModeleDansFiche();
+    if (modele != 0 && StockageAllerAuRecord(T_EcnModelesBulletins(), modele)) ChargerModeleDansFiche();
     RafraichirApercu();
 }
 
@@ -593,7 +593,7 @@ void TFicheAffichageModelesBulletins::ActualiserLibellesPeriodesRubriques() {
 }
 
 void TFicheAffichageModelesBulletins::CaseCliquee(const OptionModele& o) {
-    if (ChargementEnCours || !T()) return;
+    if (ChargementEnCours || !T_EcnModelesBulletins()) return;
     QCheckBox* b = Cases[o.Controle];
     const bool coche = b->isChecked();
     // the body's boxes end an entry in progress first, the appraisal columns excepted
@@ -627,7 +627,7 @@ void TFicheAffichageModelesBulletins::ChoisirPeriodes(int mode, int rubrique) {
 }
 
 void TFicheAffichageModelesBulletins::EditerTexte(const std::string& panneau) {
-    if (ChargementEnCours || !T() || ModeleSelectionne() == 0) return;
+    if (ChargementEnCours || !T_EcnModelesBulletins() || ModeleSelectionne() == 0) return;
     const TexteModele* t = nullptr;
     for (const TexteModele& x : kTextes)
         if (panneau == x.Panneau) t = &x;
@@ -648,7 +648,7 @@ void TFicheAffichageModelesBulletins::EditerTexte(const std::string& panneau) {
 }
 
 void TFicheAffichageModelesBulletins::AppliquerEnTete(bool parametres) {
-    if (ChargementEnCours || !T()) return;
+    if (ChargementEnCours || !T_EcnModelesBulletins()) return;
     if ((BulletinCourant().EnteteParametres != 0) == parametres) return;
     Bulletin copie = BulletinCourant();
     copie.EnteteParametres = parametres ? 1 : 0;
@@ -657,7 +657,7 @@ void TFicheAffichageModelesBulletins::AppliquerEnTete(bool parametres) {
 }
 
 void TFicheAffichageModelesBulletins::AppliquerOrientation(bool portrait) {
-    if (ChargementEnCours || !T() || ModeleSelectionne() == 0) return;
+    if (ChargementEnCours || !T_EcnModelesBulletins() || ModeleSelectionne() == 0) return;
     SpeedButton1->setChecked(portrait);
     SpeedButton2->setChecked(!portrait);
     Bulletin copie = BulletinCourant();
@@ -667,7 +667,7 @@ void TFicheAffichageModelesBulletins::AppliquerOrientation(bool portrait) {
 }
 
 void TFicheAffichageModelesBulletins::AppliquerEvolution(int mode) {
-    if (ChargementEnCours || !T()) return;
+    if (ChargementEnCours || !T_EcnModelesBulletins()) return;
     if (TerminerSaisieEnCours(false)) {
         ChargerModeleDansFiche();
         return;
@@ -679,7 +679,7 @@ void TFicheAffichageModelesBulletins::AppliquerEvolution(int mode) {
 }
 
 void TFicheAffichageModelesBulletins::AppliquerTolerance(int valeur) {
-    if (ChargementEnCours || !T()) return;
+    if (ChargementEnCours || !T_EcnModelesBulletins()) return;
     Bulletin copie = BulletinCourant();
     copie.ToleranceEvolution = uint32_t(std::clamp(valeur, 0, 100));
     ModifierModeleCourant(copie);
@@ -688,11 +688,11 @@ void TFicheAffichageModelesBulletins::AppliquerTolerance(int valeur) {
 
 void TFicheAffichageModelesBulletins::ListeModelesSurSuppression() {
     const uint32_t modele = ModeleSelectionne();
-    if (modele == 0 || !StockageAllerAuRecord(T(), modele)) return;
+    if (modele == 0 || !StockageAllerAuRecord(T_EcnModelesBulletins(), modele)) return;
     if (modele < 2) {
-        Message("EcnModelesBulletinsImpossibleDeSupprimerStandard");
+        MessageEcnModelesBulletins("EcnModelesBulletinsImpossibleDeSupprimerStandard");
     } else if (BulletinEstAffecte()) {
-        Message("EcnModelesBulletinSuppressionImpossible");
+        MessageEcnModelesBulletins("EcnModelesBulletinSuppressionImpossible");
     } else if (AfficherMessage(true, TraduireCle("EcnModelesBulletinsSuppressionConfirme"), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes) {
         BulletinSupprimer();
         ListeModeles->ViderSelection();
@@ -707,8 +707,8 @@ void TFicheAffichageModelesBulletins::BtnCreerClick() {
     if (modele == 0) return;
     Bulletin copie{};
     {
-        TPositionSauvee garde(T());
-        if (!StockageAllerAuRecord(T(), modele)) return;
+        TPositionSauvee garde(T_EcnModelesBulletins());
+        if (!StockageAllerAuRecord(T_EcnModelesBulletins(), modele)) return;
         copie = BulletinCourant();
     }
     std::string texte = TraduireCle("EcnModelesBulletinsSansNom");
@@ -739,7 +739,7 @@ void TFicheAffichageModelesBulletins::Disposer() {
     VyxPanelParam2->setGeometry(gauche + 8, 24, std::max(0, l - gauche - 16), std::max(0, h - 24));
     OngletParametresBulletin->setGeometry(0, 0, VyxPanelParam2->width(), VyxPanelParam2->height());
     const int lg = VyxPanelParam1->width(), hg = VyxPanelParam1->height();
-    const bool portrait = T() && ModeleSelectionne() != 0 ? BulletinCourant().Portrait != 0 : true;
+    const bool portrait = T_EcnModelesBulletins() && ModeleSelectionne() != 0 ? BulletinCourant().Portrait != 0 : true;
     const int haut = std::max(34, hg / 12 - 8);
     PanelHautCoinGauche->setGeometry(8, 8, std::max(0, lg - 16), haut);
     const int ll = std::max(150, PanelHautCoinGauche->width() / 4);
@@ -758,7 +758,7 @@ void TFicheAffichageModelesBulletins::Disposer() {
     }
     ListeModeles->setGeometry(0, 0, PanelFenetreListe->width(), PanelFenetreListe->height());
     ListeModeles->EcrireLargeurColonne(1, std::max(60, PanelFenetreListe->width() - 20));
-    if (T() && ModeleSelectionne() != 0) VyxPanelApercu->RafraichirApercu(BulletinCourant());
+    if (T_EcnModelesBulletins() && ModeleSelectionne() != 0) VyxPanelApercu->RafraichirApercu(BulletinCourant());
 }
 
 // ---------------------------------------------------------------- docking

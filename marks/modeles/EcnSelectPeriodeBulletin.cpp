@@ -15,7 +15,7 @@ namespace tvl {
 
 namespace {
 
-QString Tr(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString Tr_EcnSelectPeriodeBulletin(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 std::string LibelleRubrique(int mode, int rubrique) {
     const Bulletin& r = BulletinCourant();
@@ -32,9 +32,9 @@ std::string LibelleRubrique(int mode, int rubrique) {
 
 TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* parent) : QDialog(parent), mode_(mode), rubrique_(rubrique) {
     setObjectName("FichePeriodeBulletin");
-    setWindowTitle(Tr("EcnSelectPeriodeBulletinTitreFenetre"));
+    setWindowTitle(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinTitreFenetre"));
     auto* l = new QVBoxLayout(this);
-    Label1 = new QLabel(Tr("EcnSelectPeriodeBulletinParametrage"), this);
+    Label1 = new QLabel(Tr_EcnSelectPeriodeBulletin("EcnSelectPeriodeBulletinParametrage"), this);
     Label1->setObjectName("Label1");
     LabelZone = new QLabel(win::ToQString(LibelleRubrique(mode, rubrique)), this);
     LabelZone->setObjectName("LabelZone");
@@ -45,7 +45,7 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     l->addWidget(LabelZone);
     for (const char* cle : {"EcnSelectPeriodeBulletinLigne1", "EcnSelectPeriodeBulletinLigne2", "EcnSelectPeriodeBulletinLigne3",
                             "EcnSelectPeriodeBulletinLigne4", "EcnSelectPeriodeBulletinLigne5"}) {
-        auto* t = new QLabel(Tr(cle), this);
+        auto* t = new QLabel(Tr_EcnSelectPeriodeBulletin(cle), this);
         t->setWordWrap(true);
         l->addWidget(t);
     }
@@ -55,7 +55,7 @@ TFichePeriodeBulletin::TFichePeriodeBulletin(int mode, int rubrique, QWidget* pa
     ListePeriode->setSelectionMode(QAbstractItemView::NoSelection);
     ListePeriode->setFixedHeight(20 * kLignesPeriodes + 4);
     l->addWidget(ListePeriode, 0, Qt::AlignHCenter);
-    SpeedButton2 = new QPushButton(Tr("TvlConstFermer"), this);
+    SpeedButton2 = new QPushButton(Tr_EcnSelectPeriodeBulletin("TvlConstFermer"), this);
     SpeedButton2->setObjectName("SpeedButton2");
     l->addWidget(SpeedButton2, 0, Qt::AlignRight);
     QObject::connect(SpeedButton2, &QPushButton::clicked, this, [this] { accept(); });

@@ -36,55 +36,55 @@ namespace {
 
 constexpr int kLargeurBande = 20;
 constexpr int kLargeurMoyenne = 60;
-constexpr int kHauteurTitre = 20;
+constexpr int kHauteurTitreEcnPersoBulletin = 20;
 
-QPointer<TFichePersoBulletin> fiche;
+QPointer<TFichePersoBulletin> ficheEcnPersoBulletin;
 bool actif = false;
-QPointer<QWidget> hoteCourant;
-std::unique_ptr<TListeServicesPropre> listePropre;
-QMetaObject::Connection suiviClasses;
+QPointer<QWidget> hoteCourantEcnPersoBulletin;
+std::unique_ptr<TListeServicesPropre> listePropreEcnPersoBulletin;
+QMetaObject::Connection suiviClassesEcnPersoBulletin;
 // The docked panel: gone with its host when the window closes without deactivating the sheet.
 QPointer<QWidget> panneauDocke;
 
-TFichePersoBulletin* F() { return fiche.data(); }
+TFichePersoBulletin* F_EcnPersoBulletin() { return ficheEcnPersoBulletin.data(); }
 
 // Active with its panel still there; a panel destroyed with its host ends the activity, and the
 // form, whose panels went with the host, is freed.
 bool Vivant() {
     if (actif && !panneauDocke) {
         actif = false;
-        QObject::disconnect(suiviClasses);
+        QObject::disconnect(suiviClassesEcnPersoBulletin);
         LibererLignesBulletin();
-        listePropre.reset();
-        delete fiche.data();
-        fiche = nullptr;
+        listePropreEcnPersoBulletin.reset();
+        delete ficheEcnPersoBulletin.data();
+        ficheEcnPersoBulletin = nullptr;
     }
-    return actif && fiche;
+    return actif && ficheEcnPersoBulletin;
 }
 
-const TSelectionRessource& Classes() { return SelectionRessources[kVueRessourceClasses]; }
+const TSelectionRessource& ClassesEcnPersoBulletin() { return SelectionRessources[kVueRessourceClasses]; }
 
 void Marquer() { FichierBaseDonnees.MarquerBaseModifiee(); }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom) {
+TVyxPanel* PanneauEcnPersoBulletin(QWidget* parent, const char* nom) {
     auto* p = new TVyxPanel(parent);
     p->setObjectName(nom);
     return p;
 }
 
-vcl::TLabel* Etiquette(QWidget* parent, const std::string& nom) {
+vcl::TLabel* EtiquetteEcnPersoBulletin(QWidget* parent, const std::string& nom) {
     auto* e = new vcl::TLabel(parent);
     e->SetName(nom);
     return e;
 }
 
-vcl::TButton* Bouton(QWidget* parent, const char* nom) {
+vcl::TButton* BoutonEcnPersoBulletin(QWidget* parent, const char* nom) {
     auto* b = new vcl::TButton(parent);
     b->SetName(nom);
     return b;
 }
 
-vcl::TCheckBox* Case(QWidget* parent, const char* nom, int t, const char* cle) {
+vcl::TCheckBox* CaseEcnPersoBulletin(QWidget* parent, const char* nom, int t, const char* cle) {
     auto* c = new vcl::TCheckBox(parent);
     c->SetName(nom);
     c->SetBounds(8, t, 300, 18);
@@ -97,7 +97,7 @@ class SuiviClic : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress && F()) F()->DernierClicX = static_cast<QMouseEvent*>(e)->position().toPoint().x();
+        if (e->type() == QEvent::MouseButtonPress && F_EcnPersoBulletin()) F_EcnPersoBulletin()->DernierClicX = static_cast<QMouseEvent*>(e)->position().toPoint().x();
         return QObject::eventFilter(o, e);
     }
 };
@@ -108,78 +108,78 @@ void TexteLigne(vcl::TCanvas& c, int x, int y, const std::string& t) { c.TextOut
 
 TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     SetName("FichePersoBulletin");
-    PanelPrincipal = Panneau(this, "PanelPrincipal");
-    PanelTitrePerso = Panneau(PanelPrincipal, "PanelTitrePerso");
+    PanelPrincipal = PanneauEcnPersoBulletin(this, "PanelPrincipal");
+    PanelTitrePerso = PanneauEcnPersoBulletin(PanelPrincipal, "PanelTitrePerso");
     PanelTitrePerso->Font().SetStyle(vcl::fsBold);
-    PanelGauche = Panneau(PanelPrincipal, "PanelGauche");
-    BtnChoixModele = Bouton(PanelGauche, "BtnChoixModele");
-    PanelCommentaireGauche = Panneau(PanelGauche, "PanelCommentaireGauche");
-    for (size_t i = 0; i < LabelsG.size(); ++i) LabelsG[i] = Etiquette(PanelCommentaireGauche, "LabelG" + std::to_string(i + 1));
-    BtnFlecheHaut = Bouton(PanelCommentaireGauche, "BtnFlecheHaut");
+    PanelGauche = PanneauEcnPersoBulletin(PanelPrincipal, "PanelGauche");
+    BtnChoixModele = BoutonEcnPersoBulletin(PanelGauche, "BtnChoixModele");
+    PanelCommentaireGauche = PanneauEcnPersoBulletin(PanelGauche, "PanelCommentaireGauche");
+    for (size_t i = 0; i < LabelsG.size(); ++i) LabelsG[i] = EtiquetteEcnPersoBulletin(PanelCommentaireGauche, "LabelG" + std::to_string(i + 1));
+    BtnFlecheHaut = BoutonEcnPersoBulletin(PanelCommentaireGauche, "BtnFlecheHaut");
     BtnFlecheHaut->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowUp));
-    BtnFlecheBas = Bouton(PanelCommentaireGauche, "BtnFlecheBas");
+    BtnFlecheBas = BoutonEcnPersoBulletin(PanelCommentaireGauche, "BtnFlecheBas");
     BtnFlecheBas->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowDown));
-    BtnOrdreParDefaut = Bouton(PanelCommentaireGauche, "BtnOrdreParDefaut");
-    PanelBtnRegroupement = Panneau(PanelGauche, "PanelBtnRegroupement");
-    for (size_t i = 0; i < LabelsD.size(); ++i) LabelsD[i] = Etiquette(PanelBtnRegroupement, "LabelD" + std::to_string(i + 1));
-    BtnRegrouper = Bouton(PanelBtnRegroupement, "BtnRegrouper");
-    BtnDissocier = Bouton(PanelBtnRegroupement, "BtnDissocier");
-    PanelCentre = Panneau(PanelPrincipal, "PanelCentre");
+    BtnOrdreParDefaut = BoutonEcnPersoBulletin(PanelCommentaireGauche, "BtnOrdreParDefaut");
+    PanelBtnRegroupement = PanneauEcnPersoBulletin(PanelGauche, "PanelBtnRegroupement");
+    for (size_t i = 0; i < LabelsD.size(); ++i) LabelsD[i] = EtiquetteEcnPersoBulletin(PanelBtnRegroupement, "LabelD" + std::to_string(i + 1));
+    BtnRegrouper = BoutonEcnPersoBulletin(PanelBtnRegroupement, "BtnRegrouper");
+    BtnDissocier = BoutonEcnPersoBulletin(PanelBtnRegroupement, "BtnDissocier");
+    PanelCentre = PanneauEcnPersoBulletin(PanelPrincipal, "PanelCentre");
     ListePerso = new TVyxStringList(PanelCentre);
     ListePerso->setObjectName("ListePerso");
-    PanelDroite = Panneau(PanelPrincipal, "PanelDroite");
-    PanelTitreParametre = Panneau(PanelDroite, "PanelTitreParametre");
+    PanelDroite = PanneauEcnPersoBulletin(PanelPrincipal, "PanelDroite");
+    PanelTitreParametre = PanneauEcnPersoBulletin(PanelDroite, "PanelTitreParametre");
     PanelTitreParametre->Font().SetStyle(vcl::fsBold);
-    PanelChoixPerso = Panneau(PanelDroite, "PanelChoixPerso");
+    PanelChoixPerso = PanneauEcnPersoBulletin(PanelDroite, "PanelChoixPerso");
     RBParametreParDefaut = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresParDefautBouton")), PanelChoixPerso);
     RBParametreParDefaut->setObjectName("RBParametreParDefaut");
     RBParametreParDefaut->setGeometry(8, 4, 200, 20);
     RBPersonnaliser = new QRadioButton(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinParametresPersonnalises")), PanelChoixPerso);
     RBPersonnaliser->setObjectName("RBPersonnaliser");
     RBPersonnaliser->setGeometry(8, 26, 200, 20);
-    PanelBtnParamParDefaut1 = Panneau(PanelChoixPerso, "PanelBtnParamParDefaut1");
+    PanelBtnParamParDefaut1 = PanneauEcnPersoBulletin(PanelChoixPerso, "PanelBtnParamParDefaut1");
     PanelBtnParamParDefaut1->SetBounds(212, 4, 32, 28);
-    BtnPersonnaliserParDefaut1 = Bouton(PanelBtnParamParDefaut1, "BtnPersonnaliserParDefaut1");
+    BtnPersonnaliserParDefaut1 = BoutonEcnPersoBulletin(PanelBtnParamParDefaut1, "BtnPersonnaliserParDefaut1");
     BtnPersonnaliserParDefaut1->SetBounds(2, 2, 28, 24);
     BtnPersonnaliserParDefaut1->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BtnPersonnaliserParDefaut1->setToolTip(QStringLiteral("Param\u00e8tres"));
-    LabelAffichageSousServices = Etiquette(PanelDroite, "LabelAffichageSousServices");
-    PanelParametreHaut = Panneau(PanelDroite, "PanelParametreHaut");
-    CBAfficherSousServices = Case(PanelParametreHaut, "CBAfficherSousServices", 4, "EcnPersoBulletinAfficherSousServices");
-    CBAfficherMoyennesSousServices = Case(PanelParametreHaut, "CBAfficherMoyennesSousServices", 24, "EcnPersoBulletinAfficherMoyennesSousServices");
-    CBAfficherMoyenneMatiere = Case(PanelParametreHaut, "CBAfficherMoyenneMatiere", 44, "EcnPersoBulletinAfficherMoyenneGenerale");
-    CBSaisieAppreciation = Case(PanelParametreHaut, "CBSaisieAppreciation", 64, "EcnPersoBulletinSaisieDesAppreciations");
-    CBAffProfResponsable = Case(PanelParametreHaut, "CBAffProfResponsable", 84, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
-    LabelSousServiceMultiEnseignant = Etiquette(PanelDroite, "LabelSousServiceMultiEnseignant");
-    PanelParametreBas = Panneau(PanelDroite, "PanelParametreBas");
+    LabelAffichageSousServices = EtiquetteEcnPersoBulletin(PanelDroite, "LabelAffichageSousServices");
+    PanelParametreHaut = PanneauEcnPersoBulletin(PanelDroite, "PanelParametreHaut");
+    CBAfficherSousServices = CaseEcnPersoBulletin(PanelParametreHaut, "CBAfficherSousServices", 4, "EcnPersoBulletinAfficherSousServices");
+    CBAfficherMoyennesSousServices = CaseEcnPersoBulletin(PanelParametreHaut, "CBAfficherMoyennesSousServices", 24, "EcnPersoBulletinAfficherMoyennesSousServices");
+    CBAfficherMoyenneMatiere = CaseEcnPersoBulletin(PanelParametreHaut, "CBAfficherMoyenneMatiere", 44, "EcnPersoBulletinAfficherMoyenneGenerale");
+    CBSaisieAppreciation = CaseEcnPersoBulletin(PanelParametreHaut, "CBSaisieAppreciation", 64, "EcnPersoBulletinSaisieDesAppreciations");
+    CBAffProfResponsable = CaseEcnPersoBulletin(PanelParametreHaut, "CBAffProfResponsable", 84, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
+    LabelSousServiceMultiEnseignant = EtiquetteEcnPersoBulletin(PanelDroite, "LabelSousServiceMultiEnseignant");
+    PanelParametreBas = PanneauEcnPersoBulletin(PanelDroite, "PanelParametreBas");
     CBAfficherEnseignantResponsable =
-        Case(PanelParametreBas, "CBAfficherEnseignantResponsable", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
-    CBAfficherEnseignantsSurMemeLigne = Case(PanelParametreBas, "CBAfficherEnseignantsSurMemeLigne", 24, "EcnPersoBulletinAfficherEnseignantSurMemeLigne");
-    LabellSuite1 = Etiquette(PanelParametreBas, "LabellSuite1");
+        CaseEcnPersoBulletin(PanelParametreBas, "CBAfficherEnseignantResponsable", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
+    CBAfficherEnseignantsSurMemeLigne = CaseEcnPersoBulletin(PanelParametreBas, "CBAfficherEnseignantsSurMemeLigne", 24, "EcnPersoBulletinAfficherEnseignantSurMemeLigne");
+    LabellSuite1 = EtiquetteEcnPersoBulletin(PanelParametreBas, "LabellSuite1");
     LabellSuite1->SetBounds(28, 44, 200, 16);
-    CBAfficherEnseignantSousService = Case(PanelParametreBas, "CBAfficherEnseignantSousService", 60, "EcnPersoBulletinAfficherEnseignantSousService");
-    CBAfficherMatieresSousServices = Case(PanelParametreBas, "CBAfficherMatieresSousServices", 80, "EcnPersoBulletinAfficherSousMatieres");
-    CBAfficherMatiereSurMemeLigne = Case(PanelParametreBas, "CBAfficherMatiereSurMemeLigne", 100, "EcnPersoBulletinAfficherSousMatiereEtEnseignant");
-    LabelSuite2 = Etiquette(PanelParametreBas, "LabelSuite2");
+    CBAfficherEnseignantSousService = CaseEcnPersoBulletin(PanelParametreBas, "CBAfficherEnseignantSousService", 60, "EcnPersoBulletinAfficherEnseignantSousService");
+    CBAfficherMatieresSousServices = CaseEcnPersoBulletin(PanelParametreBas, "CBAfficherMatieresSousServices", 80, "EcnPersoBulletinAfficherSousMatieres");
+    CBAfficherMatiereSurMemeLigne = CaseEcnPersoBulletin(PanelParametreBas, "CBAfficherMatiereSurMemeLigne", 100, "EcnPersoBulletinAfficherSousMatiereEtEnseignant");
+    LabelSuite2 = EtiquetteEcnPersoBulletin(PanelParametreBas, "LabelSuite2");
     LabelSuite2->SetBounds(28, 120, 200, 16);
-    LabelAffichageService = Etiquette(PanelDroite, "LabelAffichageService");
-    PanelAffichageService = Panneau(PanelDroite, "PanelAffichageService");
+    LabelAffichageService = EtiquetteEcnPersoBulletin(PanelDroite, "LabelAffichageService");
+    PanelAffichageService = PanneauEcnPersoBulletin(PanelDroite, "PanelAffichageService");
     CBAffProfResponsableService =
-        Case(PanelAffichageService, "CBAffProfResponsableService", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
+        CaseEcnPersoBulletin(PanelAffichageService, "CBAffProfResponsableService", 4, "EcnPersoBulletinAfficherEnseignantResponsableDuService");
     GroupBoxRegroupement = new QGroupBox(vcl::AnsiToQString(TraduireCle("EcnPersoBulletinRegroupementsTous")), PanelPrincipal);
     GroupBoxRegroupement->setObjectName("GroupBoxRegroupement");
     CheckBoxAfficherMoyenneRegroupement = new vcl::TCheckBox(GroupBoxRegroupement);
     CheckBoxAfficherMoyenneRegroupement->SetName("CheckBoxAfficherMoyenneRegroupement");
     CheckBoxAfficherMoyenneRegroupement->SetBounds(10, 20, 300, 20);
-    BtnAccesParametresParDefaut = Panneau(PanelPrincipal, "BtnAccesParametresParDefaut");
-    Label1 = Etiquette(BtnAccesParametresParDefaut, "Label1");
+    BtnAccesParametresParDefaut = PanneauEcnPersoBulletin(PanelPrincipal, "BtnAccesParametresParDefaut");
+    Label1 = EtiquetteEcnPersoBulletin(BtnAccesParametresParDefaut, "Label1");
     Label1->SetBounds(40, 4, 150, 16);
-    Label2 = Etiquette(BtnAccesParametresParDefaut, "Label2");
+    Label2 = EtiquetteEcnPersoBulletin(BtnAccesParametresParDefaut, "Label2");
     Label2->SetBounds(40, 20, 150, 16);
-    BtnParamDefaut = Bouton(BtnAccesParametresParDefaut, "BtnParamDefaut");
+    BtnParamDefaut = BoutonEcnPersoBulletin(BtnAccesParametresParDefaut, "BtnParamDefaut");
     BtnParamDefaut->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     BtnParamDefaut->SetBounds(4, 4, 32, 32);
-    PanelListeClasses = Panneau(nullptr, "PanelListeClasses");
+    PanelListeClasses = PanneauEcnPersoBulletin(nullptr, "PanelListeClasses");
     PanelListeClasses->setParent(this);
 
     BtnFlecheHaut->OnClick = [this](vcl::TObject*) { BtnFlecheHautClick(); };
@@ -231,7 +231,7 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
     l->SetScrollBars(TScrollStyle::ssVertical);
     l->SetVyxOptions(AvecMultiSelec);
     const auto aller = [](vcl::TObject*, TListCoord c) {
-        return LignesBulletinAllerALigne(static_cast<uint32_t>(std::max(0, c.Y - F()->ListePerso->FixedRows() + 1)));
+        return LignesBulletinAllerALigne(static_cast<uint32_t>(std::max(0, c.Y - F_EcnPersoBulletin()->ListePerso->FixedRows() + 1)));
     };
     l->SurAccederAuPremier = aller;
     l->SurAvancer = aller;
@@ -248,7 +248,7 @@ TFichePersoBulletin::TFichePersoBulletin(QWidget* owner) : vcl::TForm(owner) {
 }
 
 TFichePersoBulletin::~TFichePersoBulletin() {
-    if (fiche == this) fiche = nullptr;
+    if (ficheEcnPersoBulletin == this) ficheEcnPersoBulletin = nullptr;
 }
 
 void TFichePersoBulletin::FormCreate() {
@@ -499,7 +499,7 @@ void TFichePersoBulletin::MettreAJourApresSelection(int x) {
     BtnFlecheBas->SetEnabled(deplacer);
     if (LignesChoisies.empty()) {
         PanelDroite->Hide();
-        BtnAccesParametresParDefaut->SetVisible(Classes().Nombre() >= 1);
+        BtnAccesParametresParDefaut->SetVisible(ClassesEcnPersoBulletin().Nombre() >= 1);
     }
     AfficherParametresLigne();
 }
@@ -507,7 +507,7 @@ void TFichePersoBulletin::MettreAJourApresSelection(int x) {
 void TFichePersoBulletin::AfficherParametresLigne() {
     if (LignesChoisies.size() != 1 || !StockageAllerAuRecord(LignesBulletinTable(), LignesChoisies.front())) {
         PanelDroite->Hide();
-        BtnAccesParametresParDefaut->SetVisible(Classes().Nombre() >= 1);
+        BtnAccesParametresParDefaut->SetVisible(ClassesEcnPersoBulletin().Nombre() >= 1);
         return;
     }
     Rafraichissement = true;
@@ -670,10 +670,10 @@ void TFichePersoBulletin::BtnChoixModeleClick() {
 
 void TFichePersoBulletin::CopierModele(uint32_t modele) {
     if (modele == 0) return;
-    const std::vector<uint32_t> classes = Classes().OrdreSelection();
+    const std::vector<uint32_t> classes = ClassesEcnPersoBulletin().OrdreSelection();
     CopierPresentationClasseModele(modele, classes);
     // The lines of the class shown, once every class is done.
-    if (Classes().Nombre() >= 1) ConstruireLignesBulletinClasse(Classes().Premier());
+    if (ClassesEcnPersoBulletin().Nombre() >= 1) ConstruireLignesBulletinClasse(ClassesEcnPersoBulletin().Premier());
     CalculerHauteursLignes();
     AppliquerCaseMoyenneRegroupement();
 }
@@ -705,8 +705,8 @@ void TFichePersoBulletin::BtnAccesParametresParDefautClick() {
 
 void TFichePersoBulletin::PanelPrincipalPreResize() {
     const int w = PanelPrincipal->Width(), h = PanelPrincipal->Height();
-    PanelTitrePerso->SetBounds(0, 0, w, kHauteurTitre);
-    const int haut = kHauteurTitre + 4, hc = std::max(0, h - haut);
+    PanelTitrePerso->SetBounds(0, 0, w, kHauteurTitreEcnPersoBulletin);
+    const int haut = kHauteurTitreEcnPersoBulletin + 4, hc = std::max(0, h - haut);
     const int lg = w / 4, lc = w / 3, ld = std::max(0, w * 5 / 12 - 12);
     PanelGauche->SetBounds(0, haut, lg, hc);
     PanelCentre->SetBounds(lg + 2, haut, lc, hc);
@@ -749,52 +749,52 @@ void TFichePersoBulletin::PanelPrincipalPreResize() {
 
 // ---------------------------------------------------------------- docking
 
-TFichePersoBulletin* FichePersoBulletin() { return Vivant() ? F() : nullptr; }
+TFichePersoBulletin* FichePersoBulletin() { return Vivant() ? F_EcnPersoBulletin() : nullptr; }
 bool PersoBulletinActif() { return Vivant(); }
 
 void ActiverPersoBulletin(QWidget* hote) {
     if (Vivant() || !hote) return;
-    if (fiche) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheEcnPersoBulletin) {
+        DesinscrireFicheOuverte(ficheEcnPersoBulletin.data());
+        delete ficheEcnPersoBulletin.data();
     }
     actif = true;
-    fiche = new TFichePersoBulletin;
-    hoteCourant = hote;
-    F()->PanelPrincipal->hide();
-    F()->PanelPrincipal->SetParent(hote);
-    panneauDocke = F()->PanelPrincipal;
-    F()->PanelListeClasses->setParent(hote);
-    F()->PanelListeClasses->show();
-    listePropre = std::make_unique<TListeServicesPropre>(F()->ListeServicesPropre);
-    SelectionnerVueRessource(kVueRessourceClasses, F()->PanelListeClasses, 0);
+    ficheEcnPersoBulletin = new TFichePersoBulletin;
+    hoteCourantEcnPersoBulletin = hote;
+    F_EcnPersoBulletin()->PanelPrincipal->hide();
+    F_EcnPersoBulletin()->PanelPrincipal->SetParent(hote);
+    panneauDocke = F_EcnPersoBulletin()->PanelPrincipal;
+    F_EcnPersoBulletin()->PanelListeClasses->setParent(hote);
+    F_EcnPersoBulletin()->PanelListeClasses->show();
+    listePropreEcnPersoBulletin = std::make_unique<TListeServicesPropre>(F_EcnPersoBulletin()->ListeServicesPropre);
+    SelectionnerVueRessource(kVueRessourceClasses, F_EcnPersoBulletin()->PanelListeClasses, 0);
     if (TFicheListeRessources* liste = FicheListeClasses())
-        suiviClasses = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, F(), [] { ActualiserPersoBulletin(); });
+        suiviClassesEcnPersoBulletin = QObject::connect(liste->Liste, &QListWidget::itemSelectionChanged, F_EcnPersoBulletin(), [] { ActualiserPersoBulletin(); });
     DimensionnerPersoBulletin();
     ActualiserPersoBulletin();
-    F()->PanelPrincipal->show();
+    F_EcnPersoBulletin()->PanelPrincipal->show();
 }
 
 void DesactiverPersoBulletin() {
     if (!Vivant()) return;
     actif = false;
-    QObject::disconnect(suiviClasses);
-    if (!fiche) return;
-    F()->PanelPrincipal->hide();
+    QObject::disconnect(suiviClassesEcnPersoBulletin);
+    if (!ficheEcnPersoBulletin) return;
+    F_EcnPersoBulletin()->PanelPrincipal->hide();
     LibererLignesBulletin();
     LibererListeServices();
-    listePropre.reset();
+    listePropreEcnPersoBulletin.reset();
     DeselectionnerVueRessource();
-    F()->PanelPrincipal->SetParent(F());
-    F()->PanelListeClasses->setParent(F());
-    InscrireFicheOuverte(static_cast<QWidget*>(F()), [] { fiche = nullptr; });
+    F_EcnPersoBulletin()->PanelPrincipal->SetParent(F_EcnPersoBulletin());
+    F_EcnPersoBulletin()->PanelListeClasses->setParent(F_EcnPersoBulletin());
+    InscrireFicheOuverte(static_cast<QWidget*>(F_EcnPersoBulletin()), [] { ficheEcnPersoBulletin = nullptr; });
 }
 
 void ActualiserPersoBulletin() {
     if (!Vivant()) return;
-    auto* f = F();
+    auto* f = F_EcnPersoBulletin();
     TPositionSauvee garde(UniteClasses().Table());
-    const uint32_t nombre = Classes().Nombre();
+    const uint32_t nombre = ClassesEcnPersoBulletin().Nombre();
     if (nombre == 0) {
         for (QWidget* w : {static_cast<QWidget*>(f->PanelGauche), static_cast<QWidget*>(f->PanelCentre),
                            static_cast<QWidget*>(f->PanelDroite), static_cast<QWidget*>(f->GroupBoxRegroupement),
@@ -808,7 +808,7 @@ void ActualiserPersoBulletin() {
     f->PanelGauche->Show();
     if (nombre == 1) {
         std::string nom;
-        LireNomClasse(Classes().Premier(), nom);
+        LireNomClasse(ClassesEcnPersoBulletin().Premier(), nom);
         f->PanelTitrePerso->SetCaption(TraduireCle("EcnPersoBulletinMaquette") + " " + nom);
         for (QWidget* w : {static_cast<QWidget*>(f->PanelCentre), static_cast<QWidget*>(f->GroupBoxRegroupement),
                            static_cast<QWidget*>(f->PanelCommentaireGauche), static_cast<QWidget*>(f->PanelBtnRegroupement)})
@@ -821,7 +821,7 @@ void ActualiserPersoBulletin() {
     }
     f->PanelDroite->Hide();
     f->BtnAccesParametresParDefaut->Show();
-    ConstruireLignesBulletinClasse(Classes().Premier());
+    ConstruireLignesBulletinClasse(ClassesEcnPersoBulletin().Premier());
     RafraichirLignesBulletin(false, true);
     f->ListePerso->ViderSelection();
     f->LignesChoisies.clear();
@@ -831,18 +831,18 @@ void ActualiserPersoBulletin() {
 }
 
 void DimensionnerPersoBulletin() {
-    if (!Vivant() || !hoteCourant) return;
-    const int l = hoteCourant->width(), h = hoteCourant->height();
+    if (!Vivant() || !hoteCourantEcnPersoBulletin) return;
+    const int l = hoteCourantEcnPersoBulletin->width(), h = hoteCourantEcnPersoBulletin->height();
     const int gauche = std::min(l / 4, 220);
-    F()->PanelListeClasses->setGeometry(0, 0, gauche, h);
-    F()->PanelPrincipal->SetBounds(gauche, 30, std::max(0, l - gauche), std::max(0, h - 30));
-    F()->PanelPrincipalPreResize();
+    F_EcnPersoBulletin()->PanelListeClasses->setGeometry(0, 0, gauche, h);
+    F_EcnPersoBulletin()->PanelPrincipal->SetBounds(gauche, 30, std::max(0, l - gauche), std::max(0, h - 30));
+    F_EcnPersoBulletin()->PanelPrincipalPreResize();
     DisposerListeClasses();
 }
 
 void ViderSelectionPersoBulletin() {
     Vivant();
-    if (fiche) F()->ListePerso->ViderSelection();
+    if (ficheEcnPersoBulletin) F_EcnPersoBulletin()->ListePerso->ViderSelection();
 }
 
 void InitialiserPersoBulletin() {
@@ -858,11 +858,11 @@ void InitialiserPersoBulletin() {
 
 void FinaliserPersoBulletin() {
     DesactiverPersoBulletin();
-    if (fiche && !actif) {
-        DesinscrireFicheOuverte(fiche.data());
-        delete fiche.data();
+    if (ficheEcnPersoBulletin && !actif) {
+        DesinscrireFicheOuverte(ficheEcnPersoBulletin.data());
+        delete ficheEcnPersoBulletin.data();
     }
-    fiche = nullptr;
+    ficheEcnPersoBulletin = nullptr;
     LibererLignesBulletin();
 }
 

@@ -22,7 +22,7 @@ TFichePersoService* FichePersoService = nullptr;
 namespace {
 
 constexpr int kHauteurTexte = 16;
-constexpr int kHauteurTitre = 32;
+constexpr int kHauteurTitreEcnPersoService = 32;
 
 // The check boxes: name, panel (0 services without sub-service, 1 sub-services, 2 several
 // teachers), top in the panel, caption key, and the changes each brings to the block.
@@ -41,7 +41,7 @@ void ResponsableCoche(uint8_t* p, bool coche) {
         p[8] = 1;
 }
 
-constexpr CaseOptionService kCases[kNombreOptionsServices] = {
+constexpr CaseOptionService kCasesEcnPersoService[kNombreOptionsServices] = {
     {"CBAfficherSousServices", 1, 22, "EcnPersoBulletinAfficherSousServices",
      [](uint8_t* p, bool coche) {
          if (!coche) {
@@ -93,20 +93,20 @@ constexpr CaseOptionService kCases[kNombreOptionsServices] = {
 const uint8_t* P() { return ParamServiceParDefaut; }
 
 
-vcl::TLabel* Etiquette(QWidget* parent, const char* nom, int l, int t, int w) {
+vcl::TLabel* EtiquetteEcnPersoService(QWidget* parent, const char* nom, int l, int t, int w) {
     auto* e = new vcl::TLabel(parent);
     e->SetName(nom);
     e->SetBounds(l, t, w, 16);
     return e;
 }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom) {
+TVyxPanel* PanneauEcnPersoService(QWidget* parent, const char* nom) {
     auto* p = new TVyxPanel(parent);
     p->setObjectName(nom);
     return p;
 }
 
-void Texte(vcl::TCanvas& c, const vcl::TRect& r, int ligne, const std::string& t, bool gras, int hauteur) {
+void TexteEcnPersoService(vcl::TCanvas& c, const vcl::TRect& r, int ligne, const std::string& t, bool gras, int hauteur) {
     c.Font.SetStyle(gras ? vcl::fsBold : 0);
     c.Font.SetHeight(-hauteur);
     const vcl::TRect l{r.Left, r.Top + ligne * kHauteurTexte, r.Right, r.Top + (ligne + 1) * kHauteurTexte};
@@ -122,17 +122,17 @@ void DessinerMatieres(vcl::TCanvas& c, const vcl::TRect& r, int row) {
     c.Font.SetColor(vcl::clBlack);
     int n = 0;
     if (row == 1) {
-        Texte(c, r, n++, "Mati\xE8re 1", true, 15);
-        if (p[5] || p[7]) Texte(c, r, n++, "Professeur 1", false, 12);
+        TexteEcnPersoService(c, r, n++, "Mati\xE8re 1", true, 15);
+        if (p[5] || p[7]) TexteEcnPersoService(c, r, n++, "Professeur 1", false, 12);
     } else if (row == 2) {
-        Texte(c, r, n++, "Mati\xE8re 2", true, 15);
+        TexteEcnPersoService(c, r, n++, "Mati\xE8re 2", true, 15);
         if (!p[0] || p[4] || p[7]) {
             if (p[0] && p[7]) {
                 const int milieu = (r.Left + r.Right) / 2;
-                Texte(c, vcl::TRect{r.Left, r.Top, milieu, r.Bottom}, n, "Professeur 1", false, 12);
-                Texte(c, vcl::TRect{milieu, r.Top, r.Right, r.Bottom}, n, "Professeur 2", false, 12);
+                TexteEcnPersoService(c, vcl::TRect{r.Left, r.Top, milieu, r.Bottom}, n, "Professeur 1", false, 12);
+                TexteEcnPersoService(c, vcl::TRect{milieu, r.Top, r.Right, r.Bottom}, n, "Professeur 2", false, 12);
             } else {
-                Texte(c, r, n, "Professeur 2", false, 12);
+                TexteEcnPersoService(c, r, n, "Professeur 2", false, 12);
             }
             ++n;
         }
@@ -142,23 +142,23 @@ void DessinerMatieres(vcl::TCanvas& c, const vcl::TRect& r, int row) {
                 const std::string prof = "Professeur " + std::to_string(i + 1);
                 if (p[9] && p[10]) {
                     const int milieu = (r.Left + r.Right) / 2;
-                    Texte(c, vcl::TRect{r.Left, r.Top, milieu, r.Bottom}, n, prof, false, 12);
-                    Texte(c, vcl::TRect{milieu, r.Top, r.Right, r.Bottom}, n, noms[i], false, 12);
+                    TexteEcnPersoService(c, vcl::TRect{r.Left, r.Top, milieu, r.Bottom}, n, prof, false, 12);
+                    TexteEcnPersoService(c, vcl::TRect{milieu, r.Top, r.Right, r.Bottom}, n, noms[i], false, 12);
                     ++n;
                 } else if (p[9]) {
-                    Texte(c, r, n++, noms[i], false, 12);
-                    if (p[8]) Texte(c, r, n++, prof, false, 12);
+                    TexteEcnPersoService(c, r, n++, noms[i], false, 12);
+                    if (p[8]) TexteEcnPersoService(c, r, n++, prof, false, 12);
                 } else if (p[8]) {
-                    Texte(c, r, n++, prof, false, 12);
+                    TexteEcnPersoService(c, r, n++, prof, false, 12);
                 }
             }
         }
     } else if (row == 3) {
-        Texte(c, r, n++, "Mati\xE8re 3", true, 15);
-        if (p[6] || p[7]) Texte(c, r, n++, "Professeur 3", false, 12);
+        TexteEcnPersoService(c, r, n++, "Mati\xE8re 3", true, 15);
+        if (p[6] || p[7]) TexteEcnPersoService(c, r, n++, "Professeur 3", false, 12);
         if (p[0]) {
-            Texte(c, r, n++, "Ecrit", false, 12);
-            Texte(c, r, n++, "Oral", false, 12);
+            TexteEcnPersoService(c, r, n++, "Ecrit", false, 12);
+            TexteEcnPersoService(c, r, n++, "Oral", false, 12);
         }
     }
     c.TransparentText = false;
@@ -203,7 +203,7 @@ void DessinerMoyennes(vcl::TCanvas& c, const vcl::TRect& r, int row) {
     c.TransparentText = false;
 }
 
-void DessinerTitre(vcl::TCanvas& c, const vcl::TRect& r, const std::string& titre) {
+void DessinerTitreEcnPersoService(vcl::TCanvas& c, const vcl::TRect& r, const std::string& titre) {
     c.Brush.Color = vcl::clBtnFace;
     c.FillRect(r);
     c.Font.SetColor(vcl::clBlack);
@@ -233,32 +233,32 @@ TFichePersoService::TFichePersoService(QWidget* owner) : vcl::TForm(owner) {
     SetName("FichePersoService");
     SetBorderStyle(vcl::TFormBorderStyle::bsSingle);
     Position = vcl::TPosition::poScreenCenter;
-    PanelPrincipal = Panneau(this, "PanelPrincipal");
-    PanelTitreParametre = Panneau(PanelPrincipal, "PanelTitreParametre");
-    LabelTitre1 = Etiquette(PanelTitreParametre, "LabelTitre1", 8, 6, 500);
+    PanelPrincipal = PanneauEcnPersoService(this, "PanelPrincipal");
+    PanelTitreParametre = PanneauEcnPersoService(PanelPrincipal, "PanelTitreParametre");
+    LabelTitre1 = EtiquetteEcnPersoService(PanelTitreParametre, "LabelTitre1", 8, 6, 500);
     ListePersoService = new TVyxStringList(PanelPrincipal);
     ListePersoService->setObjectName("ListePersoService");
     BtnFermer = new vcl::TButton(PanelPrincipal);
     BtnFermer->SetName("BtnFermer");
     BtnFermer->SetCaption("Fermer");
-    PanelDroite = Panneau(PanelPrincipal, "PanelDroite");
-    VyxPanel1 = Panneau(PanelDroite, "VyxPanel1");
-    PanelParametreHaut = Panneau(PanelDroite, "PanelParametreHaut");
-    PanelParametreBas = Panneau(PanelDroite, "PanelParametreBas");
+    PanelDroite = PanneauEcnPersoService(PanelPrincipal, "PanelDroite");
+    VyxPanel1 = PanneauEcnPersoService(PanelDroite, "VyxPanel1");
+    PanelParametreHaut = PanneauEcnPersoService(PanelDroite, "PanelParametreHaut");
+    PanelParametreBas = PanneauEcnPersoService(PanelDroite, "PanelParametreBas");
     for (TVyxPanel* x : {VyxPanel1, PanelParametreHaut, PanelParametreBas}) {
         x->SetBevelInner(TBevelCut::bvLowered);
         x->SetBevelOuter(TBevelCut::bvRaised);
     }
-    LabelAffichageServiceSansSousServices = Etiquette(VyxPanel1, "LabelAffichageServiceSansSousServices", 6, 4, 280);
-    LabelAffichageSousServices = Etiquette(PanelParametreHaut, "LabelAffichageSousServices", 6, 4, 280);
-    LabelSousServiceMultiEnseignant = Etiquette(PanelParametreBas, "LabelSousServiceMultiEnseignant", 6, 4, 280);
-    LabellSuite1 = Etiquette(PanelParametreBas, "LabellSuite1", 26, 60, 260);
-    LabelSuite2 = Etiquette(PanelParametreBas, "LabelSuite2", 26, 136, 260);
+    LabelAffichageServiceSansSousServices = EtiquetteEcnPersoService(VyxPanel1, "LabelAffichageServiceSansSousServices", 6, 4, 280);
+    LabelAffichageSousServices = EtiquetteEcnPersoService(PanelParametreHaut, "LabelAffichageSousServices", 6, 4, 280);
+    LabelSousServiceMultiEnseignant = EtiquetteEcnPersoService(PanelParametreBas, "LabelSousServiceMultiEnseignant", 6, 4, 280);
+    LabellSuite1 = EtiquetteEcnPersoService(PanelParametreBas, "LabellSuite1", 26, 60, 260);
+    LabelSuite2 = EtiquetteEcnPersoService(PanelParametreBas, "LabelSuite2", 26, 136, 260);
     TVyxPanel* panneaux[3] = {VyxPanel1, PanelParametreHaut, PanelParametreBas};
     for (int i = 0; i < kNombreOptionsServices; ++i) {
-        auto* c = new vcl::TCheckBox(panneaux[kCases[i].Panneau]);
-        c->SetName(kCases[i].Nom);
-        c->SetBounds(8, kCases[i].Haut, 270, 18);
+        auto* c = new vcl::TCheckBox(panneaux[kCasesEcnPersoService[i].Panneau]);
+        c->SetName(kCasesEcnPersoService[i].Nom);
+        c->SetBounds(8, kCasesEcnPersoService[i].Haut, 270, 18);
         Cases[static_cast<size_t>(i)] = c;
         QObject::connect(c, &QCheckBox::clicked, [this, i] { CaseClick(i); });
     }
@@ -291,7 +291,7 @@ void TFichePersoService::FormCreate() {
     LabelSousServiceMultiEnseignant->SetCaption(TraduireCle("EcnPersoServiceSousServicesDePlusieursEnseignants"));
     LabellSuite1->SetCaption(TraduireCle("EcnPersoBulletinLabelSuite1"));
     LabelSuite2->SetCaption(TraduireCle("EcnPersoBulletinAfficherSurMemeLigne"));
-    for (int i = 0; i < kNombreOptionsServices; ++i) Cases[static_cast<size_t>(i)]->SetCaption(TraduireCle(kCases[i].Cle));
+    for (int i = 0; i < kNombreOptionsServices; ++i) Cases[static_cast<size_t>(i)]->SetCaption(TraduireCle(kCasesEcnPersoService[i].Cle));
 
     auto* l = ListePersoService;
     l->SetDefaultMinColWidth(0);
@@ -301,11 +301,11 @@ void TFichePersoService::FormCreate() {
     l->SupprimerColonnes();
     const std::string matieres = TraduireCle("EcnPersoServiceMatieres"), moy = TraduireCle("EcnPersoServiceMoy");
     l->AjouterColonne(
-        "1", 165, [matieres](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { DessinerTitre(liste->Canvas(), r, matieres); },
+        "1", 165, [matieres](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { DessinerTitreEcnPersoService(liste->Canvas(), r, matieres); },
         nullptr, [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerMatieres(liste->Canvas(), r, row); },
         nullptr, matieres);
     l->AjouterColonne(
-        "2", 50, [moy](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { DessinerTitre(liste->Canvas(), r, moy); },
+        "2", 50, [moy](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) { DessinerTitreEcnPersoService(liste->Canvas(), r, moy); },
         nullptr, [](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) { DessinerMoyennes(liste->Canvas(), r, row); },
         nullptr, moy);
     l->SetRowCount(4);
@@ -343,7 +343,7 @@ void TFichePersoService::CaseClick(int octet) {
     std::array<uint8_t, kNombreOptionsServices> p;
     std::copy(std::begin(ParamServiceParDefaut), std::end(ParamServiceParDefaut), p.begin());
     p[size_t(octet)] = coche ? 1 : 0;
-    kCases[octet].Compagnons(p.data(), coche);
+    kCasesEcnPersoService[octet].Compagnons(p.data(), coche);
     EcrireParamServiceParDefaut(p);
     AfficherParametresServices();
     CalculerHauteursLignes();
@@ -352,7 +352,7 @@ void TFichePersoService::CaseClick(int octet) {
 
 void TFichePersoService::CalculerHauteursLignes() {
     auto* l = ListePersoService;
-    l->EcrireHauteurLigne(0, kHauteurTitre);
+    l->EcrireHauteurLigne(0, kHauteurTitreEcnPersoService);
     const std::array<int, 3> lignes = LignesExemplePersoService(ParamServiceParDefaut);
     for (int i = 0; i < 3; ++i) l->EcrireHauteurLigne(i + 1, lignes[static_cast<size_t>(i)] * kHauteurTexte);
     l->update();

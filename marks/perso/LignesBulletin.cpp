@@ -26,7 +26,7 @@ namespace tvl {
 namespace {
 
 // Subjects, sub-subjects, groups, teachers and super-subjects by name or label.
-constexpr uint32_t kIndexNoms = 2;
+constexpr uint32_t kIndexNomsLignesBulletin = 2;
 // The templates' teachers option is always on after a read.
 constexpr uint8_t kProfesseursAffiches = 1;
 
@@ -39,18 +39,18 @@ struct SousLigne {
     uint32_t Groupe = 0; // record number, 0 none
 };
 
-TTableStockage* Table = nullptr;
+TTableStockage* TableLignesBulletin = nullptr;
 uint32_t ClasseConstruite = 0;
 // The rows of each line (record number), its own first, then its sub-services by sub-subject.
-std::map<uint32_t, std::vector<SousLigne>> SousLignes;
+std::map<uint32_t, std::vector<SousLigne>> SousLignesLignesBulletin;
 
-LigneBulletin& L() { return EnregistrementCourant<LigneBulletin>(Table); }
+LigneBulletin& L_LignesBulletin() { return EnregistrementCourant<LigneBulletin>(TableLignesBulletin); }
 
 TTableStockage* TServices() { return UniteServices().Table(); }
 
-uint32_t Position(TTableStockage* t, uint32_t numero) { return t && numero ? StockagePositionDuRecord(t, numero, kIndexNoms) : 0; }
-uint32_t RecordALaPosition(TTableStockage* t, uint32_t position) {
-    return t && position ? StockageRecordALaPosition(t, position, kIndexNoms) : 0;
+uint32_t PositionLignesBulletin(TTableStockage* t, uint32_t numero) { return t && numero ? StockagePositionDuRecord(t, numero, kIndexNomsLignesBulletin) : 0; }
+uint32_t RecordALaPositionLignesBulletin(TTableStockage* t, uint32_t position) {
+    return t && position ? StockageRecordALaPosition(t, position, kIndexNomsLignesBulletin) : 0;
 }
 
 std::vector<uint32_t> Services(const LigneBulletin& l) {
@@ -61,31 +61,31 @@ std::vector<uint32_t> Services(const LigneBulletin& l) {
 
 bool AllerService(uint32_t n) { return TServices() && StockageAllerAuRecord(TServices(), n); }
 
-bool Aller(uint32_t ligne) { return Table && StockageAllerAuRecord(Table, ligne); }
+bool Aller(uint32_t ligne) { return TableLignesBulletin && StockageAllerAuRecord(TableLignesBulletin, ligne); }
 
-void Reecrire() { StockageModifierRecord(Table); }
+void Reecrire() { StockageModifierRecord(TableLignesBulletin); }
 
 uint32_t IdentRegroupement(int32_t position) {
     if (position < 0) return 0;
-    const uint32_t numero = RecordALaPosition(UniteSurMatieres().Table(), static_cast<uint32_t>(position));
+    const uint32_t numero = RecordALaPositionLignesBulletin(UniteSurMatieres().Table(), static_cast<uint32_t>(position));
     return numero ? IdentSurMatiere(numero) : 0;
 }
 
 void DefinirTables() {
     LibererLignesBulletin();
-    StockageCreerTable(Table, 0, sizeof(LigneBulletin), 3);
-    const LigneBulletin& b = L();
-    StockageDefinirIndex(Table, kIndexLignesAffichage, 5, true);
-    StockageDefinirPartieCle(Table, kIndexLignesAffichage, 1, &b.Ordre, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexLignesAffichage, 2, &b.SousOrdre, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexLignesAffichage, 3, &b.Regroupement, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexLignesAffichage, 4, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexLignesAffichage, 5, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirIndex(Table, kIndexLignesMatiereProfesseur, 2, true);
-    StockageDefinirPartieCle(Table, kIndexLignesMatiereProfesseur, 1, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexLignesMatiereProfesseur, 2, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirIndex(Table, kIndexLignesMatiere, 1, false);
-    StockageDefinirPartieCle(Table, kIndexLignesMatiere, 1, &b.Matiere, 4, ComparerCardinal);
+    StockageCreerTable(TableLignesBulletin, 0, sizeof(LigneBulletin), 3);
+    const LigneBulletin& b = L_LignesBulletin();
+    StockageDefinirIndex(TableLignesBulletin, kIndexLignesAffichage, 5, true);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesAffichage, 1, &b.Ordre, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesAffichage, 2, &b.SousOrdre, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesAffichage, 3, &b.Regroupement, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesAffichage, 4, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesAffichage, 5, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirIndex(TableLignesBulletin, kIndexLignesMatiereProfesseur, 2, true);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesMatiereProfesseur, 1, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesMatiereProfesseur, 2, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirIndex(TableLignesBulletin, kIndexLignesMatiere, 1, false);
+    StockageDefinirPartieCle(TableLignesBulletin, kIndexLignesMatiere, 1, &b.Matiere, 4, ComparerCardinal);
 }
 
 // The display bytes of a line from its first main service.
@@ -157,12 +157,12 @@ std::string Noms(const LongSet& positions, TTableStockage* t, std::string (*nom)
             if (avecZero) texte += " ";
             continue;
         }
-        if (const uint32_t numero = RecordALaPosition(t, x)) texte += nom(numero) + " ";
+        if (const uint32_t numero = RecordALaPositionLignesBulletin(t, x)) texte += nom(numero) + " ";
     }
     return texte;
 }
 
-std::string NomGroupe(uint32_t groupe) {
+std::string NomGroupeLignesBulletin(uint32_t groupe) {
     std::string s;
     GroupeDonnerNomDe(groupe, s);
     return s;
@@ -170,10 +170,10 @@ std::string NomGroupe(uint32_t groupe) {
 
 std::string NomProfesseur(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, true, false); }
 
-const SousLigne* Rang(uint32_t n) {
-    if (!Table) return nullptr;
-    const auto it = SousLignes.find(StockageNumeroRecordCourant(Table));
-    if (it == SousLignes.end() || n >= it->second.size()) return nullptr;
+const SousLigne* RangLignesBulletin(uint32_t n) {
+    if (!TableLignesBulletin) return nullptr;
+    const auto it = SousLignesLignesBulletin.find(StockageNumeroRecordCourant(TableLignesBulletin));
+    if (it == SousLignesLignesBulletin.end() || n >= it->second.size()) return nullptr;
     return &it->second[n];
 }
 
@@ -182,40 +182,40 @@ bool EstDansRegroupement(const LigneBulletin& l) { return l.Regroupement >= 0; }
 
 } // namespace
 
-TTableStockage* LignesBulletinTable() { return Table; }
-LigneBulletin& LigneBulletinCourante() { return L(); }
+TTableStockage* LignesBulletinTable() { return TableLignesBulletin; }
+LigneBulletin& LigneBulletinCourante() { return L_LignesBulletin(); }
 uint32_t ClasseLignesBulletin() { return ClasseConstruite; }
 
 void LibererLignesBulletin() {
-    SousLignes.clear();
-    if (!Table) return;
+    SousLignesLignesBulletin.clear();
+    if (!TableLignesBulletin) return;
     for (uint32_t numero : LignesBulletinDansLOrdre()) {
         if (!Aller(numero)) continue;
-        LongSetLiberer(L().Services);
-        LongSetLiberer(L().Groupes);
-        LongSetLiberer(L().Professeurs);
+        LongSetLiberer(L_LignesBulletin().Services);
+        LongSetLiberer(L_LignesBulletin().Groupes);
+        LongSetLiberer(L_LignesBulletin().Professeurs);
     }
-    StockageLibererTable(Table);
-    Table = nullptr;
+    StockageLibererTable(TableLignesBulletin);
+    TableLignesBulletin = nullptr;
 }
 
 std::vector<uint32_t> LignesBulletinDansLOrdre() {
     std::vector<uint32_t> lignes;
-    if (!Table) return lignes;
-    TPositionSauvee position(Table);
-    for (bool ok = StockageAllerAuPremier(Table, kIndexLignesAffichage); ok; ok = StockageAllerAuSuivant(Table, kIndexLignesAffichage))
-        lignes.push_back(StockageNumeroRecordCourant(Table));
+    if (!TableLignesBulletin) return lignes;
+    TPositionSauvee position(TableLignesBulletin);
+    for (bool ok = StockageAllerAuPremier(TableLignesBulletin, kIndexLignesAffichage); ok; ok = StockageAllerAuSuivant(TableLignesBulletin, kIndexLignesAffichage))
+        lignes.push_back(StockageNumeroRecordCourant(TableLignesBulletin));
     return lignes;
 }
 
-uint32_t LignesBulletinNombre() { return Table ? StockageNombreRecords(Table) : 0; }
+uint32_t LignesBulletinNombre() { return TableLignesBulletin ? StockageNombreRecords(TableLignesBulletin) : 0; }
 
 bool LignesBulletinAllerALigne(uint32_t position) {
-    return Table && position >= 1 && StockageAllerALaPosition(Table, kIndexLignesAffichage, position);
+    return TableLignesBulletin && position >= 1 && StockageAllerALaPosition(TableLignesBulletin, kIndexLignesAffichage, position);
 }
 
 uint32_t LignesBulletinPosition(uint32_t ligne) {
-    return Table && ligne ? StockagePositionDuRecord(Table, ligne, kIndexLignesAffichage) : 0;
+    return TableLignesBulletin && ligne ? StockagePositionDuRecord(TableLignesBulletin, ligne, kIndexLignesAffichage) : 0;
 }
 
 void ConstruireLignesBulletinClasse(uint32_t classe) {
@@ -236,69 +236,69 @@ void ConstruireLignesBulletinClasse(uint32_t classe) {
         const LigneService& ls = ListeServices().Lignes[rang];
         if (!ls.Gardee || !StockageAllerAuRecord(services, ls.Service)) continue;
         const Service s = ServiceCourant();
-        const uint32_t groupe = Position(groupes, ls.Groupe);
+        const uint32_t groupe = PositionLignesBulletin(groupes, ls.Groupe);
         if (!ls.SousService) {
-            LigneBulletin& l = L();
+            LigneBulletin& l = L_LignesBulletin();
             std::memset(&l, 0, sizeof l);
             l.Ordre = s.Ordre == 0 ? -1 : s.Ordre;
             l.SousOrdre = s.SousOrdre == 0 ? 1 : s.SousOrdre;
             LireOptions(l, s);
-            l.Regroupement = s.Regroupement && surMatieres ? static_cast<int32_t>(Position(surMatieres, s.Regroupement)) : -1;
+            l.Regroupement = s.Regroupement && surMatieres ? static_cast<int32_t>(PositionLignesBulletin(surMatieres, s.Regroupement)) : -1;
             if (l.Regroupement == 0) l.Regroupement = -1;
-            l.Matiere = static_cast<int32_t>(Position(matieres, s.Matiere));
+            l.Matiere = static_cast<int32_t>(PositionLignesBulletin(matieres, s.Matiere));
             l.Professeur = static_cast<int32_t>(s.Professeur);
-            StockageAjouterRecord(Table);
+            StockageAjouterRecord(TableLignesBulletin);
             if (StockageStatut == 1) {
-                LongSetInitialiser(L().Services);
-                LongSetInitialiser(L().Groupes);
-                LongSetInitialiser(L().Professeurs);
+                LongSetInitialiser(L_LignesBulletin().Services);
+                LongSetInitialiser(L_LignesBulletin().Groupes);
+                LongSetInitialiser(L_LignesBulletin().Professeurs);
                 SousLigne propre;
                 propre.RangListe = rang;
                 propre.Numero = s.Matiere;
                 propre.Professeur = s.Professeur;
-                SousLignes[StockageNumeroRecordCourant(Table)] = {propre};
+                SousLignesLignesBulletin[StockageNumeroRecordCourant(TableLignesBulletin)] = {propre};
             } else {
                 // A line of that subject and teacher exists: one line for both groups.
-                L().Matiere = static_cast<int32_t>(Position(matieres, s.Matiere));
-                L().Professeur = static_cast<int32_t>(s.Professeur);
-                StockageChercherCle(Table, kIndexLignesMatiereProfesseur);
+                L_LignesBulletin().Matiere = static_cast<int32_t>(PositionLignesBulletin(matieres, s.Matiere));
+                L_LignesBulletin().Professeur = static_cast<int32_t>(s.Professeur);
+                StockageChercherCle(TableLignesBulletin, kIndexLignesMatiereProfesseur);
                 if (StockageStatut != 1) {
                     derniere = 0;
                     continue;
                 }
             }
-            derniere = StockageNumeroRecordCourant(Table);
-            LongSetAjouterEnFin(ls.Service, L().Services);
-            LongSetAjouterEnFin(groupe, L().Groupes);
-            LongSetAjouterEnFin(Position(professeurs, s.Professeur), L().Professeurs);
+            derniere = StockageNumeroRecordCourant(TableLignesBulletin);
+            LongSetAjouterEnFin(ls.Service, L_LignesBulletin().Services);
+            LongSetAjouterEnFin(groupe, L_LignesBulletin().Groupes);
+            LongSetAjouterEnFin(PositionLignesBulletin(professeurs, s.Professeur), L_LignesBulletin().Professeurs);
             Reecrire();
         } else if (derniere != 0 && Aller(derniere)) {
             SousLigne x;
             x.RangListe = rang;
             x.EstSousMatiere = ls.SousMatiere != 0;
             x.Numero = ls.SousMatiere ? ls.SousMatiere : s.Matiere;
-            x.Cle = x.EstSousMatiere ? Position(sousMatieres, ls.SousMatiere) : Position(matieres, s.Matiere);
+            x.Cle = x.EstSousMatiere ? PositionLignesBulletin(sousMatieres, ls.SousMatiere) : PositionLignesBulletin(matieres, s.Matiere);
             x.Professeur = s.Professeur;
             x.Groupe = ls.Groupe;
-            auto& rangs = SousLignes[derniere];
+            auto& rangs = SousLignesLignesBulletin[derniere];
             // A line met twice (two groups) keeps one row per sub-subject.
             const bool deja = std::any_of(rangs.begin() + 1, rangs.end(), [&](const SousLigne& y) {
                 return y.Numero == x.Numero && y.EstSousMatiere == x.EstSousMatiere && y.Professeur == x.Professeur;
             });
             if (!deja) rangs.push_back(x);
-            if (s.Professeur != static_cast<uint32_t>(L().Professeur)) {
-                L().PlusieursProfesseurs = 1;
-                LongSetAjouterEnFin(Position(professeurs, s.Professeur), L().Professeurs);
+            if (s.Professeur != static_cast<uint32_t>(L_LignesBulletin().Professeur)) {
+                L_LignesBulletin().PlusieursProfesseurs = 1;
+                LongSetAjouterEnFin(PositionLignesBulletin(professeurs, s.Professeur), L_LignesBulletin().Professeurs);
                 Reecrire();
             }
         }
     }
-    for (auto& [ligne, rangs] : SousLignes)
+    for (auto& [ligne, rangs] : SousLignesLignesBulletin)
         std::stable_sort(rangs.begin() + 1, rangs.end(), [](const SousLigne& a, const SousLigne& b) { return a.Cle < b.Cle; });
     for (uint32_t numero : LignesBulletinDansLOrdre()) {
         if (!Aller(numero)) continue;
-        LigneBulletin& l = L();
-        l.NombreSousLignes = static_cast<int32_t>(SousLignes[numero].size()) - 1;
+        LigneBulletin& l = L_LignesBulletin();
+        l.NombreSousLignes = static_cast<int32_t>(SousLignesLignesBulletin[numero].size()) - 1;
         l.NombreLignes = static_cast<int32_t>(NombreLignesAffichees(static_cast<uint32_t>(l.NombreSousLignes)));
         l.MoyenneAffichee = uint8_t(l.AfficherMoyenneMatiere || l.NombreSousLignes == 0);
         Reecrire();
@@ -306,8 +306,8 @@ void ConstruireLignesBulletinClasse(uint32_t classe) {
 }
 
 uint32_t NombreLignesAffichees(uint32_t n) {
-    if (!Table) return 1;
-    const LigneBulletin& l = L();
+    if (!TableLignesBulletin) return 1;
+    const LigneBulletin& l = L_LignesBulletin();
     const bool profs = l.ProfesseursAffiches != 0;
     uint32_t lignes = 1;
     if (profs && (l.EnseignantResponsable || l.AfficherEnseignantsSurMemeLigne)) ++lignes;
@@ -319,7 +319,7 @@ uint32_t NombreLignesAffichees(uint32_t n) {
 }
 
 void RenumeroterLignesBulletin() {
-    if (!Table) return;
+    if (!TableLignesBulletin) return;
     struct Avant {
         uint32_t Numero;
         int32_t Ordre, Regroupement;
@@ -327,23 +327,23 @@ void RenumeroterLignesBulletin() {
     };
     std::vector<Avant> lignes;
     for (uint32_t numero : LignesBulletinDansLOrdre())
-        if (Aller(numero)) lignes.push_back({numero, L().Ordre, L().Regroupement, L().EstRegroupe});
+        if (Aller(numero)) lignes.push_back({numero, L_LignesBulletin().Ordre, L_LignesBulletin().Regroupement, L_LignesBulletin().EstRegroupe});
     std::vector<bool> faite(lignes.size(), false);
     // The bracket opens with the first write: a class already in order writes nothing.
     std::optional<TCrochetTable> crochet;
-    TPositionSauvee garde(Table);
+    TPositionSauvee garde(TableLignesBulletin);
     const auto placer = [&](size_t i, int32_t ordre, int32_t sousOrdre) {
         faite[i] = true;
         if (!Aller(lignes[i].Numero)) return;
-        LigneBulletin& l = L();
+        LigneBulletin& l = L_LignesBulletin();
         uint8_t estRegroupe = l.EstRegroupe;
         if (lignes[i].Ordre == -1) estRegroupe = EstDansRegroupement(l) ? 1 : 0;
         l.Ordre = ordre;
         l.SousOrdre = sousOrdre;
         l.EstRegroupe = estRegroupe;
         Reecrire();
-        const std::vector<uint32_t> services = Services(L());
-        const PresentationService p = Presentation(L(), ordre, sousOrdre, estRegroupe);
+        const std::vector<uint32_t> services = Services(L_LignesBulletin());
+        const PresentationService p = Presentation(L_LignesBulletin(), ordre, sousOrdre, estRegroupe);
         if (!ServicesDifferentsDePresentation(services, p)) return;
         if (!crochet) crochet.emplace();
         ServicesAppliquerPresentation(services, p);
@@ -375,7 +375,7 @@ void RenumeroterLignesBulletin() {
 }
 
 void OrdonnerLignesAlphabetiquement() {
-    if (!Table) return;
+    if (!TableLignesBulletin) return;
     TTableStockage* matieres = UniteMatieres().Table();
     // The distinct headings, case ignored.
     std::vector<ShortString<30>> intitules;
@@ -384,7 +384,7 @@ void OrdonnerLignesAlphabetiquement() {
     for (uint32_t numero : avant) {
         if (!Aller(numero)) continue;
         ShortString<30> t{};
-        t.Affecter(EstDansRegroupement(L()) ? LibelleRegroupementLigne() : LibelleMatiereLigne());
+        t.Affecter(EstDansRegroupement(L_LignesBulletin()) ? LibelleRegroupementLigne() : LibelleMatiereLigne());
         intituleDe.push_back(t);
         intitules.push_back(t);
     }
@@ -400,8 +400,8 @@ void OrdonnerLignesAlphabetiquement() {
         const auto it = std::lower_bound(intitules.begin(), intitules.end(), intituleDe[i], inferieur);
         const int32_t rang = static_cast<int32_t>(it - intitules.begin()) + 1;
         // Each rewrite puts the line behind those still to be handled.
-        const int32_t position = static_cast<int32_t>(StockagePositionDuRecord(Table, avant[i], kIndexLignesAffichage));
-        LigneBulletin& l = L();
+        const int32_t position = static_cast<int32_t>(StockagePositionDuRecord(TableLignesBulletin, avant[i], kIndexLignesAffichage));
+        LigneBulletin& l = L_LignesBulletin();
         if (EstDansRegroupement(l)) {
             l.SousOrdre = ++compteur;
         } else {
@@ -415,18 +415,18 @@ void OrdonnerLignesAlphabetiquement() {
 }
 
 bool CalculerBulletinPersonnaliseClasse() {
-    if (!Table) return false;
+    if (!TableLignesBulletin) return false;
     std::vector<int32_t> matieres;
     const std::vector<uint32_t> lignes = LignesBulletinDansLOrdre();
     for (uint32_t n : lignes)
-        if (Aller(n)) matieres.push_back(L().Matiere);
+        if (Aller(n)) matieres.push_back(L_LignesBulletin().Matiere);
     std::sort(matieres.begin(), matieres.end());
     bool personnalise = false;
     {
-        TPositionSauvee garde(Table);
+        TPositionSauvee garde(TableLignesBulletin);
         for (size_t i = 0; i < lignes.size() && !personnalise; ++i) {
             if (!Aller(lignes[i])) continue;
-            const LigneBulletin& l = L();
+            const LigneBulletin& l = L_LignesBulletin();
             personnalise = l.Ordre != static_cast<int32_t>(i) + 1 || l.Matiere != matieres[i] || l.SousOrdre > 1 ||
                            EstDansRegroupement(l) || (l.AfficherSousServices && l.NombreSousLignes > 0);
         }
@@ -447,24 +447,24 @@ void RafraichirLignesBulletin(bool alphabetique, bool renumeroter) {
 }
 
 void RegrouperLignes(const std::vector<uint32_t>& lignes, uint32_t surMatiere, bool moyenneRegroupements) {
-    if (lignes.empty() || surMatiere == 0 || !Table) return;
-    const int32_t position = static_cast<int32_t>(Position(UniteSurMatieres().Table(), surMatiere));
+    if (lignes.empty() || surMatiere == 0 || !TableLignesBulletin) return;
+    const int32_t position = static_cast<int32_t>(PositionLignesBulletin(UniteSurMatieres().Table(), surMatiere));
     if (position <= 0) return;
     {
         TCrochetTable crochet;
         ConstruireLignesBulletinClasse(ClasseConstruite);
         int32_t o = -1, s = 0;
         for (uint32_t n : LignesBulletinDansLOrdre()) {
-            if (Aller(n) && L().Regroupement == position) {
-                o = L().Ordre;
-                s = L().SousOrdre;
+            if (Aller(n) && L_LignesBulletin().Regroupement == position) {
+                o = L_LignesBulletin().Ordre;
+                s = L_LignesBulletin().SousOrdre;
                 break;
             }
         }
         int32_t i = 0;
         for (uint32_t n : lignes) {
             if (!Aller(n)) continue;
-            LigneBulletin& l = L();
+            LigneBulletin& l = L_LignesBulletin();
             l.Ordre = o;
             l.SousOrdre = s + i + 1;
             l.Regroupement = position;
@@ -480,10 +480,10 @@ void RegrouperLignes(const std::vector<uint32_t>& lignes, uint32_t surMatiere, b
 }
 
 void DissocierLignes(const std::vector<uint32_t>& lignes, bool moyenneRegroupements) {
-    if (lignes.empty() || !Table) return;
+    if (lignes.empty() || !TableLignesBulletin) return;
     for (uint32_t n : lignes) {
         if (!Aller(n)) continue;
-        LigneBulletin& l = L();
+        LigneBulletin& l = L_LignesBulletin();
         l.Ordre = -1;
         l.SousOrdre = 1;
         l.Regroupement = -1;
@@ -498,20 +498,20 @@ void DissocierLignes(const std::vector<uint32_t>& lignes, bool moyenneRegroupeme
 
 uint32_t CompterLignesDeLOrdre(int32_t ordre) {
     uint32_t n = 0;
-    if (!Table) return 0;
-    TPositionSauvee garde(Table);
-    for (bool ok = StockageAllerAuPremier(Table, kIndexLignesAffichage); ok; ok = StockageAllerAuSuivant(Table, kIndexLignesAffichage))
-        if (L().Ordre == ordre) ++n;
+    if (!TableLignesBulletin) return 0;
+    TPositionSauvee garde(TableLignesBulletin);
+    for (bool ok = StockageAllerAuPremier(TableLignesBulletin, kIndexLignesAffichage); ok; ok = StockageAllerAuSuivant(TableLignesBulletin, kIndexLignesAffichage))
+        if (L_LignesBulletin().Ordre == ordre) ++n;
     return n;
 }
 
 bool DeplacementAutorise(const std::vector<uint32_t>& lignes) {
-    if (lignes.empty() || !Table) return false;
-    TPositionSauvee garde(Table);
+    if (lignes.empty() || !TableLignesBulletin) return false;
+    TPositionSauvee garde(TableLignesBulletin);
     if (!Aller(lignes.front())) return false;
-    const int32_t ordre = L().Ordre;
+    const int32_t ordre = L_LignesBulletin().Ordre;
     for (uint32_t n : lignes)
-        if (!Aller(n) || L().Ordre != ordre) return false;
+        if (!Aller(n) || L_LignesBulletin().Ordre != ordre) return false;
     return lignes.size() == 1 || lignes.size() == CompterLignesDeLOrdre(ordre);
 }
 
@@ -525,7 +525,7 @@ bool Deplacer(const std::vector<uint32_t>& choisies, int sens) {
     if (sens < 0 && premiere <= 1) return false;
     if (sens > 0 && derniere >= LignesBulletinNombre()) return false;
     if (!Aller(lignes.front())) return false;
-    const LigneBulletin l = L();
+    const LigneBulletin l = L_LignesBulletin();
     struct Changement {
         std::vector<uint32_t> Services;
         bool SousOrdre;
@@ -536,19 +536,19 @@ bool Deplacer(const std::vector<uint32_t>& choisies, int sens) {
         // Inside its grouping: the line and its neighbour swap their sub-orders.
         uint32_t voisine = 0;
         for (uint32_t n : LignesBulletinDansLOrdre())
-            if (Aller(n) && L().Ordre == l.Ordre && L().SousOrdre == l.SousOrdre + sens) voisine = n;
+            if (Aller(n) && L_LignesBulletin().Ordre == l.Ordre && L_LignesBulletin().SousOrdre == l.SousOrdre + sens) voisine = n;
         if (voisine == 0 || !Aller(voisine)) return false;
         changements.push_back({Services(l), true, l.SousOrdre + sens});
-        changements.push_back({Services(L()), true, L().SousOrdre - sens});
+        changements.push_back({Services(L_LignesBulletin()), true, L_LignesBulletin().SousOrdre - sens});
     } else {
         std::vector<uint32_t> voisines;
         for (uint32_t n : LignesBulletinDansLOrdre())
-            if (Aller(n) && L().Ordre == l.Ordre + sens) voisines.push_back(n);
+            if (Aller(n) && L_LignesBulletin().Ordre == l.Ordre + sens) voisines.push_back(n);
         if (voisines.empty()) return false;
         for (uint32_t n : lignes)
-            if (Aller(n)) changements.push_back({Services(L()), false, L().Ordre + sens});
+            if (Aller(n)) changements.push_back({Services(L_LignesBulletin()), false, L_LignesBulletin().Ordre + sens});
         for (uint32_t n : voisines)
-            if (Aller(n)) changements.push_back({Services(L()), false, L().Ordre - sens});
+            if (Aller(n)) changements.push_back({Services(L_LignesBulletin()), false, L_LignesBulletin().Ordre - sens});
     }
     {
         TCrochetTable crochet;
@@ -592,13 +592,13 @@ void CopierPresentationClasseModele(uint32_t modele, const std::vector<uint32_t>
         std::vector<bool> copiee(LignesBulletinNombre() + 1, false);
         std::vector<uint32_t> lignes = LignesBulletinDansLOrdre();
         for (const Service& s : services) {
-            const int32_t matiere = static_cast<int32_t>(Position(matieres, s.Matiere));
+            const int32_t matiere = static_cast<int32_t>(PositionLignesBulletin(matieres, s.Matiere));
             for (uint32_t n : lignes) {
-                if (!Aller(n) || L().Matiere != matiere) continue;
-                LigneBulletin& l = L();
+                if (!Aller(n) || L_LignesBulletin().Matiere != matiere) continue;
+                LigneBulletin& l = L_LignesBulletin();
                 l.Ordre = s.Ordre == 0 ? -1 : s.Ordre;
                 l.SousOrdre = s.SousOrdre == 0 ? 1 : s.SousOrdre;
-                l.Regroupement = s.Regroupement ? static_cast<int32_t>(Position(surMatieres, s.Regroupement)) : -1;
+                l.Regroupement = s.Regroupement ? static_cast<int32_t>(PositionLignesBulletin(surMatieres, s.Regroupement)) : -1;
                 if (l.Regroupement == 0) l.Regroupement = -1;
                 LireOptions(l, s);
                 l.NombreLignes = static_cast<int32_t>(NombreLignesAffichees(static_cast<uint32_t>(l.NombreSousLignes)));
@@ -610,8 +610,8 @@ void CopierPresentationClasseModele(uint32_t modele, const std::vector<uint32_t>
         }
         for (size_t i = 0; i < lignes.size(); ++i) {
             if (copiee[i + 1] || !Aller(lignes[i])) continue;
-            L().Ordre = -1;
-            L().SousOrdre = 1;
+            L_LignesBulletin().Ordre = -1;
+            L_LignesBulletin().SousOrdre = 1;
             Reecrire();
         }
         RenumeroterLignesBulletin();
@@ -621,8 +621,8 @@ void CopierPresentationClasseModele(uint32_t modele, const std::vector<uint32_t>
 }
 
 void AppliquerParametresParDefautLigne(bool parDefaut) {
-    if (!Table || !TServices()) return;
-    std::vector<uint32_t> services = Services(L());
+    if (!TableLignesBulletin || !TServices()) return;
+    std::vector<uint32_t> services = Services(L_LignesBulletin());
     std::reverse(services.begin(), services.end());
     TPositionSauvee garde(TServices());
     for (uint32_t n : services) {
@@ -639,8 +639,8 @@ void AppliquerParametresParDefautLigne(bool parDefaut) {
 }
 
 bool ModifierOptionLigne(OptionLigne option, bool valeur) {
-    if (!Table) return false;
-    const LigneBulletin l = L();
+    if (!TableLignesBulletin) return false;
+    const LigneBulletin l = L_LignesBulletin();
     const uint8_t v = valeur ? 1 : 0;
     const std::vector<uint32_t> services = Services(l);
     bool enPlace = false;
@@ -738,11 +738,11 @@ bool ModifierOptionLigne(OptionLigne option, bool valeur) {
     }
     if (enPlace) {
         // The line takes what its first service now holds.
-        const uint32_t ligne = StockageNumeroRecordCourant(Table);
+        const uint32_t ligne = StockageNumeroRecordCourant(TableLignesBulletin);
         {
             TPositionSauvee garde(TServices());
             if (!services.empty() && AllerService(services.front())) {
-                LigneBulletin& m = L();
+                LigneBulletin& m = L_LignesBulletin();
                 m.AfficherMoyennesSousServices = ServiceCourant().AfficherMoyennesSousServices;
                 m.AfficherMoyenneMatiere = ServiceCourant().AfficherMoyenneMatiere;
                 m.AfficherSousServices = ServiceCourant().AfficherSousServices;
@@ -754,12 +754,12 @@ bool ModifierOptionLigne(OptionLigne option, bool valeur) {
         }
         Aller(ligne);
     } else {
-        const uint32_t ligne = StockageNumeroRecordCourant(Table);
+        const uint32_t ligne = StockageNumeroRecordCourant(TableLignesBulletin);
         RafraichirLignesBulletin(false, false);
         Aller(ligne);
     }
     if (option == kOptionSousServices || option == kOptionMoyennesSousServices) {
-        const uint32_t ligne = StockageNumeroRecordCourant(Table);
+        const uint32_t ligne = StockageNumeroRecordCourant(TableLignesBulletin);
         CalculerBulletinPersonnaliseClasse();
         Aller(ligne);
     }
@@ -790,12 +790,12 @@ bool ClasseAfficherMoyenneRegroupement() {
 }
 
 uint32_t NombreSousLignesLigne() {
-    const SousLigne* r = Rang(0);
-    return r ? static_cast<uint32_t>(SousLignes[StockageNumeroRecordCourant(Table)].size() - 1) : 0;
+    const SousLigne* r = RangLignesBulletin(0);
+    return r ? static_cast<uint32_t>(SousLignesLignesBulletin[StockageNumeroRecordCourant(TableLignesBulletin)].size() - 1) : 0;
 }
 
 std::string LibelleSousLigne(uint32_t n) {
-    const SousLigne* r = Rang(n);
+    const SousLigne* r = RangLignesBulletin(n);
     if (!r) return {};
     if (!r->EstSousMatiere) {
         std::string t;
@@ -809,35 +809,35 @@ std::string LibelleSousLigne(uint32_t n) {
 }
 
 std::string GroupeSousLigne(uint32_t n) {
-    const SousLigne* r = Rang(n);
-    return r && r->Groupe ? NomGroupe(r->Groupe) : std::string();
+    const SousLigne* r = RangLignesBulletin(n);
+    return r && r->Groupe ? NomGroupeLignesBulletin(r->Groupe) : std::string();
 }
 
 std::string EnseignantSousLigne(uint32_t n) {
-    const SousLigne* r = Rang(n);
+    const SousLigne* r = RangLignesBulletin(n);
     return r && r->Professeur ? NomProfesseur(r->Professeur) : std::string();
 }
 
 std::string LibelleMatiereLigne() {
-    if (!Table) return {};
-    const uint32_t matiere = RecordALaPosition(UniteMatieres().Table(), static_cast<uint32_t>(std::max(0, L().Matiere)));
+    if (!TableLignesBulletin) return {};
+    const uint32_t matiere = RecordALaPositionLignesBulletin(UniteMatieres().Table(), static_cast<uint32_t>(std::max(0, L_LignesBulletin().Matiere)));
     std::string t;
     if (matiere) LireLibelleMatiere(matiere, false, t);
     return t;
 }
 
 std::string LibelleRegroupementLigne() {
-    if (!Table || L().Regroupement < 0) return {};
-    const uint32_t numero = RecordALaPosition(UniteSurMatieres().Table(), static_cast<uint32_t>(L().Regroupement));
+    if (!TableLignesBulletin || L_LignesBulletin().Regroupement < 0) return {};
+    const uint32_t numero = RecordALaPositionLignesBulletin(UniteSurMatieres().Table(), static_cast<uint32_t>(L_LignesBulletin().Regroupement));
     std::string t;
     if (numero) RecupererLibelleSurMatiereNumero(numero, t);
     return t;
 }
 
-std::string GroupesLigne() { return Table ? Noms(L().Groupes, UniteGroupes().Table(), NomGroupe, false) : std::string(); }
+std::string GroupesLigne() { return TableLignesBulletin ? Noms(L_LignesBulletin().Groupes, UniteGroupes().Table(), NomGroupeLignesBulletin, false) : std::string(); }
 
 std::string EnseignantsLigne() {
-    return Table ? Noms(L().Professeurs, UniteProfesseurs().Table(), NomProfesseur, false) : std::string();
+    return TableLignesBulletin ? Noms(L_LignesBulletin().Professeurs, UniteProfesseurs().Table(), NomProfesseur, false) : std::string();
 }
 
 } // namespace tvl

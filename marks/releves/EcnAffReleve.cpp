@@ -57,22 +57,22 @@ ContexteReleve ContexteAffichageReleve;
 
 namespace {
 
-constexpr int kLongueurAppreciation = 255;
-const vcl::TColor kGrisDate = vcl::TColor(225 | (225 << 8) | (225 << 16));
+constexpr int kLongueurAppreciationEcnAffReleve = 255;
+const vcl::TColor kGrisDateEcnAffReleve = vcl::TColor(225 | (225 << 8) | (225 << 16));
 bool ecranAffiche = false;
 // The photo window's slot of the transcript.
 constexpr int kEmplacementPhotoReleve = 1;
 // The period chooser docked by this screen in the pupil file (the chooser is the program's only one).
 bool periodeAncree = false;
-QMetaObject::Connection suiviClasses;
+QMetaObject::Connection suiviClassesEcnAffReleve;
 
-QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
-int ClasseLargeur() { return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6); }
-int HauteurLigneTexte() {
+QString TexteEcnAffReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+int ClasseLargeurEcnAffReleve() { return std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6); }
+int HauteurLigneTexteEcnAffReleve() {
     const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4;
     return c <= 3 ? 14 : 16;
 }
-uint32_t PeriodeReleve() { return AffichagePeriodes.PeriodeAffichee; }
+uint32_t PeriodeReleveEcnAffReleve() { return AffichagePeriodes.PeriodeAffichee; }
 ContexteReleve& X() { return ContexteAffichageReleve; }
 // The transcript routines work on the context pointed at: the screen's own while it draws or edits.
 class ContexteEcran {
@@ -87,7 +87,7 @@ private:
 };
 
 // The rows of the display order and the grid's rows match one for one.
-const LigneReleve* LigneDeRang(int rang) {
+const LigneReleve* LigneDeRangEcnAffReleve(int rang) {
     const ContexteReleve& x = X();
     if (rang < 0 || size_t(rang) >= x.Affichage.size()) return nullptr;
     const uint32_t i = x.Affichage[size_t(rang)];
@@ -95,10 +95,10 @@ const LigneReleve* LigneDeRang(int rang) {
 }
 // The first rank of the row's group of subjects.
 int PremierRangDuGroupe(int rang) {
-    const LigneReleve* l = LigneDeRang(rang);
+    const LigneReleve* l = LigneDeRangEcnAffReleve(rang);
     if (!l) return rang;
     while (rang > 0) {
-        const LigneReleve* avant = LigneDeRang(rang - 1);
+        const LigneReleve* avant = LigneDeRangEcnAffReleve(rang - 1);
         if (!avant || avant->CleGroupe != l->CleGroupe) break;
         --rang;
     }
@@ -111,16 +111,16 @@ template <class F>
 std::pair<int, int> Etendue(int rang, F meme) {
     int debut = rang, fin = rang;
     while (debut > 0 && meme(debut - 1)) --debut;
-    while (LigneDeRang(fin + 1) && meme(fin + 1)) ++fin;
+    while (LigneDeRangEcnAffReleve(fin + 1) && meme(fin + 1)) ++fin;
     return {debut, fin};
 }
 // The rows of the service's group (the service and its sub-services), drawn as one cell.
 std::pair<int, int> EtendueGroupe(int rang) {
-    const LigneReleve* l = LigneDeRang(rang);
+    const LigneReleve* l = LigneDeRangEcnAffReleve(rang);
     if (!l) return {rang, rang};
     const uint32_t cle = l->CleGroupe;
     return Etendue(rang, [cle](int r) {
-        const LigneReleve* a = LigneDeRang(r);
+        const LigneReleve* a = LigneDeRangEcnAffReleve(r);
         return a && a->CleGroupe == cle;
     });
 }
@@ -133,11 +133,11 @@ bool DansRegroupement(const LigneReleve* l) {
     return l->Regroupement > 0;
 }
 std::pair<int, int> EtendueRegroupement(int rang) {
-    const LigneReleve* l = LigneDeRang(rang);
+    const LigneReleve* l = LigneDeRangEcnAffReleve(rang);
     if (!DansRegroupement(l)) return {rang, rang};
     const int32_t ordre = l->OrdreRegroupement;
     return Etendue(rang, [ordre](int r) {
-        const LigneReleve* a = LigneDeRang(r);
+        const LigneReleve* a = LigneDeRangEcnAffReleve(r);
         return DansRegroupement(a) && a->OrdreRegroupement == ordre;
     });
 }
@@ -196,28 +196,28 @@ std::vector<std::string> ProfesseursAffiches(int rang) {
     return noms;
 }
 
-bool AppreciationsFermees() { return TesterClotureAppreciationsPeriodeClasse(PeriodeReleve(), X().Classe); }
+bool AppreciationsFermees() { return TesterClotureAppreciationsPeriodeClasse(PeriodeReleveEcnAffReleve(), X().Classe); }
 void RefuserFermees() {
     QApplication::beep();
     AfficherMessage(true, TraduireCle("EcnAffReleveSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
 }
 
 // The appraisal written back: replaced, deleted when empty, created when missing and not empty.
-bool EcrireAppreciation(uint32_t service, uint32_t eleve, uint32_t classe, const std::string& texte) {
-    if (AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleve())) {
+bool EcrireAppreciationEcnAffReleve(uint32_t service, uint32_t eleve, uint32_t classe, const std::string& texte) {
+    if (AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) {
         if (texte.empty()) SupprimerAppreciation();
         else ModifierIntituleAppreciation(texte);
         FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
     if (texte.empty()) return true;
-    if (!CreerAppreciation(eleve, classe, service, kGenreReleve, PeriodeReleve(), texte)) return false;
+    if (!CreerAppreciation(eleve, classe, service, kGenreReleve, PeriodeReleveEcnAffReleve(), texte)) return false;
     FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
 // The template of the class (the standard one without), read without moving the table.
-MaquetteReleve MaquetteDeClasse(uint32_t classe) {
+MaquetteReleve MaquetteDeClasseEcnAffReleve(uint32_t classe) {
     MaquetteReleve m{};
     TTableStockage* c = UniteClasses().Table();
     TTableStockage* t = UniteMaquettesReleve().Table();
@@ -253,14 +253,14 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     BtnParam = new QToolButton(PanelReleveDeNotes);
     BtnParam->setObjectName("BtnParam");
     BtnParam->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
-    BtnParam->setToolTip(Texte("EcnAffReleveParamAffichageMatieres"));
+    BtnParam->setToolTip(TexteEcnAffReleve("EcnAffReleveParamAffichageMatieres"));
     BtnParam->setCheckable(true);
     BtnParam->resize(22, 20);
     QObject::connect(BtnParam, &QToolButton::clicked, this, [this] { BtnParamClick(); });
     BtnPhoto = new QToolButton(PanelReleveDeNotes);
     BtnPhoto->setObjectName("BtnPhoto");
     BtnPhoto->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-    BtnPhoto->setToolTip(Texte("EcnAffResultatClasseGraphiqueEleveBtnPhoto"));
+    BtnPhoto->setToolTip(TexteEcnAffReleve("EcnAffResultatClasseGraphiqueEleveBtnPhoto"));
     BtnPhoto->setCheckable(true);
     BtnPhoto->resize(22, 20);
     QObject::connect(BtnPhoto, &QToolButton::clicked, this, [this] { BtnPhotoClick(); });
@@ -306,8 +306,8 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
         if (touche == tvRetour || touche == tvTabulationAvant || touche == tvFlecheBas) {
             int suivant = rang + 1;
             if (!DetailParSousService()) {
-                const LigneReleve* l = LigneDeRang(rang);
-                while (l && LigneDeRang(suivant) && LigneDeRang(suivant)->CleGroupe == l->CleGroupe) ++suivant;
+                const LigneReleve* l = LigneDeRangEcnAffReleve(rang);
+                while (l && LigneDeRangEcnAffReleve(suivant) && LigneDeRangEcnAffReleve(suivant)->CleGroupe == l->CleGroupe) ++suivant;
             }
             decalage = {0, suivant - rang};
         } else if (touche == tvFlecheHaut && rang > 0) {
@@ -321,7 +321,7 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     LabelAbsences->setObjectName("LabelAbsences");
     LabelRetards = new QLabel(PanelComplements);
     LabelRetards->setObjectName("LabelRetards");
-    LabelRedoublant = new QLabel(Texte("EcnAffReleveRedoublant"), PanelComplements);
+    LabelRedoublant = new QLabel(TexteEcnAffReleve("EcnAffReleveRedoublant"), PanelComplements);
     LabelRedoublant->setObjectName("LabelRedoublant");
     LabelRedoublant->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CadreAppreciation = new QWidget(PanelReleveDeNotes);
@@ -329,7 +329,7 @@ TFicheAffichageReleve::TFicheAffichageReleve() {
     CadreAppreciation->setFocusPolicy(Qt::ClickFocus);
     CadreAppreciation->setMouseTracking(true);
     CadreAppreciation->installEventFilter(this);
-    TitreCadreAppreciation = new QLabel(Texte("EcnAffReleveAppreciation"), CadreAppreciation);
+    TitreCadreAppreciation = new QLabel(TexteEcnAffReleve("EcnAffReleveAppreciation"), CadreAppreciation);
     TitreCadreAppreciation->setObjectName("TitreCadreAppreciation");
     QFont gras = TitreCadreAppreciation->font();
     gras.setBold(true);
@@ -380,10 +380,10 @@ void TFicheAffichageReleve::Construire() {
     const ContexteReleve& x = X();
     auto* l = ListeReleve;
     l->SupprimerColonnes();
-    const int classe = ClasseLargeur() - 1;
+    const int classe = ClasseLargeurEcnAffReleve() - 1;
     static const int services[] = {100, 100, 90, 150, 150, 150}, sousServices[] = {100, 100, 70, 100, 100, 100},
                      notes[] = {45, 45, 45, 50, 50, 50}, appreciations[] = {0, 100, 100, 150, 180, 250};
-    const int hLigne = HauteurLigneTexte();
+    const int hLigne = HauteurLigneTexteEcnAffReleve();
     auto texteCellule = [](TVyxCustomList* liste, vcl::TRect& r, int ligne, const std::string& t, bool gras, int taille,
                            vcl::TColor fond, int hl) {
         vcl::TCanvas& c = liste->Canvas();
@@ -403,7 +403,7 @@ void TFicheAffichageReleve::Construire() {
         [hLigne, avecRegroupements](TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
             const ContexteEcran contexte;
             vcl::TCanvas& c = liste->Canvas();
-            const LigneReleve* ligne = LigneDeRang(row);
+            const LigneReleve* ligne = LigneDeRangEcnAffReleve(row);
             const auto [debut, fin] = EtendueGroupe(row);
             vcl::TRect cellule = RectangleFusionne(liste, row, debut, fin, r);
             // the report card's grouping: its name upright in a strip over all its rows
@@ -457,7 +457,7 @@ void TFicheAffichageReleve::Construire() {
                               vcl::TCanvas& c = liste->Canvas();
                               c.Brush.Color = vcl::clWhite;
                               c.FillRect(r);
-                              const LigneReleve* ligne = LigneDeRang(row);
+                              const LigneReleve* ligne = LigneDeRangEcnAffReleve(row);
                               if (!ligne || PremierRangDuGroupe(row) == row) return;
                               // the subject's name on a line without sub-subject; none when they share it
                               const std::string matiere = LibelleMatiereLigneReleve(row, false);
@@ -472,7 +472,7 @@ void TFicheAffichageReleve::Construire() {
                               place.Top = place.Bottom;
                               place.Bottom = place.Top + hLigne;
                               // the row's teacher only when he is not the group's
-                              const LigneReleve* tete = LigneDeRang(PremierRangDuGroupe(row));
+                              const LigneReleve* tete = LigneDeRangEcnAffReleve(PremierRangDuGroupe(row));
                               if (tete && tete->Professeur != ligne->Professeur)
                                   DessinerTexteCellule(c, place, 3, 0, NomProfesseurLigne(row), vcl::DT_LEFT | vcl::DT_VCENTER);
                           },
@@ -513,7 +513,7 @@ void TFicheAffichageReleve::Construire() {
                                       const QDate d = QDate(1899, 12, 30).addDays(int64_t(date));
                                       t = d.toString("dd/MM/yy").toStdString();
                                   }
-                                  texteCellule(liste, r, ligne++, t, false, 11, dePeriode ? fond : date > 0 ? kGrisDate : vcl::clWhite,
+                                  texteCellule(liste, r, ligne++, t, false, 11, dePeriode ? fond : date > 0 ? kGrisDateEcnAffReleve : vcl::clWhite,
                                                hLigne);
                               }
                               const std::string cb = TexteCoefficientBareme(n, m.AfficherCoefficients != 0);
@@ -538,7 +538,7 @@ void TFicheAffichageReleve::Construire() {
             const Decoupe d(c, PartDeLaLigne(liste, row, fin, r));
             c.Brush.Color = vcl::clWhite;
             c.FillRect(cellule);
-            const LigneReleve* l = LigneDeRang(debut);
+            const LigneReleve* l = LigneDeRangEcnAffReleve(debut);
             if (!l) return;
             c.Font.SetColor(vcl::clBlack);
             c.Font.SetStyle(0);
@@ -570,7 +570,7 @@ void TFicheAffichageReleve::Construire() {
         const auto [debut, fin] = EtendueGroupe(r);
         // a group's shared appraisal is cut to its rows; a row of its own grows for up to three lines
         for (int k = debut; k <= fin; ++k) {
-            const LigneReleve* ligne = LigneDeRang(k);
+            const LigneReleve* ligne = LigneDeRangEcnAffReleve(k);
             const int texte = ligne && (debut == fin || DetailParSousService()) ? int(ligne->Appreciation.size()) : 0;
             l->EcrireHauteurLigne(k, std::max(parLigne, std::min(texte, 3)) * hLigne + 6);
         }
@@ -630,19 +630,19 @@ void TFicheAffichageReleve::Actualiser() {
         PanelTitre->setPalette(p);
     };
     if (!DansFicheEleve && groupes && SelectionRessources[kVueRessourceGroupes].Nombre() == 0) {
-        rien(Texte("EcnAffReleveSelectionnezGroupe"));
+        rien(TexteEcnAffReleve("EcnAffReleveSelectionnezGroupe"));
         return;
     }
     if (!DansFicheEleve && !groupes && SelectionRessources[kVueRessourceClasses].Nombre() == 0 && eleves.empty()) {
-        rien(Texte("EcnAffReleveSelectionnezClasse"));
+        rien(TexteEcnAffReleve("EcnAffReleveSelectionnezClasse"));
         return;
     }
     if (eleves.empty()) {
-        rien(Texte("EcnAffReleveSelectionnezEleve"));
+        rien(TexteEcnAffReleve("EcnAffReleveSelectionnezEleve"));
         return;
     }
     if (eleves.size() > 1) {
-        rien(QString::number(eleves.size()) + " " + Texte("EcnAffReleveSelectionnesPourImpression"));
+        rien(QString::number(eleves.size()) + " " + TexteEcnAffReleve("EcnAffReleveSelectionnesPourImpression"));
         return;
     }
     Classe = ClasseDuReleve(Eleve);
@@ -652,7 +652,7 @@ void TFicheAffichageReleve::Actualiser() {
         const uint8_t genres = genre >= 1 && genre <= 3 ? uint8_t(1u << genre) : 0;
         if (genres != FicheAffichagePeriode->GenresProposes && genres) FicheAffichagePeriode->FixerGenresProposes(genres);
     }
-    const MaquetteReleve m = MaquetteDeClasse(Classe);
+    const MaquetteReleve m = MaquetteDeClasseEcnAffReleve(Classe);
     // a named teacher sees the whole transcript as the pupil's head teacher or by his profile
     bool principal = false;
     if (TTableStockage* c = UniteClasses().Table()) {
@@ -670,12 +670,12 @@ void TFicheAffichageReleve::Actualiser() {
     PanelComplements->setVisible(m.AfficherAbsences || m.AfficherRetards);
     LabelAbsences->setVisible(m.AfficherAbsences != 0);
     LabelRetards->setVisible(m.AfficherRetards != 0);
-    LabelAbsences->setText(Texte("EcnAffReleveAbsences") + " " + win::ToQString(TexteNombreAbsences()));
-    LabelRetards->setText("    " + Texte("EcnAffReleveRetards") + " " + win::ToQString(TexteNombreRetards()));
+    LabelAbsences->setText(TexteEcnAffReleve("EcnAffReleveAbsences") + " " + win::ToQString(TexteNombreAbsences()));
+    LabelRetards->setText("    " + TexteEcnAffReleve("EcnAffReleveRetards") + " " + win::ToQString(TexteNombreRetards()));
     LabelRedoublant->setVisible(x.Redoublant);
     std::string nom;
     LireNomPrenomEleve(Eleve, nom);
-    PanelTitre->setText(Texte(complet ? "EcnAffReleveNotesDe" : "EcnAffReleveNotesPartielDe") + " " + win::ToQString(nom));
+    PanelTitre->setText(TexteEcnAffReleve(complet ? "EcnAffReleveNotesDe" : "EcnAffReleveNotesPartielDe") + " " + win::ToQString(nom));
     {
         QPalette p = PanelTitre->palette();
         p.setColor(QPalette::WindowText, Qt::black);
@@ -692,7 +692,7 @@ void TFicheAffichageReleve::Actualiser() {
     const char* sansNote = x.NbDevoirsMax == 0 ? "TvlAffReleveAucunDevoirDefini" : !noteSaisie ? "TvlAffReleveAucuneNoteSaisie" : nullptr;
     LabelSansNote->setVisible(sansNote != nullptr);
     if (sansNote) {
-        LabelSansNote->setText(Texte(sansNote));
+        LabelSansNote->setText(TexteEcnAffReleve(sansNote));
         LabelSansNote->raise();
     }
     Disposer();
@@ -703,7 +703,7 @@ void TFicheAffichageReleve::Disposer() {
     QWidget* hote = PanelReleveDeNotes->parentWidget();
     if (!hote) return;
     static const int largeurs[] = {240, 400, 550, 750, 1000, 1130};
-    int largeur = DansFicheEleve ? hote->width() - 5 : std::min(hote->width(), largeurs[ClasseLargeur() - 1]);
+    int largeur = DansFicheEleve ? hote->width() - 5 : std::min(hote->width(), largeurs[ClasseLargeurEcnAffReleve() - 1]);
     const int hauteur = DansFicheEleve ? hote->height() - 50 : hote->height() - 30;
     PanelReleveDeNotes->setGeometry(hote->width() - largeur, DansFicheEleve ? 0 : 30, std::max(0, largeur), std::max(0, hauteur));
     const int l = PanelReleveDeNotes->width(), h = PanelReleveDeNotes->height();
@@ -741,17 +741,17 @@ void TFicheAffichageReleve::EditerAppreciation(int col, int row, uint8_t& touche
     }
     // undetailed, a group's appraisal is its parent's: the entry goes to the group's first row
     const int rang = DetailParSousService() ? row : PremierRangDuGroupe(row);
-    const LigneReleve* ligne = LigneDeRang(rang);
+    const LigneReleve* ligne = LigneDeRangEcnAffReleve(rang);
     if (!ligne || !ligne->AppreciationModifiable) return;
     const uint32_t service = ligne->Service, eleve = Eleve, classe = X().Classe;
     std::string texte;
-    if (AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleve())) AppreciationTexteCourant(false, texte);
+    if (AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) AppreciationTexteCourant(false, texte);
     TypeToucheDeValidation t = tvAucune;
-    const bool valide = SaisirTexteRicheDansCelluleListe(*ListeReleve, col, rang, kLongueurAppreciation, false, false, true,
+    const bool valide = SaisirTexteRicheDansCelluleListe(*ListeReleve, col, rang, kLongueurAppreciationEcnAffReleve, false, false, true,
                                                          TesterToucheNavigation, t, texte);
     touche = t;
     if (!valide) return;
-    if (!EcrireAppreciation(service, eleve, classe, texte.substr(0, kLongueurAppreciation))) {
+    if (!EcrireAppreciationEcnAffReleve(service, eleve, classe, texte.substr(0, kLongueurAppreciationEcnAffReleve))) {
         touche = tvAucune;
         return;
     }
@@ -769,18 +769,18 @@ void TFicheAffichageReleve::EditerAppreciationPied() {
     }
     const uint32_t classe = X().Classe;
     std::string texte;
-    if (AppreciationTrouver(0, Eleve, kGenreReleve, classe, PeriodeReleve())) AppreciationTexteCourant(false, texte);
+    if (AppreciationTrouver(0, Eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) AppreciationTexteCourant(false, texte);
     TypeToucheDeValidation t = tvAucune;
-    if (!SaisirTexteRicheDansPanneau(CadreAppreciation, vcl::Rect(4, 20, CadreAppreciation->width() - 4, 68), kLongueurAppreciation,
+    if (!SaisirTexteRicheDansPanneau(CadreAppreciation, vcl::Rect(4, 20, CadreAppreciation->width() - 4, 68), kLongueurAppreciationEcnAffReleve,
                                      false, false, TesterToucheEntree, t, texte, true))
         return;
-    EcrireAppreciation(0, Eleve, classe, texte.substr(0, kLongueurAppreciation));
+    EcrireAppreciationEcnAffReleve(0, Eleve, classe, texte.substr(0, kLongueurAppreciationEcnAffReleve));
     Actualiser();
 }
 
 void TFicheAffichageReleve::CadreAppreciationSurSuppression() {
     if (NombreEleves != 1) return;
-    if (AppreciationTrouver(0, Eleve, kGenreReleve, X().Classe, PeriodeReleve())) {
+    if (AppreciationTrouver(0, Eleve, kGenreReleve, X().Classe, PeriodeReleveEcnAffReleve())) {
         SupprimerAppreciation();
         FichierBaseDonnees.MarquerBaseModifiee();
     }
@@ -801,7 +801,7 @@ void TFicheAffichageReleve::BtnParamClick() {
     }
     QDialog d(this);
     d.setObjectName("FicheOptionReleve");
-    d.setWindowTitle(Texte("EcnOptionReleveTitre"));
+    d.setWindowTitle(TexteEcnAffReleve("EcnOptionReleveTitre"));
     auto* lay = new QVBoxLayout(&d);
     auto* hote = new QWidget(&d);
     hote->setMinimumSize(520, 420);
@@ -828,7 +828,7 @@ void TFicheAffichageReleve::LancerLeCorrecteur() {
         const ContexteEcran contexte;
         for (int r = 0; r < int(X().Affichage.size()); ++r) {
             if (!DetailParSousService() && PremierRangDuGroupe(r) != r) continue;
-            const LigneReleve* l = LigneDeRang(r);
+            const LigneReleve* l = LigneDeRangEcnAffReleve(r);
             if (l && l->AppreciationModifiable) rangs.push_back({r, l->Service});
         }
     }
@@ -844,11 +844,11 @@ void TFicheAffichageReleve::LancerLeCorrecteur() {
             if (d.Suivante()) arret = d.exec() == QDialog::Rejected;
         }
         AddictRichEditCorrecteur->hide();
-        return win::FromQString(AddictRichEditCorrecteur->toPlainText()).substr(0, kLongueurAppreciation);
+        return win::FromQString(AddictRichEditCorrecteur->toPlainText()).substr(0, kLongueurAppreciationEcnAffReleve);
     };
     for (size_t i = 0; i < rangs.size() && !arret; ++i) {
         const auto [rang, service] = rangs[i];
-        if (!AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleve())) continue;
+        if (!AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) continue;
         std::string avant;
         AppreciationTexteCourant(false, avant);
         ListeReleve->EcrirePremiereLigneVisible(rang);
@@ -857,17 +857,17 @@ void TFicheAffichageReleve::LancerLeCorrecteur() {
         ListeReleve->RectangleCellule(col, rang, r);
         const QPoint coin = ListeReleve->Client()->mapTo(PanelReleveDeNotes, QPoint(r.Left, r.Top));
         const std::string apres = verifier(avant, QRect(coin, QSize(r.Width(), 200)), i + 1 == rangs.size());
-        if (apres != avant && AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleve())) {
+        if (apres != avant && AppreciationTrouver(service, eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) {
             ModifierIntituleAppreciation(apres);
             FichierBaseDonnees.MarquerBaseModifiee();
         }
     }
     if (!arret && AdministrationEcrans.AutoriseSaisieAppreciationsGenerales() && !CadreAppreciation->isHidden() &&
-        AppreciationTrouver(0, eleve, kGenreReleve, classe, PeriodeReleve())) {
+        AppreciationTrouver(0, eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) {
         std::string avant;
         AppreciationTexteCourant(false, avant);
         const std::string apres = verifier(avant, CadreAppreciation->geometry(), true);
-        if (apres != avant && AppreciationTrouver(0, eleve, kGenreReleve, classe, PeriodeReleve())) {
+        if (apres != avant && AppreciationTrouver(0, eleve, kGenreReleve, classe, PeriodeReleveEcnAffReleve())) {
             ModifierIntituleAppreciation(apres);
             FichierBaseDonnees.MarquerBaseModifiee();
         }
@@ -901,7 +901,7 @@ void AfficherPanelReleveEleve(QWidget* hote, bool dansFicheEleve) {
             SelectionnerVueRessource(kVueRessourceClasses, liste, 1);
             // the pupils follow the classes chosen
             if (TFicheListeRessources* classes = FicheListeClasses())
-                suiviClasses = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, f, [] {
+                suiviClassesEcnAffReleve = QObject::connect(classes->Liste, &QListWidget::itemSelectionChanged, f, [] {
                     if (PanelElevesSelectionAffiche) ActualiserPanelElevesSelection(true);
                     ActualiserPanelReleveEleve();
                 });
@@ -920,7 +920,7 @@ void RetirerPanelReleveEleve() {
     TFicheAffichageReleve* f = FicheAffichageReleve;
     if (!ecranAffiche || !f) return;
     f->PanelReleveDeNotes->hide();
-    QObject::disconnect(suiviClasses);
+    QObject::disconnect(suiviClassesEcnAffReleve);
     if (!f->DansFicheEleve) {
         if (PanelElevesSelectionAffiche) RetirerPanelElevesSelection();
         DeselectionnerVueRessource();

@@ -31,15 +31,15 @@ namespace {
 TTableVues<kNombrePagesReleve> pages;
 // Every page's stored argument; always 0 so far.
 std::array<int32_t, kNombrePagesReleve> arguments{};
-bool choixAncre = false;
+bool choixAncreEcnAffSaisieReleve = false;
 QPointer<QWidget> listesReleve;
 
-QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString TexteEcnAffSaisieReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 bool PeutConsulterReleves() { return AdministrationEcrans.AutoriseAccesReleve(); }
 
 // The host's size changes: the sheet lays itself out again.
-SuiviTailleHote* suiviHote = nullptr;
+SuiviTailleHote* suiviHoteEcnAffSaisieReleve = nullptr;
 
 } // namespace
 
@@ -53,8 +53,8 @@ TFicheAffichageSaisieReleve::TFicheAffichageSaisieReleve() {
     PanelClasseGroupeAppreciationReleve->setObjectName("PanelClasseGroupeAppreciationReleve");
     CBClasseGroupeAppreciationReleve = new QComboBox(PanelClasseGroupeAppreciationReleve);
     CBClasseGroupeAppreciationReleve->setObjectName("CBClasseGroupeAppreciationReleve");
-    CBClasseGroupeAppreciationReleve->addItem(Texte("TvlConstClasses"));
-    CBClasseGroupeAppreciationReleve->addItem(Texte("TvlConstGroupes"));
+    CBClasseGroupeAppreciationReleve->addItem(TexteEcnAffSaisieReleve("TvlConstClasses"));
+    CBClasseGroupeAppreciationReleve->addItem(TexteEcnAffSaisieReleve("TvlConstGroupes"));
     CBClasseGroupeAppreciationReleve->setGeometry(0, 2, 150, 24);
     PanelClasseGroupeAppreciationReleve->resize(152, 28);
     CreerBoutonsVues(PanelBoutonsReleve,
@@ -81,12 +81,12 @@ void TFicheAffichageSaisieReleve::AfficherEtatBoutons() {
 
 void TFicheAffichageSaisieReleve::DisposerBoutons() {
     const bool consultation = AdministrationEcrans.AccesConsultation();
-    BtnAffMaquetteReleve->setToolTip(Texte("EcnAffSaisieReleveMaquette"));
-    BtnAffReleve->setToolTip(Texte(consultation ? "EcnAffSaisieReleveConsultationDesReleves"
+    BtnAffMaquetteReleve->setToolTip(TexteEcnAffSaisieReleve("EcnAffSaisieReleveMaquette"));
+    BtnAffReleve->setToolTip(TexteEcnAffSaisieReleve(consultation ? "EcnAffSaisieReleveConsultationDesReleves"
                                                 : "EcnAffSaisieReleveConsultationDesRelevesEtSaisie"));
-    BtnAffListeParClasse->setToolTip(Texte(consultation ? "EcnAffSaisieReleveVisualisationParMatiere"
+    BtnAffListeParClasse->setToolTip(TexteEcnAffSaisieReleve(consultation ? "EcnAffSaisieReleveVisualisationParMatiere"
                                                         : "EcnAffSaisieReleveSaisieParMatiere"));
-    BtnAffImpression->setToolTip(Texte("EcnAffSaisieReleveImpression"));
+    BtnAffImpression->setToolTip(TexteEcnAffSaisieReleve("EcnAffSaisieReleveImpression"));
     const bool visibles[] = {
         pages.Inscrite(kPageReleveMaquettes) && AdministrationEcrans.AutoriseModifMaquetteReleve(),
         pages.Inscrite(kPageReleveEleve) && PeutConsulterReleves(),
@@ -126,7 +126,7 @@ void TFicheAffichageSaisieReleve::CBClasseGroupeAppreciationReleveChange(int ind
 
 bool InscrirePageReleve(int page, TVueCoquille routines) {
     if (!pages.Inscrire(page, std::move(routines))) return false;
-    if (FicheAffichageSaisieReleve && choixAncre) FicheAffichageSaisieReleve->DisposerBoutons();
+    if (FicheAffichageSaisieReleve && choixAncreEcnAffSaisieReleve) FicheAffichageSaisieReleve->DisposerBoutons();
     return true;
 }
 
@@ -159,13 +159,13 @@ void SelectionnerPageReleve(int page) {
 void MasquerPagesReleve() { AfficherPageReleve(kPageReleveAucune, 0); }
 
 void AfficherPanelSaisieReleve(QWidget* hote) {
-    if (choixAncre) return;
+    if (choixAncreEcnAffSaisieReleve) return;
     if (FicheAffichageSaisieReleve) {
         DesinscrireFicheOuverte(FicheAffichageSaisieReleve);
         delete FicheAffichageSaisieReleve;
         FicheAffichageSaisieReleve = nullptr;
     }
-    choixAncre = true;
+    choixAncreEcnAffSaisieReleve = true;
     // the marks tab gives each page a list area beside its host, named after it
     QWidget* parent = hote ? hote->parentWidget() : nullptr;
     listesReleve = parent ? parent->findChild<QWidget*>(hote->objectName() + "Liste", Qt::FindDirectChildrenOnly) : nullptr;
@@ -179,10 +179,10 @@ void AfficherPanelSaisieReleve(QWidget* hote) {
     }
     f->PanelClasseGroupeAppreciationReleve->hide();
     if (hote) {
-        if (!suiviHote) suiviHote = new SuiviTailleHote([] {
-                if (choixAncre) DimensionnerPanelSaisieReleve();
+        if (!suiviHoteEcnAffSaisieReleve) suiviHoteEcnAffSaisieReleve = new SuiviTailleHote([] {
+                if (choixAncreEcnAffSaisieReleve) DimensionnerPanelSaisieReleve();
             });
-        hote->installEventFilter(suiviHote);
+        hote->installEventFilter(suiviHoteEcnAffSaisieReleve);
     }
     const int page = PageReleveCourante != kPageReleveAucune ? PageReleveCourante : PageReleveMemorisee;
     PageReleveCourante = kPageReleveAucune;
@@ -194,21 +194,21 @@ void AfficherPanelSaisieReleve(QWidget* hote) {
 
 void RetirerPanelSaisieReleve() {
     TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;
-    if (!choixAncre || !f) return;
+    if (!choixAncreEcnAffSaisieReleve || !f) return;
     QWidget* hote = f->PanelAffichageReleve->parentWidget();
-    if (hote && suiviHote) hote->removeEventFilter(suiviHote);
+    if (hote && suiviHoteEcnAffSaisieReleve) hote->removeEventFilter(suiviHoteEcnAffSaisieReleve);
     if (PageReleveCourante != kPageReleveAucune) PageReleveMemorisee = PageReleveCourante;
     MasquerPagesReleve();
     for (QWidget* p : {f->PanelAffichageReleve, f->PanelBoutonsReleve, f->PanelClasseGroupeAppreciationReleve}) {
         p->hide();
         p->setParent(f);
     }
-    choixAncre = false;
+    choixAncreEcnAffSaisieReleve = false;
     InscrireFicheOuverte(f, &FicheAffichageSaisieReleve);
 }
 
 void ActualiserPanelSaisieReleve(int32_t argument) {
-    if (!choixAncre) return;
+    if (!choixAncreEcnAffSaisieReleve) return;
     const int p = PageReleveCourante;
     switch (p) {
         case kPageReleveMaquettes:
@@ -230,7 +230,7 @@ void ActualiserPanelSaisieReleve(int32_t argument) {
 
 void DimensionnerPanelSaisieReleve() {
     TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;
-    if (!choixAncre || !f) return;
+    if (!choixAncreEcnAffSaisieReleve || !f) return;
     const int p = PageReleveCourante;
     pages.Redimensionner(p);
     QWidget* hote = f->PanelAffichageReleve->parentWidget();
@@ -249,7 +249,7 @@ void DimensionnerPanelSaisieReleve() {
     f->PanelBoutonsReleve->raise();
 }
 
-QWidget* PanelListesReleve() { return choixAncre ? listesReleve.data() : nullptr; }
+QWidget* PanelListesReleve() { return choixAncreEcnAffSaisieReleve ? listesReleve.data() : nullptr; }
 
 void AfficherChoixClasseGroupeReleve() {
     TFicheAffichageSaisieReleve* f = FicheAffichageSaisieReleve;
@@ -266,7 +266,7 @@ void MasquerChoixClasseGroupeReleve() {
 void InitialiserPagesReleve() {
     PageReleveCourante = kPageReleveAucune;
     PageReleveMemorisee = kPageReleveEleve;
-    choixAncre = false;
+    choixAncreEcnAffSaisieReleve = false;
     InscrireEcranNotes(1, TPageDonnees{0, 0, [](QWidget* hote, int32_t) { AfficherPanelSaisieReleve(hote); },
                                        RetirerPanelSaisieReleve,
                                        [](int32_t a, int32_t, int32_t) { ActualiserPanelSaisieReleve(a); },
@@ -274,14 +274,14 @@ void InitialiserPagesReleve() {
 }
 
 void FinaliserPagesReleve() {
-    if (choixAncre) RetirerPanelSaisieReleve();
+    if (choixAncreEcnAffSaisieReleve) RetirerPanelSaisieReleve();
     if (FicheAffichageSaisieReleve) {
         DesinscrireFicheOuverte(FicheAffichageSaisieReleve);
         delete FicheAffichageSaisieReleve;
         FicheAffichageSaisieReleve = nullptr;
     }
-    delete suiviHote;
-    suiviHote = nullptr;
+    delete suiviHoteEcnAffSaisieReleve;
+    suiviHoteEcnAffSaisieReleve = nullptr;
     pages.Vider();
     arguments = {};
     PageReleveCourante = kPageReleveAucune;

@@ -47,20 +47,20 @@ std::function<bool(std::string& texte)> ChoisirAppreciationAAffecter;
 
 namespace {
 
-constexpr int kLongueurAppreciation = 255;
+constexpr int kLongueurAppreciationEcnAppreciationReleve = 255;
 const vcl::TColor kGrisNonModifiable = vcl::TColor(226 | (226 << 8) | (226 << 16));
-bool pageAffichee = false;
+bool pageAfficheeEcnAppreciationReleve = false;
 std::unique_ptr<TDataCopieAppreciation> copie;
 
-QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
-int ClasseLargeur() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4; }
-int HauteurLigneTexte() {
+QString TexteEcnAppreciationReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+int ClasseLargeurEcnAppreciationReleve() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4; }
+int HauteurLigneTexteEcnAppreciationReleve() {
     const int c = DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseHauteur : 4;
     return c <= 3 ? 14 : 16;
 }
-uint32_t PeriodeReleve() { return AffichagePeriodes.PeriodeAffichee; }
+uint32_t PeriodeReleveEcnAppreciationReleve() { return AffichagePeriodes.PeriodeAffichee; }
 
-LigneAppreciationReleve* LigneDeRang(int rang) {
+LigneAppreciationReleve* LigneDeRangEcnAppreciationReleve(int rang) {
     auto& lignes = LignesAppreciationReleve();
     return rang >= 0 && size_t(rang) < lignes.size() ? &lignes[size_t(rang)] : nullptr;
 }
@@ -76,7 +76,7 @@ bool ClasseMontreAppreciations(uint32_t classe) {
 }
 
 // The classes the selection of the resource view shown stands for.
-std::vector<uint32_t> ClassesChoisies(bool parGroupes, uint32_t service) {
+std::vector<uint32_t> ClassesChoisiesEcnAppreciationReleve(bool parGroupes, uint32_t service) {
     std::vector<uint32_t> classes;
     if (!parGroupes) {
         for (uint32_t c : SelectionRessources[kVueRessourceClasses].OrdreSelection()) classes.push_back(c);
@@ -95,24 +95,24 @@ std::vector<uint32_t> ClassesChoisies(bool parGroupes, uint32_t service) {
 
 // The appraisal of a row written: replaced, deleted when empty, created when missing and not empty.
 // False when a creation failed.
-bool EcrireAppreciation(const LigneAppreciationReleve& l, const std::string& texte) {
-    if (AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, PeriodeReleve())) {
+bool EcrireAppreciationEcnAppreciationReleve(const LigneAppreciationReleve& l, const std::string& texte) {
+    if (AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, PeriodeReleveEcnAppreciationReleve())) {
         if (texte.empty()) SupprimerAppreciation();
         else ModifierIntituleAppreciation(texte);
         return true;
     }
     if (texte.empty()) return true;
-    return CreerAppreciation(l.Eleve, l.Classe, l.Service, kGenreReleve, PeriodeReleve(), texte);
+    return CreerAppreciation(l.Eleve, l.Classe, l.Service, kGenreReleve, PeriodeReleveEcnAppreciationReleve(), texte);
 }
 
 std::string TexteAppreciation(const LigneAppreciationReleve& l) {
-    if (!AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, PeriodeReleve())) return {};
+    if (!AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, PeriodeReleveEcnAppreciationReleve())) return {};
     std::string t;
     AppreciationTexteCourant(false, t);
     return t;
 }
 
-bool PeriodeClose(uint32_t classe) { return TesterClotureAppreciationsPeriodeClasse(PeriodeReleve(), classe); }
+bool PeriodeClose(uint32_t classe) { return TesterClotureAppreciationsPeriodeClasse(PeriodeReleveEcnAppreciationReleve(), classe); }
 void RefuserPeriodeClose() {
     QApplication::beep();
     AfficherMessage(true, TraduireCle("EcnAffAppreciationReleveSaisieImpossiblePeriodeCloturee"), "", gmSimple, mbOK);
@@ -157,7 +157,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     };
     auto cellule = [fond, this](std::function<std::string()> texte, bool eleve) {
         return [fond, texte, eleve, this](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
-            const LigneAppreciationReleve* ligne = LigneDeRang(LigneAppreciationReleveCourante());
+            const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(LigneAppreciationReleveCourante());
             if (!ligne) return;
             // with a main service chosen, the pupils' main rows are grey too
             bool griser = !ligne->Modifiable;
@@ -173,7 +173,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     };
     l->AjouterColonne("ColNomEleve", 120, titre("EcnAffAppreciationReleveEleve"), nullptr,
                       cellule([] {
-                          const LigneAppreciationReleve* ligne = LigneDeRang(LigneAppreciationReleveCourante());
+                          const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(LigneAppreciationReleveCourante());
                           return ligne && !ligne->EstServicePrincipal ? LireSousMatiereAppreciationReleve() : LireNomEleveAppreciationReleve();
                       }, true),
                       nullptr, "");
@@ -185,11 +185,11 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     l->AjouterColonne(
         "ColAffichageAppreciation", 100, titre("EcnAffApprecationReleveTitreAppreciation"), nullptr,
         [fond](TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState etat) {
-            const LigneAppreciationReleve* ligne = LigneDeRang(LigneAppreciationReleveCourante());
+            const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(LigneAppreciationReleveCourante());
             if (!ligne) return;
             fond(liste, etat, !ligne->Modifiable);
             liste->Canvas().FillRect(r);
-            const int h = HauteurLigneTexte();
+            const int h = HauteurLigneTexteEcnAppreciationReleve();
             for (int i = 0; i < int(ligne->LignesTexte.size()); ++i) {
                 vcl::TRect place = r;
                 place.Top = r.Top + 2 + i * h;
@@ -232,7 +232,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     l->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int x, int y) {
         auto* liste = ListeAppreciationReleve;
         const TListCoord c = liste->CelluleSousSouris(x, y);
-        const LigneAppreciationReleve* ligne = c.Y >= liste->FixedRows() ? LigneDeRang(c.Y - liste->FixedRows()) : nullptr;
+        const LigneAppreciationReleve* ligne = c.Y >= liste->FixedRows() ? LigneDeRangEcnAppreciationReleve(c.Y - liste->FixedRows()) : nullptr;
         const std::string colonne = c.X >= 0 ? liste->LireNomColonneAffichee(c.X + 1) : std::string();
         const bool interdit = ligne && !ligne->Modifiable &&
                               (colonne == "ColNbDevoirs" || colonne == "ColMoyenneEleve" || colonne == "ColAffichageAppreciation");
@@ -245,7 +245,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     BoutonAffectation->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     BoutonAffectation->resize(16, 16);
     BoutonAffectation->setCursor(Qt::PointingHandCursor);
-    BoutonAffectation->setToolTip(Texte("EcnAffAppreciationReleveAffecterUneApp"));
+    BoutonAffectation->setToolTip(TexteEcnAppreciationReleve("EcnAffAppreciationReleveAffecterUneApp"));
     QObject::connect(BoutonAffectation, &QToolButton::clicked, this, [this] { BoutonAffectationClick(); });
 
     const struct {
@@ -260,7 +260,7 @@ TFicheAppreciationReleve::TFicheAppreciationReleve() {
     for (const auto& m : moyennes) {
         *m.panneau = new QWidget(PanelAppreciationReleve);
         (*m.panneau)->setObjectName(m.nom);
-        *m.libelle = new QLabel(Texte(m.cle), *m.panneau);
+        *m.libelle = new QLabel(TexteEcnAppreciationReleve(m.cle), *m.panneau);
         *m.valeur = new QLabel(*m.panneau);
         (*m.valeur)->setObjectName(QString(m.nom) + "Valeur");
     }
@@ -275,7 +275,7 @@ TFicheAppreciationReleve::~TFicheAppreciationReleve() {
 
 void TFicheAppreciationReleve::DefinirHauteursLignes() {
     auto* l = ListeAppreciationReleve;
-    const int h = HauteurLigneTexte();
+    const int h = HauteurLigneTexteEcnAppreciationReleve();
     l->EcrireHauteurLigne(0, 2 * h + 4);
     const auto& lignes = LignesAppreciationReleve();
     for (size_t i = 0; i < lignes.size(); ++i) l->EcrireHauteurLigne(int(i) + l->FixedRows(), std::max(1, lignes[i].NombreLignes) * h + 4);
@@ -291,7 +291,7 @@ void TFicheAppreciationReleve::Actualiser() {
     if (!ParGroupes && SelectionRessources[kVueRessourceClasses].Nombre() == 0) {
         LibererLignesAppreciationReleve();
         montrer(false);
-        PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveSelectionnezUneClasse"));
+        PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveSelectionnezUneClasse"));
         return;
     }
     const std::vector<uint32_t>& services = SelectionServices.Services;
@@ -300,22 +300,22 @@ void TFicheAppreciationReleve::Actualiser() {
         montrer(false);
         if (services.empty()) {
             bool montree = false;
-            for (uint32_t c : ClassesChoisies(ParGroupes, 0)) montree = montree || ClasseMontreAppreciations(c);
+            for (uint32_t c : ClassesChoisiesEcnAppreciationReleve(ParGroupes, 0)) montree = montree || ClasseMontreAppreciations(c);
             PanelTitreAppreciationReleve->setText(
-                Texte(montree || ParGroupes ? "EcnAffAppreciationReleveSelectionnezUnService" : "EcnAffAppreciationReleveSansAppreciations"));
+                TexteEcnAppreciationReleve(montree || ParGroupes ? "EcnAffAppreciationReleveSelectionnezUnService" : "EcnAffAppreciationReleveSansAppreciations"));
         } else {
             PanelTitreAppreciationReleve->setText(QString::number(services.size()) + " " +
-                                                  Texte("EcnAffAppreciationReleveServiceSelectionnesPourImpression"));
+                                                  TexteEcnAppreciationReleve("EcnAffAppreciationReleveServiceSelectionnesPourImpression"));
         }
         return;
     }
     const uint32_t service = services.front();
-    if (!ServiceActifPourPeriodeDe(service, PeriodeReleve())) {
+    if (!ServiceActifPourPeriodeDe(service, PeriodeReleveEcnAppreciationReleve())) {
         LibererLignesAppreciationReleve();
         montrer(false);
         std::string periode;
-        RecupererNomPeriode(PeriodeReleve(), periode);
-        PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveServiceNotationInactif") + " " + win::ToQString(periode));
+        RecupererNomPeriode(PeriodeReleveEcnAppreciationReleve(), periode);
+        PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveServiceNotationInactif") + " " + win::ToQString(periode));
         return;
     }
     // the rows, wrapped at the appraisal column's width
@@ -350,13 +350,13 @@ void TFicheAppreciationReleve::Actualiser() {
         }
         return lignes;
     };
-    ConstruireLignesAppreciationReleve(service, PeriodeReleve(), false, ParGroupes);
+    ConstruireLignesAppreciationReleve(service, PeriodeReleveEcnAppreciationReleve(), false, ParGroupes);
     bool montree = false;
-    for (uint32_t c : ClassesChoisies(ParGroupes, service)) montree = montree || ClasseMontreAppreciations(c);
+    for (uint32_t c : ClassesChoisiesEcnAppreciationReleve(ParGroupes, service)) montree = montree || ClasseMontreAppreciations(c);
     if (!montree) {
         LibererLignesAppreciationReleve();
         montrer(false);
-        PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveSansAppreciations"));
+        PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveSansAppreciations"));
         return;
     }
     Service = service;
@@ -366,7 +366,7 @@ void TFicheAppreciationReleve::Actualiser() {
     LabelMoyenneInf->setText(win::ToQString(LireMoyenneBasseAppreciationReleve()));
     LabelMoyenneSup->setText(win::ToQString(LireMoyenneHauteAppreciationReleve()));
     l->AfficherColonneNommee("ColNomClasse", ParGroupes);
-    CompterLignesAppreciationsReleve(PeriodeReleve());
+    CompterLignesAppreciationsReleve(PeriodeReleveEcnAppreciationReleve());
     l->DefinirNombreLignes(int(LignesAppreciationReleve().size()), 2, 0);
     DefinirHauteursLignes();
     std::string nom;
@@ -376,8 +376,8 @@ void TFicheAppreciationReleve::Actualiser() {
         if (StockageAllerAuRecord(s, service)) ServiceLibelleMatiere(nom);
     }
     const bool principal = EnteteAppreciationsReleve.SousMatiere == 0;
-    PanelTitreAppreciationReleve->setText(Texte("EcnAffAppreciationReleveAppreciationPourLe") + " " +
-                                          Texte(principal ? "EcnAffAppreciationReleveService" : "EcnAffAppreciationReleveSousService") +
+    PanelTitreAppreciationReleve->setText(TexteEcnAppreciationReleve("EcnAffAppreciationReleveAppreciationPourLe") + " " +
+                                          TexteEcnAppreciationReleve(principal ? "EcnAffAppreciationReleveService" : "EcnAffAppreciationReleveSousService") +
                                           " " + win::ToQString(nom));
     // the pupils selected elsewhere are selected again, on their first row
     l->ViderSelection();
@@ -400,16 +400,16 @@ void TFicheAppreciationReleve::ListeAppreciationReleveSurSelection() {
     std::vector<uint32_t>& eleves = ElevesCourants();
     eleves.clear();
     for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
-        if (const LigneAppreciationReleve* ligne = LigneDeRang(l->LigneSelectionnee(i) - 1))
+        if (const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(l->LigneSelectionnee(i) - 1))
             if (std::find(eleves.begin(), eleves.end(), ligne->Eleve) == eleves.end()) eleves.push_back(ligne->Eleve);
-    const LigneAppreciationReleve* courante = l->NombreLignesSelectionnees() ? LigneDeRang(l->LigneSelectionnee(1) - 1) : nullptr;
+    const LigneAppreciationReleve* courante = l->NombreLignesSelectionnees() ? LigneDeRangEcnAppreciationReleve(l->LigneSelectionnee(1) - 1) : nullptr;
     BoutonAffectation->setEnabled(!eleves.empty() && AdministrationEcrans.AccesModification() && courante && courante->Modifiable);
 }
 
 void TFicheAppreciationReleve::EditerAppreciation(int col, int row, uint8_t& touche, bool& continuer) {
     continuer = false;
     const int rang = row - ListeAppreciationReleve->FixedRows();
-    const LigneAppreciationReleve* ligne = LigneDeRang(rang);
+    const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(rang);
     if (!ligne || !ligne->Modifiable) return;
     if (PeriodeClose(ligne->Classe)) {
         RefuserPeriodeClose();
@@ -418,15 +418,15 @@ void TFicheAppreciationReleve::EditerAppreciation(int col, int row, uint8_t& tou
     const LigneAppreciationReleve l = *ligne;
     std::string texte = TexteAppreciation(l);
     TypeToucheDeValidation t = tvAucune;
-    const bool valide = SaisirTexteRicheDansCelluleListe(*ListeAppreciationReleve, col, row, kLongueurAppreciation, false, false,
+    const bool valide = SaisirTexteRicheDansCelluleListe(*ListeAppreciationReleve, col, row, kLongueurAppreciationEcnAppreciationReleve, false, false,
                                                          true, TesterToucheNavigation, t, texte);
     touche = t;
     if (!valide) return;
-    if (!EcrireAppreciation(l, texte.substr(0, kLongueurAppreciation))) {
+    if (!EcrireAppreciationEcnAppreciationReleve(l, texte.substr(0, kLongueurAppreciationEcnAppreciationReleve))) {
         touche = tvAucune;
         return;
     }
-    if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleve());
+    if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleveEcnAppreciationReleve());
     FichierBaseDonnees.MarquerBaseModifiee();
     DefinirHauteursLignes();
     ListeAppreciationReleve->Invalidate();
@@ -436,7 +436,7 @@ void TFicheAppreciationReleve::EditerAppreciation(int col, int row, uint8_t& tou
 void TFicheAppreciationReleve::BoutonAffectationClick() {
     auto* l = ListeAppreciationReleve;
     if (TerminerSaisieEnCours(false)) return;
-    const LigneAppreciationReleve* courante = l->NombreLignesSelectionnees() ? LigneDeRang(l->LigneSelectionnee(1) - 1) : nullptr;
+    const LigneAppreciationReleve* courante = l->NombreLignesSelectionnees() ? LigneDeRangEcnAppreciationReleve(l->LigneSelectionnee(1) - 1) : nullptr;
     if (!courante || !courante->Modifiable) return;
     if (PeriodeClose(courante->Classe)) {
         RefuserPeriodeClose();
@@ -451,20 +451,20 @@ void TFicheAppreciationReleve::BoutonAffectationClick() {
         vcl::TRect r;
         const int col = l->LirePositionAfficheeColonne(l->LireNumeroColonne("ColAffichageAppreciation")) - 1;
         l->RectangleCellule(col, 0, r);
-        r.Bottom = r.Top + 3 * HauteurLigneTexte() + 4;
+        r.Bottom = r.Top + 3 * HauteurLigneTexteEcnAppreciationReleve() + 4;
         TypeToucheDeValidation t = tvAucune;
-        accepte = SaisirTexteRicheDansRectangleListe(*l, r, -1, kLongueurAppreciation, false, false, true, TesterToucheEntree, t, texte);
+        accepte = SaisirTexteRicheDansRectangleListe(*l, r, -1, kLongueurAppreciationEcnAppreciationReleve, false, false, true, TesterToucheEntree, t, texte);
     }
     if (!accepte) return;
-    texte = texte.substr(0, kLongueurAppreciation);
+    texte = texte.substr(0, kLongueurAppreciationEcnAppreciationReleve);
     std::vector<int> rangs;
     for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i) rangs.push_back(l->LigneSelectionnee(i) - 1);
     std::sort(rangs.begin(), rangs.end());
     for (int rang : rangs) {
-        const LigneAppreciationReleve* ligne = LigneDeRang(rang);
+        const LigneAppreciationReleve* ligne = LigneDeRangEcnAppreciationReleve(rang);
         if (!ligne || !ligne->Modifiable || PeriodeClose(ligne->Classe)) continue;
-        EcrireAppreciation(*ligne, texte);
-        if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleve());
+        EcrireAppreciationEcnAppreciationReleve(*ligne, texte);
+        if (AllerLigneAppreciationReleve(rang)) CompterLignesAppreciationReleve(1, PeriodeReleveEcnAppreciationReleve());
     }
     FichierBaseDonnees.MarquerBaseModifiee();
     DefinirHauteursLignes();
@@ -502,8 +502,8 @@ void TFicheAppreciationReleve::LancerLeCorrecteur() {
             if (d.Suivante()) arret = d.exec() == QDialog::Rejected;
         }
         AddictRichEditCorrecteur->hide();
-        const std::string apres = win::FromQString(AddictRichEditCorrecteur->toPlainText()).substr(0, kLongueurAppreciation);
-        if (apres != avant && AppreciationTrouver(ligne.Service, ligne.Eleve, kGenreReleve, ligne.Classe, PeriodeReleve())) {
+        const std::string apres = win::FromQString(AddictRichEditCorrecteur->toPlainText()).substr(0, kLongueurAppreciationEcnAppreciationReleve);
+        if (apres != avant && AppreciationTrouver(ligne.Service, ligne.Eleve, kGenreReleve, ligne.Classe, PeriodeReleveEcnAppreciationReleve())) {
             ModifierIntituleAppreciation(apres);
             FichierBaseDonnees.MarquerBaseModifiee();
         }
@@ -515,7 +515,7 @@ void TFicheAppreciationReleve::LancerLeCorrecteur() {
 
 void TFicheAppreciationReleve::Disposer() {
     auto* l = ListeAppreciationReleve;
-    const int classe = std::clamp(ClasseLargeur(), 1, 6) - 1;
+    const int classe = std::clamp(ClasseLargeurEcnAppreciationReleve(), 1, 6) - 1;
     static const int eleve[] = {100, 100, 140, 200, 250, 310}, nomClasse[] = {40, 40, 40, 50, 60, 70},
                      notes[] = {45, 45, 40, 40, 50, 50}, moyenne[] = {40, 40, 35, 40, 45, 45},
                      appreciation[] = {300, 400, 400, 500, 600, 700};
@@ -556,7 +556,7 @@ void TFicheAppreciationReleve::Disposer() {
 // ---- page entry points
 
 void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) {
-    if (pageAffichee) return;
+    if (pageAfficheeEcnAppreciationReleve) return;
     if (FicheAppreciationReleve) {
         DesinscrireFicheOuverte(FicheAppreciationReleve);
         delete FicheAppreciationReleve;
@@ -564,7 +564,7 @@ void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) {
     }
     auto* f = new TFicheAppreciationReleve;
     FicheAppreciationReleve = f;
-    pageAffichee = true;
+    pageAfficheeEcnAppreciationReleve = true;
     f->ParGroupes = genre == 4;
     f->PanelAppreciationReleve->hide();
     f->PanelAppreciationReleve->setParent(hote);
@@ -585,7 +585,7 @@ void AfficherPanelAppreciationReleve(QWidget* hote, int32_t genre) {
 
 void RetirerPanelAppreciationReleve() {
     TFicheAppreciationReleve* f = FicheAppreciationReleve;
-    if (!pageAffichee || !f) return;
+    if (!pageAfficheeEcnAppreciationReleve || !f) return;
     copie.reset();
     f->PanelAppreciationReleve->hide();
     LibererLignesAppreciationReleve();
@@ -593,20 +593,20 @@ void RetirerPanelAppreciationReleve() {
     MasquerChoixClasseGroupeReleve();
     if (ListeServicesSelectionAncree()) RetirerListeServicesSelection();
     f->PanelAppreciationReleve->setParent(f);
-    pageAffichee = false;
+    pageAfficheeEcnAppreciationReleve = false;
     InscrireFicheOuverte(f, &FicheAppreciationReleve);
     DeselectionnerVueRessource();
 }
 
-bool PanelAppreciationReleveAffiche() { return pageAffichee && FicheAppreciationReleve; }
+bool PanelAppreciationReleveAffiche() { return pageAfficheeEcnAppreciationReleve && FicheAppreciationReleve; }
 
 void ActualiserPanelAppreciationReleve() {
-    if (pageAffichee && FicheAppreciationReleve) FicheAppreciationReleve->Actualiser();
+    if (pageAfficheeEcnAppreciationReleve && FicheAppreciationReleve) FicheAppreciationReleve->Actualiser();
 }
 
 void DimensionnerPanelAppreciationReleve() {
     TFicheAppreciationReleve* f = FicheAppreciationReleve;
-    if (!pageAffichee || !f) return;
+    if (!pageAfficheeEcnAppreciationReleve || !f) return;
     QWidget* hote = f->PanelAppreciationReleve->parentWidget();
     if (hote) f->PanelAppreciationReleve->setGeometry(0, 0, hote->width(), hote->height());
     f->Disposer();
@@ -614,18 +614,18 @@ void DimensionnerPanelAppreciationReleve() {
 
 void CopierAppreciationsReleve() {
     TFicheAppreciationReleve* f = FicheAppreciationReleve;
-    if (!pageAffichee || !f || !f->Service) return;
+    if (!pageAfficheeEcnAppreciationReleve || !f || !f->Service) return;
     TTableStockage* s = UniteServices().Table();
     TPositionSauvee garde(s);
     if (!StockageAllerAuRecord(s, f->Service)) return;
     copie = std::make_unique<TDataCopieAppreciation>(ServiceCourant().Classe, ServiceCourant().Groupe, f->Service);
-    copie->DefinirCible(f->Service, PeriodeReleve());
-    copie->PeriodeSource = PeriodeReleve();
+    copie->DefinirCible(f->Service, PeriodeReleveEcnAppreciationReleve());
+    copie->PeriodeSource = PeriodeReleveEcnAppreciationReleve();
 }
 
 void CollerAppreciationsReleve() {
     TFicheAppreciationReleve* f = FicheAppreciationReleve;
-    if (!pageAffichee || !f || !f->Service || !copie) return;
+    if (!pageAfficheeEcnAppreciationReleve || !f || !f->Service || !copie) return;
     uint32_t classe = 0, groupe = 0;
     {
         TTableStockage* s = UniteServices().Table();
@@ -635,7 +635,7 @@ void CollerAppreciationsReleve() {
         groupe = ServiceCourant().Groupe;
     }
     if (!copie->PeutColler(f->Service, classe, groupe)) return;
-    copie->DefinirCible(f->Service, PeriodeReleve());
+    copie->DefinirCible(f->Service, PeriodeReleveEcnAppreciationReleve());
     if (copie->Coller()) {
         AfficherMessage(true, TraduireCle("EcnAffAppreciationReleveCollerAppreciationsImpossible"), "", gmSimple, mbOK);
         return;
@@ -645,7 +645,7 @@ void CollerAppreciationsReleve() {
 }
 
 void InitialiserAppreciationReleveEcran() {
-    pageAffichee = false;
+    pageAfficheeEcnAppreciationReleve = false;
     for (int page : {kPageReleveServicesClasses, kPageReleveServicesGroupes}) {
         TVueCoquille v;
         v.Activer = [page](QWidget* hote, int32_t) { AfficherPanelAppreciationReleve(hote, page); };
@@ -655,7 +655,7 @@ void InitialiserAppreciationReleveEcran() {
         InscrirePageReleve(page, std::move(v));
     }
     RegistreCoquille().AjouterCrochet(kCrochetActualiserPanelAppreciationReleve, [](uint32_t) { ActualiserPanelAppreciationReleve(); });
-    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAppreciationReleve", [] { return pageAffichee && FicheAppreciationReleve; },
+    RegistreCoquille().AjouterRepondeur("BtnCorrecteur", {"FicheAppreciationReleve", [] { return pageAfficheeEcnAppreciationReleve && FicheAppreciationReleve; },
                                                           [](int32_t) {
                                                               if (FicheAppreciationReleve) FicheAppreciationReleve->LancerLeCorrecteur();
                                                           }});
@@ -667,7 +667,7 @@ void InitialiserAppreciationReleveEcran() {
     } commandes[] = {{"CmdCopierAppreciation", "EcnCmdCopierAppreciationsReleve", 20, CopierAppreciationsReleve},
                      {"CmdCollerAppreciation", "EcnCmdCollerAppreciationsReleve", 21, CollerAppreciationsReleve}};
     for (const auto& c : commandes) {
-        TRepondeurCoquille r{"FicheAppreciationReleve", [] { return pageAffichee && FicheAppreciationReleve && FicheAppreciationReleve->Service; },
+        TRepondeurCoquille r{"FicheAppreciationReleve", [] { return pageAfficheeEcnAppreciationReleve && FicheAppreciationReleve && FicheAppreciationReleve->Service; },
                              [executer = c.executer](int32_t) { executer(); }};
         if (!RegistreCoquille().Commande(c.id)) {
             TCommandeCoquille commande;
@@ -689,7 +689,7 @@ void FinaliserAppreciationReleveEcran() {
         FicheAppreciationReleve = nullptr;
     }
     copie.reset();
-    pageAffichee = false;
+    pageAfficheeEcnAppreciationReleve = false;
 }
 
 } // namespace tvl

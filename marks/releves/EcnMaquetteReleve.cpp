@@ -47,13 +47,13 @@ namespace {
 constexpr uint32_t kIndexNomMaquette = 2;
 constexpr int kLongueurSaisieNom = 17, kLongueurNomMaquette = 16;
 const QColor kCouleurSurlignage(255, 255, 128); // 0x0080FFFF
-bool pageAffichee = false;
+bool pageAfficheeEcnMaquetteReleve = false;
 
-TTableStockage* T() { return UniteMaquettesReleve().Table(); }
-QString Texte(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+TTableStockage* T_EcnMaquetteReleve() { return UniteMaquettesReleve().Table(); }
+QString TexteEcnMaquetteReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 QString Brut(const char* texte) { return QString::fromUtf8(texte); }
 
-std::string Rogner(const std::string& s) {
+std::string RognerEcnMaquetteReleve(const std::string& s) {
     const size_t d = s.find_first_not_of(' ');
     if (d == std::string::npos) return {};
     return s.substr(d, s.find_last_not_of(' ') - d + 1);
@@ -88,9 +88,9 @@ constexpr uint32_t kOptionsParTag[21] = {
 // The template shown, read from the table (its cursor put back).
 MaquetteReleve Lue(uint32_t maquette) {
     MaquetteReleve r{};
-    if (!T() || !maquette) return r;
-    TPositionSauvee position(T());
-    if (StockageAllerAuRecord(T(), maquette)) r = MaquetteReleveCourante();
+    if (!T_EcnMaquetteReleve() || !maquette) return r;
+    TPositionSauvee position(T_EcnMaquetteReleve());
+    if (StockageAllerAuRecord(T_EcnMaquetteReleve(), maquette)) r = MaquetteReleveCourante();
     return r;
 }
 bool OptionLue(const MaquetteReleve& r, uint32_t option) {
@@ -99,14 +99,14 @@ bool OptionLue(const MaquetteReleve& r, uint32_t option) {
 
 // The template's record at that position of the name index (from 1), 0 none.
 uint32_t MaquetteALaPosition(int position) {
-    if (!T() || position < 1) return 0;
-    TPositionSauvee garde(T());
-    return StockageAllerALaPosition(T(), kIndexNomMaquette, uint32_t(position)) ? StockageNumeroRecordCourant(T()) : 0;
+    if (!T_EcnMaquetteReleve() || position < 1) return 0;
+    TPositionSauvee garde(T_EcnMaquetteReleve());
+    return StockageAllerALaPosition(T_EcnMaquetteReleve(), kIndexNomMaquette, uint32_t(position)) ? StockageNumeroRecordCourant(T_EcnMaquetteReleve()) : 0;
 }
-int PositionDe(uint32_t maquette) {
-    if (!T() || !maquette) return 0;
-    TPositionSauvee garde(T());
-    return int(StockagePositionDuRecord(T(), maquette, kIndexNomMaquette));
+int PositionDeEcnMaquetteReleve(uint32_t maquette) {
+    if (!T_EcnMaquetteReleve() || !maquette) return 0;
+    TPositionSauvee garde(T_EcnMaquetteReleve());
+    return int(StockagePositionDuRecord(T_EcnMaquetteReleve(), maquette, kIndexNomMaquette));
 }
 
 // A teacher changes only the templates of the classes he is a head teacher of.
@@ -125,7 +125,7 @@ bool MaquetteDuProfesseur(uint32_t maquette) {
     return trouvee;
 }
 
-void Message(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
+void MessageEcnMaquetteReleve(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK); }
 
 // The preview's size by width class, portrait.
 QSize TailleApercu() {
@@ -140,7 +140,7 @@ int LargeurListeModeles() {
     return classe <= 3 ? 120 : 140;
 }
 
-QCheckBox* Case(QWidget* parent, const char* nom, const QString& texte, int tag) {
+QCheckBox* CaseEcnMaquetteReleve(QWidget* parent, const char* nom, const QString& texte, int tag) {
     auto* c = new QCheckBox(texte, parent);
     c->setObjectName(nom);
     c->setProperty("Tag", tag);
@@ -189,7 +189,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     PanelTitreModeles = new QLabel(PanelModeles);
     PanelTitreModeles->setObjectName("PanelTitreModeles");
     PanelTitreModeles->setAutoFillBackground(true);
-    PanelTitreModeles->setText(" " + Texte("EcnAffMaquetteReleveTitreMaquette"));
+    PanelTitreModeles->setText(" " + TexteEcnMaquetteReleve("EcnAffMaquetteReleveTitreMaquette"));
     {
         QPalette pal = PanelTitreModeles->palette();
         // the colour of the tab shown (0x00BBGGRR); none outside the main window
@@ -244,7 +244,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         },
         "");
     auto allerA = [this](TListCoord c) {
-        return T() && StockageAllerALaPosition(T(), kIndexNomMaquette, uint32_t(c.Y - ListeModeles->FixedRows() + 1));
+        return T_EcnMaquetteReleve() && StockageAllerALaPosition(T_EcnMaquetteReleve(), kIndexNomMaquette, uint32_t(c.Y - ListeModeles->FixedRows() + 1));
     };
     ListeModeles->SurAccederAuPremier = [allerA](vcl::TObject*, TListCoord c) {
         allerA(c);
@@ -254,8 +254,8 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         allerA(c);
         return false;
     };
-    ListeModeles->SurSauverPointeurs = [](vcl::TObject*) { StockageSauverPosition(T()); };
-    ListeModeles->SurRestaurerPointeurs = [](vcl::TObject*) { StockageRestaurerPosition(T()); };
+    ListeModeles->SurSauverPointeurs = [](vcl::TObject*) { StockageSauverPosition(T_EcnMaquetteReleve()); };
+    ListeModeles->SurRestaurerPointeurs = [](vcl::TObject*) { StockageRestaurerPosition(T_EcnMaquetteReleve()); };
     ListeModeles->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string nom;
         MaquetteReleveLireNom(nom);
@@ -299,32 +299,32 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     TabOrdreMatieres->setObjectName("TabOrdreMatieres");
     TabPied = new QWidget;
     TabPied->setObjectName("TabPied");
-    OngletParametresReleve->addTab(TabEnTete, Texte("EcnAffMaquetteReleveTabEnTete"));
-    OngletParametresReleve->addTab(TabCorps, Texte("EcnAffMaquetteReleveTabCorps"));
+    OngletParametresReleve->addTab(TabEnTete, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabEnTete"));
+    OngletParametresReleve->addTab(TabCorps, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabCorps"));
     OngletParametresReleve->addTab(TabOrdreMatieres, Brut("Ordre des matières"));
-    OngletParametresReleve->addTab(TabPied, Texte("EcnAffMaquetteReleveTabPied"));
+    OngletParametresReleve->addTab(TabPied, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabPied"));
 
     auto* lEntete = new QVBoxLayout(TabEnTete);
-    GroupBoxEnTeteEts = Groupe(TabEnTete, "GroupBoxEnTeteEts", Texte("EcnAffMaquetteReleveEnteteEtab"));
-    CheckBoxEnteteEtablissement = Case(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement", Brut("En-tête de l'établissement"), 1);
+    GroupBoxEnTeteEts = Groupe(TabEnTete, "GroupBoxEnTeteEts", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEtab"));
+    CheckBoxEnteteEtablissement = CaseEcnMaquetteReleve(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement", Brut("En-tête de l'établissement"), 1);
     BtnPersonnaliser = new QPushButton(Brut("Personnaliser"), GroupBoxEnTeteEts);
     BtnPersonnaliser->setObjectName("BtnPersonnaliser");
     GroupBoxEnTeteEts->layout()->addWidget(CheckBoxEnteteEtablissement);
     GroupBoxEnTeteEts->layout()->addWidget(BtnPersonnaliser);
-    GroupBoxEnTeteEleve = Groupe(TabEnTete, "GroupBoxEnTeteEleve", Texte("EcnAffMaquetteReleveEnteteEleve"));
-    CheckBoxNoNational = Case(GroupBoxEnTeteEleve, "CheckBoxNoNational", Texte("EcnAffMaquetteReleveNoNational"), 2);
-    CheckBoxRegime = Case(GroupBoxEnTeteEleve, "CheckBoxRegime", Texte("EcnAffMaquetteReleveRegime"), 3);
-    CheckBoxRedoublant = Case(GroupBoxEnTeteEleve, "CheckBoxRedoublant", Texte("EcnAffMaquetteReleveRedoublant"), 4);
-    CheckBoxEtabPrecedent = Case(GroupBoxEnTeteEleve, "CheckBoxEtabPrecedent", Texte("EcnAffMaquetteReleveEtabPrecedent"), 5);
-    CheckBoxProfPrincipal = Case(GroupBoxEnTeteEleve, "CheckBoxProfPrincipal", Brut("Professeur principal"), 6);
-    CheckBoxAbsences = Case(GroupBoxEnTeteEleve, "CheckBoxAbsences", Texte("EcnAffMaquetteReleveAbsences"), 7);
-    CheckBoxRetards = Case(GroupBoxEnTeteEleve, "CheckBoxRetards", Texte("EcnAffMaquetteReleveRetards"), 8);
-    CheckBoxPhoto = Case(GroupBoxEnTeteEleve, "CheckBoxPhoto", Texte("EcnAffMaquetteReleveAjouterPhotoEleve"), 9);
+    GroupBoxEnTeteEleve = Groupe(TabEnTete, "GroupBoxEnTeteEleve", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEleve"));
+    CheckBoxNoNational = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxNoNational", TexteEcnMaquetteReleve("EcnAffMaquetteReleveNoNational"), 2);
+    CheckBoxRegime = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRegime", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRegime"), 3);
+    CheckBoxRedoublant = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRedoublant", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRedoublant"), 4);
+    CheckBoxEtabPrecedent = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxEtabPrecedent", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEtabPrecedent"), 5);
+    CheckBoxProfPrincipal = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxProfPrincipal", Brut("Professeur principal"), 6);
+    CheckBoxAbsences = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxAbsences", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAbsences"), 7);
+    CheckBoxRetards = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRetards", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRetards"), 8);
+    CheckBoxPhoto = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxPhoto", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAjouterPhotoEleve"), 9);
     for (QCheckBox* c : {CheckBoxNoNational, CheckBoxRegime, CheckBoxRedoublant, CheckBoxEtabPrecedent, CheckBoxProfPrincipal,
                          CheckBoxAbsences, CheckBoxRetards, CheckBoxPhoto})
         GroupBoxEnTeteEleve->layout()->addWidget(c);
-    GroupBoxAdresseEnvoi = Groupe(TabEnTete, "GroupBoxAdresseEnvoi", Texte("EcnAffMaquetteReleveAdresseEnvoi"));
-    CheckBoxAdresseEnvoi = Case(GroupBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", Texte("EcnAffMaquetteReleveImprimerAdresse"), 10);
+    GroupBoxAdresseEnvoi = Groupe(TabEnTete, "GroupBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAdresseEnvoi"));
+    CheckBoxAdresseEnvoi = CaseEcnMaquetteReleve(GroupBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveImprimerAdresse"), 10);
     RadioButtonPrenomNom = new QRadioButton(Brut("Prénom + Nom"), GroupBoxAdresseEnvoi);
     RadioButtonPrenomNom->setObjectName("RadioButtonPrenomNom");
     RadioButtonNomPrenom = new QRadioButton(Brut("Nom + Prénom"), GroupBoxAdresseEnvoi);
@@ -335,27 +335,27 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     lEntete->addStretch();
 
     auto* lCorps = new QVBoxLayout(TabCorps);
-    GroupBoxDetailMoyennes = Groupe(TabCorps, "GroupBoxDetailMoyennes", Texte("EcnAffMaquetteReleveMoyennesDevoirs"));
-    CheckBoxMoyenneDevoirs = Case(GroupBoxDetailMoyennes, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11);
+    GroupBoxDetailMoyennes = Groupe(TabCorps, "GroupBoxDetailMoyennes", TexteEcnMaquetteReleve("EcnAffMaquetteReleveMoyennesDevoirs"));
+    CheckBoxMoyenneDevoirs = CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11);
     CheckBoxMoyennesInfEtSup =
-        Case(GroupBoxDetailMoyennes, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12);
+        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12);
     CheckBoxMoyenneAnnuelle =
-        Case(GroupBoxDetailMoyennes, "CheckBoxMoyenneAnnuelle", Brut("la moyenne annuelle et son détail par période"), 13);
+        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneAnnuelle", Brut("la moyenne annuelle et son détail par période"), 13);
     CheckBoxCentrerMoyenne =
-        Case(GroupBoxDetailMoyennes, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14);
+        CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14);
     for (QCheckBox* c : {CheckBoxMoyenneDevoirs, CheckBoxMoyennesInfEtSup, CheckBoxMoyenneAnnuelle, CheckBoxCentrerMoyenne})
         GroupBoxDetailMoyennes->layout()->addWidget(c);
-    GroupBoxDetailDevoirs = Groupe(TabCorps, "GroupBoxDetailDevoirs", Texte("EcnAffMaquetteReleveDetailDevoirs"));
-    CheckBoxComentaireDevoir = Case(GroupBoxDetailDevoirs, "CheckBoxComentaireDevoir",
+    GroupBoxDetailDevoirs = Groupe(TabCorps, "GroupBoxDetailDevoirs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveDetailDevoirs"));
+    CheckBoxComentaireDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxComentaireDevoir",
                                     Brut("le commentaire du devoir (uniquement à l'impression)"), 15);
-    CheckBoxCoefficientDevoir = Case(GroupBoxDetailDevoirs, "CheckBoxCoefficientDevoir",
+    CheckBoxCoefficientDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxCoefficientDevoir",
                                      Brut("le coefficient et le barême (si différent de 20) du devoir"), 16);
-    CheckBoxDateDevoir = Case(GroupBoxDetailDevoirs, "CheckBoxDateDevoir", Brut("la date du devoir"), 17);
+    CheckBoxDateDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxDateDevoir", Brut("la date du devoir"), 17);
     for (QCheckBox* c : {CheckBoxComentaireDevoir, CheckBoxCoefficientDevoir, CheckBoxDateDevoir}) GroupBoxDetailDevoirs->layout()->addWidget(c);
-    GroupBoxAppreciationsProfs = Groupe(TabCorps, "GroupBoxAppreciationsProfs", Texte("EcnAffMaquetteReleveAppreciationsProfs"));
+    GroupBoxAppreciationsProfs = Groupe(TabCorps, "GroupBoxAppreciationsProfs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAppreciationsProfs"));
     CheckBoxAppreciationService =
-        Case(GroupBoxAppreciationsProfs, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18);
-    CheckBoxAppreciationSousService = Case(GroupBoxAppreciationsProfs, "CheckBoxAppreciationSousService",
+        CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18);
+    CheckBoxAppreciationSousService = CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationSousService",
                                            Brut("Détailler les appréciations par sous-service"), 19);
     GroupBoxAppreciationsProfs->layout()->addWidget(CheckBoxAppreciationService);
     GroupBoxAppreciationsProfs->layout()->addWidget(CheckBoxAppreciationSousService);
@@ -379,7 +379,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
 
     auto* lPied = new QVBoxLayout(TabPied);
     GroupBoxPied = Groupe(TabPied, "GroupBoxPied", QString());
-    CheckBoxAppreciationPiedReleve = Case(GroupBoxPied, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20);
+    CheckBoxAppreciationPiedReleve = CaseEcnMaquetteReleve(GroupBoxPied, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20);
     GroupBoxPied->layout()->addWidget(CheckBoxAppreciationPiedReleve);
     lPied->addWidget(GroupBoxPied);
     lPied->addStretch();
@@ -408,7 +408,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         const QRect r = PanelApercuEtab->rect().adjusted(2, 2, -2, -14);
         if (!logo.isNull()) p.drawImage(r, logo);
         p.drawText(PanelApercuEtab->rect().adjusted(3, 0, -3, -2), Qt::AlignBottom | Qt::AlignLeft,
-                   Texte("EcnAffMaquetteReleveMaquetteVelmar"));
+                   TexteEcnMaquetteReleve("EcnAffMaquetteReleveMaquetteVelmar"));
     };
     PanelApercuEleve = new TPartieApercuReleve(ApercuEntete, "PanelApercuEleve");
     PanelApercuEleve->Texte = TraduireCle("EcnAffMaquetteReleveNomEleve") + "\n" + TraduireCle("EcnAffMaquetteReleveAnnee") + " - " +
@@ -481,13 +481,13 @@ void TFicheMaquetteReleve::RemplirListeModeles() {
     const int fixes = modifiable ? 2 : 1;
     if (ListeModeles->RowCount() <= fixes) ListeModeles->SetRowCount(fixes + 1);
     ListeModeles->SetFixedRows(fixes);
-    ListeModeles->DefinirNombreLignes(int(T() ? MaquettesReleveNombre() : 0), 2, 0);
+    ListeModeles->DefinirNombreLignes(int(T_EcnMaquetteReleve() ? MaquettesReleveNombre() : 0), 2, 0);
 }
 
 // Selecting a template: the tabs open to it when the user may change it; the controls follow it.
 void TFicheMaquetteReleve::ListeModelesSurSelection() {
     MaquetteChoisie = ListeModeles->NombreLignesSelectionnees() > 0 ? MaquetteALaPosition(ListeModeles->LigneSelectionnee(1)) : 0;
-    if (MaquetteChoisie && T()) StockageAllerAuRecord(T(), MaquetteChoisie);
+    if (MaquetteChoisie && T_EcnMaquetteReleve()) StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     const bool actifs = MaquetteChoisie != 0 && MaquetteDuProfesseur(MaquetteChoisie);
     OngletParametresReleve->setEnabled(actifs);
     BtnPortrait->setEnabled(actifs);
@@ -521,11 +521,11 @@ void TFicheMaquetteReleve::ChargerMaquette() {
 void TFicheMaquetteReleve::CheckBoxClick(QCheckBox* c) {
     if (ChargementEnCours) return;
     const int tag = c->property("Tag").toInt();
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T()) {
+    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
         ChargerMaquette();
         return;
     }
-    StockageAllerAuRecord(T(), MaquetteChoisie);
+    StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     const bool valeur = c->isChecked();
     if (!MaquetteReleveModifierOption(kOptionsParTag[tag], valeur)) {
         ChargerMaquette();
@@ -538,7 +538,7 @@ void TFicheMaquetteReleve::CheckBoxClick(QCheckBox* c) {
     } else if (tag == 18) {
         CheckBoxAppreciationSousService->setEnabled(valeur);
         if (!valeur && Lue(MaquetteChoisie).AfficherAppreciationParSousService) {
-            StockageAllerAuRecord(T(), MaquetteChoisie);
+            StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
             MaquetteReleveModifierAfficherAppreciationParSousService(false);
         }
         ChargementEnCours = true;
@@ -550,22 +550,22 @@ void TFicheMaquetteReleve::CheckBoxClick(QCheckBox* c) {
 
 void TFicheMaquetteReleve::RadioButtonPrenomNomClick() {
     if (ChargementEnCours) return;
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T()) {
+    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
         ChargerMaquette();
         return;
     }
-    StockageAllerAuRecord(T(), MaquetteChoisie);
+    StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     MaquetteReleveModifierAfficherPrenomNom(RadioButtonPrenomNom->isChecked());
     ChargerMaquette();
 }
 
 void TFicheMaquetteReleve::RBParametrageBulletinClick() {
     if (ChargementEnCours) return;
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T()) {
+    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
         ChargerMaquette();
         return;
     }
-    StockageAllerAuRecord(T(), MaquetteChoisie);
+    StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     MaquetteReleveModifierAppliquerOrdreMatiereBulletin(!RBParametrageNiveau->isChecked());
     ChargerMaquette();
     AdapterTailleEcran(true);
@@ -573,11 +573,11 @@ void TFicheMaquetteReleve::RBParametrageBulletinClick() {
 
 void TFicheMaquetteReleve::BtnPortraitMouseDown(bool portrait) {
     if (ChargementEnCours) return;
-    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T()) {
+    if (TerminerSaisieEnCours(false) || !MaquetteChoisie || !T_EcnMaquetteReleve()) {
         ChargerMaquette();
         return;
     }
-    StockageAllerAuRecord(T(), MaquetteChoisie);
+    StockageAllerAuRecord(T_EcnMaquetteReleve(), MaquetteChoisie);
     MaquetteReleveModifierOrientationPortrait(portrait);
     ChargerMaquette();
     Disposer();
@@ -586,7 +586,7 @@ void TFicheMaquetteReleve::BtnPortraitMouseDown(bool portrait) {
 void TFicheMaquetteReleve::OngletParametresReleveChange(int onglet) {
     OngletMaquetteReleveCourant = onglet;
     MAJApercuBulletin(nullptr);
-    if (onglet == 2 && pageAffichee && !DefinitionOrdreMatiereOuverte()) {
+    if (onglet == 2 && pageAfficheeEcnMaquetteReleve && !DefinitionOrdreMatiereOuverte()) {
         OuvrirDefinitionOrdreMatiere(PanelAffichageParametrageParMatiere, true);
         AdapterTailleEcran(true);
     }
@@ -668,19 +668,19 @@ void TFicheMaquetteReleve::DisposerApercu() {
         QFont f("Arial");
         f.setPixelSize(9);
         p.setFont(f);
-        p.drawText(QRect(2, 0, lMatieres, hTitre), Qt::AlignVCenter, Texte("EcnAffMaquetteReleveMaquetteMatieres"));
+        p.drawText(QRect(2, 0, lMatieres, hTitre), Qt::AlignVCenter, TexteEcnMaquetteReleve("EcnAffMaquetteReleveMaquetteMatieres"));
         int x = lMatieres;
         for (bool m : moyennes) {
             if (!m) continue;
             p.drawLine(x, 0, x, ApercuMatieres->height());
-            p.drawText(QRect(x, 0, lMoyenne, hTitre), Qt::AlignCenter, Texte("EcnAffMaquetteReleveMaquetteMoyenne"));
+            p.drawText(QRect(x, 0, lMoyenne, hTitre), Qt::AlignCenter, TexteEcnMaquetteReleve("EcnAffMaquetteReleveMaquetteMoyenne"));
             x += lMoyenne;
         }
         for (int r = 0; r < 5; ++r) {
             const int y = hTitre + r * hRang;
             p.drawLine(0, y, ApercuMatieres->width(), y);
             p.drawText(QRect(2, y, lMatieres - 2, hRang), Qt::AlignTop | Qt::AlignLeft,
-                       Texte("TvlConstMatiere") + " " + QString::number(r + 1) + "\n" + Texte("TvlConstEnseignant") + " " +
+                       TexteEcnMaquetteReleve("TvlConstMatiere") + " " + QString::number(r + 1) + "\n" + TexteEcnMaquetteReleve("TvlConstEnseignant") + " " +
                            QString::number(r + 1));
         }
     };
@@ -689,7 +689,7 @@ void TFicheMaquetteReleve::DisposerApercu() {
         f.setPixelSize(9);
         p.setFont(f);
         const int l = ApercuNotes->width() / 4;
-        p.drawText(QRect(0, 0, ApercuNotes->width(), hTitre), Qt::AlignCenter, Texte("EcnAffMaquetteReleveMaquetteNotes"));
+        p.drawText(QRect(0, 0, ApercuNotes->width(), hTitre), Qt::AlignCenter, TexteEcnMaquetteReleve("EcnAffMaquetteReleveMaquetteNotes"));
         for (int r = 0; r < 5; ++r) {
             const int y0 = hTitre + r * hRang;
             p.drawLine(0, y0, ApercuNotes->width(), y0);
@@ -700,7 +700,7 @@ void TFicheMaquetteReleve::DisposerApercu() {
                 int y = y0 + 1;
                 const int hl = 15;
                 if (commentaire) {
-                    p.drawText(QRect(x + 1, y, l - 2, hl), Qt::AlignCenter, Texte(col % 2 ? "TvlConstDM" : "TvlConstDS"));
+                    p.drawText(QRect(x + 1, y, l - 2, hl), Qt::AlignCenter, TexteEcnMaquetteReleve(col % 2 ? "TvlConstDM" : "TvlConstDS"));
                     y += hl;
                 }
                 if (date) {
@@ -723,7 +723,7 @@ void TFicheMaquetteReleve::DisposerApercu() {
         QFont f("Arial");
         f.setPixelSize(9);
         p.setFont(f);
-        p.drawText(QRect(0, 0, ApercuAppreciations->width(), hTitre), Qt::AlignCenter, Texte("EcnAffMaquetteReleveAppreciations"));
+        p.drawText(QRect(0, 0, ApercuAppreciations->width(), hTitre), Qt::AlignCenter, TexteEcnMaquetteReleve("EcnAffMaquetteReleveAppreciations"));
         p.drawLine(0, hTitre, ApercuAppreciations->width(), hTitre);
     };
     MAJApercuBulletin(nullptr);
@@ -758,7 +758,7 @@ void TFicheMaquetteReleve::Disposer() {
 // Creating (creation row) or renaming in place: trimmed, cut to 16; a name in use is refused.
 void TFicheMaquetteReleve::EditerNom(int col, int row, uint8_t& touche, bool& continuer) {
     continuer = false;
-    if (!T()) return;
+    if (!T_EcnMaquetteReleve()) return;
     const bool creation = ListeModeles->EtatSaisie & esCreation;
     const uint32_t maquette = creation ? 0 : MaquetteALaPosition(row - ListeModeles->FixedRows() + 1);
     if (!creation && (!maquette || maquette == MaquetteReleveStandard())) return;
@@ -769,13 +769,13 @@ void TFicheMaquetteReleve::EditerNom(int col, int row, uint8_t& touche, bool& co
                                                nullptr, t, texte);
     touche = t;
     if (!valide) return;
-    const std::string nom = Rogner(texte).substr(0, kLongueurNomMaquette);
+    const std::string nom = RognerEcnMaquetteReleve(texte).substr(0, kLongueurNomMaquette);
     if (nom.empty()) return;
     bool pris = false;
     if (creation) {
         pris = MaquettesReleveCreer(nom);
     } else {
-        StockageAllerAuRecord(T(), maquette);
+        StockageAllerAuRecord(T_EcnMaquetteReleve(), maquette);
         std::string ancien;
         MaquetteReleveLireNom(ancien);
         pris = ancien == nom || MaquetteReleveRenommer(nom);
@@ -787,30 +787,30 @@ void TFicheMaquetteReleve::EditerNom(int col, int row, uint8_t& touche, bool& co
     }
     if (!pris) {
         QApplication::beep();
-        Message("TvlConstNomDejaDansListe");
+        MessageEcnMaquetteReleve("TvlConstNomDejaDansListe");
         touche = tvAucune;
         RemplirListeModeles();
         return;
     }
-    const uint32_t choisie = creation ? StockageNumeroRecordCourant(T()) : maquette;
+    const uint32_t choisie = creation ? StockageNumeroRecordCourant(T_EcnMaquetteReleve()) : maquette;
     RemplirListeModeles();
     ListeModeles->ViderSelection();
-    ListeModeles->SelectionnerLigne(PositionDe(choisie));
+    ListeModeles->SelectionnerLigne(PositionDeEcnMaquetteReleve(choisie));
     ListeModelesSurSelection();
     continuer = FinSaisie == 0 || !(FinSaisie & (fsAbandonnee | fsSortie));
     ListeModeles->Invalidate();
 }
 
 void TFicheMaquetteReleve::ListeModelesSurSuppression() {
-    if (!T() || ListeModeles->NombreLignesSelectionnees() == 0) return;
+    if (!T_EcnMaquetteReleve() || ListeModeles->NombreLignesSelectionnees() == 0) return;
     const uint32_t maquette = MaquetteALaPosition(ListeModeles->LigneSelectionnee(1));
     if (!maquette) return;
     if (maquette == MaquetteReleveStandard()) {
-        Message("EcnAffMaquetteReleveImpossibleDeSupprimerStandard");
+        MessageEcnMaquetteReleve("EcnAffMaquetteReleveImpossibleDeSupprimerStandard");
     } else if (AfficherMessage(true, TraduireCle("EcnAffMaquetteReleveSuppressionConfirme"), "", gmConfirmation, mbOui | mbNon) ==
                vcl::mrYes) {
-        TPositionSauvee garde(T());
-        StockageAllerAuRecord(T(), maquette);
+        TPositionSauvee garde(T_EcnMaquetteReleve());
+        StockageAllerAuRecord(T_EcnMaquetteReleve(), maquette);
         MaquetteReleveSupprimer();
     }
     RemplirListeModeles();
@@ -822,7 +822,7 @@ void TFicheMaquetteReleve::ListeModelesSurSuppression() {
 // ---- page entry points
 
 void AfficherPanelMaquetteReleve(QWidget* hote) {
-    if (pageAffichee) return;
+    if (pageAfficheeEcnMaquetteReleve) return;
     if (FicheMaquetteReleve) {
         DesinscrireFicheOuverte(FicheMaquetteReleve);
         delete FicheMaquetteReleve;
@@ -830,14 +830,14 @@ void AfficherPanelMaquetteReleve(QWidget* hote) {
     }
     auto* f = new TFicheMaquetteReleve;
     FicheMaquetteReleve = f;
-    pageAffichee = true;
+    pageAfficheeEcnMaquetteReleve = true;
     f->PanelModeles->hide();
     f->PanelModeles->setParent(hote);
     f->RemplirListeModeles();
     // the template the table stands on, else the first one
-    uint32_t maquette = T() ? StockageNumeroRecordCourant(T()) : 0;
-    if (!maquette || !PositionDe(maquette)) maquette = MaquetteALaPosition(1);
-    if (maquette) f->ListeModeles->SelectionnerLigne(PositionDe(maquette));
+    uint32_t maquette = T_EcnMaquetteReleve() ? StockageNumeroRecordCourant(T_EcnMaquetteReleve()) : 0;
+    if (!maquette || !PositionDeEcnMaquetteReleve(maquette)) maquette = MaquetteALaPosition(1);
+    if (maquette) f->ListeModeles->SelectionnerLigne(PositionDeEcnMaquetteReleve(maquette));
     f->ListeModelesSurSelection();
     f->OngletParametresReleve->setCurrentIndex(OngletMaquetteReleveCourant >= 0 && OngletMaquetteReleveCourant <= 3 ? OngletMaquetteReleveCourant : 0);
     if (f->OngletParametresReleve->currentIndex() == 2) f->OngletParametresReleveChange(2);
@@ -847,29 +847,29 @@ void AfficherPanelMaquetteReleve(QWidget* hote) {
 
 void RetirerPanelMaquetteReleve() {
     TFicheMaquetteReleve* f = FicheMaquetteReleve;
-    if (!pageAffichee || !f) return;
+    if (!pageAfficheeEcnMaquetteReleve || !f) return;
     f->PanelModeles->hide();
     FermerDefinitionOrdreMatiere();
     f->PanelModeles->setParent(f);
-    pageAffichee = false;
+    pageAfficheeEcnMaquetteReleve = false;
     InscrireFicheOuverte(f, &FicheMaquetteReleve);
 }
 
 void ActualiserPanelMaquetteReleve() {
     TFicheMaquetteReleve* f = FicheMaquetteReleve;
-    if (!pageAffichee || !f) return;
+    if (!pageAfficheeEcnMaquetteReleve || !f) return;
     f->RemplirListeModeles();
     // the template may have gone on another station
-    if (f->MaquetteChoisie && !PositionDe(f->MaquetteChoisie)) f->ListeModeles->ViderSelection();
+    if (f->MaquetteChoisie && !PositionDeEcnMaquetteReleve(f->MaquetteChoisie)) f->ListeModeles->ViderSelection();
     f->ListeModelesSurSelection();
 }
 
 void DimensionnerPanelMaquetteReleve() {
-    if (pageAffichee && FicheMaquetteReleve) FicheMaquetteReleve->Disposer();
+    if (pageAfficheeEcnMaquetteReleve && FicheMaquetteReleve) FicheMaquetteReleve->Disposer();
 }
 
 void InitialiserMaquetteReleveEcran() {
-    pageAffichee = false;
+    pageAfficheeEcnMaquetteReleve = false;
     TVueCoquille v;
     v.Activer = [](QWidget* hote, int32_t) { AfficherPanelMaquetteReleve(hote); };
     v.Desactiver = RetirerPanelMaquetteReleve;
@@ -885,7 +885,7 @@ void FinaliserMaquetteReleveEcran() {
         delete FicheMaquetteReleve;
         FicheMaquetteReleve = nullptr;
     }
-    pageAffichee = false;
+    pageAfficheeEcnMaquetteReleve = false;
 }
 
 } // namespace tvl

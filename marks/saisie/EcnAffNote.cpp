@@ -90,8 +90,8 @@ public:
     }
 };
 
-TFicheAffichageNote* F() { return FicheAffichageNote; }
-std::string T(const char* cle) { return TraduireCle(cle); }
+TFicheAffichageNote* F_EcnAffNote() { return FicheAffichageNote; }
+std::string T_EcnAffNote(const char* cle) { return TraduireCle(cle); }
 
 bool SaisieNotesPermise() { return AccesEnModification() && AdministrationEcrans.AutoriseSaisieNotes(); }
 
@@ -172,7 +172,7 @@ bool LienDuDevoirPourLigne(uint32_t devoir, const LigneEleveGrille& l, RelationD
     return trouve;
 }
 
-void Refuser(const char* cle) { AfficherMessage(true, T(cle), "", gmSimple, mbOK); }
+void RefuserEcnAffNote(const char* cle) { AfficherMessage(true, T_EcnAffNote(cle), "", gmSimple, mbOK); }
 
 // Marking turned off for the service in the period: its link there says so (no link, no verdict).
 bool NotationInactive(uint32_t service, uint32_t periode) {
@@ -206,19 +206,19 @@ TFicheAffichageNote::TFicheAffichageNote() {
     PanelNote->SetBounds(0, 0, 1000, 600);
     PanelTitre = panneau(PanelNote, "PanelTitre");
     PanelTitre->SetBounds(5, 0, 990, 20);
-    BtnCreer = bouton(PanelTitre, "BtnCreer", T("EcnAffNotesBtnCreer"));
+    BtnCreer = bouton(PanelTitre, "BtnCreer", T_EcnAffNote("EcnAffNotesBtnCreer"));
     BtnCreer->SetBounds(0, 0, 110, 20);
     BtnCreer->setVisible(SaisieNotesPermise());
     PanelTitreNote = panneau(PanelTitre, "PanelTitreNote");
     PanelTitreNote->SetBounds(115, 0, 560, 20);
     PanelTitreNote->CoupeALaFin = true;
-    FixerTitreNote({T("EcnAffNotesLesServices"), T("EcnAffNotesLesServices"), T("EcnAffNotesLesServices")});
+    FixerTitreNote({T_EcnAffNote("EcnAffNotesLesServices"), T_EcnAffNote("EcnAffNotesLesServices"), T_EcnAffNote("EcnAffNotesLesServices")});
     BtnOrdreChronologique = bouton(PanelTitre, "BtnOrdreChronologique", "<");
     BtnOrdreChronologique->Tag = 1;
-    BtnOrdreChronologique->SetHint(T("EcnAffNotesAfficherOrdreChrono"));
+    BtnOrdreChronologique->SetHint(T_EcnAffNote("EcnAffNotesAfficherOrdreChrono"));
     BtnOrdreChronologiqueInverse = bouton(PanelTitre, "BtnOrdreChronologiqueInverse", ">");
     BtnOrdreChronologiqueInverse->Tag = 0;
-    BtnOrdreChronologiqueInverse->SetHint(T("EcnAffNotesAfficherOrdreNonChrono"));
+    BtnOrdreChronologiqueInverse->SetHint(T_EcnAffNote("EcnAffNotesAfficherOrdreNonChrono"));
     for (TButton* b : {BtnOrdreChronologique, BtnOrdreChronologiqueInverse}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -228,10 +228,10 @@ TFicheAffichageNote::TFicheAffichageNote() {
     BtnOrdreChronologique->SetBounds(680, 0, 24, 20);
     BtnOrdreChronologiqueInverse->SetBounds(705, 0, 24, 20);
     BtnParametresAffichage = bouton(PanelTitre, "BtnParametresAffichage", "...");
-    BtnParametresAffichage->SetHint(T("EcnAffNoteChangerLesColonnes"));
+    BtnParametresAffichage->SetHint(T_EcnAffNote("EcnAffNoteChangerLesColonnes"));
     BtnParametresAffichage->SetBounds(735, 0, 24, 20);
-    BtnOutil = bouton(PanelTitre, "BtnOutil", T("EcnAffNoteParametres"));
-    BtnOutil->SetHint(T("EcnAffNotesAfficherParam"));
+    BtnOutil = bouton(PanelTitre, "BtnOutil", T_EcnAffNote("EcnAffNoteParametres"));
+    BtnOutil->SetHint(T_EcnAffNote("EcnAffNotesAfficherParam"));
     BtnOutil->setCheckable(true);
     BtnOutil->SetBounds(765, 0, 90, 20);
     PanelAfficherColonnesSousServices = panneau(PanelTitre, "PanelAfficherColonnesSousServices");
@@ -240,14 +240,14 @@ TFicheAffichageNote::TFicheAffichageNote() {
     BtnAfficherColonnesSousServices =
         bouton(PanelAfficherColonnesSousServices, "BtnAfficherColonnesSousServices", EtatNotes.ColonnesSousServices ? "<<" : ">>");
     BtnAfficherColonnesSousServices->SetHint(
-        T(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
+        T_EcnAffNote(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
     BtnAfficherColonnesSousServices->SetBounds(0, 0, 24, 20);
 
     PanelGrilleNote = panneau(PanelNote, "PanelGrilleNote");
     ListeEleves = new TVyxSortedStringList(PanelGrilleNote);
     ListeEleves->SetName("ListeEleves");
     ListeEleves->SetNombreTris(1);
-    ListeEleves->DefinirLibelleTri(1, T("TvlConstTri"));
+    ListeEleves->DefinirLibelleTri(1, T_EcnAffNote("TvlConstTri"));
     auto* l = ListeEleves->Liste;
     l->SetDefaultRowHeight(kHauteurLigneAN);
     l->SetVyxOptions(AvecModification);
@@ -258,13 +258,13 @@ TFicheAffichageNote::TFicheAffichageNote() {
     ListeMoyennes->SetVyxOptions(0);
     ListeMoyennes->SetFixedRows(0);
     PanelMoyenneClasse = panneau(PanelGrilleNote, "PanelMoyenneClasse");
-    PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
+    PanelMoyenneClasse->SetCaption(T_EcnAffNote("EcnAffNoteMoyenneClasse") + " ");
     LabelMessage = new TLabel(PanelGrilleNote);
     LabelMessage->SetName("LabelMessage");
     StatusBarInfos = panneau(PanelGrilleNote, "StatusBarInfos");
     StatusTexte = new TLabel(StatusBarInfos);
     StatusTexte->SetName("StatusTexte");
-    StatusTexte->SetCaption(T("EcnAffNoteStatusNotationPossible"));
+    StatusTexte->SetCaption(T_EcnAffNote("EcnAffNoteStatusNotationPossible"));
     StatusDevoir = new TLabel(StatusBarInfos);
     StatusDevoir->SetName("StatusDevoir");
     StatusDevoir->Font().SetColor(clBlue);
@@ -272,7 +272,7 @@ TFicheAffichageNote::TFicheAffichageNote() {
     PanelOptions->Hide();
     PanelOptionsTop = panneau(PanelOptions, "PanelOptionsTop");
     BtnDetacher = bouton(PanelOptionsTop, "BtnDetacher", "^");
-    BtnDetacher->SetHint(T("EcnAffNoteDetacherOutils"));
+    BtnDetacher->SetHint(T_EcnAffNote("EcnAffNoteDetacherOutils"));
     PanelOptionsClient = new TPanneauFicheServiceAN(PanelOptions);
     PanelOptionsClient->SetName("PanelOptionsClient");
     auto* lo = new QVBoxLayout(PanelOptionsClient);
@@ -330,7 +330,7 @@ TFicheAffichageNote::TFicheAffichageNote() {
         OptionsNotes.ColonnesSousServices = EtatNotes.ColonnesSousServices;
         BtnAfficherColonnesSousServices->SetCaption(EtatNotes.ColonnesSousServices ? "<<" : ">>");
         BtnAfficherColonnesSousServices->SetHint(
-            T(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
+            T_EcnAffNote(EtatNotes.ColonnesSousServices ? "EcnAffNotesDesafficherColonnesSS" : "EcnAffNotesAfficherColonnesSS"));
         ActualiserAffichageNotes();
     };
     // The tools button and the detach button do not end an entry in progress.
@@ -424,14 +424,14 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
     const GrilleNotes& g = Grille;
     l->AjouterColonne("NomEleveAffNote", 120,
                       titre([&g] {
-                          return g.Lignes.size() == 1 ? T("EcnAffNoteLEleve")
-                                                      : std::to_string(g.Lignes.size()) + " " + T("TvlConstEleves");
+                          return g.Lignes.size() == 1 ? T_EcnAffNote("EcnAffNoteLEleve")
+                                                      : std::to_string(g.Lignes.size()) + " " + T_EcnAffNote("TvlConstEleves");
                       }),
                       nullptr, cellule([&g] { return TexteNomEleveLigne(g.Lignes[g.LigneCourante]); }, false), nullptr, "");
     l->AjouterColonne("NomClasseAffNote", 50,
-                      titre([&g] { return T(g.Lignes.size() == 1 ? "TvlConstClasse" : "TvlConstClasses"); }), nullptr,
+                      titre([&g] { return T_EcnAffNote(g.Lignes.size() == 1 ? "TvlConstClasse" : "TvlConstClasses"); }), nullptr,
                       cellule([&g] { return TexteClasseLigne(g.Lignes[g.LigneCourante]); }, false), nullptr, "");
-    l->AjouterColonne("ClassementAffNote", 50, titre([] { return T("EcnAffNoteClassement"); }), nullptr,
+    l->AjouterColonne("ClassementAffNote", 50, titre([] { return T_EcnAffNote("EcnAffNoteClassement"); }), nullptr,
                       cellule(
                           [&g] {
                               const LigneEleveGrille& x = g.Lignes[g.LigneCourante];
@@ -441,7 +441,7 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
                       nullptr, "");
     const bool surMoyenne = OptionsNotes.NbNotesSupMoyenneClasse;
     l->AjouterColonne("NbNotesAffNote", 50,
-                      titre([surMoyenne] { return T(surMoyenne ? "EcnAffNoteNbNotesSupMoyenneClasse" : "EcnAffNoteNbNotesSupDix"); }),
+                      titre([surMoyenne] { return T_EcnAffNote(surMoyenne ? "EcnAffNoteNbNotesSupMoyenneClasse" : "EcnAffNoteNbNotesSupDix"); }),
                       nullptr,
                       cellule(
                           [&g] {
@@ -449,17 +449,17 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
                               return NoteEstNumerique(x.MoyenneBrute) ? std::to_string(x.NombreNotes) : std::string("-");
                           },
                           false),
-                      nullptr, T(surMoyenne ? "EcnAffNoteNbNotesSupMoyClasse" : "EcnAffNoteNbNotesSup"));
-    l->AjouterColonne("MoyNetteEleve", kLargeurMoyenneAN, titre([] { return T("EcnAffNoteMoyNette"); }), nullptr,
+                      nullptr, T_EcnAffNote(surMoyenne ? "EcnAffNoteNbNotesSupMoyClasse" : "EcnAffNoteNbNotesSup"));
+    l->AjouterColonne("MoyNetteEleve", kLargeurMoyenneAN, titre([] { return T_EcnAffNote("EcnAffNoteMoyNette"); }), nullptr,
                       cellule([&g] { return TexteMoyenneNetteLigne(g); }, true), nullptr,
-                      T(g.ModeAnnee ? "EcnAffNoteHintMNette1" : "EcnAffNoteHintMNette"));
-    l->AjouterColonne("MoyBruteEleve", kLargeurMoyenneAN, titre([] { return T("EcnAffNoteMoyenneBrute"); }), nullptr,
+                      T_EcnAffNote(g.ModeAnnee ? "EcnAffNoteHintMNette1" : "EcnAffNoteHintMNette"));
+    l->AjouterColonne("MoyBruteEleve", kLargeurMoyenneAN, titre([] { return T_EcnAffNote("EcnAffNoteMoyenneBrute"); }), nullptr,
                       cellule([&g] { return TexteMoyenneBruteLigne(g); }, true), nullptr,
-                      T(g.ModeAnnee ? "EcnAffNoteHintMBrute1" : "EcnAffNoteHintMBrute"));
+                      T_EcnAffNote(g.ModeAnnee ? "EcnAffNoteHintMBrute1" : "EcnAffNoteHintMBrute"));
     for (size_t i = 0; i < g.SousServices.size(); ++i) {
         l->AjouterColonne(std::to_string(i) + "SousService", 50,
                           [&g, i](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
-                              const std::string t = row == 0   ? T("EcnAffNoteMoySousService")
+                              const std::string t = row == 0   ? T_EcnAffNote("EcnAffNoteMoySousService")
                                                     : row == 1 ? TexteNomSousService(i, g)
                                                                : TexteCoefficientSousService(i, g);
                               TitreAN(liste->Canvas(), r, t, 8);
@@ -479,7 +479,7 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
             c.Font.SetColor(clBlue);
             c.Font.SetSize(9);
             c.Font.SetStyle(0);
-            if (row == 1) DessinerTexteDansMarges(c, r, 1, 0, CouperAN(c, T(cle.c_str()), r.Width() - 2), kCentreAN);
+            if (row == 1) DessinerTexteDansMarges(c, r, 1, 0, CouperAN(c, T_EcnAffNote(cle.c_str()), r.Width() - 2), kCentreAN);
             if (row == 2 && g.CoefficientsDifferents)
                 DessinerTexteDansMarges(c, r, 1, 0, FormaterNombre(NoteEnReel(g.CoefficientsPeriodes[size_t(p - 1)]), 2, SeparateurDecimal),
                                      kCentreAN);
@@ -487,7 +487,7 @@ void TFicheAffichageNote::ConstruireColonnesNotes() {
         l->AjouterColonne("MoyT" + std::to_string(p) + "AffNote", 50, titrePeriode, nullptr,
                           cellule([&g, p] { return TexteMoyennePeriodeLigne(p, g); }, true), nullptr, "");
     }
-    l->AjouterColonne("BONUSAffNote", 50, titre([] { return T("EcnAffNoteBonus"); }), nullptr,
+    l->AjouterColonne("BONUSAffNote", 50, titre([] { return T_EcnAffNote("EcnAffNoteBonus"); }), nullptr,
                       [this](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
                           if (!AllerALaLigne(row)) return;
                           auto& c = liste->Canvas();
@@ -642,7 +642,7 @@ void TFicheAffichageNote::ConstruireBandeMoyennes() {
         };
     };
     b->AjouterColonne("MoyenneNette", kLargeurMoyenneAN, nullptr, nullptr, classe([&g] { return TexteMoyenneNetteClasse(g); }), nullptr,
-                      T("EcnAffNoteHintMoyDesMoyEleves"));
+                      T_EcnAffNote("EcnAffNoteHintMoyDesMoyEleves"));
     b->AjouterColonne("MoyenneBrute", kLargeurMoyenneAN, nullptr, nullptr, classe([&g] { return TexteMoyenneBruteClasse(g); }), nullptr, "");
     for (size_t i = 0; i < g.SousServices.size(); ++i)
         b->AjouterColonne(std::to_string(i) + "SousService", 50, nullptr, nullptr,
@@ -909,8 +909,8 @@ void TFicheAffichageNote::GrilleMouseDown(TMouseButton b, TShiftState s, int x, 
     }
     // The dialog may have moved the membership or the test's date: the grid is built again once
     // the list is out of its mouse handler.
-    if (AfficherMessageNoteImpossible(l.Eleve, d.Devoir, classe, groupe) == 1 && F())
-        QTimer::singleShot(0, F(), [] { ActualiserAffichageNotes(); });
+    if (AfficherMessageNoteImpossible(l.Eleve, d.Devoir, classe, groupe) == 1 && F_EcnAffNote())
+        QTimer::singleShot(0, F_EcnAffNote(), [] { ActualiserAffichageNotes(); });
 }
 
 void TFicheAffichageNote::GrilleMouseMove(TShiftState, int x, int y) {
@@ -934,19 +934,19 @@ void TFicheAffichageNote::GrilleMouseMove(TShiftState, int x, int y) {
                                                   "EcnAffNoteElevePasDansService"};
             if (etat != ecApplicable) {
                 curseur = Qt::PointingHandCursor;
-                bulle = T(kBulles[etat]);
+                bulle = T_EcnAffNote(kBulles[etat]);
             }
         }
     }
     liste->viewport()->setCursor(curseur);
     liste->viewport()->setToolTip(QString::fromLatin1(bulle.c_str()));
-    StatusDevoir->SetCaption(etiquette.empty() ? "" : T("EcnAffNoteDevoir") + " " + etiquette);
+    StatusDevoir->SetCaption(etiquette.empty() ? "" : T_EcnAffNote("EcnAffNoteDevoir") + " " + etiquette);
 }
 
 // ---- Typing a mark or a bonus -------------------------------------------------------------------------
 
 void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction) {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!f || !liste) return;
     TPositionSauvee curseurDevoirs(UniteTableDevoirs().Table());
     const int devoir = f->ColonneDevoirDuNumero(f->ListeEleves->LireNumeroColonneAffichee(col + 1));
@@ -958,7 +958,7 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     bool verrouille = false;
     SurEnregistrement(UniteTableDevoirs(), d.Devoir, [&] { verrouille = DevoirEnCours().Verrouille != 0; });
     if (verrouille) {
-        Refuser("EcnAffNoteDevoirVerrouille");
+        RefuserEcnAffNote("EcnAffNoteDevoirVerrouille");
         continuer = false;
         return;
     }
@@ -967,7 +967,7 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     if (LienDuDevoirPourLigne(d.Devoir, l, lien) &&
         (TesterClotureNotesPeriodeService(lien.PeriodePrincipale, lien.Service) ||
          (lien.PeriodeSecondaire != 0 && TesterClotureNotesPeriodeService(lien.PeriodeSecondaire, lien.Service)))) {
-        Refuser("EcnAffNotePeriodeCloturee");
+        RefuserEcnAffNote("EcnAffNotePeriodeCloturee");
         continuer = false;
         return;
     }
@@ -980,7 +980,7 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
     const TRect r = liste->CalculerRectangleCellule(col, row);
     const bool ok = SaisirNoteDansRectangle(liste->Controle(), r, true, false, 0, d.Bareme, TesterToucheNavigation, touche, note);
     const TFinSaisie fin = FinSaisie;
-    if (!F()) return;
+    if (!F_EcnAffNote()) return;
     // 5. written at once, then the row, the class level and the strip again
     if (ok && note != avant) {
         const uint32_t eleve = l.Eleve, devoir = d.Devoir;
@@ -996,7 +996,7 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
         if (note == kNoteSansValeur ? existe : !existe || NoteDEleveCourante().Note != note) {
             continuer = false;
             direction = tvAucune;
-            QTimer::singleShot(0, F(), [] { ActualiserAffichageNotes(); });
+            QTimer::singleShot(0, F_EcnAffNote(), [] { ActualiserAffichageNotes(); });
             return;
         }
         f->Grille.LigneCourante = ligne;
@@ -1010,16 +1010,16 @@ void SaisirNoteCellule(TVyxCustomList* liste, int col, int row, bool& continuer,
 }
 
 void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer, TypeToucheDeValidation& direction) {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!f || !liste || !f->AllerALaLigne(row)) return;
     const SelectionPeriode& sel = AffichagePeriodes.Selection;
     if (sel.Genre != 2 || sel.Periode == 0) {
-        Refuser("EcnAffNoteBonusNonModifiable");
+        RefuserEcnAffNote("EcnAffNoteBonusNonModifiable");
         continuer = false;
         return;
     }
     if (TesterClotureNotesPeriodeService(sel.Periode, f->Service)) {
-        Refuser("EcnAffNoteBonusPeriodeCloturee");
+        RefuserEcnAffNote("EcnAffNoteBonusPeriodeCloturee");
         continuer = false;
         return;
     }
@@ -1032,7 +1032,7 @@ void SaisirBonusCellule(TVyxCustomList* liste, int col, int row, bool& continuer
     const bool ok = SaisirNoteDansRectangle(liste->Controle(), r, true, false, NoteRendreNegative(kNoteVingt), kNoteVingt,
                                             TesterToucheNavigation, touche, bonus);
     const TFinSaisie fin = FinSaisie;
-    if (!F()) return;
+    if (!F_EcnAffNote()) return;
     // a number (signed) or empty; a special mark's label is no bonus
     if (ok && bonus != avant && (bonus == kNoteSansValeur || bonus < kNoteNonRendu)) {
         bool change = false;
@@ -1079,7 +1079,7 @@ void AfficherNotesDansPanneau(QWidget* hote) {
 
 void RetirerNotesDuPanneau() {
     if (!EtatNotes.Ancre) return;
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     EtatNotes.Ancre = false;
     gHoteAN = nullptr;
     for (const QMetaObject::Connection& c : gSuiviRessourcesAN) QObject::disconnect(c);
@@ -1094,23 +1094,23 @@ void RetirerNotesDuPanneau() {
 }
 
 void ActiverAffichageNotes() {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!f) return;
     GrilleNotesCourante = &f->Grille;
     f->PlacerFicheService();
 }
 
 void DesactiverAffichageNotes() {
-    if (TFicheAffichageNote* f = F()) {
+    if (TFicheAffichageNote* f = F_EcnAffNote()) {
         f->RetirerFicheService();
         f->PanelOptions->Hide();
     }
     LibererGrilleNotes();
-    if (TFicheAffichageNote* f = F(); f && GrilleNotesCourante == &f->Grille) GrilleNotesCourante = nullptr;
+    if (TFicheAffichageNote* f = F_EcnAffNote(); f && GrilleNotesCourante == &f->Grille) GrilleNotesCourante = nullptr;
 }
 
 void ActualiserAffichageNotes() {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!EtatNotes.Ancre || !f) return;
     GrilleNotesCourante = &f->Grille;
     f->Grille.AfficherRangs = OptionsNotes.Classement;
@@ -1131,7 +1131,7 @@ void ActualiserAffichageNotes() {
             f->PanelGrilleNote->Hide();
             std::string periode;
             SurEnregistrement(UnitePeriodes(), sel.Periode, [&] { periode = PeriodeCourante().Nom.Texte(); });
-            const std::string inactif = T("EcnaffNotesServiceNotationInactif") + " " + periode;
+            const std::string inactif = T_EcnAffNote("EcnaffNotesServiceNotationInactif") + " " + periode;
             f->FixerTitreNote({inactif, inactif, inactif});
             // the columns follow the emptied work tables
             f->ColonnesPeriodes = {};
@@ -1148,18 +1148,18 @@ void ActualiserAffichageNotes() {
                               EtatNotes.OrdreChronologique);
         std::array<std::string, 3> titres;
         if (s.Classe && s.Groupe) {
-            f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
+            f->PanelMoyenneClasse->SetCaption(T_EcnAffNote("EcnAffNoteMoyenneClasse") + " ");
             const std::string c = NomClasseAN(s.Classe), g = NomGroupeAN(s.Groupe);
-            titres = {T("EcnAffNoteElevesDeLaClasse") + " " + c + " " + T("EcnAffNoteDansLeGroupe") + " " + g,
-                      T("EcnAffNoteElevesDeLa") + " " + c + " " + T("EcnAffNoteElevesDans") + " " + g, c + " > " + g};
+            titres = {T_EcnAffNote("EcnAffNoteElevesDeLaClasse") + " " + c + " " + T_EcnAffNote("EcnAffNoteDansLeGroupe") + " " + g,
+                      T_EcnAffNote("EcnAffNoteElevesDeLa") + " " + c + " " + T_EcnAffNote("EcnAffNoteElevesDans") + " " + g, c + " > " + g};
         } else if (s.Groupe) {
-            f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneGroupe") + " ");
+            f->PanelMoyenneClasse->SetCaption(T_EcnAffNote("EcnAffNoteMoyenneGroupe") + " ");
             const std::string g = NomGroupeAN(s.Groupe);
-            titres = {T("EcnAffNoteTitreGroupe") + " " + g, T("EcnAffNoteTitreGroupe") + " " + g, T("TvlConstGroupe") + " " + g};
+            titres = {T_EcnAffNote("EcnAffNoteTitreGroupe") + " " + g, T_EcnAffNote("EcnAffNoteTitreGroupe") + " " + g, T_EcnAffNote("TvlConstGroupe") + " " + g};
         } else {
-            f->PanelMoyenneClasse->SetCaption(T("EcnAffNoteMoyenneClasse") + " ");
+            f->PanelMoyenneClasse->SetCaption(T_EcnAffNote("EcnAffNoteMoyenneClasse") + " ");
             const std::string c = NomClasseAN(s.Classe);
-            titres = {T("EcnAffNoteTitreClasse") + " " + c, T("EcnAffNoteTitreClasse") + " " + c, T("TvlConstClasse") + " " + c};
+            titres = {T_EcnAffNote("EcnAffNoteTitreClasse") + " " + c, T_EcnAffNote("EcnAffNoteTitreClasse") + " " + c, T_EcnAffNote("TvlConstClasse") + " " + c};
         }
         if (SelectionRessources.Genre == 3 && s.Professeur) {
             std::string prof;
@@ -1192,7 +1192,7 @@ void ActualiserAffichageNotes() {
                                               "EcnAffNoteSelectionnerGroupe"};
         const int genre = SelectionRessources.Genre;
         const bool choix = SelectionRessources.Courante().Ensemble().Nombre > 0;
-        const std::string choisir = T(choix || genre < 1 || genre > 4 ? kTitres[0] : kTitres[genre]);
+        const std::string choisir = T_EcnAffNote(choix || genre < 1 || genre > 4 ? kTitres[0] : kTitres[genre]);
         f->FixerTitreNote({choisir, choisir, choisir});
         f->BtnCreer->setEnabled(false);
         f->ColonnesPeriodes = {};
@@ -1202,7 +1202,7 @@ void ActualiserAffichageNotes() {
     f->ConstruireBandeMoyennes();
     ActualiserMessageNotes();
     f->LabelMessage->SetCaption(service != 0 && f->Grille.Colonnes.empty() && f->BtnCreer->isEnabled()
-                                    ? T("EcnAffNoteMessageCreerDevoir")
+                                    ? T_EcnAffNote("EcnAffNoteMessageCreerDevoir")
                                     : "");
     if (f->FicheServiceIci()) FicheService()->Rafraichir(service);
     DisposerAffichageNotes();
@@ -1211,7 +1211,7 @@ void ActualiserAffichageNotes() {
 }
 
 void RecalculerAffichageNotes() {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!EtatNotes.Ancre || !f) return;
     GrilleNotesCourante = &f->Grille;
     RecalculerLignesParMoyennes();
@@ -1222,7 +1222,7 @@ void RecalculerAffichageNotes() {
 }
 
 void DisposerAffichageNotes() {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!EtatNotes.Ancre || !f || !gHoteAN) return;
     // The width of the host's size class at least; the service chooser keeps what is left on the
     // left, and the screen takes the rest beside it.
@@ -1254,7 +1254,7 @@ void DisposerAffichageNotes() {
 }
 
 void ActualiserMessageNotes() {
-    TFicheAffichageNote* f = F();
+    TFicheAffichageNote* f = F_EcnAffNote();
     if (!f) return;
     if (TFicheService* fs = FicheService()) f->BtnOutil->setChecked(fs->ParametresVisibles());
     f->PanelMessage->Hide();
@@ -1281,10 +1281,10 @@ void ActualiserMessageNotes() {
     const bool outils = f->BtnOutil->isChecked();
     std::string message;
     if (ServiceDuProfesseurConnecte(f->Service)) {
-        if ((sel.Genre != 2 || sel.Periode == 0) && !annee && outils) message = T("EcnAffNoteMauvaisePeriode");
-        else if (ferme && outils) message = T("EcnAffNoteServiceVerrouille");
+        if ((sel.Genre != 2 || sel.Periode == 0) && !annee && outils) message = T_EcnAffNote("EcnAffNoteMauvaisePeriode");
+        else if (ferme && outils) message = T_EcnAffNote("EcnAffNoteServiceVerrouille");
     } else {
-        message = T(outils ? "EcnAffNoteMauvaisProf1" : "EcnAffNoteMauvaisProf2");
+        message = T_EcnAffNote(outils ? "EcnAffNoteMauvaisProf1" : "EcnAffNoteMauvaisProf2");
     }
     f->SBMessage->SetCaption(message);
     f->PanelMessage->setVisible(!message.empty());

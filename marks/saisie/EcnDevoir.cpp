@@ -65,25 +65,25 @@ Devoir LireDevoir(uint32_t numero) {
     return d;
 }
 
-std::string NomClasse(uint32_t classe) {
+std::string NomClasseEcnDevoir(uint32_t classe) {
     std::string nom;
     SurEnregistrement(UniteClasses(), classe, [&] { nom = ClasseCourante().Nom.Texte(); });
     return nom;
 }
 
-std::string NomGroupe(uint32_t groupe) {
+std::string NomGroupeEcnDevoir(uint32_t groupe) {
     std::string nom;
     SurEnregistrement(UniteGroupes(), groupe, [&] { nom = GroupeCourant().Nom.Texte(); });
     return nom;
 }
 
-std::string NomPeriode(uint32_t periode) {
+std::string NomPeriodeEcnDevoir(uint32_t periode) {
     std::string nom;
     if (periode != 0) RecupererNomPeriode(periode, nom);
     return nom;
 }
 
-double PremierJourAnnee() { return LireCalendrier().PremierJour; }
+double PremierJourAnneeEcnDevoir() { return LireCalendrier().PremierJour; }
 
 TLabel* Libelle(QWidget* parent, const char* nom, int l, int t, int w) {
     auto* x = new TLabel(parent);
@@ -92,7 +92,7 @@ TLabel* Libelle(QWidget* parent, const char* nom, int l, int t, int w) {
     return x;
 }
 
-TVyxPanel* Panneau(QWidget* parent, const char* nom, int l, int t, int w, int h) {
+TVyxPanel* PanneauEcnDevoir(QWidget* parent, const char* nom, int l, int t, int w, int h) {
     auto* p = new TVyxPanel(parent);
     p->SetName(nom);
     p->SetBounds(l, t, w, h);
@@ -100,27 +100,27 @@ TVyxPanel* Panneau(QWidget* parent, const char* nom, int l, int t, int w, int h)
 }
 
 TVyxPanel* Valeur(QWidget* parent, const char* nom, int l, int t, int w) {
-    auto* p = Panneau(parent, nom, l, t, w, 19);
+    auto* p = PanneauEcnDevoir(parent, nom, l, t, w, 19);
     p->SetBevelOuter(TBevelCut::bvLowered);
     p->SetColor(clWhite);
     return p;
 }
 
 TVyxPanel* Pastille(QWidget* parent, const char* nom, int l, int t) {
-    auto* p = Panneau(parent, nom, l, t, 12, 12);
+    auto* p = PanneauEcnDevoir(parent, nom, l, t, 12, 12);
     p->SetBevelOuter(TBevelCut::bvNone);
     p->SetColor(clBtnFace);
     return p;
 }
 
-TButton* Bouton(QWidget* parent, const char* nom, int l, int t, int w) {
+TButton* BoutonEcnDevoir(QWidget* parent, const char* nom, int l, int t, int w) {
     auto* b = new TButton(parent);
     b->SetName(nom);
     b->SetBounds(l, t, w, 25);
     return b;
 }
 
-TCheckBox* Case(QWidget* parent, const char* nom, int l, int t, int w) {
+TCheckBox* CaseEcnDevoir(QWidget* parent, const char* nom, int l, int t, int w) {
     auto* c = new TCheckBox(parent);
     c->SetName(nom);
     c->SetBounds(l, t, w, 18);
@@ -167,7 +167,7 @@ bool SaisirValeurSurPanneau(TVyxPanel* panneau, TNote minimum, TNote maximum, bo
 } // namespace
 
 double DateDansAnneeScolaire(double date) {
-    const double debut = PremierJourAnnee();
+    const double debut = PremierJourAnneeEcnDevoir();
     return std::clamp(std::floor(date), debut, debut + 364);
 }
 
@@ -228,7 +228,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     Position = TPosition::poScreenCenter;
     SetBounds(0, 0, 285, 512);
 
-    PanelDevoir = Panneau(this, "PanelDevoir", 0, 0, 285, 80);
+    PanelDevoir = PanneauEcnDevoir(this, "PanelDevoir", 0, 0, 285, 80);
     LabelService = Libelle(PanelDevoir, "LabelService", 8, 6, 90);
     PanelMatiereService = Valeur(PanelDevoir, "PanelMatiereService", 100, 4, 160);
     PanelCouleurMatiereService = Pastille(PanelDevoir, "PanelCouleurMatiereService", 264, 8);
@@ -236,15 +236,15 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     PanelNomRessource = Valeur(PanelDevoir, "PanelNomRessource", 100, 28, 160);
     LabelDevoir = Libelle(PanelDevoir, "LabelDevoir", 8, 58, 260);
 
-    PanelInfos = Panneau(this, "PanelInfos", 0, 80, 285, 300);
-    PanelInfoSousService = Panneau(PanelInfos, "PanelInfoSousService", 0, 0, 285, 48);
+    PanelInfos = PanneauEcnDevoir(this, "PanelInfos", 0, 80, 285, 300);
+    PanelInfoSousService = PanneauEcnDevoir(PanelInfos, "PanelInfoSousService", 0, 0, 285, 48);
     LabelMatiereDevoir = Libelle(PanelInfoSousService, "LabelMatiereDevoir", 8, 4, 90);
     PanelMatiereDevoir = Valeur(PanelInfoSousService, "PanelMatiereDevoir", 100, 2, 160);
     PanelCouleurMatiereDevoir = Pastille(PanelInfoSousService, "PanelCouleurMatiereDevoir", 264, 6);
     LabelProfesseur = Libelle(PanelInfoSousService, "LabelProfesseur", 8, 27, 90);
     PanelNomProfesseur = Valeur(PanelInfoSousService, "PanelNomProfesseur", 100, 25, 160);
 
-    PanelInfosDevoir = Panneau(PanelInfos, "PanelInfosDevoir", 0, 48, 285, 96);
+    PanelInfosDevoir = PanneauEcnDevoir(PanelInfos, "PanelInfosDevoir", 0, 48, 285, 96);
     LabelDate = Libelle(PanelInfosDevoir, "LabelDate", 8, 6, 90);
     SaisieDateDevoir = new TSaisieDateAnnee(PanelInfosDevoir);
     SaisieDateDevoir->SetName("SaisieDateDevoir");
@@ -254,21 +254,21 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     PanelCoeffDevoir = Valeur(PanelInfosDevoir, "PanelCoeffDevoir", 100, 29, 50);
     LabelBareme = Libelle(PanelInfosDevoir, "LabelBareme", 160, 31, 50);
     PanelBaremeDevoir = Valeur(PanelInfosDevoir, "PanelBaremeDevoir", 212, 29, 50);
-    CBRamenerSur20 = Case(PanelInfosDevoir, "CBRamenerSur20", 8, 56, 112);
+    CBRamenerSur20 = CaseEcnDevoir(PanelInfosDevoir, "CBRamenerSur20", 8, 56, 112);
     LabelRamenerSur20 = Libelle(PanelInfosDevoir, "LabelRamenerSur20", 122, 57, 118);
     LabelRamenerSur20->SetWordWrap(true);
     LabelRamenerSur20->SetHeight(34);
-    ButtonInfosMoyennes = Bouton(PanelInfosDevoir, "ButtonInfosMoyennes", 246, 56, 25);
+    ButtonInfosMoyennes = BoutonEcnDevoir(PanelInfosDevoir, "ButtonInfosMoyennes", 246, 56, 25);
 
-    PanelFacultatif = Panneau(PanelInfos, "PanelFacultatif", 0, 144, 285, 50);
+    PanelFacultatif = PanneauEcnDevoir(PanelInfos, "PanelFacultatif", 0, 144, 285, 50);
     LabelFacultatif = Libelle(PanelFacultatif, "LabelFacultatif", 8, 4, 240);
-    CheckBoxBonusFacultatif = Case(PanelFacultatif, "CheckBoxBonusFacultatif", 8, 24, 110);
+    CheckBoxBonusFacultatif = CaseEcnDevoir(PanelFacultatif, "CheckBoxBonusFacultatif", 8, 24, 110);
     PanelBonusFacultatif = Pastille(PanelFacultatif, "PanelBonusFacultatif", 118, 27);
-    CheckBoxNoteFacultatif = Case(PanelFacultatif, "CheckBoxNoteFacultatif", 136, 24, 100);
+    CheckBoxNoteFacultatif = CaseEcnDevoir(PanelFacultatif, "CheckBoxNoteFacultatif", 136, 24, 100);
     PanelNoteFacultatif = Pastille(PanelFacultatif, "PanelNoteFacultatif", 236, 27);
-    ButtonInfos = Bouton(PanelFacultatif, "ButtonInfos", 252, 21, 25);
+    ButtonInfos = BoutonEcnDevoir(PanelFacultatif, "ButtonInfos", 252, 21, 25);
 
-    PanelInfosServices = Panneau(PanelInfos, "PanelInfosServices", 0, 194, 285, 106);
+    PanelInfosServices = PanneauEcnDevoir(PanelInfos, "PanelInfosServices", 0, 194, 285, 106);
     LabelPeriode = Libelle(PanelInfosServices, "LabelPeriode", 8, 2, 260);
     ListeDetailDevoir = new TVyxStringList(PanelInfosServices);
     ListeDetailDevoir->SetName("ListeDetailDevoir");
@@ -277,16 +277,16 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     ListeDetailDevoir->SetFixedRows(1);
     ListeDetailDevoir->SetDefaultRowHeight(19);
 
-    CBDevoirVerrouille = Case(this, "CBDevoirVerrouille", 8, 384, 230);
+    CBDevoirVerrouille = CaseEcnDevoir(this, "CBDevoirVerrouille", 8, 384, 230);
     PanelDevoirVerrouille = Pastille(this, "PanelDevoirVerrouille", 246, 387);
-    PanelCommentaire = Panneau(this, "PanelCommentaire", 0, 406, 285, 22);
+    PanelCommentaire = PanneauEcnDevoir(this, "PanelCommentaire", 0, 406, 285, 22);
     LabelCommentaire = Libelle(PanelCommentaire, "LabelCommentaire", 8, 4, 260);
     CommentaireDevoir = new TCustomEdit(this);
     CommentaireDevoir->SetName("CommentaireDevoir");
     CommentaireDevoir->SetBounds(8, 430, 264, 21);
-    BtnCreerValider = Bouton(this, "BtnCreerValider", 8, 460, 80);
-    BtnSupprimer = Bouton(this, "BtnSupprimer", 100, 460, 80);
-    BtnAnnulerFermer = Bouton(this, "BtnAnnulerFermer", 192, 460, 80);
+    BtnCreerValider = BoutonEcnDevoir(this, "BtnCreerValider", 8, 460, 80);
+    BtnSupprimer = BoutonEcnDevoir(this, "BtnSupprimer", 100, 460, 80);
+    BtnAnnulerFermer = BoutonEcnDevoir(this, "BtnAnnulerFermer", 192, 460, 80);
 
     // FormCreate
     CBRamenerSur20->SetCaption(TraduireCle("EcnDevoirCBRamenersur20"));
@@ -308,7 +308,7 @@ TFicheDevoir::TFicheDevoir(bool creation, bool periodesSeules, uint32_t service)
     }
     Editable = AdministrationEcrans.AutoriseSaisieNotes() &&
                (!ProfesseurIndividuelConnecte() || ServiceEstDuProfesseurDe(Service, ProfesseurConnecte));
-    const double debut = PremierJourAnnee();
+    const double debut = PremierJourAnneeEcnDevoir();
     SaisieDateDevoir->SetMinDate(debut);
     SaisieDateDevoir->SetMaxDate(debut + 364);
     DeclarerColonnes();
@@ -354,9 +354,9 @@ void TFicheDevoir::DeclarerColonnes() {
             const LienDevoirSaisi& lien = Liens[size_t(i)];
             const uint32_t classe = LireServiceDevoir(lien.Service).Classe;
             const bool grise = TesterClotureNotesPeriodeClasse(lien.PeriodePrincipale, classe);
-            const std::string texte = col == 1   ? NomClasse(classe)
-                                      : col == 2 ? NomPeriode(lien.PeriodePrincipale)
-                                                 : NomPeriode(lien.PeriodeSecondaire);
+            const std::string texte = col == 1   ? NomClasseEcnDevoir(classe)
+                                      : col == 2 ? NomPeriodeEcnDevoir(lien.PeriodePrincipale)
+                                                 : NomPeriodeEcnDevoir(lien.PeriodeSecondaire);
             c.Font.SetColor(grise ? clBtnFace : clBlack);
             c.Font.SetStyle(0);
             DessinerTexteCellule(c, r, 3, 0, texte, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
@@ -509,10 +509,10 @@ void TFicheDevoir::FormShow() {
 
     if (s.Groupe != 0) {
         LabelRessource->SetCaption(TraduireCle("EcnDevoirElevesDuGroupe"));
-        PanelNomRessource->SetCaption(NomGroupe(s.Groupe));
+        PanelNomRessource->SetCaption(NomGroupeEcnDevoir(s.Groupe));
     } else {
         LabelRessource->SetCaption(TraduireCle("EcnDevoirElevesDeLaClasse"));
-        PanelNomRessource->SetCaption(NomClasse(s.Classe));
+        PanelNomRessource->SetCaption(NomClasseEcnDevoir(s.Classe));
     }
 
     SaisieDateDevoir->SetDate(DateDansAnneeScolaire(date));

@@ -11,14 +11,14 @@ namespace tvl {
 using namespace vcl;
 
 namespace {
-TVyxPanel* Fond(QWidget* parent, const char* nom, int haut, int lignes) {
+TVyxPanel* FondEcnInfosDevoirsFacultatifs(QWidget* parent, const char* nom, int haut, int lignes) {
     auto* p = new TVyxPanel(parent);
     p->SetName(nom);
     p->SetBounds(0, haut, 420, lignes * 18 + 10);
     p->SetBevelOuter(TBevelCut::bvNone);
     return p;
 }
-void Lignes(TVyxPanel* p, const std::vector<std::string>& cles, int premier) {
+void LignesEcnInfosDevoirsFacultatifs(TVyxPanel* p, const std::vector<std::string>& cles, int premier) {
     for (size_t i = 0; i < cles.size(); ++i) {
         auto* l = new TLabel(p);
         l->SetName("Label" + std::to_string(premier + int(i)));
@@ -39,12 +39,12 @@ TFicheInfosDevoirsFacultatifs::TFicheInfosDevoirsFacultatifs(int mode) {
                "EcnInfosDevoirsFacultatifsCommentaire17", "EcnInfosDevoirsFacultatifsExemple",
                "EcnInfosDevoirsFacultatifsCommentaire19", "EcnInfosDevoirsFacultatifsCommentaire20",
                "EcnInfosDevoirsFacultatifsCommentaire21"};
-    PanelFondInfoBonus = Fond(this, "PanelFondInfoBonus", 0, int(bonus.size()));
-    Lignes(PanelFondInfoBonus, bonus, 1);
-    PanelFondInfoNote = Fond(this, "PanelFondInfoNote", PanelFondInfoBonus->Height(), int(note.size()));
-    Lignes(PanelFondInfoNote, note, 8);
-    PanelFondInfosMoyenne = Fond(this, "PanelFondInfosMoyenne", 0, int(moyenne.size()));
-    Lignes(PanelFondInfosMoyenne, moyenne, 15);
+    PanelFondInfoBonus = FondEcnInfosDevoirsFacultatifs(this, "PanelFondInfoBonus", 0, int(bonus.size()));
+    LignesEcnInfosDevoirsFacultatifs(PanelFondInfoBonus, bonus, 1);
+    PanelFondInfoNote = FondEcnInfosDevoirsFacultatifs(this, "PanelFondInfoNote", PanelFondInfoBonus->Height(), int(note.size()));
+    LignesEcnInfosDevoirsFacultatifs(PanelFondInfoNote, note, 8);
+    PanelFondInfosMoyenne = FondEcnInfosDevoirsFacultatifs(this, "PanelFondInfosMoyenne", 0, int(moyenne.size()));
+    LignesEcnInfosDevoirsFacultatifs(PanelFondInfosMoyenne, moyenne, 15);
     int hauteur = 0;
     if (mode == 0) {
         PanelFondInfosMoyenne->Hide();
@@ -56,7 +56,7 @@ TFicheInfosDevoirsFacultatifs::TFicheInfosDevoirsFacultatifs(int mode) {
         SetCaption(TraduireCle("EcnInfosDevoirsFacultatifsTitreMoyenne"));
         hauteur = PanelFondInfosMoyenne->Height();
     }
-    PanelBoutonFermer = Fond(this, "PanelBoutonFermer", hauteur, 1);
+    PanelBoutonFermer = FondEcnInfosDevoirsFacultatifs(this, "PanelBoutonFermer", hauteur, 1);
     BtnFermer = new TButton(PanelBoutonFermer);
     BtnFermer->SetName("BtnFermer");
     BtnFermer->SetBounds(170, 2, 80, 24);

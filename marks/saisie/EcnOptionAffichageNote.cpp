@@ -21,7 +21,7 @@ void InitialiserOptionsAffichageNotes() {
 void DemanderActualisationAffichageNotes() { RegistreCoquille().AppelerCrochets(kCrochetActualiserAffichageNotes, 0); }
 
 namespace {
-TCheckBox* Case(QWidget* parent, const char* nom, int t, const std::string& texte) {
+TCheckBox* CaseEcnOptionAffichageNote(QWidget* parent, const char* nom, int t, const std::string& texte) {
     auto* c = new TCheckBox(parent);
     c->SetName(nom);
     c->SetBounds(12, t, 300, 20);
@@ -42,13 +42,13 @@ TFicheOptionAffichageNote::TFicheOptionAffichageNote(bool offrirSousServices) {
     SetBorderStyle(TFormBorderStyle::bsDialog);
     Position = TPosition::poScreenCenter;
     SetCaption(TraduireCle("EcnOptionAffichageNoteTitre"));
-    CBAfficherMoyenneBrute = Case(this, "CBAfficherMoyenneBrute", 10, "Afficher la moyenne brute de l'\xE9l\xE8ve");
-    CBAfficherClassementEleve = Case(this, "CBAfficherClassementEleve", 34, "Afficher le classement de l'\xE9l\xE8ve");
-    CBAfficherNombreNotes = Case(this, "CBAfficherNombreNotes", 58, TraduireCle("EcnOptionAffichageNoteAfficherNombre"));
+    CBAfficherMoyenneBrute = CaseEcnOptionAffichageNote(this, "CBAfficherMoyenneBrute", 10, "Afficher la moyenne brute de l'\xE9l\xE8ve");
+    CBAfficherClassementEleve = CaseEcnOptionAffichageNote(this, "CBAfficherClassementEleve", 34, "Afficher le classement de l'\xE9l\xE8ve");
+    CBAfficherNombreNotes = CaseEcnOptionAffichageNote(this, "CBAfficherNombreNotes", 58, TraduireCle("EcnOptionAffichageNoteAfficherNombre"));
     RBAfficherNbNotesSupDix = Radio(this, "RBAfficherNbNotesSupDix", 80, TraduireCle("EcnOptionAffichageNoteSuperieurMoyenne"));
     RBAfficherNbNotesSupMoyenneClasse =
         Radio(this, "RBAfficherNbNotesSupMoyenneClasse", 102, TraduireCle("EcnOptionAffichageNoteSuperieurMoyClasse"));
-    CBAfficherColonnesSS = Case(this, "CBAfficherColonnesSS", 128, "Afficher les colonnes moyennes par sous services");
+    CBAfficherColonnesSS = CaseEcnOptionAffichageNote(this, "CBAfficherColonnesSS", 128, "Afficher les colonnes moyennes par sous services");
     const int haut = offrirSousServices ? 160 : 136;
     BtnFermer = new TButton(this);
     BtnFermer->SetName("BtnFermer");

@@ -410,11 +410,11 @@ void CalculerClesTriGrilleNotes() {
 
 // ---- Texts --------------------------------------------------------------------------------------
 namespace {
-const LigneEleveGrille* Courante(const GrilleNotes& g) {
+const LigneEleveGrille* CouranteAffNote(const GrilleNotes& g) {
     return g.LigneCourante < g.Lignes.size() ? &g.Lignes[g.LigneCourante] : nullptr;
 }
 std::string EntreParentheses(const std::string& t) { return t.empty() ? t : "(" + t + ")"; }
-std::string Note(TNote n) { return NoteEnTexte(n, false, false); }
+std::string NoteAffNote(TNote n) { return NoteEnTexte(n, false, false); }
 } // namespace
 
 std::string TexteNomEleveLigne(const LigneEleveGrille& ligne) { return ligne.Nom; }
@@ -426,36 +426,36 @@ std::string TexteClasseLigne(const LigneEleveGrille& ligne) {
 }
 
 std::string TexteMoyenneBruteLigne(const GrilleNotes& g) {
-    const LigneEleveGrille* l = Courante(g);
-    return l ? Note(l->MoyenneBrute) : std::string();
+    const LigneEleveGrille* l = CouranteAffNote(g);
+    return l ? NoteAffNote(l->MoyenneBrute) : std::string();
 }
 
 std::string TexteMoyenneNetteLigne(const GrilleNotes& g) {
-    const LigneEleveGrille* l = Courante(g);
+    const LigneEleveGrille* l = CouranteAffNote(g);
     if (!l) return {};
-    const std::string t = Note(l->MoyenneNette);
+    const std::string t = NoteAffNote(l->MoyenneNette);
     const bool entre = (g.ServiceFacultatif || g.SupA10) && NoteEstNumerique(l->MoyenneNette) &&
                        l->MoyenneNette <= kNoteDix && !g.ModeAnnee;
     return entre ? EntreParentheses(t) : t;
 }
 
 std::string TexteMoyennePeriodeLigne(int periode, const GrilleNotes& g) {
-    const LigneEleveGrille* l = Courante(g);
+    const LigneEleveGrille* l = CouranteAffNote(g);
     if (!l || periode < 1 || periode > 3) return {};
     const TNote m = l->MoyennesPeriodes[size_t(periode - 1)];
-    const std::string t = Note(m);
+    const std::string t = NoteAffNote(m);
     return (g.ServiceFacultatif || g.SupA10) && NoteEstNumerique(m) && m <= kNoteDix ? EntreParentheses(t) : t;
 }
 
 std::string TexteBonusLigne(const LigneEleveGrille& ligne) {
     if (ligne.Bonus == 0 || ligne.Bonus == kNoteSansValeur || ligne.Bonus == kNoteSansValeurEncore) return {};
-    return (NoteSigne(ligne.Bonus) < 0 ? "-" : "") + Note(NoteValeurAbsolue(ligne.Bonus));
+    return (NoteSigne(ligne.Bonus) < 0 ? "-" : "") + NoteAffNote(NoteValeurAbsolue(ligne.Bonus));
 }
 
-std::string TexteMoyenneBruteClasse(const GrilleNotes& g) { return Note(g.MoyenneBruteClasse); }
-std::string TexteMoyenneNetteClasse(const GrilleNotes& g) { return Note(g.MoyenneNetteClasse); }
+std::string TexteMoyenneBruteClasse(const GrilleNotes& g) { return NoteAffNote(g.MoyenneBruteClasse); }
+std::string TexteMoyenneNetteClasse(const GrilleNotes& g) { return NoteAffNote(g.MoyenneNetteClasse); }
 std::string TexteMoyennePeriodeClasse(int periode, const GrilleNotes& g) {
-    return periode >= 1 && periode <= 3 ? Note(g.MoyennesPeriodesClasse[size_t(periode - 1)]) : std::string();
+    return periode >= 1 && periode <= 3 ? NoteAffNote(g.MoyennesPeriodesClasse[size_t(periode - 1)]) : std::string();
 }
 
 std::string TexteDateColonne(const ColonneDevoirGrille& colonne) {
@@ -463,10 +463,10 @@ std::string TexteDateColonne(const ColonneDevoirGrille& colonne) {
 }
 
 std::string TexteNoteCellule(size_t colonne, const GrilleNotes& g) {
-    const LigneEleveGrille* l = Courante(g);
+    const LigneEleveGrille* l = CouranteAffNote(g);
     if (!l || colonne >= l->Notes.size() || colonne >= g.Colonnes.size()) return {};
     const TNote n = l->Notes[colonne];
-    std::string t = Note(n);
+    std::string t = NoteAffNote(n);
     if (t.empty()) return t;
     const ColonneDevoirGrille& c = g.Colonnes[colonne];
     if ((c.Bonus || c.SupA10) && NoteEstNumerique(n) && n <= NoteMoitieBareme(c.Bareme)) t = EntreParentheses(t);
@@ -477,7 +477,7 @@ std::string TexteNoteCellule(size_t colonne, const GrilleNotes& g) {
 }
 
 std::string TexteMoyenneColonne(size_t colonne, const GrilleNotes& g) {
-    return colonne < g.Colonnes.size() ? Note(g.Colonnes[colonne].Moyenne) : std::string();
+    return colonne < g.Colonnes.size() ? NoteAffNote(g.Colonnes[colonne].Moyenne) : std::string();
 }
 
 std::string TexteNomSousService(size_t colonne, const GrilleNotes& g) {
@@ -490,12 +490,12 @@ std::string TexteCoefficientSousService(size_t colonne, const GrilleNotes& g) {
 }
 
 std::string TexteMoyenneSousService(size_t colonne, const GrilleNotes& g) {
-    return colonne < g.SousServices.size() ? Note(g.SousServices[colonne].Moyenne) : std::string();
+    return colonne < g.SousServices.size() ? NoteAffNote(g.SousServices[colonne].Moyenne) : std::string();
 }
 
 std::string TexteMoyenneSousServiceLigne(size_t colonne, const GrilleNotes& g) {
-    const LigneEleveGrille* l = Courante(g);
-    return l && colonne < l->MoyennesSousServices.size() ? Note(l->MoyennesSousServices[colonne]) : std::string();
+    const LigneEleveGrille* l = CouranteAffNote(g);
+    return l && colonne < l->MoyennesSousServices.size() ? NoteAffNote(l->MoyennesSousServices[colonne]) : std::string();
 }
 
 } // namespace tvl

@@ -27,7 +27,7 @@ namespace {
 
 using namespace vcl;
 
-constexpr const char* kOptions = "impBulletinsVerification";
+constexpr const char* kOptionsEcnImpBulletinsVerificationDesBulletins = "impBulletinsVerification";
 constexpr const char* kCleTitrePage = "EcnImpBulletinsVerificationDesBulletinsTitrePage";
 
 // The columns: title of line 0 (a group title on its first column), title of line 1 (empty: the
@@ -57,7 +57,7 @@ constexpr ColonneImp kColonnes[] = {
     {"TvlConstNotes", "", 18, 4, 0},
 };
 
-TFicheImpVerificationBull* Ouverte = nullptr;
+TFicheImpVerificationBull* OuverteEcnImpBulletinsVerificationDesBulletins = nullptr;
 
 // The columns present for the phase.
 std::vector<ColonneImp> Colonnes(int phase) {
@@ -89,18 +89,18 @@ TFicheImpVerificationBull::TFicheImpVerificationBull(QWidget* owner) : TForm(own
     RelierFicheImpression(this);
     // FormCreate
     if (VerificationsNombre() == 0) Erreur = TraduireCle("TvlRepImpressionAucuneDonneeAImprimer");
-    Ouverte = this;
+    OuverteEcnImpBulletinsVerificationDesBulletins = this;
 }
 
 TFicheImpVerificationBull::~TFicheImpVerificationBull() {
     if (lignes_) StockageLibererTable(lignes_);
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteEcnImpBulletinsVerificationDesBulletins == this) OuverteEcnImpBulletinsVerificationDesBulletins = nullptr;
 }
 
 void TFicheImpVerificationBull::FormShow() {
     OuvrirPanneauImpression(*this, *QRVCLImprimante1, 496, 400,
                             TraduireCle("EcnImpBulletinsVerificationDesBulletinsTitreFenetre"));
-    ChargerPanneauImpression(*QRVCLImprimante1, kOptions);
+    ChargerPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpBulletinsVerificationDesBulletins);
     const uint32_t selection =
         FicheVerificationBulletin ? uint32_t(FicheVerificationBulletin->LignesSelectionnees.size()) : 0;
     QRVCLImprimante1->DefinirNombreSelection(int32_t(selection), true);
@@ -111,7 +111,7 @@ void TFicheImpVerificationBull::FormShow() {
 }
 
 void TFicheImpVerificationBull::FormClose() {
-    SauverPanneauImpression(*QRVCLImprimante1, kOptions);
+    SauverPanneauImpression(*QRVCLImprimante1, kOptionsEcnImpBulletinsVerificationDesBulletins);
 }
 
 void TFicheImpVerificationBull::QRVCLImprimante1InitialiserLesParametres() {
@@ -267,7 +267,7 @@ void InitialiserImpVerificationBulletins() {
 }
 
 void FinaliserImpVerificationBulletins() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteEcnImpBulletinsVerificationDesBulletins) OuverteEcnImpBulletinsVerificationDesBulletins->Close();
 }
 
 } // namespace tvl

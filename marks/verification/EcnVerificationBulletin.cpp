@@ -54,12 +54,12 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override;
 };
-SuiviHoteVerification* suiviHote = nullptr;
+SuiviHoteVerification* suiviHoteEcnVerificationBulletin = nullptr;
 
 constexpr TColor kCouleurTitreSup = 12615935;
 constexpr TColor kGrisSansObjet = 14869218;
 constexpr TColor kJauneBulle = 14417919;
-constexpr uint32_t kIndexNoms = 2;
+constexpr uint32_t kIndexNomsEcnVerificationBulletin = 2;
 
 // The four identity columns, the eleven flag columns (their rank in the sort columns), the marks.
 constexpr int kPremierDrapeau = 4, kDernierDrapeau = 14;
@@ -86,7 +86,7 @@ QImage DessinerIconeManquant() {
     return image;
 }
 
-void Remplir(TCanvas& c, const TRect& r, TColor couleur) {
+void RemplirEcnVerificationBulletin(TCanvas& c, const TRect& r, TColor couleur) {
     c.Brush.Color = couleur;
     c.FillRect(r);
 }
@@ -99,13 +99,13 @@ std::vector<uint32_t> PositionsRetenues(const TUniteTable& unite, Garder garder)
     if (!t) return positions;
     TPositionSauvee garde(t);
     uint32_t p = 1;
-    for (bool ok = StockageAllerAuPremier(t, kIndexNoms); ok; ok = StockageAllerAuSuivant(t, kIndexNoms), ++p)
+    for (bool ok = StockageAllerAuPremier(t, kIndexNomsEcnVerificationBulletin); ok; ok = StockageAllerAuSuivant(t, kIndexNomsEcnVerificationBulletin), ++p)
         if (garder(StockageNumeroRecordCourant(t))) positions.push_back(p);
     return positions;
 }
 
-uint32_t RecordALaPosition(const TUniteTable& unite, uint32_t position) {
-    return unite.Table() && position ? StockageRecordALaPosition(unite.Table(), position, kIndexNoms) : 0;
+uint32_t RecordALaPositionEcnVerificationBulletin(const TUniteTable& unite, uint32_t position) {
+    return unite.Table() && position ? StockageRecordALaPosition(unite.Table(), position, kIndexNomsEcnVerificationBulletin) : 0;
 }
 
 // Fills a list: its first item, then one per position; the kept position selected (the first item
@@ -236,7 +236,7 @@ void TFicheVerificationBulletin::InitialiserListeVerification() {
             TRect t = r;
             const bool groupe = sl->EtendreCelluleFusionnee(sl->LireNomColonneAffichee(col + 1), col + 1, row, t) != 0;
             const std::string texte = second.empty() ? premier : row == 0 ? (groupe ? premier : std::string()) : second;
-            Remplir(c, t, liste->FixedColor());
+            RemplirEcnVerificationBulletin(c, t, liste->FixedColor());
             c.Font.SetStyle(fsBold);
             c.Font.SetColor(clBlack);
             DessinerTexteCellule(c, t, 2, 0, TraduireCle(texte), DT_CENTER | DT_SINGLELINE | DT_NOPREFIX | DT_VCENTER);
@@ -251,7 +251,7 @@ void TFicheVerificationBulletin::InitialiserListeVerification() {
             auto& c = liste->Canvas();
             const bool selection = etat & gdSelected;
             const bool gris = grisSansProf && VerificationsBulletin() && VerificationCourante().Professeur == 0;
-            Remplir(c, r, selection ? clHighlight : gris ? kGrisSansObjet : clWhite);
+            RemplirEcnVerificationBulletin(c, r, selection ? clHighlight : gris ? kGrisSansObjet : clWhite);
             c.Font.SetStyle(gras ? fsBold : 0);
             c.Font.SetColor(selection ? clHighlightText : clBlack);
             if (VerificationsBulletin())
@@ -263,7 +263,7 @@ void TFicheVerificationBulletin::InitialiserListeVerification() {
             auto& c = liste->Canvas();
             const PaireVerification* p = VerificationsBulletin() ? PaireColonneVerification(VerificationCourante(), rang) : nullptr;
             const bool selection = etat & gdSelected;
-            Remplir(c, r, selection ? clHighlight : p && p->SansObjet ? kGrisSansObjet : clWhite);
+            RemplirEcnVerificationBulletin(c, r, selection ? clHighlight : p && p->SansObjet ? kGrisSansObjet : clWhite);
             if (!p || !p->Manquant) return;
             if (rang <= 6 && p->SansObjet) return;
             const QImage icone = IconeManquant();
@@ -316,7 +316,7 @@ void TFicheVerificationBulletin::RemplirComboNiveau() {
 
 void TFicheVerificationBulletin::RemplirComboClasse() {
     remplissage_ = true;
-    const uint32_t niveau = RecordALaPosition(UniteNiveaux(), FiltresVerification.Niveau);
+    const uint32_t niveau = RecordALaPositionEcnVerificationBulletin(UniteNiveaux(), FiltresVerification.Niveau);
     Classes = PositionsRetenues(UniteClasses(), [&](uint32_t k) {
         const Classe& c = ClasseCourante();
         (void)k;
@@ -334,8 +334,8 @@ void TFicheVerificationBulletin::RemplirComboClasse() {
 
 void TFicheVerificationBulletin::RemplirComboProf() {
     remplissage_ = true;
-    const uint32_t classe = RecordALaPosition(UniteClasses(), FiltresVerification.Classe);
-    const uint32_t niveau = RecordALaPosition(UniteNiveaux(), FiltresVerification.Niveau);
+    const uint32_t classe = RecordALaPositionEcnVerificationBulletin(UniteClasses(), FiltresVerification.Classe);
+    const uint32_t niveau = RecordALaPositionEcnVerificationBulletin(UniteNiveaux(), FiltresVerification.Niveau);
     std::set<uint32_t> profs;
     ParcourirIndex(UniteServices(), 0, [&] {
         const Service& s = ServiceCourant();
@@ -351,7 +351,7 @@ void TFicheVerificationBulletin::RemplirComboProf() {
     });
     Professeurs = PositionsRetenues(UniteProfesseurs(), [&](uint32_t p) { return profs.count(p) != 0; });
     RemplirListe(ComboProf, TraduireCle("EcnVerificationBulletinTousLesProfs"), Professeurs,
-                 [](uint32_t p) { return FormaterNomPrenomProfesseur(RecordALaPosition(UniteProfesseurs(), p), false, true); },
+                 [](uint32_t p) { return FormaterNomPrenomProfesseur(RecordALaPositionEcnVerificationBulletin(UniteProfesseurs(), p), false, true); },
                  FiltresVerification.Professeur);
     remplissage_ = false;
 }
@@ -436,10 +436,10 @@ int TFicheVerificationBulletin::ListeVerificationSurParseur(const std::string& t
         if (rang == 1) LireNomClasseALaPosition(p, nom);
         else if (rang == 2) LireNomPrenomEleveALaPosition(p, nom);
         else if (rang == 3) {
-            const uint32_t m = RecordALaPosition(UniteMatieres(), p);
+            const uint32_t m = RecordALaPositionEcnVerificationBulletin(UniteMatieres(), p);
             SurEnregistrement(UniteMatieres(), m, [&] { nom = MatiereCourante().Libelle.Texte(); });
         } else {
-            nom = FormaterNomProfesseur(RecordALaPosition(UniteProfesseurs(), p), false, 0);
+            nom = FormaterNomProfesseur(RecordALaPositionEcnVerificationBulletin(UniteProfesseurs(), p), false, 0);
         }
         for (char& c : nom) c = char(std::toupper(static_cast<unsigned char>(c)));
         return nom;
@@ -598,8 +598,8 @@ void AfficherVerificationBulletin(QWidget* hote) {
         FicheVerificationBulletin = nullptr;
     }
     hoteVerification = hote;
-    if (!suiviHote) suiviHote = new SuiviHoteVerification;
-    hote->installEventFilter(suiviHote);
+    if (!suiviHoteEcnVerificationBulletin) suiviHoteEcnVerificationBulletin = new SuiviHoteVerification;
+    hote->installEventFilter(suiviHoteEcnVerificationBulletin);
     auto* f = new TFicheVerificationBulletin;
     FicheVerificationBulletin = f;
     AfficherPanelPeriode(f->PanelPeriode, 2, false);
@@ -614,7 +614,7 @@ void RetirerVerificationBulletin() {
     if (!affichee) return;
     RetirerPanelPeriode();
     affichee = false;
-    if (hoteVerification && suiviHote) hoteVerification->removeEventFilter(suiviHote);
+    if (hoteVerification && suiviHoteEcnVerificationBulletin) hoteVerification->removeEventFilter(suiviHoteEcnVerificationBulletin);
     hoteVerification = nullptr;
     if (!f) return;
     f->Niveaux.clear();
@@ -645,8 +645,8 @@ void FinaliserEcranVerificationBulletin() {
         FicheVerificationBulletin = nullptr;
     }
     FiltresVerification = {};
-    delete suiviHote;
-    suiviHote = nullptr;
+    delete suiviHoteEcnVerificationBulletin;
+    suiviHoteEcnVerificationBulletin = nullptr;
 }
 
 } // namespace tvl

@@ -46,31 +46,31 @@ SuiviVerificationBulletin SuiviVerification;
 namespace {
 
 // Every name index used for the positions is index 2 of its table.
-constexpr uint32_t kIndexNoms = 2;
+constexpr uint32_t kIndexNomsVerificationBulletin = 2;
 
-TTableStockage* Table = nullptr;
-LigneVerificationBulletin& R() { return EnregistrementCourant<LigneVerificationBulletin>(Table); }
+TTableStockage* TableVerificationBulletin = nullptr;
+LigneVerificationBulletin& R_VerificationBulletin() { return EnregistrementCourant<LigneVerificationBulletin>(TableVerificationBulletin); }
 
 // The template of the class being checked, and what the connected user may do.
-struct Contexte {
+struct ContexteVerificationBulletin {
     Bulletin Modele{};
     bool AvecModele = false;
     uint32_t Periode = 0;
     bool Autorise = false;       // the connected teacher may enter general appraisals
     bool AucunConnecte = false;  // no teacher connected
 };
-Contexte Ctx;
+ContexteVerificationBulletin CtxVerificationBulletin;
 
-uint32_t PositionDe(const TUniteTable& unite, uint32_t numero) {
+uint32_t PositionDeVerificationBulletin(const TUniteTable& unite, uint32_t numero) {
     TTableStockage* t = unite.Table();
     if (!t || numero == 0) return 0;
-    return StockagePositionDuRecord(t, numero, kIndexNoms);
+    return StockagePositionDuRecord(t, numero, kIndexNomsVerificationBulletin);
 }
 
-uint32_t RecordALaPosition(const TUniteTable& unite, uint32_t position) {
+uint32_t RecordALaPositionVerificationBulletin(const TUniteTable& unite, uint32_t position) {
     TTableStockage* t = unite.Table();
     if (!t || position == 0) return 0;
-    return StockageRecordALaPosition(t, position, kIndexNoms);
+    return StockageRecordALaPosition(t, position, kIndexNomsVerificationBulletin);
 }
 
 bool LireClasse(uint32_t classe, Classe& c) {
@@ -81,98 +81,98 @@ bool LireService(uint32_t service, Service& s) {
     return SurEnregistrement(UniteServices(), service, [&] { s = ServiceCourant(); });
 }
 
-bool EstProfPrincipal(uint32_t professeur, uint32_t classe) {
+bool EstProfPrincipalVerificationBulletin(uint32_t professeur, uint32_t classe) {
     Classe c{};
     return professeur && LireClasse(classe, c) && (c.ProfPrincipal == professeur || c.ProfPrincipal2 == professeur);
 }
 
 bool BlocProfesseurActif(int i) {
-    return Ctx.AvecModele && i < Ctx.Modele.NombreRubriquesProfesseurs && Ctx.Modele.Professeurs[i].Affichee;
+    return CtxVerificationBulletin.AvecModele && i < CtxVerificationBulletin.Modele.NombreRubriquesProfesseurs && CtxVerificationBulletin.Modele.Professeurs[i].Affichee;
 }
-bool BlocGeneralActif(int i) { return Ctx.AvecModele && Ctx.Modele.Pied[i].Affichee; }
-bool CPEAffiche() { return Ctx.AvecModele && Ctx.Modele.Pied[6].Affichee; }
+bool BlocGeneralActif(int i) { return CtxVerificationBulletin.AvecModele && CtxVerificationBulletin.Modele.Pied[i].Affichee; }
+bool CPEAffiche() { return CtxVerificationBulletin.AvecModele && CtxVerificationBulletin.Modele.Pied[6].Affichee; }
 bool OrientationAffichee(int genre) {
-    return Ctx.AvecModele && Ctx.Modele.Orientations[genre] && OrientationVisiblePourPeriode(Ctx.Periode, genre);
+    return CtxVerificationBulletin.AvecModele && CtxVerificationBulletin.Modele.Orientations[genre] && OrientationVisiblePourPeriode(CtxVerificationBulletin.Periode, genre);
 }
 
 // The template of the class for the period, else the first of the templates' name index.
 void ChoisirModele(uint32_t classe) {
-    Ctx.AvecModele = false;
+    CtxVerificationBulletin.AvecModele = false;
     TTableStockage* t = UniteBulletins().Table();
     if (!t) return;
     TPositionSauvee garde(t);
-    const uint32_t b = RecupererBulletinPeriodeDeClasse(classe, Ctx.Periode);
-    if ((b && StockageAllerAuRecord(t, b)) || StockageAllerAuPremier(t, kIndexNoms)) {
-        Ctx.Modele = BulletinCourant();
-        Ctx.AvecModele = true;
+    const uint32_t b = RecupererBulletinPeriodeDeClasse(classe, CtxVerificationBulletin.Periode);
+    if ((b && StockageAllerAuRecord(t, b)) || StockageAllerAuPremier(t, kIndexNomsVerificationBulletin)) {
+        CtxVerificationBulletin.Modele = BulletinCourant();
+        CtxVerificationBulletin.AvecModele = true;
     }
 }
 
 // The key in records; its positions are taken when it is written.
-struct Cle {
+struct CleVerificationBulletin {
     uint32_t Professeur = 0, Eleve = 0, Classe = 0, SousMatiere = 0, Matiere = 0;
     bool Rattache = false;
     bool SousMatiereEstMatiere = false;  // an attached service's own subject
 };
 
-void RemplirCle(LigneVerificationBulletin& l, const Cle& c, uint8_t valeur) {
+void RemplirCle(LigneVerificationBulletin& l, const CleVerificationBulletin& c, uint8_t valeur) {
     std::memset(&l, 0, sizeof l);
-    l.Professeur = PositionDe(UniteProfesseurs(), c.Professeur);
-    l.Eleve = PositionDe(UniteEleves(), c.Eleve);
-    l.Classe = PositionDe(UniteClasses(), c.Classe);
-    l.Matiere = PositionDe(UniteMatieres(), c.Matiere);
-    l.SousMatiere = PositionDe(c.SousMatiereEstMatiere ? UniteMatieres() : UniteSousMatieres(), c.SousMatiere);
+    l.Professeur = PositionDeVerificationBulletin(UniteProfesseurs(), c.Professeur);
+    l.Eleve = PositionDeVerificationBulletin(UniteEleves(), c.Eleve);
+    l.Classe = PositionDeVerificationBulletin(UniteClasses(), c.Classe);
+    l.Matiere = PositionDeVerificationBulletin(UniteMatieres(), c.Matiere);
+    l.SousMatiere = PositionDeVerificationBulletin(c.SousMatiereEstMatiere ? UniteMatieres() : UniteSousMatieres(), c.SousMatiere);
     l.Rattache = uint8_t(c.Rattache);
-    l.ProfesseurPrincipal = c.Professeur ? uint8_t(EstProfPrincipal(c.Professeur, c.Classe)) : valeur;
+    l.ProfesseurPrincipal = c.Professeur ? uint8_t(EstProfPrincipalVerificationBulletin(c.Professeur, c.Classe)) : valeur;
 }
 
-bool Trouver(const Cle& c, uint8_t valeur) {
-    if (!Table) return false;
-    RemplirCle(R(), c, valeur);
-    StockageChercherCle(Table, kIndexVerificationCle);
+bool Trouver(const CleVerificationBulletin& c, uint8_t valeur) {
+    if (!TableVerificationBulletin) return false;
+    RemplirCle(R_VerificationBulletin(), c, valeur);
+    StockageChercherCle(TableVerificationBulletin, kIndexVerificationCle);
     return StockageStatut == 1;
 }
 
-bool Ajouter(const Cle& c, uint8_t valeur) {
-    if (!Table) return false;
-    LigneVerificationBulletin& l = R();
+bool Ajouter(const CleVerificationBulletin& c, uint8_t valeur) {
+    if (!TableVerificationBulletin) return false;
+    LigneVerificationBulletin& l = R_VerificationBulletin();
     RemplirCle(l, c, valeur);
     const bool avecProf = c.Professeur != 0;
     const bool pp = l.ProfesseurPrincipal != 0;
     for (int i = 0; i < 3; ++i) {
         l.AppreciationsProf[i].SansObjet = uint8_t(!(BlocProfesseurActif(i) && avecProf));
-        l.AppreciationsGenerales[i].SansObjet = uint8_t(!(BlocGeneralActif(i) && pp && (!avecProf || Ctx.Autorise)));
+        l.AppreciationsGenerales[i].SansObjet = uint8_t(!(BlocGeneralActif(i) && pp && (!avecProf || CtxVerificationBulletin.Autorise)));
     }
     l.CPE.SansObjet = uint8_t(!(CPEAffiche() && !avecProf && !pp));
     for (int j = 1; j <= 4; ++j)
         l.Orientations[j - 1].SansObjet =
-            uint8_t(!(OrientationAffichee(j) && pp && (Ctx.Autorise || !avecProf) && l.SousMatiere == 0));
-    return StockageAjouterRecord(Table);
+            uint8_t(!(OrientationAffichee(j) && pp && (CtxVerificationBulletin.Autorise || !avecProf) && l.SousMatiere == 0));
+    return StockageAjouterRecord(TableVerificationBulletin);
 }
 
 // The row of the key current, added when missing; the change is written by Ecrire.
-bool TrouverOuAjouter(const Cle& c, uint8_t valeur) { return Trouver(c, valeur) || Ajouter(c, valeur); }
+bool TrouverOuAjouter(const CleVerificationBulletin& c, uint8_t valeur) { return Trouver(c, valeur) || Ajouter(c, valeur); }
 
-void Ecrire(const std::function<void(LigneVerificationBulletin&)>& changer) {
-    changer(R());
-    StockageModifierRecord(Table);
+void EcrireVerificationBulletin(const std::function<void(LigneVerificationBulletin&)>& changer) {
+    changer(R_VerificationBulletin());
+    StockageModifierRecord(TableVerificationBulletin);
 }
 
-void VerifierAppreciationsGenerales(const Cle& c, bool sansConseil) {
+void VerifierAppreciationsGenerales(const CleVerificationBulletin& c, bool sansConseil) {
     const bool avecProf = c.Professeur != 0;
     const auto marquer = [&](PaireVerification& p) {
-        p.SansObjet = uint8_t(avecProf && !Ctx.Autorise);
-        p.Manquant = uint8_t(Ctx.Autorise || (Ctx.AucunConnecte && !avecProf));
+        p.SansObjet = uint8_t(avecProf && !CtxVerificationBulletin.Autorise);
+        p.Manquant = uint8_t(CtxVerificationBulletin.Autorise || (CtxVerificationBulletin.AucunConnecte && !avecProf));
     };
     TTableStockage* appreciations = UniteAppreciations().Table();
     const auto manque = [&](int32_t genre) {
         if (!appreciations) return true;
         TPositionSauvee garde(appreciations);
-        return !AppreciationGeneraleTrouver(c.Eleve, genre, c.Classe, Ctx.Periode) || AppreciationEstVide();
+        return !AppreciationGeneraleTrouver(c.Eleve, genre, c.Classe, CtxVerificationBulletin.Periode) || AppreciationEstVide();
     };
     if (!sansConseil) {
         for (int i = 0; i < 3; ++i)
-            if (BlocGeneralActif(i) && manque(i + 1) && TrouverOuAjouter(c, 1)) Ecrire([&](LigneVerificationBulletin& l) { marquer(l.AppreciationsGenerales[i]); });
+            if (BlocGeneralActif(i) && manque(i + 1) && TrouverOuAjouter(c, 1)) EcrireVerificationBulletin([&](LigneVerificationBulletin& l) { marquer(l.AppreciationsGenerales[i]); });
         for (int j = 1; j <= 4; ++j) {
             if (!OrientationAffichee(j)) continue;
             bool trouvee = false;
@@ -180,12 +180,12 @@ void VerifierAppreciationsGenerales(const Cle& c, bool sansConseil) {
                 TPositionSauvee garde(t);
                 trouvee = OrientationsEleveTrouver(c.Eleve, 1, uint8_t(j));
             }
-            if (!trouvee && TrouverOuAjouter(c, 1)) Ecrire([&](LigneVerificationBulletin& l) { marquer(l.Orientations[j - 1]); });
+            if (!trouvee && TrouverOuAjouter(c, 1)) EcrireVerificationBulletin([&](LigneVerificationBulletin& l) { marquer(l.Orientations[j - 1]); });
         }
     }
-    if (!Ctx.AucunConnecte || (sansConseil && Ctx.AucunConnecte)) {
+    if (!CtxVerificationBulletin.AucunConnecte || (sansConseil && CtxVerificationBulletin.AucunConnecte)) {
         if (CPEAffiche() && manque(7) && TrouverOuAjouter(c, 0))
-            Ecrire([&](LigneVerificationBulletin& l) { l.CPE.Manquant = uint8_t(Ctx.Autorise || Ctx.AucunConnecte); });
+            EcrireVerificationBulletin([&](LigneVerificationBulletin& l) { l.CPE.Manquant = uint8_t(CtxVerificationBulletin.Autorise || CtxVerificationBulletin.AucunConnecte); });
     }
 }
 
@@ -198,7 +198,7 @@ uint32_t ServiceParIdent(uint32_t ident) {
 
 bool NotationActive(uint32_t service) {
     const auto& actif = RessourcesServices.ActifDansPeriode;
-    return !actif || actif(service, Ctx.Periode);
+    return !actif || actif(service, CtxVerificationBulletin.Periode);
 }
 
 // A parent (or the service attached to) whose report card takes appraisals per sub-service.
@@ -211,7 +211,7 @@ bool ParSousServices(uint32_t service) {
 void VerifierService(uint32_t service, uint32_t eleve, uint32_t classe) {
     Service s{};
     if (!LireService(service, s)) return;
-    Cle c;
+    CleVerificationBulletin c;
     c.Professeur = s.Professeur;
     c.Eleve = eleve;
     c.Classe = s.Classe ? s.Classe : classe;
@@ -241,19 +241,19 @@ void VerifierService(uint32_t service, uint32_t eleve, uint32_t classe) {
         bool manque = true;
         if (TTableStockage* t = UniteAppreciations().Table()) {
             TPositionSauvee garde(t);
-            manque = !AppreciationTrouverServiceCourant(i + 1, eleve, classe, Ctx.Periode) || AppreciationEstVide();
+            manque = !AppreciationTrouverServiceCourant(i + 1, eleve, classe, CtxVerificationBulletin.Periode) || AppreciationEstVide();
         }
         if (manque && TrouverOuAjouter(c, valeur))
-            Ecrire([&](LigneVerificationBulletin& l) { l.AppreciationsProf[i] = {0, 1}; });
+            EcrireVerificationBulletin([&](LigneVerificationBulletin& l) { l.AppreciationsProf[i] = {0, 1}; });
     }
     const uint32_t attendus = CompterDevoirsConcernantEleve(true, nullptr);
     const uint32_t notes = CompterDevoirsNotesEleveDuService(true, true, nullptr, s.Classe);
     if (notes < attendus && TrouverOuAjouter(c, valeur))
-        Ecrire([&](LigneVerificationBulletin& l) {
+        EcrireVerificationBulletin([&](LigneVerificationBulletin& l) {
             l.NotesManquantes = attendus - notes;
             l.Devoirs = attendus;
         });
-    if (Ctx.Autorise) VerifierAppreciationsGenerales(c, false);
+    if (CtxVerificationBulletin.Autorise) VerifierAppreciationsGenerales(c, false);
 }
 
 struct Jours {
@@ -306,14 +306,14 @@ void VerifierEleve(uint32_t eleve, uint32_t classe) {
         // his appraisals of the council go on his service row when he teaches the pupil
         const bool enseigne = std::any_of(principaux.begin(), principaux.end(), [&](uint32_t s) { return ServiceEstDuProfesseurDe(s, pp); });
         if (enseigne) continue;
-        Cle c;
+        CleVerificationBulletin c;
         c.Professeur = pp;
         c.Eleve = eleve;
         c.Classe = classe;
         VerifierAppreciationsGenerales(c, false);
     }
-    if (Ctx.AucunConnecte) {
-        Cle c;
+    if (CtxVerificationBulletin.AucunConnecte) {
+        CleVerificationBulletin c;
         c.Eleve = eleve;
         c.Classe = classe;
         VerifierAppreciationsGenerales(c, false);
@@ -339,23 +339,23 @@ bool ClasseRetenue(uint32_t classe, uint8_t genrePeriode) {
 std::vector<uint32_t> ClassesAVerifier(uint32_t niveau, uint32_t classe) {
     std::vector<uint32_t> positions;
     if (classe) {
-        if (RecordALaPosition(UniteClasses(), classe)) positions.push_back(classe);
+        if (RecordALaPositionVerificationBulletin(UniteClasses(), classe)) positions.push_back(classe);
         return positions;
     }
-    const uint8_t genre = Ctx.Periode ? GenreDuMot(GenrePeriode(Ctx.Periode)) : 0;
+    const uint8_t genre = CtxVerificationBulletin.Periode ? GenreDuMot(GenrePeriode(CtxVerificationBulletin.Periode)) : 0;
     std::vector<uint32_t> niveaux;
     if (niveau) {
-        if (uint32_t n = RecordALaPosition(UniteNiveaux(), niveau)) niveaux.push_back(n);
+        if (uint32_t n = RecordALaPositionVerificationBulletin(UniteNiveaux(), niveau)) niveaux.push_back(n);
     } else if (TTableStockage* t = UniteNiveaux().Table()) {
         const uint32_t nombre = StockageNombreRecords(t);
         for (uint32_t p = 2; p <= nombre; ++p)
-            if (uint32_t n = StockageRecordALaPosition(t, p, kIndexNoms)) niveaux.push_back(n);
+            if (uint32_t n = StockageRecordALaPosition(t, p, kIndexNomsVerificationBulletin)) niveaux.push_back(n);
     }
     for (uint32_t n : niveaux) {
         std::vector<uint32_t> classes;
         NiveauParcourirClasses(n, CollecterClasse, &classes);
         for (uint32_t k : classes)
-            if (ClasseRetenue(k, genre)) positions.push_back(PositionDe(UniteClasses(), k));
+            if (ClasseRetenue(k, genre)) positions.push_back(PositionDeVerificationBulletin(UniteClasses(), k));
     }
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
@@ -368,7 +368,7 @@ void Progresser(uint32_t position) {
 bool Interrompu() { return SuiviVerification.Interrompu && SuiviVerification.Interrompu(); }
 
 // Walks positions reprise..n; false when interrupted, the resume position set one step back.
-bool Parcourir(uint32_t nombre, uint32_t& reprise, const std::function<void(uint32_t)>& verifier) {
+bool ParcourirVerificationBulletin(uint32_t nombre, uint32_t& reprise, const std::function<void(uint32_t)>& verifier) {
     if (reprise < 1) reprise = 1;
     for (uint32_t i = reprise; i <= nombre; ++i) {
         verifier(i);
@@ -382,7 +382,7 @@ bool Parcourir(uint32_t nombre, uint32_t& reprise, const std::function<void(uint
 }
 
 std::string NomMatiere(uint32_t position) {
-    const uint32_t m = RecordALaPosition(UniteMatieres(), position);
+    const uint32_t m = RecordALaPositionVerificationBulletin(UniteMatieres(), position);
     std::string nom;
     SurEnregistrement(UniteMatieres(), m, [&] { nom = MatiereCourante().Libelle.Texte(); });
     return nom;
@@ -397,25 +397,25 @@ int RangColonneVerification(const std::string& nom) {
 }
 
 void LibererVerifications() {
-    StockageLibererTable(Table);
-    Table = nullptr;
+    StockageLibererTable(TableVerificationBulletin);
+    TableVerificationBulletin = nullptr;
 }
 
 void CreerVerifications() {
     LibererVerifications();
-    StockageCreerTable(Table, 0, sizeof(LigneVerificationBulletin), 6);
-    const LigneVerificationBulletin& b = R();
-    StockageDefinirIndex(Table, kIndexVerificationCle, 7, true);
-    StockageDefinirPartieCle(Table, 1, 1, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, 1, 2, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, 1, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, 1, 4, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, 1, 5, &b.SousMatiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, 1, 6, &b.ProfesseurPrincipal, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(Table, 1, 7, &b.Rattache, 1, ComparerOctetInverse);
+    StockageCreerTable(TableVerificationBulletin, 0, sizeof(LigneVerificationBulletin), 6);
+    const LigneVerificationBulletin& b = R_VerificationBulletin();
+    StockageDefinirIndex(TableVerificationBulletin, kIndexVerificationCle, 7, true);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 1, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 3, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 4, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 5, &b.SousMatiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 6, &b.ProfesseurPrincipal, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(TableVerificationBulletin, 1, 7, &b.Rattache, 1, ComparerOctetInverse);
     // the low 32 bits of the key (little-endian), signed
-    StockageDefinirIndex(Table, kIndexVerificationTri, 1, false);
-    StockageDefinirPartieCle(Table, kIndexVerificationTri, 1, &b.CleTri, 4, ComparerEntier);
+    StockageDefinirIndex(TableVerificationBulletin, kIndexVerificationTri, 1, false);
+    StockageDefinirPartieCle(TableVerificationBulletin, kIndexVerificationTri, 1, &b.CleTri, 4, ComparerEntier);
     const struct {
         uint32_t Index;
         const uint32_t* Champ;
@@ -424,25 +424,25 @@ void CreerVerifications() {
                    {kIndexVerificationEleve, &b.Eleve},
                    {kIndexVerificationMatiere, &b.Matiere}};
     for (const auto& s : simples) {
-        StockageDefinirIndex(Table, s.Index, 1, false);
-        StockageDefinirPartieCle(Table, s.Index, 1, s.Champ, 4, ComparerCardinal);
+        StockageDefinirIndex(TableVerificationBulletin, s.Index, 1, false);
+        StockageDefinirPartieCle(TableVerificationBulletin, s.Index, 1, s.Champ, 4, ComparerCardinal);
     }
 }
 
-TTableStockage* VerificationsBulletin() { return Table; }
-LigneVerificationBulletin& VerificationCourante() { return R(); }
-uint32_t VerificationsNombre() { return Table ? StockageNombreRecords(Table) : 0; }
+TTableStockage* VerificationsBulletin() { return TableVerificationBulletin; }
+LigneVerificationBulletin& VerificationCourante() { return R_VerificationBulletin(); }
+uint32_t VerificationsNombre() { return TableVerificationBulletin ? StockageNombreRecords(TableVerificationBulletin) : 0; }
 
 namespace {
-Cle CleDePositions(uint32_t professeur, uint32_t eleve, uint32_t classe, bool rattache, uint32_t sousMatiere, uint32_t matiere) {
-    Cle c;
-    c.Professeur = RecordALaPosition(UniteProfesseurs(), professeur);
-    c.Eleve = RecordALaPosition(UniteEleves(), eleve);
-    c.Classe = RecordALaPosition(UniteClasses(), classe);
-    c.Matiere = RecordALaPosition(UniteMatieres(), matiere);
+CleVerificationBulletin CleDePositions(uint32_t professeur, uint32_t eleve, uint32_t classe, bool rattache, uint32_t sousMatiere, uint32_t matiere) {
+    CleVerificationBulletin c;
+    c.Professeur = RecordALaPositionVerificationBulletin(UniteProfesseurs(), professeur);
+    c.Eleve = RecordALaPositionVerificationBulletin(UniteEleves(), eleve);
+    c.Classe = RecordALaPositionVerificationBulletin(UniteClasses(), classe);
+    c.Matiere = RecordALaPositionVerificationBulletin(UniteMatieres(), matiere);
     c.Rattache = rattache;
     c.SousMatiereEstMatiere = rattache;
-    c.SousMatiere = RecordALaPosition(rattache ? UniteMatieres() : UniteSousMatieres(), sousMatiere);
+    c.SousMatiere = RecordALaPositionVerificationBulletin(rattache ? UniteMatieres() : UniteSousMatieres(), sousMatiere);
     return c;
 }
 } // namespace
@@ -472,14 +472,14 @@ const PaireVerification* PaireColonneVerification(const LigneVerificationBulleti
 }
 
 void CalculerClesTriVerification(int rang) {
-    if (!Table) return;
+    if (!TableVerificationBulletin) return;
     std::vector<uint32_t> numeros;
     StockageParcourir(
-        Table, 0, [](void* d) { return static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(Table)), false; },
+        TableVerificationBulletin, 0, [](void* d) { return static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(TableVerificationBulletin)), false; },
         &numeros, nullptr, nullptr, true);
     for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(Table, n)) continue;
-        LigneVerificationBulletin& l = R();
+        if (!StockageAllerAuRecord(TableVerificationBulletin, n)) continue;
+        LigneVerificationBulletin& l = R_VerificationBulletin();
         const int64_t T = l.Professeur, E = l.Eleve, C = l.Classe, M = l.Matiere;
         const auto paire = [](const PaireVerification& p) { return int64_t((1 - p.Manquant) + p.SansObjet); };
         int64_t cle = 0;
@@ -494,40 +494,40 @@ void CalculerClesTriVerification(int rang) {
             else cle = T * 1000000 + C * 1000 + E;
         }
         l.CleTri = cle;
-        StockageModifierRecord(Table);
+        StockageModifierRecord(TableVerificationBulletin);
     }
 }
 
 bool OrientationConcernePeriode(int genre) { return OrientationVisiblePourPeriode(AffichagePeriodes.PeriodeAffichee, genre); }
 
 std::string LireResponsableVerification() {
-    if (!Table) return {};
-    const LigneVerificationBulletin& l = R();
+    if (!TableVerificationBulletin) return {};
+    const LigneVerificationBulletin& l = R_VerificationBulletin();
     if (l.Professeur == 0)
         return TraduireCle(l.ProfesseurPrincipal ? "EcnVerificationBulletinProviseur" : "EcnVerificationBulletinVieScolaire");
-    std::string nom = FormaterNomProfesseur(RecordALaPosition(UniteProfesseurs(), l.Professeur), false, 0);
+    std::string nom = FormaterNomProfesseur(RecordALaPositionVerificationBulletin(UniteProfesseurs(), l.Professeur), false, 0);
     if (l.ProfesseurPrincipal) nom += " " + TraduireCle("EcnVerificationBulletinProfPrincipal");
     return nom;
 }
 
 std::string LireClasseVerification() {
     std::string nom;
-    if (Table && R().Classe) LireNomClasseALaPosition(R().Classe, nom);
+    if (TableVerificationBulletin && R_VerificationBulletin().Classe) LireNomClasseALaPosition(R_VerificationBulletin().Classe, nom);
     return nom;
 }
 
 std::string LireEleveVerification() {
     std::string nom;
-    if (Table && R().Eleve) LireNomPrenomEleveALaPosition(R().Eleve, nom);
+    if (TableVerificationBulletin && R_VerificationBulletin().Eleve) LireNomPrenomEleveALaPosition(R_VerificationBulletin().Eleve, nom);
     return nom;
 }
 
 std::string LireMatiereVerification() {
-    if (!Table || R().Matiere == 0) return {};
-    const LigneVerificationBulletin& l = R();
+    if (!TableVerificationBulletin || R_VerificationBulletin().Matiere == 0) return {};
+    const LigneVerificationBulletin& l = R_VerificationBulletin();
     std::string texte = NomMatiere(l.Matiere);
     if (l.SousMatiere && !l.Rattache) {
-        const uint32_t sm = RecordALaPosition(UniteSousMatieres(), l.SousMatiere);
+        const uint32_t sm = RecordALaPositionVerificationBulletin(UniteSousMatieres(), l.SousMatiere);
         std::string nom;
         SurEnregistrement(UniteSousMatieres(), sm, [&] { nom = SousMatiereCourante().Libelle.Texte(); });
         texte += " (" + nom + ")";
@@ -536,21 +536,21 @@ std::string LireMatiereVerification() {
 }
 
 std::string LireNotesVerification() {
-    if (!Table || R().NotesManquantes == 0) return "-";
-    return std::to_string(R().NotesManquantes) + "/" + std::to_string(R().Devoirs);
+    if (!TableVerificationBulletin || R_VerificationBulletin().NotesManquantes == 0) return "-";
+    return std::to_string(R_VerificationBulletin().NotesManquantes) + "/" + std::to_string(R_VerificationBulletin().Devoirs);
 }
 
 bool VerifierBulletins(uint32_t niveau, uint32_t classe, uint32_t professeur) {
     CreerVerifications();
-    Ctx = {};
-    Ctx.Periode = AffichagePeriodes.PeriodeAffichee;
-    Ctx.AucunConnecte = ProfesseurConnecte == 0;
-    Ctx.Autorise = ProfesseurConnecte != 0 && AutorisationProfSaisirAppreciationsGenerales(ProfesseurConnecte, false) != 0;
+    CtxVerificationBulletin = {};
+    CtxVerificationBulletin.Periode = AffichagePeriodes.PeriodeAffichee;
+    CtxVerificationBulletin.AucunConnecte = ProfesseurConnecte == 0;
+    CtxVerificationBulletin.Autorise = ProfesseurConnecte != 0 && AutorisationProfSaisirAppreciationsGenerales(ProfesseurConnecte, false) != 0;
     const std::vector<uint32_t> classes = ClassesAVerifier(niveau, classe);
     bool fini = true;
     if (professeur) {
-        const uint32_t prof = RecordALaPosition(UniteProfesseurs(), professeur);
-        const uint32_t classeDonnee = classe ? RecordALaPosition(UniteClasses(), classe) : 0;
+        const uint32_t prof = RecordALaPositionVerificationBulletin(UniteProfesseurs(), professeur);
+        const uint32_t classeDonnee = classe ? RecordALaPositionVerificationBulletin(UniteClasses(), classe) : 0;
         std::vector<uint32_t> services;
         if (prof)
             ParcourirIndex(UniteServices(), 0, [&] {
@@ -561,7 +561,7 @@ bool VerifierBulletins(uint32_t niveau, uint32_t classe, uint32_t professeur) {
             });
         if (SuiviVerification.Demarrer) SuiviVerification.Demarrer(uint32_t(services.size()));
         const SelectionPeriode& sel = AffichagePeriodes.Selection;
-        fini = Parcourir(uint32_t(services.size()), RepriseServiceVerification, [&](uint32_t i) {
+        fini = ParcourirVerificationBulletin(uint32_t(services.size()), RepriseServiceVerification, [&](uint32_t i) {
             const uint32_t service = services[i - 1];
             Service s{};
             if (!LireService(service, s)) return;
@@ -578,8 +578,8 @@ bool VerifierBulletins(uint32_t niveau, uint32_t classe, uint32_t professeur) {
     } else {
         if (SuiviVerification.Demarrer) SuiviVerification.Demarrer(uint32_t(classes.size()));
         const Jours annee = AnneeDeVerification();
-        fini = Parcourir(uint32_t(classes.size()), RepriseClasseVerification, [&](uint32_t i) {
-            const uint32_t k = RecordALaPosition(UniteClasses(), classes[i - 1]);
+        fini = ParcourirVerificationBulletin(uint32_t(classes.size()), RepriseClasseVerification, [&](uint32_t i) {
+            const uint32_t k = RecordALaPositionVerificationBulletin(UniteClasses(), classes[i - 1]);
             ChoisirModele(k);
             for (uint32_t e : ElevesDeClasseEntreDates(k, annee.Debut, annee.Fin)) VerifierEleve(e, k);
         });

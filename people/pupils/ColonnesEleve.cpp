@@ -84,9 +84,9 @@ std::string TextePays(uint32_t pays, bool nationalite) {
     return t;
 }
 
-using Lecteur = void (*)(std::string&);
+using LecteurColonnesEleve = void (*)(std::string&);
 
-std::string Lire(Lecteur l) {
+std::string Lire(LecteurColonnesEleve l) {
     std::string t;
     l(t);
     return t;

@@ -32,33 +32,33 @@ namespace {
 constexpr uint32_t kCouleurFiches = 0xFFFF00, kCouleurListe = 0x00FFFF;
 
 std::array<TPageDonnees, kNombreSousVuesDonneeEleve> sousVues;
-TPageDonnees statistiques, pageClient;
+TPageDonnees statistiquesEcnAffDonneeEleve, pageClient;
 // L'écran d'attente d'une sous-vue qu'aucun sous-système n'a inscrite.
-QPointer<TVyxPanel> attente;
+QPointer<TVyxPanel> attenteEcnAffDonneeEleve;
 
-QPointer<TFicheAffichageDonneeEleve> gFiche;
-bool gAncree = false;
+QPointer<TFicheAffichageDonneeEleve> gFicheEcnAffDonneeEleve;
+bool gAncreeEcnAffDonneeEleve = false;
 
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+std::string TexteEcnAffDonneeEleve(const char* cle) { return TraduireCle(cle); }
 
 TPageDonnees PageAttente(const char* cle) {
     TPageDonnees p;
     p.Ouvrir = [cle](QWidget* hote, int32_t) {
-        if (attente || !hote) return;
+        if (attenteEcnAffDonneeEleve || !hote) return;
         auto* panel = new TVyxPanel(hote);
         panel->setObjectName("PanelAttenteDonneeEleve");
-        panel->SetCaption(Texte(cle));
+        panel->SetCaption(TexteEcnAffDonneeEleve(cle));
         panel->SetBounds(0, 0, hote->width(), hote->height());
         panel->SetAlign(vcl::TAlign::alClient);
         panel->show();
-        attente = panel;
+        attenteEcnAffDonneeEleve = panel;
     };
     p.Fermer = [] {
-        delete attente.data();
-        attente = nullptr;
+        delete attenteEcnAffDonneeEleve.data();
+        attenteEcnAffDonneeEleve = nullptr;
     };
     p.Disposer = [] {
-        if (attente && attente->parentWidget()) attente->SetBounds(0, 0, attente->parentWidget()->width(), attente->parentWidget()->height());
+        if (attenteEcnAffDonneeEleve && attenteEcnAffDonneeEleve->parentWidget()) attenteEcnAffDonneeEleve->SetBounds(0, 0, attenteEcnAffDonneeEleve->parentWidget()->width(), attenteEcnAffDonneeEleve->parentWidget()->height());
     };
     return p;
 }
@@ -68,7 +68,7 @@ bool ProfesseurSansFiches() { return ModeEnseignant() && !AdministrationEcrans.A
 
 uint32_t PremierEleve() { return SelectionRessources[kVueRessourceEleves].Premier(); }
 
-QImage Pictogramme(int sousVue) {
+QImage PictogrammeEcnAffDonneeEleve(int sousVue) {
     switch (sousVue) {
         case kSousVueListe: return PictogrammeVue("AFFLISTE");
         case kSousVueFiches: return PictogrammeVue("AFFELEVES");
@@ -80,8 +80,8 @@ QImage Pictogramme(int sousVue) {
 } // namespace
 
 bool InscrireStatistiquesDonneeEleve(TPageDonnees ecran) {
-    if (statistiques.Ouvrir || !ecran.Ouvrir) return false;
-    statistiques = std::move(ecran);
+    if (statistiquesEcnAffDonneeEleve.Ouvrir || !ecran.Ouvrir) return false;
+    statistiquesEcnAffDonneeEleve = std::move(ecran);
     return true;
 }
 
@@ -136,13 +136,13 @@ void TFicheAffichageDonneeEleve::FormCreate() {
     PanelDonneeEleve->Hide();
     PanelBoutonsDonneeEleve->Hide();
     for (int v = kSousVueListe; v <= kSousVueServices; ++v) {
-        Bouton(v)->SetGlyph(Pictogramme(v));
+        Bouton(v)->SetGlyph(PictogrammeEcnAffDonneeEleve(v));
         Bouton(v)->SetGlyphTransparentColor(vcl::clFuchsia);
     }
-    BtnAfficherInfosEleves->SetHint(Texte("EcnAffDonneeEleveDossiersEleves"));
-    BtnAfficherListeClasses->SetHint(Texte("EcnAffDonneeEleveListeEleves"));
-    BtnAfficherStatistique->SetHint(Texte("EcnAffDonneeEleveHintEleveStatistique"));
-    BtnAfficherServiceEleve->SetHint(Texte("EcnAffDonneeEleveHintService"));
+    BtnAfficherInfosEleves->SetHint(TexteEcnAffDonneeEleve("EcnAffDonneeEleveDossiersEleves"));
+    BtnAfficherListeClasses->SetHint(TexteEcnAffDonneeEleve("EcnAffDonneeEleveListeEleves"));
+    BtnAfficherStatistique->SetHint(TexteEcnAffDonneeEleve("EcnAffDonneeEleveHintEleveStatistique"));
+    BtnAfficherServiceEleve->SetHint(TexteEcnAffDonneeEleve("EcnAffDonneeEleveHintService"));
     BtnAfficherInfosEleves->SetVisible(AccesFichesElevesPossible());
     BtnAfficherStatistique->SetVisible(false);
     BtnAfficherServiceEleve->SetVisible(AdministrationEcrans.ParametreServices() != 1 &&
@@ -166,7 +166,7 @@ void TFicheAffichageDonneeEleve::BtnAfficherClick(TVyxSpeedButton* bouton) {
 
 bool TFicheAffichageDonneeEleve::eventFilter(QObject* o, QEvent* e) {
     // le panneau de contenu change de taille : la sous-vue suit
-    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && gAncree && gFiche == this) {
+    if (o == PanelDonneeEleve && e->type() == QEvent::Resize && gAncreeEcnAffDonneeEleve && gFicheEcnAffDonneeEleve == this) {
         const TPageDonnees& p = sousVues[size_t(std::clamp(SousVueDonneeEleveCourante, 0, kNombreSousVuesDonneeEleve - 1))];
         if (p.Disposer) p.Disposer();
     }
@@ -196,7 +196,7 @@ void InitialiserSousVuesDonneeEleve() {
     }
     fiches.Couleur = kCouleurFiches;
     const uint32_t couleurDonnees = RegistreCoquille().CouleurOnglet(kOngletDonnees);
-    sousVues[kSousVueStatistiques] = statistiques.Ouvrir ? statistiques : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
+    sousVues[kSousVueStatistiques] = statistiquesEcnAffDonneeEleve.Ouvrir ? statistiquesEcnAffDonneeEleve : PageAttente("EcnAffDonneeEleveHintEleveStatistique");
     sousVues[kSousVueStatistiques].Couleur = couleurDonnees;
     TPageDonnees& services = sousVues[kSousVueServices];
     services.Couleur = couleurDonnees;
@@ -220,48 +220,48 @@ void ChoisirSousVueDonneeEleve(int v, int32_t argument) {
     }
     if (v == 0) return;
     SousVueDonneeEleveCourante = v;
-    if (gFiche)
-        for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) gFiche->Bouton(i)->SetDown(i == v);
-    if (sousVues[size_t(v)].Ouvrir && gFiche) sousVues[size_t(v)].Ouvrir(gFiche->PanelDonneeEleve, argument);
+    if (gFicheEcnAffDonneeEleve)
+        for (int i = kSousVueListe; i < kNombreSousVuesDonneeEleve; ++i) gFicheEcnAffDonneeEleve->Bouton(i)->SetDown(i == v);
+    if (sousVues[size_t(v)].Ouvrir && gFicheEcnAffDonneeEleve) sousVues[size_t(v)].Ouvrir(gFicheEcnAffDonneeEleve->PanelDonneeEleve, argument);
 }
 
 void AfficherDonneeEleveDepuisMenu(int32_t etiquette) {
     const int t = int(etiquette) - 150;
     if (t < kSousVueListe || t > kSousVueServices) return;
     SelectionnerOnglet(kOngletDonnees, kPageEleves);
-    if (!gAncree || !gFiche) {
+    if (!gAncreeEcnAffDonneeEleve || !gFicheEcnAffDonneeEleve) {
         // sans fenêtre principale : la sous-vue attend la prochaine ouverture de l'écran
         SousVueDonneeEleveCourante = t;
         return;
     }
-    gFiche->BtnAfficherClick(gFiche->Bouton(t));
+    gFicheEcnAffDonneeEleve->BtnAfficherClick(gFicheEcnAffDonneeEleve->Bouton(t));
 }
 
 // ---------------------------------------------------------------- l'ancrage
 
-bool DonneeEleveAncree() { return gAncree; }
-TFicheAffichageDonneeEleve* FicheAffichageDonneeEleve() { return gAncree ? gFiche.data() : nullptr; }
+bool DonneeEleveAncree() { return gAncreeEcnAffDonneeEleve; }
+TFicheAffichageDonneeEleve* FicheAffichageDonneeEleve() { return gAncreeEcnAffDonneeEleve ? gFicheEcnAffDonneeEleve.data() : nullptr; }
 
 void DisposerDonneeEleve(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-    gFiche = nullptr;
-    gAncree = true;
-    gFiche = new TFicheAffichageDonneeEleve();
-    for (TVyxPanel* p : {gFiche->PanelDonneeEleve, gFiche->PanelBoutonsDonneeEleve}) {
+    if (gAncreeEcnAffDonneeEleve || !hote) return;
+    if (gFicheEcnAffDonneeEleve && DesinscrireFicheOuverte(gFicheEcnAffDonneeEleve.data())) delete gFicheEcnAffDonneeEleve.data();
+    gFicheEcnAffDonneeEleve = nullptr;
+    gAncreeEcnAffDonneeEleve = true;
+    gFicheEcnAffDonneeEleve = new TFicheAffichageDonneeEleve();
+    for (TVyxPanel* p : {gFicheEcnAffDonneeEleve->PanelDonneeEleve, gFicheEcnAffDonneeEleve->PanelBoutonsDonneeEleve}) {
         p->Hide();
         p->setParent(hote);
     }
     RedimensionnerDonneeEleve();
     ChoisirSousVueDonneeEleve(SousVueDonneeEleveCourante ? SousVueDonneeEleveCourante : int(kSousVueListe), 0);
-    gFiche->PanelDonneeEleve->Show();
-    gFiche->PanelBoutonsDonneeEleve->Show();
+    gFicheEcnAffDonneeEleve->PanelDonneeEleve->Show();
+    gFicheEcnAffDonneeEleve->PanelBoutonsDonneeEleve->Show();
     RedimensionnerDonneeEleve();
 }
 
 void RetirerDonneeEleve() {
-    if (!gAncree) return;
-    TFicheAffichageDonneeEleve* f = gFiche.data();
+    if (!gAncreeEcnAffDonneeEleve) return;
+    TFicheAffichageDonneeEleve* f = gFicheEcnAffDonneeEleve.data();
     if (f) f->PanelDonneeEleve->Hide();
     // la sous-vue courante est gardée pour la prochaine ouverture
     const int courante = SousVueDonneeEleveCourante;
@@ -269,7 +269,7 @@ void RetirerDonneeEleve() {
         if (p.Fermer) p.Fermer();
     RetirerFichesEleve();
     SousVueDonneeEleveCourante = courante;
-    gAncree = false;
+    gAncreeEcnAffDonneeEleve = false;
     if (!f) return;
     f->PanelDonneeEleve->setParent(f);
     f->PanelBoutonsDonneeEleve->setParent(f);
@@ -277,12 +277,12 @@ void RetirerDonneeEleve() {
     f->PanelBoutonsDonneeEleve->SetVisible(AdministrationEcrans.AutoriseAccesFicheEleve() ||
                                            AdministrationEcrans.AutoriseAccesSuiviAdministratif());
     InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheEcnAffDonneeEleve == f) gFicheEcnAffDonneeEleve = nullptr;
     });
 }
 
 void RafraichirDonneeEleve() {
-    if (!gAncree) return;
+    if (!gAncreeEcnAffDonneeEleve) return;
     RafraichirFichesEleve(0);
     if (ProfesseurSansFiches() && SousVueDonneeEleveCourante == kSousVueFiches && pageClient.Actualiser)
         pageClient.Actualiser(0, 0, 0);
@@ -290,8 +290,8 @@ void RafraichirDonneeEleve() {
 }
 
 void RedimensionnerDonneeEleve() {
-    if (!gAncree || !gFiche) return;
-    TFicheAffichageDonneeEleve* f = gFiche;
+    if (!gAncreeEcnAffDonneeEleve || !gFicheEcnAffDonneeEleve) return;
+    TFicheAffichageDonneeEleve* f = gFicheEcnAffDonneeEleve;
     QWidget* hote = f->PanelDonneeEleve->parentWidget();
     if (!hote) return;
     const int W = hote->width(), H = hote->height();
@@ -337,15 +337,15 @@ void InscrireDonneeEleve() {
 
 void FinaliserDonneeEleve() {
     RetirerDonneeEleve();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gFicheEcnAffDonneeEleve) {
+        DesinscrireFicheOuverte(gFicheEcnAffDonneeEleve.data());
+        delete gFicheEcnAffDonneeEleve.data();
     }
-    gFiche = nullptr;
-    delete attente.data();
-    attente = nullptr;
+    gFicheEcnAffDonneeEleve = nullptr;
+    delete attenteEcnAffDonneeEleve.data();
+    attenteEcnAffDonneeEleve = nullptr;
     sousVues = {};
-    statistiques = {};
+    statistiquesEcnAffDonneeEleve = {};
     pageClient = {};
     SousVueDonneeEleveCourante = 0;
 }

@@ -21,9 +21,9 @@ TFicheIdentificationEnregistrement* FicheIdentificationEnregistrement = nullptr;
 
 namespace {
 
-constexpr int kHauteurNouveau = 20, kHauteurLigne = 52, kHauteurEntete = 28, kHauteurBoutons = 40, kLargeur = 415;
+constexpr int kHauteurNouveau = 20, kHauteurLigneEcnAffIdentificationEnregistrement = 52, kHauteurEntete = 28, kHauteurBoutons = 40, kLargeur = 415;
 
-QString Q(const std::string& t) { return win::ToQString(t); }
+QString Q_EcnAffIdentificationEnregistrement(const std::string& t) { return win::ToQString(t); }
 
 char MajusculeAZ(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
@@ -96,10 +96,10 @@ TFicheIdentificationEnregistrement::TFicheIdentificationEnregistrement(QWidget* 
     ListeEnregistrements = new QListWidget(this);
     ListeEnregistrements->setObjectName("ListeEnregistrements");
     ListeEnregistrements->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    BtnValider = new QPushButton(Q(TraduireCle("EcnAffIdentificationEnregistrementValider")), this);
+    BtnValider = new QPushButton(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementValider")), this);
     BtnValider->setObjectName("BtnValider");
     BtnValider->setEnabled(false);
-    BtnAnnuler = new QPushButton(Q(TraduireCle("EcnAffIdentificationEnregistrementAnnuler")), this);
+    BtnAnnuler = new QPushButton(Q_EcnAffIdentificationEnregistrement(TraduireCle("EcnAffIdentificationEnregistrementAnnuler")), this);
     BtnAnnuler->setObjectName("BtnAnnuler");
     QObject::connect(ListeEnregistrements, &QListWidget::itemSelectionChanged, [this] { ListeSelection(); });
     QObject::connect(BtnValider, &QPushButton::clicked, [this] { SetModalResult(vcl::mrOk); });
@@ -126,14 +126,14 @@ void TFicheIdentificationEnregistrement::Remplir(const std::string& titre, const
                                                   std::vector<LigneIdentification> lignes) {
     Lignes = std::move(lignes);
     SetCaption(titre);
-    PanelHaut->setText(Q(entete));
+    PanelHaut->setText(Q_EcnAffIdentificationEnregistrement(entete));
     ListeEnregistrements->clear();
     for (size_t i = 0; i < Lignes.size(); ++i) {
         const LigneIdentification& l = Lignes[i];
         auto* item = new QListWidgetItem(ListeEnregistrements);
         if (i == 0) {
             // la ligne du nouvel enregistrement se distingue des enregistrements proposés
-            item->setText(Q(l.Lignes[0]));
+            item->setText(Q_EcnAffIdentificationEnregistrement(l.Lignes[0]));
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
             item->setBackground(QColor(128, 255, 255));
             item->setForeground(QColor(0, 0, 128));
@@ -142,14 +142,14 @@ void TFicheIdentificationEnregistrement::Remplir(const std::string& titre, const
             item->setFont(f);
             item->setSizeHint(QSize(kLargeur, kHauteurNouveau));
         } else {
-            item->setText(Q(l.Lignes[0] + "\n" + l.Lignes[1] + "\n" + l.Lignes[2]));
+            item->setText(Q_EcnAffIdentificationEnregistrement(l.Lignes[0] + "\n" + l.Lignes[1] + "\n" + l.Lignes[2]));
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
-            item->setSizeHint(QSize(kLargeur, kHauteurLigne));
+            item->setSizeHint(QSize(kLargeur, kHauteurLigneEcnAffIdentificationEnregistrement));
         }
     }
     const int n = int(Lignes.size());
-    const int hauteurListe = kHauteurNouveau + kHauteurLigne * std::max(0, n - 1) + 4;
-    const int hauteur = kHauteurNouveau + kHauteurEntete + kHauteurLigne * std::max(0, n - 1) + kHauteurBoutons + 6;
+    const int hauteurListe = kHauteurNouveau + kHauteurLigneEcnAffIdentificationEnregistrement * std::max(0, n - 1) + 4;
+    const int hauteur = kHauteurNouveau + kHauteurEntete + kHauteurLigneEcnAffIdentificationEnregistrement * std::max(0, n - 1) + kHauteurBoutons + 6;
     resize(kLargeur + 20, hauteur);
     PanelHaut->setGeometry(0, 0, width(), kHauteurEntete);
     ListeEnregistrements->setGeometry(8, kHauteurEntete, kLargeur + 4, std::min(hauteurListe, hauteur - kHauteurEntete - kHauteurBoutons));

@@ -67,10 +67,10 @@ std::array<TEcranFicheEleve, kNombreEcransFicheEleve> inscrits;
 // Les écrans d'attente des onglets que personne n'a inscrits, ancrés un à la fois.
 std::array<QPointer<TVyxPanel>, kNombreEcransFicheEleve> attentes;
 
-QPointer<TFicheAffichageInfosEleve> gFiche;
-bool gAncree = false;
+QPointer<TFicheAffichageInfosEleve> gFicheEcnAffInfosEleve;
+bool gAncreeEcnAffInfosEleve = false;
 
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+std::string TexteEcnAffInfosEleve(const char* cle) { return TraduireCle(cle); }
 const AdministrationPourEcrans& Droits() { return AdministrationEcrans; }
 const AdministrationPourEcrans& DroitsFiche() { return AdministrationEcrans; }
 
@@ -82,7 +82,7 @@ TEcranFicheEleve EcranAttente(int ecran) {
         if (attentes[size_t(ecran)] || !hote) return;
         auto* p = new TVyxPanel(hote);
         p->setObjectName(QStringLiteral("PanelAttente%1").arg(ecran));
-        p->SetCaption(Texte(kOnglets[PageDeLEcran(ecran)].Cle));
+        p->SetCaption(TexteEcnAffInfosEleve(kOnglets[PageDeLEcran(ecran)].Cle));
         p->Font().SetStyle(vcl::fsBold);
         p->SetBounds(0, 0, hote->width(), hote->height());
         p->SetAlign(vcl::TAlign::alClient);
@@ -172,7 +172,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(QWidget* owner) : vcl::TFor
         Panels[size_t(i)]->setFont(policePanel);
         l->addWidget(Panels[size_t(i)]);
         Onglets[size_t(i)] = tab;
-        OngletInfosEleve->addTab(tab, win::ToQString(Texte(kOnglets[i].Cle)));
+        OngletInfosEleve->addTab(tab, win::ToQString(TexteEcnAffInfosEleve(kOnglets[i].Cle)));
     }
     PanelInfosEleve->OnResize = [this](vcl::TObject*) { OngletInfosEleve->setGeometry(PanelInfosEleve->rect()); };
     OngletInfosEleve->Barre()->SurChangement = [this](int) { return OngletInfosEleveChanging(); };
@@ -282,11 +282,11 @@ void AfficherOngletBrevet(TFicheAffichageInfosEleve* fiche) {
         }
         o->setTabVisible(kFicheBrevet, visible);
     }
-    if (repli && gAncree && gFiche == fiche) fiche->OngletInfosEleveChange();
+    if (repli && gAncreeEcnAffInfosEleve && gFicheEcnAffInfosEleve == fiche) fiche->OngletInfosEleveChange();
 }
 
 int OngletPremierAutorise() {
-    TFicheAffichageInfosEleve* f = gFiche;
+    TFicheAffichageInfosEleve* f = gFicheEcnAffInfosEleve;
     auto visible = [f](int page) { return f && f->OngletVisible(page); };
     if (visible(OngletFichesEleveCourant)) return OngletFichesEleveCourant;
     const AdministrationPourEcrans& d = Droits();
@@ -316,7 +316,7 @@ void LibellerOngletsFichesEleve(TFicheAffichageInfosEleve* fiche, int classe) {
     if (!fiche) return;
     for (int i = 0; i < kNombrePagesFicheEleve; ++i) {
         const char* cle = classe > 4 && kOnglets[i].CleLongue ? kOnglets[i].CleLongue : kOnglets[i].Cle;
-        fiche->OngletInfosEleve->setTabText(i, win::ToQString(Texte(cle)));
+        fiche->OngletInfosEleve->setTabText(i, win::ToQString(TexteEcnAffInfosEleve(cle)));
     }
 }
 
@@ -327,16 +327,16 @@ int LargeurFichesEleve(int classe) {
 
 // ---------------------------------------------------------------- l'ancrage
 
-bool FichesEleveAncrees() { return gAncree; }
-TFicheAffichageInfosEleve* FicheAffichageInfosEleve() { return gAncree ? gFiche.data() : nullptr; }
+bool FichesEleveAncrees() { return gAncreeEcnAffInfosEleve; }
+TFicheAffichageInfosEleve* FicheAffichageInfosEleve() { return gAncreeEcnAffInfosEleve ? gFicheEcnAffInfosEleve.data() : nullptr; }
 
 void DisposerFichesEleve(QWidget* hote, QWidget* emplacementChoix) {
-    if (gAncree || !hote) return;
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-    gFiche = nullptr;
-    gAncree = true;
-    gFiche = new TFicheAffichageInfosEleve();
-    TVyxPanel* p = gFiche->PanelInfosEleve;
+    if (gAncreeEcnAffInfosEleve || !hote) return;
+    if (gFicheEcnAffInfosEleve && DesinscrireFicheOuverte(gFicheEcnAffInfosEleve.data())) delete gFicheEcnAffInfosEleve.data();
+    gFicheEcnAffInfosEleve = nullptr;
+    gAncreeEcnAffInfosEleve = true;
+    gFicheEcnAffInfosEleve = new TFicheAffichageInfosEleve();
+    TVyxPanel* p = gFicheEcnAffInfosEleve->PanelInfosEleve;
     p->Hide();
     p->setParent(hote);
     p->SetBounds(0, 0, hote->width(), hote->height());
@@ -350,41 +350,41 @@ void DisposerFichesEleve(QWidget* hote, QWidget* emplacementChoix) {
     p->Show();
     OngletFichesEleveCourant = OngletPremierAutorise();
     {
-        const QSignalBlocker b(gFiche->OngletInfosEleve);
-        gFiche->OngletInfosEleve->setCurrentIndex(OngletFichesEleveCourant);
+        const QSignalBlocker b(gFicheEcnAffInfosEleve->OngletInfosEleve);
+        gFicheEcnAffInfosEleve->OngletInfosEleve->setCurrentIndex(OngletFichesEleveCourant);
     }
-    gFiche->OngletInfosEleveChange();
+    gFicheEcnAffInfosEleve->OngletInfosEleveChange();
 }
 
 void RetirerFichesEleve() {
-    if (!gAncree) return;
-    TFicheAffichageInfosEleve* f = gFiche.data();
+    if (!gAncreeEcnAffInfosEleve) return;
+    TFicheAffichageInfosEleve* f = gFicheEcnAffInfosEleve.data();
     if (f) f->PanelInfosEleve->Hide();
     AutoriserSuppressionListeEleves(true);
     if (DialoguesEcrans.RetirerPanelEleves) DialoguesEcrans.RetirerPanelEleves();
     RetirerTousLesEcrans();
     EcransAncres.FicheEleve = false;
-    gAncree = false;
+    gAncreeEcnAffInfosEleve = false;
     if (!f) return;
     f->PanelInfosEleve->setParent(f);
     f->PanelInfosEleve->Show();
     InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheEcnAffInfosEleve == f) gFicheEcnAffInfosEleve = nullptr;
     });
 }
 
 void RafraichirFichesEleve(int32_t argument) {
-    if (!gAncree || !gFiche) return;
-    AfficherOngletBrevet(gFiche);
+    if (!gAncreeEcnAffInfosEleve || !gFicheEcnAffInfosEleve) return;
+    AfficherOngletBrevet(gFicheEcnAffInfosEleve);
     for (int e : kOrdreRafraichissement)
         if (auto r = Ecran(e).Rafraichir) r(e == kFicheEmploiDuTemps ? argument : 0);
 }
 
 void RedimensionnerFichesEleve() {
-    if (!gAncree || !gFiche) return;
+    if (!gAncreeEcnAffInfosEleve || !gFicheEcnAffInfosEleve) return;
     TDispositionFenetrePrincipale* d = DispositionFenetrePrincipale;
     const int classe = d ? d->ClasseLargeur : 1;
-    QWidget* hote = gFiche->PanelInfosEleve->parentWidget();
+    QWidget* hote = gFicheEcnAffInfosEleve->PanelInfosEleve->parentWidget();
     // la zone de la liste se mesure dans l'hôte de l'écran des données qui porte la fiche
     QWidget* zone = hote && hote->parentWidget() ? hote->parentWidget() : hote;
     const int W = zone ? zone->width() : 0, H = zone ? zone->height() : 0;
@@ -401,8 +401,8 @@ void RedimensionnerFichesEleve() {
         }
         d->ZoneListe = {largeurListe, H};
     }
-    LibellerOngletsFichesEleve(gFiche, classe);
-    if (hote) gFiche->PanelInfosEleve->SetBounds(0, 0, hote->width(), hote->height());
+    LibellerOngletsFichesEleve(gFicheEcnAffInfosEleve, classe);
+    if (hote) gFicheEcnAffInfosEleve->PanelInfosEleve->SetBounds(0, 0, hote->width(), hote->height());
     DimensionnerListeEleves();
     for (int e : {int(kFicheReleve), int(kFicheBrevet), int(kFicheOrientation), int(kFicheSanctions)})
         if (auto r = Ecran(e).Redimensionner) r();
@@ -428,11 +428,11 @@ void InscrireFichesEleve() {
 
 void FinaliserFichesEleve() {
     RetirerFichesEleve();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gFicheEcnAffInfosEleve) {
+        DesinscrireFicheOuverte(gFicheEcnAffInfosEleve.data());
+        delete gFicheEcnAffInfosEleve.data();
     }
-    gFiche = nullptr;
+    gFicheEcnAffInfosEleve = nullptr;
     for (auto& a : attentes) {
         delete a.data();
         a = nullptr;

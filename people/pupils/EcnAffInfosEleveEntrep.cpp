@@ -40,25 +40,25 @@ namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageInfosEleveEntrep> gFiche;
-bool gAncree = false;
+QPointer<TFicheAffichageInfosEleveEntrep> gFicheEcnAffInfosEleveEntrep;
+bool gAncreeEcnAffInfosEleveEntrep = false;
 
-QString Q(const std::string& t) { return win::ToQString(t); }
-std::string A(const QString& t) { return win::FromQString(t); }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-TTableStockage* TE() { return UniteEleves().Table(); }
+QString Q_EcnAffInfosEleveEntrep(const std::string& t) { return win::ToQString(t); }
+std::string A_EcnAffInfosEleveEntrep(const QString& t) { return win::FromQString(t); }
+std::string TexteEcnAffInfosEleveEntrep(const char* cle) { return TraduireCle(cle); }
+TTableStockage* TE_EcnAffInfosEleveEntrep() { return UniteEleves().Table(); }
 TTableStockage* TEnt() { return UniteEntreprises().Table(); }
 TTableStockage* TMds() { return UniteMaitresDeStage().Table(); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
+TSelectionRessource& SelectionEcnAffInfosEleveEntrep() { return SelectionRessources[kVueRessourceEleves]; }
 bool EnModification() { return ModeAcces == kAccesModification; }
-void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
-bool Confirmer(const char* cle) {
-    return AfficherMessage(true, Texte(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
+void MessageEcnAffInfosEleveEntrep(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
+bool ConfirmerEcnAffInfosEleveEntrep(const char* cle) {
+    return AfficherMessage(true, TexteEcnAffInfosEleveEntrep(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
 }
 
 std::vector<uint32_t> Eleves() {
     std::vector<uint32_t> v;
-    for (uint32_t e : Selection().OrdreSelection())
+    for (uint32_t e : SelectionEcnAffInfosEleveEntrep().OrdreSelection())
         if (EleveExiste(e)) v.push_back(e);
     return v;
 }
@@ -68,29 +68,29 @@ struct LiensEleve {
 };
 LiensEleve Liens(uint32_t eleve) {
     LiensEleve l;
-    if (!TE()) return l;
-    TPositionSauvee garde(TE());
-    if (StockageAllerAuRecord(TE(), eleve)) l = {EleveCourant().Entreprise, EleveCourant().MaitreStage};
+    if (!TE_EcnAffInfosEleveEntrep()) return l;
+    TPositionSauvee garde(TE_EcnAffInfosEleveEntrep());
+    if (StockageAllerAuRecord(TE_EcnAffInfosEleveEntrep(), eleve)) l = {EleveCourant().Entreprise, EleveCourant().MaitreStage};
     return l;
 }
 
 // Le premier élève sélectionné devient courant, son entreprise et son maître aussi.
-bool AllerAuPremier() {
-    return Selection().Premier() && TE() && StockageAllerAuRecord(TE(), Selection().Premier());
+bool AllerAuPremierEcnAffInfosEleveEntrep() {
+    return SelectionEcnAffInfosEleveEntrep().Premier() && TE_EcnAffInfosEleveEntrep() && StockageAllerAuRecord(TE_EcnAffInfosEleveEntrep(), SelectionEcnAffInfosEleveEntrep().Premier());
 }
-bool AllerAEntreprise() { return AllerAuPremier() && AllerAEntrepriseEleveCourant(); }
-bool AllerAMaitre() { return AllerAuPremier() && AllerAMaitreDeStageEleveCourant(); }
+bool AllerAEntreprise() { return AllerAuPremierEcnAffInfosEleveEntrep() && AllerAEntrepriseEleveCourant(); }
+bool AllerAMaitre() { return AllerAuPremierEcnAffInfosEleveEntrep() && AllerAMaitreDeStageEleveCourant(); }
 
 bool ModifierMaitreEleve(uint32_t eleve, uint32_t maitre) {
-    TPositionSauvee garde(TE());
-    return StockageAllerAuRecord(TE(), eleve) && ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
+    TPositionSauvee garde(TE_EcnAffInfosEleveEntrep());
+    return StockageAllerAuRecord(TE_EcnAffInfosEleveEntrep(), eleve) && ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
 }
 
 std::string SansBlancsDeTete(const std::string& t) {
     const size_t d = t.find_first_not_of(' ');
     return d == std::string::npos ? std::string() : t.substr(d);
 }
-std::string Rogner(const std::string& t) {
+std::string RognerEcnAffInfosEleveEntrep(const std::string& t) {
     const size_t d = t.find_first_not_of(' ');
     if (d == std::string::npos) return {};
     return t.substr(d, t.find_last_not_of(' ') - d + 1);
@@ -101,7 +101,7 @@ std::string Majuscules(std::string s) {
     return s;
 }
 
-TVyxPanel* Champ(QWidget* parent, const char* nom, QObject* filtre, int hauteurFonte) {
+TVyxPanel* ChampEcnAffInfosEleveEntrep(QWidget* parent, const char* nom, QObject* filtre, int hauteurFonte) {
     auto* p = new TVyxPanel(parent);
     p->setObjectName(nom);
     p->SetBevelOuter(TBevelCut::bvLowered);
@@ -114,8 +114,8 @@ TVyxPanel* Champ(QWidget* parent, const char* nom, QObject* filtre, int hauteurF
     return p;
 }
 
-QLabel* Libelle(QWidget* parent, const char* cle) {
-    auto* l = new QLabel(Q(Texte(cle)), parent);
+QLabel* LibelleEcnAffInfosEleveEntrep(QWidget* parent, const char* cle) {
+    auto* l = new QLabel(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep(cle)), parent);
     return l;
 }
 
@@ -124,7 +124,7 @@ QLabel* Libelle(QWidget* parent, const char* cle) {
 // ---- Les changements de la sélection ---------------------------------------------------------------
 
 void AffecterEntrepriseSelection(uint32_t entreprise) {
-    if (entreprise == 0 || !TE()) return;
+    if (entreprise == 0 || !TE_EcnAffInfosEleveEntrep()) return;
     std::set<uint32_t> maitres;
     for (uint32_t e : Eleves()) {
         ModifierEntrepriseEleveParHandle(e, entreprise);
@@ -144,7 +144,7 @@ void RetirerEntrepriseSelection() {
 }
 
 void AffecterMaitreDeStageSelection(uint32_t maitre) {
-    if (maitre == 0 || !TE()) return;
+    if (maitre == 0 || !TE_EcnAffInfosEleveEntrep()) return;
     const uint32_t entreprise = EntrepriseDeMaitreDeStage(maitre);
     for (uint32_t e : Eleves()) {
         ModifierMaitreEleve(e, maitre);
@@ -181,30 +181,30 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     PanelSociete = new TVyxPanel(cadres);
     PanelSociete->setObjectName("PanelSociete");
     QWidget* s = PanelSociete;
-    LabelEntreprise = Libelle(s, "EcnAffInfosEleveEntreprise");
+    LabelEntreprise = LibelleEcnAffInfosEleveEntrep(s, "EcnAffInfosEleveEntreprise");
     LabelEntreprise->setObjectName("LabelEntreprise");
     QFont gras = LabelEntreprise->font();
     gras.setBold(true);
     LabelEntreprise->setFont(gras);
     LabelEntreprise->setGeometry(8, 4, 260, 16);
-    Libelle(s, "EcnAffMaitreDeStageRaisonSociale")->setGeometry(8, 24, 260, 14);
-    PanelRaisonSociale = Champ(s, "PanelRaisonSociale", this, 12);
+    LibelleEcnAffInfosEleveEntrep(s, "EcnAffMaitreDeStageRaisonSociale")->setGeometry(8, 24, 260, 14);
+    PanelRaisonSociale = ChampEcnAffInfosEleveEntrep(s, "PanelRaisonSociale", this, 12);
     PanelRaisonSociale->SetBounds(8, 40, 262, 21);
-    Libelle(s, "TvlConstAdresse")->setGeometry(8, 66, 260, 14);
-    PanelAdres1Entrep = Champ(s, "PanelAdres1Entrep", this, 12);
-    PanelAdres2Entrep = Champ(s, "PanelAdres2Entrep", this, 12);
-    PanelAdres3Entrep = Champ(s, "PanelAdres3Entrep", this, 12);
-    PanelAdres4Entrep = Champ(s, "PanelAdres4Entrep", this, 12);
+    LibelleEcnAffInfosEleveEntrep(s, "TvlConstAdresse")->setGeometry(8, 66, 260, 14);
+    PanelAdres1Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres1Entrep", this, 12);
+    PanelAdres2Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres2Entrep", this, 12);
+    PanelAdres3Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres3Entrep", this, 12);
+    PanelAdres4Entrep = ChampEcnAffInfosEleveEntrep(s, "PanelAdres4Entrep", this, 12);
     int y = 82;
     for (TVyxPanel* p : {PanelAdres1Entrep, PanelAdres2Entrep, PanelAdres3Entrep, PanelAdres4Entrep}) {
         p->SetBounds(8, y, 262, 21);
         y += 24;
     }
-    Libelle(s, "TvlColonCodePostalLong")->setGeometry(8, 180, 90, 14);
-    Libelle(s, "TvlColonVilleLong")->setGeometry(96, 180, 170, 14);
-    PanelCodePostalEntrep = Champ(s, "PanelCodePostalEntrep", this, 12);
+    LibelleEcnAffInfosEleveEntrep(s, "TvlColonCodePostalLong")->setGeometry(8, 180, 90, 14);
+    LibelleEcnAffInfosEleveEntrep(s, "TvlColonVilleLong")->setGeometry(96, 180, 170, 14);
+    PanelCodePostalEntrep = ChampEcnAffInfosEleveEntrep(s, "PanelCodePostalEntrep", this, 12);
     PanelCodePostalEntrep->SetBounds(8, 196, 80, 21);
-    PanelVilleEntrep = Champ(s, "PanelVilleEntrep", this, 12);
+    PanelVilleEntrep = ChampEcnAffInfosEleveEntrep(s, "PanelVilleEntrep", this, 12);
     PanelVilleEntrep->SetBounds(96, 196, 174, 21);
     BtAffecterSupprimerEntreprise = new QPushButton(s);
     BtAffecterSupprimerEntreprise->setObjectName("BtAffecterSupprimerEntreprise");
@@ -213,7 +213,7 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     PanelMaitreDeStage = new TVyxPanel(cadres);
     PanelMaitreDeStage->setObjectName("PanelMaitreDeStage");
     QWidget* m = PanelMaitreDeStage;
-    LabelMaitreStage = Libelle(m, "EcnAffInfosEleveEntrepLabelMaitreDeStage");
+    LabelMaitreStage = LibelleEcnAffInfosEleveEntrep(m, "EcnAffInfosEleveEntrepLabelMaitreDeStage");
     LabelMaitreStage->setObjectName("LabelMaitreStage");
     LabelMaitreStage->setFont(gras);
     LabelMaitreStage->setGeometry(8, 4, 260, 16);
@@ -222,22 +222,22 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     CBCiviliteMaitreDeStage->setGeometry(8, 40, 70, 21);
     OvcAttachedBtnCBMaitreStage = new QPushButton("...", m);
     OvcAttachedBtnCBMaitreStage->setObjectName("OvcAttachedBtnCBMaitreStage");
-    OvcAttachedBtnCBMaitreStage->setToolTip(Q(Texte("EcnAffInfosEleveEntrepVyxCivilite")));
+    OvcAttachedBtnCBMaitreStage->setToolTip(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepVyxCivilite")));
     OvcAttachedBtnCBMaitreStage->setGeometry(78, 40, 20, 21);
-    Libelle(m, "TvlConstNom")->setGeometry(104, 24, 100, 14);
-    PanelNomMaitreStage = Champ(m, "PanelNomMaitreStage", this, 12);
+    LibelleEcnAffInfosEleveEntrep(m, "TvlConstNom")->setGeometry(104, 24, 100, 14);
+    PanelNomMaitreStage = ChampEcnAffInfosEleveEntrep(m, "PanelNomMaitreStage", this, 12);
     PanelNomMaitreStage->SetBounds(104, 40, 166, 21);
-    Libelle(m, "TvlConstPrenomsResp")->setGeometry(8, 66, 200, 14);
-    PanelPrenomMaitreStage = Champ(m, "PanelPrenomMaitreStage", this, 12);
+    LibelleEcnAffInfosEleveEntrep(m, "TvlConstPrenomsResp")->setGeometry(8, 66, 200, 14);
+    PanelPrenomMaitreStage = ChampEcnAffInfosEleveEntrep(m, "PanelPrenomMaitreStage", this, 12);
     PanelPrenomMaitreStage->SetBounds(8, 82, 262, 21);
-    Libelle(m, "EcnAffSaisieMaitreDeStageEMail")->setGeometry(8, 108, 200, 14);
-    PanelEMailMaitreStage = Champ(m, "PanelEMailMaitreStage", this, 12);
+    LibelleEcnAffInfosEleveEntrep(m, "EcnAffSaisieMaitreDeStageEMail")->setGeometry(8, 108, 200, 14);
+    PanelEMailMaitreStage = ChampEcnAffInfosEleveEntrep(m, "PanelEMailMaitreStage", this, 12);
     PanelEMailMaitreStage->SetBounds(8, 124, 190, 21);
-    CheckBoxEMail = new QCheckBox(Q(Texte("EcnAffSaisieMaitreDeStageDMail")), m);
+    CheckBoxEMail = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDMail")), m);
     CheckBoxEMail->setObjectName("CheckBoxEMail");
     CheckBoxEMail->setGeometry(204, 124, 70, 21);
-    Libelle(m, "EcnAffSaisieMaitreDeStageTelFixe")->setGeometry(8, 150, 120, 14);
-    Libelle(m, "EcnAffSaisieMaitreDeStageTelPort")->setGeometry(140, 150, 120, 14);
+    LibelleEcnAffInfosEleveEntrep(m, "EcnAffSaisieMaitreDeStageTelFixe")->setGeometry(8, 150, 120, 14);
+    LibelleEcnAffInfosEleveEntrep(m, "EcnAffSaisieMaitreDeStageTelPort")->setGeometry(140, 150, 120, 14);
     MaskFixeMaitreStage = new QLineEdit(m);
     MaskFixeMaitreStage->setObjectName("MaskFixeMaitreStage");
     MaskPortMaitreStage = new QLineEdit(m);
@@ -249,27 +249,27 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
     }
     MaskFixeMaitreStage->setGeometry(8, 166, 126, 21);
     MaskPortMaitreStage->setGeometry(140, 166, 126, 21);
-    CheckBoxSMSMStg = new QCheckBox(Q(Texte("EcnAffSaisieMaitreDeStageDSMS")), m);
+    CheckBoxSMSMStg = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDSMS")), m);
     CheckBoxSMSMStg->setObjectName("CheckBoxSMSMStg");
     CheckBoxSMSMStg->setToolTip("Destinataire des SMS");
-    CBDestinataireBulletin = new QCheckBox(Q(Texte("EcnAffSaisieMaitreDeStageDBulletins")), m);
+    CBDestinataireBulletin = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDBulletins")), m);
     CBDestinataireBulletin->setObjectName("CBDestinataireBulletin");
     CBDestinataireBulletin->setToolTip("Destinataire des bulletins");
-    CBDestinataireCourrier = new QCheckBox(Q(Texte("EcnAffSaisieMaitreDeStageDCourriers")), m);
+    CBDestinataireCourrier = new QCheckBox(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffSaisieMaitreDeStageDCourriers")), m);
     CBDestinataireCourrier->setObjectName("CBDestinataireCourrier");
     CBDestinataireCourrier->setToolTip("Destinataire des courriers");
     for (QCheckBox* c : {CheckBoxSMSMStg, CBDestinataireBulletin, CBDestinataireCourrier}) c->setVisible(false);
     PanelIdentifiant = new TVyxPanel(m);
     PanelIdentifiant->setObjectName("PanelIdentifiant");
     PanelIdentifiant->SetBevelOuter(TBevelCut::bvNone);
-    Libelle(PanelIdentifiant, "EcnAffInfosEleveEntrepIdentifiant")->setGeometry(0, 4, 90, 14);
-    VyxPanelIdentifiant = Champ(PanelIdentifiant, "VyxPanelIdentifiant", this, 12);
+    LibelleEcnAffInfosEleveEntrep(PanelIdentifiant, "EcnAffInfosEleveEntrepIdentifiant")->setGeometry(0, 4, 90, 14);
+    VyxPanelIdentifiant = ChampEcnAffInfosEleveEntrep(PanelIdentifiant, "VyxPanelIdentifiant", this, 12);
     VyxPanelIdentifiant->SetBounds(96, 0, 166, 21);
     PanelMotDePasse = new TVyxPanel(m);
     PanelMotDePasse->setObjectName("PanelMotDePasse");
     PanelMotDePasse->SetBevelOuter(TBevelCut::bvNone);
-    Libelle(PanelMotDePasse, "EcnAffInfosEleveEntrepMotDePasse")->setGeometry(0, 4, 90, 14);
-    VyxPanelMotDePasse = Champ(PanelMotDePasse, "VyxPanelMotDePasse", this, 12);
+    LibelleEcnAffInfosEleveEntrep(PanelMotDePasse, "EcnAffInfosEleveEntrepMotDePasse")->setGeometry(0, 4, 90, 14);
+    VyxPanelMotDePasse = ChampEcnAffInfosEleveEntrep(PanelMotDePasse, "VyxPanelMotDePasse", this, 12);
     VyxPanelMotDePasse->SetBounds(96, 0, 166, 21);
     BtAffecterSupprimerMaitreDeStage = new QPushButton(m);
     BtAffecterSupprimerMaitreDeStage->setObjectName("BtAffecterSupprimerMaitreDeStage");
@@ -305,7 +305,7 @@ TFicheAffichageInfosEleveEntrep::TFicheAffichageInfosEleveEntrep(QWidget* owner)
 }
 
 TFicheAffichageInfosEleveEntrep::~TFicheAffichageInfosEleveEntrep() {
-    if (gFiche == this) gFiche = nullptr;
+    if (gFicheEcnAffInfosEleveEntrep == this) gFicheEcnAffInfosEleveEntrep = nullptr;
 }
 
 void TFicheAffichageInfosEleveEntrep::Disposer() {
@@ -343,7 +343,7 @@ void TFicheAffichageInfosEleveEntrep::Vider() {
 void TFicheAffichageInfosEleveEntrep::Rafraichir() {
     MiseAJour = true;
     Vider();
-    if (!TE()) {
+    if (!TE_EcnAffInfosEleveEntrep()) {
         MiseAJour = false;
         return;
     }
@@ -352,21 +352,21 @@ void TFicheAffichageInfosEleveEntrep::Rafraichir() {
     const std::vector<uint32_t> eleves = Eleves();
     BtAffecterSupprimerEntreprise->setVisible(false);
     BtAffecterSupprimerMaitreDeStage->setVisible(false);
-    if (eleves.size() == 1 && AllerAuPremier()) {
+    if (eleves.size() == 1 && AllerAuPremierEcnAffInfosEleveEntrep()) {
         std::string nom;
         FormaterNomEleveCourant(2, nom);
         PanelTitreEleveEntrep->Font().SetColor(vcl::clBlack);
-        PanelTitreEleveEntrep->SetCaption(" " + Texte("EcnAffInfosEleveEntrepMaitreStage") + " " + nom);
+        PanelTitreEleveEntrep->SetCaption(" " + TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepMaitreStage") + " " + nom);
         BtAffecterSupprimerEntreprise->setVisible(modif);
         if (AllerAEntreprise()) AfficherEntreprise();
-        else BtAffecterSupprimerEntreprise->setText(Q(Texte("EcnAffInfosEleveEntrepCreerEntreprise")));
+        else BtAffecterSupprimerEntreprise->setText(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepCreerEntreprise")));
         BtAffecterSupprimerMaitreDeStage->setVisible(modif);
         if (AllerAMaitre()) AfficherMaitreDeStage();
-        else BtAffecterSupprimerMaitreDeStage->setText(Q(Texte("EcnAffInfosEleveEntrepCreerMaitreDeStage")));
+        else BtAffecterSupprimerMaitreDeStage->setText(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepCreerMaitreDeStage")));
     } else if (eleves.size() >= 2) {
         PanelTitreEleveEntrep->Font().SetColor(vcl::clRed);
         PanelTitreEleveEntrep->SetCaption(" " + std::to_string(eleves.size()) + " " +
-                                          Texte("EcnAffInfosEleveFichesEntreprisesSelectionnees"));
+                                          TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveFichesEntreprisesSelectionnees"));
         std::set<uint32_t> entreprises;
         size_t avec = 0;
         for (uint32_t e : eleves)
@@ -382,14 +382,14 @@ void TFicheAffichageInfosEleveEntrep::Rafraichir() {
             }
         } else if (avec == 0) {
             BtAffecterSupprimerEntreprise->setVisible(modif);
-            BtAffecterSupprimerEntreprise->setText(Q(Texte("EcnAffInfosEleveEntrepCreerEntreprise")));
+            BtAffecterSupprimerEntreprise->setText(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepCreerEntreprise")));
             RegleMaitreDeStage(eleves);
         } else if (entreprises.size() < 2) {
             RegleMaitreDeStage(eleves);
         }
     } else {
         PanelTitreEleveEntrep->Font().SetColor(vcl::clRed);
-        PanelTitreEleveEntrep->SetCaption(" " + Texte("EcnAffInfosEleveEntrepSelectionnezEleve"));
+        PanelTitreEleveEntrep->SetCaption(" " + TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepSelectionnezEleve"));
     }
     PanelTitreEleveEntrep->update();
     MiseAJour = false;
@@ -401,12 +401,12 @@ void TFicheAffichageInfosEleveEntrep::RegleMaitreDeStage(const std::vector<uint3
     if (maitres.size() != 1) return;
     BtAffecterSupprimerMaitreDeStage->setVisible(EnModification());
     if (AllerAMaitre()) AfficherMaitreDeStage();
-    else BtAffecterSupprimerMaitreDeStage->setText(Q(Texte("EcnAffInfosEleveEntrepCreerMaitreDeStage")));
+    else BtAffecterSupprimerMaitreDeStage->setText(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepCreerMaitreDeStage")));
 }
 
 void TFicheAffichageInfosEleveEntrep::AfficherEntreprise() {
     const bool modif = EnModification();
-    BtAffecterSupprimerEntreprise->setText(Q(Texte("EcnAffInfosEleveEntrepSuppEntreprise")));
+    BtAffecterSupprimerEntreprise->setText(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepSuppEntreprise")));
     BtAffecterSupprimerEntreprise->setVisible(modif);
     const Entreprise& c = EntrepriseCourante();
     PanelRaisonSociale->SetCaption(c.RaisonSociale.Texte());
@@ -421,7 +421,7 @@ void TFicheAffichageInfosEleveEntrep::AfficherEntreprise() {
 
 void TFicheAffichageInfosEleveEntrep::AfficherMaitreDeStage() {
     const bool modif = EnModification();
-    BtAffecterSupprimerMaitreDeStage->setText(Q(Texte("EcnAffInfosEleveEntrepSuppMaitreDeStage")));
+    BtAffecterSupprimerMaitreDeStage->setText(Q_EcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepSuppMaitreDeStage")));
     BtAffecterSupprimerMaitreDeStage->setEnabled(true);
     const MaitreDeStage m = MaitreDeStageCourant();
     for (QWidget* w : std::initializer_list<QWidget*>{CBCiviliteMaitreDeStage, PanelNomMaitreStage, PanelPrenomMaitreStage,
@@ -438,8 +438,8 @@ void TFicheAffichageInfosEleveEntrep::AfficherMaitreDeStage() {
     PanelNomMaitreStage->SetCaption(m.Nom.Texte());
     PanelPrenomMaitreStage->SetCaption(m.Prenoms.Texte());
     PanelEMailMaitreStage->SetCaption(m.Email.Texte());
-    MaskFixeMaitreStage->setText(Q(FormaterTelephoneSaisie(m.TelFixe.Texte())));
-    MaskPortMaitreStage->setText(Q(FormaterTelephoneSaisie(m.TelPort.Texte())));
+    MaskFixeMaitreStage->setText(Q_EcnAffInfosEleveEntrep(FormaterTelephoneSaisie(m.TelFixe.Texte())));
+    MaskPortMaitreStage->setText(Q_EcnAffInfosEleveEntrep(FormaterTelephoneSaisie(m.TelPort.Texte())));
     CheckBoxEMail->setEnabled(m.Email.Longueur > 0 && modif);
     CheckBoxEMail->setChecked(m.DestinataireEmail != 0);
     CheckBoxSMSMStg->setChecked(m.SMSAutorise != 0);
@@ -455,9 +455,9 @@ void TFicheAffichageInfosEleveEntrep::AfficherMaitreDeStage() {
 // ---- Les boutons ---------------------------------------------------------------------------------------
 
 void TFicheAffichageInfosEleveEntrep::BtAffecterSupprimerEntrepriseClick() {
-    if (!EnModification() || !AllerAuPremier()) return;
+    if (!EnModification() || !AllerAuPremierEcnAffInfosEleveEntrep()) return;
     if (EleveCourant().Entreprise != 0) {
-        if (Confirmer("EcnAffInfosEleveEntrepConfirmerSuppressionEntreprise")) RetirerEntrepriseSelection();
+        if (ConfirmerEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepConfirmerSuppressionEntreprise")) RetirerEntrepriseSelection();
     } else {
         Entreprise saisie;
         EntreprisesInitialiserEnregistrement(saisie);
@@ -468,16 +468,16 @@ void TFicheAffichageInfosEleveEntrep::BtAffecterSupprimerEntrepriseClick() {
 }
 
 void TFicheAffichageInfosEleveEntrep::BtAffecterSupprimerMaitreDeStageClick() {
-    if (!EnModification() || !AllerAuPremier()) return;
+    if (!EnModification() || !AllerAuPremierEcnAffInfosEleveEntrep()) return;
     const std::vector<uint32_t> eleves = Eleves();
     const bool tous = std::all_of(eleves.begin(), eleves.end(), [](uint32_t e) { return Liens(e).Maitre != 0; });
     const bool aucun = std::none_of(eleves.begin(), eleves.end(), [](uint32_t e) { return Liens(e).Maitre != 0; });
     if (tous) {
-        if (Confirmer("EcnAffInfosEleveEntrepConfirmerSuppressionMaitreDeStage")) RetirerMaitreDeStageSelection();
+        if (ConfirmerEcnAffInfosEleveEntrep("EcnAffInfosEleveEntrepConfirmerSuppressionMaitreDeStage")) RetirerMaitreDeStageSelection();
     } else if (aucun) {
         MaitreDeStage saisie;
         MaitresDeStageInitialiserEnregistrement(saisie);
-        AffecterMaitreDeStageSelection(SaisirMaitreDeStage(saisie, Liens(Selection().Premier()).Entreprise));
+        AffecterMaitreDeStageSelection(SaisirMaitreDeStage(saisie, Liens(SelectionEcnAffInfosEleveEntrep().Premier()).Entreprise));
     }
     Rafraichir();
 }
@@ -582,8 +582,8 @@ void TFicheAffichageInfosEleveEntrep::CheckBoxEMailClick() {
     if (MiseAJour) return;
     const bool coche = CheckBoxEMail->isChecked();
     for (uint32_t e : Eleves()) {
-        TPositionSauvee garde(TE());
-        if (StockageAllerAuRecord(TE(), e) && AllerAMaitreDeStageEleveCourant()) ModifierDMailMaitreDeStage(coche);
+        TPositionSauvee garde(TE_EcnAffInfosEleveEntrep());
+        if (StockageAllerAuRecord(TE_EcnAffInfosEleveEntrep(), e) && AllerAMaitreDeStageEleveCourant()) ModifierDMailMaitreDeStage(coche);
     }
 }
 
@@ -591,8 +591,8 @@ void TFicheAffichageInfosEleveEntrep::CaseDestinataireClick(QCheckBox* caseACoch
     if (MiseAJour) return;
     const bool coche = caseACocher->isChecked();
     for (uint32_t e : Eleves()) {
-        TPositionSauvee garde(TE());
-        if (!StockageAllerAuRecord(TE(), e) || !AllerAMaitreDeStageEleveCourant()) continue;
+        TPositionSauvee garde(TE_EcnAffInfosEleveEntrep());
+        if (!StockageAllerAuRecord(TE_EcnAffInfosEleveEntrep(), e) || !AllerAMaitreDeStageEleveCourant()) continue;
         if (caseACocher == CheckBoxSMSMStg) ModifierSMSAutoriseMaitreDeStage(coche);
         else if (caseACocher == CBDestinataireBulletin) ModifierDestBulletinMaitreDeStage(coche);
         else ModifierDestCourrierMaitreDeStage(coche);
@@ -601,7 +601,7 @@ void TFicheAffichageInfosEleveEntrep::CaseDestinataireClick(QCheckBox* caseACoch
 
 void TFicheAffichageInfosEleveEntrep::MaskExit(QLineEdit* mask) {
     if (MiseAJour || !mask->isEnabled() || !AllerAMaitre()) return;
-    const std::string numero = CompacterTelephone(A(mask->text()));
+    const std::string numero = CompacterTelephone(A_EcnAffInfosEleveEntrep(mask->text()));
     if (mask == MaskFixeMaitreStage) {
         if (numero != MaitreDeStageCourant().TelFixe.Texte()) ModifierTelFixeMaitreDeStage(numero);
         return;
@@ -650,9 +650,9 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelIdentifiantMouseUp() {
     if (!SaisirDansRectangle(VyxPanelIdentifiant, TTypeDonnee::tdChaine, r, 32, true, true, false, TesterToucheNavigation,
                              touche, texte))
         return;
-    const std::string net = Majuscules(Rogner(texte));
+    const std::string net = Majuscules(RognerEcnAffInfosEleveEntrep(texte));
     if (net.size() < 5) {
-        Message(Texte("TvlProfesseurLoginTropPetit"));
+        MessageEcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("TvlProfesseurLoginTropPetit"));
         QApplication::beep();
         Rafraichir();
         return;
@@ -660,7 +660,7 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelIdentifiantMouseUp() {
     if (net != stocke && AllerAMaitre()) {
         if (ModifierLoginMaitreDeStage(net)) FichierBaseDonnees.MarquerBaseModifiee();
         else {
-            Message(Texte("TvlProfesseurLoginDejaExistant"));
+            MessageEcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("TvlProfesseurLoginDejaExistant"));
             QApplication::beep();
         }
     }
@@ -689,37 +689,37 @@ void TFicheAffichageInfosEleveEntrep::VyxPanelMotDePasseMouseUp() {
     for (char c : texte)
         if (c != ' ') net += c;
     if (net.size() < 6) {
-        Message(Texte("EcnResponsableMotDePasseTropCours"));
+        MessageEcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnResponsableMotDePasseTropCours"));
         Rafraichir();
         return;
     }
     net = Majuscules(net);
     if ((net != depart || genere) && AllerAMaitre()) {
         if (ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(net, "").substr(0, 16))) FichierBaseDonnees.MarquerBaseModifiee();
-        else Message(Texte("EcnAffInfosEleveRespMotDePasseDejaExistant"));
+        else MessageEcnAffInfosEleveEntrep(TexteEcnAffInfosEleveEntrep("EcnAffInfosEleveRespMotDePasseDejaExistant"));
     }
     Rafraichir();
 }
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-TFicheAffichageInfosEleveEntrep* FicheAffichageInfosEleveEntrep() { return gAncree ? gFiche.data() : nullptr; }
-bool InfosEleveEntrepAncree() { return gAncree; }
+TFicheAffichageInfosEleveEntrep* FicheAffichageInfosEleveEntrep() { return gAncreeEcnAffInfosEleveEntrep ? gFicheEcnAffInfosEleveEntrep.data() : nullptr; }
+bool InfosEleveEntrepAncree() { return gAncreeEcnAffInfosEleveEntrep; }
 
-void DisposerInfosEleveEntrep(QWidget* hote) { AncrerPanneauFiche(gFiche, gAncree, hote, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
+void DisposerInfosEleveEntrep(QWidget* hote) { AncrerPanneauFiche(gFicheEcnAffInfosEleveEntrep, gAncreeEcnAffInfosEleveEntrep, hote, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
 
-void RetirerInfosEleveEntrep() { RendrePanneauFiche(gFiche, gAncree, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
+void RetirerInfosEleveEntrep() { RendrePanneauFiche(gFicheEcnAffInfosEleveEntrep, gAncreeEcnAffInfosEleveEntrep, &TFicheAffichageInfosEleveEntrep::PanelInfosEleveEntrep); }
 
 void RafraichirInfosEleveEntrep() {
-    if (gAncree && gFiche) gFiche->Rafraichir();
+    if (gAncreeEcnAffInfosEleveEntrep && gFicheEcnAffInfosEleveEntrep) gFicheEcnAffInfosEleveEntrep->Rafraichir();
 }
 
 void FinaliserInfosEleveEntrep() {
     // le panneau revient à sa fiche avant qu'elle ne parte
     RetirerInfosEleveEntrep();
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-    gFiche = nullptr;
-    gAncree = false;
+    if (gFicheEcnAffInfosEleveEntrep && DesinscrireFicheOuverte(gFicheEcnAffInfosEleveEntrep.data())) delete gFicheEcnAffInfosEleveEntrep.data();
+    gFicheEcnAffInfosEleveEntrep = nullptr;
+    gAncreeEcnAffInfosEleveEntrep = false;
 }
 
 } // namespace tvl

@@ -60,41 +60,41 @@ namespace tvl {
 
 namespace {
 
-std::string EnMajuscules(std::string s) {
+std::string EnMajusculesEcnAffInfosEleveIdent(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
-QPointer<TFicheAffichageInfosEleveIdent> gFiche;
-bool gAncree = false;
+QPointer<TFicheAffichageInfosEleveIdent> gFicheEcnAffInfosEleveIdent;
+bool gAncreeEcnAffInfosEleveIdent = false;
 
-TTableStockage* TE() { return UniteEleves().Table(); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-QString Q(const std::string& t) { return win::ToQString(t); }
-void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
+TTableStockage* TE_EcnAffInfosEleveIdent() { return UniteEleves().Table(); }
+TSelectionRessource& SelectionEcnAffInfosEleveIdent() { return SelectionRessources[kVueRessourceEleves]; }
+std::string TexteEcnAffInfosEleveIdent(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnAffInfosEleveIdent(const std::string& t) { return win::ToQString(t); }
+void MessageEcnAffInfosEleveIdent(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
 
 // Le curseur des élèves sur le premier élève sélectionné.
-bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier()); }
+bool AllerAuPremierEcnAffInfosEleveIdent() { return SelectionEcnAffInfosEleveIdent().Premier() && StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), SelectionEcnAffInfosEleveIdent().Premier()); }
 
 
 // Les lignes d'un combo de pays ou de lieux : le numéro d'enregistrement de chaque élément (0 pour
 // l'élément vide de tête).
-std::vector<uint32_t> RemplirCombo(QComboBox* combo, TUniteTable& u, const std::function<std::string()>& texte) {
+std::vector<uint32_t> RemplirComboEcnAffInfosEleveIdent(QComboBox* combo, TUniteTable& u, const std::function<std::string()>& texte) {
     std::vector<uint32_t> numeros{0};
     combo->clear();
     combo->addItem(QString());
     if (!u.Table()) return numeros;
     TPositionSauvee garde(u.Table());
     u.Parcourir(u.Description().IndexNom, [&] {
-        combo->addItem(Q(texte()));
+        combo->addItem(Q_EcnAffInfosEleveIdent(texte()));
         numeros.push_back(StockageNumeroRecordCourant(u.Table()));
         return false;
     });
     return numeros;
 }
 
-void SelectionnerDansCombo(QComboBox* combo, uint32_t numero) {
+void SelectionnerDansComboEcnAffInfosEleveIdent(QComboBox* combo, uint32_t numero) {
     const QVariant v = combo->property("numeros");
     const auto numeros = v.value<QList<uint>>();
     const int i = numeros.indexOf(numero);
@@ -107,7 +107,7 @@ void RangerNumeros(QComboBox* combo, const std::vector<uint32_t>& numeros) {
     combo->setProperty("numeros", QVariant::fromValue(l));
 }
 
-uint32_t NumeroDansCombo(QComboBox* combo) {
+uint32_t NumeroDansComboEcnAffInfosEleveIdent(QComboBox* combo) {
     const auto numeros = combo->property("numeros").value<QList<uint>>();
     const int i = combo->currentIndex();
     return i >= 0 && i < numeros.size() ? numeros[i] : 0;
@@ -116,9 +116,9 @@ uint32_t NumeroDansCombo(QComboBox* combo) {
 // Une valeur partagée par tous les élèves sélectionnés.
 template <class F> bool ValeurCommune(F lire, uint32_t& valeur) {
     bool premier = true;
-    TPositionSauvee garde(TE());
-    for (uint32_t e : Selection().OrdreSelection()) {
-        if (!StockageAllerAuRecord(TE(), e)) continue;
+    TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
+    for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) {
+        if (!StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), e)) continue;
         const uint32_t v = lire(EleveCourant());
         if (premier) valeur = v, premier = false;
         else if (v != valeur) return false;
@@ -126,7 +126,7 @@ template <class F> bool ValeurCommune(F lire, uint32_t& valeur) {
     return !premier;
 }
 
-std::string TelephoneAffiche(const std::string& brut) {
+std::string TelephoneAfficheEcnAffInfosEleveIdent(const std::string& brut) {
     std::string t = brut.substr(0, 12);
     t.resize(12, ' ');
     return t;
@@ -134,12 +134,12 @@ std::string TelephoneAffiche(const std::string& brut) {
 
 } // namespace
 
-TFicheAffichageInfosEleveIdent* FicheAffichageInfosEleveIdent() { return gAncree ? gFiche.data() : nullptr; }
-bool InfosEleveIdentAncree() { return gAncree; }
+TFicheAffichageInfosEleveIdent* FicheAffichageInfosEleveIdent() { return gAncreeEcnAffInfosEleveIdent ? gFicheEcnAffInfosEleveIdent.data() : nullptr; }
+bool InfosEleveIdentAncree() { return gAncreeEcnAffInfosEleveIdent; }
 
 void SignalerEleveExisteDeja() {
     QApplication::beep();
-    Message(Texte("EcnAffInfosEleveIdentEleveExisteDeja"));
+    MessageEcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEleveExisteDeja"));
 }
 
 void ActualiserListeRessourcesCourante() {
@@ -157,7 +157,7 @@ namespace {
 void SurSelection(const std::function<void(LongSet&)>& changer) {
     LongSet eleves{};
     LongSetInitialiser(eleves);
-    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) LongSetAjouter(e, eleves);
     changer(eleves);
     std::vector<uint32_t> changes;
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) changes.push_back(eleves[i]);
@@ -165,31 +165,31 @@ void SurSelection(const std::function<void(LongSet&)>& changer) {
     // changement, repart de ses lignes
     RestaurerSelectionEleves(eleves);
     LongSetLiberer(eleves);
-    Selection().Definir(changes);
+    SelectionEcnAffInfosEleveIdent().Definir(changes);
 }
 } // namespace
 
 void ModifierDateEntreeEleves(double date) {
-    if (Selection().Nombre() == 0) return;
+    if (SelectionEcnAffInfosEleveIdent().Nombre() == 0) return;
     SurSelection([&](LongSet& e) { ModifierDateChampElevesDuTableau(ChampEleve::DateEntree, e, date); });
 }
 
 void ModifierDateSortieEleves(bool repercuter, double date) {
-    if (Selection().Nombre() == 0) return;
+    if (SelectionEcnAffInfosEleveIdent().Nombre() == 0) return;
     SurSelection([&](LongSet& e) { ModifierDateSortieElevesDuTableau(e, repercuter, date); });
 }
 
 void ModifierChampEleves(int champ, uint32_t valeur) {
-    if (Selection().Nombre() == 0) return;
+    if (SelectionEcnAffInfosEleveIdent().Nombre() == 0) return;
     SurSelection([&](LongSet& e) { ModifierChampElevesDuTableau(static_cast<ChampEleve>(champ), e, valeur); });
 }
 
 uint8_t EtatRepasSelection(int repas, int jour) {
     uint8_t etat = 0;
     const uint8_t bit = repas == 1 ? 1 : 2;
-    TPositionSauvee garde(TE());
-    for (uint32_t e : Selection().OrdreSelection()) {
-        if (!StockageAllerAuRecord(TE(), e)) continue;
+    TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
+    for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) {
+        if (!StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), e)) continue;
         const uint8_t pris = (EleveCourant().Repas[jour] & bit) ? 2 : 1;
         etat = etat == 0 ? pris : etat == pris ? etat : 3;
     }
@@ -197,23 +197,23 @@ uint8_t EtatRepasSelection(int repas, int jour) {
 }
 
 bool BasculerRepasEleveSurGrille(int repas, int jour, uint8_t etatCase) {
-    if (Selection().Nombre() == 0 || jour < 0 || jour > 6 || (repas != 1 && repas != 2)) return false;
+    if (SelectionEcnAffInfosEleveIdent().Nombre() == 0 || jour < 0 || jour > 6 || (repas != 1 && repas != 2)) return false;
     const uint8_t bit = repas == 1 ? 1 : 2;
     const bool prendre = etatCase == 1;
     TCommandeEnCours commande(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVES_DU_TABLEAU);
     std::vector<uint32_t> changes;
     {
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
         // chaque élève garde l'autre repas de sa journée : seul le bit du repas cliqué change
-        for (uint32_t e : Selection().OrdreSelection()) {
-            if (!StockageAllerAuRecord(TE(), e)) continue;
+        for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), e)) continue;
             const uint8_t avant = EleveCourant().Repas[jour];
             const uint8_t apres = prendre ? uint8_t(avant | bit) : uint8_t(avant & ~bit);
             if (apres != avant && ModifierRegimeQuotidienEleve(apres, jour)) changes.push_back(e);
         }
     }
     std::sort(changes.begin(), changes.end());
-    Selection().Definir(changes);
+    SelectionEcnAffInfosEleveIdent().Definir(changes);
     return true;
 }
 
@@ -230,7 +230,7 @@ TVyxPanel* TFicheAffichageInfosEleveIdent::Champ(QWidget* parent, const char* no
 }
 
 QLabel* TFicheAffichageInfosEleveIdent::Libelle(QWidget* parent, const std::string& texte, int x, int y, int w) {
-    auto* l = new QLabel(Q(texte), parent);
+    auto* l = new QLabel(Q_EcnAffInfosEleveIdent(texte), parent);
     l->setGeometry(x, y, w, 14);
     return l;
 }
@@ -254,43 +254,43 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     VyxPanelIdentite->setObjectName("VyxPanelIdentite");
     QWidget* id = VyxPanelIdentite;
 
-    QLabel* l = Libelle(id, Texte("TvlConstNom"), 8, 4, 150);
+    QLabel* l = Libelle(id, TexteEcnAffInfosEleveIdent("TvlConstNom"), 8, 4, 150);
     VyxPanelNom = Champ(id, "VyxPanelNom");
     Legendes.push_back({l, VyxPanelNom});
-    l = Libelle(id, Texte("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
+    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentPrenoms"), 178, 4, 150);
     VyxPanelPrenoms = Champ(id, "VyxPanelPrenoms");
     Legendes.push_back({l, VyxPanelPrenoms});
     VyxPanelPrenom2 = Champ(id, "VyxPanelPrenom2");
     VyxPanelPrenom3 = Champ(id, "VyxPanelPrenom3");
-    l = Libelle(id, Texte("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
+    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentDateNaiss"), 8, 42, 150);
     VyxPanelDateNaissance = Champ(id, "VyxPanelDateNaissance");
     Legendes.push_back({l, VyxPanelDateNaissance});
-    l = Libelle(id, Texte("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
+    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentLieuNaiss"), 130, 42, 150);
     CBLieuNaissance = new QComboBox(id);
     CBLieuNaissance->setObjectName("CBLieuNaissance");
     Legendes.push_back({l, CBLieuNaissance});
     BtnLieuNaissance = new QPushButton("...", id);
     BtnLieuNaissance->setObjectName("BtnLieuNaissance");
-    BtnLieuNaissance->setToolTip(Q(Texte("EcnAffInfosEleveIdentEdLieuNaissance")));
-    l = Libelle(id, Texte("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
+    BtnLieuNaissance->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEdLieuNaissance")));
+    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentNationalite"), 320, 42, 150);
     CBNationalite = new QComboBox(id);
     CBNationalite->setObjectName("CBNationalite");
     Legendes.push_back({l, CBNationalite});
     BtnNationalite = new QPushButton("...", id);
     BtnNationalite->setObjectName("BtnNationalite");
-    BtnNationalite->setToolTip(Q(Texte("EcnAffInfosEleveIdentEdNationalite")));
-    l = Libelle(id, Texte("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
-    RBMasculin = new QRadioButton(Q(Texte("EcnAffInfosEleveIdentMasculin")), id);
+    BtnNationalite->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEdNationalite")));
+    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentSexe"), 8, 80, 100);
+    RBMasculin = new QRadioButton(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentMasculin")), id);
     RBMasculin->setObjectName("RBMasculin");
-    RBFeminin = new QRadioButton(Q(Texte("EcnAffInfosEleveIdentFeminin")), id);
+    RBFeminin = new QRadioButton(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentFeminin")), id);
     RBFeminin->setObjectName("RBFeminin");
     RBFeminin->setAutoExclusive(false);
     RBMasculin->setAutoExclusive(false);
     Legendes.push_back({l, RBMasculin});
-    CBEleveMajeur = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveMajeur")), id);
+    CBEleveMajeur = new QCheckBox(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEleveMajeur")), id);
     CBEleveMajeur->setObjectName("CBEleveMajeur");
     CBEleveMajeur->setEnabled(false);
-    l = Libelle(id, Texte("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
+    l = Libelle(id, TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentNumNational"), 320, 80, 150);
     VyxPanelNumeroNational = Champ(id, "VyxPanelNumeroNational");
     Legendes.push_back({l, VyxPanelNumeroNational});
     l = Libelle(id, "Identifiant", 8, 118, 100);
@@ -318,7 +318,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     CBPays1->setObjectName("CBPays1");
     BtnNationalite1 = new QPushButton("...", ad);
     BtnNationalite1->setObjectName("BtnNationalite1");
-    BtnNationalite1->setToolTip(Q(Texte("EcnAffInfosEleveIdentEdNationalite")));
+    BtnNationalite1->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEdNationalite")));
     Libelle(ad, "T\xE9l. Port.", 300, 76, 90);
     MaskPortable1 = new QLineEdit(ad);
     MaskPortable1->setObjectName("MaskPortable1");
@@ -340,7 +340,7 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
     ButtonSelectionPhoto = new QPushButton(id);
     ButtonSelectionPhoto->setObjectName("ButtonSelectionPhoto");
     ButtonSelectionPhoto->setText("...");
-    ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentRecadragePhoto")));
+    ButtonSelectionPhoto->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentRecadragePhoto")));
 
     ConstruireScolarite();
     PanelSortieEtablissement = new TVyxPanel(PanelInfosEleveIdent);
@@ -375,8 +375,8 @@ TFicheAffichageInfosEleveIdent::TFicheAffichageInfosEleveIdent(QWidget* owner) :
 }
 
 TFicheAffichageInfosEleveIdent::~TFicheAffichageInfosEleveIdent() {
-    if (gFiche == this) {
-        gFiche = nullptr;
+    if (gFicheEcnAffInfosEleveIdent == this) {
+        gFicheEcnAffInfosEleveIdent = nullptr;
         LibererTableRegimeHebdomadaire();
     }
 }
@@ -454,8 +454,8 @@ void TFicheAffichageInfosEleveIdent::Disposer() {
 void TFicheAffichageInfosEleveIdent::RemplirCombos() {
     RemplirComboLieux(CBLieuNaissance);
     RemplirComboFormations(CBFormationAC);
-    RangerNumeros(CBNationalite, RemplirCombo(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
-    RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
+    RangerNumeros(CBNationalite, RemplirComboEcnAffInfosEleveIdent(CBNationalite, UnitePays(), [] { return PaysCourant().Nationalite.Texte(); }));
+    RangerNumeros(CBPays1, RemplirComboEcnAffInfosEleveIdent(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
     RemplirCombosScolarite();
 }
 
@@ -482,37 +482,37 @@ void TFicheAffichageInfosEleveIdent::Vider() {
 }
 
 void TFicheAffichageInfosEleveIdent::Rafraichir() {
-    TPositionSauvee garde(TE());
-    const uint32_t n = Selection().Nombre();
+    TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
+    const uint32_t n = SelectionEcnAffInfosEleveIdent().Nombre();
     std::string titre;
     vcl::TColor couleur = vcl::clRed;
     bool corps = true, seul = false;
     if (GenreSelectionCourante() != kVueRessourceEleves && GenreSelectionCourante() != 0 &&
         SelectionRessources.Courante().Nombre() == 0) {
-        titre = Texte("EcnAffInfosEleveIdentSelectionnez") + " " +
-                Texte(GenreSelectionCourante() == kVueRessourceGroupes ? "EcnAffInfosEleveIdentUnGroupe"
+        titre = TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentSelectionnez") + " " +
+                TexteEcnAffInfosEleveIdent(GenreSelectionCourante() == kVueRessourceGroupes ? "EcnAffInfosEleveIdentUnGroupe"
                                                                        : "EcnAffInfosEleveIdentUneClasse");
-    } else if (n == 1 && AllerAuPremier()) {
+    } else if (n == 1 && AllerAuPremierEcnAffInfosEleveIdent()) {
         if (EleveCourant().Historique) {
-            titre = Texte("EcnAffInfosEleveIdentAucuneInfoDisponible");
+            titre = TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentAucuneInfoDisponible");
             couleur = vcl::clBlue;
             corps = false;
         } else {
             std::string nom;
             FormaterNomEleveCourant(3, nom);
-            titre = Texte("EcnAffInfosEleveIdentIdentiteDe") + " " + nom;
+            titre = TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentIdentiteDe") + " " + nom;
             couleur = vcl::clBlack;
             seul = true;
         }
     } else {
-        titre = n > 0 ? std::to_string(n) + " " + Texte("EcnAffInfosEleveIdentElevesS\xE9lectionn\xE9s")
-                      : Texte("EcnAffInfosEleveIdentSelectionnezEleve");
+        titre = n > 0 ? std::to_string(n) + " " + TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentElevesS\xE9lectionn\xE9s")
+                      : TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentSelectionnezEleve");
     }
     const bool modifier = AutoriseModifFicheEleve() && n > 0;
     const bool unSeul = modifier && seul;
     PanelTitreEleveIdent->SetCaption("  " + titre);
     PanelTitreEleveIdent->Font().SetColor(couleur);
-    VyxPanelScolarite->SetCaption("  " + Texte("EcnAffInfosEleveIdentScolarite"));
+    VyxPanelScolarite->SetCaption("  " + TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentScolarite"));
     PanelEleveIdent->setVisible(corps);
     Defilement->setVisible(corps);
     for (QWidget* w : {static_cast<QWidget*>(RBMasculin), static_cast<QWidget*>(RBFeminin)}) w->setEnabled(modifier);
@@ -572,15 +572,15 @@ void TFicheAffichageInfosEleveIdent::Rafraichir() {
 }
 
 void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     const Eleve& e = EleveCourant();
     VyxPanelNom->SetCaption(e.Nom.Texte());
     VyxPanelPrenoms->SetCaption(e.Prenom.Texte());
     VyxPanelPrenom2->SetCaption(e.Prenom2.Texte());
     VyxPanelPrenom3->SetCaption(e.Prenom3.Texte());
     if (e.DateNaissance > 0) VyxPanelDateNaissance->SetCaption(DateEnTexteCourt(e.DateNaissance));
-    SelectionnerDansCombo(CBLieuNaissance, e.LieuNaissance);
-    SelectionnerDansCombo(CBNationalite, e.Nationalite);
+    SelectionnerDansComboEcnAffInfosEleveIdent(CBLieuNaissance, e.LieuNaissance);
+    SelectionnerDansComboEcnAffInfosEleveIdent(CBNationalite, e.Nationalite);
     VyxPanelNumeroNational->SetCaption(e.NumeroNational.Texte());
     RBFeminin->setChecked(e.Sexe == 1);
     RBMasculin->setChecked(e.Sexe == 0);
@@ -595,7 +595,7 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
         VyxPanelDateDeSortie->SetCaption(DateEnTexteCourt(e.DateSortie));
         const bool partie = std::floor(Maintenant()) >= std::floor(e.DateSortie);
         PanelSortieEtablissement->SetCaption(
-            "  " + Texte(partie ? "EcnAffInfosEleveIdentEleveAQuitteEtablissement" : "EcnAffInfosEleveIdentEleveQuitteraEtablissement") +
+            "  " + TexteEcnAffInfosEleveIdent(partie ? "EcnAffInfosEleveIdentEleveAQuitteEtablissement" : "EcnAffInfosEleveIdentEleveQuitteraEtablissement") +
             " " + DateEnTexteCourt(e.DateSortie));
         PanelSortieEtablissement->setVisible(true);
     }
@@ -606,8 +606,8 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
     VyxPanelCP1->SetCaption(e.CodePostal.Texte());
     VyxPanelVille1->SetCaption(e.Ville.Texte());
     VyxPanelEmail1->SetCaption(e.Email.Texte());
-    MaskPortable1->setText(Q(TelephoneAffiche(e.Portable.Texte())));
-    SelectionnerDansCombo(CBPays1, e.Pays);
+    MaskPortable1->setText(Q_EcnAffInfosEleveIdent(TelephoneAfficheEcnAffInfosEleveIdent(e.Portable.Texte())));
+    SelectionnerDansComboEcnAffInfosEleveIdent(CBPays1, e.Pays);
     std::string login;
     LireLoginEleveCourant(login);
     VyxPanelIdentifiant->SetCaption(login);
@@ -616,32 +616,32 @@ void TFicheAffichageInfosEleveIdent::AfficherEleveIdent() {
         LireMotDePasseEleveCourant(mdp);
     VyxPanelMotDePasse->SetCaption(mdp);
     if (!AdministrationEcrans.AutoriseAffichagePhotoEleve()) return;
-    const QImage image = PhotoEleveChargerJPEG(StockageNumeroRecordCourant(TE()));
+    const QImage image = PhotoEleveChargerJPEG(StockageNumeroRecordCourant(TE_EcnAffInfosEleveIdent()));
     if (!image.isNull()) {
         QPixmap p = QPixmap::fromImage(image);
         if (p.width() > 78 || p.height() > 100) p = p.scaled(78, 100, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         ImagePhoto->setPixmap(p);
         ImagePhoto->show();
-        ButtonSelectionPhoto->setToolTip(Q(Texte("EcnAffInfosEleveIdentHintRetoucherLaPhoto")));
+        ButtonSelectionPhoto->setToolTip(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentHintRetoucherLaPhoto")));
         ButtonSelectionPhoto->setVisible(AutoriseModifPhotoEleve());
         PhotoAffichee = true;
     } else {
         // une photo absente ou illisible : le cadre dit "(Vide)"
         ImagePhoto->clear();
-        ImagePhoto->setText(Q(Texte("EcnAffInfosEleveIdentVide")));
-        VyxPanelPhoto->SetCaption(Texte("EcnAffInfosEleveIdentVide"));
+        ImagePhoto->setText(Q_EcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentVide")));
+        VyxPanelPhoto->SetCaption(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentVide"));
         ButtonSelectionPhoto->setVisible(false);
     }
 }
 
 void TFicheAffichageInfosEleveIdent::AfficherValeursCommunesEleves() {
-    if (Selection().Nombre() < 2) return;
+    if (SelectionEcnAffInfosEleveIdent().Nombre() < 2) return;
     uint32_t v = 0;
     const bool sexe = ValeurCommune([](const Eleve& e) { return uint32_t(e.Sexe); }, v);
     RBFeminin->setChecked(sexe && v == 1);
     RBMasculin->setChecked(sexe && v == 0);
-    if (ValeurCommune([](const Eleve& e) { return e.Nationalite; }, v)) SelectionnerDansCombo(CBNationalite, v);
-    if (ValeurCommune([](const Eleve& e) { return e.LieuNaissance; }, v)) SelectionnerDansCombo(CBLieuNaissance, v);
+    if (ValeurCommune([](const Eleve& e) { return e.Nationalite; }, v)) SelectionnerDansComboEcnAffInfosEleveIdent(CBNationalite, v);
+    if (ValeurCommune([](const Eleve& e) { return e.LieuNaissance; }, v)) SelectionnerDansComboEcnAffInfosEleveIdent(CBLieuNaissance, v);
     if (ValeurCommune([](const Eleve& e) { return uint32_t(e.AnneeCourante.Redoublant != 0); }, v))
         CBEleveRedoublant->setChecked(v != 0);
     else {
@@ -738,8 +738,8 @@ bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
-    if (!AllerAuPremier()) return;
-    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
+    const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnAffInfosEleveIdent());
     Eleve image = EleveCourant();
     int longueur = 32;
     std::string texte;
@@ -778,10 +778,10 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
         // une autre station a pu changer l'élève depuis que la fiche l'a lu : ses changements entrent
         // à l'ouverture de la mise à jour, et le champ tapé s'écrit sur l'élève tel qu'il est alors
         TCrochetTable crochet;
-        if (!StockageAllerAuRecord(TE(), eleve)) return;
+        if (!StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), eleve)) return;
         if (genre == Genre::NumeroNational && !texte.empty()) {
-            TPositionSauvee garde(TE());
-            numeroPris = ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE()) != eleve &&
+            TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
+            numeroPris = ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE_EcnAffInfosEleveIdent()) != eleve &&
                          EleveCourant().NumeroNational.Texte() == texte;
         }
         if (!numeroPris) {
@@ -791,7 +791,7 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
         }
     }
     if (numeroPris) {
-        Message(Texte("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
+        MessageEcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
         return;
     }
     if (genre == Genre::Adresse) {
@@ -813,11 +813,11 @@ void TFicheAffichageInfosEleveIdent::SaisirChamp(TVyxPanel* panel) {
                 break;
             }
     }
-    if (gFiche && InfosEleveIdentAncree() && genre != Genre::Adresse) Rafraichir();
+    if (gFicheEcnAffInfosEleveIdent && InfosEleveIdentAncree() && genre != Genre::Adresse) Rafraichir();
 }
 
 void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     Eleve image = EleveCourant();
     const double stockee = image.DateNaissance, aujourdhui = std::floor(Maintenant());
     double date = stockee > 0 ? stockee : aujourdhui;
@@ -827,14 +827,14 @@ void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
     // le champ s'ouvre sur aujourd'hui quand la naissance n'est pas connue : validé tel quel, elle le reste
     if (stockee <= 0 && date == aujourdhui) return;
     if (date > aujourdhui) {
-        Message(DateEnTexteCourt(date) + " " + Texte("EcnEleveNEstPasDateValide"));
+        MessageEcnAffInfosEleveIdent(DateEnTexteCourt(date) + " " + TexteEcnAffInfosEleveIdent("EcnEleveNEstPasDateValide"));
         return;
     }
     bool ok = false;
     {
         // les changements des autres stations entrent d'abord, et restent
         TCrochetTable crochet;
-        if (!AllerAuPremier()) return;
+        if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
         image = EleveCourant();
         image.DateNaissance = date;
         ok = ModifierEleve(image, true);
@@ -845,14 +845,14 @@ void TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
 }
 
 void TFicheAffichageInfosEleveIdent::ChangerScolarite(int champ, uint32_t valeur) {
-    if (MiseAJour || Selection().Nombre() == 0 || TesterChampSaisieActif()) return;
+    if (MiseAJour || SelectionEcnAffInfosEleveIdent().Nombre() == 0 || TesterChampSaisieActif()) return;
     ModifierChampEleves(champ, valeur);
     ActualiserListeRessourcesCourante();
     Rafraichir();
 }
 
 void TFicheAffichageInfosEleveIdent::SaisirIdentifiant() {
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     std::string texte;
     LireLoginEleveCourant(texte);
     TypeToucheDeValidation touche = tvAucune;
@@ -860,19 +860,19 @@ void TFicheAffichageInfosEleveIdent::SaisirIdentifiant() {
     if (!SaisirDansRectangle(VyxPanelIdentifiant, TTypeDonnee::tdChaine, r, 37, true, false, false, TesterToucheNavigation,
                              touche, texte))
         return;
-    texte = EnMajuscules(RognerTexteEleve(texte));
+    texte = EnMajusculesEcnAffInfosEleveIdent(RognerTexteEleve(texte));
     if (texte.size() <= 4) {
-        Message(Texte("TvlProfesseurLoginTropPetit"));
+        MessageEcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("TvlProfesseurLoginTropPetit"));
         return;
     }
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     if (ModifierLoginEleve(TLogin::Codage.Coder(texte, "").substr(0, 36))) ActualiserListeRessourcesCourante();
     else SignalerEleveExisteDeja();
     Rafraichir();
 }
 
 void TFicheAffichageInfosEleveIdent::SaisirMotDePasse() {
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     const bool masque = EleveMotDePasseMasque();
     std::string texte = "*****";
     if (!masque) LireMotDePasseEleveCourant(texte);
@@ -881,17 +881,17 @@ void TFicheAffichageInfosEleveIdent::SaisirMotDePasse() {
     if (!SaisirDansRectangle(VyxPanelMotDePasse, TTypeDonnee::tdChaine, r, 12, true, false, false, TesterToucheNavigation,
                              touche, texte))
         return;
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     if (!(masque && texte == "*****")) {
         // compté après le rognage : "  ab  " est trop court
         const std::string rogne = RognerTexteEleve(texte);
         if (rogne.size() < 6) {
-            Message(Texte("EcnProfesseurMotDePasseTropCours"));
+            MessageEcnAffInfosEleveIdent(TexteEcnAffInfosEleveIdent("EcnProfesseurMotDePasseTropCours"));
             return;
         }
-        if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajuscules(rogne), ""), ModeEnseignant())) QApplication::beep();
+        if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajusculesEcnAffInfosEleveIdent(rogne), ""), ModeEnseignant())) QApplication::beep();
     }
-    if (AllerAuPremier()) {
+    if (AllerAuPremierEcnAffInfosEleveIdent()) {
         if (ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
         else SignalerEleveExisteDeja();
     }
@@ -904,9 +904,9 @@ void TFicheAffichageInfosEleveIdent::RBSexeClick(bool feminin) {
     {
         // les changements des autres stations entrent d'abord, et restent
         TCrochetTable crochet;
-        TPositionSauvee garde(TE());
-        for (uint32_t e : Selection().OrdreSelection()) {
-            if (!StockageAllerAuRecord(TE(), e)) continue;
+        TPositionSauvee garde(TE_EcnAffInfosEleveIdent());
+        for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE_EcnAffInfosEleveIdent(), e)) continue;
             Eleve image = EleveCourant();
             image.Sexe = feminin ? 1 : 0;
             dernier = ModifierEleve(image, false);
@@ -917,7 +917,7 @@ void TFicheAffichageInfosEleveIdent::RBSexeClick(bool feminin) {
 }
 
 void TFicheAffichageInfosEleveIdent::MaskPortable1Exit() {
-    if (MiseAJour || !AllerAuPremier()) return;
+    if (MiseAJour || !AllerAuPremierEcnAffInfosEleveIdent()) return;
     std::string tape;
     for (char c : MaskPortable1->text().toStdString())
         if (c != ' ') tape += c;
@@ -928,16 +928,16 @@ void TFicheAffichageInfosEleveIdent::MaskPortable1Exit() {
     if (!tape.empty() && !avant) ModifierChampEleve(ChampEleve::SMSAutorise, 1u);
     if (tape.empty() && avant) ModifierChampEleve(ChampEleve::SMSAutorise, 0u);
     MiseAJour = true;
-    if (AllerAuPremier()) MaskPortable1->setText(Q(TelephoneAffiche(EleveCourant().Portable.Texte())));
+    if (AllerAuPremierEcnAffInfosEleveIdent()) MaskPortable1->setText(Q_EcnAffInfosEleveIdent(TelephoneAfficheEcnAffInfosEleveIdent(EleveCourant().Portable.Texte())));
     MiseAJour = false;
 }
 
 void TFicheAffichageInfosEleveIdent::ComboChange(QComboBox* combo) {
-    if (MiseAJour || Selection().Nombre() == 0) return;
-    const uint32_t numero = NumeroDansCombo(combo);
+    if (MiseAJour || SelectionEcnAffInfosEleveIdent().Nombre() == 0) return;
+    const uint32_t numero = NumeroDansComboEcnAffInfosEleveIdent(combo);
     LongSet eleves{};
     LongSetInitialiser(eleves);
-    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    for (uint32_t e : SelectionEcnAffInfosEleveIdent().OrdreSelection()) LongSetAjouter(e, eleves);
     const ChampEleve champ = combo == CBLieuNaissance ? ChampEleve::LieuNaissance
                              : combo == CBNationalite ? ChampEleve::Nationalite
                                                       : ChampEleve::Pays;
@@ -949,7 +949,7 @@ void TFicheAffichageInfosEleveIdent::ComboChange(QComboBox* combo) {
 }
 
 void TFicheAffichageInfosEleveIdent::BtnLieuNaissanceClick() {
-    if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
+    if (TerminerChampSaisieActif(false) || SelectionEcnAffInfosEleveIdent().Nombre() == 0) return;
     if (!ChoisirLieu() || !UniteLieux().Table()) return;
     ModifierChampEleves(int(ChampEleve::LieuNaissance), StockageNumeroRecordCourant(UniteLieux().Table()));
     ActualiserListeRessourcesCourante();
@@ -957,7 +957,7 @@ void TFicheAffichageInfosEleveIdent::BtnLieuNaissanceClick() {
 }
 
 void TFicheAffichageInfosEleveIdent::BtnNationaliteClick() {
-    if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
+    if (TerminerChampSaisieActif(false) || SelectionEcnAffInfosEleveIdent().Nombre() == 0) return;
     uint32_t pays = 0;
     if (!DialoguesEcrans.ChoisirPays(nullptr, pays)) return;
     ModifierChampEleves(int(ChampEleve::Nationalite), pays);
@@ -966,13 +966,13 @@ void TFicheAffichageInfosEleveIdent::BtnNationaliteClick() {
 }
 
 void TFicheAffichageInfosEleveIdent::BtnNationalite1Click() {
-    if (TerminerChampSaisieActif(false) || !AllerAuPremier()) return;
+    if (TerminerChampSaisieActif(false) || !AllerAuPremierEcnAffInfosEleveIdent()) return;
     uint32_t pays = 0;
     // le pays de l'adresse de l'élève seul ; le combo est rempli de nouveau même abandonné
-    if (DialoguesEcrans.ChoisirPays(nullptr, pays) && AllerAuPremier()) ModifierChampEleve(ChampEleve::Pays, pays);
+    if (DialoguesEcrans.ChoisirPays(nullptr, pays) && AllerAuPremierEcnAffInfosEleveIdent()) ModifierChampEleve(ChampEleve::Pays, pays);
     MiseAJour = true;
-    RangerNumeros(CBPays1, RemplirCombo(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
-    if (AllerAuPremier()) SelectionnerDansCombo(CBPays1, EleveCourant().Pays);
+    RangerNumeros(CBPays1, RemplirComboEcnAffInfosEleveIdent(CBPays1, UnitePays(), [] { return PaysCourant().Nom.Texte(); }));
+    if (AllerAuPremierEcnAffInfosEleveIdent()) SelectionnerDansComboEcnAffInfosEleveIdent(CBPays1, EleveCourant().Pays);
     MiseAJour = false;
     ActualiserListeRessourcesCourante();
 }
@@ -980,7 +980,7 @@ void TFicheAffichageInfosEleveIdent::BtnNationalite1Click() {
 void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
     if (!AutoriseModifPhotoEleve()) return;
     const std::string fichier = ChoisirFichierPhoto ? ChoisirFichierPhoto() : std::string();
-    const uint32_t eleve = Selection().Premier();
+    const uint32_t eleve = SelectionEcnAffInfosEleveIdent().Premier();
     if (!fichier.empty() && eleve != 0) {
         const QByteArray jpeg = PhotoJPEGDuFichier(fichier);
         if (!jpeg.isEmpty()) {
@@ -993,7 +993,7 @@ void TFicheAffichageInfosEleveIdent::ImagePhotoDblClick() {
 }
 
 void TFicheAffichageInfosEleveIdent::ButtonSelectionPhotoClick() {
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveIdent()) return;
     if (OuvrirRetouchePhotoEleve()) RafraichirInfosEleveIdent();
 }
 
@@ -1005,7 +1005,7 @@ void InscrireCommandesPhotoEleve() {
     importer.Executer = [](int32_t) {
         if (auto* f = FicheAffichageInfosEleveIdent()) f->ImagePhotoDblClick();
     };
-    importer.Active = [] { return FicheAffichageInfosEleveIdent() && AutoriseModifPhotoEleve() && Selection().Nombre() > 0; };
+    importer.Active = [] { return FicheAffichageInfosEleveIdent() && AutoriseModifPhotoEleve() && SelectionEcnAffInfosEleveIdent().Nombre() > 0; };
     RegistreCoquille().AjouterCommande(importer);
     TCommandeCoquille retoucher;
     retoucher.Id = "CmdModifierPhotoEleve";
@@ -1023,14 +1023,14 @@ void InscrireCommandesPhotoEleve() {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-void DisposerInfosEleveIdent(QWidget* hote) { AncrerPanneauFiche(gFiche, gAncree, hote, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
+void DisposerInfosEleveIdent(QWidget* hote) { AncrerPanneauFiche(gFicheEcnAffInfosEleveIdent, gAncreeEcnAffInfosEleveIdent, hote, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
 
-void RetirerInfosEleveIdent() { RendrePanneauFiche(gFiche, gAncree, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
+void RetirerInfosEleveIdent() { RendrePanneauFiche(gFicheEcnAffInfosEleveIdent, gAncreeEcnAffInfosEleveIdent, &TFicheAffichageInfosEleveIdent::PanelInfosEleveIdent); }
 
 void ReconstruireInfosEleveIdent() { RafraichirInfosEleveIdent(); }
 
 void RafraichirInfosEleveIdent() {
-    if (gAncree && gFiche) gFiche->Rafraichir();
+    if (gAncreeEcnAffInfosEleveIdent && gFicheEcnAffInfosEleveIdent) gFicheEcnAffInfosEleveIdent->Rafraichir();
 }
 
 } // namespace tvl

@@ -61,20 +61,20 @@ namespace tvl {
 
 namespace {
 
-constexpr uint8_t kGenreStatut = 3;
+constexpr uint8_t kGenreStatutEcnAffInfosEleveScolarite = 3;
 constexpr uint32_t kIndexEtablissements = 3, kIndexLibelles = 2;
 constexpr uint8_t kAnneePrecedente = 0, kAnneeCourante = 1;
 const QColor kGrisRepas(0xE1, 0xE1, 0xE1);
 
-TTableStockage* TE() { return UniteEleves().Table(); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-QString Q(const std::string& t) { return win::ToQString(t); }
-bool AllerAuPremier() { return Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier()); }
+TTableStockage* TE_EcnAffInfosEleveScolarite() { return UniteEleves().Table(); }
+TSelectionRessource& SelectionEcnAffInfosEleveScolarite() { return SelectionRessources[kVueRessourceEleves]; }
+std::string TexteEcnAffInfosEleveScolarite(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnAffInfosEleveScolarite(const std::string& t) { return win::ToQString(t); }
+bool AllerAuPremierEcnAffInfosEleveScolarite() { return SelectionEcnAffInfosEleveScolarite().Premier() && StockageAllerAuRecord(TE_EcnAffInfosEleveScolarite(), SelectionEcnAffInfosEleveScolarite().Premier()); }
 double P() { return std::floor(PremiereDateAnneeRelations()); }
 
 // Les numéros d'enregistrement rangés dans un combo, l'élément vide de tête compris (0).
-void Ranger(QComboBox* combo, const QList<uint>& numeros) { combo->setProperty("numeros", QVariant::fromValue(numeros)); }
+void RangerEcnAffInfosEleveScolarite(QComboBox* combo, const QList<uint>& numeros) { combo->setProperty("numeros", QVariant::fromValue(numeros)); }
 QList<uint> Numeros(QComboBox* combo) { return combo->property("numeros").value<QList<uint>>(); }
 uint32_t NumeroChoisi(QComboBox* combo) {
     const QList<uint> n = Numeros(combo);
@@ -82,7 +82,7 @@ uint32_t NumeroChoisi(QComboBox* combo) {
     return i >= 0 && i < n.size() ? n[i] : 0;
 }
 // L'élément d'un enregistrement ; aucun (-1) quand il n'y est pas et que `vide` ne le veut pas à 0.
-void Montrer(QComboBox* combo, uint32_t numero, bool zeroVide = true) {
+void MontrerEcnAffInfosEleveScolarite(QComboBox* combo, uint32_t numero, bool zeroVide = true) {
     if (numero == 0) {
         combo->setCurrentIndex(zeroVide ? 0 : -1);
         return;
@@ -102,13 +102,13 @@ void RemplirComboTable(QComboBox* combo, TUniteTable& u, uint32_t index, bool av
         TPositionSauvee garde(t);
         u.Parcourir(index, [&] {
             if (garder()) {
-                combo->addItem(Q(texte()));
+                combo->addItem(Q_EcnAffInfosEleveScolarite(texte()));
                 numeros.append(StockageNumeroRecordCourant(t));
             }
             return false;
         });
     }
-    Ranger(combo, numeros);
+    RangerEcnAffInfosEleveScolarite(combo, numeros);
 }
 
 std::string NomDe(TUniteTable& u, uint32_t numero, const std::function<std::string()>& texte) {
@@ -125,9 +125,9 @@ struct OptionsDeEleve {
 OptionsDeEleve LireOptions(uint32_t eleve, uint8_t annee) {
     OptionsDeEleve o;
     TTableStockage* tr = UniteRelationsMatiereEleve().Table();
-    if (!TE() || !tr) return o;
-    TPositionSauvee garde(TE());
-    if (!StockageAllerAuRecord(TE(), eleve)) return o;
+    if (!TE_EcnAffInfosEleveScolarite() || !tr) return o;
+    TPositionSauvee garde(TE_EcnAffInfosEleveScolarite());
+    if (!StockageAllerAuRecord(TE_EcnAffInfosEleveScolarite(), eleve)) return o;
     ParcourirMatieresDeEleve(
         [](void* d) {
             auto* o = static_cast<OptionsDeEleve*>(d);
@@ -145,8 +145,8 @@ OptionsDeEleve LireOptions(uint32_t eleve, uint8_t annee) {
 // Une option d'un rang posée, remplacée ou retirée (matière 0) pour l'élève courant.
 bool PoserOption(uint32_t matiere, int rang, uint8_t annee) {
     TTableStockage* tr = UniteRelationsMatiereEleve().Table();
-    if (!TE() || !tr || rang < 1 || rang > kRangsOptions) return false;
-    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    if (!TE_EcnAffInfosEleveScolarite() || !tr || rang < 1 || rang > kRangsOptions) return false;
+    const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnAffInfosEleveScolarite());
     const OptionsDeEleve o = LireOptions(eleve, annee);
     const uint32_t relation = o.Relation[size_t(rang)];
     if (matiere == 0) {
@@ -174,8 +174,8 @@ QTableWidget* Liste(QWidget* parent, const char* nom, const QStringList& titres)
     return l;
 }
 
-QTableWidgetItem* Cellule(const std::string& texte, bool fixe = false) {
-    auto* i = new QTableWidgetItem(Q(texte));
+QTableWidgetItem* CelluleEcnAffInfosEleveScolarite(const std::string& texte, bool fixe = false) {
+    auto* i = new QTableWidgetItem(Q_EcnAffInfosEleveScolarite(texte));
     if (fixe) {
         QFont f = i->font();
         f.setBold(true);
@@ -186,20 +186,20 @@ QTableWidgetItem* Cellule(const std::string& texte, bool fixe = false) {
 }
 
 // Le nom d'une classe ou d'un groupe, dont la bulle montre le nom entier quand la colonne le coupe.
-QTableWidgetItem* CelluleNom(const std::string& nom) {
-    QTableWidgetItem* i = Cellule(nom);
-    i->setToolTip(Q(nom));
+QTableWidgetItem* CelluleNomEcnAffInfosEleveScolarite(const std::string& nom) {
+    QTableWidgetItem* i = CelluleEcnAffInfosEleveScolarite(nom);
+    i->setToolTip(Q_EcnAffInfosEleveScolarite(nom));
     return i;
 }
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const std::string& bulle = {}) {
     auto* b = new QPushButton("...", parent);
     b->setObjectName(nom);
-    if (!bulle.empty()) b->setToolTip(Q(bulle));
+    if (!bulle.empty()) b->setToolTip(Q_EcnAffInfosEleveScolarite(bulle));
     return b;
 }
 
-QLabel* Etiquette(QWidget* parent, const std::string& texte) { return new QLabel(Q(texte), parent); }
+QLabel* Etiquette(QWidget* parent, const std::string& texte) { return new QLabel(Q_EcnAffInfosEleveScolarite(texte), parent); }
 
 QFrame* Separateur(QWidget* parent, bool vertical) {
     auto* f = new QFrame(parent);
@@ -208,7 +208,7 @@ QFrame* Separateur(QWidget* parent, bool vertical) {
     return f;
 }
 
-std::string DateCourte(double d) { return d > 0 ? DateEnTexteCourt(d) : std::string(); }
+std::string DateCourteEcnAffInfosEleveScolarite(double d) { return d > 0 ? DateEnTexteCourt(d) : std::string(); }
 
 // La largeur de chaque colonne de la liste selon la classe de largeur (1 à 6).
 int Largeur(const int (&t)[6], int classe) { return t[std::clamp(classe, 1, 6) - 1]; }
@@ -246,14 +246,14 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
     VyxPanelScolarite->Font().SetColor(vcl::clWhite);
     VyxPanelScolarite->Font().SetStyle(vcl::fsBold);
     VyxPanelScolarite->SetAlignment(vcl::TAlignment::taLeftJustify);
-    LabelDateDEntree = Etiquette(p, Texte("EcnAffInfosEleveIdentDateDEntree"));
+    LabelDateDEntree = Etiquette(p, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentDateDEntree"));
     VyxPanelDateDEntree = Champ(p, "VyxPanelDateDEntree");
-    LabelDateDeSortie = Etiquette(p, Texte("EcnAffInfosEleveIdentDateDeSortie"));
+    LabelDateDeSortie = Etiquette(p, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentDateDeSortie"));
     VyxPanelDateDeSortie = Champ(p, "VyxPanelDateDeSortie");
-    LabelDernierEtablissement = Etiquette(p, Texte("EcnAffInfosEleveIdentDernierEtab"));
+    LabelDernierEtablissement = Etiquette(p, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentDernierEtab"));
     CBDernierEtablissement = new QComboBox(p);
     CBDernierEtablissement->setObjectName("CBDernierEtablissement");
-    BtnDernierEtablissement = Bouton(p, "BtnDernierEtablissement", Texte("EcnAffInfosEleveIdentEdDernierEtab"));
+    BtnDernierEtablissement = Bouton(p, "BtnDernierEtablissement", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdDernierEtab"));
     SeparateurScolarite = Separateur(p, false);
 
     PageControlAnnees = new QTabWidget(p);
@@ -263,67 +263,67 @@ void TFicheAffichageInfosEleveIdent::ConstruireScolarite() {
     TabSheetAnneeEnCours->setObjectName("TabSheetAnneeEnCours");
     TabSheetAnneePrecedente = new QWidget;
     TabSheetAnneePrecedente->setObjectName("TabSheetAnneePrecedente");
-    PageControlAnnees->addTab(TabSheetAnneeEnCours, Q(Texte("EcnAffInfosEleveIdentAnneeEnCours")));
-    PageControlAnnees->addTab(TabSheetAnneePrecedente, Q(Texte("EcnAffInfosEleveAnneePrecedente")));
+    PageControlAnnees->addTab(TabSheetAnneeEnCours, Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentAnneeEnCours")));
+    PageControlAnnees->addTab(TabSheetAnneePrecedente, Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveAnneePrecedente")));
 
     QWidget* ac = TabSheetAnneeEnCours;
-    const QStringList datees{Q(Texte("TvlConstNom")), Q(Texte("EcnAffInfosEleveIdentEntree")),
-                             Q(Texte("EcnAffInfosEleveIdentSortie"))};
-    CBEleveRedoublant = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveRedoublant")), ac);
+    const QStringList datees{Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstNom")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEntree")),
+                             Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentSortie"))};
+    CBEleveRedoublant = new QCheckBox(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveRedoublant")), ac);
     CBEleveRedoublant->setObjectName("CBEleveRedoublant");
-    LabelClasseAC = Etiquette(ac, Texte("TvlConstClasses"));
+    LabelClasseAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstClasses"));
     ListeClasses = Liste(ac, "ListeClasses", datees);
-    LabelGroupes = Etiquette(ac, Texte("TvlConstGroupes"));
+    LabelGroupes = Etiquette(ac, TexteEcnAffInfosEleveScolarite("TvlConstGroupes"));
     ListeGroupes = Liste(ac, "ListeGroupes", datees);
-    LabelB2i = Etiquette(ac, Texte("EcnAffInfosEleveIdentB2i"));
+    LabelB2i = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentB2i"));
     CBB2I = new QComboBox(ac);
     CBB2I->setObjectName("CBB2I");
-    LabelASSR = Etiquette(ac, Texte("EcnAffInfosEleveIdentASSR"));
+    LabelASSR = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentASSR"));
     CBASSR = new QComboBox(ac);
     CBASSR->setObjectName("CBASSR");
     for (uint8_t n = 0; n <= 3; ++n) {
         std::string t;
         TexteNiveauB2I(n, t);
-        CBB2I->addItem(Q(t));
+        CBB2I->addItem(Q_EcnAffInfosEleveScolarite(t));
         TexteNiveauASSR(n, t);
-        CBASSR->addItem(Q(t));
+        CBASSR->addItem(Q_EcnAffInfosEleveScolarite(t));
     }
-    CBTitulaireAFPS = new QCheckBox(Q(Texte("EcnAffInfosEleveIdentEleveTitulaireAFPS")), ac);
+    CBTitulaireAFPS = new QCheckBox(Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEleveTitulaireAFPS")), ac);
     CBTitulaireAFPS->setObjectName("CBTitulaireAFPS");
     SeparateurAnneeEnCours = Separateur(ac, true);
-    LabelFormationAC = Etiquette(ac, Texte("EcnAffInfosEleveIdentFormation"));
+    LabelFormationAC = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentFormation"));
     CBFormationAC = new QComboBox(ac);
     CBFormationAC->setObjectName("CBFormationAC");
-    BtnFormationAC = Bouton(ac, "BtnFormationAC", Texte("EcnAffInfosEleveIdentEdFormationAC"));
-    LabelOptions = Etiquette(ac, Texte("EcnAffInfosEleveIdentOptions"));
-    const QStringList options{QString(), Q(Texte("TvlConstCode")), Q(Texte("TvlConstLibelle"))};
+    BtnFormationAC = Bouton(ac, "BtnFormationAC", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdFormationAC"));
+    LabelOptions = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentOptions"));
+    const QStringList options{QString(), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstCode")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("TvlConstLibelle"))};
     ListeOptions = Liste(ac, "ListeOptions", options);
-    LabelQualite = Etiquette(ac, Texte("EcnAffInfosEleveIdentQualite"));
+    LabelQualite = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentQualite"));
     CBQualite = new QComboBox(ac);
     CBQualite->setObjectName("CBQualite");
-    BtnQualite = Bouton(ac, "BtnQualite", Texte("EcnAffInfosEleveIdentEdQualite"));
+    BtnQualite = Bouton(ac, "BtnQualite", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdQualite"));
     ListeRegimeHebdomadaire = Liste(ac, "ListeRegimeHebdomadaire",
-                                    {Q(Texte("EcnAffInfosEleveIdentJours")), Q(Texte("EcnAffInfosEleveIdentMidi")),
-                                     Q(Texte("EcnAffInfosEleveIdentSoir"))});
+                                    {Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentJours")), Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentMidi")),
+                                     Q_EcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentSoir"))});
     ListeRegimeHebdomadaire->setSelectionMode(QAbstractItemView::NoSelection);
-    LabelStatutEleve = Etiquette(ac, Texte("EcnAffInfosEleveIdentStatut"));
+    LabelStatutEleve = Etiquette(ac, TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentStatut"));
     CBStatutEleve = new QComboBox(ac);
     CBStatutEleve->setObjectName("CBStatutEleve");
-    BtnStatutEleve = Bouton(ac, "BtnStatutEleve", Texte("EcnAffInfosEleveIdentEdStatut"));
+    BtnStatutEleve = Bouton(ac, "BtnStatutEleve", TexteEcnAffInfosEleveScolarite("EcnAffInfosEleveIdentEdStatut"));
 
     QWidget* ap = TabSheetAnneePrecedente;
-    LabelFormationAP = Etiquette(ap, Texte("EcnAffAnneePrecedenteFormation"));
+    LabelFormationAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("EcnAffAnneePrecedenteFormation"));
     CBFormationAP = new QComboBox(ap);
     CBFormationAP->setObjectName("CBFormationAP");
     BtnFormationAP = Bouton(ap, "BtnFormationAP");
-    LabelOptionsAP = Etiquette(ap, Texte("EcnAffAnneePrecedenteOptions"));
+    LabelOptionsAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("EcnAffAnneePrecedenteOptions"));
     ListeOptionsAnneePrecedente = Liste(ap, "ListeOptionsAnneePrecedente", options);
     SeparateurAnneePrecedente = Separateur(ap, true);
-    LabelClasseAP = Etiquette(ap, Texte("TvlConstClasse"));
+    LabelClasseAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("TvlConstClasse"));
     CBClasseAP = new QComboBox(ap);
     CBClasseAP->setObjectName("CBClasseAP");
     BtnClasseAP = Bouton(ap, "BtnClasseAP");
-    LabelEtablissementAP = Etiquette(ap, Texte("EcnAffAnneePrecedenteEtablissement"));
+    LabelEtablissementAP = Etiquette(ap, TexteEcnAffInfosEleveScolarite("EcnAffAnneePrecedenteEtablissement"));
     CBEtablissementAP = new QComboBox(ap);
     CBEtablissementAP->setObjectName("CBEtablissementAP");
     BtnEtablissementAP = Bouton(ap, "BtnEtablissementAP");
@@ -398,7 +398,7 @@ void TFicheAffichageInfosEleveIdent::RemplirCombosScolarite() {
     RemplirComboFormations(CBFormationAP);
     RemplirComboRegimes(CBQualite);
     RemplirComboTable(CBStatutEleve, UniteEnumerations(), kIndexLibelles, true,
-                      [] { return EnumerationCourante().Genre == kGenreStatut; },
+                      [] { return EnumerationCourante().Genre == kGenreStatutEcnAffInfosEleveScolarite; },
                       [] { return EnumerationCourante().Libelle.Texte(); });
     // la classe vide par défaut, première par le nom, n'est pas proposée
     RemplirComboTable(CBClasseAP, UniteClasses(), UniteClasses().Description().IndexNom, false,
@@ -407,11 +407,11 @@ void TFicheAffichageInfosEleveIdent::RemplirCombosScolarite() {
 
 void TFicheAffichageInfosEleveIdent::AfficherScolariteEleve() {
     const Eleve& e = EleveCourant();
-    Montrer(CBDernierEtablissement, e.DernierEtablissement);
+    MontrerEcnAffInfosEleveScolarite(CBDernierEtablissement, e.DernierEtablissement);
     CBTitulaireAFPS->setTristate(false);
     CBTitulaireAFPS->setChecked(e.Secourisme == 1);
     SelectionnerRegimeDansCombo(e.AnneeCourante.Regime, CBQualite);
-    Montrer(CBStatutEleve, e.Statut);
+    MontrerEcnAffInfosEleveScolarite(CBStatutEleve, e.Statut);
     RegimeHebdomadaireAffiche = false;
     if (e.AnneeCourante.Regime)
         NomDe(UniteRegimesEleve(), e.AnneeCourante.Regime, [this] {
@@ -424,9 +424,9 @@ void TFicheAffichageInfosEleveIdent::AfficherScolariteCommune() {
     uint32_t v = 0;
     auto commune = [&](auto lire) {
         bool premier = true, meme = true;
-        TPositionSauvee garde(TE());
-        for (uint32_t n : Selection().OrdreSelection()) {
-            if (!StockageAllerAuRecord(TE(), n)) continue;
+        TPositionSauvee garde(TE_EcnAffInfosEleveScolarite());
+        for (uint32_t n : SelectionEcnAffInfosEleveScolarite().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE_EcnAffInfosEleveScolarite(), n)) continue;
             const uint32_t x = lire(EleveCourant());
             if (premier) v = x, premier = false;
             else if (x != v) meme = false;
@@ -447,18 +447,18 @@ void TFicheAffichageInfosEleveIdent::AfficherScolariteCommune() {
                 return std::string();
             });
     }
-    if (commune([](const Eleve& e) { return e.DernierEtablissement; })) Montrer(CBDernierEtablissement, v);
-    if (commune([](const Eleve& e) { return e.Statut; })) Montrer(CBStatutEleve, v);
+    if (commune([](const Eleve& e) { return e.DernierEtablissement; })) MontrerEcnAffInfosEleveScolarite(CBDernierEtablissement, v);
+    if (commune([](const Eleve& e) { return e.Statut; })) MontrerEcnAffInfosEleveScolarite(CBStatutEleve, v);
 }
 
 void TFicheAffichageInfosEleveIdent::AfficherAnneePrecedenteCommune() {
-    if (Selection().Nombre() == 0) return;
+    if (SelectionEcnAffInfosEleveScolarite().Nombre() == 0) return;
     uint32_t mef = 0, classe = 0, etab = 0;
     bool memeMef = true, memeClasse = true, memeEtab = true, premier = true;
     {
-        TPositionSauvee garde(TE());
-        for (uint32_t n : Selection().OrdreSelection()) {
-            if (!StockageAllerAuRecord(TE(), n)) continue;
+        TPositionSauvee garde(TE_EcnAffInfosEleveScolarite());
+        for (uint32_t n : SelectionEcnAffInfosEleveScolarite().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE_EcnAffInfosEleveScolarite(), n)) continue;
             const Eleve& e = EleveCourant();
             if (premier) {
                 mef = e.AnneePrecedente.Mef, classe = e.ClassePrecedente, etab = e.AnneePrecedente.Etablissement;
@@ -472,8 +472,8 @@ void TFicheAffichageInfosEleveIdent::AfficherAnneePrecedenteCommune() {
     }
     if (premier) return;
     if (memeMef) SelectionnerFormationDansCombo(mef, CBFormationAP);
-    if (memeClasse) Montrer(CBClasseAP, classe, false);
-    if (memeEtab) Montrer(CBEtablissementAP, etab);
+    if (memeClasse) MontrerEcnAffInfosEleveScolarite(CBClasseAP, classe, false);
+    if (memeEtab) MontrerEcnAffInfosEleveScolarite(CBEtablissementAP, etab);
 }
 
 // ---- Dates d'entrée et de sortie --------------------------------------------------------------------
@@ -490,22 +490,22 @@ QPoint PointCalendrier(TVyxPanel* identite, TVyxPanel* champ) {
 } // namespace
 
 void TFicheAffichageInfosEleveIdent::VyxPanelDateDEntreeDblClick() {
-    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
+    if (SelectionEcnAffInfosEleveScolarite().Nombre() == 0 || !AllerAuPremierEcnAffInfosEleveScolarite()) return;
     double date = EleveCourant().DateEntree > 0 ? EleveCourant().DateEntree : std::floor(Maintenant());
     const QPoint p = PointCalendrier(VyxPanelIdentite, VyxPanelDateDEntree);
-    if (!ImpressionPersonnes.ChoisirDate(Texte("EcnClasseDateDEntree"), p.x(), p.y(), date, 0, 0, 0)) return;
+    if (!ImpressionPersonnes.ChoisirDate(TexteEcnAffInfosEleveScolarite("EcnClasseDateDEntree"), p.x(), p.y(), date, 0, 0, 0)) return;
     ModifierDateEntreeEleves(date);
     ActualiserListeRessourcesCourante();
     Rafraichir();
 }
 
 void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
-    if (Selection().Nombre() == 0 || !AllerAuPremier()) return;
+    if (SelectionEcnAffInfosEleveScolarite().Nombre() == 0 || !AllerAuPremierEcnAffInfosEleveScolarite()) return;
     const double avant = EleveCourant().DateSortie;
     const double entree = EleveCourant().DateEntree;
     double date = avant > 0 ? avant : std::floor(Maintenant());
     const QPoint p = PointCalendrier(VyxPanelIdentite, VyxPanelDateDeSortie);
-    if (!ImpressionPersonnes.ChoisirDate(Texte("EcnClasseDateDeSortie"), p.x(), p.y(), date, entree > 0 ? entree : 0, 0, 0))
+    if (!ImpressionPersonnes.ChoisirDate(TexteEcnAffInfosEleveScolarite("EcnClasseDateDeSortie"), p.x(), p.y(), date, entree > 0 ? entree : 0, 0, 0))
         return;
     // une première sortie suit sans question dans la classe et les groupes ; une sortie changée ou
     // retirée ne les suit que si l'utilisateur le veut
@@ -513,7 +513,7 @@ void TFicheAffichageInfosEleveIdent::VyxPanelDateDeSortieDblClick() {
     if (avant > 0) {
         const char* cle = date > 0 ? "EcnAffInfosEleveIdentVoulezVousRepercuterLaDateDeSortieDeLEtablissementAuxGroupesEtClasse"
                                    : "EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse";
-        repercuter = AfficherMessage(true, Texte(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
+        repercuter = AfficherMessage(true, TexteEcnAffInfosEleveScolarite(cle), "", gmConfirmation, mbOui | mbNon) == vcl::mrYes;
     }
     ModifierDateSortieEleves(repercuter, date);
     ActualiserListeRessourcesCourante();
@@ -547,9 +547,9 @@ bool AjouterLigneDatee(void* d) {
 void TFicheAffichageInfosEleveIdent::ActualiserListeClasses() {
     LignesClasses.clear();
     const double p = P();
-    if (Selection().Nombre() == 1 && UniteRelationsClasseEleve().Table()) {
-        TPositionSauvee garde(TE());
-        if (AllerAuPremier()) {
+    if (SelectionEcnAffInfosEleveScolarite().Nombre() == 1 && UniteRelationsClasseEleve().Table()) {
+        TPositionSauvee garde(TE_EcnAffInfosEleveScolarite());
+        if (AllerAuPremierEcnAffInfosEleveScolarite()) {
             CollecteDatee c{&LignesClasses, p, p + 364, false};
             EleveParcourirClasses(AjouterLigneDatee, &c, true, p, p + 364);
         }
@@ -563,9 +563,9 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeClasses() {
     ListeClasses->setRowCount(int(LignesClasses.size()));
     for (size_t i = 0; i < LignesClasses.size(); ++i) {
         const LigneDatee& l = LignesClasses[i];
-        ListeClasses->setItem(int(i), 0, CelluleNom(NomDe(UniteClasses(), l.Element, [] { return ClasseCourante().Nom.Texte(); })));
-        ListeClasses->setItem(int(i), 1, Cellule(DateCourte(l.Entree)));
-        ListeClasses->setItem(int(i), 2, Cellule(l.Sortie < p + 364 ? DateCourte(l.Sortie) : std::string()));
+        ListeClasses->setItem(int(i), 0, CelluleNomEcnAffInfosEleveScolarite(NomDe(UniteClasses(), l.Element, [] { return ClasseCourante().Nom.Texte(); })));
+        ListeClasses->setItem(int(i), 1, CelluleEcnAffInfosEleveScolarite(DateCourteEcnAffInfosEleveScolarite(l.Entree)));
+        ListeClasses->setItem(int(i), 2, CelluleEcnAffInfosEleveScolarite(l.Sortie < p + 364 ? DateCourteEcnAffInfosEleveScolarite(l.Sortie) : std::string()));
     }
     ListeClasses->clearSelection();
     if (!LignesClasses.empty()) ListeClasses->setCurrentCell(0, 0);
@@ -577,10 +577,10 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeGroupes() {
     LignesGroupes.clear();
     const double p = P();
     const int ligne = ListeClasses->currentRow();
-    if (Selection().Nombre() == 1 && ligne >= 0 && size_t(ligne) < LignesClasses.size() && UniteRelationsGroupeEleve().Table()) {
+    if (SelectionEcnAffInfosEleveScolarite().Nombre() == 1 && ligne >= 0 && size_t(ligne) < LignesClasses.size() && UniteRelationsGroupeEleve().Table()) {
         const LigneDatee& classe = LignesClasses[size_t(ligne)];
-        TPositionSauvee garde(TE());
-        if (AllerAuPremier()) {
+        TPositionSauvee garde(TE_EcnAffInfosEleveScolarite());
+        if (AllerAuPremierEcnAffInfosEleveScolarite()) {
             CollecteDatee c{&LignesGroupes, p, p + 364, true};
             EleveParcourirGroupes(AjouterLigneDatee, &c, true, classe.Entree, classe.Sortie);
         }
@@ -593,16 +593,16 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeGroupes() {
     ListeGroupes->setRowCount(int(LignesGroupes.size()));
     for (size_t i = 0; i < LignesGroupes.size(); ++i) {
         const LigneDatee& l = LignesGroupes[i];
-        ListeGroupes->setItem(int(i), 0, CelluleNom(NomDe(UniteGroupes(), l.Element, [] { return GroupeCourant().Nom.Texte(); })));
-        ListeGroupes->setItem(int(i), 1, Cellule(DateCourte(l.Entree)));
-        ListeGroupes->setItem(int(i), 2, Cellule(l.Sortie < p + 364 ? DateCourte(l.Sortie) : std::string()));
+        ListeGroupes->setItem(int(i), 0, CelluleNomEcnAffInfosEleveScolarite(NomDe(UniteGroupes(), l.Element, [] { return GroupeCourant().Nom.Texte(); })));
+        ListeGroupes->setItem(int(i), 1, CelluleEcnAffInfosEleveScolarite(DateCourteEcnAffInfosEleveScolarite(l.Entree)));
+        ListeGroupes->setItem(int(i), 2, CelluleEcnAffInfosEleveScolarite(l.Sortie < p + 364 ? DateCourteEcnAffInfosEleveScolarite(l.Sortie) : std::string()));
     }
     if (!MiseAJour) Disposer();
 }
 
 void TFicheAffichageInfosEleveIdent::ModifierDateLigneClasse(int ligne, int colonne) {
     if (MiseAJour || !ListeClasses->property("modifiable").toBool() || colonne < 1 || ligne < 0 ||
-        size_t(ligne) >= LignesClasses.size() || !AllerAuPremier())
+        size_t(ligne) >= LignesClasses.size() || !AllerAuPremierEcnAffInfosEleveScolarite())
         return;
     const LigneDatee l = LignesClasses[size_t(ligne)];
     const bool fait = colonne == 1 ? TFicheChangementClasse::ModifierDateEntree(l.Element, l.Entree, l.Sortie)
@@ -613,7 +613,7 @@ void TFicheAffichageInfosEleveIdent::ModifierDateLigneClasse(int ligne, int colo
 
 void TFicheAffichageInfosEleveIdent::ModifierDateLigneGroupe(int ligne, int colonne) {
     if (MiseAJour || !ListeGroupes->property("modifiable").toBool() || colonne < 1 || ligne < 0 ||
-        size_t(ligne) >= LignesGroupes.size() || !AllerAuPremier())
+        size_t(ligne) >= LignesGroupes.size() || !AllerAuPremierEcnAffInfosEleveScolarite())
         return;
     const LigneDatee l = LignesGroupes[size_t(ligne)];
     const int classe = ListeClasses->currentRow();
@@ -640,7 +640,7 @@ void TFicheAffichageInfosEleveIdent::ListeClassesSurSuppression() {
 
 void TFicheAffichageInfosEleveIdent::ListeGroupesSurSuppression() {
     const int ligne = ListeGroupes->currentRow();
-    if (ligne < 0 || size_t(ligne) >= LignesGroupes.size() || !AllerAuPremier()) return;
+    if (ligne < 0 || size_t(ligne) >= LignesGroupes.size() || !AllerAuPremierEcnAffInfosEleveScolarite()) return;
     TFicheChangementGroupe::EnleverEleveDuGroupe(LignesGroupes[size_t(ligne)].Element);
     ActualiserListeRessourcesCourante();
     Rafraichir();
@@ -650,30 +650,30 @@ void TFicheAffichageInfosEleveIdent::ListeGroupesSurSuppression() {
 
 namespace {
 void EcrireOption(QTableWidget* l, int ligne, int64_t matiere, const char* cleRang) {
-    l->setItem(ligne, 0, Cellule(Texte(cleRang) + std::to_string(ligne + 1), true));
+    l->setItem(ligne, 0, CelluleEcnAffInfosEleveScolarite(TexteEcnAffInfosEleveScolarite(cleRang) + std::to_string(ligne + 1), true));
     std::string code, libelle;
     if (matiere < 0) code = libelle = "xxx";
     else if (matiere > 0) {
         code = NomDe(UniteMatieres(), uint32_t(matiere), [] { return MatiereCourante().Code.Texte(); });
         libelle = NomDe(UniteMatieres(), uint32_t(matiere), [] { return MatiereCourante().Libelle.Texte(); });
     }
-    l->setItem(ligne, 1, Cellule(code));
-    l->setItem(ligne, 2, Cellule(libelle));
+    l->setItem(ligne, 1, CelluleEcnAffInfosEleveScolarite(code));
+    l->setItem(ligne, 2, CelluleEcnAffInfosEleveScolarite(libelle));
 }
 } // namespace
 
 void TFicheAffichageInfosEleveIdent::ActualiserListeOptions() {
     ListeOptions->clearContents();
-    const bool seul = Selection().Nombre() == 1;
+    const bool seul = SelectionEcnAffInfosEleveScolarite().Nombre() == 1;
     ListeOptions->setRowCount(seul ? kRangsOptions : 0);
     if (!seul) return;
-    const OptionsDeEleve o = LireOptions(Selection().Premier(), kAnneeCourante);
+    const OptionsDeEleve o = LireOptions(SelectionEcnAffInfosEleveScolarite().Premier(), kAnneeCourante);
     for (int r = 1; r <= kRangsOptions; ++r) EcrireOption(ListeOptions, r - 1, o.Matiere[size_t(r)], "EcnAffInfosEleveIdentOption");
 }
 
 void TFicheAffichageInfosEleveIdent::CalculerOptionsAnneePrecedenteCommunes() {
     OptionsAnneePrecedenteCommunes.fill(0);
-    const std::vector<uint32_t> eleves = Selection().OrdreSelection();
+    const std::vector<uint32_t> eleves = SelectionEcnAffInfosEleveScolarite().OrdreSelection();
     if (eleves.empty()) return;
     std::vector<OptionsDeEleve> options;
     size_t reference = 0, plus = 0;
@@ -693,13 +693,13 @@ void TFicheAffichageInfosEleveIdent::CalculerOptionsAnneePrecedenteCommunes() {
 
 void TFicheAffichageInfosEleveIdent::InitialiserListeOptionsAnneePrecedente() {
     ListeOptionsAnneePrecedente->clearContents();
-    ListeOptionsAnneePrecedente->setRowCount(Selection().Nombre() > 0 ? kRangsOptions : 0);
+    ListeOptionsAnneePrecedente->setRowCount(SelectionEcnAffInfosEleveScolarite().Nombre() > 0 ? kRangsOptions : 0);
 }
 
 void TFicheAffichageInfosEleveIdent::ActualiserListeOptionsAnneePrecedente() {
     InitialiserListeOptionsAnneePrecedente();
     CalculerOptionsAnneePrecedenteCommunes();
-    if (Selection().Nombre() == 0) return;
+    if (SelectionEcnAffInfosEleveScolarite().Nombre() == 0) return;
     for (int r = 1; r <= kRangsOptions; ++r)
         EcrireOption(ListeOptionsAnneePrecedente, r - 1, OptionsAnneePrecedenteCommunes[size_t(r)],
                      "EcnAffAnneePrecedenteIdentOption");
@@ -707,12 +707,12 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeOptionsAnneePrecedente() {
 
 void TFicheAffichageInfosEleveIdent::ModifierOption(int ligne) {
     if (MiseAJour || !ListeOptions->property("modifiable").toBool() || ligne < 0 || ligne >= kRangsOptions ||
-        Selection().Nombre() != 1)
+        SelectionEcnAffInfosEleveScolarite().Nombre() != 1)
         return;
     uint32_t matiere = 0;
-    if (DialoguesEcrans.ChoisirMatiere(ListeOptions, matiere) && AllerAuPremier()) {
+    if (DialoguesEcrans.ChoisirMatiere(ListeOptions, matiere) && AllerAuPremierEcnAffInfosEleveScolarite()) {
         PoserOption(matiere, ligne + 1, kAnneeCourante);
-        if (AllerAuPremier() && ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
+        if (AllerAuPremierEcnAffInfosEleveScolarite() && ModifierEleve(EleveCourant(), false)) ActualiserListeRessourcesCourante();
     }
     ActualiserListeOptions();
 }
@@ -724,13 +724,13 @@ void TFicheAffichageInfosEleveIdent::ModifierOptionAnneePrecedenteEleveCourant(u
 
 void TFicheAffichageInfosEleveIdent::ModifierOptionAnneePrecedente(int ligne) {
     if (MiseAJour || !ListeOptionsAnneePrecedente->property("modifiable").toBool() || ligne < 0 ||
-        ligne >= kRangsOptions || Selection().Nombre() == 0)
+        ligne >= kRangsOptions || SelectionEcnAffInfosEleveScolarite().Nombre() == 0)
         return;
     uint32_t matiere = 0;
     if (DialoguesEcrans.ChoisirMatiere(ListeOptionsAnneePrecedente, matiere)) {
-        TPositionSauvee garde(TE());
-        for (uint32_t e : Selection().OrdreSelection())
-            if (StockageAllerAuRecord(TE(), e)) ModifierOptionAnneePrecedenteEleveCourant(matiere, ligne + 1);
+        TPositionSauvee garde(TE_EcnAffInfosEleveScolarite());
+        for (uint32_t e : SelectionEcnAffInfosEleveScolarite().OrdreSelection())
+            if (StockageAllerAuRecord(TE_EcnAffInfosEleveScolarite(), e)) ModifierOptionAnneePrecedenteEleveCourant(matiere, ligne + 1);
     }
     ActualiserListeOptionsAnneePrecedente();
 }
@@ -740,7 +740,7 @@ void TFicheAffichageInfosEleveIdent::ModifierOptionAnneePrecedente(int ligne) {
 void TFicheAffichageInfosEleveIdent::InitialiserListeRegimeHebdomadaire() {
     LongSet eleves{};
     LongSetInitialiser(eleves);
-    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    for (uint32_t e : SelectionEcnAffInfosEleveScolarite().OrdreSelection()) LongSetAjouter(e, eleves);
     if (eleves.Nombre == 0) CreerTableRegimeHebdomadaire();
     else CalculerRegimeHebdomadaire(eleves);
     LongSetLiberer(eleves);
@@ -755,7 +755,7 @@ void TFicheAffichageInfosEleveIdent::ActualiserListeRegimeHebdomadaire() {
     for (int i = 0; i < n; ++i) {
         if (!AllerAuJourRegimeHebdomadaire(i + 1)) continue;
         const JourRegimeHebdomadaire& j = JourRegimeHebdomadaireCourant();
-        l->setItem(i, 0, Cellule(kNoms[std::clamp(j.Jour, 1, 7)], true));
+        l->setItem(i, 0, CelluleEcnAffInfosEleveScolarite(kNoms[std::clamp(j.Jour, 1, 7)], true));
         for (int repas = 1; repas <= 2; ++repas) {
             const uint8_t etat = repas == 1 ? j.EtatMidi : j.EtatSoir;
             auto* c = new QTableWidgetItem;
@@ -777,9 +777,9 @@ void TFicheAffichageInfosEleveIdent::BasculerRepasRegimeHebdomadaire(int colonne
     const uint8_t etat = colonne == 1 ? j.EtatMidi : j.EtatSoir;
     if (etat == 0) return;
     // sur une copie de la sélection : le basculement la laisse telle qu'elle est
-    const std::vector<uint32_t> choisis = Selection().OrdreSelection();
+    const std::vector<uint32_t> choisis = SelectionEcnAffInfosEleveScolarite().OrdreSelection();
     BasculerRepasEleveSurGrille(colonne, IndexRepasDuJour(j.Jour), etat);
-    Selection().Definir(choisis);
+    SelectionEcnAffInfosEleveScolarite().Definir(choisis);
     EcrireEtatRepas(colonne, etat == 1 ? 2 : 1);
 }
 
@@ -791,12 +791,12 @@ void TFicheAffichageInfosEleveIdent::CaseRepasClic(int ligne, int colonne) {
 }
 
 void TFicheAffichageInfosEleveIdent::CBQualiteChange() {
-    if (MiseAJour || Selection().Nombre() == 0) return;
+    if (MiseAJour || SelectionEcnAffInfosEleveScolarite().Nombre() == 0) return;
     ChangerReference(int(ChampEleve::Regime), NumeroChoisi(CBQualite));
 }
 
 void TFicheAffichageInfosEleveIdent::BtnQualiteClick() {
-    if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return;
+    if (TerminerChampSaisieActif(false) || SelectionEcnAffInfosEleveScolarite().Nombre() == 0) return;
     uint32_t regime = 0;
     if (!DialoguesEcrans.ChoisirRegime(BtnQualite, regime)) return;
     ChangerReference(int(ChampEleve::Regime), regime);
@@ -805,18 +805,18 @@ void TFicheAffichageInfosEleveIdent::BtnQualiteClick() {
 // ---- Les autres champs partagés ---------------------------------------------------------------------
 
 void TFicheAffichageInfosEleveIdent::ChangerReference(int champ, uint32_t valeur) {
-    if (MiseAJour || Selection().Nombre() == 0) return;
+    if (MiseAJour || SelectionEcnAffInfosEleveScolarite().Nombre() == 0) return;
     ModifierChampEleves(champ, valeur);
     ActualiserListeRessourcesCourante();
     Rafraichir();
 }
 
 void TFicheAffichageInfosEleveIdent::CBTitulaireAFPSClick() {
-    if (MiseAJour || Selection().Nombre() == 0 || TesterChampSaisieActif()) return;
+    if (MiseAJour || SelectionEcnAffInfosEleveScolarite().Nombre() == 0 || TesterChampSaisieActif()) return;
     const bool titulaire = CBTitulaireAFPS->checkState() != Qt::Unchecked;
     CBTitulaireAFPS->setTristate(false);
     TTableauIndices eleves(16);
-    for (uint32_t e : Selection().OrdreSelection()) eleves.AjouterEnFin(e);
+    for (uint32_t e : SelectionEcnAffInfosEleveScolarite().OrdreSelection()) eleves.AjouterEnFin(e);
     ModifierTitulaireAFPSTableauEleves(eleves, titulaire);
     ActualiserListeRessourcesCourante();
     Rafraichir();
@@ -842,7 +842,7 @@ namespace {
 // Une liste de choix ouverte depuis un bouton : rien quand une saisie en place se termine, ni sans
 // élève, ni quand elle est abandonnée ; sinon l'enregistrement courant de sa table.
 bool ChoixBouton(ListeChoix liste, TUniteTable& u, uint32_t& numero) {
-    if (TerminerChampSaisieActif(false) || Selection().Nombre() == 0) return false;
+    if (TerminerChampSaisieActif(false) || SelectionEcnAffInfosEleveScolarite().Nombre() == 0) return false;
     if (!ChoisirDansListeChoix(liste) || !u.Table()) return false;
     numero = StockageNumeroRecordCourant(u.Table());
     return true;

@@ -25,14 +25,14 @@ namespace tvl {
 TFicheSaisieEntreprise* FicheSaisieEntreprise = nullptr;
 
 namespace {
-QString Q(const std::string& t) { return win::ToQString(t); }
-std::string A(const QString& t) { return win::FromQString(t); }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnAffSaisieEntreprise(const std::string& t) { return win::ToQString(t); }
+std::string A_EcnAffSaisieEntreprise(const QString& t) { return win::FromQString(t); }
+std::string TexteEcnAffSaisieEntreprise(const char* cle) { return TraduireCle(cle); }
 
-void Remplir(QComboBox* combo, const std::vector<std::string>& valeurs, const std::string& texte) {
+void RemplirEcnAffSaisieEntreprise(QComboBox* combo, const std::vector<std::string>& valeurs, const std::string& texte) {
     combo->clear();
-    for (const std::string& v : valeurs) combo->addItem(Q(v));
-    combo->setEditText(Q(texte));
+    for (const std::string& v : valeurs) combo->addItem(Q_EcnAffSaisieEntreprise(v));
+    combo->setEditText(Q_EcnAffSaisieEntreprise(texte));
 }
 
 bool SourisSur(QWidget* w) {
@@ -50,11 +50,11 @@ void AjouterValeurDistincte(std::vector<std::string>& valeurs, const std::string
 
 TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owner) : vcl::TForm(owner), Saisie(saisie) {
     setObjectName("FicheSaisieEntreprise");
-    SetCaption(Texte("EcnAffSaisieEntrepriseTitreCreationEntreprise"));
+    SetCaption(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseTitreCreationEntreprise"));
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
     Position = vcl::TPosition::poScreenCenter;
     resize(420, 262);
-    LabelRaisonSociale = new QLabel(Q(Texte("EcnAffSaisieEntrepriseRaisonSociale")), this);
+    LabelRaisonSociale = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseRaisonSociale")), this);
     LabelRaisonSociale->setGeometry(10, 8, 300, 16);
     CBRaisonSociale = new QComboBox(this);
     CBRaisonSociale->setObjectName("CBRaisonSociale");
@@ -62,7 +62,7 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     CBRaisonSociale->setInsertPolicy(QComboBox::NoInsert);
     CBRaisonSociale->lineEdit()->setMaxLength(50);
     CBRaisonSociale->setGeometry(10, 26, 400, 22);
-    auto* adresse = new QLabel(Q(Texte("TvlConstAdresse")), this);
+    auto* adresse = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstAdresse")), this);
     adresse->setGeometry(10, 54, 200, 16);
     TVyxPanel** lignes[] = {&VyxPanelAdresse1, &VyxPanelAdresse2, &VyxPanelAdresse3, &VyxPanelAdresse4};
     for (int i = 0; i < 4; ++i) {
@@ -76,7 +76,7 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
         p->installEventFilter(this);
         *lignes[i] = p;
     }
-    auto* cp = new QLabel(Q(Texte("EcnAffSaisieEntrepriseCodePostal")), this);
+    auto* cp = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseCodePostal")), this);
     cp->setGeometry(10, 170, 90, 16);
     ComboBoxCodePostal = new QComboBox(this);
     ComboBoxCodePostal->setObjectName("ComboBoxCodePostal");
@@ -84,7 +84,7 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     ComboBoxCodePostal->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxCodePostal->lineEdit()->setMaxLength(10);
     ComboBoxCodePostal->setGeometry(10, 188, 100, 22);
-    auto* ville = new QLabel(Q(Texte("EcnAffSaisieEntrepriseVille")), this);
+    auto* ville = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseVille")), this);
     ville->setGeometry(120, 170, 200, 16);
     ComboBoxVille = new QComboBox(this);
     ComboBoxVille->setObjectName("ComboBoxVille");
@@ -92,12 +92,12 @@ TFicheSaisieEntreprise::TFicheSaisieEntreprise(Entreprise& saisie, QWidget* owne
     ComboBoxVille->setInsertPolicy(QComboBox::NoInsert);
     ComboBoxVille->lineEdit()->setMaxLength(30);
     ComboBoxVille->setGeometry(120, 188, 290, 22);
-    auto* obligatoire = new QLabel(Q(Texte("EcnAffSaisieEntrepriseSaisieObligatoire")), this);
+    auto* obligatoire = new QLabel(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("EcnAffSaisieEntrepriseSaisieObligatoire")), this);
     obligatoire->setGeometry(10, 226, 180, 16);
-    BtnAnnuler = new QPushButton(Q(Texte("TvlConstAnnuler")), this);
+    BtnAnnuler = new QPushButton(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstAnnuler")), this);
     BtnAnnuler->setObjectName("BtnAnnuler");
     BtnAnnuler->setGeometry(220, 222, 90, 28);
-    BtnValider = new QPushButton(Q(Texte("TvlConstValider")), this);
+    BtnValider = new QPushButton(Q_EcnAffSaisieEntreprise(TexteEcnAffSaisieEntreprise("TvlConstValider")), this);
     BtnValider->setObjectName("BtnValider");
     BtnValider->setGeometry(320, 222, 90, 28);
     BtnValider->setEnabled(false);
@@ -203,7 +203,7 @@ bool TFicheSaisieEntreprise::eventFilter(QObject* o, QEvent* e) {
 void TFicheSaisieEntreprise::CBRaisonSocialeExit(bool versAnnuler) {
     sortieEnCours_ = false;
     if (ModalResult() != vcl::mrNone) return;
-    Saisie.RaisonSociale.Affecter(A(CBRaisonSociale->currentText()).substr(0, 50));
+    Saisie.RaisonSociale.Affecter(A_EcnAffSaisieEntreprise(CBRaisonSociale->currentText()).substr(0, 50));
     if (versAnnuler) {
         SetModalResult(vcl::mrCancel);
         return;
@@ -239,7 +239,7 @@ void TFicheSaisieEntreprise::SaisirAdresse(int ligne) {
 
 void TFicheSaisieEntreprise::ComboExit(QComboBox* combo) {
     if (miseAJour_ || ModalResult() != vcl::mrNone) return;
-    const std::string t = A(combo->currentText());
+    const std::string t = A_EcnAffSaisieEntreprise(combo->currentText());
     if (combo == ComboBoxCodePostal) Saisie.CodePostal.Affecter(t.substr(0, 10));
     else Saisie.Ville.Affecter(t.substr(0, 30));
     MettreAJour();
@@ -249,9 +249,9 @@ void TFicheSaisieEntreprise::BtnValiderClick() {
     // une saisie d'adresse en cours est validée avant la fermeture
     const bool enCours = TerminerChampSaisieActif(false);
     if (!enCours) RafraichirInfosEleveEntrep();
-    Saisie.RaisonSociale.Affecter(A(CBRaisonSociale->currentText()).substr(0, 50));
-    Saisie.CodePostal.Affecter(A(ComboBoxCodePostal->currentText()).substr(0, 10));
-    Saisie.Ville.Affecter(A(ComboBoxVille->currentText()).substr(0, 30));
+    Saisie.RaisonSociale.Affecter(A_EcnAffSaisieEntreprise(CBRaisonSociale->currentText()).substr(0, 50));
+    Saisie.CodePostal.Affecter(A_EcnAffSaisieEntreprise(ComboBoxCodePostal->currentText()).substr(0, 10));
+    Saisie.Ville.Affecter(A_EcnAffSaisieEntreprise(ComboBoxVille->currentText()).substr(0, 30));
     SetModalResult(vcl::mrOk);
 }
 
@@ -262,9 +262,9 @@ void TFicheSaisieEntreprise::MettreAJour() {
     }
     miseAJour_ = true;
     BtnValider->setEnabled(Saisie.RaisonSociale.Longueur > 0);
-    Remplir(CBRaisonSociale, Noms, Saisie.RaisonSociale.Texte());
-    Remplir(ComboBoxCodePostal, CodesPostaux, Saisie.CodePostal.Texte());
-    Remplir(ComboBoxVille, Villes, Saisie.Ville.Texte());
+    RemplirEcnAffSaisieEntreprise(CBRaisonSociale, Noms, Saisie.RaisonSociale.Texte());
+    RemplirEcnAffSaisieEntreprise(ComboBoxCodePostal, CodesPostaux, Saisie.CodePostal.Texte());
+    RemplirEcnAffSaisieEntreprise(ComboBoxVille, Villes, Saisie.Ville.Texte());
     TVyxPanel* panels[] = {VyxPanelAdresse1, VyxPanelAdresse2, VyxPanelAdresse3, VyxPanelAdresse4};
     for (int i = 0; i < 4; ++i) panels[i]->SetCaption(Saisie.Adresse[i].Texte());
     miseAJour_ = false;

@@ -27,14 +27,14 @@ namespace tvl {
 TFicheSaisieMaitreDeStage* FicheSaisieMaitreDeStage = nullptr;
 
 namespace {
-QString Q(const std::string& t) { return win::ToQString(t); }
-std::string A(const QString& t) { return win::FromQString(t); }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnAffSaisieMaitreDeStage(const std::string& t) { return win::ToQString(t); }
+std::string A_EcnAffSaisieMaitreDeStage(const QString& t) { return win::FromQString(t); }
+std::string TexteEcnAffSaisieMaitreDeStage(const char* cle) { return TraduireCle(cle); }
 
-void Remplir(QComboBox* combo, const std::vector<std::string>& valeurs, const std::string& texte) {
+void RemplirEcnAffSaisieMaitreDeStage(QComboBox* combo, const std::vector<std::string>& valeurs, const std::string& texte) {
     combo->clear();
-    for (const std::string& v : valeurs) combo->addItem(Q(v));
-    combo->setEditText(Q(texte));
+    for (const std::string& v : valeurs) combo->addItem(Q_EcnAffSaisieMaitreDeStage(v));
+    combo->setEditText(Q_EcnAffSaisieMaitreDeStage(texte));
 }
 
 QComboBox* ComboEditable(QWidget* parent, const char* nom, int longueur) {
@@ -75,7 +75,7 @@ void RemplirComboCivilitesStage(QComboBox* combo, uint32_t civilite) {
     if (u.Table())
         u.Parcourir(u.Description().IndexNom, [&] {
             if (StockageNumeroRecordCourant(u.Table()) == civilite && civilite != 0) choisie = combo->count();
-            combo->addItem(Q(CiviliteCourante().Libelle.Texte()));
+            combo->addItem(Q_EcnAffSaisieMaitreDeStage(CiviliteCourante().Libelle.Texte()));
             return false;
         });
     combo->setCurrentIndex(choisie);
@@ -100,7 +100,7 @@ std::string FormaterTelephoneSaisie(const std::string& numero) {
 TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint32_t entreprise, QWidget* owner)
     : vcl::TForm(owner), Saisie(saisie), Entreprise(entreprise) {
     setObjectName("FicheSaisieMaitreDeStage");
-    SetCaption(Texte("EcnAffSaisieMaitreDeStageTitreFiche"));
+    SetCaption(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageTitreFiche"));
     SetBorderStyle(vcl::TFormBorderStyle::bsDialog);
     Position = vcl::TPosition::poScreenCenter;
     resize(420, 250);
@@ -112,13 +112,13 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     OvcAttachedButtonCivilite->setObjectName("OvcAttachedButtonCivilite");
     OvcAttachedButtonCivilite->setGeometry(100, 26, 22, 22);
     OvcAttachedButtonCivilite->setFocusPolicy(Qt::ClickFocus);
-    (new QLabel(Q(Texte("EcnAffSaisieMaitreDeStageNom")), this))->setGeometry(130, 8, 140, 16);
+    (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageNom")), this))->setGeometry(130, 8, 140, 16);
     ComboBoxNom = ComboEditable(this, "ComboBoxNom", 20);
     ComboBoxNom->setGeometry(130, 26, 140, 22);
-    (new QLabel(Q(Texte("EcnAffSaisieMaitreDeStagePrenom")), this))->setGeometry(280, 8, 130, 16);
+    (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStagePrenom")), this))->setGeometry(280, 8, 130, 16);
     ComboBoxPrenoms = ComboEditable(this, "ComboBoxPrenoms", 25);
     ComboBoxPrenoms->setGeometry(280, 26, 130, 22);
-    (new QLabel(Q(Texte("EcnAffSaisieMaitreDeStageEMail")), this))->setGeometry(10, 58, 200, 16);
+    (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageEMail")), this))->setGeometry(10, 58, 200, 16);
     VyxPanelEMail = new TVyxPanel(this);
     VyxPanelEMail->setObjectName("VyxPanelEMail");
     VyxPanelEMail->SetBevelOuter(TBevelCut::bvLowered);
@@ -126,20 +126,20 @@ TFicheSaisieMaitreDeStage::TFicheSaisieMaitreDeStage(MaitreDeStage& saisie, uint
     VyxPanelEMail->SetAlignment(vcl::TAlignment::taLeftJustify);
     VyxPanelEMail->SetBounds(10, 76, 320, 21);
     VyxPanelEMail->installEventFilter(this);
-    CheckBoxDMail = new QCheckBox(Q(Texte("EcnAffSaisieMaitreDeStageDMail")), this);
+    CheckBoxDMail = new QCheckBox(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageDMail")), this);
     CheckBoxDMail->setObjectName("CheckBoxDMail");
     CheckBoxDMail->setGeometry(340, 76, 75, 21);
-    (new QLabel(Q(Texte("EcnAffSaisieMaitreDeStageTelFixe")), this))->setGeometry(10, 108, 150, 16);
+    (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageTelFixe")), this))->setGeometry(10, 108, 150, 16);
     MaskFixe = ChampTelephone(this, "MaskFixe");
     MaskFixe->setGeometry(10, 126, 150, 22);
-    (new QLabel(Q(Texte("EcnAffSaisieMaitreDeStageTelPort")), this))->setGeometry(180, 108, 150, 16);
+    (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageTelPort")), this))->setGeometry(180, 108, 150, 16);
     MaskPort = ChampTelephone(this, "MaskPort");
     MaskPort->setGeometry(180, 126, 150, 22);
-    (new QLabel(Q(Texte("EcnAffSaisieMaitreDeStageSaisieObligatoire")), this))->setGeometry(10, 214, 180, 16);
-    BtnAnnuler = new QPushButton(Q(Texte("TvlConstAnnuler")), this);
+    (new QLabel(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageSaisieObligatoire")), this))->setGeometry(10, 214, 180, 16);
+    BtnAnnuler = new QPushButton(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstAnnuler")), this);
     BtnAnnuler->setObjectName("BtnAnnuler");
     BtnAnnuler->setGeometry(220, 208, 90, 28);
-    BtnValider = new QPushButton(Q(Texte("TvlConstValider")), this);
+    BtnValider = new QPushButton(Q_EcnAffSaisieMaitreDeStage(TexteEcnAffSaisieMaitreDeStage("TvlConstValider")), this);
     BtnValider->setObjectName("BtnValider");
     BtnValider->setGeometry(320, 208, 90, 28);
     BtnValider->setEnabled(false);
@@ -245,7 +245,7 @@ bool TFicheSaisieMaitreDeStage::eventFilter(QObject* o, QEvent* e) {
 void TFicheSaisieMaitreDeStage::ComboBoxNomExit(bool versAnnuler) {
     sortieEnCours_ = false;
     if (ModalResult() != vcl::mrNone) return;
-    Saisie.Nom.Affecter(A(ComboBoxNom->currentText()).substr(0, 20));
+    Saisie.Nom.Affecter(A_EcnAffSaisieMaitreDeStage(ComboBoxNom->currentText()).substr(0, 20));
     if (versAnnuler) {
         SetModalResult(vcl::mrCancel);
         return;
@@ -257,7 +257,7 @@ void TFicheSaisieMaitreDeStage::ComboBoxNomExit(bool versAnnuler) {
 
 void TFicheSaisieMaitreDeStage::ComboBoxPrenomsExit() {
     if (ModalResult() != vcl::mrNone) return;
-    Saisie.Prenoms.Affecter(A(ComboBoxPrenoms->currentText()).substr(0, 25));
+    Saisie.Prenoms.Affecter(A_EcnAffSaisieMaitreDeStage(ComboBoxPrenoms->currentText()).substr(0, 25));
     MettreAJour();
 }
 
@@ -283,7 +283,7 @@ void TFicheSaisieMaitreDeStage::SaisirEMail() {
 
 void TFicheSaisieMaitreDeStage::MaskExit(QLineEdit* mask) {
     if (ModalResult() != vcl::mrNone) return;
-    const std::string t = CompacterTelephone(A(mask->text()));
+    const std::string t = CompacterTelephone(A_EcnAffSaisieMaitreDeStage(mask->text()));
     if (mask == MaskFixe) Saisie.TelFixe.Affecter(t);
     else Saisie.TelPort.Affecter(t);
 }
@@ -293,7 +293,7 @@ void TFicheSaisieMaitreDeStage::MaskPortEntree() {
         BtnValider->setFocus();
         return;
     }
-    AfficherMessage(true, Texte("EcnAffSaisieMaitreDeStageChampsObligatoires"), "", 0, mbOK);
+    AfficherMessage(true, TexteEcnAffSaisieMaitreDeStage("EcnAffSaisieMaitreDeStageChampsObligatoires"), "", 0, mbOK);
     if (Saisie.Nom.Longueur == 0) ComboBoxNom->setFocus();
     else if (Saisie.Prenoms.Longueur == 0) ComboBoxPrenoms->setFocus();
 }
@@ -313,8 +313,8 @@ void TFicheSaisieMaitreDeStage::OvcAttachedButtonCiviliteClick() {
 }
 
 void TFicheSaisieMaitreDeStage::BtnValiderClick() {
-    Saisie.Nom.Affecter(A(ComboBoxNom->currentText()).substr(0, 20));
-    Saisie.Prenoms.Affecter(A(ComboBoxPrenoms->currentText()).substr(0, 25));
+    Saisie.Nom.Affecter(A_EcnAffSaisieMaitreDeStage(ComboBoxNom->currentText()).substr(0, 20));
+    Saisie.Prenoms.Affecter(A_EcnAffSaisieMaitreDeStage(ComboBoxPrenoms->currentText()).substr(0, 25));
     MaskExit(MaskFixe);
     MaskExit(MaskPort);
     RafraichirInfosEleveEntrep();
@@ -329,8 +329,8 @@ void TFicheSaisieMaitreDeStage::MettreAJour() {
     miseAJour_ = true;
     BtnValider->setEnabled(Saisie.Nom.Longueur > 0 && Saisie.Prenoms.Longueur > 0);
     RemplirComboCivilitesStage(ComboBoxCivilite, Saisie.Civilite);
-    Remplir(ComboBoxNom, Noms, Saisie.Nom.Texte());
-    Remplir(ComboBoxPrenoms, Prenoms, Saisie.Prenoms.Texte());
+    RemplirEcnAffSaisieMaitreDeStage(ComboBoxNom, Noms, Saisie.Nom.Texte());
+    RemplirEcnAffSaisieMaitreDeStage(ComboBoxPrenoms, Prenoms, Saisie.Prenoms.Texte());
     VyxPanelEMail->SetCaption(Saisie.Email.Texte());
     CheckBoxDMail->setChecked(Saisie.DestinataireEmail != 0);
     miseAJour_ = false;

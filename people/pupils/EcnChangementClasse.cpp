@@ -36,7 +36,7 @@ TFicheChangementClasse* FicheChangementClasse = nullptr;
 
 namespace {
 
-QDate VersQDate(double date) {
+QDate VersQDateEcnChangementClasse(double date) {
     int32_t a, m, j;
     DecoderDate(std::floor(date), a, m, j);
     return QDate(a, m, j);
@@ -44,9 +44,9 @@ QDate VersQDate(double date) {
 
 double DepuisQDate(const QDate& q) { return EncoderDate(q.year(), q.month(), q.day()); }
 
-std::string Cle(const std::string& cle) { return TraduireCle(cle); }
-std::string DateCourte(double d) { return DateEnTexteCourt(d); }
-std::string NomClasse(uint32_t classe) {
+std::string CleEcnChangementClasse(const std::string& cle) { return TraduireCle(cle); }
+std::string DateCourteEcnChangementClasse(double d) { return DateEnTexteCourt(d); }
+std::string NomClasseEcnChangementClasse(uint32_t classe) {
     std::string t;
     if (classe) LireNomClasse(classe, t);
     return t;
@@ -54,7 +54,7 @@ std::string NomClasse(uint32_t classe) {
 
 uint32_t EleveCourantNumero() { return StockageNumeroRecordCourant(UniteEleves().Table()); }
 
-void Refuser(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }
+void RefuserEcnChangementClasse(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }
 
 // Un placement sur une période vide ne change rien : il n'est pas demandé.
 void Affecter(uint32_t eleve, uint32_t classe, double debut, double fin) {
@@ -63,14 +63,14 @@ void Affecter(uint32_t eleve, uint32_t classe, double debut, double fin) {
 }
 
 // La fiche de l'appel précédent est libérée, une nouvelle créée.
-TFicheChangementClasse* NouvelleFiche() {
+TFicheChangementClasse* NouvelleFicheEcnChangementClasse() {
     if (FicheChangementClasse && DesinscrireFicheOuverte(FicheChangementClasse)) delete FicheChangementClasse;
     FicheChangementClasse = new TFicheChangementClasse(vcl::Application().MainForm);
     FicheChangementClasse->Eleve = EleveCourantNumero();
     return FicheChangementClasse;
 }
 
-bool Montrer(TFicheChangementClasse* f) {
+bool MontrerEcnChangementClasse(TFicheChangementClasse* f) {
     const bool ok = f->exec() == QDialog::Accepted;
     InscrireFicheOuverte(f, &FicheChangementClasse);
     return ok;
@@ -164,9 +164,9 @@ double TFicheChangement::DernierJour() const { return PremierJour() + 364; }
 void TFicheChangement::PreparerSaisie() {
     QSignalBlocker garde(SaisieDateChangement);
     SaisieDateChangement->setMinimumDate(QDate(100, 1, 1));
-    SaisieDateChangement->setMaximumDate(VersQDate(DateMaximum));
-    SaisieDateChangement->setMinimumDate(VersQDate(DateMinimum));
-    SaisieDateChangement->setDate(VersQDate(DateChoisie));
+    SaisieDateChangement->setMaximumDate(VersQDateEcnChangementClasse(DateMaximum));
+    SaisieDateChangement->setMinimumDate(VersQDateEcnChangementClasse(DateMinimum));
+    SaisieDateChangement->setDate(VersQDateEcnChangementClasse(DateChoisie));
     const double z = DernierJour();
     BtnAnnulerSortie->setVisible(SortieSupprimable && DateChoisie < z && !(DateMaximum < z));
 }
@@ -276,7 +276,7 @@ void TFicheChangementClasse::Disposer() {
         LireNomPrenomEleveCourant(nom);
         PanelNomEleve->setText(win::ToQString(nom));
     }
-    PanelAncienneClasse->setText(win::ToQString(NomClasse(ClasseCourante)));
+    PanelAncienneClasse->setText(win::ToQString(NomClasseEcnChangementClasse(ClasseCourante)));
     const bool changement = !ModeDate && ClasseCible != 0;
     if (ModeDate) setWindowTitle(Texte(ModeEntree ? "EcnChangementClasseChangerDateEntreeEleve" : "EcnChangementClasseChangerDateSortieEleve"));
     else setWindowTitle(Texte(changement ? "EcnChangementClasseChangerEleveDeClasse" : "EcnChangementClasseEnleverEleveDuneClasse"));
@@ -286,7 +286,7 @@ void TFicheChangementClasse::Disposer() {
     LabelGroupesAffectes->setVisible(changement);
     ListeGroupesAffectes->setVisible(changement);
     if (changement) {
-        PanelNouvelleClasse->setText(win::ToQString(NomClasse(ClasseCible)));
+        PanelNouvelleClasse->setText(win::ToQString(NomClasseEcnChangementClasse(ClasseCible)));
         ConstruireGroupes();
         RemplirListeGroupes();
     }
@@ -299,25 +299,25 @@ void TFicheChangementClasse::MettreAJourLibelles() {
     const double f = PremierJour(), z = DernierJour();
     std::string dernier, prochain, message;
     if (DateDernierDevoir > 0)
-        dernier = " " + Cle("EcnChangementClasseDernierDevoirNote1") + " " + NomClasse(ClasseDernierDevoir) + " " +
-                  Cle("EcnChangementClasseDernierDevoirNote2") + " " + DateCourte(DateDernierDevoir);
+        dernier = " " + CleEcnChangementClasse("EcnChangementClasseDernierDevoirNote1") + " " + NomClasseEcnChangementClasse(ClasseDernierDevoir) + " " +
+                  CleEcnChangementClasse("EcnChangementClasseDernierDevoirNote2") + " " + DateCourteEcnChangementClasse(DateDernierDevoir);
     else if (DateMinimum > f)
-        dernier = " " + Cle("EcnChangementClasseDateEntreeEleve") + " " + DateCourte(DateMinimum);
+        dernier = " " + CleEcnChangementClasse("EcnChangementClasseDateEntreeEleve") + " " + DateCourteEcnChangementClasse(DateMinimum);
     if (DateProchainDevoir > 0)
-        prochain = " " + Cle("EcnChangementClasse1erDevoirNoteEleve1") + " " + NomClasse(ClasseProchainDevoir) + " " +
-                   Cle("EcnChangementClasseDernierDevoirNote2") + " " + DateCourte(DateProchainDevoir);
+        prochain = " " + CleEcnChangementClasse("EcnChangementClasse1erDevoirNoteEleve1") + " " + NomClasseEcnChangementClasse(ClasseProchainDevoir) + " " +
+                   CleEcnChangementClasse("EcnChangementClasseDernierDevoirNote2") + " " + DateCourteEcnChangementClasse(DateProchainDevoir);
     else if (DateMaximum < z)
-        prochain = " " + Cle("EcnChangementClasseDateSortieEleve") + " " + DateCourte(DateMaximum);
+        prochain = " " + CleEcnChangementClasse("EcnChangementClasseDateSortieEleve") + " " + DateCourteEcnChangementClasse(DateMaximum);
     if (ModeDate) {
-        const std::string w = " " + Cle(ModeEntree ? "EcnChangementClasseDEntree" : "EcnChangementClasseDeSortie") + " ";
-        if (DateMinimum > f && DateMaximum < z) message = Cle("EcnChangementClasseLaDate") + w + Cle("EcnChangementClasseDateCompriseEntre2Dates");
-        else if (DateMinimum > f) message = Cle("EcnChangementClasseLaDate") + w + Cle("EcnChangementClasseDateNonAnterieure");
-        else if (DateMaximum < z) message = Cle("EcnChangementClasseLaDate") + w + Cle("EcnChangementClasseDateNonUlterieure");
+        const std::string w = " " + CleEcnChangementClasse(ModeEntree ? "EcnChangementClasseDEntree" : "EcnChangementClasseDeSortie") + " ";
+        if (DateMinimum > f && DateMaximum < z) message = CleEcnChangementClasse("EcnChangementClasseLaDate") + w + CleEcnChangementClasse("EcnChangementClasseDateCompriseEntre2Dates");
+        else if (DateMinimum > f) message = CleEcnChangementClasse("EcnChangementClasseLaDate") + w + CleEcnChangementClasse("EcnChangementClasseDateNonAnterieure");
+        else if (DateMaximum < z) message = CleEcnChangementClasse("EcnChangementClasseLaDate") + w + CleEcnChangementClasse("EcnChangementClasseDateNonUlterieure");
     } else if (ClasseCible != 0) {
-        message = Cle(ClasseDernierDevoir == ClasseCible ? "EcnChangementClasseReaffectationClasseNonAnterieure"
+        message = CleEcnChangementClasse(ClasseDernierDevoir == ClasseCible ? "EcnChangementClasseReaffectationClasseNonAnterieure"
                                                           : "EcnChangementClasseReaffectationNouvelleClasseNonAnterieure");
     } else {
-        message = Cle("EcnChangementClasseRetraitAncienneClasseNonAnterieure");
+        message = CleEcnChangementClasse("EcnChangementClasseRetraitAncienneClasseNonAnterieure");
     }
     LabelDateDernierDevoirNote->setText(win::ToQString(dernier));
     LabelDateProchainDevoirNote->setText(win::ToQString(prochain));
@@ -339,21 +339,21 @@ void TFicheChangementClasse::AnnulerSortie() {
                 fait = true;
             }
         }
-        if (!fait) Refuser(Cle("EcnAffEleveDateSortieNonSupprimable"));
+        if (!fait) RefuserEcnChangementClasse(CleEcnChangementClasse("EcnAffEleveDateSortieNonSupprimable"));
     }
     MettreAJourLibelles();
     accept();
 }
 
 bool TFicheChangementClasse::ChangerEleveDeClasse(uint32_t cible) {
-    TFicheChangementClasse* f = NouvelleFiche();
+    TFicheChangementClasse* f = NouvelleFicheEcnChangementClasse();
     const double premier = f->PremierJour(), z = f->DernierJour();
     const double dernier = NotesEcrans.DerniereDateAvant(f->Eleve, kAucuneNoteApres);
     if (dernier >= z) {
-        Refuser(Cle("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
-                Cle("EcnChangementClasseLEleveNePeutPas") + " " +
-                Cle(cible ? "EcnChangementClasseLEleveNePeutPasChangerDe" : "EcnChangementClasseLEleveNePeutPasEtreEnleveDeLa") +
-                " " + Cle("EcnChangementClasseLEleveNePeutPasEtreEnleveDeLaClasseCar"));
+        RefuserEcnChangementClasse(CleEcnChangementClasse("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
+                CleEcnChangementClasse("EcnChangementClasseLEleveNePeutPas") + " " +
+                CleEcnChangementClasse(cible ? "EcnChangementClasseLEleveNePeutPasChangerDe" : "EcnChangementClasseLEleveNePeutPasEtreEnleveDeLa") +
+                " " + CleEcnChangementClasse("EcnChangementClasseLEleveNePeutPasEtreEnleveDeLaClasseCar"));
         return false;
     }
     f->ClasseCible = cible;
@@ -375,7 +375,7 @@ bool TFicheChangementClasse::ChangerEleveDeClasse(uint32_t cible) {
         f->ClasseCourante = LireClasseEleveCourantALaDate(f->DateMinimum);
     f->DateChoisie = f->DateMinimum;
     f->Disposer();
-    if (!Montrer(f)) return false;
+    if (!MontrerEcnChangementClasse(f)) return false;
     const uint32_t eleve = f->Eleve;
     const double choisie = f->DateChoisie;
     Affecter(eleve, cible, choisie, z);
@@ -389,15 +389,15 @@ bool TFicheChangementClasse::ChangerEleveDeClasse(uint32_t cible) {
 
 bool TFicheChangementClasse::ModifierDateEntree(uint32_t classe, double entree, double sortie) {
     if (!EleveEstDansClasseALaDate(classe, entree)) return false;
-    TFicheChangementClasse* f = NouvelleFiche();
+    TFicheChangementClasse* f = NouvelleFicheEcnChangementClasse();
     const double premier = f->PremierJour(), z = f->DernierJour();
     const double n = NotesEcrans.ProchaineDateApres(f->Eleve, entree);
     const double l = (n == entree && entree > premier) ? NotesEcrans.DerniereDateAvant(f->Eleve, entree - 1)
                                                        : NotesEcrans.DerniereDateAvant(f->Eleve, entree);
     if (!(l < z && n > premier)) {
-        Refuser(Cle("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
-                Cle("EcnChangementClasseLEleveNePeutPasChangerDateEntree") + " " +
-                Cle("EcnChangementClasseLEleveNePeutPasChangerDateEntreeCarIlaNotes"));
+        RefuserEcnChangementClasse(CleEcnChangementClasse("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
+                CleEcnChangementClasse("EcnChangementClasseLEleveNePeutPasChangerDateEntree") + " " +
+                CleEcnChangementClasse("EcnChangementClasseLEleveNePeutPasChangerDateEntreeCarIlaNotes"));
         return false;
     }
     f->DateMinimum = l + 1;
@@ -426,7 +426,7 @@ bool TFicheChangementClasse::ModifierDateEntree(uint32_t classe, double entree, 
     }
     f->DateChoisie = entree;
     f->Disposer();
-    if (!Montrer(f)) return false;
+    if (!MontrerEcnChangementClasse(f)) return false;
     if (f->DateChoisie < entree) Affecter(f->Eleve, classe, f->DateChoisie, entree - 1);
     else Affecter(f->Eleve, 0, entree, f->DateChoisie - 1);
     return true;
@@ -434,16 +434,16 @@ bool TFicheChangementClasse::ModifierDateEntree(uint32_t classe, double entree, 
 
 bool TFicheChangementClasse::ModifierDateSortie(uint32_t classe, double sortie, double entree) {
     if (!EleveEstDansClasseALaDate(classe, sortie)) return false;
-    TFicheChangementClasse* f = NouvelleFiche();
+    TFicheChangementClasse* f = NouvelleFicheEcnChangementClasse();
     const double premier = f->PremierJour(), z = f->DernierJour();
     const uint32_t suivante = sortie < z ? LireClasseEleveCourantALaDate(sortie + 1) : 0;
     const double l = NotesEcrans.DerniereDateAvant(f->Eleve, sortie);
     const double n = (l == sortie && sortie < z) ? NotesEcrans.ProchaineDateApres(f->Eleve, sortie + 1)
                                                  : NotesEcrans.ProchaineDateApres(f->Eleve, sortie);
     if (!(l < z && n > premier)) {
-        Refuser(Cle("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
-                Cle("EcnChangementClasseLElevePeutPasChangerDateSortie") + " " +
-                Cle("EcnChangementClasseLEleveNePeutPasChangerDateEntreeCarIlaNotesDernierJour"));
+        RefuserEcnChangementClasse(CleEcnChangementClasse("EcnChangementClasseLEleve") + " " + EleveCourant().Nom.Texte() + " " +
+                CleEcnChangementClasse("EcnChangementClasseLElevePeutPasChangerDateSortie") + " " +
+                CleEcnChangementClasse("EcnChangementClasseLEleveNePeutPasChangerDateEntreeCarIlaNotesDernierJour"));
         return false;
     }
     f->SortieSupprimable = true;
@@ -473,7 +473,7 @@ bool TFicheChangementClasse::ModifierDateSortie(uint32_t classe, double sortie, 
     }
     f->DateChoisie = sortie;
     f->Disposer();
-    if (!Montrer(f)) return false;
+    if (!MontrerEcnChangementClasse(f)) return false;
     if (f->DateChoisie > sortie) Affecter(f->Eleve, classe, sortie + 1, f->DateChoisie);
     else Affecter(f->Eleve, suivante, f->DateChoisie + 1, sortie);
     return true;

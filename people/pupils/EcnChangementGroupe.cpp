@@ -26,19 +26,19 @@ TFicheChangementGroupe* FicheChangementGroupe = nullptr;
 
 namespace {
 
-std::string Cle(const std::string& cle) { return TraduireCle(cle); }
+std::string CleEcnChangementGroupe(const std::string& cle) { return TraduireCle(cle); }
 std::string NomGroupe(uint32_t groupe) {
     std::string t;
     GroupeDonnerNomDe(groupe, t);
     return t;
 }
-std::string NomClasse(uint32_t classe) {
+std::string NomClasseEcnChangementGroupe(uint32_t classe) {
     std::string t;
     if (classe) LireNomClasse(classe, t);
     return t;
 }
 
-TFicheChangementGroupe* NouvelleFiche(uint32_t groupe) {
+TFicheChangementGroupe* NouvelleFicheEcnChangementGroupe(uint32_t groupe) {
     if (FicheChangementGroupe && DesinscrireFicheOuverte(FicheChangementGroupe)) delete FicheChangementGroupe;
     FicheChangementGroupe = new TFicheChangementGroupe(vcl::Application().MainForm);
     FicheChangementGroupe->Eleve = StockageNumeroRecordCourant(UniteEleves().Table());
@@ -46,7 +46,7 @@ TFicheChangementGroupe* NouvelleFiche(uint32_t groupe) {
     return FicheChangementGroupe;
 }
 
-bool Montrer(TFicheChangementGroupe* f) {
+bool MontrerEcnChangementGroupe(TFicheChangementGroupe* f) {
     f->Disposer();
     const bool ok = f->exec() == QDialog::Accepted;
     InscrireFicheOuverte(f, &FicheChangementGroupe);
@@ -109,7 +109,7 @@ void TFicheChangementGroupe::Disposer() {
 void TFicheChangementGroupe::MettreAJourLibelles() {
     TPositionSauvee pe(UniteEleves().Table()), pg(UniteGroupes().Table()), pc(UniteClasses().Table());
     const double premier = PremierJour(), z = DernierJour();
-    const std::string groupe = NomGroupe(Groupe), classe = NomClasse(Classe);
+    const std::string groupe = NomGroupe(Groupe), classe = NomClasseEcnChangementGroupe(Classe);
     std::string libelle, devoir, message, dernierGroupe;
     auto joindre = [](std::initializer_list<std::string> parts) {
         std::string t;
@@ -117,42 +117,42 @@ void TFicheChangementGroupe::MettreAJourLibelles() {
         return t;
     };
     if (ModeDate) {
-        libelle = Cle("EcnChangementGroupeGroupe");
+        libelle = CleEcnChangementGroupe("EcnChangementGroupeGroupe");
         if (ModeEntree) {
             if (DateProchainDevoir > 0) {
-                devoir = joindre({Cle("EcnChangementGroupeProchainDevoirNoteDeLEleve"), groupe,
-                                  Cle("EcnChangementGroupeDernierDevoirNoteDeLEleve2"), DateEnTexteCourt(DateProchainDevoir)});
-                message = Cle("EcnChangementGroupeDateEntreeDansGroupeNonUlterieure");
+                devoir = joindre({CleEcnChangementGroupe("EcnChangementGroupeProchainDevoirNoteDeLEleve"), groupe,
+                                  CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirNoteDeLEleve2"), DateEnTexteCourt(DateProchainDevoir)});
+                message = CleEcnChangementGroupe("EcnChangementGroupeDateEntreeDansGroupeNonUlterieure");
             } else {
                 if (premier < EntreeClasse && EntreeClasse < z)
-                    devoir = joindre({Cle("EcnChangementGroupeEleveEntreDansClasse"), classe,
-                                      Cle("EcnChangementGroupeEleveEntreDansClasseLe"), DateEnTexteCourt(EntreeClasse)});
-                message = Cle("EcnChangementGroupeDateEntreeGroupeNonUlterieure");
+                    devoir = joindre({CleEcnChangementGroupe("EcnChangementGroupeEleveEntreDansClasse"), classe,
+                                      CleEcnChangementGroupe("EcnChangementGroupeEleveEntreDansClasseLe"), DateEnTexteCourt(EntreeClasse)});
+                message = CleEcnChangementGroupe("EcnChangementGroupeDateEntreeGroupeNonUlterieure");
             }
         } else {
             if (DateDernierDevoir > 0) {
-                devoir = joindre({Cle("EcnChangementGroupeDernierDevoirNoteEleve"), groupe,
-                                  Cle("EcnChangementGroupeDernierDevoirNoteEleveDateDu"), DateEnTexteCourt(DateDernierDevoir)});
-                message = Cle("EcnChangementGroupeDateSortieNonAnterieure");
+                devoir = joindre({CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirNoteEleve"), groupe,
+                                  CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirNoteEleveDateDu"), DateEnTexteCourt(DateDernierDevoir)});
+                message = CleEcnChangementGroupe("EcnChangementGroupeDateSortieNonAnterieure");
             } else {
                 if (premier < SortieClasse && SortieClasse < z)
-                    devoir = joindre({Cle("EcnChangementGroupeEleveSortiDeLaClasse"), classe,
-                                      Cle("EcnChangementGroupeEleveEntreDansClasseLe"), DateEnTexteCourt(SortieClasse)});
-                message = Cle("EcnChangementGroupeDateSortieGroupeNonUlterieure");
+                    devoir = joindre({CleEcnChangementGroupe("EcnChangementGroupeEleveSortiDeLaClasse"), classe,
+                                      CleEcnChangementGroupe("EcnChangementGroupeEleveEntreDansClasseLe"), DateEnTexteCourt(SortieClasse)});
+                message = CleEcnChangementGroupe("EcnChangementGroupeDateSortieGroupeNonUlterieure");
             }
         }
     } else if (Ajout) {
-        libelle = Cle("EcnChangementGroupeNouveauGroupe");
+        libelle = CleEcnChangementGroupe("EcnChangementGroupeNouveauGroupe");
     } else {
-        libelle = Cle("EcnChangementGroupeAncienGroupe");
+        libelle = CleEcnChangementGroupe("EcnChangementGroupeAncienGroupe");
         if (DateDernierDevoir > 0)
-            devoir = joindre({Cle("EcnChangementGroupeDernierDevoirNoteDeLEleve1"), groupe,
-                              Cle("EcnChangementGroupeDernierDevoirNoteDeLEleve2"), DateEnTexteCourt(DateDernierDevoir)});
-        message = Cle("EcnChangementGroupeRetraitAncienGroupeNonAnterieur");
+            devoir = joindre({CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirNoteDeLEleve1"), groupe,
+                              CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirNoteDeLEleve2"), DateEnTexteCourt(DateDernierDevoir)});
+        message = CleEcnChangementGroupe("EcnChangementGroupeRetraitAncienGroupeNonAnterieur");
     }
     if (!ModeDate && DernierDevoirGroupe > 0)
-        dernierGroupe = joindre({Cle("EcnChangementGroupeDernierDevoirRealiseDeLEleve1"), groupe,
-                                 Cle("EcnChangementGroupeDernierDevoirNoteDeLEleve2"), DateEnTexteCourt(DernierDevoirGroupe)});
+        dernierGroupe = joindre({CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirRealiseDeLEleve1"), groupe,
+                                 CleEcnChangementGroupe("EcnChangementGroupeDernierDevoirNoteDeLEleve2"), DateEnTexteCourt(DernierDevoirGroupe)});
     LabelAncienneClasse->setText(win::ToQString(libelle));
     LabelDateDernierDevoirNote->setText(win::ToQString(devoir));
     LabelDateProchainDevoirNote->clear();
@@ -177,7 +177,7 @@ bool TFicheChangementGroupe::AjouterEleveAuGroupe(uint32_t groupe) { return Chan
 bool TFicheChangementGroupe::EnleverEleveDuGroupe(uint32_t groupe) { return ChangerEleveDeGroupe(groupe, false); }
 
 bool TFicheChangementGroupe::ChangerEleveDeGroupe(uint32_t groupe, bool ajout) {
-    TFicheChangementGroupe* f = NouvelleFiche(groupe);
+    TFicheChangementGroupe* f = NouvelleFicheEcnChangementGroupe(groupe);
     const double premier = f->PremierJour(), z = f->DernierJour();
     f->Ajout = ajout;
     f->ModeEntree = ajout;
@@ -197,7 +197,7 @@ bool TFicheChangementGroupe::ChangerEleveDeGroupe(uint32_t groupe, bool ajout) {
     }
     const bool dialogue = f->DateMinimum > premier || f->DateMaximum < z;
     bool confirme = true;
-    if (dialogue) confirme = Montrer(f);
+    if (dialogue) confirme = MontrerEcnChangementGroupe(f);
     else InscrireFicheOuverte(f, &FicheChangementGroupe);
     if (!confirme) return false;
     if (ajout) {
@@ -207,8 +207,8 @@ bool TFicheChangementGroupe::ChangerEleveDeGroupe(uint32_t groupe, bool ajout) {
     } else {
         std::string nom;
         LireNomPrenomEleveCourant(nom);
-        const std::string question = Cle("EcnChangementGroupeVoulezVousEnlever") + " " + nom + " " +
-                                     Cle("EcnChangementGroupeDuGroupe") + " " + NomGroupe(groupe) + " " + Cle("?");
+        const std::string question = CleEcnChangementGroupe("EcnChangementGroupeVoulezVousEnlever") + " " + nom + " " +
+                                     CleEcnChangementGroupe("EcnChangementGroupeDuGroupe") + " " + NomGroupe(groupe) + " " + CleEcnChangementGroupe("?");
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) == vcl::mrYes)
             Retirer(f->Eleve, groupe, f->DateChoisie, z);
     }
@@ -217,7 +217,7 @@ bool TFicheChangementGroupe::ChangerEleveDeGroupe(uint32_t groupe, bool ajout) {
 
 bool TFicheChangementGroupe::ModifierDateEntree(uint32_t groupe, double entree, double sortie) {
     if (!EleveEstDansGroupeALaDate(groupe, entree)) return false;
-    TFicheChangementGroupe* f = NouvelleFiche(groupe);
+    TFicheChangementGroupe* f = NouvelleFicheEcnChangementGroupe(groupe);
     const double premier = f->PremierJour(), z = f->DernierJour();
     BornesClasse(entree, premier, z, f->EntreeClasse, f->SortieClasse);
     f->Classe = LireClasseEleveCourantALaDate(entree);
@@ -239,7 +239,7 @@ bool TFicheChangementGroupe::ModifierDateEntree(uint32_t groupe, double entree, 
     f->DateDernierDevoir = l >= premier ? l : 0;
     f->DernierDevoirGroupe = NotesEcrans.DernierDevoirGroupe(groupe, entree);
     f->DateChoisie = entree;
-    if (!Montrer(f)) return false;
+    if (!MontrerEcnChangementGroupe(f)) return false;
     if (f->DateChoisie < entree) Ajouter(f->Eleve, groupe, f->DateChoisie, entree - 1);
     else Retirer(f->Eleve, groupe, entree, f->DateChoisie - 1);
     return true;
@@ -255,13 +255,13 @@ bool TFicheChangementGroupe::ModifierDateSortie(uint32_t groupe, double sortie, 
     if (l < ce) l = 0;
     if (l >= z) {
         AfficherMessage(true,
-                        Cle("EcnChangementGroupeLEleve") + " " + EleveCourant().Nom.Texte() + " " +
-                            Cle("EcnChangementGroupeLEleveChangePasDateSortie") + " " +
-                            Cle("EcnChangementGroupeLEleveChangePasDateSortieCarNotes"),
+                        CleEcnChangementGroupe("EcnChangementGroupeLEleve") + " " + EleveCourant().Nom.Texte() + " " +
+                            CleEcnChangementGroupe("EcnChangementGroupeLEleveChangePasDateSortie") + " " +
+                            CleEcnChangementGroupe("EcnChangementGroupeLEleveChangePasDateSortieCarNotes"),
                         "", gmSimple, mbOK);
         return false;
     }
-    TFicheChangementGroupe* f = NouvelleFiche(groupe);
+    TFicheChangementGroupe* f = NouvelleFicheEcnChangementGroupe(groupe);
     f->EntreeClasse = ce;
     f->SortieClasse = cs;
     f->Classe = LireClasseEleveCourantALaDate(sortie);
@@ -286,7 +286,7 @@ bool TFicheChangementGroupe::ModifierDateSortie(uint32_t groupe, double sortie, 
     f->DateProchainDevoir = 0;
     f->DernierDevoirGroupe = NotesEcrans.DernierDevoirGroupe(groupe, sortie);
     f->DateChoisie = sortie;
-    if (!Montrer(f)) return false;
+    if (!MontrerEcnChangementGroupe(f)) return false;
     if (f->DateChoisie > sortie) Ajouter(f->Eleve, groupe, sortie + 1, f->DateChoisie);
     else Retirer(f->Eleve, groupe, f->DateChoisie + 1, sortie);
     return true;

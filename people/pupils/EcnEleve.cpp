@@ -93,27 +93,27 @@ bool AutoriseModifPhotoEleve() {
 
 namespace {
 
-std::string EnMajuscules(std::string s) {
+std::string EnMajusculesEcnEleve(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatEcnEleve = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kGris = 0xE1E1E1;
 
-QPointer<TFicheListeEleves> gFiche;
+QPointer<TFicheListeEleves> gFicheEcnEleve;
 bool gSaisieNomOuverte = false, gSaisiePrenomOuverte = false;
 
-TFicheListeEleves* F() { return gFiche.data(); }
-TVyxSortedStringList* L() { return gFiche ? gFiche->ListeEleves : nullptr; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-LigneTriEleve& Ligne(TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
+TFicheListeEleves* F() { return gFicheEcnEleve.data(); }
+TVyxSortedStringList* L_EcnEleve() { return gFicheEcnEleve ? gFicheEcnEleve->ListeEleves : nullptr; }
+TTableStockage* TE_EcnEleve() { return UniteEleves().Table(); }
+LigneTriEleve& LigneEcnEleve(TTableStockage* t) { return EnregistrementCourant<LigneTriEleve>(t); }
+TSelectionRessource& SelectionEcnEleve() { return SelectionRessources[kVueRessourceEleves]; }
 
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-void Message(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
+std::string TexteEcnEleve(const char* cle) { return TraduireCle(cle); }
+void MessageEcnEleve(const std::string& texte) { AfficherMessage(true, texte, "", 0, mbOK); }
 void Bip() { QApplication::beep(); }
 bool OngletDonneesOuCourriers() { return OngletCourant == 1 || OngletCourant == 8; }
 // Un écran ancré qui suit les élèves par le numéro de leur ligne : relevé, bulletin, suivi
@@ -126,18 +126,18 @@ bool EcranSuitLignesEleves() {
 bool Courriers() { return CommunicationEcrans.OngletCourriersActif(); }
 
 // La ligne affichée (à partir de 1) rend son élève courant.
-bool AllerALigne(int position) {
+bool AllerALigneEcnEleve(int position) {
     if (!TableTriEleves || position <= 0) return false;
     if (!StockageAllerALaPosition(TableTriEleves, kIndexTriElevesLignes, uint32_t(position))) return false;
-    return StockageAllerAuRecord(TE(), Ligne(TableTriEleves).Eleve);
+    return StockageAllerAuRecord(TE_EcnEleve(), LigneEcnEleve(TableTriEleves).Eleve);
 }
 
 // La position affichée de l'élève, 0 quand il n'a pas de ligne.
 uint32_t PositionDeLEleve(uint32_t eleve) {
     if (!TableTriEleves || StockageNombreRecords(TableTriEleves) == 0) return 0;
     TPositionSauvee garde(TableTriEleves);
-    Ligne(TableTriEleves).Eleve = eleve;
-    if (StockageChercherCle(TableTriEleves, kIndexTriElevesEleve) == 0 || Ligne(TableTriEleves).Eleve != eleve) return 0;
+    LigneEcnEleve(TableTriEleves).Eleve = eleve;
+    if (StockageChercherCle(TableTriEleves, kIndexTriElevesEleve) == 0 || LigneEcnEleve(TableTriEleves).Eleve != eleve) return 0;
     return StockagePositionCourante(TableTriEleves, kIndexTriElevesLignes);
 }
 
@@ -150,7 +150,7 @@ struct Titres {
     const char* Court;
     const char* Long;
 };
-constexpr Titres kTitres[] = {
+constexpr Titres kTitresEcnEleve[] = {
     {"ColEleveNom", "TvlConstNom", "TvlConstNom"},
     {"ColElevePrenom", "TvlColonPrenCourt", "TvlColonPrenomCourt"},
     {"ColElevePrenom2", "TvlColonPren2Court", "TvlColonPrenom2Court"},
@@ -206,7 +206,7 @@ constexpr Titres kTitres[] = {
 // Les libellés du catalogue, relevés à chaque application du catalogue.
 std::map<std::string, std::pair<std::string, std::string>> gLibellesCatalogue;
 
-TDessinColonne Titre(const std::string& nom) {
+TDessinColonne TitreEcnEleve(const std::string& nom) {
     return [nom](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
         auto& c = liste->Canvas();
         c.Brush.Color = liste->FixedColor();
@@ -215,8 +215,8 @@ TDessinColonne Titre(const std::string& nom) {
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
         std::string court, longue;
-        for (const Titres& t : kTitres)
-            if (nom == t.Nom) court = Texte(t.Court), longue = Texte(t.Long);
+        for (const Titres& t : kTitresEcnEleve)
+            if (nom == t.Nom) court = TexteEcnEleve(t.Court), longue = TexteEcnEleve(t.Long);
         if (const auto i = gLibellesCatalogue.find(nom); i != gLibellesCatalogue.end()) {
             if (!i->second.first.empty()) court = i->second.first;
             if (!i->second.second.empty()) longue = i->second.second;
@@ -236,13 +236,13 @@ void Preparer(TVyxCustomList* liste, TListVyxDrawState etat, bool grise) {
     c.Font.SetStyle(0);
 }
 
-using Lecteur = void (*)(std::string&);
+using LecteurEcnEleve = void (*)(std::string&);
 
-TDessinColonne Cellule(Lecteur lire, bool grise = false, int marge = 2, int haut = 0, uint32_t format = kFormat) {
+TDessinColonne CelluleEcnEleve(LecteurEcnEleve lire, bool grise = false, int marge = 2, int haut = 0, uint32_t format = kFormatEcnEleve) {
     return [lire, grise, marge, haut, format](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         Preparer(liste, etat, grise);
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             liste->Canvas().FillRect(r);
             return;
         }
@@ -254,25 +254,25 @@ TDessinColonne Cellule(Lecteur lire, bool grise = false, int marge = 2, int haut
 
 // Le prénom, que sa saisie ouverte recouvre.
 void CellulePrenom(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(TE());
+    TPositionSauvee garde(TE_EcnEleve());
     Preparer(liste, etat, false);
-    if (!AllerALigne(row - liste->FixedRows() + 1) ||
-        (gSaisiePrenomOuverte && StockageNumeroRecordCourant(TE()) == Selection().Premier())) {
+    if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1) ||
+        (gSaisiePrenomOuverte && StockageNumeroRecordCourant(TE_EcnEleve()) == SelectionEcnEleve().Premier())) {
         liste->Canvas().FillRect(r);
         return;
     }
-    DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Prenom.Texte(), kFormat);
+    DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Prenom.Texte(), kFormatEcnEleve);
 }
 
 // Les niveaux de l'ASSR et du B2i : à droite, 2 pixels sous le haut.
-TDessinColonne CelluleNiveau(Lecteur lire) {
-    return Cellule(lire, false, 2, 2, vcl::DT_RIGHT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_TOP);
+TDessinColonne CelluleNiveau(LecteurEcnEleve lire) {
+    return CelluleEcnEleve(lire, false, 2, 2, vcl::DT_RIGHT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_TOP);
 }
 
 // La classe : noir sur gris pour un élève historique, qui garde la sienne.
 void DessinerCelluleClasse(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(TE());
-    const bool ligne = AllerALigne(row - liste->FixedRows() + 1);
+    TPositionSauvee garde(TE_EcnEleve());
+    const bool ligne = AllerALigneEcnEleve(row - liste->FixedRows() + 1);
     const bool choisie = etat & gdSelected;
     liste->Canvas().Brush.Color = choisie ? vcl::clNavy : ligne && EleveCourant().Historique ? kGris : vcl::clWhite;
     liste->Canvas().Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
@@ -283,30 +283,30 @@ void DessinerCelluleClasse(TVyxCustomList* liste, int, int row, TRect& r, TListV
     }
     std::string t;
     LireColonneEleveClasse(t);
-    DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormat);
+    DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormatEcnEleve);
 }
 
 // Le numéro national, grisé pour qui ne peut pas modifier les élèves.
 void DessinerCelluleNumeroNational(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
     const bool modifiable = EstAdministrateurEnModification() || AutoriseModifFicheEleve();
-    TPositionSauvee garde(TE());
+    TPositionSauvee garde(TE_EcnEleve());
     Preparer(liste, etat, false);
     if (!modifiable && !(etat & gdSelected)) liste->Canvas().Brush.Color = kGris;
-    if (!AllerALigne(row - liste->FixedRows() + 1)) {
+    if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
         liste->Canvas().FillRect(r);
         return;
     }
     std::string t;
     LireColonneEleveNoNation(t);
-    DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormat);
+    DessinerTexteCellule(liste->Canvas(), r, 2, 0, t, kFormatEcnEleve);
 }
 
 // Le nom : bleu pour un historique, rouge sans classe sur l'année, noir sinon.
-TDessinColonne CelluleNom() {
+TDessinColonne CelluleNomEcnEleve() {
     return [](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         Preparer(liste, etat, false);
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             liste->Canvas().FillRect(r);
             return;
         }
@@ -321,11 +321,11 @@ TDessinColonne CelluleNom() {
             const bool rouge = (ancre && e.DateSortie > 0) || EleveCompterClasses(d, f) == 0;
             liste->Canvas().Font.SetColor(e.Historique ? vcl::clBlue : rouge ? vcl::clRed : vcl::clBlack);
         }
-        if (gSaisieNomOuverte && StockageNumeroRecordCourant(TE()) == Selection().Premier()) {
+        if (gSaisieNomOuverte && StockageNumeroRecordCourant(TE_EcnEleve()) == SelectionEcnEleve().Premier()) {
             liste->Canvas().FillRect(r);
             return;
         }
-        DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Nom.Texte(), kFormat);
+        DessinerTexteCellule(liste->Canvas(), r, 2, 0, EleveCourant().Nom.Texte(), kFormatEcnEleve);
     };
 }
 
@@ -342,10 +342,10 @@ void DessinerCoche(vcl::TCanvas& c, const TRect& r) {
 // Une case : coche verte quand le drapeau est posé ; fond gris plein quand le champ est vide.
 TDessinColonne CelluleCase(uint8_t Eleve::*drapeau, bool (*vide)()) {
     return [drapeau, vide](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         Preparer(liste, etat, false);
         auto& c = liste->Canvas();
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             c.FillRect(r);
             return;
         }
@@ -368,12 +368,12 @@ TDessinColonne Creation(std::function<std::string()> tape, bool nom) {
         if (liste->EtatSaisie & esCreation) {
             c.Font.SetColor(vcl::clBlack);
             c.Font.SetStyle(0);
-            DessinerTexteCellule(c, r, 2, 0, tape ? tape() : std::string(), kFormat);
+            DessinerTexteCellule(c, r, 2, 0, tape ? tape() : std::string(), kFormatEcnEleve);
         } else if (nom) {
             c.Font.SetColor(vcl::clNavy);
             c.Font.SetStyle(vcl::fsBold);
             c.Font.SetSize(TaillePoliceCreation());
-            DessinerTexteCellule(c, r, 2, 0, Texte("TvlConstNouveau"), kCentre);
+            DessinerTexteCellule(c, r, 2, 0, TexteEcnEleve("TvlConstNouveau"), kCentre);
         }
     };
 }
@@ -392,13 +392,13 @@ bool SaisirTexte(TVyxCustomList* liste, int col, int row, int longueur, TypeTouc
 // Le même champ reprend sur un échec ; un succès finit la saisie et la fin reconstruit la liste.
 void Echec(const std::string& message, TypeToucheDeValidation& touche, bool& continuer) {
     Bip();
-    Message(message);
+    MessageEcnEleve(message);
     touche = tvAucune;
     continuer = true;
 }
 
 // Le créé de la ligne de création, rendu courant ; faux avant sa création.
-bool AllerAuCree() { return F() && F()->EleveCree != 0 && StockageAllerAuRecord(TE(), F()->EleveCree); }
+bool AllerAuCree() { return F() && F()->EleveCree != 0 && StockageAllerAuRecord(TE_EcnEleve(), F()->EleveCree); }
 
 // Saisie d'un champ de texte de l'élève : le tampon sur la ligne de création (écrit sur l'élève
 // quand il existe déjà), le mutateur sur une ligne existante.
@@ -415,8 +415,8 @@ TEditionColonne EditionChamp(ShortString<N> Eleve::*champ, int longueur, std::fu
             if (AllerAuCree()) ecrire(texte);
             return;
         }
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             c = false;
             return;
         }
@@ -430,7 +430,7 @@ TEditionColonne EditionChamp(ShortString<N> Eleve::*champ, int longueur, std::fu
             c = false;
             return;
         }
-        if (!ecrire(texte)) return Echec(Texte(cleEchec), t, c);
+        if (!ecrire(texte)) return Echec(TexteEcnEleve(cleEchec), t, c);
         c = false;
     };
 }
@@ -444,8 +444,8 @@ double Aujourdhui() { return std::floor(Maintenant()); }
 TEditionColonne EditionNaissance() {
     return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
         const bool creation = EnCreation(liste, row);
-        TPositionSauvee garde(TE());
-        if (!creation && !AllerALigne(row - liste->FixedRows() + 1)) {
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!creation && !AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             c = false;
             return;
         }
@@ -456,13 +456,13 @@ TEditionColonne EditionNaissance() {
         if (!c) return;
         date = std::floor(date);
         if (date == Aujourdhui()) date = 0;
-        if (date > Aujourdhui()) return Echec(DateEnTexteCourt(date) + " " + Texte("EcnEleveNEstPasDateValide"), t, c);
+        if (date > Aujourdhui()) return Echec(DateEnTexteCourt(date) + " " + TexteEcnEleve("EcnEleveNEstPasDateValide"), t, c);
         if (creation) {
             EnregistrementSaisieEleve.DateNaissance = date;
             if (F()->EleveCree != 0) return;
             const Eleve b = EnregistrementSaisieEleve;
-            if (!CreerEleve(b.Nom.Texte(), b.Prenom.Texte(), 0, date)) return Echec(Texte("EcnEleveDejaDansListe"), t, c);
-            F()->EleveCree = StockageNumeroRecordCourant(TE());
+            if (!CreerEleve(b.Nom.Texte(), b.Prenom.Texte(), 0, date)) return Echec(TexteEcnEleve("EcnEleveDejaDansListe"), t, c);
+            F()->EleveCree = StockageNumeroRecordCourant(TE_EcnEleve());
             // les prénoms suivants tapés avant la date vont au créé
             if (b.Prenom2.Longueur) ModifierChampEleve(ChampEleve::Prenom2, b.Prenom2.Texte());
             if (b.Prenom3.Longueur) ModifierChampEleve(ChampEleve::Prenom3, b.Prenom3.Texte());
@@ -471,7 +471,7 @@ TEditionColonne EditionNaissance() {
         }
         if (date != stockee) {
             const Eleve avant = EleveCourant();
-            if (!ModifierDateNaissanceEleve(date)) return Echec(Texte("EcnEleveDejaDansListe"), t, c);
+            if (!ModifierDateNaissanceEleve(date)) return Echec(TexteEcnEleve("EcnEleveDejaDansListe"), t, c);
             CommunicationEcrans.ActualiserCourriersArchivesEleve(avant, EleveCourant());
         }
         c = false;
@@ -481,7 +481,7 @@ TEditionColonne EditionNaissance() {
 TEditionColonne EditionSexe() {
     return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
         if (EnCreation(liste, row)) {
-            std::string texte = Texte("EcnEleveM");
+            std::string texte = TexteEcnEleve("EcnEleveM");
             c = SaisirTexte(liste, col, row, 1, t, texte);
             if (!c || texte.empty()) {
                 c = false;
@@ -489,16 +489,16 @@ TEditionColonne EditionSexe() {
             }
             const std::string tape = RognerTexteEleve(texte);
             int sexe = -1;
-            if (tape == Texte("EcnEleveM")) sexe = 0;
-            else if (tape == Texte("EcnEleveF")) sexe = 1;
-            if (sexe < 0) return Echec(texte + " " + Texte("EcnEleveNEstPasValide"), t, c);
-            TPositionSauvee garde(TE());
+            if (tape == TexteEcnEleve("EcnEleveM")) sexe = 0;
+            else if (tape == TexteEcnEleve("EcnEleveF")) sexe = 1;
+            if (sexe < 0) return Echec(texte + " " + TexteEcnEleve("EcnEleveNEstPasValide"), t, c);
+            TPositionSauvee garde(TE_EcnEleve());
             if (AllerAuCree()) ModifierChampEleve(ChampEleve::Sexe, uint32_t(sexe));
             return;
         }
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         c = false;
-        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) return;
         ModifierChampEleve(ChampEleve::Sexe, uint32_t(EleveCourant().Sexe ? 0 : 1));
     };
 }
@@ -507,8 +507,8 @@ TEditionColonne EditionCase(uint8_t Eleve::*drapeau, bool (*vide)(), ChampEleve 
     return [drapeau, vide, ch](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
         if (EnCreation(liste, row)) return;
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1) || vide()) return;
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1) || vide()) return;
         ModifierChampEleve(ch, uint32_t(EleveCourant().*drapeau ? 0 : 1));
     };
 }
@@ -539,11 +539,11 @@ TEditionColonne HorsCreation(TEditionColonne sinon) {
 void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
     double d = 0, f = 0;
     AnneeScolaireEleves(d, f);
-    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnEleve());
     const bool notes = NotesEcrans.ANotes(eleve, d, f);
     if (ligne == 1) {
         if (notes) {
-            Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " + Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
+            MessageEcnEleve(TexteEcnEleve("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " + TexteEcnEleve("EcnEleveLEleveNonEnelveDeLaClasse"));
             return;
         }
         AffecterEleveALaClasse(eleve, 0, d, f);
@@ -555,7 +555,7 @@ void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
-bool Choisir(QWidget* sur, int& ligne, uint32_t& classe) {
+bool ChoisirEcnEleve(QWidget* sur, int& ligne, uint32_t& classe) {
     if (DialoguesEcrans.ChoisirClasses) return DialoguesEcrans.ChoisirClasses(sur, ligne, classe);
     return ChoisirClasseDansListe(sur, ligne, classe);
 }
@@ -563,21 +563,21 @@ bool Choisir(QWidget* sur, int& ligne, uint32_t& classe) {
 TEditionColonne EditionClasse() {
     return [](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1) || EleveCourant().Historique) return;
-        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1) || EleveCourant().Historique) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnEleve());
         int ligne = 0;
         uint32_t classe = 0;
-        if (!Choisir(liste, ligne, classe) || ligne <= 0) return;
-        StockageAllerAuRecord(TE(), eleve);
+        if (!ChoisirEcnEleve(liste, ligne, classe) || ligne <= 0) return;
+        StockageAllerAuRecord(TE_EcnEleve(), eleve);
         ChangerClasseEleveCourant(classe, ligne);
     };
 }
 
 TEditionColonne EditionLogin() {
     return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             c = false;
             return;
         }
@@ -588,18 +588,18 @@ TEditionColonne EditionLogin() {
         if (!valide || texte.empty()) return;
         if (RognerTexteEleve(texte).size() < 5) {
             Bip();
-            Message(Texte("TvlProfesseurLoginTropPetit"));
+            MessageEcnEleve(TexteEcnEleve("TvlProfesseurLoginTropPetit"));
         } else if (!ModifierLoginEleveEnClair(texte)) {
             Bip();
-            Message(Texte("TvlProfesseurLoginDejaExistant"));
+            MessageEcnEleve(TexteEcnEleve("TvlProfesseurLoginDejaExistant"));
         }
     };
 }
 
 TEditionColonne EditionMotDePasse() {
     return [](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             c = false;
             return;
         }
@@ -611,41 +611,41 @@ TEditionColonne EditionMotDePasse() {
         if (!valide || texte.empty() || (masque && texte == "*****")) return;
         const std::string rogne = RognerTexteEleve(texte);
         if (rogne.size() < 6) {
-            Message(Texte("EcnProfesseurMotDePasseTropCours"));
+            MessageEcnEleve(TexteEcnEleve("EcnProfesseurMotDePasseTropCours"));
             return;
         }
-        if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajuscules(rogne), ""), ModeEnseignant())) Bip();
+        if (!ModifierMotDePasseEleve(TMotDePasse::Codage.Coder(EnMajusculesEcnEleve(rogne), ""), ModeEnseignant())) Bip();
     };
 }
 
 TEditionColonne EditionNumeroNational() {
     return HorsCreation([](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& t, bool& c) {
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) {
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
             c = false;
             return;
         }
-        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnEleve());
         std::string texte = EleveCourant().NumeroNational.Texte();
         c = SaisirTexte(liste, col, row, 13, t, texte);
         if (!c) return;
         c = false;
-        if (!texte.empty() && ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE()) != eleve &&
+        if (!texte.empty() && ElevesTrouverParNumeroNational(texte) && StockageNumeroRecordCourant(TE_EcnEleve()) != eleve &&
             EleveCourant().NumeroNational.Texte() == texte) {
-            Message(Texte("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
+            MessageEcnEleve(TexteEcnEleve("EcnAffInfosEleveIdentEleveNumeroNationalExisteDeja"));
             return;
         }
-        StockageAllerAuRecord(TE(), eleve);
-        if (!ModifierChampEleve(ChampEleve::NumeroNational, texte)) Echec(Texte("EcnEleveNEstPasValide"), t, c);
+        StockageAllerAuRecord(TE_EcnEleve(), eleve);
+        if (!ModifierChampEleve(ChampEleve::NumeroNational, texte)) Echec(TexteEcnEleve("EcnEleveNEstPasValide"), t, c);
     });
 }
 
 TEditionColonne EditionPays() {
     return [](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         const bool creation = EnCreation(liste, row);
-        if (creation ? !AllerAuCree() : !AllerALigne(row - liste->FixedRows() + 1)) return;
+        if (creation ? !AllerAuCree() : !AllerALigneEcnEleve(row - liste->FixedRows() + 1)) return;
         uint32_t pays = EleveCourant().Pays;
         if (DialoguesEcrans.ChoisirPays(nullptr, pays)) ModifierChampEleve(ChampEleve::Pays, pays);
     };
@@ -654,12 +654,12 @@ TEditionColonne EditionPays() {
 TEditionColonne EditionRegime() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
-        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnEleve());
         uint32_t regime = 0;
         if (!DialoguesEcrans.ChoisirRegime(liste, regime)) return;
-        StockageAllerAuRecord(TE(), eleve);
+        StockageAllerAuRecord(TE_EcnEleve(), eleve);
         ModifierChampEleve(ChampEleve::Regime, regime);
     });
 }
@@ -667,10 +667,10 @@ TEditionColonne EditionRegime() {
 TEditionColonne EditionStatut() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
-        const uint32_t eleve = StockageNumeroRecordCourant(TE());
-        if (!ChoisirStatut() || !StockageAllerAuRecord(TE(), eleve)) return;
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnEleve());
+        if (!ChoisirStatut() || !StockageAllerAuRecord(TE_EcnEleve(), eleve)) return;
         Eleve image = EleveCourant();
         image.Statut = StockageNumeroRecordCourant(UniteEnumerations().Table());
         ModifierEleve(image, false);
@@ -680,11 +680,11 @@ TEditionColonne EditionStatut() {
 TEditionColonne EditionEntreprise() {
     return HorsCreation([](TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& c) {
         c = false;
-        if (Selection().Nombre() != 1) return;
+        if (SelectionEcnEleve().Nombre() != 1) return;
         uint32_t entreprise = 0;
         if (!DialoguesEcrans.ChoisirEntreprise(liste, entreprise) || entreprise == 0) return;
-        TPositionSauvee garde(TE());
-        if (StockageAllerAuRecord(TE(), Selection().Premier()) && ModifierChampEleve(ChampEleve::Entreprise, entreprise))
+        TPositionSauvee garde(TE_EcnEleve());
+        if (StockageAllerAuRecord(TE_EcnEleve(), SelectionEcnEleve().Premier()) && ModifierChampEleve(ChampEleve::Entreprise, entreprise))
             RemplirListeEleves();
     });
 }
@@ -700,12 +700,12 @@ TEditionColonne EditionExamen() {
 TEditionColonne EditionNiveau(bool assr) {
     return HorsCreation([assr](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
-        const uint32_t eleve = StockageNumeroRecordCourant(TE());
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) return;
+        const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnEleve());
         int ligne = 0;
         const bool choisi = assr ? DialoguesEcrans.ChoisirNiveauASSR(liste, ligne) : DialoguesEcrans.ChoisirNiveauB2I(liste, ligne);
-        if (!choisi || ligne < 1 || ligne > 4 || !StockageAllerAuRecord(TE(), eleve)) return;
+        if (!choisi || ligne < 1 || ligne > 4 || !StockageAllerAuRecord(TE_EcnEleve(), eleve)) return;
         ModifierChampEleve(assr ? ChampEleve::CertificationSecurite : ChampEleve::TitulaireB2I, uint32_t(ligne - 1));
     });
 }
@@ -713,16 +713,16 @@ TEditionColonne EditionNiveau(bool assr) {
 TEditionColonne EditionAFPS() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (AllerALigne(row - liste->FixedRows() + 1)) ModifierTitulaireAFPSEleve(!EleveEstTitulaireAFPS());
+        TPositionSauvee garde(TE_EcnEleve());
+        if (AllerALigneEcnEleve(row - liste->FixedRows() + 1)) ModifierTitulaireAFPSEleve(!EleveEstTitulaireAFPS());
     });
 }
 
 void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(TE());
+    TPositionSauvee garde(TE_EcnEleve());
     Preparer(liste, etat, false);
     liste->Canvas().FillRect(r);
-    if (AllerALigne(row - liste->FixedRows() + 1) && EleveEstTitulaireAFPS())
+    if (AllerALigneEcnEleve(row - liste->FixedRows() + 1) && EleveEstTitulaireAFPS())
         DessinerCoche(liste->Canvas(), r);
 }
 
@@ -730,14 +730,14 @@ void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDra
 // famille montrée en gras, centrée et coupée en mots ; dans les cellules, la sous-famille de l'élève.
 void DessinerTitreColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
     DessinerTitreFamille(liste, row, r,
-                         DialoguesEcrans.TitreColonneFamilleEleves ? DialoguesEcrans.TitreColonneFamilleEleves() : Texte("TvlColonFamilleCourt"));
+                         DialoguesEcrans.TitreColonneFamilleEleves ? DialoguesEcrans.TitreColonneFamilleEleves() : TexteEcnEleve("TvlColonFamilleCourt"));
 }
 
 TEditionColonne SaisirCelluleColonneFamille() {
     return HorsCreation([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (AllerALigne(row - liste->FixedRows() + 1)) DialoguesEcrans.ChoisirFamilles();
+        TPositionSauvee garde(TE_EcnEleve());
+        if (AllerALigneEcnEleve(row - liste->FixedRows() + 1)) DialoguesEcrans.ChoisirFamilles();
     });
 }
 
@@ -746,11 +746,11 @@ TEditionColonne SaisirCelluleColonneFamille() {
 TEditionColonne EditionJeuCoefficients() {
     return Sautee([](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& c) {
         c = false;
-        TPositionSauvee garde(TE());
-        if (!AllerALigne(row - liste->FixedRows() + 1)) return;
+        TPositionSauvee garde(TE_EcnEleve());
+        if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) return;
         double d = 0, f = 0;
         AnneeScolaireEleves(d, f);
-        const uint32_t classe = LireClasseEleveEntreDates(StockageNumeroRecordCourant(TE()), d, f);
+        const uint32_t classe = LireClasseEleveEntreDates(StockageNumeroRecordCourant(TE_EcnEleve()), d, f);
         const int n = NotesEcrans.JeuxCoefficientsCompterClasse(classe);
         if (n <= 0) return;
         const bool change = n == 1 ? NotesEcrans.BasculerJeuCoefficientsEleve(classe)
@@ -766,18 +766,18 @@ TEditionColonne EditionJeuCoefficients() {
 
 void Declarer(const std::string& nom, int largeur, TDessinColonne creation, TDessinColonne cellule, TEditionColonne edition,
               const char* cleHint) {
-    L()->AjouterColonne(nom, largeur, Titre(nom), std::move(creation), std::move(cellule), std::move(edition),
-                        cleHint ? Texte(cleHint) : std::string());
+    L_EcnEleve()->AjouterColonne(nom, largeur, TitreEcnEleve(nom), std::move(creation), std::move(cellule), std::move(edition),
+                        cleHint ? TexteEcnEleve(cleHint) : std::string());
 }
 
 // La sélection des lignes de la liste, dans l'ordre des lignes.
 std::vector<uint32_t> ElevesDesLignes() {
     std::vector<uint32_t> v;
-    if (!TableTriEleves || !L()) return v;
+    if (!TableTriEleves || !L_EcnEleve()) return v;
     TPositionSauvee garde(TableTriEleves);
-    for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i)
-        if (StockageAllerALaPosition(TableTriEleves, kIndexTriElevesLignes, uint32_t(L()->LigneSelectionnee(i))))
-            v.push_back(Ligne(TableTriEleves).Eleve);
+    for (int i = 1; i <= L_EcnEleve()->NombreLignesSelectionnees(); ++i)
+        if (StockageAllerALaPosition(TableTriEleves, kIndexTriElevesLignes, uint32_t(L_EcnEleve()->LigneSelectionnee(i))))
+            v.push_back(LigneEcnEleve(TableTriEleves).Eleve);
     return v;
 }
 
@@ -788,7 +788,7 @@ std::vector<uint32_t> ElevesDesLignes() {
 void CreerTableTriEleves(TTableStockage*& table) {
     LibererTableTriEleves(table);
     StockageCreerTable(table, 0, sizeof(LigneTriEleve), 3);
-    LigneTriEleve& l = Ligne(table);
+    LigneTriEleve& l = LigneEcnEleve(table);
     StockageDefinirIndex(table, kIndexTriElevesLignes, 3, false);
     StockageDefinirIndex(table, kIndexTriElevesEleve, 1, true);
     StockageDefinirIndex(table, kIndexTriElevesInverse, 3, false);
@@ -807,26 +807,26 @@ void LibererTableTriEleves(TTableStockage*& table) {
 }
 
 void AjouterEleveCourantAuTri(TTableStockage* table) {
-    if (!table || !TE()) return;
-    LigneTriEleve& l = Ligne(table);
+    if (!table || !TE_EcnEleve()) return;
+    LigneTriEleve& l = LigneEcnEleve(table);
     std::memset(&l, 0, sizeof l);
-    l.Eleve = StockageNumeroRecordCourant(TE());
+    l.Eleve = StockageNumeroRecordCourant(TE_EcnEleve());
     StockageAjouterRecord(table);
 }
 
 void AjouterEleveCourantAuTri() { AjouterEleveCourantAuTri(TableTriEleves); }
 
 void CalculerClesTriEleves(TTableStockage* table) {
-    if (!table || !TE()) return;
+    if (!table || !TE_EcnEleve()) return;
     const int n1 = NumeroColonneEleve(ColonnesTriEleves[0]), n2 = NumeroColonneEleve(ColonnesTriEleves[1]);
     const bool deuxTris = OngletDonneesOuCourriers();
-    TPositionSauvee gardeEleves(TE());
+    TPositionSauvee gardeEleves(TE_EcnEleve());
     bool refuse = false;
     const uint32_t n = StockageNombreRecords(table);
     for (uint32_t p = 1; p <= n; ++p) {
         if (!StockageAllerALaPosition(table, kIndexTriElevesEleve, p)) continue;
-        LigneTriEleve& l = Ligne(table);
-        if (!StockageAllerAuRecord(TE(), l.Eleve)) continue;
+        LigneTriEleve& l = LigneEcnEleve(table);
+        if (!StockageAllerAuRecord(TE_EcnEleve(), l.Eleve)) continue;
         std::string c1, c2, cleNom;
         CleTriEleve(0, cleNom);
         bool ok = CleTriEleve(n1, c1);
@@ -844,11 +844,11 @@ void CalculerClesTriEleves(TTableStockage* table) {
     }
     // Une colonne sans règle : dit une fois par tri, et la liste revient aux noms puis prénoms.
     if (refuse) {
-        Message(Texte("EcnEleveTriNonEffectue"));
+        MessageEcnEleve(TexteEcnEleve("EcnEleveTriNonEffectue"));
         ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
-        if (L() && table == TableTriEleves) {
-            L()->DefinirColonneTri(1, "ColEleveNom");
-            if (L()->NombreTris() > 1) L()->DefinirColonneTri(2, "ColElevePrenom");
+        if (L_EcnEleve() && table == TableTriEleves) {
+            L_EcnEleve()->DefinirColonneTri(1, "ColEleveNom");
+            if (L_EcnEleve()->NombreTris() > 1) L_EcnEleve()->DefinirColonneTri(2, "ColElevePrenom");
         }
     }
 }
@@ -858,30 +858,30 @@ void CalculerClesTriEleves(TTableStockage* table) {
 void SauverSelectionEleves(LongSet& selection) {
     LongSetVider(selection);
     if (!TableTriEleves) {
-        for (uint32_t e : Selection().OrdreSelection()) LongSetAjouterEnFin(e, selection);
+        for (uint32_t e : SelectionEcnEleve().OrdreSelection()) LongSetAjouterEnFin(e, selection);
         return;
     }
     for (uint32_t e : ElevesDesLignes()) LongSetAjouterEnFin(e, selection);
 }
 
 void RestaurerSelectionEleves(LongSet& selection) {
-    if (!TableTriEleves || !L()) return;
-    L()->ViderSelection();
+    if (!TableTriEleves || !L_EcnEleve()) return;
+    L_EcnEleve()->ViderSelection();
     for (uint32_t i = 1; i <= selection.Nombre; ++i)
-        if (const uint32_t p = PositionDeLEleve(selection[i])) L()->SelectionnerLigne(int(p));
+        if (const uint32_t p = PositionDeLEleve(selection[i])) L_EcnEleve()->SelectionnerLigne(int(p));
     LongSetLiberer(selection);
-    L()->MontrerSelection();
+    L_EcnEleve()->MontrerSelection();
 }
 
 void ReconstruireSelectionEleves() {
     if (!TableTriEleves) return;
     const std::vector<uint32_t> eleves = ElevesDesLignes();
-    Selection().Definir(eleves);
+    SelectionEcnEleve().Definir(eleves);
     // les écrans qui suivent les élèves par leur ligne lisent les lignes choisies ici
-    if (EcranSuitLignesEleves() && L()) {
+    if (EcranSuitLignesEleves() && L_EcnEleve()) {
         LongSetVider(LignesElevesSelectionnees);
-        for (int i = 1; i <= L()->NombreLignesSelectionnees(); ++i)
-            if (const int ligne = L()->LigneSelectionnee(i);
+        for (int i = 1; i <= L_EcnEleve()->NombreLignesSelectionnees(); ++i)
+            if (const int ligne = L_EcnEleve()->LigneSelectionnee(i);
                 ligne > 0 && uint32_t(ligne) <= StockageNombreRecords(TableTriEleves))
                 LongSetAjouter(uint32_t(ligne), LignesElevesSelectionnees);
     }
@@ -891,7 +891,7 @@ void ReconstruireSelectionEleves() {
         const uint32_t classe = LireClasseEleveEntreDates(eleves.front(), p.DateDebut, p.DateFin);
         ChoisirGenrePeriodes(classe ? LireGenreNotationClasse(classe) : 0);
     }
-    if (!eleves.empty() && StockageAllerAuRecord(TE(), eleves.front())) {
+    if (!eleves.empty() && StockageAllerAuRecord(TE_EcnEleve(), eleves.front())) {
         EnregistrementSaisieEleve = EleveCourant();
     } else {
         ElevesInitialiserEnregistrement(EnregistrementSaisieEleve);
@@ -901,11 +901,11 @@ void ReconstruireSelectionEleves() {
     AnneeScolaireEleves(d, f);
     std::vector<uint32_t> classes, groupes;
     {
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         for (uint32_t e : eleves) {
             for (uint32_t c : ClassesDeLEleveEntreDates(e, d, f))
                 if (std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
-            if (!StockageAllerAuRecord(TE(), e)) continue;
+            if (!StockageAllerAuRecord(TE_EcnEleve(), e)) continue;
             EleveParcourirGroupes(
                 [](void* v) {
                     auto& g = *static_cast<std::vector<uint32_t>*>(v);
@@ -931,8 +931,8 @@ void ReinitialiserEtatsListeEleves() {
 bool EtatsListeElevesNuls() { return !gSaisieNomOuverte && !gSaisiePrenomOuverte && (!F() || F()->EleveCree == 0); }
 
 void ViderSelectionEleves() {
-    Selection().Vider();
-    if (L()) L()->ViderSelection();
+    SelectionEcnEleve().Vider();
+    if (L_EcnEleve()) L_EcnEleve()->ViderSelection();
     LongSetVider(LignesElevesSelectionnees);
     DialoguesEcrans.ViderSelectionPanelEleves();
 }
@@ -940,16 +940,16 @@ void ViderSelectionEleves() {
 void RemplacerSelectionEleves(const LongSet& selection) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= selection.Nombre; ++i) v.push_back(selection[i]);
-    if (L()) L()->ViderSelection();
-    Selection().Definir(v);
+    if (L_EcnEleve()) L_EcnEleve()->ViderSelection();
+    SelectionEcnEleve().Definir(v);
 }
 
 void SelectionnerTousLesEleves() {
-    if (!L() || !TE()) return;
-    L()->ViderSelection();
-    const int lignes = L()->Liste->RowCount() - L()->Liste->FixedRows();
+    if (!L_EcnEleve() || !TE_EcnEleve()) return;
+    L_EcnEleve()->ViderSelection();
+    const int lignes = L_EcnEleve()->Liste->RowCount() - L_EcnEleve()->Liste->FixedRows();
     const int n = std::min<int>(int(UniteEleves().Compter()), lignes);
-    for (int i = 1; i <= n; ++i) L()->SelectionnerLigne(i);
+    for (int i = 1; i <= n; ++i) L_EcnEleve()->SelectionnerLigne(i);
     RemplirListeEleves();
 }
 
@@ -957,20 +957,20 @@ int PositionnerEleveSurLigne(int i) {
     // la liste en usage : le panneau ancré des élèves, sinon la liste des élèves de l'onglet des
     // classes, sinon la liste des élèves
     if (DialoguesEcrans.PanelElevesAncre()) {
-        if (const uint32_t eleve = DialoguesEcrans.EleveDeLigneSelectionnee(i); eleve && TE())
-            StockageAllerAuRecord(TE(), eleve);
+        if (const uint32_t eleve = DialoguesEcrans.EleveDeLigneSelectionnee(i); eleve && TE_EcnEleve())
+            StockageAllerAuRecord(TE_EcnEleve(), eleve);
         return 0;
     }
     if (TFicheAffichageEleve* classes = FicheAffichageEleve(); classes && classes->Ancree()) {
         std::vector<int> lignes;
         for (const QModelIndex& m : classes->Liste->selectionModel()->selectedRows()) lignes.push_back(m.row());
         std::sort(lignes.begin(), lignes.end());
-        if (i >= 1 && size_t(i) <= lignes.size() && size_t(lignes[size_t(i - 1)]) < classes->Lignes.size() && TE())
-            StockageAllerAuRecord(TE(), classes->Lignes[size_t(lignes[size_t(i - 1)])].Eleve);
+        if (i >= 1 && size_t(i) <= lignes.size() && size_t(lignes[size_t(i - 1)]) < classes->Lignes.size() && TE_EcnEleve())
+            StockageAllerAuRecord(TE_EcnEleve(), classes->Lignes[size_t(lignes[size_t(i - 1)])].Eleve);
         return 0;
     }
-    if (!L() || !TableTriEleves || i < 1 || i > L()->NombreLignesSelectionnees()) return 0;
-    AllerALigne(L()->LigneSelectionnee(i));
+    if (!L_EcnEleve() || !TableTriEleves || i < 1 || i > L_EcnEleve()->NombreLignesSelectionnees()) return 0;
+    AllerALigneEcnEleve(L_EcnEleve()->LigneSelectionnee(i));
     return 0;
 }
 
@@ -978,28 +978,28 @@ int PositionnerEleveSurLigne(int i) {
 
 void RemplirListeEleves() {
     TFicheListeEleves* f = F();
-    if (!f || !TE()) return;
+    if (!f || !TE_EcnEleve()) return;
     LongSet selection{};
     LongSetInitialiser(selection);
     SauverSelectionEleves(selection);
     CreerTableTriEleves(TableTriEleves);
     {
-        TPositionSauvee garde(TE());
+        TPositionSauvee garde(TE_EcnEleve());
         const bool courriers = Courriers();
-        const uint32_t n = StockageNombreRecords(TE());
+        const uint32_t n = StockageNombreRecords(TE_EcnEleve());
         for (uint32_t p = 1; p <= n && !courriers; ++p) {
-            if (!StockageAllerALaPosition(TE(), 1, p)) continue;
+            if (!StockageAllerALaPosition(TE_EcnEleve(), 1, p)) continue;
             const Eleve& e = EleveCourant();
             if ((e.Extrait && !e.Historique) || (e.Historique && OngletCourant == 1)) AjouterEleveCourantAuTri();
         }
     }
-    L()->DefinirNombreLignes(int(StockageNombreRecords(TableTriEleves)), 2, 0);
-    ColonnesTriEleves[0] = L()->LireColonneTri(1).empty() ? ColonnesTriEleves[0] : L()->LireColonneTri(1);
-    if (L()->NombreTris() > 1 && !L()->LireColonneTri(2).empty()) ColonnesTriEleves[1] = L()->LireColonneTri(2);
+    L_EcnEleve()->DefinirNombreLignes(int(StockageNombreRecords(TableTriEleves)), 2, 0);
+    ColonnesTriEleves[0] = L_EcnEleve()->LireColonneTri(1).empty() ? ColonnesTriEleves[0] : L_EcnEleve()->LireColonneTri(1);
+    if (L_EcnEleve()->NombreTris() > 1 && !L_EcnEleve()->LireColonneTri(2).empty()) ColonnesTriEleves[1] = L_EcnEleve()->LireColonneTri(2);
     CalculerClesTriEleves(TableTriEleves);
     RestaurerSelectionEleves(selection);
     LongSetLiberer(selection);
-    L()->Invalidate();
+    L_EcnEleve()->Invalidate();
     ReconstruireSelectionEleves();
 }
 
@@ -1007,14 +1007,14 @@ void AfficherNombreElevesListe() {
     TFicheListeEleves* f = F();
     if (!f) return;
     const uint32_t n = TableTriEleves ? StockageNombreRecords(TableTriEleves) : 0;
-    const uint32_t N = TE() ? UniteEleves().Compter() - ElevesCompterHistoriques() : 0;
+    const uint32_t N = TE_EcnEleve() ? UniteEleves().Compter() - ElevesCompterHistoriques() : 0;
     const std::string compte = std::to_string(n) + "/" + std::to_string(N);
-    std::string texte = Texte("TvlConstElevesMaj") + " : " + compte;
+    std::string texte = TexteEcnEleve("TvlConstElevesMaj") + " : " + compte;
     const QFontMetrics m(f->LabelEleves->font());
     if (f->PanelFenetreEleves->Width() - f->TitreSelectionListeEleves->Width() < m.horizontalAdvance(win::ToQString(texte)))
         texte = compte;
     f->LabelEleves->SetCaption(texte);
-    f->TitreSelectionListeEleves->SetCaption(std::to_string(L()->NombreLignesSelectionnees()));
+    f->TitreSelectionListeEleves->SetCaption(std::to_string(L_EcnEleve()->NombreLignesSelectionnees()));
 }
 
 void TFicheListeEleves::ListeElevesSurTrierColonnes() {
@@ -1031,27 +1031,27 @@ void TFicheListeEleves::ListeElevesSurTrierColonnes() {
 }
 
 int TFicheListeEleves::ListeElevesSurParseur(const std::string& texte) {
-    if (!TableTriEleves || !TE()) return -1;
-    TPositionSauvee gardeEleves(TE());
+    if (!TableTriEleves || !TE_EcnEleve()) return -1;
+    TPositionSauvee gardeEleves(TE_EcnEleve());
     if (!ElevesTrouverParNom(texte)) return -1;
-    const uint32_t p = PositionDeLEleve(StockageNumeroRecordCourant(TE()));
+    const uint32_t p = PositionDeLEleve(StockageNumeroRecordCourant(TE_EcnEleve()));
     return p ? int(p) : -1;
 }
 
 void SupprimerElevesSelectionnes() {
     // la touche Suppr et le menu arrivent ici même quand la liste est en lecture seule
-    if (!L() || !L()->Liste->Editable) return;
+    if (!L_EcnEleve() || !L_EcnEleve()->Liste->Editable) return;
     LongSet eleves{};
     LongSetInitialiser(eleves);
-    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    for (uint32_t e : SelectionEcnEleve().OrdreSelection()) LongSetAjouter(e, eleves);
     if (SupprimerElevesAvecConfirmation(eleves)) {
-        L()->ViderSelection();
+        L_EcnEleve()->ViderSelection();
         // la suppression a laissé dans l'ensemble les élèves gardés : ils restent sélectionnés
         LongSet gardes{};
         LongSetCopier(eleves, gardes);
         RemplirListeEleves();
         for (uint32_t i = 1; i <= gardes.Nombre; ++i)
-            if (const uint32_t p = PositionDeLEleve(gardes[i])) L()->SelectionnerLigne(int(p));
+            if (const uint32_t p = PositionDeLEleve(gardes[i])) L_EcnEleve()->SelectionnerLigne(int(p));
         LongSetLiberer(gardes);
         ReconstruireSelectionEleves();
     }
@@ -1059,22 +1059,22 @@ void SupprimerElevesSelectionnes() {
 }
 
 void ModifierClasseElevesSelectionnes() {
-    if (!L() || Selection().Nombre() == 0) return;
+    if (!L_EcnEleve() || SelectionEcnEleve().Nombre() == 0) return;
     int ligne = 0;
     uint32_t classe = 0;
-    if (!Choisir(L(), ligne, classe) || ligne <= 0) return;
+    if (!ChoisirEcnEleve(L_EcnEleve(), ligne, classe) || ligne <= 0) return;
     double d = 0, f = 0;
     AnneeScolaireEleves(d, f);
     LongSet travail{};
     LongSetInitialiser(travail);
     {
-        TPositionSauvee garde(TE());
-        for (uint32_t e : Selection().OrdreSelection()) {
-            if (!StockageAllerAuRecord(TE(), e)) continue;
+        TPositionSauvee garde(TE_EcnEleve());
+        for (uint32_t e : SelectionEcnEleve().OrdreSelection()) {
+            if (!StockageAllerAuRecord(TE_EcnEleve(), e)) continue;
             const bool notes = NotesEcrans.ANotes(e, d, f);
             if (ligne == 1 && notes) {
-                Message(Texte("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " +
-                        Texte("EcnEleveLEleveNonEnelveDeLaClasse"));
+                MessageEcnEleve(TexteEcnEleve("EcnEleveLEleve") + " " + EleveCourant().Nom.Texte() + " " +
+                        TexteEcnEleve("EcnEleveLEleveNonEnelveDeLaClasse"));
                 continue;
             }
             if (ligne != 1 && notes && EleveCompterClasses(d, f) > 0) {
@@ -1091,9 +1091,9 @@ void ModifierClasseElevesSelectionnes() {
 }
 
 bool EnleverEleveDeClasse(uint32_t classe, double debut, double fin) {
-    if (Selection().Nombre() == 0) return false;
+    if (SelectionEcnEleve().Nombre() == 0) return false;
     return EnleverUnEleveDeClasse(
-        Selection().Premier(), classe, debut, fin,
+        SelectionEcnEleve().Premier(), classe, debut, fin,
         [](uint32_t e, double d, double f) { return NotesEcrans.ANotes(e, d, f); },
         PersonnesEcrans.ChangerEleveDeClasse);
 }
@@ -1105,7 +1105,7 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
     AnneeScolaireEleves(y0, y1);
     if (debut < y0 || debut > y1) debut = y0;
     if (fin < y0 || fin > y1) fin = y1;
-    if (classe == 0 || !StockageAllerAuRecord(TE(), eleve)) return false;
+    if (classe == 0 || !StockageAllerAuRecord(TE_EcnEleve(), eleve)) return false;
     const uint32_t actuelle = LireClasseEleveEntreDates(eleve, y0, y1);
     if (EleveCompterClasses(debut, fin) == 0) return false;
     std::string nomClasse;
@@ -1114,7 +1114,7 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
         if (StockageAllerAuRecord(tc, classe)) nomClasse = ClasseCourante().Nom.Texte();
     }
     const auto sortir = [&] {
-        StockageAllerAuRecord(TE(), eleve);
+        StockageAllerAuRecord(TE_EcnEleve(), eleve);
         return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
     };
     if (classe == actuelle) {
@@ -1122,22 +1122,22 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
         std::string nom;
         LireNomPrenomEleveCourant(nom);
         const std::string question =
-            Texte("EcnEleveVoulezVousEnlever") + " " + nom + " " + Texte("EcnEleveDeLaClasse") + " " + nomClasse + " ?";
+            TexteEcnEleve("EcnEleveVoulezVousEnlever") + " " + nom + " " + TexteEcnEleve("EcnEleveDeLaClasse") + " " + nomClasse + " ?";
         if (AfficherMessage(true, question, "", gmConfirmation, mbOui | mbNon) != vcl::mrYes) return false;
         return sortir();
     }
     const uint32_t donnees =
         EvenementsEleveEntreDates(eleve, debut, fin) | (aDesNotes(eleve, debut, fin) ? 2u : 0u);
     if (donnees & 2) {
-        AfficherMessage(true, Texte("EcnEleveDesNotesOntEteSaisies"), Texte("EcnEleveSuppressionImpossible"), gmInformation,
+        AfficherMessage(true, TexteEcnEleve("EcnEleveDesNotesOntEteSaisies"), TexteEcnEleve("EcnEleveSuppressionImpossible"), gmInformation,
                         mbOK);
         return false;
     }
     std::string texte;
-    if (donnees & kEvenementsAbsences) texte = Texte("EcnEleveLEleveADesAbsencesDansSonAncienneClasse");
-    if (donnees & kEvenementsExclusions) texte += (texte.empty() ? "" : "\r\n") + Texte("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
+    if (donnees & kEvenementsAbsences) texte = TexteEcnEleve("EcnEleveLEleveADesAbsencesDansSonAncienneClasse");
+    if (donnees & kEvenementsExclusions) texte += (texte.empty() ? "" : "\r\n") + TexteEcnEleve("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
     if (!texte.empty()) texte += "\r\n";
-    std::string suppression = Texte("EcnEleveSuppressionDefinitveEleve");
+    std::string suppression = TexteEcnEleve("EcnEleveSuppressionDefinitveEleve");
     const size_t p = suppression.find("%s");
     if (p != std::string::npos) suppression.replace(p, 2, nomClasse);
     texte += suppression;
@@ -1147,12 +1147,12 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
 }
 
 bool SortirEleveDesGroupesSelectionnes() {
-    if (Selection().Nombre() == 0 || !TE()) return false;
+    if (SelectionEcnEleve().Nombre() == 0 || !TE_EcnEleve()) return false;
     double y0 = 0, y1 = 0;
     AnneeScolaireEleves(y0, y1);
     bool reponse = false;
     for (uint32_t groupe : SelectionRessources[kVueRessourceGroupes].OrdreSelection()) {
-        if (!StockageAllerAuRecord(TE(), Selection().Premier())) return reponse;
+        if (!StockageAllerAuRecord(TE_EcnEleve(), SelectionEcnEleve().Premier())) return reponse;
         if (EleveEstDansGroupe(groupe, y0, y1)) reponse = TFicheChangementGroupe::EnleverEleveDuGroupe(groupe);
     }
     return reponse;
@@ -1163,7 +1163,7 @@ namespace {
 void PoserSurSelection(ChampEleve champ, uint32_t valeur) {
     LongSet eleves{};
     LongSetInitialiser(eleves);
-    for (uint32_t e : Selection().OrdreSelection()) LongSetAjouter(e, eleves);
+    for (uint32_t e : SelectionEcnEleve().OrdreSelection()) LongSetAjouter(e, eleves);
     ModifierChampElevesDuTableau(champ, eleves, valeur);
     LongSetLiberer(eleves);
 }
@@ -1171,27 +1171,27 @@ void PoserSurSelection(ChampEleve champ, uint32_t valeur) {
 
 void ModifierRegimeElevesSelectionnes() {
     uint32_t regime = 0;
-    if (Selection().Nombre() == 0 || !DialoguesEcrans.ChoisirRegime(L(), regime)) return;
+    if (SelectionEcnEleve().Nombre() == 0 || !DialoguesEcrans.ChoisirRegime(L_EcnEleve(), regime)) return;
     PoserSurSelection(ChampEleve::Regime, regime);
     RemplirListeEleves();
 }
 
 void ModifierStatutElevesSelectionnes() {
-    if (Selection().Nombre() == 0 || !ChoisirStatut() || !UniteEnumerations().Table()) return;
+    if (SelectionEcnEleve().Nombre() == 0 || !ChoisirStatut() || !UniteEnumerations().Table()) return;
     PoserSurSelection(ChampEleve::Statut, StockageNumeroRecordCourant(UniteEnumerations().Table()));
     RemplirListeEleves();
 }
 
 void ModifierEntrepriseElevesSelectionnes() {
     uint32_t entreprise = 0;
-    if (Selection().Nombre() == 0 || !DialoguesEcrans.ChoisirEntreprise(L(), entreprise)) return;
+    if (SelectionEcnEleve().Nombre() == 0 || !DialoguesEcrans.ChoisirEntreprise(L_EcnEleve(), entreprise)) return;
     if (entreprise != 0) PoserSurSelection(ChampEleve::Entreprise, entreprise);
     RemplirListeEleves();
 }
 
 void AffecterExamenScolaireElevesSelectionnes() {
     uint32_t examen = 0;
-    if (Selection().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
+    if (SelectionEcnEleve().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
         return;
     PoserSurSelection(ChampEleve::ExamenScolaire, examen);
 }
@@ -1199,12 +1199,12 @@ void AffecterExamenScolaireElevesSelectionnes() {
 bool AffecterResponsablesElevesSelectionnes(QWidget* sur) {
     int ligne = 0;
     uint32_t responsables = 0;
-    if (Selection().Nombre() == 0 || !DialoguesEcrans.ChoisirResponsables(sur, ligne, responsables) || ligne <= 0)
+    if (SelectionEcnEleve().Nombre() == 0 || !DialoguesEcrans.ChoisirResponsables(sur, ligne, responsables) || ligne <= 0)
         return false;
     if (ligne == 1) responsables = 0;
-    TPositionSauvee garde(TE());
-    for (uint32_t e : Selection().OrdreSelection())
-        if (StockageAllerAuRecord(TE(), e)) ModifierResponsablesEleve(responsables, true);
+    TPositionSauvee garde(TE_EcnEleve());
+    for (uint32_t e : SelectionEcnEleve().OrdreSelection())
+        if (StockageAllerAuRecord(TE_EcnEleve(), e)) ModifierResponsablesEleve(responsables, true);
     return true;
 }
 
@@ -1226,9 +1226,9 @@ void AfficherPeriodeListeEleves(bool afficher) {
 void DonnerTexteInfoEleve(int colonne, int ligne, std::string& nom) {
     TFicheListeEleves* f = F();
     if (!f || !TableTriEleves) return;
-    TPositionSauvee garde(TE());
-    if (!AllerALigne(ligne - L()->Liste->FixedRows() + 1)) return;
-    nom = L()->LireNomColonneAffichee(colonne);
+    TPositionSauvee garde(TE_EcnEleve());
+    if (!AllerALigneEcnEleve(ligne - L_EcnEleve()->Liste->FixedRows() + 1)) return;
+    nom = L_EcnEleve()->LireNomColonneAffichee(colonne);
     std::string texte;
     double y0 = 0, y1 = 0;
     AnneeScolaireEleves(y0, y1);
@@ -1247,7 +1247,7 @@ void DonnerTexteInfoEleve(int colonne, int ligne, std::string& nom) {
     else if (nom == "ColEleveStatut") LireColonneEleveStatut(texte);
     else if (nom == "ColEleveDernForma") LireColonneEleveDernForma(texte);
     else if (nom == "ColEleveDernClasse") LireColonneEleveDernClasse(texte);
-    L()->Liste->SetHint(texte);
+    L_EcnEleve()->Liste->SetHint(texte);
 }
 
 void TFicheListeEleves::ListeElevesMouseMove(vcl::TShiftState s, int x, int y) {
@@ -1257,12 +1257,12 @@ void TFicheListeEleves::ListeElevesMouseMove(vcl::TShiftState s, int x, int y) {
 bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
     QDialog d(sur ? sur->window() : nullptr);
     d.setObjectName("ChoixClasseEleves");
-    d.setWindowTitle(win::ToQString(Texte("TvlConstClasse")));
+    d.setWindowTitle(win::ToQString(TexteEcnEleve("TvlConstClasse")));
     auto* l = new QVBoxLayout(&d);
     auto* liste = new QListWidget(&d);
     liste->setObjectName("ListeClasses");
     std::vector<uint32_t> numeros{0};
-    liste->addItem(win::ToQString(Texte("EcnEleveAucuneClasse")));
+    liste->addItem(win::ToQString(TexteEcnEleve("EcnEleveAucuneClasse")));
     if (TTableStockage* tc = UniteClasses().Table()) {
         TPositionSauvee garde(tc);
         UniteClasses().Parcourir(UniteClasses().Description().IndexNom, [&] {
@@ -1275,7 +1275,7 @@ bool ChoisirClasseDansListe(QWidget* sur, int& ligne, uint32_t& classe) {
     }
     l->addWidget(liste);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-    boutons->button(QDialogButtonBox::Cancel)->setText(win::ToQString(Texte("TvlConstAnnuler")));
+    boutons->button(QDialogButtonBox::Cancel)->setText(win::ToQString(TexteEcnEleve("TvlConstAnnuler")));
     QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
@@ -1315,7 +1315,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     TitreListeEleves->Font().SetStyle(vcl::fsBold);
     LabelEleves = new vcl::TLabel(TitreListeEleves);
     LabelEleves->setObjectName("LabelEleves");
-    LabelEleves->SetCaption(Texte("TvlConstElevesMaj"));
+    LabelEleves->SetCaption(TexteEcnEleve("TvlConstElevesMaj"));
     LabelEleves->Font().SetStyle(vcl::fsBold);
     LabelEleves->Alignment = vcl::TAlignment::taCenter;
     LabelEleves->SetAutoSize(false);
@@ -1335,14 +1335,14 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
 
     // FormCreate
     SButtonEditerColonnesEleves->Show();
-    SButtonEditerColonnesEleves->SetHint(Texte("EcnEleveHintPersonnaliserCol"));
+    SButtonEditerColonnesEleves->SetHint(TexteEcnEleve("EcnEleveHintPersonnaliserCol"));
     SButtonEditerColonnesEleves->OnClick = [this](vcl::TObject*) { SButtonEditerColonnesElevesClick(); };
 
     PanelFenetreEleves->OnPreResize = [this](vcl::TObject*) { PanelFenetreElevesPreResize(); };
     PanelListeEleves->OnPreResize = [this](vcl::TObject*) { PanelListeElevesPreResize(); };
     PanelTitreEleves->OnPreResize = [this](vcl::TObject*) { PanelTitreElevesPreResize(); };
     ListeEleves->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
-        AllerALigne(c.Y - L()->Liste->FixedRows() + 1);
+        AllerALigneEcnEleve(c.Y - L_EcnEleve()->Liste->FixedRows() + 1);
         return false;
     };
     ListeEleves->SurAvancer = ListeEleves->SurAccederAuPremier;
@@ -1355,8 +1355,8 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     ListeEleves->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSurParseur(t); };
     ListeEleves->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string t;
-        TPositionSauvee garde(TE());
-        if (Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier())) LireNomPrenomEleveCourant(t);
+        TPositionSauvee garde(TE_EcnEleve());
+        if (SelectionEcnEleve().Premier() && StockageAllerAuRecord(TE_EcnEleve(), SelectionEcnEleve().Premier())) LireNomPrenomEleveCourant(t);
         return t;
     };
     // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue
@@ -1388,7 +1388,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
 
 TFicheListeEleves::~TFicheListeEleves() {
     if (PeriodeAncree && DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
-    if (gFiche == this) gFiche = nullptr;
+    if (gFicheEcnEleve == this) gFicheEcnEleve = nullptr;
 }
 
 void TFicheListeEleves::PanelFenetreElevesPreResize() {
@@ -1440,47 +1440,47 @@ void TFicheListeEleves::SButtonEditerColonnesElevesClick() {
 TFicheListeEleves* FicheListeEleves() { return F(); }
 
 void DeclarerColonnesListeEleves() {
-    if (!L()) return;
-    L()->SupprimerColonnes();
+    if (!L_EcnEleve()) return;
+    L_EcnEleve()->SupprimerColonnes();
     const bool D = OngletDonneesOuCourriers(), prof = ModeEnseignant(), courriers = Courriers();
     auto tapeNom = [] { return EnregistrementSaisieEleve.Nom.Texte(); };
     auto tapePrenom = [] { return EnregistrementSaisieEleve.Prenom.Texte(); };
     auto tapePrenom2 = [] { return EnregistrementSaisieEleve.Prenom2.Texte(); };
     auto tapePrenom3 = [] { return EnregistrementSaisieEleve.Prenom3.Texte(); };
-    Declarer("ColEleveNom", 90, Creation(tapeNom, true), CelluleNom(),
+    Declarer("ColEleveNom", 90, Creation(tapeNom, true), CelluleNomEcnEleve(),
              EditionChamp(&Eleve::Nom, 25, [](const std::string& t) { return ModifierNomEleve(t); }, "EcnEleveDejaDansListe", true),
              courriers ? nullptr : "EcnEleveHintNomEleve");
     Declarer("ColElevePrenom", 90, Creation(tapePrenom, false), CellulePrenom,
              EditionChamp(&Eleve::Prenom, 25, [](const std::string& t) { return ModifierPrenomEleve(t); }, "EcnEleveDejaDansListe",
                           false, &gSaisiePrenomOuverte),
              courriers ? nullptr : "EcnEleveHintPrenomEleve");
-    Declarer("ColElevePrenom2", 90, Creation(tapePrenom2, false), Cellule(LireColonneElevePrenom2),
+    Declarer("ColElevePrenom2", 90, Creation(tapePrenom2, false), CelluleEcnEleve(LireColonneElevePrenom2),
              EditionChamp(&Eleve::Prenom2, 25, Mutateur(ChampEleve::Prenom2), "EcnEleveDejaDansListe"),
              "EcnEleveHintPrenomEleve");
-    Declarer("ColElevePrenom3", 90, Creation(tapePrenom3, false), Cellule(LireColonneElevePrenom3),
+    Declarer("ColElevePrenom3", 90, Creation(tapePrenom3, false), CelluleEcnEleve(LireColonneElevePrenom3),
              EditionChamp(&Eleve::Prenom3, 25, Mutateur(ChampEleve::Prenom3), "EcnEleveDejaDansListe"),
              "EcnEleveHintPrenomEleve");
-    Declarer("ColEleveJeuCoeff", 90, Creation(nullptr, false), Cellule(LireColonneEleveJeuCoeff, true), EditionJeuCoefficients(),
+    Declarer("ColEleveJeuCoeff", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveJeuCoeff, true), EditionJeuCoefficients(),
              nullptr);
     Declarer("ColEleveClasse", 90, Creation(nullptr, false), DessinerCelluleClasse, Sautee(EditionClasse()), nullptr);
-    Declarer("ColEleveLogin", 20, Creation(nullptr, false), Cellule(LireColonneEleveLogin, false, 5), Sautee(EditionLogin()),
+    Declarer("ColEleveLogin", 20, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveLogin, false, 5), Sautee(EditionLogin()),
              nullptr);
-    Declarer("ColEleveMotDePasse", 20, Creation(nullptr, false), Cellule(LireColonneEleveMotDePasse, false, 5),
+    Declarer("ColEleveMotDePasse", 20, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveMotDePasse, false, 5),
              Sautee(EditionMotDePasse()), nullptr);
-    Declarer("ColEleveLoginENT", 20, Creation(nullptr, false), Cellule(LireColonneEleveLoginENT, false, 5), nullptr, nullptr);
+    Declarer("ColEleveLoginENT", 20, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveLoginENT, false, 5), nullptr, nullptr);
     if (D) {
         auto tapeDate = [] {
             const double d = EnregistrementSaisieEleve.DateNaissance;
             return d > 0 ? DateEnTexteCourt(d) : std::string();
         };
-        Declarer("ColEleveNaissance", 90, Creation(tapeDate, false), Cellule(LireColonneEleveNaissance), EditionNaissance(), nullptr);
+        Declarer("ColEleveNaissance", 90, Creation(tapeDate, false), CelluleEcnEleve(LireColonneEleveNaissance), EditionNaissance(), nullptr);
     }
     if (D && !prof) {
-        Declarer("ColEleveLieu", 90, Creation(nullptr, false), Cellule(LireColonneEleveLieu, true), nullptr, nullptr);
-        Declarer("ColEleveNation", 90, Creation(nullptr, false), Cellule(LireColonneEleveNation, true), nullptr, nullptr);
+        Declarer("ColEleveLieu", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveLieu, true), nullptr, nullptr);
+        Declarer("ColEleveNation", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveNation, true), nullptr, nullptr);
     }
     if (D) {
-        Declarer("ColEleveSexe", 90, Creation(nullptr, false), Cellule(LireColonneEleveSexe), EditionSexe(), "EcnEleveHintSexe");
+        Declarer("ColEleveSexe", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveSexe), EditionSexe(), "EcnEleveHintSexe");
         auto adresse = [](int i) {
             return [i](const std::string& t) {
                 static const ChampEleve ch[] = {ChampEleve::Adresse1, ChampEleve::Adresse2, ChampEleve::Adresse3,
@@ -1489,7 +1489,7 @@ void DeclarerColonnesListeEleves() {
             };
         };
         const char* noms[] = {"ColEleveAdresse1", "ColEleveAdresse2", "ColEleveAdresse3", "ColEleveAdresse4"};
-        const Lecteur lecteurs[] = {LireColonneEleveAdresse1, LireColonneEleveAdresse2, LireColonneEleveAdresse3,
+        const LecteurEcnEleve lecteurs[] = {LireColonneEleveAdresse1, LireColonneEleveAdresse2, LireColonneEleveAdresse3,
                                     LireColonneEleveAdresse4};
         for (int i = 0; i < 4; ++i) {
             auto tape = [i] { return EnregistrementSaisieEleve.Adresse[i].Texte(); };
@@ -1500,35 +1500,35 @@ void DeclarerColonnesListeEleves() {
                     c = SaisirTexte(liste, col, row, 32, t, texte, false);
                     if (!c) return;
                     EnregistrementSaisieEleve.Adresse[i].Affecter(texte.substr(0, 32));
-                    TPositionSauvee garde(TE());
+                    TPositionSauvee garde(TE_EcnEleve());
                     if (AllerAuCree()) adresse(i)(texte);
                     return;
                 }
-                TPositionSauvee garde(TE());
-                if (!AllerALigne(row - liste->FixedRows() + 1)) {
+                TPositionSauvee garde(TE_EcnEleve());
+                if (!AllerALigneEcnEleve(row - liste->FixedRows() + 1)) {
                     c = false;
                     return;
                 }
                 std::string texte = EleveCourant().Adresse[i].Texte();
                 c = SaisirTexte(liste, col, row, 32, t, texte);
                 if (!c) return;
-                if (!adresse(i)(texte)) return Echec(Texte("EcnEleveNEstPasValide"), t, c);
+                if (!adresse(i)(texte)) return Echec(TexteEcnEleve("EcnEleveNEstPasValide"), t, c);
                 c = false;
             };
-            Declarer(noms[i], 90, Creation(tape, false), Cellule(lecteurs[i]), edition, "EcnEleveHintAdresse");
+            Declarer(noms[i], 90, Creation(tape, false), CelluleEcnEleve(lecteurs[i]), edition, "EcnEleveHintAdresse");
         }
         Declarer("ColEleveCodePostal", 90, Creation([] { return EnregistrementSaisieEleve.CodePostal.Texte(); }, false),
-                 Cellule(LireColonneEleveCodePostal),
+                 CelluleEcnEleve(LireColonneEleveCodePostal),
                  EditionChamp(&Eleve::CodePostal, 10, Mutateur(ChampEleve::CodePostal), "EcnEleveNEstPasValide"),
                  "EcnEleveHintCodePostal");
         Declarer("ColEleveVille", 90, Creation([] { return EnregistrementSaisieEleve.Ville.Texte(); }, false),
-                 Cellule(LireColonneEleveVille),
+                 CelluleEcnEleve(LireColonneEleveVille),
                  EditionChamp(&Eleve::Ville, 32, Mutateur(ChampEleve::Ville), "EcnEleveNEstPasValide"), "EcnEleveHintVille");
-        Declarer("ColElevePays", 90, Creation(nullptr, false), Cellule(LireColonneElevePays), EditionPays(), "EcnEleveHintPays");
-        Declarer("ColEleveEmail", 90, Creation(nullptr, false), Cellule(LireColonneEleveEmail),
+        Declarer("ColElevePays", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneElevePays), EditionPays(), "EcnEleveHintPays");
+        Declarer("ColEleveEmail", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveEmail),
                  HorsCreation(EditionChamp(&Eleve::Email, 60, Mutateur(ChampEleve::Email), "EcnEleveNEstPasValide")),
                  "EcnEleveHintEmail");
-        Declarer("ColELeveTelPort", 90, Creation(nullptr, false), Cellule(LireColonneEleveTelPort),
+        Declarer("ColELeveTelPort", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveTelPort),
                  HorsCreation(EditionChamp(&Eleve::Portable, 20, Mutateur(ChampEleve::TelPortable), "EcnEleveNEstPasValide")),
                  "EcnEleveHintTelPort");
         Declarer("ColEleveSmsAutorise", 90, Creation(nullptr, false), CelluleCase(&Eleve::SmsAutorise, PortableVide),
@@ -1537,42 +1537,42 @@ void DeclarerColonnesListeEleves() {
                  EditionCase(&Eleve::EmailAutorise, EmailVide, ChampEleve::EmailAutorise), "EcnEleveHintEmailAutorise");
     }
     if (D && !prof) {
-        Declarer("ColEleveMajeur", 90, Creation(nullptr, false), Cellule(LireColonneEleveMajeur, true), nullptr,
+        Declarer("ColEleveMajeur", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveMajeur, true), nullptr,
                  "EcnEleveIndiqueMajeur");
         Declarer("ColEleveNoNation", 90, Creation(nullptr, false), DessinerCelluleNumeroNational, EditionNumeroNational(),
                  courriers ? "EcnEleveHintNumNationalEleveCourrier" : "EcnEleveHintNumNationalEleve");
         if (OngletCourant == 1)
-            L()->AjouterColonne("ColEleveFamille", 20, DessinerTitreColonneFamille, Creation(nullptr, false),
-                                Cellule(LireColonneEleveFamille, false, 5), SaisirCelluleColonneFamille(), Texte("EcnEleveHintFamille"));
-        Declarer("ColEleveDateEntree", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateEntree, true), nullptr,
+            L_EcnEleve()->AjouterColonne("ColEleveFamille", 20, DessinerTitreColonneFamille, Creation(nullptr, false),
+                                CelluleEcnEleve(LireColonneEleveFamille, false, 5), SaisirCelluleColonneFamille(), TexteEcnEleve("EcnEleveHintFamille"));
+        Declarer("ColEleveDateEntree", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveDateEntree, true), nullptr,
                  "EcnEleveHintDateEntreeEleve");
-        Declarer("ColEleveDateSortie", 90, Creation(nullptr, false), Cellule(LireColonneEleveDateSortie, true), nullptr,
+        Declarer("ColEleveDateSortie", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveDateSortie, true), nullptr,
                  "EcnEleveHintDateSortieEleve");
-        Declarer("ColEleveEtbPrece", 90, Creation(nullptr, false), Cellule(LireColonneEleveEtbPrece, true), nullptr,
+        Declarer("ColEleveEtbPrece", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveEtbPrece, true), nullptr,
                  "EcnEleveHintDernEtabEleve");
-        Declarer("ColEleveDernEtb", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernEtb, true), nullptr, nullptr);
+        Declarer("ColEleveDernEtb", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveDernEtb, true), nullptr, nullptr);
     }
-    if (D) Declarer("ColEleveFormation", 90, Creation(nullptr, false), Cellule(LireColonneEleveFormation, true), nullptr, nullptr);
+    if (D) Declarer("ColEleveFormation", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveFormation, true), nullptr, nullptr);
     if (D && !prof) {
-        Declarer("ColEleveRedoubl", 90, Creation(nullptr, false), Cellule(LireColonneEleveRedoubl, true), nullptr,
+        Declarer("ColEleveRedoubl", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveRedoubl, true), nullptr,
                  "EcnEleveIndiqueRedoublant");
-        Declarer("ColEleveOptions", 90, Creation(nullptr, false), Cellule(LireColonneEleveOptions, true), nullptr, nullptr);
-        const Lecteur options[] = {LireColonneEleveOption1, LireColonneEleveOption2, LireColonneEleveOption3,
+        Declarer("ColEleveOptions", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveOptions, true), nullptr, nullptr);
+        const LecteurEcnEleve options[] = {LireColonneEleveOption1, LireColonneEleveOption2, LireColonneEleveOption3,
                                    LireColonneEleveOption4, LireColonneEleveOption5, LireColonneEleveOption6};
         for (int i = 0; i < 6; ++i)
-            Declarer("ColEleveOption" + std::to_string(i + 1), 90, Creation(nullptr, false), Cellule(options[i], true), nullptr,
+            Declarer("ColEleveOption" + std::to_string(i + 1), 90, Creation(nullptr, false), CelluleEcnEleve(options[i], true), nullptr,
                      nullptr);
-        Declarer("ColEleveEntreprise", 90, Creation(nullptr, false), Cellule(LireColonneEleveEntreprise), EditionEntreprise(),
+        Declarer("ColEleveEntreprise", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveEntreprise), EditionEntreprise(),
                  nullptr);
-        Declarer("ColEleveGroupes", 90, Creation(nullptr, false), Cellule(LireColonneEleveGroupes, true), nullptr, nullptr);
-        Declarer("ColEleveQualite", 90, Creation(nullptr, false), Cellule(LireColonneEleveQualite), EditionRegime(), nullptr);
-        Declarer("ColEleveStatut", 90, Creation(nullptr, false), Cellule(LireColonneEleveStatut), EditionStatut(), nullptr);
-        Declarer("ColEleveExamenScolaire", 90, Creation(nullptr, false), Cellule(LireColonneEleveExamenScolaire), EditionExamen(),
+        Declarer("ColEleveGroupes", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveGroupes, true), nullptr, nullptr);
+        Declarer("ColEleveQualite", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveQualite), EditionRegime(), nullptr);
+        Declarer("ColEleveStatut", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveStatut), EditionStatut(), nullptr);
+        Declarer("ColEleveExamenScolaire", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveExamenScolaire), EditionExamen(),
                  nullptr);
     }
     if (D) {
-        Declarer("ColEleveDernForma", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernForma, true), nullptr, nullptr);
-        Declarer("ColEleveDernClasse", 90, Creation(nullptr, false), Cellule(LireColonneEleveDernClasse, true), nullptr, nullptr);
+        Declarer("ColEleveDernForma", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveDernForma, true), nullptr, nullptr);
+        Declarer("ColEleveDernClasse", 90, Creation(nullptr, false), CelluleEcnEleve(LireColonneEleveDernClasse, true), nullptr, nullptr);
     }
     Declarer("ColEleveCertifSecurite", 90, Creation(nullptr, false), CelluleNiveau(LireColonneEleveCertifSecurite),
              EditionNiveau(true), "EcnEleveHintCertifSecurite");
@@ -1580,24 +1580,24 @@ void DeclarerColonnesListeEleves() {
              EditionNiveau(false), "EcnEleveHintB2I");
     Declarer("ColEleveAFPS", 90, Creation(nullptr, false), DessinerCaseAFPS, EditionAFPS(), "EcnEleveHintAFPS");
 
-    L()->DeplacerColonneNommee("ColEleveNom", 1);
-    auto present = [](const std::string& nom) { return L()->LireNumeroColonne(nom) >= 0; };
+    L_EcnEleve()->DeplacerColonneNommee("ColEleveNom", 1);
+    auto present = [](const std::string& nom) { return L_EcnEleve()->LireNumeroColonne(nom) >= 0; };
     if (D) {
-        L()->SetNombreTris(2);
-        L()->DefinirLibelleTri(1, Texte("TvlConstTri1"));
-        L()->DefinirLibelleTri(2, Texte("TvlConstTri2"));
-        L()->DefinirColonneTri(1, present(ColonnesTriEleves[0]) ? ColonnesTriEleves[0] : "ColEleveNom");
-        L()->DefinirColonneTri(2, present(ColonnesTriEleves[1]) ? ColonnesTriEleves[1] : "ColElevePrenom");
+        L_EcnEleve()->SetNombreTris(2);
+        L_EcnEleve()->DefinirLibelleTri(1, TexteEcnEleve("TvlConstTri1"));
+        L_EcnEleve()->DefinirLibelleTri(2, TexteEcnEleve("TvlConstTri2"));
+        L_EcnEleve()->DefinirColonneTri(1, present(ColonnesTriEleves[0]) ? ColonnesTriEleves[0] : "ColEleveNom");
+        L_EcnEleve()->DefinirColonneTri(2, present(ColonnesTriEleves[1]) ? ColonnesTriEleves[1] : "ColElevePrenom");
     } else {
-        L()->SetNombreTris(1);
-        L()->DefinirLibelleTri(1, Texte("TvlConstTri"));
-        L()->DefinirColonneTri(1, present(ColonnesTriEleves[0]) ? ColonnesTriEleves[0] : "ColEleveNom");
+        L_EcnEleve()->SetNombreTris(1);
+        L_EcnEleve()->DefinirLibelleTri(1, TexteEcnEleve("TvlConstTri"));
+        L_EcnEleve()->DefinirColonneTri(1, present(ColonnesTriEleves[0]) ? ColonnesTriEleves[0] : "ColEleveNom");
     }
     if ((EstAdministrateurEnModification() || AutoriseModifFicheEleve()) && OngletCourant == 1)
-        ConfigurerListeRessourceModifiable(L()->Liste);
+        ConfigurerListeRessourceModifiable(L_EcnEleve()->Liste);
     else
-        ConfigurerListeRessourceConsultation(L()->Liste);
-    L()->Liste->ShowVyxHint = D;
+        ConfigurerListeRessourceConsultation(L_EcnEleve()->Liste);
+    L_EcnEleve()->Liste->ShowVyxHint = D;
     AutoriserColonneEntrepriseEleve();
     if (DialoguesEcrans.ModifierDrapeaux) {
         const bool ent = AdministrationEcrans.ActiviteENT();
@@ -1613,10 +1613,10 @@ void AutoriserColonneEntrepriseEleve() {
 }
 
 void AppliquerColonnesListeEleves() {
-    if (!L() || !DialoguesPersonnes.LignesCatalogueEleves) return;
-    auto* l = L()->Liste;
-    const bool visible = !L()->isHidden();
-    L()->hide();
+    if (!L_EcnEleve() || !DialoguesPersonnes.LignesCatalogueEleves) return;
+    auto* l = L_EcnEleve()->Liste;
+    const bool visible = !L_EcnEleve()->isHidden();
+    L_EcnEleve()->hide();
     gLibellesCatalogue.clear();
     for (const ColonneCatalogueEleves& c : DialoguesPersonnes.LignesCatalogueEleves()) {
         if (l->LireNumeroColonne(c.Nom) < 0) continue;
@@ -1632,16 +1632,16 @@ void AppliquerColonnesListeEleves() {
     const bool services = OngletCourant == 2 || (OngletCourant == 1 && SousVueDonneeEleveCourante == kSousVueServices);
     if (VueRessourceCourante == kVueRessourceEleves && services && l->LireNumeroColonne("ColEleveJeuCoeff") >= 0)
         l->AfficherColonneNommee("ColEleveJeuCoeff", true);
-    L()->setVisible(visible);
+    L_EcnEleve()->setVisible(visible);
 }
 
 void AjusterColonnesListeEleves() {
-    if (!L() || VueRessourceCourante != kVueRessourceEleves) return;
+    if (!L_EcnEleve() || VueRessourceCourante != kVueRessourceEleves) return;
     static constexpr int kGrandes[6] = {8, 8, 8, 9, 10, 10}, kPetites[6] = {6, 7, 7, 7, 8, 8};
     const int classe = std::clamp(DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4, 1, 6);
-    auto* l = L()->Liste;
-    const bool visible = !L()->isHidden();
-    L()->hide();
+    auto* l = L_EcnEleve()->Liste;
+    const bool visible = !L_EcnEleve()->isHidden();
+    L_EcnEleve()->hide();
     const int taille = (GrandesPolices ? kGrandes : kPetites)[classe - 1];
     QFont f = l->font();
     f.setPointSize(taille);
@@ -1650,12 +1650,12 @@ void AjusterColonnesListeEleves() {
     if (DialoguesPersonnes.LignesCatalogueEleves)
         for (const ColonneCatalogueEleves& c : DialoguesPersonnes.LignesCatalogueEleves())
             if (l->EstColonneNommeeAffichee(c.Nom)) l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
-    L()->setVisible(visible);
+    L_EcnEleve()->setVisible(visible);
 }
 
 void AutoriserSuppressionListeEleves(bool autoriser) {
-    if (!EstAdministrateurEnModification() || !TableTriEleves || !L()) return;
-    auto* l = L()->Liste;
+    if (!EstAdministrateurEnModification() || !TableTriEleves || !L_EcnEleve()) return;
+    auto* l = L_EcnEleve()->Liste;
     l->SetVyxOptions(autoriser ? l->VyxOptions() | AvecSuppression : l->VyxOptions() & TVyxOptions(~AvecSuppression));
 }
 
@@ -1673,8 +1673,8 @@ void ActiverVueEleves(QWidget* hote, bool periode) {
     AfficherPeriodeListeEleves(periode);
     f->PanelTitreEleves->Show();
     f->PanelFenetreEleves->Show();
-    Selection().Liste = f->ListeEleves;
-    Selection().Actualiser = RemplirListeEleves;
+    SelectionEcnEleve().Liste = f->ListeEleves;
+    SelectionEcnEleve().Actualiser = RemplirListeEleves;
     DimensionnerListeEleves();
 }
 
@@ -1697,7 +1697,7 @@ void DimensionnerListeEleves() {
     AjusterColonnesListeEleves();
     f->PanelTitreEleves->SetBounds(5, 5, std::max(0, W - 10), 20);
     if (f->PeriodeAncree && DialoguesEcrans.DisposerPeriode) DialoguesEcrans.DisposerPeriode(true);
-    const int total = L()->CalculerLargeurTotale();
+    const int total = L_EcnEleve()->CalculerLargeurTotale();
     const int maxi = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurListeMax > 0
                          ? DispositionFenetrePrincipale->LargeurListeMax
                          : W - 10;
@@ -1729,11 +1729,11 @@ void InscrireListeEleves() {
     r.AjouterVueRessource(kVueRessourceEleves, v);
     r.AjouterInitialisationVues([] {
         FinaliserListeEleves();
-        gFiche = new TFicheListeEleves();
+        gFicheEcnEleve = new TFicheListeEleves();
         ElevesInitialiserEnregistrement(EnregistrementSaisieEleve);
     });
     r.AjouterFermetureVues([] { FinaliserListeEleves(); });
-    auto active = [] { return VueRessourceCourante == kVueRessourceEleves && Selection().Nombre() > 0; };
+    auto active = [] { return VueRessourceCourante == kVueRessourceEleves && SelectionEcnEleve().Nombre() > 0; };
     TCommandeCoquille c;
     c.Id = "CmdModifierClasseElevesSelectionnes";
     c.Libelle = "EcnEleveCmdModifierClasse";
@@ -1752,7 +1752,7 @@ void InscrireListeEleves() {
                              ModifierEntrepriseElevesSelectionnes},
                          Cmd{"CmdAffecterExamenScolaireAEleve", "EcnEleveCmdAffecterExamen", AffecterExamenScolaireElevesSelectionnes},
                          Cmd{"CmdAffecterResponsables", "EcnEleveCmdAffecterResponsables",
-                             [] { AffecterResponsablesElevesSelectionnes(L()); }}}) {
+                             [] { AffecterResponsablesElevesSelectionnes(L_EcnEleve()); }}}) {
         TCommandeCoquille k;
         k.Id = m.id;
         k.Libelle = m.libelle;
@@ -1776,7 +1776,7 @@ void InscrireListeEleves() {
     PersonnesDonnees.AfficherMessage = [](const std::string& texte, bool question) {
         return AfficherMessage(true, texte, "", 0, question ? uint8_t(mbOui | mbNon) : uint8_t(mbOK));
     };
-    PersonnesDonnees.SelectionEleves = [] { return Selection().OrdreSelection(); };
+    PersonnesDonnees.SelectionEleves = [] { return SelectionEcnEleve().OrdreSelection(); };
     PersonnesDonnees.ActualiserListeEleves = [] { RemplirListeEleves(); };
     // les colonnes gardées par les fichiers annexes d'une base ancienne
     PersonnesDonnees.AppliquerColonnesListeEleves = AppliquerColonnesListeEleves;
@@ -1784,8 +1784,8 @@ void InscrireListeEleves() {
 
 void FinaliserListeEleves() {
     LibererTableTriEleves(TableTriEleves);
-    if (gFiche) delete gFiche.data();
-    gFiche = nullptr;
+    if (gFicheEcnEleve) delete gFicheEcnEleve.data();
+    gFicheEcnEleve = nullptr;
 }
 
 } // namespace tvl

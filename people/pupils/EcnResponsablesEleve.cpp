@@ -25,16 +25,16 @@ namespace tvl {
 
 namespace {
 
-TFicheInfosResponsablesEleve* gFiche = nullptr;
-bool gAncree = false;
+TFicheInfosResponsablesEleve* gFicheEcnResponsablesEleve = nullptr;
+bool gAncreeEcnResponsablesEleve = false;
 
-QString Q(const std::string& s) { return win::ToQString(s); }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnResponsablesEleve(const std::string& s) { return win::ToQString(s); }
+std::string TexteEcnResponsablesEleve(const char* cle) { return TraduireCle(cle); }
 bool Renseigne(const std::string& s) { return s.find_first_not_of(' ') != std::string::npos; }
 QString Formate(const std::string& telephone) {
     std::string t;
     FormaterNumeroTelephone(telephone, t);
-    return Q(t);
+    return Q_EcnResponsablesEleve(t);
 }
 
 // Le bloc du responsable (1 ou 2) de l'enregistrement, lu sans déplacer la table.
@@ -64,12 +64,12 @@ QWidget* Panneau(QWidget* parent, const char* nom) {
     return p;
 }
 
-constexpr int kHauteurLigne = 24, kEspace = 2;
+constexpr int kHauteurLigneEcnResponsablesEleve = 24, kEspace = 2;
 
-QLabel* Libelle(QWidget* parent, const QString& nom) {
+QLabel* LibelleEcnResponsablesEleve(QWidget* parent, const QString& nom) {
     auto* l = new QLabel(parent);
     l->setObjectName(nom);
-    l->setFixedHeight(kHauteurLigne);
+    l->setFixedHeight(kHauteurLigneEcnResponsablesEleve);
     return l;
 }
 
@@ -86,7 +86,7 @@ QComboBox* Combo(QWidget* parent, const QString& nom) {
     auto* c = new QComboBox(parent);
     c->setObjectName(nom);
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    c->setFixedHeight(kHauteurLigne);
+    c->setFixedHeight(kHauteurLigneEcnResponsablesEleve);
     return c;
 }
 
@@ -94,7 +94,7 @@ QComboBox* Combo(QWidget* parent, const QString& nom) {
 
 TFicheInfosResponsablesEleve::TFicheInfosResponsablesEleve(QWidget* owner) : vcl::TForm(owner) {
     SetName("FicheInfosResponsablesEleve");
-    SetCaption(Texte("EcnResponsablesEleveTitre"));
+    SetCaption(TexteEcnResponsablesEleve("EcnResponsablesEleveTitre"));
     auto* l = new QVBoxLayout(this);
 
     PanelResponsables = Panneau(this, "PanelResponsables");
@@ -107,12 +107,12 @@ TFicheInfosResponsablesEleve::TFicheInfosResponsablesEleve(QWidget* owner) : vcl
     auto* ld = new QGridLayout(droite);
     ld->setContentsMargins(0, 0, 0, 0);
     for (int i = 1; i <= 2; ++i) {
-        QLabel* nom = Libelle(PanelRespGauche, QString("LabelResponsable%1").arg(i));
+        QLabel* nom = LibelleEcnResponsablesEleve(PanelRespGauche, QString("LabelResponsable%1").arg(i));
         QComboBox* combo = Combo(droite, QString("CBTelResp%1").arg(i));
-        QLabel* numero = Libelle(droite, QString("LabelNumeroResp%1").arg(i));
+        QLabel* numero = LibelleEcnResponsablesEleve(droite, QString("LabelNumeroResp%1").arg(i));
         auto* sms = new QCheckBox("SMS", droite);
         sms->setObjectName(QString("CBSMSResp%1").arg(i));
-        sms->setFixedHeight(kHauteurLigne);
+        sms->setFixedHeight(kHauteurLigneEcnResponsablesEleve);
         lg->addWidget(nom);
         ld->addWidget(combo, i - 1, 0);
         ld->addWidget(numero, i - 1, 1);
@@ -138,9 +138,9 @@ TFicheInfosResponsablesEleve::TFicheInfosResponsablesEleve(QWidget* owner) : vcl
     auto* lcd = new QGridLayout(droiteC);
     lcd->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 3; ++i) {
-        LabelContact[size_t(i)] = Libelle(PanelContactsGauche, QString("LabelContact%1").arg(i + 1));
+        LabelContact[size_t(i)] = LibelleEcnResponsablesEleve(PanelContactsGauche, QString("LabelContact%1").arg(i + 1));
         CBContact[size_t(i)] = Combo(droiteC, QString("CBContact%1").arg(i + 1));
-        LabelNumeroContact[size_t(i)] = Libelle(droiteC, QString("LabelNumeroContact%1").arg(i + 1));
+        LabelNumeroContact[size_t(i)] = LibelleEcnResponsablesEleve(droiteC, QString("LabelNumeroContact%1").arg(i + 1));
         lcg->addWidget(LabelContact[size_t(i)]);
         lcd->addWidget(CBContact[size_t(i)], i, 0);
         lcd->addWidget(LabelNumeroContact[size_t(i)], i, 1);
@@ -162,14 +162,14 @@ void TFicheInfosResponsablesEleve::AfficherNumeroResponsable(int responsable) {
     BlocResponsable b{};
     if (!LireBloc(Responsables, responsable, b)) return;
     const std::string genre = win::FromQString(combo->currentText());
-    if (genre == Texte("EcnAbsenceEleveDomicile")) {
+    if (genre == TexteEcnResponsablesEleve("EcnAbsenceEleveDomicile")) {
         numero->setText(Formate(b.TelFixe.Texte()));
-    } else if (genre == Texte("EcnAbsenceElevePortable")) {
+    } else if (genre == TexteEcnResponsablesEleve("EcnAbsenceElevePortable")) {
         numero->setText(Formate(b.TelPortable.Texte()));
         sms->setChecked(b.AutorisationSMS != 0);
         sms->setEnabled(AutoriseModifFicheEleve());
         sms->show();
-    } else if (genre == Texte("EcnAbsenceEleveBureau")) {
+    } else if (genre == TexteEcnResponsablesEleve("EcnAbsenceEleveBureau")) {
         numero->setText(Formate(b.TelBureau.Texte()));
     }
 }
@@ -182,9 +182,9 @@ void TFicheInfosResponsablesEleve::AfficherNumeroContact(int contact) {
         CBContact[i]->show();
         LabelNumeroContact[i]->show();
         const std::string genre = win::FromQString(CBContact[i]->currentText());
-        if (genre == Texte("EcnAbsenceEleveDomicile")) {
+        if (genre == TexteEcnResponsablesEleve("EcnAbsenceEleveDomicile")) {
             LabelNumeroContact[i]->setText(Formate(c.Domicile.Texte()));
-        } else if (genre == Texte("EcnAbsenceEleveBureau")) {
+        } else if (genre == TexteEcnResponsablesEleve("EcnAbsenceEleveBureau")) {
             LabelNumeroContact[i]->setText(Formate(c.Bureau.Texte()));
         } else {
             LabelNumeroContact[i]->clear();
@@ -204,16 +204,16 @@ void TFicheInfosResponsablesEleve::CBSMSRespClick(int responsable) {
     LongSetLiberer(references);
 }
 
-TFicheInfosResponsablesEleve* FicheInfosResponsablesEleve() { return gAncree ? gFiche : nullptr; }
+TFicheInfosResponsablesEleve* FicheInfosResponsablesEleve() { return gAncreeEcnResponsablesEleve ? gFicheEcnResponsablesEleve : nullptr; }
 
 void AttacherInfosResponsablesEleve(QWidget* hoteResponsables, QWidget* hoteContacts) {
-    if (gAncree) return;
-    if (gFiche && DesinscrireFicheOuverte(gFiche)) {
-        delete gFiche;
-        gFiche = nullptr;
+    if (gAncreeEcnResponsablesEleve) return;
+    if (gFicheEcnResponsablesEleve && DesinscrireFicheOuverte(gFicheEcnResponsablesEleve)) {
+        delete gFicheEcnResponsablesEleve;
+        gFicheEcnResponsablesEleve = nullptr;
     }
-    gFiche = new TFicheInfosResponsablesEleve();
-    for (auto [panneau, hote] : {std::pair{gFiche->PanelResponsables, hoteResponsables}, std::pair{gFiche->PanelContacts, hoteContacts}}) {
+    gFicheEcnResponsablesEleve = new TFicheInfosResponsablesEleve();
+    for (auto [panneau, hote] : {std::pair{gFicheEcnResponsablesEleve->PanelResponsables, hoteResponsables}, std::pair{gFicheEcnResponsablesEleve->PanelContacts, hoteContacts}}) {
         panneau->hide();
         panneau->setParent(hote);
         if (hote) {
@@ -224,17 +224,17 @@ void AttacherInfosResponsablesEleve(QWidget* hoteResponsables, QWidget* hoteCont
             hote->layout()->addWidget(panneau);
         }
     }
-    gAncree = true;
+    gAncreeEcnResponsablesEleve = true;
 }
 
 void DetacherInfosResponsablesEleve() {
-    if (!gAncree || !gFiche) return;
-    for (QWidget* p : {gFiche->PanelResponsables, gFiche->PanelContacts}) {
-        p->setParent(gFiche);
-        gFiche->layout()->addWidget(p);
+    if (!gAncreeEcnResponsablesEleve || !gFicheEcnResponsablesEleve) return;
+    for (QWidget* p : {gFicheEcnResponsablesEleve->PanelResponsables, gFicheEcnResponsablesEleve->PanelContacts}) {
+        p->setParent(gFicheEcnResponsablesEleve);
+        gFicheEcnResponsablesEleve->layout()->addWidget(p);
     }
-    InscrireFicheOuverte(gFiche, &gFiche);
-    gAncree = false;
+    InscrireFicheOuverte(gFicheEcnResponsablesEleve, &gFicheEcnResponsablesEleve);
+    gAncreeEcnResponsablesEleve = false;
 }
 
 void AfficherResponsablesEleve(uint32_t eleve) {
@@ -258,9 +258,9 @@ void AfficherResponsablesEleve(uint32_t eleve) {
         combo->clear();
         BlocResponsable b{};
         const bool lu = LireBloc(f->Responsables, i, b);
-        if (lu && Renseigne(b.TelFixe.Texte())) combo->addItem(Q(Texte("EcnAbsenceEleveDomicile")));
-        if (lu && Renseigne(b.TelPortable.Texte())) combo->addItem(Q(Texte("EcnAbsenceElevePortable")));
-        if (lu && Renseigne(b.TelBureau.Texte())) combo->addItem(Q(Texte("EcnAbsenceEleveBureau")));
+        if (lu && Renseigne(b.TelFixe.Texte())) combo->addItem(Q_EcnResponsablesEleve(TexteEcnResponsablesEleve("EcnAbsenceEleveDomicile")));
+        if (lu && Renseigne(b.TelPortable.Texte())) combo->addItem(Q_EcnResponsablesEleve(TexteEcnResponsablesEleve("EcnAbsenceElevePortable")));
+        if (lu && Renseigne(b.TelBureau.Texte())) combo->addItem(Q_EcnResponsablesEleve(TexteEcnResponsablesEleve("EcnAbsenceEleveBureau")));
         combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
         std::string texte = lu ? b.Nom.Texte() + " " + b.Prenoms.Texte() + " " : std::string();
         if (combo->count() > 0) {
@@ -270,7 +270,7 @@ void AfficherResponsablesEleve(uint32_t eleve) {
             combo->hide();
             numero->clear();
         }
-        nom->setText(Q(texte));
+        nom->setText(Q_EcnResponsablesEleve(texte));
         largeur = std::max(largeur, nom->sizeHint().width());
     }
     f->PanelRespGauche->setFixedWidth(largeur);
@@ -284,9 +284,9 @@ void AfficherResponsablesEleve(uint32_t eleve) {
         TelephoneEleve c{};
         if (LireContact(eleve, i, c)) {
             combo->show();
-            f->LabelContact[k]->setText(Q(c.Nom.Texte()));
-            if (Renseigne(c.Domicile.Texte())) combo->addItem(Q(Texte("EcnAbsenceEleveDomicile")));
-            if (Renseigne(c.Bureau.Texte())) combo->addItem(Q(Texte("EcnAbsenceEleveBureau")));
+            f->LabelContact[k]->setText(Q_EcnResponsablesEleve(c.Nom.Texte()));
+            if (Renseigne(c.Domicile.Texte())) combo->addItem(Q_EcnResponsablesEleve(TexteEcnResponsablesEleve("EcnAbsenceEleveDomicile")));
+            if (Renseigne(c.Bureau.Texte())) combo->addItem(Q_EcnResponsablesEleve(TexteEcnResponsablesEleve("EcnAbsenceEleveBureau")));
             combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
         } else {
             combo->hide();
@@ -302,12 +302,12 @@ void AfficherResponsablesEleve(uint32_t eleve) {
 }
 
 void FinaliserInfosResponsablesEleve() {
-    if (gFiche) {
-        if (!gAncree) DesinscrireFicheOuverte(gFiche);
-        delete gFiche;
+    if (gFicheEcnResponsablesEleve) {
+        if (!gAncreeEcnResponsablesEleve) DesinscrireFicheOuverte(gFicheEcnResponsablesEleve);
+        delete gFicheEcnResponsablesEleve;
     }
-    gFiche = nullptr;
-    gAncree = false;
+    gFicheEcnResponsablesEleve = nullptr;
+    gAncreeEcnResponsablesEleve = false;
 }
 
 } // namespace tvl

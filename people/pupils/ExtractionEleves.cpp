@@ -48,13 +48,13 @@ template <class F> void Chaque(TUniteTable& u, F&& f) {
 }
 
 // Ce que le test lit des tables de relations, relu une fois par extraction.
-struct Appartenances {
+struct AppartenancesExtractionEleves {
     std::map<uint32_t, std::set<uint32_t>> Classes, Groupes;
     std::map<uint32_t, uint32_t> NiveauDeClasse;
     std::map<uint32_t, std::map<int, std::set<uint32_t>>> Options; // élève -> rang -> matières
     std::map<uint32_t, uint32_t> Rubrique;                          // élève -> sous-famille
 
-    explicit Appartenances(uint32_t famille) {
+    explicit AppartenancesExtractionEleves(uint32_t famille) {
         TUniteTable& rc = UniteRelationsClasseEleve();
         if (rc.Table())
             ParcourirNumeros(rc.Table(), [&] {
@@ -94,7 +94,7 @@ struct Appartenances {
 
 bool Contient(const std::set<uint32_t>& e, uint32_t v) { return e.count(v) != 0; }
 
-bool Repond(const CriteresExtraction& c, const Appartenances& a, uint32_t numero, const Eleve& e, bool titulaireAFPS) {
+bool Repond(const CriteresExtraction& c, const AppartenancesExtractionEleves& a, uint32_t numero, const Eleve& e, bool titulaireAFPS) {
     // 1. l'appartenance, à n'importe quelle date
     const auto classes = a.Classes.find(numero);
     bool membre = false;
@@ -161,7 +161,7 @@ bool Repond(const CriteresExtraction& c, const Appartenances& a, uint32_t numero
 }
 
 // L'action sur l'élève courant, le test fait au besoin seulement.
-void Agir(const CriteresExtraction& c, uint8_t action, const Appartenances& a) {
+void Agir(const CriteresExtraction& c, uint8_t action, const AppartenancesExtractionEleves& a) {
     TTableStockage* t = UniteEleves().Table();
     const uint32_t numero = StockageNumeroRecordCourant(t);
     const Eleve& e = EleveCourant();
@@ -265,14 +265,14 @@ bool EleveRepondAuxCriteres(const CriteresExtraction& criteres, uint32_t eleve) 
     if (!u.Table()) return false;
     TPositionSauvee garde(u.Table());
     if (!StockageAllerAuRecord(u.Table(), eleve)) return false;
-    const Appartenances a(criteres.Famille);
+    const AppartenancesExtractionEleves a(criteres.Famille);
     return Repond(criteres, a, eleve, EleveCourant(), EleveEstTitulaireAFPS());
 }
 
 int AppliquerCriteresExtraction(const CriteresExtraction& criteres) {
     if (!UniteEleves().Table()) return 0;
     TPositionSauvee garde(UniteEleves().Table());
-    const Appartenances a(criteres.Famille);
+    const AppartenancesExtractionEleves a(criteres.Famille);
     Agir(criteres, criteres.Action, a);
     return 0;
 }
@@ -280,7 +280,7 @@ int AppliquerCriteresExtraction(const CriteresExtraction& criteres) {
 void AppliquerExtractionEleves(const CriteresExtraction& criteres, uint8_t action, bool extraitsSeulement) {
     TUniteTable& u = UniteEleves();
     if (!u.Table()) return;
-    const Appartenances a(criteres.Famille);
+    const AppartenancesExtractionEleves a(criteres.Famille);
     TPositionSauvee garde(u.Table());
     if (!extraitsSeulement) {
         ParcourirNumeros(u.Table(), [&] {

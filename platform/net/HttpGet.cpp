@@ -24,7 +24,7 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-void GlobalInit() {
+void GlobalInitHttpGet() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -33,7 +33,7 @@ void GlobalInit() {
 
 HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
     HttpGetResult result;
-    GlobalInit();
+    GlobalInitHttpGet();
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = "curl_easy_init";

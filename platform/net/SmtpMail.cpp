@@ -8,7 +8,7 @@ namespace tvl::net {
 
 namespace {
 
-void GlobalInit() {
+void GlobalInitSmtpMail() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -54,7 +54,7 @@ SmtpResult SendSmtp(const SmtpServer& server, const SmtpMessage& message) {
         result.error = "invalid address";
         return result;
     }
-    GlobalInit();
+    GlobalInitSmtpMail();
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
         result.error = "curl_easy_init";

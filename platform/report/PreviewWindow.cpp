@@ -15,7 +15,7 @@
 namespace tvl::report {
 
 namespace {
-constexpr double kScreenDpi = 96.0;
+constexpr double kScreenDpiPreviewWindow = 96.0;
 constexpr double kZoomStep = 1.25;
 constexpr double kZoomMin = 0.1, kZoomMax = 8.0;
 } // namespace
@@ -97,8 +97,8 @@ void PreviewWindow::SetMode(ZoomMode m) {
 }
 
 double PreviewWindow::FittedZoom() const {
-    const double pageW = report_.ToNative(report_.PageWidth()) / 254.0 * kScreenDpi;
-    const double pageL = report_.ToNative(report_.PageLength()) / 254.0 * kScreenDpi;
+    const double pageW = report_.ToNative(report_.PageWidth()) / 254.0 * kScreenDpiPreviewWindow;
+    const double pageL = report_.ToNative(report_.PageLength()) / 254.0 * kScreenDpiPreviewWindow;
     const QSize view = area_->viewport()->size() - QSize(8, 8);
     const double zw = view.width() / pageW;
     if (mode_ == ZoomMode::FitWidth) return std::clamp(zw - 0.02, kZoomMin, kZoomMax);
@@ -108,7 +108,7 @@ double PreviewWindow::FittedZoom() const {
 void PreviewWindow::Refresh() {
     if (mode_ != ZoomMode::Free) zoom_ = FittedZoom();
     const int n = PageCount();
-    if (n > 0) image_->setPixmap(QPixmap::fromImage(report_.RenderPage(page_, kScreenDpi * zoom_)));
+    if (n > 0) image_->setPixmap(QPixmap::fromImage(report_.RenderPage(page_, kScreenDpiPreviewWindow * zoom_)));
     image_->adjustSize();
     status_->setText(vcl::AnsiToQString(Texts().Page + " " + std::to_string(n ? page_ + 1 : 0) + " " + Texts().Of + " " +
                                         std::to_string(n)));

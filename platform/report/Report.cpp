@@ -24,7 +24,7 @@ namespace tvl::report {
 namespace {
 constexpr double kEpsilon = 0.01;  // tenths of a millimetre: a band that fits exactly stays on its page
 constexpr int kVirtualDpi = 600;
-constexpr double kScreenDpi = 96.0;
+constexpr double kScreenDpiReport = 96.0;
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 int ResolutionOf(const QPrinter& printer) { return std::max(72, printer.resolution()); }
@@ -83,8 +83,8 @@ int Label::ScreenWidth() const { return QFontMetrics(font_.ToQFont()).horizontal
 int Label::ScreenHeight() const { return QFontMetrics(font_.ToQFont()).height(); }
 
 void Label::Resize() {
-    width_ = ScreenWidth() * 254.0 / kScreenDpi;
-    height_ = ScreenHeight() * 254.0 / kScreenDpi;
+    width_ = ScreenWidth() * 254.0 / kScreenDpiReport;
+    height_ = ScreenHeight() * 254.0 / kScreenDpiReport;
 }
 
 void Label::Print(double offsetX, double offsetY) {

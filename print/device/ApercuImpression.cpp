@@ -22,10 +22,10 @@ TFichePrevoir* FichePrevoir = nullptr;
 namespace {
 constexpr int kPasZoom = 9;
 constexpr int kZoomMax = 180;
-constexpr int kLargeurBouton = 150;
-constexpr int kHauteurBouton = 25;
+constexpr int kLargeurBoutonApercuImpression = 150;
+constexpr int kHauteurBoutonApercuImpression = 25;
 
-TButton* Bouton(QWidget* parent, const char* nom, const std::string& titre, bool gras) {
+TButton* BoutonApercuImpression(QWidget* parent, const char* nom, const std::string& titre, bool gras) {
     auto* b = new TButton(parent);
     b->SetName(nom);
     b->SetCaption(titre);
@@ -37,7 +37,7 @@ TButton* Bouton(QWidget* parent, const char* nom, const std::string& titre, bool
         q.setBold(true);
         b->setFont(q);
     }
-    b->SetBounds(0, 0, kLargeurBouton, kHauteurBouton);
+    b->SetBounds(0, 0, kLargeurBoutonApercuImpression, kHauteurBoutonApercuImpression);
     return b;
 }
 } // namespace
@@ -61,14 +61,14 @@ TFichePrevoir::TFichePrevoir() {
     BtnPercentage = new QComboBox(PanelPrevoir);
     BtnPercentage->setObjectName("BtnPercentage");
     for (int i = 1; i <= 20; ++i) BtnPercentage->addItem(QString::number(i * 10) + "%");
-    BtnPercentage->resize(80, kHauteurBouton);
-    BtnDiminuer = Bouton(PanelPrevoir, "BtnDiminuer", "-", false);
-    BtnDiminuer->SetWidth(kHauteurBouton);
-    BtnGrandir = Bouton(PanelPrevoir, "BtnGrandir", "+", false);
-    BtnGrandir->SetWidth(kHauteurBouton);
-    BtnSuivant = Bouton(PanelPrevoir, "BtnSuivant", "&Suivant", true);
-    BtnTerminer = Bouton(PanelPrevoir, "BtnTerminer", "&Fermer", true);
-    BtnLancerImpression = Bouton(PanelPrevoir, "BtnLancerImpression", "&Lancer l'impression", true);
+    BtnPercentage->resize(80, kHauteurBoutonApercuImpression);
+    BtnDiminuer = BoutonApercuImpression(PanelPrevoir, "BtnDiminuer", "-", false);
+    BtnDiminuer->SetWidth(kHauteurBoutonApercuImpression);
+    BtnGrandir = BoutonApercuImpression(PanelPrevoir, "BtnGrandir", "+", false);
+    BtnGrandir->SetWidth(kHauteurBoutonApercuImpression);
+    BtnSuivant = BoutonApercuImpression(PanelPrevoir, "BtnSuivant", "&Suivant", true);
+    BtnTerminer = BoutonApercuImpression(PanelPrevoir, "BtnTerminer", "&Fermer", true);
+    BtnLancerImpression = BoutonApercuImpression(PanelPrevoir, "BtnLancerImpression", "&Lancer l'impression", true);
     BtnSuivant->OnClick = [this](TObject*) { BtnSuivant1Click(); };
     BtnTerminer->OnClick = [this](TObject*) { BtnFermerClick(); };
     BtnLancerImpression->OnClick = [this](TObject*) { BtnLancerImpression1Click(); };
@@ -110,21 +110,21 @@ void TFichePrevoir::FormResize() {
     if (Width() != g.width() || Height() != g.height()) SetBounds(g.left(), g.top(), g.width(), g.height());
     const int w = Width(), h = Height();
     const int bw = w - w / 100;
-    const int bh = h - 2 * kHauteurBouton;
+    const int bh = h - 2 * kHauteurBoutonApercuImpression;
     const int gauche = (w - bw) / 3;
     ScrollBox1->setGeometry(gauche, gauche, bw, bh);
-    const int haut = gauche + bh + kHauteurBouton / 4;
+    const int haut = gauche + bh + kHauteurBoutonApercuImpression / 4;
     const int droite = gauche + bw;
-    BtnTerminer->SetBounds(droite - kLargeurBouton, haut, kLargeurBouton, kHauteurBouton);
-    BtnSuivant->SetBounds(droite - 2 * kLargeurBouton, haut, kLargeurBouton, kHauteurBouton);
-    BtnLancerImpression->SetBounds(droite - 3 * kLargeurBouton, haut, kLargeurBouton, kHauteurBouton);
+    BtnTerminer->SetBounds(droite - kLargeurBoutonApercuImpression, haut, kLargeurBoutonApercuImpression, kHauteurBoutonApercuImpression);
+    BtnSuivant->SetBounds(droite - 2 * kLargeurBoutonApercuImpression, haut, kLargeurBoutonApercuImpression, kHauteurBoutonApercuImpression);
+    BtnLancerImpression->SetBounds(droite - 3 * kLargeurBoutonApercuImpression, haut, kLargeurBoutonApercuImpression, kHauteurBoutonApercuImpression);
     miseAJour_ = true;
     BtnPercentage->setCurrentIndex(IndiceZoom);
     miseAJour_ = false;
     if (!SansZoom) {
-        BtnDiminuer->SetBounds(gauche, haut, kHauteurBouton, kHauteurBouton);
-        BtnPercentage->move(gauche + kHauteurBouton, haut);
-        BtnGrandir->SetBounds(BtnPercentage->x() + BtnPercentage->width(), haut, kHauteurBouton, kHauteurBouton);
+        BtnDiminuer->SetBounds(gauche, haut, kHauteurBoutonApercuImpression, kHauteurBoutonApercuImpression);
+        BtnPercentage->move(gauche + kHauteurBoutonApercuImpression, haut);
+        BtnGrandir->SetBounds(BtnPercentage->x() + BtnPercentage->width(), haut, kHauteurBoutonApercuImpression, kHauteurBoutonApercuImpression);
     }
     BtnDiminuer->SetVisible(!SansZoom);
     BtnPercentage->setVisible(!SansZoom);
@@ -205,7 +205,7 @@ void NouvelleFenetre() {
     FichePrevoir = new TFichePrevoir();
 }
 
-void Montrer(bool derniere, bool disposer) {
+void MontrerApercuImpression(bool derniere, bool disposer) {
     TFichePrevoir* f = FichePrevoir;
     if (!f) return;
     if (disposer) {
@@ -262,10 +262,10 @@ void TerminerDocument(bool normal) {
     d.DefinirBoiteDefilement(nullptr);
 }
 
-void AfficherApercu(bool derniere) { Montrer(derniere, true); }
+void AfficherApercu(bool derniere) { MontrerApercuImpression(derniere, true); }
 
 void AfficherDernierApercu() {
-    if (!DestinationDessin().SurImprimante() && ContinuerApercu) Montrer(true, false);
+    if (!DestinationDessin().SurImprimante() && ContinuerApercu) MontrerApercuImpression(true, false);
 }
 
 } // namespace tvl

@@ -29,7 +29,7 @@ std::string Trim(const std::string& s) {
     return s.substr(d, s.find_last_not_of(' ') - d + 1);
 }
 
-void Ajouter(uint8_t genre, const std::string& nom, bool parCourriel, const std::string& courriel) {
+void AjouterDestinatairesBulletin(uint8_t genre, const std::string& nom, bool parCourriel, const std::string& courriel) {
     DestinataireDocument& d = EnregistrementCourant<DestinataireDocument>(table);
     std::memset(&d, 0, sizeof d);
     d.Genre = genre;
@@ -120,14 +120,14 @@ void ConstruireDestinatairesEleve(uint32_t eleve, bool avecResponsables, bool av
         TTableStockage* responsables = UniteResponsables().Table();
         const auto garde = Garder(responsables);
         if (e.Responsables == 0 || !responsables || !StockageAllerAuRecord(responsables, e.Responsables)) {
-            Ajouter(kGenreResponsable1, {}, false, {});
+            AjouterDestinatairesBulletin(kGenreResponsable1, {}, false, {});
         } else {
             const Responsables& r = ResponsablesCourant();
             for (int i = 0; i < 2; ++i) {
                 if (!ResponsableDestinataireBulletin(r, i)) continue;
                 const BlocResponsable& g = r.R[i];
                 const std::string courriel = g.Email.Texte();
-                Ajouter(uint8_t(kGenreResponsable1 + i), Trim(g.Prenoms.Texte() + " " + g.Nom.Texte()),
+                AjouterDestinatairesBulletin(uint8_t(kGenreResponsable1 + i), Trim(g.Prenoms.Texte() + " " + g.Nom.Texte()),
                         JoignableParCourriel(g.AutorisationEmail != 0, courriel), courriel);
             }
         }
@@ -138,11 +138,11 @@ void ConstruireDestinatairesEleve(uint32_t eleve, bool avecResponsables, bool av
         if (maitres && StockageAllerAuRecord(maitres, e.MaitreStage)) {
             const MaitreDeStage& m = MaitreDeStageCourant();
             const std::string courriel = m.Email.Texte();
-            Ajouter(kGenreMaitreDeStage, Trim(m.Prenoms.Texte() + " " + m.Nom.Texte()),
+            AjouterDestinatairesBulletin(kGenreMaitreDeStage, Trim(m.Prenoms.Texte() + " " + m.Nom.Texte()),
                     JoignableParCourriel(m.DestinataireEmail != 0, courriel), courriel);
         }
     }
-    if (avecEtablissement) Ajouter(kGenreEtablissement, {}, false, {});
+    if (avecEtablissement) AjouterDestinatairesBulletin(kGenreEtablissement, {}, false, {});
 }
 
 AdresseDestinataire ConstruireAdresseDestinataire(uint8_t genre, bool nomAvantPrenom) {

@@ -36,7 +36,7 @@ constexpr uint32_t kIndexNom = 2;
 
 uint32_t Position(TTableStockage* t, uint32_t numero) { return t ? StockagePositionDuRecord(t, numero, kIndexNom) : 0; }
 
-void Ajouter(uint32_t eleve, uint32_t classe, uint32_t groupe) {
+void AjouterDestinatairesCourriel(uint32_t eleve, uint32_t classe, uint32_t groupe) {
     if (!tableEleves) return;
     LigneDestinataire& l = EnregistrementCourant<LigneDestinataire>(tableEleves);
     l.Eleve = Position(UniteEleves().Table(), eleve);
@@ -56,8 +56,8 @@ uint32_t NumeroEleveCourant() { return StockageNumeroRecordCourant(UniteEleves()
 
 // Une ligne pour l'élève courant dans la classe ou le groupe courant.
 void AjouterCourant(const Remplissage& r, uint32_t eleve, uint32_t ensemble) {
-    if (r.groupes) Ajouter(eleve, LireClasseEleveEntreDates(eleve, r.debutAnnee, r.debutAnnee + 364), ensemble);
-    else Ajouter(eleve, ensemble, 0);
+    if (r.groupes) AjouterDestinatairesCourriel(eleve, LireClasseEleveEntreDates(eleve, r.debutAnnee, r.debutAnnee + 364), ensemble);
+    else AjouterDestinatairesCourriel(eleve, ensemble, 0);
 }
 
 bool SurEleveDeLEnsemble(void* d) {

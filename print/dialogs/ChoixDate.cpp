@@ -33,7 +33,7 @@ TVyxPanel* PanneauBouton(QWidget* parent, const char* nom, int l, int t, const s
     return p;
 }
 
-TButton* Bouton(QWidget* parent, const char* nom, int l, int t, const std::string& titre) {
+TButton* BoutonChoixDate(QWidget* parent, const char* nom, int l, int t, const std::string& titre) {
     auto* b = new TButton(parent);
     b->SetName(nom);
     b->SetBounds(l, t, 75, 25);
@@ -54,8 +54,8 @@ TFicheChoixDate::TFicheChoixDate() {
     Calendrier->setFirstDayOfWeek(Qt::Monday);
     Calendrier->setLocale(QLocale(QLocale::French, QLocale::France));
     PanelAucune = PanneauBouton(this, "PanelAucune", 107, 8, "Aucune date");
-    BtnOk = Bouton(this, "BtnOk", 137, 224, "Valider");
-    BtnCancel = Bouton(this, "BtnCancel", 57, 224, "Annuler");
+    BtnOk = BoutonChoixDate(this, "BtnOk", 137, 224, "Valider");
+    BtnCancel = BoutonChoixDate(this, "BtnCancel", 57, 224, "Annuler");
     Bouton1 = PanneauBouton(this, "Bouton1", 4, 8, "");
     PanelCoches = new TVyxPanel(this);
     PanelCoches->SetName("PanelCoches");
@@ -214,7 +214,7 @@ bool PreparerFicheChoixDate(const std::string& titre, TPoint position, int32_t m
 }
 
 namespace {
-bool Montrer(TDateTime& date, TDateTime dateMin, int32_t* coche) {
+bool MontrerChoixDate(TDateTime& date, TDateTime dateMin, int32_t* coche) {
     TFicheChoixDate* f = FicheChoixDate;
     if (!f->DefinirDateCalendrier(date)) f->DefinirDateCalendrier(dateMin);
     f->DateChoisie = f->DateCalendrier();
@@ -237,13 +237,13 @@ bool Montrer(TDateTime& date, TDateTime dateMin, int32_t* coche) {
 bool ChoisirDate(const std::string& titre, TPoint position, TDateTime& date, TDateTime dateMin, TDateTime dateMax,
                  int32_t mode, const std::string& commentaire1, const std::string& commentaire2) {
     PreparerFicheChoixDate(titre, position, mode, dateMin, dateMax, commentaire1, commentaire2);
-    return Montrer(date, dateMin, nullptr);
+    return MontrerChoixDate(date, dateMin, nullptr);
 }
 
 bool ChoisirDateAvecCoche(const std::string& titre, TPoint position, TDateTime& date, TDateTime dateMin, TDateTime dateMax,
                           int32_t& coche, int32_t mode) {
     PreparerFicheChoixDate(titre, position, mode, dateMin, dateMax, {}, {});
-    return Montrer(date, dateMin, &coche);
+    return MontrerChoixDate(date, dateMin, &coche);
 }
 
 void InitialiserChoixDateEcrans() {

@@ -31,12 +31,12 @@ std::function<int(const std::string&, int, int, int)> ProcBoiteDeMessage;
 
 namespace {
 
-QString Q(const std::string& s) { return AnsiToQString(s); }
+QString Q_VclDlgs(const std::string& s) { return AnsiToQString(s); }
 std::string A(const QString& s) { return QStringToAnsi(s); }
 
 // Les filtres "Texte|*.txt;*.csv|Tous|*.*" en filtres de la boîte.
 QStringList Filtres(const std::string& filtre) {
-    QStringList morceaux = Q(filtre).split('|');
+    QStringList morceaux = Q_VclDlgs(filtre).split('|');
     QStringList r;
     for (int i = 0; i + 1 < morceaux.size(); i += 2)
         r << morceaux[i] + " (" + morceaux[i + 1].split(';', Qt::SkipEmptyParts).join(' ') + ")";
@@ -143,10 +143,10 @@ TVyxOpenDialog::TVyxOpenDialog(QWidget* parent, bool enregistrer) : QFileDialog(
     connect(this, &QFileDialog::filterSelected, [this] {
         if (OnTypeChange) OnTypeChange();
     });
-    setLabelText(QFileDialog::LookIn, Q(TraduireCle("VclDlgsRegarderDans")));
-    setLabelText(QFileDialog::FileName, Q(TraduireCle("VclDlgsNomDuFichier")));
-    setLabelText(QFileDialog::FileType, Q(TraduireCle("VclDlgsTypeDeFichier")));
-    setLabelText(QFileDialog::Reject, Q(TraduireCle("TvlConstAnnuler")));
+    setLabelText(QFileDialog::LookIn, Q_VclDlgs(TraduireCle("VclDlgsRegarderDans")));
+    setLabelText(QFileDialog::FileName, Q_VclDlgs(TraduireCle("VclDlgsNomDuFichier")));
+    setLabelText(QFileDialog::FileType, Q_VclDlgs(TraduireCle("VclDlgsTypeDeFichier")));
+    setLabelText(QFileDialog::Reject, Q_VclDlgs(TraduireCle("TvlConstAnnuler")));
 }
 
 QWidget* TVyxOpenDialog::Standard(const char* nom) const { return findChild<QWidget*>(nom); }
@@ -154,15 +154,15 @@ QWidget* TVyxOpenDialog::Standard(const char* nom) const { return findChild<QWid
 std::string TVyxOpenDialog::DossierCourant() const { return AvecSeparateur(A(directory().absolutePath())); }
 
 bool TVyxOpenDialog::Execute() {
-    if (!Title.empty()) setWindowTitle(Q(Title));
-    if (!InitialDir.empty()) setDirectory(Q(InitialDir));
+    if (!Title.empty()) setWindowTitle(Q_VclDlgs(Title));
+    if (!InitialDir.empty()) setDirectory(Q_VclDlgs(InitialDir));
     const QStringList filtres = Filtres(Filter);
     if (!filtres.isEmpty()) {
         setNameFilters(filtres);
         if (FilterIndex >= 1 && FilterIndex <= filtres.size()) selectNameFilter(filtres[FilterIndex - 1]);
     }
-    if (!DefaultExt.empty()) setDefaultSuffix(Q(DefaultExt));
-    if (!FileName.empty()) selectFile(Q(FileName));
+    if (!DefaultExt.empty()) setDefaultSuffix(Q_VclDlgs(DefaultExt));
+    if (!FileName.empty()) selectFile(Q_VclDlgs(FileName));
     if (!dispose_) {
         dispose_ = true;
         Disposer();
@@ -236,7 +236,7 @@ void TChoixRepertoireDialog::SurChangementSelection() {
         if (!choisis.isEmpty()) sousDossier_ = A(choisis.first().data().toString()).substr(0, 254);
     }
     const std::string cible = sousDossier_.empty() ? FullPath : FullPath + sousDossier_;
-    ButtonAction->SetEnabled(!cible.empty() && QFileInfo(Q(cible)).isDir());
+    ButtonAction->SetEnabled(!cible.empty() && QFileInfo(Q_VclDlgs(cible)).isDir());
     if (OnSelectionChange) OnSelectionChange();
 }
 
@@ -246,7 +246,7 @@ void TChoixRepertoireDialog::ValiderRepertoire() {
     SurChangementSelection();
     if (!ButtonAction->Enabled()) return;
     if (!sousDossier_.empty()) FullPath += sousDossier_;
-    QDir::setCurrent(Q(FullPath));
+    QDir::setCurrent(Q_VclDlgs(FullPath));
     QDialog::done(QDialog::Accepted);
 }
 
@@ -267,7 +267,7 @@ void TConteneursOpenDialog::Disposer() {
 TCheckBoxOpenDialog::TCheckBoxOpenDialog(QWidget* parent, bool enregistrer) : TConteneursOpenDialog(parent, enregistrer) {
     HauteurPanelMilieu = 30;
     PanelHautVisible = false;
-    GroupBoxParametre = new QGroupBox(Q(TraduireCle("VclDlgsParametres")), PanneauMilieu);
+    GroupBoxParametre = new QGroupBox(Q_VclDlgs(TraduireCle("VclDlgsParametres")), PanneauMilieu);
     GroupBoxParametre->setObjectName("GroupBoxParametres");
     QFont gras = GroupBoxParametre->font();
     gras.setBold(true);
@@ -353,7 +353,7 @@ TParametreZipSaveDialog::TParametreZipSaveDialog(QWidget* parent) : TCustomCheck
 }
 
 void TParametreZipSaveDialog::Disposer() {
-    GroupBoxParametre->setTitle(Q(TraduireCle("VclDlgsOptionsDeCompactage")));
+    GroupBoxParametre->setTitle(Q_VclDlgs(TraduireCle("VclDlgsOptionsDeCompactage")));
     LabelBase->SetTop(5);
     TCheckBoxOpenDialog::Disposer();
 }
@@ -369,7 +369,7 @@ void TParametreZipSaveDialog::Parcourir() {
     FileName = NomArchiveZip(chemin);
     const size_t barre = FileName.find_last_of("/\\");
     const std::string fichier = barre == std::string::npos ? FileName : FileName.substr(barre + 1);
-    if (auto* nom = qobject_cast<QLineEdit*>(Standard("fileNameEdit"))) nom->setText(Q(fichier));
+    if (auto* nom = qobject_cast<QLineEdit*>(Standard("fileNameEdit"))) nom->setText(Q_VclDlgs(fichier));
 }
 
 void TParametreZipSaveDialog::SaisirChemin() {
@@ -403,12 +403,12 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
     mode->SetCaption(TraduireCle("VclDlgsChoisissezModeNumerotation") + "\r\n" + TraduireCle("VclDlgsGeneres"));
     mode->SetBounds(0, 3, 450, 28);
     int haut = mode->Top() + mode->Height() + 10;
-    BoutonNumerotationAutomatique = new QRadioButton(Q(TraduireCle("VclDlgsNumerotationAutomatique")), PanneauMilieu);
+    BoutonNumerotationAutomatique = new QRadioButton(Q_VclDlgs(TraduireCle("VclDlgsNumerotationAutomatique")), PanneauMilieu);
     BoutonNumerotationAutomatique->setObjectName("BoutonNumerotationAutomatique");
     BoutonNumerotationAutomatique->setGeometry(0, haut, 300, 20);
     BoutonNumerotationAutomatique->setChecked(true);
     haut += 30;
-    BoutonRenumerotation = new QRadioButton(Q(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers")), PanneauMilieu);
+    BoutonRenumerotation = new QRadioButton(Q_VclDlgs(TraduireCle("VclDlgsRenum\xE9rotationDesFichiers")), PanneauMilieu);
     BoutonRenumerotation->setObjectName("BoutonRenumerotation");
     BoutonRenumerotation->setGeometry(0, haut, 300, 20);
     PanneauNumero = new TVyxPanel(PanneauMilieu);
@@ -455,7 +455,7 @@ TChoixRepDravoDialog::TChoixRepDravoDialog(QWidget* parent) : TChoixRepertoireDi
 }
 
 bool TChoixRepDravoDialog::EstGrise(const std::string& nom) const {
-    return !nom.empty() && !QFileInfo(Q(FullPath + nom)).isDir();
+    return !nom.empty() && !QFileInfo(Q_VclDlgs(FullPath + nom)).isDir();
 }
 
 void TChoixRepDravoDialog::SurChangementSelection() {
@@ -470,13 +470,13 @@ void TChoixRepDravoDialog::SurChangementSelection() {
 
 int32_t TChoixRepDravoDialog::Numero() const {
     bool ok = false;
-    const int n = Q(PanneauNumero->Caption()).trimmed().toInt(&ok);
+    const int n = Q_VclDlgs(PanneauNumero->Caption()).trimmed().toInt(&ok);
     return ok ? n : 0;
 }
 
 bool TChoixRepDravoDialog::ValiderNumero(const std::string& texte) {
     bool ok = false;
-    const int n = Q(texte).trimmed().toInt(&ok);
+    const int n = Q_VclDlgs(texte).trimmed().toInt(&ok);
     if (ok && n > 0) {
         PanneauNumero->SetCaption(" " + std::to_string(n));
         return true;
@@ -510,7 +510,7 @@ void TChoixRepDravoDialog::Disposer() {
 int BoiteDeMessage(const std::string& texte, int genre, int boutons, int contexteAide) {
     if (ProcBoiteDeMessage) return ProcBoiteDeMessage(texte, genre, boutons, contexteAide);
     QMessageBox b;
-    b.setText(Q(texte));
+    b.setText(Q_VclDlgs(texte));
     b.setIcon(genre == 0 ? QMessageBox::Warning : genre == 1 ? QMessageBox::Critical
                           : genre == 2 ? QMessageBox::Information : QMessageBox::Question);
     struct Bouton {
@@ -536,9 +536,9 @@ int BoiteDeMessage(const std::string& texte, int genre, int boutons, int context
 std::string BoiteDeSaisie(const std::string& titre, const std::string& invite, const std::string& defaut) {
     QInputDialog d;
     d.setOption(QInputDialog::UsePlainTextEditForTextInput, false);
-    d.setWindowTitle(Q(titre));
-    d.setLabelText(Q(invite));
-    d.setTextValue(Q(defaut));
+    d.setWindowTitle(Q_VclDlgs(titre));
+    d.setLabelText(Q_VclDlgs(invite));
+    d.setTextValue(Q_VclDlgs(defaut));
     d.setOkButtonText("OK");
     d.setCancelButtonText("Annuler");
     if (auto* e = d.findChild<QLineEdit*>()) {

@@ -95,7 +95,7 @@ int IndexPolice(const QComboBox* combo, const std::string& nom) {
 }
 
 
-QString Q(std::string_view s) { return AnsiToQString(s); }
+QString Q_VclQrImprimante(std::string_view s) { return AnsiToQString(s); }
 
 // Les défauts des huit textes, dans l'ordre portrait (haut, bas, gauche, droite) puis paysage.
 constexpr const char* kMargesDefaut[8] = {"100", "200", "100", "100", "100", "100", "100", "200"};
@@ -147,7 +147,7 @@ constexpr const char* kPapiers[68] = {
     "SuperBSuperBA3", "Letter Plus", "A4 Plus", "A5 Transverse", "B5 (JIS) Transverse", "A3 Extra", "A5 Extra",
     "B5 (ISO) Extra", "A2", "A3 Transverse", "A3 Extra Transverse"};
 
-constexpr int kLargeurBouton = 130, kHauteurBouton = 25;
+constexpr int kLargeurBoutonVclQrImprimante = 130, kHauteurBoutonVclQrImprimante = 25;
 
 // Le bouton occupé ne répond plus : un second clic pendant son travail ne fait rien.
 class GardePret {
@@ -230,19 +230,19 @@ void TQRVCLImprimante::Construire() {
     CheckNoirEtBlanc->setGeometry(0, 58, 250, 17);
     BtnConfiguration = new QPushButton("Configuration", ZoneImprimante);
     BtnConfiguration->setObjectName("BtnConfiguration");
-    BtnConfiguration->resize(kLargeurBouton, kHauteurBouton);
+    BtnConfiguration->resize(kLargeurBoutonVclQrImprimante, kHauteurBoutonVclQrImprimante);
 
-    GroupeRessources = groupe(this, "GroupeRessources", Q(" Donn\xE9" "es \xE0 imprimer "));
+    GroupeRessources = groupe(this, "GroupeRessources", Q_VclQrImprimante(" Donn\xE9" "es \xE0 imprimer "));
     QFont gras = GroupeRessources->font();
     gras.setBold(true);
     GroupeRessources->setFont(gras);
-    RadioSelection = new QRadioButton(Q("S\xE9lection"), GroupeRessources);
+    RadioSelection = new QRadioButton(Q_VclQrImprimante("S\xE9lection"), GroupeRessources);
     RadioExtraction = new QRadioButton("Extraction", GroupeRessources);
     RadioTout = new QRadioButton("Tout", GroupeRessources);
     RadioSelection->setObjectName("RadioSelection");
     RadioExtraction->setObjectName("RadioExtraction");
     RadioTout->setObjectName("RadioTout");
-    LabelDetail = label(GroupeRessources, "LabelDetail", Q("D\xE9tail :"));
+    LabelDetail = label(GroupeRessources, "LabelDetail", Q_VclQrImprimante("D\xE9tail :"));
     LabelTexteDetail = label(GroupeRessources, "LabelTexteDetail", QString());
     // Le titre du groupe est gras, ses boutons non.
     QFont maigre = police;
@@ -311,13 +311,13 @@ void TQRVCLImprimante::Construire() {
     }
 
     GroupeEntetePied = groupe(OngletMiseEnPage, "GroupeEntetePied", QString());
-    LabelEntete = label(GroupeEntetePied, "LabelEntete", Q("Ent\xEAte :"));
+    LabelEntete = label(GroupeEntetePied, "LabelEntete", Q_VclQrImprimante("Ent\xEAte :"));
     LabelEntete->setGeometry(8, 8, 100, 18);
     CheckDate = check(GroupeEntetePied, "CheckDate", "Date et heure");
     CheckDate->setGeometry(110, 8, 120, 18);
-    CheckNumeroPage = check(GroupeEntetePied, "CheckNumeroPage", Q("Num\xE9ro de page"));
+    CheckNumeroPage = check(GroupeEntetePied, "CheckNumeroPage", Q_VclQrImprimante("Num\xE9ro de page"));
     CheckNumeroPage->setGeometry(235, 8, 120, 18);
-    CheckEtablissement = check(GroupeEntetePied, "CheckEtablissement", Q("Nom de l'\xE9tablissement"));
+    CheckEtablissement = check(GroupeEntetePied, "CheckEtablissement", Q_VclQrImprimante("Nom de l'\xE9tablissement"));
     CheckEtablissement->setGeometry(360, 8, 170, 18);
     CheckDate->setChecked(true);
     CheckNumeroPage->setChecked(true);
@@ -340,9 +340,9 @@ void TQRVCLImprimante::Construire() {
         e->setEnabled(false);
     }
     GroupeOptionsListes = groupe(OngletMiseEnPage, "GroupeOptionsListes", " Options de listes ");
-    CheckTraitLignes = check(GroupeOptionsListes, "CheckTraitLignes", Q("Trait de s\xE9paration entre les lignes"));
+    CheckTraitLignes = check(GroupeOptionsListes, "CheckTraitLignes", Q_VclQrImprimante("Trait de s\xE9paration entre les lignes"));
     CheckTraitLignes->setGeometry(8, 20, 250, 18);
-    CheckTraitColonnes = check(GroupeOptionsListes, "CheckTraitColonnes", Q("Trait de s\xE9paration entre les colonnes"));
+    CheckTraitColonnes = check(GroupeOptionsListes, "CheckTraitColonnes", Q_VclQrImprimante("Trait de s\xE9paration entre les colonnes"));
     CheckTraitColonnes->setGeometry(260, 20, 250, 18);
     CheckEncadrer = check(GroupeOptionsListes, "CheckEncadrer", "Encadrer l'impression");
     CheckEncadrer->setGeometry(260, 2, 200, 18);
@@ -359,14 +359,14 @@ void TQRVCLImprimante::Construire() {
     const auto bouton = [this](const char* nom, const QString& texte) {
         auto* b = new QPushButton(texte, BarreBoutons);
         b->setObjectName(nom);
-        b->resize(kLargeurBouton, kHauteurBouton);
+        b->resize(kLargeurBoutonVclQrImprimante, kHauteurBoutonVclQrImprimante);
         return b;
     };
-    BtnApercu = bouton("BtnApercu", Q("Aper\xE7u"));
+    BtnApercu = bouton("BtnApercu", Q_VclQrImprimante("Aper\xE7u"));
     BtnImprimer = bouton("BtnImprimer", "Imprimer");
     BtnFermer = bouton("BtnFermer", "Fermer");
     BtnMail = bouton("BtnMail", "Imprimer avec e-mail");
-    BtnMail->resize(0, kHauteurBouton);
+    BtnMail->resize(0, kHauteurBoutonVclQrImprimante);
 
     // Les événements des contrôles : chaque choix passe aussitôt dans le rapport.
     connect(ComboPolice, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -531,8 +531,8 @@ void TQRVCLImprimante::Disposer() {
         y += GroupeRessources->height();
     }
     y += 5;
-    const int basBarre = height() - 5, hautBarre = basBarre - kHauteurBouton;
-    BarreBoutons->setGeometry(l, hautBarre, w, kHauteurBouton);
+    const int basBarre = height() - 5, hautBarre = basBarre - kHauteurBoutonVclQrImprimante;
+    BarreBoutons->setGeometry(l, hautBarre, w, kHauteurBoutonVclQrImprimante);
     Onglets->setGeometry(l, y, w, std::max(0, hautBarre - 5 - y));
     // Le contenu de l'onglet de mise en page, de haut en bas.
     const int wo = std::max(0, Onglets->width() - 8);
@@ -715,7 +715,7 @@ void TQRVCLImprimante::SetBandeauTitreAffichage(bool b) {
 }
 void TQRVCLImprimante::SetBoutonMailAffichage(bool b) {
     boutonMail_ = b;
-    BtnMail->resize(b ? kLargeurBouton : 0, kHauteurBouton);
+    BtnMail->resize(b ? kLargeurBoutonVclQrImprimante : 0, kHauteurBoutonVclQrImprimante);
     DisposerBoutons();
 }
 

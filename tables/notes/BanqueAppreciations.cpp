@@ -39,7 +39,7 @@ struct FamilleLue {
     bool Supprime = false;
 };
 
-std::string Chaine(const uint8_t* d, size_t capacite) {
+std::string ChaineBanqueAppreciations(const uint8_t* d, size_t capacite) {
     return std::string(reinterpret_cast<const char*>(d + 1), std::min<size_t>(d[0], capacite));
 }
 
@@ -49,18 +49,18 @@ FamilleLue LireFamille(const uint8_t* d, const VersionBanque& v, uint32_t rang, 
         // numbered in file order; the file's teacher owns them all, or those flagged his
         f.Ident = rang;
         f.Categorie = d[0];
-        f.Nom = Chaine(d + 1, 50);
+        f.Nom = ChaineBanqueAppreciations(d + 1, 50);
         f.Proprietaire = Avant(v, 1, 1, 0, 3) || d[52] != 0 ? proprietaire : 0;
     } else if (Avant(v, 6, 0, 0, 0)) {
         f.Ident = LireU32(d);
         f.Categorie = d[4];
-        f.Nom = Chaine(d + 5, 50);
+        f.Nom = ChaineBanqueAppreciations(d + 5, 50);
         f.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 56));
     } else {
         f.Ident = LireU32(d);
         f.Supprime = d[4] != 0;
         f.Categorie = d[5];
-        f.Nom = Chaine(d + 6, 50);
+        f.Nom = ChaineBanqueAppreciations(d + 6, 50);
         f.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 60));
     }
     return f;
@@ -73,20 +73,20 @@ struct TexteLu {
     bool Supprime = false;
 };
 
-TexteLu LireTexte(const uint8_t* d, const VersionBanque& v, uint32_t proprietaire) {
+TexteLu LireTexteBanqueAppreciations(const uint8_t* d, const VersionBanque& v, uint32_t proprietaire) {
     TexteLu t;
     if (Avant(v, 5, 0, 0, 0)) {
         t.Famille = LireU32(d);
-        t.Texte = Chaine(d + 4, 255);
+        t.Texte = ChaineBanqueAppreciations(d + 4, 255);
         t.Proprietaire = Avant(v, 1, 1, 0, 3) || LireU32(d + 260) != 0 ? proprietaire : 0;
     } else if (Avant(v, 6, 0, 0, 0)) {
         t.Famille = LireU32(d + 4);
-        t.Texte = Chaine(d + 8, 255);
+        t.Texte = ChaineBanqueAppreciations(d + 8, 255);
         t.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 264));
     } else {
         t.Supprime = d[4] != 0;
         t.Famille = LireU32(d + 8);
-        t.Texte = Chaine(d + 12, 255);
+        t.Texte = ChaineBanqueAppreciations(d + 12, 255);
         t.Proprietaire = ProfesseurGeneriqueLu(LireU32(d + 268));
     }
     return t;
@@ -148,7 +148,7 @@ void AjouterBanqueAppreciations(const EnregistrementsAppreciations& e, const Ver
     }
     for (const auto& r : e.Appreciations) {
         if (r.size() != tailleTexte) continue;
-        const TexteLu t = LireTexte(r.data(), version, proprietaire);
+        const TexteLu t = LireTexteBanqueAppreciations(r.data(), version, proprietaire);
         const auto famille = familles.find(t.Famille);
         if (t.Supprime || famille == familles.end()) continue;
         CreerAppreciationGenerique(famille->second, t.Texte, attribuer ? proprietaire : t.Proprietaire);

@@ -86,7 +86,7 @@ int32_t JoursEntiers(double date) {
     return int32_t(date);
 }
 
-std::vector<std::string> DecouperLignes(const std::string& texte) {
+std::vector<std::string> DecouperLignesDonneesBulletin(const std::string& texte) {
     std::vector<std::string> lignes;
     std::string courante;
     for (size_t i = 0; i < texte.size(); ++i) {
@@ -104,7 +104,7 @@ std::vector<std::string> DecouperLignes(const std::string& texte) {
 }
 
 // Cut at a character count, never inside a UTF-8 sequence.
-std::string CouperCaracteres(const std::string& texte, size_t maximum) {
+std::string CouperCaracteresDonneesBulletin(const std::string& texte, size_t maximum) {
     size_t n = 0;
     for (size_t i = 0; i < texte.size(); ++i) {
         if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80) {
@@ -115,7 +115,7 @@ std::string CouperCaracteres(const std::string& texte, size_t maximum) {
     return texte;
 }
 
-size_t CompterCaracteres(const std::string& texte) {
+size_t CompterCaracteresDonneesBulletin(const std::string& texte) {
     size_t n = 0;
     for (unsigned char c : texte)
         if ((c & 0xC0) != 0x80) ++n;
@@ -124,7 +124,7 @@ size_t CompterCaracteres(const std::string& texte) {
 
 std::vector<std::string> Envelopper(TDonneesBulletin& d, const std::string& texte, int colonne) {
     if (d.Envelopper) return d.Envelopper(texte, colonne);
-    return DecouperLignes(texte);
+    return DecouperLignesDonneesBulletin(texte);
 }
 
 TNote Points(TNote moyenne, int16_t coefficient, bool facultatif) {
@@ -137,7 +137,7 @@ TNote Points(TNote moyenne, int16_t coefficient, bool facultatif) {
 
 bool ServiceSurRecord(uint32_t service) { return StockageAllerAuRecord(UniteServices().Table(), service); }
 
-uint32_t ProfesseurConnecteNumero() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
+uint32_t ProfesseurConnecteNumeroDonneesBulletin() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
 
 struct FiguresLigne {
     TNote Eleve = kNoteSansValeur, Classe = kNoteSansValeur, Basse = kNoteSansValeur, Haute = kNoteSansValeur;
@@ -145,7 +145,7 @@ struct FiguresLigne {
 };
 
 // The figures of one service for the class (or its group): kept by the run's GardeFiguresClasses.
-FiguresLigne Figures(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, uint32_t eleve) {
+FiguresLigne FiguresDonneesBulletin(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, uint32_t eleve) {
     FiguresLigne f;
     const FiguresClasse fc = groupe ? FiguresService(0, groupe, service, avecSous, avecSous)
                                     : FiguresService(classe, 0, service, avecSous, avecSous);
@@ -172,7 +172,7 @@ void ChargerAppreciationsLigne(TDonneesBulletin& d, LigneNotesBulletin& l, uint3
         const int32_t genre = d.Eleve ? c + 1 : 9;
         if (!AppreciationTrouver(service, d.Eleve, genre, d.Classe, d.Periode)) continue;
         l.RecordsAppreciations[size_t(c)] = NumeroCourant(UniteAppreciations());
-        const std::string texte = CouperCaracteres(AppreciationCourante().Texte.Texte(), maximum);
+        const std::string texte = CouperCaracteresDonneesBulletin(AppreciationCourante().Texte.Texte(), maximum);
         l.Appreciations[size_t(c)] = Envelopper(d, texte, c + 1);
         l.Hauteur = std::max<int32_t>(l.Hauteur, int32_t(l.Appreciations[size_t(c)].size()));
     }
@@ -349,7 +349,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
         if (eleve) {
             l.MoyenneEleve = MoyennesEleveService(d.Eleve, ls.Service, 0, d.Classe, avecSous, avecSous).Ponderee;
             {
-                const FiguresLigne f = Figures(d.Classe, sv.Groupe, ls.Service, avecSous, d.Eleve);
+                const FiguresLigne f = FiguresDonneesBulletin(d.Classe, sv.Groupe, ls.Service, avecSous, d.Eleve);
                 l.MoyenneClasse = f.Classe;
                 l.Rang = f.Rang;
                 l.MoyenneBasse = f.Basse;
@@ -376,7 +376,7 @@ void ConstruireLignesBulletin(TDonneesBulletin& d, const Bulletin& modele) {
             l.NombreDevoirs = ls.NombreDevoirsService;
             if (!ls.SousService) l.Points = Points(l.MoyenneEleve, l.Coefficient, s->Facultatif);
         } else {
-            const FiguresLigne f = Figures(d.Classe, sv.Groupe, ls.Service, avecSous, 0);
+            const FiguresLigne f = FiguresDonneesBulletin(d.Classe, sv.Groupe, ls.Service, avecSous, 0);
             l.MoyenneEleve = f.Classe;
             l.MoyenneClasse = f.Classe;
             l.MoyenneBasse = f.Basse;
@@ -570,7 +570,7 @@ void ZoneAbsences(TDonneesBulletin& d, const Bulletin& m, bool eleve) {
 
 // Masking and the teacher factor g of the display flags.
 uint8_t Masquage(TDonneesBulletin& d) {
-    const uint32_t prof = ProfesseurConnecteNumero();
+    const uint32_t prof = ProfesseurConnecteNumeroDonneesBulletin();
     d.MasquerAutres = 0;
     if (!prof) return 1;
     if (StockageAllerAuRecord(UniteClasses().Table(), d.Classe)) {
@@ -711,7 +711,7 @@ void CopierRubriquesModele(TDonneesBulletin& d, const Bulletin& m) {
         g.Affichee = m.Pied[k].Affichee;
         if (k >= 3 && !PeriodeDansEnsemble(g.Periodes, d.Periode)) g.Affichee = 0;
     }
-    const uint32_t prof = ProfesseurConnecteNumero();
+    const uint32_t prof = ProfesseurConnecteNumeroDonneesBulletin();
     const uint8_t active = uint8_t(prof == 0 || AutorisationProfSaisirB2i(prof) != 0);
     const struct {
         const ShortString<127>& Titre;
@@ -947,10 +947,10 @@ std::string LireLigneAppreciation(int colonne, int32_t n) {
     const auto& lignes = l->Appreciations[size_t(colonne - 1)];
     if (n < 0 || size_t(n) >= lignes.size()) return "";
     const std::string& texte = lignes[size_t(n)];
-    const uint32_t prof = ProfesseurConnecteNumero();
+    const uint32_t prof = ProfesseurConnecteNumeroDonneesBulletin();
     if (DonneesBulletinCourant->MasquerAutres && prof &&
         std::find(s->Professeurs.begin(), s->Professeurs.end(), prof) == s->Professeurs.end())
-        return std::string(CompterCaracteres(texte), '*');
+        return std::string(CompterCaracteresDonneesBulletin(texte), '*');
     return texte;
 }
 

@@ -59,12 +59,12 @@ private:
 // The super-subjects' second index, whose positions the lines keep.
 constexpr uint32_t kIndexSurMatieres = 2;
 
-bool SurRecord(TUniteTable& u, uint32_t record) { return record && u.Table() && StockageAllerAuRecord(u.Table(), record); }
+bool SurRecordDonneesReleve(TUniteTable& u, uint32_t record) { return record && u.Table() && StockageAllerAuRecord(u.Table(), record); }
 
-uint32_t ProfesseurConnecteNumero() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
+uint32_t ProfesseurConnecteNumeroDonneesReleve() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
 
 // The text of a stored appraisal, one entry per stored line.
-std::vector<std::string> DecouperLignes(const std::string& texte) {
+std::vector<std::string> DecouperLignesDonneesReleve(const std::string& texte) {
     std::vector<std::string> lignes;
     std::string ligne;
     for (size_t i = 0; i < texte.size(); ++i) {
@@ -82,21 +82,21 @@ std::vector<std::string> DecouperLignes(const std::string& texte) {
 }
 
 // The first `maximum` characters of a UTF-8 text.
-std::string CouperCaracteres(const std::string& texte, size_t maximum) {
+std::string CouperCaracteresDonneesReleve(const std::string& texte, size_t maximum) {
     size_t n = 0;
     for (size_t i = 0; i < texte.size(); ++i)
         if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && n++ == maximum) return texte.substr(0, i);
     return texte;
 }
 
-size_t CompterCaracteres(const std::string& texte) {
+size_t CompterCaracteresDonneesReleve(const std::string& texte) {
     size_t n = 0;
     for (char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
 }
 
 // A value of the mark model written short: "2", "1,5", "0,25".
-std::string TexteCourt(TNote n) {
+std::string TexteCourtDonneesReleve(TNote n) {
     std::string t = std::to_string(NoteUnites(n));
     uint32_t c = NoteCentiemes(n);
     if (c == 0) return t;
@@ -141,7 +141,7 @@ NoteReleve RangMoyenne(uint32_t ligne, uint32_t periode, TNote valeur) {
     return n;
 }
 
-struct CollecteDevoirs {
+struct CollecteDevoirsDonneesReleve {
     ContexteReleve* Contexte = nullptr;
     LigneReleve* Ligne = nullptr;
     uint32_t NumeroLigne = 0;
@@ -151,9 +151,9 @@ struct CollecteDevoirs {
 
 // One test of the line's service in the period: counted, and a mark row when the pupil has a mark.
 bool CollecterDevoir(void* donnees) {
-    auto& c = *static_cast<CollecteDevoirs*>(donnees);
+    auto& c = *static_cast<CollecteDevoirsDonneesReleve*>(donnees);
     const RelationDevoirService lien = RelationDevoirServiceCourante();
-    if (!SurRecord(UniteTableDevoirs(), lien.Devoir)) return false;
+    if (!SurRecordDonneesReleve(UniteTableDevoirs(), lien.Devoir)) return false;
     const Devoir d = DevoirEnCours();
     ++c.Ligne->NbDevoirs;
     if (!NotesDEleveChercher(lien.Devoir, c.Contexte->Eleve)) return false;
@@ -166,7 +166,7 @@ bool CollecterDevoir(void* donnees) {
     n.EstDevoir = true;
     n.Facultatif = d.Facultatif != 0;
     n.Coefficient = d.Coefficient;
-    n.Libelle = CouperCaracteres(CommentaireDevoir(d), 20);
+    n.Libelle = CouperCaracteresDonneesReleve(CommentaireDevoir(d), 20);
     if (n.Bareme != kNoteVingt) ++c.Ligne->NbBaremesDifferents;
     if (n.Coefficient != kNoteUn) ++c.Ligne->NbCoefficientsDifferents;
     c.Sortie->push_back(std::move(n));
@@ -176,7 +176,7 @@ bool CollecterDevoir(void* donnees) {
 void ChargerAppreciationLigne(ContexteReleve& x, LigneReleve& l) {
     l.Appreciation.clear();
     if (!AppreciationTrouver(l.Service, x.Eleve, kGenreReleve, x.Classe, x.Periode)) return;
-    l.Appreciation = DecouperLignes(AppreciationCourante().Texte.Texte());
+    l.Appreciation = DecouperLignesDonneesReleve(AppreciationCourante().Texte.Texte());
 }
 
 // The lines of the current context from the pupil's service list.
@@ -192,7 +192,7 @@ void ConstruireLignes(ContexteReleve& x) {
     for (uint32_t i = 0; i < lignes.size(); ++i) {
         const LigneService& ls = lignes[i];
         if (!ls.SousService) tete = i;
-        if (!SurRecord(UniteServices(), ls.Service)) continue;
+        if (!SurRecordDonneesReleve(UniteServices(), ls.Service)) continue;
         const Service sv = ServiceCourant();
         LigneReleve l;
         l.Service = ls.Service;
@@ -201,7 +201,7 @@ void ConstruireLignes(ContexteReleve& x) {
         l.SousMatiere = ls.SousMatiere;
         l.CleGroupe = tete;
         l.PositionLigne = i;
-        l.Regroupement = SurRecord(UniteSurMatieres(), sv.Regroupement)
+        l.Regroupement = SurRecordDonneesReleve(UniteSurMatieres(), sv.Regroupement)
                              ? StockagePositionDuRecord(UniteSurMatieres().Table(), sv.Regroupement, kIndexSurMatieres)
                              : 0;
         l.Professeur = sv.Professeur;
@@ -210,8 +210,8 @@ void ConstruireLignes(ContexteReleve& x) {
             l.NotesSuperieuresA10 = uint8_t(TesterNotesSupA10PeriodeService());
         const uint32_t numero = uint32_t(x.Lignes.size() + 1);
         // Its own tests: those of its sub-services are on their own lines.
-        CollecteDevoirs c{&x, &l, numero, annee, &notes};
-        if (SurRecord(UniteServices(), ls.Service))
+        CollecteDevoirsDonneesReleve c{&x, &l, numero, annee, &notes};
+        if (SurRecordDonneesReleve(UniteServices(), ls.Service))
             PourChaqueDevoirDuService(CollecterDevoir, &c, false, false, false, false, true, nullptr);
         const bool avecSous = !ls.SousService;
         const uint32_t groupe = sv.Groupe;
@@ -260,7 +260,7 @@ Presentation PresentationDe(const ContexteReleve& x, const LigneReleve& l) {
     const LigneReleve* tete = &l;
     for (const LigneReleve& autre : x.Lignes)
         if (autre.PositionLigne == l.CleGroupe) tete = &autre;
-    if (!SurRecord(UniteServices(), tete->Service)) return p;
+    if (!SurRecordDonneesReleve(UniteServices(), tete->Service)) return p;
     const Service& s = ServiceCourant();
     p.Visible = s.VisibleDansReleve != 0;
     p.OrdreReleve = s.OrdreDansReleve;
@@ -294,7 +294,7 @@ std::string TexteValeur(TNote n) {
     return NoteEnTexte(n, true, false);
 }
 
-int32_t ArrondirDemiJournees(float demiJournees) {
+int32_t ArrondirDemiJourneesReleve(float demiJournees) {
     if (!(demiJournees > 0)) return 0;
     return int32_t(std::nearbyint(double(demiJournees))); // a half to the even neighbour
 }
@@ -321,10 +321,10 @@ void InitialiserContexteReleve(uint32_t classe) {
     x->Periode = AffichagePeriodes.PeriodeAffichee;
     MaquetteReleveInitialiserParDefaut(x->Maquette);
     x->MaquetteClasse = 0;
-    if (SurRecord(UniteClasses(), classe)) x->MaquetteClasse = ClasseCourante().MaquetteReleve;
+    if (SurRecordDonneesReleve(UniteClasses(), classe)) x->MaquetteClasse = ClasseCourante().MaquetteReleve;
     uint32_t maquette = x->MaquetteClasse;
-    if (!SurRecord(UniteMaquettesReleve(), maquette)) maquette = MaquetteReleveStandard();
-    if (SurRecord(UniteMaquettesReleve(), maquette)) x->Maquette = MaquetteReleveCourante();
+    if (!SurRecordDonneesReleve(UniteMaquettesReleve(), maquette)) maquette = MaquetteReleveStandard();
+    if (SurRecordDonneesReleve(UniteMaquettesReleve(), maquette)) x->Maquette = MaquetteReleveCourante();
     const MaquetteReleve& m = x->Maquette;
     x->ModePeriodes = LireGenreNotationClasse(classe);
     x->LettrePeriode = x->ModePeriodes == 2 ? 'S' : 'T';
@@ -339,9 +339,9 @@ void InitialiserContexteReleve(uint32_t classe) {
     x->CoefficientsDifferents = false;
     for (size_t i = 1; i < periodes.size(); ++i)
         if (x->Coefficients[i] != x->Coefficients[0]) x->CoefficientsDifferents = true;
-    const uint32_t prof = ProfesseurConnecteNumero();
+    const uint32_t prof = ProfesseurConnecteNumeroDonneesReleve();
     x->AppreciationsMasquees = false;
-    if (prof && SurRecord(UniteClasses(), classe)) {
+    if (prof && SurRecordDonneesReleve(UniteClasses(), classe)) {
         const Classe& c = ClasseCourante();
         if (c.ProfPrincipal != prof && c.ProfPrincipal2 != prof)
             x->AppreciationsMasquees = AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0;
@@ -355,7 +355,7 @@ void CalculerReleveEleve(uint32_t classe, uint32_t eleve) {
     CreerTablesReleve();
     InitialiserContexteReleve(classe);
     x->Eleve = eleve;
-    if (!SurRecord(UniteEleves(), eleve)) return;
+    if (!SurRecordDonneesReleve(UniteEleves(), eleve)) return;
     x->Redoublant = EleveCourant().AnneeCourante.Redoublant != 0;
     ConstruireLignes(*x);
     CalculerLignes(true);
@@ -363,7 +363,7 @@ void CalculerReleveEleve(uint32_t classe, uint32_t eleve) {
     if (m.AfficherAbsences || m.AfficherRetards) {
         double debut = 0, fin = 0;
         CalculerDatesPeriodeClasse(classe, AffichagePeriodes.Selection, debut, fin);
-        if (debut > 0 && fin > 0 && SurRecord(UniteEleves(), eleve)) {
+        if (debut > 0 && fin > 0 && SurRecordDonneesReleve(UniteEleves(), eleve)) {
             x->NbAbsences = CompterAbsencesEleveEntreDates(false, debut, fin);
             x->NbRetards = int32_t(CompterRetardsEleveEntreDates(debut, fin));
         }
@@ -374,7 +374,7 @@ void CalculerReleveEleve(uint32_t classe, uint32_t eleve) {
 void CalculerLignesEleve(uint32_t eleve, bool avecRegle) {
     if (!ContexteReleveCourant) return;
     GardeCurseursReleve curseurs;
-    if (!SurRecord(UniteEleves(), eleve)) return;
+    if (!SurRecordDonneesReleve(UniteEleves(), eleve)) return;
     CalculerLignes(avecRegle);
 }
 
@@ -494,8 +494,8 @@ std::string TexteCoefficientBareme(int32_t n, bool avecCoefficient, uint32_t* pe
     if (periode) *periode = note->Periode;
     if (!note->EstDevoir) return "";
     std::string t;
-    if (avecCoefficient && note->Coefficient != kNoteUn) t = TraduireCle("TvlReleveCoefficient") + TexteCourt(note->Coefficient);
-    if (note->Bareme != kNoteVingt) t += (t.empty() ? "/" : " /") + TexteCourt(note->Bareme);
+    if (avecCoefficient && note->Coefficient != kNoteUn) t = TraduireCle("TvlReleveCoefficient") + TexteCourtDonneesReleve(note->Coefficient);
+    if (note->Bareme != kNoteVingt) t += (t.empty() ? "/" : " /") + TexteCourtDonneesReleve(note->Bareme);
     return t;
 }
 
@@ -503,7 +503,7 @@ std::string LibelleMatiereLigneReleve(int32_t rang, bool libelleLong) {
     const LigneReleve* l = LigneAuRang(rang);
     if (!l) return "";
     GardeCurseursReleve curseurs;
-    if (!SurRecord(UniteMatieres(), l->Matiere)) return "";
+    if (!SurRecordDonneesReleve(UniteMatieres(), l->Matiere)) return "";
     const Matiere& m = MatiereCourante();
     const std::string court = m.Libelle.Texte(), long_ = m.LibelleLong.Texte();
     return libelleLong && long_.find_first_not_of(' ') != std::string::npos ? long_ : court;
@@ -513,7 +513,7 @@ std::string LibelleSousMatiereLigne(int32_t rang) {
     const LigneReleve* l = LigneAuRang(rang);
     if (!l || !l->SousService) return "";
     GardeCurseursReleve curseurs;
-    return SurRecord(UniteSousMatieres(), l->SousMatiere) ? SousMatiereCourante().Libelle.Texte() : "";
+    return SurRecordDonneesReleve(UniteSousMatieres(), l->SousMatiere) ? SousMatiereCourante().Libelle.Texte() : "";
 }
 
 namespace {
@@ -546,24 +546,24 @@ void ProfesseursGroupe(std::vector<uint32_t>& professeurs) {
     const LigneReleve* t = TeteDuGroupe();
     if (!t || !t->PlusieursProfesseurs) return;
     GardeCurseursReleve curseurs;
-    if (SurRecord(UniteServices(), t->Service)) ServiceProfesseurs(professeurs, true, true);
+    if (SurRecordDonneesReleve(UniteServices(), t->Service)) ServiceProfesseurs(professeurs, true, true);
 }
 
 bool AfficherEnseignantResponsableGroupe() {
     const LigneReleve* t = TeteDuGroupe();
     if (!t) return false;
     GardeCurseursReleve curseurs;
-    return SurRecord(UniteServices(), t->Service) && ServiceCourant().AfficherEnseignantResponsable != 0;
+    return SurRecordDonneesReleve(UniteServices(), t->Service) && ServiceCourant().AfficherEnseignantResponsable != 0;
 }
 
 std::string LigneAppreciation(int32_t n, int32_t rang) {
     const LigneReleve* l = LigneAuRang(rang);
     if (!l || n < 0 || size_t(n) >= l->Appreciation.size()) return "";
     const std::string& texte = l->Appreciation[size_t(n)];
-    const uint32_t prof = ProfesseurConnecteNumero();
+    const uint32_t prof = ProfesseurConnecteNumeroDonneesReleve();
     if (ContexteReleveCourant->AppreciationsMasquees && prof) {
         GardeCurseursReleve curseurs;
-        if (!ServiceEstEnseignePar(l->Service, prof)) return std::string(CompterCaracteres(texte), '*');
+        if (!ServiceEstEnseignePar(l->Service, prof)) return std::string(CompterCaracteresDonneesReleve(texte), '*');
     }
     return texte;
 }
@@ -575,7 +575,7 @@ std::string LigneAppreciationPied(int32_t n) {
 }
 
 std::string TexteNombreAbsences() {
-    return ContexteReleveCourant ? std::to_string(ArrondirDemiJournees(ContexteReleveCourant->NbAbsences)) : "";
+    return ContexteReleveCourant ? std::to_string(ArrondirDemiJourneesReleve(ContexteReleveCourant->NbAbsences)) : "";
 }
 
 std::string TexteNombreRetards() { return ContexteReleveCourant ? std::to_string(ContexteReleveCourant->NbRetards) : ""; }
@@ -585,7 +585,7 @@ std::string TexteAbsencesRetards(bool avecAbsences, bool avecRetards) {
     if (!x) return "";
     std::string absences, retards;
     if (avecAbsences) {
-        const int32_t n = ArrondirDemiJournees(x->NbAbsences);
+        const int32_t n = ArrondirDemiJourneesReleve(x->NbAbsences);
         // A fraction of a half-day still shows as one.
         const int32_t a = x->NbAbsences > 0 && n < 1 ? 1 : n;
         absences = a == 0 ? TraduireCle("TvlAffBulletinAucuneAbsence")
@@ -642,7 +642,7 @@ std::string LibelleRegroupementLigneReleve() {
     GardeCurseursReleve curseurs;
     TTableStockage* t = UniteSurMatieres().Table();
     const uint32_t record = t ? StockageRecordALaPosition(t, l->Regroupement, kIndexSurMatieres) : 0;
-    return SurRecord(UniteSurMatieres(), record) ? SurMatiereCourante().Libelle.Texte() : "";
+    return SurRecordDonneesReleve(UniteSurMatieres(), record) ? SurMatiereCourante().Libelle.Texte() : "";
 }
 
 void ChargerAppreciationPiedReleve() {
@@ -652,7 +652,7 @@ void ChargerAppreciationPiedReleve() {
     if (!x->Maquette.AfficherAppreciationPiedDeReleve || !x->Eleve) return;
     GardeCurseursReleve curseurs;
     if (AppreciationTrouver(0, x->Eleve, kGenreReleve, x->Classe, x->Periode))
-        x->AppreciationPied = DecouperLignes(AppreciationCourante().Texte.Texte());
+        x->AppreciationPied = DecouperLignesDonneesReleve(AppreciationCourante().Texte.Texte());
 }
 
 } // namespace tvl

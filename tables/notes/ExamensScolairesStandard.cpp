@@ -86,7 +86,7 @@ struct Cellule {
     uint8_t Coefficient;
     uint8_t Drapeaux;
 };
-constexpr uint8_t F = 1, H = 2, V = 4;
+constexpr uint8_t F_ExamensScolairesStandard = 1, H_ExamensScolairesStandard = 2, V = 4;
 constexpr Cellule _{0, "", 1, 0};
 constexpr Cellule c(uint8_t ordre, const char* code, uint8_t coefficient = 1, uint8_t drapeaux = 0) {
     return {ordre, code, coefficient, drapeaux};
@@ -114,40 +114,40 @@ constexpr Cellule kMatrice[kNombreMatieresExamen][kNombreExamensScolaires] = {
     /* 9 TECHNOLOGIE */ {c(9, "109"), c(9, "109"), c(9, "109"), c(9, "109"), c(9, "109"), c(7, "108", 3), c(7, "108", 3), c(7, "108"),
                          c(8, "108", 2), _, c(9, "109"), c(9, "109"), c(9, "109"), c(9, "109"), c(9, "109"), c(7, "108", 2),
                          c(7, "108", 2), c(8, "108")},
-    /* 10 LV2 */ {c(10, "110"), c(10, "110"), c(10, "110"), f(12, "113", F), f(12, "113", F), _, _, _, _,
+    /* 10 LV2 */ {c(10, "110"), c(10, "110"), c(10, "110"), f(12, "113", F_ExamensScolairesStandard), f(12, "113", F_ExamensScolairesStandard), _, _, _, _,
                   _, c(10, "110"), _, c(10, "110"), _, _, _, _, _},
-    /* 11 LATIN */ {f(12, "113", F), _, _, _, _, _, _, _, _, _, _, _, _, f(12, "113", F), _, _, _, _},
-    /* 12 GREC */ {_, f(12, "113", F), _, _, _, _, _, _, _, _, _, _, _, _, f(12, "113", F), _, _, _},
-    /* 13 LANGUE REGIONALE */ {_, _, f(12, "113", F), _, _, _, _, _, _, _, _, _, _, _, _, _, _, _},
-    /* 14 HISTOIRE-GEOGRAPHIE */ {f(13, "121", H), f(13, "121", H), f(13, "121", H), f(13, "121", H), f(13, "121", H), _, _, _, _,
-                                  _, f(12, "121", H), f(12, "121", H), f(13, "121", H), f(13, "121", H), f(13, "121", H), _, _, _},
-    /* 15 EDUCATION CIVIQUE */ {f(14, "122", H), f(14, "122", H), f(14, "122", H), f(14, "122", H), f(14, "122", H), _, _, _, _,
-                                _, f(13, "122", H), f(13, "122", H), f(14, "122", H), f(14, "122", H), f(14, "122", H), _, _, _},
+    /* 11 LATIN */ {f(12, "113", F_ExamensScolairesStandard), _, _, _, _, _, _, _, _, _, _, _, _, f(12, "113", F_ExamensScolairesStandard), _, _, _, _},
+    /* 12 GREC */ {_, f(12, "113", F_ExamensScolairesStandard), _, _, _, _, _, _, _, _, _, _, _, _, f(12, "113", F_ExamensScolairesStandard), _, _, _},
+    /* 13 LANGUE REGIONALE */ {_, _, f(12, "113", F_ExamensScolairesStandard), _, _, _, _, _, _, _, _, _, _, _, _, _, _, _},
+    /* 14 HISTOIRE-GEOGRAPHIE */ {f(13, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), _, _, _, _,
+                                  _, f(12, "121", H_ExamensScolairesStandard), f(12, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), f(13, "121", H_ExamensScolairesStandard), _, _, _},
+    /* 15 EDUCATION CIVIQUE */ {f(14, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), _, _, _, _,
+                                _, f(13, "122", H_ExamensScolairesStandard), f(13, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), f(14, "122", H_ExamensScolairesStandard), _, _, _},
     /* 16 SCIENCES PHYSIQUES */ {_, _, _, _, _, _, c(3, "104"), c(9, "110"), c(4, "104"), c(4, "104"), _, _, _, _, _, _, c(3, "104"),
                                  c(4, "104")},
     /* 17 VIE SOCIALE ET PROFESSIONNELLE */ {_, _, _, _, _, c(4, "105"), c(4, "105"), _, _, _, _, _, _, _, _, c(4, "105"), c(4, "105"), _},
     /* 18 EDUCATION ARTISTIQUE */ {_, _, _, _, _, c(6, "107"), c(6, "107"), _, c(7, "107"), _, _, _, _, _, _, c(6, "107"), c(6, "107"),
                                    c(7, "107")},
-    /* 19 HIST-GEO-ED.CIVIQUE */ {_, _, _, _, _, f(9, "121", H), f(9, "121", H), f(11, "121", H), f(10, "121", H), f(11, "121", H), _,
-                                  _, _, _, _, f(10, "121", H), f(10, "121", H), f(11, "121", H)},
+    /* 19 HIST-GEO-ED.CIVIQUE */ {_, _, _, _, _, f(9, "121", H_ExamensScolairesStandard), f(9, "121", H_ExamensScolairesStandard), f(11, "121", H_ExamensScolairesStandard), f(10, "121", H_ExamensScolairesStandard), f(11, "121", H_ExamensScolairesStandard), _,
+                                  _, _, _, _, f(10, "121", H_ExamensScolairesStandard), f(10, "121", H_ExamensScolairesStandard), f(11, "121", H_ExamensScolairesStandard)},
     /* 20 ECONOMIE FAMILIALE ET SOCIALE */ {_, _, _, _, _, _, _, c(4, "105"), c(5, "105"), c(5, "105"), _, _, _, _, _, _, _, c(5, "105")},
     /* 21 EDUCATION SOCIO-CULTURELLE */ {_, _, _, _, _, _, _, c(6, "107"), _, c(7, "107"), _, _, _, _, _, _, _, _},
     /* 22 SCIENCES BIOLOGIQUES */ {_, _, _, _, _, _, _, c(8, "109"), _, c(8, "108"), _, _, _, _, _, _, _, _},
     /* 23 SECT.TECHN.AGRIC.TERT. */ {_, _, _, _, _, _, _, _, _, c(9, "109"), _, _, _, _, _, _, _, _},
     /* 24 DECOUV. PROFESSION. 6H */ {_, _, _, c(10, "110", 2), c(10, "110", 2), _, _, _, _, _, _, c(10, "110", 2), _, c(10, "110", 2),
                                      c(10, "110", 2), c(8, "111", 3), c(8, "111", 3), c(9, "110", 2)},
-    /* 25 DECOUV. PROFESSION. 3H */ {_, _, _, _, _, _, _, _, _, _, _, _, f(12, "113", F), _, _, _, _, _},
+    /* 25 DECOUV. PROFESSION. 3H */ {_, _, _, _, _, _, _, _, _, _, _, _, f(12, "113", F_ExamensScolairesStandard), _, _, _, _, _},
     /* 26 VIE SCOLAIRE */ {c(11, "112"), c(11, "112"), c(11, "112"), c(11, "112"), c(11, "112"), c(8, "112"), c(8, "112"), c(10, "112"),
                           c(9, "112"), c(10, "112"), c(11, "112"), c(11, "112"), c(11, "112"), c(11, "112"), c(11, "112"), c(9, "112"),
                           c(9, "112"), c(10, "112")},
-    /* 27 B2I */ {f(15, "114", H | V), f(15, "114", H | V), f(15, "114", H | V), f(15, "114", H | V), f(15, "114", H | V),
-                 f(10, "114", H | V), f(10, "114", H | V), f(11, "114", H | V), f(11, "114", H | V), f(12, "114", H | V),
-                 f(14, "114", H | V), f(14, "114", H | V), f(15, "114", H | V), f(15, "114", H | V), f(15, "114", H | V),
-                 f(11, "114", H | V), f(11, "114", H | V), f(12, "114", H | V)},
-    /* 28 NIVEAU A2 */ {f(16, "115", H | V), f(16, "115", H | V), f(16, "115", H | V), f(16, "115", H | V), f(16, "115", H | V),
-                       f(11, "115", H | V), f(11, "115", H | V), f(12, "115", H | V), f(12, "115", H | V), f(13, "115", H | V),
-                       f(15, "115", H | V), f(15, "115", H | V), f(16, "115", H | V), f(16, "115", H | V), f(16, "115", H | V),
-                       f(12, "115", H | V), f(12, "115", H | V), f(13, "115", H | V)},
+    /* 27 B2I */ {f(15, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V),
+                 f(10, "114", H_ExamensScolairesStandard | V), f(10, "114", H_ExamensScolairesStandard | V), f(11, "114", H_ExamensScolairesStandard | V), f(11, "114", H_ExamensScolairesStandard | V), f(12, "114", H_ExamensScolairesStandard | V),
+                 f(14, "114", H_ExamensScolairesStandard | V), f(14, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V), f(15, "114", H_ExamensScolairesStandard | V),
+                 f(11, "114", H_ExamensScolairesStandard | V), f(11, "114", H_ExamensScolairesStandard | V), f(12, "114", H_ExamensScolairesStandard | V)},
+    /* 28 NIVEAU A2 */ {f(16, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V),
+                       f(11, "115", H_ExamensScolairesStandard | V), f(11, "115", H_ExamensScolairesStandard | V), f(12, "115", H_ExamensScolairesStandard | V), f(12, "115", H_ExamensScolairesStandard | V), f(13, "115", H_ExamensScolairesStandard | V),
+                       f(15, "115", H_ExamensScolairesStandard | V), f(15, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V), f(16, "115", H_ExamensScolairesStandard | V),
+                       f(12, "115", H_ExamensScolairesStandard | V), f(12, "115", H_ExamensScolairesStandard | V), f(13, "115", H_ExamensScolairesStandard | V)},
 };
 
 } // namespace
@@ -166,8 +166,8 @@ MatriceExamenMatiere InitialiserMatriceExamenMatiere() {
             cellule.Ordre = d.Ordre;
             cellule.Code = d.Code;
             cellule.Coefficient = TNote(d.Coefficient << 8);
-            cellule.Facultative = (d.Drapeaux & F) != 0;
-            cellule.HorsTotal = (d.Drapeaux & H) != 0;
+            cellule.Facultative = (d.Drapeaux & F_ExamensScolairesStandard) != 0;
+            cellule.HorsTotal = (d.Drapeaux & H_ExamensScolairesStandard) != 0;
             cellule.CompetenceValidee = (d.Drapeaux & V) != 0;
         }
     return m;

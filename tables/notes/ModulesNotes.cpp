@@ -23,7 +23,7 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesNotes[] = {
     {"FamillesGeneriques", InitialiserFamillesGeneriques, FinaliserFamillesGeneriques},
     {"AppreciationsGeneriques", InitialiserAppreciationsGeneriques, FinaliserAppreciationsGeneriques},
     {"ExamensScolaires", InitialiserExamensScolaires, FinaliserExamensScolaires},
@@ -46,6 +46,6 @@ constexpr Module kModules[] = {
 };
 } // namespace
 
-ListeModules ModulesNotes() { return kModules; }
+ListeModules ModulesNotes() { return kModulesNotes; }
 
 } // namespace tvl

@@ -37,7 +37,7 @@ bool ServiceFacultatif(uint32_t service) {
 }
 
 // The pupils of a class or a group over the selection, by record number.
-std::vector<uint32_t> ElevesDe(uint32_t classe, uint32_t groupe) {
+std::vector<uint32_t> ElevesDeMoyennesClasses(uint32_t classe, uint32_t groupe) {
     const SelectionPeriode& sel = AffichagePeriodes.Selection;
     if (classe != 0) return ElevesDeClasseEntreDates(classe, sel.DateDebut, sel.DateFin);
     std::vector<uint32_t> eleves;
@@ -53,14 +53,14 @@ uint32_t ClassePour(uint32_t eleve, uint32_t classe) {
     return classe != 0 ? classe : LireClasseEleveALaDate(eleve, AffichagePeriodes.Selection.DateFin);
 }
 
-FiguresClasse Figures(uint32_t classe, uint32_t groupe, const std::function<MoyennesTrois(uint32_t eleve, uint32_t classe)>& calcul,
+FiguresClasse FiguresMoyennesClasses(uint32_t classe, uint32_t groupe, const std::function<MoyennesTrois(uint32_t eleve, uint32_t classe)>& calcul,
                       bool facultatif, uint8_t arrondi) {
     FiguresClasse f;
     TListeNotes r, h;
     ListeNotesInitialiser(r);
     ListeNotesInitialiser(h);
     ListeNotesInitialiser(f.Ponderees);
-    for (uint32_t e : ElevesDe(classe, groupe)) {
+    for (uint32_t e : ElevesDeMoyennesClasses(classe, groupe)) {
         const MoyennesTrois m = calcul(e, ClassePour(e, classe));
         f.Eleves.push_back({e, m});
         ListeNotesAjouter(m.Brute, kNoteUn, false, facultatif, false, kNoteVingt, false, r);
@@ -93,7 +93,7 @@ using CleFigures = std::tuple<uint32_t, uint32_t, uint32_t, uint32_t, bool, bool
                               uint8_t, uint32_t>;
 std::unique_ptr<std::map<CleFigures, FiguresClasse>> FiguresGardees;
 
-CleFigures Cle(uint32_t classe, uint32_t groupe, uint32_t service, uint32_t professeur, bool generale, bool sous, bool rattaches) {
+CleFigures CleMoyennesClasses(uint32_t classe, uint32_t groupe, uint32_t service, uint32_t professeur, bool generale, bool sous, bool rattaches) {
     const SelectionPeriode& sel = AffichagePeriodes.Selection;
     return {classe, groupe, service, professeur, generale, sous, rattaches, ModeCalculMoyennes, sel.Genre, sel.Periode,
             sel.DateDebut, sel.DateFin, TroisiemeMoyenne.FormeActive, AffichagePeriodes.PeriodeAffichee};
@@ -116,19 +116,19 @@ GardeFiguresClasses::~GardeFiguresClasses() {
 }
 
 FiguresClasse FiguresService(uint32_t classe, uint32_t groupe, uint32_t service, bool avecSous, bool avecRattaches) {
-    return Garder(Cle(classe, groupe, service, 0, false, avecSous, avecRattaches), [&] {
+    return Garder(CleMoyennesClasses(classe, groupe, service, 0, false, avecSous, avecRattaches), [&] {
         const bool annee = ModeCalculMoyennes == 1;
         const auto calcul = [&](uint32_t e, uint32_t c) {
             return annee ? MoyennesEleveServiceAnnee(e, service, 0, c) : MoyennesEleveService(e, service, 0, c, avecSous, avecRattaches);
         };
-        return Figures(classe, groupe, calcul, ServiceFacultatif(service), RecupererArrondiMoyenneClasseDeService(service));
+        return FiguresMoyennesClasses(classe, groupe, calcul, ServiceFacultatif(service), RecupererArrondiMoyenneClasseDeService(service));
     });
 }
 
 FiguresClasse FiguresGenerales(uint32_t classe, uint32_t professeur) {
     // The class's general figures are plain means, without rules.
-    return Garder(Cle(classe, 0, 0, professeur, true, false, false), [&] {
-        return Figures(
+    return Garder(CleMoyennesClasses(classe, 0, 0, professeur, true, false, false), [&] {
+        return FiguresMoyennesClasses(
             classe, 0, [&](uint32_t e, uint32_t c) { return MoyenneGeneraleEleve(e, professeur, c); }, false, 0xFF);
     });
 }
@@ -243,7 +243,7 @@ bool ClasseAServiceDeMatieres(uint32_t classe, const std::set<uint32_t>& metas, 
 // The pupils of the class (group) with their averages in the subjects, appended to the lists.
 void AjouterElevesMatieres(ListesTrois& l, uint32_t classe, uint32_t groupe, const std::set<uint32_t>& metas,
                            uint32_t professeur) {
-    for (uint32_t e : ElevesDe(classe, groupe)) {
+    for (uint32_t e : ElevesDeMoyennesClasses(classe, groupe)) {
         TNote b = kNoteSansValeurEncore, p = kNoteSansValeurEncore, t = kNoteSansValeurEncore;
         SurEnregistrement(UniteEleves(), e, [&] { CalculerMoyennesEleveMetaMatiere(metas, professeur, ClassePour(e, classe), b, p, t); });
         l.Ajouter({b, p, t});

@@ -427,7 +427,7 @@ MoyennesTrois CalculerGeneraleAnnee(uint32_t eleve, uint32_t professeur, uint32_
     return CalculerAnnee(eleve, classe, false, true, 0, liste, [&] { return CalculerGenerale(eleve, professeur, classe); });
 }
 
-void Ecrire(const MoyennesTrois& m, TNote& brute, TNote& ponderee, TNote& troisieme) {
+void EcrireMoyennesEleves(const MoyennesTrois& m, TNote& brute, TNote& ponderee, TNote& troisieme) {
     brute = m.Brute;
     ponderee = m.Ponderee;
     if (TroisiemeActive()) troisieme = m.Troisieme;
@@ -472,7 +472,7 @@ MoyennesTrois MoyenneGeneraleEleveAnnee(uint32_t eleve, uint32_t professeur, uin
 
 void CalculerMoyennesEleveService(uint32_t service, uint32_t professeur, uint32_t classe, bool avecSousServices,
                                   bool avecRattaches, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerService(MoyEleveCourant(), service, professeur, classe, avecSousServices, avecRattaches), brute, ponderee,
+    EcrireMoyennesEleves(CalculerService(MoyEleveCourant(), service, professeur, classe, avecSousServices, avecRattaches), brute, ponderee,
            troisieme);
 }
 
@@ -481,62 +481,62 @@ void CalculerMoyennesEleveServicePeriode(uint32_t service, uint32_t professeur, 
     GardeContexteCalcul contexte;
     ChoisirPeriodeCalcul(mode != 0 ? mode : 2, periode);
     const uint32_t eleve = MoyEleveCourant();
-    Ecrire(ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
+    EcrireMoyennesEleves(ModeCalculMoyennes == 1 ? CalculerServiceAnnee(eleve, service, professeur, classe, false, nullptr)
                                    : CalculerService(eleve, service, professeur, classe, true, true),
            brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveServiceAnnee(uint32_t service, uint32_t professeur, uint32_t classe, TListeNotes* liste,
                                        TNote& brute, TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerServiceAnnee(MoyEleveCourant(), service, professeur, classe, false, liste), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerServiceAnnee(MoyEleveCourant(), service, professeur, classe, false, liste), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveServiceDeuxTrimestres(uint32_t service, uint32_t professeur, uint32_t classe,
                                                 TListeNotes* liste, TNote& brute, TNote& ponderee, TNote& troisieme) {
     const uint32_t eleve = MoyEleveCourant();
     if (GenrePeriodesCalcul(ClasseDeReference(eleve, classe)) != 1) return;
-    Ecrire(CalculerServiceAnnee(eleve, service, professeur, classe, true, liste), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerServiceAnnee(eleve, service, professeur, classe, true, liste), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveServices(const std::vector<uint32_t>& services, uint32_t professeur, uint32_t classe,
                                    TNote& brute, TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerServices(MoyEleveCourant(), services, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerServices(MoyEleveCourant(), services, professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMatiere(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
                                   TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerMetaMatieres(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieres(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMetaMatiere(const std::set<uint32_t>& metaMatieres, uint32_t professeur, uint32_t classe,
                                       TNote& brute, TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerMetaMatieres(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieres(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMatiereAnnee(uint32_t metaMatiere, uint32_t professeur, uint32_t classe, TNote& brute,
                                        TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerMetaMatieresAnnee(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(MoyEleveCourant(), {metaMatiere}, professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesEleveMetaMatiereAnnee(const std::set<uint32_t>& metaMatieres, uint32_t professeur,
                                            uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerMetaMatieresAnnee(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerMetaMatieresAnnee(MoyEleveCourant(), metaMatieres, professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyenneGeneraleEleve(uint32_t professeur, uint32_t classe, TNote& brute, TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyenneGeneraleElevePeriode(uint32_t professeur, uint32_t classe, uint32_t periode, TNote& brute,
                                          TNote& ponderee, TNote& troisieme) {
     GardeContexteCalcul contexte;
     ChoisirPeriodeCalcul(2, periode);
-    Ecrire(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerGenerale(MoyEleveCourant(), professeur, classe), brute, ponderee, troisieme);
 }
 
 void CalculerMoyenneGeneraleAnnee(uint32_t professeur, uint32_t classe, TListeNotes* liste, TNote& brute,
                                   TNote& ponderee, TNote& troisieme) {
-    Ecrire(CalculerGeneraleAnnee(MoyEleveCourant(), professeur, classe, liste), brute, ponderee, troisieme);
+    EcrireMoyennesEleves(CalculerGeneraleAnnee(MoyEleveCourant(), professeur, classe, liste), brute, ponderee, troisieme);
 }
 
 void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool avecSousServices, bool avecRattaches,
@@ -569,7 +569,7 @@ void CalculerMoyennesServiceEleves(uint32_t professeur, uint32_t classe, bool av
     m.Brute = ListeNotesCalculerMoyenne(r, false, kNoteUn, kNoteUn, 0, kNoteVingt);
     m.Ponderee = ListeNotesCalculerMoyenne(w, false, kNoteUn, kNoteUn, 0, kNoteVingt);
     m.Troisieme = ListeNotesCalculerMoyenne(h, false, kNoteUn, kNoteUn, 0, kNoteVingt);
-    Ecrire(m, brute, ponderee, troisieme);
+    EcrireMoyennesEleves(m, brute, ponderee, troisieme);
 }
 
 TNote MoyenneAnneeEleveMetaMatiere(uint32_t metaMatiere, uint32_t classe) {

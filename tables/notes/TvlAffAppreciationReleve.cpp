@@ -37,9 +37,9 @@ namespace {
 // The name orders the rows use: pupils by name, sub-subjects and classes by label.
 constexpr uint32_t kIndexNomEleves = 2, kIndexLibelleSousMatieres = 2, kIndexNomClasses = 2;
 
-std::vector<LigneAppreciationReleve> Lignes;
+std::vector<LigneAppreciationReleve> LignesAffAppreciationReleve;
 std::vector<int32_t> Positions;
-int32_t Courante = -1;
+int32_t CouranteAffAppreciationReleve = -1;
 
 class GardeCurseursAppreciationsReleve {
 public:
@@ -53,7 +53,7 @@ private:
     std::vector<std::unique_ptr<TPositionSauvee>> gardes_;
 };
 
-bool SurRecord(TUniteTable& u, uint32_t record) { return record && u.Table() && StockageAllerAuRecord(u.Table(), record); }
+bool SurRecordAffAppreciationReleve(TUniteTable& u, uint32_t record) { return record && u.Table() && StockageAllerAuRecord(u.Table(), record); }
 
 uint32_t ProfesseurIndividuel() { return ProfesseurConnecte >= 2 ? ProfesseurConnecte : 0; }
 
@@ -62,13 +62,13 @@ std::string TexteMoyenne(TNote n) {
     return NoteEnTexte(n, true, false);
 }
 
-size_t CompterCaracteres(const std::string& texte) {
+size_t CompterCaracteresAffAppreciationReleve(const std::string& texte) {
     size_t n = 0;
     for (char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return n;
 }
 
-std::string CouperCaracteres(const std::string& texte, size_t maximum) {
+std::string CouperCaracteresAffAppreciationReleve(const std::string& texte, size_t maximum) {
     size_t n = 0;
     for (size_t i = 0; i < texte.size(); ++i)
         if ((static_cast<unsigned char>(texte[i]) & 0xC0) != 0x80 && n++ == maximum) return texte.substr(0, i);
@@ -78,21 +78,21 @@ std::string CouperCaracteres(const std::string& texte, size_t maximum) {
 // The class's transcript template details the appraisals by sub-service (the standard template's
 // choice for a class without one).
 bool DetailParSousServiceClasse(uint32_t classe) {
-    uint32_t maquette = SurRecord(UniteClasses(), classe) ? ClasseCourante().MaquetteReleve : 0;
-    if (!SurRecord(UniteMaquettesReleve(), maquette)) maquette = MaquetteReleveStandard();
-    return SurRecord(UniteMaquettesReleve(), maquette) && MaquetteReleveCourante().AfficherAppreciationParSousService;
+    uint32_t maquette = SurRecordAffAppreciationReleve(UniteClasses(), classe) ? ClasseCourante().MaquetteReleve : 0;
+    if (!SurRecordAffAppreciationReleve(UniteMaquettesReleve(), maquette)) maquette = MaquetteReleveStandard();
+    return SurRecordAffAppreciationReleve(UniteMaquettesReleve(), maquette) && MaquetteReleveCourante().AfficherAppreciationParSousService;
 }
 
-struct Construction {
+struct ConstructionAffAppreciationReleve {
     uint32_t Periode = 0;
     double Debut = 0, Fin = 0;
     uint32_t Principal = 0; // the service whose pupils are walked
 };
 
 // A row for the pupils table's current pupil and the service.
-void AjouterLigne(const Construction& c, uint32_t service) {
+void AjouterLigne(const ConstructionAffAppreciationReleve& c, uint32_t service) {
     Service s{};
-    if (!SurRecord(UniteServices(), service)) return;
+    if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     s = ServiceCourant();
     LigneAppreciationReleve l;
     l.Eleve = NumeroCourant(UniteEleves());
@@ -109,20 +109,20 @@ void AjouterLigne(const Construction& c, uint32_t service) {
     const bool detail = DetailParSousServiceClasse(l.Classe);
     l.DetailParSousService = uint8_t(s.Principal && detail);
     const uint32_t prof = ProfesseurIndividuel();
-    if (prof && SurRecord(UniteClasses(), l.Classe)) {
+    if (prof && SurRecordAffAppreciationReleve(UniteClasses(), l.Classe)) {
         const Classe& k = ClasseCourante();
         l.Masquee = uint8_t(k.ProfPrincipal != prof && k.ProfPrincipal2 != prof &&
                             AutorisationProfVoirAppreciationsAutresProfs(prof, false) == 0);
     }
-    if (!s.Principal && SurRecord(UniteSousMatieres(), s.Matiere))
+    if (!s.Principal && SurRecordAffAppreciationReleve(UniteSousMatieres(), s.Matiere))
         l.PositionSousMatiere = StockagePositionDuRecord(UniteSousMatieres().Table(), s.Matiere, kIndexLibelleSousMatieres);
     const bool avecSous = s.Principal != 0;
     l.Moyenne = MoyennesEleveService(l.Eleve, service, 0, l.Classe, avecSous, avecSous).Ponderee;
-    if (SurRecord(UniteServices(), service) && SurRecord(UniteEleves(), l.Eleve)) {
+    if (SurRecordAffAppreciationReleve(UniteServices(), service) && SurRecordAffAppreciationReleve(UniteEleves(), l.Eleve)) {
         l.NombreNotes = int32_t(CompterDevoirsNotesNumeriquesEleveDuService(avecSous, false));
         l.NombreDevoirs = int32_t(CompterDevoirsNotesEleveDuService(avecSous, false, nullptr, l.Classe));
     }
-    if (AdministrationDonnees.SaisieAppreciationService(service, l.Classe, l.Eleve) && SurRecord(UniteServices(), service)) {
+    if (AdministrationDonnees.SaisieAppreciationService(service, l.Classe, l.Eleve) && SurRecordAffAppreciationReleve(UniteServices(), service)) {
         if (!s.Principal) {
             l.Modifiable = uint8_t(detail);
         } else if (s.Rattachement != 0) {
@@ -131,9 +131,9 @@ void AjouterLigne(const Construction& c, uint32_t service) {
             l.Modifiable = uint8_t(!detail || ServiceCompterSousServices(true, c.Periode) == 0);
         }
     }
-    if (SurRecord(UniteServices(), service)) l.Facultatif = uint8_t(ServiceEstFacultatif());
+    if (SurRecordAffAppreciationReleve(UniteServices(), service)) l.Facultatif = uint8_t(ServiceEstFacultatif());
     l.CleTri = 0;
-    Lignes.push_back(std::move(l));
+    LignesAffAppreciationReleve.push_back(std::move(l));
 }
 
 struct MarcheSousServices {
@@ -166,15 +166,15 @@ std::vector<uint32_t> ServicesDeMemePere(const Service& s) {
 }
 
 // The rows of one service: per pupil, its row then, when detailed, its sub-services' rows.
-void AjouterLignesService(const Construction& c, uint32_t service) {
-    if (!SurRecord(UniteServices(), service)) return;
+void AjouterLignesService(const ConstructionAffAppreciationReleve& c, uint32_t service) {
+    if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     const Service s = ServiceCourant();
     MarcheSousServices sous;
     const bool detail = s.Principal && DetailParSousServiceClasse(s.Classe);
-    if (detail && SurRecord(UniteServices(), service))
+    if (detail && SurRecordAffAppreciationReleve(UniteServices(), service))
         ServiceParcourirSousServicesDansPeriode(CollecterService, &sous, true, c.Periode);
     MarcheSousServices eleves;
-    if (!SurRecord(UniteServices(), service)) return;
+    if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     ServiceParcourirEleves(
         [](void* d) {
             static_cast<MarcheSousServices*>(d)->Services.push_back(NumeroCourant(UniteEleves()));
@@ -182,10 +182,10 @@ void AjouterLignesService(const Construction& c, uint32_t service) {
         },
         &eleves, c.Debut, c.Fin);
     for (uint32_t eleve : eleves.Services) {
-        if (!SurRecord(UniteEleves(), eleve)) continue;
+        if (!SurRecordAffAppreciationReleve(UniteEleves(), eleve)) continue;
         AjouterLigne(c, service);
         for (uint32_t ss : sous.Services) {
-            SurRecord(UniteEleves(), eleve);
+            SurRecordAffAppreciationReleve(UniteEleves(), eleve);
             AjouterLigne(c, ss);
         }
     }
@@ -194,32 +194,32 @@ void AjouterLignesService(const Construction& c, uint32_t service) {
 // The row of the same pupil on the main service of a detailed row's group, else the row itself.
 const LigneAppreciationReleve& LigneDeReference(const LigneAppreciationReleve& l) {
     if (l.EstServicePrincipal) return l;
-    for (const LigneAppreciationReleve& autre : Lignes)
+    for (const LigneAppreciationReleve& autre : LignesAffAppreciationReleve)
         if (autre.DetailParSousService && autre.PositionEleve == l.PositionEleve && autre.Classe == l.Classe) return autre;
     return l;
 }
 
-const LigneAppreciationReleve* LigneCourante() {
-    if (Courante < 0 || size_t(Courante) >= Lignes.size()) return nullptr;
-    return &Lignes[size_t(Courante)];
+const LigneAppreciationReleve* LigneCouranteAffAppreciationReleve() {
+    if (CouranteAffAppreciationReleve < 0 || size_t(CouranteAffAppreciationReleve) >= LignesAffAppreciationReleve.size()) return nullptr;
+    return &LignesAffAppreciationReleve[size_t(CouranteAffAppreciationReleve)];
 }
 
 // The text, masked from an individual teacher who does not teach the row's service.
 std::string Masquer(const LigneAppreciationReleve& l, const std::string& texte) {
     const uint32_t prof = ProfesseurIndividuel();
     if (!l.Masquee || !prof || ServiceEstEnseignePar(l.Service, prof)) return texte;
-    return std::string(CompterCaracteres(texte), '*');
+    return std::string(CompterCaracteresAffAppreciationReleve(texte), '*');
 }
 
 } // namespace
 
-std::vector<LigneAppreciationReleve>& LignesAppreciationReleve() { return Lignes; }
-int32_t& LigneAppreciationReleveCourante() { return Courante; }
+std::vector<LigneAppreciationReleve>& LignesAppreciationReleve() { return LignesAffAppreciationReleve; }
+int32_t& LigneAppreciationReleveCourante() { return CouranteAffAppreciationReleve; }
 
 void LibererLignesAppreciationReleve() {
-    Lignes.clear();
+    LignesAffAppreciationReleve.clear();
     Positions.clear();
-    Courante = -1;
+    CouranteAffAppreciationReleve = -1;
 }
 
 void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool avecLignes, bool parGroupes) {
@@ -228,16 +228,16 @@ void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool
     GardeCurseursAppreciationsReleve curseurs;
     GardeContexteCalcul contexte;
     ChoisirPeriodeCalcul(2, periode);
-    if (!SurRecord(UniteServices(), service)) return;
+    if (!SurRecordAffAppreciationReleve(UniteServices(), service)) return;
     const Service s = ServiceCourant();
-    Construction c;
+    ConstructionAffAppreciationReleve c;
     c.Periode = periode;
     c.Debut = AffichagePeriodes.Selection.DateDebut;
     c.Fin = AffichagePeriodes.Selection.DateFin;
     c.Principal = service;
     // The pupils of the class, or of the group in the groups view.
     size_t eleves = 0;
-    if (parGroupes && s.Groupe && SurRecord(UniteGroupes(), s.Groupe)) {
+    if (parGroupes && s.Groupe && SurRecordAffAppreciationReleve(UniteGroupes(), s.Groupe)) {
         std::vector<uint32_t> e;
         GroupeListerElevesEntreDates(e, c.Debut, c.Fin);
         eleves = e.size();
@@ -263,9 +263,9 @@ void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool
         }
     }
     EnteteAppreciationsReleve.Professeur = s.Professeur;
-    if (SurRecord(UniteServices(), service)) {
+    if (SurRecordAffAppreciationReleve(UniteServices(), service)) {
         EnteteAppreciationsReleve.AutreProfesseur = ServiceAvecSousServices() ? ServiceDonnerAutreProfesseur() : 0;
-        SurRecord(UniteServices(), service);
+        SurRecordAffAppreciationReleve(UniteServices(), service);
         EnteteAppreciationsReleve.Matiere = ServiceDonnerMatiere();
     }
     EnteteAppreciationsReleve.SousMatiere = s.Principal ? 0 : s.Matiere;
@@ -279,32 +279,32 @@ void ConstruireLignesAppreciationReleve(uint32_t service, uint32_t periode, bool
     TrierLignesAppreciationReleve();
 }
 
-void LignesAppreciationReleveSauverPosition() { Positions.push_back(Courante); }
+void LignesAppreciationReleveSauverPosition() { Positions.push_back(CouranteAffAppreciationReleve); }
 
 void LignesAppreciationReleveRestaurerPosition() {
     if (Positions.empty()) return;
-    Courante = Positions.back();
+    CouranteAffAppreciationReleve = Positions.back();
     Positions.pop_back();
 }
 
 bool ChercherLigneAppreciationReleve(uint32_t positionEleve, uint32_t service) {
-    for (size_t i = 0; i < Lignes.size(); ++i)
-        if (Lignes[i].PositionEleve == positionEleve && Lignes[i].Service == service) {
-            Courante = int32_t(i);
+    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i)
+        if (LignesAffAppreciationReleve[i].PositionEleve == positionEleve && LignesAffAppreciationReleve[i].Service == service) {
+            CouranteAffAppreciationReleve = int32_t(i);
             return true;
         }
     return false;
 }
 
 bool AllerLigneAppreciationReleve(int32_t rang) {
-    if (rang < 0 || size_t(rang) >= Lignes.size()) return false;
-    Courante = rang;
+    if (rang < 0 || size_t(rang) >= LignesAffAppreciationReleve.size()) return false;
+    CouranteAffAppreciationReleve = rang;
     return true;
 }
 
 int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode) {
-    if (Courante < 0 || size_t(Courante) >= Lignes.size()) return minimum;
-    LigneAppreciationReleve& l = Lignes[size_t(Courante)];
+    if (CouranteAffAppreciationReleve < 0 || size_t(CouranteAffAppreciationReleve) >= LignesAffAppreciationReleve.size()) return minimum;
+    LigneAppreciationReleve& l = LignesAffAppreciationReleve[size_t(CouranteAffAppreciationReleve)];
     l.LignesTexte.clear();
     GardeCurseursAppreciationsReleve curseurs;
     if (!AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, periode)) return minimum;
@@ -314,29 +314,29 @@ int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode) {
         return minimum;
     }
     // Only the first characters the report-card layout shows; the stored text is unchanged.
-    l.LignesTexte = EnvelopperAppreciationReleve(CouperCaracteres(texte, size_t(LongueurMaxAppreciation())));
+    l.LignesTexte = EnvelopperAppreciationReleve(CouperCaracteresAffAppreciationReleve(texte, size_t(LongueurMaxAppreciation())));
     return std::max(int32_t(l.LignesTexte.size()), minimum);
 }
 
 void CompterLignesAppreciationsReleve(uint32_t periode) {
-    const int32_t garde = Courante;
-    for (size_t i = 0; i < Lignes.size(); ++i) {
-        Courante = int32_t(i);
-        Lignes[i].NombreLignes = std::max(1, CompterLignesAppreciationReleve(1, periode));
+    const int32_t garde = CouranteAffAppreciationReleve;
+    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i) {
+        CouranteAffAppreciationReleve = int32_t(i);
+        LignesAffAppreciationReleve[i].NombreLignes = std::max(1, CompterLignesAppreciationReleve(1, periode));
     }
-    Courante = garde;
+    CouranteAffAppreciationReleve = garde;
 }
 
 void TrierLignesAppreciationReleve() {
     const std::string& col = ColonneTriAppreciationReleve;
     GardeCurseursAppreciationsReleve curseurs;
-    std::vector<uint32_t> cles(Lignes.size());
-    for (size_t i = 0; i < Lignes.size(); ++i) {
-        const LigneAppreciationReleve& l = Lignes[i];
+    std::vector<uint32_t> cles(LignesAffAppreciationReleve.size());
+    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i) {
+        const LigneAppreciationReleve& l = LignesAffAppreciationReleve[i];
         const LigneAppreciationReleve& r = LigneDeReference(l);
         uint32_t cle = 0;
         if (col == "ColNomClasse") {
-            const uint32_t p = SurRecord(UniteClasses(), r.Classe)
+            const uint32_t p = SurRecordAffAppreciationReleve(UniteClasses(), r.Classe)
                                    ? StockagePositionDuRecord(UniteClasses().Table(), r.Classe, kIndexNomClasses)
                                    : 0;
             cle = uint32_t(-int64_t(p) * 1000 - 1);
@@ -351,17 +351,17 @@ void TrierLignesAppreciationReleve() {
         }
         cles[i] = cle;
     }
-    for (size_t i = 0; i < Lignes.size(); ++i) Lignes[i].CleTri = cles[i];
+    for (size_t i = 0; i < LignesAffAppreciationReleve.size(); ++i) LignesAffAppreciationReleve[i].CleTri = cles[i];
     // Keys descending as unsigned, then the pupil, his main row first, his sub-services by label.
-    std::stable_sort(Lignes.begin(), Lignes.end(), [](const LigneAppreciationReleve& a, const LigneAppreciationReleve& b) {
+    std::stable_sort(LignesAffAppreciationReleve.begin(), LignesAffAppreciationReleve.end(), [](const LigneAppreciationReleve& a, const LigneAppreciationReleve& b) {
         return std::make_tuple(~a.CleTri, a.PositionEleve, !a.EstServicePrincipal, a.PositionSousMatiere, a.Service) <
                std::make_tuple(~b.CleTri, b.PositionEleve, !b.EstServicePrincipal, b.PositionSousMatiere, b.Service);
     });
-    Courante = Lignes.empty() ? -1 : 0;
+    CouranteAffAppreciationReleve = LignesAffAppreciationReleve.empty() ? -1 : 0;
 }
 
 std::string LireNomEleveAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l) return "";
     std::string texte;
     FormaterNomEleve(l->Eleve, 2, texte);
@@ -369,31 +369,31 @@ std::string LireNomEleveAppreciationReleve() {
 }
 
 std::string LireNomClasseAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l) return "";
     GardeCurseursAppreciationsReleve curseurs;
     std::string texte;
-    if (SurRecord(UniteClasses(), l->Classe)) LireNomClasseCourante(texte);
+    if (SurRecordAffAppreciationReleve(UniteClasses(), l->Classe)) LireNomClasseCourante(texte);
     return texte;
 }
 
 std::string LireSousMatiereAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l || l->EstServicePrincipal) return "";
     GardeCurseursAppreciationsReleve curseurs;
-    if (!SurRecord(UniteServices(), l->Service)) return "";
+    if (!SurRecordAffAppreciationReleve(UniteServices(), l->Service)) return "";
     const uint32_t sm = ServiceCourant().Matiere;
-    return SurRecord(UniteSousMatieres(), sm) ? SousMatiereCourante().Libelle.Texte() : "";
+    return SurRecordAffAppreciationReleve(UniteSousMatieres(), sm) ? SousMatiereCourante().Libelle.Texte() : "";
 }
 
 std::string LireNotesAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l || l->NombreDevoirs == 0) return "";
     return std::to_string(l->NombreNotes) + "/" + std::to_string(l->NombreDevoirs);
 }
 
 std::string LireMoyenneAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l) return "";
     const std::string t = TexteMoyenne(l->Moyenne);
     if (l->Facultatif && NoteEstNumerique(l->Moyenne) && l->Moyenne <= kNoteDix) return "(" + t + ")";
@@ -401,14 +401,14 @@ std::string LireMoyenneAppreciationReleve() {
 }
 
 std::string LireLigneAppreciationReleve(int32_t i) {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l || i < 0 || size_t(i) >= l->LignesTexte.size()) return "";
     GardeCurseursAppreciationsReleve curseurs;
     return Masquer(*l, l->LignesTexte[size_t(i)]);
 }
 
 std::string LireAppreciationReleve() {
-    const LigneAppreciationReleve* l = LigneCourante();
+    const LigneAppreciationReleve* l = LigneCouranteAffAppreciationReleve();
     if (!l) return "";
     std::string texte;
     for (size_t i = 0; i < l->LignesTexte.size(); ++i) texte += (i ? " " : "") + l->LignesTexte[i];

@@ -29,17 +29,17 @@ uint32_t AppreciationsCreeesParTransfert = 0, AppreciationsSupprimeesParTransfer
 
 namespace {
 
-constexpr int kNumeroTable = 50;
-constexpr uint32_t kIndexCle = 2, kIndexService = 3, kIndexEleveService = 4, kIndexPeriode = 5, kIndexFichier = 6,
-                   kIndexClasse = 7;
-constexpr const char* kTag = ".APS";
+constexpr int kNumeroTableAppreciation = 50;
+constexpr uint32_t kIndexCleAppreciation = 2, kIndexServiceAppreciation = 3, kIndexEleveServiceAppreciation = 4, kIndexPeriodeAppreciation = 5, kIndexFichierAppreciation = 6,
+                   kIndexClasseAppreciation = 7;
+constexpr const char* kTagAppreciation = ".APS";
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Classes_, Services_, Periodes_;
+std::unique_ptr<TUniteTable> UniteAppreciation;
+TableVoisine ElevesAppreciation_, ClassesAppreciation_, ServicesAppreciation_, Periodes_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Appreciation& C() { return Courant<Appreciation>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* T_Appreciation() { return UniteAppreciation ? UniteAppreciation->Table() : nullptr; }
+Appreciation& C_Appreciation() { return Courant<Appreciation>(*UniteAppreciation); }
+uint32_t NumeroAppreciation() { return T_Appreciation() ? StockageNumeroRecordCourant(T_Appreciation()) : 0; }
 uint32_t CourantDe(TUniteTable& u) { return u.Table() ? StockageNumeroRecordCourant(u.Table()) : 0; }
 uint32_t PeriodeAffichee() { return AffichagePeriodes.PeriodeAffichee; }
 double PremiereDate() { return PremiereDateAnneeRelations(); }
@@ -87,8 +87,8 @@ bool DecoderCategorie(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Appreciation*>(m);
     r.Ident = LireU32(d);
     r.Supprime = d[4];
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
-    r.Service = NumeroDepuisIdentLu(Services_, LireU32(d + 12));
+    r.Eleve = NumeroDepuisIdentLu(ElevesAppreciation_, LireU32(d + 8));
+    r.Service = NumeroDepuisIdentLu(ServicesAppreciation_, LireU32(d + 12));
     r.Genre = static_cast<int32_t>(LireU32(d + 16));
     r.Periode = PeriodeDeCategorie(d[20], d[21]);
     DecoderTexte(d + 22, r);
@@ -99,35 +99,35 @@ bool DecoderSansClasse(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Appreciation*>(m);
     r.Ident = LireU32(d);
     r.Supprime = d[4];
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
-    r.Service = NumeroDepuisIdentLu(Services_, LireU32(d + 12));
+    r.Eleve = NumeroDepuisIdentLu(ElevesAppreciation_, LireU32(d + 8));
+    r.Service = NumeroDepuisIdentLu(ServicesAppreciation_, LireU32(d + 12));
     r.Periode = NumeroDepuisIdentLu(Periodes_, LireU32(d + 16));
     r.Genre = static_cast<int32_t>(LireU32(d + 20));
     DecoderTexte(d + 24, r);
     return true;
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAppreciation(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Appreciation*>(m);
     r.Ident = LireU32(d);
     r.Supprime = d[4];
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
-    r.Classe = NumeroDepuisIdentLu(Classes_, LireU32(d + 12));
-    r.Service = NumeroDepuisIdentLu(Services_, LireU32(d + 16));
+    r.Eleve = NumeroDepuisIdentLu(ElevesAppreciation_, LireU32(d + 8));
+    r.Classe = NumeroDepuisIdentLu(ClassesAppreciation_, LireU32(d + 12));
+    r.Service = NumeroDepuisIdentLu(ServicesAppreciation_, LireU32(d + 16));
     r.Periode = NumeroDepuisIdentLu(Periodes_, LireU32(d + 20));
     r.Genre = static_cast<int32_t>(LireU32(d + 24));
     DecoderTexte(d + 28, r);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAppreciation(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Appreciation*>(m);
     std::memset(d, 0, kTailleAppreciation);
     EcrireU32(r.Ident, d);
     d[4] = r.Supprime;
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
-    EcrireU32(IdentPourDisque(Classes_, r.Classe), d + 12);
-    EcrireU32(IdentPourDisque(Services_, r.Service), d + 16);
+    EcrireU32(IdentPourDisque(ElevesAppreciation_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(ClassesAppreciation_, r.Classe), d + 12);
+    EcrireU32(IdentPourDisque(ServicesAppreciation_, r.Service), d + 16);
     EcrireU32(IdentPourDisque(Periodes_, r.Periode), d + 20);
     EcrireU32(static_cast<uint32_t>(r.Genre), d + 24);
     if (r.Genre == kGenreEvolution)
@@ -136,45 +136,45 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
         r.Texte.Ecrire(d + 28);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAppreciation(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Appreciation>(t);
-    StockageDefinirIndex(t, kIndexCle, 6, true);
-    StockageDefinirPartieCle(t, kIndexCle, 1, &b.Supprime, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexCle, 2, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 4, &b.Service, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 5, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 6, &b.Genre, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexService, 1, false);
-    StockageDefinirPartieCle(t, kIndexService, 1, &b.Service, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexEleveService, 2, false);
-    StockageDefinirPartieCle(t, kIndexEleveService, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveService, 2, &b.Service, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexPeriode, 1, false);
-    StockageDefinirPartieCle(t, kIndexPeriode, 1, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexClasse, 4, false);
-    StockageDefinirPartieCle(t, kIndexClasse, 1, &b.Supprime, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexClasse, 2, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexClasse, 3, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexClasse, 4, &b.Genre, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexCleAppreciation, 6, true);
+    StockageDefinirPartieCle(t, kIndexCleAppreciation, 1, &b.Supprime, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexCleAppreciation, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciation, 3, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciation, 4, &b.Service, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciation, 5, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciation, 6, &b.Genre, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexServiceAppreciation, 1, false);
+    StockageDefinirPartieCle(t, kIndexServiceAppreciation, 1, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveServiceAppreciation, 2, false);
+    StockageDefinirPartieCle(t, kIndexEleveServiceAppreciation, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveServiceAppreciation, 2, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexPeriodeAppreciation, 1, false);
+    StockageDefinirPartieCle(t, kIndexPeriodeAppreciation, 1, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexClasseAppreciation, 4, false);
+    StockageDefinirPartieCle(t, kIndexClasseAppreciation, 1, &b.Supprime, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexClasseAppreciation, 2, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexClasseAppreciation, 3, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexClasseAppreciation, 4, &b.Genre, 4, ComparerCardinal);
 }
 
 // Index 2 with Supprime 0; the cursor on the record when exact.
-bool ChercherCle(uint32_t eleve, uint32_t classe, uint32_t service, uint32_t periode, int32_t genre) {
-    if (!T()) return false;
-    Appreciation& b = C();
+bool ChercherCleAppreciation(uint32_t eleve, uint32_t classe, uint32_t service, uint32_t periode, int32_t genre) {
+    if (!T_Appreciation()) return false;
+    Appreciation& b = C_Appreciation();
     b.Supprime = 0;
     b.Eleve = eleve;
     b.Classe = classe;
     b.Service = service;
     b.Periode = periode;
     b.Genre = genre;
-    return Unite->Chercher(kIndexCle);
+    return UniteAppreciation->Chercher(kIndexCleAppreciation);
 }
 
 // ---------------------------------------------------------------- reading a teacher's file
 
-void FusionnerLu(Appreciation lu, uint32_t identFichier) {
+void FusionnerLuAppreciation(Appreciation lu, uint32_t identFichier) {
     uint32_t position = 0;
     if (lu.Classe && LongSetChercherSansTri(lu.Classe, ClassesARealigner, position)) AdapterPeriodeAuGenreClasse(lu.Periode, lu.Classe);
     const uint32_t professeur = ProfesseurConnecte;
@@ -182,17 +182,17 @@ void FusionnerLu(Appreciation lu, uint32_t identFichier) {
     if (TesterClotureAppreciationsPeriodeClasse(lu.Periode, lu.Classe)) return;
     if (!lu.Service && !AutorisationProfSaisirAppreciationsGenerales(professeur, false)) return;
     const auto correspondre = [identFichier](uint32_t ident) {
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciation, identFichier, ident);
     };
     const uint8_t code = lu.Texte.Longueur;
     const std::string texte = lu.Texte.Texte();
-    if (ChercherCle(lu.Eleve, lu.Classe, lu.Service, lu.Periode, lu.Genre)) {
+    if (ChercherCleAppreciation(lu.Eleve, lu.Classe, lu.Service, lu.Periode, lu.Genre)) {
         if (lu.Supprime) {
             SupprimerAppreciation();
             ++AppreciationsSupprimeesParTransfert;
             return;
         }
-        const uint32_t ident = C().Ident;
+        const uint32_t ident = C_Appreciation().Ident;
         if (lu.Genre == kGenreEvolution)
             ModifierEvolutionAppreciation(code);
         else
@@ -204,37 +204,37 @@ void FusionnerLu(Appreciation lu, uint32_t identFichier) {
     std::string contenu = texte;
     if (lu.Genre == kGenreEvolution) EvolutionEnTexte(code, contenu);
     if (CreerAppreciation(lu.Eleve, lu.Classe, lu.Service, lu.Genre, lu.Periode, contenu)) {
-        correspondre(C().Ident);
+        correspondre(C_Appreciation().Ident);
         ++AppreciationsCreeesParTransfert;
     }
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuAppreciation(void* m, uint32_t identFichier) {
     Appreciation lu = *static_cast<const Appreciation*>(m);
     if (EstVersionFichierAnterieure(2, 0, 0, 0)) lu.Classe = lu.Eleve ? LireClasseEleveALaDate(lu.Eleve, PremiereDate()) : 0;
     // Without its period, or without its pupil in a service outside a class appraisal, it means nothing.
     if (lu.Periode == 0 || (lu.Eleve == 0 && lu.Service != 0 && lu.Genre != kGenreClasse)) return;
     if (lu.Supprime && !ModeTransfert && !ModeEnseignant()) return;
-    if (ModeTransfert) return FusionnerLu(lu, identFichier);
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(T());
-    if (StockageStatut == 1 && Unite->Compteur() < lu.Ident) Unite->Compteur() = lu.Ident;
-    VerifierChargementBase(kTag);
+    if (ModeTransfert) return FusionnerLuAppreciation(lu, identFichier);
+    std::memcpy(UniteAppreciation->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(T_Appreciation());
+    if (StockageStatut == 1 && UniteAppreciation->Compteur() < lu.Ident) UniteAppreciation->Compteur() = lu.Ident;
+    VerifierChargementBase(kTagAppreciation);
 }
 
 // ---------------------------------------------------------------- walks
 
 // From the key put in the buffer by `cle`, while `garder` holds.
 template <class Cle, class Garder>
-bool Parcourir(uint32_t index, Cle cle, Garder garder, RappelAppreciation rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    cle(C());
-    return ParcourirIndex(T(), index, true, false, garder, [] { return true; }, [&] { return rappel(donnees); });
+bool ParcourirAppreciation(uint32_t index, Cle cle, Garder garder, RappelAppreciation rappel, void* donnees) {
+    if (!T_Appreciation()) return false;
+    TPositionSauvee position(T_Appreciation());
+    cle(C_Appreciation());
+    return ParcourirIndex(T_Appreciation(), index, true, false, garder, [] { return true; }, [&] { return rappel(donnees); });
 }
 
 uint32_t ServiceCourant_() { return CourantDe(UniteServices()); }
-uint32_t EleveCourant_() { return CourantDe(UniteEleves()); }
+uint32_t EleveCourantAppreciation_() { return CourantDe(UniteEleves()); }
 
 // A tolerance in tenths of a point as a mark value.
 TNote Tolerance(uint32_t classe, uint32_t periode) {
@@ -262,8 +262,8 @@ uint8_t ComparerALaClasse(TNote a, TNote k, TNote p, TNote c, TNote t) {
 bool PeriodeAvecPrecedente(uint32_t p) { return p == 2 || p == 3 || p == 5; }
 
 uint8_t CodeEvolution(uint32_t service, uint32_t classe) {
-    if (!AppreciationTrouver(service, EleveCourant_(), kGenreEvolution, classe, PeriodeAffichee())) return 0;
-    return C().Texte.Longueur;
+    if (!AppreciationTrouver(service, EleveCourantAppreciation_(), kGenreEvolution, classe, PeriodeAffichee())) return 0;
+    return C_Appreciation().Texte.Longueur;
 }
 
 } // namespace
@@ -273,47 +273,47 @@ uint8_t CodeEvolution(uint32_t service, uint32_t classe) {
 DescriptionTable DescriptionAppreciations() {
     DescriptionTable d;
     DecrireEnregistrement<Appreciation>(d);
-    d.Tag = kTag;
-    d.NumeroTable = kNumeroTable;
+    d.Tag = kTagAppreciation;
+    d.NumeroTable = kNumeroTableAppreciation;
     d.EmplacementCompteur = 47;
     d.OctetCommande = 0x39;
     d.TailleDisque = kTailleAppreciation;
     d.Dispositions = {{{0, 0, 0, 0}, kTailleAppreciationAncienne, DecoderCategorie},
                       {{1, 0, 5, 0}, kTailleAppreciationAncienne, DecoderSansClasse},
-                      {{2, 0, 0, 0}, kTailleAppreciation, Decoder}};
-    d.Coder = Coder;
+                      {{2, 0, 0, 0}, kTailleAppreciation, DecoderAppreciation}};
+    d.Coder = CoderAppreciation;
     d.NombreIndex = 7;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexFichier;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexAppreciation;
+    d.IndexCleFichier = kIndexFichierAppreciation;
+    d.InsererLu = InsererLuAppreciation;
     return d;
 }
 
-TUniteTable& UniteAppreciations() { return *Unite; }
-Appreciation& AppreciationCourante() { return C(); }
+TUniteTable& UniteAppreciations() { return *UniteAppreciation; }
+Appreciation& AppreciationCourante() { return C_Appreciation(); }
 void AppreciationInitialiserBuffer(Appreciation& r) { std::memset(&r, 0, sizeof r); }
-TVL_DEFINIR_FAMILLE(Appreciations, *Unite)
+TVL_DEFINIR_FAMILLE(Appreciations, *UniteAppreciation)
 
-void AppreciationsDeclarerReseau() { Unite->DeclarerTable(); }
-uint32_t AppreciationsNombre() { return T() ? Unite->Compter() : 0; }
+void AppreciationsDeclarerReseau() { UniteAppreciation->DeclarerTable(); }
+uint32_t AppreciationsNombre() { return T_Appreciation() ? UniteAppreciation->Compter() : 0; }
 uint32_t AppreciationsTailleFlux(uint32_t nombre) { return nombre * kTailleAppreciation; }
-void AppreciationsSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
+void AppreciationsSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { UniteAppreciation->Enregistrer(flux, idents); }
 void AppreciationsRecalerCompteurIdent() {
-    if (T()) Unite->AjusterDernierIdent();
+    if (T_Appreciation()) UniteAppreciation->AjusterDernierIdent();
 }
 
 // ---------------------------------------------------------------- search and queries
 
-bool AppreciationsTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
+bool AppreciationsTrouverParCle(uint32_t cle) { return T_Appreciation() && UniteAppreciation->TrouverParCleFichier(cle); }
 
 uint32_t AppreciationIdentDuRecord(uint32_t appreciation) {
     uint32_t ident = 0;
-    if (T()) SurEnregistrement(*Unite, appreciation, [&] { ident = C().Ident; });
+    if (T_Appreciation()) SurEnregistrement(*UniteAppreciation, appreciation, [&] { ident = C_Appreciation().Ident; });
     return ident;
 }
 
 bool AppreciationTrouver(uint32_t service, uint32_t eleve, int32_t genre, uint32_t classe, uint32_t periode) {
-    return ChercherCle(eleve, classe, service, periode, genre);
+    return ChercherCleAppreciation(eleve, classe, service, periode, genre);
 }
 bool AppreciationTrouverServiceCourant(int32_t genre, uint32_t eleve, uint32_t classe, uint32_t periode) {
     return AppreciationTrouver(ServiceCourant_(), eleve, genre, classe, periode);
@@ -325,16 +325,16 @@ bool AppreciationReleveTrouver(uint32_t eleve, uint32_t classe, uint32_t periode
     return AppreciationTrouver(ServiceCourant_(), eleve, kGenreReleve, classe, periode);
 }
 bool AppreciationReleveGeneraleTrouver(uint32_t classe, uint32_t periode) {
-    return AppreciationTrouver(0, EleveCourant_(), kGenreReleve, classe, periode);
+    return AppreciationTrouver(0, EleveCourantAppreciation_(), kGenreReleve, classe, periode);
 }
 
 bool AppreciationBulletinServiceExiste(uint32_t classe) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    const uint32_t eleve = EleveCourant_(), service = ServiceCourant_(), periode = PeriodeAffichee();
-    ChercherCle(eleve, classe, service, periode, 1);
+    if (!T_Appreciation()) return false;
+    TPositionSauvee position(T_Appreciation());
+    const uint32_t eleve = EleveCourantAppreciation_(), service = ServiceCourant_(), periode = PeriodeAffichee();
+    ChercherCleAppreciation(eleve, classe, service, periode, 1);
     if (StockageStatut <= 0) return false;
-    const Appreciation& r = C();
+    const Appreciation& r = C_Appreciation();
     return r.Supprime == 0 && r.Eleve == eleve && r.Classe == classe && r.Service == service && r.Periode == periode;
 }
 
@@ -348,13 +348,13 @@ bool AppreciationBulletinExiste(uint32_t classe) {
 }
 
 bool AppreciationColonneExiste(int32_t genre, uint32_t classe, uint32_t periode) {
-    if (!T() || genre < 0) return false;
-    Appreciation& b = C();
+    if (!T_Appreciation() || genre < 0) return false;
+    Appreciation& b = C_Appreciation();
     b.Supprime = 0;
     b.Classe = classe;
     b.Periode = periode;
     b.Genre = genre;
-    return Unite->Chercher(kIndexClasse);
+    return UniteAppreciation->Chercher(kIndexClasseAppreciation);
 }
 
 bool AppreciationEstValide(const Appreciation& image) {
@@ -365,8 +365,8 @@ bool AppreciationEstValide(const Appreciation& image) {
 }
 
 bool AppreciationEstVide() {
-    if (C().Genre == kGenreEvolution) return C().Texte.Longueur == 0;
-    const std::string t = C().Texte.Texte();
+    if (C_Appreciation().Genre == kGenreEvolution) return C_Appreciation().Texte.Longueur == 0;
+    const std::string t = C_Appreciation().Texte.Texte();
     return std::all_of(t.begin(), t.end(), [](char c) { return c == ' '; });
 }
 
@@ -374,10 +374,10 @@ bool AppreciationNonSupprimable() { return false; }
 
 void AppreciationTexteCourant(bool masquer, std::string& texte) {
     // The code of kind 8 is no text: its sign stands for it.
-    if (C().Genre == kGenreEvolution)
-        EvolutionEnTexte(C().Texte.Longueur, texte);
+    if (C_Appreciation().Genre == kGenreEvolution)
+        EvolutionEnTexte(C_Appreciation().Texte.Longueur, texte);
     else
-        texte = C().Texte.Texte();
+        texte = C_Appreciation().Texte.Texte();
     if (masquer) texte.assign(texte.size(), '*');
 }
 
@@ -407,11 +407,11 @@ uint8_t EvolutionService(uint32_t service, uint32_t classe, TNote a, TNote k, co
     const uint32_t precedente = periode - 1;
     if (parametres.Mode == 1) {
         if (!NoteEstNumerique(a)) return 0;
-        const TNote p = NotesDonnees.MoyenneEleveService(EleveCourant_(), service, precedente);
+        const TNote p = NotesDonnees.MoyenneEleveService(EleveCourantAppreciation_(), service, precedente);
         return NoteEstNumerique(p) ? ComparerAuPrecedent(a, p, t) : 0;
     }
     if (!NoteEstNumerique(a) || !NoteEstNumerique(k)) return 0;
-    const TNote p = NotesDonnees.MoyenneEleveService(EleveCourant_(), service, precedente);
+    const TNote p = NotesDonnees.MoyenneEleveService(EleveCourantAppreciation_(), service, precedente);
     const TNote c = NotesDonnees.MoyenneClasseService(classe, service, precedente);
     return NoteEstNumerique(c) ? ComparerALaClasse(a, k, p, c, t) : 0;
 }
@@ -429,11 +429,11 @@ uint8_t EvolutionMoyenneGenerale(uint32_t classe, TNote a, TNote p, TNote k, uin
 
 uint32_t CompterAppreciationsProfesseur() {
     uint32_t n = 0;
-    if (!T()) return 0;
+    if (!T_Appreciation()) return 0;
     const uint32_t professeur = CourantDe(UniteProfesseurs());
     if (professeur == 0) return 0;
-    ParcourirNumeros(T(), [&] {
-        if (C().Service && ServiceEstDuProfesseurDe(C().Service, professeur)) ++n;
+    ParcourirNumeros(T_Appreciation(), [&] {
+        if (C_Appreciation().Service && ServiceEstDuProfesseurDe(C_Appreciation().Service, professeur)) ++n;
         return false;
     });
     return n;
@@ -441,9 +441,9 @@ uint32_t CompterAppreciationsProfesseur() {
 
 void CompterAppreciationsParGenre(std::array<uint32_t, 7>& compteurs) {
     compteurs.fill(0);
-    if (!T()) return;
-    ParcourirNumeros(T(), [&] {
-        const Appreciation& r = C();
+    if (!T_Appreciation()) return;
+    ParcourirNumeros(T_Appreciation(), [&] {
+        const Appreciation& r = C_Appreciation();
         if (r.Service) ++compteurs[0];
         else if (r.Genre == 0) ++compteurs[r.Periode ? 2 : 1];
         else if (r.Genre >= 1 && r.Genre <= 3) ++compteurs[3];
@@ -457,7 +457,7 @@ void CompterAppreciationsParGenre(std::array<uint32_t, 7>& compteurs) {
 // ---------------------------------------------------------------- mutators
 
 bool CreerAppreciation(uint32_t eleve, uint32_t classe, uint32_t service, int32_t genre, uint32_t periode, const std::string& texte) {
-    if (!T()) return false;
+    if (!T_Appreciation()) return false;
     TCommandeEnCours cmd(CM_CREER_APPRECIATION);
     TPositionSauvee pe(UniteEleves().Table()), pc(UniteClasses().Table()), ps(UniteServices().Table()), pp(UnitePeriodes().Table());
     TCrochetTable crochet;
@@ -470,44 +470,44 @@ bool CreerAppreciation(uint32_t eleve, uint32_t classe, uint32_t service, int32_
     r.Periode = periode;
     r.Genre = genre;
     EcrireTexte(r, texte);
-    return Unite->Creer(&r, CM_CREER_APPRECIATION, [eleve, classe] {
+    return UniteAppreciation->Creer(&r, CM_CREER_APPRECIATION, [eleve, classe] {
         return (eleve == 0 || EnregistrementExiste(UniteEleves(), eleve)) && EnregistrementExiste(UniteClasses(), classe);
     });
 }
 
 bool ModifierAppreciation(const Appreciation& image) {
-    if (!T() || Numero() == 0) return false;
-    return Unite->Modifier(&image, CM_MODIFIER_APPRECIATION);
+    if (!T_Appreciation() || NumeroAppreciation() == 0) return false;
+    return UniteAppreciation->Modifier(&image, CM_MODIFIER_APPRECIATION);
 }
 
 bool ModifierIntituleAppreciation(const std::string& texte) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_Appreciation() || NumeroAppreciation() == 0) return false;
     ShortString<255> s;
     s.Affecter(texte.substr(0, 255));
-    return Unite->ModifierChamp(CM_MODIFIER_INTITULE_APPRECIATION, offsetof(Appreciation, Texte), &s, sizeof s);
+    return UniteAppreciation->ModifierChamp(CM_MODIFIER_INTITULE_APPRECIATION, offsetof(Appreciation, Texte), &s, sizeof s);
 }
 
 bool ModifierEvolutionAppreciation(uint8_t code) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_Appreciation() || NumeroAppreciation() == 0) return false;
     ShortString<255> s;
     std::memset(&s, 0, sizeof s);
     s.Longueur = code;
-    return Unite->ModifierChamp(CM_MODIFIER_EVOLUTION_APPRECIATION, offsetof(Appreciation, Texte), &s, sizeof s);
+    return UniteAppreciation->ModifierChamp(CM_MODIFIER_EVOLUTION_APPRECIATION, offsetof(Appreciation, Texte), &s, sizeof s);
 }
 
 void DetruireAppreciation() {
-    if (!T() || AppreciationNonSupprimable()) return;
-    Unite->Supprimer(CM_DETRUIRE_APPRECIATION);
+    if (!T_Appreciation() || AppreciationNonSupprimable()) return;
+    UniteAppreciation->Supprimer(CM_DETRUIRE_APPRECIATION);
 }
 
 void SupprimerAppreciation() {
-    if (!T() || AppreciationNonSupprimable() || Numero() == 0) return;
+    if (!T_Appreciation() || AppreciationNonSupprimable() || NumeroAppreciation() == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_APPRECIATION);
     DetruireAppreciation();
 }
 
 void SupprimerAppreciationsEleve(uint32_t eleve) {
-    if (!T() || eleve == 0) return;
+    if (!T_Appreciation() || eleve == 0) return;
     TPositionSauvee pe(UniteEleves().Table());
     StockageAllerAuRecord(UniteEleves().Table(), eleve);
     EleveParcourirAppreciations(
@@ -519,9 +519,9 @@ void SupprimerAppreciationsEleve(uint32_t eleve) {
 }
 
 void SupprimerAppreciationsPeriode(uint32_t periode) {
-    if (!T() || periode == 0) return;
-    Parcourir(
-        kIndexPeriode, [&](Appreciation& b) { b.Periode = periode; }, [&] { return C().Periode == periode; },
+    if (!T_Appreciation() || periode == 0) return;
+    ParcourirAppreciation(
+        kIndexPeriodeAppreciation, [&](Appreciation& b) { b.Periode = periode; }, [&] { return C_Appreciation().Periode == periode; },
         [](void*) {
             DetruireAppreciation();
             return false;
@@ -530,56 +530,56 @@ void SupprimerAppreciationsPeriode(uint32_t periode) {
 }
 
 bool PeriodeUtiliseeParAppreciations(uint32_t periode) {
-    if (!T() || periode == 0) return false;
-    return Parcourir(
-        kIndexPeriode, [&](Appreciation& b) { b.Periode = periode; }, [&] { return C().Periode == periode; },
+    if (!T_Appreciation() || periode == 0) return false;
+    return ParcourirAppreciation(
+        kIndexPeriodeAppreciation, [&](Appreciation& b) { b.Periode = periode; }, [&] { return C_Appreciation().Periode == periode; },
         [](void*) { return true; }, nullptr);
 }
 
 // ---------------------------------------------------------------- walks
 
 bool AppreciationsParcourir(RappelAppreciation rappel, void* donnees) {
-    return T() && ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return T_Appreciation() && ParcourirNumeros(T_Appreciation(), [&] { return rappel(donnees); });
 }
 
 bool ServiceParcourirAppreciations(RappelAppreciation rappel, void* donnees) {
     const uint32_t service = ServiceCourant_();
-    return Parcourir(
-        kIndexService, [&](Appreciation& b) { b.Service = service; }, [&] { return C().Service == service; }, rappel, donnees);
+    return ParcourirAppreciation(
+        kIndexServiceAppreciation, [&](Appreciation& b) { b.Service = service; }, [&] { return C_Appreciation().Service == service; }, rappel, donnees);
 }
 
 bool EleveParcourirAppreciations(RappelAppreciation rappel, void* donnees) {
-    const uint32_t eleve = EleveCourant_();
-    return Parcourir(
-        kIndexEleveService,
+    const uint32_t eleve = EleveCourantAppreciation_();
+    return ParcourirAppreciation(
+        kIndexEleveServiceAppreciation,
         [&](Appreciation& b) {
             b.Eleve = eleve;
             b.Service = 0;
         },
-        [&] { return C().Eleve == eleve; }, rappel, donnees);
+        [&] { return C_Appreciation().Eleve == eleve; }, rappel, donnees);
 }
 
 bool EleveParcourirAppreciationsGenerales(RappelAppreciation rappel, void* donnees) {
-    const uint32_t eleve = EleveCourant_();
-    return Parcourir(
-        kIndexEleveService,
+    const uint32_t eleve = EleveCourantAppreciation_();
+    return ParcourirAppreciation(
+        kIndexEleveServiceAppreciation,
         [&](Appreciation& b) {
             b.Eleve = eleve;
             b.Service = 0;
         },
-        [&] { return C().Eleve == eleve && C().Service == 0; }, rappel, donnees);
+        [&] { return C_Appreciation().Eleve == eleve && C_Appreciation().Service == 0; }, rappel, donnees);
 }
 
 bool PeriodeParcourirAppreciations(RappelAppreciation rappel, void* donnees) {
     const uint32_t periode = CourantDe(UnitePeriodes());
-    return Parcourir(
-        kIndexPeriode, [&](Appreciation& b) { b.Periode = periode; }, [&] { return C().Periode == periode; }, rappel, donnees);
+    return ParcourirAppreciation(
+        kIndexPeriodeAppreciation, [&](Appreciation& b) { b.Periode = periode; }, [&] { return C_Appreciation().Periode == periode; }, rappel, donnees);
 }
 
 bool ClasseParcourirAppreciationsClasse(RappelAppreciation rappel, void* donnees) {
     const uint32_t classe = CourantDe(UniteClasses());
-    return Parcourir(
-        kIndexCle,
+    return ParcourirAppreciation(
+        kIndexCleAppreciation,
         [&](Appreciation& b) {
             b.Supprime = 0;
             b.Eleve = 0;
@@ -588,7 +588,7 @@ bool ClasseParcourirAppreciationsClasse(RappelAppreciation rappel, void* donnees
             b.Periode = 1;
             b.Genre = 1;
         },
-        [&] { return C().Supprime == 0 && C().Eleve == 0 && C().Classe == classe && C().Service == 0; }, rappel, donnees);
+        [&] { return C_Appreciation().Supprime == 0 && C_Appreciation().Eleve == 0 && C_Appreciation().Classe == classe && C_Appreciation().Service == 0; }, rappel, donnees);
 }
 
 uint32_t AppreciationConvertirPeriode(int schema, uint32_t periode) {
@@ -607,7 +607,7 @@ uint32_t AppreciationConvertirPeriode(int schema, uint32_t periode) {
 }
 
 bool AppreciationConvertirPeriodeRythme(void* schema) {
-    Appreciation image = C();
+    Appreciation image = C_Appreciation();
     switch (*static_cast<int*>(schema)) {
     case 1:
         if (image.Periode == 4 || image.Periode == 6) image.Periode = 1;
@@ -623,7 +623,7 @@ bool AppreciationConvertirPeriodeRythme(void* schema) {
     default:
         break;
     }
-    if (image.Periode != C().Periode) ModifierAppreciation(image);
+    if (image.Periode != C_Appreciation().Periode) ModifierAppreciation(image);
     return false;
 }
 
@@ -646,8 +646,8 @@ uint8_t SchemaPeriode(uint32_t periode) { return periode && PeriodeExiste(period
 // and a period of another scheme than the class's.
 void CorrigerClasseServicePeriode() {
     const double d = PremiereDate();
-    ParcourirNumeros(T(), [d] {
-        Appreciation image = C();
+    ParcourirNumeros(T_Appreciation(), [d] {
+        Appreciation image = C_Appreciation();
         bool changer = false;
         if (image.Eleve) {
             TPositionSauvee pe(UniteEleves().Table());
@@ -686,13 +686,13 @@ void CorrigerClasseServicePeriode() {
 // Before 8.0.0.0 a class appraisal was a pupil-less kind 1.
 void ConvertirAppreciationsClasse() {
     TCrochetTable crochet;
-    ParcourirNumeros(T(), [] {
-        if (C().Eleve != 0) return false;
-        if (C().Genre == 1) {
-            Appreciation image = C();
+    ParcourirNumeros(T_Appreciation(), [] {
+        if (C_Appreciation().Eleve != 0) return false;
+        if (C_Appreciation().Genre == 1) {
+            Appreciation image = C_Appreciation();
             image.Genre = kGenreClasse;
             ModifierAppreciation(image);
-        } else if (C().Genre != kGenreClasse) {
+        } else if (C_Appreciation().Genre != kGenreClasse) {
             DetruireAppreciation();
         }
         return false;
@@ -702,17 +702,17 @@ void ConvertirAppreciationsClasse() {
 } // namespace
 
 int AppreciationsCorrigerApresLecture() {
-    if (!T()) return 0;
+    if (!T_Appreciation()) return 0;
     if (!EstVersionFichierAnterieure(2, 0, 0, 0) && EstVersionFichierAnterieure(2, 0, 0, 19)) CorrigerClasseServicePeriode();
     if (EstVersionFichierAnterieure(8, 0, 0, 0)) ConvertirAppreciationsClasse();
     return 0;
 }
 
 int AppreciationsVerifierCoherence() {
-    if (!T()) return 0;
+    if (!T_Appreciation()) return 0;
     const bool ancienne = EstVersionFichierAnterieure(8, 0, 0, 0);
-    ParcourirNumeros(T(), [ancienne] {
-        const Appreciation& r = C();
+    ParcourirNumeros(T_Appreciation(), [ancienne] {
+        const Appreciation& r = C_Appreciation();
         // The class appraisals the conversion has just made (kind 9) are kept.
         if (ancienne && r.Eleve == 0 && r.Genre != 1 && r.Genre != kGenreClasse) {
             DetruireAppreciation();
@@ -729,11 +729,11 @@ int AppreciationsVerifierCoherence() {
 
 void TransfererAppreciationsReleveVersBulletin(uint32_t& nombre) {
     nombre = 0;
-    if (!T()) return;
+    if (!T_Appreciation()) return;
     TCrochetTable crochet;
-    ParcourirNumeros(T(), [&] {
-        if (C().Genre != kGenreReleve) return false;
-        Appreciation image = C();
+    ParcourirNumeros(T_Appreciation(), [&] {
+        if (C_Appreciation().Genre != kGenreReleve) return false;
+        Appreciation image = C_Appreciation();
         const int premiere = NotesDonnees.PremiereColonneAppreciation(image.Classe, image.Periode);
         const int32_t k = premiere >= 1 && premiere <= 3 ? premiere : 1;
         if (ClasseAfficheAppreciationsReleve(image.Classe)) {
@@ -787,7 +787,7 @@ uint32_t ServiceCibleDeClasse(const TDataCopieAppreciation& copie, uint32_t clas
 bool CollerAppreciation(void* p) {
     auto& c = *static_cast<Collage*>(p);
     const TDataCopieAppreciation& copie = *c.Copie;
-    const Appreciation source = C();
+    const Appreciation source = C_Appreciation();
     if (source.Periode != copie.PeriodeSource || source.Eleve == 0) return false;
     double debut = 0, fin = 0;
     LireDatesPeriodeClasse(source.Classe, copie.PeriodeCible, debut, fin);
@@ -804,7 +804,7 @@ bool CollerAppreciation(void* p) {
         contenu = source.Texte.Texte();
     bool ok;
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_Appreciation());
         if (AppreciationTrouver(cible, source.Eleve, source.Genre, source.Classe, copie.PeriodeCible))
             ok = source.Genre == kGenreEvolution ? ModifierEvolutionAppreciation(source.Texte.Longueur) : ModifierIntituleAppreciation(contenu);
         else
@@ -820,8 +820,8 @@ bool CollerDuServiceCourant(void* p) { return ServiceParcourirAppreciations(Coll
 
 bool TDataCopieAppreciation::Coller() {
     TCommandeEnCours cmd(CM_COPIER_APPRECIATIONS);
-    if (!ServiceSource || !T() || !UniteServices().Table()) return false;
-    TPositionSauvee ps(UniteServices().Table()), pa(T());
+    if (!ServiceSource || !T_Appreciation() || !UniteServices().Table()) return false;
+    TPositionSauvee ps(UniteServices().Table()), pa(T_Appreciation());
     Collage collage{this, false};
     SurEnregistrement(UniteServices(), ServiceCible, [&] { collage.ParSousServices = ServiceCourant().SaisieAppreciationSousServices != 0; });
     if (!StockageAllerAuRecord(UniteServices().Table(), ServiceSource)) return false;
@@ -836,12 +836,12 @@ bool TDataCopieAppreciation::Coller() {
 // ---------------------------------------------------------------- unit
 
 void InitialiserAppreciations() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAppreciations());
-    Unite->Initialiser();
-    InscrireUniteTable(kTag, *Unite);
-    Eleves_ = VoisineDeUnite(UniteEleves);
-    Classes_ = VoisineDeUnite(UniteClasses);
-    Services_ = VoisineDeUnite(UniteServices);
+    UniteAppreciation = std::make_unique<TUniteTable>(DescriptionAppreciations());
+    UniteAppreciation->Initialiser();
+    InscrireUniteTable(kTagAppreciation, *UniteAppreciation);
+    ElevesAppreciation_ = VoisineDeUnite(UniteEleves);
+    ClassesAppreciation_ = VoisineDeUnite(UniteClasses);
+    ServicesAppreciation_ = VoisineDeUnite(UniteServices);
     Periodes_ = VoisineDeUnite(UnitePeriodes);
     AppreciationsCreeesParTransfert = AppreciationsSupprimeesParTransfert = 0;
     AbonnerSuppressionEleve("Appreciations", CascadeEleve::Appreciations, SupprimerAppreciationsEleve);
@@ -855,8 +855,8 @@ void InitialiserAppreciations() {
 
 void FinaliserAppreciations() {
     EvenementsEnregistrements.Desabonner("Appreciations");
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteAppreciation);
+    UniteAppreciation.reset();
 }
 
 } // namespace tvl

@@ -33,104 +33,104 @@ uint32_t AppreciationsAnnuellesMarquesIgnorees = 0;
 
 namespace {
 
-constexpr const char* kTag = ".APA";
-constexpr const char* kAbonne = "AppreciationsAnnuelles";
-constexpr int kNumeroTable = 51;
-constexpr int kCompteur = 48;
-constexpr uint32_t kIndexCle = 2, kIndexEleveNiveau = 3, kIndexService = 4, kIndexEleveService = 5, kIndexFichier = 6;
+constexpr const char* kTagAppreciationAnnuelle = ".APA";
+constexpr const char* kAbonneAppreciationAnnuelle = "AppreciationsAnnuelles";
+constexpr int kNumeroTableAppreciationAnnuelle = 51;
+constexpr int kCompteurAppreciationAnnuelle = 48;
+constexpr uint32_t kIndexCleAppreciationAnnuelle = 2, kIndexEleveNiveau = 3, kIndexServiceAppreciationAnnuelle = 4, kIndexEleveServiceAppreciationAnnuelle = 5, kIndexFichierAppreciationAnnuelle = 6;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, MetaMatieres_, Niveaux_, Services_;
+std::unique_ptr<TUniteTable> UniteAppreciationAnnuelle;
+TableVoisine ElevesAppreciationAnnuelle_, MetaMatieresAppreciationAnnuelle_, Niveaux_, ServicesAppreciationAnnuelle_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-AppreciationAnnuelle& C() { return Courant<AppreciationAnnuelle>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* T_AppreciationAnnuelle() { return UniteAppreciationAnnuelle ? UniteAppreciationAnnuelle->Table() : nullptr; }
+AppreciationAnnuelle& C_AppreciationAnnuelle() { return Courant<AppreciationAnnuelle>(*UniteAppreciationAnnuelle); }
+uint32_t NumeroAppreciationAnnuelle() { return T_AppreciationAnnuelle() ? StockageNumeroRecordCourant(T_AppreciationAnnuelle()) : 0; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAppreciationAnnuelle(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AppreciationAnnuelle*>(m);
     r.Ident = LireU32(d);
     r.Genre = d[4];
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
-    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieres_, LireU32(d + 12));
+    r.Eleve = NumeroDepuisIdentLu(ElevesAppreciationAnnuelle_, LireU32(d + 8));
+    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieresAppreciationAnnuelle_, LireU32(d + 12));
     r.Niveau = NumeroDepuisIdentLu(Niveaux_, LireU32(d + 16));
-    r.Service = NumeroDepuisIdentLu(Services_, LireU32(d + 20));
+    r.Service = NumeroDepuisIdentLu(ServicesAppreciationAnnuelle_, LireU32(d + 20));
     r.Octet = d[24];
     r.Texte.Lire(d + 25);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAppreciationAnnuelle(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AppreciationAnnuelle*>(m);
     std::memset(d, 0, kTailleAppreciationAnnuelle);
     EcrireU32(r.Ident, d);
     d[4] = r.Genre;
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
-    EcrireU32(IdentPourDisque(MetaMatieres_, r.MetaMatiere), d + 12);
+    EcrireU32(IdentPourDisque(ElevesAppreciationAnnuelle_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(MetaMatieresAppreciationAnnuelle_, r.MetaMatiere), d + 12);
     EcrireU32(IdentPourDisque(Niveaux_, r.Niveau), d + 16);
-    EcrireU32(IdentPourDisque(Services_, r.Service), d + 20);
+    EcrireU32(IdentPourDisque(ServicesAppreciationAnnuelle_, r.Service), d + 20);
     d[24] = r.Octet;
     r.Texte.Ecrire(d + 25);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAppreciationAnnuelle(TTableStockage* t) {
     const auto& b = EnregistrementCourant<AppreciationAnnuelle>(t);
-    StockageDefinirIndex(t, kIndexCle, 5, true);
-    StockageDefinirPartieCle(t, kIndexCle, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexCle, 2, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 3, &b.Niveau, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 4, &b.MetaMatiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 5, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexCleAppreciationAnnuelle, 5, true);
+    StockageDefinirPartieCle(t, kIndexCleAppreciationAnnuelle, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexCleAppreciationAnnuelle, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciationAnnuelle, 3, &b.Niveau, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciationAnnuelle, 4, &b.MetaMatiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleAppreciationAnnuelle, 5, &b.Service, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexEleveNiveau, 4, false);
     StockageDefinirPartieCle(t, kIndexEleveNiveau, 1, &b.Genre, 1, ComparerOctet);
     StockageDefinirPartieCle(t, kIndexEleveNiveau, 2, &b.Eleve, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexEleveNiveau, 3, &b.Niveau, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexEleveNiveau, 4, &b.MetaMatiere, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexService, 1, false);
-    StockageDefinirPartieCle(t, kIndexService, 1, &b.Service, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexEleveService, 3, false);
-    StockageDefinirPartieCle(t, kIndexEleveService, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveService, 2, &b.Service, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveService, 3, &b.MetaMatiere, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexServiceAppreciationAnnuelle, 1, false);
+    StockageDefinirPartieCle(t, kIndexServiceAppreciationAnnuelle, 1, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveServiceAppreciationAnnuelle, 3, false);
+    StockageDefinirPartieCle(t, kIndexEleveServiceAppreciationAnnuelle, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveServiceAppreciationAnnuelle, 2, &b.Service, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveServiceAppreciationAnnuelle, 3, &b.MetaMatiere, 4, ComparerCardinal);
 }
 
-bool ChercherCle(uint8_t genre, uint32_t eleve, uint32_t niveau, uint32_t metaMatiere, uint32_t service) {
-    if (!T()) return false;
-    AppreciationAnnuelle& b = C();
+bool ChercherCleAppreciationAnnuelle(uint8_t genre, uint32_t eleve, uint32_t niveau, uint32_t metaMatiere, uint32_t service) {
+    if (!T_AppreciationAnnuelle()) return false;
+    AppreciationAnnuelle& b = C_AppreciationAnnuelle();
     b.Genre = genre;
     b.Eleve = eleve;
     b.Niveau = niveau;
     b.MetaMatiere = metaMatiere;
     b.Service = service;
-    return Unite->Chercher(kIndexCle);
+    return UniteAppreciationAnnuelle->Chercher(kIndexCleAppreciationAnnuelle);
 }
 
 // Walks an index from the key `cle` puts in the buffer while `garder` holds.
 template <class Cle, class Garder>
-bool ParcourirDe(uint32_t index, Cle cle, Garder garder, RappelAppreciationAnnuelle rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    cle(C());
-    return ParcourirIndex(T(), index, true, false, garder, [] { return true; }, [&] { return rappel(donnees); });
+bool ParcourirDeAppreciationAnnuelle(uint32_t index, Cle cle, Garder garder, RappelAppreciationAnnuelle rappel, void* donnees) {
+    if (!T_AppreciationAnnuelle()) return false;
+    TPositionSauvee position(T_AppreciationAnnuelle());
+    cle(C_AppreciationAnnuelle());
+    return ParcourirIndex(T_AppreciationAnnuelle(), index, true, false, garder, [] { return true; }, [&] { return rappel(donnees); });
 }
 
 // Every appraisal of the pupil, any kind, by service.
 bool ParcourirToutesDeLEleve(uint32_t eleve, RappelAppreciationAnnuelle rappel, void* donnees) {
     if (eleve == 0) return false;
-    return ParcourirDe(
-        kIndexEleveService,
+    return ParcourirDeAppreciationAnnuelle(
+        kIndexEleveServiceAppreciationAnnuelle,
         [&](AppreciationAnnuelle& b) {
             b.Eleve = eleve;
             b.Service = 0;
             b.MetaMatiere = 0;
         },
-        [&] { return C().Eleve == eleve; }, rappel, donnees);
+        [&] { return C_AppreciationAnnuelle().Eleve == eleve; }, rappel, donnees);
 }
 
-uint32_t EleveCourant_() { return NumeroCourant(UniteEleves()); }
+uint32_t EleveCourantAppreciationAnnuelle_() { return NumeroCourant(UniteEleves()); }
 
 // Runs the action with the pupils table on that pupil (its position kept).
 template <class Action>
-void SurEleve(uint32_t eleve, Action action) {
+void SurEleveAppreciationAnnuelle(uint32_t eleve, Action action) {
     TTableStockage* t = UniteEleves().Table();
     if (!t) return;
     TPositionSauvee position(t);
@@ -149,18 +149,18 @@ bool PeutEcrireEnFusion(const AppreciationAnnuelle& lu) {
     return ServiceEstDuProfesseurDe(lu.Service, professeur) || horsServices;
 }
 
-void FusionnerLu(const AppreciationAnnuelle& lu, uint32_t identFichier) {
+void FusionnerLuAppreciationAnnuelle(const AppreciationAnnuelle& lu, uint32_t identFichier) {
     if (lu.Eleve == 0 || lu.Niveau == 0 || !PeutEcrireEnFusion(lu)) return;
-    TPositionSauvee position(T());
-    if (ChercherCle(0, lu.Eleve, lu.Niveau, lu.MetaMatiere, lu.Service)) {
+    TPositionSauvee position(T_AppreciationAnnuelle());
+    if (ChercherCleAppreciationAnnuelle(0, lu.Eleve, lu.Niveau, lu.MetaMatiere, lu.Service)) {
         if (lu.Genre == kGenreAppreciationRetiree) {
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationAnnuelle, identFichier, 0);
             AppreciationAnnuelleSupprimer();
             return;
         }
-        const uint32_t ident = C().Ident;
+        const uint32_t ident = C_AppreciationAnnuelle().Ident;
         AppreciationAnnuelleModifier(lu);
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationAnnuelle, identFichier, ident);
         return;
     }
     // A removal mark with nothing left to remove in the school's base: creating it would bring
@@ -170,33 +170,33 @@ void FusionnerLu(const AppreciationAnnuelle& lu, uint32_t identFichier) {
         return;
     }
     if (AppreciationsAnnuellesCreer(lu.Eleve, lu.MetaMatiere, lu.Niveau, lu.Service, lu.Texte.Texte()))
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationAnnuelle, identFichier, C_AppreciationAnnuelle().Ident);
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuAppreciationAnnuelle(void* m, uint32_t identFichier) {
     const AppreciationAnnuelle lu = *static_cast<const AppreciationAnnuelle*>(m);
-    if (ModeTransfert) return FusionnerLu(lu, identFichier);
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(T());
-    VerifierChargementBase(kTag);
+    if (ModeTransfert) return FusionnerLuAppreciationAnnuelle(lu, identFichier);
+    std::memcpy(UniteAppreciationAnnuelle->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(T_AppreciationAnnuelle());
+    VerifierChargementBase(kTagAppreciationAnnuelle);
 }
 
 std::vector<uint32_t> ListerNumeros(const std::function<bool()>& retenir) {
     std::vector<uint32_t> numeros;
-    ParcourirNumeros(T(), [&] {
-        if (retenir()) numeros.push_back(Numero());
+    ParcourirNumeros(T_AppreciationAnnuelle(), [&] {
+        if (retenir()) numeros.push_back(NumeroAppreciationAnnuelle());
         return false;
     });
     return numeros;
 }
 
-void SupprimerNumeros(const std::vector<uint32_t>& numeros) {
-    TPositionSauvee position(T());
+void SupprimerNumerosAppreciationAnnuelle(const std::vector<uint32_t>& numeros) {
+    TPositionSauvee position(T_AppreciationAnnuelle());
     for (uint32_t n : numeros)
-        if (StockageAllerAuRecord(T(), n)) AppreciationAnnuelleSupprimer();
+        if (StockageAllerAuRecord(T_AppreciationAnnuelle(), n)) AppreciationAnnuelleSupprimer();
 }
 
-void ChangerNiveauDeClasse(uint32_t classe, const Modification& m) {
+void ChangerNiveauDeClasseAppreciationAnnuelle(uint32_t classe, const Modification& m) {
     const auto* ancien = std::get_if<uint32_t>(&m.Ancien);
     const auto* nouveau = std::get_if<uint32_t>(&m.Nouveau);
     if (!ancien || !nouveau || !UniteClasses().Table()) return;
@@ -211,15 +211,15 @@ void ChangerMetaMatiereDeMatiere(uint32_t matiere, const Modification& m) {
     if (StockageAllerAuRecord(UniteMatieres().Table(), matiere)) AppreciationsAnnuellesChangerMetaMatiere(*nouvelle);
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsAppreciationAnnuelle() {
     NotesDonnees.RangerAppreciationsAnnuelles = [](uint32_t eleve) {
-        SurEleve(eleve, [] { AppreciationsAnnuellesRetirerServicesEleve(); });
+        SurEleveAppreciationAnnuelle(eleve, [] { AppreciationsAnnuellesRetirerServicesEleve(); });
     };
-    AbonnerSuppressionEleve(kAbonne, CascadeEleve::AppreciationsAnnuelles, [](uint32_t eleve) {
-        SurEleve(eleve, [] { AppreciationsAnnuellesSupprimerEleve(); });
+    AbonnerSuppressionEleve(kAbonneAppreciationAnnuelle, CascadeEleve::AppreciationsAnnuelles, [](uint32_t eleve) {
+        SurEleveAppreciationAnnuelle(eleve, [] { AppreciationsAnnuellesSupprimerEleve(); });
     });
-    EvenementsDe(".CLA").AbonnerModification(kAbonne, ChampModifie::NiveauClasse, ChangerNiveauDeClasse);
-    EvenementsDe(".MAT").AbonnerModification(kAbonne, ChampModifie::MetaMatiere, ChangerMetaMatiereDeMatiere);
+    EvenementsDe(".CLA").AbonnerModification(kAbonneAppreciationAnnuelle, ChampModifie::NiveauClasse, ChangerNiveauDeClasseAppreciationAnnuelle);
+    EvenementsDe(".MAT").AbonnerModification(kAbonneAppreciationAnnuelle, ChampModifie::MetaMatiere, ChangerMetaMatiereDeMatiere);
 }
 
 } // namespace
@@ -229,56 +229,56 @@ void InstallerCrochets() {
 DescriptionTable DescriptionAppreciationsAnnuelles() {
     DescriptionTable d;
     DecrireEnregistrement<AppreciationAnnuelle>(d);
-    d.Tag = kTag;
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.Tag = kTagAppreciationAnnuelle;
+    d.NumeroTable = kNumeroTableAppreciationAnnuelle;
+    d.EmplacementCompteur = kCompteurAppreciationAnnuelle;
     d.OctetCommande = 0x3A;
     d.TailleDisque = kTailleAppreciationAnnuelle;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAppreciationAnnuelle, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAppreciationAnnuelle, DecoderAppreciationAnnuelle}};
+    d.Coder = CoderAppreciationAnnuelle;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexFichier;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexAppreciationAnnuelle;
+    d.IndexCleFichier = kIndexFichierAppreciationAnnuelle;
+    d.InsererLu = InsererLuAppreciationAnnuelle;
     return d;
 }
 
-TUniteTable& UniteAppreciationsAnnuelles() { return *Unite; }
-AppreciationAnnuelle& AppreciationAnnuelleCourante() { return C(); }
-TVL_DEFINIR_FAMILLE(AppreciationsAnnuelles, *Unite)
+TUniteTable& UniteAppreciationsAnnuelles() { return *UniteAppreciationAnnuelle; }
+AppreciationAnnuelle& AppreciationAnnuelleCourante() { return C_AppreciationAnnuelle(); }
+TVL_DEFINIR_FAMILLE(AppreciationsAnnuelles, *UniteAppreciationAnnuelle)
 
-void AppreciationsAnnuellesDeclarerFichier() { Unite->DeclarerTable(); }
-void AppreciationsAnnuellesSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
+void AppreciationsAnnuellesDeclarerFichier() { UniteAppreciationAnnuelle->DeclarerTable(); }
+void AppreciationsAnnuellesSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { UniteAppreciationAnnuelle->Enregistrer(flux, idents); }
 void AppreciationAnnuelleInitialiser(AppreciationAnnuelle& r) { std::memset(&r, 0, sizeof r); }
-uint32_t AppreciationsAnnuellesNombre() { return T() ? Unite->Compter() : 0; }
+uint32_t AppreciationsAnnuellesNombre() { return T_AppreciationAnnuelle() ? UniteAppreciationAnnuelle->Compter() : 0; }
 uint32_t AppreciationsAnnuellesTailleEnOctets(uint32_t nombre) { return nombre * kTailleAppreciationAnnuelle; }
 void AppreciationsAnnuellesRecalerCompteur() {
-    if (T()) Unite->AjusterDernierIdent();
+    if (T_AppreciationAnnuelle()) UniteAppreciationAnnuelle->AjusterDernierIdent();
 }
 
 void AppreciationsAnnuellesVerifierApresChargement() {
-    if (!T() || !UniteEleves().Table()) return;
+    if (!T_AppreciationAnnuelle() || !UniteEleves().Table()) return;
     const std::vector<uint32_t> historiques = ListerNumeros([] {
         bool historique = false;
-        SurEnregistrement(UniteEleves(), C().Eleve, [&] { historique = EleveCourant().Historique != 0; });
+        SurEnregistrement(UniteEleves(), C_AppreciationAnnuelle().Eleve, [&] { historique = EleveCourant().Historique != 0; });
         return historique;
     });
-    SupprimerNumeros(historiques);
+    SupprimerNumerosAppreciationAnnuelle(historiques);
 }
 
 // ---------------------------------------------------------------- mutators
 
 bool AppreciationsAnnuellesCreer(uint32_t eleve, uint32_t metaMatiere, uint32_t niveau, uint32_t service,
                                  const std::string& texte) {
-    if (!T()) return false;
+    if (!T_AppreciationAnnuelle()) return false;
     AppreciationAnnuelle r;
-    Unite->InitialiserEnregistrement(&r);
+    UniteAppreciationAnnuelle->InitialiserEnregistrement(&r);
     r.Eleve = eleve;
     r.MetaMatiere = metaMatiere;
     r.Niveau = niveau;
     r.Service = service;
     r.Texte.Affecter(texte);
-    return Unite->Creer(&r, CM_CREER_APPRECIATION_ANNUELLE, [&] {
+    return UniteAppreciationAnnuelle->Creer(&r, CM_CREER_APPRECIATION_ANNUELLE, [&] {
         return EnregistrementExiste(UniteEleves(), eleve) && EnregistrementExiste(UniteNiveaux(), niveau) &&
                (service == 0 || EnregistrementExiste(UniteServices(), service)) &&
                (metaMatiere == 0 || EnregistrementExiste(UniteMetaMatieres(), metaMatiere));
@@ -286,29 +286,29 @@ bool AppreciationsAnnuellesCreer(uint32_t eleve, uint32_t metaMatiere, uint32_t 
 }
 
 bool AppreciationAnnuelleModifier(const AppreciationAnnuelle& image) {
-    if (!T() || Numero() == 0) return false;
-    return Unite->Modifier(&image, CM_MODIFIER_APPRECIATION_ANNUELLE);
+    if (!T_AppreciationAnnuelle() || NumeroAppreciationAnnuelle() == 0) return false;
+    return UniteAppreciationAnnuelle->Modifier(&image, CM_MODIFIER_APPRECIATION_ANNUELLE);
 }
 
 bool AppreciationAnnuelleModifierTexte(const std::string& texte) {
-    if (!T() || Numero() == 0) return false;
-    return ModifierTexteCourant<255>(*Unite, CM_MODIFIER_LIBELLE_APPRECIATION_ANNUELLE, offsetof(AppreciationAnnuelle, Texte), texte);
+    if (!T_AppreciationAnnuelle() || NumeroAppreciationAnnuelle() == 0) return false;
+    return ModifierTexteCourant<255>(*UniteAppreciationAnnuelle, CM_MODIFIER_LIBELLE_APPRECIATION_ANNUELLE, offsetof(AppreciationAnnuelle, Texte), texte);
 }
 
 void AppreciationAnnuelleDetruire() {
-    if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_DETRUIRE_APPRECIATION_ANNUELLE);
+    if (!T_AppreciationAnnuelle() || NumeroAppreciationAnnuelle() == 0) return;
+    UniteAppreciationAnnuelle->Supprimer(CM_DETRUIRE_APPRECIATION_ANNUELLE);
 }
 
 void AppreciationAnnuelleSupprimer() {
-    if (!T() || Numero() == 0) return;
+    if (!T_AppreciationAnnuelle() || NumeroAppreciationAnnuelle() == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_APPRECIATION_ANNUELLE);
     AppreciationAnnuelleDetruire();
 }
 
 void AppreciationsAnnuellesSupprimerEleve() {
     ParcourirToutesDeLEleve(
-        EleveCourant_(),
+        EleveCourantAppreciationAnnuelle_(),
         [](void*) {
             AppreciationAnnuelleSupprimer();
             return false;
@@ -317,21 +317,21 @@ void AppreciationsAnnuellesSupprimerEleve() {
 }
 
 void AppreciationAnnuelleRetirerDuService() {
-    if (!T() || Numero() == 0 || C().Service == 0) return;
-    C().Genre = kGenreAppreciationRetiree;
+    if (!T_AppreciationAnnuelle() || NumeroAppreciationAnnuelle() == 0 || C_AppreciationAnnuelle().Service == 0) return;
+    C_AppreciationAnnuelle().Genre = kGenreAppreciationRetiree;
     bool supprimer = ProfesseurConnecte <= 1 || ModeTransfert ||
-                     C().Ident > FichierBaseDonnees.IdentReferenceFichier(kCompteur);
+                     C_AppreciationAnnuelle().Ident > FichierBaseDonnees.IdentReferenceFichier(kCompteurAppreciationAnnuelle);
     // A mark already left for the same appraisal stands for this one too.
-    if (!supprimer && !StockageModifierRecord(T())) {
-        StockageAllerAuRecord(T(), Numero());
+    if (!supprimer && !StockageModifierRecord(T_AppreciationAnnuelle())) {
+        StockageAllerAuRecord(T_AppreciationAnnuelle(), NumeroAppreciationAnnuelle());
         supprimer = true;
     }
-    if (supprimer) StockageSupprimerRecord(T());
+    if (supprimer) StockageSupprimerRecord(T_AppreciationAnnuelle());
 }
 
 void AppreciationsAnnuellesRetirerServicesEleve() {
     ParcourirToutesDeLEleve(
-        EleveCourant_(),
+        EleveCourantAppreciationAnnuelle_(),
         [](void*) {
             AppreciationAnnuelleRetirerDuService();
             return false;
@@ -340,26 +340,26 @@ void AppreciationsAnnuellesRetirerServicesEleve() {
 }
 
 void AppreciationsAnnuellesChangerNiveauClasse(uint32_t ancien, uint32_t nouveau) {
-    if (!T() || ancien == 0 || nouveau == 0) return;
+    if (!T_AppreciationAnnuelle() || ancien == 0 || nouveau == 0) return;
     const uint32_t classe = NumeroCourant(UniteClasses());
     const double debut = PremiereDateAnneeRelations();
     const std::vector<uint32_t> numeros = ListerNumeros([&] {
-        if (C().Niveau != ancien) return false;
+        if (C_AppreciationAnnuelle().Niveau != ancien) return false;
         bool dedans = false;
-        SurEleve(C().Eleve, [&] { dedans = EleveEstDansClasse(classe, debut, debut + 364); });
+        SurEleveAppreciationAnnuelle(C_AppreciationAnnuelle().Eleve, [&] { dedans = EleveEstDansClasse(classe, debut, debut + 364); });
         return dedans;
     });
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_AppreciationAnnuelle());
     for (uint32_t n : numeros) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        AppreciationAnnuelle image = C();
+        if (!StockageAllerAuRecord(T_AppreciationAnnuelle(), n)) continue;
+        AppreciationAnnuelle image = C_AppreciationAnnuelle();
         image.Niveau = nouveau;
         AppreciationAnnuelleModifier(image);
     }
 }
 
 void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere) {
-    if (!T() || !UniteServices().Table()) return;
+    if (!T_AppreciationAnnuelle() || !UniteServices().Table()) return;
     static uint32_t nouvelle;
     nouvelle = metaMatiere;
     MatiereParcourirServices(
@@ -367,7 +367,7 @@ void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere) {
         [](void*) {
             AppreciationsAnnuellesParcourirService(
                 [](void*) {
-                    AppreciationAnnuelle image = C();
+                    AppreciationAnnuelle image = C_AppreciationAnnuelle();
                     image.MetaMatiere = nouvelle;
                     AppreciationAnnuelleModifier(image);
                     return false;
@@ -380,7 +380,7 @@ void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere) {
 
 void AppreciationsAnnuellesFiltrerExamen(uint32_t examen) {
     TTableStockage* examens = UniteExamensScolaires().Table();
-    if (!T() || examen == 0 || !examens) return;
+    if (!T_AppreciationAnnuelle() || examen == 0 || !examens) return;
     std::vector<uint32_t> metas;
     {
         TPositionSauvee position(examens);
@@ -392,59 +392,59 @@ void AppreciationsAnnuellesFiltrerExamen(uint32_t examen) {
             },
             &metas);
     }
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = EleveCourantAppreciationAnnuelle_();
     std::vector<uint32_t> numeros;
     ParcourirToutesDeLEleve(
         eleve,
         [](void* d) {
             // The general appraisal of a level (no meta-subject) stays whatever the exam.
-            if (C().Service == 0 && C().MetaMatiere != 0) static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            if (C_AppreciationAnnuelle().Service == 0 && C_AppreciationAnnuelle().MetaMatiere != 0) static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroAppreciationAnnuelle());
             return false;
         },
         &numeros);
     numeros.erase(std::remove_if(numeros.begin(), numeros.end(),
                                  [&](uint32_t n) {
                                      uint32_t meta = 0;
-                                     SurEnregistrement(*Unite, n, [&] { meta = C().MetaMatiere; });
+                                     SurEnregistrement(*UniteAppreciationAnnuelle, n, [&] { meta = C_AppreciationAnnuelle().MetaMatiere; });
                                      return std::find(metas.begin(), metas.end(), meta) != metas.end();
                                  }),
                   numeros.end());
-    SupprimerNumeros(numeros);
+    SupprimerNumerosAppreciationAnnuelle(numeros);
 }
 
 // ---------------------------------------------------------------- finders and walks
 
-bool AppreciationsAnnuellesTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
+bool AppreciationsAnnuellesTrouverParCle(uint32_t cle) { return T_AppreciationAnnuelle() && UniteAppreciationAnnuelle->TrouverParCleFichier(cle); }
 
 bool AppreciationAnnuelleChercher(uint32_t eleve, uint32_t niveau, uint32_t metaMatiere, uint32_t service) {
-    return ChercherCle(0, eleve, niveau, metaMatiere, service);
+    return ChercherCleAppreciationAnnuelle(0, eleve, niveau, metaMatiere, service);
 }
 
 bool AppreciationAnnuelleTrouverService(uint32_t metaMatiere, uint32_t niveau) {
-    return ChercherCle(0, EleveCourant_(), niveau, metaMatiere, NumeroCourant(UniteServices()));
+    return ChercherCleAppreciationAnnuelle(0, EleveCourantAppreciationAnnuelle_(), niveau, metaMatiere, NumeroCourant(UniteServices()));
 }
 
 bool AppreciationAnnuelleTrouver(uint32_t metaMatiere, uint32_t niveau) {
-    if (!T()) return false;
-    AppreciationAnnuelle& b = C();
+    if (!T_AppreciationAnnuelle()) return false;
+    AppreciationAnnuelle& b = C_AppreciationAnnuelle();
     b.Genre = 0;
-    b.Eleve = EleveCourant_();
+    b.Eleve = EleveCourantAppreciationAnnuelle_();
     b.Niveau = niveau;
     b.MetaMatiere = metaMatiere;
-    return Unite->Chercher(kIndexEleveNiveau);
+    return UniteAppreciationAnnuelle->Chercher(kIndexEleveNiveau);
 }
 
 bool AppreciationsAnnuellesParcourir(RappelAppreciationAnnuelle rappel, void* donnees) {
-    return T() && ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return T_AppreciationAnnuelle() && ParcourirNumeros(T_AppreciationAnnuelle(), [&] { return rappel(donnees); });
 }
 
 bool AppreciationsAnnuellesParcourirEleve(RappelAppreciationAnnuelle rappel, void* donnees, int64_t niveau) {
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = EleveCourantAppreciationAnnuelle_();
     if (eleve == 0) return false;
     const bool tous = niveau < 0;
     const uint32_t n = tous ? 0 : static_cast<uint32_t>(niveau);
-    return ParcourirDe(
-        kIndexCle,
+    return ParcourirDeAppreciationAnnuelle(
+        kIndexCleAppreciationAnnuelle,
         [&](AppreciationAnnuelle& b) {
             b.Genre = 0;
             b.Eleve = eleve;
@@ -452,47 +452,47 @@ bool AppreciationsAnnuellesParcourirEleve(RappelAppreciationAnnuelle rappel, voi
             b.MetaMatiere = 0;
             b.Service = 0;
         },
-        [&] { return C().Genre == 0 && C().Eleve == eleve && (tous || C().Niveau == n); }, rappel, donnees);
+        [&] { return C_AppreciationAnnuelle().Genre == 0 && C_AppreciationAnnuelle().Eleve == eleve && (tous || C_AppreciationAnnuelle().Niveau == n); }, rappel, donnees);
 }
 
 bool AppreciationsAnnuellesParcourirService(RappelAppreciationAnnuelle rappel, void* donnees) {
     const uint32_t service = NumeroCourant(UniteServices());
     if (service == 0) return false;
-    return ParcourirDe(
-        kIndexService, [&](AppreciationAnnuelle& b) { b.Service = service; }, [&] { return C().Service == service; }, rappel,
+    return ParcourirDeAppreciationAnnuelle(
+        kIndexServiceAppreciationAnnuelle, [&](AppreciationAnnuelle& b) { b.Service = service; }, [&] { return C_AppreciationAnnuelle().Service == service; }, rappel,
         donnees);
 }
 
 bool AppreciationsAnnuellesParcourirGeneralesEleve(RappelAppreciationAnnuelle rappel, void* donnees) {
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = EleveCourantAppreciationAnnuelle_();
     if (eleve == 0) return false;
-    return ParcourirDe(
-        kIndexEleveService,
+    return ParcourirDeAppreciationAnnuelle(
+        kIndexEleveServiceAppreciationAnnuelle,
         [&](AppreciationAnnuelle& b) {
             b.Eleve = eleve;
             b.Service = 0;
             b.MetaMatiere = 0;
         },
-        [&] { return C().Eleve == eleve && C().Service == 0 && C().MetaMatiere == 0; }, rappel, donnees);
+        [&] { return C_AppreciationAnnuelle().Eleve == eleve && C_AppreciationAnnuelle().Service == 0 && C_AppreciationAnnuelle().MetaMatiere == 0; }, rappel, donnees);
 }
 
 bool AppreciationsAnnuellesParcourirSansServiceEleve(RappelAppreciationAnnuelle rappel, void* donnees) {
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = EleveCourantAppreciationAnnuelle_();
     if (eleve == 0) return false;
-    return ParcourirDe(
-        kIndexEleveService,
+    return ParcourirDeAppreciationAnnuelle(
+        kIndexEleveServiceAppreciationAnnuelle,
         [&](AppreciationAnnuelle& b) {
             b.Eleve = eleve;
             b.Service = 0;
             b.MetaMatiere = 0;
         },
-        [&] { return C().Eleve == eleve && C().Service == 0; }, rappel, donnees);
+        [&] { return C_AppreciationAnnuelle().Eleve == eleve && C_AppreciationAnnuelle().Service == 0; }, rappel, donnees);
 }
 
 uint32_t AppreciationsAnnuellesCompterNiveau(uint32_t niveau) {
     uint32_t n = 0;
-    if (T()) ParcourirNumeros(T(), [&] {
-            n += C().Niveau == niveau;
+    if (T_AppreciationAnnuelle()) ParcourirNumeros(T_AppreciationAnnuelle(), [&] {
+            n += C_AppreciationAnnuelle().Niveau == niveau;
             return false;
         });
     return n;
@@ -502,14 +502,14 @@ bool AppreciationAnnuelleVerrouillee() { return false; }
 bool AppreciationAnnuelleProtegee() { return false; }
 
 bool AppreciationAnnuelleSupprimerSiGenerale(void*) {
-    if (T() && Numero() != 0 && C().Service == 0) AppreciationAnnuelleSupprimer();
+    if (T_AppreciationAnnuelle() && NumeroAppreciationAnnuelle() != 0 && C_AppreciationAnnuelle().Service == 0) AppreciationAnnuelleSupprimer();
     return false;
 }
 
 bool AppreciationAnnuelleReporter(void* donnees) {
     const auto* d = static_cast<const DonneesReportAppreciationAnnuelle*>(donnees);
-    if (!d || !T() || Numero() == 0) return false;
-    AppreciationAnnuelle r = C();
+    if (!d || !T_AppreciationAnnuelle() || NumeroAppreciationAnnuelle() == 0) return false;
+    AppreciationAnnuelle r = C_AppreciationAnnuelle();
     const auto associer = [](const std::function<uint32_t(uint32_t)>& f, uint32_t n) { return f ? f(n) : 0u; };
     r.Eleve = associer(d->Eleve, r.Eleve);
     if (r.Niveau != 0) {
@@ -525,25 +525,25 @@ bool AppreciationAnnuelleReporter(void* donnees) {
 }
 
 void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen) {
-    SurEleve(eleve, [&] { AppreciationsAnnuellesFiltrerExamen(examen); });
+    SurEleveAppreciationAnnuelle(eleve, [&] { AppreciationsAnnuellesFiltrerExamen(examen); });
 }
 
 void InitialiserAppreciationsAnnuelles() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAppreciationsAnnuelles());
-    Unite->Initialiser();
-    InscrireUniteTable(kTag, *Unite);
-    Eleves_ = VoisineDeUnite(UniteEleves);
-    MetaMatieres_ = VoisineDeUnite(UniteMetaMatieres);
+    UniteAppreciationAnnuelle = std::make_unique<TUniteTable>(DescriptionAppreciationsAnnuelles());
+    UniteAppreciationAnnuelle->Initialiser();
+    InscrireUniteTable(kTagAppreciationAnnuelle, *UniteAppreciationAnnuelle);
+    ElevesAppreciationAnnuelle_ = VoisineDeUnite(UniteEleves);
+    MetaMatieresAppreciationAnnuelle_ = VoisineDeUnite(UniteMetaMatieres);
     Niveaux_ = VoisineDeUnite(UniteNiveaux);
-    Services_ = VoisineDeUnite(UniteServices);
-    InstallerCrochets();
+    ServicesAppreciationAnnuelle_ = VoisineDeUnite(UniteServices);
+    InstallerCrochetsAppreciationAnnuelle();
 }
 
 void FinaliserAppreciationsAnnuelles() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
+    EvenementsEnregistrements.Desabonner(kAbonneAppreciationAnnuelle);
     NotesDonnees.RangerAppreciationsAnnuelles = nullptr;
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteAppreciationAnnuelle);
+    UniteAppreciationAnnuelle.reset();
 }
 
 } // namespace tvl

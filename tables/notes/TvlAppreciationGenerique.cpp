@@ -12,16 +12,16 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kTailleDisque = 272;
-constexpr uint32_t kTailleAvant6 = 268;
+constexpr uint32_t kTailleDisqueAppreciationGenerique = 272;
+constexpr uint32_t kTailleAvant6AppreciationGenerique = 268;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteAppreciationGenerique;
 TableVoisine Familles;
 
-TTableStockage* T() { return Unite->Table(); }
-AppreciationGenerique& C() { return Courant<AppreciationGenerique>(*Unite); }
+TTableStockage* T_AppreciationGenerique() { return UniteAppreciationGenerique->Table(); }
+AppreciationGenerique& C_AppreciationGenerique() { return Courant<AppreciationGenerique>(*UniteAppreciationGenerique); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAppreciationGenerique(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AppreciationGenerique*>(m);
     r.Ident = LireU32(d);
     r.Supprime = d[4] != 0;
@@ -31,7 +31,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-bool DecoderAvant6(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAvant6AppreciationGenerique(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AppreciationGenerique*>(m);
     r.Ident = LireU32(d);
     r.Supprime = 0;
@@ -41,7 +41,7 @@ bool DecoderAvant6(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAppreciationGenerique(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AppreciationGenerique*>(m);
     EcrireU32(r.Ident, d);
     d[4] = r.Supprime;
@@ -50,7 +50,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentProprietaireGenerique(r.Proprietaire), d + 268);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAppreciationGenerique(TTableStockage* t) {
     const auto& b = EnregistrementCourant<AppreciationGenerique>(t);
     StockageDefinirIndex(t, kIndexTexteAppreciationGenerique, 4, true);
     StockageDefinirPartieCle(t, kIndexTexteAppreciationGenerique, 1, &b.Supprime, 1, ComparerOctet);
@@ -59,13 +59,13 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexTexteAppreciationGenerique, 4, &b.Texte, sizeof b.Texte, ComparerChaineCourte);
 }
 
-bool ChercherCle(const AppreciationGenerique& cle) {
-    C() = cle;
-    C().Supprime = 0;
-    return Unite->Chercher(kIndexTexteAppreciationGenerique);
+bool ChercherCleAppreciationGenerique(const AppreciationGenerique& cle) {
+    C_AppreciationGenerique() = cle;
+    C_AppreciationGenerique().Supprime = 0;
+    return UniteAppreciationGenerique->Chercher(kIndexTexteAppreciationGenerique);
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuAppreciationGenerique(void* m, uint32_t identFichier) {
     const auto lue = *static_cast<const AppreciationGenerique*>(m);
     if (FichierBaseDonnees.EstTableSelectionnee(kNumeroTableAppreciationsGeneriques)) {
         if (lue.Proprietaire != kProprietaireEtranger && lue.Famille != 0)
@@ -73,43 +73,43 @@ void InsererLu(void* m, uint32_t identFichier) {
         return;
     }
     if (!ModeTransfert) {
-        C() = lue;
-        StockageAjouterRecord(T());
+        C_AppreciationGenerique() = lue;
+        StockageAjouterRecord(T_AppreciationGenerique());
         VerifierChargementBase(".AGN");
         return;
     }
-    if (ChercherCle(lue)) {
+    if (ChercherCleAppreciationGenerique(lue)) {
         if (lue.Supprime) {
             SupprimerAppreciationGenerique();
             return;
         }
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationsGeneriques, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationsGeneriques, identFichier, C_AppreciationGenerique().Ident);
         return;
     }
     // A teacher's file brings back only the teacher's own texts; one of a family the base does not
     // hold, or one the teacher deleted, is not created.
     if (lue.Supprime || lue.Proprietaire == 0 || lue.Famille == 0) return;
     if (CreerAppreciationGenerique(lue.Famille, lue.Texte.Texte(), lue.Proprietaire))
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationsGeneriques, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAppreciationsGeneriques, identFichier, C_AppreciationGenerique().Ident);
 }
 
 // From another base: only common texts of a family that came over.
-bool IgnorerALImport(const void* lu) {
+bool IgnorerALImportAppreciationGenerique(const void* lu) {
     const auto& r = *static_cast<const AppreciationGenerique*>(lu);
     return r.Proprietaire != 0 || r.Famille == 0;
 }
 
 template <class Action>
 void ParcourirFamilleProprietaire(uint32_t famille, uint32_t proprietaire, Action&& action) {
-    if (!T()) return;
+    if (!T_AppreciationGenerique()) return;
     AppreciationGenerique cle;
-    Unite->InitialiserEnregistrement(&cle);
+    UniteAppreciationGenerique->InitialiserEnregistrement(&cle);
     cle.Famille = famille;
     cle.Proprietaire = proprietaire;
-    C() = cle;
+    C_AppreciationGenerique() = cle;
     ParcourirIndex(
-        T(), kIndexTexteAppreciationGenerique, true, false,
-        [&] { return C().Supprime == 0 && C().Famille == famille && C().Proprietaire == proprietaire; }, [] { return true; },
+        T_AppreciationGenerique(), kIndexTexteAppreciationGenerique, true, false,
+        [&] { return C_AppreciationGenerique().Supprime == 0 && C_AppreciationGenerique().Famille == famille && C_AppreciationGenerique().Proprietaire == proprietaire; }, [] { return true; },
         [&] {
             action();
             return false;
@@ -125,60 +125,60 @@ DescriptionTable DescriptionAppreciationsGeneriques() {
     d.NumeroTable = kNumeroTableAppreciationsGeneriques;
     d.EmplacementCompteur = 105;
     d.OctetCommande = 0x69;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAvant6, DecoderAvant6}, {{6, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueAppreciationGenerique;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAvant6AppreciationGenerique, DecoderAvant6AppreciationGenerique}, {{6, 0, 0, 0}, kTailleDisqueAppreciationGenerique, DecoderAppreciationGenerique}};
+    d.Coder = CoderAppreciationGenerique;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexAppreciationGenerique;
+    d.InsererLu = InsererLuAppreciationGenerique;
     return d;
 }
 
-TUniteTable& UniteAppreciationsGeneriques() { return *Unite; }
-AppreciationGenerique& AppreciationGeneriqueCourante() { return C(); }
+TUniteTable& UniteAppreciationsGeneriques() { return *UniteAppreciationGenerique; }
+AppreciationGenerique& AppreciationGeneriqueCourante() { return C_AppreciationGenerique(); }
 
-TVL_DEFINIR_FAMILLE(AppreciationsGeneriques, *Unite)
+TVL_DEFINIR_FAMILLE(AppreciationsGeneriques, *UniteAppreciationGenerique)
 
-uint32_t AppreciationsGeneriquesNombre() { return Unite->Compter(); }
+uint32_t AppreciationsGeneriquesNombre() { return UniteAppreciationGenerique->Compter(); }
 
 bool CreerAppreciationGenerique(uint32_t famille, const std::string& texte, uint32_t proprietaire) {
     AppreciationGenerique r;
-    Unite->InitialiserEnregistrement(&r);
+    UniteAppreciationGenerique->InitialiserEnregistrement(&r);
     r.Famille = famille;
     r.Texte.Affecter(texte);
     r.Proprietaire = proprietaire;
-    return Unite->Creer(&r, CM_CREER_APPRECIATION_GENERIQUE);
+    return UniteAppreciationGenerique->Creer(&r, CM_CREER_APPRECIATION_GENERIQUE);
 }
 
 bool ModifierAppreciationGenerique(const AppreciationGenerique& r) {
-    return Unite->Modifier(&r, CM_MODIFIER_APPRECIATION_GENERIQUE);
+    return UniteAppreciationGenerique->Modifier(&r, CM_MODIFIER_APPRECIATION_GENERIQUE);
 }
 
 bool ModifierLibelleAppreciationGenerique(const std::string& texte) {
-    return ModifierTexteCourant<255>(*Unite, CM_MODIFIER_LIBELLE_APPRECIATION_GENERIQUE, offsetof(AppreciationGenerique, Texte),
+    return ModifierTexteCourant<255>(*UniteAppreciationGenerique, CM_MODIFIER_LIBELLE_APPRECIATION_GENERIQUE, offsetof(AppreciationGenerique, Texte),
                                      texte);
 }
 
 void SupprimerAppreciationGenerique() {
     if (AppreciationGeneriqueNonSupprimable()) return;
-    Unite->Supprimer(CM_SUPPRIMER_APPRECIATION_GENERIQUE);
+    UniteAppreciationGenerique->Supprimer(CM_SUPPRIMER_APPRECIATION_GENERIQUE);
 }
 
 bool AppreciationGeneriqueNonSupprimable() { return false; }
 
 void AppreciationsGeneriquesSupprimerFamille(uint32_t famille) {
-    if (famille == 0 || !T()) return;
-    ParcourirNumeros(T(), [&] {
-        if (C().Famille == famille) SupprimerAppreciationGenerique();
+    if (famille == 0 || !T_AppreciationGenerique()) return;
+    ParcourirNumeros(T_AppreciationGenerique(), [&] {
+        if (C_AppreciationGenerique().Famille == famille) SupprimerAppreciationGenerique();
         return false;
     });
 }
 
 uint32_t AppreciationsGeneriquesCompterFamille(uint32_t famille) {
     uint32_t n = 0;
-    if (famille == 0 || !T()) return 0;
-    ParcourirNumeros(T(), [&] {
-        if (C().Famille == famille) ++n;
+    if (famille == 0 || !T_AppreciationGenerique()) return 0;
+    ParcourirNumeros(T_AppreciationGenerique(), [&] {
+        if (C_AppreciationGenerique().Famille == famille) ++n;
         return false;
     });
     return n;
@@ -191,50 +191,50 @@ uint32_t AppreciationsGeneriquesCompterFamilleProprietaire(uint32_t famille, uin
 }
 
 bool AppreciationsGeneriquesAllerAuPremier(uint32_t famille, uint32_t proprietaire) {
-    if (!T()) return false;
-    const uint32_t avant = StockageNumeroRecordCourant(T());
+    if (!T_AppreciationGenerique()) return false;
+    const uint32_t avant = StockageNumeroRecordCourant(T_AppreciationGenerique());
     AppreciationGenerique cle;
-    Unite->InitialiserEnregistrement(&cle);
+    UniteAppreciationGenerique->InitialiserEnregistrement(&cle);
     cle.Famille = famille;
     cle.Proprietaire = proprietaire;
-    C() = cle;
-    StockageChercherCle(T(), kIndexTexteAppreciationGenerique);
-    if (StockageStatut > 0 && C().Supprime == 0 && C().Famille == famille && C().Proprietaire == proprietaire) return true;
+    C_AppreciationGenerique() = cle;
+    StockageChercherCle(T_AppreciationGenerique(), kIndexTexteAppreciationGenerique);
+    if (StockageStatut > 0 && C_AppreciationGenerique().Supprime == 0 && C_AppreciationGenerique().Famille == famille && C_AppreciationGenerique().Proprietaire == proprietaire) return true;
     // none: the cursor stays where it was
-    if (avant != 0) StockageAllerAuRecord(T(), avant);
+    if (avant != 0) StockageAllerAuRecord(T_AppreciationGenerique(), avant);
     return false;
 }
 
 void AppreciationsGeneriquesVisibles(uint32_t professeur, LongSet& idents) {
-    if (!T()) return;
-    ParcourirIndex(*Unite, 1, [&] {
-        if (C().Proprietaire == 0 || C().Proprietaire == professeur) LongSetAjouter(C().Ident, idents);
+    if (!T_AppreciationGenerique()) return;
+    ParcourirIndex(*UniteAppreciationGenerique, 1, [&] {
+        if (C_AppreciationGenerique().Proprietaire == 0 || C_AppreciationGenerique().Proprietaire == professeur) LongSetAjouter(C_AppreciationGenerique().Ident, idents);
         return false;
     });
 }
 
 bool AppreciationsGeneriquesParcourir(RappelAppreciationGenerique rappel, void* donnees) {
     return ParcourirIndex(
-        T(), 1, false, false, [] { return true; }, [] { return true; }, [&] { return rappel(donnees); });
+        T_AppreciationGenerique(), 1, false, false, [] { return true; }, [] { return true; }, [&] { return rappel(donnees); });
 }
 
 void InitialiserAppreciationsGeneriques() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAppreciationsGeneriques());
-    Unite->Initialiser();
+    UniteAppreciationGenerique = std::make_unique<TUniteTable>(DescriptionAppreciationsGeneriques());
+    UniteAppreciationGenerique->Initialiser();
     Familles = VoisineParTag(".FGN");
-    InscrireUniteTable(".AGN", *Unite);
+    InscrireUniteTable(".AGN", *UniteAppreciationGenerique);
     DeclarationImport import;
     import.IndexCle = kIndexTexteAppreciationGenerique;
-    import.Ignorer = IgnorerALImport;
+    import.Ignorer = IgnorerALImportAppreciationGenerique;
     import.CommandeCreation = CM_CREER_APPRECIATION_GENERIQUE;
     import.CommandeModification = CM_MODIFIER_APPRECIATION_GENERIQUE;
-    DeclarerImport(*Unite, import);
+    DeclarerImport(*UniteAppreciationGenerique, import);
 }
 
 void FinaliserAppreciationsGeneriques() {
-    if (Unite) RetirerImport(*Unite);
+    if (UniteAppreciationGenerique) RetirerImport(*UniteAppreciationGenerique);
     Familles = {};
-    Unite.reset();
+    UniteAppreciationGenerique.reset();
 }
 
 } // namespace tvl

@@ -26,16 +26,16 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 6;
-constexpr int kCompteur = 4;
-constexpr uint32_t kIndexNom = 2;
+constexpr int kNumeroTableBulletin = 6;
+constexpr int kCompteurBulletin = 4;
+constexpr uint32_t kIndexNomBulletin = 2;
 constexpr uint32_t kT = kTailleDisqueBulletin;
 constexpr uint32_t kDecalageNom = offsetof(Bulletin, Nom);
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteBulletin;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Bulletin& C() { return Courant<Bulletin>(*Unite); }
+TTableStockage* T_Bulletin() { return UniteBulletin ? UniteBulletin->Table() : nullptr; }
+Bulletin& C_Bulletin() { return Courant<Bulletin>(*UniteBulletin); }
 
 std::string NomStandard() { return TraduireCle("TvlBulletinStandard"); }
 
@@ -46,7 +46,7 @@ constexpr const char* kLibellesOrientation[kNombreZonesOrientation] = {
 // ---------------------------------------------------------------- the current image
 
 // Field by field at the disk offsets; the teachers flag is written as 1.
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBulletin(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto* r = static_cast<const uint8_t*>(m);
     std::memcpy(d, r + 4, kT);
     // Short strings keep nothing past their length.
@@ -81,7 +81,7 @@ void LireImage(const uint8_t* d, Bulletin& b) {
     std::memset(b.Remplissage3, 0, sizeof b.Remplissage3);
 }
 
-bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderCourantBulletin(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& b = *static_cast<Bulletin*>(m);
     LireImage(d, b);
     b.Professeurs_ = 1;
@@ -99,12 +99,12 @@ Image ImageDeTravail() {
     std::memset(&b, 0, sizeof b);
     BulletinInitialiserParDefaut(b);
     Image i{};
-    Coder(&b, i.data(), Unite->Description());
+    CoderBulletin(&b, i.data(), UniteBulletin->Description());
     return i;
 }
 
 // A short string of the old record, at most `capacite` characters, into a field of the image.
-void Chaine(Image& i, uint32_t nouveau, const uint8_t* o, uint32_t ancien, uint32_t capacite, uint32_t capaciteNouvelle) {
+void ChaineBulletin(Image& i, uint32_t nouveau, const uint8_t* o, uint32_t ancien, uint32_t capacite, uint32_t capaciteNouvelle) {
     const uint32_t n = std::min<uint32_t>({o[ancien], capacite, capaciteNouvelle});
     std::memset(i.data() + nouveau, 0, capaciteNouvelle + 1);
     i[nouveau] = static_cast<uint8_t>(n);
@@ -120,7 +120,7 @@ void Octets(Image& i, const uint8_t* o, uint32_t ancien, std::initializer_list<u
     for (uint32_t n : nouveaux) i[n] = o[ancien++];
 }
 
-void Plage(Image& i, const uint8_t* o, uint32_t debut, uint32_t fin, uint32_t nouveau) {
+void PlageBulletin(Image& i, const uint8_t* o, uint32_t debut, uint32_t fin, uint32_t nouveau) {
     std::memcpy(i.data() + nouveau, o + debut, fin - debut + 1);
 }
 
@@ -140,15 +140,15 @@ void Attestations(Image& i, bool routiere, bool informatique, bool secours) {
 }
 
 // Ident, name, teachers' rubric count: common to the layouts before 6.0.0.0.
-void Debut(Image& i, const uint8_t* o) {
+void DebutBulletin(Image& i, const uint8_t* o) {
     Mot(i, 0, o, 0);
-    Chaine(i, 4, o, 4, 11, 20);
+    ChaineBulletin(i, 4, o, 4, 11, 20);
     Mot(i, 28, o, 16);
 }
 
 // Below 3.0.0.0: teachers' and six footer rubrics with their periods, the counts.
-void DebutAncien(Image& i, const uint8_t* o) {
-    Debut(i, o);
+void DebutAncienBulletin(Image& i, const uint8_t* o) {
+    DebutBulletin(i, o);
     Rubriques(i, 32, o, 20, 3, true);
     Mot(i, 428, o, 416);
     Mot(i, 432, o, 420);
@@ -169,10 +169,10 @@ bool Finir(const Image& i, void* m) {
 
 bool DecoderA(const uint8_t* o, void* m, const DescriptionTable&) {
     Image i = ImageDeTravail();
-    DebutAncien(i, o);
+    DebutAncienBulletin(i, o);
     Octets(i, o, 1210, kOctetsA);
-    Chaine(i, 1404, o, 1223, 30, 40);
-    Chaine(i, 1445, o, 1254, 30, 30);
+    ChaineBulletin(i, 1404, o, 1223, 30, 40);
+    ChaineBulletin(i, 1445, o, 1254, 30, 30);
     Zero(i, {1387, 1388});
     ToleranceEtEvolutionAZero(i);
     return Finir(i, m);
@@ -181,15 +181,15 @@ bool DecoderA(const uint8_t* o, void* m, const DescriptionTable&) {
 // B and C: A with the head teacher and date flags (and from C the council date) after the bytes.
 bool DecoderBC(const uint8_t* o, void* m, bool conseil) {
     Image i = ImageDeTravail();
-    DebutAncien(i, o);
+    DebutAncienBulletin(i, o);
     Octets(i, o, 1210, kOctetsA);
     i[1387] = o[1223];
     i[1388] = o[1224];
     const uint32_t fonction = conseil ? 1226 : 1225;
     if (conseil) i[1389] = o[1225];
     else i[1389] = 0;
-    Chaine(i, 1404, o, fonction, 30, 40);
-    Chaine(i, 1445, o, fonction + 31, 30, 30);
+    ChaineBulletin(i, 1404, o, fonction, 30, 40);
+    ChaineBulletin(i, 1445, o, fonction + 31, 30, 30);
     Zero(i, {1393, 1394, 1395});
     ToleranceEtEvolutionAZero(i);
     Attestations(i, true, true, false);
@@ -204,10 +204,10 @@ bool DecoderC(const uint8_t* o, void* m, const DescriptionTable&) { return Decod
 
 bool DecoderD(const uint8_t* o, void* m, const DescriptionTable&) {
     Image i = ImageDeTravail();
-    DebutAncien(i, o);
+    DebutAncienBulletin(i, o);
     Octets(i, o, 1210, {1362, 1363, 1364, 1365, 1366, 1368, 1369, 1370, 1371, 1372, 1373, 1377, 1383, 1384, 1385, 1386, 1387, 1388, 1389});
-    Chaine(i, 1404, o, 1229, 30, 40);
-    Chaine(i, 1445, o, 1260, 30, 30);
+    ChaineBulletin(i, 1404, o, 1229, 30, 40);
+    ChaineBulletin(i, 1445, o, 1260, 30, 30);
     Zero(i, {1393, 1394, 1395});
     ToleranceEtEvolutionAZero(i);
     Attestations(i, true, true, false);
@@ -216,7 +216,7 @@ bool DecoderD(const uint8_t* o, void* m, const DescriptionTable&) {
 
 // From 3.0.0.0: teachers' rubrics without their periods, the seven footer rubrics.
 void DebutE(Image& i, const uint8_t* o) {
-    Debut(i, o);
+    DebutBulletin(i, o);
     Rubriques(i, 32, o, 20, 3, false);
     Rubriques(i, 436, o, 424, 7, true);
 }
@@ -226,14 +226,14 @@ bool DecoderE(const uint8_t* o, void* m, const DescriptionTable&) {
     DebutE(i, o);
     const uint8_t orientations[kNombreZonesOrientation] = {0, 1, 1, 1, 1, 0, 0};
     std::memcpy(i.data() + 1353, orientations, sizeof orientations);
-    Plage(i, o, 1341, 1345, 1362);
-    Plage(i, o, 1347, 1352, 1368);
+    PlageBulletin(i, o, 1341, 1345, 1362);
+    PlageBulletin(i, o, 1347, 1352, 1368);
     i[1377] = o[1354];
-    Plage(i, o, 1358, 1364, 1383);
+    PlageBulletin(i, o, 1358, 1364, 1383);
     i[1396] = o[1368];
     i[1397] = o[1369];
-    Chaine(i, 1404, o, 1370, 30, 40);
-    Chaine(i, 1445, o, 1401, 30, 30);
+    ChaineBulletin(i, 1404, o, 1370, 30, 40);
+    ChaineBulletin(i, 1445, o, 1401, 30, 30);
     Zero(i, {1393, 1394, 1395});
     std::memset(i.data() + 1400, 0, 4);
     Attestations(i, true, true, false);
@@ -243,15 +243,15 @@ bool DecoderE(const uint8_t* o, void* m, const DescriptionTable&) {
 bool DecoderF(const uint8_t* o, void* m, const DescriptionTable&) {
     Image i = ImageDeTravail();
     DebutE(i, o);
-    Plage(i, o, 1341, 1347, 1353);
-    Plage(i, o, 1348, 1353, 1361);
-    Plage(i, o, 1355, 1360, 1368);
+    PlageBulletin(i, o, 1341, 1347, 1353);
+    PlageBulletin(i, o, 1348, 1353, 1361);
+    PlageBulletin(i, o, 1355, 1360, 1368);
     i[1377] = o[1362];
-    Plage(i, o, 1366, 1375, 1383);
+    PlageBulletin(i, o, 1366, 1375, 1383);
     i[1396] = o[1376];
     i[1397] = o[1377];
-    Chaine(i, 1404, o, 1378, 40, 40);
-    Chaine(i, 1445, o, 1419, 30, 30);
+    ChaineBulletin(i, 1404, o, 1378, 40, 40);
+    ChaineBulletin(i, 1445, o, 1419, 30, 30);
     Zero(i, {1393, 1394, 1395});
     std::memset(i.data() + 1400, 0, 4);
     Attestations(i, true, true, false);
@@ -261,7 +261,7 @@ bool DecoderF(const uint8_t* o, void* m, const DescriptionTable&) {
 // G and H: the options in one run, the tolerance and the two strings after them.
 void DebutGH(Image& i, const uint8_t* o) {
     DebutE(i, o);
-    Plage(i, o, 1341, 1347, 1353);
+    PlageBulletin(i, o, 1341, 1347, 1353);
 }
 
 bool DecoderG(const uint8_t* o, void* m, const DescriptionTable&) {
@@ -269,12 +269,12 @@ bool DecoderG(const uint8_t* o, void* m, const DescriptionTable&) {
     DebutGH(i, o);
     Mot(i, 428, o, 416);
     Mot(i, 432, o, 420);
-    Plage(i, o, 1348, 1379, 1361);
+    PlageBulletin(i, o, 1348, 1379, 1361);
     i[1396] = o[1380];
     i[1397] = o[1381];
     Mot(i, 1400, o, 1384);
-    Chaine(i, 1404, o, 1388, 40, 40);
-    Chaine(i, 1445, o, 1429, 30, 30);
+    ChaineBulletin(i, 1404, o, 1388, 40, 40);
+    ChaineBulletin(i, 1445, o, 1429, 30, 30);
     Zero(i, {1393, 1394, 1395});
     Attestations(i, true, true, false);
     return Finir(i, m);
@@ -290,12 +290,12 @@ bool DecoderH(const uint8_t* o, void* m, const DescriptionTable&) {
         Mot(i, 432, o, 420);
     }
     i[1360] = 1;
-    Plage(i, o, 1348, 1382, 1361);
+    PlageBulletin(i, o, 1348, 1382, 1361);
     i[1396] = o[1384];
     i[1397] = o[1385];
     Mot(i, 1400, o, 1388);
-    Chaine(i, 1404, o, 1392, 40, 40);
-    Chaine(i, 1445, o, 1433, 30, 30);
+    ChaineBulletin(i, 1404, o, 1392, 40, 40);
+    ChaineBulletin(i, 1445, o, 1433, 30, 30);
     Attestations(i, true, true, false);
     if (DecodageDepuisFichierTable) std::memset(i.data() + 1604, 0, 8);
     return Finir(i, m);
@@ -304,20 +304,20 @@ bool DecoderH(const uint8_t* o, void* m, const DescriptionTable&) {
 // From 6.0.0.0 the current offsets up to the header name; options shifted by one byte.
 void DebutIJ(Image& i, const uint8_t* o) {
     Mot(i, 0, o, 0);
-    Chaine(i, 4, o, 4, 20, 20);
+    ChaineBulletin(i, 4, o, 4, 20, 20);
     Mot(i, 28, o, 28);
     Rubriques(i, 32, o, 32, 3, false);
     Mot(i, 428, o, 428);
     Mot(i, 432, o, 432);
     Rubriques(i, 436, o, 436, 7, true);
-    Plage(i, o, 1353, 1359, 1353);
+    PlageBulletin(i, o, 1353, 1359, 1353);
     i[1360] = 1;
-    Plage(i, o, 1360, 1394, 1361);
+    PlageBulletin(i, o, 1360, 1394, 1361);
     i[1396] = o[1396];
     i[1397] = o[1397];
     Mot(i, 1400, o, 1400);
-    Chaine(i, 1404, o, 1404, 40, 40);
-    Chaine(i, 1445, o, 1445, 30, 30);
+    ChaineBulletin(i, 1404, o, 1404, 40, 40);
+    ChaineBulletin(i, 1445, o, 1445, 30, 30);
 }
 
 bool DecoderI(const uint8_t* o, void* m, const DescriptionTable&) {
@@ -336,10 +336,10 @@ bool DecoderJ(const uint8_t* o, void* m, const DescriptionTable&) {
     Image i = ImageDeTravail();
     DebutIJ(i, o);
     Attestations(i, false, false, true);
-    Chaine(i, 1476, o, 1476, 127, 127);
-    Plage(i, o, 1604, 1611, 1604);
-    Chaine(i, 1612, o, 1612, 127, 127);
-    Plage(i, o, 1740, 1742, 1740);
+    ChaineBulletin(i, 1476, o, 1476, 127, 127);
+    PlageBulletin(i, o, 1604, 1611, 1604);
+    ChaineBulletin(i, 1612, o, 1612, 127, 127);
+    PlageBulletin(i, o, 1740, 1742, 1740);
     i[1743] = 0;
     return Finir(i, m);
 }
@@ -356,48 +356,48 @@ bool DecoderK(const uint8_t* o, void* m, const DescriptionTable&) {
 
 // ---------------------------------------------------------------- table
 
-void InitialiserChamps(void* m) { BulletinInitialiserParDefaut(*static_cast<Bulletin*>(m)); }
+void InitialiserChampsBulletin(void* m) { BulletinInitialiserParDefaut(*static_cast<Bulletin*>(m)); }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexBulletin(TTableStockage* t) {
     const auto& b = *reinterpret_cast<const Bulletin*>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomBulletin, 1, true);
+    StockageDefinirPartieCle(t, kIndexNomBulletin, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
-bool ChercherNom(const ShortString<20>& nom) {
-    C().Nom = nom;
-    return Unite->Chercher(kIndexNom);
+bool ChercherNomBulletin(const ShortString<20>& nom) {
+    C_Bulletin().Nom = nom;
+    return UniteBulletin->Chercher(kIndexNomBulletin);
 }
 
 // A template read from a teacher's file is matched by ident, then by name; one with no match is
 // created with its name only. An ordinary load inserts it as it stands.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuBulletin(void* m, uint32_t identFichier) {
     const Bulletin lu = *static_cast<const Bulletin*>(m);
     if (ModeTransfert) {
-        bool trouve = Unite->TrouverParIdent(lu.Ident);
-        if (!trouve) trouve = ChercherNom(lu.Nom);
-        if (trouve || BulletinsCreer(lu.Nom.Texte())) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        bool trouve = UniteBulletin->TrouverParIdent(lu.Ident);
+        if (!trouve) trouve = ChercherNomBulletin(lu.Nom);
+        if (trouve || BulletinsCreer(lu.Nom.Texte())) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableBulletin, identFichier, C_Bulletin().Ident);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(T());
+    std::memcpy(UniteBulletin->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(T_Bulletin());
     VerifierChargementBase(".BUL");
 }
 
 // Another base's standard template is never brought over; a name taken gets "2_" before it.
-bool IgnorerALImport(const void* lu) { return static_cast<const Bulletin*>(lu)->Nom.Texte() == NomStandard(); }
+bool IgnorerALImportBulletin(const void* lu) { return static_cast<const Bulletin*>(lu)->Nom.Texte() == NomStandard(); }
 bool RenommerALImport(void* lu) {
     auto& b = *static_cast<Bulletin*>(lu);
-    if (!ChercherNom(b.Nom)) return true;
+    if (!ChercherNomBulletin(b.Nom)) return true;
     b.Nom.Affecter(NomSecondExemplaire(b.Nom.Texte()));
-    return !ChercherNom(b.Nom);
+    return !ChercherNomBulletin(b.Nom);
 }
 
 // The fields a new template takes from the record current when it is made.
 Bulletin ModeleDeCreation() {
     Bulletin r;
     std::memset(&r, 0, sizeof r);
-    if (T() && Unite->Compter() > 0 && StockageNumeroRecordCourant(T()) != 0) r = C();
+    if (T_Bulletin() && UniteBulletin->Compter() > 0 && StockageNumeroRecordCourant(T_Bulletin()) != 0) r = C_Bulletin();
     // nothing to copy from (the standard template of a new base): the card is headed by the
     // school's letterhead of the settings, not by the placeholder name
     else r.EnteteParametres = 1;
@@ -414,10 +414,10 @@ void LibelleRubrique(RubriqueBulletin& r, const char* cle, uint8_t affichee) {
 
 bool SurClasse(uint32_t classe, uint32_t periode, const std::function<void()>& action) {
     const uint32_t bulletin = RecupererBulletinPeriodeDeClasse(classe, periode);
-    return bulletin != 0 && SurEnregistrement(*Unite, bulletin, action);
+    return bulletin != 0 && SurEnregistrement(*UniteBulletin, bulletin, action);
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsBulletin() {
     auto& n = NotesDonnees;
     n.NomMaquette = BulletinNom;
     n.ToleranceEvolutionDixiemes = BulletinToleranceClassePeriode;
@@ -430,8 +430,8 @@ DescriptionTable DescriptionBulletins() {
     DescriptionTable d;
     DecrireEnregistrement<Bulletin>(d);
     d.Tag = ".BUL";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableBulletin;
+    d.EmplacementCompteur = kCompteurBulletin;
     d.OctetCommande = 0x10;
     d.TailleDisque = kT;
     // The per-table files of an older base are read in their own image only while it is converted
@@ -442,20 +442,20 @@ DescriptionTable DescriptionBulletins() {
         {{3, 0, 0, 0}, 1432, DecoderE, false},    {{3, 0, 1, 0}, 1452, DecoderF, false},
         {{4, 0, 0, 0}, 1460, DecoderG, false},    {{5, 0, 0, 0}, 1464, DecoderH},
         {{6, 0, 0, 0}, 1740, DecoderI},           {{7, 0, 0, 0}, 1744, DecoderJ},
-        {{8, 0, 0, 0}, 1744, DecoderK},           {{9, 0, 0, 0}, kT, DecoderCourant},
+        {{8, 0, 0, 0}, 1744, DecoderK},           {{9, 0, 0, 0}, kT, DecoderCourantBulletin},
     };
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.Coder = CoderBulletin;
+    d.InitialiserChamps = InitialiserChampsBulletin;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
+    d.DefinirIndex = DefinirIndexBulletin;
+    d.IndexNom = kIndexNomBulletin;
     d.CreerParDefaut = BulletinsCreerParDefaut;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuBulletin;
     return d;
 }
 
-TUniteTable& UniteBulletins() { return *Unite; }
-Bulletin& BulletinCourant() { return C(); }
+TUniteTable& UniteBulletins() { return *UniteBulletin; }
+Bulletin& BulletinCourant() { return C_Bulletin(); }
 
 void BulletinInitialiserParDefaut(Bulletin& r) {
     LibelleRubrique(r.Professeurs[0], "TvlBulletinAppreciations", 1);
@@ -528,50 +528,50 @@ void BulletinInitialiserParDefaut(Bulletin& r) {
     r.Reserve1875 = 0;
 }
 
-TVL_DEFINIR_FAMILLE(Bulletins, *Unite)
+TVL_DEFINIR_FAMILLE(Bulletins, *UniteBulletin)
 
-uint32_t BulletinsNombre() { return Unite->Compter(); }
+uint32_t BulletinsNombre() { return UniteBulletin->Compter(); }
 uint32_t BulletinsTailleEnOctets(uint32_t nombre) { return nombre * kT; }
-bool BulletinsTrouverParCle(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
+bool BulletinsTrouverParCle(uint32_t cle) { return UniteBulletin->TrouverParCleFichier(cle); }
 
 void BulletinEcrireImage(const Bulletin& r, uint8_t* disque) {
     std::memset(disque, 0, kT);
-    Coder(&r, disque, Unite->Description());
+    CoderBulletin(&r, disque, UniteBulletin->Description());
 }
 
 bool BulletinsCreer(const std::string& nom) {
     Bulletin r = ModeleDeCreation();
     r.Nom.Affecter(nom);
-    return Unite->Creer(&r, CM_CREER_BULLETIN);
+    return UniteBulletin->Creer(&r, CM_CREER_BULLETIN);
 }
 
-bool BulletinModifier(const Bulletin& r) { return Unite->Modifier(&r, CM_MODIFIER_BULLETIN); }
+bool BulletinModifier(const Bulletin& r) { return UniteBulletin->Modifier(&r, CM_MODIFIER_BULLETIN); }
 
 bool BulletinRenommer(const std::string& nom) {
     ShortString<20> n;
     n.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_NOM_BULLETIN, kDecalageNom, &n, sizeof n);
+    return UniteBulletin->ModifierChamp(CM_MODIFIER_NOM_BULLETIN, kDecalageNom, &n, sizeof n);
 }
 
 // The deletion takes the common path of a change, so it marks the base modified like the others.
 void BulletinSupprimer() {
-    if (!T() || BulletinEstStandard()) return;
-    Unite->Supprimer(CM_SUPPRIMER_BULLETIN);
+    if (!T_Bulletin() || BulletinEstStandard()) return;
+    UniteBulletin->Supprimer(CM_SUPPRIMER_BULLETIN);
 }
 
 void BulletinsCreerParDefaut() {
-    Unite->CreerParDefaut(CM_CREER_BULLETINS_PAR_DEFAUT, [] { BulletinsCreer(NomStandard()); });
+    UniteBulletin->CreerParDefaut(CM_CREER_BULLETINS_PAR_DEFAUT, [] { BulletinsCreer(NomStandard()); });
 }
 
 bool BulletinsImporterModele(const Bulletin& r) {
     Bulletin copie = r;
-    if (ChercherNom(copie.Nom)) copie.Nom.Affecter(NomSecondExemplaire(copie.Nom.Texte()));
+    if (ChercherNomBulletin(copie.Nom)) copie.Nom.Affecter(NomSecondExemplaire(copie.Nom.Texte()));
     if (!BulletinsCreer(copie.Nom.Texte())) return false;
     return BulletinModifier(copie);
 }
 
 std::string BulletinsImporterDUneAutreBase(FluxBase& flux) {
-    const DispositionDisque* disposition = Unite->DispositionLue();
+    const DispositionDisque* disposition = UniteBulletin->DispositionLue();
     if (!disposition || !disposition->Decoder) return {};
     // Every record is read before any is taken, so a stream cut short changes nothing.
     std::vector<Bulletin> lus;
@@ -583,8 +583,8 @@ std::string BulletinsImporterDUneAutreBase(FluxBase& flux) {
             continue;
         }
         Bulletin b;
-        Unite->InitialiserEnregistrement(&b);
-        disposition->Decoder(disque.data(), &b, Unite->Description());
+        UniteBulletin->InitialiserEnregistrement(&b);
+        disposition->Decoder(disque.data(), &b, UniteBulletin->Description());
         lus.push_back(b);
     }
     uint8_t reste = 0;
@@ -597,7 +597,7 @@ std::string BulletinsImporterDUneAutreBase(FluxBase& flux) {
 namespace {
 
 uint32_t VerifierValeurs(void*) {
-    Bulletin r = C();
+    Bulletin r = C_Bulletin();
     bool change = false;
     const auto drapeau = [&](uint8_t& o) {
         const auto s = static_cast<int8_t>(o);
@@ -626,8 +626,8 @@ uint32_t VerifierValeurs(void*) {
 }
 
 uint32_t ForcerEnseignants(void*) {
-    if (C().Professeurs_ != 0) return 0;
-    Bulletin r = C();
+    if (C_Bulletin().Professeurs_ != 0) return 0;
+    Bulletin r = C_Bulletin();
     r.Professeurs_ = 1;
     BulletinModifier(r);
     return 0;
@@ -636,30 +636,30 @@ uint32_t ForcerEnseignants(void*) {
 } // namespace
 
 void BulletinsVerifierApresChargement(bool reparation) {
-    if (!T()) return;
+    if (!T_Bulletin()) return;
     if (EstVersionFichierAnterieure(8, 0, 0, 14) || reparation) BulletinsParcourir(VerifierValeurs, nullptr);
     if (EstVersionFichierAnterieure(9, 0, 0, 0) || reparation) BulletinsParcourir(ForcerEnseignants, nullptr);
 }
 
-bool BulletinEstStandard() { return T() && C().Nom.Texte() == NomStandard(); }
+bool BulletinEstStandard() { return T_Bulletin() && C_Bulletin().Nom.Texte() == NomStandard(); }
 
-bool BulletinEstUtilise() { return BulletinEstAffecte() || (T() && StockageNumeroRecordCourant(T()) == 1); }
+bool BulletinEstUtilise() { return BulletinEstAffecte() || (T_Bulletin() && StockageNumeroRecordCourant(T_Bulletin()) == 1); }
 
 bool BulletinEstAffecte() {
-    if (!T()) return false;
-    uint32_t numero = StockageNumeroRecordCourant(T());
+    if (!T_Bulletin()) return false;
+    uint32_t numero = StockageNumeroRecordCourant(T_Bulletin());
     return RelationsPeriodeClasseParcourir(
         [](void* d) { return RelationPeriodeClasseCourante().Bulletin == *static_cast<uint32_t*>(d); }, &numero);
 }
 
 uint32_t BulletinToleranceClassePeriode(uint32_t classe, uint32_t periode) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
+    if (!T_Bulletin()) return 0;
+    TPositionSauvee position(T_Bulletin());
     const uint32_t bulletin = RecupererBulletinPeriodeDeClasse(classe, periode);
-    if (bulletin == 0 || !StockageAllerAuRecord(T(), bulletin)) {
-        if (!StockageAllerAuPremier(T(), kIndexNom)) return 0;
+    if (bulletin == 0 || !StockageAllerAuRecord(T_Bulletin(), bulletin)) {
+        if (!StockageAllerAuPremier(T_Bulletin(), kIndexNomBulletin)) return 0;
     }
-    return C().ToleranceEvolution;
+    return C_Bulletin().ToleranceEvolution;
 }
 
 TNote BulletinToleranceClasse(uint32_t classe) {
@@ -669,18 +669,18 @@ TNote BulletinToleranceClasse(uint32_t classe) {
 
 // Shown flags count as one whatever byte they hold, so the answer stays within 0 to 3.
 int BulletinNombreAppreciationsProfesseurs() {
-    if (!T()) return 0;
+    if (!T_Bulletin()) return 0;
     int n = 0;
-    for (const auto& p : C().Professeurs) n += p.Affichee != 0;
+    for (const auto& p : C_Bulletin().Professeurs) n += p.Affichee != 0;
     return n;
 }
 
 int BulletinPremiereAppreciationProfesseur(uint32_t classe, uint32_t periode) {
-    if (!T()) return 1;
+    if (!T_Bulletin()) return 1;
     int premiere = 1;
     SurClasse(classe, periode, [&] {
         for (int k = 0; k < kNombreRubriquesProfesseurs; ++k)
-            if (C().Professeurs[k].Affichee) {
+            if (C_Bulletin().Professeurs[k].Affichee) {
                 premiere = k + 1;
                 return;
             }
@@ -690,7 +690,7 @@ int BulletinPremiereAppreciationProfesseur(uint32_t classe, uint32_t periode) {
 
 void BulletinLibelleAppreciationProfesseur(int n, std::string& texte) {
     texte.clear();
-    if (T() && n >= 1 && n <= kNombreRubriquesProfesseurs) texte = C().Professeurs[n - 1].Libelle.Texte();
+    if (T_Bulletin() && n >= 1 && n <= kNombreRubriquesProfesseurs) texte = C_Bulletin().Professeurs[n - 1].Libelle.Texte();
 }
 
 bool OrientationVisiblePourPeriode(uint32_t periode, int zone) {
@@ -709,8 +709,8 @@ bool OrientationVisiblePourPeriode(uint32_t periode, int zone) {
 }
 
 bool BulletinZoneOrientationVisible(int zone) {
-    if (!T() || zone < 0 || zone >= kNombreZonesOrientation) return false;
-    return C().Orientations[zone] != 0 && OrientationVisiblePourPeriode(AffichagePeriodes.Selection.Periode, zone);
+    if (!T_Bulletin() || zone < 0 || zone >= kNombreZonesOrientation) return false;
+    return C_Bulletin().Orientations[zone] != 0 && OrientationVisiblePourPeriode(AffichagePeriodes.Selection.Periode, zone);
 }
 
 std::string LibelleZoneOrientation(int zone) {
@@ -731,61 +731,61 @@ void BulletinsDesElevesDuGroupe(LongSet& ensemble, const SelectionPeriode& selec
 
 std::string BulletinNom(uint32_t numero) {
     std::string nom;
-    if (T() && numero != 0) SurEnregistrement(*Unite, numero, [&] { nom = C().Nom.Texte(); });
+    if (T_Bulletin() && numero != 0) SurEnregistrement(*UniteBulletin, numero, [&] { nom = C_Bulletin().Nom.Texte(); });
     return nom;
 }
 
 // The callback may rewrite the template it is given: the next record is noted before.
 uint32_t BulletinsParcourir(RappelBulletin rappel, void* donnees) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
+    if (!T_Bulletin()) return 0;
+    TPositionSauvee position(T_Bulletin());
     uint32_t resultat = 0;
-    bool ok = StockageAllerAuPremier(T(), 0);
+    bool ok = StockageAllerAuPremier(T_Bulletin(), 0);
     while (ok && resultat == 0) {
-        const uint32_t courant = StockageNumeroRecordCourant(T());
-        const bool suivant = StockageAllerAuSuivant(T(), 0);
-        const uint32_t numeroSuivant = suivant ? StockageNumeroRecordCourant(T()) : 0;
-        StockageAllerAuRecord(T(), courant);
+        const uint32_t courant = StockageNumeroRecordCourant(T_Bulletin());
+        const bool suivant = StockageAllerAuSuivant(T_Bulletin(), 0);
+        const uint32_t numeroSuivant = suivant ? StockageNumeroRecordCourant(T_Bulletin()) : 0;
+        StockageAllerAuRecord(T_Bulletin(), courant);
         resultat = rappel(donnees);
-        ok = suivant && StockageAllerAuRecord(T(), numeroSuivant);
+        ok = suivant && StockageAllerAuRecord(T_Bulletin(), numeroSuivant);
     }
     return resultat;
 }
 
 uint32_t BulletinAfficherMoyenneGenerale(void*) {
-    Bulletin r = C();
+    Bulletin r = C_Bulletin();
     r.MoyenneGenerale = 1;
     BulletinModifier(r);
     return 0;
 }
 
 uint32_t BulletinMasquerMoyenneGenerale(void*) {
-    Bulletin r = C();
+    Bulletin r = C_Bulletin();
     r.MoyenneGenerale = 0;
     BulletinModifier(r);
     return 0;
 }
 
 void InitialiserBulletins() {
-    Unite = std::make_unique<TUniteTable>(DescriptionBulletins());
-    Unite->Initialiser();
-    InscrireUniteTable(".BUL", *Unite);
+    UniteBulletin = std::make_unique<TUniteTable>(DescriptionBulletins());
+    UniteBulletin->Initialiser();
+    InscrireUniteTable(".BUL", *UniteBulletin);
     DeclarationImport import;
     import.IndexCle = 0;
-    import.Ignorer = IgnorerALImport;
+    import.Ignorer = IgnorerALImportBulletin;
     import.Renommer = RenommerALImport;
     import.CommandeCreation = CM_CREER_BULLETIN;
     import.CommandeModification = CM_MODIFIER_BULLETIN;
-    DeclarerImport(*Unite, import);
-    InstallerCrochets();
+    DeclarerImport(*UniteBulletin, import);
+    InstallerCrochetsBulletin();
 }
 
 void FinaliserBulletins() {
-    if (Unite) {
-        RetirerImport(*Unite);
-        DesinscrireUniteTable(*Unite);
+    if (UniteBulletin) {
+        RetirerImport(*UniteBulletin);
+        DesinscrireUniteTable(*UniteBulletin);
     }
-    Unite.reset();
+    UniteBulletin.reset();
 }
 
 } // namespace tvl

@@ -25,77 +25,77 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexCle = 2, kIndexSimulationMatiere = 3, kIndexParSimulation = 4, kIndexClasseMatiere = 5,
-                   kIndexParClasse = 6, kIndexParJeu = 7, kIndexPlace = 8, kIndexParPeriode = 9;
-constexpr uint32_t kTailleDisque = 28;
-constexpr int kNumeroTable = 53;
-constexpr int kCompteur = 50;
-constexpr const char* kAbonne = "CoefficientsGeneraux";
+constexpr uint32_t kIndexCleCoefficientGeneral = 2, kIndexSimulationMatiere = 3, kIndexParSimulation = 4, kIndexClasseMatiere = 5,
+                   kIndexParClasse = 6, kIndexParJeu = 7, kIndexPlaceCoefficientGeneral = 8, kIndexParPeriode = 9;
+constexpr uint32_t kTailleDisqueCoefficientGeneral = 28;
+constexpr int kNumeroTableCoefficientGeneral = 53;
+constexpr int kCompteurCoefficientGeneral = 50;
+constexpr const char* kAbonneCoefficientGeneral = "CoefficientsGeneraux";
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Matieres, Simulations, Jeux, Classes, Periodes;
+std::unique_ptr<TUniteTable> UniteCoefficientGeneral;
+TableVoisine MatieresCoefficientGeneral, Simulations, JeuxCoefficientGeneral, ClassesCoefficientGeneral, PeriodesCoefficientGeneral;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-CoefficientGeneral& C() { return Courant<CoefficientGeneral>(*Unite); }
+TTableStockage* TableCoefficientGeneral() { return UniteCoefficientGeneral ? UniteCoefficientGeneral->Table() : nullptr; }
+CoefficientGeneral& C_CoefficientGeneral() { return Courant<CoefficientGeneral>(*UniteCoefficientGeneral); }
 
 void LireReferences(const uint8_t* d, CoefficientGeneral& r, bool avecJeu) {
     r.Ident = LireU32(d);
-    r.Matiere = NumeroDepuisIdentLu(Matieres, LireU32(d + 4));
+    r.Matiere = NumeroDepuisIdentLu(MatieresCoefficientGeneral, LireU32(d + 4));
     r.Simulation = NumeroDepuisIdentLu(Simulations, LireU32(d + 8));
-    if (avecJeu) r.Jeu = NumeroDepuisIdentLu(Jeux, LireU32(d + 12));
+    if (avecJeu) r.Jeu = NumeroDepuisIdentLu(JeuxCoefficientGeneral, LireU32(d + 12));
 }
 
-bool Decoder28(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder28CoefficientGeneral(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<CoefficientGeneral*>(m);
     LireReferences(d, r, true);
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 16));
-    r.Periode = NumeroDepuisIdentLu(Periodes, LireU32(d + 20));
+    r.Classe = NumeroDepuisIdentLu(ClassesCoefficientGeneral, LireU32(d + 16));
+    r.Periode = NumeroDepuisIdentLu(PeriodesCoefficientGeneral, LireU32(d + 20));
     r.Valeur = LireU16(d + 24);
     return true;
 }
 
 // Before 8.0.0.0 no period: the ordinary periods'. The value is 4 bytes, of which the low 16 count.
-bool Decoder24(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder24CoefficientGeneral(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<CoefficientGeneral*>(m);
     LireReferences(d, r, true);
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 16));
+    r.Classe = NumeroDepuisIdentLu(ClassesCoefficientGeneral, LireU32(d + 16));
     r.Valeur = LireU16(d + 20);
     r.Periode = 1;
     return true;
 }
 
 // Before 3.0.0.0 no coefficient set either.
-bool Decoder20(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder20CoefficientGeneral(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<CoefficientGeneral*>(m);
     LireReferences(d, r, false);
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 12));
+    r.Classe = NumeroDepuisIdentLu(ClassesCoefficientGeneral, LireU32(d + 12));
     r.Valeur = LireU16(d + 16);
     r.Jeu = 0;
     r.Periode = 1;
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderCoefficientGeneral(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const CoefficientGeneral*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Matieres, r.Matiere), d + 4);
+    EcrireU32(IdentPourDisque(MatieresCoefficientGeneral, r.Matiere), d + 4);
     EcrireU32(IdentPourDisque(Simulations, r.Simulation), d + 8);
-    EcrireU32(IdentPourDisque(Jeux, r.Jeu), d + 12);
-    EcrireU32(IdentPourDisque(Classes, r.Classe), d + 16);
-    EcrireU32(IdentPourDisque(Periodes, r.Periode), d + 20);
+    EcrireU32(IdentPourDisque(JeuxCoefficientGeneral, r.Jeu), d + 12);
+    EcrireU32(IdentPourDisque(ClassesCoefficientGeneral, r.Classe), d + 16);
+    EcrireU32(IdentPourDisque(PeriodesCoefficientGeneral, r.Periode), d + 20);
     EcrireU16(r.Valeur, d + 24);
 }
 
-void InitialiserChamps(void* m) { static_cast<CoefficientGeneral*>(m)->Valeur = kNoteUn; }
+void InitialiserChampsCoefficientGeneral(void* m) { static_cast<CoefficientGeneral*>(m)->Valeur = kNoteUn; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexCoefficientGeneral(TTableStockage* t) {
     const auto& b = EnregistrementCourant<CoefficientGeneral>(t);
     auto index = [t](uint32_t numero, bool unique, std::initializer_list<const uint32_t*> parties) {
         StockageDefinirIndex(t, numero, static_cast<uint32_t>(parties.size()), unique);
         uint32_t rang = 0;
         for (const uint32_t* p : parties) StockageDefinirPartieCle(t, numero, ++rang, p, 4, ComparerCardinal);
     };
-    index(kIndexCle, true, {&b.Matiere, &b.Simulation, &b.Jeu, &b.Classe, &b.Periode});
+    index(kIndexCleCoefficientGeneral, true, {&b.Matiere, &b.Simulation, &b.Jeu, &b.Classe, &b.Periode});
     index(kIndexSimulationMatiere, false, {&b.Matiere, &b.Simulation});
     index(kIndexParSimulation, false, {&b.Simulation, &b.Matiere});
     index(kIndexClasseMatiere, false, {&b.Matiere, &b.Classe, &b.Jeu, &b.Simulation, &b.Periode});
@@ -106,17 +106,17 @@ void DefinirIndex(TTableStockage* t) {
 
 // A coefficient read from the base file: inserted as read. In a teacher's file only a coefficient
 // of a simulation that has an owner is taken, created anew and its ident paired.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuCoefficientGeneral(void* m, uint32_t identFichier) {
     const CoefficientGeneral lu = *static_cast<const CoefficientGeneral*>(m);
     if (ModeTransfert) {
         if (lu.Simulation == 0 || !SimulationAProprietaire(lu.Simulation)) return;
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableCoefficientGeneral());
         if (CoefficientGeneralCreer(lu.Matiere, lu.Simulation, lu.Jeu, lu.Classe, lu.Valeur, lu.Periode))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableCoefficientGeneral, identFichier, C_CoefficientGeneral().Ident);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(UniteCoefficientGeneral->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableCoefficientGeneral());
     // A reference not found keeps 0; two such coefficients would share a key and stop the load of
     // the whole base: the second is dropped.
     if (StockageStatut != 1 && (lu.Matiere == 0 || lu.Classe == 0 || lu.Periode == 0)) return;
@@ -125,20 +125,20 @@ void InsererLu(void* m, uint32_t identFichier) {
 
 // Walks an index from the records whose first key part is `premier`, while it stays.
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t CoefficientGeneral::*champ, uint32_t premier, Action action) {
-    if (!Table() || premier == 0) return false;
+bool ParcourirDeCoefficientGeneral(uint32_t index, uint32_t CoefficientGeneral::*champ, uint32_t premier, Action action) {
+    if (!TableCoefficientGeneral() || premier == 0) return false;
     CoefficientsGenerauxViderBuffer();
-    C().*champ = premier;
+    C_CoefficientGeneral().*champ = premier;
     return ParcourirIndex(
-        Table(), index, true, false, [&] { return C().*champ == premier; }, [] { return true; }, action);
+        TableCoefficientGeneral(), index, true, false, [&] { return C_CoefficientGeneral().*champ == premier; }, [] { return true; }, action);
 }
 
-bool ChercherCle(uint32_t index, const CoefficientGeneral& cle) {
-    std::memcpy(&C(), &cle, sizeof cle);
-    return Unite->Chercher(index);
+bool ChercherCleCoefficientGeneral(uint32_t index, const CoefficientGeneral& cle) {
+    std::memcpy(&C_CoefficientGeneral(), &cle, sizeof cle);
+    return UniteCoefficientGeneral->Chercher(index);
 }
 
-CoefficientGeneral Cle(uint32_t matiere, uint32_t classe, uint32_t jeu, uint32_t simulation, uint32_t periode) {
+CoefficientGeneral CleCoefficientGeneral(uint32_t matiere, uint32_t classe, uint32_t jeu, uint32_t simulation, uint32_t periode) {
     CoefficientGeneral r{};
     r.Matiere = matiere;
     r.Classe = classe;
@@ -177,36 +177,36 @@ std::vector<uint32_t> ClassesDuServiceSansClasse() {
 
 bool ChercherPourService(uint32_t simulation, uint32_t jeu, uint32_t periode) {
     TTableStockage* services = UniteServices().Table();
-    if (!Table() || !services || StockageNumeroRecordCourant(services) == 0) return false;
+    if (!TableCoefficientGeneral() || !services || StockageNumeroRecordCourant(services) == 0) return false;
     TPositionSauvee position(services);
     if (ServiceDonnerRattachement() != 0) ServiceAllerAuServiceDeRattachement();
     const uint32_t matiere = ServiceDonnerMatiere();
     const uint32_t classe = ServiceCourant().Classe;
-    if (simulation != 0) return ChercherCle(kIndexSimulationMatiere, Cle(matiere, 0, 0, simulation, 0));
-    if (jeu != 0) return classe != 0 && ChercherCle(kIndexClasseMatiere, Cle(matiere, classe, jeu, 0, periode));
-    if (classe != 0) return ChercherCle(kIndexClasseMatiere, Cle(matiere, classe, 0, 0, periode));
+    if (simulation != 0) return ChercherCleCoefficientGeneral(kIndexSimulationMatiere, CleCoefficientGeneral(matiere, 0, 0, simulation, 0));
+    if (jeu != 0) return classe != 0 && ChercherCleCoefficientGeneral(kIndexClasseMatiere, CleCoefficientGeneral(matiere, classe, jeu, 0, periode));
+    if (classe != 0) return ChercherCleCoefficientGeneral(kIndexClasseMatiere, CleCoefficientGeneral(matiere, classe, 0, 0, periode));
     // A group's service: every class of its sub-services must have a coefficient, the same one;
     // the table is left on the first class's.
     uint32_t reference = 0;
     TNote valeur = 0;
     for (uint32_t c : ClassesDuServiceSansClasse()) {
-        if (!ChercherCle(kIndexClasseMatiere, Cle(matiere, c, 0, 0, periode))) return false;
+        if (!ChercherCleCoefficientGeneral(kIndexClasseMatiere, CleCoefficientGeneral(matiere, c, 0, 0, periode))) return false;
         if (reference == 0) {
-            reference = StockageNumeroRecordCourant(Table());
-            valeur = C().Valeur;
-        } else if (C().Valeur != valeur) {
+            reference = StockageNumeroRecordCourant(TableCoefficientGeneral());
+            valeur = C_CoefficientGeneral().Valeur;
+        } else if (C_CoefficientGeneral().Valeur != valeur) {
             return false;
         }
     }
-    return reference != 0 && StockageAllerAuRecord(Table(), reference);
+    return reference != 0 && StockageAllerAuRecord(TableCoefficientGeneral(), reference);
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsCoefficientGeneral() {
     NotesDonnees.EcrireCoefficientClasse = [](uint32_t classe, uint32_t matiere, uint32_t periode, uint16_t coefficient) {
         EcrireCoefficientGeneralClasse(classe, matiere, periode, coefficient);
     };
-    EvenementsDe(".CLA").AbonnerSuppression(kAbonne, ClasseSupprimerCoefficientsGeneraux);
-    EvenementsDe(".MAT").AbonnerSuppression(kAbonne, MatiereSupprimerCoefficientsGeneraux);
+    EvenementsDe(".CLA").AbonnerSuppression(kAbonneCoefficientGeneral, ClasseSupprimerCoefficientsGeneraux);
+    EvenementsDe(".MAT").AbonnerSuppression(kAbonneCoefficientGeneral, MatiereSupprimerCoefficientsGeneraux);
 }
 
 } // namespace
@@ -217,63 +217,63 @@ DescriptionTable DescriptionCoefficientsGeneraux() {
     DescriptionTable d;
     DecrireEnregistrement<CoefficientGeneral>(d);
     d.Tag = ".COE";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableCoefficientGeneral;
+    d.EmplacementCompteur = kCompteurCoefficientGeneral;
     d.OctetCommande = 0x3C;
-    d.TailleDisque = kTailleDisque;
+    d.TailleDisque = kTailleDisqueCoefficientGeneral;
     // The 20-byte layout never reached a per-table file: a base older than 8.0.0.0 registers the
     // 24-byte one.
-    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder20, false}, {{3, 0, 0, 0}, 24, Decoder24}, {{8, 0, 0, 0}, kTailleDisque, Decoder28}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder20CoefficientGeneral, false}, {{3, 0, 0, 0}, 24, Decoder24CoefficientGeneral}, {{8, 0, 0, 0}, kTailleDisqueCoefficientGeneral, Decoder28CoefficientGeneral}};
+    d.Coder = CoderCoefficientGeneral;
+    d.InitialiserChamps = InitialiserChampsCoefficientGeneral;
     d.NombreIndex = 9;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexPlace;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexCoefficientGeneral;
+    d.IndexCleFichier = kIndexPlaceCoefficientGeneral;
+    d.InsererLu = InsererLuCoefficientGeneral;
     return d;
 }
 
-TUniteTable& UniteCoefficientsGeneraux() { return *Unite; }
-CoefficientGeneral& CoefficientGeneralCourant() { return C(); }
-TVL_DEFINIR_FAMILLE(CoefficientsGeneraux, *Unite)
+TUniteTable& UniteCoefficientsGeneraux() { return *UniteCoefficientGeneral; }
+CoefficientGeneral& CoefficientGeneralCourant() { return C_CoefficientGeneral(); }
+TVL_DEFINIR_FAMILLE(CoefficientsGeneraux, *UniteCoefficientGeneral)
 
 void CoefficientsGenerauxViderBuffer() {
-    if (Table()) Unite->InitialiserEnregistrement(&C());
+    if (TableCoefficientGeneral()) UniteCoefficientGeneral->InitialiserEnregistrement(&C_CoefficientGeneral());
 }
 bool CoefficientsGenerauxChercherParPlace(int32_t place) {
-    return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(place));
+    return TableCoefficientGeneral() && UniteCoefficientGeneral->TrouverParCleFichier(static_cast<uint32_t>(place));
 }
-uint32_t CoefficientsGenerauxNombre() { return Unite->Compter(); }
-uint32_t CoefficientsGenerauxTailleDisque(uint32_t nombre) { return nombre * kTailleDisque; }
-void CoefficientsGenerauxAjusterCompteur() { Unite->AjusterDernierIdent(); }
+uint32_t CoefficientsGenerauxNombre() { return UniteCoefficientGeneral->Compter(); }
+uint32_t CoefficientsGenerauxTailleDisque(uint32_t nombre) { return nombre * kTailleDisqueCoefficientGeneral; }
+void CoefficientsGenerauxAjusterCompteur() { UniteCoefficientGeneral->AjusterDernierIdent(); }
 
 bool CoefficientGeneralCreer(uint32_t matiere, uint32_t simulation, uint32_t jeu, uint32_t classe, TNote coefficient,
                              uint32_t periode) {
-    if (!Table()) return false;
+    if (!TableCoefficientGeneral()) return false;
     NormaliserPeriodeCoefficient(periode);
     CoefficientGeneral r;
-    Unite->InitialiserEnregistrement(&r);
+    UniteCoefficientGeneral->InitialiserEnregistrement(&r);
     r.Matiere = matiere;
     r.Simulation = simulation;
     r.Jeu = jeu;
     r.Classe = classe;
     r.Periode = periode;
     r.Valeur = coefficient;
-    return Unite->Creer(&r, CM_CREER_COEFFICIENT_GENERAL, [&] {
-        return Matieres.Existe(matiere) && (classe == 0 || Classes.Existe(classe)) &&
-               (periode == 1 || Periodes.Existe(periode)) && (simulation == 0 || SimulationExiste(simulation)) &&
-               (jeu == 0 || Jeux.Existe(jeu));
+    return UniteCoefficientGeneral->Creer(&r, CM_CREER_COEFFICIENT_GENERAL, [&] {
+        return MatieresCoefficientGeneral.Existe(matiere) && (classe == 0 || ClassesCoefficientGeneral.Existe(classe)) &&
+               (periode == 1 || PeriodesCoefficientGeneral.Existe(periode)) && (simulation == 0 || SimulationExiste(simulation)) &&
+               (jeu == 0 || JeuxCoefficientGeneral.Existe(jeu));
     });
 }
 
 bool CoefficientGeneralModifierValeur(TNote coefficient) {
-    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_VALEUR_COEFFICIENT_GENERAL, offsetof(CoefficientGeneral, Valeur), &coefficient,
+    if (!TableCoefficientGeneral() || StockageNumeroRecordCourant(TableCoefficientGeneral()) == 0) return false;
+    return UniteCoefficientGeneral->ModifierChamp(CM_MODIFIER_VALEUR_COEFFICIENT_GENERAL, offsetof(CoefficientGeneral, Valeur), &coefficient,
                                 sizeof coefficient);
 }
 
 bool CoefficientGeneralSupprimer(void*) {
-    if (Table() && StockageNumeroRecordCourant(Table()) != 0) Unite->Supprimer(CM_SUPPRIMER_COEFFICIENT_GENERAL);
+    if (TableCoefficientGeneral() && StockageNumeroRecordCourant(TableCoefficientGeneral()) != 0) UniteCoefficientGeneral->Supprimer(CM_SUPPRIMER_COEFFICIENT_GENERAL);
     return false;
 }
 
@@ -283,18 +283,18 @@ bool CoefficientGeneralChercher(uint32_t simulation, uint32_t jeu, uint32_t peri
 }
 
 TNote CoefficientGeneralDuService(uint32_t simulation, uint32_t jeu, uint32_t periode) {
-    if (!Table()) return kNoteUn;
-    TPositionSauvee position(Table());
-    return CoefficientGeneralChercher(simulation, jeu, periode) ? C().Valeur : kNoteUn;
+    if (!TableCoefficientGeneral()) return kNoteUn;
+    TPositionSauvee position(TableCoefficientGeneral());
+    return CoefficientGeneralChercher(simulation, jeu, periode) ? C_CoefficientGeneral().Valeur : kNoteUn;
 }
 
 void ServiceAffecterCoefficientGeneral(uint32_t jeu, TNote coefficient) {
     TTableStockage* services = UniteServices().Table();
-    if (!Table() || !services || StockageNumeroRecordCourant(services) == 0) return;
+    if (!TableCoefficientGeneral() || !services || StockageNumeroRecordCourant(services) == 0) return;
     const uint32_t periode = PeriodeCoefficient(PeriodeDeLaSelection());
     if (CoefficientGeneralChercher(0, jeu, periode)) {
         if (coefficient == kNoteUn) CoefficientGeneralSupprimer();
-        else if (C().Valeur != coefficient) CoefficientGeneralModifierValeur(coefficient);
+        else if (C_CoefficientGeneral().Valeur != coefficient) CoefficientGeneralModifierValeur(coefficient);
         return;
     }
     if (coefficient == kNoteUn) return;
@@ -306,11 +306,11 @@ void ServiceAffecterCoefficientGeneral(uint32_t jeu, TNote coefficient) {
 }
 
 bool EcrireCoefficientGeneralClasse(uint32_t classe, uint32_t matiere, uint32_t periode, TNote coefficient) {
-    if (!Table()) return false;
+    if (!TableCoefficientGeneral()) return false;
     NormaliserPeriodeCoefficient(periode);
-    if (ChercherCle(kIndexClasseMatiere, Cle(matiere, classe, 0, 0, periode))) {
+    if (ChercherCleCoefficientGeneral(kIndexClasseMatiere, CleCoefficientGeneral(matiere, classe, 0, 0, periode))) {
         if (coefficient == kNoteUn) CoefficientGeneralSupprimer();
-        else if (C().Valeur != coefficient) return CoefficientGeneralModifierValeur(coefficient);
+        else if (C_CoefficientGeneral().Valeur != coefficient) return CoefficientGeneralModifierValeur(coefficient);
         return true;
     }
     return coefficient == kNoteUn || CoefficientGeneralCreer(matiere, 0, 0, classe, coefficient, periode);
@@ -319,28 +319,28 @@ bool EcrireCoefficientGeneralClasse(uint32_t classe, uint32_t matiere, uint32_t 
 void ClasseCopierCoefficientsDansJeu(uint32_t classe, uint32_t jeu, uint32_t periode) {
     const uint32_t source = PeriodeDeLaSelection();
     std::vector<CoefficientGeneral> copies;
-    ParcourirDe(kIndexParClasse, &CoefficientGeneral::Classe, classe, [&] {
-        if (C().Jeu == 0 && C().Simulation == 0 && C().Periode == source) copies.push_back(C());
+    ParcourirDeCoefficientGeneral(kIndexParClasse, &CoefficientGeneral::Classe, classe, [&] {
+        if (C_CoefficientGeneral().Jeu == 0 && C_CoefficientGeneral().Simulation == 0 && C_CoefficientGeneral().Periode == source) copies.push_back(C_CoefficientGeneral());
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableCoefficientGeneral());
     for (const CoefficientGeneral& c : copies) CoefficientGeneralCreer(c.Matiere, 0, jeu, classe, c.Valeur, periode);
 }
 
 bool ClasseParcourirCoefficientsGenerauxDe(uint32_t classe, RappelCoefficientGeneral rappel, void* donnees) {
-    return ParcourirDe(kIndexParClasse, &CoefficientGeneral::Classe, classe, [&] { return rappel(donnees); });
+    return ParcourirDeCoefficientGeneral(kIndexParClasse, &CoefficientGeneral::Classe, classe, [&] { return rappel(donnees); });
 }
 bool MatiereParcourirCoefficientsGenerauxDe(uint32_t matiere, RappelCoefficientGeneral rappel, void* donnees) {
-    return ParcourirDe(kIndexCle, &CoefficientGeneral::Matiere, matiere, [&] { return rappel(donnees); });
+    return ParcourirDeCoefficientGeneral(kIndexCleCoefficientGeneral, &CoefficientGeneral::Matiere, matiere, [&] { return rappel(donnees); });
 }
 bool SimulationParcourirCoefficientsGenerauxDe(uint32_t simulation, RappelCoefficientGeneral rappel, void* donnees) {
-    return ParcourirDe(kIndexParSimulation, &CoefficientGeneral::Simulation, simulation, [&] { return rappel(donnees); });
+    return ParcourirDeCoefficientGeneral(kIndexParSimulation, &CoefficientGeneral::Simulation, simulation, [&] { return rappel(donnees); });
 }
 bool JeuParcourirCoefficientsGenerauxDe(uint32_t jeu, RappelCoefficientGeneral rappel, void* donnees) {
-    return ParcourirDe(kIndexParJeu, &CoefficientGeneral::Jeu, jeu, [&] { return rappel(donnees); });
+    return ParcourirDeCoefficientGeneral(kIndexParJeu, &CoefficientGeneral::Jeu, jeu, [&] { return rappel(donnees); });
 }
 bool PeriodeParcourirCoefficientsGenerauxDe(uint32_t periode, RappelCoefficientGeneral rappel, void* donnees) {
-    return ParcourirDe(kIndexParPeriode, &CoefficientGeneral::Periode, periode, [&] { return rappel(donnees); });
+    return ParcourirDeCoefficientGeneral(kIndexParPeriode, &CoefficientGeneral::Periode, periode, [&] { return rappel(donnees); });
 }
 
 bool ClasseParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees) {
@@ -350,7 +350,7 @@ bool MatiereParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void*
     return MatiereParcourirCoefficientsGenerauxDe(NumeroCourant(UniteMatieres()), rappel, donnees);
 }
 bool JeuParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees) {
-    return JeuParcourirCoefficientsGenerauxDe(Jeux.NumeroCourant ? Jeux.NumeroCourant() : 0, rappel, donnees);
+    return JeuParcourirCoefficientsGenerauxDe(JeuxCoefficientGeneral.NumeroCourant ? JeuxCoefficientGeneral.NumeroCourant() : 0, rappel, donnees);
 }
 bool PeriodeParcourirCoefficientsGeneraux(RappelCoefficientGeneral rappel, void* donnees) {
     return PeriodeParcourirCoefficientsGenerauxDe(NumeroCourant(UnitePeriodes()), rappel, donnees);
@@ -367,21 +367,21 @@ void PeriodeSupprimerCoefficientsGeneraux(uint32_t periode) {
 }
 
 void InitialiserCoefficientsGeneraux() {
-    Unite = std::make_unique<TUniteTable>(DescriptionCoefficientsGeneraux());
-    Unite->Initialiser();
-    InscrireUniteTable(".COE", *Unite);
-    Matieres = VoisineParTag(".MAT");
+    UniteCoefficientGeneral = std::make_unique<TUniteTable>(DescriptionCoefficientsGeneraux());
+    UniteCoefficientGeneral->Initialiser();
+    InscrireUniteTable(".COE", *UniteCoefficientGeneral);
+    MatieresCoefficientGeneral = VoisineParTag(".MAT");
     Simulations = VoisineParTag(".SIM");
-    Jeux = VoisineParTag(".JEU");
-    Classes = VoisineParTag(".CLA");
-    Periodes = VoisineParTag(".PER");
-    InstallerCrochets();
+    JeuxCoefficientGeneral = VoisineParTag(".JEU");
+    ClassesCoefficientGeneral = VoisineParTag(".CLA");
+    PeriodesCoefficientGeneral = VoisineParTag(".PER");
+    InstallerCrochetsCoefficientGeneral();
 }
 
 void FinaliserCoefficientsGeneraux() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    EvenementsEnregistrements.Desabonner(kAbonneCoefficientGeneral);
+    DesinscrireUniteTable(*UniteCoefficientGeneral);
+    UniteCoefficientGeneral.reset();
 }
 
 } // namespace tvl

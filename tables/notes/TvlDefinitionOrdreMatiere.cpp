@@ -22,12 +22,12 @@ namespace {
 constexpr uint32_t kIndexNoms = 2; // subjects, teachers and groups by name
 constexpr int32_t kLignesParMatiere = 2;
 
-TTableStockage* Table = nullptr;
+TTableStockage* TableDefinitionOrdreMatiere = nullptr;
 uint32_t ClasseConstruite = 0;
 
-LigneOrdreMatiere& L() { return EnregistrementCourant<LigneOrdreMatiere>(Table); }
+LigneOrdreMatiere& L() { return EnregistrementCourant<LigneOrdreMatiere>(TableDefinitionOrdreMatiere); }
 
-std::vector<uint32_t> Services(const LigneOrdreMatiere& l) {
+std::vector<uint32_t> ServicesDefinitionOrdreMatiere(const LigneOrdreMatiere& l) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= l.Services.Nombre; ++i) v.push_back(l.Services[i]);
     return v;
@@ -38,10 +38,10 @@ uint32_t Position(TTableStockage* t, uint32_t numero) { return t && numero ? Sto
 // The lines in index-1 order, as record numbers: a rewrite may move a line within the index.
 std::vector<uint32_t> LignesDansLOrdre() {
     std::vector<uint32_t> lignes;
-    if (!Table) return lignes;
-    TPositionSauvee position(Table);
-    for (bool ok = StockageAllerAuPremier(Table, kIndexOrdreMatieres); ok; ok = StockageAllerAuSuivant(Table, kIndexOrdreMatieres))
-        lignes.push_back(StockageNumeroRecordCourant(Table));
+    if (!TableDefinitionOrdreMatiere) return lignes;
+    TPositionSauvee position(TableDefinitionOrdreMatiere);
+    for (bool ok = StockageAllerAuPremier(TableDefinitionOrdreMatiere, kIndexOrdreMatieres); ok; ok = StockageAllerAuSuivant(TableDefinitionOrdreMatiere, kIndexOrdreMatieres))
+        lignes.push_back(StockageNumeroRecordCourant(TableDefinitionOrdreMatiere));
     return lignes;
 }
 
@@ -58,50 +58,50 @@ std::string Noms(const LongSet& positions, TTableStockage* t, std::string (*nom)
     return texte;
 }
 
-std::string NomGroupe(uint32_t groupe) {
+std::string NomGroupeDefinitionOrdreMatiere(uint32_t groupe) {
     std::string s;
     GroupeDonnerNomDe(groupe, s);
     return s;
 }
 
-std::string NomProfesseur(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, false, true); }
+std::string NomProfesseurDefinitionOrdreMatiere(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, false, true); }
 
 // Gives the services of the line at that record number an order.
 void OrdonnerServices(uint32_t ligne, int32_t ordre) {
-    if (!StockageAllerAuRecord(Table, ligne)) return;
-    ServicesModifierOrdreDansReleve(Services(L()), ordre);
+    if (!StockageAllerAuRecord(TableDefinitionOrdreMatiere, ligne)) return;
+    ServicesModifierOrdreDansReleve(ServicesDefinitionOrdreMatiere(L()), ordre);
 }
 
 } // namespace
 
-TTableStockage* OrdreMatieresTable() { return Table; }
+TTableStockage* OrdreMatieresTable() { return TableDefinitionOrdreMatiere; }
 LigneOrdreMatiere& LigneOrdreMatiereCourante() { return L(); }
 
 void OrdreMatieresDefinirTable() {
     OrdreMatieresLibererTable();
-    StockageCreerTable(Table, 0, sizeof(LigneOrdreMatiere), 3);
+    StockageCreerTable(TableDefinitionOrdreMatiere, 0, sizeof(LigneOrdreMatiere), 3);
     const LigneOrdreMatiere& b = L();
-    StockageDefinirIndex(Table, kIndexOrdreMatieres, 3, true);
-    StockageDefinirPartieCle(Table, kIndexOrdreMatieres, 1, &b.Ordre, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexOrdreMatieres, 2, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexOrdreMatieres, 3, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirIndex(Table, kIndexMatiereProfesseur, 2, true);
-    StockageDefinirPartieCle(Table, kIndexMatiereProfesseur, 1, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(Table, kIndexMatiereProfesseur, 2, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirIndex(Table, kIndexMatiere, 1, false);
-    StockageDefinirPartieCle(Table, kIndexMatiere, 1, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirIndex(TableDefinitionOrdreMatiere, kIndexOrdreMatieres, 3, true);
+    StockageDefinirPartieCle(TableDefinitionOrdreMatiere, kIndexOrdreMatieres, 1, &b.Ordre, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableDefinitionOrdreMatiere, kIndexOrdreMatieres, 2, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableDefinitionOrdreMatiere, kIndexOrdreMatieres, 3, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirIndex(TableDefinitionOrdreMatiere, kIndexMatiereProfesseur, 2, true);
+    StockageDefinirPartieCle(TableDefinitionOrdreMatiere, kIndexMatiereProfesseur, 1, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(TableDefinitionOrdreMatiere, kIndexMatiereProfesseur, 2, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirIndex(TableDefinitionOrdreMatiere, kIndexMatiere, 1, false);
+    StockageDefinirPartieCle(TableDefinitionOrdreMatiere, kIndexMatiere, 1, &b.Matiere, 4, ComparerCardinal);
 }
 
 void OrdreMatieresLibererTable() {
-    if (!Table) return;
+    if (!TableDefinitionOrdreMatiere) return;
     for (uint32_t numero : LignesDansLOrdre()) {
-        if (!StockageAllerAuRecord(Table, numero)) continue;
+        if (!StockageAllerAuRecord(TableDefinitionOrdreMatiere, numero)) continue;
         LongSetLiberer(L().Services);
         LongSetLiberer(L().Groupes);
         LongSetLiberer(L().Professeurs);
     }
-    StockageLibererTable(Table);
-    Table = nullptr;
+    StockageLibererTable(TableDefinitionOrdreMatiere);
+    TableDefinitionOrdreMatiere = nullptr;
 }
 
 void OrdreMatieresConstruire(uint32_t classe) {
@@ -128,7 +128,7 @@ void OrdreMatieresConstruire(uint32_t classe) {
         l.Professeur = static_cast<int32_t>(s.Professeur);
         l.NombreLignes = kLignesParMatiere;
         const uint32_t groupe = Position(groupes, s.Groupe);
-        StockageAjouterRecord(Table);
+        StockageAjouterRecord(TableDefinitionOrdreMatiere);
         if (StockageStatut == 1) {
             LongSetInitialiser(L().Services);
             LongSetInitialiser(L().Groupes);
@@ -137,26 +137,26 @@ void OrdreMatieresConstruire(uint32_t classe) {
             // A line of that subject and teacher exists: the service joins it.
             L().Matiere = static_cast<int32_t>(Position(matieres, s.Matiere));
             L().Professeur = static_cast<int32_t>(s.Professeur);
-            StockageChercherCle(Table, kIndexMatiereProfesseur);
+            StockageChercherCle(TableDefinitionOrdreMatiere, kIndexMatiereProfesseur);
             if (StockageStatut != 1) continue;
         }
         LongSetAjouterEnFin(rang.Service, L().Services);
         if (groupe != 0) LongSetAjouter(groupe, L().Groupes);
         LongSetAjouterEnFin(Position(professeurs, s.Professeur), L().Professeurs);
-        StockageModifierRecord(Table);
+        StockageModifierRecord(TableDefinitionOrdreMatiere);
     }
 }
 
-uint32_t OrdreMatieresNombre() { return Table ? StockageNombreRecords(Table) : 0; }
+uint32_t OrdreMatieresNombre() { return TableDefinitionOrdreMatiere ? StockageNombreRecords(TableDefinitionOrdreMatiere) : 0; }
 
 void OrdreMatieresNumeroter() {
     int32_t position = 0;
     for (uint32_t numero : LignesDansLOrdre()) {
-        if (!StockageAllerAuRecord(Table, numero)) continue;
+        if (!StockageAllerAuRecord(TableDefinitionOrdreMatiere, numero)) continue;
         ++position;
-        ServicesModifierOrdreDansReleve(Services(L()), position);
+        ServicesModifierOrdreDansReleve(ServicesDefinitionOrdreMatiere(L()), position);
         L().Ordre = position;
-        StockageModifierRecord(Table);
+        StockageModifierRecord(TableDefinitionOrdreMatiere);
     }
 }
 
@@ -167,26 +167,26 @@ void OrdreMatieresEnregistrer() {
 
 void OrdreMatieresOrdreAlphabetique() {
     for (uint32_t numero : LignesDansLOrdre()) {
-        if (!StockageAllerAuRecord(Table, numero)) continue;
+        if (!StockageAllerAuRecord(TableDefinitionOrdreMatiere, numero)) continue;
         L().Ordre = L().Matiere;
-        StockageModifierRecord(Table);
+        StockageModifierRecord(TableDefinitionOrdreMatiere);
     }
     OrdreMatieresEnregistrer();
 }
 
 bool OrdreMatieresAllerALigne(uint32_t position) {
-    return Table && position >= 1 && StockageAllerALaPosition(Table, kIndexOrdreMatieres, position);
+    return TableDefinitionOrdreMatiere && position >= 1 && StockageAllerALaPosition(TableDefinitionOrdreMatiere, kIndexOrdreMatieres, position);
 }
 
 // The line gets a - 1 (0 stays 0) and the one above c + 1 (-1 stays -1).
 bool OrdreMatieresMonter(uint32_t position) {
     if (position < 2 || !OrdreMatieresAllerALigne(position)) return false;
     {
-        TPositionSauvee garde(Table);
-        const uint32_t ligne = StockageNumeroRecordCourant(Table);
+        TPositionSauvee garde(TableDefinitionOrdreMatiere);
+        const uint32_t ligne = StockageNumeroRecordCourant(TableDefinitionOrdreMatiere);
         const int32_t a = L().Ordre;
         if (!OrdreMatieresAllerALigne(position - 1)) return false;
-        const uint32_t precedente = StockageNumeroRecordCourant(Table);
+        const uint32_t precedente = StockageNumeroRecordCourant(TableDefinitionOrdreMatiere);
         const int32_t c = L().Ordre;
         OrdonnerServices(ligne, a == 0 ? 0 : a - 1);
         OrdonnerServices(precedente, c == -1 ? -1 : c + 1);
@@ -199,11 +199,11 @@ bool OrdreMatieresMonter(uint32_t position) {
 bool OrdreMatieresDescendre(uint32_t position) {
     if (position < 1 || position >= OrdreMatieresNombre() || !OrdreMatieresAllerALigne(position)) return false;
     {
-        TPositionSauvee garde(Table);
-        const uint32_t ligne = StockageNumeroRecordCourant(Table);
+        TPositionSauvee garde(TableDefinitionOrdreMatiere);
+        const uint32_t ligne = StockageNumeroRecordCourant(TableDefinitionOrdreMatiere);
         const int32_t a = L().Ordre;
         if (!OrdreMatieresAllerALigne(position + 1)) return false;
-        const uint32_t suivante = StockageNumeroRecordCourant(Table);
+        const uint32_t suivante = StockageNumeroRecordCourant(TableDefinitionOrdreMatiere);
         const int32_t c = L().Ordre;
         OrdonnerServices(ligne, a == -1 ? -1 : a + 1);
         OrdonnerServices(suivante, c == 0 ? 0 : c - 1);
@@ -215,25 +215,25 @@ bool OrdreMatieresDescendre(uint32_t position) {
 bool OrdreMatieresBasculerVisibilite(uint32_t position) {
     if (!OrdreMatieresAllerALigne(position)) return false;
     L().Visible = L().Visible ? 0 : 1;
-    StockageModifierRecord(Table);
+    StockageModifierRecord(TableDefinitionOrdreMatiere);
     if (StockageStatut != 0) return false;
-    ServicesModifierVisibiliteDansReleve(Services(L()), L().Visible != 0);
+    ServicesModifierVisibiliteDansReleve(ServicesDefinitionOrdreMatiere(L()), L().Visible != 0);
     return true;
 }
 
 std::string OrdreMatieresLibelleMatiere() {
     TTableStockage* matieres = UniteMatieres().Table();
-    if (!Table || !matieres) return {};
+    if (!TableDefinitionOrdreMatiere || !matieres) return {};
     const uint32_t matiere = StockageRecordALaPosition(matieres, static_cast<uint32_t>(L().Matiere), kIndexNoms);
     std::string texte;
     if (matiere) LireLibelleMatiere(matiere, false, texte);
     return texte;
 }
 
-std::string OrdreMatieresLibellesGroupes() { return Table ? Noms(L().Groupes, UniteGroupes().Table(), NomGroupe) : std::string(); }
+std::string OrdreMatieresLibellesGroupes() { return TableDefinitionOrdreMatiere ? Noms(L().Groupes, UniteGroupes().Table(), NomGroupeDefinitionOrdreMatiere) : std::string(); }
 
 std::string OrdreMatieresLibellesProfesseurs() {
-    return Table ? Noms(L().Professeurs, UniteProfesseurs().Table(), NomProfesseur) : std::string();
+    return TableDefinitionOrdreMatiere ? Noms(L().Professeurs, UniteProfesseurs().Table(), NomProfesseurDefinitionOrdreMatiere) : std::string();
 }
 
 } // namespace tvl

@@ -42,21 +42,21 @@ uint32_t DevoirsLusParTransfert = 0, DevoirsCreesParTransfert = 0;
 
 namespace {
 
-constexpr uint32_t kIndexIdent = 1, kIndexServiceDate = 2, kIndexDate = 3, kIndexExtraits = 4, kIndexCle = 5,
+constexpr uint32_t kIndexIdent = 1, kIndexServiceDate = 2, kIndexDateDevoir = 3, kIndexExtraits = 4, kIndexCleDevoir = 5,
                    kIndexDateCreation = 6;
-constexpr uint32_t kTailleDisque = 80;
-constexpr int kNumeroTable = 45;
-constexpr int kCompteur = 42;
+constexpr uint32_t kTailleDisqueDevoir = 80;
+constexpr int kNumeroTableDevoir = 45;
+constexpr int kCompteurDevoir = 42;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Services;
+std::unique_ptr<TUniteTable> UniteDevoir;
+TableVoisine ServicesDevoir;
 LongSet Selection{};
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-Devoir& C() { return Courant<Devoir>(*Unite); }
-uint32_t Num() { return Table() ? StockageNumeroRecordCourant(Table()) : 0; }
+TTableStockage* TableDevoir() { return UniteDevoir ? UniteDevoir->Table() : nullptr; }
+Devoir& C_Devoir() { return Courant<Devoir>(*UniteDevoir); }
+uint32_t NumDevoir() { return TableDevoir() ? StockageNumeroRecordCourant(TableDevoir()) : 0; }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsDevoir(void* m) {
     auto& r = *static_cast<Devoir*>(m);
     r.Moyenne = kNoteSansValeur;
     r.EstExtraitListe = 1;
@@ -66,7 +66,7 @@ void InitialiserChamps(void* m) {
 // Defaults of a record read from an older layout.
 void DefautsFlux(Devoir& r) { r.Bareme = kNoteVingt; }
 
-std::string TexteCourt(const uint8_t* s, size_t n) { return std::string(reinterpret_cast<const char*>(s + 1), std::min<size_t>(s[0], n)); }
+std::string TexteCourtDevoir(const uint8_t* s, size_t n) { return std::string(reinterpret_cast<const char*>(s + 1), std::min<size_t>(s[0], n)); }
 void AffecterCourt(uint8_t* s, size_t n, const std::string& texte) {
     const size_t l = std::min(texte.size(), n);
     std::memset(s, 0, n + 1);
@@ -74,12 +74,12 @@ void AffecterCourt(uint8_t* s, size_t n, const std::string& texte) {
     std::memcpy(s + 1, texte.data(), l);
 }
 // A comment read from disk keeps no byte past its length, and no length past its capacity.
-void LireCommentaire(const uint8_t* d, Devoir& r) { AffecterCourt(r.Commentaire, kLongueurCommentaireDevoir, TexteCourt(d, kLongueurCommentaireDevoir)); }
+void LireCommentaire(const uint8_t* d, Devoir& r) { AffecterCourt(r.Commentaire, kLongueurCommentaireDevoir, TexteCourtDevoir(d, kLongueurCommentaireDevoir)); }
 
 // The first 40 bytes, common to every layout but for the optional flags.
-void LireDebut(const uint8_t* d, Devoir& r) {
+void LireDebutDevoir(const uint8_t* d, Devoir& r) {
     r.Ident = LireU32(d);
-    r.Service = NumeroDepuisIdentLu(Services, LireU32(d + 4));
+    r.Service = NumeroDepuisIdentLu(ServicesDevoir, LireU32(d + 4));
     r.Date = LireDouble(d + 8);
     r.Coefficient = LireU16(d + 16);
     std::memcpy(r.Reserve, d + 18, 11);
@@ -92,7 +92,7 @@ void LireDebut(const uint8_t* d, Devoir& r) {
 
 void EcrireDebut(const Devoir& r, uint8_t* d) {
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Services, r.Service), d + 4);
+    EcrireU32(IdentPourDisque(ServicesDevoir, r.Service), d + 4);
     EcrireDouble(r.Date, d + 8);
     EcrireU16(r.Coefficient, d + 16);
     std::memcpy(d + 18, r.Reserve, 11);
@@ -113,24 +113,24 @@ void NettoyerEcarts(Devoir& r) {
 
 // ---- the single-file base's layouts
 
-bool DecoderBase40(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderBase40Devoir(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Devoir*>(m);
     DefautsFlux(r);
-    LireDebut(d, r);
+    LireDebutDevoir(d, r);
     NettoyerEcarts(r);
     return true;
 }
 
 bool DecoderBase40Facultatif(const uint8_t* d, void* m, const DescriptionTable& t) {
-    DecoderBase40(d, m, t);
+    DecoderBase40Devoir(d, m, t);
     static_cast<Devoir*>(m)->Facultatif = d[38];
     return true;
 }
 
-bool DecoderBase64Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderBase64AncienDevoir(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Devoir*>(m);
     DefautsFlux(r);
-    LireDebut(d, r);
+    LireDebutDevoir(d, r);
     r.Facultatif = d[38];
     r.FacultatifCommeBonus = d[39];
     r.EstExtraitListe = d[40];
@@ -141,7 +141,7 @@ bool DecoderBase64Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 void LireSuite64(const uint8_t* d, Devoir& r) {
-    LireDebut(d, r);
+    LireDebutDevoir(d, r);
     r.Facultatif = d[38];
     r.FacultatifCommeBonus = d[39];
     r.EstExtraitListe = d[40];
@@ -150,7 +150,7 @@ void LireSuite64(const uint8_t* d, Devoir& r) {
     LireCommentaire(d + 43, r);
 }
 
-bool DecoderBase64(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderBase64Devoir(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Devoir*>(m);
     DefautsFlux(r);
     LireSuite64(d, r);
@@ -158,7 +158,7 @@ bool DecoderBase64(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-bool DecoderBase80(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderBase80Devoir(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Devoir*>(m);
     LireSuite64(d, r);
     r.Bareme = LireU16(d + 64);
@@ -169,7 +169,7 @@ bool DecoderBase80(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBaseDevoir(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Devoir*>(m);
     EcrireDebut(r, d);
     d[40] = r.EstExtraitListe;
@@ -188,7 +188,7 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
 
 void LireReseau(const uint8_t* d, Devoir& r) {
     const uint8_t liste = r.EstExtraitListe, periode = r.EstExtraitPeriode;
-    LireDebut(d, r);
+    LireDebutDevoir(d, r);
     r.Facultatif = d[38];
     r.FacultatifCommeBonus = d[39];
     r.Importe = d[40];
@@ -240,15 +240,15 @@ int32_t ComparerReelsExacts(const void* a, const void* b, uint32_t) {
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexDevoir(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Devoir>(t);
     StockageDefinirIndex(t, kIndexServiceDate, 3, false);
     StockageDefinirPartieCle(t, kIndexServiceDate, 1, &b.Supprime, 1, ComparerOctet);
     StockageDefinirPartieCle(t, kIndexServiceDate, 2, &b.Service, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexServiceDate, 3, &b.Date, 8, ComparerReelsExacts);
-    StockageDefinirIndex(t, kIndexDate, 2, false);
-    StockageDefinirPartieCle(t, kIndexDate, 1, &b.Supprime, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexDate, 2, &b.Date, 8, ComparerReelsExacts);
+    StockageDefinirIndex(t, kIndexDateDevoir, 2, false);
+    StockageDefinirPartieCle(t, kIndexDateDevoir, 1, &b.Supprime, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexDateDevoir, 2, &b.Date, 8, ComparerReelsExacts);
     StockageDefinirIndex(t, kIndexExtraits, 2, false);
     StockageDefinirPartieCle(t, kIndexExtraits, 1, &b.EstExtraitPeriode, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(t, kIndexExtraits, 2, &b.EstExtraitListe, 1, ComparerOctetInverse);
@@ -260,23 +260,23 @@ void DefinirIndex(TTableStockage* t) {
 // ---- the change choreography
 
 // Rewrites the buffer over the current record: journalled, the base marked, announced.
-bool Recrire() {
-    const uint32_t numero = Num();
+bool RecrireDevoir() {
+    const uint32_t numero = NumDevoir();
     if (ReseauRefuserChangement()) {
         // the buffer shows the record as it stays
-        StockageAllerAuRecord(Table(), numero);
+        StockageAllerAuRecord(TableDevoir(), numero);
         return false;
     }
-    StockageModifierRecord(Table());
+    StockageModifierRecord(TableDevoir());
     if (StockageStatut != 0) {
         const int32_t statut = StockageStatut;
-        StockageAllerAuRecord(Table(), numero);
+        StockageAllerAuRecord(TableDevoir(), numero);
         StockageStatut = statut;
         return false;
     }
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    ReseauTables.Signaler(kOperationModification, UniteDevoir->IndexRegistre(), static_cast<uint32_t>(C_Devoir().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
-    Unite->AnnoncerModification(numero, Modification{});
+    UniteDevoir->AnnoncerModification(numero, Modification{});
     return true;
 }
 
@@ -285,15 +285,15 @@ bool Recrire() {
 // False to leave the record as it is.
 template <class F>
 bool Muter(uint32_t commande, F&& changer) {
-    if (!Table() || Num() == 0) return false;
-    const uint32_t numero = Num(), ident = C().Ident;
+    if (!TableDevoir() || NumDevoir() == 0) return false;
+    const uint32_t numero = NumDevoir(), ident = C_Devoir().Ident;
     // 0: the caller runs under its own command already.
     std::optional<TCommandeEnCours> cmd;
     if (commande) cmd.emplace(commande);
     TCrochetTable crochet;
-    if (!StockageAllerAuRecord(Table(), numero) || C().Ident != ident) return false;
-    if (!changer(C())) return false;
-    return Recrire();
+    if (!StockageAllerAuRecord(TableDevoir(), numero) || C_Devoir().Ident != ident) return false;
+    if (!changer(C_Devoir())) return false;
+    return RecrireDevoir();
 }
 
 template <class T>
@@ -310,8 +310,8 @@ StatistiquesDevoir StatistiquesDuRecord(const Devoir& r) { return {r.Moyenne, r.
 // The current test's contribution to its teacher's statistics taken from one coefficient to another
 // (a missing record is not made).
 void DeplacerContribution(TNote ancien, TNote nouveau) {
-    const uint32_t devoir = Num();
-    const StatistiquesDevoir s = StatistiquesDuRecord(C());
+    const uint32_t devoir = NumDevoir();
+    const StatistiquesDevoir s = StatistiquesDuRecord(C_Devoir());
     if (!NoteEstNumerique(s.Moyenne) || !UniteRelationsProfMetaMatiere().Table()) return;
     TPositionSauvee position(UniteRelationsProfMetaMatiere().Table());
     if (!RelationProfMetaMatiereDuDevoir(devoir, false)) return;
@@ -322,10 +322,10 @@ void DeplacerContribution(TNote ancien, TNote nouveau) {
 }
 
 template <class F>
-void SurDevoir(uint32_t devoir, F&& action) {
-    if (!Table() || devoir == 0) return;
-    TPositionSauvee position(Table());
-    if (StockageAllerAuRecord(Table(), devoir)) action();
+void SurDevoirDevoir(uint32_t devoir, F&& action) {
+    if (!TableDevoir() || devoir == 0) return;
+    TPositionSauvee position(TableDevoir());
+    if (StockageAllerAuRecord(TableDevoir(), devoir)) action();
 }
 
 // The live links (ordinary services) of the current test, by record number of the link.
@@ -347,9 +347,9 @@ uint32_t ServiceDuLienDevoir(uint32_t lien) {
 }
 
 bool DevoirExiste(uint32_t devoir) {
-    if (!Table() || devoir == 0) return false;
-    TPositionSauvee position(Table());
-    return StockageAllerAuRecord(Table(), devoir);
+    if (!TableDevoir() || devoir == 0) return false;
+    TPositionSauvee position(TableDevoir());
+    return StockageAllerAuRecord(TableDevoir(), devoir);
 }
 
 uint32_t HasardLong(uint32_t n) {
@@ -380,17 +380,17 @@ void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
     if (!ServiceDuProfesseurConnecte(lu.Service)) return;
     uint32_t existant = 0;
     {
-        TPositionSauvee position(Table());
-        if (DevoirsTrouverParDateCreation(lu.DateCreation)) existant = Num();
+        TPositionSauvee position(TableDevoir());
+        if (DevoirsTrouverParDateCreation(lu.DateCreation)) existant = NumDevoir();
     }
     const auto estDuProfesseur = [](uint32_t devoir) {
         uint32_t service = 0;
-        SurDevoir(devoir, [&] { service = C().Service; });
+        SurDevoirDevoir(devoir, [&] { service = C_Devoir().Service; });
         return ServiceDuProfesseurConnecte(service);
     };
     const auto supprimerSiPossible = [](uint32_t devoir) {
         bool supprime = false;
-        SurDevoir(devoir, [&] { SupprimerDevoirSiPossible(supprime); });
+        SurDevoirDevoir(devoir, [&] { SupprimerDevoirSiPossible(supprime); });
         return supprime;
     };
     if (lu.Supprime) {
@@ -407,62 +407,62 @@ void FusionnerDevoirLu(const Devoir& lu, uint32_t identFichier) {
         if (!CreerDevoirSimple(lu.Service, lu.Coefficient, lu.Verrouille, lu.Date, lu.Facultatif, lu.FacultatifCommeBonus,
                                CommentaireDevoir(lu), lu.Bareme, lu.RamenerSur20))
             return;
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
-        Devoir image = C();
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableDevoir, identFichier, C_Devoir().Ident);
+        Devoir image = C_Devoir();
         image.ModificationClient = 1;
         image.DateCreation = lu.DateCreation;
         ModifierDevoir(image);
         ++DevoirsCreesParTransfert;
     } else if (existant) {
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, DevoirIdentDuRecord(existant));
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableDevoir, identFichier, DevoirIdentDuRecord(existant));
     }
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuDevoir(void* m, uint32_t identFichier) {
     const Devoir lu = *static_cast<const Devoir*>(m);
     if (ModeTransfert) {
         FusionnerDevoirLu(lu, identFichier);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(UniteDevoir->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableDevoir());
     VerifierChargementBase(".DEV");
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsDevoir() {
     auto& n = NotesDonnees;
     n.Verrouille = [](uint32_t devoir) {
         bool v = false;
-        SurDevoir(devoir, [&] { v = C().Verrouille != 0; });
+        SurDevoirDevoir(devoir, [&] { v = C_Devoir().Verrouille != 0; });
         return v;
     };
     n.Exclu = [](uint32_t devoir) {
         bool v = false;
-        SurDevoir(devoir, [&] { v = C().Supprime != 0; });
+        SurDevoirDevoir(devoir, [&] { v = C_Devoir().Supprime != 0; });
         return v;
     };
     n.DateDevoir = [](uint32_t devoir) {
         double v = 0;
-        SurDevoir(devoir, [&] { v = C().Date; });
+        SurDevoirDevoir(devoir, [&] { v = C_Devoir().Date; });
         return v;
     };
     n.CoefficientDevoir = [](uint32_t devoir) {
         TNote v = kNoteUn;
-        SurDevoir(devoir, [&] { v = C().Coefficient; });
+        SurDevoirDevoir(devoir, [&] { v = C_Devoir().Coefficient; });
         return v;
     };
     n.RecalculerStatistiquesDevoir = DevoirRecalculerMoyenne;
     n.ServiceDuDevoir = [](uint32_t devoir) {
         uint32_t v = 0;
-        SurDevoir(devoir, [&] { v = C().Service; });
+        SurDevoirDevoir(devoir, [&] { v = C_Devoir().Service; });
         return v;
     };
     n.ModifierServiceDevoir = [](uint32_t devoir, uint32_t service) {
-        SurDevoir(devoir, [&] { ModifierNumeroServiceDevoir(service); });
+        SurDevoirDevoir(devoir, [&] { ModifierNumeroServiceDevoir(service); });
     };
     n.ModifieDansFichierProfesseur = [](uint32_t devoir) {
         bool v = false;
-        SurDevoir(devoir, [&] { v = C().ModificationClient != 0; });
+        SurDevoirDevoir(devoir, [&] { v = C_Devoir().ModificationClient != 0; });
         return v;
     };
     n.DevoirsSelectionnes = [] {
@@ -483,80 +483,80 @@ DescriptionTable DescriptionDevoirs() {
                                 &Devoir::EstExtraitPeriode, &Devoir::Importe, &Devoir::Commentaire, &Devoir::Bareme,
                                 &Devoir::RamenerSur20, &Devoir::ModificationClient, &Devoir::DateCreation));
     d.Tag = ".DEV";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableDevoir;
+    d.EmplacementCompteur = kCompteurDevoir;
     d.OctetCommande = 0x34;
-    d.TailleDisque = kTailleDisque;
+    d.TailleDisque = kTailleDisqueDevoir;
     // The per-table files: the 64-byte image only while a base older than 6.0.0.0 is converted.
-    d.Dispositions = {{{0, 0, 0, 0}, 64, DecoderReseau64}, {{6, 0, 0, 0}, kTailleDisque, DecoderReseau80}};
+    d.Dispositions = {{{0, 0, 0, 0}, 64, DecoderReseau64}, {{6, 0, 0, 0}, kTailleDisqueDevoir, DecoderReseau80}};
     d.Coder = CoderReseau;
-    d.DispositionsBase = {{{0, 0, 0, 0}, 40, DecoderBase40, false},
+    d.DispositionsBase = {{{0, 0, 0, 0}, 40, DecoderBase40Devoir, false},
                           {{1, 0, 3, 0}, 40, DecoderBase40Facultatif, false},
-                          {{2, 0, 0, 0}, 64, DecoderBase64Ancien, false},
-                          {{4, 0, 0, 0}, 64, DecoderBase64, false},
-                          {{6, 0, 0, 0}, kTailleDisque, DecoderBase80, false}};
-    d.CoderBase = CoderBase;
-    d.TailleBase = kTailleDisque;
-    d.InitialiserChamps = InitialiserChamps;
+                          {{2, 0, 0, 0}, 64, DecoderBase64AncienDevoir, false},
+                          {{4, 0, 0, 0}, 64, DecoderBase64Devoir, false},
+                          {{6, 0, 0, 0}, kTailleDisqueDevoir, DecoderBase80Devoir, false}};
+    d.CoderBase = CoderBaseDevoir;
+    d.TailleBase = kTailleDisqueDevoir;
+    d.InitialiserChamps = InitialiserChampsDevoir;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
-    d.InsererLu = InsererLu;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexDevoir;
+    d.InsererLu = InsererLuDevoir;
+    d.IndexCleFichier = kIndexCleDevoir;
     return d;
 }
 
-TUniteTable& UniteTableDevoirs() { return *Unite; }
-Devoir& DevoirEnCours() { return C(); }
-TVL_DEFINIR_FAMILLE(Devoirs, *Unite)
+TUniteTable& UniteTableDevoirs() { return *UniteDevoir; }
+Devoir& DevoirEnCours() { return C_Devoir(); }
+TVL_DEFINIR_FAMILLE(Devoirs, *UniteDevoir)
 
-void DevoirInitialiserBuffer(Devoir& d) { Unite->InitialiserEnregistrement(&d); }
-std::string CommentaireDevoir(const Devoir& d) { return TexteCourt(d.Commentaire, kLongueurCommentaireDevoir); }
-uint32_t DevoirsNombre() { return Unite->Compter(); }
-uint32_t DevoirsTailleFlux(uint32_t nombre) { return nombre * kTailleDisque; }
+void DevoirInitialiserBuffer(Devoir& d) { UniteDevoir->InitialiserEnregistrement(&d); }
+std::string CommentaireDevoir(const Devoir& d) { return TexteCourtDevoir(d.Commentaire, kLongueurCommentaireDevoir); }
+uint32_t DevoirsNombre() { return UniteDevoir->Compter(); }
+uint32_t DevoirsTailleFlux(uint32_t nombre) { return nombre * kTailleDisqueDevoir; }
 
-bool DevoirsTrouverParCle(int32_t cle) { return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(cle)); }
+bool DevoirsTrouverParCle(int32_t cle) { return TableDevoir() && UniteDevoir->TrouverParCleFichier(static_cast<uint32_t>(cle)); }
 
 bool DevoirsTrouverParDateCreation(double date) {
-    if (!Table()) return false;
-    C().DateCreation = date;
-    C().Service = 0;
-    StockageChercherCle(Table(), kIndexDateCreation);
-    return StockageStatut > 0 && C().DateCreation == date;
+    if (!TableDevoir()) return false;
+    C_Devoir().DateCreation = date;
+    C_Devoir().Service = 0;
+    StockageChercherCle(TableDevoir(), kIndexDateCreation);
+    return StockageStatut > 0 && C_Devoir().DateCreation == date;
 }
 
 uint32_t DevoirIdentDuRecord(uint32_t devoir) {
     uint32_t ident = 0;
-    SurDevoir(devoir, [&] { ident = C().Ident; });
+    SurDevoirDevoir(devoir, [&] { ident = C_Devoir().Ident; });
     return ident;
 }
 
 std::vector<uint32_t> DevoirsIdentsExistants(const std::vector<uint32_t>& idents) {
     std::vector<uint32_t> existants;
-    if (!Table()) return existants;
-    TPositionSauvee position(Table());
+    if (!TableDevoir()) return existants;
+    TPositionSauvee position(TableDevoir());
     for (uint32_t ident : idents)
-        if (Unite->TrouverParIdent(ident)) existants.push_back(ident);
+        if (UniteDevoir->TrouverParIdent(ident)) existants.push_back(ident);
     return existants;
 }
 
 uint32_t DevoirsSauver(FluxBase& flux, const std::vector<uint32_t>* idents) {
-    if (!Table()) return 0;
+    if (!TableDevoir()) return 0;
     if (!idents) {
-        Unite->Enregistrer(flux, nullptr);
-        return Unite->Compter();
+        UniteDevoir->Enregistrer(flux, nullptr);
+        return UniteDevoir->Compter();
     }
     const std::vector<uint32_t> existants = DevoirsIdentsExistants(*idents);
-    Unite->Enregistrer(flux, &existants);
+    UniteDevoir->Enregistrer(flux, &existants);
     return static_cast<uint32_t>(existants.size());
 }
 
 void DevoirsRecalerCompteurIdent() {
-    if (Table()) Unite->AjusterDernierIdent();
+    if (TableDevoir()) UniteDevoir->AjusterDernierIdent();
 }
 
 bool CreerDevoirSimple(uint32_t service, TNote coefficient, bool verrouille, double date, bool facultatif, bool commeBonus,
                        const std::string& commentaire, TNote bareme, bool ramenerSur20) {
-    if (!Table()) return false;
+    if (!TableDevoir()) return false;
     Devoir r;
     DevoirInitialiserBuffer(r);
     r.Service = service;
@@ -569,7 +569,7 @@ bool CreerDevoirSimple(uint32_t service, TNote coefficient, bool verrouille, dou
     r.Bareme = bareme;
     r.RamenerSur20 = ramenerSur20;
     r.DateCreation = Maintenant();
-    return Unite->Creer(&r, CM_CREER_DEVOIR_SIMPLE, [&] {
+    return UniteDevoir->Creer(&r, CM_CREER_DEVOIR_SIMPLE, [&] {
         // Another station may have created tests since the counter was read.
         DevoirsRecalerCompteurIdent();
         return EnregistrementExiste(UniteServices(), service);
@@ -578,14 +578,14 @@ bool CreerDevoirSimple(uint32_t service, TNote coefficient, bool verrouille, dou
 
 bool CreerDevoir(uint32_t service, TNote coefficient, bool verrouille, double date, bool facultatif, bool commeBonus,
                  const std::string& commentaire, TNote bareme, bool ramenerSur20, const std::vector<LienDevoirSaisi>& liens) {
-    if (!Table()) return false;
+    if (!TableDevoir()) return false;
     TCommandeEnCours cmd(CM_CREER_DEVOIR);
     TCrochetTable crochet;
     if (!CreerDevoirSimple(service, coefficient, verrouille, date, facultatif, commeBonus, commentaire, bareme, ramenerSur20))
         return false;
-    const uint32_t devoir = Num();
+    const uint32_t devoir = NumDevoir();
     for (const LienDevoirSaisi& l : liens) CreerRelationDevoirService(devoir, l.Service, l.PeriodePrincipale, l.PeriodeSecondaire);
-    StockageAllerAuRecord(Table(), devoir);
+    StockageAllerAuRecord(TableDevoir(), devoir);
     DevoirAjouterAuxStatistiquesProfesseur();
     return true;
 }
@@ -610,15 +610,15 @@ bool ModifierNumeroServiceDevoir(uint32_t service) {
 bool ModifierDateDevoir(double date) { return MuterChamp(CM_MODIFIER_DATE_DEVOIR, &Devoir::Date, date); }
 
 bool ModifierCoefficientDevoir(TNote coefficient) {
-    if (!Table() || Num() == 0 || C().Coefficient == coefficient || !DevoirModifiable(Num())) return false;
+    if (!TableDevoir() || NumDevoir() == 0 || C_Devoir().Coefficient == coefficient || !DevoirModifiable(NumDevoir())) return false;
     return Muter(CM_MODIFIER_COEFFICIENT_DEVOIR, [&](Devoir& r) {
         if (r.Coefficient == coefficient) return false;
         const TNote ancien = r.Coefficient;
         {
-            TPositionSauvee position(Table());
+            TPositionSauvee position(TableDevoir());
             DeplacerContribution(ancien, coefficient);
         }
-        C().Coefficient = coefficient;
+        C_Devoir().Coefficient = coefficient;
         return true;
     });
 }
@@ -634,11 +634,11 @@ bool ModifierCommentaireDevoir(const std::string& texte) {
 }
 
 bool ModifierBaremeDevoir(TNote bareme) {
-    if (!Table() || Num() == 0) return false;
+    if (!TableDevoir() || NumDevoir() == 0) return false;
     TCommandeEnCours cmd(CM_MODIFIER_BAREME_DEVOIR);
     TCrochetTable crochet;
     if (!MuterChamp(0, &Devoir::Bareme, bareme)) return false;
-    const uint32_t devoir = Num();
+    const uint32_t devoir = NumDevoir();
     // Marks above the new scale come down to it; codes are not marks and stay.
     DonneesBaisserNotes b{bareme, {}};
     if (TTableStockage* notes = UniteNotesDEleve().Table()) {
@@ -647,7 +647,7 @@ bool ModifierBaremeDevoir(TNote bareme) {
         for (uint32_t n : b.Notes)
             if (StockageAllerAuRecord(notes, n)) NoteDEleveModifierValeur(bareme, false);
     }
-    StockageAllerAuRecord(Table(), devoir);
+    StockageAllerAuRecord(TableDevoir(), devoir);
     if (bareme == kNoteVingt) ModifierRamenerSur20Devoir(false);
     // The marks lowered move the test's mean: the statistics follow them at once.
     if (!b.Notes.empty()) DevoirCalculerMoyenneEtEcarts();
@@ -676,18 +676,18 @@ bool ModifierFacultatifDevoir(bool facultatif, bool commeBonus) {
 bool ModifierParametrageDevoir(TNote coefficient, bool verrouille, bool facultatif, double date, bool commeBonus,
                                const std::string& commentaire, TNote bareme, bool ramenerSur20,
                                const std::vector<LienDevoirSaisi>& liens, const Devoir* lu) {
-    if (!Table() || Num() == 0) return true;
-    if (!lu) StockageAllerAuRecord(Table(), Num());
-    const Devoir avant = lu ? *lu : C();
-    const uint32_t numero = Num();
+    if (!TableDevoir() || NumDevoir() == 0) return true;
+    if (!lu) StockageAllerAuRecord(TableDevoir(), NumDevoir());
+    const Devoir avant = lu ? *lu : C_Devoir();
+    const uint32_t numero = NumDevoir();
     TCommandeEnCours cmd(CM_MODIFIER_PARAMETRAGE_DEVOIR);
     TCrochetTable crochet;
-    if (!RetrouverPourEcrire(*Unite, numero, avant.Ident)) return false;
-    const uint32_t devoir = Num();
+    if (!RetrouverPourEcrire(*UniteDevoir, numero, avant.Ident)) return false;
+    const uint32_t devoir = NumDevoir();
     // What the dialog showed of each value, as it shows it
     const TNote baremeLu = avant.Bareme ? avant.Bareme : kNoteVingt;
     const bool bonusLu = avant.Facultatif && avant.FacultatifCommeBonus;
-    Devoir image = C();
+    Devoir image = C_Devoir();
     if (date != std::floor(avant.Date)) image.Date = date;
     if (verrouille != (avant.Verrouille != 0)) image.Verrouille = verrouille;
     if (facultatif != (avant.Facultatif != 0) || commeBonus != bonusLu) {
@@ -696,19 +696,19 @@ bool ModifierParametrageDevoir(TNote coefficient, bool verrouille, bool facultat
     }
     if (commentaire != CommentaireDevoir(avant)) AffecterCourt(image.Commentaire, kLongueurCommentaireDevoir, commentaire);
     if (ramenerSur20 != (baremeLu != kNoteVingt && avant.RamenerSur20)) image.RamenerSur20 = ramenerSur20;
-    if (std::memcmp(&image, &C(), sizeof image) != 0) ModifierDevoir(image);
+    if (std::memcmp(&image, &C_Devoir(), sizeof image) != 0) ModifierDevoir(image);
     // The lock is written first: a test locked by this call keeps its coefficient.
-    if (coefficient != avant.Coefficient && StockageAllerAuRecord(Table(), devoir)) ModifierCoefficientDevoir(coefficient);
-    if (bareme != baremeLu && StockageAllerAuRecord(Table(), devoir) && bareme != C().Bareme) ModifierBaremeDevoir(bareme);
-    if (StockageAllerAuRecord(Table(), devoir)) DevoirModifierPeriodesLiens(liens);
-    if (StockageAllerAuRecord(Table(), devoir)) DevoirCalculerMoyenneEtEcarts();
+    if (coefficient != avant.Coefficient && StockageAllerAuRecord(TableDevoir(), devoir)) ModifierCoefficientDevoir(coefficient);
+    if (bareme != baremeLu && StockageAllerAuRecord(TableDevoir(), devoir) && bareme != C_Devoir().Bareme) ModifierBaremeDevoir(bareme);
+    if (StockageAllerAuRecord(TableDevoir(), devoir)) DevoirModifierPeriodesLiens(liens);
+    if (StockageAllerAuRecord(TableDevoir(), devoir)) DevoirCalculerMoyenneEtEcarts();
     return true;
 }
 
 void DevoirModifierPeriodesLiens(const std::vector<LienDevoirSaisi>& liens) {
     TTableStockage* t = UniteRelationsDevoirService().Table();
-    if (!Table() || !t) return;
-    const uint32_t devoir = Num();
+    if (!TableDevoir() || !t) return;
+    const uint32_t devoir = NumDevoir();
     TPositionSauvee position(t);
     for (const LienDevoirSaisi& l : liens) {
         if (!RelationsDevoirServiceTrouver(devoir, l.Service)) continue;
@@ -725,12 +725,12 @@ namespace {
 // One bracket and one command around the treatment of each test of the set that still exists,
 // the tests cursor kept.
 void TraiterDevoirs(LongSet& devoirs, uint32_t commande, const std::function<bool()>& traiter) {
-    if (!Table() || devoirs.Nombre == 0) return;
+    if (!TableDevoir() || devoirs.Nombre == 0) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableDevoir());
     TCrochetTable crochet;
     TraiterEnsemble(devoirs, [&](uint32_t devoir) {
-        if (devoir == 0 || !StockageAllerAuRecord(Table(), devoir)) return false;
+        if (devoir == 0 || !StockageAllerAuRecord(TableDevoir(), devoir)) return false;
         return traiter();
     });
 }
@@ -743,16 +743,16 @@ void ModifierVerrouillageDevoirsDuTableau(LongSet& devoirs, bool valeur) {
 
 void ModifierFacultatifDevoirsDuTableau(LongSet& devoirs, bool facultatif, bool commeBonus) {
     TraiterDevoirs(devoirs, CM_MODIFIER_FACULTATIF_DEVOIRS_DU_TABLEAU, [&] {
-        return !C().Verrouille && ModifierFacultatifDevoir(facultatif, commeBonus);
+        return !C_Devoir().Verrouille && ModifierFacultatifDevoir(facultatif, commeBonus);
     });
 }
 
 void ModifierPeriodeDevoirsDuTableau(LongSet& devoirs, bool principale, uint32_t periode) {
-    if (!Table() || devoirs.Nombre == 0) return;
+    if (!TableDevoir() || devoirs.Nombre == 0) return;
     if (periode != 0 && !EnregistrementExiste(UnitePeriodes(), periode)) return;
     TTableStockage* liens = UniteRelationsDevoirService().Table();
     TraiterDevoirs(devoirs, CM_MODIFIER_PERIODE_DEVOIRS_DU_TABLEAU, [&] {
-        if (C().Verrouille || !liens) return true;
+        if (C_Devoir().Verrouille || !liens) return true;
         TPositionSauvee position(liens);
         for (uint32_t lien : LiensVivants()) {
             if (!StockageAllerAuRecord(liens, lien)) continue;
@@ -768,9 +768,9 @@ void ModifierPeriodeDevoirsDuTableau(LongSet& devoirs, bool principale, uint32_t
 }
 
 void SupprimerDevoirsDuTableau(LongSet& devoirs) {
-    if (!Table() || devoirs.Nombre == 0) return;
+    if (!TableDevoir() || devoirs.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_DEVOIR_DU_TABLEAU);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableDevoir());
     TCrochetTable crochet;
     TraiterEnsemble(devoirs, [&](uint32_t devoir) {
         if (devoir == 0 || !DevoirExiste(devoir)) return false;
@@ -782,42 +782,42 @@ void SupprimerDevoirsDuTableau(LongSet& devoirs) {
 // ---- statistics
 
 int DevoirCalculerMoyenneEtEcarts() {
-    if (!Table() || Num() == 0) return 1;
+    if (!TableDevoir() || NumDevoir() == 0) return 1;
     TCommandeEnCours cmd(CM_CALCULER_MOYENNE_ET_ECART_TYPE_DEVOIR);
-    const uint32_t devoir = Num();
-    const StatistiquesDevoir ancienne = StatistiquesDuRecord(C());
+    const uint32_t devoir = NumDevoir();
+    const StatistiquesDevoir ancienne = StatistiquesDuRecord(C_Devoir());
     const StatistiquesDevoir nouvelle = StatistiquesDevoirDepuisNotes(devoir);
     if (ancienne == nouvelle) return 1;
-    const TNote coefficient = C().Coefficient;
-    Devoir image = C();
+    const TNote coefficient = C_Devoir().Coefficient;
+    Devoir image = C_Devoir();
     image.Moyenne = nouvelle.Moyenne;
     image.EcartSuperieur = nouvelle.EcartDessus;
     image.EcartInferieur = nouvelle.EcartDessous;
     ModifierDevoir(image);
     if (UniteRelationsProfMetaMatiere().Table()) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableDevoir());
         RelationsProfMetaMatiereAjusterDevoir(devoir, ancienne, nouvelle, coefficient);
     }
     return 1;
 }
 
-void DevoirRecalculerMoyenne(uint32_t devoir) { SurDevoir(devoir, [] { DevoirCalculerMoyenneEtEcarts(); }); }
+void DevoirRecalculerMoyenne(uint32_t devoir) { SurDevoirDevoir(devoir, [] { DevoirCalculerMoyenneEtEcarts(); }); }
 
 void DevoirsRecalculerMoyennes() {
-    if (!Table()) return;
+    if (!TableDevoir()) return;
     TCrochetTable crochet;
-    ParcourirNumeros(Table(), [] {
+    ParcourirNumeros(TableDevoir(), [] {
         DevoirCalculerMoyenneEtEcarts();
         return false;
     });
 }
 
 void DevoirAjouterAuxStatistiquesProfesseur() {
-    if (!Table() || Num() == 0 || !UniteRelationsProfMetaMatiere().Table()) return;
-    const uint32_t devoir = Num();
-    const StatistiquesDevoir s = StatistiquesDuRecord(C());
-    const TNote coefficient = C().Coefficient;
-    TPositionSauvee position(Table());
+    if (!TableDevoir() || NumDevoir() == 0 || !UniteRelationsProfMetaMatiere().Table()) return;
+    const uint32_t devoir = NumDevoir();
+    const StatistiquesDevoir s = StatistiquesDuRecord(C_Devoir());
+    const TNote coefficient = C_Devoir().Coefficient;
+    TPositionSauvee position(TableDevoir());
     TPositionSauvee relations(UniteRelationsProfMetaMatiere().Table());
     if (!RelationProfMetaMatiereDuDevoir(devoir, true) || !NoteEstNumerique(s.Moyenne)) return;
     RelationProfMetaMatiere r = RelationProfMetaMatiereCourante();
@@ -842,22 +842,22 @@ void SupprimerNotesDeClasseDuLien(uint32_t devoir, uint32_t service) {
 } // namespace
 
 bool DetruireDevoir() {
-    if (!Table() || Num() == 0) return false;
-    return Unite->Supprimer(CM_DETRUIRE_DEVOIR);
+    if (!TableDevoir() || NumDevoir() == 0) return false;
+    return UniteDevoir->Supprimer(CM_DETRUIRE_DEVOIR);
 }
 
 bool SupprimerDevoir() {
-    if (!Table() || Num() == 0) return false;
+    if (!TableDevoir() || NumDevoir() == 0) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_DEVOIR);
-    const uint32_t numero = Num(), ident = C().Ident;
+    const uint32_t numero = NumDevoir(), ident = C_Devoir().Ident;
     TCrochetTable crochet;
     // Another station may have deleted the test while the bracket opened.
-    if (!StockageAllerAuRecord(Table(), numero) || C().Ident != ident) return false;
+    if (!StockageAllerAuRecord(TableDevoir(), numero) || C_Devoir().Ident != ident) return false;
     // The test's contribution leaves its teacher's statistics while its links still name him:
     // marks deleted below are not counted again one by one.
-    if (NoteEstNumerique(C().Moyenne) && UniteRelationsProfMetaMatiere().Table()) {
-        TPositionSauvee position(Table());
-        RelationsProfMetaMatiereAjusterDevoir(numero, StatistiquesDuRecord(C()), StatistiquesDevoir{}, C().Coefficient);
+    if (NoteEstNumerique(C_Devoir().Moyenne) && UniteRelationsProfMetaMatiere().Table()) {
+        TPositionSauvee position(TableDevoir());
+        RelationsProfMetaMatiereAjusterDevoir(numero, StatistiquesDuRecord(C_Devoir()), StatistiquesDevoir{}, C_Devoir().Coefficient);
     }
     if (TTableStockage* liens = UniteRelationsDevoirService().Table()) {
         for (uint32_t lien : LiensVivants()) {
@@ -870,21 +870,21 @@ bool SupprimerDevoir() {
         bool recalculer = false;
         NotesDEleveParcourirDevoirDonne(numero, NoteDEleveSupprimer, &recalculer);
     }
-    if (!StockageAllerAuRecord(Table(), numero)) return false;
+    if (!StockageAllerAuRecord(TableDevoir(), numero)) return false;
     return DetruireDevoir();
 }
 
 bool SupprimerDevoirParNumero(uint32_t devoir) {
     if (!DevoirExiste(devoir)) return false;
-    TPositionSauvee position(Table());
-    StockageAllerAuRecord(Table(), devoir);
+    TPositionSauvee position(TableDevoir());
+    StockageAllerAuRecord(TableDevoir(), devoir);
     return SupprimerDevoir();
 }
 
 void SupprimerDevoirsSansNote() {
     std::vector<uint32_t> aSupprimer;
-    ParcourirNumeros(Table(), [&] {
-        if (!C().Verrouille && !DevoirANotes()) aSupprimer.push_back(Num());
+    ParcourirNumeros(TableDevoir(), [&] {
+        if (!C_Devoir().Verrouille && !DevoirANotes()) aSupprimer.push_back(NumDevoir());
         return false;
     });
     for (uint32_t d : aSupprimer) SupprimerDevoirParNumero(d);
@@ -892,15 +892,15 @@ void SupprimerDevoirsSansNote() {
 
 void SupprimerDevoirSiPossible(bool& supprime) {
     supprime = false;
-    if (!Table() || Num() == 0) return;
-    const uint32_t devoir = Num();
+    if (!TableDevoir() || NumDevoir() == 0) return;
+    const uint32_t devoir = NumDevoir();
     TCrochetTable crochet;
-    if (!StockageAllerAuRecord(Table(), devoir)) return;
-    const StatistiquesDevoir avant = StatistiquesDuRecord(C());
-    const TNote coefficient = C().Coefficient;
+    if (!StockageAllerAuRecord(TableDevoir(), devoir)) return;
+    const StatistiquesDevoir avant = StatistiquesDuRecord(C_Devoir());
+    const TNote coefficient = C_Devoir().Coefficient;
     // Taken out while the links still name the teacher; put back below when the test stays.
     if (NoteEstNumerique(avant.Moyenne) && UniteRelationsProfMetaMatiere().Table()) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableDevoir());
         RelationsProfMetaMatiereAjusterDevoir(devoir, avant, StatistiquesDevoir{}, coefficient);
     }
     // The marks go without recomputing the test: its statistics are settled once at the end.
@@ -920,13 +920,13 @@ void SupprimerDevoirSiPossible(bool& supprime) {
         NotesDEleveParcourirDevoirDonne(devoir, RappelSupprimerNoteHorsCloture, &recalculer);
     }
     FichierBaseDonnees.MarquerBaseModifiee();
-    if (!StockageAllerAuRecord(Table(), devoir)) return;
+    if (!StockageAllerAuRecord(TableDevoir(), devoir)) return;
     if (LiensVivants().empty()) {
         supprime = DetruireDevoir();
         return;
     }
     // What is left counts again, from the marks that stayed.
-    Devoir image = C();
+    Devoir image = C_Devoir();
     image.Moyenne = kNoteSansValeur;
     image.EcartSuperieur = image.EcartInferieur = 0;
     ModifierDevoir(image);
@@ -936,34 +936,34 @@ void SupprimerDevoirSiPossible(bool& supprime) {
 // ---- working flags: the record store only
 
 bool ModifierEstExtraitListeDevoir(bool valeur) {
-    if (!Table() || Num() == 0) return false;
-    C().EstExtraitListe = valeur;
-    StockageModifierRecord(Table());
+    if (!TableDevoir() || NumDevoir() == 0) return false;
+    C_Devoir().EstExtraitListe = valeur;
+    StockageModifierRecord(TableDevoir());
     return StockageStatut == 0;
 }
 
 bool DevoirEnregistrer() {
-    if (!Table() || Num() == 0) return false;
-    StockageModifierRecord(Table());
+    if (!TableDevoir() || NumDevoir() == 0) return false;
+    StockageModifierRecord(TableDevoir());
     return StockageStatut == 0;
 }
 
 bool ModifierEstExtraitPeriodeDevoir(bool valeur) {
-    if (!Table() || Num() == 0) return false;
-    C().EstExtraitPeriode = valeur;
-    StockageModifierRecord(Table());
+    if (!TableDevoir() || NumDevoir() == 0) return false;
+    C_Devoir().EstExtraitPeriode = valeur;
+    StockageModifierRecord(TableDevoir());
     return StockageStatut == 0;
 }
 
 // ---- walks and queries
 
 bool DevoirsParcourir(RappelDevoir rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableDevoir(), [&] { return rappel(donnees); });
 }
 
 void DevoirsBornesDates(double& debut, double& fin) {
-    ParcourirNumeros(Table(), [&] {
-        const Devoir& d = C();
+    ParcourirNumeros(TableDevoir(), [&] {
+        const Devoir& d = C_Devoir();
         if (d.Supprime || d.Date <= 0) return false;
         debut = std::min(debut, d.Date);
         fin = std::max(fin, d.Date);
@@ -973,44 +973,44 @@ void DevoirsBornesDates(double& debut, double& fin) {
 
 bool DevoirsParcourirExtraits(RappelDevoir rappel, void* donnees) {
     return ParcourirIndex(
-        Table(), kIndexExtraits, false, false, [] { return C().EstExtraitPeriode != 0; }, [] { return true; },
+        TableDevoir(), kIndexExtraits, false, false, [] { return C_Devoir().EstExtraitPeriode != 0; }, [] { return true; },
         [&] { return rappel(donnees); });
 }
 
 bool DevoirsParcourirExtraitsParNumero(RappelDevoir rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return C().EstExtraitPeriode != 0 && rappel(donnees); });
+    return ParcourirNumeros(TableDevoir(), [&] { return C_Devoir().EstExtraitPeriode != 0 && rappel(donnees); });
 }
 
 namespace {
 
-struct CollecteDevoirs {
+struct CollecteDevoirsDevoir {
     std::vector<uint32_t> Devoirs;
     bool AvecSous;
 };
 
 bool RappelCollecterDevoir(void* d) {
-    static_cast<CollecteDevoirs*>(d)->Devoirs.push_back(RelationDevoirServiceCourante().Devoir);
+    static_cast<CollecteDevoirsDevoir*>(d)->Devoirs.push_back(RelationDevoirServiceCourante().Devoir);
     return false;
 }
 
 bool RappelDevoirsDuService(void* d) {
-    PourChaqueDevoirDuService(RappelCollecterDevoir, d, static_cast<CollecteDevoirs*>(d)->AvecSous, false, true, false, false,
+    PourChaqueDevoirDuService(RappelCollecterDevoir, d, static_cast<CollecteDevoirsDevoir*>(d)->AvecSous, false, true, false, false,
                               nullptr);
     return false;
 }
 
 template <class Marche>
 bool ParcourirDevoirsDesServices(Marche&& services, RappelDevoir rappel, void* donnees, bool chaqueLien, bool avecSous) {
-    if (!Table() || !UniteServices().Table() || !UniteRelationsDevoirService().Table()) return false;
-    CollecteDevoirs collecte{{}, avecSous};
+    if (!TableDevoir() || !UniteServices().Table() || !UniteRelationsDevoirService().Table()) return false;
+    CollecteDevoirsDevoir collecte{{}, avecSous};
     services(RappelDevoirsDuService, &collecte);
     std::vector<uint32_t> devoirs;
     std::set<uint32_t> vus;
     for (uint32_t d : collecte.Devoirs)
         if (chaqueLien || vus.insert(d).second) devoirs.push_back(d);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableDevoir());
     for (uint32_t d : devoirs)
-        if (StockageAllerAuRecord(Table(), d) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(TableDevoir(), d) && rappel(donnees)) return true;
     return false;
 }
 
@@ -1022,7 +1022,7 @@ bool ProfesseurParcourirDevoirsDe(uint32_t professeur, RappelDevoir rappel, void
 TListeNotes ListeDuDevoir() {
     TListeNotes liste;
     ListeNotesInitialiser(liste);
-    if (Table() && Num() != 0 && UniteNotesDEleve().Table()) {
+    if (TableDevoir() && NumDevoir() != 0 && UniteNotesDEleve().Table()) {
         DonneesAjouterNoteAListe d{false, false, false, &liste};
         NotesDEleveParcourirDevoir(RappelAjouterNoteAListe, &d);
     }
@@ -1036,7 +1036,7 @@ double DerniereDateAvant(const std::function<bool(RappelDevoir, void*)>& parcour
     parcourir(
         [](void* p) {
             auto& e = *static_cast<Etat*>(p);
-            if (C().Date <= e.Limite && C().Date > e.Date) e.Date = C().Date;
+            if (C_Devoir().Date <= e.Limite && C_Devoir().Date > e.Date) e.Date = C_Devoir().Date;
             return false;
         },
         &e);
@@ -1062,11 +1062,11 @@ bool ProfesseurParcourirDevoirs(RappelDevoir rappel, void* donnees) {
 }
 
 void DevoirsActualiserExtractionPeriode() {
-    if (!Table()) return;
+    if (!TableDevoir()) return;
     TCrochetTable crochet;
-    ParcourirNumeros(Table(), [] {
+    ParcourirNumeros(TableDevoir(), [] {
         const bool dans = TesterDevoirDansPeriodeSelectionnee(nullptr);
-        if ((C().EstExtraitPeriode != 0) != dans) ModifierEstExtraitPeriodeDevoir(dans);
+        if ((C_Devoir().EstExtraitPeriode != 0) != dans) ModifierEstExtraitPeriodeDevoir(dans);
         return false;
     });
 }
@@ -1081,17 +1081,17 @@ uint32_t ProfesseurCompterDevoirs() {
 
 void ProfesseurBilanDevoirs(BilanDevoirs& bilan) {
     bilan = {};
-    if (!Table()) return;
+    if (!TableDevoir()) return;
     struct Etat {
         BilanDevoirs* Bilan;
         uint32_t Reference;
-    } e{&bilan, FichierBaseDonnees.IdentReferenceFichier(kCompteur)};
+    } e{&bilan, FichierBaseDonnees.IdentReferenceFichier(kCompteurDevoir)};
     ProfesseurParcourirDevoirs(
         [](void* p) {
             auto& e = *static_cast<Etat*>(p);
             ++e.Bilan->Devoirs;
-            if (C().Ident > e.Reference) ++e.Bilan->Nouveaux;
-            else if (C().ModificationClient) ++e.Bilan->Modifies;
+            if (C_Devoir().Ident > e.Reference) ++e.Bilan->Nouveaux;
+            else if (C_Devoir().ModificationClient) ++e.Bilan->Modifies;
             return false;
         },
         &e);
@@ -1109,7 +1109,7 @@ bool ProfesseurADevoir(uint32_t devoir) {
         professeur,
         [](void* p) {
             auto& e = *static_cast<Etat*>(p);
-            *e.Trouve = Num() == e.Devoir;
+            *e.Trouve = NumDevoir() == e.Devoir;
             return *e.Trouve;
         },
         &e);
@@ -1118,14 +1118,14 @@ bool ProfesseurADevoir(uint32_t devoir) {
 
 bool DevoirEstDuProfesseurConnecte() {
     if (ProfesseurConnecte < 2) return true;
-    const uint32_t devoir = Num();
+    const uint32_t devoir = NumDevoir();
     bool du = false;
     SurEnregistrement(UniteProfesseurs(), uint32_t(ProfesseurConnecte), [&] { du = ProfesseurADevoir(devoir); });
     return du;
 }
 
 bool DevoirEstDUneClasseDuProfPrincipalConnecte() {
-    if (!Table() || Num() == 0 || ProfesseurConnecte < 2) return false;
+    if (!TableDevoir() || NumDevoir() == 0 || ProfesseurConnecte < 2) return false;
     for (uint32_t lien : LiensVivants()) {
         uint32_t classe = 0;
         SurEnregistrement(UniteServices(), ServiceDuLienDevoir(lien), [&] { classe = ServiceCourant().Classe; });
@@ -1134,11 +1134,11 @@ bool DevoirEstDUneClasseDuProfPrincipalConnecte() {
     return false;
 }
 
-bool DevoirModificationClient() { return Table() && Num() != 0 && C().ModificationClient != 0; }
+bool DevoirModificationClient() { return TableDevoir() && NumDevoir() != 0 && C_Devoir().ModificationClient != 0; }
 
 bool DevoirEstModifieParClient(uint32_t devoir) {
     bool v = false;
-    SurDevoir(devoir, [&] { v = C().ModificationClient != 0; });
+    SurDevoirDevoir(devoir, [&] { v = C_Devoir().ModificationClient != 0; });
     return v;
 }
 
@@ -1158,8 +1158,8 @@ double RecupererDateDernierDevoirGroupe(uint32_t groupe, double limite) {
 
 uint32_t DevoirsCompterSupprimes() {
     uint32_t n = 0;
-    ParcourirNumeros(Table(), [&] {
-        if (C().Supprime) ++n;
+    ParcourirNumeros(TableDevoir(), [&] {
+        if (C_Devoir().Supprime) ++n;
         return false;
     });
     return n;
@@ -1167,8 +1167,8 @@ uint32_t DevoirsCompterSupprimes() {
 
 double RecupererDateDernierDevoir() {
     double d = 0;
-    ParcourirNumeros(Table(), [&] {
-        if (C().Date > d) d = C().Date;
+    ParcourirNumeros(TableDevoir(), [&] {
+        if (C_Devoir().Date > d) d = C_Devoir().Date;
         return false;
     });
     return d;
@@ -1176,18 +1176,18 @@ double RecupererDateDernierDevoir() {
 
 double RecupererDatePremierDevoir() {
     double d = kAucuneNoteApres;
-    ParcourirNumeros(Table(), [&] {
-        if (C().Date >= 0 && C().Date < d) d = C().Date;
+    ParcourirNumeros(TableDevoir(), [&] {
+        if (C_Devoir().Date >= 0 && C_Devoir().Date < d) d = C_Devoir().Date;
         return false;
     });
     return d;
 }
 
-std::string BaremeDevoirEnTexte() { return "/" + CoefficientEnTexte(Table() ? C().Bareme : kNoteVingt, false); }
+std::string BaremeDevoirEnTexte() { return "/" + CoefficientEnTexte(TableDevoir() ? C_Devoir().Bareme : kNoteVingt, false); }
 
 std::string DateCreationDevoirEnTexte() {
-    if (!Table() || C().DateCreation < 1.0) return {};
-    return FormaterDateHeure("dd/mm/yy \xE0 hh:nn", C().DateCreation);
+    if (!TableDevoir() || C_Devoir().DateCreation < 1.0) return {};
+    return FormaterDateHeure("dd/mm/yy \xE0 hh:nn", C_Devoir().DateCreation);
 }
 
 // ---- after a base was read
@@ -1198,7 +1198,7 @@ uint32_t ParentDuService(uint32_t service) {
     uint32_t parent = 0;
     SurEnregistrement(UniteServices(), service, [&] {
         const Service& s = ServiceCourant();
-        if (!s.Principal && s.Pere && Services.NumeroParIdent) parent = Services.NumeroParIdent(s.Pere);
+        if (!s.Principal && s.Pere && ServicesDevoir.NumeroParIdent) parent = ServicesDevoir.NumeroParIdent(s.Pere);
     });
     return parent;
 }
@@ -1207,7 +1207,7 @@ uint32_t ParentDuService(uint32_t service) {
 // it has one (that part becomes its own service), else a new link in the first period of the
 // scheme of the service's class.
 void AssurerLienService(uint32_t service) {
-    const uint32_t devoir = Num();
+    const uint32_t devoir = NumDevoir();
     {
         TPositionSauvee position(UniteRelationsDevoirService().Table());
         if (RelationsDevoirServiceTrouver(devoir, service)) return;
@@ -1224,7 +1224,7 @@ void AssurerLienService(uint32_t service) {
     const uint32_t periode = RecupererPremierePeriodeDuGenre(classe ? LireGenreNotationClasse(classe) : 1);
     TPositionSauvee position(UniteRelationsDevoirService().Table());
     CreerRelationDevoirService(devoir, service, periode, 0);
-    StockageAllerAuRecord(Table(), devoir);
+    StockageAllerAuRecord(TableDevoir(), devoir);
 }
 
 bool RappelSousService(void* d) {
@@ -1233,20 +1233,20 @@ bool RappelSousService(void* d) {
 }
 
 void VerifierCoherenceDevoir() {
-    const uint32_t devoir = Num();
+    const uint32_t devoir = NumDevoir();
     const std::vector<uint32_t> liens = LiensVivants();
     if (liens.empty()) {
         // A test of a teacher's file that goes was counted as read.
         if (SupprimerDevoir() && ModeTransfert && DevoirsLusParTransfert > 0) --DevoirsLusParTransfert;
         return;
     }
-    if (!EnregistrementExiste(UniteServices(), C().Service)) {
+    if (!EnregistrementExiste(UniteServices(), C_Devoir().Service)) {
         const uint32_t premier = ServiceDuLienDevoir(liens.front());
         const uint32_t parent = ParentDuService(premier);
         ModifierNumeroServiceDevoir(parent ? parent : premier);
-        StockageAllerAuRecord(Table(), devoir);
+        StockageAllerAuRecord(TableDevoir(), devoir);
     }
-    const uint32_t principal = C().Service;
+    const uint32_t principal = C_Devoir().Service;
     uint32_t classe = 0;
     std::vector<uint32_t> parties;
     SurEnregistrement(UniteServices(), principal, [&] {
@@ -1257,33 +1257,33 @@ void VerifierCoherenceDevoir() {
         AssurerLienService(principal);
     } else {
         for (uint32_t partie : parties) {
-            if (!StockageAllerAuRecord(Table(), devoir)) return;
+            if (!StockageAllerAuRecord(TableDevoir(), devoir)) return;
             AssurerLienService(partie);
         }
     }
-    if (ModeTransfert && StockageAllerAuRecord(Table(), devoir) && C().ModificationClient) ModifierModificationClientDevoir(false);
+    if (ModeTransfert && StockageAllerAuRecord(TableDevoir(), devoir) && C_Devoir().ModificationClient) ModifierModificationClientDevoir(false);
 }
 
 } // namespace
 
 void DevoirsVerifierCoherence() {
-    if (!Table() || !UniteRelationsDevoirService().Table() || !UniteServices().Table()) return;
+    if (!TableDevoir() || !UniteRelationsDevoirService().Table() || !UniteServices().Table()) return;
     TCrochetTable crochet;
-    ParcourirNumeros(Table(), [] {
+    ParcourirNumeros(TableDevoir(), [] {
         VerifierCoherenceDevoir();
         return false;
     });
 }
 
 void DevoirsCorrigerApresLecture(bool coherence) {
-    if (!Table()) return;
+    if (!TableDevoir()) return;
     if (EstVersionFichierAnterieure(5, 0, 0, 8)) SupprimerDevoirsSansNote();
     if (coherence) DevoirsVerifierCoherence();
     if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
 }
 
 void DevoirsCorrigerApresLectureReseau() {
-    if (!Table()) return;
+    if (!TableDevoir()) return;
     if (EstVersionFichierAnterieure(5, 0, 0, 11)) SupprimerDevoirsSansNote();
     if (ConversionEnCours) DevoirsVerifierCoherence();
     if (EstVersionFichierAnterieure(6, 0, 0, 0)) DevoirsAttribuerDatesCreation();
@@ -1291,19 +1291,19 @@ void DevoirsCorrigerApresLectureReseau() {
 
 void DevoirsAttribuerDatesCreation() {
     std::vector<uint32_t> devoirs;
-    ParcourirNumeros(Table(), [&] {
-        devoirs.push_back(Num());
+    ParcourirNumeros(TableDevoir(), [&] {
+        devoirs.push_back(NumDevoir());
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableDevoir());
     for (uint32_t d : devoirs) {
-        if (!StockageAllerAuRecord(Table(), d)) continue;
+        if (!StockageAllerAuRecord(TableDevoir(), d)) continue;
         const uint32_t a = HasardLong(24), b = HasardLong(1440), c = HasardLong(86400);
         double date = 0;
         if (a) date += 1.0 / a;
         if (b) date += 1.0 / b;
         if (c) date += 1.0 / c;
-        Devoir image = C();
+        Devoir image = C_Devoir();
         image.DateCreation = date;
         ModifierDevoir(image);
     }
@@ -1319,7 +1319,7 @@ bool RappelMatiereNotee(void* d) {
 template <class Marche>
 uint32_t MatieresNotees(Marche&& marche) {
     std::set<uint32_t> matieres;
-    if (Table() && UniteServices().Table()) marche(RappelMatiereNotee, &matieres);
+    if (TableDevoir() && UniteServices().Table()) marche(RappelMatiereNotee, &matieres);
     return static_cast<uint32_t>(matieres.size());
 }
 
@@ -1348,20 +1348,20 @@ uint32_t ClasseCompterMatieresNotees() {
 LongSet& SelectionDevoirs() { return Selection; }
 
 void InitialiserDevoirs() {
-    Unite = std::make_unique<TUniteTable>(DescriptionDevoirs());
-    Unite->Initialiser();
-    InscrireUniteTable(".DEV", *Unite);
-    Services = VoisineDeUnite(UniteServices);
+    UniteDevoir = std::make_unique<TUniteTable>(DescriptionDevoirs());
+    UniteDevoir->Initialiser();
+    InscrireUniteTable(".DEV", *UniteDevoir);
+    ServicesDevoir = VoisineDeUnite(UniteServices);
     LongSetInitialiser(Selection);
     DevoirsLusParTransfert = DevoirsCreesParTransfert = 0;
-    InstallerCrochets();
+    InstallerCrochetsDevoir();
 }
 
 void FinaliserDevoirs() {
     LongSetLiberer(Selection);
     Selection = LongSet{};
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteDevoir);
+    UniteDevoir.reset();
 }
 
 } // namespace tvl

@@ -18,15 +18,15 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 4;
-constexpr uint32_t kIndexNom = 2;
+constexpr int kNumeroTableExamenScolaire = 4;
+constexpr uint32_t kIndexNomExamenScolaire = 2;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteExamenScolaire;
 
-ExamenScolaire& C() { return Courant<ExamenScolaire>(*Unite); }
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+ExamenScolaire& C_ExamenScolaire() { return Courant<ExamenScolaire>(*UniteExamenScolaire); }
+TTableStockage* T_ExamenScolaire() { return UniteExamenScolaire ? UniteExamenScolaire->Table() : nullptr; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderExamenScolaire(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ExamenScolaire*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -36,7 +36,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderExamenScolaire(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ExamenScolaire*>(m);
     std::memset(d, 0, kTailleExamenScolaireDisque);
     EcrireU32(r.Ident, d);
@@ -46,20 +46,20 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.LibelleOption.Ecrire(d + 157);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexExamenScolaire(TTableStockage* t) {
     const auto& b = EnregistrementCourant<ExamenScolaire>(t);
-    StockageDefinirIndex(t, kIndexNom, 2, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexNom, 2, &b.NomLong, sizeof b.NomLong, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomExamenScolaire, 2, true);
+    StockageDefinirPartieCle(t, kIndexNomExamenScolaire, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexNomExamenScolaire, 2, &b.NomLong, sizeof b.NomLong, ComparerChaineCourte);
 }
 
 // The long name of the exam given by record number; false when there is none.
 bool NomLongDe(uint32_t examen, std::string& nomLong, std::string* nom = nullptr) {
-    if (!T() || examen == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), examen)) return false;
-    nomLong = C().NomLong.Texte();
-    if (nom) *nom = C().Nom.Texte();
+    if (!T_ExamenScolaire() || examen == 0) return false;
+    TPositionSauvee position(T_ExamenScolaire());
+    if (!StockageAllerAuRecord(T_ExamenScolaire(), examen)) return false;
+    nomLong = C_ExamenScolaire().NomLong.Texte();
+    if (nom) *nom = C_ExamenScolaire().Nom.Texte();
     return true;
 }
 
@@ -71,7 +71,7 @@ bool NomLongParmi(uint32_t examen, std::initializer_list<int> series) {
     return false;
 }
 
-const ExamenScolaireStandard& Standard(int e) { return ExamensScolairesStandard()[size_t(e - 1)]; }
+const ExamenScolaireStandard& StandardExamenScolaire(int e) { return ExamensScolairesStandard()[size_t(e - 1)]; }
 
 // Fix of 7.0.2.11: the technology of E12 counted twice, the professional discovery of E16 and E17
 // had the code of the 3-hour option.
@@ -94,7 +94,7 @@ bool CorrigerCode110(void*) {
 }
 
 void CorrigerRelations(int serie, RappelRelationExamen correction) {
-    if (ExamenScolaireParNomEtNomLong(Standard(serie).Nom, Standard(serie).NomLong) == 0) return;
+    if (ExamenScolaireParNomEtNomLong(StandardExamenScolaire(serie).Nom, StandardExamenScolaire(serie).NomLong) == 0) return;
     ExamenScolaireParcourirMetaMatieres(correction, nullptr);
 }
 
@@ -104,29 +104,29 @@ DescriptionTable DescriptionExamensScolaires() {
     DescriptionTable d;
     DecrireEnregistrement<ExamenScolaire>(d);
     d.Tag = ".EXA";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableExamenScolaire;
     d.EmplacementCompteur = 2;
     d.OctetCommande = 0x0F;
     d.TailleDisque = kTailleExamenScolaireDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleExamenScolaireDisque, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleExamenScolaireDisque, DecoderExamenScolaire}};
+    d.Coder = CoderExamenScolaire;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexExamenScolaire;
     d.CreerParDefaut = CreerExamensScolairesParDefaut;
     // A merge reads the exams and keeps none: the base's own stay.
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteExamensScolaires() { return *Unite; }
-ExamenScolaire& ExamenScolaireCourant() { return C(); }
+TUniteTable& UniteExamensScolaires() { return *UniteExamenScolaire; }
+ExamenScolaire& ExamenScolaireCourant() { return C_ExamenScolaire(); }
 
-TVL_DEFINIR_FAMILLE(ExamensScolaires, *Unite)
+TVL_DEFINIR_FAMILLE(ExamensScolaires, *UniteExamenScolaire)
 
 uint8_t GenreArrondiPointsExamen() { return AdministrationDonnees.GenreArrondiPointsExamen(); }
 
 bool ExamensScolairesParcourir(RappelExamenScolaire rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_ExamenScolaire(), [&] { return rappel(donnees); });
 }
 
 bool CreerExamenScolaire(const std::string& nom, const std::string& serie, const std::string& nomLong,
@@ -137,29 +137,29 @@ bool CreerExamenScolaire(const std::string& nom, const std::string& serie, const
     r.Serie.Affecter(serie);
     r.NomLong.Affecter(nomLong);
     r.LibelleOption.Affecter(libelleOption);
-    return Unite->Creer(&r, CM_CREER_EXAMEN_SCOLAIRE);
+    return UniteExamenScolaire->Creer(&r, CM_CREER_EXAMEN_SCOLAIRE);
 }
 
 bool SupprimerExamenScolaireCourant(void*) {
-    Unite->Supprimer(CM_SUPPRIMER_EXAMEN_SCOLAIRE);
+    UniteExamenScolaire->Supprimer(CM_SUPPRIMER_EXAMEN_SCOLAIRE);
     return false;
 }
 
 void CreerExamensScolairesParDefaut() {
-    if (!T()) return;
+    if (!T_ExamenScolaire()) return;
     TCommandeEnCours commande(CM_CREER_EXAMENS_SCOLAIRES_PAR_DEFAUT);
     TCrochetTable crochet;
     for (const ExamenScolaireStandard& e : ExamensScolairesStandard())
         CreerExamenScolaire(e.Nom, e.Serie, e.NomLong, e.LibelleOption);
 }
 
-void ExamenScolaireDonnerNom(std::string& nom) { nom = C().Nom.Texte(); }
+void ExamenScolaireDonnerNom(std::string& nom) { nom = C_ExamenScolaire().Nom.Texte(); }
 
 void ExamenScolaireDonnerLibelleSerie(bool court, std::string& texte) {
-    texte = TraduireCle("TvlExamenScolaireSerie") + " " + (court ? C().Serie.Texte() : C().NomLong.Texte());
+    texte = TraduireCle("TvlExamenScolaireSerie") + " " + (court ? C_ExamenScolaire().Serie.Texte() : C_ExamenScolaire().NomLong.Texte());
 }
 
-void ExamenScolaireDonnerLibelleOption(std::string& texte) { texte = C().LibelleOption.Texte(); }
+void ExamenScolaireDonnerLibelleOption(std::string& texte) { texte = C_ExamenScolaire().LibelleOption.Texte(); }
 
 int ExamenScolaireDonnerFiliere(uint32_t examen) {
     std::string nomLong, nom;
@@ -176,43 +176,43 @@ bool ExamenScolaireEstAvecDecouverteProfessionnelle(uint32_t examen) {
 bool ExamenScolaireEstAvecGrecOuDP3(uint32_t examen) { return NomLongParmi(examen, {2, 15, 13}); }
 
 uint32_t ExamenScolaireParNomEtNomLong(const std::string& nom, const std::string& nomLong) {
-    if (!T()) return 0;
-    C().Nom.Affecter(nom);
-    C().NomLong.Affecter(nomLong);
-    return Unite->Chercher(kIndexNom) ? StockageNumeroRecordCourant(T()) : 0;
+    if (!T_ExamenScolaire()) return 0;
+    C_ExamenScolaire().Nom.Affecter(nom);
+    C_ExamenScolaire().NomLong.Affecter(nomLong);
+    return UniteExamenScolaire->Chercher(kIndexNomExamenScolaire) ? StockageNumeroRecordCourant(T_ExamenScolaire()) : 0;
 }
 
 void ExamensScolairesConvertir() {
-    if (!T()) return;
+    if (!T_ExamenScolaire()) return;
     if (EstVersionFichierAnterieure(7, 0, 2, 9)) {
         TCrochetTable crochet;
         ExamensScolairesParcourir(SupprimerExamenScolaireCourant, nullptr);
-        Unite->Compteur() = 0;
+        UniteExamenScolaire->Compteur() = 0;
         CreerExamensScolairesParDefaut();
     }
     if (EstVersionFichierAnterieure(7, 0, 2, 11)) {
-        Unite->SauverPosition();
+        UniteExamenScolaire->SauverPosition();
         {
             TCrochetTable crochet;
             CorrigerRelations(12, CorrigerCoefficient109);
             CorrigerRelations(16, CorrigerCode110);
             CorrigerRelations(17, CorrigerCode110);
         }
-        Unite->RestaurerPosition();
+        UniteExamenScolaire->RestaurerPosition();
     }
 }
 
-void ExamensScolairesAjusterCompteur() { Unite->AjusterDernierIdent(); }
+void ExamensScolairesAjusterCompteur() { UniteExamenScolaire->AjusterDernierIdent(); }
 
 void InitialiserExamensScolaires() {
-    Unite = std::make_unique<TUniteTable>(DescriptionExamensScolaires());
-    Unite->Initialiser();
-    InscrireUniteTable(".EXA", *Unite);
+    UniteExamenScolaire = std::make_unique<TUniteTable>(DescriptionExamensScolaires());
+    UniteExamenScolaire->Initialiser();
+    InscrireUniteTable(".EXA", *UniteExamenScolaire);
 }
 
 void FinaliserExamensScolaires() {
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteExamenScolaire) DesinscrireUniteTable(*UniteExamenScolaire);
+    UniteExamenScolaire.reset();
 }
 
 } // namespace tvl

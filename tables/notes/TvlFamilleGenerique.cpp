@@ -14,16 +14,16 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kTailleDisque = 64;
-constexpr uint32_t kTailleAvant6 = 60;
+constexpr uint32_t kTailleDisqueFamilleGenerique = 64;
+constexpr uint32_t kTailleAvant6FamilleGenerique = 60;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Professeurs;
+std::unique_ptr<TUniteTable> UniteFamilleGenerique;
+TableVoisine ProfesseursFamilleGenerique;
 
-TTableStockage* T() { return Unite->Table(); }
-FamilleGenerique& C() { return Courant<FamilleGenerique>(*Unite); }
+TTableStockage* T_FamilleGenerique() { return UniteFamilleGenerique->Table(); }
+FamilleGenerique& C_FamilleGenerique() { return Courant<FamilleGenerique>(*UniteFamilleGenerique); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderFamilleGenerique(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<FamilleGenerique*>(m);
     r.Ident = LireU32(d);
     r.Supprime = d[4] != 0;
@@ -34,7 +34,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 6.0.0.0 no record carried a deletion.
-bool DecoderAvant6(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAvant6FamilleGenerique(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<FamilleGenerique*>(m);
     r.Ident = LireU32(d);
     r.Supprime = 0;
@@ -44,7 +44,7 @@ bool DecoderAvant6(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderFamilleGenerique(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const FamilleGenerique*>(m);
     EcrireU32(r.Ident, d);
     d[4] = r.Supprime;
@@ -53,7 +53,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentProprietaireGenerique(r.Proprietaire), d + 60);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexFamilleGenerique(TTableStockage* t) {
     const auto& b = EnregistrementCourant<FamilleGenerique>(t);
     StockageDefinirIndex(t, kIndexNomFamilleGenerique, 4, true);
     StockageDefinirPartieCle(t, kIndexNomFamilleGenerique, 1, &b.Supprime, 1, ComparerOctet);
@@ -62,31 +62,31 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexNomFamilleGenerique, 4, &b.Proprietaire, 4, ComparerCardinal);
 }
 
-bool ChercherCle(const FamilleGenerique& cle) {
-    C() = cle;
-    C().Supprime = 0;
-    return Unite->Chercher(kIndexNomFamilleGenerique);
+bool ChercherCleFamilleGenerique(const FamilleGenerique& cle) {
+    C_FamilleGenerique() = cle;
+    C_FamilleGenerique().Supprime = 0;
+    return UniteFamilleGenerique->Chercher(kIndexNomFamilleGenerique);
 }
 
 // A record of the base file, of a partial load, or of a teacher's file read back.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuFamilleGenerique(void* m, uint32_t identFichier) {
     const auto lue = *static_cast<const FamilleGenerique*>(m);
     if (FichierBaseDonnees.EstTableSelectionnee(kNumeroTableFamillesGeneriques)) {
         if (lue.Proprietaire != kProprietaireEtranger) CreerFamilleGenerique(lue.Categorie, lue.Nom.Texte(), lue.Proprietaire);
         return;
     }
     if (!ModeTransfert) {
-        C() = lue;
-        StockageAjouterRecord(T());
+        C_FamilleGenerique() = lue;
+        StockageAjouterRecord(T_FamilleGenerique());
         VerifierChargementBase(".FGN");
         return;
     }
-    if (ChercherCle(lue)) {
+    if (ChercherCleFamilleGenerique(lue)) {
         if (lue.Supprime) {
             SupprimerFamilleGenerique();
             return;
         }
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableFamillesGeneriques, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableFamillesGeneriques, identFichier, C_FamilleGenerique().Ident);
         return;
     }
     // a family the teacher deleted and the base never had stays deleted
@@ -95,17 +95,17 @@ void InsererLu(void* m, uint32_t identFichier) {
     const uint32_t proprietaire = lue.Proprietaire ? lue.Proprietaire : ProfesseurConnecte;
     if (CreerFamilleGenerique(lue.Categorie, lue.Nom.Texte(), proprietaire) ||
         FamilleGeneriqueTrouver(lue.Categorie, lue.Nom.Texte(), proprietaire))
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableFamillesGeneriques, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableFamillesGeneriques, identFichier, C_FamilleGenerique().Ident);
 }
 
 // A teacher's own families are never brought over from another base.
-bool IgnorerALImport(const void* lu) { return static_cast<const FamilleGenerique*>(lu)->Proprietaire != 0; }
+bool IgnorerALImportFamilleGenerique(const void* lu) { return static_cast<const FamilleGenerique*>(lu)->Proprietaire != 0; }
 
 } // namespace
 
 uint32_t ProprietaireGeneriqueLu(uint32_t ident, int numeroTable) {
     if (ident == 0) return 0;
-    if (const uint32_t numero = NumeroDepuisIdentLu(Professeurs, ident)) return numero;
+    if (const uint32_t numero = NumeroDepuisIdentLu(ProfesseursFamilleGenerique, ident)) return numero;
     // Another base's teachers are neither read with its bank nor brought over: a record that names
     // one stays owned, so that it is left out, rather than taken for a common one.
     const bool sansProfesseurs = !UniteProfesseurs().Table() || UniteProfesseurs().Compter() == 0;
@@ -114,10 +114,10 @@ uint32_t ProprietaireGeneriqueLu(uint32_t ident, int numeroTable) {
     return 0;
 }
 
-uint32_t ProfesseurGeneriqueLu(uint32_t ident) { return NumeroDepuisIdentLu(Professeurs, ident); }
+uint32_t ProfesseurGeneriqueLu(uint32_t ident) { return NumeroDepuisIdentLu(ProfesseursFamilleGenerique, ident); }
 
 uint32_t IdentProprietaireGenerique(uint32_t professeur) {
-    return professeur == kProprietaireEtranger ? kIdentProprietaireEtranger : IdentPourDisque(Professeurs, professeur);
+    return professeur == kProprietaireEtranger ? kIdentProprietaireEtranger : IdentPourDisque(ProfesseursFamilleGenerique, professeur);
 }
 
 std::string LibelleCategorieGenerique(uint8_t categorie) {
@@ -144,89 +144,89 @@ DescriptionTable DescriptionFamillesGeneriques() {
     d.NumeroTable = kNumeroTableFamillesGeneriques;
     d.EmplacementCompteur = 104;
     d.OctetCommande = 0x68;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAvant6, DecoderAvant6}, {{6, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueFamilleGenerique;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAvant6FamilleGenerique, DecoderAvant6FamilleGenerique}, {{6, 0, 0, 0}, kTailleDisqueFamilleGenerique, DecoderFamilleGenerique}};
+    d.Coder = CoderFamilleGenerique;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexFamilleGenerique;
+    d.InsererLu = InsererLuFamilleGenerique;
     return d;
 }
 
-TUniteTable& UniteFamillesGeneriques() { return *Unite; }
-FamilleGenerique& FamilleGeneriqueCourante() { return C(); }
+TUniteTable& UniteFamillesGeneriques() { return *UniteFamilleGenerique; }
+FamilleGenerique& FamilleGeneriqueCourante() { return C_FamilleGenerique(); }
 
-TVL_DEFINIR_FAMILLE(FamillesGeneriques, *Unite)
+TVL_DEFINIR_FAMILLE(FamillesGeneriques, *UniteFamilleGenerique)
 
-uint32_t FamillesGeneriquesNombre() { return Unite->Compter(); }
-bool FamilleGeneriqueTrouverParIdent(uint32_t ident) { return Unite->TrouverParIdent(ident); }
+uint32_t FamillesGeneriquesNombre() { return UniteFamilleGenerique->Compter(); }
+bool FamilleGeneriqueTrouverParIdent(uint32_t ident) { return UniteFamilleGenerique->TrouverParIdent(ident); }
 
 bool FamilleGeneriqueTrouver(uint8_t categorie, const std::string& nom, uint32_t proprietaire) {
-    if (!T()) return false;
+    if (!T_FamilleGenerique()) return false;
     FamilleGenerique cle;
-    Unite->InitialiserEnregistrement(&cle);
+    UniteFamilleGenerique->InitialiserEnregistrement(&cle);
     cle.Categorie = categorie;
     cle.Nom.Affecter(nom);
     cle.Proprietaire = proprietaire;
-    return ChercherCle(cle);
+    return ChercherCleFamilleGenerique(cle);
 }
 
 bool CreerFamilleGenerique(uint8_t categorie, const std::string& nom, uint32_t proprietaire) {
     FamilleGenerique r;
-    Unite->InitialiserEnregistrement(&r);
+    UniteFamilleGenerique->InitialiserEnregistrement(&r);
     r.Proprietaire = proprietaire;
     r.Categorie = categorie;
     r.Nom.Affecter(nom);
-    return Unite->Creer(&r, CM_CREER_FAMILLE_GENERIQUE);
+    return UniteFamilleGenerique->Creer(&r, CM_CREER_FAMILLE_GENERIQUE);
 }
 
-bool ModifierFamilleGenerique(const FamilleGenerique& r) { return Unite->Modifier(&r, CM_MODIFIER_FAMILLE_GENERIQUE); }
+bool ModifierFamilleGenerique(const FamilleGenerique& r) { return UniteFamilleGenerique->Modifier(&r, CM_MODIFIER_FAMILLE_GENERIQUE); }
 
 bool ModifierNomFamilleGenerique(const std::string& nom) {
-    return ModifierTexteCourant<50>(*Unite, CM_MODIFIER_NOM_FAMILLE_GENERIQUE, offsetof(FamilleGenerique, Nom), nom);
+    return ModifierTexteCourant<50>(*UniteFamilleGenerique, CM_MODIFIER_NOM_FAMILLE_GENERIQUE, offsetof(FamilleGenerique, Nom), nom);
 }
 
 void SupprimerFamilleGenerique() {
     if (FamilleGeneriqueNonSupprimable()) return;
-    Unite->Supprimer(CM_SUPPRIMER_FAMILLE_GENERIQUE, [] { AppreciationsGeneriquesSupprimerFamille(NumeroCourant(*Unite)); });
+    UniteFamilleGenerique->Supprimer(CM_SUPPRIMER_FAMILLE_GENERIQUE, [] { AppreciationsGeneriquesSupprimerFamille(NumeroCourant(*UniteFamilleGenerique)); });
 }
 
 bool FamilleGeneriqueNonSupprimable() { return false; }
 
 bool FamilleGeneriqueContientAppreciations() {
-    const uint32_t famille = NumeroCourant(*Unite);
+    const uint32_t famille = NumeroCourant(*UniteFamilleGenerique);
     return famille != 0 && AppreciationsGeneriquesCompterFamille(famille) > 0;
 }
 
 void FamillesGeneriquesVisibles(uint32_t professeur, LongSet& idents) {
-    if (!T()) return;
-    ParcourirIndex(*Unite, 1, [&] {
-        if (C().Proprietaire == 0 || C().Proprietaire == professeur) LongSetAjouter(C().Ident, idents);
+    if (!T_FamilleGenerique()) return;
+    ParcourirIndex(*UniteFamilleGenerique, 1, [&] {
+        if (C_FamilleGenerique().Proprietaire == 0 || C_FamilleGenerique().Proprietaire == professeur) LongSetAjouter(C_FamilleGenerique().Ident, idents);
         return false;
     });
 }
 
 bool FamillesGeneriquesParcourir(RappelFamilleGenerique rappel, void* donnees) {
-    return T() && ParcourirIndex(*Unite, 0, rappel, donnees);
+    return T_FamilleGenerique() && ParcourirIndex(*UniteFamilleGenerique, 0, rappel, donnees);
 }
 
 void InitialiserFamillesGeneriques() {
-    Unite = std::make_unique<TUniteTable>(DescriptionFamillesGeneriques());
-    Unite->Initialiser();
-    Professeurs = VoisineParTag(".PRO");
-    InscrireUniteTable(".FGN", *Unite);
+    UniteFamilleGenerique = std::make_unique<TUniteTable>(DescriptionFamillesGeneriques());
+    UniteFamilleGenerique->Initialiser();
+    ProfesseursFamilleGenerique = VoisineParTag(".PRO");
+    InscrireUniteTable(".FGN", *UniteFamilleGenerique);
     DeclarationImport import;
     import.IndexCle = kIndexNomFamilleGenerique;
-    import.Ignorer = IgnorerALImport;
+    import.Ignorer = IgnorerALImportFamilleGenerique;
     import.CommandeCreation = CM_CREER_FAMILLE_GENERIQUE;
     import.CommandeModification = CM_MODIFIER_FAMILLE_GENERIQUE;
-    DeclarerImport(*Unite, import);
+    DeclarerImport(*UniteFamilleGenerique, import);
 }
 
 void FinaliserFamillesGeneriques() {
-    if (Unite) RetirerImport(*Unite);
-    Professeurs = {};
-    Unite.reset();
+    if (UniteFamilleGenerique) RetirerImport(*UniteFamilleGenerique);
+    ProfesseursFamilleGenerique = {};
+    UniteFamilleGenerique.reset();
 }
 
 } // namespace tvl

@@ -35,97 +35,97 @@ TVL_DEFINIR_CLASSE(TVerificateurInfosBrevetEleve, TVerificateurNetQa)
 
 namespace {
 
-constexpr const char* kTag = ".IBE";
-constexpr const char* kAbonne = "InfosBrevetEleve";
-constexpr int kNumeroTable = 149;
-constexpr int kCompteur = 150;
-constexpr uint32_t kIndexCle = 2, kIndexEleve = 3;
+constexpr const char* kTagInfosBrevetEleve = ".IBE";
+constexpr const char* kAbonneInfosBrevetEleve = "InfosBrevetEleve";
+constexpr int kNumeroTableInfosBrevetEleve = 149;
+constexpr int kCompteurInfosBrevetEleve = 150;
+constexpr uint32_t kIndexCleInfosBrevetEleve = 2, kIndexEleveInfosBrevetEleve = 3;
 
-std::unique_ptr<TUniteTable> Unite;
-std::unique_ptr<TVerificateurInfosBrevetEleve> Verificateur;
-TableVoisine Eleves_, Matieres_;
+std::unique_ptr<TUniteTable> Unite_InfosBrevetEleve;
+std::unique_ptr<TVerificateurInfosBrevetEleve> Verificateur_InfosBrevetEleve;
+TableVoisine ElevesInfosBrevetEleve_, MatieresInfosBrevetEleve_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-InfosBrevetEleve& C() { return Courant<InfosBrevetEleve>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-uint32_t EleveCourant_() { return UniteEleves().Table() ? StockageNumeroRecordCourant(UniteEleves().Table()) : 0; }
+TTableStockage* T_InfosBrevetEleve() { return Unite_InfosBrevetEleve ? Unite_InfosBrevetEleve->Table() : nullptr; }
+InfosBrevetEleve& C_InfosBrevetEleve() { return Courant<InfosBrevetEleve>(*Unite_InfosBrevetEleve); }
+uint32_t NumeroInfosBrevetEleve() { return T_InfosBrevetEleve() ? StockageNumeroRecordCourant(T_InfosBrevetEleve()) : 0; }
+uint32_t EleveCourantInfosBrevetEleve_() { return UniteEleves().Table() ? StockageNumeroRecordCourant(UniteEleves().Table()) : 0; }
 
-void Declarer(int32_t indexRegistre) {
-    Verificateur.reset();
-    Verificateur = std::make_unique<TVerificateurInfosBrevetEleve>(indexRegistre);
+void DeclarerInfosBrevetEleve(int32_t indexRegistre) {
+    Verificateur_InfosBrevetEleve.reset();
+    Verificateur_InfosBrevetEleve = std::make_unique<TVerificateurInfosBrevetEleve>(indexRegistre);
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderInfosBrevetEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InfosBrevetEleve*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 4));
-    r.MatiereA2 = NumeroDepuisIdentLu(Matieres_, LireU32(d + 8));
-    r.MatiereOptionnelle = NumeroDepuisIdentLu(Matieres_, LireU32(d + 12));
+    r.Eleve = NumeroDepuisIdentLu(ElevesInfosBrevetEleve_, LireU32(d + 4));
+    r.MatiereA2 = NumeroDepuisIdentLu(MatieresInfosBrevetEleve_, LireU32(d + 8));
+    r.MatiereOptionnelle = NumeroDepuisIdentLu(MatieresInfosBrevetEleve_, LireU32(d + 12));
     r.EvaluationA2 = d[16];
     r.EvaluationB2I = d[17];
     r.AvisBrevet = d[18];
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderInfosBrevetEleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const InfosBrevetEleve*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
-    EcrireU32(IdentPourDisque(Matieres_, r.MatiereA2), d + 8);
-    EcrireU32(IdentPourDisque(Matieres_, r.MatiereOptionnelle), d + 12);
+    EcrireU32(IdentPourDisque(ElevesInfosBrevetEleve_, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(MatieresInfosBrevetEleve_, r.MatiereA2), d + 8);
+    EcrireU32(IdentPourDisque(MatieresInfosBrevetEleve_, r.MatiereOptionnelle), d + 12);
     d[16] = r.EvaluationA2;
     d[17] = r.EvaluationB2I;
     d[18] = r.AvisBrevet;
     d[19] = r.Reserve;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexInfosBrevetEleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<InfosBrevetEleve>(t);
-    StockageDefinirIndex(t, kIndexEleve, 1, true);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveInfosBrevetEleve, 1, true);
+    StockageDefinirPartieCle(t, kIndexEleveInfosBrevetEleve, 1, &b.Eleve, 4, ComparerCardinal);
 }
 
 bool ChercherEleve(uint32_t eleve) {
-    if (!T() || eleve == 0) return false;
-    C().Eleve = eleve;
-    return Unite->Chercher(kIndexEleve);
+    if (!T_InfosBrevetEleve() || eleve == 0) return false;
+    C_InfosBrevetEleve().Eleve = eleve;
+    return Unite_InfosBrevetEleve->Chercher(kIndexEleveInfosBrevetEleve);
 }
 
 // The value the current pupil's record holds, 0 without a record.
 template <class V>
 V LireDuCourant(V InfosBrevetEleve::*champ) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    return ChercherEleve(EleveCourant_()) ? C().*champ : V{0};
+    if (!T_InfosBrevetEleve()) return 0;
+    TPositionSauvee position(T_InfosBrevetEleve());
+    return ChercherEleve(EleveCourantInfosBrevetEleve_()) ? C_InfosBrevetEleve().*champ : V{0};
 }
 
 // The bits of the values the listed pupils' records hold.
-uint8_t Valeurs(const LongSet& eleves, uint8_t InfosBrevetEleve::*champ) {
+uint8_t ValeursInfosBrevetEleve(const LongSet& eleves, uint8_t InfosBrevetEleve::*champ) {
     uint8_t bits = 0;
-    if (!T()) return bits;
-    TPositionSauvee position(T());
+    if (!T_InfosBrevetEleve()) return bits;
+    TPositionSauvee position(T_InfosBrevetEleve());
     for (uint32_t i = 1; i <= eleves.Nombre; ++i)
-        if (ChercherEleve(eleves[i]) && C().*champ < 8) bits = uint8_t(bits | (1u << (C().*champ)));
+        if (ChercherEleve(eleves[i]) && C_InfosBrevetEleve().*champ < 8) bits = uint8_t(bits | (1u << (C_InfosBrevetEleve().*champ)));
     return bits;
 }
 
 template <class V>
-bool Ecrire(uint32_t commande, V InfosBrevetEleve::*champ, V valeur) {
-    return ModifierChampCourant(*Unite, commande, champ, valeur);
+bool EcrireInfosBrevetEleve(uint32_t commande, V InfosBrevetEleve::*champ, V valeur) {
+    return ModifierChampCourant(*Unite_InfosBrevetEleve, commande, champ, valeur);
 }
 
 // The record of the current pupil, made when he has none.
 bool SurRecordDuCourant(const std::function<bool()>& changer) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    const uint32_t eleve = EleveCourant_();
+    if (!T_InfosBrevetEleve()) return false;
+    TPositionSauvee position(T_InfosBrevetEleve());
+    const uint32_t eleve = EleveCourantInfosBrevetEleve_();
     if (!ChercherEleve(eleve) && !CreerInfosBrevetEleve(eleve, 0)) return false;
     return changer();
 }
 
 // One change per pupil of the set, under the set's command and one bracket.
 void ChangerEleves(LongSet& eleves, uint32_t commande, const std::function<bool()>& changer) {
-    if (eleves.Nombre == 0 || !T() || !UniteEleves().Table()) return;
+    if (eleves.Nombre == 0 || !T_InfosBrevetEleve() || !UniteEleves().Table()) return;
     TCommandeEnCours cmd(commande);
     TPositionSauvee pe(UniteEleves().Table());
     TCrochetTable crochet;
@@ -140,7 +140,7 @@ uint32_t NiveauTroisieme() {
     return NiveauTrouverParLibelle("3EME") ? NumeroCourant(UniteNiveaux()) : 0;
 }
 
-void ChangerNiveauDeClasse(uint32_t classe, const Modification& m) {
+void ChangerNiveauDeClasseInfosBrevetEleve(uint32_t classe, const Modification& m) {
     const auto* ancien = std::get_if<uint32_t>(&m.Ancien);
     const auto* nouveau = std::get_if<uint32_t>(&m.Nouveau);
     if (!ancien || !nouveau || !UniteClasses().Table()) return;
@@ -148,9 +148,9 @@ void ChangerNiveauDeClasse(uint32_t classe, const Modification& m) {
     if (StockageAllerAuRecord(UniteClasses().Table(), classe)) ClasseChangerNiveauInfosBrevet(*ancien, *nouveau);
 }
 
-void SupprimerDeLEleve(uint32_t eleve) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+void SupprimerDeLEleveInfosBrevetEleve(uint32_t eleve) {
+    if (!T_InfosBrevetEleve()) return;
+    TPositionSauvee position(T_InfosBrevetEleve());
     if (ChercherEleve(eleve)) SupprimerInfosBrevetEleveCourant();
 }
 
@@ -159,27 +159,27 @@ void SupprimerDeLEleve(uint32_t eleve) {
 DescriptionTable DescriptionInfosBrevetEleve() {
     DescriptionTable d;
     DecrireEnregistrement<InfosBrevetEleve>(d);
-    d.Tag = kTag;
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.Tag = kTagInfosBrevetEleve;
+    d.NumeroTable = kNumeroTableInfosBrevetEleve;
+    d.EmplacementCompteur = kCompteurInfosBrevetEleve;
     d.OctetCommande = 0x99;
     d.TailleDisque = kTailleInfosBrevetEleve;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleInfosBrevetEleve, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleInfosBrevetEleve, DecoderInfosBrevetEleve}};
+    d.Coder = CoderInfosBrevetEleve;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexInfosBrevetEleve;
+    d.IndexCleFichier = kIndexCleInfosBrevetEleve;
     // A merge brings no record: the school's own sheets stay as they are.
     d.FusionEnTransfert = false;
-    d.ApresDeclaration = Declarer;
+    d.ApresDeclaration = DeclarerInfosBrevetEleve;
     return d;
 }
 
-TVerificateurInfosBrevetEleve* VerificateurInfosBrevetEleve() { return Verificateur.get(); }
+TVerificateurInfosBrevetEleve* VerificateurInfosBrevetEleve() { return Verificateur_InfosBrevetEleve.get(); }
 
 bool TVerificateurInfosBrevetEleve::VerifierArticle(TErreur*& erreur) {
     const auto perte = [&](const char* message) {
-        const InfosBrevetEleve r = C();
+        const InfosBrevetEleve r = C_InfosBrevetEleve();
         std::string eleve, matiere;
         LireNomPrenomEleve(r.Eleve, eleve);
         LireLibelleMatiere(r.MatiereA2, false, matiere);
@@ -191,26 +191,26 @@ bool TVerificateurInfosBrevetEleve::VerifierArticle(TErreur*& erreur) {
         SupprimerInfosBrevetEleveCourant();
         return false;
     };
-    if (C().MatiereA2 != 0 && !MatiereExiste(C().MatiereA2))
+    if (C_InfosBrevetEleve().MatiereA2 != 0 && !MatiereExiste(C_InfosBrevetEleve().MatiereA2))
         return perte("V\xE9rification InfosBrevetEleve : Perte de la r\xE9" "f\xE9rence mati\xE8re");
-    if (!EleveExiste(C().Eleve)) return perte("V\xE9rification InfosBrevetEleve : perte de la r\xE9" "f\xE9rence \xE9l\xE8ve");
+    if (!EleveExiste(C_InfosBrevetEleve().Eleve)) return perte("V\xE9rification InfosBrevetEleve : perte de la r\xE9" "f\xE9rence \xE9l\xE8ve");
     return true;
 }
 
-TUniteTable& UniteInfosBrevetEleve() { return *Unite; }
-InfosBrevetEleve& InfosBrevetEleveCourant() { return C(); }
-TVL_DEFINIR_FAMILLE(InfosBrevetEleve, *Unite)
-void InfosBrevetEleveDefinir() { Unite->DefinirTable(); }
-void InfosBrevetEleveLiberer() { Unite->LibererTable(); }
-void InfosBrevetEleveDeclarer() { Unite->DeclarerTable(); }
+TUniteTable& UniteInfosBrevetEleve() { return *Unite_InfosBrevetEleve; }
+InfosBrevetEleve& InfosBrevetEleveCourant() { return C_InfosBrevetEleve(); }
+TVL_DEFINIR_FAMILLE(InfosBrevetEleve, *Unite_InfosBrevetEleve)
+void InfosBrevetEleveDefinir() { Unite_InfosBrevetEleve->DefinirTable(); }
+void InfosBrevetEleveLiberer() { Unite_InfosBrevetEleve->LibererTable(); }
+void InfosBrevetEleveDeclarer() { Unite_InfosBrevetEleve->DeclarerTable(); }
 uint32_t InfosBrevetEleveTailleDisque(uint32_t nombre) { return nombre * kTailleInfosBrevetEleve; }
-void InfosBrevetEleveAjusterCompteur() { Unite->AjusterDernierIdent(); }
+void InfosBrevetEleveAjusterCompteur() { Unite_InfosBrevetEleve->AjusterDernierIdent(); }
 
 // ---------------------------------------------------------------- texts
 
 namespace {
 bool Courts() { return AdministrationDonnees.NomenclatureNotanet(); }
-void Libelle(const char* cle, bool nonRempli, std::string& texte) {
+void LibelleInfosBrevetEleve(const char* cle, bool nonRempli, std::string& texte) {
     texte = cle ? TraduireCle(cle) : nonRempli ? TraduireCle("TvlConstNonRempli") : std::string();
 }
 } // namespace
@@ -221,7 +221,7 @@ void LibelleEvaluationA2(uint8_t valeur, bool nonRempli, std::string& texte) {
                       : valeur == 2 ? (c ? "TvlConstME" : "TvlConstA2Partiel")
                       : valeur == 3 ? (c ? "TvlConstAB" : "TvlConstA2Absent")
                                     : nullptr;
-    Libelle(cle, nonRempli, texte);
+    LibelleInfosBrevetEleve(cle, nonRempli, texte);
 }
 
 void LibelleEvaluationB2I(uint8_t valeur, bool nonRempli, std::string& texte) {
@@ -231,12 +231,12 @@ void LibelleEvaluationB2I(uint8_t valeur, bool nonRempli, std::string& texte) {
                       : valeur == 3 ? (c ? "TvlConstAB" : "TvlConstB2IAbsent")
                       : valeur == 4 ? (c ? "TvlConstMN" : "TvlConstB2INonEvalue")
                                     : nullptr;
-    Libelle(cle, nonRempli, texte);
+    LibelleInfosBrevetEleve(cle, nonRempli, texte);
 }
 
 void LibelleAvisBrevet(uint8_t valeur, bool nonRempli, std::string& texte) {
     const char* cle = valeur == 1 ? "TvlConstAvisBrevetFavorable" : valeur == 2 ? "TvlConstAvisBrevetDoitFaireSesPreuves" : nullptr;
-    Libelle(cle, nonRempli, texte);
+    LibelleInfosBrevetEleve(cle, nonRempli, texte);
 }
 
 std::string CodeEvaluationA2(uint8_t valeur) {
@@ -258,20 +258,20 @@ uint8_t LireAvisBrevetEleveCourant() { return LireDuCourant(&InfosBrevetEleve::A
 uint32_t LireMatiereA2EleveCourant() { return LireDuCourant(&InfosBrevetEleve::MatiereA2); }
 
 uint32_t MatiereA2CommuneEleves(const LongSet& eleves) {
-    if (!T() || eleves.Nombre == 0) return 0;
-    TPositionSauvee position(T());
-    const uint32_t commune = ChercherEleve(eleves[1]) ? C().MatiereA2 : 0;
+    if (!T_InfosBrevetEleve() || eleves.Nombre == 0) return 0;
+    TPositionSauvee position(T_InfosBrevetEleve());
+    const uint32_t commune = ChercherEleve(eleves[1]) ? C_InfosBrevetEleve().MatiereA2 : 0;
     for (uint32_t i = 2; i <= eleves.Nombre && commune != 0; ++i)
-        if (ChercherEleve(eleves[i]) && C().MatiereA2 != commune) return 0;
+        if (ChercherEleve(eleves[i]) && C_InfosBrevetEleve().MatiereA2 != commune) return 0;
     return commune;
 }
 
-uint8_t EvaluationsA2Eleves(const LongSet& eleves) { return Valeurs(eleves, &InfosBrevetEleve::EvaluationA2); }
-uint8_t EvaluationsB2IEleves(const LongSet& eleves) { return Valeurs(eleves, &InfosBrevetEleve::EvaluationB2I); }
-uint8_t AvisBrevetEleves(const LongSet& eleves) { return Valeurs(eleves, &InfosBrevetEleve::AvisBrevet); }
+uint8_t EvaluationsA2Eleves(const LongSet& eleves) { return ValeursInfosBrevetEleve(eleves, &InfosBrevetEleve::EvaluationA2); }
+uint8_t EvaluationsB2IEleves(const LongSet& eleves) { return ValeursInfosBrevetEleve(eleves, &InfosBrevetEleve::EvaluationB2I); }
+uint8_t AvisBrevetEleves(const LongSet& eleves) { return ValeursInfosBrevetEleve(eleves, &InfosBrevetEleve::AvisBrevet); }
 
 uint32_t DonnerMatiereLV1EleveCourant() {
-    const uint32_t eleve = EleveCourant_();
+    const uint32_t eleve = EleveCourantInfosBrevetEleve_();
     if (eleve == 0 || !UniteServices().Table()) return 0;
     static std::vector<uint32_t>* collecte;
     std::vector<uint32_t> lv1;
@@ -296,47 +296,47 @@ uint32_t DonnerMatiereLV1EleveCourant() {
 
 bool ModifierMatiereA2InfosBrevet(uint32_t matiere) {
     if (matiere != 0 && !MatiereExiste(matiere)) return false;
-    return Ecrire(CM_MODIFIER_MATIERE_A2_INFOS_BREVET_ELEVE, &InfosBrevetEleve::MatiereA2, matiere);
+    return EcrireInfosBrevetEleve(CM_MODIFIER_MATIERE_A2_INFOS_BREVET_ELEVE, &InfosBrevetEleve::MatiereA2, matiere);
 }
 
 bool ModifierEvaluationA2InfosBrevet(uint8_t valeur) {
-    return Ecrire(CM_MODIFIER_EVALUATION_A2_INFOS_BREVET_ELEVE, &InfosBrevetEleve::EvaluationA2, valeur);
+    return EcrireInfosBrevetEleve(CM_MODIFIER_EVALUATION_A2_INFOS_BREVET_ELEVE, &InfosBrevetEleve::EvaluationA2, valeur);
 }
 
 bool ModifierAvisBrevetInfosBrevet(uint8_t valeur) {
-    return Ecrire(CM_MODIFIER_AVIS_BREVET_INFOS_BREVET_ELEVE, &InfosBrevetEleve::AvisBrevet, valeur);
+    return EcrireInfosBrevetEleve(CM_MODIFIER_AVIS_BREVET_INFOS_BREVET_ELEVE, &InfosBrevetEleve::AvisBrevet, valeur);
 }
 
 bool ModifierEvaluationB2IInfosBrevet(uint8_t valeur) {
-    if (!T() || Numero() == 0 || C().EvaluationB2I == valeur) return false;
-    const uint32_t eleve = C().Eleve;
-    if (!Ecrire(CM_MODIFIER_EVALUATION_B2I_INFOS_BREVET_ELEVE, &InfosBrevetEleve::EvaluationB2I, valeur)) return false;
+    if (!T_InfosBrevetEleve() || NumeroInfosBrevetEleve() == 0 || C_InfosBrevetEleve().EvaluationB2I == valeur) return false;
+    const uint32_t eleve = C_InfosBrevetEleve().Eleve;
+    if (!EcrireInfosBrevetEleve(CM_MODIFIER_EVALUATION_B2I_INFOS_BREVET_ELEVE, &InfosBrevetEleve::EvaluationB2I, valeur)) return false;
     // The pupil's side answers at once when the byte is already the one given, so the two do not
     // call each other again.
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_InfosBrevetEleve());
     ModifierTitulaireB2IEleveParHandle(eleve, valeur == 1 ? 2 : 1);
     return true;
 }
 
 bool CreerInfosBrevetEleve(uint32_t eleve, uint32_t matiereA2) {
-    if (!T()) return false;
+    if (!T_InfosBrevetEleve()) return false;
     TPositionSauvee pm(UniteMatieres().Table()), pe(UniteEleves().Table());
     InfosBrevetEleve r;
-    Unite->InitialiserEnregistrement(&r);
+    Unite_InfosBrevetEleve->InitialiserEnregistrement(&r);
     r.Eleve = eleve;
     r.MatiereA2 = matiereA2;
-    return Unite->Creer(&r, CM_CREER_INFOS_BREVET_ELEVE,
+    return Unite_InfosBrevetEleve->Creer(&r, CM_CREER_INFOS_BREVET_ELEVE,
                         [&] { return (matiereA2 == 0 || MatiereExiste(matiereA2)) && EleveExiste(eleve); });
 }
 
 void SupprimerInfosBrevetEleveCourant() {
-    if (T() && Numero() != 0) Unite->Supprimer(CM_SUPPRIMER_INFOS_BREVET_ELEVE);
+    if (T_InfosBrevetEleve() && NumeroInfosBrevetEleve() != 0) Unite_InfosBrevetEleve->Supprimer(CM_SUPPRIMER_INFOS_BREVET_ELEVE);
 }
 
 bool AffecterMatiereA2EleveCourant(uint32_t matiere) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    const uint32_t eleve = EleveCourant_();
+    if (!T_InfosBrevetEleve()) return false;
+    TPositionSauvee position(T_InfosBrevetEleve());
+    const uint32_t eleve = EleveCourantInfosBrevetEleve_();
     if (ChercherEleve(eleve)) return ModifierMatiereA2InfosBrevet(matiere);
     return CreerInfosBrevetEleve(eleve, matiere);
 }
@@ -366,7 +366,7 @@ void AffecterAvisBrevetEleves(LongSet& eleves, uint8_t valeur) {
 }
 
 void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNiveau) {
-    if (ancienNiveau == nouveauNiveau || !T() || !UniteClasses().Table()) return;
+    if (ancienNiveau == nouveauNiveau || !T_InfosBrevetEleve() || !UniteClasses().Table()) return;
     const uint32_t troisieme = NiveauTroisieme();
     if (troisieme == 0 || (ancienNiveau != troisieme && nouveauNiveau != troisieme)) return;
     const double debut = PremiereDateAnneeRelations();
@@ -374,7 +374,7 @@ void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNivea
     TPositionSauvee pe(UniteEleves().Table());
     for (uint32_t eleve : eleves) {
         if (ancienNiveau == troisieme) {
-            SupprimerDeLEleve(eleve);
+            SupprimerDeLEleveInfosBrevetEleve(eleve);
         } else if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) {
             // A pupil who has a record already keeps it: the pupil index refuses the second.
             CreerInfosBrevetEleve(eleve, DonnerMatiereLV1EleveCourant());
@@ -384,7 +384,7 @@ void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNivea
 
 void EleveActualiserDonneesBrevet(uint32_t eleve) {
     TTableStockage* tr = UniteRelationsClasseEleve().Table();
-    if (!T() || !tr || !UniteEleves().Table()) return;
+    if (!T_InfosBrevetEleve() || !tr || !UniteEleves().Table()) return;
     TPositionSauvee pr(tr), pe(UniteEleves().Table());
     if (!StockageAllerAuRecord(UniteEleves().Table(), eleve) || !RelationsClasseEleveTrouverDerniereAnnee()) return;
     if (!ClasseEstDeNiveauBrevet(RelationClasseEleveCourante().Classe)) return;
@@ -393,29 +393,29 @@ void EleveActualiserDonneesBrevet(uint32_t eleve) {
 }
 
 void CocherB2IInfosBrevet(uint32_t eleve) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_InfosBrevetEleve()) return;
+    TPositionSauvee position(T_InfosBrevetEleve());
     if (ChercherEleve(eleve)) ModifierEvaluationB2IInfosBrevet(1);
 }
 
-bool InfosBrevetEleveParcourir(RappelInfosBrevet rappel, void* donnees) { return ParcourirIndex(*Unite, 0, rappel, donnees); }
+bool InfosBrevetEleveParcourir(RappelInfosBrevet rappel, void* donnees) { return ParcourirIndex(*Unite_InfosBrevetEleve, 0, rappel, donnees); }
 
 void InitialiserInfosBrevetEleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionInfosBrevetEleve());
-    Unite->Initialiser();
-    InscrireUniteTable(kTag, *Unite);
-    Eleves_ = VoisineParTag(".ELE");
-    Matieres_ = VoisineParTag(".MAT");
-    EvenementsDe(".CLA").AbonnerModification(kAbonne, ChampModifie::NiveauClasse, ChangerNiveauDeClasse);
-    AbonnerSuppressionEleve(kAbonne, CascadeEleve::InfosBrevet, SupprimerDeLEleve);
+    Unite_InfosBrevetEleve = std::make_unique<TUniteTable>(DescriptionInfosBrevetEleve());
+    Unite_InfosBrevetEleve->Initialiser();
+    InscrireUniteTable(kTagInfosBrevetEleve, *Unite_InfosBrevetEleve);
+    ElevesInfosBrevetEleve_ = VoisineParTag(".ELE");
+    MatieresInfosBrevetEleve_ = VoisineParTag(".MAT");
+    EvenementsDe(".CLA").AbonnerModification(kAbonneInfosBrevetEleve, ChampModifie::NiveauClasse, ChangerNiveauDeClasseInfosBrevetEleve);
+    AbonnerSuppressionEleve(kAbonneInfosBrevetEleve, CascadeEleve::InfosBrevet, SupprimerDeLEleveInfosBrevetEleve);
     NotesDonnees.ActualiserDonneesBrevetEleve = EleveActualiserDonneesBrevet;
 }
 
 void FinaliserInfosBrevetEleve() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
-    Verificateur.reset();
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    EvenementsEnregistrements.Desabonner(kAbonneInfosBrevetEleve);
+    Verificateur_InfosBrevetEleve.reset();
+    DesinscrireUniteTable(*Unite_InfosBrevetEleve);
+    Unite_InfosBrevetEleve.reset();
 }
 
 } // namespace tvl

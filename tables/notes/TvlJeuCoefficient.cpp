@@ -23,75 +23,75 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexCle = 2, kIndexPlace = 3;
-constexpr uint32_t kTailleDisque = 32;
-constexpr int kNumeroTable = 35;
-constexpr int kCompteur = 33;
-constexpr const char* kAbonne = "JeuxCoefficients";
+constexpr uint32_t kIndexCleJeuCoefficient = 2, kIndexPlaceJeuCoefficient = 3;
+constexpr uint32_t kTailleDisqueJeuCoefficient = 32;
+constexpr int kNumeroTableJeuCoefficient = 35;
+constexpr int kCompteurJeuCoefficient = 33;
+constexpr const char* kAbonneJeuCoefficient = "JeuxCoefficients";
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Classes, Periodes;
+std::unique_ptr<TUniteTable> UniteJeuCoefficient;
+TableVoisine ClassesJeuCoefficient, PeriodesJeuCoefficient;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-JeuCoefficient& C() { return Courant<JeuCoefficient>(*Unite); }
-uint32_t Numero() { return Table() ? StockageNumeroRecordCourant(Table()) : 0; }
+TTableStockage* TableJeuCoefficient() { return UniteJeuCoefficient ? UniteJeuCoefficient->Table() : nullptr; }
+JeuCoefficient& C_JeuCoefficient() { return Courant<JeuCoefficient>(*UniteJeuCoefficient); }
+uint32_t NumeroJeuCoefficient() { return TableJeuCoefficient() ? StockageNumeroRecordCourant(TableJeuCoefficient()) : 0; }
 
-bool Decoder32(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder32JeuCoefficient(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<JeuCoefficient*>(m);
     r.Ident = LireU32(d);
     r.Genre = d[4];
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 8));
-    r.Periode = NumeroDepuisIdentLu(Periodes, LireU32(d + 12));
+    r.Classe = NumeroDepuisIdentLu(ClassesJeuCoefficient, LireU32(d + 8));
+    r.Periode = NumeroDepuisIdentLu(PeriodesJeuCoefficient, LireU32(d + 12));
     r.Libelle.Lire(d + 16);
     return true;
 }
 
 // Before 8.0.0.0 no period: the ordinary periods'.
-bool Decoder28(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder28JeuCoefficient(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<JeuCoefficient*>(m);
     r.Ident = LireU32(d);
     r.Genre = d[4];
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 8));
+    r.Classe = NumeroDepuisIdentLu(ClassesJeuCoefficient, LireU32(d + 8));
     r.Libelle.Lire(d + 12);
     r.Periode = 1;
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderJeuCoefficient(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const JeuCoefficient*>(m);
     EcrireU32(r.Ident, d);
     d[4] = r.Genre;
-    EcrireU32(IdentPourDisque(Classes, r.Classe), d + 8);
-    EcrireU32(IdentPourDisque(Periodes, r.Periode), d + 12);
+    EcrireU32(IdentPourDisque(ClassesJeuCoefficient, r.Classe), d + 8);
+    EcrireU32(IdentPourDisque(PeriodesJeuCoefficient, r.Periode), d + 12);
     r.Libelle.Ecrire(d + 16);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexJeuCoefficient(TTableStockage* t) {
     const auto& b = EnregistrementCourant<JeuCoefficient>(t);
-    StockageDefinirIndex(t, kIndexCle, 4, true);
-    StockageDefinirPartieCle(t, kIndexCle, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexCle, 2, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 3, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 4, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCleJeuCoefficient, 4, true);
+    StockageDefinirPartieCle(t, kIndexCleJeuCoefficient, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexCleJeuCoefficient, 2, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleJeuCoefficient, 3, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleJeuCoefficient, 4, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-bool Chercher(const JeuCoefficient& image, uint32_t index) {
-    std::memcpy(&C(), &image, sizeof image);
-    return Unite->Chercher(index);
+bool ChercherJeuCoefficient(const JeuCoefficient& image, uint32_t index) {
+    std::memcpy(&C_JeuCoefficient(), &image, sizeof image);
+    return UniteJeuCoefficient->Chercher(index);
 }
 
 // A set read from the base file: inserted as read. From a teacher's file or another base, a set
 // found by ident, then by class, period and label, is only paired; another one is created.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuJeuCoefficient(void* m, uint32_t identFichier) {
     const JeuCoefficient lu = *static_cast<const JeuCoefficient*>(m);
     if (ModeTransfert) {
-        TPositionSauvee position(Table());
-        if (Chercher(lu, 1) || Chercher(lu, kIndexCle) || JeuCoefficientsCreer(lu.Classe, lu.Libelle.Texte(), lu.Periode))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        TPositionSauvee position(TableJeuCoefficient());
+        if (ChercherJeuCoefficient(lu, 1) || ChercherJeuCoefficient(lu, kIndexCleJeuCoefficient) || JeuCoefficientsCreer(lu.Classe, lu.Libelle.Texte(), lu.Periode))
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableJeuCoefficient, identFichier, C_JeuCoefficient().Ident);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(UniteJeuCoefficient->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableJeuCoefficient());
     // A set whose class or period was not found keeps 0 there; two of one label would share a key
     // and stop the load of the whole base: the second is dropped.
     if (StockageStatut != 1 && (lu.Classe == 0 || lu.Periode == 0)) return;
@@ -100,12 +100,12 @@ void InsererLu(void* m, uint32_t identFichier) {
 
 template <class Action>
 bool ParcourirClassePeriode(uint32_t classe, uint32_t periode, Action action) {
-    if (!Table() || classe == 0) return false;
+    if (!TableJeuCoefficient() || classe == 0) return false;
     JeuxCoefficientsViderBuffer();
-    C().Classe = classe;
-    C().Periode = periode;
+    C_JeuCoefficient().Classe = classe;
+    C_JeuCoefficient().Periode = periode;
     return ParcourirIndex(
-        Table(), kIndexCle, true, false, [&] { return C().Genre == 0 && C().Classe == classe && C().Periode == periode; },
+        TableJeuCoefficient(), kIndexCleJeuCoefficient, true, false, [&] { return C_JeuCoefficient().Genre == 0 && C_JeuCoefficient().Classe == classe && C_JeuCoefficient().Periode == periode; },
         [] { return true; }, action);
 }
 
@@ -113,20 +113,20 @@ bool ParcourirClassePeriode(uint32_t classe, uint32_t periode, Action action) {
 // coefficient (1.00 where a set has none).
 bool JeuxDonnentCoefficientGeneral(uint32_t classe, uint32_t service) {
     TTableStockage* services = UniteServices().Table();
-    if (!Table() || !services) return true;
+    if (!TableJeuCoefficient() || !services) return true;
     TPositionSauvee position(services);
     if (!StockageAllerAuRecord(services, service)) return true;
     const uint32_t periode = PeriodeCoefficient(PeriodeDeLaSelection());
     const TNote standard = CoefficientGeneralDuService(0, 0, periode);
     return !ParcourirClassePeriode(classe, periode, [&] {
-        return CoefficientGeneralDuService(0, Numero(), periode) != standard;
+        return CoefficientGeneralDuService(0, NumeroJeuCoefficient(), periode) != standard;
     });
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsJeuCoefficient() {
     NotesDonnees.JeuxDonnentCoefficientGeneral = JeuxDonnentCoefficientGeneral;
-    EvenementsDe(".CLA").AbonnerSuppression(kAbonne, ClasseSupprimerJeuxCoefficients);
-    EvenementsDe(".PER").AbonnerSuppression(kAbonne, PeriodeSupprimerJeuxCoefficients);
+    EvenementsDe(".CLA").AbonnerSuppression(kAbonneJeuCoefficient, ClasseSupprimerJeuxCoefficients);
+    EvenementsDe(".PER").AbonnerSuppression(kAbonneJeuCoefficient, PeriodeSupprimerJeuxCoefficients);
 }
 
 } // namespace
@@ -135,71 +135,71 @@ DescriptionTable DescriptionJeuxCoefficients() {
     DescriptionTable d;
     DecrireEnregistrement<JeuCoefficient>(d);
     d.Tag = ".JEU";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableJeuCoefficient;
+    d.EmplacementCompteur = kCompteurJeuCoefficient;
     d.OctetCommande = 0x29;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, 28, Decoder28}, {{8, 0, 0, 0}, kTailleDisque, Decoder32}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueJeuCoefficient;
+    d.Dispositions = {{{0, 0, 0, 0}, 28, Decoder28JeuCoefficient}, {{8, 0, 0, 0}, kTailleDisqueJeuCoefficient, Decoder32JeuCoefficient}};
+    d.Coder = CoderJeuCoefficient;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexPlace;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexJeuCoefficient;
+    d.IndexCleFichier = kIndexPlaceJeuCoefficient;
+    d.InsererLu = InsererLuJeuCoefficient;
     return d;
 }
 
-TUniteTable& UniteJeuxCoefficients() { return *Unite; }
-JeuCoefficient& JeuCoefficientsCourant() { return C(); }
-TVL_DEFINIR_FAMILLE(JeuxCoefficients, *Unite)
+TUniteTable& UniteJeuxCoefficients() { return *UniteJeuCoefficient; }
+JeuCoefficient& JeuCoefficientsCourant() { return C_JeuCoefficient(); }
+TVL_DEFINIR_FAMILLE(JeuxCoefficients, *UniteJeuCoefficient)
 
 void JeuxCoefficientsViderBuffer() {
-    if (Table()) std::memset(&C(), 0, sizeof(JeuCoefficient));
+    if (TableJeuCoefficient()) std::memset(&C_JeuCoefficient(), 0, sizeof(JeuCoefficient));
 }
-bool JeuxCoefficientsChercherParPlace(int32_t place) { return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(place)); }
-uint32_t JeuxCoefficientsNombre() { return Unite->Compter(); }
-uint32_t JeuxCoefficientsTailleDisque(uint32_t nombre) { return nombre * kTailleDisque; }
-void JeuxCoefficientsAjusterCompteur() { Unite->AjusterDernierIdent(); }
+bool JeuxCoefficientsChercherParPlace(int32_t place) { return TableJeuCoefficient() && UniteJeuCoefficient->TrouverParCleFichier(static_cast<uint32_t>(place)); }
+uint32_t JeuxCoefficientsNombre() { return UniteJeuCoefficient->Compter(); }
+uint32_t JeuxCoefficientsTailleDisque(uint32_t nombre) { return nombre * kTailleDisqueJeuCoefficient; }
+void JeuxCoefficientsAjusterCompteur() { UniteJeuCoefficient->AjusterDernierIdent(); }
 
 bool JeuCoefficientsCreer(uint32_t classe, const std::string& libelle, uint32_t periode) {
-    if (!Table()) return false;
+    if (!TableJeuCoefficient()) return false;
     NormaliserPeriodeCoefficient(periode);
     JeuCoefficient r;
-    Unite->InitialiserEnregistrement(&r);
+    UniteJeuCoefficient->InitialiserEnregistrement(&r);
     r.Classe = classe;
     r.Periode = periode;
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_JEU_COEFFICIENT,
-                        [&] { return Classes.Existe(classe) && (periode == 1 || Periodes.Existe(periode)); });
+    return UniteJeuCoefficient->Creer(&r, CM_CREER_JEU_COEFFICIENT,
+                        [&] { return ClassesJeuCoefficient.Existe(classe) && (periode == 1 || PeriodesJeuCoefficient.Existe(periode)); });
 }
 
 bool JeuCoefficientsModifierLibelle(const std::string& libelle) {
-    if (Numero() == 0) return false;
+    if (NumeroJeuCoefficient() == 0) return false;
     ShortString<12> valeur;
     valeur.Affecter(libelle);
-    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_JEU_COEFFICIENT, offsetof(JeuCoefficient, Libelle), &valeur, sizeof valeur);
+    return UniteJeuCoefficient->ModifierChamp(CM_MODIFIER_LIBELLE_JEU_COEFFICIENT, offsetof(JeuCoefficient, Libelle), &valeur, sizeof valeur);
 }
 
 bool JeuCoefficientsDetruire(void*) {
-    if (Numero() != 0) Unite->Supprimer(CM_DETRUIRE_JEU_COEFFICIENT);
+    if (NumeroJeuCoefficient() != 0) UniteJeuCoefficient->Supprimer(CM_DETRUIRE_JEU_COEFFICIENT);
     return false;
 }
 
 bool JeuCoefficientsSupprimer(void*) {
-    if (Numero() == 0) return false;
+    if (NumeroJeuCoefficient() == 0) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_JEU_COEFFICIENT);
-    Unite->SauverPosition();
+    UniteJeuCoefficient->SauverPosition();
     TCrochetTable crochet;
-    Unite->RestaurerPosition();
+    UniteJeuCoefficient->RestaurerPosition();
     if (StockageStatut != 1) return false;
-    const uint32_t jeu = Numero();
+    const uint32_t jeu = NumeroJeuCoefficient();
     JeuParcourirRelationsElevesDe(jeu, RelationEleveJeuSupprimer, nullptr);
     JeuSupprimerCoefficientsGeneraux(jeu);
-    if (StockageAllerAuRecord(Table(), jeu)) JeuCoefficientsDetruire();
+    if (StockageAllerAuRecord(TableJeuCoefficient(), jeu)) JeuCoefficientsDetruire();
     return false;
 }
 
 bool JeuCoefficientsSupprimerParNumero(uint32_t jeu) {
-    if (!Table() || jeu == 0 || !StockageAllerAuRecord(Table(), jeu)) return false;
+    if (!TableJeuCoefficient() || jeu == 0 || !StockageAllerAuRecord(TableJeuCoefficient(), jeu)) return false;
     JeuCoefficientsSupprimer();
     return true;
 }
@@ -219,24 +219,24 @@ uint32_t JeuxCoefficientsCompterClasse() {
 }
 
 uint32_t JeuxCoefficientsPositionPremier(uint32_t classe, uint32_t periode) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
+    if (!TableJeuCoefficient()) return 0;
+    TPositionSauvee position(TableJeuCoefficient());
     JeuxCoefficientsViderBuffer();
-    C().Classe = classe;
-    C().Periode = PeriodeCoefficient(periode);
-    StockageChercherCle(Table(), kIndexCle);
-    return StockageStatut > 0 ? StockagePositionCourante(Table(), kIndexCle) : 0;
+    C_JeuCoefficient().Classe = classe;
+    C_JeuCoefficient().Periode = PeriodeCoefficient(periode);
+    StockageChercherCle(TableJeuCoefficient(), kIndexCleJeuCoefficient);
+    return StockageStatut > 0 ? StockagePositionCourante(TableJeuCoefficient(), kIndexCleJeuCoefficient) : 0;
 }
 
 bool JeuxCoefficientsAllerAuNieme(uint32_t n, uint32_t classe, uint32_t periode) {
     const uint32_t premier = JeuxCoefficientsPositionPremier(classe, periode);
     if (n == 0 || premier == 0) return false;
-    const uint32_t numero = StockageRecordALaPosition(Table(), premier + n - 1, kIndexCle);
+    const uint32_t numero = StockageRecordALaPosition(TableJeuCoefficient(), premier + n - 1, kIndexCleJeuCoefficient);
     if (numero == 0) return false;
-    TPositionSauvee position(Table());
-    if (!StockageAllerAuRecord(Table(), numero) || C().Classe != classe || C().Periode != PeriodeCoefficient(periode)) return false;
+    TPositionSauvee position(TableJeuCoefficient());
+    if (!StockageAllerAuRecord(TableJeuCoefficient(), numero) || C_JeuCoefficient().Classe != classe || C_JeuCoefficient().Periode != PeriodeCoefficient(periode)) return false;
     position.Restaurer();
-    return StockageAllerAuRecord(Table(), numero);
+    return StockageAllerAuRecord(TableJeuCoefficient(), numero);
 }
 
 void JeuCoefficientsLibelle(uint32_t position, std::string& texte) {
@@ -247,53 +247,53 @@ void JeuCoefficientsLibelle(uint32_t position, std::string& texte) {
         else texte = TraduireCle("TvlJeuCoefficientStandard");
         return;
     }
-    if (!Table()) return;
-    const uint32_t numero = StockageRecordALaPosition(Table(), position, kIndexCle);
+    if (!TableJeuCoefficient()) return;
+    const uint32_t numero = StockageRecordALaPosition(TableJeuCoefficient(), position, kIndexCleJeuCoefficient);
     texte = LibelleJeuCoefficients(numero);
 }
 
 std::string LibelleJeuCoefficients(uint32_t jeu) {
-    if (!Table() || jeu == 0) return {};
-    TPositionSauvee position(Table());
-    return StockageAllerAuRecord(Table(), jeu) ? C().Libelle.Texte() : std::string();
+    if (!TableJeuCoefficient() || jeu == 0) return {};
+    TPositionSauvee position(TableJeuCoefficient());
+    return StockageAllerAuRecord(TableJeuCoefficient(), jeu) ? C_JeuCoefficient().Libelle.Texte() : std::string();
 }
 
 void ClasseSupprimerJeuxCoefficients(uint32_t classe) {
-    if (!Table() || classe == 0) return;
+    if (!TableJeuCoefficient() || classe == 0) return;
     std::vector<uint32_t> jeux;
-    ParcourirNumeros(Table(), [&] {
-        if (C().Classe == classe) jeux.push_back(Numero());
+    ParcourirNumeros(TableJeuCoefficient(), [&] {
+        if (C_JeuCoefficient().Classe == classe) jeux.push_back(NumeroJeuCoefficient());
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableJeuCoefficient());
     for (uint32_t jeu : jeux) JeuCoefficientsSupprimerParNumero(jeu);
 }
 
 void PeriodeSupprimerJeuxCoefficients(uint32_t periode) {
-    if (!Table() || periode == 0) return;
+    if (!TableJeuCoefficient() || periode == 0) return;
     PeriodeParcourirRelationsJeuDe(periode, RelationEleveJeuSupprimer, nullptr);
     std::vector<uint32_t> jeux;
-    ParcourirNumeros(Table(), [&] {
-        if (C().Periode == periode) jeux.push_back(Numero());
+    ParcourirNumeros(TableJeuCoefficient(), [&] {
+        if (C_JeuCoefficient().Periode == periode) jeux.push_back(NumeroJeuCoefficient());
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableJeuCoefficient());
     for (uint32_t jeu : jeux) JeuCoefficientsSupprimerParNumero(jeu);
 }
 
 void InitialiserJeuxCoefficients() {
-    Unite = std::make_unique<TUniteTable>(DescriptionJeuxCoefficients());
-    Unite->Initialiser();
-    InscrireUniteTable(".JEU", *Unite);
-    Classes = VoisineParTag(".CLA");
-    Periodes = VoisineParTag(".PER");
-    InstallerCrochets();
+    UniteJeuCoefficient = std::make_unique<TUniteTable>(DescriptionJeuxCoefficients());
+    UniteJeuCoefficient->Initialiser();
+    InscrireUniteTable(".JEU", *UniteJeuCoefficient);
+    ClassesJeuCoefficient = VoisineParTag(".CLA");
+    PeriodesJeuCoefficient = VoisineParTag(".PER");
+    InstallerCrochetsJeuCoefficient();
 }
 
 void FinaliserJeuxCoefficients() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    EvenementsEnregistrements.Desabonner(kAbonneJeuCoefficient);
+    DesinscrireUniteTable(*UniteJeuCoefficient);
+    UniteJeuCoefficient.reset();
 }
 
 } // namespace tvl

@@ -19,15 +19,15 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
+constexpr uint32_t kIndexNomMaquetteReleve = 2;
 constexpr uint32_t kDecalageOptionsDisque = 21;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteMaquetteReleve;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-MaquetteReleve& C() { return MaquetteReleveCourante(); }
+TTableStockage* T_MaquetteReleve() { return UniteMaquetteReleve ? UniteMaquetteReleve->Table() : nullptr; }
+MaquetteReleve& C_MaquetteReleve() { return MaquetteReleveCourante(); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderMaquetteReleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<MaquetteReleve*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -36,7 +36,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderMaquetteReleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const MaquetteReleve*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
@@ -44,33 +44,33 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
                 kNombreOptionsMaquetteReleve);
 }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsMaquetteReleve(void* m) {
     auto& r = *static_cast<MaquetteReleve*>(m);
 #define TVL_DEFAUT_OPTION(Nom, Defaut) r.Nom = Defaut;
     TVL_OPTIONS_MAQUETTE_RELEVE(TVL_DEFAUT_OPTION)
 #undef TVL_DEFAUT_OPTION
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexMaquetteReleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<MaquetteReleve>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomMaquetteReleve, 1, true);
+    StockageDefinirPartieCle(t, kIndexNomMaquetteReleve, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
 // Runs the order; True when no error came back.
 bool Traiter(TOrdreReseau* ordre) { return ordre && OrdreReussi(ordre); }
 
-uint32_t Courant() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+uint32_t CourantMaquetteReleve() { return T_MaquetteReleve() ? StockageNumeroRecordCourant(T_MaquetteReleve()) : 0; }
 
 template <class F>
 auto SurMaquette(uint32_t maquette, F&& lire) -> decltype(lire()) {
-    if (maquette == 0 || !T()) return {};
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), maquette)) return {};
+    if (maquette == 0 || !T_MaquetteReleve()) return {};
+    TPositionSauvee position(T_MaquetteReleve());
+    if (!StockageAllerAuRecord(T_MaquetteReleve(), maquette)) return {};
     return lire();
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsMaquetteReleve() {
     auto& n = NotesDonnees;
     n.MaquetteReleveStandard = MaquetteReleveStandard;
     n.NomMaquetteReleve = [](uint32_t maquette) {
@@ -96,66 +96,66 @@ DescriptionTable DescriptionMaquettesReleve() {
     d.NumeroTable = 7;
     d.EmplacementCompteur = 5;
     d.TailleDisque = kTailleDisqueMaquetteReleve;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueMaquetteReleve, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueMaquetteReleve, DecoderMaquetteReleve}};
+    d.Coder = CoderMaquetteReleve;
+    d.InitialiserChamps = InitialiserChampsMaquetteReleve;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexMaquetteReleve;
     d.CreerParDefaut = MaquettesReleveCreerParDefaut;
     // A merged file brings none of its templates: the base keeps its own.
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteMaquettesReleve() { return *Unite; }
-MaquetteReleve& MaquetteReleveCourante() { return Courant<MaquetteReleve>(*Unite); }
-TVL_DEFINIR_FAMILLE(MaquettesReleve, *Unite)
+TUniteTable& UniteMaquettesReleve() { return *UniteMaquetteReleve; }
+MaquetteReleve& MaquetteReleveCourante() { return Courant<MaquetteReleve>(*UniteMaquetteReleve); }
+TVL_DEFINIR_FAMILLE(MaquettesReleve, *UniteMaquetteReleve)
 
 void MaquetteReleveInitialiserParDefaut(MaquetteReleve& r) {
     std::memset(&r, 0, sizeof r);
-    InitialiserChamps(&r);
+    InitialiserChampsMaquetteReleve(&r);
 }
 
 // A new base, or a base read by the supervisor, has its standard template; an existing one is kept.
 void MaquettesReleveCreerParDefaut() {
-    if (!T()) return;
+    if (!T_MaquetteReleve()) return;
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_MaquetteReleve());
         if (MaquettesReleveTrouverStandard()) return;
     }
     MaquettesReleveCreer(NomMaquetteReleveStandard());
 }
 
-uint32_t MaquettesReleveNombre() { return StockageNombreRecords(T()); }
+uint32_t MaquettesReleveNombre() { return StockageNombreRecords(T_MaquetteReleve()); }
 uint32_t MaquettesReleveTailleEnOctets(uint32_t n) { return n * kTailleDisqueMaquetteReleve; }
 
 std::string NomMaquetteReleveStandard() { return TraduireCle("TvlMaquetteReleveStandard").substr(0, 16); }
 
 bool MaquettesReleveTrouverStandard() {
-    if (!T()) return false;
-    C().Nom.Affecter(NomMaquetteReleveStandard());
-    return Unite->Chercher(kIndexNom);
+    if (!T_MaquetteReleve()) return false;
+    C_MaquetteReleve().Nom.Affecter(NomMaquetteReleveStandard());
+    return UniteMaquetteReleve->Chercher(kIndexNomMaquetteReleve);
 }
 
 uint32_t MaquetteReleveStandard() {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    if (MaquettesReleveTrouverStandard()) return StockageNumeroRecordCourant(T());
-    return StockageAllerAuRecord(T(), 1) ? 1u : 0u;
+    if (!T_MaquetteReleve()) return 0;
+    TPositionSauvee position(T_MaquetteReleve());
+    if (MaquettesReleveTrouverStandard()) return StockageNumeroRecordCourant(T_MaquetteReleve());
+    return StockageAllerAuRecord(T_MaquetteReleve(), 1) ? 1u : 0u;
 }
 
 uint32_t MaquetteReleveIdent(uint32_t maquette) {
-    return SurMaquette(maquette, [] { return C().Ident; });
+    return SurMaquette(maquette, [] { return C_MaquetteReleve().Ident; });
 }
 
-void MaquetteReleveLireNom(std::string& texte) { texte = T() ? C().Nom.Texte() : std::string(); }
+void MaquetteReleveLireNom(std::string& texte) { texte = T_MaquetteReleve() ? C_MaquetteReleve().Nom.Texte() : std::string(); }
 
 void MaquetteReleveNomDe(uint32_t maquette, std::string& texte) {
-    texte = SurMaquette(maquette, [] { return C().Nom.Texte(); });
+    texte = SurMaquette(maquette, [] { return C_MaquetteReleve().Nom.Texte(); });
 }
 
 bool MaquettesReleveCreer(const std::string& nom) {
-    if (!T()) return false;
+    if (!T_MaquetteReleve()) return false;
     auto* ordre = new TOrdreCreerMaquetteReleve(nom);
     std::unique_ptr<TOrdreReseau> garde(ordre);
     std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
@@ -164,11 +164,11 @@ bool MaquettesReleveCreer(const std::string& nom) {
 }
 
 bool MaquetteReleveRenommer(const std::string& nom) {
-    return T() && Traiter(new TOrdreModifierLibelleMaquetteReleve(Courant(), nom));
+    return T_MaquetteReleve() && Traiter(new TOrdreModifierLibelleMaquetteReleve(CourantMaquetteReleve(), nom));
 }
 
 bool MaquetteReleveModifierOption(uint32_t option, bool valeur) {
-    return T() && Traiter(CreerOrdreOptionMaquetteReleve(option, Courant(), valeur));
+    return T_MaquetteReleve() && Traiter(CreerOrdreOptionMaquetteReleve(option, CourantMaquetteReleve(), valeur));
 }
 
 #define TVL_DEFINIR_SETTER_OPTION(Nom, Defaut)                                                            \
@@ -179,18 +179,18 @@ TVL_OPTIONS_MAQUETTE_RELEVE(TVL_DEFINIR_SETTER_OPTION)
 #undef TVL_DEFINIR_SETTER_OPTION
 
 bool MaquetteReleveSupprimer() {
-    if (!T()) return true;
-    return !Traiter(new TOrdreSupprimerMaquetteReleve(Courant()));
+    if (!T_MaquetteReleve()) return true;
+    return !Traiter(new TOrdreSupprimerMaquetteReleve(CourantMaquetteReleve()));
 }
 
 bool MaquettesReleveSupprimerTableau(const TTableauIndices& maquettes) {
-    if (!T() || maquettes.NombreElements() == 0) return true;
-    TPositionSauvee position(T());
-    std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(&maquettes, T());
+    if (!T_MaquetteReleve() || maquettes.NombreElements() == 0) return true;
+    TPositionSauvee position(T_MaquetteReleve());
+    std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(&maquettes, T_MaquetteReleve());
     return Traiter(new TOrdreSupprimerTableauMaquetteReleve(idents.release()));
 }
 
-bool MaquetteReleveEstStandard() { return T() && StockageNumeroRecordCourant(T()) != 0 && C().Nom.Texte() == NomMaquetteReleveStandard(); }
+bool MaquetteReleveEstStandard() { return T_MaquetteReleve() && StockageNumeroRecordCourant(T_MaquetteReleve()) != 0 && C_MaquetteReleve().Nom.Texte() == NomMaquetteReleveStandard(); }
 bool MaquetteReleveEstUtilisee() { return false; }
 bool MaquetteReleveNonSupprimable() { return MaquetteReleveEstStandard() || MaquetteReleveEstUtilisee(); }
 
@@ -214,16 +214,16 @@ uint8_t ClasseAfficherAppreciationsReleve(uint32_t classe) {
 }
 
 void InitialiserMaquettesReleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionMaquettesReleve());
-    Unite->Initialiser();
-    InscrireUniteTable(".MRQ", *Unite);
+    UniteMaquetteReleve = std::make_unique<TUniteTable>(DescriptionMaquettesReleve());
+    UniteMaquetteReleve->Initialiser();
+    InscrireUniteTable(".MRQ", *UniteMaquetteReleve);
     InitialiserOrdresMaquetteReleve();
-    InstallerCrochets();
+    InstallerCrochetsMaquetteReleve();
 }
 
 void FinaliserMaquettesReleve() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteMaquetteReleve);
+    UniteMaquetteReleve.reset();
 }
 
 } // namespace tvl

@@ -32,32 +32,32 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexDevoirEleve = 2, kIndexEleveDevoir = 3, kIndexPlace = 4;
-constexpr uint32_t kTailleDisque = 16;
-constexpr int kNumeroTable = 49;
-constexpr int kCompteur = 46;
+constexpr uint32_t kIndexDevoirEleve = 2, kIndexEleveDevoir = 3, kIndexPlaceNotesDEleve = 4;
+constexpr uint32_t kTailleDisqueNotesDEleve = 16;
+constexpr int kNumeroTableNotesDEleve = 49;
+constexpr int kCompteurNotesDEleve = 46;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves, Devoirs;
+std::unique_ptr<TUniteTable> Unite_NotesDEleve;
+TableVoisine ElevesNotesDEleve, DevoirsNotesDEleve;
 // The tests whose marks a teacher's file brought, recomputed once each when the file is read.
 std::set<uint32_t> DevoirsFusionnes;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-NoteDEleve& C() { return Courant<NoteDEleve>(*Unite); }
-TUniteTable* UniteDevoirs() { return UniteParTag(".DEV"); }
-uint32_t DevoirCourantNotes() { return Devoirs.NumeroCourant ? Devoirs.NumeroCourant() : 0; }
+TTableStockage* TableNotesDEleve() { return Unite_NotesDEleve ? Unite_NotesDEleve->Table() : nullptr; }
+NoteDEleve& C_NotesDEleve() { return Courant<NoteDEleve>(*Unite_NotesDEleve); }
+TUniteTable* UniteDevoirsNotesDEleve() { return UniteParTag(".DEV"); }
+uint32_t DevoirCourantNotes() { return DevoirsNotesDEleve.NumeroCourant ? DevoirsNotesDEleve.NumeroCourant() : 0; }
 uint32_t EleveCourantNotes() { return NumeroCourant(UniteEleves()); }
 double DateDe(uint32_t devoir) { return NotesDonnees.DateDevoir(devoir); }
 
 // Records of the layouts without an ident take the next one of the table's counter.
-uint32_t IdentNouveau() { return ++CompteurIdent(kCompteur); }
+uint32_t IdentNouveau() { return ++CompteurIdent(kCompteurNotesDEleve); }
 
 bool Decoder16(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<NoteDEleve*>(m);
     r.Ident = LireU32(d);
     r.Note = LireU16(d + 4);
-    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 8));
-    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU32(d + 12));
+    r.Eleve = NumeroDepuisIdentLu(ElevesNotesDEleve, LireU32(d + 8));
+    r.Devoir = NumeroDepuisIdentLu(DevoirsNotesDEleve, LireU32(d + 12));
     return true;
 }
 
@@ -65,8 +65,8 @@ bool Decoder12(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<NoteDEleve*>(m);
     r.Ident = IdentNouveau();
     r.Note = LireU16(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 4));
-    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU32(d + 8));
+    r.Eleve = NumeroDepuisIdentLu(ElevesNotesDEleve, LireU32(d + 4));
+    r.Devoir = NumeroDepuisIdentLu(DevoirsNotesDEleve, LireU32(d + 8));
     return true;
 }
 
@@ -74,20 +74,20 @@ bool Decoder6(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<NoteDEleve*>(m);
     r.Ident = IdentNouveau();
     r.Note = LireU16(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU16(d + 2));
-    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU16(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(ElevesNotesDEleve, LireU16(d + 2));
+    r.Devoir = NumeroDepuisIdentLu(DevoirsNotesDEleve, LireU16(d + 4));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderNotesDEleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const NoteDEleve*>(m);
     EcrireU32(r.Ident, d);
     EcrireU16(r.Note, d + 4);
-    EcrireU32(IdentPourDisque(Eleves, r.Eleve), d + 8);
-    EcrireU32(IdentPourDisque(Devoirs, r.Devoir), d + 12);
+    EcrireU32(IdentPourDisque(ElevesNotesDEleve, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(DevoirsNotesDEleve, r.Devoir), d + 12);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexNotesDEleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<NoteDEleve>(t);
     StockageDefinirIndex(t, kIndexDevoirEleve, 2, true);
     StockageDefinirPartieCle(t, kIndexDevoirEleve, 1, &b.Devoir, 4, ComparerCardinal);
@@ -140,18 +140,18 @@ bool PrisEnFusion(const NoteDEleve& lu) {
     return NotesDonnees.ModifieDansFichierProfesseur(lu.Devoir);
 }
 
-void InsererLu(void* m, uint32_t) {
+void InsererLuNotesDEleve(void* m, uint32_t) {
     const NoteDEleve lu = *static_cast<const NoteDEleve*>(m);
     if (ModeTransfert) {
         if (PrisEnFusion(lu)) {
-            TPositionSauvee position(Table());
+            TPositionSauvee position(TableNotesDEleve());
             NoteDEleveCreer(lu.Note, lu.Eleve, lu.Devoir, false);
             DevoirsFusionnes.insert(lu.Devoir);
         }
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(Unite_NotesDEleve->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableNotesDEleve());
     // A mark whose test or pupil was not found keeps 0 there; two such marks of one pupil (or of
     // one test) would share a key and stop the load of the whole base: the second is dropped.
     if (StockageStatut != 1 && (lu.Devoir == 0 || lu.Eleve == 0)) return;
@@ -159,19 +159,19 @@ void InsererLu(void* m, uint32_t) {
 }
 
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t premier, Action action) {
-    if (!Table() || premier == 0) return false;
-    C().Devoir = index == kIndexDevoirEleve ? premier : 0;
-    C().Eleve = index == kIndexDevoirEleve ? 0 : premier;
+bool ParcourirDeNotesDEleve(uint32_t index, uint32_t premier, Action action) {
+    if (!TableNotesDEleve() || premier == 0) return false;
+    C_NotesDEleve().Devoir = index == kIndexDevoirEleve ? premier : 0;
+    C_NotesDEleve().Eleve = index == kIndexDevoirEleve ? 0 : premier;
     return ParcourirIndex(
-        Table(), index, true, false,
-        [&] { return (index == kIndexDevoirEleve ? C().Devoir : C().Eleve) == premier; }, [] { return true; }, action);
+        TableNotesDEleve(), index, true, false,
+        [&] { return (index == kIndexDevoirEleve ? C_NotesDEleve().Devoir : C_NotesDEleve().Eleve) == premier; }, [] { return true; }, action);
 }
 
 // Runs the action with the tests table on that test (its position kept).
 template <class Action>
-bool SurDevoir(uint32_t devoir, Action action) {
-    TUniteTable* devoirs = UniteDevoirs();
+bool SurDevoirNotesDEleve(uint32_t devoir, Action action) {
+    TUniteTable* devoirs = UniteDevoirsNotesDEleve();
     TTableStockage* t = devoirs ? devoirs->Table() : nullptr;
     if (!t) return action();
     TPositionSauvee position(t);
@@ -182,9 +182,9 @@ bool SurDevoir(uint32_t devoir, Action action) {
 template <class Garder>
 double DateCherchee(uint32_t eleve, bool derniere, double limite, Garder garder) {
     double gardee = derniere ? 0 : kAucuneNoteApres;
-    ParcourirDe(kIndexEleveDevoir, eleve, [&] {
-        if (!garder(C().Devoir)) return false;
-        const double d = DateDe(C().Devoir);
+    ParcourirDeNotesDEleve(kIndexEleveDevoir, eleve, [&] {
+        if (!garder(C_NotesDEleve().Devoir)) return false;
+        const double d = DateDe(C_NotesDEleve().Devoir);
         if (derniere ? (d <= limite && d > gardee) : (d >= limite && d < gardee)) gardee = d;
         return false;
     });
@@ -205,12 +205,12 @@ bool DansGroupe(uint32_t eleve, uint32_t devoir, uint32_t groupe) {
 // with `classeALaDate`, the pupil had a class at its date.
 bool NoteDuCourant(TNote& note, bool classeALaDate) {
     const uint32_t devoir = DevoirCourantNotes(), eleve = EleveCourantNotes();
-    if (!Table() || devoir == 0 || eleve == 0) return false;
+    if (!TableNotesDEleve() || devoir == 0 || eleve == 0) return false;
     if (classeALaDate && LireClasseEleveALaDate(eleve, DateDe(devoir)) == 0) return false;
     if (!TesterDevoirDansPeriodeSelectionnee(nullptr)) return false;
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableNotesDEleve());
     if (!NotesDEleveChercher(devoir, eleve)) return false;
-    note = C().Note;
+    note = C_NotesDEleve().Note;
     return true;
 }
 
@@ -220,19 +220,19 @@ bool EleveACode(TNote code) {
 }
 
 // The slots the marks answer for the other tables.
-void InstallerCrochets() {
+void InstallerCrochetsNotesDEleve() {
     auto& n = NotesDonnees;
     n.NoteEleve = [](uint32_t devoir, uint32_t eleve, uint16_t& note) {
-        if (!Table()) return false;
-        TPositionSauvee position(Table());
+        if (!TableNotesDEleve()) return false;
+        TPositionSauvee position(TableNotesDEleve());
         if (!NotesDEleveChercher(devoir, eleve)) return false;
-        note = C().Note;
+        note = C_NotesDEleve().Note;
         return true;
     };
     n.ElevesNotes = [](uint32_t devoir) {
         std::vector<uint32_t> eleves;
-        ParcourirDe(kIndexDevoirEleve, devoir, [&] {
-            eleves.push_back(C().Eleve);
+        ParcourirDeNotesDEleve(kIndexDevoirEleve, devoir, [&] {
+            eleves.push_back(C_NotesDEleve().Eleve);
             return false;
         });
         return eleves;
@@ -251,8 +251,8 @@ void InstallerCrochets() {
     n.ANoteDansClasse = [](uint32_t eleve, uint32_t classe) {
         TTableStockage* liens = UniteRelationsDevoirService().Table();
         if (!liens) return false;
-        return ParcourirDe(kIndexEleveDevoir, eleve, [&] {
-            return SurDevoir(C().Devoir, [&] {
+        return ParcourirDeNotesDEleve(kIndexEleveDevoir, eleve, [&] {
+            return SurDevoirNotesDEleve(C_NotesDEleve().Devoir, [&] {
                 TPositionSauvee position(liens);
                 return RelationDevoirServiceDeClasse(classe);
             });
@@ -275,48 +275,48 @@ DescriptionTable DescriptionNotesDEleve() {
     DescriptionTable d;
     DecrireEnregistrement<NoteDEleve>(d);
     d.Tag = ".NOE";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableNotesDEleve;
+    d.EmplacementCompteur = kCompteurNotesDEleve;
     d.OctetCommande = 0x38;
-    d.TailleDisque = kTailleDisque;
+    d.TailleDisque = kTailleDisqueNotesDEleve;
     // The 6-byte layout never reached a per-table file: a base older than 9.0.0.0 registers the
     // 12-byte one.
     d.Dispositions = {{{0, 0, 0, 0}, 6, Decoder6, false},
                       {{1, 0, 9, 0}, 12, Decoder12},
-                      {{9, 0, 0, 0}, kTailleDisque, Decoder16}};
-    d.Coder = Coder;
+                      {{9, 0, 0, 0}, kTailleDisqueNotesDEleve, Decoder16}};
+    d.Coder = CoderNotesDEleve;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexPlace;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexNotesDEleve;
+    d.IndexCleFichier = kIndexPlaceNotesDEleve;
+    d.InsererLu = InsererLuNotesDEleve;
     return d;
 }
 
-TUniteTable& UniteNotesDEleve() { return *Unite; }
-NoteDEleve& NoteDEleveCourante() { return C(); }
-TVL_DEFINIR_FAMILLE(NotesDEleve, *Unite)
+TUniteTable& UniteNotesDEleve() { return *Unite_NotesDEleve; }
+NoteDEleve& NoteDEleveCourante() { return C_NotesDEleve(); }
+TVL_DEFINIR_FAMILLE(NotesDEleve, *Unite_NotesDEleve)
 
 void NotesDEleveViderBuffer() {
-    if (Table()) std::memset(&C(), 0, sizeof(NoteDEleve));
+    if (TableNotesDEleve()) std::memset(&C_NotesDEleve(), 0, sizeof(NoteDEleve));
 }
 
 bool NotesDEleveChercher(uint32_t devoir, uint32_t eleve) {
-    if (!Table()) return false;
-    C().Devoir = devoir;
-    C().Eleve = eleve;
-    return Unite->Chercher(kIndexDevoirEleve);
+    if (!TableNotesDEleve()) return false;
+    C_NotesDEleve().Devoir = devoir;
+    C_NotesDEleve().Eleve = eleve;
+    return Unite_NotesDEleve->Chercher(kIndexDevoirEleve);
 }
 
-bool NotesDEleveChercherParPlace(int32_t place) { return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(place)); }
-uint32_t NotesDEleveNombre() { return Unite->Compter(); }
-uint32_t NotesDEleveTailleDisque(uint32_t nombre) { return nombre * kTailleDisque; }
-void NotesDEleveAjusterCompteur() { Unite->AjusterDernierIdent(); }
+bool NotesDEleveChercherParPlace(int32_t place) { return TableNotesDEleve() && Unite_NotesDEleve->TrouverParCleFichier(static_cast<uint32_t>(place)); }
+uint32_t NotesDEleveNombre() { return Unite_NotesDEleve->Compter(); }
+uint32_t NotesDEleveTailleDisque(uint32_t nombre) { return nombre * kTailleDisqueNotesDEleve; }
+void NotesDEleveAjusterCompteur() { Unite_NotesDEleve->AjusterDernierIdent(); }
 
 void NotesDEleveVerifier() {
     bool recalculer = false;
     NotesDEleveParcourir(
         [](void* r) {
-            if (C().Devoir == 0) NoteDEleveSupprimer(r);
+            if (C_NotesDEleve().Devoir == 0) NoteDEleveSupprimer(r);
             return false;
         },
         &recalculer);
@@ -327,7 +327,7 @@ void NotesDEleveTerminerChargement(bool fusion) {
     devoirs.swap(DevoirsFusionnes);
     if (!fusion) {
         devoirs.clear();
-        TUniteTable* d = UniteDevoirs();
+        TUniteTable* d = UniteDevoirsNotesDEleve();
         if (d) ParcourirNumeros(d->Table(), [&] {
                 devoirs.insert(StockageNumeroRecordCourant(d->Table()));
                 return false;
@@ -341,7 +341,7 @@ namespace {
 // Inside the bracket, once the other stations' changes are in: the test may have been locked, or
 // the period of the pupil's link closed, since this station showed it. Says why when refused.
 bool NotePermise(uint32_t devoir, uint32_t eleve) {
-    TPositionSauvee eleves(UniteEleves().Table()), notes(Table());
+    TPositionSauvee eleves(UniteEleves().Table()), notes(TableNotesDEleve());
     const uint32_t etat = EtatModificationDevoirPourClasse(devoir, LireClasseEleveALaDate(eleve, DateDe(devoir)));
     if (etat == 0) return true;
     ControlesDonnees.AfficherMessage(TraduireCle(etat & 1 ? "TvlNoteDevoirVerrouille" : "TvlNotePeriodeCloturee"), {});
@@ -351,15 +351,15 @@ bool NotePermise(uint32_t devoir, uint32_t eleve) {
 } // namespace
 
 bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalculer) {
-    if (!Table()) return false;
+    if (!TableNotesDEleve()) return false;
     NotesDEleveAjusterCompteur();
     NoteDEleve r;
-    Unite->InitialiserEnregistrement(&r);
+    Unite_NotesDEleve->InitialiserEnregistrement(&r);
     r.Note = note;
     r.Eleve = eleve;
     r.Devoir = devoir;
-    const bool ok = Unite->Creer(&r, CM_CREER_NOTE_D_ELEVE, [&] {
-        if (!EnregistrementExiste(UniteEleves(), eleve) || !Devoirs.Existe(devoir)) return false;
+    const bool ok = Unite_NotesDEleve->Creer(&r, CM_CREER_NOTE_D_ELEVE, [&] {
+        if (!EnregistrementExiste(UniteEleves(), eleve) || !DevoirsNotesDEleve.Existe(devoir)) return false;
         if (!NotePermise(devoir, eleve)) return false;
         if (NotesDEleveChercher(devoir, eleve)) {
             // typed where this station showed no mark: the one another station made stays
@@ -369,27 +369,27 @@ bool NoteDEleveCreer(TNote note, uint32_t eleve, uint32_t devoir, bool recalcule
         return true;
     });
     if (ok && recalculer) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableNotesDEleve());
         NotesDonnees.RecalculerStatistiquesDevoir(devoir);
     }
     return ok;
 }
 
 bool NoteDEleveModifierValeur(TNote note, bool recalculer) {
-    if (!Table() || StockageNumeroRecordCourant(Table()) == 0 || C().Note == note) return false;
-    const uint32_t devoir = C().Devoir;
-    const bool ok = Unite->ModifierChamp(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, offsetof(NoteDEleve, Note), &note, sizeof note);
+    if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0 || C_NotesDEleve().Note == note) return false;
+    const uint32_t devoir = C_NotesDEleve().Devoir;
+    const bool ok = Unite_NotesDEleve->ModifierChamp(CM_MODIFIER_VALEUR_NOTE_D_ELEVE, offsetof(NoteDEleve, Note), &note, sizeof note);
     if (ok && recalculer) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableNotesDEleve());
         NotesDonnees.RecalculerStatistiquesDevoir(devoir);
     }
     return ok;
 }
 
 bool NoteDEleveSupprimer(void* recalculer) {
-    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
-    const uint32_t devoir = C().Devoir;
-    const bool ok = Unite->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE);
+    if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0) return false;
+    const uint32_t devoir = C_NotesDEleve().Devoir;
+    const bool ok = Unite_NotesDEleve->Supprimer(CM_SUPPRIMER_NOTE_D_ELEVE);
     if (ok && recalculer && *static_cast<bool*>(recalculer)) NotesDonnees.RecalculerStatistiquesDevoir(devoir);
     return false;
 }
@@ -401,36 +401,36 @@ namespace {
 // now. The routine called then runs under its own command.
 template <class Changer>
 bool SaisirNoteCourante(Changer changer) {
-    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(Table()), ident = C().Ident;
+    if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(TableNotesDEleve()), ident = C_NotesDEleve().Ident;
     TCrochetTable crochet;
-    if (!RetrouverPourEcrire(*Unite, numero, ident) || !NotePermise(C().Devoir, C().Eleve)) return false;
+    if (!RetrouverPourEcrire(*Unite_NotesDEleve, numero, ident) || !NotePermise(C_NotesDEleve().Devoir, C_NotesDEleve().Eleve)) return false;
     return changer();
 }
 
 } // namespace
 
 bool NoteDEleveSaisirValeur(TNote note) {
-    return SaisirNoteCourante([note] { return C().Note == note || NoteDEleveModifierValeur(note, true); });
+    return SaisirNoteCourante([note] { return C_NotesDEleve().Note == note || NoteDEleveModifierValeur(note, true); });
 }
 
 bool NoteDEleveEffacer() {
     return SaisirNoteCourante([] {
-        const uint32_t numero = StockageNumeroRecordCourant(Table());
+        const uint32_t numero = StockageNumeroRecordCourant(TableNotesDEleve());
         bool recalculer = true;
         NoteDEleveSupprimer(&recalculer);
-        return !StockageAllerAuRecord(Table(), numero);
+        return !StockageAllerAuRecord(TableNotesDEleve(), numero);
     });
 }
 
 void EleveSupprimerNotes(void* recalculer) { NotesDEleveParcourirEleve(NoteDEleveSupprimer, recalculer); }
 
 bool NotesDEleveParcourir(RappelNoteDEleve rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableNotesDEleve(), [&] { return rappel(donnees); });
 }
 
 bool NotesDEleveParcourirDevoirDonne(uint32_t devoir, RappelNoteDEleve rappel, void* donnees) {
-    return ParcourirDe(kIndexDevoirEleve, devoir, [&] { return rappel(donnees); });
+    return ParcourirDeNotesDEleve(kIndexDevoirEleve, devoir, [&] { return rappel(donnees); });
 }
 
 bool NotesDEleveParcourirDevoir(RappelNoteDEleve rappel, void* donnees) {
@@ -439,16 +439,16 @@ bool NotesDEleveParcourirDevoir(RappelNoteDEleve rappel, void* donnees) {
 
 bool NotesDEleveParcourirDevoirEleves(RappelNoteDEleve rappel, void* donnees) {
     TTableStockage* eleves = UniteEleves().Table();
-    return ParcourirDe(kIndexDevoirEleve, DevoirCourantNotes(), [&] {
+    return ParcourirDeNotesDEleve(kIndexDevoirEleve, DevoirCourantNotes(), [&] {
         if (!eleves) return rappel(donnees);
         TPositionSauvee position(eleves);
-        StockageAllerAuRecord(eleves, C().Eleve);
+        StockageAllerAuRecord(eleves, C_NotesDEleve().Eleve);
         return rappel(donnees);
     });
 }
 
 bool NotesDEleveParcourirEleveDonne(uint32_t eleve, RappelNoteDEleve rappel, void* donnees) {
-    return ParcourirDe(kIndexEleveDevoir, eleve, [&] { return rappel(donnees); });
+    return ParcourirDeNotesDEleve(kIndexEleveDevoir, eleve, [&] { return rappel(donnees); });
 }
 
 bool NotesDEleveParcourirEleve(RappelNoteDEleve rappel, void* donnees) {
@@ -457,10 +457,10 @@ bool NotesDEleveParcourirEleve(RappelNoteDEleve rappel, void* donnees) {
 
 bool NotesDEleveParcourirEleveDonneEntreDates(uint32_t eleve, RappelNoteDEleve rappel, void* donnees, double debut, double fin) {
     if (fin == 0) return false;
-    return ParcourirDe(kIndexEleveDevoir, eleve, [&] {
-        const double d = DateDe(C().Devoir);
+    return ParcourirDeNotesDEleve(kIndexEleveDevoir, eleve, [&] {
+        const double d = DateDe(C_NotesDEleve().Devoir);
         if (d < debut || d > fin) return false;
-        return SurDevoir(C().Devoir, [&] { return rappel(donnees); });
+        return SurDevoirNotesDEleve(C_NotesDEleve().Devoir, [&] { return rappel(donnees); });
     });
 }
 
@@ -530,42 +530,42 @@ bool EleveANoteDevoirDansClasse(void* classe) {
 bool DevoirANotes() { return NotesDEleveParcourirDevoir(RappelVrai, nullptr); }
 
 bool NoteDEleveEstDeLaClasseCourante() {
-    if (!Table() || StockageNumeroRecordCourant(Table()) == 0) return false;
+    if (!TableNotesDEleve() || StockageNumeroRecordCourant(TableNotesDEleve()) == 0) return false;
     const uint32_t classe = NumeroCourant(UniteClasses());
-    return classe != 0 && LireClasseEleveALaDate(C().Eleve, DateDe(C().Devoir)) == classe;
+    return classe != 0 && LireClasseEleveALaDate(C_NotesDEleve().Eleve, DateDe(C_NotesDEleve().Devoir)) == classe;
 }
 
 bool RappelSupprimerNoteDeClasse(void* donnees) {
     auto& d = *static_cast<DonneesSupprimerNoteDeClasse*>(donnees);
-    if (LireClasseEleveALaDate(C().Eleve, DateDe(C().Devoir)) == d.Classe) NoteDEleveSupprimer(&d.Recalculer);
+    if (LireClasseEleveALaDate(C_NotesDEleve().Eleve, DateDe(C_NotesDEleve().Devoir)) == d.Classe) NoteDEleveSupprimer(&d.Recalculer);
     return false;
 }
 
 bool RappelSupprimerNoteHorsCloture(void* recalculer) {
-    if (!MarquesCloses(C().Eleve, C().Devoir)) NoteDEleveSupprimer(recalculer);
+    if (!MarquesCloses(C_NotesDEleve().Eleve, C_NotesDEleve().Devoir)) NoteDEleveSupprimer(recalculer);
     return false;
 }
 
 bool RappelAjouterNoteAListe(void* donnees) {
     const auto& d = *static_cast<DonneesAjouterNoteAListe*>(donnees);
-    ListeNotesAjouter(C().Note, kNoteUn, d.Optionnelle, d.Bonus, d.SurMoitie, kNoteVingt, false, *d.Liste);
+    ListeNotesAjouter(C_NotesDEleve().Note, kNoteUn, d.Optionnelle, d.Bonus, d.SurMoitie, kNoteVingt, false, *d.Liste);
     return false;
 }
 
 void InitialiserNotesDEleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionNotesDEleve());
-    Unite->Initialiser();
-    InscrireUniteTable(".NOE", *Unite);
-    Eleves = VoisineDeUnite(UniteEleves);
-    Devoirs = VoisineParTag(".DEV");
-    InstallerCrochets();
+    Unite_NotesDEleve = std::make_unique<TUniteTable>(DescriptionNotesDEleve());
+    Unite_NotesDEleve->Initialiser();
+    InscrireUniteTable(".NOE", *Unite_NotesDEleve);
+    ElevesNotesDEleve = VoisineDeUnite(UniteEleves);
+    DevoirsNotesDEleve = VoisineParTag(".DEV");
+    InstallerCrochetsNotesDEleve();
 }
 
 void FinaliserNotesDEleve() {
     EvenementsEnregistrements.Desabonner("NotesDEleve");
     NotesDonnees = {};
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*Unite_NotesDEleve);
+    Unite_NotesDEleve.reset();
 }
 
 } // namespace tvl

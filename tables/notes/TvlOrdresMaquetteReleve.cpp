@@ -19,42 +19,42 @@ namespace {
 
 constexpr uint32_t kLongueurNom = 16;
 
-TUniteTable& U() { return UniteMaquettesReleve(); }
-MaquetteReleve& C() { return MaquetteReleveCourante(); }
+TUniteTable& U_OrdresMaquetteReleve() { return UniteMaquettesReleve(); }
+MaquetteReleve& C_OrdresMaquetteReleve() { return MaquetteReleveCourante(); }
 
-std::string Nom(TOrdreReseau& o, int rang) {
+std::string NomOrdresMaquetteReleve(TOrdreReseau& o, int rang) {
     std::string nom;
     o.GetString(rang, nom);
     return nom.substr(0, kLongueurNom);
 }
 
-bool Trouver(uint32_t ident) { return U().Table() && MaquettesReleveTrouverParIdent(ident); }
+bool TrouverOrdresMaquetteReleve(uint32_t ident) { return U_OrdresMaquetteReleve().Table() && MaquettesReleveTrouverParIdent(ident); }
 
 // Rewrites the current template; on a refusal the buffer shows it as the store kept it.
-bool Recrire() {
-    const uint32_t numero = StockageNumeroRecordCourant(U().Table());
-    if (RecrireCourantJournalise(U(), static_cast<uint32_t>(C().CleFichier))) return true;
-    StockageAllerAuRecord(U().Table(), numero);
+bool RecrireOrdresMaquetteReleve() {
+    const uint32_t numero = StockageNumeroRecordCourant(U_OrdresMaquetteReleve().Table());
+    if (RecrireCourantJournalise(U_OrdresMaquetteReleve(), static_cast<uint32_t>(C_OrdresMaquetteReleve().CleFichier))) return true;
+    StockageAllerAuRecord(U_OrdresMaquetteReleve().Table(), numero);
     return false;
 }
 
 TErreur* AffecterOption(TOrdreReseau& ordre, uint32_t option) {
     TCrochetTable crochet;
-    if (!Trouver(ordre.GetCardinal(0))) return new TErreur("Impossible de modifier un article inexistant ");
-    U().Tampon()[kDecalageOptionsMaquetteReleve + option] = ordre.GetBooleen(1) ? 1 : 0;
-    if (!Recrire()) return new TErreur("Affectation  impossible");
+    if (!TrouverOrdresMaquetteReleve(ordre.GetCardinal(0))) return new TErreur("Impossible de modifier un article inexistant ");
+    U_OrdresMaquetteReleve().Tampon()[kDecalageOptionsMaquetteReleve + option] = ordre.GetBooleen(1) ? 1 : 0;
+    if (!RecrireOrdresMaquetteReleve()) return new TErreur("Affectation  impossible");
     return nullptr;
 }
 
-constexpr TParametreOrdre kParametresCreer[] = {{"Libelle", "STRING", tkString},
+constexpr TParametreOrdre kParametresCreerOrdresMaquetteReleve[] = {{"Libelle", "STRING", tkString},
                                                  {"IdentMaquetteReleve", "CARDINAL", tkInteger, kSensReponse}};
-constexpr TParametreOrdre kParametresLibelle[] = {{"IdentMaquetteReleve", "CARDINAL", tkInteger}, {"Libelle", "STRING", tkString}};
-constexpr TParametreOrdre kParametresSupprimer[] = {{"IdentMaquetteReleve", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentMaquetteReleve", "TTableauIndices", tkClass}};
+constexpr TParametreOrdre kParametresLibelleOrdresMaquetteReleve[] = {{"IdentMaquetteReleve", "CARDINAL", tkInteger}, {"Libelle", "STRING", tkString}};
+constexpr TParametreOrdre kParametresSupprimerOrdresMaquetteReleve[] = {{"IdentMaquetteReleve", "CARDINAL", tkInteger}};
+constexpr TParametreOrdre kParametresTableauOrdresMaquetteReleve[] = {{"TableauIdentMaquetteReleve", "TTableauIndices", tkClass}};
 
 // Option orders: the ident, then the Boolean under the option's name.
-#define TVL_PARAMETRES_OPTION(Nom, Defaut) \
-    constexpr TParametreOrdre kParametres##Nom[] = {{"IdentMaquetteReleve", "CARDINAL", tkInteger}, {#Nom, "BOOLEAN", tkEnumeration}};
+#define TVL_PARAMETRES_OPTION(NomOrdresMaquetteReleve, Defaut) \
+    constexpr TParametreOrdre kParametres##NomOrdresMaquetteReleve[] = {{"IdentMaquetteReleve", "CARDINAL", tkInteger}, {#NomOrdresMaquetteReleve, "BOOLEAN", tkEnumeration}};
 TVL_OPTIONS_MAQUETTE_RELEVE(TVL_PARAMETRES_OPTION)
 #undef TVL_PARAMETRES_OPTION
 
@@ -74,19 +74,19 @@ TOrdreCreerMaquetteReleve::TOrdreCreerMaquetteReleve(const std::string& nom) {
 
 TErreur* TOrdreCreerMaquetteReleve::Executer() {
     TCrochetTable crochet;
-    if (!U().Table()) return new TErreur("Impossible de cr\xE9" "er la MaquetteReleve");
+    if (!U_OrdresMaquetteReleve().Table()) return new TErreur("Impossible de cr\xE9" "er la MaquetteReleve");
     MaquetteReleve r;
     MaquetteReleveInitialiserParDefaut(r);
-    r.Ident = ++U().Compteur();
-    r.Nom.Affecter(Nom(*this, 0));
-    C() = r;
-    StockageAjouterRecord(U().Table());
+    r.Ident = ++U_OrdresMaquetteReleve().Compteur();
+    r.Nom.Affecter(NomOrdresMaquetteReleve(*this, 0));
+    C_OrdresMaquetteReleve() = r;
+    StockageAjouterRecord(U_OrdresMaquetteReleve().Table());
     if (StockageStatut != 1) {
-        --U().Compteur();
+        --U_OrdresMaquetteReleve().Compteur();
         return new TErreur("Impossible de cr\xE9" "er la MaquetteReleve");
     }
     SetCardinal(1, r.Ident);
-    ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+    ReseauTables.Signaler(kOperationCreation, U_OrdresMaquetteReleve().IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
@@ -100,29 +100,29 @@ TOrdreModifierLibelleMaquetteReleve::TOrdreModifierLibelleMaquetteReleve(uint32_
 // an order built elsewhere must neither rename the standard one nor be lost on it.
 TErreur* TOrdreModifierLibelleMaquetteReleve::Executer() {
     TCrochetTable crochet;
-    if (!Trouver(GetCardinal(0)))
+    if (!TrouverOrdresMaquetteReleve(GetCardinal(0)))
         return new TErreur("Impossible de modifier un article inexistant (TOrdreModifierNomMaquetteReleve)");
     if (MaquetteReleveEstStandard()) return nullptr;
-    C().Nom.Affecter(Nom(*this, 1));
-    if (!Recrire()) return new TErreur("Impossible de renommer la MaquetteReleve");
+    C_OrdresMaquetteReleve().Nom.Affecter(NomOrdresMaquetteReleve(*this, 1));
+    if (!RecrireOrdresMaquetteReleve()) return new TErreur("Impossible de renommer la MaquetteReleve");
     return nullptr;
 }
 
-#define TVL_DEFINIR_ORDRE_OPTION(Nom, Defaut)                                                               \
-    TVL_DEFINIR_CLASSE(TOrdreModifier##Nom##MaquetteReleve, TOrdreReseau, nullptr,                          \
-                       CreerVierge<TOrdreModifier##Nom##MaquetteReleve>)                                    \
-    TOrdreModifier##Nom##MaquetteReleve::TOrdreModifier##Nom##MaquetteReleve(uint32_t maquette, bool valeur) { \
+#define TVL_DEFINIR_ORDRE_OPTION(NomOrdresMaquetteReleve, Defaut)                                                               \
+    TVL_DEFINIR_CLASSE(TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve, TOrdreReseau, nullptr,                          \
+                       CreerVierge<TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve>)                                    \
+    TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve::TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve(uint32_t maquette, bool valeur) { \
         SetCardinal(0, MaquetteReleveIdent(maquette));                                                      \
         SetBooleen(1, valeur);                                                                              \
     }                                                                                                       \
-    TErreur* TOrdreModifier##Nom##MaquetteReleve::Executer() { return AffecterOption(*this, kRang##Nom); }
+    TErreur* TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve::Executer() { return AffecterOption(*this, kRang##NomOrdresMaquetteReleve); }
 TVL_OPTIONS_MAQUETTE_RELEVE(TVL_DEFINIR_ORDRE_OPTION)
 #undef TVL_DEFINIR_ORDRE_OPTION
 
 TOrdreReseau* CreerOrdreOptionMaquetteReleve(uint32_t option, uint32_t maquette, bool valeur) {
     uint32_t rang = 0;
-#define TVL_CREER_ORDRE_OPTION(Nom, Defaut) \
-    if (rang++ == option) return new TOrdreModifier##Nom##MaquetteReleve(maquette, valeur);
+#define TVL_CREER_ORDRE_OPTION(NomOrdresMaquetteReleve, Defaut) \
+    if (rang++ == option) return new TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve(maquette, valeur);
     TVL_OPTIONS_MAQUETTE_RELEVE(TVL_CREER_ORDRE_OPTION)
 #undef TVL_CREER_ORDRE_OPTION
     return nullptr;
@@ -133,10 +133,10 @@ TOrdreSupprimerMaquetteReleve::TOrdreSupprimerMaquetteReleve(uint32_t maquette) 
 // As for the new name: the template the order names decides whether it is the standard one.
 TErreur* TOrdreSupprimerMaquetteReleve::Executer() {
     TCrochetTable crochet;
-    if (!Trouver(GetCardinal(0)))
+    if (!TrouverOrdresMaquetteReleve(GetCardinal(0)))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerMaquetteReleve)");
     if (MaquetteReleveEstStandard()) return nullptr;
-    SupprimerCourantJournalise(U());
+    SupprimerCourantJournalise(U_OrdresMaquetteReleve());
     return nullptr;
 }
 
@@ -150,18 +150,18 @@ TOrdreSupprimerTableauMaquetteReleve::~TOrdreSupprimerTableauMaquetteReleve() { 
 
 TErreur* TOrdreSupprimerTableauMaquetteReleve::Executer() {
     TCrochetTable crochet;
-    if (!U().Table()) return nullptr;
+    if (!U_OrdresMaquetteReleve().Table()) return nullptr;
     return SupprimerParIdents(
-        U(), GetTableauIndices(0), [] { return MaquetteReleveEstStandard() || !MaquetteReleveSupprimer(); },
+        U_OrdresMaquetteReleve(), GetTableauIndices(0), [] { return MaquetteReleveEstStandard() || !MaquetteReleveSupprimer(); },
         "TOrdreSupprimerTableauMaquetteReleve", "la MaquetteReleve %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresMaquetteReleve() {
-    DeclarerParametresOrdre(TOrdreCreerMaquetteReleve::Classe(), kParametresCreer);
-    DeclarerParametresOrdre(TOrdreModifierLibelleMaquetteReleve::Classe(), kParametresLibelle);
+    DeclarerParametresOrdre(TOrdreCreerMaquetteReleve::Classe(), kParametresCreerOrdresMaquetteReleve);
+    DeclarerParametresOrdre(TOrdreModifierLibelleMaquetteReleve::Classe(), kParametresLibelleOrdresMaquetteReleve);
     // The option orders in disk order, but for the regime before the repeating pupil.
-#define TVL_DECLARER_ORDRE_OPTION(Nom, Defaut) \
-    DeclarerParametresOrdre(TOrdreModifier##Nom##MaquetteReleve::Classe(), kParametres##Nom);
+#define TVL_DECLARER_ORDRE_OPTION(NomOrdresMaquetteReleve, Defaut) \
+    DeclarerParametresOrdre(TOrdreModifier##NomOrdresMaquetteReleve##MaquetteReleve::Classe(), kParametres##NomOrdresMaquetteReleve);
     TVL_DECLARER_ORDRE_OPTION(AfficherEnteteEtablissement, 1)
     TVL_DECLARER_ORDRE_OPTION(AfficherAdresse, 1)
     TVL_DECLARER_ORDRE_OPTION(AfficherPrenomNom, 0)
@@ -186,8 +186,8 @@ void InitialiserOrdresMaquetteReleve() {
     TVL_DECLARER_ORDRE_OPTION(AppliquerOrdreMatiereBulletin, 0)
     TVL_DECLARER_ORDRE_OPTION(OrientationPortrait, 1)
 #undef TVL_DECLARER_ORDRE_OPTION
-    DeclarerParametresOrdre(TOrdreSupprimerMaquetteReleve::Classe(), kParametresSupprimer);
-    DeclarerParametresOrdre(TOrdreSupprimerTableauMaquetteReleve::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreSupprimerMaquetteReleve::Classe(), kParametresSupprimerOrdresMaquetteReleve);
+    DeclarerParametresOrdre(TOrdreSupprimerTableauMaquetteReleve::Classe(), kParametresTableauOrdresMaquetteReleve);
 }
 
 } // namespace tvl

@@ -18,22 +18,22 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 82;
-constexpr uint32_t kIndexEntree = 2, kIndexCleFichier = 3;
+constexpr int kNumeroTableOrientationEleve = 82;
+constexpr uint32_t kIndexEntree = 2, kIndexCleFichierOrientationEleve = 3;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteOrientationEleve;
 // The pupils, and the guidance reference tables: until their units exist, the placeholders, whose
 // records keep their Idents through a load and a save.
-TableVoisine Eleves_, Orientations_, Specialites_, Etablissements_, Options_, Commentaires_, Zones_;
+TableVoisine ElevesOrientationEleve_, Orientations_, Specialites_, Etablissements_, Options_, Commentaires_, Zones_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-OrientationEleve& C() { return OrientationEleveCourante(); }
+TTableStockage* T_OrientationEleve() { return UniteOrientationEleve ? UniteOrientationEleve->Table() : nullptr; }
+OrientationEleve& C_OrientationEleve() { return OrientationEleveCourante(); }
 
-bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderCourantOrientationEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<OrientationEleve*>(m);
     r.Ident = LireU32(d);
     r.MarqueSuppression = d[4];
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
+    r.Eleve = NumeroDepuisIdentLu(ElevesOrientationEleve_, LireU32(d + 8));
     r.TypeOrientation = d[12];
     r.Rang = LireU32(d + 16);
     r.Orientation = NumeroDepuisIdentLu(Orientations_, LireU32(d + 20));
@@ -49,16 +49,16 @@ bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
 
 // A per-table file of a base converted from before 5.0.4: its entries were made by this program.
 bool DecoderAvant504(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    DecoderCourant(d, m, desc);
+    DecoderCourantOrientationEleve(d, m, desc);
     if (DecodageDepuisFichierTable) static_cast<OrientationEleve*>(m)->Origine = 2;
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderOrientationEleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const OrientationEleve*>(m);
     EcrireU32(r.Ident, d);
     d[4] = r.MarqueSuppression;
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(ElevesOrientationEleve_, r.Eleve), d + 8);
     d[12] = r.TypeOrientation;
     EcrireU32(r.Rang, d + 16);
     EcrireU32(IdentPourDisque(Orientations_, r.Orientation), d + 20);
@@ -70,7 +70,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[44] = r.Avis;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexOrientationEleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<OrientationEleve>(t);
     StockageDefinirIndex(t, kIndexEntree, 4, true);
     StockageDefinirPartieCle(t, kIndexEntree, 1, &b.MarqueSuppression, 1, ComparerOctet);
@@ -80,30 +80,30 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 bool ChercherEntree(uint32_t eleve, uint8_t type, uint32_t rang) {
-    C().MarqueSuppression = 0;
-    C().Eleve = eleve;
-    C().TypeOrientation = type;
-    C().Rang = rang;
-    return Unite->Chercher(kIndexEntree);
+    C_OrientationEleve().MarqueSuppression = 0;
+    C_OrientationEleve().Eleve = eleve;
+    C_OrientationEleve().TypeOrientation = type;
+    C_OrientationEleve().Rang = rang;
+    return UniteOrientationEleve->Chercher(kIndexEntree);
 }
 
 void Correspondance(uint32_t identLu, uint32_t identBase) {
-    if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+    if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableOrientationEleve, identLu, identBase);
 }
 
 // A record of the base file: inserted as it is; in a teacher's merge, paired with the base's entry
 // of the same pupil, stage and rank, which it replaces or, with the deletion marker, deletes.
-void InsererLu(void* memoire, uint32_t identLu) {
+void InsererLuOrientationEleve(void* memoire, uint32_t identLu) {
     const OrientationEleve image = *static_cast<OrientationEleve*>(memoire);
     auto& h = OrientationDonnees;
     if (!ModeTransfert) {
-        std::memcpy(&C(), &image, sizeof image);
+        std::memcpy(&C_OrientationEleve(), &image, sizeof image);
         // The base loader raises the ident counter once the table is read.
-        StockageAjouterRecord(T());
+        StockageAjouterRecord(T_OrientationEleve());
         VerifierChargementBase(".ORE");
         return;
     }
-    const uint32_t identEleve = IdentPourDisque(Eleves_, image.Eleve);
+    const uint32_t identEleve = IdentPourDisque(ElevesOrientationEleve_, image.Eleve);
     if (!h.ProfesseurPeutSaisir || !h.ProfesseurPeutSaisir(identEleve)) {
         if (h.CompterFusion) h.CompterFusion();
         return;
@@ -120,12 +120,12 @@ void InsererLu(void* memoire, uint32_t identLu) {
         OrientationEleve copie = image;
         copie.MarqueSuppression = 0;
         ModifierOrientationEleve(copie);
-        Correspondance(identLu, C().Ident);
+        Correspondance(identLu, C_OrientationEleve().Ident);
         if (h.CompterFusion) h.CompterFusion();
     } else if (image.MarqueSuppression == 0) {
         if (CreerOrientationEleve(image.Eleve, image.TypeOrientation, image.Rang, 2)) {
             ModifierOrientationEleve(image);
-            Correspondance(identLu, C().Ident);
+            Correspondance(identLu, C_OrientationEleve().Ident);
             if (h.CompterFusion) h.CompterFusion();
         }
         StockageStatut = 1;
@@ -139,35 +139,35 @@ DescriptionTable DescriptionOrientationsEleve() {
     DescriptionTable d;
     DecrireEnregistrement<OrientationEleve>(d);
     d.Tag = ".ORE";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableOrientationEleve;
     d.EmplacementCompteur = 84;
     d.OctetCommande = 0x55;
     d.TailleDisque = kTailleOrientationEleveDisque;
     d.Dispositions = {{{0, 0, 0, 0}, kTailleOrientationEleveDisque, DecoderAvant504},
-                      {{5, 0, 4, 0}, kTailleOrientationEleveDisque, DecoderCourant}};
-    d.Coder = Coder;
+                      {{5, 0, 4, 0}, kTailleOrientationEleveDisque, DecoderCourantOrientationEleve}};
+    d.Coder = CoderOrientationEleve;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCleFichier;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexOrientationEleve;
+    d.IndexCleFichier = kIndexCleFichierOrientationEleve;
+    d.InsererLu = InsererLuOrientationEleve;
     return d;
 }
 
-TUniteTable& UniteOrientationsEleve() { return *Unite; }
-OrientationEleve& OrientationEleveCourante() { return Courant<OrientationEleve>(*Unite); }
-TVL_DEFINIR_FAMILLE(OrientationsEleve, *Unite)
+TUniteTable& UniteOrientationsEleve() { return *UniteOrientationEleve; }
+OrientationEleve& OrientationEleveCourante() { return Courant<OrientationEleve>(*UniteOrientationEleve); }
+TVL_DEFINIR_FAMILLE(OrientationsEleve, *UniteOrientationEleve)
 
-void OrientationsEleveInitialiserEnregistrement(OrientationEleve& r) { Unite->InitialiserEnregistrement(&r); }
+void OrientationsEleveInitialiserEnregistrement(OrientationEleve& r) { UniteOrientationEleve->InitialiserEnregistrement(&r); }
 uint32_t OrientationsEleveTailleDisque(uint32_t nombre) { return nombre * kTailleOrientationEleveDisque; }
 bool OrientationsEleveDisqueVersMemoire(const uint8_t* disque, OrientationEleve& r, uint32_t cle, uint8_t operation) {
-    return Unite->ConvertirDepuisDisque(disque, &r, cle, operation);
+    return UniteOrientationEleve->ConvertirDepuisDisque(disque, &r, cle, operation);
 }
 void OrientationsEleveMemoireVersDisque(const OrientationEleve& r, uint8_t* disque, uint32_t cle, uint8_t operation) {
-    Unite->ConvertirVersDisque(&r, disque, cle, operation);
+    UniteOrientationEleve->ConvertirVersDisque(&r, disque, cle, operation);
 }
 
 bool CreerOrientationEleve(uint32_t eleve, uint8_t type, uint32_t rang, uint8_t origine) {
-    if (!T()) return false;
+    if (!T_OrientationEleve()) return false;
     OrientationEleve r;
     OrientationsEleveInitialiserEnregistrement(r);
     r.Eleve = eleve;
@@ -175,35 +175,35 @@ bool CreerOrientationEleve(uint32_t eleve, uint8_t type, uint32_t rang, uint8_t 
     r.Rang = rang;
     r.Origine = origine;
     // The pupil is looked for inside the bracket: another station may have just deleted it.
-    return Unite->Creer(&r, CM_CREER_ORIENTATIONELEVE, [eleve] { return Eleves_.Existe(eleve); });
+    return UniteOrientationEleve->Creer(&r, CM_CREER_ORIENTATIONELEVE, [eleve] { return ElevesOrientationEleve_.Existe(eleve); });
 }
 
 bool ModifierOrientationEleve(const OrientationEleve& image) {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
-    return Unite->Modifier(&image, CM_MODIFIER_ORIENTATIONELEVE);
+    if (!T_OrientationEleve() || StockageNumeroRecordCourant(T_OrientationEleve()) == 0) return false;
+    return UniteOrientationEleve->Modifier(&image, CM_MODIFIER_ORIENTATIONELEVE);
 }
 
 void SupprimerOrientationEleve(const bool* avecCommentaire) {
-    if (!T()) return;
-    const uint32_t commentaire = C().Commentaire;
+    if (!T_OrientationEleve()) return;
+    const uint32_t commentaire = C_OrientationEleve().Commentaire;
     if (commentaire != 0 && (!avecCommentaire || *avecCommentaire) && !ModeTransfert) {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_OrientationEleve());
         OrientationDonnees.SupprimerCommentaire(commentaire);
     }
-    Unite->Supprimer(CM_SUPPRIMER_ORIENTATIONELEVE);
+    UniteOrientationEleve->Supprimer(CM_SUPPRIMER_ORIENTATIONELEVE);
 }
 
 bool OrientationsEleveParcourir(RappelOrientationEleve rappel, void* donnees) {
-    return ParcourirIndex(*Unite, 0, rappel, donnees);
+    return ParcourirIndex(*UniteOrientationEleve, 0, rappel, donnees);
 }
 
 bool EleveParcourirOrientations(RappelOrientationEleve rappel, void* donnees) {
-    if (!T() || !UniteEleves().Table()) return false;
+    if (!T_OrientationEleve() || !UniteEleves().Table()) return false;
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     if (eleve == 0) return false;
     ChercherEntree(eleve, 0, 0);
     return ParcourirIndex(
-        T(), kIndexEntree, true, false, [eleve] { return C().MarqueSuppression == 0 && C().Eleve == eleve; },
+        T_OrientationEleve(), kIndexEntree, true, false, [eleve] { return C_OrientationEleve().MarqueSuppression == 0 && C_OrientationEleve().Eleve == eleve; },
         [] { return true; }, [&] { return rappel(donnees); });
 }
 
@@ -217,7 +217,7 @@ void EleveSupprimerOrientations() {
 }
 
 bool OrientationsEleveTrouver(uint32_t eleve, uint32_t rang, uint8_t type) {
-    return T() && ChercherEntree(eleve, type, rang);
+    return T_OrientationEleve() && ChercherEntree(eleve, type, rang);
 }
 
 bool OrientationEleveDerniereEtape(uint32_t eleve, uint32_t n) {
@@ -228,9 +228,9 @@ bool OrientationEleveDerniereEtape(uint32_t eleve, uint32_t n) {
 }
 
 uint32_t OrientationEleveDerniereOrientation(uint32_t eleve, uint32_t n) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    return OrientationEleveDerniereEtape(eleve, n) ? C().Orientation : 0;
+    if (!T_OrientationEleve()) return 0;
+    TPositionSauvee position(T_OrientationEleve());
+    return OrientationEleveDerniereEtape(eleve, n) ? C_OrientationEleve().Orientation : 0;
 }
 
 uint32_t EleveCompterOrientations(uint8_t type) {
@@ -239,7 +239,7 @@ uint32_t EleveCompterOrientations(uint8_t type) {
     EleveParcourirOrientations(
         [](void* d) {
             auto& p = *static_cast<std::pair<uint8_t, uint32_t>*>(d);
-            if (C().TypeOrientation == p.first) ++p.second;
+            if (C_OrientationEleve().TypeOrientation == p.first) ++p.second;
             return false;
         },
         &compte);
@@ -259,23 +259,23 @@ uint32_t EleveCompterToutesOrientations() {
 
 uint32_t OrientationsEleveCompterDuProfesseur() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
-        if (OrientationDonnees.EleveDuProfesseurCourant(C().Eleve)) ++n;
+    ParcourirNumeros(T_OrientationEleve(), [&] {
+        if (OrientationDonnees.EleveDuProfesseurCourant(C_OrientationEleve().Eleve)) ++n;
         return false;
     });
     return n;
 }
 
 bool OrientationEleveSupprimerDemandes(void* code) {
-    if (code && *static_cast<const int*>(code) == 3 && (C().TypeOrientation == 1 || C().TypeOrientation == 3))
+    if (code && *static_cast<const int*>(code) == 3 && (C_OrientationEleve().TypeOrientation == 1 || C_OrientationEleve().TypeOrientation == 3))
         SupprimerOrientationEleve();
     return false;
 }
 
-bool EstAvisFavorable() { return C().Avis == 1 || C().Avis == 4; }
+bool EstAvisFavorable() { return C_OrientationEleve().Avis == 1 || C_OrientationEleve().Avis == 4; }
 
 namespace {
-void Texte(uint8_t valeur, std::initializer_list<const char*> cles, std::string& texte) {
+void TexteOrientationEleve(uint8_t valeur, std::initializer_list<const char*> cles, std::string& texte) {
     if (valeur >= cles.size()) return;
     const char* cle = cles.begin()[valeur];
     texte = *cle ? TraduireCle(cle) : std::string();
@@ -283,29 +283,29 @@ void Texte(uint8_t valeur, std::initializer_list<const char*> cles, std::string&
 } // namespace
 
 void TexteAvisOrientation(uint8_t avis, std::string& texte) {
-    Texte(avis & 0x7F,
+    TexteOrientationEleve(avis & 0x7F,
           {"TvlOrientationEleveAucun", "TvlOrientationEleveFavorable", "TvlOrientationEleveReserve",
            "TvlOrientationEleveDefavorable", "TvlOrientationEleveTresFav"},
           texte);
 }
 
 void TexteAvisOrientationCourt(uint8_t avis, std::string& texte) {
-    Texte(avis, {"", "TvlOrientationEleveFav", "TvlOrientationEleveRes", "TvlOrientationEleveDef", "TvlOrientationEleveTFav"},
+    TexteOrientationEleve(avis, {"", "TvlOrientationEleveFav", "TvlOrientationEleveRes", "TvlOrientationEleveDef", "TvlOrientationEleveTFav"},
           texte);
 }
 
 void TexteSourceOrientation(uint8_t origine, std::string& texte) {
-    Texte(origine, {"", "TvlOrientationEleveInternet", "TvlOrientationEleveTavelin", "TvlOrientationEleveDravo"}, texte);
+    TexteOrientationEleve(origine, {"", "TvlOrientationEleveInternet", "TvlOrientationEleveTavelin", "TvlOrientationEleveDravo"}, texte);
 }
 
 void OrientationsEleveDelierCommentaires(uint32_t& compteur) {
-    ParcourirNumeros(T(), [&] {
-        const uint32_t commentaire = C().Commentaire;
+    ParcourirNumeros(T_OrientationEleve(), [&] {
+        const uint32_t commentaire = C_OrientationEleve().Commentaire;
         if (commentaire == 0) return false;
         const uint32_t eleve = OrientationDonnees.EleveDuCommentaire(commentaire);
         // An unknown owner keeps the link.
-        if (eleve == 0 || eleve == C().Eleve) return false;
-        OrientationEleve image = C();
+        if (eleve == 0 || eleve == C_OrientationEleve().Eleve) return false;
+        OrientationEleve image = C_OrientationEleve();
         image.Commentaire = 0;
         ModifierOrientationEleve(image);
         ++compteur;
@@ -320,17 +320,17 @@ void OrientationsEleveVerifierApresChargement() {
 }
 
 void OrientationsEleveReparer() {
-    if (!T() || !EstVersionFichierAnterieure(7, 0, 2, 9)) return;
+    if (!T_OrientationEleve() || !EstVersionFichierAnterieure(7, 0, 2, 9)) return;
     TCrochetTable crochet;
     uint32_t compteur = 0;
     OrientationsEleveDelierCommentaires(compteur);
 }
 
 void InitialiserOrientationsEleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionOrientationsEleve());
-    Unite->Initialiser();
-    InscrireUniteTable(".ORE", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
+    UniteOrientationEleve = std::make_unique<TUniteTable>(DescriptionOrientationsEleve());
+    UniteOrientationEleve->Initialiser();
+    InscrireUniteTable(".ORE", *UniteOrientationEleve);
+    ElevesOrientationEleve_ = VoisineParTag(".ELE");
     Orientations_ = VoisineParTag(".ORI");
     Specialites_ = VoisineParTag(".SPE");
     Etablissements_ = VoisineParTag(".ETC");
@@ -339,7 +339,7 @@ void InitialiserOrientationsEleve() {
     Zones_ = VoisineParTag(".ZON");
     ElevesClasses.SupprimerOrientations = [](uint32_t eleve) {
         TTableStockage* t = UniteEleves().Table();
-        if (!t || !T()) return;
+        if (!t || !T_OrientationEleve()) return;
         TPositionSauvee position(t);
         if (StockageAllerAuRecord(t, eleve)) EleveSupprimerOrientations();
     };
@@ -348,7 +348,7 @@ void InitialiserOrientationsEleve() {
 void FinaliserOrientationsEleve() {
     ElevesClasses.SupprimerOrientations = nullptr;
     OrientationDonnees = {};
-    Unite.reset();
+    UniteOrientationEleve.reset();
 }
 
 } // namespace tvl

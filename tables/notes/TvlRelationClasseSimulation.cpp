@@ -17,39 +17,39 @@ namespace tvl {
 
 namespace {
 
-constexpr const char* kTag = ".RCS";
-constexpr const char* kAbonne = "RelationsClasseSimulation";
-constexpr int kNumeroTable = 54;
-constexpr int kCompteur = 51;
-constexpr uint32_t kIndexClasse = 2, kIndexSimulation = 3, kIndexFichier = 4;
+constexpr const char* kTagRelationClasseSimulation = ".RCS";
+constexpr const char* kAbonneRelationClasseSimulation = "RelationsClasseSimulation";
+constexpr int kNumeroTableRelationClasseSimulation = 54;
+constexpr int kCompteurRelationClasseSimulation = 51;
+constexpr uint32_t kIndexClasseRelationClasseSimulation = 2, kIndexSimulation = 3, kIndexFichierRelationClasseSimulation = 4;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Simulations_, Classes_;
+std::unique_ptr<TUniteTable> UniteRelationClasseSimulation;
+TableVoisine Simulations_, ClassesRelationClasseSimulation_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-RelationClasseSimulation& C() { return Courant<RelationClasseSimulation>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* T_RelationClasseSimulation() { return UniteRelationClasseSimulation ? UniteRelationClasseSimulation->Table() : nullptr; }
+RelationClasseSimulation& C_RelationClasseSimulation() { return Courant<RelationClasseSimulation>(*UniteRelationClasseSimulation); }
+uint32_t NumeroRelationClasseSimulation() { return T_RelationClasseSimulation() ? StockageNumeroRecordCourant(T_RelationClasseSimulation()) : 0; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationClasseSimulation(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationClasseSimulation*>(m);
     r.Ident = LireU32(d);
     r.Simulation = NumeroDepuisIdentLu(Simulations_, LireU32(d + 4));
-    r.Classe = NumeroDepuisIdentLu(Classes_, LireU32(d + 8));
+    r.Classe = NumeroDepuisIdentLu(ClassesRelationClasseSimulation_, LireU32(d + 8));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationClasseSimulation(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationClasseSimulation*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Simulations_, r.Simulation), d + 4);
-    EcrireU32(IdentPourDisque(Classes_, r.Classe), d + 8);
+    EcrireU32(IdentPourDisque(ClassesRelationClasseSimulation_, r.Classe), d + 8);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationClasseSimulation(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationClasseSimulation>(t);
-    StockageDefinirIndex(t, kIndexClasse, 2, true);
-    StockageDefinirPartieCle(t, kIndexClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexClasse, 2, &b.Simulation, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexClasseRelationClasseSimulation, 2, true);
+    StockageDefinirPartieCle(t, kIndexClasseRelationClasseSimulation, 1, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexClasseRelationClasseSimulation, 2, &b.Simulation, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexSimulation, 2, true);
     StockageDefinirPartieCle(t, kIndexSimulation, 1, &b.Simulation, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexSimulation, 2, &b.Classe, 4, ComparerCardinal);
@@ -63,30 +63,30 @@ bool ProprietaireConnu(uint32_t simulation) {
 
 // A teacher's file read back: only the links of a simulation taken with its owner are made again.
 // A link the base already holds is left as it is.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationClasseSimulation(void* m, uint32_t identFichier) {
     const RelationClasseSimulation lu = *static_cast<const RelationClasseSimulation*>(m);
     if (ModeTransfert) {
         if (lu.Simulation == 0 || !ProprietaireConnu(lu.Simulation)) return;
         if (CreerRelationClasseSimulation(lu.Classe, lu.Simulation))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationClasseSimulation, identFichier, C_RelationClasseSimulation().Ident);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(T());
-    VerifierChargementBase(kTag);
+    std::memcpy(UniteRelationClasseSimulation->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(T_RelationClasseSimulation());
+    VerifierChargementBase(kTagRelationClasseSimulation);
 }
 
 // From the key the buffer holds, while the first part stays the same; `placer` moves the other
 // table onto the link's other end.
 template <class Placer>
-bool ParcourirLiens(uint32_t index, uint32_t premier, Placer placer, RappelRelationClasseSimulation rappel, void* donnees) {
-    if (!T() || premier == 0) return false;
-    TPositionSauvee position(T());
-    const bool parClasse = index == kIndexClasse;
-    C().Classe = parClasse ? premier : 0;
-    C().Simulation = parClasse ? 0 : premier;
+bool ParcourirLiensRelationClasseSimulation(uint32_t index, uint32_t premier, Placer placer, RappelRelationClasseSimulation rappel, void* donnees) {
+    if (!T_RelationClasseSimulation() || premier == 0) return false;
+    TPositionSauvee position(T_RelationClasseSimulation());
+    const bool parClasse = index == kIndexClasseRelationClasseSimulation;
+    C_RelationClasseSimulation().Classe = parClasse ? premier : 0;
+    C_RelationClasseSimulation().Simulation = parClasse ? 0 : premier;
     return ParcourirIndex(
-        T(), index, true, false, [&] { return (parClasse ? C().Classe : C().Simulation) == premier; }, [] { return true; },
+        T_RelationClasseSimulation(), index, true, false, [&] { return (parClasse ? C_RelationClasseSimulation().Classe : C_RelationClasseSimulation().Simulation) == premier; }, [] { return true; },
         [&] {
             placer();
             return rappel(donnees);
@@ -111,88 +111,88 @@ void SupprimerLiensDeClasse(uint32_t classe) {
 DescriptionTable DescriptionRelationsClasseSimulation() {
     DescriptionTable d;
     DecrireEnregistrement<RelationClasseSimulation>(d);
-    d.Tag = kTag;
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.Tag = kTagRelationClasseSimulation;
+    d.NumeroTable = kNumeroTableRelationClasseSimulation;
+    d.EmplacementCompteur = kCompteurRelationClasseSimulation;
     d.OctetCommande = 0x3D;
     d.TailleDisque = kTailleRelationClasseSimulation;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationClasseSimulation, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationClasseSimulation, DecoderRelationClasseSimulation}};
+    d.Coder = CoderRelationClasseSimulation;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexFichier;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexRelationClasseSimulation;
+    d.IndexCleFichier = kIndexFichierRelationClasseSimulation;
+    d.InsererLu = InsererLuRelationClasseSimulation;
     return d;
 }
 
-TUniteTable& UniteRelationsClasseSimulation() { return *Unite; }
-RelationClasseSimulation& RelationClasseSimulationCourante() { return C(); }
-TVL_DEFINIR_FAMILLE(RelationsClasseSimulation, *Unite)
+TUniteTable& UniteRelationsClasseSimulation() { return *UniteRelationClasseSimulation; }
+RelationClasseSimulation& RelationClasseSimulationCourante() { return C_RelationClasseSimulation(); }
+TVL_DEFINIR_FAMILLE(RelationsClasseSimulation, *UniteRelationClasseSimulation)
 
-void RelationsClasseSimulationDefinir() { Unite->DefinirTable(); }
-void RelationsClasseSimulationLiberer() { Unite->LibererTable(); }
-void RelationsClasseSimulationDeclarer() { Unite->DeclarerTable(); }
-void RelationsClasseSimulationSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
+void RelationsClasseSimulationDefinir() { UniteRelationClasseSimulation->DefinirTable(); }
+void RelationsClasseSimulationLiberer() { UniteRelationClasseSimulation->LibererTable(); }
+void RelationsClasseSimulationDeclarer() { UniteRelationClasseSimulation->DeclarerTable(); }
+void RelationsClasseSimulationSauver(FluxBase& flux, const std::vector<uint32_t>* idents) { UniteRelationClasseSimulation->Enregistrer(flux, idents); }
 
 uint32_t RelationsClasseSimulationTailleDisque(uint32_t nombre) { return nombre * kTailleRelationClasseSimulation; }
 void RelationsClasseSimulationMettreAJourDernierIdent() {
-    if (T()) Unite->AjusterDernierIdent();
+    if (T_RelationClasseSimulation()) UniteRelationClasseSimulation->AjusterDernierIdent();
 }
-bool RelationsClasseSimulationTrouverParCle(uint32_t cle) { return T() && Unite->TrouverParCleFichier(cle); }
+bool RelationsClasseSimulationTrouverParCle(uint32_t cle) { return T_RelationClasseSimulation() && UniteRelationClasseSimulation->TrouverParCleFichier(cle); }
 
 bool RelationClasseSimulationTrouver(uint32_t classe, uint32_t simulation) {
-    if (!T()) return false;
-    C().Classe = classe;
-    C().Simulation = simulation;
-    return Unite->Chercher(kIndexClasse);
+    if (!T_RelationClasseSimulation()) return false;
+    C_RelationClasseSimulation().Classe = classe;
+    C_RelationClasseSimulation().Simulation = simulation;
+    return UniteRelationClasseSimulation->Chercher(kIndexClasseRelationClasseSimulation);
 }
 
 bool CreerRelationClasseSimulation(uint32_t classe, uint32_t simulation) {
-    if (!T()) return false;
+    if (!T_RelationClasseSimulation()) return false;
     RelationClasseSimulation r;
-    Unite->InitialiserEnregistrement(&r);
+    UniteRelationClasseSimulation->InitialiserEnregistrement(&r);
     r.Classe = classe;
     r.Simulation = simulation;
-    return Unite->Creer(&r, CM_CREER_RELATIONCLASSESIMULATIONT,
+    return UniteRelationClasseSimulation->Creer(&r, CM_CREER_RELATIONCLASSESIMULATIONT,
                         [&] { return SimulationExiste(simulation) && EnregistrementExiste(UniteClasses(), classe); });
 }
 
 void SupprimerRelationClasseSimulation() {
-    if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_SUPPRIMER_RELATIONCLASSESIMULATION);
+    if (!T_RelationClasseSimulation() || NumeroRelationClasseSimulation() == 0) return;
+    UniteRelationClasseSimulation->Supprimer(CM_SUPPRIMER_RELATIONCLASSESIMULATION);
 }
 
 bool ClasseParcourirSimulations(RappelRelationClasseSimulation rappel, void* donnees) {
-    return ParcourirLiens(
-        kIndexClasse, NumeroCourant(UniteClasses()),
+    return ParcourirLiensRelationClasseSimulation(
+        kIndexClasseRelationClasseSimulation, NumeroCourant(UniteClasses()),
         [] {
-            if (UniteSimulations().Table()) StockageAllerAuRecord(UniteSimulations().Table(), C().Simulation);
+            if (UniteSimulations().Table()) StockageAllerAuRecord(UniteSimulations().Table(), C_RelationClasseSimulation().Simulation);
         },
         rappel, donnees);
 }
 
 bool SimulationParcourirClasses(RappelRelationClasseSimulation rappel, void* donnees) {
-    return ParcourirLiens(
+    return ParcourirLiensRelationClasseSimulation(
         kIndexSimulation, NumeroCourant(UniteSimulations()),
         [] {
-            if (UniteClasses().Table()) StockageAllerAuRecord(UniteClasses().Table(), C().Classe);
+            if (UniteClasses().Table()) StockageAllerAuRecord(UniteClasses().Table(), C_RelationClasseSimulation().Classe);
         },
         rappel, donnees);
 }
 
 void InitialiserRelationsClasseSimulation() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsClasseSimulation());
-    Unite->Initialiser();
-    InscrireUniteTable(kTag, *Unite);
+    UniteRelationClasseSimulation = std::make_unique<TUniteTable>(DescriptionRelationsClasseSimulation());
+    UniteRelationClasseSimulation->Initialiser();
+    InscrireUniteTable(kTagRelationClasseSimulation, *UniteRelationClasseSimulation);
     Simulations_ = VoisineDeUnite(UniteSimulations);
-    Classes_ = VoisineDeUnite(UniteClasses);
-    EvenementsDe(".CLA").AbonnerSuppression(kAbonne, SupprimerLiensDeClasse);
+    ClassesRelationClasseSimulation_ = VoisineDeUnite(UniteClasses);
+    EvenementsDe(".CLA").AbonnerSuppression(kAbonneRelationClasseSimulation, SupprimerLiensDeClasse);
 }
 
 void FinaliserRelationsClasseSimulation() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    EvenementsEnregistrements.Desabonner(kAbonneRelationClasseSimulation);
+    DesinscrireUniteTable(*UniteRelationClasseSimulation);
+    UniteRelationClasseSimulation.reset();
 }
 
 } // namespace tvl

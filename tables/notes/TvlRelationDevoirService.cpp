@@ -36,22 +36,22 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexDevoir = 2, kIndexService = 3, kIndexPrincipale = 4, kIndexSecondaire = 5;
-constexpr uint32_t kTailleDisque = 20;
-constexpr int kNumeroTable = 46;
+constexpr uint32_t kIndexDevoir = 2, kIndexServiceRelationDevoirService = 3, kIndexPrincipale = 4, kIndexSecondaire = 5;
+constexpr uint32_t kTailleDisqueRelationDevoirService = 20;
+constexpr int kNumeroTableRelationDevoirService = 46;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Devoirs, Services, Periodes;
+std::unique_ptr<TUniteTable> UniteRelationDevoirService;
+TableVoisine DevoirsRelationDevoirService, ServicesRelationDevoirService, PeriodesRelationDevoirService;
 
 // The walk of a service's tests: its depth, and the tests already passed when each is passed once.
 int Profondeur = 0;
 std::set<uint32_t>* Visites = nullptr;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationDevoirService& C() { return Courant<RelationDevoirService>(*Unite); }
-TUniteTable* UniteDevoirs() { return UniteParTag(".DEV"); }
+TTableStockage* TableRelationDevoirService() { return UniteRelationDevoirService ? UniteRelationDevoirService->Table() : nullptr; }
+RelationDevoirService& C_RelationDevoirService() { return Courant<RelationDevoirService>(*UniteRelationDevoirService); }
+TUniteTable* UniteDevoirsRelationDevoirService() { return UniteParTag(".DEV"); }
 
-bool LireService(uint32_t service, Service& r) {
+bool LireServiceRelationDevoirService(uint32_t service, Service& r) {
     return SurEnregistrement(UniteServices(), service, [&] { r = ServiceCourant(); });
 }
 
@@ -59,40 +59,40 @@ std::vector<uint32_t> Collecter(uint32_t service, bool (*parcourir)(RappelServic
     return ServicesParcourus(service, parcourir);
 }
 
-bool DecoderCommun(const uint8_t* d, RelationDevoirService& r) {
+bool DecoderCommunRelationDevoirService(const uint8_t* d, RelationDevoirService& r) {
     r.Ident = LireU32(d);
-    r.Devoir = NumeroDepuisIdentLu(Devoirs, LireU32(d + 4));
-    r.Service = NumeroDepuisIdentLu(Services, LireU32(d + 8));
-    r.PeriodePrincipale = NumeroDepuisIdentLu(Periodes, LireU32(d + 12));
+    r.Devoir = NumeroDepuisIdentLu(DevoirsRelationDevoirService, LireU32(d + 4));
+    r.Service = NumeroDepuisIdentLu(ServicesRelationDevoirService, LireU32(d + 8));
+    r.PeriodePrincipale = NumeroDepuisIdentLu(PeriodesRelationDevoirService, LireU32(d + 12));
     return true;
 }
 
-bool Decoder2(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder2RelationDevoirService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationDevoirService*>(m);
-    DecoderCommun(d, r);
+    DecoderCommunRelationDevoirService(d, r);
     r.PeriodeSecondaire = 0;
     return true;
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationDevoirService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationDevoirService*>(m);
-    DecoderCommun(d, r);
-    r.PeriodeSecondaire = NumeroDepuisIdentLu(Periodes, LireU32(d + 16));
+    DecoderCommunRelationDevoirService(d, r);
+    r.PeriodeSecondaire = NumeroDepuisIdentLu(PeriodesRelationDevoirService, LireU32(d + 16));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationDevoirService(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationDevoirService*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Devoirs, r.Devoir), d + 4);
-    EcrireU32(IdentPourDisque(Services, r.Service), d + 8);
-    EcrireU32(IdentPourDisque(Periodes, r.PeriodePrincipale), d + 12);
-    EcrireU32(IdentPourDisque(Periodes, r.PeriodeSecondaire), d + 16);
+    EcrireU32(IdentPourDisque(DevoirsRelationDevoirService, r.Devoir), d + 4);
+    EcrireU32(IdentPourDisque(ServicesRelationDevoirService, r.Service), d + 8);
+    EcrireU32(IdentPourDisque(PeriodesRelationDevoirService, r.PeriodePrincipale), d + 12);
+    EcrireU32(IdentPourDisque(PeriodesRelationDevoirService, r.PeriodeSecondaire), d + 16);
 }
 
-void InitialiserChamps(void* m) { static_cast<RelationDevoirService*>(m)->PeriodePrincipale = 1; }
+void InitialiserChampsRelationDevoirService(void* m) { static_cast<RelationDevoirService*>(m)->PeriodePrincipale = 1; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationDevoirService(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationDevoirService>(t);
     const auto deux = [&](uint32_t index, const uint32_t* a, const uint32_t* c, bool unique) {
         StockageDefinirIndex(t, index, 2, unique);
@@ -100,33 +100,33 @@ void DefinirIndex(TTableStockage* t) {
         StockageDefinirPartieCle(t, index, 2, c, 4, ComparerCardinal);
     };
     deux(kIndexDevoir, &b.Devoir, &b.Service, true);
-    deux(kIndexService, &b.Service, &b.Devoir, false);
+    deux(kIndexServiceRelationDevoirService, &b.Service, &b.Devoir, false);
     deux(kIndexPrincipale, &b.Service, &b.PeriodePrincipale, false);
     deux(kIndexSecondaire, &b.Service, &b.PeriodeSecondaire, false);
 }
 
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t a, uint32_t b, Action action) {
-    if (!Table()) return false;
-    RelationDevoirService& k = C();
+bool ParcourirDeRelationDevoirService(uint32_t index, uint32_t a, uint32_t b, Action action) {
+    if (!TableRelationDevoirService()) return false;
+    RelationDevoirService& k = C_RelationDevoirService();
     k.Devoir = k.Service = k.PeriodePrincipale = k.PeriodeSecondaire = 0;
     switch (index) {
     case kIndexDevoir: k.Devoir = a; break;
-    case kIndexService: k.Service = a; break;
+    case kIndexServiceRelationDevoirService: k.Service = a; break;
     case kIndexPrincipale: k.Service = a, k.PeriodePrincipale = b; break;
     case kIndexSecondaire: k.Service = a, k.PeriodeSecondaire = b; break;
     default: break;
     }
     const auto garder = [&] {
         switch (index) {
-        case kIndexDevoir: return C().Devoir == a;
-        case kIndexService: return C().Service == a;
-        case kIndexPrincipale: return C().Service == a && C().PeriodePrincipale == b;
-        case kIndexSecondaire: return C().Service == a && C().PeriodeSecondaire == b;
+        case kIndexDevoir: return C_RelationDevoirService().Devoir == a;
+        case kIndexServiceRelationDevoirService: return C_RelationDevoirService().Service == a;
+        case kIndexPrincipale: return C_RelationDevoirService().Service == a && C_RelationDevoirService().PeriodePrincipale == b;
+        case kIndexSecondaire: return C_RelationDevoirService().Service == a && C_RelationDevoirService().PeriodeSecondaire == b;
         default: return false;
         }
     };
-    return ParcourirIndex(Table(), index, true, false, garder, [] { return true; }, action);
+    return ParcourirIndex(TableRelationDevoirService(), index, true, false, garder, [] { return true; }, action);
 }
 
 bool DansEnsemble(const LongSet* ensemble, uint32_t valeur) {
@@ -148,13 +148,13 @@ bool ProfesseurRetenu(uint32_t service, const Service& s, const LongSet* profess
     uint32_t pere = 0;
     SurEnregistrement(UniteServices(), service, [&] { pere = ServiceDonnerPere(); });
     Service p{};
-    return pere && LireService(pere, p) && retenu(pere, p);
+    return pere && LireServiceRelationDevoirService(pere, p) && retenu(pere, p);
 }
 
 bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees, bool avecSous, bool avecRattaches,
              bool chaqueLien, bool sauterClotures, bool dansPeriode, const LongSet* professeurs) {
     Service s{};
-    if (!LireService(service, s)) return false;
+    if (!LireServiceRelationDevoirService(service, s)) return false;
     const auto encore = [&](uint32_t autre) {
         return Marcher(autre, rappel, donnees, avecSous, avecRattaches, chaqueLien, sauterClotures, dansPeriode, professeurs);
     };
@@ -165,10 +165,10 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
     }
     bool arret = false;
     if (ProfesseurRetenu(service, s, professeurs)) {
-        TUniteTable* devoirs = UniteDevoirs();
+        TUniteTable* devoirs = UniteDevoirsRelationDevoirService();
         TTableStockage* tableDevoirs = devoirs ? devoirs->Table() : nullptr;
-        arret = ParcourirDe(kIndexService, service, 0, [&] {
-            const RelationDevoirService lien = C();
+        arret = ParcourirDeRelationDevoirService(kIndexServiceRelationDevoirService, service, 0, [&] {
+            const RelationDevoirService lien = C_RelationDevoirService();
             std::optional<TPositionSauvee> position;
             if (tableDevoirs) {
                 position.emplace(tableDevoirs);
@@ -195,10 +195,10 @@ bool Marcher(uint32_t service, RappelRelationDevoirService rappel, void* donnees
 
 bool ADevoirsDansPeriode(uint32_t service, uint32_t periode) {
     Service s{};
-    if (!LireService(service, s)) return false;
+    if (!LireServiceRelationDevoirService(service, s)) return false;
     if (s.Classe) {
         const auto un = [] { return true; };
-        if (ParcourirDe(kIndexPrincipale, service, periode, un) || ParcourirDe(kIndexSecondaire, service, periode, un))
+        if (ParcourirDeRelationDevoirService(kIndexPrincipale, service, periode, un) || ParcourirDeRelationDevoirService(kIndexSecondaire, service, periode, un))
             return true;
         if (!s.Principal) return false;
     }
@@ -208,20 +208,20 @@ bool ADevoirsDansPeriode(uint32_t service, uint32_t periode) {
 }
 
 uint32_t DevoirCourant() {
-    TUniteTable* devoirs = UniteDevoirs();
+    TUniteTable* devoirs = UniteDevoirsRelationDevoirService();
     return devoirs ? NumeroCourant(*devoirs) : 0;
 }
 
-uint8_t GenrePeriodeDe(uint32_t periode) { return periode ? GenreDuMot(GenrePeriode(periode)) : 0; }
+uint8_t GenrePeriodeDeRelationDevoirService(uint32_t periode) { return periode ? GenreDuMot(GenrePeriode(periode)) : 0; }
 
 uint32_t ClasseDe(uint32_t service) {
     Service s{};
-    return LireService(service, s) ? s.Classe : 0;
+    return LireServiceRelationDevoirService(service, s) ? s.Classe : 0;
 }
 
 // The test falls in the displayed period for the class (for any class with 0); the tests cursor kept.
 bool DevoirDansPeriodeAffichee(uint32_t devoir, uint32_t classe) {
-    TUniteTable* devoirs = UniteDevoirs();
+    TUniteTable* devoirs = UniteDevoirsRelationDevoirService();
     std::optional<TPositionSauvee> position;
     if (devoirs && devoirs->Table()) {
         position.emplace(devoirs->Table());
@@ -241,7 +241,7 @@ uint32_t ClasseEleveALaDate(uint32_t eleve, double date) {
 // class. Without the memberships to ask, he is taken to belong: nothing is removed on a guess.
 bool EleveDuServiceALaDate(uint32_t eleve, uint32_t service, double date) {
     Service s{};
-    if (!LireService(service, s)) return false;
+    if (!LireServiceRelationDevoirService(service, s)) return false;
     if (s.Groupe) {
         bool dedans = false;
         SurEnregistrement(UniteEleves(), eleve, [&] { dedans = EleveEstDansGroupeALaDate(s.Groupe, date); });
@@ -257,7 +257,7 @@ bool EleveDuServiceALaDate(uint32_t eleve, uint32_t service, double date) {
 std::vector<uint32_t> ServicesDeClasseSous(uint32_t service) {
     std::vector<uint32_t> liste = Collecter(service, ServiceParcourirSousServices);
     Service g{};
-    if (!LireService(service, g) || !g.Groupe) return liste;
+    if (!LireServiceRelationDevoirService(service, g) || !g.Groupe) return liste;
     ParcourirNumeros(UniteServices().Table(), [&] {
         const Service& r = ServiceCourant();
         if (r.Principal && r.Classe && r.Groupe == g.Groupe && r.Pere == g.Ident) liste.push_back(NumeroCourant(UniteServices()));
@@ -270,10 +270,10 @@ std::vector<uint32_t> ServicesDeClasseSous(uint32_t service) {
 bool PeriodesDevoirActives(uint32_t devoir, uint32_t service) {
     std::set<uint32_t> periodes;
     {
-        TPositionSauvee position(Table());
-        ParcourirDe(kIndexDevoir, devoir, 0, [&] {
-            if (C().PeriodePrincipale) periodes.insert(C().PeriodePrincipale);
-            if (C().PeriodeSecondaire) periodes.insert(C().PeriodeSecondaire);
+        TPositionSauvee position(TableRelationDevoirService());
+        ParcourirDeRelationDevoirService(kIndexDevoir, devoir, 0, [&] {
+            if (C_RelationDevoirService().PeriodePrincipale) periodes.insert(C_RelationDevoirService().PeriodePrincipale);
+            if (C_RelationDevoirService().PeriodeSecondaire) periodes.insert(C_RelationDevoirService().PeriodeSecondaire);
             return false;
         });
     }
@@ -287,13 +287,13 @@ bool FermeePour(uint32_t periode, uint32_t service) { return periode && TesterCl
 
 // A link of a teacher's file: the base's link of the test and service takes the file's values when
 // its periods are open and the teacher changed the test; a new link is made only in open periods.
-void FusionnerLu(RelationDevoirService lu, uint32_t identFichier) {
+void FusionnerLuRelationDevoirService(RelationDevoirService lu, uint32_t identFichier) {
     const auto correspondre = [identFichier](uint32_t ident) {
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationDevoirService, identFichier, ident);
     };
     const bool modifie = NotesDonnees.ModifieDansFichierProfesseur(lu.Devoir);
     if (RelationsDevoirServiceTrouver(lu.Devoir, lu.Service)) {
-        const RelationDevoirService base = C();
+        const RelationDevoirService base = C_RelationDevoirService();
         if (!FermeePour(base.PeriodePrincipale, base.Service) && !FermeePour(base.PeriodeSecondaire, base.Service) && modifie) {
             RelationDevoirService image = lu;
             image.Service = ServicePourDevoirTransfere(lu.Service, base.Service);
@@ -317,21 +317,21 @@ void FusionnerLu(RelationDevoirService lu, uint32_t identFichier) {
         lu.PeriodeSecondaire = 0;
     }
     if (modifie || ServiceDuDevoirDonne(lu.Devoir) == 0) {
-        if (CreerRelationDevoirService(lu.Devoir, lu.Service, lu.PeriodePrincipale, lu.PeriodeSecondaire)) correspondre(C().Ident);
+        if (CreerRelationDevoirService(lu.Devoir, lu.Service, lu.PeriodePrincipale, lu.PeriodeSecondaire)) correspondre(C_RelationDevoirService().Ident);
         return;
     }
     const uint32_t propre = NotesDonnees.ServiceDuDevoir(lu.Devoir);
     if (!FermeePour(lu.PeriodePrincipale, propre) && !FermeePour(lu.PeriodeSecondaire, propre)) ChangerServiceDevoir(lu.Devoir, lu.Service);
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationDevoirService(void* m, uint32_t identFichier) {
     RelationDevoirService lu = *static_cast<const RelationDevoirService*>(m);
     // A link of a teacher's file known by its second period only counts in it.
     if (ModeTransfert && lu.PeriodePrincipale == 0 && lu.PeriodeSecondaire != 0) std::swap(lu.PeriodePrincipale, lu.PeriodeSecondaire);
     if (lu.Devoir == 0 || lu.Service == 0 || lu.PeriodePrincipale == 0) return;
-    if (ModeTransfert) return FusionnerLu(lu, identFichier);
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    if (ModeTransfert) return FusionnerLuRelationDevoirService(lu, identFichier);
+    std::memcpy(UniteRelationDevoirService->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableRelationDevoirService());
 }
 
 bool ServiceExiste(uint32_t service) { return EnregistrementExiste(UniteServices(), service); }
@@ -343,67 +343,67 @@ DescriptionTable DescriptionRelationsDevoirService() {
     DescriptionTable d;
     DecrireEnregistrement<RelationDevoirService>(d);
     d.Tag = ".RDS";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationDevoirService;
     d.EmplacementCompteur = 43;
     d.OctetCommande = 0x35;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, 16, Decoder2, false}, {{3, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.TailleDisque = kTailleDisqueRelationDevoirService;
+    d.Dispositions = {{{0, 0, 0, 0}, 16, Decoder2RelationDevoirService, false}, {{3, 0, 0, 0}, kTailleDisqueRelationDevoirService, DecoderRelationDevoirService}};
+    d.Coder = CoderRelationDevoirService;
+    d.InitialiserChamps = InitialiserChampsRelationDevoirService;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRelationDevoirService;
     d.CreerParDefaut = CreerRelationsDevoirServiceParDefaut;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuRelationDevoirService;
     return d;
 }
 
-TUniteTable& UniteRelationsDevoirService() { return *Unite; }
-RelationDevoirService& RelationDevoirServiceCourante() { return C(); }
-void RelationsDevoirServiceInitialiserEnregistrement(RelationDevoirService& r) { Unite->InitialiserEnregistrement(&r); }
+TUniteTable& UniteRelationsDevoirService() { return *UniteRelationDevoirService; }
+RelationDevoirService& RelationDevoirServiceCourante() { return C_RelationDevoirService(); }
+void RelationsDevoirServiceInitialiserEnregistrement(RelationDevoirService& r) { UniteRelationDevoirService->InitialiserEnregistrement(&r); }
 void CreerRelationsDevoirServiceParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsDevoirService, *Unite)
+TVL_DEFINIR_FAMILLE(RelationsDevoirService, *UniteRelationDevoirService)
 
 bool CreerRelationDevoirService(uint32_t devoir, uint32_t service, uint32_t principale, uint32_t secondaire) {
-    if (!Table()) return false;
-    Unite->AjusterDernierIdent();
+    if (!TableRelationDevoirService()) return false;
+    UniteRelationDevoirService->AjusterDernierIdent();
     RelationDevoirService r;
     RelationsDevoirServiceInitialiserEnregistrement(r);
     r.Devoir = devoir;
     r.Service = service;
     r.PeriodePrincipale = principale;
     r.PeriodeSecondaire = PeriodeExisteEncore(secondaire) ? secondaire : 0;
-    return Unite->Creer(&r, CM_CREER_RELATION_DEVOIR_SERVICE, [&] {
-        return Devoirs.Existe(devoir) && ServiceExiste(service) && PeriodeExisteEncore(principale);
+    return UniteRelationDevoirService->Creer(&r, CM_CREER_RELATION_DEVOIR_SERVICE, [&] {
+        return DevoirsRelationDevoirService.Existe(devoir) && ServiceExiste(service) && PeriodeExisteEncore(principale);
     });
 }
 
 bool ModifierRelationDevoirService(const RelationDevoirService& r) {
-    return Unite->Modifier(&r, CM_MODIFIER_RELATION_DEVOIR_SERVICE);
+    return UniteRelationDevoirService->Modifier(&r, CM_MODIFIER_RELATION_DEVOIR_SERVICE);
 }
 bool ModifierPeriodePrincipaleRelationDevoirService(uint32_t periode) {
     if (!PeriodeExisteEncore(periode)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_PERIODE_PRINCIPALE_RELATION_DEVOIR_SERVICE,
+    return UniteRelationDevoirService->ModifierChamp(CM_MODIFIER_PERIODE_PRINCIPALE_RELATION_DEVOIR_SERVICE,
                                 offsetof(RelationDevoirService, PeriodePrincipale), &periode, 4);
 }
 bool ModifierPeriodeSecondaireRelationDevoirService(uint32_t periode) {
     if (periode != 0 && !PeriodeExisteEncore(periode)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_PERIODE_SECONDAIRE_RELATION_DEVOIR_SERVICE,
+    return UniteRelationDevoirService->ModifierChamp(CM_MODIFIER_PERIODE_SECONDAIRE_RELATION_DEVOIR_SERVICE,
                                 offsetof(RelationDevoirService, PeriodeSecondaire), &periode, 4);
 }
 bool ModifierServiceRelationDevoirService(uint32_t service) {
     if (!ServiceExiste(service)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_NUMERO_SERVICE_RELATION_DEVOIR_SERVICE, offsetof(RelationDevoirService, Service),
+    return UniteRelationDevoirService->ModifierChamp(CM_MODIFIER_NUMERO_SERVICE_RELATION_DEVOIR_SERVICE, offsetof(RelationDevoirService, Service),
                                 &service, 4);
 }
 
 bool AffecterPeriodePrincipaleRelationDevoirService(uint32_t periode) {
-    if (C().PeriodeSecondaire == periode) ModifierPeriodeSecondaireRelationDevoirService(0);
+    if (C_RelationDevoirService().PeriodeSecondaire == periode) ModifierPeriodeSecondaireRelationDevoirService(0);
     ModifierPeriodePrincipaleRelationDevoirService(periode);
     return false;
 }
 
 bool AffecterPeriodeSecondaireRelationDevoirService(uint32_t periode) {
-    if (periode == C().PeriodePrincipale) {
+    if (periode == C_RelationDevoirService().PeriodePrincipale) {
         if (ControlesDonnees.MessageAvecBoutons)
             ControlesDonnees.MessageAvecBoutons(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"), kMessageSimple, kBoutonOK);
         return false;
@@ -412,20 +412,20 @@ bool AffecterPeriodeSecondaireRelationDevoirService(uint32_t periode) {
     return false;
 }
 
-void SupprimerRelationDevoirService() { Unite->Supprimer(CM_DETRUIRE_RELATION_DEVOIR_SERVICE); }
+void SupprimerRelationDevoirService() { UniteRelationDevoirService->Supprimer(CM_DETRUIRE_RELATION_DEVOIR_SERVICE); }
 
 void SupprimerRelationDevoirServiceEtNotes() {
     Service s{};
-    if (LireService(C().Service, s) && s.Classe && NotesDonnees.SupprimerNotesDevoirPourClasse) {
-        const uint32_t numero = StockageNumeroRecordCourant(Table());
-        NotesDonnees.SupprimerNotesDevoirPourClasse(C().Devoir, s.Classe);
-        StockageAllerAuRecord(Table(), numero);
+    if (LireServiceRelationDevoirService(C_RelationDevoirService().Service, s) && s.Classe && NotesDonnees.SupprimerNotesDevoirPourClasse) {
+        const uint32_t numero = StockageNumeroRecordCourant(TableRelationDevoirService());
+        NotesDonnees.SupprimerNotesDevoirPourClasse(C_RelationDevoirService().Devoir, s.Classe);
+        StockageAllerAuRecord(TableRelationDevoirService(), numero);
     }
     SupprimerRelationDevoirService();
 }
 
 bool SupprimerRelationDevoirServiceSiOuverte() {
-    const RelationDevoirService r = C();
+    const RelationDevoirService r = C_RelationDevoirService();
     if (TesterClotureNotesPeriodeService(r.PeriodePrincipale, r.Service)) return false;
     if (r.PeriodeSecondaire && TesterClotureNotesPeriodeService(r.PeriodeSecondaire, r.Service)) return false;
     SupprimerRelationDevoirServiceEtNotes();
@@ -433,36 +433,36 @@ bool SupprimerRelationDevoirServiceSiOuverte() {
 }
 
 void RetirerPeriodeDesRelationsDevoirService(uint32_t periode) {
-    ParcourirNumeros(Table(), [periode] {
-        if (C().PeriodePrincipale == periode) SupprimerRelationDevoirServiceEtNotes();
-        else if (C().PeriodeSecondaire == periode) ModifierPeriodeSecondaireRelationDevoirService(0);
+    ParcourirNumeros(TableRelationDevoirService(), [periode] {
+        if (C_RelationDevoirService().PeriodePrincipale == periode) SupprimerRelationDevoirServiceEtNotes();
+        else if (C_RelationDevoirService().PeriodeSecondaire == periode) ModifierPeriodeSecondaireRelationDevoirService(0);
         return false;
     });
 }
 
 void SupprimerRelationsDevoirServiceDeService(uint32_t service) {
-    ParcourirDe(kIndexService, service, 0, [] {
+    ParcourirDeRelationDevoirService(kIndexServiceRelationDevoirService, service, 0, [] {
         SupprimerRelationDevoirService();
         return false;
     });
 }
 
 bool RelationsDevoirServiceTrouver(uint32_t devoir, uint32_t service) {
-    if (!Table()) return false;
-    C().Devoir = devoir;
-    C().Service = service;
-    return Unite->Chercher(kIndexDevoir);
+    if (!TableRelationDevoirService()) return false;
+    C_RelationDevoirService().Devoir = devoir;
+    C_RelationDevoirService().Service = service;
+    return UniteRelationDevoirService->Chercher(kIndexDevoir);
 }
 
 bool PourChaqueRelationDevoirServiceDuDevoir(RappelRelationDevoirService rappel, void* donnees) {
-    TUniteTable* devoirs = UniteDevoirs();
+    TUniteTable* devoirs = UniteDevoirsRelationDevoirService();
     const uint32_t devoir = devoirs ? NumeroCourant(*devoirs) : 0;
     TTableStockage* services = UniteServices().Table();
-    return ParcourirDe(kIndexDevoir, devoir, 0, [&] {
+    return ParcourirDeRelationDevoirService(kIndexDevoir, devoir, 0, [&] {
         Service s{};
-        if (!LireService(C().Service, s) || s.Genre != 0) return false;
+        if (!LireServiceRelationDevoirService(C_RelationDevoirService().Service, s) || s.Genre != 0) return false;
         TPositionSauvee position(services);
-        StockageAllerAuRecord(services, C().Service);
+        StockageAllerAuRecord(services, C_RelationDevoirService().Service);
         return rappel(donnees);
     });
 }
@@ -472,15 +472,15 @@ uint32_t CompterRelationsDevoirServiceDuDevoir() {
 }
 
 bool RelationsDevoirServiceParcourir(RappelRelationDevoirService rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableRelationDevoirService(), [&] { return rappel(donnees); });
 }
 
 bool DevoirAServiceOrdinaire() { return CompterRelationsDevoirServiceDuDevoir() > 0; }
 
 uint32_t PeriodePrincipaleDevoirService(uint32_t devoir, uint32_t service) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return RelationsDevoirServiceTrouver(devoir, service) ? C().PeriodePrincipale : 0;
+    if (!TableRelationDevoirService()) return 0;
+    TPositionSauvee position(TableRelationDevoirService());
+    return RelationsDevoirServiceTrouver(devoir, service) ? C_RelationDevoirService().PeriodePrincipale : 0;
 }
 
 bool PourChaqueDevoirDuService(RappelRelationDevoirService rappel, void* donnees, bool avecSousServices, bool avecRattaches,
@@ -508,19 +508,19 @@ bool ServiceADevoirsDansPeriodeDonnee(uint32_t periode, uint32_t service) { retu
 
 bool PeriodeUtiliseeParRelationsDevoirService(uint32_t periode) {
     return periode != 0 &&
-           ParcourirNumeros(Table(), [periode] { return C().PeriodePrincipale == periode || C().PeriodeSecondaire == periode; });
+           ParcourirNumeros(TableRelationDevoirService(), [periode] { return C_RelationDevoirService().PeriodePrincipale == periode || C_RelationDevoirService().PeriodeSecondaire == periode; });
 }
 
 uint32_t EtatModificationDevoir(uint32_t devoir) { return EtatModificationDevoirPourClasse(devoir, 0); }
 
 uint32_t EtatModificationDevoirPourClasse(uint32_t devoir, uint32_t classe) {
     uint32_t etat = NotesDonnees.Verrouille && NotesDonnees.Verrouille(devoir) ? 1 : 0;
-    const bool ferme = ParcourirDe(kIndexDevoir, devoir, 0, [classe] {
-        const RelationDevoirService& r = C();
+    const bool ferme = ParcourirDeRelationDevoirService(kIndexDevoir, devoir, 0, [classe] {
+        const RelationDevoirService& r = C_RelationDevoirService();
         if (classe != 0) {
             // as the marks grid finds a pupil's link: his class's service, or a group's
             Service s{};
-            if (LireService(r.Service, s) && s.Classe != classe && !(s.Classe == 0 && s.Groupe != 0)) return false;
+            if (LireServiceRelationDevoirService(r.Service, s) && s.Classe != classe && !(s.Classe == 0 && s.Groupe != 0)) return false;
         }
         return TesterClotureNotesPeriodeService(r.PeriodePrincipale, r.Service) ||
                (r.PeriodeSecondaire && TesterClotureNotesPeriodeService(r.PeriodeSecondaire, r.Service));
@@ -538,7 +538,7 @@ bool PeutChangerPeriodeActiveService() {
     const uint32_t service = NumeroCourant(UniteServices()), periode = NumeroCourant(UnitePeriodes());
     if (TesterClotureNotesOuAppreciationsPeriodeService(periode, service)) return false;
     Service s{};
-    if (!LireService(service, s)) return false;
+    if (!LireServiceRelationDevoirService(service, s)) return false;
     // An inactive link, found exactly: a missing one blocks nothing.
     const auto inactif = [periode](uint32_t sv) {
         TTableStockage* t = UniteRelationsPeriodeService().Table();
@@ -557,7 +557,7 @@ bool PeutChangerPeriodeActiveService() {
         if (ADevoirsDansPeriode(service, periode)) return false;
         for (uint32_t r : Collecter(service, ServiceParcourirRattaches)) {
             Service rs{};
-            if (LireService(r, rs) && rs.Principal && ADevoirsDansPeriode(r, periode)) return false;
+            if (LireServiceRelationDevoirService(r, rs) && rs.Principal && ADevoirsDansPeriode(r, periode)) return false;
         }
     }
     if (s.Groupe && !s.Classe && inactif(service)) {
@@ -565,7 +565,7 @@ bool PeutChangerPeriodeActiveService() {
             uint32_t rattache = 0;
             SurEnregistrement(UniteServices(), ss, [&] {
                 uint32_t ident = 0;
-                if (ServiceEstRattache(&ident) && Services.NumeroParIdent) rattache = Services.NumeroParIdent(ident);
+                if (ServiceEstRattache(&ident) && ServicesRelationDevoirService.NumeroParIdent) rattache = ServicesRelationDevoirService.NumeroParIdent(ident);
             });
             if (rattache && inactif(rattache)) return false;
         }
@@ -576,15 +576,15 @@ bool PeutChangerPeriodeActiveService() {
 // ---- The test's service, moves of tests between services, and the merge of a teacher's file.
 
 uint32_t ServiceDuDevoirDonne(uint32_t devoir) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
+    if (!TableRelationDevoirService()) return 0;
+    TPositionSauvee position(TableRelationDevoirService());
     const uint32_t propre = NotesDonnees.ServiceDuDevoir(devoir);
     if (propre && RelationsDevoirServiceTrouver(devoir, propre)) return propre;
     uint32_t premier = 0;
-    ParcourirDe(kIndexDevoir, devoir, 0, [&] {
+    ParcourirDeRelationDevoirService(kIndexDevoir, devoir, 0, [&] {
         Service s{};
-        if (!LireService(C().Service, s) || s.Genre != 0) return false;
-        premier = ServicePorteurDeLiens(C().Service);
+        if (!LireServiceRelationDevoirService(C_RelationDevoirService().Service, s) || s.Genre != 0) return false;
+        premier = ServicePorteurDeLiens(C_RelationDevoirService().Service);
         return true;
     });
     return premier ? premier : propre;
@@ -597,10 +597,10 @@ namespace {
 // the link found is sought again to be made current.
 uint32_t ServiceDuDevoirDeClasse(uint32_t devoir, uint32_t classe) {
     uint32_t service = 0;
-    ParcourirDe(kIndexDevoir, devoir, 0, [classe, &service] {
+    ParcourirDeRelationDevoirService(kIndexDevoir, devoir, 0, [classe, &service] {
         Service s{};
-        if (!LireService(C().Service, s) || s.Classe != classe) return false;
-        service = C().Service;
+        if (!LireServiceRelationDevoirService(C_RelationDevoirService().Service, s) || s.Classe != classe) return false;
+        service = C_RelationDevoirService().Service;
         return true;
     });
     return service;
@@ -615,7 +615,7 @@ bool RelationDevoirServiceDeClasse(uint32_t classe) {
 
 bool LienDevoirServiceDeLEleve(uint32_t eleve, uint32_t devoir) {
     TTableStockage* services = UniteServices().Table();
-    if (!Table() || !services || eleve == 0 || devoir == 0) return false;
+    if (!TableRelationDevoirService() || !services || eleve == 0 || devoir == 0) return false;
     const uint32_t classe = LireClasseEleveALaDate(eleve, NotesDonnees.DateDevoir(devoir));
     if (classe == 0) return false;
     const uint32_t service = ServiceDuDevoirDeClasse(devoir, classe);
@@ -623,15 +623,15 @@ bool LienDevoirServiceDeLEleve(uint32_t eleve, uint32_t devoir) {
 }
 
 bool ServiceChercherPourEleveEtDevoir(uint32_t eleve, uint32_t devoir) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
+    if (!TableRelationDevoirService()) return false;
+    TPositionSauvee position(TableRelationDevoirService());
     return LienDevoirServiceDeLEleve(eleve, devoir);
 }
 
 bool ChercherRelationPeriodeServiceDuDevoir(uint32_t classe) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return RelationDevoirServiceDeClasse(classe) && ChercherRelationPeriodeService(C().PeriodePrincipale, C().Service);
+    if (!TableRelationDevoirService()) return false;
+    TPositionSauvee position(TableRelationDevoirService());
+    return RelationDevoirServiceDeClasse(classe) && ChercherRelationPeriodeService(C_RelationDevoirService().PeriodePrincipale, C_RelationDevoirService().Service);
 }
 
 bool PeriodesDevoirActivesPourService() {
@@ -647,22 +647,22 @@ bool ServiceADevoirsDansPeriodeCloturee(uint32_t service) {
 }
 
 void ChangerServiceDevoir(uint32_t devoir, uint32_t service) {
-    if (!Table() || !DevoirModifiable(devoir)) return;
+    if (!TableRelationDevoirService() || !DevoirModifiable(devoir)) return;
     if (ProfesseurConnecte >= 2 && !ServiceEstDuProfesseurDe(NotesDonnees.ServiceDuDevoir(devoir), ProfesseurConnecte)) return;
     if (!PeriodesDevoirActives(devoir, service)) return;
     Service nouveau{};
-    if (!LireService(service, nouveau)) return;
-    TPositionSauvee position(Table());
+    if (!LireServiceRelationDevoirService(service, nouveau)) return;
+    TPositionSauvee position(TableRelationDevoirService());
     NotesDonnees.ModifierServiceDevoir(devoir, service);
     std::vector<uint32_t> liens;
-    ParcourirDe(kIndexDevoir, devoir, 0, [&] {
-        liens.push_back(StockageNumeroRecordCourant(Table()));
+    ParcourirDeRelationDevoirService(kIndexDevoir, devoir, 0, [&] {
+        liens.push_back(StockageNumeroRecordCourant(TableRelationDevoirService()));
         return false;
     });
     for (uint32_t lien : liens) {
-        if (!StockageAllerAuRecord(Table(), lien)) continue;
+        if (!StockageAllerAuRecord(TableRelationDevoirService(), lien)) continue;
         Service actuel{};
-        const uint32_t classe = LireService(C().Service, actuel) ? actuel.Classe : 0;
+        const uint32_t classe = LireServiceRelationDevoirService(C_RelationDevoirService().Service, actuel) ? actuel.Classe : 0;
         if (!DevoirDansPeriodeAffichee(devoir, classe)) continue;
         uint32_t cible = service;
         if (nouveau.Groupe) {
@@ -683,13 +683,13 @@ void ChangerServiceDevoirs(uint32_t service) {
 
 uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
     Service s{};
-    if (!LireService(service, s)) return service;
+    if (!LireServiceRelationDevoirService(service, s)) return service;
     uint32_t sousServices = 0;
     SurEnregistrement(UniteServices(), service,
                       [&] { sousServices = s.Principal ? ServiceCompterSousServices(true, AffichagePeriodes.Selection.Periode) : 0; });
     if (sousServices == 0) return service;
     Service d{};
-    if (deja && LireService(deja, d) && !d.Principal && d.Pere == s.Ident) return deja;
+    if (deja && LireServiceRelationDevoirService(deja, d) && !d.Principal && d.Pere == s.Ident) return deja;
     // A sub-service of the sub-subject named as the subject.
     uint32_t sousMatiere = 0;
     SurEnregistrement(UniteMatieres(), s.Matiere, [&] { sousMatiere = SousMatiereTrouverOuCreer(MatiereCourante().Libelle.Texte()); });
@@ -697,11 +697,11 @@ uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
     uint32_t resultat = service;
     for (uint32_t sous : ServicesParcourus(service, ServiceParcourirSousServices)) {
         Service r{};
-        if (LireService(sous, r) && r.Matiere == sousMatiere && r.Genre == 0) resultat = sous;
+        if (LireServiceRelationDevoirService(sous, r) && r.Matiere == sousMatiere && r.Genre == 0) resultat = sous;
     }
     if (resultat == service && CreerSousService(service, sousMatiere, 256)) resultat = NumeroCourant(UniteServices());
     Service cree{};
-    if (resultat != service && LireService(resultat, cree) && !cree.Classe) {
+    if (resultat != service && LireServiceRelationDevoirService(resultat, cree) && !cree.Classe) {
         ParcourirNumeros(UniteServices().Table(), [&] {
             const Service& r = ServiceCourant();
             if (r.Principal || r.Genre != 0 || r.Matiere != sousMatiere || r.Groupe != cree.Groupe || r.Classe != cree.Classe ||
@@ -715,12 +715,12 @@ uint32_t ServicePourDevoirTransfere(uint32_t service, uint32_t deja) {
 }
 
 bool AdapterPeriodesRelationDevoirServiceAuGenre(uint8_t genre) {
-    const double date = NotesDonnees.DateDevoir(C().Devoir);
-    uint32_t principale = C().PeriodePrincipale, secondaire = C().PeriodeSecondaire;
-    if (GenrePeriodeDe(principale) && ConvertirPeriodeVersGenre(principale, genre, date) && principale != C().PeriodePrincipale)
+    const double date = NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir);
+    uint32_t principale = C_RelationDevoirService().PeriodePrincipale, secondaire = C_RelationDevoirService().PeriodeSecondaire;
+    if (GenrePeriodeDeRelationDevoirService(principale) && ConvertirPeriodeVersGenre(principale, genre, date) && principale != C_RelationDevoirService().PeriodePrincipale)
         ModifierPeriodePrincipaleRelationDevoirService(principale);
-    if (secondaire && GenrePeriodeDe(secondaire) && ConvertirPeriodeVersGenre(secondaire, genre, date) &&
-        secondaire != C().PeriodeSecondaire)
+    if (secondaire && GenrePeriodeDeRelationDevoirService(secondaire) && ConvertirPeriodeVersGenre(secondaire, genre, date) &&
+        secondaire != C_RelationDevoirService().PeriodeSecondaire)
         ModifierPeriodeSecondaireRelationDevoirService(secondaire);
     return false;
 }
@@ -728,8 +728,8 @@ bool AdapterPeriodesRelationDevoirServiceAuGenre(uint8_t genre) {
 // ---- Repairs after a load.
 
 void RelationsDevoirServiceVerifier() {
-    ParcourirNumeros(Table(), [] {
-        const RelationDevoirService r = C();
+    ParcourirNumeros(TableRelationDevoirService(), [] {
+        const RelationDevoirService r = C_RelationDevoirService();
         if (r.Devoir == 0 || r.Service == 0) {
             SupprimerRelationDevoirService();
             return false;
@@ -749,10 +749,10 @@ void RelationsDevoirServiceVerifier() {
 
 void RelationsDevoirServiceReparer() {
     std::set<uint32_t> traites;
-    ParcourirNumeros(Table(), [&] {
-        const RelationDevoirService r = C();
+    ParcourirNumeros(TableRelationDevoirService(), [&] {
+        const RelationDevoirService r = C_RelationDevoirService();
         Service s{};
-        if (!LireService(r.Service, s)) return false;
+        if (!LireServiceRelationDevoirService(r.Service, s)) return false;
         if (!s.Principal && s.Classe && s.Groupe) {
             if (!traites.insert(r.Devoir).second) return false;
             // Each other link of the test goes to a sibling of its class, each sibling used once.
@@ -760,22 +760,22 @@ void RelationsDevoirServiceReparer() {
             std::sort(candidats.begin(), candidats.end());
             if (!candidats.empty()) candidats.erase(candidats.begin());
             std::vector<std::pair<uint32_t, uint32_t>> liens; // (Ident, record)
-            ParcourirDe(kIndexDevoir, r.Devoir, 0, [&] {
+            ParcourirDeRelationDevoirService(kIndexDevoir, r.Devoir, 0, [&] {
                 Service ls{};
-                if (LireService(C().Service, ls) && ls.Genre == 0) liens.emplace_back(C().Ident, StockageNumeroRecordCourant(Table()));
+                if (LireServiceRelationDevoirService(C_RelationDevoirService().Service, ls) && ls.Genre == 0) liens.emplace_back(C_RelationDevoirService().Ident, StockageNumeroRecordCourant(TableRelationDevoirService()));
                 return false;
             });
             std::sort(liens.begin(), liens.end());
-            const uint32_t numero = StockageNumeroRecordCourant(Table());
+            const uint32_t numero = StockageNumeroRecordCourant(TableRelationDevoirService());
             for (size_t i = 1; i < liens.size(); ++i) {
-                if (!StockageAllerAuRecord(Table(), liens[i].second)) continue;
-                const uint32_t classe = ClasseDe(C().Service);
+                if (!StockageAllerAuRecord(TableRelationDevoirService(), liens[i].second)) continue;
+                const uint32_t classe = ClasseDe(C_RelationDevoirService().Service);
                 const auto it = std::find_if(candidats.begin(), candidats.end(), [&](uint32_t c) { return ClasseDe(c) == classe; });
                 if (it == candidats.end()) continue;
                 ModifierServiceRelationDevoirService(*it);
                 candidats.erase(it);
             }
-            StockageAllerAuRecord(Table(), numero);
+            StockageAllerAuRecord(TableRelationDevoirService(), numero);
         } else if (s.Principal) {
             CalculerSelectionPeriode(r.PeriodePrincipale, AffichagePeriodes.Selection);
             AffichagePeriodes.Selection.Genre = 2;
@@ -789,10 +789,10 @@ void RelationsDevoirServiceReparer() {
 
 std::vector<LienDevoir> LiensDuDevoirCourant() {
     std::vector<LienDevoir> liens;
-    ParcourirDe(kIndexDevoir, DevoirCourant(), 0, [&] {
+    ParcourirDeRelationDevoirService(kIndexDevoir, DevoirCourant(), 0, [&] {
         Service s{};
-        if (!LireService(C().Service, s) || s.Genre != 0) return false;
-        liens.push_back({s.Classe, s.Groupe, C().PeriodePrincipale, C().PeriodeSecondaire, s.Exclu != 0});
+        if (!LireServiceRelationDevoirService(C_RelationDevoirService().Service, s) || s.Genre != 0) return false;
+        liens.push_back({s.Classe, s.Groupe, C_RelationDevoirService().PeriodePrincipale, C_RelationDevoirService().PeriodeSecondaire, s.Exclu != 0});
         return false;
     });
     return liens;
@@ -810,19 +810,19 @@ bool AjouterSiDonnee(void* ensemble, uint32_t valeur) {
 } // namespace
 
 bool CollecterPeriodesRelationDevoirService(void* ensemble) {
-    AjouterSiDonnee(ensemble, C().PeriodePrincipale);
-    return AjouterSiDonnee(ensemble, C().PeriodeSecondaire);
+    AjouterSiDonnee(ensemble, C_RelationDevoirService().PeriodePrincipale);
+    return AjouterSiDonnee(ensemble, C_RelationDevoirService().PeriodeSecondaire);
 }
-bool CollecterIdentsRelationDevoirService(void* ensemble) { return AjouterSiDonnee(ensemble, C().Ident); }
+bool CollecterIdentsRelationDevoirService(void* ensemble) { return AjouterSiDonnee(ensemble, C_RelationDevoirService().Ident); }
 bool CollecterPeriodePrincipaleEtSecondaireRelationDevoirService(void* ensemble) {
-    LongSetAjouter(C().PeriodePrincipale, *static_cast<LongSet*>(ensemble));
-    return AjouterSiDonnee(ensemble, C().PeriodeSecondaire);
+    LongSetAjouter(C_RelationDevoirService().PeriodePrincipale, *static_cast<LongSet*>(ensemble));
+    return AjouterSiDonnee(ensemble, C_RelationDevoirService().PeriodeSecondaire);
 }
 bool CollecterPeriodePrincipaleRelationDevoirService(void* ensemble) {
-    LongSetAjouter(C().PeriodePrincipale, *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(C_RelationDevoirService().PeriodePrincipale, *static_cast<LongSet*>(ensemble));
     return false;
 }
-bool CollecterPeriodeSecondaireRelationDevoirService(void* ensemble) { return AjouterSiDonnee(ensemble, C().PeriodeSecondaire); }
+bool CollecterPeriodeSecondaireRelationDevoirService(void* ensemble) { return AjouterSiDonnee(ensemble, C_RelationDevoirService().PeriodeSecondaire); }
 
 // ---- Counts over the walk of a service's tests.
 
@@ -833,7 +833,7 @@ struct Comptage {
     std::function<bool()> Retenir;
 };
 
-uint32_t Compter(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs, std::function<bool()> retenir) {
+uint32_t CompterRelationDevoirService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs, std::function<bool()> retenir) {
     Comptage c{0, std::move(retenir)};
     PourChaqueDevoirDuService(
         [](void* p) {
@@ -846,46 +846,46 @@ uint32_t Compter(bool avecSous, bool avecRattaches, bool sauterClotures, const L
 }
 
 // The current pupil's mark in the current link's test, when he has one.
-bool NoteDuLien(uint16_t& note) { return NotesDonnees.NoteEleve(C().Devoir, NumeroCourant(UniteEleves()), note); }
+bool NoteDuLien(uint16_t& note) { return NotesDonnees.NoteEleve(C_RelationDevoirService().Devoir, NumeroCourant(UniteEleves()), note); }
 
 // The count of the tests whose mark of the current pupil passes, his class on the test's date known
 // and the test in the displayed period for it.
 uint32_t CompterNotesEleve(bool avecSous, bool avecRattaches, bool (*accepter)(uint16_t note)) {
-    return Compter(avecSous, avecRattaches, false, nullptr, [accepter] {
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, nullptr, [accepter] {
         uint16_t note = 0;
         if (!NoteDuLien(note)) return false;
-        const uint32_t classe = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C().Devoir));
-        return classe && DevoirDansPeriodeAffichee(C().Devoir, classe) && accepter(note);
+        const uint32_t classe = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir));
+        return classe && DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe) && accepter(note);
     });
 }
 
 } // namespace
 
 uint32_t CompterDevoirsDuService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs) {
-    return Compter(avecSous, avecRattaches, sauterClotures, professeurs, nullptr);
+    return CompterRelationDevoirService(avecSous, avecRattaches, sauterClotures, professeurs, nullptr);
 }
 
 uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, const LongSet* professeurs) {
     Service s{};
-    const uint32_t classe = LireService(NumeroCourant(UniteServices()), s) ? s.Classe : 0;
-    return Compter(avecSous, avecRattaches, false, professeurs, [classe] { return DevoirDansPeriodeAffichee(C().Devoir, classe); });
+    const uint32_t classe = LireServiceRelationDevoirService(NumeroCourant(UniteServices()), s) ? s.Classe : 0;
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [classe] { return DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe); });
 }
 
 uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe) {
-    return Compter(avecSous, avecRattaches, false, professeurs, [classe] {
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [classe] {
         uint16_t note = 0;
         if (!NoteDuLien(note)) return false;
-        const uint32_t aLaDate = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C().Devoir));
+        const uint32_t aLaDate = ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir));
         if (classe && aLaDate != classe) return false;
-        return DevoirDansPeriodeAffichee(C().Devoir, classe ? classe : aLaDate);
+        return DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe ? classe : aLaDate);
     });
 }
 
 uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches) {
-    return Compter(avecSous, avecRattaches, false, nullptr, [] {
+    return CompterRelationDevoirService(avecSous, avecRattaches, false, nullptr, [] {
         uint16_t note = 0;
         return NoteDuLien(note) &&
-               DevoirDansPeriodeAffichee(C().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C().Devoir)));
+               DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, ClasseEleveALaDate(NumeroCourant(UniteEleves()), NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir)));
     });
 }
 
@@ -909,30 +909,30 @@ uint32_t CompterDevoirsNonRenduEleveDuService(bool avecSous, bool avecRattaches)
 }
 
 uint32_t CompterDevoirsConcernantEleve(bool avecSous, const LongSet* professeurs) {
-    return Compter(avecSous, true, false, professeurs, [] {
-        const uint32_t service = C().Service;
+    return CompterRelationDevoirService(avecSous, true, false, professeurs, [] {
+        const uint32_t service = C_RelationDevoirService().Service;
         Service s{};
-        if (!LireService(service, s)) return false;
-        return EleveDuServiceALaDate(NumeroCourant(UniteEleves()), service, NotesDonnees.DateDevoir(C().Devoir)) &&
-               DevoirDansPeriodeAffichee(C().Devoir, s.Classe);
+        if (!LireServiceRelationDevoirService(service, s)) return false;
+        return EleveDuServiceALaDate(NumeroCourant(UniteEleves()), service, NotesDonnees.DateDevoir(C_RelationDevoirService().Devoir)) &&
+               DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, s.Classe);
     });
 }
 
 void InitialiserRelationsDevoirService() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsDevoirService());
-    Unite->Initialiser();
-    InscrireUniteTable(".RDS", *Unite);
-    Devoirs = VoisineDeUnite(std::function<TUniteTable*()>([] { return UniteParTag(".DEV"); }));
-    Devoirs.Tag = ".DEV";
-    Services = VoisineDeUnite(UniteServices);
-    Periodes = VoisineDeUnite(UnitePeriodes);
+    UniteRelationDevoirService = std::make_unique<TUniteTable>(DescriptionRelationsDevoirService());
+    UniteRelationDevoirService->Initialiser();
+    InscrireUniteTable(".RDS", *UniteRelationDevoirService);
+    DevoirsRelationDevoirService = VoisineDeUnite(std::function<TUniteTable*()>([] { return UniteParTag(".DEV"); }));
+    DevoirsRelationDevoirService.Tag = ".DEV";
+    ServicesRelationDevoirService = VoisineDeUnite(UniteServices);
+    PeriodesRelationDevoirService = VoisineDeUnite(UnitePeriodes);
     Profondeur = 0;
     Visites = nullptr;
 }
 
 void FinaliserRelationsDevoirService() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationDevoirService);
+    UniteRelationDevoirService.reset();
     NotesDonnees = {};
 }
 

@@ -23,37 +23,37 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexElevePeriode = 2, kIndexPeriodeEleve = 3, kIndexPlace = 4, kIndexJeuEleve = 5;
-constexpr uint32_t kTailleDisque = 16;
-constexpr int kNumeroTable = 37;
-constexpr int kCompteur = 35;
+constexpr uint32_t kIndexElevePeriode = 2, kIndexPeriodeEleve = 3, kIndexPlaceRelationEleveJeuCoefficient = 4, kIndexJeuEleve = 5;
+constexpr uint32_t kTailleDisqueRelationEleveJeuCoefficient = 16;
+constexpr int kNumeroTableRelationEleveJeuCoefficient = 37;
+constexpr int kCompteurRelationEleveJeuCoefficient = 35;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves, Jeux, Periodes;
+std::unique_ptr<TUniteTable> UniteRelationEleveJeuCoefficient;
+TableVoisine ElevesRelationEleveJeuCoefficient, JeuxRelationEleveJeuCoefficient, PeriodesRelationEleveJeuCoefficient;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationEleveJeu& C() { return Courant<RelationEleveJeu>(*Unite); }
-uint32_t Numero() { return Table() ? StockageNumeroRecordCourant(Table()) : 0; }
+TTableStockage* TableRelationEleveJeuCoefficient() { return UniteRelationEleveJeuCoefficient ? UniteRelationEleveJeuCoefficient->Table() : nullptr; }
+RelationEleveJeu& C_RelationEleveJeuCoefficient() { return Courant<RelationEleveJeu>(*UniteRelationEleveJeuCoefficient); }
+uint32_t NumeroRelationEleveJeuCoefficient() { return TableRelationEleveJeuCoefficient() ? StockageNumeroRecordCourant(TableRelationEleveJeuCoefficient()) : 0; }
 uint32_t EleveCourantJeu() { return NumeroCourant(UniteEleves()); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationEleveJeuCoefficient(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationEleveJeu*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 4));
-    r.Jeu = NumeroDepuisIdentLu(Jeux, LireU32(d + 8));
-    r.Periode = NumeroDepuisIdentLu(Periodes, LireU32(d + 12));
+    r.Eleve = NumeroDepuisIdentLu(ElevesRelationEleveJeuCoefficient, LireU32(d + 4));
+    r.Jeu = NumeroDepuisIdentLu(JeuxRelationEleveJeuCoefficient, LireU32(d + 8));
+    r.Periode = NumeroDepuisIdentLu(PeriodesRelationEleveJeuCoefficient, LireU32(d + 12));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationEleveJeuCoefficient(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationEleveJeu*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves, r.Eleve), d + 4);
-    EcrireU32(IdentPourDisque(Jeux, r.Jeu), d + 8);
-    EcrireU32(IdentPourDisque(Periodes, r.Periode), d + 12);
+    EcrireU32(IdentPourDisque(ElevesRelationEleveJeuCoefficient, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(JeuxRelationEleveJeuCoefficient, r.Jeu), d + 8);
+    EcrireU32(IdentPourDisque(PeriodesRelationEleveJeuCoefficient, r.Periode), d + 12);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationEleveJeuCoefficient(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationEleveJeu>(t);
     auto index = [t](uint32_t numero, bool unique, const uint32_t* a, const uint32_t* b2) {
         StockageDefinirIndex(t, numero, 2, unique);
@@ -65,63 +65,63 @@ void DefinirIndex(TTableStockage* t) {
     index(kIndexJeuEleve, false, &b.Jeu, &b.Eleve);
 }
 
-bool Chercher(const RelationEleveJeu& image, uint32_t index) {
-    std::memcpy(&C(), &image, sizeof image);
-    return Unite->Chercher(index);
+bool ChercherRelationEleveJeuCoefficient(const RelationEleveJeu& image, uint32_t index) {
+    std::memcpy(&C_RelationEleveJeuCoefficient(), &image, sizeof image);
+    return UniteRelationEleveJeuCoefficient->Chercher(index);
 }
 
 // A link read from the base file: inserted as read. From a teacher's file or another base, a link
 // found by ident, then by pupil and period, is only paired; another one is created.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationEleveJeuCoefficient(void* m, uint32_t identFichier) {
     const RelationEleveJeu lu = *static_cast<const RelationEleveJeu*>(m);
     if (ModeTransfert) {
-        TPositionSauvee position(Table());
-        if (Chercher(lu, 1) || Chercher(lu, kIndexElevePeriode) || RelationEleveJeuCreer(lu.Eleve, lu.Jeu, lu.Periode))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        TPositionSauvee position(TableRelationEleveJeuCoefficient());
+        if (ChercherRelationEleveJeuCoefficient(lu, 1) || ChercherRelationEleveJeuCoefficient(lu, kIndexElevePeriode) || RelationEleveJeuCreer(lu.Eleve, lu.Jeu, lu.Periode))
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationEleveJeuCoefficient, identFichier, C_RelationEleveJeuCoefficient().Ident);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(UniteRelationEleveJeuCoefficient->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableRelationEleveJeuCoefficient());
     // A link whose pupil or period was not found keeps 0 there; two such links would share a key
     // and stop the load of the whole base: the second is dropped.
     if (StockageStatut != 1 && (lu.Eleve == 0 || lu.Periode == 0)) return;
     // The same link made already from the set an older pupils record carried.
-    if (StockageStatut != 1 && Chercher(lu, kIndexElevePeriode) && C().Jeu == lu.Jeu) return;
+    if (StockageStatut != 1 && ChercherRelationEleveJeuCoefficient(lu, kIndexElevePeriode) && C_RelationEleveJeuCoefficient().Jeu == lu.Jeu) return;
     VerifierChargementBase(".REJ");
 }
 
 // Walks an index from the records whose first key part is `premier`, while it stays.
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t RelationEleveJeu::*champ, uint32_t premier, Action action) {
-    if (!Table() || premier == 0) return false;
+bool ParcourirDeRelationEleveJeuCoefficient(uint32_t index, uint32_t RelationEleveJeu::*champ, uint32_t premier, Action action) {
+    if (!TableRelationEleveJeuCoefficient() || premier == 0) return false;
     RelationsEleveJeuViderBuffer();
-    C().*champ = premier;
+    C_RelationEleveJeuCoefficient().*champ = premier;
     return ParcourirIndex(
-        Table(), index, true, false, [&] { return C().*champ == premier; }, [] { return true; }, action);
+        TableRelationEleveJeuCoefficient(), index, true, false, [&] { return C_RelationEleveJeuCoefficient().*champ == premier; }, [] { return true; }, action);
 }
 
 bool ChercherLien(uint32_t eleve, uint32_t periode) {
-    if (!Table()) return false;
+    if (!TableRelationEleveJeuCoefficient()) return false;
     RelationsEleveJeuViderBuffer();
-    C().Eleve = eleve;
-    C().Periode = periode;
-    return Unite->Chercher(kIndexElevePeriode);
+    C_RelationEleveJeuCoefficient().Eleve = eleve;
+    C_RelationEleveJeuCoefficient().Periode = periode;
+    return UniteRelationEleveJeuCoefficient->Chercher(kIndexElevePeriode);
 }
 
 // The pupil linked to the set (by its Ident, as an older pupils file carried it) for the ordinary periods.
-void LierJeuAncien(uint32_t eleve, uint32_t identJeu) {
-    const uint32_t jeu = NumeroDepuisIdentLu(Jeux, identJeu);
-    if (jeu == 0 || !Table()) return;
-    TPositionSauvee position(Table());
+void LierJeuAncienRelationEleveJeuCoefficient(uint32_t eleve, uint32_t identJeu) {
+    const uint32_t jeu = NumeroDepuisIdentLu(JeuxRelationEleveJeuCoefficient, identJeu);
+    if (jeu == 0 || !TableRelationEleveJeuCoefficient()) return;
+    TPositionSauvee position(TableRelationEleveJeuCoefficient());
     RelationEleveJeuCreer(eleve, jeu, 1);
 }
 
-void InstallerCrochets() {
+void InstallerCrochetsRelationEleveJeuCoefficient() {
     NotesDonnees.JeuCoefficientsEleve = [](uint32_t eleve, int codePeriode) {
         const uint32_t periode = codePeriode == 0 ? PeriodeDeLaSelection() : static_cast<uint32_t>(codePeriode);
         return JeuCoefficientsDeEleveDonne(eleve, PeriodeCoefficient(periode));
     };
-    NotesDonnees.LierJeuCoefficientsEleve = LierJeuAncien;
+    NotesDonnees.LierJeuCoefficientsEleve = LierJeuAncienRelationEleveJeuCoefficient;
     AbonnerSuppressionEleve("RelationsEleveJeu", CascadeEleve::JeuxCoefficients,
         [](uint32_t eleve) { EleveParcourirRelationsJeuDe(eleve, RelationEleveJeuSupprimer, nullptr); });
 }
@@ -132,78 +132,78 @@ DescriptionTable DescriptionRelationsEleveJeu() {
     DescriptionTable d;
     DecrireEnregistrement<RelationEleveJeu>(d);
     d.Tag = ".REJ";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableRelationEleveJeuCoefficient;
+    d.EmplacementCompteur = kCompteurRelationEleveJeuCoefficient;
     d.OctetCommande = 0x30;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueRelationEleveJeuCoefficient;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueRelationEleveJeuCoefficient, DecoderRelationEleveJeuCoefficient}};
+    d.Coder = CoderRelationEleveJeuCoefficient;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexPlace;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexRelationEleveJeuCoefficient;
+    d.IndexCleFichier = kIndexPlaceRelationEleveJeuCoefficient;
+    d.InsererLu = InsererLuRelationEleveJeuCoefficient;
     return d;
 }
 
-TUniteTable& UniteRelationsEleveJeu() { return *Unite; }
-RelationEleveJeu& RelationEleveJeuCourante() { return C(); }
-TVL_DEFINIR_FAMILLE(RelationsEleveJeu, *Unite)
+TUniteTable& UniteRelationsEleveJeu() { return *UniteRelationEleveJeuCoefficient; }
+RelationEleveJeu& RelationEleveJeuCourante() { return C_RelationEleveJeuCoefficient(); }
+TVL_DEFINIR_FAMILLE(RelationsEleveJeu, *UniteRelationEleveJeuCoefficient)
 
 void RelationsEleveJeuViderBuffer() {
-    if (Table()) std::memset(&C(), 0, sizeof(RelationEleveJeu));
+    if (TableRelationEleveJeuCoefficient()) std::memset(&C_RelationEleveJeuCoefficient(), 0, sizeof(RelationEleveJeu));
 }
-bool RelationsEleveJeuChercherParPlace(int32_t place) { return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(place)); }
-uint32_t RelationsEleveJeuNombre() { return Unite->Compter(); }
-uint32_t RelationsEleveJeuTailleDisque(uint32_t nombre) { return nombre * kTailleDisque; }
-void RelationsEleveJeuAjusterCompteur() { Unite->AjusterDernierIdent(); }
+bool RelationsEleveJeuChercherParPlace(int32_t place) { return TableRelationEleveJeuCoefficient() && UniteRelationEleveJeuCoefficient->TrouverParCleFichier(static_cast<uint32_t>(place)); }
+uint32_t RelationsEleveJeuNombre() { return UniteRelationEleveJeuCoefficient->Compter(); }
+uint32_t RelationsEleveJeuTailleDisque(uint32_t nombre) { return nombre * kTailleDisqueRelationEleveJeuCoefficient; }
+void RelationsEleveJeuAjusterCompteur() { UniteRelationEleveJeuCoefficient->AjusterDernierIdent(); }
 
 bool RelationEleveJeuCreer(uint32_t eleve, uint32_t jeu, uint32_t periode) {
-    if (!Table()) return false;
+    if (!TableRelationEleveJeuCoefficient()) return false;
     RelationEleveJeu r{};
     r.Eleve = eleve;
     r.Jeu = jeu;
     r.Periode = periode;
-    return Unite->Creer(&r, CM_CREER_RELATION_ELEVE_JEUCOEFFICIENT, [&] {
-        return EnregistrementExiste(UniteEleves(), eleve) && Jeux.Existe(jeu) && (periode == 1 || Periodes.Existe(periode));
+    return UniteRelationEleveJeuCoefficient->Creer(&r, CM_CREER_RELATION_ELEVE_JEUCOEFFICIENT, [&] {
+        return EnregistrementExiste(UniteEleves(), eleve) && JeuxRelationEleveJeuCoefficient.Existe(jeu) && (periode == 1 || PeriodesRelationEleveJeuCoefficient.Existe(periode));
     });
 }
 
 bool RelationEleveJeuModifier(const RelationEleveJeu& r) {
-    if (Numero() == 0) return false;
-    RelationEleveJeu image = C();
+    if (NumeroRelationEleveJeuCoefficient() == 0) return false;
+    RelationEleveJeu image = C_RelationEleveJeuCoefficient();
     image.Eleve = r.Eleve;
     image.Jeu = r.Jeu;
     image.Periode = r.Periode;
-    return Unite->Modifier(&image, CM_MODIFIER_RELATION_ELEVE_JEUCOEFFICIENT);
+    return UniteRelationEleveJeuCoefficient->Modifier(&image, CM_MODIFIER_RELATION_ELEVE_JEUCOEFFICIENT);
 }
 
 bool RelationEleveJeuSupprimer(void*) {
-    if (Numero() != 0) Unite->Supprimer(CM_SUPPRIMER_RELATION_ELEVE_JEUCOEFFICIENT);
+    if (NumeroRelationEleveJeuCoefficient() != 0) UniteRelationEleveJeuCoefficient->Supprimer(CM_SUPPRIMER_RELATION_ELEVE_JEUCOEFFICIENT);
     return false;
 }
 
 bool RelationEleveJeuChercher(uint32_t periode) { return ChercherLien(EleveCourantJeu(), periode); }
 
 uint32_t JeuCoefficientsDeEleveDonne(uint32_t eleve, uint32_t periode) {
-    if (!Table() || eleve == 0) return 0;
+    if (!TableRelationEleveJeuCoefficient() || eleve == 0) return 0;
     if (periode <= 6 && periode != 0) periode = 1;
-    TPositionSauvee position(Table());
-    return ChercherLien(eleve, periode) ? C().Jeu : 0;
+    TPositionSauvee position(TableRelationEleveJeuCoefficient());
+    return ChercherLien(eleve, periode) ? C_RelationEleveJeuCoefficient().Jeu : 0;
 }
 
 uint32_t JeuCoefficientsDeEleve(uint32_t periode) { return JeuCoefficientsDeEleveDonne(EleveCourantJeu(), periode); }
 
 bool EleveAffecterJeu(uint32_t jeu, uint32_t periode) {
-    if (!Table()) return false;
+    if (!TableRelationEleveJeuCoefficient()) return false;
     NormaliserPeriodeCoefficient(periode);
     const uint32_t eleve = EleveCourantJeu();
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationEleveJeuCoefficient());
     if (ChercherLien(eleve, periode)) {
         if (jeu == 0) {
             RelationEleveJeuSupprimer();
             return true;
         }
-        RelationEleveJeu r = C();
+        RelationEleveJeu r = C_RelationEleveJeuCoefficient();
         r.Jeu = jeu;
         return RelationEleveJeuModifier(r);
     }
@@ -211,10 +211,10 @@ bool EleveAffecterJeu(uint32_t jeu, uint32_t periode) {
 }
 
 void ElevesAffecterJeu(LongSet& eleves, uint32_t jeu, uint32_t periode) {
-    if (eleves.Nombre == 0 || !Table()) return;
+    if (eleves.Nombre == 0 || !TableRelationEleveJeuCoefficient()) return;
     TCommandeEnCours cmd(CM_MODIFIER_RELATION_ELEVE_JEUCOEFFICIENT_DU_TABLEAU);
     TTableStockage* tableEleves = UniteEleves().Table();
-    if (jeu != 0 && !Jeux.Existe(jeu)) return;
+    if (jeu != 0 && !JeuxRelationEleveJeuCoefficient.Existe(jeu)) return;
     TPositionSauvee positionEleves(tableEleves);
     TCrochetTable crochet;
     TraiterEnsemble(eleves, [&](uint32_t eleve) {
@@ -223,13 +223,13 @@ void ElevesAffecterJeu(LongSet& eleves, uint32_t jeu, uint32_t periode) {
 }
 
 bool EleveParcourirRelationsJeuDe(uint32_t eleve, RappelRelationEleveJeu rappel, void* donnees) {
-    return ParcourirDe(kIndexElevePeriode, &RelationEleveJeu::Eleve, eleve, [&] { return rappel(donnees); });
+    return ParcourirDeRelationEleveJeuCoefficient(kIndexElevePeriode, &RelationEleveJeu::Eleve, eleve, [&] { return rappel(donnees); });
 }
 bool PeriodeParcourirRelationsJeuDe(uint32_t periode, RappelRelationEleveJeu rappel, void* donnees) {
-    return ParcourirDe(kIndexPeriodeEleve, &RelationEleveJeu::Periode, periode, [&] { return rappel(donnees); });
+    return ParcourirDeRelationEleveJeuCoefficient(kIndexPeriodeEleve, &RelationEleveJeu::Periode, periode, [&] { return rappel(donnees); });
 }
 bool JeuParcourirRelationsElevesDe(uint32_t jeu, RappelRelationEleveJeu rappel, void* donnees) {
-    return ParcourirDe(kIndexJeuEleve, &RelationEleveJeu::Jeu, jeu, [&] { return rappel(donnees); });
+    return ParcourirDeRelationEleveJeuCoefficient(kIndexJeuEleve, &RelationEleveJeu::Jeu, jeu, [&] { return rappel(donnees); });
 }
 bool EleveParcourirRelationsJeu(RappelRelationEleveJeu rappel, void* donnees) {
     return EleveParcourirRelationsJeuDe(EleveCourantJeu(), rappel, donnees);
@@ -242,19 +242,19 @@ bool JeuParcourirRelationsEleves(RappelRelationEleveJeu rappel, void* donnees) {
 }
 
 void InitialiserRelationsEleveJeu() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsEleveJeu());
-    Unite->Initialiser();
-    InscrireUniteTable(".REJ", *Unite);
-    Eleves = VoisineDeUnite(UniteEleves);
-    Jeux = VoisineParTag(".JEU");
-    Periodes = VoisineParTag(".PER");
-    InstallerCrochets();
+    UniteRelationEleveJeuCoefficient = std::make_unique<TUniteTable>(DescriptionRelationsEleveJeu());
+    UniteRelationEleveJeuCoefficient->Initialiser();
+    InscrireUniteTable(".REJ", *UniteRelationEleveJeuCoefficient);
+    ElevesRelationEleveJeuCoefficient = VoisineDeUnite(UniteEleves);
+    JeuxRelationEleveJeuCoefficient = VoisineParTag(".JEU");
+    PeriodesRelationEleveJeuCoefficient = VoisineParTag(".PER");
+    InstallerCrochetsRelationEleveJeuCoefficient();
 }
 
 void FinaliserRelationsEleveJeu() {
     EvenementsEnregistrements.Desabonner("RelationsEleveJeu");
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationEleveJeuCoefficient);
+    UniteRelationEleveJeuCoefficient.reset();
 }
 
 } // namespace tvl

@@ -20,39 +20,39 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexEleve = 2, kIndexRelation = 3;
-constexpr uint32_t kTailleDisque = 16;
-constexpr int kNumeroTable = 44;
+constexpr uint32_t kIndexEleveRelationEleveService = 2, kIndexRelation = 3;
+constexpr uint32_t kTailleDisqueRelationEleveService = 16;
+constexpr int kNumeroTableRelationEleveService = 44;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves, Relations;
+std::unique_ptr<TUniteTable> UniteRelationEleveService;
+TableVoisine ElevesRelationEleveService, Relations;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationEleveService& C() { return Courant<RelationEleveService>(*Unite); }
+TTableStockage* TableRelationEleveService() { return UniteRelationEleveService ? UniteRelationEleveService->Table() : nullptr; }
+RelationEleveService& C_RelationEleveService() { return Courant<RelationEleveService>(*UniteRelationEleveService); }
 TTableStockage* TableRps() { return UniteRelationsPeriodeService().Table(); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationEleveService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationEleveService*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(ElevesRelationEleveService, LireU32(d + 4));
     r.RelationService = NumeroDepuisIdentLu(Relations, LireU32(d + 8));
     r.Bonus = static_cast<int16_t>(LireU16(d + 12));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationEleveService(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationEleveService*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(ElevesRelationEleveService, r.Eleve), d + 4);
     EcrireU32(IdentPourDisque(Relations, r.RelationService), d + 8);
     EcrireU16(static_cast<uint16_t>(r.Bonus), d + 12);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationEleveService(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationEleveService>(t);
-    StockageDefinirIndex(t, kIndexEleve, 2, true);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.RelationService, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveRelationEleveService, 2, true);
+    StockageDefinirPartieCle(t, kIndexEleveRelationEleveService, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveRelationEleveService, 2, &b.RelationService, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexRelation, 2, false);
     StockageDefinirPartieCle(t, kIndexRelation, 1, &b.RelationService, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexRelation, 2, &b.Eleve, 4, ComparerCardinal);
@@ -66,23 +66,23 @@ bool LireLien(uint32_t relation, uint32_t& service, uint32_t& periode) {
     });
 }
 
-bool Chercher(uint32_t eleve, uint32_t relation) {
-    C().Eleve = eleve;
-    C().RelationService = relation;
-    return Unite->Chercher(kIndexEleve);
+bool ChercherRelationEleveService(uint32_t eleve, uint32_t relation) {
+    C_RelationEleveService().Eleve = eleve;
+    C_RelationEleveService().RelationService = relation;
+    return UniteRelationEleveService->Chercher(kIndexEleveRelationEleveService);
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationEleveService(void* m, uint32_t identFichier) {
     auto lu = *static_cast<const RelationEleveService*>(m);
     if (lu.Bonus > kBonusMaximum) lu.Bonus = kBonusMaximum;
     // A record whose pupil or link was not found is dropped: two of them would share one key and
     // stop the load of the whole base.
     if (lu.Eleve == 0 || lu.RelationService == 0) return;
     if (!ModeTransfert) {
-        std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-        StockageAjouterRecord(Table());
+        std::memcpy(UniteRelationEleveService->Tampon(), &lu, sizeof lu);
+        StockageAjouterRecord(TableRelationEleveService());
         VerifierChargementBase(".RES");
-        if (lu.Ident > Unite->Compteur()) Unite->Compteur() = lu.Ident;
+        if (lu.Ident > UniteRelationEleveService->Compteur()) UniteRelationEleveService->Compteur() = lu.Ident;
         return;
     }
     uint32_t service = 0, periode = 0;
@@ -90,21 +90,21 @@ void InsererLu(void* m, uint32_t identFichier) {
     if (!ServiceEstDuProfesseurDe(service, ProfesseurConnecte) || TesterClotureNotesPeriodeService(periode, service)) return;
     if (!EnregistrementExiste(UniteEleves(), lu.Eleve)) return;
     if (CreerRelationEleveService(lu.Eleve, lu.RelationService, lu.Bonus)) {
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
-    } else if (Chercher(lu.Eleve, lu.RelationService)) {
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationEleveService, identFichier, C_RelationEleveService().Ident);
+    } else if (ChercherRelationEleveService(lu.Eleve, lu.RelationService)) {
         ModifierBonusRelationEleveService(lu.Bonus);
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationEleveService, identFichier, C_RelationEleveService().Ident);
     }
 }
 
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t premier, Action action) {
-    if (!Table()) return false;
-    C().Eleve = index == kIndexEleve ? premier : 0;
-    C().RelationService = index == kIndexEleve ? 0 : premier;
+bool ParcourirDeRelationEleveService(uint32_t index, uint32_t premier, Action action) {
+    if (!TableRelationEleveService()) return false;
+    C_RelationEleveService().Eleve = index == kIndexEleveRelationEleveService ? premier : 0;
+    C_RelationEleveService().RelationService = index == kIndexEleveRelationEleveService ? 0 : premier;
     return ParcourirIndex(
-        Table(), index, true, false,
-        [&] { return (index == kIndexEleve ? C().Eleve : C().RelationService) == premier; }, [] { return true; }, action);
+        TableRelationEleveService(), index, true, false,
+        [&] { return (index == kIndexEleveRelationEleveService ? C_RelationEleveService().Eleve : C_RelationEleveService().RelationService) == premier; }, [] { return true; }, action);
 }
 
 // The link of (period, service), as a record number; 0 when it does not exist.
@@ -120,33 +120,33 @@ DescriptionTable DescriptionRelationsEleveService() {
     DescriptionTable d;
     DecrireEnregistrement<RelationEleveService>(d);
     d.Tag = ".RES";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationEleveService;
     d.EmplacementCompteur = 41;
     d.OctetCommande = 0x33;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueRelationEleveService;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueRelationEleveService, DecoderRelationEleveService}};
+    d.Coder = CoderRelationEleveService;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRelationEleveService;
     d.CreerParDefaut = CreerRelationsEleveServiceParDefaut;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuRelationEleveService;
     return d;
 }
 
-TUniteTable& UniteRelationsEleveService() { return *Unite; }
-RelationEleveService& RelationEleveServiceCourante() { return C(); }
-void RelationsEleveServiceInitialiserEnregistrement(RelationEleveService& r) { Unite->InitialiserEnregistrement(&r); }
+TUniteTable& UniteRelationsEleveService() { return *UniteRelationEleveService; }
+RelationEleveService& RelationEleveServiceCourante() { return C_RelationEleveService(); }
+void RelationsEleveServiceInitialiserEnregistrement(RelationEleveService& r) { UniteRelationEleveService->InitialiserEnregistrement(&r); }
 void CreerRelationsEleveServiceParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsEleveService, *Unite)
+TVL_DEFINIR_FAMILLE(RelationsEleveService, *UniteRelationEleveService)
 
 bool CreerRelationEleveService(uint32_t eleve, uint32_t relationService, int16_t bonus) {
-    if (!Table() || relationService == 0) return false;
+    if (!TableRelationEleveService() || relationService == 0) return false;
     RelationEleveService r;
     RelationsEleveServiceInitialiserEnregistrement(r);
     r.Eleve = eleve;
     r.RelationService = relationService;
     r.Bonus = bonus;
-    return Unite->Creer(&r, CM_CREER_RELATION_ELEVE_SERVICE, [&] {
+    return UniteRelationEleveService->Creer(&r, CM_CREER_RELATION_ELEVE_SERVICE, [&] {
         return EnregistrementExiste(UniteEleves(), eleve) && EnregistrementExiste(UniteRelationsPeriodeService(), relationService);
     });
 }
@@ -156,19 +156,19 @@ void CreerRelationEleveServicePourPeriode(uint32_t eleve, uint32_t service, uint
 }
 
 bool ModifierBonusRelationEleveService(int16_t bonus) {
-    return Unite->ModifierChamp(CM_MODIFIER_BONUS_RELATION_ELEVE_SERVICE, offsetof(RelationEleveService, Bonus), &bonus, 2);
+    return UniteRelationEleveService->ModifierChamp(CM_MODIFIER_BONUS_RELATION_ELEVE_SERVICE, offsetof(RelationEleveService, Bonus), &bonus, 2);
 }
 
 bool ModifierRelationServiceRelationEleveService(uint32_t relationService) {
     if (!EnregistrementExiste(UniteRelationsPeriodeService(), relationService)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_NUMERO_RELATION_PERIODE_SERVICE_RELATION_ELEVE_SERVICE,
+    return UniteRelationEleveService->ModifierChamp(CM_MODIFIER_NUMERO_RELATION_PERIODE_SERVICE_RELATION_ELEVE_SERVICE,
                                 offsetof(RelationEleveService, RelationService), &relationService, 4);
 }
 
-void SupprimerRelationEleveService() { Unite->Supprimer(CM_SUPPRIMER_RELATION_ELEVE_SERVICE); }
+void SupprimerRelationEleveService() { UniteRelationEleveService->Supprimer(CM_SUPPRIMER_RELATION_ELEVE_SERVICE); }
 
 void SupprimerRelationsRESEleve() {
-    if (!Table()) return;
+    if (!TableRelationEleveService()) return;
     PourChaqueRelationEleveServiceDEleve(
         [](void*) {
             SupprimerRelationEleveService();
@@ -179,19 +179,19 @@ void SupprimerRelationsRESEleve() {
 
 bool SupprimerRelationEleveServiceSiOuverte() {
     uint32_t service = 0, periode = 0;
-    if (LireLien(C().RelationService, service, periode) && TesterClotureNotesPeriodeService(periode, service)) return false;
+    if (LireLien(C_RelationEleveService().RelationService, service, periode) && TesterClotureNotesPeriodeService(periode, service)) return false;
     SupprimerRelationEleveService();
     return false;
 }
 
 bool DefinirBonusEleveService(int16_t bonus, uint32_t periode) {
-    if (!Table()) return false;
+    if (!TableRelationEleveService()) return false;
     const uint32_t eleve = NumeroCourant(UniteEleves()), service = NumeroCourant(UniteServices());
     const uint32_t lien = LienDe(periode, service);
     if (lien == 0) return false;
     const bool vide = bonus == 0 || bonus == kNoteVide;
-    if (Chercher(eleve, lien)) {
-        if (C().Bonus == bonus) return false;
+    if (ChercherRelationEleveService(eleve, lien)) {
+        if (C_RelationEleveService().Bonus == bonus) return false;
         if (vide) SupprimerRelationEleveService();
         else ModifierBonusRelationEleveService(bonus);
         return true;
@@ -201,7 +201,7 @@ bool DefinirBonusEleveService(int16_t bonus, uint32_t periode) {
 }
 
 int16_t RecupererBonusEleveService(uint32_t periode) {
-    if (periode == 0 || !Table()) return 0;
+    if (periode == 0 || !TableRelationEleveService()) return 0;
     const Service& s = ServiceCourant();
     if (!s.Principal || s.Rattachement != 0) return 0;
     const uint32_t service = NumeroCourant(UniteServices());
@@ -215,21 +215,21 @@ int16_t RecupererBonusEleveService(uint32_t periode) {
         }
     }
     if (!avecBonus) return 0;
-    TPositionSauvee position(Table());
-    return Chercher(NumeroCourant(UniteEleves()), lien) ? C().Bonus : 0;
+    TPositionSauvee position(TableRelationEleveService());
+    return ChercherRelationEleveService(NumeroCourant(UniteEleves()), lien) ? C_RelationEleveService().Bonus : 0;
 }
 
 bool RemanierBonusSelonGenre(uint8_t genre) {
     uint32_t service = 0, periode = 0;
-    if (!LireLien(C().RelationService, service, periode)) return false;
-    const uint32_t eleve = C().Eleve;
-    const int16_t bonus = C().Bonus;
+    if (!LireLien(C_RelationEleveService().RelationService, service, periode)) return false;
+    const uint32_t eleve = C_RelationEleveService().Eleve;
+    const int16_t bonus = C_RelationEleveService().Bonus;
     // A move to a missing link is skipped: the record stays where it is.
     const auto deplacer = [&](uint32_t p) {
         if (const uint32_t lien = LienDe(p, service)) ModifierRelationServiceRelationEleveService(lien);
     };
     const auto copier = [&](uint32_t p) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableRelationEleveService());
         CreerRelationEleveServicePourPeriode(eleve, service, p, bonus);
     };
     const auto supprimer = [] { SupprimerRelationEleveService(); };
@@ -255,27 +255,27 @@ bool RemanierBonusSelonGenre(uint8_t genre) {
 }
 
 bool RelationsEleveServiceParcourir(RappelRelationEleveService rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableRelationEleveService(), [&] { return rappel(donnees); });
 }
 
 bool PourChaqueRelationEleveServiceDEleve(RappelRelationEleveService rappel, void* donnees) {
     std::vector<uint32_t> numeros;
-    ParcourirDe(kIndexEleve, NumeroCourant(UniteEleves()), [&] {
-        numeros.push_back(StockageNumeroRecordCourant(Table()));
+    ParcourirDeRelationEleveService(kIndexEleveRelationEleveService, NumeroCourant(UniteEleves()), [&] {
+        numeros.push_back(StockageNumeroRecordCourant(TableRelationEleveService()));
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationEleveService());
     for (uint32_t n : numeros)
-        if (StockageAllerAuRecord(Table(), n) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(TableRelationEleveService(), n) && rappel(donnees)) return true;
     return false;
 }
 
 bool PourChaqueRelationEleveServiceDeRelation(RappelRelationEleveService rappel, void* donnees) {
     if (!TableRps()) return false;
     TTableStockage* eleves = UniteEleves().Table();
-    return ParcourirDe(kIndexRelation, StockageNumeroRecordCourant(TableRps()), [&] {
+    return ParcourirDeRelationEleveService(kIndexRelation, StockageNumeroRecordCourant(TableRps()), [&] {
         TPositionSauvee position(eleves);
-        StockageAllerAuRecord(eleves, C().Eleve);
+        StockageAllerAuRecord(eleves, C_RelationEleveService().Eleve);
         return rappel(donnees);
     });
 }
@@ -289,7 +289,7 @@ void SupprimerRelationPeriodeService() {
     TUniteTable& rps = UniteRelationsPeriodeService();
     rps.Supprimer(CM_SUPPRIMER_RELATION_PERIODE_SERVICE, [] {
         const uint32_t lien = StockageNumeroRecordCourant(TableRps());
-        ParcourirDe(kIndexRelation, lien, [] {
+        ParcourirDeRelationEleveService(kIndexRelation, lien, [] {
             SupprimerRelationEleveService();
             return false;
         });
@@ -313,16 +313,16 @@ bool SupprimerRelationsPeriodeServiceDePeriode(uint32_t periode) {
 }
 
 void InitialiserRelationsEleveService() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsEleveService());
-    Unite->Initialiser();
-    InscrireUniteTable(".RES", *Unite);
-    Eleves = VoisineDeUnite(UniteEleves);
+    UniteRelationEleveService = std::make_unique<TUniteTable>(DescriptionRelationsEleveService());
+    UniteRelationEleveService->Initialiser();
+    InscrireUniteTable(".RES", *UniteRelationEleveService);
+    ElevesRelationEleveService = VoisineDeUnite(UniteEleves);
     Relations = VoisineDeUnite(UniteRelationsPeriodeService);
 }
 
 void FinaliserRelationsEleveService() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationEleveService);
+    UniteRelationEleveService.reset();
 }
 
 } // namespace tvl

@@ -16,23 +16,23 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 19;
+constexpr int kNumeroTableRelationExamenScolaireMetaMatiere = 19;
 constexpr uint32_t kIndexExamenMatiere = 2;
 constexpr uint32_t kIndexExamenOrdre = 3;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Examens_, MetaMatieres_;
+std::unique_ptr<TUniteTable> UniteRelationExamenScolaireMetaMatiere;
+TableVoisine Examens_, MetaMatieresRelationExamenScolaireMetaMatiere_;
 
-RelationExamenMetaMatiere& C() { return Courant<RelationExamenMetaMatiere>(*Unite); }
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+RelationExamenMetaMatiere& C_RelationExamenScolaireMetaMatiere() { return Courant<RelationExamenMetaMatiere>(*UniteRelationExamenScolaireMetaMatiere); }
+TTableStockage* T_RelationExamenScolaireMetaMatiere() { return UniteRelationExamenScolaireMetaMatiere ? UniteRelationExamenScolaireMetaMatiere->Table() : nullptr; }
 
 // A merge maps the idents read through its correspondence; an ident without one, or naming no
 // record, leaves the reference at 0.
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationExamenScolaireMetaMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationExamenMetaMatiere*>(m);
     r.Ident = LireU32(d);
     r.Examen = NumeroDepuisIdentLu(Examens_, LireU32(d + 4));
-    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieres_, LireU32(d + 8));
+    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieresRelationExamenScolaireMetaMatiere_, LireU32(d + 8));
     r.Ordre = LireU32(d + 12);
     r.Code.Lire(d + 16);
     r.Coefficient = LireU16(d + 20);
@@ -41,12 +41,12 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationExamenScolaireMetaMatiere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationExamenMetaMatiere*>(m);
     std::memset(d, 0, kTailleRelationExamenDisque);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Examens_, r.Examen), d + 4);
-    EcrireU32(IdentPourDisque(MetaMatieres_, r.MetaMatiere), d + 8);
+    EcrireU32(IdentPourDisque(MetaMatieresRelationExamenScolaireMetaMatiere_, r.MetaMatiere), d + 8);
     EcrireU32(r.Ordre, d + 12);
     r.Code.Ecrire(d + 16);
     EcrireU16(r.Coefficient, d + 20);
@@ -54,7 +54,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[23] = r.HorsTotal;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationExamenScolaireMetaMatiere(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationExamenMetaMatiere>(t);
     StockageDefinirIndex(t, kIndexExamenMatiere, 2, true);
     StockageDefinirPartieCle(t, kIndexExamenMatiere, 1, &b.Examen, 4, ComparerCardinal);
@@ -69,10 +69,10 @@ class CurseursVoisins {
 public:
     CurseursVoisins() {
         if (Examens_.SauverPosition) Examens_.SauverPosition();
-        if (MetaMatieres_.SauverPosition) MetaMatieres_.SauverPosition();
+        if (MetaMatieresRelationExamenScolaireMetaMatiere_.SauverPosition) MetaMatieresRelationExamenScolaireMetaMatiere_.SauverPosition();
     }
     ~CurseursVoisins() {
-        if (MetaMatieres_.RestaurerPosition) MetaMatieres_.RestaurerPosition();
+        if (MetaMatieresRelationExamenScolaireMetaMatiere_.RestaurerPosition) MetaMatieresRelationExamenScolaireMetaMatiere_.RestaurerPosition();
         if (Examens_.RestaurerPosition) Examens_.RestaurerPosition();
     }
     CurseursVoisins(const CurseursVoisins&) = delete;
@@ -91,76 +91,76 @@ DescriptionTable DescriptionRelationsExamenMetaMatiere() {
     DescriptionTable d;
     DecrireEnregistrement<RelationExamenMetaMatiere>(d);
     d.Tag = ".REM";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationExamenScolaireMetaMatiere;
     d.EmplacementCompteur = 17;
     d.OctetCommande = 0x1A;
     d.TailleDisque = kTailleRelationExamenDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationExamenDisque, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationExamenDisque, DecoderRelationExamenScolaireMetaMatiere}};
+    d.Coder = CoderRelationExamenScolaireMetaMatiere;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRelationExamenScolaireMetaMatiere;
     d.CreerParDefaut = CreerRelationsExamenMetaMatiereParDefaut;
     // A merge reads the relations and keeps none: the base's own stay.
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteRelationsExamenMetaMatiere() { return *Unite; }
-RelationExamenMetaMatiere& RelationExamenMetaMatiereCourante() { return C(); }
+TUniteTable& UniteRelationsExamenMetaMatiere() { return *UniteRelationExamenScolaireMetaMatiere; }
+RelationExamenMetaMatiere& RelationExamenMetaMatiereCourante() { return C_RelationExamenScolaireMetaMatiere(); }
 
-TVL_DEFINIR_FAMILLE(RelationsExamenMetaMatiere, *Unite)
+TVL_DEFINIR_FAMILLE(RelationsExamenMetaMatiere, *UniteRelationExamenScolaireMetaMatiere)
 
 bool RelationExamenMetaMatiereTrouver(uint32_t examen, uint32_t metaMatiere) {
-    if (!T()) return false;
-    C().Examen = examen;
-    C().MetaMatiere = metaMatiere;
-    return Unite->Chercher(kIndexExamenMatiere);
+    if (!T_RelationExamenScolaireMetaMatiere()) return false;
+    C_RelationExamenScolaireMetaMatiere().Examen = examen;
+    C_RelationExamenScolaireMetaMatiere().MetaMatiere = metaMatiere;
+    return UniteRelationExamenScolaireMetaMatiere->Chercher(kIndexExamenMatiere);
 }
 
 bool RelationExamenMetaMatiereEstFacultative(uint32_t metaMatiere, uint32_t examen) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return RelationExamenMetaMatiereTrouver(examen, metaMatiere) && C().Facultative != 0;
+    if (!T_RelationExamenScolaireMetaMatiere()) return false;
+    TPositionSauvee position(T_RelationExamenScolaireMetaMatiere());
+    return RelationExamenMetaMatiereTrouver(examen, metaMatiere) && C_RelationExamenScolaireMetaMatiere().Facultative != 0;
 }
 
 bool RelationExamenMetaMatiereAdmetNonNote() {
-    const std::string code = C().Code.Texte();
+    const std::string code = C_RelationExamenScolaireMetaMatiere().Code.Texte();
     const bool sportOuArts = code == "106" || code == "107";
-    if (ExamenScolaireDonnerFiliere(C().Examen) == kFiliereCollege) return sportOuArts || code == "108";
+    if (ExamenScolaireDonnerFiliere(C_RelationExamenScolaireMetaMatiere().Examen) == kFiliereCollege) return sportOuArts || code == "108";
     return sportOuArts;
 }
 
 bool ExamenScolaireParcourirMetaMatieres(RappelRelationExamen rappel, void* donnees) {
-    if (!T() || !Examens_.NumeroCourant) return false;
+    if (!T_RelationExamenScolaireMetaMatiere() || !Examens_.NumeroCourant) return false;
     const uint32_t examen = Examens_.NumeroCourant();
     if (examen == 0) return false;
     CurseursVoisins curseurs;
-    TPositionSauvee position(T());
-    C().Examen = examen;
-    C().Ordre = 0;
+    TPositionSauvee position(T_RelationExamenScolaireMetaMatiere());
+    C_RelationExamenScolaireMetaMatiere().Examen = examen;
+    C_RelationExamenScolaireMetaMatiere().Ordre = 0;
     return ParcourirIndex(
-        T(), kIndexExamenOrdre, true, false, [&] { return C().Examen == examen; }, [] { return true; },
+        T_RelationExamenScolaireMetaMatiere(), kIndexExamenOrdre, true, false, [&] { return C_RelationExamenScolaireMetaMatiere().Examen == examen; }, [] { return true; },
         [&] {
-            if (MetaMatieres_.AllerA) MetaMatieres_.AllerA(C().MetaMatiere);
+            if (MetaMatieresRelationExamenScolaireMetaMatiere_.AllerA) MetaMatieresRelationExamenScolaireMetaMatiere_.AllerA(C_RelationExamenScolaireMetaMatiere().MetaMatiere);
             return rappel(donnees);
         });
 }
 
 bool RelationsExamenMetaMatiereParcourir(RappelRelationExamen rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_RelationExamenScolaireMetaMatiere(), [&] { return rappel(donnees); });
 }
 
 bool CreerRelationExamenMetaMatiere(uint32_t metaMatiere, uint32_t examen, uint32_t ordre, const std::string& code,
                                     TNote coefficient, bool horsTotal, bool facultative) {
-    if (!T()) return false;
+    if (!T_RelationExamenScolaireMetaMatiere()) return false;
     TCommandeEnCours commande(CM_CREER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
     CurseursVoisins curseurs;
     TCrochetTable crochet;
-    if (!Examens_.Existe(examen) || !MetaMatieres_.Existe(metaMatiere)) return false;
+    if (!Examens_.Existe(examen) || !MetaMatieresRelationExamenScolaireMetaMatiere_.Existe(metaMatiere)) return false;
     ShortString<3> code3;
     code3.Affecter(code);
     if (RelationExamenMetaMatiereTrouver(examen, metaMatiere)) {
-        RelationExamenMetaMatiere r = C();
+        RelationExamenMetaMatiere r = C_RelationExamenScolaireMetaMatiere();
         if (r.Ordre == ordre && r.Code.Texte() == code3.Texte() && r.Coefficient == coefficient &&
             (r.HorsTotal != 0) == horsTotal && (r.Facultative != 0) == facultative)
             return true;
@@ -180,21 +180,21 @@ bool CreerRelationExamenMetaMatiere(uint32_t metaMatiere, uint32_t examen, uint3
     r.Coefficient = coefficient;
     r.HorsTotal = horsTotal ? 1 : 0;
     r.Facultative = facultative ? 1 : 0;
-    return Unite->Creer(&r, CM_CREER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+    return UniteRelationExamenScolaireMetaMatiere->Creer(&r, CM_CREER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
 }
 
 bool ModifierRelationExamenMetaMatiere(const RelationExamenMetaMatiere& r) {
-    if (!T()) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+    if (!T_RelationExamenScolaireMetaMatiere()) return false;
+    return UniteRelationExamenScolaireMetaMatiere->Modifier(&r, CM_MODIFIER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
 }
 
 bool SupprimerRelationExamenMetaMatiereCourante(void*) {
-    Unite->Supprimer(CM_SUPPRIMER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
+    UniteRelationExamenScolaireMetaMatiere->Supprimer(CM_SUPPRIMER_RELATION_EXAMEN_SCOLAIRE_METAMATIERE);
     return false;
 }
 
 void CreerRelationsExamenMetaMatiereParDefaut() {
-    if (!T()) return;
+    if (!T_RelationExamenScolaireMetaMatiere()) return;
     TCommandeEnCours commande(CM_CREER_RELATIONS_EXAMEN_SCOLAIRE_METAMATIERE_PAR_DEFAUT);
     TCrochetTable crochet;
     const MatriceExamenMatiere matrice = InitialiserMatriceExamenMatiere();
@@ -213,28 +213,28 @@ void CreerRelationsExamenMetaMatiereParDefaut() {
 }
 
 void RelationsExamenMetaMatiereConvertir() {
-    if (!T()) return;
+    if (!T_RelationExamenScolaireMetaMatiere()) return;
     if (!EstVersionFichierAnterieure(9, 0, 1, 0) && !ConversionEnCours) return;
     TCrochetTable crochet;
     RelationsExamenMetaMatiereParcourir(SupprimerRelationExamenMetaMatiereCourante, nullptr);
     CreerRelationsExamenMetaMatiereParDefaut();
 }
 
-void RelationsExamenMetaMatiereAjusterCompteur() { Unite->AjusterDernierIdent(); }
+void RelationsExamenMetaMatiereAjusterCompteur() { UniteRelationExamenScolaireMetaMatiere->AjusterDernierIdent(); }
 
 void InitialiserRelationsExamenMetaMatiere() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsExamenMetaMatiere());
-    Unite->Initialiser();
-    InscrireUniteTable(".REM", *Unite);
+    UniteRelationExamenScolaireMetaMatiere = std::make_unique<TUniteTable>(DescriptionRelationsExamenMetaMatiere());
+    UniteRelationExamenScolaireMetaMatiere->Initialiser();
+    InscrireUniteTable(".REM", *UniteRelationExamenScolaireMetaMatiere);
     Examens_ = VoisineParTag(".EXA");
-    MetaMatieres_ = VoisineParTag(".MTM");
+    MetaMatieresRelationExamenScolaireMetaMatiere_ = VoisineParTag(".MTM");
 }
 
 void FinaliserRelationsExamenMetaMatiere() {
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteRelationExamenScolaireMetaMatiere) DesinscrireUniteTable(*UniteRelationExamenScolaireMetaMatiere);
+    UniteRelationExamenScolaireMetaMatiere.reset();
     Examens_ = {};
-    MetaMatieres_ = {};
+    MetaMatieresRelationExamenScolaireMetaMatiere_ = {};
 }
 
 } // namespace tvl

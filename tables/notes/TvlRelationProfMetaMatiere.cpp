@@ -22,45 +22,45 @@ ParametresTroisiemeMoyenne TroisiemeMoyenne;
 
 namespace {
 
-constexpr int kNumeroTable = 20;
-constexpr uint32_t kIndexTriple = 2, kIndexMetaMatiereProfesseur = 3, kIndexProfesseur = 4;
-constexpr uint32_t kTailleDisque = 32;
+constexpr int kNumeroTableRelationProfMetaMatiere = 20;
+constexpr uint32_t kIndexTriple = 2, kIndexMetaMatiereProfesseur = 3, kIndexProfesseurRelationProfMetaMatiere = 4;
+constexpr uint32_t kTailleDisqueRelationProfMetaMatiere = 32;
 // The test-service links by test, then service.
 constexpr uint32_t kIndexLiensParDevoir = 2;
 
-TableVoisine Niveaux, MetaMatieres;
+TableVoisine NiveauxRelationProfMetaMatiere, MetaMatieresRelationProfMetaMatiere;
 // The teachers as the services see them: the same record numbers as a service's teacher.
-const TableVoisine& Professeurs() { return ClassesServices.Professeurs; }
+const TableVoisine& ProfesseursRelationProfMetaMatiere() { return ClassesServices.Professeurs; }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteRelationProfMetaMatiere;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationProfMetaMatiere& C() { return Courant<RelationProfMetaMatiere>(*Unite); }
-uint32_t Num() { return StockageNumeroRecordCourant(Table()); }
+TTableStockage* TableRelationProfMetaMatiere() { return UniteRelationProfMetaMatiere ? UniteRelationProfMetaMatiere->Table() : nullptr; }
+RelationProfMetaMatiere& C_RelationProfMetaMatiere() { return Courant<RelationProfMetaMatiere>(*UniteRelationProfMetaMatiere); }
+uint32_t NumRelationProfMetaMatiere() { return StockageNumeroRecordCourant(TableRelationProfMetaMatiere()); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationProfMetaMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationProfMetaMatiere*>(m);
     r.Ident = LireU32(d);
-    r.Professeur = NumeroDepuisIdentLu(Professeurs(), LireU32(d + 4));
-    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieres, LireU32(d + 8));
-    r.Niveau = NumeroDepuisIdentLu(Niveaux, LireU32(d + 12));
+    r.Professeur = NumeroDepuisIdentLu(ProfesseursRelationProfMetaMatiere(), LireU32(d + 4));
+    r.MetaMatiere = NumeroDepuisIdentLu(MetaMatieresRelationProfMetaMatiere, LireU32(d + 8));
+    r.Niveau = NumeroDepuisIdentLu(NiveauxRelationProfMetaMatiere, LireU32(d + 12));
     r.Sommes = {LireU32(d + 16), LireU32(d + 20), LireU32(d + 24), LireU32(d + 28)};
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationProfMetaMatiere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationProfMetaMatiere*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Professeurs(), r.Professeur), d + 4);
-    EcrireU32(IdentPourDisque(MetaMatieres, r.MetaMatiere), d + 8);
-    EcrireU32(IdentPourDisque(Niveaux, r.Niveau), d + 12);
+    EcrireU32(IdentPourDisque(ProfesseursRelationProfMetaMatiere(), r.Professeur), d + 4);
+    EcrireU32(IdentPourDisque(MetaMatieresRelationProfMetaMatiere, r.MetaMatiere), d + 8);
+    EcrireU32(IdentPourDisque(NiveauxRelationProfMetaMatiere, r.Niveau), d + 12);
     EcrireU32(r.Sommes.Moyennes, d + 16);
     EcrireU32(r.Sommes.EcartsDessus, d + 20);
     EcrireU32(r.Sommes.EcartsDessous, d + 24);
     EcrireU32(r.Sommes.Coefficients, d + 28);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationProfMetaMatiere(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationProfMetaMatiere>(t);
     const auto partie = [t](uint32_t index, uint32_t rang, const uint32_t* champ) {
         StockageDefinirPartieCle(t, index, rang, champ, 4, ComparerCardinal);
@@ -73,47 +73,47 @@ void DefinirIndex(TTableStockage* t) {
     partie(kIndexMetaMatiereProfesseur, 1, &b.MetaMatiere);
     partie(kIndexMetaMatiereProfesseur, 2, &b.Professeur);
     partie(kIndexMetaMatiereProfesseur, 3, &b.Niveau);
-    StockageDefinirIndex(t, kIndexProfesseur, 2, false);
-    partie(kIndexProfesseur, 1, &b.Professeur);
-    partie(kIndexProfesseur, 2, &b.MetaMatiere);
+    StockageDefinirIndex(t, kIndexProfesseurRelationProfMetaMatiere, 2, false);
+    partie(kIndexProfesseurRelationProfMetaMatiere, 1, &b.Professeur);
+    partie(kIndexProfesseurRelationProfMetaMatiere, 2, &b.MetaMatiere);
 }
 
 // A record whose teacher, reference subject or level is unknown here is not kept; one of a merged
 // file starts again from zero sums under this base's own Ident.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationProfMetaMatiere(void* m, uint32_t identFichier) {
     const RelationProfMetaMatiere lu = *static_cast<const RelationProfMetaMatiere*>(m);
     if (lu.Professeur == 0 || lu.MetaMatiere == 0 || lu.Niveau == 0) return;
     if (ModeTransfert) {
         RelationProfMetaMatiereCreer(lu.Professeur, lu.MetaMatiere, lu.Niveau);
         if (RelationProfMetaMatiereChercher(lu.Professeur, lu.MetaMatiere, lu.Niveau))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationProfMetaMatiere, identFichier, C_RelationProfMetaMatiere().Ident);
         return;
     }
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(UniteRelationProfMetaMatiere->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableRelationProfMetaMatiere());
     VerifierChargementBase(".RPM");
 }
 
 // Copies of the records walked in an index from a key while `garder` holds, each with its record
 // number in place of its file key.
 template <class Garder>
-std::vector<RelationProfMetaMatiere> Lire(uint32_t index, const RelationProfMetaMatiere& cle, Garder garder) {
+std::vector<RelationProfMetaMatiere> LireRelationProfMetaMatiere(uint32_t index, const RelationProfMetaMatiere& cle, Garder garder) {
     std::vector<RelationProfMetaMatiere> lus;
-    if (!Table()) return lus;
-    TPositionSauvee position(Table());
-    C().MetaMatiere = cle.MetaMatiere;
-    C().Niveau = cle.Niveau;
-    C().Professeur = cle.Professeur;
-    StockageChercherCle(Table(), index);
-    for (bool ok = StockageStatut > 0; ok && garder(C()); ok = StockageAllerAuSuivant(Table(), index)) {
-        RelationProfMetaMatiere r = C();
-        r.CleFichier = static_cast<int32_t>(Num());
+    if (!TableRelationProfMetaMatiere()) return lus;
+    TPositionSauvee position(TableRelationProfMetaMatiere());
+    C_RelationProfMetaMatiere().MetaMatiere = cle.MetaMatiere;
+    C_RelationProfMetaMatiere().Niveau = cle.Niveau;
+    C_RelationProfMetaMatiere().Professeur = cle.Professeur;
+    StockageChercherCle(TableRelationProfMetaMatiere(), index);
+    for (bool ok = StockageStatut > 0; ok && garder(C_RelationProfMetaMatiere()); ok = StockageAllerAuSuivant(TableRelationProfMetaMatiere(), index)) {
+        RelationProfMetaMatiere r = C_RelationProfMetaMatiere();
+        r.CleFichier = static_cast<int32_t>(NumRelationProfMetaMatiere());
         lus.push_back(r);
     }
     return lus;
 }
 
-void Ajouter(SommesProfMetaMatiere& a, const SommesProfMetaMatiere& b) {
+void AjouterRelationProfMetaMatiere(SommesProfMetaMatiere& a, const SommesProfMetaMatiere& b) {
     a.Moyennes = NoteCumulAdditionner(a.Moyennes, b.Moyennes);
     a.EcartsDessus = NoteCumulAdditionner(a.EcartsDessus, b.EcartsDessus);
     a.EcartsDessous = NoteCumulAdditionner(a.EcartsDessous, b.EcartsDessous);
@@ -145,23 +145,23 @@ std::vector<uint32_t> DevoirsLies() {
     return devoirs;
 }
 
-void SupprimerNumeros(const std::vector<uint32_t>& numeros) {
-    TPositionSauvee position(Table());
+void SupprimerNumerosRelationProfMetaMatiere(const std::vector<uint32_t>& numeros) {
+    TPositionSauvee position(TableRelationProfMetaMatiere());
     for (uint32_t n : numeros)
-        if (StockageAllerAuRecord(Table(), n)) RelationProfMetaMatiereSupprimer();
+        if (StockageAllerAuRecord(TableRelationProfMetaMatiere(), n)) RelationProfMetaMatiereSupprimer();
 }
 
 // The records of one teacher (0: of every teacher) made again from the tests whose first service
 // is his; a test linked to several teachers' services counts once, for its first service's.
 void Reconstruire(uint32_t professeur) {
-    if (!Table()) return;
+    if (!TableRelationProfMetaMatiere()) return;
     std::vector<uint32_t> anciens;
-    ParcourirNumeros(Table(), [&] {
-        if (professeur == 0 || C().Professeur == professeur) anciens.push_back(Num());
+    ParcourirNumeros(TableRelationProfMetaMatiere(), [&] {
+        if (professeur == 0 || C_RelationProfMetaMatiere().Professeur == professeur) anciens.push_back(NumRelationProfMetaMatiere());
         return false;
     });
-    SupprimerNumeros(anciens);
-    TPositionSauvee position(Table());
+    SupprimerNumerosRelationProfMetaMatiere(anciens);
+    TPositionSauvee position(TableRelationProfMetaMatiere());
     for (uint32_t devoir : DevoirsLies()) {
         TripleService t;
         if (!LireTriple(PremierServiceDuDevoir(devoir), t)) continue;
@@ -169,7 +169,7 @@ void Reconstruire(uint32_t professeur) {
         const StatistiquesDevoir s = StatistiquesDevoirDepuisNotes(devoir);
         if (!NoteEstNumerique(s.Moyenne)) continue;
         if (!RelationProfMetaMatiereDuDevoir(devoir, true)) continue;
-        RelationProfMetaMatiere r = C();
+        RelationProfMetaMatiere r = C_RelationProfMetaMatiere();
         ContribuerDevoir(r.Sommes, StatistiquesDevoir{}, s, CoefficientDuDevoir(devoir));
         RelationProfMetaMatiereModifier(r);
     }
@@ -271,50 +271,50 @@ DescriptionTable DescriptionRelationsProfMetaMatiere() {
     DescriptionTable d;
     DecrireEnregistrement<RelationProfMetaMatiere>(d);
     d.Tag = ".RPM";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationProfMetaMatiere;
     d.EmplacementCompteur = 18;
     d.OctetCommande = 0x1B;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueRelationProfMetaMatiere;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueRelationProfMetaMatiere, DecoderRelationProfMetaMatiere}};
+    d.Coder = CoderRelationProfMetaMatiere;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexRelationProfMetaMatiere;
+    d.InsererLu = InsererLuRelationProfMetaMatiere;
     d.CreationSansMarque = true;
     return d;
 }
 
-TUniteTable& UniteRelationsProfMetaMatiere() { return *Unite; }
-RelationProfMetaMatiere& RelationProfMetaMatiereCourante() { return C(); }
-void RelationsProfMetaMatiereInitialiserEnregistrement(RelationProfMetaMatiere& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsProfMetaMatiere, *Unite)
+TUniteTable& UniteRelationsProfMetaMatiere() { return *UniteRelationProfMetaMatiere; }
+RelationProfMetaMatiere& RelationProfMetaMatiereCourante() { return C_RelationProfMetaMatiere(); }
+void RelationsProfMetaMatiereInitialiserEnregistrement(RelationProfMetaMatiere& r) { UniteRelationProfMetaMatiere->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(RelationsProfMetaMatiere, *UniteRelationProfMetaMatiere)
 
 void RelationProfMetaMatiereCreer(uint32_t professeur, uint32_t metaMatiere, uint32_t niveau) {
-    if (!Table()) return;
+    if (!TableRelationProfMetaMatiere()) return;
     RelationProfMetaMatiere r;
     RelationsProfMetaMatiereInitialiserEnregistrement(r);
     r.Professeur = professeur;
     r.MetaMatiere = metaMatiere;
     r.Niveau = niveau;
-    Unite->Creer(&r, CM_CREER_RELATION_PROF_METAMATIERE, [&] {
-        return Professeurs().Existe(professeur) && MetaMatieres.Existe(metaMatiere) && Niveaux.Existe(niveau);
+    UniteRelationProfMetaMatiere->Creer(&r, CM_CREER_RELATION_PROF_METAMATIERE, [&] {
+        return ProfesseursRelationProfMetaMatiere().Existe(professeur) && MetaMatieresRelationProfMetaMatiere.Existe(metaMatiere) && NiveauxRelationProfMetaMatiere.Existe(niveau);
     });
 }
 
 bool RelationProfMetaMatiereModifier(const RelationProfMetaMatiere& r) {
-    return Table() && Unite->Modifier(&r, CM_MODIFIER_RELATION_PROF_METAMATIERE);
+    return TableRelationProfMetaMatiere() && UniteRelationProfMetaMatiere->Modifier(&r, CM_MODIFIER_RELATION_PROF_METAMATIERE);
 }
 
 void RelationProfMetaMatiereSupprimer() {
-    if (Table()) Unite->Supprimer(CM_SUPPRIMER_RELATION_PROF_METAMATIERE);
+    if (TableRelationProfMetaMatiere()) UniteRelationProfMetaMatiere->Supprimer(CM_SUPPRIMER_RELATION_PROF_METAMATIERE);
 }
 
 bool RelationProfMetaMatiereChercher(uint32_t professeur, uint32_t metaMatiere, uint32_t niveau) {
-    if (!Table()) return false;
-    C().Professeur = professeur;
-    C().MetaMatiere = metaMatiere;
-    C().Niveau = niveau;
-    return Unite->Chercher(kIndexTriple);
+    if (!TableRelationProfMetaMatiere()) return false;
+    C_RelationProfMetaMatiere().Professeur = professeur;
+    C_RelationProfMetaMatiere().MetaMatiere = metaMatiere;
+    C_RelationProfMetaMatiere().Niveau = niveau;
+    return UniteRelationProfMetaMatiere->Chercher(kIndexTriple);
 }
 
 bool RelationProfMetaMatiereDuService() {
@@ -346,7 +346,7 @@ uint32_t PremierServiceDuDevoir(uint32_t devoir) {
 
 bool RelationProfMetaMatiereDuDevoir(uint32_t devoir, bool creer) {
     TripleService t;
-    if (!Table() || !LireTriple(PremierServiceDuDevoir(devoir), t)) return false;
+    if (!TableRelationProfMetaMatiere() || !LireTriple(PremierServiceDuDevoir(devoir), t)) return false;
     if (RelationProfMetaMatiereChercher(t.Professeur, t.MetaMatiere, t.Niveau)) return true;
     if (!creer) return false;
     RelationProfMetaMatiereCreer(t.Professeur, t.MetaMatiere, t.Niveau);
@@ -356,10 +356,10 @@ bool RelationProfMetaMatiereDuDevoir(uint32_t devoir, bool creer) {
 bool ProfesseurParcourirRelationsMetaMatiere(uint32_t professeur, RappelRelationProfMetaMatiere rappel, void* donnees) {
     RelationProfMetaMatiere cle{};
     cle.Professeur = professeur;
-    const auto lus = Lire(kIndexProfesseur, cle, [professeur](const RelationProfMetaMatiere& r) { return r.Professeur == professeur; });
-    TPositionSauvee position(Table());
+    const auto lus = LireRelationProfMetaMatiere(kIndexProfesseurRelationProfMetaMatiere, cle, [professeur](const RelationProfMetaMatiere& r) { return r.Professeur == professeur; });
+    TPositionSauvee position(TableRelationProfMetaMatiere());
     for (const RelationProfMetaMatiere& r : lus) {
-        if (!StockageAllerAuRecord(Table(), uint32_t(r.CleFichier))) continue;
+        if (!StockageAllerAuRecord(TableRelationProfMetaMatiere(), uint32_t(r.CleFichier))) continue;
         bool arret = false;
         SurEnregistrement(UniteMetaMatieres(), r.MetaMatiere, [&] { arret = rappel(donnees); });
         if (arret) return true;
@@ -385,20 +385,20 @@ TNote CoefficientDuDevoir(uint32_t devoir) { return NotesDonnees.CoefficientDevo
 void RelationsProfMetaMatiereAjusterDevoir(uint32_t devoir, const StatistiquesDevoir& ancienne,
                                            const StatistiquesDevoir& nouvelle, TNote coefficient) {
     if (!NoteEstNumerique(ancienne.Moyenne) && !NoteEstNumerique(nouvelle.Moyenne)) return;
-    if (ancienne == nouvelle || !Table()) return;
-    TPositionSauvee position(Table());
+    if (ancienne == nouvelle || !TableRelationProfMetaMatiere()) return;
+    TPositionSauvee position(TableRelationProfMetaMatiere());
     if (!RelationProfMetaMatiereDuDevoir(devoir, true)) return;
-    RelationProfMetaMatiere r = C();
+    RelationProfMetaMatiere r = C_RelationProfMetaMatiere();
     ContribuerDevoir(r.Sommes, ancienne, nouvelle, coefficient);
     RelationProfMetaMatiereModifier(r);
 }
 
 void RelationsProfMetaMatiereAjusterCompteur() {
-    if (!Table()) return;
-    const uint32_t avant = Unite->Compteur();
-    Unite->AjusterDernierIdent();
+    if (!TableRelationProfMetaMatiere()) return;
+    const uint32_t avant = UniteRelationProfMetaMatiere->Compteur();
+    UniteRelationProfMetaMatiere->AjusterDernierIdent();
     // A base whose counter fell behind its records cannot be trusted with its sums either.
-    if (Unite->Compteur() != avant) RelationsProfMetaMatiereRecalculer();
+    if (UniteRelationProfMetaMatiere->Compteur() != avant) RelationsProfMetaMatiereRecalculer();
 }
 
 void ProfesseurRecalculerRelationsMetaMatiere(uint32_t professeur) {
@@ -410,23 +410,23 @@ void RelationsProfMetaMatiereRecalculer() { Reconstruire(0); }
 bool RelationsProfParcourirHarmonisations(uint32_t devoir, const StatistiquesDevoir& statistiques, TNote note,
                                           RappelHarmonisation rappel, void* donnees) {
     TripleService t;
-    if (!Table() || !NoteEstNumerique(statistiques.Moyenne) || !LireTriple(PremierServiceDuDevoir(devoir), t)) return false;
+    if (!TableRelationProfMetaMatiere() || !NoteEstNumerique(statistiques.Moyenne) || !LireTriple(PremierServiceDuDevoir(devoir), t)) return false;
     if (t.MetaMatiere == 0) return false;
     const bool parNiveau = TroisiemeMoyenne.FormeActive == 1;
     // The records of the reference subject: of the level by teacher, or by teacher then level.
     RelationProfMetaMatiere cle{};
     cle.MetaMatiere = t.MetaMatiere;
     cle.Niveau = parNiveau ? t.Niveau : 0;
-    const auto lus = Lire(parNiveau ? kIndexTriple : kIndexMetaMatiereProfesseur, cle, [&](const RelationProfMetaMatiere& r) {
+    const auto lus = LireRelationProfMetaMatiere(parNiveau ? kIndexTriple : kIndexMetaMatiereProfesseur, cle, [&](const RelationProfMetaMatiere& r) {
         return r.MetaMatiere == t.MetaMatiere && (!parNiveau || r.Niveau == t.Niveau);
     });
     SommesProfMetaMatiere propres{};
     for (const RelationProfMetaMatiere& r : lus)
-        if (r.Professeur == t.Professeur) Ajouter(propres, r.Sommes);
+        if (r.Professeur == t.Professeur) AjouterRelationProfMetaMatiere(propres, r.Sommes);
     DistributionNotes propre;
     if (!DistributionDesSommes(propres, propre)) return false;
 
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationProfMetaMatiere());
     bool reponse = false;
     // Consecutive records of one teacher make one distribution, passed on when the next teacher's
     // first record is reached or the walk ends.
@@ -435,8 +435,8 @@ bool RelationsProfParcourirHarmonisations(uint32_t devoir, const StatistiquesDev
     const auto appeler = [&] {
         DistributionNotes autre;
         if (dernier == 0 || !DistributionDesSommes(autres, autre)) return false;
-        TPositionSauvee surAutre(Table());
-        StockageAllerAuRecord(Table(), dernier);
+        TPositionSauvee surAutre(TableRelationProfMetaMatiere());
+        StockageAllerAuRecord(TableRelationProfMetaMatiere(), dernier);
         reponse = rappel(NoteHarmoniseeVers(note, statistiques, propre, autre), donnees);
         return reponse;
     };
@@ -448,7 +448,7 @@ bool RelationsProfParcourirHarmonisations(uint32_t devoir, const StatistiquesDev
             autres = {};
             professeur = r.Professeur;
         }
-        Ajouter(autres, r.Sommes);
+        AjouterRelationProfMetaMatiere(autres, r.Sommes);
         dernier = uint32_t(r.CleFichier);
     }
     appeler();
@@ -475,16 +475,16 @@ TNote NoteHarmoniserSelonRelationsProf(uint32_t devoir, const StatistiquesDevoir
 
 void InitialiserRelationsProfMetaMatiere() {
     TroisiemeMoyenne = ParametresTroisiemeMoyenne{};
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsProfMetaMatiere());
-    Unite->Initialiser();
-    Niveaux = VoisineDeUnite(UniteNiveaux);
-    MetaMatieres = VoisineDeUnite(UniteMetaMatieres);
-    InscrireUniteTable(".RPM", *Unite);
+    UniteRelationProfMetaMatiere = std::make_unique<TUniteTable>(DescriptionRelationsProfMetaMatiere());
+    UniteRelationProfMetaMatiere->Initialiser();
+    NiveauxRelationProfMetaMatiere = VoisineDeUnite(UniteNiveaux);
+    MetaMatieresRelationProfMetaMatiere = VoisineDeUnite(UniteMetaMatieres);
+    InscrireUniteTable(".RPM", *UniteRelationProfMetaMatiere);
 }
 
 void FinaliserRelationsProfMetaMatiere() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationProfMetaMatiere);
+    UniteRelationProfMetaMatiere.reset();
     TroisiemeMoyenne = ParametresTroisiemeMoyenne{};
 }
 

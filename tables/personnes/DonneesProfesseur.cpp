@@ -14,18 +14,18 @@ namespace tvl {
 
 namespace {
 
-struct Marques {
+struct MarquesDonneesProfesseur {
     std::set<uint32_t> Services, Classes, Groupes;
 };
 
-void NoterService(Marques& m, uint32_t numero, const Service& s) {
+void NoterService(MarquesDonneesProfesseur& m, uint32_t numero, const Service& s) {
     m.Services.insert(numero);
     if (s.Classe) m.Classes.insert(s.Classe);
     if (s.Groupe) m.Groupes.insert(s.Groupe);
 }
 
 bool NoterServiceCourant(void* donnees) {
-    NoterService(*static_cast<Marques*>(donnees), StockageNumeroRecordCourant(UniteServices().Table()), ServiceCourant());
+    NoterService(*static_cast<MarquesDonneesProfesseur*>(donnees), StockageNumeroRecordCourant(UniteServices().Table()), ServiceCourant());
     return false;
 }
 
@@ -35,7 +35,7 @@ bool NoterClasseCourante(void* donnees) {
 }
 
 // Every record of the table gets the mark its number has in the set.
-template <class Poser> void Appliquer(TTableStockage* t, const std::set<uint32_t>& marques, Poser poser) {
+template <class Poser> void AppliquerDonneesProfesseur(TTableStockage* t, const std::set<uint32_t>& marques, Poser poser) {
     if (!t) return;
     TPositionSauvee position(t);
     std::vector<uint32_t> numeros;
@@ -53,7 +53,7 @@ void MarquerDonneesProfesseur(uint32_t professeur, bool classesPrincipales, bool
     TTableStockage* services = UniteServices().Table();
     TTableStockage* classes = UniteClasses().Table();
     if (!services || !classes) return;
-    Marques m;
+    MarquesDonneesProfesseur m;
     ProfesseurParcourirServices(professeur, NoterServiceCourant, &m);
     std::set<uint32_t> ajoutees;
     if (classesPrincipales) ProfesseurParcourirClassesPrincipales(professeur, NoterClasseCourante, &ajoutees);
@@ -74,13 +74,13 @@ void MarquerDonneesProfesseur(uint32_t professeur, bool classesPrincipales, bool
         });
         m.Classes.insert(ajoutees.begin(), ajoutees.end());
     }
-    Appliquer(services, m.Services, [](bool marque) {
+    AppliquerDonneesProfesseur(services, m.Services, [](bool marque) {
         if ((ServiceCourant().Extrait != 0) != marque) ServiceMettreExtrait(marque);
     });
-    Appliquer(classes, m.Classes, [](bool marque) {
+    AppliquerDonneesProfesseur(classes, m.Classes, [](bool marque) {
         if ((ClasseCourante().Extraite != 0) != marque) ModifierExtraiteClasse(marque);
     });
-    Appliquer(UniteGroupes().Table(), m.Groupes, [](bool marque) {
+    AppliquerDonneesProfesseur(UniteGroupes().Table(), m.Groupes, [](bool marque) {
         if ((GroupeCourant().Extrait != 0) != marque) GroupeMettreExtrait(marque);
     });
 }

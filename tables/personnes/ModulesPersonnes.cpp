@@ -32,7 +32,7 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesPersonnes[] = {
     {"Fonctions", InitialiserFonctions, FinaliserFonctions},
     {"Enumerations", InitialiserEnumerations, FinaliserEnumerations},
     {"Civilites", InitialiserCivilites, FinaliserCivilites},
@@ -64,6 +64,6 @@ constexpr Module kModules[] = {
 };
 } // namespace
 
-ListeModules ModulesPersonnes() { return kModules; }
+ListeModules ModulesPersonnes() { return kModulesPersonnes; }
 
 } // namespace tvl

@@ -30,23 +30,23 @@ TVL_DEFINIR_CLASSE(TVerificateurAgent, TVerificateurNetQa)
 
 namespace {
 
-constexpr int kNumeroTable = 94;
-constexpr uint32_t kIndexNom = 2, kIndexCleFichier = 3, kIndexFonction = 4, kIndexUtilisateur = 5, kIndexExtrait = 6,
+constexpr int kNumeroTableAgent = 94;
+constexpr uint32_t kIndexNomAgent = 2, kIndexCleFichierAgent = 3, kIndexFonction = 4, kIndexUtilisateur = 5, kIndexExtraitAgent = 6,
                    kIndexSanction = 7;
-constexpr uint32_t kTailleDisque = 72;
+constexpr uint32_t kTailleDisqueAgent = 72;
 
-std::unique_ptr<TUniteTable> Unite;
-std::unique_ptr<TVerificateurAgent> Verificateur;
-TableVoisine Civilites, Fonctions;
+std::unique_ptr<TUniteTable> UniteAgent;
+std::unique_ptr<TVerificateurAgent> VerificateurAgent;
+TableVoisine CivilitesAgent, Fonctions;
 
-TTableStockage* T() { return Unite->Table(); }
-Agent& C() { return AgentCourant(); }
-InfosEtComptesPourAgents& H() { return InfosEtComptesAgents; }
+TTableStockage* T_Agent() { return UniteAgent->Table(); }
+Agent& C_Agent() { return AgentCourant(); }
+InfosEtComptesPourAgents& H_Agent() { return InfosEtComptesAgents; }
 
-std::string Traduit(const std::string& cle) { return TraduireCle(cle); }
+std::string TraduitAgent(const std::string& cle) { return TraduireCle(cle); }
 
 // Upper case of the 1252 letters, accented ones included.
-std::string Majuscules(std::string s) {
+std::string MajusculesAgent(std::string s) {
     for (char& c : s) {
         const auto u = static_cast<unsigned char>(c);
         if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
@@ -66,7 +66,7 @@ std::string ChaineBornee(const uint8_t* d, size_t taille) {
 uint32_t FonctionDeNom(const std::string& cle) {
     if (!UniteFonctions().Table()) return 0;
     TPositionSauvee position(UniteFonctions().Table());
-    return FonctionsTrouverParNom(Traduit(cle)) ? StockageNumeroRecordCourant(UniteFonctions().Table()) : 0;
+    return FonctionsTrouverParNom(TraduitAgent(cle)) ? StockageNumeroRecordCourant(UniteFonctions().Table()) : 0;
 }
 
 // The function an old record's name stands for.
@@ -81,15 +81,15 @@ uint32_t FonctionDuNomAncien(const std::string& nom) {
                                     {{"TvlAgentPrincipal", "TvlAgentProviseur", "TvlAgentChefDEtab"}, "TvlFonctionProviseur"}};
     for (const Ligne& l : kLignes)
         for (const char* cle : l.Noms)
-            if (nom == Traduit(cle)) return FonctionDeNom(l.Fonction);
+            if (nom == TraduitAgent(cle)) return FonctionDeNom(l.Fonction);
     return 0;
 }
 
 uint32_t UtilisateurDeCode(const std::string& code) {
-    return H().UtilisateurDeCode ? H().UtilisateurDeCode(code.substr(0, 3)) : 0;
+    return H_Agent().UtilisateurDeCode ? H_Agent().UtilisateurDeCode(code.substr(0, 3)) : 0;
 }
 
-void DebutAncien(const uint8_t* d, Agent& r, const std::string& nom) {
+void DebutAncienAgent(const uint8_t* d, Agent& r, const std::string& nom) {
     r.Ident = LireU32(d);
     r.Nom.Affecter(nom);
     r.Prenoms.Affecter("");
@@ -99,7 +99,7 @@ void DebutAncien(const uint8_t* d, Agent& r, const std::string& nom) {
 
 bool DecoderAvant501(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Agent*>(m);
-    DebutAncien(d, r, ChaineBornee(d + 4, 24));
+    DebutAncienAgent(d, r, ChaineBornee(d + 4, 24));
     r.AutorisationSanction = 0;
     std::string code;
     CodeUtilisateurDeNomAgent(r.Nom.Texte(), code);
@@ -109,65 +109,65 @@ bool DecoderAvant501(const uint8_t* d, void* m, const DescriptionTable&) {
 
 bool DecoderAvant700(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Agent*>(m);
-    DebutAncien(d, r, ChaineBornee(d + 8, 24));
-    r.AutorisationSanction = r.Nom.Texte() == Traduit("TvlAgentPrincipal") ? 1 : 0;
+    DebutAncienAgent(d, r, ChaineBornee(d + 8, 24));
+    r.AutorisationSanction = r.Nom.Texte() == TraduitAgent("TvlAgentPrincipal") ? 1 : 0;
     r.Utilisateur = UtilisateurDeCode(ChaineBornee(d + 4, 4));
     r.Fonction = FonctionDuNomAncien(r.Nom.Texte());
     return true;
 }
 
-bool DecoderAvant900(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAvant900Agent(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Agent*>(m);
-    DebutAncien(d, r, ChaineBornee(d + 8, 27));
+    DebutAncienAgent(d, r, ChaineBornee(d + 8, 27));
     r.AutorisationSanction = d[35];
     r.Utilisateur = UtilisateurDeCode(ChaineBornee(d + 4, 4));
     r.Fonction = FonctionDuNomAncien(r.Nom.Texte());
     return true;
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAgent(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Agent*>(m);
     r.Ident = LireU32(d);
-    r.Civilite = NumeroDepuisIdentLu(Civilites, LireU32(d + 4));
+    r.Civilite = NumeroDepuisIdentLu(CivilitesAgent, LireU32(d + 4));
     r.Nom.Lire(d + 8);
     r.Prenoms.Lire(d + 39);
     r.Fonction = NumeroDepuisIdentLu(Fonctions, LireU32(d + 56));
-    r.InfosAgent = NumeroDepuisIdentLu(H().Infos, LireU32(d + 60));
-    r.Utilisateur = NumeroDepuisIdentLu(H().Utilisateurs, LireU32(d + 64));
+    r.InfosAgent = NumeroDepuisIdentLu(H_Agent().Infos, LireU32(d + 60));
+    r.Utilisateur = NumeroDepuisIdentLu(H_Agent().Utilisateurs, LireU32(d + 64));
     r.AutorisationSanction = d[68];
     if (DecodageDepuisFichierTable && OperationDecodee == kOperationCreation) r.Extrait = 1;
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAgent(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Agent*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Civilites, r.Civilite), d + 4);
+    EcrireU32(IdentPourDisque(CivilitesAgent, r.Civilite), d + 4);
     r.Nom.Ecrire(d + 8);
     r.Prenoms.Ecrire(d + 39);
     EcrireU32(IdentPourDisque(Fonctions, r.Fonction), d + 56);
-    EcrireU32(IdentPourDisque(H().Infos, r.InfosAgent), d + 60);
-    EcrireU32(IdentPourDisque(H().Utilisateurs, r.Utilisateur), d + 64);
+    EcrireU32(IdentPourDisque(H_Agent().Infos, r.InfosAgent), d + 60);
+    EcrireU32(IdentPourDisque(H_Agent().Utilisateurs, r.Utilisateur), d + 64);
     d[68] = r.AutorisationSanction;
 }
 
-void Initialiser(void* m) { static_cast<Agent*>(m)->Extrait = 1; }
+void InitialiserAgent(void* m) { static_cast<Agent*>(m)->Extrait = 1; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAgent(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Agent>(t);
-    StockageDefinirIndex(t, kIndexNom, 2, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexNom, 2, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomAgent, 2, true);
+    StockageDefinirPartieCle(t, kIndexNomAgent, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexNomAgent, 2, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexFonction, 3, true);
     StockageDefinirPartieCle(t, kIndexFonction, 1, &b.Fonction, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexFonction, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
     StockageDefinirPartieCle(t, kIndexFonction, 3, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexUtilisateur, 1, false);
     StockageDefinirPartieCle(t, kIndexUtilisateur, 1, &b.Utilisateur, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexExtrait, 3, false);
-    StockageDefinirPartieCle(t, kIndexExtrait, 1, &b.Extrait, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexExtrait, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexExtrait, 3, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexExtraitAgent, 3, false);
+    StockageDefinirPartieCle(t, kIndexExtraitAgent, 1, &b.Extrait, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexExtraitAgent, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexExtraitAgent, 3, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexSanction, 4, false);
     StockageDefinirPartieCle(t, kIndexSanction, 1, &b.AutorisationSanction, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(t, kIndexSanction, 2, &b.Fonction, 4, ComparerCardinal);
@@ -177,31 +177,31 @@ void DefinirIndex(TTableStockage* t) {
 
 // A record of the base file: inserted, or during a partial import of the staff paired by name
 // (a member not found is created with new details, then given the record's other fields).
-void InsererLu(void* memoire, uint32_t identFichier) {
+void InsererLuAgent(void* memoire, uint32_t identFichier) {
     const Agent lu = *static_cast<const Agent*>(memoire);
-    if (FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) {
+    if (FichierBaseDonnees.EstTableSelectionnee && FichierBaseDonnees.EstTableSelectionnee(kNumeroTableAgent)) {
         if (!AgentsChercherParNom(lu.Nom.Texte(), lu.Prenoms.Texte()) && CreerAgent(lu.Nom.Texte(), lu.Prenoms.Texte())) {
             Agent image = lu;
-            image.InfosAgent = C().InfosAgent;
+            image.InfosAgent = C_Agent().InfosAgent;
             ModifierAgent(image);
         }
-        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAgent, identFichier, C_Agent().Ident);
         return;
     }
-    C() = lu;
-    StockageAjouterRecord(T());
+    C_Agent() = lu;
+    StockageAjouterRecord(T_Agent());
     VerifierChargementBase(".AGE");
 }
 
-void Declarer(int32_t indexRegistre) {
-    Verificateur.reset();
-    Verificateur = std::make_unique<TVerificateurAgent>(indexRegistre);
+void DeclarerAgent(int32_t indexRegistre) {
+    VerificateurAgent.reset();
+    VerificateurAgent = std::make_unique<TVerificateurAgent>(indexRegistre);
 }
 
 uint32_t IPR() { return UniteFonctions().Table() ? RecupererFonctionIPR() : 0; }
 bool EstInspecteur() {
     const uint32_t ipr = IPR();
-    return ipr != 0 && C().Fonction == ipr;
+    return ipr != 0 && C_Agent().Fonction == ipr;
 }
 
 void ReconstruireDemandeurs() {
@@ -220,76 +220,76 @@ std::string ChiffresAleatoires(size_t n) {
     return chiffres;
 }
 
-bool LoginPris(const std::string& login) { return H().LoginPris && H().LoginPris(login); }
+bool LoginPrisAgent(const std::string& login) { return H_Agent().LoginPris && H_Agent().LoginPris(login); }
 
 // A new details record for the current member: a login from the name and a fresh password.
 uint32_t CreerInfos() {
-    if (!H().Creer) return 0;
+    if (!H_Agent().Creer) return 0;
     std::string motDePasse;
     AgentsGenererMotDePasse(6, motDePasse);
-    const std::string login = GenererLoginAgent(0, C().Nom.Texte(), C().Prenoms.Texte());
-    return H().Creer("", TLogin::Coder(login, ""), TCustomCodage::Coder(motDePasse, ""), false);
+    const std::string login = GenererLoginAgent(0, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte());
+    return H_Agent().Creer("", TLogin::Coder(login, ""), TCustomCodage::Coder(motDePasse, ""), false);
 }
 
 // --- the details of the current member
 template <class F>
 auto SurInfos(F&& f, decltype(f(0u)) defaut) -> decltype(f(0u)) {
     if (!AgentCourantAInfos()) return defaut;
-    return f(C().InfosAgent);
+    return f(C_Agent().InfosAgent);
 }
 
 bool ModifierChampInfos(ChampInfosAgent champ, const std::string& valeur, size_t largeur, bool masque = false) {
     return SurInfos(
-        [&](uint32_t infos) { return H().Modifier && H().Modifier(infos, champ, valeur.substr(0, largeur), masque); }, false);
+        [&](uint32_t infos) { return H_Agent().Modifier && H_Agent().Modifier(infos, champ, valeur.substr(0, largeur), masque); }, false);
 }
 
 void LireChampInfos(ChampInfosAgent champ, std::string& texte) {
-    texte = SurInfos([&](uint32_t infos) { return H().Lire ? H().Lire(infos, champ) : std::string(); }, std::string());
+    texte = SurInfos([&](uint32_t infos) { return H_Agent().Lire ? H_Agent().Lire(infos, champ) : std::string(); }, std::string());
 }
 
 bool LireDrapeauInfos(DrapeauInfosAgent drapeau) {
-    return SurInfos([&](uint32_t infos) { return H().LireDrapeau && H().LireDrapeau(infos, drapeau); }, false);
+    return SurInfos([&](uint32_t infos) { return H_Agent().LireDrapeau && H_Agent().LireDrapeau(infos, drapeau); }, false);
 }
 
 bool ModifierDrapeauInfos(DrapeauInfosAgent drapeau, bool valeur) {
-    return SurInfos([&](uint32_t infos) { return H().ModifierDrapeau && H().ModifierDrapeau(infos, drapeau, valeur); }, false);
+    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierDrapeau && H_Agent().ModifierDrapeau(infos, drapeau, valeur); }, false);
 }
 
-bool AllerA(uint32_t agent) { return agent != 0 && T() && StockageAllerAuRecord(T(), agent); }
+bool AllerAAgent(uint32_t agent) { return agent != 0 && T_Agent() && StockageAllerAuRecord(T_Agent(), agent); }
 
 // Runs the action on a given member with the cursor kept; the default when it does not exist.
 template <class F>
 auto SurAgent(uint32_t agent, F&& f, decltype(f()) defaut) -> decltype(f()) {
-    if (!T()) return defaut;
-    TPositionSauvee position(T());
-    return AllerA(agent) ? f() : defaut;
+    if (!T_Agent()) return defaut;
+    TPositionSauvee position(T_Agent());
+    return AllerAAgent(agent) ? f() : defaut;
 }
 
 // --- walks
-bool Parcourir(uint32_t index, bool depuisCle, const std::function<bool()>& garder, const std::function<bool()>& retenir,
+bool ParcourirAgent(uint32_t index, bool depuisCle, const std::function<bool()>& garder, const std::function<bool()>& retenir,
                const RappelAgent& action, void* donnees) {
-    if (!T()) return false;
-    Unite->SauverPosition();
-    const bool r = ParcourirIndex(T(), index, depuisCle, false, garder, retenir, [&] { return action(donnees); });
-    Unite->RestaurerPosition();
+    if (!T_Agent()) return false;
+    UniteAgent->SauverPosition();
+    const bool r = ParcourirIndex(T_Agent(), index, depuisCle, false, garder, retenir, [&] { return action(donnees); });
+    UniteAgent->RestaurerPosition();
     return r;
 }
 
 void PositionnerFonction(uint32_t fonction) {
-    C().Fonction = fonction;
-    C().Nom.Affecter("");
-    C().Prenoms.Affecter("");
+    C_Agent().Fonction = fonction;
+    C_Agent().Nom.Affecter("");
+    C_Agent().Prenoms.Affecter("");
 }
 
 void PositionnerExtrait(uint8_t extrait) {
-    C().Extrait = extrait;
-    C().Nom.Affecter("");
-    C().Prenoms.Affecter("");
+    C_Agent().Extrait = extrait;
+    C_Agent().Nom.Affecter("");
+    C_Agent().Prenoms.Affecter("");
 }
 
-uint32_t CompterNumeros(const std::function<bool()>& retenir) {
+uint32_t CompterNumerosAgent(const std::function<bool()>& retenir) {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_Agent(), [&] {
         if (retenir()) ++n;
         return false;
     });
@@ -298,33 +298,33 @@ uint32_t CompterNumeros(const std::function<bool()>& retenir) {
 
 // The members of a set that exist, each made current in turn; cursor kept.
 void PourChaqueMembre(const LongSet& ensemble, const std::function<void()>& action) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_Agent()) return;
+    TPositionSauvee position(T_Agent());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerA(ensemble[i])) action();
+        if (AllerAAgent(ensemble[i])) action();
 }
 
-bool Confirmer(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
+bool ConfirmerAgent(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
 
 template <class Changer>
 void ChangerReferenceDuTableau(LongSet& ensemble, uint32_t commande, const TableVoisine& voisine, uint32_t valeur,
                                Changer&& changer) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Agent());
     if (valeur != 0 && !voisine.Existe(valeur)) return;
     TCrochetTable crochet;
-    TraiterEnsemble(ensemble, [&](uint32_t agent) { return AllerA(agent) && changer(valeur); });
+    TraiterEnsemble(ensemble, [&](uint32_t agent) { return AllerAAgent(agent) && changer(valeur); });
 }
 
 template <class Rendre>
 void RegenererDuTableau(LongSet& ensemble, uint32_t commande, Rendre&& rendre) {
     if (ensemble.Nombre == 0) return;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Agent());
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [&](uint32_t agent) {
-        if (!AllerA(agent)) return false;
+        if (!AllerAAgent(agent)) return false;
         rendre();
         return true;
     });
@@ -338,47 +338,47 @@ DescriptionTable DescriptionAgents() {
     DescriptionTable d;
     DecrireEnregistrement<Agent>(d);
     d.Tag = ".AGE";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableAgent;
     d.EmplacementCompteur = 96;
     d.OctetCommande = 0x61;
-    d.TailleDisque = kTailleDisque;
+    d.TailleDisque = kTailleDisqueAgent;
     d.Dispositions = {{{0, 0, 0, 0}, 28, DecoderAvant501},
                       {{5, 0, 1, 0}, 32, DecoderAvant700},
-                      {{7, 0, 0, 0}, 36, DecoderAvant900},
-                      {{9, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+                      {{7, 0, 0, 0}, 36, DecoderAvant900Agent},
+                      {{9, 0, 0, 0}, kTailleDisqueAgent, DecoderAgent}};
+    d.Coder = CoderAgent;
+    d.InitialiserChamps = InitialiserAgent;
     d.NombreIndex = 7;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
-    d.IndexCleFichier = kIndexCleFichier;
+    d.DefinirIndex = DefinirIndexAgent;
+    d.IndexNom = kIndexNomAgent;
+    d.IndexCleFichier = kIndexCleFichierAgent;
     d.CreerParDefaut = AgentsCreerParDefaut;
     // A merged teacher's file brings no staff.
     d.FusionEnTransfert = false;
-    d.InsererLu = InsererLu;
-    d.ApresDeclaration = Declarer;
+    d.InsererLu = InsererLuAgent;
+    d.ApresDeclaration = DeclarerAgent;
     return d;
 }
 
-TUniteTable& UniteAgents() { return *Unite; }
-Agent& AgentCourant() { return Courant<Agent>(*Unite); }
-TVerificateurAgent* VerificateurAgents() { return Verificateur.get(); }
-void AgentsInitialiserEnregistrement(Agent& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Agents, *Unite)
+TUniteTable& UniteAgents() { return *UniteAgent; }
+Agent& AgentCourant() { return Courant<Agent>(*UniteAgent); }
+TVerificateurAgent* VerificateurAgents() { return VerificateurAgent.get(); }
+void AgentsInitialiserEnregistrement(Agent& r) { UniteAgent->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(Agents, *UniteAgent)
 
 void AgentsCreerParDefaut() {
-    if (!T() || Unite->Compter() != 0) return;
+    if (!T_Agent() || UniteAgent->Compter() != 0) return;
     TCommandeEnCours cmd(CM_CREER_AGENTS_PAR_DEFAUT);
     TCrochetTable crochet;
     // Another station's defaults may have come with the bracket.
-    const char* premier = Unite->Compter() != 0 ? "TvlAgentPrincipal" : "TvlAgentChefDEtab";
+    const char* premier = UniteAgent->Compter() != 0 ? "TvlAgentPrincipal" : "TvlAgentChefDEtab";
     const std::pair<const char*, const char*> kDefauts[] = {{premier, "TvlFonctionProviseur"},
                                                             {"TvlAgentCPE", "TvlFonctionCPE"},
                                                             {"TvlAgentAssSociale", "TvlFonctionAssSociale"},
                                                             {"TvlAgentSurveillant", "TvlFonctionSurveillant"},
                                                             {"TvlAgentConseilDiscipline", nullptr}};
     for (const auto& [nom, fonction] : kDefauts) {
-        if (!CreerAgent(Traduit(nom), "") || !fonction) continue;
+        if (!CreerAgent(TraduitAgent(nom), "") || !fonction) continue;
         if (const uint32_t f = FonctionDeNom(fonction)) ModifierFonctionAgent(f);
     }
 }
@@ -390,8 +390,8 @@ void CodeUtilisateurDeNomAgent(const std::string& nom, std::string& code) {
                                                                  {"TvlAgentPrincipal", "TvlAgentCodePrincipal"}};
     code = nom;
     for (const auto& [cle, codeCle] : kCodes)
-        if (nom == Traduit(cle)) {
-            code = Traduit(codeCle);
+        if (nom == TraduitAgent(cle)) {
+            code = TraduitAgent(codeCle);
             break;
         }
     code = code.substr(0, 3);
@@ -404,15 +404,15 @@ void AgentsGenererMotDePasse(int32_t longueur, std::string& texte) {
 void CreerInfosAgentCourant(uint32_t& nombre) {
     const uint32_t infos = CreerInfos();
     if (infos == 0) return;
-    Agent image = C();
+    Agent image = C_Agent();
     image.InfosAgent = infos;
     if (ModifierAgent(image)) ++nombre;
 }
 
 void CompleterInfosAgents() {
-    if (!T()) return;
+    if (!T_Agent()) return;
     uint32_t nombre = 0;
-    ParcourirIndex(T(), kIndexFonction, false, false, [] { return true; }, [] { return !AgentCourantAInfos(); }, [&] {
+    ParcourirIndex(T_Agent(), kIndexFonction, false, false, [] { return true; }, [] { return !AgentCourantAInfos(); }, [&] {
         CreerInfosAgentCourant(nombre);
         return false;
     });
@@ -435,67 +435,67 @@ bool CreerAgent(const std::string& nom, const std::string& prenoms) {
     TCrochetTable crochet;
     Agent r;
     AgentsInitialiserEnregistrement(r);
-    r.Ident = ++Unite->Compteur();
+    r.Ident = ++UniteAgent->Compteur();
     r.Nom = n;
     r.Prenoms = p;
-    C() = r;
-    StockageAjouterRecord(T());
+    C_Agent() = r;
+    StockageAjouterRecord(T_Agent());
     if (StockageStatut != 1) {
-        --Unite->Compteur();
+        --UniteAgent->Compteur();
         return false;
     }
     ReconstruireDemandeurs();
     if (const uint32_t infos = CreerInfos()) {
-        C().InfosAgent = infos;
-        StockageModifierRecord(T());
+        C_Agent().InfosAgent = infos;
+        StockageModifierRecord(T_Agent());
     }
-    ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
+    ReseauTables.Signaler(kOperationCreation, UniteAgent->IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
-bool ModifierAgent(const Agent& image) { return Unite->Modifier(&image, CM_MODIFIER_AGENT); }
+bool ModifierAgent(const Agent& image) { return UniteAgent->Modifier(&image, CM_MODIFIER_AGENT); }
 
 namespace {
 // The command is pushed before the check; the bracket is opened only when it passed.
-bool ModifierReference(uint32_t commande, uint32_t decalage, const TableVoisine& voisine, uint32_t valeur) {
+bool ModifierReferenceAgent(uint32_t commande, uint32_t decalage, const TableVoisine& voisine, uint32_t valeur) {
     if (valeur != 0 && !voisine.Existe(valeur)) {
         TCommandeEnCours cmd(commande);
         return false;
     }
-    return Unite->ModifierChamp(commande, decalage, &valeur, 4);
+    return UniteAgent->ModifierChamp(commande, decalage, &valeur, 4);
 }
 } // namespace
 
 bool ModifierCiviliteAgent(uint32_t civilite) {
-    return ModifierReference(CM_MODIFIER_CIVILITE_AGENT, offsetof(Agent, Civilite), Civilites, civilite);
+    return ModifierReferenceAgent(CM_MODIFIER_CIVILITE_AGENT, offsetof(Agent, Civilite), CivilitesAgent, civilite);
 }
 
 bool ModifierFonctionAgent(uint32_t fonction) {
-    return ModifierReference(CM_MODIFIER_FONCTION_AGENT, offsetof(Agent, Fonction), Fonctions, fonction);
+    return ModifierReferenceAgent(CM_MODIFIER_FONCTION_AGENT, offsetof(Agent, Fonction), Fonctions, fonction);
 }
 
 bool ModifierUtilisateurAgent(uint32_t utilisateur) {
-    const bool ok = ModifierReference(CM_MODIFIER_UTILISATEUR_AGENT, offsetof(Agent, Utilisateur), H().Utilisateurs, utilisateur);
+    const bool ok = ModifierReferenceAgent(CM_MODIFIER_UTILISATEUR_AGENT, offsetof(Agent, Utilisateur), H_Agent().Utilisateurs, utilisateur);
     if (ok) ReconstruireDonneurs();
     return ok;
 }
 
 bool ModifierNomAgent(const std::string& nom) {
-    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_NOM_AGENT, offsetof(Agent, Nom), nom);
+    return ModifierTexteCourant<30>(*UniteAgent, CM_MODIFIER_NOM_AGENT, offsetof(Agent, Nom), nom);
 }
 
 bool ModifierPrenomsAgent(const std::string& prenoms) {
-    return ModifierTexteCourant<16>(*Unite, CM_MODIFIER_PRENOMS_AGENT, offsetof(Agent, Prenoms), prenoms);
+    return ModifierTexteCourant<16>(*UniteAgent, CM_MODIFIER_PRENOMS_AGENT, offsetof(Agent, Prenoms), prenoms);
 }
 
 bool ModifierAutorisationSanctionAgent(bool autorisation) {
     const uint8_t valeur = autorisation ? 1 : 0;
-    return Unite->ModifierChamp(CM_MODIFIER_AUTORISATIONSANCTION_AGENT, offsetof(Agent, AutorisationSanction), &valeur, 1);
+    return UniteAgent->ModifierChamp(CM_MODIFIER_AUTORISATIONSANCTION_AGENT, offsetof(Agent, AutorisationSanction), &valeur, 1);
 }
 
 void ModifierCiviliteAgentsDuTableau(LongSet& ensemble, uint32_t civilite) {
-    ChangerReferenceDuTableau(ensemble, CM_MODIFIER_CIVILITE_AGENT_DU_TABLEAU, Civilites, civilite, ModifierCiviliteAgent);
+    ChangerReferenceDuTableau(ensemble, CM_MODIFIER_CIVILITE_AGENT_DU_TABLEAU, CivilitesAgent, civilite, ModifierCiviliteAgent);
 }
 
 void ModifierFonctionAgentsDuTableau(LongSet& ensemble, uint32_t fonction) {
@@ -503,18 +503,18 @@ void ModifierFonctionAgentsDuTableau(LongSet& ensemble, uint32_t fonction) {
 }
 
 void SupprimerAgentCourant() {
-    if (!T()) return;
-    const bool donneur = C().AutorisationSanction != 0;
+    if (!T_Agent()) return;
+    const bool donneur = C_Agent().AutorisationSanction != 0;
     TCommandeEnCours cmd(CM_SUPPRIMER_AGENT);
-    Unite->SauverPosition();
+    UniteAgent->SauverPosition();
     TCrochetTable crochet;
-    Unite->RestaurerPosition();
+    UniteAgent->RestaurerPosition();
     if (StockageStatut != 1) return;
-    const uint32_t numero = StockageNumeroRecordCourant(T());
-    if (C().InfosAgent != 0 && H().Supprimer) H().Supprimer(C().InfosAgent);
+    const uint32_t numero = StockageNumeroRecordCourant(T_Agent());
+    if (C_Agent().InfosAgent != 0 && H_Agent().Supprimer) H_Agent().Supprimer(C_Agent().InfosAgent);
     if (EstInspecteur()) SupprimerRelationsAgentCourant();
-    if (!StockageAllerAuRecord(T(), numero)) return;
-    SupprimerCourantJournalise(*Unite);
+    if (!StockageAllerAuRecord(T_Agent(), numero)) return;
+    SupprimerCourantJournalise(*UniteAgent);
     if (donneur) ReconstruireDonneurs();
     ReconstruireDemandeurs();
 }
@@ -541,14 +541,14 @@ bool SupprimerAgentsAvecConfirmation(const LongSet& liste) {
     }
     bool supprimer = false;
     if (libres.Nombre == 0) {
-        AfficherMessageReferentiel(Traduit(utilises == 1 ? "TvlAgentUtilise" : "TvlAgentUtilises"), false);
+        AfficherMessageReferentiel(TraduitAgent(utilises == 1 ? "TvlAgentUtilise" : "TvlAgentUtilises"), false);
     } else if (utilises > 0) {
-        std::string texte = std::to_string(utilises) + " " + Traduit("TvlAgentPersonne");
-        texte += utilises == 1 ? " " + Traduit("TvlAgentNeSeraPasSupprime") : Traduit("TvlAgentNeSerontPasSupprimes");
-        texte += "\r\n" + Traduit("TvlAgentVoulezVousSupprimerReste");
+        std::string texte = std::to_string(utilises) + " " + TraduitAgent("TvlAgentPersonne");
+        texte += utilises == 1 ? " " + TraduitAgent("TvlAgentNeSeraPasSupprime") : TraduitAgent("TvlAgentNeSerontPasSupprimes");
+        texte += "\r\n" + TraduitAgent("TvlAgentVoulezVousSupprimerReste");
         supprimer = AfficherMessageReferentiel(texte, true) == 6;
     } else {
-        supprimer = AfficherMessageReferentiel(Traduit("TvlAgentConfirmerSuppressionSelection"), true) == 6;
+        supprimer = AfficherMessageReferentiel(TraduitAgent("TvlAgentConfirmerSuppressionSelection"), true) == 6;
     }
     if (supprimer) SupprimerAgents(libres);
     LongSetLiberer(libres);
@@ -556,7 +556,7 @@ bool SupprimerAgentsAvecConfirmation(const LongSet& liste) {
 }
 
 bool AgentCourantEstUtilise() {
-    if (VieScolaireDonnees.AgentUtilise) return VieScolaireDonnees.AgentUtilise(StockageNumeroRecordCourant(T()));
+    if (VieScolaireDonnees.AgentUtilise) return VieScolaireDonnees.AgentUtilise(StockageNumeroRecordCourant(T_Agent()));
     for (const char* tag : {".ODO", ".EVE", ".SAN", ".DOS", ".PUN", ".CMO"})
         if (SubstitutNonVide(tag)) return true;
     return false;
@@ -565,8 +565,8 @@ bool AgentCourantEstUtilise() {
 bool AgentEstUtilise(uint32_t agent) { return SurAgent(agent, [] { return AgentCourantEstUtilise(); }, false); }
 
 void DecrireAgentCourant(std::string& texte) {
-    texte = FormaterTexte("Ident = %d;", {static_cast<int64_t>(C().Ident)}) +
-            FormaterTexte("Nom = '%s';", {C().Nom.Texte()}) + FormaterTexte("Pr\xE9noms = '%s';", {C().Prenoms.Texte()});
+    texte = FormaterTexte("Ident = %d;", {static_cast<int64_t>(C_Agent().Ident)}) +
+            FormaterTexte("Nom = '%s';", {C_Agent().Nom.Texte()}) + FormaterTexte("Pr\xE9noms = '%s';", {C_Agent().Prenoms.Texte()});
 }
 
 bool TVerificateurAgent::VerifierArticle(TErreur*& erreur) {
@@ -576,12 +576,12 @@ bool TVerificateurAgent::VerifierArticle(TErreur*& erreur) {
         if (!erreur) erreur = new TErreur(message);
         (new TErreur(description))->RattacherA(erreur);
     };
-    if (C().Fonction != 0 && !FonctionExiste(C().Fonction)) {
+    if (C_Agent().Fonction != 0 && !FonctionExiste(C_Agent().Fonction)) {
         faute("V\xE9rification Agent : Perte r\xE9" "f\xE9rence fonction");
         ModifierFonctionAgent(0);
         return false;
     }
-    if (C().Civilite != 0 && !CiviliteExiste(C().Civilite)) {
+    if (C_Agent().Civilite != 0 && !CiviliteExiste(C_Agent().Civilite)) {
         faute("V\xE9rification Agent : Perte r\xE9" "f\xE9rence civilit\xE9");
         ModifierCiviliteAgent(0);
         return false;
@@ -614,7 +614,7 @@ bool ModifierAutorisationSMSAgent(bool v) { return ModifierDrapeauInfos(DrapeauI
 bool ModifierAutorisationEmailAgent(bool v) { return ModifierDrapeauInfos(DrapeauInfosAgent::AutorisationEmail, v); }
 
 bool ModifierExpediteursAutorisesAgent(uint8_t expediteurs) {
-    return SurInfos([&](uint32_t infos) { return H().ModifierExpediteurs && H().ModifierExpediteurs(infos, expediteurs); }, false);
+    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierExpediteurs && H_Agent().ModifierExpediteurs(infos, expediteurs); }, false);
 }
 
 bool ModifierLoginCodeAgent(const std::string& code) {
@@ -628,7 +628,7 @@ bool ModifierMotDePasseCodeAgent(const std::string& code) {
 bool ModifierLoginAgent(const std::string& login) {
     const size_t debut = login.find_first_not_of(' ');
     const std::string net = debut == std::string::npos ? std::string() : login.substr(debut, login.find_last_not_of(' ') - debut + 1);
-    return ModifierLoginCodeAgent(TLogin::Coder(Majuscules(net), ""));
+    return ModifierLoginCodeAgent(TLogin::Coder(MajusculesAgent(net), ""));
 }
 
 void LireEmailAgentCourant(std::string& t) { LireChampInfos(ChampInfosAgent::Email, t); }
@@ -699,7 +699,7 @@ bool AutorisationSMSAgent(uint32_t agent) { return SurAgent(agent, [] { return A
 
 bool AgentEstExpediteurAutorise(uint32_t agent) {
     return SurAgent(agent, [] {
-        return SurInfos([](uint32_t infos) { return H().LireExpediteurs && (H().LireExpediteurs(infos) & 0x02) != 0; }, false);
+        return SurInfos([](uint32_t infos) { return H_Agent().LireExpediteurs && (H_Agent().LireExpediteurs(infos) & 0x02) != 0; }, false);
     }, false);
 }
 
@@ -708,14 +708,14 @@ std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::
         std::string login;
         // Drawn again while held, at most a thousand more times.
         login = TCustomCodage::GenererCode(5, true, false, false);
-        for (int essai = 0; essai < 1000 && LoginPris(login); ++essai) login = TCustomCodage::GenererCode(5, true, false, false);
+        for (int essai = 0; essai < 1000 && LoginPrisAgent(login); ++essai) login = TCustomCodage::GenererCode(5, true, false, false);
         return login;
     }
     std::string n = nom, p = prenoms;
     for (std::string* s : {&n, &p}) {
         s->erase(std::remove_if(s->begin(), s->end(), [](char c) { return c == '\'' || c == ',' || c == '-' || c == '_'; }),
                  s->end());
-        *s = Majuscules(*s);
+        *s = MajusculesAgent(*s);
     }
     std::string base;
     if (regle == 1) {
@@ -727,19 +727,19 @@ std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::
     if (base.size() < 5) base += ChiffresAleatoires(5 - base.size());
     std::string login = base;
     // The counter stops at 1000, which is then kept whatever.
-    for (uint32_t numero = 1; numero <= 1000 && LoginPris(login); ++numero) login = base + std::to_string(numero);
+    for (uint32_t numero = 1; numero <= 1000 && LoginPrisAgent(login); ++numero) login = base + std::to_string(numero);
     return login;
 }
 
 void RegenererLoginsAgents(LongSet& ensemble, uint8_t regle) {
     RegenererDuTableau(ensemble, CM_MODIFIER_LOGIN_AGENT_DU_TABLEAU, [regle] {
-        ModifierLoginCodeAgent(TLogin::Coder(GenererLoginAgent(regle, C().Nom.Texte(), C().Prenoms.Texte()), ""));
+        ModifierLoginCodeAgent(TLogin::Coder(GenererLoginAgent(regle, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte()), ""));
     });
 }
 
 void RegenererLoginsAgentsAvecConfirmation(LongSet& ensemble, uint8_t regle) {
     if (ensemble.Nombre == 0) return;
-    if (!Confirmer(Traduit(ensemble.Nombre == 1 ? "TvlAgentIdentifiantDuPersonnelSelectionne"
+    if (!ConfirmerAgent(TraduitAgent(ensemble.Nombre == 1 ? "TvlAgentIdentifiantDuPersonnelSelectionne"
                                                 : "TvlAgentIdentifiantDesPersonnelsSelectionne")))
         return;
     RegenererLoginsAgents(ensemble, regle);
@@ -755,16 +755,16 @@ void RegenererMotsDePasseAgents(LongSet& ensemble) {
 
 void RegenererMotsDePasseAgentsAvecConfirmation(LongSet& ensemble) {
     if (ensemble.Nombre == 0) return;
-    std::string texte = Traduit("TvlAgentVoulezVousRemplacer") + " ";
-    if (ensemble.Nombre == 1) texte += Traduit("TvlAgentMDPSelectionne");
-    else texte += Traduit("TvlAgentLesMotsDePasseDes") + " " + std::to_string(ensemble.Nombre) + " " + Traduit("TvlAgentSelectionnes");
-    if (!Confirmer(texte)) return;
+    std::string texte = TraduitAgent("TvlAgentVoulezVousRemplacer") + " ";
+    if (ensemble.Nombre == 1) texte += TraduitAgent("TvlAgentMDPSelectionne");
+    else texte += TraduitAgent("TvlAgentLesMotsDePasseDes") + " " + std::to_string(ensemble.Nombre) + " " + TraduitAgent("TvlAgentSelectionnes");
+    if (!ConfirmerAgent(texte)) return;
     RegenererMotsDePasseAgents(ensemble);
 }
 
 namespace {
-bool SMSValide(const std::string& numero) { return EstNumeroSMSValide(numero); }
-std::string Portable() {
+bool SMSValideAgent(const std::string& numero) { return EstNumeroSMSValide(numero); }
+std::string PortableAgent() {
     std::string t;
     LireTelPortableAgentCourant(t);
     return t;
@@ -786,71 +786,71 @@ bool TousAgentsOntEmail(const LongSet& ensemble) {
     return CompterMembres(ensemble, [] { return Email().empty(); }) == 0;
 }
 uint32_t CompterAgentsSMSValides(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return AutorisationSMSAgentCourant() && SMSValide(Portable()); });
+    return CompterMembres(ensemble, [] { return AutorisationSMSAgentCourant() && SMSValideAgent(PortableAgent()); });
 }
 uint32_t CompterAgentsSMSInvalides(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return AutorisationSMSAgentCourant() && !SMSValide(Portable()); });
+    return CompterMembres(ensemble, [] { return AutorisationSMSAgentCourant() && !SMSValideAgent(PortableAgent()); });
 }
 uint32_t CompterAgentsSansSMS(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return !AutorisationSMSAgentCourant() || Portable().empty(); });
+    return CompterMembres(ensemble, [] { return !AutorisationSMSAgentCourant() || PortableAgent().empty(); });
 }
 
 void ExtraireAgentsSansPortableValide(const LongSet& ensemble) {
     ExtraireAgentsSaufInspecteurs(false);
     PourChaqueMembre(ensemble, [] {
-        if (AutorisationSMSAgentCourant() && !SMSValide(Portable())) ModifierExtraitAgentCourant(true);
+        if (AutorisationSMSAgentCourant() && !SMSValideAgent(PortableAgent())) ModifierExtraitAgentCourant(true);
     });
 }
 
 // ---------------------------------------------------------------- finders
 
 bool AgentsChercherParNom(const std::string& nom, const std::string& prenoms) {
-    C().Nom.Affecter(nom);
-    C().Prenoms.Affecter(prenoms);
-    return Unite->Chercher(kIndexNom);
+    C_Agent().Nom.Affecter(nom);
+    C_Agent().Prenoms.Affecter(prenoms);
+    return UniteAgent->Chercher(kIndexNomAgent);
 }
 
 bool AgentsChercherParCodeUtilisateur(const std::string& code) {
     const uint32_t utilisateur = UtilisateurDeCode(code);
     if (utilisateur == 0) return false;
-    C().Utilisateur = utilisateur;
-    StockageChercherCle(T(), kIndexUtilisateur);
-    return StockageStatut > 0 && C().Utilisateur == utilisateur;
+    C_Agent().Utilisateur = utilisateur;
+    StockageChercherCle(T_Agent(), kIndexUtilisateur);
+    return StockageStatut > 0 && C_Agent().Utilisateur == utilisateur;
 }
 
 uint32_t AgentDeCodeUtilisateur(const std::string& code) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    return AgentsChercherParCodeUtilisateur(code) ? StockageNumeroRecordCourant(T()) : 0;
+    if (!T_Agent()) return 0;
+    TPositionSauvee position(T_Agent());
+    return AgentsChercherParCodeUtilisateur(code) ? StockageNumeroRecordCourant(T_Agent()) : 0;
 }
 
 bool AgentsAllerAuRangDansFonction(uint32_t rang, uint32_t fonction) {
     if (rang == 0) return false;
     PositionnerFonction(fonction);
-    StockageChercherCle(T(), kIndexFonction);
+    StockageChercherCle(T_Agent(), kIndexFonction);
     bool ok = StockageStatut > 0;
-    for (uint32_t i = 1; ok && i < rang; ++i) ok = StockageAllerAuSuivant(T(), kIndexFonction);
-    return ok && C().Fonction == fonction;
+    for (uint32_t i = 1; ok && i < rang; ++i) ok = StockageAllerAuSuivant(T_Agent(), kIndexFonction);
+    return ok && C_Agent().Fonction == fonction;
 }
 
 uint32_t RangAgentDansFonction(uint32_t position) {
-    if (!T() || position == 0) return 0;
-    TPositionSauvee garde(T());
-    if (!StockageAllerALaPosition(T(), kIndexFonction, position)) return 0;
-    const uint32_t fonction = C().Fonction;
+    if (!T_Agent() || position == 0) return 0;
+    TPositionSauvee garde(T_Agent());
+    if (!StockageAllerALaPosition(T_Agent(), kIndexFonction, position)) return 0;
+    const uint32_t fonction = C_Agent().Fonction;
     PositionnerFonction(fonction);
-    StockageChercherCle(T(), kIndexFonction);
+    StockageChercherCle(T_Agent(), kIndexFonction);
     if (StockageStatut <= 0) return 0;
-    const uint32_t premiere = StockagePositionCourante(T(), kIndexFonction);
+    const uint32_t premiere = StockagePositionCourante(T_Agent(), kIndexFonction);
     return position >= premiere ? position - premiere + 1 : 0;
 }
 
 uint32_t PositionAgentNonInspecteur(uint32_t n) {
-    if (!T()) return 0;
-    TPositionSauvee garde(T());
+    if (!T_Agent()) return 0;
+    TPositionSauvee garde(T_Agent());
     uint32_t borne = n, position = 0;
-    for (bool ok = StockageAllerAuPremier(T(), kIndexFonction); ok && position < borne;
-         ok = StockageAllerAuSuivant(T(), kIndexFonction)) {
+    for (bool ok = StockageAllerAuPremier(T_Agent(), kIndexFonction); ok && position < borne;
+         ok = StockageAllerAuSuivant(T_Agent(), kIndexFonction)) {
         ++position;
         if (EstInspecteur()) ++borne;
     }
@@ -858,47 +858,47 @@ uint32_t PositionAgentNonInspecteur(uint32_t n) {
 }
 
 uint32_t RangAgentNonInspecteur(uint32_t agent) {
-    if (!T()) return 0;
-    TPositionSauvee garde(T());
+    if (!T_Agent()) return 0;
+    TPositionSauvee garde(T_Agent());
     uint32_t rang = 0;
-    for (bool ok = StockageAllerAuPremier(T(), kIndexFonction); ok; ok = StockageAllerAuSuivant(T(), kIndexFonction)) {
+    for (bool ok = StockageAllerAuPremier(T_Agent(), kIndexFonction); ok; ok = StockageAllerAuSuivant(T_Agent(), kIndexFonction)) {
         if (!EstInspecteur()) ++rang;
-        if (StockageNumeroRecordCourant(T()) == agent) return rang;
+        if (StockageNumeroRecordCourant(T_Agent()) == agent) return rang;
     }
     return 0;
 }
 
 bool AgentsPositionnerSurNom(const std::string& nom) {
-    C().Extrait = 1;
-    C().Nom.Affecter(nom);
-    C().Prenoms.Affecter("");
-    StockageChercherCle(T(), kIndexExtrait);
+    C_Agent().Extrait = 1;
+    C_Agent().Nom.Affecter(nom);
+    C_Agent().Prenoms.Affecter("");
+    StockageChercherCle(T_Agent(), kIndexExtraitAgent);
     if (StockageStatut > 0) {
-        if (C().Extrait) return true;
-        return StockageAllerAuPrecedent(T(), kIndexExtrait) && C().Ident > 0;
+        if (C_Agent().Extrait) return true;
+        return StockageAllerAuPrecedent(T_Agent(), kIndexExtraitAgent) && C_Agent().Ident > 0;
     }
-    return StockageAllerAuDernier(T(), kIndexExtrait) && C().Ident > 0;
+    return StockageAllerAuDernier(T_Agent(), kIndexExtraitAgent) && C_Agent().Ident > 0;
 }
 
 // ---------------------------------------------------------------- readers
 
-void LireNomAgentCourant(std::string& t) { t = C().Nom.Texte(); }
-void LirePrenomsAgentCourant(std::string& t) { t = C().Prenoms.Texte(); }
+void LireNomAgentCourant(std::string& t) { t = C_Agent().Nom.Texte(); }
+void LirePrenomsAgentCourant(std::string& t) { t = C_Agent().Prenoms.Texte(); }
 
 void LireCiviliteAgentCourant(std::string& t) {
     t.clear();
-    if (C().Civilite == 0) return;
-    SurEnregistrement(UniteCivilites(), C().Civilite, [&] { t = CiviliteCourante().Libelle.Texte(); });
+    if (C_Agent().Civilite == 0) return;
+    SurEnregistrement(UniteCivilites(), C_Agent().Civilite, [&] { t = CiviliteCourante().Libelle.Texte(); });
 }
 
 void LireFonctionAgentCourant(std::string& t) {
     t.clear();
-    if (C().Fonction != 0) NomFonctionDe(C().Fonction, t);
+    if (C_Agent().Fonction != 0) NomFonctionDe(C_Agent().Fonction, t);
 }
 
 void FormaterNomAgentCourant(uint8_t genre, bool civilite, bool fonction, std::string& t) {
-    const std::string nom = C().Nom.Texte(), prenoms = C().Prenoms.Texte();
-    const auto initiale = [](const std::string& s) { return Majuscules(s.substr(0, 1)); };
+    const std::string nom = C_Agent().Nom.Texte(), prenoms = C_Agent().Prenoms.Texte();
+    const auto initiale = [](const std::string& s) { return MajusculesAgent(s.substr(0, 1)); };
     switch (genre) {
     case 0: t = nom; break;
     case 1: t = prenoms; break;
@@ -910,35 +910,35 @@ void FormaterNomAgentCourant(uint8_t genre, bool civilite, bool fonction, std::s
         break;
     default: t.clear();
     }
-    if (civilite && C().Civilite != 0) {
+    if (civilite && C_Agent().Civilite != 0) {
         std::string libelle;
         LireCiviliteAgentCourant(libelle);
         t = libelle + " " + t;
     }
-    if (fonction && C().Fonction != 0) {
+    if (fonction && C_Agent().Fonction != 0) {
         std::string nomFonction;
         LireFonctionAgentCourant(nomFonction);
         t += " (" + nomFonction + ")";
     }
 }
 
-uint32_t LireIdentAgent(uint32_t agent) { return SurAgent(agent, [] { return C().Ident; }, 0u); }
-uint32_t FonctionAgent(uint32_t agent) { return SurAgent(agent, [] { return C().Fonction; }, 0u); }
-bool AutorisationSanctionAgentCourant() { return C().AutorisationSanction != 0; }
-bool AgentCourantExtrait() { return C().Extrait != 0; }
-bool AgentCourantAUtilisateur() { return C().Utilisateur != 0; }
+uint32_t LireIdentAgent(uint32_t agent) { return SurAgent(agent, [] { return C_Agent().Ident; }, 0u); }
+uint32_t FonctionAgent(uint32_t agent) { return SurAgent(agent, [] { return C_Agent().Fonction; }, 0u); }
+bool AutorisationSanctionAgentCourant() { return C_Agent().AutorisationSanction != 0; }
+bool AgentCourantExtrait() { return C_Agent().Extrait != 0; }
+bool AgentCourantAUtilisateur() { return C_Agent().Utilisateur != 0; }
 bool AgentCourantNonInspecteur() { return !EstInspecteur(); }
 bool AgentCourantEstInspecteur() { return EstInspecteur(); }
 
 bool AgentCourantAInfos() {
-    const uint32_t infos = C().InfosAgent;
-    return infos != 0 && H().Infos.Existe(infos) && (!H().Infos.AllerA || H().Infos.AllerA(infos));
+    const uint32_t infos = C_Agent().InfosAgent;
+    return infos != 0 && H_Agent().Infos.Existe(infos) && (!H_Agent().Infos.AllerA || H_Agent().Infos.AllerA(infos));
 }
 
 bool AgentExiste(uint32_t agent) { return SurAgent(agent, [] { return true; }, false); }
 
 void NomAgent(uint32_t agent, std::string& t) {
-    t = SurAgent(agent, [] { return C().Nom.Texte(); }, std::string());
+    t = SurAgent(agent, [] { return C_Agent().Nom.Texte(); }, std::string());
 }
 
 void CiviliteAgent(uint32_t agent, std::string& t) {
@@ -968,11 +968,11 @@ void FormaterNomAgent(uint32_t agent, uint8_t genre, bool civilite, bool fonctio
 // ---------------------------------------------------------------- walks and counts
 
 bool AgentsParcourirSaufInspecteurs(const RappelAgent& action, void* donnees) {
-    return Parcourir(kIndexFonction, false, [] { return true; }, [] { return !EstInspecteur(); }, action, donnees);
+    return ParcourirAgent(kIndexFonction, false, [] { return true; }, [] { return !EstInspecteur(); }, action, donnees);
 }
 
 bool AgentsParcourirExtraitsSaufInspecteurs(const RappelAgent& action, void* donnees) {
-    return Parcourir(kIndexExtrait, false, [] { return C().Extrait != 0; }, [] { return !EstInspecteur(); }, action, donnees);
+    return ParcourirAgent(kIndexExtraitAgent, false, [] { return C_Agent().Extrait != 0; }, [] { return !EstInspecteur(); }, action, donnees);
 }
 
 bool AgentsParcourirInspecteurs(const RappelAgent& action, void* donnees) {
@@ -982,7 +982,7 @@ bool AgentsParcourirInspecteurs(const RappelAgent& action, void* donnees) {
 }
 
 bool AgentsParcourirInspecteursExtraits(const RappelAgent& action, void* donnees) {
-    return Parcourir(kIndexExtrait, false, [] { return C().Extrait != 0; }, [] { return EstInspecteur(); }, action, donnees);
+    return ParcourirAgent(kIndexExtraitAgent, false, [] { return C_Agent().Extrait != 0; }, [] { return EstInspecteur(); }, action, donnees);
 }
 
 bool AgentsParcourirFonctionCourante(const RappelAgent& action, void* donnees) {
@@ -990,23 +990,23 @@ bool AgentsParcourirFonctionCourante(const RappelAgent& action, void* donnees) {
 }
 
 bool AgentsParcourirFonction(uint32_t fonction, const RappelAgent& action, void* donnees) {
-    if (!T()) return false;
+    if (!T_Agent()) return false;
     PositionnerFonction(fonction);
-    return Parcourir(kIndexFonction, true, [fonction] { return C().Fonction == fonction; }, [] { return true; }, action,
+    return ParcourirAgent(kIndexFonction, true, [fonction] { return C_Agent().Fonction == fonction; }, [] { return true; }, action,
                      donnees);
 }
 
 bool AgentsParcourirAutorisesSanction(const RappelAgent& action, void* donnees) {
-    return Parcourir(kIndexSanction, false, [] { return C().AutorisationSanction != 0; }, [] { return true; }, action, donnees);
+    return ParcourirAgent(kIndexSanction, false, [] { return C_Agent().AutorisationSanction != 0; }, [] { return true; }, action, donnees);
 }
 
 bool AjouterIdentAgentCourant(void* ensemble) {
-    LongSetAjouter(C().Ident, *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(C_Agent().Ident, *static_cast<LongSet*>(ensemble));
     return false;
 }
 
 bool AjouterAgentCourant(void* ensemble) {
-    LongSetAjouter(StockageNumeroRecordCourant(T()), *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(StockageNumeroRecordCourant(T_Agent()), *static_cast<LongSet*>(ensemble));
     return false;
 }
 
@@ -1016,42 +1016,42 @@ uint32_t CompterAgentsFonction(uint32_t fonction) {
 }
 uint32_t CompterAgentsSaufInspecteurs() { return CompterParcours(AgentsParcourirSaufInspecteurs); }
 uint32_t CompterInspecteurs() { return CompterParcours(AgentsParcourirInspecteurs); }
-uint32_t CompterAgentsExtraits() { return CompterNumeros([] { return C().Extrait != 0; }); }
-uint32_t CompterAgentsExtraitsSaufInspecteurs() { return CompterNumeros([] { return C().Extrait != 0 && !EstInspecteur(); }); }
-uint32_t CompterInspecteursExtraits() { return CompterNumeros([] { return C().Extrait != 0 && EstInspecteur(); }); }
+uint32_t CompterAgentsExtraits() { return CompterNumerosAgent([] { return C_Agent().Extrait != 0; }); }
+uint32_t CompterAgentsExtraitsSaufInspecteurs() { return CompterNumerosAgent([] { return C_Agent().Extrait != 0 && !EstInspecteur(); }); }
+uint32_t CompterInspecteursExtraits() { return CompterNumerosAgent([] { return C_Agent().Extrait != 0 && EstInspecteur(); }); }
 
 uint32_t NombreAgentsExtraits() {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
+    if (!T_Agent()) return 0;
+    TPositionSauvee position(T_Agent());
     PositionnerExtrait(0);
-    StockageChercherCle(T(), kIndexExtrait);
-    if (StockageStatut <= 0) return Unite->Compter();
-    return StockagePositionCourante(T(), kIndexExtrait) - 1;
+    StockageChercherCle(T_Agent(), kIndexExtraitAgent);
+    if (StockageStatut <= 0) return UniteAgent->Compter();
+    return StockagePositionCourante(T_Agent(), kIndexExtraitAgent) - 1;
 }
 
 // ---------------------------------------------------------------- extraction
 
 bool ModifierExtraitAgentCourant(bool marque) {
-    C().Extrait = marque ? 1 : 0;
-    StockageModifierRecord(T());
+    C_Agent().Extrait = marque ? 1 : 0;
+    StockageModifierRecord(T_Agent());
     return StockageStatut == 0;
 }
 
 namespace {
 void MarquerGroupe(bool marque, bool inspecteurs) {
-    if (!T()) return;
+    if (!T_Agent()) return;
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_Agent());
         PositionnerExtrait(marque ? 0 : 1);
-        StockageChercherCle(T(), kIndexExtrait);
+        StockageChercherCle(T_Agent(), kIndexExtraitAgent);
         bool ok = StockageStatut > 0;
-        while (ok && (C().Extrait != 0) != marque) {
-            const uint32_t courant = StockageNumeroRecordCourant(T());
-            const bool suivant = StockageAllerAuSuivant(T(), kIndexExtrait);
-            const uint32_t numeroSuivant = suivant ? StockageNumeroRecordCourant(T()) : 0;
-            StockageAllerAuRecord(T(), courant);
+        while (ok && (C_Agent().Extrait != 0) != marque) {
+            const uint32_t courant = StockageNumeroRecordCourant(T_Agent());
+            const bool suivant = StockageAllerAuSuivant(T_Agent(), kIndexExtraitAgent);
+            const uint32_t numeroSuivant = suivant ? StockageNumeroRecordCourant(T_Agent()) : 0;
+            StockageAllerAuRecord(T_Agent(), courant);
             if (EstInspecteur() == inspecteurs) ModifierExtraitAgentCourant(marque);
-            ok = suivant && StockageAllerAuRecord(T(), numeroSuivant);
+            ok = suivant && StockageAllerAuRecord(T_Agent(), numeroSuivant);
         }
     }
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -1078,27 +1078,27 @@ void ExtraireSelectionInspecteurs(const LongSet& liste) {
 void EnleverSelectionAgents(const LongSet& liste) { ExtraireListeAgents(liste, false); }
 
 bool AgentTientFonction(uint32_t fonction) {
-    if (!Unite || !T()) return false;
-    TPositionSauvee position(T());
+    if (!UniteAgent || !T_Agent()) return false;
+    TPositionSauvee position(T_Agent());
     PositionnerFonction(fonction);
-    StockageChercherCle(T(), kIndexFonction);
-    return StockageStatut > 0 && C().Fonction == fonction;
+    StockageChercherCle(T_Agent(), kIndexFonction);
+    return StockageStatut > 0 && C_Agent().Fonction == fonction;
 }
 
 // ---------------------------------------------------------------- unit
 
 void InitialiserAgents() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAgents());
-    Unite->Initialiser();
-    InscrireUniteTable(".AGE", *Unite);
-    Civilites = VoisineDeUnite(UniteCivilites);
+    UniteAgent = std::make_unique<TUniteTable>(DescriptionAgents());
+    UniteAgent->Initialiser();
+    InscrireUniteTable(".AGE", *UniteAgent);
+    CivilitesAgent = VoisineDeUnite(UniteCivilites);
     Fonctions = VoisineDeUnite(UniteFonctions);
 }
 
 void FinaliserAgents() {
     InfosEtComptesAgents = {};
-    Verificateur.reset();
-    Unite.reset();
+    VerificateurAgent.reset();
+    UniteAgent.reset();
 }
 
 } // namespace tvl

@@ -12,30 +12,30 @@ PersonnesPourCivilites PersonnesCivilites;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
-constexpr int kNumeroTable = 0;
+constexpr uint32_t kIndexLibelleCivilite = 2;
+constexpr int kNumeroTableCivilite = 0;
 constexpr const char* kClesDefauts[] = {"TvlCiviliteMonsieur", "TvlCiviliteMelle", "TvlCiviliteMme", "TvlCiviliteMrEtMme"};
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderCivilite(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Civilite*>(m);
     r.Ident = LireU32(d);
     r.Libelle.Lire(d + 4);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderCivilite(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Civilite*>(m);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexCivilite(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Civilite>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleCivilite, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleCivilite, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteCivilite;
 
 } // namespace
 
@@ -43,24 +43,24 @@ DescriptionTable DescriptionCivilites() {
     DescriptionTable d;
     DecrireEnregistrement<Civilite>(d);
     d.Tag = ".CIV";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableCivilite;
     d.EmplacementCompteur = 0;
     d.OctetCommande = 0x0C;
     d.TailleDisque = 28;
-    d.Dispositions = {{{0, 0, 0, 0}, 28, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 28, DecoderCivilite}};
+    d.Coder = CoderCivilite;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexLibelle;
+    d.DefinirIndex = DefinirIndexCivilite;
+    d.IndexNom = kIndexLibelleCivilite;
     d.CreerParDefaut = CivilitesCreerParDefaut;
     d.Apparition = {1, 0, 4, 0};
     return d;
 }
 
-TUniteTable& UniteCivilites() { return *Unite; }
-Civilite& CiviliteCourante() { return Courant<Civilite>(*Unite); }
+TUniteTable& UniteCivilites() { return *UniteCivilite; }
+Civilite& CiviliteCourante() { return Courant<Civilite>(*UniteCivilite); }
 
-void CivilitesInitialiserEnregistrement(Civilite& r) { Unite->InitialiserEnregistrement(&r); }
+void CivilitesInitialiserEnregistrement(Civilite& r) { UniteCivilite->InitialiserEnregistrement(&r); }
 
 void CivilitesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_CIVILITES_PAR_DEFAUT);
@@ -69,23 +69,23 @@ void CivilitesCreerParDefaut() {
     for (const char* cle : kClesDefauts) CreerCivilite(TraduireCle(cle));
 }
 
-TVL_DEFINIR_FAMILLE(Civilites, *Unite)
+TVL_DEFINIR_FAMILLE(Civilites, *UniteCivilite)
 
 bool CreerCivilite(const std::string& libelle) {
     Civilite r;
     CivilitesInitialiserEnregistrement(r);
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_CIVILITE);
+    return UniteCivilite->Creer(&r, CM_CREER_CIVILITE);
 }
 
 bool ModifierNomCivilite(const std::string& libelle) {
-    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_NOM_CIVILITE, offsetof(Civilite, Libelle), libelle);
+    return ModifierTexteCourant<20>(*UniteCivilite, CM_MODIFIER_NOM_CIVILITE, offsetof(Civilite, Libelle), libelle);
 }
 
 void SupprimerCivilite() {
     if (CiviliteEstPredefinie()) return;
-    Unite->Supprimer(CM_SUPPRIMER_CIVILITE, [] {
-        const uint32_t numero = NumeroCourant(*Unite);
+    UniteCivilite->Supprimer(CM_SUPPRIMER_CIVILITE, [] {
+        const uint32_t numero = NumeroCourant(*UniteCivilite);
         RetirerReferences(PersonnesCivilites.Professeurs, numero);
         RetirerReferences(PersonnesCivilites.Responsables, numero);
     });
@@ -100,14 +100,14 @@ bool CiviliteEstPredefinie() {
 }
 
 bool CiviliteEstUtilisee() {
-    const uint32_t numero = NumeroCourant(*Unite);
+    const uint32_t numero = NumeroCourant(*UniteCivilite);
     return (numero >= 1 && numero <= 5) || ReferenceTenue(PersonnesCivilites.Professeurs, ".PRO", numero) ||
            ReferenceTenue(PersonnesCivilites.Responsables, ".REP", numero);
 }
 
 bool CiviliteEstCouple(uint32_t civilite) {
     std::string libelle;
-    if (!SurEnregistrement(*Unite, civilite, [&] { libelle = CiviliteCourante().Libelle.Texte(); })) return false;
+    if (!SurEnregistrement(*UniteCivilite, civilite, [&] { libelle = CiviliteCourante().Libelle.Texte(); })) return false;
     for (const char* couple : {"M. et Mme", "M. ou Mme", "M ou Mme", "M et Mme", "M,Mme", "M, Mme", "M.,Mme", "M., Mme"})
         if (libelle == couple) return true;
     return false;
@@ -115,25 +115,25 @@ bool CiviliteEstCouple(uint32_t civilite) {
 
 bool CivilitesTrouverParLibelle(const std::string& libelle) {
     CiviliteCourante().Libelle.Affecter(libelle);
-    return Unite->Chercher(kIndexLibelle);
+    return UniteCivilite->Chercher(kIndexLibelleCivilite);
 }
 
 uint32_t IdentCiviliteParLibelle(const std::string& libelle) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteCivilite->Table());
     return CivilitesTrouverParLibelle(libelle) ? CiviliteCourante().Ident : 0;
 }
 
-bool CiviliteExiste(uint32_t civilite) { return EnregistrementExiste(*Unite, civilite); }
+bool CiviliteExiste(uint32_t civilite) { return EnregistrementExiste(*UniteCivilite, civilite); }
 
 void InitialiserCivilites() {
-    Unite = std::make_unique<TUniteTable>(DescriptionCivilites());
-    Unite->Initialiser();
-    InscrireUniteTable(".CIV", *Unite);
+    UniteCivilite = std::make_unique<TUniteTable>(DescriptionCivilites());
+    UniteCivilite->Initialiser();
+    InscrireUniteTable(".CIV", *UniteCivilite);
 }
 
 void FinaliserCivilites() {
     PersonnesCivilites = {};
-    Unite.reset();
+    UniteCivilite.reset();
 }
 
 } // namespace tvl

@@ -37,19 +37,19 @@ namespace {
 
 constexpr uint32_t kIndexIdentite = 2;
 
-TUniteTable& U() { return UniteEleves(); }
-TTableStockage* T() { return U().Table(); }
-Eleve& E() { return EleveCourant(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-double Premiere() { return PremiereDateAnneeRelations(); }
+TUniteTable& U_CreationEleve() { return UniteEleves(); }
+TTableStockage* T_CreationEleve() { return U_CreationEleve().Table(); }
+Eleve& E_CreationEleve() { return EleveCourant(); }
+uint32_t NumeroCreationEleve() { return T_CreationEleve() ? StockageNumeroRecordCourant(T_CreationEleve()) : 0; }
+double PremiereCreationEleve() { return PremiereDateAnneeRelations(); }
 
 std::string Identite(const std::string& texte) { return RognerTexteEleve(texte.substr(0, 25)); }
 
 bool ChangerTexte36(uint32_t commande, ShortString<36> Eleve::*champ, const std::string& texte) {
     ShortString<36> v;
     v.Affecter(texte.substr(0, 36));
-    return U().ModifierChamp(commande, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(E().*champ)) -
-                                                             reinterpret_cast<const uint8_t*>(&E())),
+    return U_CreationEleve().ModifierChamp(commande, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(E_CreationEleve().*champ)) -
+                                                             reinterpret_cast<const uint8_t*>(&E_CreationEleve())),
                              &v, sizeof v);
 }
 
@@ -58,26 +58,26 @@ bool EcrireIdentite(Eleve image, uint32_t commande) {
     if (ReseauRefuserChangement()) return false;
     // Only the fields the caller changed from the record as stored here go over the record as the
     // other stations left it.
-    const uint32_t numero = Numero();
-    if (!StockageAllerAuRecord(T(), numero)) return false;
-    const Eleve origine = E();
+    const uint32_t numero = NumeroCreationEleve();
+    if (!StockageAllerAuRecord(T_CreationEleve(), numero)) return false;
+    const Eleve origine = E_CreationEleve();
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
-    if (!RetrouverPourEcrire(U(), numero, origine.Ident)) return false;
-    const uint32_t courant = Numero();
-    if (!FusionnerDansTampon(U(), &origine, &image)) return true;
-    const Eleve fusionne = E();
-    StockageModifierRecord(T());
+    if (!RetrouverPourEcrire(U_CreationEleve(), numero, origine.Ident)) return false;
+    const uint32_t courant = NumeroCreationEleve();
+    if (!FusionnerDansTampon(U_CreationEleve(), &origine, &image)) return true;
+    const Eleve fusionne = E_CreationEleve();
+    StockageModifierRecord(T_CreationEleve());
     if (StockageStatut == 0) {
-        ReseauTables.Signaler(kOperationModification, U().IndexRegistre(), static_cast<uint32_t>(E().CleFichier));
+        ReseauTables.Signaler(kOperationModification, U_CreationEleve().IndexRegistre(), static_cast<uint32_t>(E_CreationEleve().CleFichier));
         FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
-    StockageAllerAuRecord(T(), courant);
+    StockageAllerAuRecord(T_CreationEleve(), courant);
     return EleveRemplacerHomonymeHistorique(fusionne);
 }
 
-std::string Majuscules(std::string s) {
+std::string MajusculesCreationEleve(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
@@ -85,7 +85,7 @@ std::string SansSeparateurs(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\'' || c == ',' || c == '-' || c == '_'; }), s.end());
     return s;
 }
-std::string Coder(const std::string& clair) { return TLogin::Coder(clair, "").substr(0, 36); }
+std::string CoderCreationEleve(const std::string& clair) { return TLogin::Coder(clair, "").substr(0, 36); }
 
 // Random digits 0 to 8 until the base has five characters.
 std::string Completer(std::string base) {
@@ -97,22 +97,22 @@ std::string Completer(std::string base) {
 
 // The base coded, or followed by a try number while another pupil has it.
 std::string LoginUnique(const std::string& base) {
-    std::string candidat = Coder(base);
-    for (int essai = 1; essai <= 1000 && LoginEleveDejaUtilise(candidat); ++essai) candidat = Coder(base + std::to_string(essai));
+    std::string candidat = CoderCreationEleve(base);
+    for (int essai = 1; essai <= 1000 && LoginEleveDejaUtilise(candidat); ++essai) candidat = CoderCreationEleve(base + std::to_string(essai));
     return candidat;
 }
 
 
 // The steps of a deletion, each taking the pupil's records out of its table through that table's
 // own deletion; archiving runs only the steps it does not keep.
-void Cascades(uint32_t eleve, bool archivage) {
+void CascadesCreationEleve(uint32_t eleve, bool archivage) {
     using C = CascadeEleve;
     static constexpr C kGardees[] = {C::Sanctions, C::Dossiers, C::Communications, C::Photo, C::Envois, C::SMS, C::JeuxCoefficients};
     for (size_t i = 0; i < kNombreCascadesEleve; ++i) {
         const C etape = static_cast<C>(i);
         if (archivage && std::find(std::begin(kGardees), std::end(kGardees), etape) != std::end(kGardees)) continue;
-        TPositionSauvee position(T());
-        StockageAllerAuRecord(T(), eleve);
+        TPositionSauvee position(T_CreationEleve());
+        StockageAllerAuRecord(T_CreationEleve(), eleve);
         switch (etape) {
         case C::Groupes:
             if (UniteRelationsGroupeEleve().Table()) SupprimerRelationsGroupeEleveDeLEleve(eleve);
@@ -127,7 +127,7 @@ void Cascades(uint32_t eleve, bool archivage) {
             SupprimerRelationsRESEleve();
             break;
         case C::Photo:
-            if (PersonnesDonnees.SupprimerPhoto) PersonnesDonnees.SupprimerPhoto(E().Ident);
+            if (PersonnesDonnees.SupprimerPhoto) PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
             break;
         case C::Classes:
             EleveParcourirClasses(
@@ -142,7 +142,7 @@ void Cascades(uint32_t eleve, bool archivage) {
             break;
         case C::Responsables: {
             // The family goes with its last pupil.
-            const uint32_t famille = E().Responsables;
+            const uint32_t famille = E_CreationEleve().Responsables;
             TTableStockage* r = UniteResponsables().Table();
             if (famille == 0 || !r) break;
             TPositionSauvee pr(r);
@@ -156,8 +156,8 @@ void Cascades(uint32_t eleve, bool archivage) {
     }
 }
 
-uint32_t Compter(DonneeEleve genre, uint32_t eleve) {
-    const double p = Premiere();
+uint32_t CompterCreationEleve(DonneeEleve genre, uint32_t eleve) {
+    const double p = PremiereCreationEleve();
     if (const auto compter = CompteurEleve(genre)) return compter(eleve, p, p + 364);
     switch (genre) {
     case DonneeEleve::Orientations:
@@ -187,7 +187,7 @@ void DonnerIdentifiants() {
 }
 
 ResultatPlacement PlacerPourLAnnee(uint32_t eleve, uint32_t classe) {
-    const double p = Premiere();
+    const double p = PremiereCreationEleve();
     return AffecterEleveALaClasse(eleve, classe, p, p + 364);
 }
 
@@ -196,108 +196,108 @@ ResultatPlacement PlacerPourLAnnee(uint32_t eleve, uint32_t classe) {
 // ---------------------------------------------------------------- identity and homonyms
 
 bool EleveRemplacerHomonymeHistorique(const Eleve& image) {
-    if (!T()) return false;
-    const uint32_t change = Numero();
-    std::memcpy(&E(), &image, sizeof image);
-    const bool trouve = U().Chercher(kIndexIdentite) && E().Historique != 0;
+    if (!T_CreationEleve()) return false;
+    const uint32_t change = NumeroCreationEleve();
+    std::memcpy(&E_CreationEleve(), &image, sizeof image);
+    const bool trouve = U_CreationEleve().Chercher(kIndexIdentite) && E_CreationEleve().Historique != 0;
     if (!trouve) {
-        StockageAllerAuRecord(T(), change);
+        StockageAllerAuRecord(T_CreationEleve(), change);
         return false;
     }
-    const uint32_t homonyme = Numero();
+    const uint32_t homonyme = NumeroCreationEleve();
     ResultatsDonnees.TransfererHistoriqueEleve(homonyme, change);
     SupprimerEleve();
-    StockageAllerAuRecord(T(), change);
+    StockageAllerAuRecord(T_CreationEleve(), change);
     return ModifierEleve(image, false);
 }
 
 bool ModifierEleve(const Eleve& image, bool reprendre) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
     if (reprendre) return EcrireIdentite(image, CM_MODIFIER_ELEVE);
-    return U().Modifier(&image, CM_MODIFIER_ELEVE);
+    return U_CreationEleve().Modifier(&image, CM_MODIFIER_ELEVE);
 }
 
 bool ModifierNomEleve(const std::string& nom) {
-    if (!T() || Numero() == 0) return false;
-    Eleve image = E();
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
+    Eleve image = E_CreationEleve();
     image.Nom.Affecter(Identite(nom));
     return EcrireIdentite(image, CM_MODIFIER_NOM_ELEVE);
 }
 
 bool ModifierPrenomEleve(const std::string& prenom) {
-    if (!T() || Numero() == 0) return false;
-    Eleve image = E();
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
+    Eleve image = E_CreationEleve();
     image.Prenom.Affecter(Identite(prenom));
     return EcrireIdentite(image, CM_MODIFIER_PRENOM_ELEVE);
 }
 
 bool ModifierDateNaissanceEleve(double date) {
-    if (!T() || Numero() == 0) return false;
-    Eleve image = E();
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
+    Eleve image = E_CreationEleve();
     image.DateNaissance = date;
     return EcrireIdentite(image, CM_MODIFIER_DATENAISSANCE_ELEVE);
 }
 
 // ---------------------------------------------------------------- identifiers
 
-bool LoginEleveDejaUtilise(const std::string& login) { return T() && LoginEleveUtiliseParAutre(login, Numero()); }
+bool LoginEleveDejaUtilise(const std::string& login) { return T_CreationEleve() && LoginEleveUtiliseParAutre(login, NumeroCreationEleve()); }
 
 void GenererLoginEleve(std::string& login) {
-    const std::string nom = SansSeparateurs(Majuscules(E().Nom.Texte()));
-    const std::string prenom = SansSeparateurs(Majuscules(E().Prenom.Texte()));
+    const std::string nom = SansSeparateurs(MajusculesCreationEleve(E_CreationEleve().Nom.Texte()));
+    const std::string prenom = SansSeparateurs(MajusculesCreationEleve(E_CreationEleve().Prenom.Texte()));
     std::string base = nom.size() > 4 ? nom : nom + prenom.substr(0, 5 - nom.size());
     login = LoginUnique(Completer(base));
 }
 
 void GenererLoginEleveCourt(std::string& login) {
-    const std::string nom = SansSeparateurs(Majuscules(E().Nom.Texte()));
-    const std::string prenom = SansSeparateurs(Majuscules(E().Prenom.Texte()));
+    const std::string nom = SansSeparateurs(MajusculesCreationEleve(E_CreationEleve().Nom.Texte()));
+    const std::string prenom = SansSeparateurs(MajusculesCreationEleve(E_CreationEleve().Prenom.Texte()));
     login = LoginUnique(Completer(nom.substr(0, 3) + prenom.substr(0, 2)));
 }
 
 void GenererLoginEleveAleatoire(std::string& login) {
-    login = Coder(TCustomCodage::GenererCode(5, false, true, false));
+    login = CoderCreationEleve(TCustomCodage::GenererCode(5, false, true, false));
     for (int essai = 0; essai < 1000 && LoginEleveDejaUtilise(login); ++essai)
-        login = Coder(TCustomCodage::GenererCode(5, false, true, false));
+        login = CoderCreationEleve(TCustomCodage::GenererCode(5, false, true, false));
 }
 
-void GenererLoginENT(std::string& login) { login = Coder(TCustomCodage::GenererCode(16, true, true, false)); }
+void GenererLoginENT(std::string& login) { login = CoderCreationEleve(TCustomCodage::GenererCode(16, true, true, false)); }
 
 void GenererCodeAleatoire(int longueur, std::string& code) { code = TCustomCodage::GenererCode(longueur, true, true, false); }
 
 bool ModifierLoginEleve(const std::string& login) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
     if (LoginEleveDejaUtilise(login)) return false;
     return ChangerTexte36(CM_MODIFIER_LOGIN_ELEVE, &Eleve::LoginInternet, login);
 }
 
 bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache) {
-    if (!T() || Numero() == 0) return false;
-    Eleve image = E();
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
+    Eleve image = E_CreationEleve();
     image.MotDePasse.Affecter(motDePasse.substr(0, 16));
     image.MotDePasseCache = cache ? 1 : 0;
-    return U().Modifier(&image, CM_MODIFIER_MOT_DE_PASSE_ELEVE);
+    return U_CreationEleve().Modifier(&image, CM_MODIFIER_MOT_DE_PASSE_ELEVE);
 }
 
 bool ModifierLoginENTEleve(const std::string& login) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
     return ChangerTexte36(CM_MODIFIER_LOGIN_ENT_ELEVE, &Eleve::LoginENT, login);
 }
 
-bool ModifierLoginEleveEnClair(const std::string& login) { return ModifierLoginEleve(Coder(Majuscules(RognerTexteEleve(login)))); }
+bool ModifierLoginEleveEnClair(const std::string& login) { return ModifierLoginEleve(CoderCreationEleve(MajusculesCreationEleve(RognerTexteEleve(login)))); }
 
 namespace {
-void SurEnsemble(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
-    if (!T() || eleves.Nombre == 0) return;
+void SurEnsembleCreationEleve(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
+    if (!T_CreationEleve() || eleves.Nombre == 0) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_CreationEleve());
     TCrochetTable crochet;
-    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T(), eleve) && changer(); });
+    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T_CreationEleve(), eleve) && changer(); });
 }
 } // namespace
 
 void ModifierLoginElevesDuTableau(LongSet& eleves, int genre) {
-    SurEnsemble(CM_MODIFIER_LOGIN_ELEVES_DU_TABLEAU, eleves, [genre] {
+    SurEnsembleCreationEleve(CM_MODIFIER_LOGIN_ELEVES_DU_TABLEAU, eleves, [genre] {
         std::string login;
         if (genre == 1)
             GenererLoginEleveCourt(login);
@@ -310,7 +310,7 @@ void ModifierLoginElevesDuTableau(LongSet& eleves, int genre) {
 }
 
 void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves) {
-    SurEnsemble(CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_ELEVES_DU_TABLEAU, eleves, [] {
+    SurEnsembleCreationEleve(CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_ELEVES_DU_TABLEAU, eleves, [] {
         std::string code;
         GenererCodeAleatoire(6, code);
         ModifierMotDePasseEleve(TMotDePasse::Coder(code, "").substr(0, 16), false);
@@ -319,7 +319,7 @@ void AffecterMotDePasseAleatoireElevesDuTableau(LongSet& eleves) {
 }
 
 void ModifierLoginENTElevesDuTableau(LongSet& eleves) {
-    SurEnsemble(CM_MODIFIER_LOGIN_ENT_ELEVES_DU_TABLEAU, eleves, [] {
+    SurEnsembleCreationEleve(CM_MODIFIER_LOGIN_ENT_ELEVES_DU_TABLEAU, eleves, [] {
         std::string login;
         GenererLoginENT(login);
         ModifierLoginENTEleve(login);
@@ -330,60 +330,60 @@ void ModifierLoginENTElevesDuTableau(LongSet& eleves) {
 // ---------------------------------------------------------------- creation
 
 bool EleveRaviverHomonymeHistorique(const Eleve& image) {
-    if (!T()) return false;
-    std::memcpy(&E(), &image, sizeof image);
-    if (!U().Chercher(kIndexIdentite) || E().Historique == 0) return false;
+    if (!T_CreationEleve()) return false;
+    std::memcpy(&E_CreationEleve(), &image, sizeof image);
+    if (!U_CreationEleve().Chercher(kIndexIdentite) || E_CreationEleve().Historique == 0) return false;
     return ModifierHistoriqueEleve(false);
 }
 
 bool CreerEleve(const std::string& nom, const std::string& prenom, uint32_t classe, double dateNaissance) {
-    if (!T() || ReseauRefuserChangement()) return false;
+    if (!T_CreationEleve() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_ELEVE);
     TCrochetTable crochet;
     Eleve image;
     ElevesInitialiserEnregistrement(image);
     if (classe != 0 && !EnregistrementExiste(UniteClasses(), classe)) return false;
-    uint32_t& compteur = U().Compteur();
+    uint32_t& compteur = U_CreationEleve().Compteur();
     image.Ident = ++compteur;
     image.Nom.Affecter(Identite(nom));
     image.Prenom.Affecter(Identite(prenom));
     image.DateNaissance = dateNaissance;
-    std::memcpy(&E(), &image, sizeof image);
-    StockageAjouterRecord(T());
+    std::memcpy(&E_CreationEleve(), &image, sizeof image);
+    StockageAjouterRecord(T_CreationEleve());
     if (StockageStatut == 1) {
-        const uint32_t eleve = Numero();
-        ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+        const uint32_t eleve = NumeroCreationEleve();
+        ReseauTables.Signaler(kOperationCreation, U_CreationEleve().IndexRegistre(), 0);
         DonnerIdentifiants();
         if (PlacerPourLAnnee(eleve, classe) != ResultatPlacement::Fait) {
-            StockageAllerAuRecord(T(), eleve);
+            StockageAllerAuRecord(T_CreationEleve(), eleve);
             SupprimerEleve();
             --compteur;
             return false;
         }
-        StockageAllerAuRecord(T(), eleve);
-        if (PersonnesDonnees.PhotoExiste && PersonnesDonnees.PhotoExiste(E().Ident) && PersonnesDonnees.SupprimerPhoto)
-            PersonnesDonnees.SupprimerPhoto(E().Ident);
+        StockageAllerAuRecord(T_CreationEleve(), eleve);
+        if (PersonnesDonnees.PhotoExiste && PersonnesDonnees.PhotoExiste(E_CreationEleve().Ident) && PersonnesDonnees.SupprimerPhoto)
+            PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
         FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
     --compteur;
     if (!EleveRaviverHomonymeHistorique(image)) return false;
-    const uint32_t eleve = Numero();
+    const uint32_t eleve = NumeroCreationEleve();
     DonnerIdentifiants();
     // A revived pupil who cannot be placed goes back to the history.
     if (PlacerPourLAnnee(eleve, classe) != ResultatPlacement::Fait) {
-        StockageAllerAuRecord(T(), eleve);
+        StockageAllerAuRecord(T_CreationEleve(), eleve);
         ModifierHistoriqueEleve(true);
         return false;
     }
-    StockageAllerAuRecord(T(), eleve);
+    StockageAllerAuRecord(T_CreationEleve(), eleve);
     return true;
 }
 
 bool CreerEleveDepuisEnregistrement(Eleve& image, uint32_t classe) {
     if (!CreerEleve(image.Nom.Texte(), image.Prenom.Texte(), classe, image.DateNaissance)) return false;
-    image.LoginInternet = E().LoginInternet;
-    image.MotDePasse = E().MotDePasse;
+    image.LoginInternet = E_CreationEleve().LoginInternet;
+    image.MotDePasse = E_CreationEleve().MotDePasse;
     return ModifierEleve(image, false);
 }
 
@@ -411,11 +411,11 @@ void NettoyerPrenomsSecondaires(const std::string& prenom_, const std::string& d
 // ---------------------------------------------------------------- data of a pupil
 
 bool EleveADesDonnees(DrapeauxDonneesEleve* drapeaux) {
-    if (!T() || Numero() == 0) return false;
-    const uint32_t eleve = Numero();
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
+    const uint32_t eleve = NumeroCreationEleve();
     bool resultat = false;
     for (size_t i = 0; i < kNombreDonneesEleve; ++i) {
-        const bool a = Compter(static_cast<DonneeEleve>(i), eleve) > 0;
+        const bool a = CompterCreationEleve(static_cast<DonneeEleve>(i), eleve) > 0;
         if (drapeaux) (*drapeaux)[i] = a;
         resultat = resultat || a;
         if (resultat && !drapeaux) break;
@@ -424,46 +424,46 @@ bool EleveADesDonnees(DrapeauxDonneesEleve* drapeaux) {
 }
 
 bool EleveADesDonneesParHandle(uint32_t eleve) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), eleve) && EleveADesDonnees(nullptr);
+    if (!T_CreationEleve()) return false;
+    TPositionSauvee position(T_CreationEleve());
+    return StockageAllerAuRecord(T_CreationEleve(), eleve) && EleveADesDonnees(nullptr);
 }
 
 // ---------------------------------------------------------------- deletion and archiving
 
 void SupprimerEleve() {
-    if (!T() || Numero() == 0) return;
-    U().Supprimer(CM_SUPPRIMER_ELEVE, [] { Cascades(Numero(), false); });
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return;
+    U_CreationEleve().Supprimer(CM_SUPPRIMER_ELEVE, [] { CascadesCreationEleve(NumeroCreationEleve(), false); });
 }
 
 bool ArchiverEleve() {
-    if (!T() || Numero() == 0) return false;
+    if (!T_CreationEleve() || NumeroCreationEleve() == 0) return false;
     bool ok = false;
     {
         TCommandeEnCours cmd(CM_ARCHIVER_ELEVE);
-        U().SauverPosition();
+        U_CreationEleve().SauverPosition();
         TCrochetTable crochet;
-        U().RestaurerPosition();
+        U_CreationEleve().RestaurerPosition();
         if (StockageStatut != 1) return false;
-        const uint32_t eleve = Numero();
-        Cascades(eleve, true);
-        if (!StockageAllerAuRecord(T(), eleve)) return false;
-        Eleve image = E();
+        const uint32_t eleve = NumeroCreationEleve();
+        CascadesCreationEleve(eleve, true);
+        if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) return false;
+        Eleve image = E_CreationEleve();
         image.Responsables = 0;
         image.Historique = 1;
-        ok = U().Modifier(&image, CM_ARCHIVER_ELEVE);
+        ok = U_CreationEleve().Modifier(&image, CM_ARCHIVER_ELEVE);
     }
     if (ok) ModifierExtractionEleve(false);
     return ok;
 }
 
 void SupprimerElevesDuTableau(LongSet& eleves) {
-    if (!T() || eleves.Nombre == 0) return;
+    if (!T_CreationEleve() || eleves.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_ELEVES_DU_TABLEAU);
     TCrochetTable crochet;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_CreationEleve());
     TraiterEnsemble(eleves, [](uint32_t eleve) {
-        if (!StockageAllerAuRecord(T(), eleve)) return false;
+        if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) return false;
         if (AHistorique(eleve))
             ArchiverEleve();
         else
@@ -473,13 +473,13 @@ void SupprimerElevesDuTableau(LongSet& eleves) {
 }
 
 bool ConfirmerSuppressionEleves(LongSet& eleves, LongSet& avecDonnees) {
-    if (!T()) return false;
+    if (!T_CreationEleve()) return false;
     std::array<uint32_t, kNombreDonneesEleve> comptes{};
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_CreationEleve());
         for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
             DrapeauxDonneesEleve d{};
-            if (!StockageAllerAuRecord(T(), eleves[i]) || !EleveADesDonnees(&d)) continue;
+            if (!StockageAllerAuRecord(T_CreationEleve(), eleves[i]) || !EleveADesDonnees(&d)) continue;
             LongSetAjouter(eleves[i], avecDonnees);
             for (size_t k = 0; k < kNombreDonneesEleve; ++k) comptes[k] += d[k] ? 1 : 0;
         }
@@ -535,7 +535,7 @@ bool SupprimerElevesAvecConfirmation(LongSet& eleves) {
 
 int EleveRetirerDesClassesEtGroupesEntreDates(void* periode) {
     const double* p = static_cast<const double*>(periode);
-    const uint32_t eleve = Numero();
+    const uint32_t eleve = NumeroCreationEleve();
     if (eleve == 0) return 0;
     std::vector<uint32_t> groupes;
     if (UniteRelationsGroupeEleve().Table())
@@ -551,14 +551,14 @@ int EleveRetirerDesClassesEtGroupesEntreDates(void* periode) {
 }
 
 int ElevesCloreAffectationsALaSortie() {
-    if (!T()) return 0;
-    const double p = Premiere(), finAnnee = p + 364;
+    if (!T_CreationEleve()) return 0;
+    const double p = PremiereCreationEleve(), finAnnee = p + 364;
     TCrochetTable crochet;
-    TPositionSauvee position(T());
-    ParcourirNumeros(T(), [&] {
-        const double sortie = E().DateSortie;
+    TPositionSauvee position(T_CreationEleve());
+    ParcourirNumeros(T_CreationEleve(), [&] {
+        const double sortie = E_CreationEleve().DateSortie;
         if (sortie <= 0) return false;
-        const double derniere = NotesDonnees.DerniereNote(Numero());
+        const double derniere = NotesDonnees.DerniereNote(NumeroCreationEleve());
         const double cloture = sortie > derniere ? sortie : std::min(derniere, finAnnee);
         EleveParcourirClasses(
             [](void* d) {
@@ -597,7 +597,7 @@ std::vector<uint32_t> GroupesEntre(double debut, double fin) {
 // the class (and its groups) he had on the edge day, or his first (last) class ever when the two
 // years do not meet.
 void EleveDecalerAnnee(double ancienne, double nouvelle) {
-    const uint32_t eleve = Numero();
+    const uint32_t eleve = NumeroCreationEleve();
     const double u = ancienne, v = nouvelle;
     double sortDebut, sortFin, entreDebut, entreFin, bord;
     if (v <= u) {
@@ -623,10 +623,10 @@ void EleveDecalerAnnee(double ancienne, double nouvelle) {
 } // namespace
 
 void ElevesDecalerAnnee(double ancienne, double nouvelle) {
-    if (ancienne == nouvelle || !T()) return;
+    if (ancienne == nouvelle || !T_CreationEleve()) return;
     TCrochetTable crochet;
-    TPositionSauvee position(T());
-    ParcourirNumeros(T(), [&] {
+    TPositionSauvee position(T_CreationEleve());
+    ParcourirNumeros(T_CreationEleve(), [&] {
         EleveDecalerAnnee(ancienne, nouvelle);
         return false;
     });
@@ -674,14 +674,14 @@ void ConfirmerLoginENTSelection() {
 }
 
 void ElevesCouperPrenomsSelection() {
-    if (!T() || !PersonnesDonnees.SelectionEleves) return;
-    TPositionSauvee position(T());
+    if (!T_CreationEleve() || !PersonnesDonnees.SelectionEleves) return;
+    TPositionSauvee position(T_CreationEleve());
     for (uint32_t eleve : PersonnesDonnees.SelectionEleves()) {
-        if (!StockageAllerAuRecord(T(), eleve)) continue;
-        const std::string prenom = E().Prenom.Texte();
+        if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) continue;
+        const std::string prenom = E_CreationEleve().Prenom.Texte();
         const size_t blanc = prenom.find(' ');
         if (blanc == std::string::npos || blanc < 2) continue;
-        Eleve image = E();
+        Eleve image = E_CreationEleve();
         image.Prenom.Affecter(prenom.substr(0, blanc));
         ModifierEleve(image, true);
     }
@@ -690,16 +690,16 @@ void ElevesCouperPrenomsSelection() {
 }
 
 void ElevesSeparerPrenomsSelection() {
-    if (!T() || !PersonnesDonnees.SelectionEleves) return;
+    if (!T_CreationEleve() || !PersonnesDonnees.SelectionEleves) return;
     const std::vector<uint32_t> eleves = PersonnesDonnees.SelectionEleves();
     if (eleves.empty()) return;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_CreationEleve());
     if (ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
     for (uint32_t eleve : eleves) {
         if (ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
-        if (!StockageAllerAuRecord(T(), eleve)) continue;
+        if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) continue;
         std::string premier, second, reste;
-        DecouperPrenoms(E().Prenom.Texte(), premier, second, reste);
+        DecouperPrenoms(E_CreationEleve().Prenom.Texte(), premier, second, reste);
         ModifierPrenomEleve(premier);
         ModifierChampEleve(ChampEleve::Prenom2, second);
         ModifierChampEleve(ChampEleve::Prenom3, reste);
@@ -733,9 +733,9 @@ void ExecuterEtapeSuppressionEleve(CascadeEleve etape, uint32_t eleve) {
     for (const AbonnementRang& a : e->AvantSuppressionDeRang(static_cast<int>(etape))) {
         if (!a.Action) continue;
         std::optional<TPositionSauvee> position;
-        if (T()) {
-            position.emplace(T());
-            StockageAllerAuRecord(T(), eleve);
+        if (T_CreationEleve()) {
+            position.emplace(T_CreationEleve());
+            StockageAllerAuRecord(T_CreationEleve(), eleve);
         }
         a.Action(eleve);
     }

@@ -7,9 +7,9 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexCode = 2;
+constexpr uint32_t kIndexCodeDepartement = 2;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderDepartement(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Departement*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
@@ -18,7 +18,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 3.0: labels of 20 characters.
-bool Decoder28(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder28Departement(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Departement*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
@@ -28,20 +28,20 @@ bool Decoder28(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderDepartement(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Departement*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
     r.Libelle.Ecrire(d + 7);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexDepartement(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Departement>(t);
-    StockageDefinirIndex(t, kIndexCode, 1, true);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCodeDepartement, 1, true);
+    StockageDefinirPartieCle(t, kIndexCodeDepartement, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteDepartement;
 
 } // namespace
 
@@ -53,40 +53,40 @@ DescriptionTable DescriptionDepartements() {
     d.EmplacementCompteur = 24;
     d.OctetCommande = 0x21;
     d.TailleDisque = 40;
-    d.Dispositions = {{{0, 0, 0, 0}, 28, Decoder28, false}, {{3, 0, 0, 0}, 40, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 28, Decoder28Departement, false}, {{3, 0, 0, 0}, 40, DecoderDepartement}};
+    d.Coder = CoderDepartement;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexDepartement;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteDepartements() { return *Unite; }
-Departement& DepartementCourant() { return Courant<Departement>(*Unite); }
+TUniteTable& UniteDepartements() { return *UniteDepartement; }
+Departement& DepartementCourant() { return Courant<Departement>(*UniteDepartement); }
 
-void DepartementsInitialiserEnregistrement(Departement& r) { Unite->InitialiserEnregistrement(&r); }
+void DepartementsInitialiserEnregistrement(Departement& r) { UniteDepartement->InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(Departements, *Unite)
+TVL_DEFINIR_FAMILLE(Departements, *UniteDepartement)
 
 bool CreerDepartement(const std::string& code, const std::string& libelle) {
     Departement r;
     DepartementsInitialiserEnregistrement(r);
     r.Code.Affecter(code);
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_DEPARTEMENT);
+    return UniteDepartement->Creer(&r, CM_CREER_DEPARTEMENT);
 }
 
 bool DepartementsTrouverParCode(const std::string& code) {
     DepartementCourant().Code.Affecter(code);
-    return Unite->Chercher(kIndexCode);
+    return UniteDepartement->Chercher(kIndexCodeDepartement);
 }
 
 void InitialiserDepartements() {
-    Unite = std::make_unique<TUniteTable>(DescriptionDepartements());
-    Unite->Initialiser();
-    InscrireUniteTable(".DEP", *Unite);
+    UniteDepartement = std::make_unique<TUniteTable>(DescriptionDepartements());
+    UniteDepartement->Initialiser();
+    InscrireUniteTable(".DEP", *UniteDepartement);
 }
 
-void FinaliserDepartements() { Unite.reset(); }
+void FinaliserDepartements() { UniteDepartement.reset(); }
 
 } // namespace tvl

@@ -53,25 +53,25 @@ LongSet EnsembleEleves{};
 
 namespace {
 
-constexpr int kNumeroTable = 36;
-constexpr int kNumeroAppariement = 61;
+constexpr int kNumeroTableEleves = 36;
+constexpr int kNumeroAppariementEleves = 61;
 constexpr uint8_t kGenreStatut = 3;
 enum : uint32_t {
-    kIndexIdent = 1, kIndexIdentite, kIndexGEP, kIndexExport, kIndexExtrait, kIndexNational, kIndexHistorique,
-    kIndexCle, kIndexResponsables, kIndexMaitre, kIndexLoginENT, kIndexLogin
+    kIndexIdentEleves = 1, kIndexIdentiteEleves, kIndexGEPEleves, kIndexExport, kIndexExtraitEleves, kIndexNational, kIndexHistoriqueEleves,
+    kIndexCleEleves, kIndexResponsables, kIndexMaitre, kIndexLoginENT, kIndexLoginEleves
 };
 
-std::unique_ptr<TUniteTable> Unite;
-TTableStockage* Table() { return Unite->Table(); }
-Eleve& E() { return EleveCourant(); }
-uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
+std::unique_ptr<TUniteTable> Unite_Eleves;
+TTableStockage* TableEleves() { return Unite_Eleves->Table(); }
+Eleve& E_Eleves() { return EleveCourant(); }
+uint32_t NumeroEleves() { return StockageNumeroRecordCourant(TableEleves()); }
 
 bool Compacte() { return FichierBaseEleves.FormatCompact && FichierBaseEleves.FormatCompact(); }
 
 // Every pupil in record-number order; the action may rewrite it.
 template <class Action>
 void PourChaqueEleve(Action action) {
-    ParcourirNumeros(Table(), [&] {
+    ParcourirNumeros(TableEleves(), [&] {
         action();
         return false;
     });
@@ -83,7 +83,7 @@ void PourChaqueEleve(Action action) {
 // of an old layout is moved field by field into a cleared record of the current one, then decoded
 // by the current reader; so there is one reader per family and one table per layout.
 
-enum Champ {
+enum ChampEleves {
     cIdent, cNom, cPrenom, cNational, cNaissance, cLieu, cNationalite, cSexe,
     cPrecMef, cPrecEtab, cPrecRegime, cPrecRedoublant, cCourMef, cCourEtab, cCourRegime, cCourRedoublant,
     cEntree, cSortie, cStatut, cClassePrec, cDernierEtab, cResponsables, cLibelles, cOrphelin, cPupille, cGEP,
@@ -95,7 +95,7 @@ enum Champ {
 constexpr int kTailles[kNombreChamps] = {4, -25, -25, -13, 8, 4, 4, 1, 4, 4, 4, 1, 4, 4, 4, 1, 8, 8, 4, 4, 4, 4, 8,
                                          1, 1, 4, 4, 1, 1, 1, 1, 4, 1, 1, -8, 1, 36, 16, 1, 4, 4, 36, 7, 1};
 
-struct Disposition {
+struct DispositionEleves {
     uint32_t Taille;
     int Decalages[kNombreChamps];
 };
@@ -103,19 +103,19 @@ constexpr int X = -1;
 
 // The current layouts. The single-file one carries the credentials, company, master and meals in
 // its formerly reserved bytes 516-619 (all zero: absent, the defaults stay).
-constexpr Disposition kBase = {624, {0, 4, 30, 108, 128, 136, 140, 144, 416, 420, 424, 428, 432, 436, 440, 444, 448, 456,
+constexpr DispositionEleves kBase = {624, {0, 4, 30, 108, 128, 136, 140, 144, 416, 420, 424, 428, 432, 436, 440, 444, 448, 456,
                                      464, 468, 472, 476, 480, 488, 489, 492, X, 496, 497, 498, 499, 500, 504, 505, 506, 515,
                                      516, 552, 568, 569, 573, 577, 613, 623}};
-constexpr Disposition kCompact = {472, {0, 4, 30, 84, 104, 112, 116, 120, 392, 396, 400, 404, 408, 412, 416, 420, 424, 432,
+constexpr DispositionEleves kCompact = {472, {0, 4, 30, 84, 104, 112, 116, 120, 392, 396, 400, 404, 408, 412, 416, 420, 424, 432,
                                         X, X, 440, X, X, X, X, X, X, X, X, 444, 445, 448, 452, 453, 454, 463,
                                         X, X, X, X, X, X, X, 464}};
-constexpr Disposition kTableCourante = {624, {0, 4, 30, 108, 128, 136, 140, 144, 416, 420, 424, 428, 432, 436, 440, 444, 448,
+constexpr DispositionEleves kTableCourante = {624, {0, 4, 30, 108, 128, 136, 140, 144, 416, 420, 424, 428, 432, 436, 440, 444, 448,
                                               456, 464, 468, 472, 476, 480, 488, 489, 492, X, X, X, 496, 497, 500, 504, 505,
                                               506, 515, 516, 552, 568, 572, 576, 580, 616, 623}};
 
 // Older single-file layouts, oldest first (from 0, 2.0.0.0, 3.0.0.0, 3.0.1.0, 4.0.0.0, 6.0.0.0,
 // 7.0.0.0 and 8.0.0.0). The 296-byte one's credentials are carried like the current layout's.
-constexpr Disposition kBasesAnciennes[] = {
+constexpr DispositionEleves kBasesAnciennes[] = {
     {160, {0, 4, 25, 51, 64, 72, 76, 80, 84, 88, 92, 100, 104, 108, 112, 120, 124, X, 132, 96, 136, 140, 144, 152, 153,
            156, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
     {156, {0, 4, 25, 51, 64, 72, 76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 116, X, 124, 128, 132, 136, 140, 148, 149,
@@ -134,7 +134,7 @@ constexpr Disposition kBasesAnciennes[] = {
            172, X, 176, 177, 178, 179, 180, 184, 185, 186, 195, 196, 232, 248, 252, 256, 260, X, X}},
 };
 // Older compact layouts, same versions.
-constexpr Disposition kCompactsAnciens[] = {
+constexpr DispositionEleves kCompactsAnciens[] = {
     {140, {0, 4, 25, 51, 68, 76, 80, 84, 88, 92, 96, 104, 108, 112, 116, 124, 128, X, X, X, 136, X, X, X, X, X, X, X, X,
            X, X, X, X, X, X, X, X, X, X, X, X, X, X, X}},
     {132, {0, 4, 25, 51, 68, 76, 80, 84, 88, 92, 96, 100, 104, 108, 112, 116, 120, X, X, X, 128, X, X, X, X, X, X, X, X,
@@ -153,7 +153,7 @@ constexpr Disposition kCompactsAnciens[] = {
            156, 157, X, 164, 165, 166, 175, X, X, X, X, X, X, X, X}},
 };
 // Older per-table layouts: 184 bytes (before 6.0.0), 200 (before 7.0.0), 200 (before 8.0.0.0), 304.
-constexpr Disposition kTablesAnciennes[] = {
+constexpr DispositionEleves kTablesAnciennes[] = {
     {184, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, X, 136, 140, 144, 148, 152, 160, 161,
            164, 168, X, X, 172, 173, 176, 180, X, X, X, X, X, X, X, X, X, X, X}},
     {200, {0, 4, 30, 56, 72, 80, 84, 88, 96, 100, 104, 108, 112, 116, 120, 124, 128, 136, 144, 148, 152, 156, 160, 168, 169,
@@ -165,7 +165,7 @@ constexpr Disposition kTablesAnciennes[] = {
 };
 
 // The capacity of a short string in a layout: up to the next field (the older names were 20 long).
-int Capacite(const Disposition& de, int champ) {
+int Capacite(const DispositionEleves& de, int champ) {
     const int cap = -kTailles[champ];
     if (champ == cNom && de.Decalages[cPrenom] >= 0) return std::min(cap, de.Decalages[cPrenom] - de.Decalages[cNom] - 1);
     return cap;
@@ -173,7 +173,7 @@ int Capacite(const Disposition& de, int champ) {
 
 // Moves the fields that both layouts hold; texts are cut to the target's capacity, a length byte
 // above the source's capacity is cut too.
-void Deplacer(const uint8_t* source, const Disposition& de, uint8_t* cible, const Disposition& vers) {
+void Deplacer(const uint8_t* source, const DispositionEleves& de, uint8_t* cible, const DispositionEleves& vers) {
     for (int c = 0; c < kNombreChamps; ++c) {
         const int s = de.Decalages[c], d = vers.Decalages[c];
         if (s < 0 || d < 0) continue;
@@ -193,7 +193,7 @@ void Deplacer(const uint8_t* source, const Disposition& de, uint8_t* cible, cons
 std::string CodeLoginVide() { return TLogin::Coder("", "").substr(0, 36); }
 std::string CodeMotDePasseParDefaut() { return TMotDePasse::Coder(MotDePasseParDefaut(), "").substr(0, 16); }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsEleves(void* m) {
     auto& r = *static_cast<Eleve*>(m);
     r.LoginInternet.Affecter(CodeLoginVide());
     r.LoginENT.Affecter(CodeLoginVide());
@@ -204,7 +204,7 @@ void InitialiserChamps(void* m) {
 
 // ---------------------------------------------------------------- references
 
-uint32_t Ref(const TableVoisine& t, const uint8_t* d) { return NumeroDepuisIdentLu(t, LireU32(d)); }
+uint32_t RefEleves(const TableVoisine& t, const uint8_t* d) { return NumeroDepuisIdentLu(t, LireU32(d)); }
 void EcrireRef(const TableVoisine& t, uint32_t numero, uint8_t* d) { EcrireU32(IdentPourDisque(t, numero), d); }
 
 // The labels live in the enumerations table, registered beside this one.
@@ -225,12 +225,12 @@ uint32_t IdentEnumeration(uint32_t numero) {
     return StockageAllerAuRecord(u.Table(), numero) ? EnumerationCourante().Ident : 0;
 }
 
-std::string Code(const uint8_t* d, int taille) { return TCustomCodage::CodeDepuisTampon(d, taille - 1); }
+std::string CodeEleves(const uint8_t* d, int taille) { return TCustomCodage::CodeDepuisTampon(d, taille - 1); }
 bool Nul(const uint8_t* d, int taille) { return std::all_of(d, d + taille, [](uint8_t o) { return o == 0; }); }
 
 // What the single-file and per-table layouts share (every field but the flags kept in memory only
 // and the credentials), read from an image in the layout `l`.
-void DecoderCommun(const uint8_t* d, const Disposition& l, Eleve& r) {
+void DecoderCommunEleves(const uint8_t* d, const DispositionEleves& l, Eleve& r) {
     const int* o = l.Decalages;
     r.Ident = LireU32(d + o[cIdent]);
     r.Nom.Lire(d + o[cNom]);
@@ -239,29 +239,29 @@ void DecoderCommun(const uint8_t* d, const Disposition& l, Eleve& r) {
     r.Prenom3.Lire(d + 82);
     r.NumeroNational.Lire(d + o[cNational]);
     r.DateNaissance = LireDouble(d + o[cNaissance]);
-    r.LieuNaissance = Ref(LieuxEleves, d + o[cLieu]);
-    r.Nationalite = Ref(PaysEleves, d + o[cNationalite]);
+    r.LieuNaissance = RefEleves(LieuxEleves, d + o[cLieu]);
+    r.Nationalite = RefEleves(PaysEleves, d + o[cNationalite]);
     r.Sexe = d[o[cSexe]];
     for (int i = 0; i < 4; ++i) r.Adresse[i].Lire(d + 152 + 33 * i);
     r.CodePostal.Lire(d + 284);
     r.Ville.Lire(d + 295);
-    r.Pays = Ref(PaysEleves, d + 328);
+    r.Pays = RefEleves(PaysEleves, d + 328);
     r.Email.Lire(d + 332);
     r.Portable.Lire(d + 393);
     r.SmsAutorise = d[414];
     r.EmailAutorise = d[415];
     for (auto [s, base] : {std::pair{&r.AnneePrecedente, o[cPrecMef]}, {&r.AnneeCourante, o[cCourMef]}}) {
-        s->Mef = Ref(MefEleves, d + base);
-        s->Etablissement = Ref(EtablissementsEleves, d + base + 4);
-        s->Regime = Ref(RegimesEleves, d + base + 8);
+        s->Mef = RefEleves(MefEleves, d + base);
+        s->Etablissement = RefEleves(EtablissementsEleves, d + base + 4);
+        s->Regime = RefEleves(RegimesEleves, d + base + 8);
         s->Redoublant = d[base + 12];
     }
     r.DateEntree = LireDouble(d + o[cEntree]);
     r.DateSortie = LireDouble(d + o[cSortie]);
     r.Statut = Enumeration(LireU32(d + o[cStatut]), kGenreStatut);
-    r.ClassePrecedente = Ref(ClassesEleves, d + o[cClassePrec]);
-    r.DernierEtablissement = Ref(EtablissementsEleves, d + o[cDernierEtab]);
-    r.Responsables = Ref(ResponsablesEleves, d + o[cResponsables]);
+    r.ClassePrecedente = RefEleves(ClassesEleves, d + o[cClassePrec]);
+    r.DernierEtablissement = RefEleves(EtablissementsEleves, d + o[cDernierEtab]);
+    r.Responsables = RefEleves(ResponsablesEleves, d + o[cResponsables]);
     r.Libelles[0] = Enumeration(LireU32(d + o[cLibelles]));
     r.Libelles[1] = Enumeration(LireU32(d + o[cLibelles] + 4));
     r.Orphelin = d[o[cOrphelin]];
@@ -269,7 +269,7 @@ void DecoderCommun(const uint8_t* d, const Disposition& l, Eleve& r) {
     r.NumeroGEP = static_cast<int32_t>(LireU32(d + o[cGEP]));
     r.Appel = d[o[cAppel]];
     r.Historique = d[o[cHistorique]];
-    r.ExamenScolaire = Ref(ExamensEleves, d + o[cExamen]);
+    r.ExamenScolaire = RefEleves(ExamensEleves, d + o[cExamen]);
     r.DrapeauExamen = d[o[cDrapeauExamen]];
     r.NiveauASSR = d[o[cASSR]];
     r.CodeGEP.Lire(d + o[cCodeGEP]);
@@ -277,7 +277,7 @@ void DecoderCommun(const uint8_t* d, const Disposition& l, Eleve& r) {
     r.Secourisme = d[o[cSecourisme]];
 }
 
-void CoderCommun(const Eleve& r, uint8_t* d, const Disposition& l) {
+void CoderCommun(const Eleve& r, uint8_t* d, const DispositionEleves& l) {
     const int* o = l.Decalages;
     EcrireU32(r.Ident, d + o[cIdent]);
     r.Nom.Ecrire(d + o[cNom]);
@@ -324,7 +324,7 @@ void CoderCommun(const Eleve& r, uint8_t* d, const Disposition& l) {
     d[o[cSecourisme]] = r.Secourisme;
 }
 
-void CoderIdentifiants(const Eleve& r, uint8_t* d, const Disposition& l) {
+void CoderIdentifiants(const Eleve& r, uint8_t* d, const DispositionEleves& l) {
     const int* o = l.Decalages;
     std::memcpy(d + o[cLogin], r.LoginInternet.Caracteres, 36);
     std::memcpy(d + o[cMotDePasse], r.MotDePasse.Caracteres, 16);
@@ -336,20 +336,20 @@ void CoderIdentifiants(const Eleve& r, uint8_t* d, const Disposition& l) {
 }
 
 // A coded field all of zeros keeps the default it holds (a single-file base written without them).
-void DecoderIdentifiants(const uint8_t* d, const Disposition& l, Eleve& r, bool zerosAbsents) {
+void DecoderIdentifiants(const uint8_t* d, const DispositionEleves& l, Eleve& r, bool zerosAbsents) {
     const int* o = l.Decalages;
     auto code = [&](ShortString<36>* l36, ShortString<16>* l16, int champ) {
         const int n = kTailles[champ];
         if (zerosAbsents && Nul(d + o[champ], n)) return;
-        if (l36) l36->Affecter(Code(d + o[champ], n));
-        if (l16) l16->Affecter(Code(d + o[champ], n));
+        if (l36) l36->Affecter(CodeEleves(d + o[champ], n));
+        if (l16) l16->Affecter(CodeEleves(d + o[champ], n));
     };
     code(&r.LoginInternet, nullptr, cLogin);
     code(nullptr, &r.MotDePasse, cMotDePasse);
     code(&r.LoginENT, nullptr, cLoginENT);
     r.MotDePasseCache = d[o[cCache]];
-    r.Entreprise = Ref(EntreprisesEleves, d + o[cEntreprise]);
-    r.MaitreStage = Ref(MaitresStageEleves, d + o[cMaitre]);
+    r.Entreprise = RefEleves(EntreprisesEleves, d + o[cEntreprise]);
+    r.MaitreStage = RefEleves(MaitresStageEleves, d + o[cMaitre]);
     std::memcpy(r.Repas, d + o[cRepas], 7);
 }
 
@@ -358,17 +358,17 @@ void DecoderIdentifiants(const uint8_t* d, const Disposition& l, Eleve& r, bool 
 // Set by the reader of an old record holding a coefficient set, for the insertion that follows.
 uint32_t IdentJeuLu = 0;
 
-bool DecoderBase(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderBaseEleves(const uint8_t* d, void* m, const DescriptionTable&) {
     ElevesFichierVersMemoire(d, *static_cast<Eleve*>(m));
     return true;
 }
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBaseEleves(const void* m, uint8_t* d, const DescriptionTable&) {
     ElevesMemoireVersFichier(*static_cast<const Eleve*>(m), d);
 }
 
 template <size_t Rang>
 bool DecoderBaseAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
-    const Disposition& l = kBasesAnciennes[Rang];
+    const DispositionEleves& l = kBasesAnciennes[Rang];
     uint8_t fichier[kTailleEleveBase];
     ElevesInitialiserEnregistrementDisque(fichier);
     Deplacer(d, l, fichier, kBase);
@@ -405,7 +405,7 @@ const std::vector<DispositionDisque>& DispositionsBase() {
         {{3, 0, 0, 0}, 168, DecoderBaseAncienne<2>, false}, {{3, 0, 1, 0}, 176, DecoderBaseAncienne<3>, false},
         {{4, 0, 0, 0}, 184, DecoderBaseAncienne<4>, false}, {{6, 0, 0, 0}, 200, DecoderBaseAncienne<5>, false},
         {{7, 0, 0, 0}, 200, DecoderBaseAncienne<6>, false}, {{8, 0, 0, 0}, 296, DecoderBaseAncienne<7>, false},
-        {{9, 0, 0, 0}, kTailleEleveBase, DecoderBase, false}};
+        {{9, 0, 0, 0}, kTailleEleveBase, DecoderBaseEleves, false}};
     return v;
 }
 const std::vector<DispositionDisque>& DispositionsCompactes() {
@@ -420,10 +420,10 @@ const std::vector<DispositionDisque>& DispositionsCompactes() {
 
 // ---------------------------------------------------------------- per-table file
 
-bool DecoderTable(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderTableEleves(const uint8_t* d, void* m, const DescriptionTable&) {
     return ElevesDisqueVersMemoire(d, *static_cast<Eleve*>(m), 0, OperationDecodee);
 }
-void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderTableEleves(const void* m, uint8_t* d, const DescriptionTable&) {
     ElevesMemoireVersDisque(*static_cast<const Eleve*>(m), d, 0, kOperationModification);
 }
 
@@ -431,7 +431,7 @@ void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
 // before 8.0.0.0 have no credentials: the name coded is the web login, the password the default.
 template <size_t Rang>
 bool DecoderTableAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
-    const Disposition& l = kTablesAnciennes[Rang];
+    const DispositionEleves& l = kTablesAnciennes[Rang];
     uint8_t disque[kTailleEleveTable] = {};
     Deplacer(d, l, disque, kTableCourante);
     auto& r = *static_cast<Eleve*>(m);
@@ -448,22 +448,22 @@ bool DecoderTableAncienne(const uint8_t* d, void* m, const DescriptionTable&) {
 
 // The coefficient set an old per-table record carried, linked once the pupil is in the table.
 template <size_t Rang>
-void LierJeuAncien(const uint8_t* d, uint8_t operation) {
+void LierJeuAncienEleves(const uint8_t* d, uint8_t operation) {
     const int decalage = kTablesAnciennes[Rang].Decalages[cJeu];
     if (operation == kOperationSuppression || decalage < 0) return;
-    if (const uint32_t jeu = LireU32(d + decalage)) NotesDonnees.LierJeuCoefficientsEleve(Numero(), jeu);
+    if (const uint32_t jeu = LireU32(d + decalage)) NotesDonnees.LierJeuCoefficientsEleve(NumeroEleves(), jeu);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexEleves(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Eleve>(t);
-    StockageDefinirIndex(t, kIndexIdentite, 3, true);
-    StockageDefinirPartieCle(t, kIndexIdentite, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexIdentite, 2, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexIdentite, 3, &b.DateNaissance, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexGEP, 2, false);
-    StockageDefinirPartieCle(t, kIndexGEP, 1, &b.NumeroGEP, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexGEP, 2, &b.CodeGEP, sizeof b.CodeGEP, ComparerChaineCourte);
-    for (auto [index, drapeau] : {std::pair{kIndexExport, &b.ExportTerminale}, {kIndexExtrait, &b.Extrait}}) {
+    StockageDefinirIndex(t, kIndexIdentiteEleves, 3, true);
+    StockageDefinirPartieCle(t, kIndexIdentiteEleves, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexIdentiteEleves, 2, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexIdentiteEleves, 3, &b.DateNaissance, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexGEPEleves, 2, false);
+    StockageDefinirPartieCle(t, kIndexGEPEleves, 1, &b.NumeroGEP, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexGEPEleves, 2, &b.CodeGEP, sizeof b.CodeGEP, ComparerChaineCourte);
+    for (auto [index, drapeau] : {std::pair{kIndexExport, &b.ExportTerminale}, {kIndexExtraitEleves, &b.Extrait}}) {
         StockageDefinirIndex(t, index, 3, false);
         StockageDefinirPartieCle(t, index, 1, drapeau, 1, ComparerOctetInverse);
         StockageDefinirPartieCle(t, index, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
@@ -471,61 +471,61 @@ void DefinirIndex(TTableStockage* t) {
     }
     StockageDefinirIndex(t, kIndexNational, 1, false);
     StockageDefinirPartieCle(t, kIndexNational, 1, &b.NumeroNational, sizeof b.NumeroNational, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexHistorique, 1, false);
-    StockageDefinirPartieCle(t, kIndexHistorique, 1, &b.Historique, 1, ComparerOctetInverse);
-    StockageDefinirIndex(t, kIndexCle, 1, false);
-    StockageDefinirPartieCle(t, kIndexCle, 1, &b.CleFichier, 4, ComparerEntier);
+    StockageDefinirIndex(t, kIndexHistoriqueEleves, 1, false);
+    StockageDefinirPartieCle(t, kIndexHistoriqueEleves, 1, &b.Historique, 1, ComparerOctetInverse);
+    StockageDefinirIndex(t, kIndexCleEleves, 1, false);
+    StockageDefinirPartieCle(t, kIndexCleEleves, 1, &b.CleFichier, 4, ComparerEntier);
     StockageDefinirIndex(t, kIndexResponsables, 1, false);
     StockageDefinirPartieCle(t, kIndexResponsables, 1, &b.Responsables, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexMaitre, 1, false);
     StockageDefinirPartieCle(t, kIndexMaitre, 1, &b.MaitreStage, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexLoginENT, 1, false);
     StockageDefinirPartieCle(t, kIndexLoginENT, 1, &b.LoginENT, sizeof b.LoginENT, ComparerCodesLongs);
-    StockageDefinirIndex(t, kIndexLogin, 1, false);
-    StockageDefinirPartieCle(t, kIndexLogin, 1, &b.LoginInternet, sizeof b.LoginInternet, ComparerCodesLongs);
+    StockageDefinirIndex(t, kIndexLoginEleves, 1, false);
+    StockageDefinirPartieCle(t, kIndexLoginEleves, 1, &b.LoginInternet, sizeof b.LoginInternet, ComparerCodesLongs);
 }
 
-bool Chercher(const Eleve& image, uint32_t index) {
-    std::memcpy(&E(), &image, sizeof image);
-    return Unite->Chercher(index);
+bool ChercherEleves(const Eleve& image, uint32_t index) {
+    std::memcpy(&E_Eleves(), &image, sizeof image);
+    return Unite_Eleves->Chercher(index);
 }
 
 // A record read from the single-file base: inserted; in a matching import paired by identity, then
 // national number, then GEP number (never by ident); in a merge paired by ident first, never added.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuEleves(void* m, uint32_t identFichier) {
     const Eleve image = *static_cast<Eleve*>(m);
     const uint32_t jeu = std::exchange(IdentJeuLu, 0);
     auto apparier = [&](bool parIdent) {
-        if (parIdent && Chercher(image, kIndexIdent)) return true;
-        if (Chercher(image, kIndexIdentite)) return true;
-        if (image.NumeroNational.Longueur && Chercher(image, kIndexNational)) return true;
-        return image.NumeroGEP != 0 && Chercher(image, kIndexGEP);
+        if (parIdent && ChercherEleves(image, kIndexIdentEleves)) return true;
+        if (ChercherEleves(image, kIndexIdentiteEleves)) return true;
+        if (image.NumeroNational.Longueur && ChercherEleves(image, kIndexNational)) return true;
+        return image.NumeroGEP != 0 && ChercherEleves(image, kIndexGEPEleves);
     };
-    if (FichierBaseDonnees.EstTableSelectionnee(kNumeroAppariement)) {
-        if (apparier(false)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
+    if (FichierBaseDonnees.EstTableSelectionnee(kNumeroAppariementEleves)) {
+        if (apparier(false)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableEleves, identFichier, E_Eleves().Ident);
         return;
     }
     if (ModeTransfert) {
         if (!apparier(true)) return;
-        const uint32_t eleve = Numero();
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, E().Ident);
+        const uint32_t eleve = NumeroEleves();
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableEleves, identFichier, E_Eleves().Ident);
         // The teacher's roll call, when the user may change it; the road-safety and IT levels the
         // pupil has not, when the connected profile may enter the general appraisals.
-        if (AdministrationDonnees.AutoriseModificationAppel() && StockageAllerAuRecord(Table(), eleve))
+        if (AdministrationDonnees.AutoriseModificationAppel() && StockageAllerAuRecord(TableEleves(), eleve))
             ModifierChampEleve(ChampEleve::Appel, uint32_t{image.Appel});
         if (AutorisationProfSaisirAppreciationsGenerales(ProfesseurConnecte, false) != 0) {
-            if (StockageAllerAuRecord(Table(), eleve) && E().NiveauASSR == 0 && image.NiveauASSR != 0)
+            if (StockageAllerAuRecord(TableEleves(), eleve) && E_Eleves().NiveauASSR == 0 && image.NiveauASSR != 0)
                 ModifierChampEleve(ChampEleve::CertificationSecurite, uint32_t{image.NiveauASSR});
-            if (StockageAllerAuRecord(Table(), eleve) && E().NiveauB2I == 0 && image.NiveauB2I != 0)
+            if (StockageAllerAuRecord(TableEleves(), eleve) && E_Eleves().NiveauB2I == 0 && image.NiveauB2I != 0)
                 ModifierChampEleve(ChampEleve::TitulaireB2I, uint32_t{image.NiveauB2I});
         }
-        StockageAllerAuRecord(Table(), eleve);
+        StockageAllerAuRecord(TableEleves(), eleve);
         return;
     }
-    std::memcpy(&E(), &image, sizeof image);
-    StockageAjouterRecord(Table());
+    std::memcpy(&E_Eleves(), &image, sizeof image);
+    StockageAjouterRecord(TableEleves());
     VerifierChargementBase(".ELE");
-    if (jeu) NotesDonnees.LierJeuCoefficientsEleve(Numero(), jeu);
+    if (jeu) NotesDonnees.LierJeuCoefficientsEleve(NumeroEleves(), jeu);
 }
 
 } // namespace
@@ -547,38 +547,38 @@ DescriptionTable DescriptionEleves() {
                                 &Eleve::MotDePasseCache, &Eleve::Entreprise, &Eleve::MaitreStage, &Eleve::LoginENT, &Eleve::Repas,
                                 &Eleve::Secourisme));
     d.Tag = ".ELE";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableEleves;
     d.EmplacementCompteur = 34; // the catalogue's slot of the pupils
     d.OctetCommande = 0x2A;
     d.TailleDisque = kTailleEleveTable;
-    d.Dispositions = {{{0, 0, 0, 0}, 184, DecoderTableAncienne<0>, true, nullptr, LierJeuAncien<0>},
-                      {{6, 0, 0, 0}, 200, DecoderTableAncienne<1>, true, nullptr, LierJeuAncien<1>},
-                      {{7, 0, 0, 0}, 200, DecoderTableAncienne<2>, true, nullptr, LierJeuAncien<2>},
+    d.Dispositions = {{{0, 0, 0, 0}, 184, DecoderTableAncienne<0>, true, nullptr, LierJeuAncienEleves<0>},
+                      {{6, 0, 0, 0}, 200, DecoderTableAncienne<1>, true, nullptr, LierJeuAncienEleves<1>},
+                      {{7, 0, 0, 0}, 200, DecoderTableAncienne<2>, true, nullptr, LierJeuAncienEleves<2>},
                       {{8, 0, 0, 0}, 304, DecoderTableAncienne<3>},
-                      {{9, 0, 0, 0}, kTailleEleveTable, DecoderTable}};
-    d.Coder = CoderTable;
+                      {{9, 0, 0, 0}, kTailleEleveTable, DecoderTableEleves}};
+    d.Coder = CoderTableEleves;
     d.DispositionsBase = DispositionsBase();
-    d.CoderBase = CoderBase;
+    d.CoderBase = CoderBaseEleves;
     d.TailleBase = kTailleEleveBase;
     d.Compacte = Compacte;
     d.DispositionsCompactes = DispositionsCompactes();
     d.CoderCompact = CoderCompact;
     d.TailleCompacte = kTailleEleveCompact;
-    d.InsererLu = InsererLu;
-    d.InitialiserChamps = InitialiserChamps;
+    d.InsererLu = InsererLuEleves;
+    d.InitialiserChamps = InitialiserChampsEleves;
     d.NombreIndex = 12;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexIdentite;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexEleves;
+    d.IndexNom = kIndexIdentiteEleves;
+    d.IndexCleFichier = kIndexCleEleves;
     d.CreerParDefaut = ElevesCreerParDefaut;
     return d;
 }
 
-TUniteTable& UniteEleves() { return *Unite; }
-Eleve& EleveCourant() { return Courant<Eleve>(*Unite); }
-TVL_DEFINIR_FAMILLE(Eleves, *Unite)
+TUniteTable& UniteEleves() { return *Unite_Eleves; }
+Eleve& EleveCourant() { return Courant<Eleve>(*Unite_Eleves); }
+TVL_DEFINIR_FAMILLE(Eleves, *Unite_Eleves)
 
-void ElevesInitialiserEnregistrement(Eleve& r) { Unite->InitialiserEnregistrement(&r); }
+void ElevesInitialiserEnregistrement(Eleve& r) { Unite_Eleves->InitialiserEnregistrement(&r); }
 
 void ElevesInitialiserEnregistrementDisque(uint8_t* disque) {
     std::memset(disque, 0, kTailleEleveBase);
@@ -588,10 +588,10 @@ void ElevesInitialiserEnregistrementDisque(uint8_t* disque) {
 
 void ElevesCreerParDefaut() {}
 
-uint32_t ElevesTailleDisque(uint32_t nombre) { return Unite->TailleSurDisque(nombre); }
+uint32_t ElevesTailleDisque(uint32_t nombre) { return Unite_Eleves->TailleSurDisque(nombre); }
 
 void ElevesFichierVersMemoire(const uint8_t* d, Eleve& r) {
-    DecoderCommun(d, kBase, r);
+    DecoderCommunEleves(d, kBase, r);
     r.ExportTerminale = d[kBase.Decalages[cExport]];
     r.Extrait = d[kBase.Decalages[cExtrait]];
     DecoderIdentifiants(d, kBase, r, true);
@@ -635,7 +635,7 @@ void ElevesCompactVersFichier(const uint8_t* compact, uint8_t* fichier) {
 
 bool ElevesDisqueVersMemoire(const uint8_t* d, Eleve& r, uint32_t cle, uint8_t operation) {
     if (operation == kOperationSuppression) return true;
-    DecoderCommun(d, kTableCourante, r);
+    DecoderCommunEleves(d, kTableCourante, r);
     DecoderIdentifiants(d, kTableCourante, r, false);
     r.CleFichier = static_cast<int32_t>(cle);
     if (operation == kOperationCreation) {
@@ -654,54 +654,54 @@ void ElevesMemoireVersDisque(const Eleve& r, uint8_t* d, uint32_t, uint8_t opera
 
 // ---------------------------------------------------------------- finders and counts
 
-bool ElevesTrouverParCle(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
+bool ElevesTrouverParCle(uint32_t cle) { return Unite_Eleves->TrouverParCleFichier(cle); }
 
 bool ElevesTrouverParNumeroNational(const std::string& numero) {
-    E().NumeroNational.Affecter(numero);
-    return Unite->Chercher(kIndexNational);
+    E_Eleves().NumeroNational.Affecter(numero);
+    return Unite_Eleves->Chercher(kIndexNational);
 }
 
 bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& prenom, double date) {
-    E().Nom.Affecter(nom);
-    E().Prenom.Affecter(prenom);
-    E().DateNaissance = date;
-    return Unite->Chercher(kIndexIdentite);
+    E_Eleves().Nom.Affecter(nom);
+    E_Eleves().Prenom.Affecter(prenom);
+    E_Eleves().DateNaissance = date;
+    return Unite_Eleves->Chercher(kIndexIdentiteEleves);
 }
 
 namespace {
 // The nearest entry at or after the key, else the last one: a pupil was reached when the table has
 // one (the first pupil, Ident 1, included).
 bool ChercherApproche(uint32_t index) {
-    StockageChercherCle(Table(), index);
-    if (StockageStatut <= 0 && !StockageAllerAuDernier(Table(), index)) return false;
-    return E().Ident > 0;
+    StockageChercherCle(TableEleves(), index);
+    if (StockageStatut <= 0 && !StockageAllerAuDernier(TableEleves(), index)) return false;
+    return E_Eleves().Ident > 0;
 }
 } // namespace
 
 bool ElevesTrouverParNom(const std::string& nom) {
-    E().Extrait = 1;
-    E().Nom.Affecter(nom);
-    E().Prenom.Affecter("");
-    return ChercherApproche(kIndexExtrait);
+    E_Eleves().Extrait = 1;
+    E_Eleves().Nom.Affecter(nom);
+    E_Eleves().Prenom.Affecter("");
+    return ChercherApproche(kIndexExtraitEleves);
 }
 
 bool ElevesTrouverParNomSeul(const std::string& nom) {
-    E().Nom.Affecter(nom);
-    E().Prenom.Affecter("");
-    E().DateNaissance = 0;
-    return ChercherApproche(kIndexIdentite);
+    E_Eleves().Nom.Affecter(nom);
+    E_Eleves().Prenom.Affecter("");
+    E_Eleves().DateNaissance = 0;
+    return ChercherApproche(kIndexIdentiteEleves);
 }
 
 uint32_t EleveHandleParIdent(uint32_t ident) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return Unite->TrouverParIdent(ident) ? Numero() : 0;
+    if (!TableEleves()) return 0;
+    TPositionSauvee position(TableEleves());
+    return Unite_Eleves->TrouverParIdent(ident) ? NumeroEleves() : 0;
 }
 
 uint32_t EleveIdentParHandle(uint32_t eleve) {
-    if (!Table() || eleve == 0) return 0;
-    TPositionSauvee position(Table());
-    return StockageAllerAuRecord(Table(), eleve) ? E().Ident : 0;
+    if (!TableEleves() || eleve == 0) return 0;
+    TPositionSauvee position(TableEleves());
+    return StockageAllerAuRecord(TableEleves(), eleve) ? E_Eleves().Ident : 0;
 }
 
 bool EleveExiste(uint32_t eleve) { return EleveIdentParHandle(eleve) != 0; }
@@ -709,18 +709,18 @@ bool EleveExiste(uint32_t eleve) { return EleveIdentParHandle(eleve) != 0; }
 namespace {
 // The records before the first entry whose byte flag is 0 (the flags sort descending).
 uint32_t CompterAvantZero(uint32_t index, uint8_t Eleve::*drapeau) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    E().*drapeau = 0;
-    E().Nom.Affecter("");
-    E().Prenom.Affecter("");
-    const uint32_t rang = StockageChercherCle(Table(), index);
+    if (!TableEleves()) return 0;
+    TPositionSauvee position(TableEleves());
+    E_Eleves().*drapeau = 0;
+    E_Eleves().Nom.Affecter("");
+    E_Eleves().Prenom.Affecter("");
+    const uint32_t rang = StockageChercherCle(TableEleves(), index);
     return StockageStatut > 0 ? rang - 1 : ElevesCompter();
 }
 } // namespace
 
-uint32_t ElevesCompterExtraits() { return CompterAvantZero(kIndexExtrait, &Eleve::Extrait); }
-uint32_t ElevesCompterHistoriques() { return CompterAvantZero(kIndexHistorique, &Eleve::Historique); }
+uint32_t ElevesCompterExtraits() { return CompterAvantZero(kIndexExtraitEleves, &Eleve::Extrait); }
+uint32_t ElevesCompterHistoriques() { return CompterAvantZero(kIndexHistoriqueEleves, &Eleve::Historique); }
 uint32_t ElevesCompterPresents() {
     const int32_t n = ElevesCompterNonHistoriques();
     return n > 0 ? static_cast<uint32_t>(n) : 0;
@@ -729,16 +729,16 @@ int32_t ElevesCompterNonHistoriques() {
     return static_cast<int32_t>(ElevesCompter()) - static_cast<int32_t>(ElevesCompterHistoriques());
 }
 
-bool EleveEstHistorique() { return E().Historique != 0; }
-bool EleveASortie() { return E().DateSortie > 0; }
-bool EleveEstTitulaireAFPS() { return E().Secourisme == 1; }
-bool EleveMotDePasseMasque() { return E().MotDePasseCache != 0; }
-uint8_t EleveLireDrapeauExamen() { return E().DrapeauExamen; }
+bool EleveEstHistorique() { return E_Eleves().Historique != 0; }
+bool EleveASortie() { return E_Eleves().DateSortie > 0; }
+bool EleveEstTitulaireAFPS() { return E_Eleves().Secourisme == 1; }
+bool EleveMotDePasseMasque() { return E_Eleves().MotDePasseCache != 0; }
+uint8_t EleveLireDrapeauExamen() { return E_Eleves().DrapeauExamen; }
 
 double EleveDateSortieParHandle(uint32_t eleve) {
-    if (!Table() || eleve == 0) return 0;
-    TPositionSauvee position(Table());
-    return StockageAllerAuRecord(Table(), eleve) ? E().DateSortie : 0;
+    if (!TableEleves() || eleve == 0) return 0;
+    TPositionSauvee position(TableEleves());
+    return StockageAllerAuRecord(TableEleves(), eleve) ? E_Eleves().DateSortie : 0;
 }
 
 
@@ -746,14 +746,14 @@ double EleveDateSortieParHandle(uint32_t eleve) {
 
 namespace {
 template <class T>
-bool Changer(uint32_t commande, T Eleve::*champ, const T& valeur) {
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(E().*champ)) -
-                                                                reinterpret_cast<const uint8_t*>(&E())),
+bool Changer_Eleves(uint32_t commande, T Eleve::*champ, const T& valeur) {
+    return Unite_Eleves->ModifierChamp(commande, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(&(E_Eleves().*champ)) -
+                                                                reinterpret_cast<const uint8_t*>(&E_Eleves())),
                                 &valeur, sizeof valeur);
 }
 // Rewritten without a journal: a flag of this station only.
 bool RecrireLocalement() {
-    StockageModifierRecord(Table());
+    StockageModifierRecord(TableEleves());
     return StockageStatut == 0;
 }
 } // namespace
@@ -761,25 +761,25 @@ bool RecrireLocalement() {
 bool ModifierRegimeQuotidienEleve(uint8_t repas, int jour) {
     if (jour < 0 || jour > 6) return false;
     uint8_t semaine[7];
-    std::memcpy(semaine, E().Repas, 7);
+    std::memcpy(semaine, E_Eleves().Repas, 7);
     semaine[jour] = repas;
-    return Unite->ModifierChamp(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVE, offsetof(Eleve, Repas), semaine, 7);
+    return Unite_Eleves->ModifierChamp(CM_MODIFIER_REGIME_QUOTIDIEN_ELEVE, offsetof(Eleve, Repas), semaine, 7);
 }
 
 bool ModifierHistoriqueEleve(bool historique) {
-    Eleve r = E();
+    Eleve r = E_Eleves();
     r.Historique = historique ? 1 : 0;
     r.Extrait = historique ? 0 : 1;
-    return Unite->Modifier(&r, CM_MODIFIER_HISTORIQUE_ELEVE);
+    return Unite_Eleves->Modifier(&r, CM_MODIFIER_HISTORIQUE_ELEVE);
 }
 
 bool ModifierExtractionEleve(bool extrait) {
-    E().Extrait = extrait ? 1 : 0;
+    E_Eleves().Extrait = extrait ? 1 : 0;
     return RecrireLocalement();
 }
 
 bool ModifierExportTerminaleEleve(bool exporter) {
-    E().ExportTerminale = exporter ? 1 : 0;
+    E_Eleves().ExportTerminale = exporter ? 1 : 0;
     return RecrireLocalement();
 }
 
@@ -787,30 +787,30 @@ bool ModifierExportTerminaleEleve(bool exporter) {
 
 namespace {
 // A refused order says why.
-bool ExecuterOrdre(TOrdreReseau* ordre) { return OrdreReussi(ordre, "TvlEleveModificationNonFaite"); }
-TTableauIndices* Idents(const TTableauIndices& eleves) { return ConvertirNumerosEnIdents(&eleves, Table()).release(); }
+bool ExecuterOrdreEleves(TOrdreReseau* ordre) { return OrdreReussi(ordre, "TvlEleveModificationNonFaite"); }
+TTableauIndices* Idents(const TTableauIndices& eleves) { return ConvertirNumerosEnIdents(&eleves, TableEleves()).release(); }
 } // namespace
 
 bool ModifierTitulaireAFPSEleve(bool titulaire) {
-    return ExecuterOrdre(new TOrdreModifierTitulaireAFPSEleve(Numero(), titulaire));
+    return ExecuterOrdreEleves(new TOrdreModifierTitulaireAFPSEleve(NumeroEleves(), titulaire));
 }
 
 bool ModifierTitulaireAFPSEleveParHandle(uint32_t eleve, bool titulaire) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return eleve != 0 && StockageAllerAuRecord(Table(), eleve) && ModifierTitulaireAFPSEleve(titulaire);
+    if (!TableEleves()) return false;
+    TPositionSauvee position(TableEleves());
+    return eleve != 0 && StockageAllerAuRecord(TableEleves(), eleve) && ModifierTitulaireAFPSEleve(titulaire);
 }
 
 bool ModifierTitulaireAFPSTableauEleves(const TTableauIndices& eleves, bool titulaire) {
-    return ExecuterOrdre(new TOrdreModifierTitulaireAFPSTableauEleves(Idents(eleves), titulaire));
+    return ExecuterOrdreEleves(new TOrdreModifierTitulaireAFPSTableauEleves(Idents(eleves), titulaire));
 }
 
 bool ModifierRepasMidiTableauEleves(const TTableauIndices& eleves, bool ajouter) {
-    return ExecuterOrdre(new TOrdreModifierRepasMidiTableauEleves(Idents(eleves), ajouter));
+    return ExecuterOrdreEleves(new TOrdreModifierRepasMidiTableauEleves(Idents(eleves), ajouter));
 }
 
 bool ModifierRepasSoirTableauEleves(const TTableauIndices& eleves, bool ajouter) {
-    return ExecuterOrdre(new TOrdreModifierRepasSoirTableauEleves(Idents(eleves), ajouter));
+    return ExecuterOrdreEleves(new TOrdreModifierRepasSoirTableauEleves(Idents(eleves), ajouter));
 }
 
 namespace {
@@ -832,55 +832,55 @@ void ModifierRepasSoirSelonRegime() { ModifierRepasSelonRegime(2, ModifierRepasS
 // ---------------------------------------------------------------- walks
 
 namespace {
-bool Toujours() { return true; }
+bool ToujoursEleves() { return true; }
 
 // Record-number order over the pupils the filter keeps; the other table's current record is read
 // once, before the walk.
 template <class Filtre>
-bool ParcourirSi(const TableVoisine& voisine, Filtre filtre, RappelEleve rappel, void* donnees) {
+bool ParcourirSiEleves(const TableVoisine& voisine, Filtre filtre, RappelEleve rappel, void* donnees) {
     const uint32_t courant = voisine.NumeroCourant ? voisine.NumeroCourant() : 0;
     if (courant == 0) return false;
-    return ParcourirNumeros(Table(), [&] { return filtre(E(), courant) && rappel(donnees); });
+    return ParcourirNumeros(TableEleves(), [&] { return filtre(E_Eleves(), courant) && rappel(donnees); });
 }
 } // namespace
 
 bool ElevesParcourirExtraits(RappelEleve rappel, void* donnees) {
-    return ParcourirIndex(Table(), kIndexExtrait, false, false, [] { return E().Extrait != 0; }, Toujours,
+    return ParcourirIndex(TableEleves(), kIndexExtraitEleves, false, false, [] { return E_Eleves().Extrait != 0; }, ToujoursEleves,
                           [&] { return rappel(donnees); });
 }
 
 bool ElevesParcourirActuels(RappelEleve rappel, void* donnees) {
-    E().Historique = 0;
-    E().Nom.Affecter("");
-    return ParcourirIndex(Table(), kIndexHistorique, true, false, Toujours, Toujours, [&] { return rappel(donnees); });
+    E_Eleves().Historique = 0;
+    E_Eleves().Nom.Affecter("");
+    return ParcourirIndex(TableEleves(), kIndexHistoriqueEleves, true, false, ToujoursEleves, ToujoursEleves, [&] { return rappel(donnees); });
 }
 
 bool MaitreDeStageParcourirEleves(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(MaitresStageEleves, [](const Eleve& e, uint32_t m) { return e.MaitreStage == m; }, rappel, donnees);
+    return ParcourirSiEleves(MaitresStageEleves, [](const Eleve& e, uint32_t m) { return e.MaitreStage == m; }, rappel, donnees);
 }
 bool ResponsablesParcourirEleves(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(ResponsablesEleves, [](const Eleve& e, uint32_t r) { return e.Responsables == r; }, rappel, donnees);
+    return ParcourirSiEleves(ResponsablesEleves, [](const Eleve& e, uint32_t r) { return e.Responsables == r; }, rappel, donnees);
 }
 bool LieuParcourirEleves(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(LieuxEleves, [](const Eleve& e, uint32_t l) { return e.LieuNaissance == l; }, rappel, donnees);
+    return ParcourirSiEleves(LieuxEleves, [](const Eleve& e, uint32_t l) { return e.LieuNaissance == l; }, rappel, donnees);
 }
 bool PaysParcourirElevesAdresse(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(PaysEleves, [](const Eleve& e, uint32_t p) { return e.Pays == p; }, rappel, donnees);
+    return ParcourirSiEleves(PaysEleves, [](const Eleve& e, uint32_t p) { return e.Pays == p; }, rappel, donnees);
 }
 bool PaysParcourirElevesNationalite(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(PaysEleves, [](const Eleve& e, uint32_t p) { return e.Nationalite == p; }, rappel, donnees);
+    return ParcourirSiEleves(PaysEleves, [](const Eleve& e, uint32_t p) { return e.Nationalite == p; }, rappel, donnees);
 }
 bool EtablissementParcourirEleves(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(EtablissementsEleves, [](const Eleve& e, uint32_t t) {
+    return ParcourirSiEleves(EtablissementsEleves, [](const Eleve& e, uint32_t t) {
         return e.DernierEtablissement == t || e.AnneePrecedente.Etablissement == t || e.AnneeCourante.Etablissement == t;
     }, rappel, donnees);
 }
 bool MefParcourirEleves(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(MefEleves, [](const Eleve& e, uint32_t m) { return e.AnneePrecedente.Mef == m || e.AnneeCourante.Mef == m; },
+    return ParcourirSiEleves(MefEleves, [](const Eleve& e, uint32_t m) { return e.AnneePrecedente.Mef == m || e.AnneeCourante.Mef == m; },
                        rappel, donnees);
 }
 bool RegimeParcourirEleves(RappelEleve rappel, void* donnees) {
-    return ParcourirSi(RegimesEleves, [](const Eleve& e, uint32_t r) { return e.AnneePrecedente.Regime == r || e.AnneeCourante.Regime == r; },
+    return ParcourirSiEleves(RegimesEleves, [](const Eleve& e, uint32_t r) { return e.AnneePrecedente.Regime == r || e.AnneeCourante.Regime == r; },
                        rappel, donnees);
 }
 
@@ -907,23 +907,23 @@ bool EnumerationParcourirEleves(RappelEleve rappel, void* donnees) {
     const uint32_t numero = StockageNumeroRecordCourant(u.Table());
     const uint8_t genre = EnumerationCourante().Genre;
     if (numero == 0) return false;
-    return ParcourirNumeros(Table(), [&] { return UtiliseEnumeration(E(), numero, genre) && rappel(donnees); });
+    return ParcourirNumeros(TableEleves(), [&] { return UtiliseEnumeration(E_Eleves(), numero, genre) && rappel(donnees); });
 }
 
 bool EleveAjouterHandle(void* ensemble) {
-    LongSetAjouter(Numero(), *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(NumeroEleves(), *static_cast<LongSet*>(ensemble));
     return false;
 }
 bool EleveAjouterPosition(void* ensemble) {
-    LongSetAjouter(StockagePositionCourante(Table(), kIndexIdentite), *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(StockagePositionCourante(TableEleves(), kIndexIdentiteEleves), *static_cast<LongSet*>(ensemble));
     return false;
 }
 bool EleveAjouterPositionTableau(void* tableau) {
-    static_cast<TTableauIndices*>(tableau)->AjouterEnFin(StockagePositionCourante(Table(), kIndexIdentite));
+    static_cast<TTableauIndices*>(tableau)->AjouterEnFin(StockagePositionCourante(TableEleves(), kIndexIdentiteEleves));
     return false;
 }
 bool EleveAjouterIdent(void* ensemble) {
-    LongSetAjouter(E().Ident, *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(E_Eleves().Ident, *static_cast<LongSet*>(ensemble));
     return false;
 }
 
@@ -932,18 +932,18 @@ bool EleveAjouterIdent(void* ensemble) {
 namespace {
 // Every pupil of the array that exists is read; an empty array answers True.
 template <class Test>
-bool Tous(const TTableauIndices& eleves, Test test) {
-    if (!Table()) return true;
-    TPositionSauvee position(Table());
+bool Tous_Eleves(const TTableauIndices& eleves, Test test) {
+    if (!TableEleves()) return true;
+    TPositionSauvee position(TableEleves());
     for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
-        if (StockageAllerAuRecord(Table(), eleves[i]) && !test(E())) return false;
+        if (StockageAllerAuRecord(TableEleves(), eleves[i]) && !test(E_Eleves())) return false;
     return true;
 }
 template <class Lire>
 bool Memes(const TTableauIndices& eleves, Lire lire) {
     bool premier = true;
-    decltype(lire(E())) valeur{};
-    return Tous(eleves, [&](const Eleve& e) {
+    decltype(lire(E_Eleves())) valeur{};
+    return Tous_Eleves(eleves, [&](const Eleve& e) {
         if (std::exchange(premier, false)) {
             valeur = lire(e);
             return true;
@@ -953,10 +953,10 @@ bool Memes(const TTableauIndices& eleves, Lire lire) {
 }
 } // namespace
 
-bool TableauElevesTousAvecEntreprise(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.Entreprise != 0; }); }
-bool TableauElevesTousSansEntreprise(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.Entreprise == 0; }); }
-bool TableauElevesTousAvecMaitre(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.MaitreStage != 0; }); }
-bool TableauElevesTousSansMaitre(const TTableauIndices& t) { return Tous(t, [](const Eleve& e) { return e.MaitreStage == 0; }); }
+bool TableauElevesTousAvecEntreprise(const TTableauIndices& t) { return Tous_Eleves(t, [](const Eleve& e) { return e.Entreprise != 0; }); }
+bool TableauElevesTousSansEntreprise(const TTableauIndices& t) { return Tous_Eleves(t, [](const Eleve& e) { return e.Entreprise == 0; }); }
+bool TableauElevesTousAvecMaitre(const TTableauIndices& t) { return Tous_Eleves(t, [](const Eleve& e) { return e.MaitreStage != 0; }); }
+bool TableauElevesTousSansMaitre(const TTableauIndices& t) { return Tous_Eleves(t, [](const Eleve& e) { return e.MaitreStage == 0; }); }
 bool TableauElevesMemeEntreprise(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.Entreprise; }); }
 bool TableauElevesMemeMaitre(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.MaitreStage; }); }
 bool TableauElevesMemeRegime(const TTableauIndices& t) { return Memes(t, [](const Eleve& e) { return e.AnneeCourante.Regime; }); }
@@ -977,7 +977,7 @@ bool TableauElevesMemeDateSortie(const TTableauIndices& t) { return Memes(t, [](
 
 uint32_t TableauElevesCompterEntreprises(const TTableauIndices& t) {
     std::vector<uint32_t> entreprises;
-    Tous(t, [&](const Eleve& e) {
+    Tous_Eleves(t, [&](const Eleve& e) {
         if (e.Entreprise && std::find(entreprises.begin(), entreprises.end(), e.Entreprise) == entreprises.end())
             entreprises.push_back(e.Entreprise);
         return true;
@@ -999,7 +999,7 @@ char Minuscule(char c) {
     if ((o >= 'A' && o <= 'Z') || (o >= 0xC0 && o <= 0xDE && o != 0xD7)) return static_cast<char>(o + 0x20);
     return c;
 }
-std::string Rogner(const std::string& s) {
+std::string RognerEleves(const std::string& s) {
     const auto debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -1016,10 +1016,10 @@ void NormaliserPrenom(const std::string& prenom, std::string& resultat) {
     }
 }
 
-void LirePrenomNormaliseEleveCourant(std::string& texte) { NormaliserPrenom(E().Prenom.Texte(), texte); }
+void LirePrenomNormaliseEleveCourant(std::string& texte) { NormaliserPrenom(E_Eleves().Prenom.Texte(), texte); }
 
 void FormaterNomEleveCourant(int format, std::string& texte) {
-    const std::string nom = E().Nom.Texte(), prenom = E().Prenom.Texte();
+    const std::string nom = E_Eleves().Nom.Texte(), prenom = E_Eleves().Prenom.Texte();
     std::string normalise;
     LirePrenomNormaliseEleveCourant(normalise);
     switch (format) {
@@ -1037,14 +1037,14 @@ void FormaterNomEleveCourant(int format, std::string& texte) {
     case 6: texte = prenom.empty() ? nom : nom + "." + prenom; break;
     case 7: texte = prenom.empty() ? nom : nom + "_" + prenom; break;
     case 8: {
-        const std::string p = Rogner(prenom);
+        const std::string p = RognerEleves(prenom);
         texte = p.substr(0, p.find(' '));
         break;
     }
-    case 9: texte = E().Prenom2.Texte(); break;
+    case 9: texte = E_Eleves().Prenom2.Texte(); break;
     case 10:
         texte = prenom;
-        for (const std::string& autre : {E().Prenom2.Texte(), E().Prenom3.Texte()})
+        for (const std::string& autre : {E_Eleves().Prenom2.Texte(), E_Eleves().Prenom3.Texte()})
             if (!autre.empty()) texte += " " + autre;
         break;
     default: texte.clear();
@@ -1053,9 +1053,9 @@ void FormaterNomEleveCourant(int format, std::string& texte) {
 
 void FormaterNomEleve(uint32_t eleve, int format, std::string& texte) {
     texte.clear();
-    if (!Table() || eleve == 0) return;
-    TPositionSauvee position(Table());
-    if (StockageAllerAuRecord(Table(), eleve)) FormaterNomEleveCourant(format, texte);
+    if (!TableEleves() || eleve == 0) return;
+    TPositionSauvee position(TableEleves());
+    if (StockageAllerAuRecord(TableEleves(), eleve)) FormaterNomEleveCourant(format, texte);
 }
 
 void LireNomPrenomEleveCourant(std::string& texte) { FormaterNomEleveCourant(2, texte); }
@@ -1063,34 +1063,34 @@ void LireNomPrenomEleve(uint32_t eleve, std::string& texte) { FormaterNomEleve(e
 
 void LireNomPrenomEleveALaPosition(uint32_t position, std::string& texte) {
     texte.clear();
-    if (!Table()) return;
-    TPositionSauvee garde(Table());
-    if (StockageAllerALaPosition(Table(), kIndexIdentite, position)) LireNomPrenomEleveCourant(texte);
+    if (!TableEleves()) return;
+    TPositionSauvee garde(TableEleves());
+    if (StockageAllerALaPosition(TableEleves(), kIndexIdentiteEleves, position)) LireNomPrenomEleveCourant(texte);
 }
 
 bool LoginEleveUtiliseParAutre(const std::string& code, uint32_t sauf) {
-    return Unite && CodeUtiliseParAutre(Table(), kIndexLogin, &Eleve::LoginInternet, code, sauf);
+    return Unite_Eleves && CodeUtiliseParAutre(TableEleves(), kIndexLoginEleves, &Eleve::LoginInternet, code, sauf);
 }
 
-void LireLoginEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E().LoginInternet.Texte()); }
-void LireMotDePasseEleveCourant(std::string& texte) { texte = TMotDePasse::Codage.Decoder(E().MotDePasse.Texte()); }
-void LireMotDePasseEleveCourantParLogin(std::string& texte) { texte = TLogin::Codage.Decoder(E().MotDePasse.Texte()); }
-void LireLoginENTEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E().LoginENT.Texte()); }
+void LireLoginEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E_Eleves().LoginInternet.Texte()); }
+void LireMotDePasseEleveCourant(std::string& texte) { texte = TMotDePasse::Codage.Decoder(E_Eleves().MotDePasse.Texte()); }
+void LireMotDePasseEleveCourantParLogin(std::string& texte) { texte = TLogin::Codage.Decoder(E_Eleves().MotDePasse.Texte()); }
+void LireLoginENTEleveCourant(std::string& texte) { texte = TLogin::Codage.Decoder(E_Eleves().LoginENT.Texte()); }
 
 void LireLieuNaissanceEleveCourant(std::string& texte) {
     texte.clear();
     if (!UniteLieux().Table()) return;
-    SurEnregistrement(UniteLieux(), E().LieuNaissance, [&] { FormaterLieu(texte); });
+    SurEnregistrement(UniteLieux(), E_Eleves().LieuNaissance, [&] { FormaterLieu(texte); });
 }
 
 void LireRegimeEleveCourant(bool internesSeulement, bool parentheses, std::string& texte) {
     texte.clear();
     if (!UniteRegimesEleve().Table()) return;
-    SurEnregistrement(UniteRegimesEleve(), E().AnneeCourante.Regime, [&] { LireLibelleRegimeEleve(internesSeulement, texte); });
+    SurEnregistrement(UniteRegimesEleve(), E_Eleves().AnneeCourante.Regime, [&] { LireLibelleRegimeEleve(internesSeulement, texte); });
     if (parentheses && !texte.empty()) texte = "(" + texte + ")";
 }
 
-void LireDateSortieEleveCourant(std::string& texte) { texte = E().DateSortie > 0 ? DateEnTexteCourt(E().DateSortie) : std::string(); }
+void LireDateSortieEleveCourant(std::string& texte) { texte = E_Eleves().DateSortie > 0 ? DateEnTexteCourt(E_Eleves().DateSortie) : std::string(); }
 
 void TexteNiveauASSR(uint8_t niveau, std::string& texte) {
     switch (niveau) {
@@ -1106,8 +1106,8 @@ void TexteNiveauB2I(uint8_t niveau, std::string& texte) {
     texte = TraduireCle(kCles[niveau <= 3 ? niveau : 0]);
 }
 
-void LireNiveauASSREleveCourant(std::string& texte) { TexteNiveauASSR(E().NiveauASSR, texte); }
-void LireNiveauB2IEleveCourant(std::string& texte) { TexteNiveauB2I(E().NiveauB2I, texte); }
+void LireNiveauASSREleveCourant(std::string& texte) { TexteNiveauASSR(E_Eleves().NiveauASSR, texte); }
+void LireNiveauB2IEleveCourant(std::string& texte) { TexteNiveauB2I(E_Eleves().NiveauB2I, texte); }
 void LireAFPSEleveCourant(std::string& texte) { texte = TraduireCle(EleveEstTitulaireAFPS() ? "TvlEleveAFPSOui" : "TvlEleveAFPSNon"); }
 
 void LireIdentifiantsEleveCourant(std::string& texte) {
@@ -1125,7 +1125,7 @@ uint32_t ElevesDuMaitreCompterNommes() {
     MaitreDeStageParcourirEleves([](void* p) {
         std::string texte;
         LireNomPrenomEleveCourant(texte);
-        if (!Rogner(texte).empty()) ++*static_cast<uint32_t*>(p);
+        if (!RognerEleves(texte).empty()) ++*static_cast<uint32_t*>(p);
         return false;
     }, &n);
     return n;
@@ -1133,7 +1133,7 @@ uint32_t ElevesDuMaitreCompterNommes() {
 
 namespace {
 // The texts of the pupils a walk visits, each followed by the separator but the last.
-std::string Joindre(bool (*parcourir)(RappelEleve, void*), void (*lire)(std::string&), const std::string& separateur,
+std::string JoindreEleves(bool (*parcourir)(RappelEleve, void*), void (*lire)(std::string&), const std::string& separateur,
                     bool apresLeDernier) {
     struct Contexte {
         std::vector<std::string> Textes;
@@ -1153,11 +1153,11 @@ std::string Joindre(bool (*parcourir)(RappelEleve, void*), void (*lire)(std::str
 } // namespace
 
 void LireElevesDuMaitreDeStage(std::string& texte) {
-    texte = Joindre(MaitreDeStageParcourirEleves, LireNomPrenomEleveCourant, ", ", false);
+    texte = JoindreEleves(MaitreDeStageParcourirEleves, LireNomPrenomEleveCourant, ", ", false);
 }
 
 void LireIdentifiantsElevesDesResponsables(std::string& texte) {
-    texte = Joindre(ResponsablesParcourirEleves, LireIdentifiantsEleveCourant, "\r\n ", true);
+    texte = JoindreEleves(ResponsablesParcourirEleves, LireIdentifiantsEleveCourant, "\r\n ", true);
 }
 
 // ---------------------------------------------------------------- classes, groups, guardians, company
@@ -1179,15 +1179,15 @@ bool EleveCollecterClasses(void* periode) {
 
 namespace {
 // Unset, no pupil has a photo.
-bool SansPhoto() { return !PersonnesDonnees.PhotoExiste || !PersonnesDonnees.PhotoExiste(E().Ident); }
+bool SansPhoto() { return !PersonnesDonnees.PhotoExiste || !PersonnesDonnees.PhotoExiste(E_Eleves().Ident); }
 
 // The guardians record of the current pupil, current in its table for the test; none: 0.
 template <class F>
 uint32_t SurResponsables(F&& f) {
     TTableStockage* t = UniteResponsables().Table();
-    if (!Table() || !t || E().Responsables == 0) return 0;
+    if (!TableEleves() || !t || E_Eleves().Responsables == 0) return 0;
     TPositionSauvee position(t);
-    return StockageAllerAuRecord(t, E().Responsables) ? f(ResponsablesCourant()) : 0;
+    return StockageAllerAuRecord(t, E_Eleves().Responsables) ? f(ResponsablesCourant()) : 0;
 }
 // The guardians accepting SMS whose number passes `garder`.
 template <class Garder>
@@ -1202,14 +1202,14 @@ uint32_t CompterSMS(Garder garder) {
 template <class Test>
 uint32_t CompterTableau(const TTableauIndices& eleves, Test test) {
     uint32_t n = 0;
-    Tous(eleves, [&](const Eleve&) {
+    Tous_Eleves(eleves, [&](const Eleve&) {
         if (test()) ++n;
         return true;
     });
     return n;
 }
 
-std::string NomClasse(uint32_t classe) {
+std::string NomClasseEleves(uint32_t classe) {
     std::string nom;
     if (classe) LireNomClasse(classe, nom);
     return nom;
@@ -1250,14 +1250,14 @@ uint32_t NiveauCompterEleves() {
 
 void LireClassesEleveEntreDates(uint32_t eleve, std::string& texte, double debut, double fin) {
     texte.clear();
-    if (!Table() || eleve == 0) return;
-    TPositionSauvee position(Table());
-    if (StockageAllerAuRecord(Table(), eleve)) LireClassesEleveCourantEntreDates(texte, debut, fin);
+    if (!TableEleves() || eleve == 0) return;
+    TPositionSauvee position(TableEleves());
+    if (StockageAllerAuRecord(TableEleves(), eleve)) LireClassesEleveCourantEntreDates(texte, debut, fin);
 }
 
 void LireClassesEleveCourantEntreDates(std::string& texte, double debut, double fin) {
     texte.clear();
-    if (!Table() || Numero() == 0) return;
+    if (!TableEleves() || NumeroEleves() == 0) return;
     if (EleveEstHistorique()) {
         texte = TraduireCle("TvlEleveHistorique");
         return;
@@ -1265,31 +1265,31 @@ void LireClassesEleveCourantEntreDates(std::string& texte, double debut, double 
     TTableStockage* t = UniteClasses().Table();
     if (!t) return;
     std::vector<std::pair<uint32_t, uint32_t>> parNom; // position in the name index, class
-    for (uint32_t classe : ClassesDeLEleveEntreDates(Numero(), debut, fin))
+    for (uint32_t classe : ClassesDeLEleveEntreDates(NumeroEleves(), debut, fin))
         parNom.push_back({StockagePositionDuRecord(t, classe, 2), classe});
     std::sort(parNom.begin(), parNom.end());
-    for (const auto& [rang, classe] : parNom) texte += (texte.empty() ? "" : ", ") + NomClasse(classe);
+    for (const auto& [rang, classe] : parNom) texte += (texte.empty() ? "" : ", ") + NomClasseEleves(classe);
 }
 
 void LireClasseEleveCourantEntreDates(std::string& texte, double debut, double fin) {
     texte.clear();
-    if (!Table() || Numero() == 0) return;
+    if (!TableEleves() || NumeroEleves() == 0) return;
     if (EleveEstHistorique()) {
-        texte = ResultatsDonnees.ClasseHistoriqueEleve(Numero());
+        texte = ResultatsDonnees.ClasseHistoriqueEleve(NumeroEleves());
         return;
     }
-    texte = NomClasse(LireClasseEleveEntreDates(Numero(), debut, fin));
+    texte = NomClasseEleves(LireClasseEleveEntreDates(NumeroEleves(), debut, fin));
 }
 
 void LireNomClasseEleveCourantALaDate(std::string& texte, double date) {
-    texte = Table() && Numero() ? NomClasse(LireClasseEleveALaDate(Numero(), date)) : std::string();
+    texte = TableEleves() && NumeroEleves() ? NomClasseEleves(LireClasseEleveALaDate(NumeroEleves(), date)) : std::string();
 }
 
 void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double fin) {
     texte.clear();
-    if (!Table() || Numero() == 0 || !UniteGroupes().Table()) return;
-    const double entree = LireDateDebutClasseEleveEntreDates(Numero(), debut, fin);
-    const double sortie = LireDateFinClasseEleveEntreDates(Numero(), debut, fin);
+    if (!TableEleves() || NumeroEleves() == 0 || !UniteGroupes().Table()) return;
+    const double entree = LireDateDebutClasseEleveEntreDates(NumeroEleves(), debut, fin);
+    const double sortie = LireDateFinClasseEleveEntreDates(NumeroEleves(), debut, fin);
     if (entree == 0 && sortie == 0) return; // no class over the period: no day to walk
     EleveParcourirGroupes([](void* p) {
         std::string& t = *static_cast<std::string*>(p);
@@ -1301,24 +1301,24 @@ void LireGroupesEleveCourantEntreDates(std::string& texte, double debut, double 
 }
 
 void LireEntrepriseEleveCourant(std::string& texte) {
-    texte = Table() && E().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E().Entreprise) : std::string();
+    texte = TableEleves() && E_Eleves().Entreprise ? RecupererRaisonSocialeEntrepriseDe(E_Eleves().Entreprise) : std::string();
 }
 
 bool EleveAjouterSiSansPhoto(void* ensemble) {
-    if (SansPhoto()) LongSetAjouter(Numero(), *static_cast<LongSet*>(ensemble));
+    if (SansPhoto()) LongSetAjouter(NumeroEleves(), *static_cast<LongSet*>(ensemble));
     return false;
 }
 
 // ---------------------------------------------------------------- extraction
 
 void ElevesExtraireTout(bool valeur) {
-    if (!Table()) return;
+    if (!TableEleves()) return;
     // From the first pupil whose flag differs: the flags sort descending in index 5.
     const uint8_t different = valeur ? 0 : 1;
-    E().Extrait = different;
-    E().Nom.Affecter("");
-    E().Prenom.Affecter("");
-    ParcourirIndex(Table(), kIndexExtrait, true, false, [&] { return E().Extrait == different; }, Toujours, [&] {
+    E_Eleves().Extrait = different;
+    E_Eleves().Nom.Affecter("");
+    E_Eleves().Prenom.Affecter("");
+    ParcourirIndex(TableEleves(), kIndexExtraitEleves, true, false, [&] { return E_Eleves().Extrait == different; }, ToujoursEleves, [&] {
         ModifierExtractionEleve(valeur && !EleveEstHistorique());
         return false;
     });
@@ -1329,10 +1329,10 @@ void ElevesExtraireTousLesEleves() { ElevesExtraireTout(true); }
 void ElevesViderExtraction() { ElevesExtraireTout(false); }
 
 void ElevesExtraireListe(const TTableauIndices& eleves, bool valeur) {
-    if (!Table()) return;
-    TPositionSauvee position(Table());
+    if (!TableEleves()) return;
+    TPositionSauvee position(TableEleves());
     for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
-        if (StockageAllerAuRecord(Table(), eleves[i])) ModifierExtractionEleve(valeur && !EleveEstHistorique());
+        if (StockageAllerAuRecord(TableEleves(), eleves[i])) ModifierExtractionEleve(valeur && !EleveEstHistorique());
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
@@ -1344,21 +1344,21 @@ void ElevesExtraireTableau(const TTableauIndices& eleves) {
 void ElevesRetirerDeLExtraction(const TTableauIndices& eleves) { ElevesExtraireListe(eleves, false); }
 
 void ElevesSortirDeLHistorique(const TTableauIndices& eleves) {
-    if (!Table()) return;
-    TPositionSauvee position(Table());
+    if (!TableEleves()) return;
+    TPositionSauvee position(TableEleves());
     for (int32_t i = 1; i <= eleves.NombreElements(); ++i)
-        if (StockageAllerAuRecord(Table(), eleves[i])) ModifierHistoriqueEleve(false);
+        if (StockageAllerAuRecord(TableEleves(), eleves[i])) ModifierHistoriqueEleve(false);
 }
 
 void ElevesExtraireSansClasse() {
-    if (!Table()) return;
+    if (!TableEleves()) return;
     const double debut = PremiereDateAnneeRelations();
     PourChaqueEleve([debut] { ModifierExtractionEleve(!EleveEstHistorique() && EleveCompterClasses(debut, debut + 364) == 0); });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ElevesRemplirTableauSansPhoto(LongSet& ensemble) {
-    if (!Table()) return;
+    if (!TableEleves()) return;
     TCommandeEnCours commande(CM_REMPLIR_TABLEAU_ELEVES_SANS_PHOTO);
     TCrochetTable crochet;
     PourChaqueEleve([&] { EleveAjouterSiSansPhoto(&ensemble); });
@@ -1384,43 +1384,43 @@ bool ModifierRegimeHebdomadaireEleve(uint8_t repas) {
     uint8_t semaine[7];
     for (int jour = 0; jour < 7; ++jour)
         semaine[jour] = !ConversionsEleves.JourOuvre || ConversionsEleves.JourOuvre(jour) ? repas : 0;
-    return Unite->ModifierChamp(CM_MODIFIER_REGIME_HEBDOMADAIRE_ELEVE, offsetof(Eleve, Repas), semaine, 7);
+    return Unite_Eleves->ModifierChamp(CM_MODIFIER_REGIME_HEBDOMADAIRE_ELEVE, offsetof(Eleve, Repas), semaine, 7);
 }
 
-bool ModifierStatutEleve(uint32_t statut) { return Changer(CM_MODIFIER_STATUT_ELEVE, &Eleve::Statut, statut); }
+bool ModifierStatutEleve(uint32_t statut) { return Changer_Eleves(CM_MODIFIER_STATUT_ELEVE, &Eleve::Statut, statut); }
 
 namespace {
 void EleveSeparerPrenoms() {
-    const Eleve courant = E();
+    const Eleve courant = E_Eleves();
     std::string parties[3];
     DecouperPrenoms(courant.Prenom.Texte(), parties[0], parties[1], parties[2]);
-    if (Rogner(parties[0]) == Rogner(courant.Prenom.Texte())) return;
+    if (RognerEleves(parties[0]) == RognerEleves(courant.Prenom.Texte())) return;
     bool existe = false;
     {
-        TPositionSauvee position(Table());
-        E().Prenom.Affecter(parties[0]);
-        existe = Unite->Chercher(kIndexIdentite);
+        TPositionSauvee position(TableEleves());
+        E_Eleves().Prenom.Affecter(parties[0]);
+        existe = Unite_Eleves->Chercher(kIndexIdentiteEleves);
     }
     if (existe) return;
     ShortString<25> texte;
     texte.Affecter(parties[0]);
-    Changer(CM_MODIFIER_PRENOM_ELEVE, &Eleve::Prenom, texte);
+    Changer_Eleves(CM_MODIFIER_PRENOM_ELEVE, &Eleve::Prenom, texte);
     texte.Affecter(parties[1]);
-    Changer(CM_MODIFIER_PRENOM2_ELEVE, &Eleve::Prenom2, texte);
+    Changer_Eleves(CM_MODIFIER_PRENOM2_ELEVE, &Eleve::Prenom2, texte);
     texte.Affecter(parties[2]);
-    Changer(CM_MODIFIER_PRENOM3_ELEVE, &Eleve::Prenom3, texte);
+    Changer_Eleves(CM_MODIFIER_PRENOM3_ELEVE, &Eleve::Prenom3, texte);
 }
 
 void EleveVerifierStatut() {
-    if (E().Statut == 0) return;
+    if (E_Eleves().Statut == 0) return;
     TUniteTable& u = UniteEnumerations();
     bool valide = false;
-    if (u.Table()) SurEnregistrement(u, E().Statut, [&] { valide = EnumerationCourante().Genre == kGenreStatut; });
+    if (u.Table()) SurEnregistrement(u, E_Eleves().Statut, [&] { valide = EnumerationCourante().Genre == kGenreStatut; });
     if (!valide) ModifierStatutEleve(0);
 }
 
 void EleveAppliquerRegimeHebdomadaire() {
-    const uint32_t regime = E().AnneeCourante.Regime;
+    const uint32_t regime = E_Eleves().AnneeCourante.Regime;
     if (regime == 0 || !UniteRegimesEleve().Table()) return;
     SurEnregistrement(UniteRegimesEleve(), regime, [] { ModifierRegimeHebdomadaireEleve(RegimeEleveCourant().Genre); });
 }
@@ -1448,7 +1448,7 @@ void ElevesSeparerPrenoms() {
 }
 
 void EleveAttribuerIdentifiants() {
-    if (!Table() || E().Historique) return;
+    if (!TableEleves() || E_Eleves().Historique) return;
     std::string login;
     GenererLoginEleve(login);
     ModifierLoginEleve(login);
@@ -1458,7 +1458,7 @@ void EleveAttribuerIdentifiants() {
 }
 
 int ElevesConvertirApresLecture(bool verifierStatuts) {
-    if (!Table() || ImportPartielEnCours(kNumeroTable)) return 0;
+    if (!TableEleves() || ImportPartielEnCours(kNumeroTableEleves)) return 0;
     if (verifierStatuts && !ModeTransfert)
         PourChaqueEleve(EleveVerifierStatut);
     // An older file merged into the open base leaves the base's own logins and passwords alone.
@@ -1468,7 +1468,7 @@ int ElevesConvertirApresLecture(bool verifierStatuts) {
 }
 
 int ElevesConvertirApresChargement() {
-    if (!Table()) return 0;
+    if (!TableEleves()) return 0;
     if (EstVersionFichierAnterieure(8, 0, 0, 0) && !ModeTransfert) {
         TCrochetTable crochet;
         PourChaqueEleve(EleveAttribuerIdentifiants);
@@ -1481,7 +1481,7 @@ int ElevesConvertirApresChargement() {
         ElevesSeparerPrenoms();
     }
     if (EstVersionFichierAnterieure(9, 0, 1, 0) || ConversionEnCours)
-        PourChaqueEleve([] { NotesDonnees.ActualiserDonneesBrevetEleve(Numero()); });
+        PourChaqueEleve([] { NotesDonnees.ActualiserDonneesBrevetEleve(NumeroEleves()); });
     if (EstVersionFichierAnterieure(9, 0, 0, 16)) PourChaqueEleve([] { ModifierExportTerminaleEleve(false); });
     return 0;
 }
@@ -1491,84 +1491,84 @@ int ElevesConvertirApresChargement() {
 namespace {
 // A reference to another table held by one or more fields of a pupil: whether some pupil holds the
 // record, and clearing it from every pupil, each rewritten whole.
-ReferencesVersTable References(std::vector<uint32_t* (*)(Eleve&)> champs) {
+ReferencesVersTable ReferencesEleves(std::vector<uint32_t* (*)(Eleve&)> champs) {
     ReferencesVersTable r;
     r.Tenu = [champs](uint32_t numero) {
-        if (!Table()) return false;
-        return ParcourirNumeros(Table(), [&] {
+        if (!TableEleves()) return false;
+        return ParcourirNumeros(TableEleves(), [&] {
             for (auto champ : champs)
-                if (*champ(E()) == numero) return true;
+                if (*champ(E_Eleves()) == numero) return true;
             return false;
         });
     };
     r.Retirer = [champs](uint32_t numero) {
-        if (!Table() || numero == 0) return;
+        if (!TableEleves() || numero == 0) return;
         TCrochetTable crochet;
         PourChaqueEleve([&] {
-            Eleve image = E();
+            Eleve image = E_Eleves();
             bool change = false;
             for (auto champ : champs)
                 if (*champ(image) == numero) *champ(image) = 0, change = true;
-            if (change) Unite->Modifier(&image, CM_MODIFIER_ELEVE);
+            if (change) Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
         });
     };
     return r;
 }
 
-void InstallerCrochets() {
-    ElevesLieux.Naissance = References({[](Eleve& e) { return &e.LieuNaissance; }});
-    ElevesEtablissements.Eleves = References({[](Eleve& e) { return &e.DernierEtablissement; },
+void InstallerCrochetsEleves() {
+    ElevesLieux.Naissance = ReferencesEleves({[](Eleve& e) { return &e.LieuNaissance; }});
+    ElevesEtablissements.Eleves = ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; },
                                               [](Eleve& e) { return &e.AnneePrecedente.Etablissement; },
                                               [](Eleve& e) { return &e.AnneeCourante.Etablissement; }});
-    ElevesEtablissements.DernierEleves = References({[](Eleve& e) { return &e.DernierEtablissement; }});
-    ElevesRegimes.Eleves = References({[](Eleve& e) { return &e.AnneePrecedente.Regime; },
+    ElevesEtablissements.DernierEleves = ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; }});
+    ElevesRegimes.Eleves = ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Regime; },
                                        [](Eleve& e) { return &e.AnneeCourante.Regime; }});
-    ElevesRegimes.Courant = References({[](Eleve& e) { return &e.AnneeCourante.Regime; }});
-    PersonnesPays.NationaliteEleves = References({[](Eleve& e) { return &e.Nationalite; }});
-    PersonnesPays.AdresseEleves = References({[](Eleve& e) { return &e.Pays; }});
-    LiensMefs.Eleves = References({[](Eleve& e) { return &e.AnneePrecedente.Mef; },
+    ElevesRegimes.Courant = ReferencesEleves({[](Eleve& e) { return &e.AnneeCourante.Regime; }});
+    PersonnesPays.NationaliteEleves = ReferencesEleves({[](Eleve& e) { return &e.Nationalite; }});
+    PersonnesPays.AdresseEleves = ReferencesEleves({[](Eleve& e) { return &e.Pays; }});
+    LiensMefs.Eleves = ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Mef; },
                                    [](Eleve& e) { return &e.AnneeCourante.Mef; }});
     ClassesServices.Eleves = VoisineParTag(".ELE");
 
     ElevesEnumerations.EstUtilisee = [](uint32_t numero, uint8_t genre) {
         // Kind 0 belongs to the guardians: held while their table keeps records it cannot tell.
         if (genre == 0) return SubstitutNonVide(".REP");
-        return Table() && ParcourirNumeros(Table(), [&] { return UtiliseEnumeration(E(), numero, genre); });
+        return TableEleves() && ParcourirNumeros(TableEleves(), [&] { return UtiliseEnumeration(E_Eleves(), numero, genre); });
     };
     ElevesEnumerations.Retirer = [](uint32_t numero, uint8_t genre) {
-        if (!Table() || numero == 0 || genre == 0) return;
+        if (!TableEleves() || numero == 0 || genre == 0) return;
         TCrochetTable crochet;
         PourChaqueEleve([&] {
-            if (!UtiliseEnumeration(E(), numero, genre)) return;
-            Eleve image = E();
+            if (!UtiliseEnumeration(E_Eleves(), numero, genre)) return;
+            Eleve image = E_Eleves();
             for (uint32_t* champ : ChampsDuGenre(image, genre))
                 if (*champ == numero) *champ = 0;
-            Unite->Modifier(&image, CM_MODIFIER_ELEVE);
+            Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
         });
     };
     ElevesEnumerations.StatutTenu = [](uint32_t numero) {
-        return Table() && ParcourirNumeros(Table(), [&] { return E().Statut == numero; });
+        return TableEleves() && ParcourirNumeros(TableEleves(), [&] { return E_Eleves().Statut == numero; });
     };
     ElevesEnumerations.RemplacerParRegime = [](uint32_t numero, uint32_t regime) {
-        if (!Table() || numero == 0) return;
+        if (!TableEleves() || numero == 0) return;
         TCrochetTable crochet;
         PourChaqueEleve([&] {
-            Eleve image = E();
+            Eleve image = E_Eleves();
             bool change = false;
             for (uint32_t* champ : {&image.AnneePrecedente.Regime, &image.AnneeCourante.Regime})
                 if (*champ == numero) *champ = regime, change = true;
-            if (change) Unite->Modifier(&image, CM_MODIFIER_ELEVE);
+            if (change) Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
         });
     };
     ElevesClasses.ModifierExportTerminale = [](uint32_t eleve, bool exporter) {
-        if (!Table() || eleve == 0) return;
-        TPositionSauvee position(Table());
-        if (StockageAllerAuRecord(Table(), eleve)) ModifierExportTerminaleEleve(exporter);
+        if (!TableEleves() || eleve == 0) return;
+        TPositionSauvee position(TableEleves());
+        if (StockageAllerAuRecord(TableEleves(), eleve)) ModifierExportTerminaleEleve(exporter);
     };
     ProfesseursAutorisations.SurEleve = [](uint32_t ident, const std::function<void()>& action) {
-        if (!Table() || ident == 0) return false;
-        TPositionSauvee position(Table());
-        if (!Unite->TrouverParIdent(ident)) return false;
+        if (!TableEleves() || ident == 0) return false;
+        TPositionSauvee position(TableEleves());
+        if (!Unite_Eleves->TrouverParIdent(ident)) return false;
         action();
         return true;
     };
@@ -1579,11 +1579,11 @@ void InstallerCrochets() {
 
 
 void InitialiserEleves() {
-    Unite = std::make_unique<TUniteTable>(DescriptionEleves());
-    Unite->Initialiser();
-    InscrireUniteTable(".ELE", *Unite);
+    Unite_Eleves = std::make_unique<TUniteTable>(DescriptionEleves());
+    Unite_Eleves->Initialiser();
+    InscrireUniteTable(".ELE", *Unite_Eleves);
     InitialiserOrdresEleve();
-    InstallerCrochets();
+    InstallerCrochetsEleves();
     LieuxEleves = VoisineParTag(".LIE");
     PaysEleves = VoisineParTag(".PAY");
     MefEleves = VoisineParTag(".MEF");
@@ -1602,7 +1602,7 @@ void FinaliserEleves() {
     // The hooks the other units installed here go back to their safe state.
     ConversionsEleves = {};
     FichierBaseEleves = {};
-    Unite.reset();
+    Unite_Eleves.reset();
 }
 
 } // namespace tvl

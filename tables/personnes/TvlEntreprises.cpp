@@ -19,14 +19,14 @@ namespace tvl {
 namespace {
 
 constexpr uint32_t kIndexRaisonSociale = 2;
-constexpr uint32_t kTailleDisque = 236, kTailleAncienne = 200;
+constexpr uint32_t kTailleDisqueEntreprises = 236, kTailleAncienneEntreprises = 200;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Entreprises;
 
-TTableStockage* T() { return Unite->Table(); }
-Entreprise& C() { return EntrepriseCourante(); }
+TTableStockage* T_Entreprises() { return Unite_Entreprises->Table(); }
+Entreprise& C_Entreprises() { return EntrepriseCourante(); }
 
-std::string Couper(std::string s) {
+std::string CouperEntreprises(std::string s) {
     const auto debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     s.erase(0, debut);
@@ -34,11 +34,11 @@ std::string Couper(std::string s) {
     return s;
 }
 
-std::string Chaine(const uint8_t* d, size_t capacite) {
+std::string ChaineEntreprises(const uint8_t* d, size_t capacite) {
     return std::string(reinterpret_cast<const char*>(d + 1), std::min<size_t>(d[0], capacite));
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderEntreprises(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Entreprise*>(m);
     r.Ident = LireU32(d);
     r.RaisonSociale.Lire(d + 4);
@@ -50,12 +50,12 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 9: two address parts of 50 characters, no country.
-bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAncienEntreprises(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Entreprise*>(m);
     r.Ident = LireU32(d);
     r.RaisonSociale.Lire(d + 4);
     std::string lignes[4];
-    DecouperAncienneAdresse(Chaine(d + 55, 50), Chaine(d + 106, 50), lignes);
+    DecouperAncienneAdresse(ChaineEntreprises(d + 55, 50), ChaineEntreprises(d + 106, 50), lignes);
     for (int i = 0; i < 4; ++i) r.Adresse[i].Affecter(lignes[i]);
     r.CodePostal.Lire(d + 157);
     r.Ville.Lire(d + 168);
@@ -63,7 +63,7 @@ bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderEntreprises(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Entreprise*>(m);
     EcrireU32(r.Ident, d);
     r.RaisonSociale.Ecrire(d + 4);
@@ -73,7 +73,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(r.Pays, d + 232);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexEntreprises(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Entreprise>(t);
     StockageDefinirIndex(t, kIndexRaisonSociale, 1, false);
     StockageDefinirPartieCle(t, kIndexRaisonSociale, 1, &b.RaisonSociale, sizeof b.RaisonSociale, ComparerChaineCourte);
@@ -84,23 +84,23 @@ void DefinirIndex(TTableStockage* t) {
 void InsererLue(void* m, uint32_t identFichier) {
     const auto& lue = *static_cast<const Entreprise*>(m);
     if (!ModeTransfert) {
-        C() = lue;
-        StockageAjouterRecord(T());
+        C_Entreprises() = lue;
+        StockageAjouterRecord(T_Entreprises());
         VerifierChargementBase(".ETR");
         return;
     }
-    bool trouve = Unite->TrouverParIdent(lue.Ident);
+    bool trouve = Unite_Entreprises->TrouverParIdent(lue.Ident);
     if (!trouve) trouve = EntreprisesTrouverParRaisonSociale(lue.RaisonSociale.Texte());
     if (trouve || CreerEntreprise(lue.RaisonSociale.Texte()))
-        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite_Entreprises->Description().NumeroTable, identFichier, C_Entreprises().Ident);
 }
 
 template <class F>
-std::string LireDe(uint32_t entreprise, F&& lire) {
-    if (entreprise == 0 || !T()) return {};
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), entreprise)) return {};
-    return lire(C());
+std::string LireDeEntreprises(uint32_t entreprise, F&& lire) {
+    if (entreprise == 0 || !T_Entreprises()) return {};
+    TPositionSauvee position(T_Entreprises());
+    if (!StockageAllerAuRecord(T_Entreprises(), entreprise)) return {};
+    return lire(C_Entreprises());
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void DecouperAncienneAdresse(const std::string& partie1, const std::string& part
     std::string texte = (partie1 + partie2).substr(0, 100);
     for (int i = 0; i < 4; ++i) {
         if (texte.size() <= 32) {
-            lignes[i] = Couper(texte);
+            lignes[i] = CouperEntreprises(texte);
             texte.clear();
             continue;
         }
@@ -117,7 +117,7 @@ void DecouperAncienneAdresse(const std::string& partie1, const std::string& part
         // cut at its capacity.
         const size_t espace = texte.find_last_of(' ', 32);
         const size_t longueur = espace == std::string::npos ? 32 : espace + 1;
-        lignes[i] = Couper(texte.substr(0, longueur)).substr(0, 32);
+        lignes[i] = CouperEntreprises(texte.substr(0, longueur)).substr(0, 32);
         texte.erase(0, longueur);
     }
 }
@@ -129,68 +129,68 @@ DescriptionTable DescriptionEntreprises() {
     d.NumeroTable = 32;
     d.EmplacementCompteur = 30;
     d.OctetCommande = 0x27;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienne, DecoderAncien}, {{9, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueEntreprises;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienneEntreprises, DecoderAncienEntreprises}, {{9, 0, 0, 0}, kTailleDisqueEntreprises, DecoderEntreprises}};
+    d.Coder = CoderEntreprises;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexEntreprises;
     d.IndexNom = kIndexRaisonSociale;
     d.InsererLu = InsererLue;
     return d;
 }
 
-TUniteTable& UniteEntreprises() { return *Unite; }
-Entreprise& EntrepriseCourante() { return Courant<Entreprise>(*Unite); }
-void EntreprisesInitialiserEnregistrement(Entreprise& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Entreprises, *Unite)
+TUniteTable& UniteEntreprises() { return *Unite_Entreprises; }
+Entreprise& EntrepriseCourante() { return Courant<Entreprise>(*Unite_Entreprises); }
+void EntreprisesInitialiserEnregistrement(Entreprise& r) { Unite_Entreprises->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(Entreprises, *Unite_Entreprises)
 
 bool EntreprisesTrouverParRaisonSociale(const std::string& nom) {
-    if (!T()) return false;
-    C().RaisonSociale.Affecter(nom);
-    return Unite->Chercher(kIndexRaisonSociale);
+    if (!T_Entreprises()) return false;
+    C_Entreprises().RaisonSociale.Affecter(nom);
+    return Unite_Entreprises->Chercher(kIndexRaisonSociale);
 }
 
 bool AllerAEntrepriseEleveCourant() {
     TUniteTable& eleves = UniteEleves();
-    if (!eleves.Table() || !T()) return false;
+    if (!eleves.Table() || !T_Entreprises()) return false;
     const uint32_t entreprise = Courant<Eleve>(eleves).Entreprise;
-    return entreprise != 0 && StockageAllerAuRecord(T(), entreprise);
+    return entreprise != 0 && StockageAllerAuRecord(T_Entreprises(), entreprise);
 }
 
 uint32_t EntrepriseIdentDeNumero(uint32_t entreprise) {
-    if (entreprise == 0 || !T()) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), entreprise) ? C().Ident : 0;
+    if (entreprise == 0 || !T_Entreprises()) return 0;
+    TPositionSauvee position(T_Entreprises());
+    return StockageAllerAuRecord(T_Entreprises(), entreprise) ? C_Entreprises().Ident : 0;
 }
 
 bool CreerEntreprise(const std::string& nom) {
     Entreprise r;
     EntreprisesInitialiserEnregistrement(r);
     r.RaisonSociale.Affecter(nom);
-    return Unite->Creer(&r, CM_CREER_ENTREPRISE);
+    return Unite_Entreprises->Creer(&r, CM_CREER_ENTREPRISE);
 }
 
 bool ModifierEntreprise(const Entreprise& image) {
-    if (!T()) return false;
+    if (!T_Entreprises()) return false;
     Entreprise r = image;
-    r.CleFichier = C().CleFichier;
-    r.Ident = C().Ident;
-    return Unite->Modifier(&r, CM_MODIFIER_ENTREPRISE);
+    r.CleFichier = C_Entreprises().CleFichier;
+    r.Ident = C_Entreprises().Ident;
+    return Unite_Entreprises->Modifier(&r, CM_MODIFIER_ENTREPRISE);
 }
 
 bool ModifierRaisonSocialeEntreprise(const std::string& nom) {
-    return ModifierTexteCourant<50>(*Unite, CM_MODIFIER_RAISON_SOCIALE_ENTREPRISE, offsetof(Entreprise, RaisonSociale), nom);
+    return ModifierTexteCourant<50>(*Unite_Entreprises, CM_MODIFIER_RAISON_SOCIALE_ENTREPRISE, offsetof(Entreprise, RaisonSociale), nom);
 }
 bool ModifierCodePostalEntreprise(const std::string& codePostal) {
-    return ModifierTexteCourant<10>(*Unite, CM_MODIFIER_CODE_POSTAL_ENTREPRISE, offsetof(Entreprise, CodePostal), codePostal);
+    return ModifierTexteCourant<10>(*Unite_Entreprises, CM_MODIFIER_CODE_POSTAL_ENTREPRISE, offsetof(Entreprise, CodePostal), codePostal);
 }
 bool ModifierVilleEntreprise(const std::string& ville) {
-    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_VILLE_ENTREPRISE, offsetof(Entreprise, Ville), ville);
+    return ModifierTexteCourant<30>(*Unite_Entreprises, CM_MODIFIER_VILLE_ENTREPRISE, offsetof(Entreprise, Ville), ville);
 }
 
 bool ModifierAdresseEntreprise(int ligne, const std::string& texte) {
-    if (!T() || ligne < 1 || ligne > 4) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(T());
+    if (!T_Entreprises() || ligne < 1 || ligne > 4) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(T_Entreprises());
     switch (ligne) {
     case 1: return OrdreReussi(new TOrdreModifierAdresse1Entreprise(numero, texte));
     case 2: return OrdreReussi(new TOrdreModifierAdresse2Entreprise(numero, texte));
@@ -204,12 +204,12 @@ bool ModifierAdresse3Entreprise(const std::string& texte) { return ModifierAdres
 bool ModifierAdresse4Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(4, texte); }
 
 // Pupils' and masters' references are not cleared: only companies nothing refers to are deleted.
-void SupprimerEntrepriseCourante() { Unite->Supprimer(CM_SUPPRIMER_ENTREPRISE); }
+void SupprimerEntrepriseCourante() { Unite_Entreprises->Supprimer(CM_SUPPRIMER_ENTREPRISE); }
 
 bool SupprimerEntreprise(uint32_t entreprise) {
-    if (entreprise == 0 || !T()) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), entreprise)) return false;
+    if (entreprise == 0 || !T_Entreprises()) return false;
+    TPositionSauvee position(T_Entreprises());
+    if (!StockageAllerAuRecord(T_Entreprises(), entreprise)) return false;
     SupprimerEntrepriseCourante();
     return true;
 }
@@ -224,7 +224,7 @@ void SupprimerEntreprisesNonUtilisees() {
     LongSetInitialiser(inutilisees);
     EntreprisesParcourir(
         [](void* e) {
-            if (EntrepriseEstNonUtilisee()) LongSetAjouter(StockageNumeroRecordCourant(T()), *static_cast<LongSet*>(e));
+            if (EntrepriseEstNonUtilisee()) LongSetAjouter(StockageNumeroRecordCourant(T_Entreprises()), *static_cast<LongSet*>(e));
             return false;
         },
         &inutilisees);
@@ -233,18 +233,18 @@ void SupprimerEntreprisesNonUtilisees() {
 }
 
 bool EntreprisesParcourir(RappelEntreprise action, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return action(donnees); });
+    return ParcourirNumeros(T_Entreprises(), [&] { return action(donnees); });
 }
 
 bool EntrepriseParcourirEleves(RappelEntreprise action, void* donnees) {
     TUniteTable& eleves = UniteEleves();
-    if (!T() || !eleves.Table()) return false;
-    const uint32_t entreprise = StockageNumeroRecordCourant(T());
+    if (!T_Entreprises() || !eleves.Table()) return false;
+    const uint32_t entreprise = StockageNumeroRecordCourant(T_Entreprises());
     return ParcourirNumeros(eleves.Table(), [&] { return Courant<Eleve>(eleves).Entreprise == entreprise && action(donnees); });
 }
 
 bool EntrepriseEstNonUtilisee() {
-    if (!T()) return false;
+    if (!T_Entreprises()) return false;
     if (EntrepriseNombreMaitresDeStage() > 0) return false;
     return !EntrepriseParcourirEleves([](void*) { return true; }, nullptr);
 }
@@ -253,34 +253,34 @@ bool ExisteEntrepriseNonUtilisee() {
     return EntreprisesParcourir([](void*) { return EntrepriseEstNonUtilisee(); }, nullptr);
 }
 
-std::string RecupererRaisonSocialeEntreprise() { return T() ? C().RaisonSociale.Texte() : std::string(); }
+std::string RecupererRaisonSocialeEntreprise() { return T_Entreprises() ? C_Entreprises().RaisonSociale.Texte() : std::string(); }
 std::string RecupererAdresseEntreprise(int ligne) {
-    return T() && ligne >= 1 && ligne <= 4 ? C().Adresse[ligne - 1].Texte() : std::string();
+    return T_Entreprises() && ligne >= 1 && ligne <= 4 ? C_Entreprises().Adresse[ligne - 1].Texte() : std::string();
 }
 std::string RecupererAdresse1Entreprise() { return RecupererAdresseEntreprise(1); }
 std::string RecupererAdresse2Entreprise() { return RecupererAdresseEntreprise(2); }
 std::string RecupererAdresse3Entreprise() { return RecupererAdresseEntreprise(3); }
 std::string RecupererAdresse4Entreprise() { return RecupererAdresseEntreprise(4); }
-std::string RecupererCodePostalEntreprise() { return T() ? C().CodePostal.Texte() : std::string(); }
-std::string RecupererVilleEntreprise() { return T() ? C().Ville.Texte() : std::string(); }
-std::string RecupererRaisonSocialeEntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.RaisonSociale.Texte(); }); }
-std::string RecupererAdresse1EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[0].Texte(); }); }
-std::string RecupererAdresse2EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[1].Texte(); }); }
-std::string RecupererAdresse3EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[2].Texte(); }); }
-std::string RecupererAdresse4EntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Adresse[3].Texte(); }); }
-std::string RecupererCodePostalEntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.CodePostal.Texte(); }); }
-std::string RecupererVilleEntrepriseDe(uint32_t e) { return LireDe(e, [](Entreprise& r) { return r.Ville.Texte(); }); }
+std::string RecupererCodePostalEntreprise() { return T_Entreprises() ? C_Entreprises().CodePostal.Texte() : std::string(); }
+std::string RecupererVilleEntreprise() { return T_Entreprises() ? C_Entreprises().Ville.Texte() : std::string(); }
+std::string RecupererRaisonSocialeEntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.RaisonSociale.Texte(); }); }
+std::string RecupererAdresse1EntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Adresse[0].Texte(); }); }
+std::string RecupererAdresse2EntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Adresse[1].Texte(); }); }
+std::string RecupererAdresse3EntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Adresse[2].Texte(); }); }
+std::string RecupererAdresse4EntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Adresse[3].Texte(); }); }
+std::string RecupererCodePostalEntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.CodePostal.Texte(); }); }
+std::string RecupererVilleEntrepriseDe(uint32_t e) { return LireDeEntreprises(e, [](Entreprise& r) { return r.Ville.Texte(); }); }
 
 void InitialiserEntreprises() {
-    Unite = std::make_unique<TUniteTable>(DescriptionEntreprises());
-    Unite->Initialiser();
-    InscrireUniteTable(".ETR", *Unite);
+    Unite_Entreprises = std::make_unique<TUniteTable>(DescriptionEntreprises());
+    Unite_Entreprises->Initialiser();
+    InscrireUniteTable(".ETR", *Unite_Entreprises);
     InitialiserOrdresEntreprise();
 }
 
 void FinaliserEntreprises() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*Unite_Entreprises);
+    Unite_Entreprises.reset();
 }
 
 } // namespace tvl

@@ -13,9 +13,9 @@ ElevesPourEtablissements ElevesEtablissements;
 
 namespace {
 
-constexpr uint32_t kIndexCode = 2;
+constexpr uint32_t kIndexCodeEtablissement = 2;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderEtablissement(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Etablissement*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
@@ -25,7 +25,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderEtablissement(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Etablissement*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
@@ -34,10 +34,10 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Lieu.Ecrire(d + 51);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexEtablissement(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Etablissement>(t);
-    StockageDefinirIndex(t, kIndexCode, 1, false);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCodeEtablissement, 1, false);
+    StockageDefinirPartieCle(t, kIndexCodeEtablissement, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
     StockageDefinirIndex(t, 3, 3, true);
     StockageDefinirPartieCle(t, 3, 1, &b.Sigle, sizeof b.Sigle, ComparerChaineCourte);
     StockageDefinirPartieCle(t, 3, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
@@ -46,13 +46,13 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, 4, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteEtablissement;
 
-void ReinitialiserCriteres() {
+void ReinitialiserCriteresEtablissement() {
     if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
-UsageParEleves Derniers() { return {*Unite, ElevesEtablissements.DernierEleves, ".ELE"}; }
+UsageParEleves Derniers() { return {*UniteEtablissement, ElevesEtablissements.DernierEleves, ".ELE"}; }
 
 } // namespace
 
@@ -64,20 +64,20 @@ DescriptionTable DescriptionEtablissements() {
     d.EmplacementCompteur = 22;
     d.OctetCommande = 0x1F;
     d.TailleDisque = 84;
-    d.Dispositions = {{{0, 0, 0, 0}, 84, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 84, DecoderEtablissement}};
+    d.Coder = CoderEtablissement;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexEtablissement;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteEtablissements() { return *Unite; }
-Etablissement& EtablissementCourant() { return Courant<Etablissement>(*Unite); }
+TUniteTable& UniteEtablissements() { return *UniteEtablissement; }
+Etablissement& EtablissementCourant() { return Courant<Etablissement>(*UniteEtablissement); }
 
-void EtablissementsInitialiserEnregistrement(Etablissement& r) { Unite->InitialiserEnregistrement(&r); }
+void EtablissementsInitialiserEnregistrement(Etablissement& r) { UniteEtablissement->InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(Etablissements, *Unite)
+TVL_DEFINIR_FAMILLE(Etablissements, *UniteEtablissement)
 
 bool CreerEtablissement(const std::string& code, const std::string& sigle, const std::string& nom,
                         const std::string& lieu) {
@@ -87,39 +87,39 @@ bool CreerEtablissement(const std::string& code, const std::string& sigle, const
     r.Sigle.Affecter(sigle);
     r.Nom.Affecter(nom);
     r.Lieu.Affecter(lieu);
-    const bool ok = Unite->Creer(&r, CM_CREER_ETABLISSEMENT);
-    ReinitialiserCriteres();
+    const bool ok = UniteEtablissement->Creer(&r, CM_CREER_ETABLISSEMENT);
+    ReinitialiserCriteresEtablissement();
     return ok;
 }
 
 bool ModifierCodeEtablissement(const std::string& code) {
-    return ModifierTexteCourant<8>(*Unite, CM_MODIFIER_CODE_ETABLISSEMENT, offsetof(Etablissement, Code), code);
+    return ModifierTexteCourant<8>(*UniteEtablissement, CM_MODIFIER_CODE_ETABLISSEMENT, offsetof(Etablissement, Code), code);
 }
 bool ModifierSigleEtablissement(const std::string& sigle) {
-    return ModifierTexteCourant<6>(*Unite, CM_MODIFIER_SIGLE_ETABLISSEMENT, offsetof(Etablissement, Sigle), sigle);
+    return ModifierTexteCourant<6>(*UniteEtablissement, CM_MODIFIER_SIGLE_ETABLISSEMENT, offsetof(Etablissement, Sigle), sigle);
 }
 bool ModifierNomEtablissement(const std::string& nom) {
-    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_NOM_ETABLISSEMENT, offsetof(Etablissement, Nom), nom);
+    return ModifierTexteCourant<30>(*UniteEtablissement, CM_MODIFIER_NOM_ETABLISSEMENT, offsetof(Etablissement, Nom), nom);
 }
 bool ModifierLieuEtablissement(const std::string& lieu) {
-    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_LIEU_ETABLISSEMENT, offsetof(Etablissement, Lieu), lieu);
+    return ModifierTexteCourant<30>(*UniteEtablissement, CM_MODIFIER_LIEU_ETABLISSEMENT, offsetof(Etablissement, Lieu), lieu);
 }
 
 void SupprimerEtablissement() {
-    Unite->Supprimer(CM_SUPPRIMER_ETABLISSEMENT,
-                     [] { RetirerReferences(ElevesEtablissements.Eleves, NumeroCourant(*Unite)); });
-    ReinitialiserCriteres();
+    UniteEtablissement->Supprimer(CM_SUPPRIMER_ETABLISSEMENT,
+                     [] { RetirerReferences(ElevesEtablissements.Eleves, NumeroCourant(*UniteEtablissement)); });
+    ReinitialiserCriteresEtablissement();
 }
 
 bool EtablissementEstUtilise() {
-    const uint32_t numero = NumeroCourant(*Unite);
+    const uint32_t numero = NumeroCourant(*UniteEtablissement);
     return ReferenceTenue(ElevesEtablissements.Eleves, ".ELE", numero) ||
            ReferenceTenue(ElevesEtablissements.Historique, ".HIS", numero);
 }
 
 void EtablissementsPurger() {
     TCrochetTable crochet;
-    ParcourirIndex(*Unite, kIndexCode, [] {
+    ParcourirIndex(*UniteEtablissement, kIndexCodeEtablissement, [] {
         if (!EtablissementEstUtilise()) SupprimerEtablissement();
         return false;
     });
@@ -131,7 +131,7 @@ void EtablissementsApresChargement() {
 
 bool EtablissementsTrouverParCode(const std::string& code) {
     EtablissementCourant().Code.Affecter(code);
-    return Unite->Chercher(kIndexCode);
+    return UniteEtablissement->Chercher(kIndexCodeEtablissement);
 }
 
 bool EtablissementEstDernierDUnEleve(uint32_t etablissement) { return Derniers().Tenu(etablissement); }
@@ -145,7 +145,7 @@ uint32_t EtablissementsDuTableauCompterUtilises(const std::vector<uint32_t>& lis
 
 void FormaterNomEtablissementCourant(bool avecCode, std::string& texte) {
     texte.clear();
-    if (!Unite->Table()) return;
+    if (!UniteEtablissement->Table()) return;
     const Etablissement& r = EtablissementCourant();
     if (avecCode && r.Code.Longueur != 0) texte = (r.Code.Texte() + " - ").substr(0, 11);
     if (r.Sigle.Longueur != 0) texte += r.Sigle.Texte() + " ";
@@ -154,18 +154,18 @@ void FormaterNomEtablissementCourant(bool avecCode, std::string& texte) {
 }
 
 bool EtablissementsParcourir(RappelEtablissement rappel, void* donnees) {
-    return ParcourirIndex(*Unite, kIndexCode, rappel, donnees);
+    return ParcourirIndex(*UniteEtablissement, kIndexCodeEtablissement, rappel, donnees);
 }
 
 void InitialiserEtablissements() {
-    Unite = std::make_unique<TUniteTable>(DescriptionEtablissements());
-    Unite->Initialiser();
-    InscrireUniteTable(".ETA", *Unite);
+    UniteEtablissement = std::make_unique<TUniteTable>(DescriptionEtablissements());
+    UniteEtablissement->Initialiser();
+    InscrireUniteTable(".ETA", *UniteEtablissement);
 }
 
 void FinaliserEtablissements() {
     ElevesEtablissements = {};
-    Unite.reset();
+    UniteEtablissement.reset();
 }
 
 } // namespace tvl

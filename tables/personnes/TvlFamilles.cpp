@@ -28,7 +28,7 @@ TVL_DEFINIR_CLASSE(TVerificateurRelationFamille, TVerificateurNetQa)
 
 namespace {
 
-constexpr uint32_t kIndexGenreNom = 2;         // families: kind, name
+constexpr uint32_t kIndexGenreNomFamilles = 2;         // families: kind, name
 constexpr uint32_t kIndexFamilleNom = 2;       // sub-families: family, name
 constexpr uint32_t kIndexFamilleElement = 3;   // links: family, element
 constexpr uint32_t kIndexElementFamille = 4;   // links: element, family
@@ -41,17 +41,17 @@ std::unique_ptr<TVerificateurRelationFamille> VerifRelations;
 TTableStockage* TF() { return UFamilles->Table(); }
 TTableStockage* TS() { return USousFamilles->Table(); }
 TTableStockage* TR() { return URelations->Table(); }
-Famille& F() { return FamilleCourante(); }
+Famille& F_Familles() { return FamilleCourante(); }
 SousFamille& S() { return SousFamilleCourante(); }
-RelationFamille& R() { return RelationFamilleCourante(); }
+RelationFamille& R_Familles() { return RelationFamilleCourante(); }
 
-TableVoisine Professeurs, Classes, Eleves;
+TableVoisine ProfesseursFamilles, ClassesFamilles, ElevesFamilles;
 
-const TableVoisine* TableDuGenre(uint8_t genre) {
+const TableVoisine* TableDuGenreFamilles(uint8_t genre) {
     switch (genre) {
-    case kFamilleProfesseurs: return &Professeurs;
-    case kFamilleClasses: return &Classes;
-    case kFamilleEleves: return &Eleves;
+    case kFamilleProfesseurs: return &ProfesseursFamilles;
+    case kFamilleClasses: return &ClassesFamilles;
+    case kFamilleEleves: return &ElevesFamilles;
     default: return nullptr;
     }
 }
@@ -131,7 +131,7 @@ void InsererFamilleLue(void* m, uint32_t identFichier) {
         DecodageAncien = false;
         uint32_t famille = FamilleParDefaut();
         if (famille == 0) {
-            F() = lue;
+            F_Familles() = lue;
             StockageAjouterRecord(TF());
             VerifierChargementBase(".FAM");
             famille = StockageNumeroRecordCourant(TF());
@@ -148,17 +148,17 @@ void InsererFamilleLue(void* m, uint32_t identFichier) {
         return;
     }
     if (ModeTransfert) {
-        F() = lue;
+        F_Familles() = lue;
         bool trouve = UFamilles->Chercher(1);
         if (!trouve) {
-            F() = lue;
-            trouve = UFamilles->Chercher(kIndexGenreNom);
+            F_Familles() = lue;
+            trouve = UFamilles->Chercher(kIndexGenreNomFamilles);
         }
         if (trouve || FamilleCreer(lue.Genre, lue.Nom.Texte()))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(UFamilles->Description().NumeroTable, identFichier, F().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(UFamilles->Description().NumeroTable, identFichier, F_Familles().Ident);
         return;
     }
-    F() = lue;
+    F_Familles() = lue;
     StockageAjouterRecord(TF());
     VerifierChargementBase(".FAM");
 }
@@ -187,7 +187,7 @@ bool DecoderRelation(const uint8_t* d, void* m, const DescriptionTable&) {
     if (sousFamille == 0 || famille == 0) return true;
     r.Famille = famille;
     r.SousFamille = sousFamille;
-    if (const TableVoisine* t = TableDuGenre(FamilleLireType(famille))) r.Element = NumeroDepuisIdentLu(*t, LireU32(d + 4));
+    if (const TableVoisine* t = TableDuGenreFamilles(FamilleLireType(famille))) r.Element = NumeroDepuisIdentLu(*t, LireU32(d + 4));
     return true;
 }
 
@@ -197,16 +197,16 @@ void CoderRelation(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(SousFamilleLireIdent(r.SousFamille), d + 12);
     if (r.Famille != 0 && FamilleExiste(r.Famille)) {
         EcrireU32(FamilleLireIdent(r.Famille), d + 8);
-        const TableVoisine* t = TableDuGenre(FamilleLireType(r.Famille));
+        const TableVoisine* t = TableDuGenreFamilles(FamilleLireType(r.Famille));
         EcrireU32(t ? IdentPourDisque(*t, r.Element) : 0, d + 4);
     }
 }
 
 void IndexFamilles(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Famille>(t);
-    StockageDefinirIndex(t, kIndexGenreNom, 2, true);
-    StockageDefinirPartieCle(t, kIndexGenreNom, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexGenreNom, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexGenreNomFamilles, 2, true);
+    StockageDefinirPartieCle(t, kIndexGenreNomFamilles, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexGenreNomFamilles, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
 void IndexSousFamilles(TTableStockage* t) {
@@ -239,24 +239,24 @@ void DeclarerRelations(int32_t indexRegistre) {
 // --- walks: from the key put in the buffer, while the record still matches it.
 
 template <class Garder, class Retenir>
-bool Parcourir(TTableStockage* t, uint32_t index, Garder garder, Retenir retenir, RappelFamille action, void* donnees) {
+bool ParcourirFamilles(TTableStockage* t, uint32_t index, Garder garder, Retenir retenir, RappelFamille action, void* donnees) {
     if (!t) return false;
     return ParcourirIndex(t, index, true, false, garder, retenir, [&] { return action(donnees); });
 }
 
-bool Compter(void* n) {
+bool Compter_Familles(void* n) {
     ++*static_cast<uint32_t*>(n);
     return false;
 }
-bool Vrai(void*) { return true; }
+bool VraiFamilles(void*) { return true; }
 
 bool AjouterNumeroCourant(TTableStockage* t, void* liste) {
     static_cast<TTableauIndices*>(liste)->AjouterEnFin(StockageNumeroRecordCourant(t));
     return false;
 }
 
-template <class T, class F>
-auto SurRecord(TUniteTable& u, uint32_t numero, F&& f, decltype(f(std::declval<T&>())) defaut) {
+template <class T, class F_Familles>
+auto SurRecordFamilles(TUniteTable& u, uint32_t numero, F_Familles&& f, decltype(f(std::declval<T&>())) defaut) {
     if (numero == 0 || !u.Table()) return defaut;
     TPositionSauvee position(u.Table());
     if (!StockageAllerAuRecord(u.Table(), numero)) return defaut;
@@ -280,7 +280,7 @@ DescriptionTable DescriptionFamilles() {
     d.Coder = CoderFamille;
     d.NombreIndex = 3;
     d.DefinirIndex = IndexFamilles;
-    d.IndexNom = kIndexGenreNom;
+    d.IndexNom = kIndexGenreNomFamilles;
     d.InsererLu = InsererFamilleLue;
     return d;
 }
@@ -352,7 +352,7 @@ void FamilleSupprimer() {
     if (numero == 0 || !StockageAllerAuRecord(TF(), numero)) return;
     SousFamillesSupprimerDeFamilleCourante();
     StockageAllerAuRecord(TF(), numero);
-    ReseauTables.Signaler(kOperationSuppression, UFamilles->IndexRegistre(), static_cast<uint32_t>(F().CleFichier));
+    ReseauTables.Signaler(kOperationSuppression, UFamilles->IndexRegistre(), static_cast<uint32_t>(F_Familles().CleFichier));
     StockageSupprimerRecord(TF());
 }
 
@@ -360,42 +360,42 @@ bool FamilleTrouverParIdent(uint32_t ident) { return TF() && UFamilles->TrouverP
 
 bool FamilleTrouverParNom(uint8_t genre, const std::string& nom) {
     if (!TF()) return false;
-    F().Genre = genre;
-    F().Nom.Affecter(nom);
-    return UFamilles->Chercher(kIndexGenreNom);
+    F_Familles().Genre = genre;
+    F_Familles().Nom.Affecter(nom);
+    return UFamilles->Chercher(kIndexGenreNomFamilles);
 }
 
 uint32_t FamilleLireIdent(uint32_t famille) {
-    return SurRecord<Famille>(*UFamilles, famille, [](Famille& f) { return f.Ident; }, 0u);
+    return SurRecordFamilles<Famille>(*UFamilles, famille, [](Famille& f) { return f.Ident; }, 0u);
 }
 std::string FamilleLireNom(uint32_t famille) {
-    return SurRecord<Famille>(*UFamilles, famille, [](Famille& f) { return f.Nom.Texte(); }, std::string());
+    return SurRecordFamilles<Famille>(*UFamilles, famille, [](Famille& f) { return f.Nom.Texte(); }, std::string());
 }
-std::string FamilleCouranteLireNom() { return TF() ? F().Nom.Texte() : std::string(); }
+std::string FamilleCouranteLireNom() { return TF() ? F_Familles().Nom.Texte() : std::string(); }
 uint8_t FamilleLireType(uint32_t famille) {
-    return SurRecord<Famille>(*UFamilles, famille, [](Famille& f) { return f.Genre; }, uint8_t(0));
+    return SurRecordFamilles<Famille>(*UFamilles, famille, [](Famille& f) { return f.Genre; }, uint8_t(0));
 }
-bool FamilleExiste(uint32_t famille) { return SurRecord<Famille>(*UFamilles, famille, [](Famille&) { return true; }, false); }
+bool FamilleExiste(uint32_t famille) { return SurRecordFamilles<Famille>(*UFamilles, famille, [](Famille&) { return true; }, false); }
 
 bool FamilleContientElements(uint32_t famille) {
     if (famille == 0 || !FamilleExiste(famille)) return false;
-    return FamilleParcourirRelations(famille, Vrai, nullptr);
+    return FamilleParcourirRelations(famille, VraiFamilles, nullptr);
 }
 bool FamilleCouranteContientElements() { return TF() && FamilleContientElements(StockageNumeroRecordCourant(TF())); }
 bool FamilleEstUtilisee() { return FamilleCouranteContientElements(); }
 
 bool FamillesParcourir(uint8_t genre, RappelFamille action, void* donnees) {
     if (!TF()) return false;
-    F().Genre = genre;
-    F().Nom.Affecter("");
-    return Parcourir(TF(), kIndexGenreNom, [genre] { return F().Genre == genre; }, [] { return true; }, action, donnees);
+    F_Familles().Genre = genre;
+    F_Familles().Nom.Affecter("");
+    return ParcourirFamilles(TF(), kIndexGenreNomFamilles, [genre] { return F_Familles().Genre == genre; }, [] { return true; }, action, donnees);
 }
 bool FamillesProfesseursParcourir(RappelFamille action, void* donnees) {
     return FamillesParcourir(kFamilleProfesseurs, action, donnees);
 }
 uint32_t CompterFamilles(uint8_t genre) {
     uint32_t n = 0;
-    FamillesParcourir(genre, Compter, &n);
+    FamillesParcourir(genre, Compter_Familles, &n);
     return n;
 }
 
@@ -404,9 +404,9 @@ uint32_t FamilleRang(uint32_t famille) {
     if (famille == 0 || !FamilleExiste(famille)) return 0;
     TPositionSauvee position(TF());
     if (!FamilleAllerAuRang(1, genre)) return 0;
-    const uint32_t premier = StockagePositionCourante(TF(), kIndexGenreNom);
+    const uint32_t premier = StockagePositionCourante(TF(), kIndexGenreNomFamilles);
     StockageAllerAuRecord(TF(), famille);
-    return StockagePositionCourante(TF(), kIndexGenreNom) - premier + 1;
+    return StockagePositionCourante(TF(), kIndexGenreNomFamilles) - premier + 1;
 }
 
 bool FamilleAllerAuRang(uint32_t rang, uint8_t genre) {
@@ -470,19 +470,19 @@ bool SousFamilleTrouverParNom(uint32_t famille, const std::string& nom) {
 }
 
 uint32_t SousFamilleLireIdent(uint32_t sousFamille) {
-    return SurRecord<SousFamille>(*USousFamilles, sousFamille, [](SousFamille& s) { return s.Ident; }, 0u);
+    return SurRecordFamilles<SousFamille>(*USousFamilles, sousFamille, [](SousFamille& s) { return s.Ident; }, 0u);
 }
 uint32_t SousFamilleLireFamille(uint32_t sousFamille) {
-    return SurRecord<SousFamille>(*USousFamilles, sousFamille, [](SousFamille& s) { return s.Famille; }, 0u);
+    return SurRecordFamilles<SousFamille>(*USousFamilles, sousFamille, [](SousFamille& s) { return s.Famille; }, 0u);
 }
 uint8_t SousFamilleLireTypeFamille(uint32_t sousFamille) { return FamilleLireType(SousFamilleLireFamille(sousFamille)); }
 std::string SousFamilleLireNom(uint32_t sousFamille) {
-    return SurRecord<SousFamille>(*USousFamilles, sousFamille, [](SousFamille& s) { return s.Nom.Texte(); }, std::string());
+    return SurRecordFamilles<SousFamille>(*USousFamilles, sousFamille, [](SousFamille& s) { return s.Nom.Texte(); }, std::string());
 }
 std::string SousFamilleCouranteLireNom() { return TS() ? S().Nom.Texte() : std::string(); }
 std::string SousFamilleCouranteLireNomFamille() { return TS() ? FamilleLireNom(S().Famille) : std::string(); }
 bool SousFamilleExiste(uint32_t sousFamille) {
-    return SurRecord<SousFamille>(*USousFamilles, sousFamille, [](SousFamille&) { return true; }, false);
+    return SurRecordFamilles<SousFamille>(*USousFamilles, sousFamille, [](SousFamille&) { return true; }, false);
 }
 
 bool SousFamilleAllerAuRang(uint32_t rang, uint32_t famille) {
@@ -506,7 +506,7 @@ bool FamilleParcourirSousFamilles(uint32_t famille, RappelFamille action, void* 
     if (!TS()) return false;
     S().Famille = famille;
     S().Nom.Affecter("");
-    return Parcourir(TS(), kIndexFamilleNom, [famille] { return S().Famille == famille; }, [] { return true; }, action,
+    return ParcourirFamilles(TS(), kIndexFamilleNom, [famille] { return S().Famille == famille; }, [] { return true; }, action,
                      donnees);
 }
 bool FamilleCouranteParcourirSousFamilles(RappelFamille action, void* donnees) {
@@ -516,7 +516,7 @@ bool FamilleCouranteParcourirSousFamilles(RappelFamille action, void* donnees) {
 uint32_t FamilleCompterSousFamilles(uint32_t famille) {
     if (famille == 0) return 0;
     uint32_t n = 0;
-    FamilleParcourirSousFamilles(famille, Compter, &n);
+    FamilleParcourirSousFamilles(famille, Compter_Familles, &n);
     return n;
 }
 uint32_t CompterSousFamilles() { return TF() ? FamilleCompterSousFamilles(StockageNumeroRecordCourant(TF())) : 0; }
@@ -536,7 +536,7 @@ uint32_t MaxSousFamillesParFamille(uint8_t genre) {
 
 bool SousFamilleContientElements(uint32_t sousFamille) {
     if (sousFamille == 0 || !SousFamilleExiste(sousFamille)) return false;
-    return SousFamilleParcourirRelations(sousFamille, Vrai, nullptr);
+    return SousFamilleParcourirRelations(sousFamille, VraiFamilles, nullptr);
 }
 bool SousFamilleCouranteContientElements() { return TS() && SousFamilleContientElements(StockageNumeroRecordCourant(TS())); }
 bool SousFamilleEstUtilisee() { return SousFamilleCouranteContientElements(); }
@@ -545,7 +545,7 @@ bool SousFamilleParcourirProfesseurs(RappelFamille action, void* donnees) {
     TTableauIndices elements(16);
     SousFamilleCouranteParcourirRelations(
         [](void* l) {
-            static_cast<TTableauIndices*>(l)->AjouterEnFin(R().Element);
+            static_cast<TTableauIndices*>(l)->AjouterEnFin(R_Familles().Element);
             return false;
         },
         &elements);
@@ -587,21 +587,21 @@ bool RelationsFamilleSupprimerTableau(const TTableauIndices* liens) {
 bool RelationFamilleTrouverParIdent(uint32_t ident) { return TR() && URelations->TrouverParIdent(ident); }
 
 uint32_t RelationFamilleLireIdent(uint32_t lien) {
-    return SurRecord<RelationFamille>(*URelations, lien, [](RelationFamille& r) { return r.Ident; }, 0u);
+    return SurRecordFamilles<RelationFamille>(*URelations, lien, [](RelationFamille& r) { return r.Ident; }, 0u);
 }
 
 bool RelationFamilleTrouver(uint32_t famille, uint32_t element) {
     if (!TR()) return false;
-    R().Famille = famille;
-    R().Element = element;
+    R_Familles().Famille = famille;
+    R_Familles().Element = element;
     return URelations->Chercher(kIndexFamilleElement);
 }
 
 bool FamilleParcourirRelations(uint32_t famille, RappelFamille action, void* donnees) {
     if (!TR()) return false;
-    R().Famille = famille;
-    R().Element = 0;
-    return Parcourir(TR(), kIndexFamilleElement, [famille] { return R().Famille == famille; }, [] { return true; }, action,
+    R_Familles().Famille = famille;
+    R_Familles().Element = 0;
+    return ParcourirFamilles(TR(), kIndexFamilleElement, [famille] { return R_Familles().Famille == famille; }, [] { return true; }, action,
                      donnees);
 }
 bool FamilleCouranteParcourirRelations(RappelFamille action, void* donnees) {
@@ -611,11 +611,11 @@ bool FamilleCouranteParcourirRelations(RappelFamille action, void* donnees) {
 bool SousFamilleParcourirRelations(uint32_t sousFamille, RappelFamille action, void* donnees) {
     if (!TR()) return false;
     const uint32_t famille = SousFamilleLireFamille(sousFamille);
-    R().Famille = famille;
-    R().Element = 0;
-    return Parcourir(
-        TR(), kIndexFamilleElement, [famille] { return R().Famille == famille; },
-        [sousFamille] { return R().SousFamille == sousFamille; }, action, donnees);
+    R_Familles().Famille = famille;
+    R_Familles().Element = 0;
+    return ParcourirFamilles(
+        TR(), kIndexFamilleElement, [famille] { return R_Familles().Famille == famille; },
+        [sousFamille] { return R_Familles().SousFamille == sousFamille; }, action, donnees);
 }
 bool SousFamilleCouranteParcourirRelations(RappelFamille action, void* donnees) {
     return TS() && SousFamilleParcourirRelations(StockageNumeroRecordCourant(TS()), action, donnees);
@@ -623,40 +623,40 @@ bool SousFamilleCouranteParcourirRelations(RappelFamille action, void* donnees) 
 
 bool ElementParcourirRelationsFamille(uint8_t genre, RappelFamille action, void* donnees) {
     if (!TR()) return false;
-    const TableVoisine* t = TableDuGenre(genre);
+    const TableVoisine* t = TableDuGenreFamilles(genre);
     const uint32_t element = t && t->NumeroCourant ? t->NumeroCourant() : 0;
-    R().Element = element;
-    R().Famille = 0;
-    return Parcourir(
-        TR(), kIndexElementFamille, [element] { return R().Element == element; },
-        [genre] { return FamilleLireType(R().Famille) == genre; }, action, donnees);
+    R_Familles().Element = element;
+    R_Familles().Famille = 0;
+    return ParcourirFamilles(
+        TR(), kIndexElementFamille, [element] { return R_Familles().Element == element; },
+        [genre] { return FamilleLireType(R_Familles().Famille) == genre; }, action, donnees);
 }
 
 uint32_t NumeroElementFamille(uint8_t genre, uint32_t ident) {
-    const TableVoisine* t = TableDuGenre(genre);
+    const TableVoisine* t = TableDuGenreFamilles(genre);
     if (!t || ident == 0 || !t->NumeroParIdent) return 0;
     return t->NumeroParIdent(ident);
 }
 
 uint32_t IdentElementFamille(uint8_t genre, uint32_t element) {
-    const TableVoisine* t = TableDuGenre(genre);
+    const TableVoisine* t = TableDuGenreFamilles(genre);
     if (!t || element == 0 || !t->IdentDe) return 0;
     return t->IdentDe(element);
 }
 
-std::string RelationFamilleLireNomSousFamille() { return TR() ? SousFamilleLireNom(R().SousFamille) : std::string(); }
+std::string RelationFamilleLireNomSousFamille() { return TR() ? SousFamilleLireNom(R_Familles().SousFamille) : std::string(); }
 
 std::string RelationFamilleLireNomElement() {
     if (!TR()) return {};
-    const uint32_t element = R().Element;
-    switch (FamilleLireType(R().Famille)) {
+    const uint32_t element = R_Familles().Element;
+    switch (FamilleLireType(R_Familles().Famille)) {
     case kFamilleProfesseurs:
-        return SurRecord<Professeur>(UniteProfesseurs(), element, [](Professeur&) { return FormaterNomProfesseurCourant(false, 0); },
+        return SurRecordFamilles<Professeur>(UniteProfesseurs(), element, [](Professeur&) { return FormaterNomProfesseurCourant(false, 0); },
                                      std::string());
     case kFamilleClasses:
-        return SurRecord<Classe>(UniteClasses(), element, [](Classe& c) { return c.Nom.Texte(); }, std::string());
+        return SurRecordFamilles<Classe>(UniteClasses(), element, [](Classe& c) { return c.Nom.Texte(); }, std::string());
     case kFamilleEleves:
-        return SurRecord<Eleve>(UniteEleves(), element, [](Eleve& e) { return e.Nom.Texte() + " " + e.Prenom.Texte(); },
+        return SurRecordFamilles<Eleve>(UniteEleves(), element, [](Eleve& e) { return e.Nom.Texte() + " " + e.Prenom.Texte(); },
                                 std::string());
     default: return {};
     }
@@ -677,22 +677,22 @@ bool TVerificateurSousFamille::VerifierArticle(TErreur*& erreur) {
 
 bool TVerificateurRelationFamille::VerifierArticle(TErreur*& erreur) {
     const char* perte = nullptr;
-    if (!FamilleExiste(R().Famille)) {
+    if (!FamilleExiste(R_Familles().Famille)) {
         perte = "V\xE9rification RelationFamille : Perte r\xE9" "f\xE9rence famille";
-    } else if (!SousFamilleExiste(R().SousFamille)) {
+    } else if (!SousFamilleExiste(R_Familles().SousFamille)) {
         perte = "V\xE9rification RelationFamille : Perte r\xE9" "f\xE9rence sousfamille";
     } else {
-        const uint8_t genre = FamilleLireType(R().Famille);
-        const bool existe = genre == kFamilleProfesseurs ? ProfesseurExiste(R().Element)
-                            : genre == kFamilleClasses   ? EnregistrementExiste(UniteClasses(), R().Element)
-                            : genre == kFamilleEleves    ? EnregistrementExiste(UniteEleves(), R().Element)
+        const uint8_t genre = FamilleLireType(R_Familles().Famille);
+        const bool existe = genre == kFamilleProfesseurs ? ProfesseurExiste(R_Familles().Element)
+                            : genre == kFamilleClasses   ? EnregistrementExiste(UniteClasses(), R_Familles().Element)
+                            : genre == kFamilleEleves    ? EnregistrementExiste(UniteEleves(), R_Familles().Element)
                                                          : true;
         if (!existe) perte = "V\xE9rification RelationFamille : Perte r\xE9" "f\xE9rence \xE9lement";
     }
     if (!perte) return true;
-    const std::string description = FormaterTexte("Ident = %d;", {static_cast<int64_t>(R().Ident)}) +
-                                    FormaterTexte("Famille = %s;", {FamilleLireNom(R().Famille)}) +
-                                    FormaterTexte("SousFamille = %s;", {SousFamilleLireNom(R().SousFamille)}) +
+    const std::string description = FormaterTexte("Ident = %d;", {static_cast<int64_t>(R_Familles().Ident)}) +
+                                    FormaterTexte("Famille = %s;", {FamilleLireNom(R_Familles().Famille)}) +
+                                    FormaterTexte("SousFamille = %s;", {SousFamilleLireNom(R_Familles().SousFamille)}) +
                                     FormaterTexte("Element = %s;", {RelationFamilleLireNomElement()});
     if (!erreur) erreur = new TErreur(perte);
     (new TErreur(description))->RattacherA(erreur);
@@ -710,9 +710,9 @@ void InitialiserFamilles() {
     URelations = std::make_unique<TUniteTable>(DescriptionRelationsFamille());
     URelations->Initialiser();
     InscrireUniteTable(".RFM", *URelations);
-    Professeurs = VoisineDeUnite(UniteProfesseurs);
-    Classes = VoisineDeUnite(UniteClasses);
-    Eleves = VoisineDeUnite(UniteEleves);
+    ProfesseursFamilles = VoisineDeUnite(UniteProfesseurs);
+    ClassesFamilles = VoisineDeUnite(UniteClasses);
+    ElevesFamilles = VoisineDeUnite(UniteEleves);
     InitialiserOrdresSousFamille();
     InitialiserOrdresRelationFamille();
     TablesProfesseurs.RattacherSousFamille = [](uint32_t identSousFamille, uint32_t professeur) {

@@ -12,10 +12,10 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
+constexpr uint32_t kIndexNomFonctions = 2;
 constexpr uint32_t kIndexModifiableNom = 4;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderFonctions(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Fonction*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -23,19 +23,19 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderFonctions(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Fonction*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
     d[35] = r.Modifiable;
 }
 
-void Initialiser(void* m) { static_cast<Fonction*>(m)->Modifiable = 1; }
+void Initialiser_Fonctions(void* m) { static_cast<Fonction*>(m)->Modifiable = 1; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexFonctions(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Fonction>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomFonctions, 1, true);
+    StockageDefinirPartieCle(t, kIndexNomFonctions, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexModifiableNom, 2, true);
     StockageDefinirPartieCle(t, kIndexModifiableNom, 1, &b.Modifiable, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(t, kIndexModifiableNom, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
@@ -48,18 +48,18 @@ bool LectureIgnoree() {
            !FichierBaseDonnees.EstTableSelectionnee(92);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Fonctions;
 
 uint32_t NumeroDuNom(const std::string& cle) {
-    TPositionSauvee position(Unite->Table());
-    return FonctionsTrouverParNom(TraduireCle(cle)) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    TPositionSauvee position(Unite_Fonctions->Table());
+    return FonctionsTrouverParNom(TraduireCle(cle)) ? StockageNumeroRecordCourant(Unite_Fonctions->Table()) : 0;
 }
 
 // Walks an index from the current position; the next record is found before the callback runs,
 // so the callback may move the cursor.
 template <class Garder>
-bool Parcourir(uint32_t index, bool depuisPremier, Garder garder, RappelFonction rappel, void* donnees) {
-    TTableStockage* t = Unite->Table();
+bool ParcourirFonctions(uint32_t index, bool depuisPremier, Garder garder, RappelFonction rappel, void* donnees) {
+    TTableStockage* t = Unite_Fonctions->Table();
     TPositionSauvee position(t);
     bool resultat = false;
     bool ok = depuisPremier ? StockageAllerAuPremier(t, index) : true;
@@ -77,7 +77,7 @@ bool Parcourir(uint32_t index, bool depuisPremier, Garder garder, RappelFonction
 
 uint32_t PositionIPR() {
     const uint32_t numero = RecupererFonctionIPR();
-    return numero ? StockagePositionDuRecord(Unite->Table(), numero, kIndexNom) : 0;
+    return numero ? StockagePositionDuRecord(Unite_Fonctions->Table(), numero, kIndexNomFonctions) : 0;
 }
 
 } // namespace
@@ -90,12 +90,12 @@ DescriptionTable DescriptionFonctions() {
     d.EmplacementCompteur = 94;
     d.OctetCommande = 0x5F;
     d.TailleDisque = 36;
-    d.Dispositions = {{{0, 0, 0, 0}, 36, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+    d.Dispositions = {{{0, 0, 0, 0}, 36, DecoderFonctions}};
+    d.Coder = CoderFonctions;
+    d.InitialiserChamps = Initialiser_Fonctions;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
+    d.DefinirIndex = DefinirIndexFonctions;
+    d.IndexNom = kIndexNomFonctions;
     d.IndexCleFichier = 3;
     d.CreerParDefaut = CreerFonctionsParDefaut;
     d.LectureIgnoree = LectureIgnoree;
@@ -103,10 +103,10 @@ DescriptionTable DescriptionFonctions() {
     return d;
 }
 
-TUniteTable& UniteFonctions() { return *Unite; }
-Fonction& FonctionCourante() { return Courant<Fonction>(*Unite); }
+TUniteTable& UniteFonctions() { return *Unite_Fonctions; }
+Fonction& FonctionCourante() { return Courant<Fonction>(*Unite_Fonctions); }
 
-void FonctionsInitialiserEnregistrement(Fonction& r) { Unite->InitialiserEnregistrement(&r); }
+void FonctionsInitialiserEnregistrement(Fonction& r) { Unite_Fonctions->InitialiserEnregistrement(&r); }
 
 void CreerFonctionsParDefaut() {
     TCommandeEnCours cmd(CM_CREER_FONCTIONS_PAR_DEFAUT);
@@ -118,52 +118,52 @@ void CreerFonctionsParDefaut() {
         CreerFonction(TraduireCle(cle), true);
 }
 
-void FonctionsLibererTable() { Unite->LibererTable(); }
-void FonctionsDefinirTable() { Unite->DefinirTable(); }
-void FonctionsSauverPosition() { Unite->SauverPosition(); }
-void FonctionsRestaurerPosition() { Unite->RestaurerPosition(); }
-bool FonctionsTrouverParCleFichier(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
-void FonctionsDeclarerTable() { Unite->DeclarerTable(); }
-uint32_t FonctionsCompter() { return Unite->Compter(); }
-uint32_t FonctionsTailleSurDisque(uint32_t nombre) { return Unite->TailleSurDisque(nombre); }
+void FonctionsLibererTable() { Unite_Fonctions->LibererTable(); }
+void FonctionsDefinirTable() { Unite_Fonctions->DefinirTable(); }
+void FonctionsSauverPosition() { Unite_Fonctions->SauverPosition(); }
+void FonctionsRestaurerPosition() { Unite_Fonctions->RestaurerPosition(); }
+bool FonctionsTrouverParCleFichier(uint32_t cle) { return Unite_Fonctions->TrouverParCleFichier(cle); }
+void FonctionsDeclarerTable() { Unite_Fonctions->DeclarerTable(); }
+uint32_t FonctionsCompter() { return Unite_Fonctions->Compter(); }
+uint32_t FonctionsTailleSurDisque(uint32_t nombre) { return Unite_Fonctions->TailleSurDisque(nombre); }
 
 void FonctionsCharger(FluxBase& flux, uint32_t nombre) {
-    Unite->Charger(flux, nombre);
+    Unite_Fonctions->Charger(flux, nombre);
     if (LectureIgnoree()) CreerFonctionsParDefaut();
 }
 
-void FonctionsEnregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
-void FonctionsAjusterDernierIdent() { Unite->AjusterDernierIdent(); }
-bool FonctionsTrouverParIdent(uint32_t ident) { return Unite->TrouverParIdent(ident); }
+void FonctionsEnregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite_Fonctions->Enregistrer(flux, idents); }
+void FonctionsAjusterDernierIdent() { Unite_Fonctions->AjusterDernierIdent(); }
+bool FonctionsTrouverParIdent(uint32_t ident) { return Unite_Fonctions->TrouverParIdent(ident); }
 
 bool CreerFonction(const std::string& nom, bool modifiable) {
     Fonction r;
     FonctionsInitialiserEnregistrement(r);
     r.Nom.Affecter(nom);
     r.Modifiable = modifiable ? 1 : 0;
-    return Unite->Creer(&r, CM_CREER_FONCTION);
+    return Unite_Fonctions->Creer(&r, CM_CREER_FONCTION);
 }
 
 bool ModifierNomFonction(const std::string& nom) {
     ShortString<30> valeur;
     valeur.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_NOM_FONCTION, offsetof(Fonction, Nom), &valeur, sizeof valeur);
+    return Unite_Fonctions->ModifierChamp(CM_MODIFIER_NOM_FONCTION, offsetof(Fonction, Nom), &valeur, sizeof valeur);
 }
 
 void SupprimerFonction() {
     if (FonctionEstFixe()) return;
-    Unite->Supprimer(CM_SUPPRIMER_FONCTION);
+    Unite_Fonctions->Supprimer(CM_SUPPRIMER_FONCTION);
 }
 
 bool FonctionEstFixe() { return FonctionCourante().Modifiable == 0; }
 
 bool FonctionEstUtilisee() {
-    return FonctionEstFixe() || AgentTientFonction(StockageNumeroRecordCourant(Unite->Table()));
+    return FonctionEstFixe() || AgentTientFonction(StockageNumeroRecordCourant(Unite_Fonctions->Table()));
 }
 
 bool FonctionsTrouverParNom(const std::string& nom) {
     FonctionCourante().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    return Unite_Fonctions->Chercher(kIndexNomFonctions);
 }
 
 uint32_t RecupererFonctionProfesseur() { return NumeroDuNom("TvlConstProfesseur"); }
@@ -180,23 +180,23 @@ uint32_t FonctionsPositionSansIPR(uint32_t a) {
 }
 
 uint32_t FonctionsCompterModifiables() {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(Unite_Fonctions->Table());
     Fonction& b = FonctionCourante();
     b.Modifiable = 0;
     b.Nom.Affecter("");
-    StockageChercherCle(Unite->Table(), kIndexModifiableNom);
+    StockageChercherCle(Unite_Fonctions->Table(), kIndexModifiableNom);
     if (StockageStatut <= 0) return FonctionsCompter();
-    return StockagePositionCourante(Unite->Table(), kIndexModifiableNom) - 1;
+    return StockagePositionCourante(Unite_Fonctions->Table(), kIndexModifiableNom) - 1;
 }
 
 bool FonctionsParcourirModifiables(RappelFonction rappel, void* donnees) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(Unite_Fonctions->Table());
     Fonction& b = FonctionCourante();
     b.Modifiable = 1;
     b.Nom.Affecter("");
-    StockageChercherCle(Unite->Table(), kIndexModifiableNom);
+    StockageChercherCle(Unite_Fonctions->Table(), kIndexModifiableNom);
     if (StockageStatut <= 0) return false;
-    return Parcourir(kIndexModifiableNom, false, [] { return FonctionCourante().Modifiable != 0; }, rappel, donnees);
+    return ParcourirFonctions(kIndexModifiableNom, false, [] { return FonctionCourante().Modifiable != 0; }, rappel, donnees);
 }
 
 bool FonctionsParcourirSaufIPR(RappelFonction rappel, void* donnees) {
@@ -206,11 +206,11 @@ bool FonctionsParcourirSaufIPR(RappelFonction rappel, void* donnees) {
         RappelFonction Rappel;
         void* Donnees;
     } c{ipr, rappel, donnees};
-    return Parcourir(
-        kIndexNom, true, [] { return true; },
+    return ParcourirFonctions(
+        kIndexNomFonctions, true, [] { return true; },
         [](void* p) {
             auto* c = static_cast<Contexte*>(p);
-            if (StockageNumeroRecordCourant(Unite->Table()) == c->Ipr) return false;
+            if (StockageNumeroRecordCourant(Unite_Fonctions->Table()) == c->Ipr) return false;
             return c->Rappel(c->Donnees);
         },
         &c);
@@ -225,21 +225,21 @@ void NomFonctionDe(uint32_t numero, std::string& texte) {
         texte.clear();
         return;
     }
-    TPositionSauvee position(Unite->Table());
-    if (StockageAllerAuRecord(Unite->Table(), numero)) texte = FonctionCourante().Nom.Texte();
+    TPositionSauvee position(Unite_Fonctions->Table());
+    if (StockageAllerAuRecord(Unite_Fonctions->Table(), numero)) texte = FonctionCourante().Nom.Texte();
 }
 
 bool FonctionExiste(uint32_t numero) {
-    TPositionSauvee position(Unite->Table());
-    return StockageAllerAuRecord(Unite->Table(), numero);
+    TPositionSauvee position(Unite_Fonctions->Table());
+    return StockageAllerAuRecord(Unite_Fonctions->Table(), numero);
 }
 
 void InitialiserFonctions() {
-    Unite = std::make_unique<TUniteTable>(DescriptionFonctions());
-    Unite->Initialiser();
-    InscrireUniteTable(".FCT", *Unite);
+    Unite_Fonctions = std::make_unique<TUniteTable>(DescriptionFonctions());
+    Unite_Fonctions->Initialiser();
+    InscrireUniteTable(".FCT", *Unite_Fonctions);
 }
 
-void FinaliserFonctions() { Unite.reset(); }
+void FinaliserFonctions() { Unite_Fonctions.reset(); }
 
 } // namespace tvl

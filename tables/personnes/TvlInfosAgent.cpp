@@ -17,20 +17,20 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexCleFichier = 2, kIndexLogin = 3;
-constexpr uint32_t kTailleDisque = 336;
+constexpr uint32_t kIndexCleFichierInfosAgent = 2, kIndexLoginInfosAgent = 3;
+constexpr uint32_t kTailleDisqueInfosAgent = 336;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteInfosAgent;
 
-TTableStockage* T() { return Unite->Table(); }
-InfosAgent& C() { return InfosAgentCourant(); }
+TTableStockage* T_InfosAgent() { return UniteInfosAgent->Table(); }
+InfosAgent& C_InfosAgent() { return InfosAgentCourant(); }
 
 // The country, held by record number, is written as the country's ident in the padding after the
 // town: files that leave those bytes zero (or unknown idents) read as no country.
 TableVoisine PaysInfos = VoisineAbsente(".PAY");
 constexpr size_t kDecalagePays = 178;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderInfosAgent(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InfosAgent*>(m);
     r.Ident = LireU32(d);
     for (int i = 0; i < 4; ++i) r.Adresse[i].Lire(d + 4 + 33 * i);
@@ -50,11 +50,11 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // A coded value without its length byte: its characters, zeros after.
-void EcrireCode(const std::string& code, uint8_t* d, size_t taille) {
+void EcrireCodeInfosAgent(const std::string& code, uint8_t* d, size_t taille) {
     for (size_t i = 0; i < taille && i < code.size(); ++i) d[i] = static_cast<uint8_t>(code[i]);
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderInfosAgent(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const InfosAgent*>(m);
     EcrireU32(r.Ident, d);
     for (int i = 0; i < 4; ++i) r.Adresse[i].Ecrire(d + 4 + 33 * i);
@@ -67,35 +67,35 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Email.Ecrire(d + 227);
     d[278] = r.EmailAutorise;
     d[279] = r.ExpediteursAutorises;
-    EcrireCode(r.LoginCrypte.Texte(), d + 280, 36);
-    EcrireCode(r.MotDePasse.Texte(), d + 316, 16);
+    EcrireCodeInfosAgent(r.LoginCrypte.Texte(), d + 280, 36);
+    EcrireCodeInfosAgent(r.MotDePasse.Texte(), d + 316, 16);
     d[332] = r.MotDePasseMasque;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexInfosAgent(TTableStockage* t) {
     const auto& b = EnregistrementCourant<InfosAgent>(t);
-    StockageDefinirIndex(t, kIndexLogin, 1, true);
-    StockageDefinirPartieCle(t, kIndexLogin, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
+    StockageDefinirIndex(t, kIndexLoginInfosAgent, 1, true);
+    StockageDefinirPartieCle(t, kIndexLoginInfosAgent, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
 }
 
-bool ModifierOctet(uint32_t commande, size_t decalage, bool valeur) {
+bool ModifierOctetInfosAgent(uint32_t commande, size_t decalage, bool valeur) {
     const uint8_t v = valeur ? 1 : 0;
-    return T() && Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
+    return T_InfosAgent() && UniteInfosAgent->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
 }
 
-bool AllerA(uint32_t infos) { return infos != 0 && T() && StockageAllerAuRecord(T(), infos); }
+bool AllerAInfosAgent(uint32_t infos) { return infos != 0 && T_InfosAgent() && StockageAllerAuRecord(T_InfosAgent(), infos); }
 
 template <class F>
-auto SurInfos(uint32_t infos, F&& f, decltype(f()) defaut) -> decltype(f()) {
-    if (infos == 0 || !T()) return defaut;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), infos)) return defaut;
+auto SurInfosInfosAgent(uint32_t infos, F&& f, decltype(f()) defaut) -> decltype(f()) {
+    if (infos == 0 || !T_InfosAgent()) return defaut;
+    TPositionSauvee position(T_InfosAgent());
+    if (!StockageAllerAuRecord(T_InfosAgent(), infos)) return defaut;
     return f();
 }
 
-bool ModifierAdresse(int ligne, const std::string& texte) {
-    if (!T()) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(T());
+bool ModifierAdresseInfosAgent(int ligne, const std::string& texte) {
+    if (!T_InfosAgent()) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(T_InfosAgent());
     switch (ligne) {
     case 1: return OrdreReussi(new TOrdreModifierAdresse1InfosAgent(numero, texte));
     case 2: return OrdreReussi(new TOrdreModifierAdresse2InfosAgent(numero, texte));
@@ -114,9 +114,9 @@ std::string LoginAgent(uint8_t regle) {
 
 // A record read from the whole-base file is inserted without the load check: one the table refuses
 // (a login already held) is left out and the load goes on. Merges never reach here.
-void InsererLu(void* m, uint32_t) {
-    C() = *static_cast<const InfosAgent*>(m);
-    StockageAjouterRecord(T());
+void InsererLuInfosAgent(void* m, uint32_t) {
+    C_InfosAgent() = *static_cast<const InfosAgent*>(m);
+    StockageAjouterRecord(T_InfosAgent());
 }
 
 // What the staff unit asks of its details, by record number.
@@ -124,32 +124,32 @@ void InstallerPourAgents() {
     InfosEtComptesPourAgents& h = InfosEtComptesAgents;
     h.Infos = VoisineDeUnite(UniteInfosAgents);
     h.Creer = [](const std::string& email, const std::string& login, const std::string& motDePasse, bool masque) -> uint32_t {
-        return CreerInfosAgent(email, login, motDePasse, masque) ? StockageNumeroRecordCourant(T()) : 0;
+        return CreerInfosAgent(email, login, motDePasse, masque) ? StockageNumeroRecordCourant(T_InfosAgent()) : 0;
     };
     h.Supprimer = [](uint32_t infos) { SupprimerInfosAgent(infos); };
     h.Lire = [](uint32_t infos, ChampInfosAgent champ) {
-        return SurInfos(
+        return SurInfosInfosAgent(
             infos,
             [champ]() -> std::string {
                 switch (champ) {
-                case ChampInfosAgent::Adresse1: return C().Adresse[0].Texte();
-                case ChampInfosAgent::Adresse2: return C().Adresse[1].Texte();
-                case ChampInfosAgent::Adresse3: return C().Adresse[2].Texte();
-                case ChampInfosAgent::Adresse4: return C().Adresse[3].Texte();
-                case ChampInfosAgent::CodePostal: return C().CodePostal.Texte();
-                case ChampInfosAgent::Ville: return C().Ville.Texte();
-                case ChampInfosAgent::TelFixe: return C().TelFixe.Texte();
-                case ChampInfosAgent::TelPortable: return C().TelPort.Texte();
-                case ChampInfosAgent::Email: return C().Email.Texte();
-                case ChampInfosAgent::LoginCode: return C().LoginCrypte.Texte();
-                case ChampInfosAgent::MotDePasseCode: return C().MotDePasse.Texte();
+                case ChampInfosAgent::Adresse1: return C_InfosAgent().Adresse[0].Texte();
+                case ChampInfosAgent::Adresse2: return C_InfosAgent().Adresse[1].Texte();
+                case ChampInfosAgent::Adresse3: return C_InfosAgent().Adresse[2].Texte();
+                case ChampInfosAgent::Adresse4: return C_InfosAgent().Adresse[3].Texte();
+                case ChampInfosAgent::CodePostal: return C_InfosAgent().CodePostal.Texte();
+                case ChampInfosAgent::Ville: return C_InfosAgent().Ville.Texte();
+                case ChampInfosAgent::TelFixe: return C_InfosAgent().TelFixe.Texte();
+                case ChampInfosAgent::TelPortable: return C_InfosAgent().TelPort.Texte();
+                case ChampInfosAgent::Email: return C_InfosAgent().Email.Texte();
+                case ChampInfosAgent::LoginCode: return C_InfosAgent().LoginCrypte.Texte();
+                case ChampInfosAgent::MotDePasseCode: return C_InfosAgent().MotDePasse.Texte();
                 }
                 return {};
             },
             std::string());
     };
     h.Modifier = [](uint32_t infos, ChampInfosAgent champ, const std::string& v, bool masque) {
-        return SurInfos(
+        return SurInfosInfosAgent(
             infos,
             [&]() {
                 switch (champ) {
@@ -170,37 +170,37 @@ void InstallerPourAgents() {
             false);
     };
     h.LireDrapeau = [](uint32_t infos, DrapeauInfosAgent drapeau) {
-        return SurInfos(
+        return SurInfosInfosAgent(
             infos,
             [drapeau] {
                 switch (drapeau) {
-                case DrapeauInfosAgent::AutorisationSMS: return C().SMSAutorise != 0;
-                case DrapeauInfosAgent::AutorisationEmail: return C().EmailAutorise != 0;
-                case DrapeauInfosAgent::MotDePasseMasque: return C().MotDePasseMasque != 0;
+                case DrapeauInfosAgent::AutorisationSMS: return C_InfosAgent().SMSAutorise != 0;
+                case DrapeauInfosAgent::AutorisationEmail: return C_InfosAgent().EmailAutorise != 0;
+                case DrapeauInfosAgent::MotDePasseMasque: return C_InfosAgent().MotDePasseMasque != 0;
                 }
                 return false;
             },
             false);
     };
     h.ModifierDrapeau = [](uint32_t infos, DrapeauInfosAgent drapeau, bool valeur) {
-        return SurInfos(
+        return SurInfosInfosAgent(
             infos,
             [&] {
                 switch (drapeau) {
                 case DrapeauInfosAgent::AutorisationSMS: return ModifierAutorisationSMSInfosAgent(valeur);
                 case DrapeauInfosAgent::AutorisationEmail: return ModifierAutorisationEmailInfosAgent(valeur);
                 case DrapeauInfosAgent::MotDePasseMasque:
-                    return ModifierOctet(CM_MODIFIER_MASQUER_MDP_INFOSAGENT, offsetof(InfosAgent, MotDePasseMasque), valeur);
+                    return ModifierOctetInfosAgent(CM_MODIFIER_MASQUER_MDP_INFOSAGENT, offsetof(InfosAgent, MotDePasseMasque), valeur);
                 }
                 return false;
             },
             false);
     };
     h.LireExpediteurs = [](uint32_t infos) {
-        return SurInfos(infos, [] { return C().ExpediteursAutorises; }, uint8_t(0));
+        return SurInfosInfosAgent(infos, [] { return C_InfosAgent().ExpediteursAutorises; }, uint8_t(0));
     };
     h.ModifierExpediteurs = [](uint32_t infos, uint8_t valeur) {
-        return SurInfos(infos, [valeur] { return ModifierExpediteursAutorisesInfosAgent(valeur); }, false);
+        return SurInfosInfosAgent(infos, [valeur] { return ModifierExpediteursAutorisesInfosAgent(valeur); }, false);
     };
     h.LoginPris = [](const std::string& login) { return LoginInfosAgentUtiliseParAutre(TLogin::Coder(login, "")); };
 }
@@ -214,37 +214,37 @@ DescriptionTable DescriptionInfosAgents() {
     d.NumeroTable = 93;
     d.EmplacementCompteur = 95;
     d.OctetCommande = 0x60;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueInfosAgent;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueInfosAgent, DecoderInfosAgent}};
+    d.Coder = CoderInfosAgent;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCleFichier;
+    d.DefinirIndex = DefinirIndexInfosAgent;
+    d.IndexCleFichier = kIndexCleFichierInfosAgent;
     d.FusionEnTransfert = false; // a teacher's file or another base brings no staff details
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuInfosAgent;
     return d;
 }
 
-TUniteTable& UniteInfosAgents() { return *Unite; }
-InfosAgent& InfosAgentCourant() { return Courant<InfosAgent>(*Unite); }
-void InfosAgentsInitialiserEnregistrement(InfosAgent& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(InfosAgents, *Unite)
+TUniteTable& UniteInfosAgents() { return *UniteInfosAgent; }
+InfosAgent& InfosAgentCourant() { return Courant<InfosAgent>(*UniteInfosAgent); }
+void InfosAgentsInitialiserEnregistrement(InfosAgent& r) { UniteInfosAgent->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(InfosAgents, *UniteInfosAgent)
 
-uint32_t InfosAgentIdentDeNumero(uint32_t infos) { return SurInfos(infos, [] { return C().Ident; }, 0u); }
-bool InfosAgentExiste(uint32_t infos) { return SurInfos(infos, [] { return true; }, false); }
+uint32_t InfosAgentIdentDeNumero(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().Ident; }, 0u); }
+bool InfosAgentExiste(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return true; }, false); }
 
 bool LoginInfosAgentUtiliseParAutre(const std::string& loginCode) {
-    if (!T()) return false;
+    if (!T_InfosAgent()) return false;
     const uint32_t siennes = UniteAgents().Table() && StockageNumeroRecordCourant(UniteAgents().Table()) != 0
                                  ? AgentCourant().InfosAgent
                                  : 0;
     const std::string clair = TLogin::Decoder(loginCode);
-    TPositionSauvee position(T());
-    C().LoginCrypte.Affecter(loginCode);
+    TPositionSauvee position(T_InfosAgent());
+    C_InfosAgent().LoginCrypte.Affecter(loginCode);
     bool pris = false;
     ParcourirIndex(
-        T(), kIndexLogin, true, false, [&] { return TLogin::Decoder(C().LoginCrypte.Texte()) == clair; },
-        [&] { return StockageNumeroRecordCourant(T()) != siennes; }, [&] { return pris = true; });
+        T_InfosAgent(), kIndexLoginInfosAgent, true, false, [&] { return TLogin::Decoder(C_InfosAgent().LoginCrypte.Texte()) == clair; },
+        [&] { return StockageNumeroRecordCourant(T_InfosAgent()) != siennes; }, [&] { return pris = true; });
     return pris;
 }
 
@@ -259,53 +259,53 @@ bool CreerInfosAgent(const std::string& email, const std::string& loginCode, con
     return CreerInfosAgentImage(r);
 }
 
-bool CreerInfosAgentImage(const InfosAgent& image) { return T() && Unite->Creer(&image, CM_CREER_INFOSAGENT); }
+bool CreerInfosAgentImage(const InfosAgent& image) { return T_InfosAgent() && UniteInfosAgent->Creer(&image, CM_CREER_INFOSAGENT); }
 
 bool ModifierInfosAgent(const InfosAgent& image) {
-    if (!T()) return false;
+    if (!T_InfosAgent()) return false;
     InfosAgent r = image;
-    r.CleFichier = C().CleFichier;
-    r.Ident = C().Ident;
-    return Unite->Modifier(&r, CM_MODIFIER_INFOSAGENT);
+    r.CleFichier = C_InfosAgent().CleFichier;
+    r.Ident = C_InfosAgent().Ident;
+    return UniteInfosAgent->Modifier(&r, CM_MODIFIER_INFOSAGENT);
 }
 
 bool ModifierEmailInfosAgent(const std::string& email) {
-    if (!T()) return false;
-    const bool avaitAdresse = C().Email.Longueur > 0;
-    if (!ModifierTexteCourant<50>(*Unite, CM_MODIFIER_EMAIL_INFOSAGENT, offsetof(InfosAgent, Email), email)) return false;
-    if (C().Email.Longueur == 0) ModifierAutorisationEmailInfosAgent(false);
+    if (!T_InfosAgent()) return false;
+    const bool avaitAdresse = C_InfosAgent().Email.Longueur > 0;
+    if (!ModifierTexteCourant<50>(*UniteInfosAgent, CM_MODIFIER_EMAIL_INFOSAGENT, offsetof(InfosAgent, Email), email)) return false;
+    if (C_InfosAgent().Email.Longueur == 0) ModifierAutorisationEmailInfosAgent(false);
     else if (!avaitAdresse) ModifierAutorisationEmailInfosAgent(true);
     return true;
 }
 
 bool ModifierAutorisationEmailInfosAgent(bool autorise) {
-    return ModifierOctet(CM_MODIFIER_AUTORISATION_EMAIL_INFOSAGENT, offsetof(InfosAgent, EmailAutorise), autorise);
+    return ModifierOctetInfosAgent(CM_MODIFIER_AUTORISATION_EMAIL_INFOSAGENT, offsetof(InfosAgent, EmailAutorise), autorise);
 }
 bool ModifierAutorisationSMSInfosAgent(bool autorise) {
-    return ModifierOctet(CM_MODIFIER_AUTORISATION_SMS_INFOSAGENT, offsetof(InfosAgent, SMSAutorise), autorise);
+    return ModifierOctetInfosAgent(CM_MODIFIER_AUTORISATION_SMS_INFOSAGENT, offsetof(InfosAgent, SMSAutorise), autorise);
 }
 bool ModifierTelFixeInfosAgent(const std::string& telephone) {
-    return T() && ModifierTexteCourant<20>(*Unite, CM_MODIFIER_NUM_TEL_FIXE_INFOSAGENT, offsetof(InfosAgent, TelFixe), telephone);
+    return T_InfosAgent() && ModifierTexteCourant<20>(*UniteInfosAgent, CM_MODIFIER_NUM_TEL_FIXE_INFOSAGENT, offsetof(InfosAgent, TelFixe), telephone);
 }
 bool ModifierTelPortInfosAgent(const std::string& telephone) {
-    return T() && ModifierTexteCourant<20>(*Unite, CM_MODIFIER_NUM_TEL_PORT_INFOSAGENT, offsetof(InfosAgent, TelPort), telephone);
+    return T_InfosAgent() && ModifierTexteCourant<20>(*UniteInfosAgent, CM_MODIFIER_NUM_TEL_PORT_INFOSAGENT, offsetof(InfosAgent, TelPort), telephone);
 }
 bool ModifierCodePostalInfosAgent(const std::string& codePostal) {
-    return T() &&
-           ModifierTexteCourant<10>(*Unite, CM_MODIFIER_CODE_POSTAL_INFOSAGENT, offsetof(InfosAgent, CodePostal), codePostal);
+    return T_InfosAgent() &&
+           ModifierTexteCourant<10>(*UniteInfosAgent, CM_MODIFIER_CODE_POSTAL_INFOSAGENT, offsetof(InfosAgent, CodePostal), codePostal);
 }
 bool ModifierVilleInfosAgent(const std::string& ville) {
-    return T() && ModifierTexteCourant<30>(*Unite, CM_MODIFIER_VILLE_INFOSAGENT, offsetof(InfosAgent, Ville), ville);
+    return T_InfosAgent() && ModifierTexteCourant<30>(*UniteInfosAgent, CM_MODIFIER_VILLE_INFOSAGENT, offsetof(InfosAgent, Ville), ville);
 }
 
 // The unique login index refuses a login another record holds; the record then stays as it was.
 bool ModifierLoginCrypteInfosAgent(const std::string& loginCode) {
-    return T() && ModifierTexteCourant<36>(*Unite, CM_MODIFIER_LOGIN_CRYPTE_INFOSAGENT, offsetof(InfosAgent, LoginCrypte),
+    return T_InfosAgent() && ModifierTexteCourant<36>(*UniteInfosAgent, CM_MODIFIER_LOGIN_CRYPTE_INFOSAGENT, offsetof(InfosAgent, LoginCrypte),
                                            loginCode);
 }
 
 bool ModifierMotDePasseInfosAgent(const std::string& motDePasseCode, bool masque) {
-    if (!T()) return false;
+    if (!T_InfosAgent()) return false;
     struct {
         ShortString<16> MotDePasse;
         uint8_t Masque;
@@ -313,27 +313,27 @@ bool ModifierMotDePasseInfosAgent(const std::string& motDePasseCode, bool masque
     static_assert(offsetof(InfosAgent, MotDePasseMasque) == offsetof(InfosAgent, MotDePasse) + sizeof(ShortString<16>));
     valeur.MotDePasse.Affecter(motDePasseCode);
     valeur.Masque = masque ? 1 : 0;
-    return Unite->ModifierChamp(CM_MODIFIER_MDP_INFOSAGENT, offsetof(InfosAgent, MotDePasse), &valeur,
+    return UniteInfosAgent->ModifierChamp(CM_MODIFIER_MDP_INFOSAGENT, offsetof(InfosAgent, MotDePasse), &valeur,
                                 sizeof(ShortString<16>) + 1);
 }
 
-bool ModifierAdresse1InfosAgent(const std::string& texte) { return ModifierAdresse(1, texte); }
-bool ModifierAdresse2InfosAgent(const std::string& texte) { return ModifierAdresse(2, texte); }
-bool ModifierAdresse3InfosAgent(const std::string& texte) { return ModifierAdresse(3, texte); }
-bool ModifierAdresse4InfosAgent(const std::string& texte) { return ModifierAdresse(4, texte); }
+bool ModifierAdresse1InfosAgent(const std::string& texte) { return ModifierAdresseInfosAgent(1, texte); }
+bool ModifierAdresse2InfosAgent(const std::string& texte) { return ModifierAdresseInfosAgent(2, texte); }
+bool ModifierAdresse3InfosAgent(const std::string& texte) { return ModifierAdresseInfosAgent(3, texte); }
+bool ModifierAdresse4InfosAgent(const std::string& texte) { return ModifierAdresseInfosAgent(4, texte); }
 
 bool ModifierExpediteursAutorisesInfosAgent(uint8_t valeur) {
-    if (!T()) return false;
-    return OrdreReussi(new TOrdreModifierExpediteursAutorisesInfosAgent(StockageNumeroRecordCourant(T()), valeur));
+    if (!T_InfosAgent()) return false;
+    return OrdreReussi(new TOrdreModifierExpediteursAutorisesInfosAgent(StockageNumeroRecordCourant(T_InfosAgent()), valeur));
 }
 
 void SupprimerInfosAgentCourant() {
-    if (T()) Unite->Supprimer(CM_SUPPRIMER_INFOSAGENT);
+    if (T_InfosAgent()) UniteInfosAgent->Supprimer(CM_SUPPRIMER_INFOSAGENT);
 }
 
 bool SupprimerInfosAgent(uint32_t infos) {
-    if (!AllerA(infos)) return false;
-    TPositionSauvee position(T());
+    if (!AllerAInfosAgent(infos)) return false;
+    TPositionSauvee position(T_InfosAgent());
     SupprimerInfosAgentCourant();
     return true;
 }
@@ -342,36 +342,36 @@ std::string CalculerLoginNomAgent() { return LoginAgent(0); }
 std::string CalculerLoginInitialesAgent() { return LoginAgent(1); }
 std::string CalculerLoginAleatoireAgent() { return LoginAgent(2); }
 
-std::string RecupererLoginInfosAgent() { return T() ? TLogin::Decoder(C().LoginCrypte.Texte()) : std::string(); }
-std::string RecupererMotDePasseInfosAgent() { return T() ? TCustomCodage::Decoder(C().MotDePasse.Texte()) : std::string(); }
+std::string RecupererLoginInfosAgent() { return T_InfosAgent() ? TLogin::Decoder(C_InfosAgent().LoginCrypte.Texte()) : std::string(); }
+std::string RecupererMotDePasseInfosAgent() { return T_InfosAgent() ? TCustomCodage::Decoder(C_InfosAgent().MotDePasse.Texte()) : std::string(); }
 std::string RecupererMotDePasseAffichableInfosAgent() {
-    if (!T()) return {};
-    return C().MotDePasseMasque ? "*****" : RecupererMotDePasseInfosAgent();
+    if (!T_InfosAgent()) return {};
+    return C_InfosAgent().MotDePasseMasque ? "*****" : RecupererMotDePasseInfosAgent();
 }
-bool RecupererMasquerMotDePasseInfosAgent() { return T() && C().MotDePasseMasque != 0; }
-std::string RecupererEmailInfosAgent() { return T() ? C().Email.Texte() : std::string(); }
+bool RecupererMasquerMotDePasseInfosAgent() { return T_InfosAgent() && C_InfosAgent().MotDePasseMasque != 0; }
+std::string RecupererEmailInfosAgent() { return T_InfosAgent() ? C_InfosAgent().Email.Texte() : std::string(); }
 std::string RecupererAdresseInfosAgent(int ligne) {
-    return T() && ligne >= 1 && ligne <= 4 ? C().Adresse[ligne - 1].Texte() : std::string();
+    return T_InfosAgent() && ligne >= 1 && ligne <= 4 ? C_InfosAgent().Adresse[ligne - 1].Texte() : std::string();
 }
-std::string RecupererCodePostalInfosAgent() { return T() ? C().CodePostal.Texte() : std::string(); }
-std::string RecupererVilleInfosAgent() { return T() ? C().Ville.Texte() : std::string(); }
-std::string RecupererTelFixeInfosAgent() { return T() ? C().TelFixe.Texte() : std::string(); }
-std::string RecupererTelPortInfosAgent() { return T() ? C().TelPort.Texte() : std::string(); }
-bool RecupererAutorisationSMSInfosAgent() { return T() && C().SMSAutorise != 0; }
-bool RecupererAutorisationEmailInfosAgent() { return T() && C().EmailAutorise != 0; }
-std::string RecupererEmailInfosAgentDe(uint32_t infos) { return SurInfos(infos, [] { return C().Email.Texte(); }, std::string()); }
+std::string RecupererCodePostalInfosAgent() { return T_InfosAgent() ? C_InfosAgent().CodePostal.Texte() : std::string(); }
+std::string RecupererVilleInfosAgent() { return T_InfosAgent() ? C_InfosAgent().Ville.Texte() : std::string(); }
+std::string RecupererTelFixeInfosAgent() { return T_InfosAgent() ? C_InfosAgent().TelFixe.Texte() : std::string(); }
+std::string RecupererTelPortInfosAgent() { return T_InfosAgent() ? C_InfosAgent().TelPort.Texte() : std::string(); }
+bool RecupererAutorisationSMSInfosAgent() { return T_InfosAgent() && C_InfosAgent().SMSAutorise != 0; }
+bool RecupererAutorisationEmailInfosAgent() { return T_InfosAgent() && C_InfosAgent().EmailAutorise != 0; }
+std::string RecupererEmailInfosAgentDe(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().Email.Texte(); }, std::string()); }
 std::string RecupererTelPortInfosAgentDe(uint32_t infos) {
-    return SurInfos(infos, [] { return C().TelPort.Texte(); }, std::string());
+    return SurInfosInfosAgent(infos, [] { return C_InfosAgent().TelPort.Texte(); }, std::string());
 }
-bool RecupererAutorisationSMSInfosAgentDe(uint32_t infos) { return SurInfos(infos, [] { return C().SMSAutorise != 0; }, false); }
+bool RecupererAutorisationSMSInfosAgentDe(uint32_t infos) { return SurInfosInfosAgent(infos, [] { return C_InfosAgent().SMSAutorise != 0; }, false); }
 bool CorrespondanceParentsInfosAgent(uint32_t infos) {
-    return SurInfos(infos, [] { return (C().ExpediteursAutorises & 0x02) != 0; }, false);
+    return SurInfosInfosAgent(infos, [] { return (C_InfosAgent().ExpediteursAutorises & 0x02) != 0; }, false);
 }
 
 void InitialiserInfosAgents() {
-    Unite = std::make_unique<TUniteTable>(DescriptionInfosAgents());
-    Unite->Initialiser();
-    InscrireUniteTable(".IFA", *Unite);
+    UniteInfosAgent = std::make_unique<TUniteTable>(DescriptionInfosAgents());
+    UniteInfosAgent->Initialiser();
+    InscrireUniteTable(".IFA", *UniteInfosAgent);
     PaysInfos = VoisineParTag(".PAY");
     InitialiserOrdresInfosAgent();
     InstallerPourAgents();
@@ -379,8 +379,8 @@ void InitialiserInfosAgents() {
 
 void FinaliserInfosAgents() {
     PaysInfos = VoisineAbsente(".PAY");
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteInfosAgent);
+    UniteInfosAgent.reset();
 }
 
 } // namespace tvl

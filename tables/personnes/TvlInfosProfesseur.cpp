@@ -30,22 +30,22 @@ TVL_DEFINIR_CLASSE(TOrdreModifierPaysInfosProfesseur, TOrdreReseau, nullptr, Cre
 
 namespace {
 
-constexpr uint32_t kIndexCleFichier = 2, kIndexLogin = 3, kIndexNumen = 4, kIndexENT = 5;
-constexpr uint32_t kTailleDisque = 752;
-constexpr int kNumeroTable = 10;
+constexpr uint32_t kIndexCleFichierInfosProfesseur = 2, kIndexLoginInfosProfesseur = 3, kIndexNumen = 4, kIndexENT = 5;
+constexpr uint32_t kTailleDisqueInfosProfesseur = 752;
+constexpr int kNumeroTableInfosProfesseur = 10;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteInfosProfesseur;
 
-TTableStockage* T() { return Unite->Table(); }
-InfosProfesseur& C() { return InfosProfesseurCourante(); }
+TTableStockage* T_InfosProfesseur() { return UniteInfosProfesseur->Table(); }
+InfosProfesseur& C_InfosProfesseur() { return InfosProfesseurCourante(); }
 
 // A field of zeros holds no code.
-std::string Code(const uint8_t* d, int32_t dernier) {
+std::string CodeInfosProfesseur(const uint8_t* d, int32_t dernier) {
     for (int32_t i = 0; i <= dernier; ++i)
         if (d[i] != 0) return TCustomCodage::CodeDepuisTampon(d, dernier);
     return {};
 }
-void EcrireCode(const std::string& code, uint8_t* d, size_t n) {
+void EcrireCodeInfosProfesseur(const std::string& code, uint8_t* d, size_t n) {
     std::memset(d, 0, n);
     std::memcpy(d, code.data(), std::min(code.size(), n));
 }
@@ -58,12 +58,12 @@ void LireEmail(const uint8_t* d, EmailProfesseur& e) {
 // The fields the three layouts share from the web login on.
 void DebutCommun(const uint8_t* d, InfosProfesseur& r, int login, int motDePasse, int masquer) {
     r.Ident = LireU32(d);
-    r.LoginCrypte.Affecter(Code(d + login, 35));
-    r.MotDePasse.Affecter(Code(d + motDePasse, 15));
+    r.LoginCrypte.Affecter(CodeInfosProfesseur(d + login, 35));
+    r.MotDePasse.Affecter(CodeInfosProfesseur(d + motDePasse, 15));
     r.MasquerMotDePasse = d[masquer];
 }
 
-bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderCourantInfosProfesseur(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InfosProfesseur*>(m);
     DebutCommun(d, r, 8, 44, 60);
     r.Adresse1.Lire(d + 61);
@@ -78,14 +78,14 @@ bool DecoderCourant(const uint8_t* d, void* m, const DescriptionTable&) {
     r.AccepteSMS = d[282];
     r.Numen.Lire(d + 283);
     r.ParametresInternet.Lire(d + 300);
-    r.IdentifiantENT.Affecter(Code(d + 556, 35));
+    r.IdentifiantENT.Affecter(CodeInfosProfesseur(d + 556, 35));
     for (int i = 0; i < 3; ++i) LireEmail(d + 592 + 52 * i, r.Emails[i]);
     r.AutorisationCDT = d[748];
     return true;
 }
 
 // The layouts before version 8 and 9: one e-mail address, the address as one text.
-void DecoderAncien(const uint8_t* d, InfosProfesseur& r) {
+void DecoderAncienInfosProfesseur(const uint8_t* d, InfosProfesseur& r) {
     DebutCommun(d, r, 60, 96, 112);
     r.Emails[0].Adresse.Lire(d + 4);
     r.Emails[0].Drapeaux = d[55] != 0 ? 1 : 0;
@@ -110,23 +110,23 @@ void DecoderAncien(const uint8_t* d, InfosProfesseur& r) {
 
 bool DecoderAvant800(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InfosProfesseur*>(m);
-    DecoderAncien(d, r);
+    DecoderAncienInfosProfesseur(d, r);
     r.IdentifiantENT.Affecter(GenererIdentifiantENT());
     return true;
 }
 
-bool DecoderAvant900(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAvant900InfosProfesseur(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<InfosProfesseur*>(m);
-    DecoderAncien(d, r);
-    r.IdentifiantENT.Affecter(Code(d + 527, 35));
+    DecoderAncienInfosProfesseur(d, r);
+    r.IdentifiantENT.Affecter(CodeInfosProfesseur(d + 527, 35));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderInfosProfesseur(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const InfosProfesseur*>(m);
     EcrireU32(r.Ident, d);
-    EcrireCode(r.LoginCrypte.Texte(), d + 8, 36);
-    EcrireCode(r.MotDePasse.Texte(), d + 44, 16);
+    EcrireCodeInfosProfesseur(r.LoginCrypte.Texte(), d + 8, 36);
+    EcrireCodeInfosProfesseur(r.MotDePasse.Texte(), d + 44, 16);
     d[60] = r.MasquerMotDePasse;
     r.Adresse1.Ecrire(d + 61);
     r.Adresse2.Ecrire(d + 94);
@@ -140,7 +140,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[282] = r.AccepteSMS;
     r.Numen.Ecrire(d + 283);
     r.ParametresInternet.Ecrire(d + 300);
-    EcrireCode(r.IdentifiantENT.Texte(), d + 556, 36);
+    EcrireCodeInfosProfesseur(r.IdentifiantENT.Texte(), d + 556, 36);
     for (int i = 0; i < 3; ++i) {
         r.Emails[i].Adresse.Ecrire(d + 592 + 52 * i);
         d[643 + 52 * i] = r.Emails[i].Drapeaux;
@@ -148,10 +148,10 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[748] = r.AutorisationCDT;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexInfosProfesseur(TTableStockage* t) {
     const auto& b = EnregistrementCourant<InfosProfesseur>(t);
-    StockageDefinirIndex(t, kIndexLogin, 1, true);
-    StockageDefinirPartieCle(t, kIndexLogin, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
+    StockageDefinirIndex(t, kIndexLoginInfosProfesseur, 1, true);
+    StockageDefinirPartieCle(t, kIndexLoginInfosProfesseur, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
     StockageDefinirIndex(t, kIndexNumen, 1, false);
     StockageDefinirPartieCle(t, kIndexNumen, 1, &b.Numen, sizeof b.Numen, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexENT, 1, false);
@@ -160,17 +160,17 @@ void DefinirIndex(TTableStockage* t) {
 
 // A record of a base file whose login another record already holds is kept under a fresh login
 // instead of being dropped with its address, phones and NUMEN; the user is told.
-void InsererLu(void* memoire, uint32_t) {
-    std::memcpy(Unite->Tampon(), memoire, sizeof(InfosProfesseur));
-    StockageAjouterRecord(T());
+void InsererLuInfosProfesseur(void* memoire, uint32_t) {
+    std::memcpy(UniteInfosProfesseur->Tampon(), memoire, sizeof(InfosProfesseur));
+    StockageAjouterRecord(T_InfosProfesseur());
     if (StockageStatut == 1) return;
     const std::string ancien = TLogin::Codage.Decoder(static_cast<InfosProfesseur*>(memoire)->LoginCrypte.Texte());
     std::string login;
     do login = TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), "");
     while (LoginCrypteUtiliseParAutre(login, 0));
-    std::memcpy(Unite->Tampon(), memoire, sizeof(InfosProfesseur));
-    C().LoginCrypte.Affecter(login);
-    StockageAjouterRecord(T());
+    std::memcpy(UniteInfosProfesseur->Tampon(), memoire, sizeof(InfosProfesseur));
+    C_InfosProfesseur().LoginCrypte.Affecter(login);
+    StockageAjouterRecord(T_InfosProfesseur());
     VerifierChargementBase(".IFP");
     AfficherMessageReferentiel(TraduireCle("TvlInfosProfesseurLoginEnDouble") + " " + ancien + " -> " +
                                    TLogin::Codage.Decoder(login),
@@ -179,15 +179,15 @@ void InsererLu(void* memoire, uint32_t) {
 
 template <size_t N>
 bool ModifierTexte(uint32_t commande, ShortString<N> InfosProfesseur::*champ, const std::string& texte) {
-    if (!T()) return false;
-    return ModifierTexteCourant<N>(*Unite, commande, reinterpret_cast<size_t>(&(static_cast<InfosProfesseur*>(nullptr)->*champ)),
+    if (!T_InfosProfesseur()) return false;
+    return ModifierTexteCourant<N>(*UniteInfosProfesseur, commande, reinterpret_cast<size_t>(&(static_cast<InfosProfesseur*>(nullptr)->*champ)),
                                    texte);
 }
 
-bool ModifierOctet(uint32_t commande, size_t decalage, bool valeur) {
-    if (!T()) return false;
+bool ModifierOctetInfosProfesseur(uint32_t commande, size_t decalage, bool valeur) {
+    if (!T_InfosProfesseur()) return false;
     const uint8_t v = valeur ? 1 : 0;
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
+    return UniteInfosProfesseur->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
 }
 
 bool RangValide(int rang) { return rang >= 1 && rang <= 3; }
@@ -195,13 +195,13 @@ bool RangValide(int rang) { return rang >= 1 && rang <= 3; }
 uint32_t DecalageEmail(int rang) { return static_cast<uint32_t>(offsetof(InfosProfesseur, Emails) + sizeof(EmailProfesseur) * (rang - 1)); }
 
 bool EcrireDrapeaux(uint32_t commande, uint8_t drapeaux, int rang) {
-    return Unite->ModifierChamp(commande, DecalageEmail(rang) + offsetof(EmailProfesseur, Drapeaux), &drapeaux, 1);
+    return UniteInfosProfesseur->ModifierChamp(commande, DecalageEmail(rang) + offsetof(EmailProfesseur, Drapeaux), &drapeaux, 1);
 }
 
 // The action's answer on that record (cursor kept); False when it does not exist.
-bool SurInfos(uint32_t infos, const std::function<bool()>& action) {
+bool SurInfosInfosProfesseur(uint32_t infos, const std::function<bool()>& action) {
     bool reponse = false;
-    return infos != 0 && T() && SurEnregistrement(*Unite, infos, [&] { reponse = action(); }) && reponse;
+    return infos != 0 && T_InfosProfesseur() && SurEnregistrement(*UniteInfosProfesseur, infos, [&] { reponse = action(); }) && reponse;
 }
 
 } // namespace
@@ -230,35 +230,35 @@ DescriptionTable DescriptionInfosProfesseurs() {
     DescriptionTable d;
     DecrireEnregistrement<InfosProfesseur>(d);
     d.Tag = ".IFP";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableInfosProfesseur;
     d.EmplacementCompteur = 8;
     d.OctetCommande = 0x11;
-    d.TailleDisque = kTailleDisque;
+    d.TailleDisque = kTailleDisqueInfosProfesseur;
     d.Dispositions = {{{0, 0, 0, 0}, 528, DecoderAvant800},
-                      {{8, 0, 0, 0}, 564, DecoderAvant900},
-                      {{9, 0, 0, 0}, kTailleDisque, DecoderCourant}};
-    d.Coder = Coder;
+                      {{8, 0, 0, 0}, 564, DecoderAvant900InfosProfesseur},
+                      {{9, 0, 0, 0}, kTailleDisqueInfosProfesseur, DecoderCourantInfosProfesseur}};
+    d.Coder = CoderInfosProfesseur;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCleFichier;
+    d.DefinirIndex = DefinirIndexInfosProfesseur;
+    d.IndexCleFichier = kIndexCleFichierInfosProfesseur;
     // A merged file's records stay out: its teacher gets new personal data from his creation.
     d.FusionEnTransfert = false;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuInfosProfesseur;
     return d;
 }
 
-TUniteTable& UniteInfosProfesseurs() { return *Unite; }
-InfosProfesseur& InfosProfesseurCourante() { return Courant<InfosProfesseur>(*Unite); }
-void InfosProfesseursInitialiserEnregistrement(InfosProfesseur& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(InfosProfesseurs, *Unite)
+TUniteTable& UniteInfosProfesseurs() { return *UniteInfosProfesseur; }
+InfosProfesseur& InfosProfesseurCourante() { return Courant<InfosProfesseur>(*UniteInfosProfesseur); }
+void InfosProfesseursInitialiserEnregistrement(InfosProfesseur& r) { UniteInfosProfesseur->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(InfosProfesseurs, *UniteInfosProfesseur)
 
 bool CreerInfosProfesseur(const InfosProfesseur& image) {
-    return T() && Unite->Creer(&image, CM_CREER_INFOSPROFESSEUR);
+    return T_InfosProfesseur() && UniteInfosProfesseur->Creer(&image, CM_CREER_INFOSPROFESSEUR);
 }
 
 bool CreerInfosProfesseurPourProfesseur(const std::string& email, const std::string& loginCrypte,
                                         const std::string& motDePasseCode, bool masquer) {
-    if (!T()) return false;
+    if (!T_InfosProfesseur()) return false;
     InfosProfesseur r;
     InfosProfesseursInitialiserEnregistrement(r);
     r.IdentifiantENT.Affecter(GenererIdentifiantENT());
@@ -271,33 +271,33 @@ bool CreerInfosProfesseurPourProfesseur(const std::string& email, const std::str
 }
 
 bool ModifierInfosProfesseur(const InfosProfesseur& image) {
-    return T() && Unite->Modifier(&image, CM_MODIFIER_INFOSPROFESSEUR);
+    return T_InfosProfesseur() && UniteInfosProfesseur->Modifier(&image, CM_MODIFIER_INFOSPROFESSEUR);
 }
 
 void SupprimerInfosProfesseur() {
-    if (T()) Unite->Supprimer(CM_SUPPRIMER_INFOSPROFESSEUR);
+    if (T_InfosProfesseur()) UniteInfosProfesseur->Supprimer(CM_SUPPRIMER_INFOSPROFESSEUR);
 }
 
 bool SupprimerInfosProfesseurParHandle(uint32_t infos) {
-    if (infos == 0 || !T()) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), infos)) return false;
+    if (infos == 0 || !T_InfosProfesseur()) return false;
+    TPositionSauvee position(T_InfosProfesseur());
+    if (!StockageAllerAuRecord(T_InfosProfesseur(), infos)) return false;
     SupprimerInfosProfesseur();
     return true;
 }
 
 uint32_t LireIdentInfosProfesseur(uint32_t infos) {
     uint32_t ident = 0;
-    SurInfos(infos, [&] {
-        ident = C().Ident;
+    SurInfosInfosProfesseur(infos, [&] {
+        ident = C_InfosProfesseur().Ident;
         return true;
     });
     return ident;
 }
 
 void InfosProfesseursSupprimerOrphelins() {
-    if (!T()) return;
-    ParcourirNumeros(T(), [] {
+    if (!T_InfosProfesseur()) return;
+    ParcourirNumeros(T_InfosProfesseur(), [] {
         if (!ProfesseurNommeInfosCourantes()) SupprimerInfosProfesseur();
         return false;
     });
@@ -308,7 +308,7 @@ bool ModifierLoginCrypteInfosProfesseur(const std::string& login) {
 }
 
 bool ModifierMotDePasseInfosProfesseur(const std::string& motDePasse, bool masquer) {
-    if (!T()) return false;
+    if (!T_InfosProfesseur()) return false;
     struct {
         ShortString<16> MotDePasse;
         uint8_t Masquer;
@@ -316,7 +316,7 @@ bool ModifierMotDePasseInfosProfesseur(const std::string& motDePasse, bool masqu
     valeur.MotDePasse.Affecter(motDePasse);
     valeur.Masquer = masquer ? 1 : 0;
     static_assert(offsetof(InfosProfesseur, MasquerMotDePasse) == offsetof(InfosProfesseur, MotDePasse) + 17);
-    return Unite->ModifierChamp(CM_MODIFIER_MDP_INFOSPROFESSEUR, offsetof(InfosProfesseur, MotDePasse), &valeur, 18);
+    return UniteInfosProfesseur->ModifierChamp(CM_MODIFIER_MDP_INFOSPROFESSEUR, offsetof(InfosProfesseur, MotDePasse), &valeur, 18);
 }
 
 bool ModifierLoginENTCrypteInfosProfesseur(const std::string& identifiant) {
@@ -338,16 +338,16 @@ bool ModifierNumenInfosProfesseur(const std::string& t) {
     return ModifierTexte(CM_MODIFIER_NUMEN_INFOSPROFESSEUR, &InfosProfesseur::Numen, t);
 }
 bool ModifierAccepteSMSInfosProfesseur(bool accepte) {
-    return ModifierOctet(CM_MODIFIER_ACCEPTE_SMS_INFOSPROFESSEUR, offsetof(InfosProfesseur, AccepteSMS), accepte);
+    return ModifierOctetInfosProfesseur(CM_MODIFIER_ACCEPTE_SMS_INFOSPROFESSEUR, offsetof(InfosProfesseur, AccepteSMS), accepte);
 }
 bool ModifierAutorisationCDTInfosProfesseur(bool autorisation) {
-    return ModifierOctet(CM_MODIFIER_AUTORISATION_CONSULTATION_CDT_INFOSPROFESSEUR, offsetof(InfosProfesseur, AutorisationCDT),
+    return ModifierOctetInfosProfesseur(CM_MODIFIER_AUTORISATION_CONSULTATION_CDT_INFOSPROFESSEUR, offsetof(InfosProfesseur, AutorisationCDT),
                          autorisation);
 }
 
 bool ModifierEmailInfosProfesseur(const std::string& adresse, int rang) {
-    if (!T() || !RangValide(rang)) return false;
-    EmailProfesseur e = C().Emails[rang - 1];
+    if (!T_InfosProfesseur() || !RangValide(rang)) return false;
+    EmailProfesseur e = C_InfosProfesseur().Emails[rang - 1];
     const bool etaitVide = e.Adresse.Longueur == 0;
     e.Adresse.Affecter(adresse);
     if (etaitVide) {
@@ -355,17 +355,17 @@ bool ModifierEmailInfosProfesseur(const std::string& adresse, int rang) {
     } else if (e.Adresse.Longueur == 0) {
         e.Drapeaux = 0;
     }
-    return Unite->ModifierChamp(CM_MODIFIER_EMAIL_INFOSPROFESSEUR, DecalageEmail(rang), &e, sizeof e);
+    return UniteInfosProfesseur->ModifierChamp(CM_MODIFIER_EMAIL_INFOSPROFESSEUR, DecalageEmail(rang), &e, sizeof e);
 }
 
 bool ModifierFlagsEmailInfosProfesseur(uint8_t drapeaux, int rang) {
-    if (!T() || !RangValide(rang)) return false;
+    if (!T_InfosProfesseur() || !RangValide(rang)) return false;
     return EcrireDrapeaux(CM_MODIFIER_EXPEDITEURS_AUTORISES_EMAIL_INFOSPROFESSEUR, drapeaux, rang);
 }
 
 bool AjouterEnleverExpediteurInfosProfesseur(int bit, int rang, bool ajouter) {
-    if (!T() || !RangValide(rang) || bit < 0 || bit > 7) return false;
-    const EmailProfesseur& e = C().Emails[rang - 1];
+    if (!T_InfosProfesseur() || !RangValide(rang) || bit < 0 || bit > 7) return false;
+    const EmailProfesseur& e = C_InfosProfesseur().Emails[rang - 1];
     uint8_t drapeaux = e.Drapeaux;
     if (ajouter && e.Adresse.Longueur != 0)
         drapeaux |= uint8_t(1u << bit);
@@ -376,32 +376,32 @@ bool AjouterEnleverExpediteurInfosProfesseur(int bit, int rang, bool ajouter) {
 
 namespace {
 template <class Ordre>
-bool ModifierAdresse(const std::string& texte) {
-    if (!T()) return false;
-    return OrdreReussi(new Ordre(StockageNumeroRecordCourant(T()), texte.substr(0, 32)));
+bool ModifierAdresseInfosProfesseur(const std::string& texte) {
+    if (!T_InfosProfesseur()) return false;
+    return OrdreReussi(new Ordre(StockageNumeroRecordCourant(T_InfosProfesseur()), texte.substr(0, 32)));
 }
 } // namespace
 
-bool ModifierAdresse1InfosProfesseur(const std::string& t) { return ModifierAdresse<TOrdreModifierAdresse1InfosProfesseur>(t); }
-bool ModifierAdresse2InfosProfesseur(const std::string& t) { return ModifierAdresse<TOrdreModifierAdresse2InfosProfesseur>(t); }
-bool ModifierAdresse3InfosProfesseur(const std::string& t) { return ModifierAdresse<TOrdreModifierAdresse3InfosProfesseur>(t); }
-bool ModifierAdresse4InfosProfesseur(const std::string& t) { return ModifierAdresse<TOrdreModifierAdresse4InfosProfesseur>(t); }
+bool ModifierAdresse1InfosProfesseur(const std::string& t) { return ModifierAdresseInfosProfesseur<TOrdreModifierAdresse1InfosProfesseur>(t); }
+bool ModifierAdresse2InfosProfesseur(const std::string& t) { return ModifierAdresseInfosProfesseur<TOrdreModifierAdresse2InfosProfesseur>(t); }
+bool ModifierAdresse3InfosProfesseur(const std::string& t) { return ModifierAdresseInfosProfesseur<TOrdreModifierAdresse3InfosProfesseur>(t); }
+bool ModifierAdresse4InfosProfesseur(const std::string& t) { return ModifierAdresseInfosProfesseur<TOrdreModifierAdresse4InfosProfesseur>(t); }
 
-std::string LireLoginCrypteInfosProfesseur() { return C().LoginCrypte.Texte(); }
-std::string LireLoginInfosProfesseur() { return TLogin::Codage.Decoder(C().LoginCrypte.Texte()); }
-std::string LireIdentifiantENTInfosProfesseur() { return TLogin::Codage.Decoder(C().IdentifiantENT.Texte()); }
-std::string LireMotDePasseInfosProfesseur() { return TMotDePasse::Codage.Decoder(C().MotDePasse.Texte()); }
+std::string LireLoginCrypteInfosProfesseur() { return C_InfosProfesseur().LoginCrypte.Texte(); }
+std::string LireLoginInfosProfesseur() { return TLogin::Codage.Decoder(C_InfosProfesseur().LoginCrypte.Texte()); }
+std::string LireIdentifiantENTInfosProfesseur() { return TLogin::Codage.Decoder(C_InfosProfesseur().IdentifiantENT.Texte()); }
+std::string LireMotDePasseInfosProfesseur() { return TMotDePasse::Codage.Decoder(C_InfosProfesseur().MotDePasse.Texte()); }
 std::string LireMotDePasseAfficheInfosProfesseur() {
-    return C().MasquerMotDePasse ? "*****" : LireMotDePasseInfosProfesseur();
+    return C_InfosProfesseur().MasquerMotDePasse ? "*****" : LireMotDePasseInfosProfesseur();
 }
-std::string LireEmailInfosProfesseur(int rang) { return RangValide(rang) ? C().Emails[rang - 1].Adresse.Texte() : std::string(); }
+std::string LireEmailInfosProfesseur(int rang) { return RangValide(rang) ? C_InfosProfesseur().Emails[rang - 1].Adresse.Texte() : std::string(); }
 
 #define TVL_LECTEUR_TEXTE(Nom, champ)                                                                   \
-    std::string Nom() { return T() ? C().champ.Texte() : std::string(); }                                \
+    std::string Nom() { return T_InfosProfesseur() ? C_InfosProfesseur().champ.Texte() : std::string(); }                                \
     std::string Nom(uint32_t infos) {                                                                   \
         std::string texte;                                                                              \
-        SurInfos(infos, [&] {                                                                           \
-            texte = C().champ.Texte();                                                                  \
+        SurInfosInfosProfesseur(infos, [&] {                                                                           \
+            texte = C_InfosProfesseur().champ.Texte();                                                                  \
             return true;                                                                                \
         });                                                                                             \
         return texte;                                                                                   \
@@ -417,24 +417,24 @@ TVL_LECTEUR_TEXTE(LireTelPortableInfosProfesseur, TelPortable)
 TVL_LECTEUR_TEXTE(LireNumenInfosProfesseur, Numen)
 #undef TVL_LECTEUR_TEXTE
 #define TVL_LECTEUR_DRAPEAU(Nom, champ)                                                                 \
-    bool Nom() { return T() && C().champ != 0; }                                                        \
-    bool Nom(uint32_t infos) { return SurInfos(infos, [] { return C().champ != 0; }); }
+    bool Nom() { return T_InfosProfesseur() && C_InfosProfesseur().champ != 0; }                                                        \
+    bool Nom(uint32_t infos) { return SurInfosInfosProfesseur(infos, [] { return C_InfosProfesseur().champ != 0; }); }
 TVL_LECTEUR_DRAPEAU(InfosProfesseurMotDePasseMasque, MasquerMotDePasse)
 TVL_LECTEUR_DRAPEAU(InfosProfesseurAccepteSMS, AccepteSMS)
 TVL_LECTEUR_DRAPEAU(InfosProfesseurAutorisationCDT, AutorisationCDT)
 #undef TVL_LECTEUR_DRAPEAU
 
 bool InfosProfesseurDestinataireEmail(uint32_t infos, int rang) {
-    return RangValide(rang) && SurInfos(infos, [rang] { return (C().Emails[rang - 1].Drapeaux & 1) != 0; });
+    return RangValide(rang) && SurInfosInfosProfesseur(infos, [rang] { return (C_InfosProfesseur().Emails[rang - 1].Drapeaux & 1) != 0; });
 }
 bool InfosProfesseurCorrespondanceParents(uint32_t infos, int rang) {
-    return RangValide(rang) && SurInfos(infos, [rang] { return (C().Emails[rang - 1].Drapeaux & 2) != 0; });
+    return RangValide(rang) && SurInfosInfosProfesseur(infos, [rang] { return (C_InfosProfesseur().Emails[rang - 1].Drapeaux & 2) != 0; });
 }
 
 bool IdentifiantENTAcceptable(const std::string& candidat) {
-    if (!T()) return true;
-    return !ParcourirIndex(*Unite, 1, [&] {
-        std::string existant = TLogin::Codage.Decoder(C().IdentifiantENT.Texte());
+    if (!T_InfosProfesseur()) return true;
+    return !ParcourirIndex(*UniteInfosProfesseur, 1, [&] {
+        std::string existant = TLogin::Codage.Decoder(C_InfosProfesseur().IdentifiantENT.Texte());
         existant.resize(16, ' ');
         int differences = 0, somme = 0;
         for (size_t i = 0; i < 16; ++i) {
@@ -457,13 +457,13 @@ std::string GenererIdentifiantENT() {
 }
 
 bool LoginCrypteUtiliseParAutre(const std::string& login, uint32_t propre) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    C().LoginCrypte.Affecter(login);
-    StockageChercherCle(T(), kIndexLogin);
-    for (bool ok = StockageStatut > 0; ok && TCustomCodage::ComparerCodes(C().LoginCrypte.Texte(), login) == 0;
-         ok = StockageAllerAuSuivant(T(), kIndexLogin))
-        if (StockageNumeroRecordCourant(T()) != propre) return true;
+    if (!T_InfosProfesseur()) return false;
+    TPositionSauvee position(T_InfosProfesseur());
+    C_InfosProfesseur().LoginCrypte.Affecter(login);
+    StockageChercherCle(T_InfosProfesseur(), kIndexLoginInfosProfesseur);
+    for (bool ok = StockageStatut > 0; ok && TCustomCodage::ComparerCodes(C_InfosProfesseur().LoginCrypte.Texte(), login) == 0;
+         ok = StockageAllerAuSuivant(T_InfosProfesseur(), kIndexLoginInfosProfesseur))
+        if (StockageNumeroRecordCourant(T_InfosProfesseur()) != propre) return true;
     return false;
 }
 
@@ -475,19 +475,19 @@ constexpr TParametreOrdre kParametresAdresse[4][2] = {
     {{"IdentInfosProfesseur", "CARDINAL", tkInteger}, {"Adresse2", "STRING", tkString}},
     {{"IdentInfosProfesseur", "CARDINAL", tkInteger}, {"Adresse3", "STRING", tkString}},
     {{"IdentInfosProfesseur", "CARDINAL", tkInteger}, {"Adresse4", "STRING", tkString}}};
-constexpr TParametreOrdre kParametresPays[] = {{"IdentInfosProfesseur", "CARDINAL", tkInteger},
+constexpr TParametreOrdre kParametresPaysInfosProfesseur[] = {{"IdentInfosProfesseur", "CARDINAL", tkInteger},
                                                {"NumeroPays", "CARDINAL", tkInteger}};
 
 TErreur* ModifierParOrdre(uint32_t ident, const std::function<void(InfosProfesseur&)>& changer) {
     TCrochetTable crochet;
-    if (!T() || !InfosProfesseursTrouverParIdent(ident)) return new TErreur("Impossible de modifier un article inexistant ");
-    changer(C());
-    StockageModifierRecord(T());
+    if (!T_InfosProfesseur() || !InfosProfesseursTrouverParIdent(ident)) return new TErreur("Impossible de modifier un article inexistant ");
+    changer(C_InfosProfesseur());
+    StockageModifierRecord(T_InfosProfesseur());
     if (StockageStatut != 0) {
-        StockageAllerAuRecord(T(), StockageNumeroRecordCourant(T()));
+        StockageAllerAuRecord(T_InfosProfesseur(), StockageNumeroRecordCourant(T_InfosProfesseur()));
         return new TErreur("Affectation InfosProfesseur impossible");
     }
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    ReseauTables.Signaler(kOperationModification, UniteInfosProfesseur->IndexRegistre(), static_cast<uint32_t>(C_InfosProfesseur().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
@@ -510,18 +510,18 @@ TErreur* TOrdreModifierPaysInfosProfesseur::Executer() {
 }
 
 void InitialiserInfosProfesseurs() {
-    Unite = std::make_unique<TUniteTable>(DescriptionInfosProfesseurs());
-    Unite->Initialiser();
-    InscrireUniteTable(".IFP", *Unite);
+    UniteInfosProfesseur = std::make_unique<TUniteTable>(DescriptionInfosProfesseurs());
+    UniteInfosProfesseur->Initialiser();
+    InscrireUniteTable(".IFP", *UniteInfosProfesseur);
     DeclarerParametresOrdre(TOrdreModifierAdresse1InfosProfesseur::Classe(), kParametresAdresse[0]);
     DeclarerParametresOrdre(TOrdreModifierAdresse2InfosProfesseur::Classe(), kParametresAdresse[1]);
     DeclarerParametresOrdre(TOrdreModifierAdresse3InfosProfesseur::Classe(), kParametresAdresse[2]);
     DeclarerParametresOrdre(TOrdreModifierAdresse4InfosProfesseur::Classe(), kParametresAdresse[3]);
-    DeclarerParametresOrdre(TOrdreModifierPaysInfosProfesseur::Classe(), kParametresPays);
+    DeclarerParametresOrdre(TOrdreModifierPaysInfosProfesseur::Classe(), kParametresPaysInfosProfesseur);
 }
 
 void FinaliserInfosProfesseurs() {
-    Unite.reset();
+    UniteInfosProfesseur.reset();
 }
 
 } // namespace tvl

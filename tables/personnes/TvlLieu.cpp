@@ -16,20 +16,20 @@ ElevesPourLieux ElevesLieux;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleLieu = 2;
 constexpr uint32_t kIndexPays = 5;
 
 TableVoisine Departements, PaysVoisins;
 
-void DecoderReferences(const uint8_t* d, Lieu& r) {
+void DecoderReferencesLieu(const uint8_t* d, Lieu& r) {
     r.Ident = LireU32(d);
     r.Departement = NumeroDepuisIdentLu(Departements, LireU32(d + 4));
     r.Pays = NumeroDepuisIdentLu(PaysVoisins, LireU32(d + 8));
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderLieu(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Lieu*>(m);
-    DecoderReferences(d, r);
+    DecoderReferencesLieu(d, r);
     r.Libelle.Lire(d + 12);
     return true;
 }
@@ -37,13 +37,13 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 // Before 3.0: the label fills the record's last 24 bytes, its length byte included.
 bool Decoder36(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Lieu*>(m);
-    DecoderReferences(d, r);
+    DecoderReferencesLieu(d, r);
     const size_t longueur = std::min<size_t>(d[12], 23);
     r.Libelle.Affecter(std::string_view(reinterpret_cast<const char*>(d + 13), longueur));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderLieu(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Lieu*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Departements, r.Departement), d + 4);
@@ -51,10 +51,10 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Libelle.Ecrire(d + 12);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexLieu(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Lieu>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleLieu, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleLieu, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
     StockageDefinirIndex(t, 3, 1, false);
     StockageDefinirPartieCle(t, 3, 1, &b.Departement, 4, ComparerCardinal);
     StockageDefinirIndex(t, 4, 2, false);
@@ -64,12 +64,12 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexPays, 1, &b.Pays, 4, ComparerCardinal);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteLieu;
 
 // A reference field changed only towards a record that exists, or to none.
-bool ModifierReference(uint32_t commande, uint32_t decalage, uint32_t valeur, const TUniteTable& cible) {
+bool ModifierReferenceLieu(uint32_t commande, uint32_t decalage, uint32_t valeur, const TUniteTable& cible) {
     if (valeur != 0 && !EnregistrementExiste(cible, valeur)) return false;
-    return Unite->ModifierChamp(commande, decalage, &valeur, 4);
+    return UniteLieu->ModifierChamp(commande, decalage, &valeur, 4);
 }
 
 } // namespace
@@ -82,20 +82,20 @@ DescriptionTable DescriptionLieux() {
     d.EmplacementCompteur = 25;
     d.OctetCommande = 0x22;
     d.TailleDisque = 44;
-    d.Dispositions = {{{0, 0, 0, 0}, 36, Decoder36, false}, {{3, 0, 0, 0}, 44, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 36, Decoder36, false}, {{3, 0, 0, 0}, 44, DecoderLieu}};
+    d.Coder = CoderLieu;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexLieu;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteLieux() { return *Unite; }
-Lieu& LieuCourant() { return Courant<Lieu>(*Unite); }
+TUniteTable& UniteLieux() { return *UniteLieu; }
+Lieu& LieuCourant() { return Courant<Lieu>(*UniteLieu); }
 
-void LieuxInitialiserEnregistrement(Lieu& r) { Unite->InitialiserEnregistrement(&r); }
+void LieuxInitialiserEnregistrement(Lieu& r) { UniteLieu->InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(Lieux, *Unite)
+TVL_DEFINIR_FAMILLE(Lieux, *UniteLieu)
 
 bool CreerLieu(uint32_t departement, uint32_t pays, const std::string& libelle) {
     Lieu r;
@@ -103,46 +103,46 @@ bool CreerLieu(uint32_t departement, uint32_t pays, const std::string& libelle) 
     r.Departement = departement;
     r.Pays = pays;
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_LIEU, [&] {
+    return UniteLieu->Creer(&r, CM_CREER_LIEU, [&] {
         return (departement == 0 || EnregistrementExiste(UniteDepartements(), departement)) &&
                (pays == 0 || EnregistrementExiste(UnitePays(), pays));
     });
 }
 
 bool ModifierDepartementLieu(uint32_t departement) {
-    return ModifierReference(CM_MODIFIER_DEPARTEMENT_LIEU, offsetof(Lieu, Departement), departement, UniteDepartements());
+    return ModifierReferenceLieu(CM_MODIFIER_DEPARTEMENT_LIEU, offsetof(Lieu, Departement), departement, UniteDepartements());
 }
 
 bool ModifierPaysLieu(uint32_t pays) {
-    return ModifierReference(CM_MODIFIER_PAYS_LIEU, offsetof(Lieu, Pays), pays, UnitePays());
+    return ModifierReferenceLieu(CM_MODIFIER_PAYS_LIEU, offsetof(Lieu, Pays), pays, UnitePays());
 }
 
 bool ModifierLibelleLieu(const std::string& libelle) {
-    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_LIBELLE_LIEU, offsetof(Lieu, Libelle), libelle);
+    return ModifierTexteCourant<30>(*UniteLieu, CM_MODIFIER_LIBELLE_LIEU, offsetof(Lieu, Libelle), libelle);
 }
 
 void SupprimerLieu() {
-    Unite->Supprimer(CM_SUPPRIMER_LIEU, [] { RetirerReferences(ElevesLieux.Naissance, NumeroCourant(*Unite)); });
+    UniteLieu->Supprimer(CM_SUPPRIMER_LIEU, [] { RetirerReferences(ElevesLieux.Naissance, NumeroCourant(*UniteLieu)); });
 }
 
 bool ChercherLieuParLibelle(const std::string& libelle) {
     LieuCourant().Libelle.Affecter(libelle);
-    return Unite->Chercher(kIndexLibelle);
+    return UniteLieu->Chercher(kIndexLibelleLieu);
 }
 
-bool LieuEstUtilise() { return ReferenceTenue(ElevesLieux.Naissance, ".ELE", NumeroCourant(*Unite)); }
+bool LieuEstUtilise() { return ReferenceTenue(ElevesLieux.Naissance, ".ELE", NumeroCourant(*UniteLieu)); }
 
-bool LieuxParcourir(RappelLieu rappel, void* donnees) { return ParcourirIndex(*Unite, 0, rappel, donnees); }
+bool LieuxParcourir(RappelLieu rappel, void* donnees) { return ParcourirIndex(*UniteLieu, 0, rappel, donnees); }
 
 bool ParcourirLieuxDuPays(RappelLieu rappel, void* donnees) {
     const uint32_t pays = NumeroCourant(UnitePays());
     if (pays == 0) return false;
-    return ParcourirIndex(*Unite, kIndexPays, [&] { return LieuCourant().Pays == pays && rappel(donnees); });
+    return ParcourirIndex(*UniteLieu, kIndexPays, [&] { return LieuCourant().Pays == pays && rappel(donnees); });
 }
 
 void FormaterLieu(std::string& texte) {
     texte.clear();
-    if (!Unite->Table()) return;
+    if (!UniteLieu->Table()) return;
     texte = LieuCourant().Libelle.Texte();
     SurEnregistrement(UniteDepartements(), LieuCourant().Departement,
                       [&] { texte += " (" + DepartementCourant().Code.Texte() + ")"; });
@@ -150,7 +150,7 @@ void FormaterLieu(std::string& texte) {
 
 void PurgerLieux() {
     TCrochetTable crochet;
-    ParcourirIndex(*Unite, 0, [] {
+    ParcourirIndex(*UniteLieu, 0, [] {
         if (!LieuEstUtilise()) SupprimerLieu();
         return false;
     });
@@ -161,16 +161,16 @@ void LieuxPurgerApresChargement() {
 }
 
 void InitialiserLieux() {
-    Unite = std::make_unique<TUniteTable>(DescriptionLieux());
-    Unite->Initialiser();
-    InscrireUniteTable(".LIE", *Unite);
+    UniteLieu = std::make_unique<TUniteTable>(DescriptionLieux());
+    UniteLieu->Initialiser();
+    InscrireUniteTable(".LIE", *UniteLieu);
     Departements = VoisineDeUnite(UniteDepartements);
     PaysVoisins = VoisineDeUnite(UnitePays);
 }
 
 void FinaliserLieux() {
     ElevesLieux = {};
-    Unite.reset();
+    UniteLieu.reset();
 }
 
 } // namespace tvl

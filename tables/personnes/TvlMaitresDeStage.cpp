@@ -22,23 +22,23 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexNomPrenoms = 2, kIndexCleFichier = 3, kIndexLogin = 4;
-constexpr uint32_t kTailleDisque = 216;
+constexpr uint32_t kIndexNomPrenoms = 2, kIndexCleFichierMaitresDeStage = 3, kIndexLoginMaitresDeStage = 4;
+constexpr uint32_t kTailleDisqueMaitresDeStage = 216;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Civilites, Entreprises;
+std::unique_ptr<TUniteTable> Unite_MaitresDeStage;
+TableVoisine CivilitesMaitresDeStage, Entreprises;
 
-TTableStockage* T() { return Unite->Table(); }
-MaitreDeStage& C() { return MaitreDeStageCourant(); }
+TTableStockage* T_MaitresDeStage() { return Unite_MaitresDeStage->Table(); }
+MaitreDeStage& C_MaitresDeStage() { return MaitreDeStageCourant(); }
 
-void InitialiserChamps(void* m) { static_cast<MaitreDeStage*>(m)->Extrait = 1; }
+void InitialiserChampsMaitresDeStage(void* m) { static_cast<MaitreDeStage*>(m)->Extrait = 1; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderMaitresDeStage(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<MaitreDeStage*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
     r.Prenoms.Lire(d + 25);
-    r.Civilite = NumeroDepuisIdentLu(Civilites, LireU32(d + 52));
+    r.Civilite = NumeroDepuisIdentLu(CivilitesMaitresDeStage, LireU32(d + 52));
     r.Email.Lire(d + 56);
     r.TelFixe.Lire(d + 107);
     r.TelPort.Lire(d + 128);
@@ -56,16 +56,16 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // A coded value without its length byte: its characters, zeros after.
-void EcrireCode(const std::string& code, uint8_t* d, size_t taille) {
+void EcrireCodeMaitresDeStage(const std::string& code, uint8_t* d, size_t taille) {
     for (size_t i = 0; i < taille && i < code.size(); ++i) d[i] = static_cast<uint8_t>(code[i]);
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderMaitresDeStage(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const MaitreDeStage*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
     r.Prenoms.Ecrire(d + 25);
-    EcrireU32(IdentPourDisque(Civilites, r.Civilite), d + 52);
+    EcrireU32(IdentPourDisque(CivilitesMaitresDeStage, r.Civilite), d + 52);
     r.Email.Ecrire(d + 56);
     r.TelFixe.Ecrire(d + 107);
     r.TelPort.Ecrire(d + 128);
@@ -74,21 +74,21 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[160] = r.DestCourrier;
     d[161] = r.DestBulletin;
     d[162] = r.DestinataireEmail;
-    EcrireCode(r.MotDePasse.Texte(), d + 163, 16);
+    EcrireCodeMaitresDeStage(r.MotDePasse.Texte(), d + 163, 16);
     d[179] = r.MotDePasseMasque;
-    EcrireCode(r.LoginCrypte.Texte(), d + 180, 36);
+    EcrireCodeMaitresDeStage(r.LoginCrypte.Texte(), d + 180, 36);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexMaitresDeStage(TTableStockage* t) {
     const auto& b = EnregistrementCourant<MaitreDeStage>(t);
     StockageDefinirIndex(t, kIndexNomPrenoms, 2, true);
     StockageDefinirPartieCle(t, kIndexNomPrenoms, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
     StockageDefinirPartieCle(t, kIndexNomPrenoms, 2, &b.Prenoms, sizeof b.Prenoms, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexLogin, 1, false);
-    StockageDefinirPartieCle(t, kIndexLogin, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
+    StockageDefinirIndex(t, kIndexLoginMaitresDeStage, 1, false);
+    StockageDefinirPartieCle(t, kIndexLoginMaitresDeStage, 1, &b.LoginCrypte, sizeof b.LoginCrypte, ComparerCodesLongs);
 }
 
-std::string Majuscules(std::string s) {
+std::string MajusculesMaitresDeStage(std::string s) {
     for (char& c : s) {
         const auto u = static_cast<unsigned char>(c);
         if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7)) c = static_cast<char>(u - 0x20);
@@ -98,7 +98,7 @@ std::string Majuscules(std::string s) {
     return s;
 }
 
-std::string Couper(std::string s) {
+std::string CouperMaitresDeStage(std::string s) {
     const auto debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     s.erase(0, debut);
@@ -106,34 +106,34 @@ std::string Couper(std::string s) {
     return s;
 }
 
-bool ModifierOctet(uint32_t commande, size_t decalage, bool valeur) {
+bool ModifierOctetMaitresDeStage(uint32_t commande, size_t decalage, bool valeur) {
     const uint8_t v = valeur ? 1 : 0;
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
+    return Unite_MaitresDeStage->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
 }
 
-bool ModifierReference(uint32_t commande, size_t decalage, uint32_t valeur, const TableVoisine& cible) {
+bool ModifierReferenceMaitresDeStage(uint32_t commande, size_t decalage, uint32_t valeur, const TableVoisine& cible) {
     if (valeur != 0 && !cible.Existe(valeur)) return false;
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 4);
+    return Unite_MaitresDeStage->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 4);
 }
 
 // A teacher's file or another base: a master is matched by ident, then by name and first names;
 // a new one is created from his names only, with a password and a login of his own.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuMaitresDeStage(void* m, uint32_t identFichier) {
     const auto& lu = *static_cast<const MaitreDeStage*>(m);
     if (!ModeTransfert) {
-        C() = lu;
-        StockageAjouterRecord(T());
+        C_MaitresDeStage() = lu;
+        StockageAjouterRecord(T_MaitresDeStage());
         VerifierChargementBase(".MDS");
         return;
     }
-    bool trouve = Unite->TrouverParIdent(lu.Ident);
+    bool trouve = Unite_MaitresDeStage->TrouverParIdent(lu.Ident);
     if (!trouve) {
-        C().Nom = lu.Nom;
-        C().Prenoms = lu.Prenoms;
-        trouve = Unite->Chercher(kIndexNomPrenoms);
+        C_MaitresDeStage().Nom = lu.Nom;
+        C_MaitresDeStage().Prenoms = lu.Prenoms;
+        trouve = Unite_MaitresDeStage->Chercher(kIndexNomPrenoms);
     }
     if (trouve || CreerMaitreDeStage(lu.Nom.Texte(), lu.Prenoms.Texte()))
-        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite->Description().NumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(Unite_MaitresDeStage->Description().NumeroTable, identFichier, C_MaitresDeStage().Ident);
 }
 
 } // namespace
@@ -145,48 +145,48 @@ DescriptionTable DescriptionMaitresDeStage() {
     d.NumeroTable = 33;
     d.EmplacementCompteur = 31;
     d.OctetCommande = 0x28;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.TailleDisque = kTailleDisqueMaitresDeStage;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueMaitresDeStage, DecoderMaitresDeStage}};
+    d.Coder = CoderMaitresDeStage;
+    d.InitialiserChamps = InitialiserChampsMaitresDeStage;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexMaitresDeStage;
     d.IndexNom = kIndexNomPrenoms;
-    d.IndexCleFichier = kIndexCleFichier;
-    d.InsererLu = InsererLu;
+    d.IndexCleFichier = kIndexCleFichierMaitresDeStage;
+    d.InsererLu = InsererLuMaitresDeStage;
     return d;
 }
 
-TUniteTable& UniteMaitresDeStage() { return *Unite; }
-MaitreDeStage& MaitreDeStageCourant() { return Courant<MaitreDeStage>(*Unite); }
-void MaitresDeStageInitialiserEnregistrement(MaitreDeStage& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(MaitresDeStage, *Unite)
+TUniteTable& UniteMaitresDeStage() { return *Unite_MaitresDeStage; }
+MaitreDeStage& MaitreDeStageCourant() { return Courant<MaitreDeStage>(*Unite_MaitresDeStage); }
+void MaitresDeStageInitialiserEnregistrement(MaitreDeStage& r) { Unite_MaitresDeStage->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(MaitresDeStage, *Unite_MaitresDeStage)
 
 bool MaitresDeStageTrouverParNomPrenoms(const std::string& nom, const std::string& prenoms, uint32_t& entreprise) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    C().Nom.Affecter(nom);
-    C().Prenoms.Affecter(prenoms);
-    if (!Unite->Chercher(kIndexNomPrenoms)) return false;
-    entreprise = C().Entreprise;
+    if (!T_MaitresDeStage()) return false;
+    TPositionSauvee position(T_MaitresDeStage());
+    C_MaitresDeStage().Nom.Affecter(nom);
+    C_MaitresDeStage().Prenoms.Affecter(prenoms);
+    if (!Unite_MaitresDeStage->Chercher(kIndexNomPrenoms)) return false;
+    entreprise = C_MaitresDeStage().Entreprise;
     return true;
 }
 
 bool MaitresDeStageChercherParNom(const std::string& texte) {
-    if (!T()) return false;
-    C().Nom.Affecter(texte);
-    Unite->Chercher(kIndexNomPrenoms);
+    if (!T_MaitresDeStage()) return false;
+    C_MaitresDeStage().Nom.Affecter(texte);
+    Unite_MaitresDeStage->Chercher(kIndexNomPrenoms);
     return StockageStatut > 0;
 }
 
 uint32_t EntrepriseDeMaitreDeStage(uint32_t maitre) {
-    if (maitre == 0 || !T()) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), maitre) ? C().Entreprise : 0;
+    if (maitre == 0 || !T_MaitresDeStage()) return 0;
+    TPositionSauvee position(T_MaitresDeStage());
+    return StockageAllerAuRecord(T_MaitresDeStage(), maitre) ? C_MaitresDeStage().Entreprise : 0;
 }
 
 bool CreerMaitreDeStage(const std::string& nom, const std::string& prenoms) {
-    if (!T()) return false;
+    if (!T_MaitresDeStage()) return false;
     MaitreDeStage r;
     MaitresDeStageInitialiserEnregistrement(r);
     r.Nom.Affecter(nom);
@@ -195,89 +195,89 @@ bool CreerMaitreDeStage(const std::string& nom, const std::string& prenoms) {
         r.MotDePasse.Affecter(TMotDePasse::Coder(GenererMotDePasseAleatoire(), ""));
     // One bracket for the creation and the login that follows it.
     TCrochetTable crochet;
-    if (!Unite->Creer(&r, CM_CREER_MAITRE_DE_STAGE)) return false;
-    if (TLogin::Decoder(C().LoginCrypte.Texte()).empty())
-        ModifierLoginCrypteMaitreDeStage(C().Nom.Longueur > 0 ? CalculerLoginNom(C().Nom.Texte(), C().Prenoms.Texte())
+    if (!Unite_MaitresDeStage->Creer(&r, CM_CREER_MAITRE_DE_STAGE)) return false;
+    if (TLogin::Decoder(C_MaitresDeStage().LoginCrypte.Texte()).empty())
+        ModifierLoginCrypteMaitreDeStage(C_MaitresDeStage().Nom.Longueur > 0 ? CalculerLoginNom(C_MaitresDeStage().Nom.Texte(), C_MaitresDeStage().Prenoms.Texte())
                                                               : TLogin::Coder("", ""));
     return true;
 }
 
 bool ModifierMaitreDeStage(const MaitreDeStage& image) {
-    if (!T()) return false;
+    if (!T_MaitresDeStage()) return false;
     MaitreDeStage r = image;
-    r.CleFichier = C().CleFichier;
-    r.Ident = C().Ident;
-    return Unite->Modifier(&r, CM_MODIFIER_MAITRE_DE_STAGE);
+    r.CleFichier = C_MaitresDeStage().CleFichier;
+    r.Ident = C_MaitresDeStage().Ident;
+    return Unite_MaitresDeStage->Modifier(&r, CM_MODIFIER_MAITRE_DE_STAGE);
 }
 
 bool ModifierNomMaitreDeStage(const std::string& nom) {
-    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_NOM_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Nom), nom);
+    return ModifierTexteCourant<20>(*Unite_MaitresDeStage, CM_MODIFIER_NOM_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Nom), nom);
 }
 bool ModifierPrenomsMaitreDeStage(const std::string& prenoms) {
-    return ModifierTexteCourant<25>(*Unite, CM_MODIFIER_PRENOMS_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Prenoms), prenoms);
+    return ModifierTexteCourant<25>(*Unite_MaitresDeStage, CM_MODIFIER_PRENOMS_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Prenoms), prenoms);
 }
 bool ModifierEmailMaitreDeStage(const std::string& email) {
-    return ModifierTexteCourant<50>(*Unite, CM_MODIFIER_EMAIL_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Email), email);
+    return ModifierTexteCourant<50>(*Unite_MaitresDeStage, CM_MODIFIER_EMAIL_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Email), email);
 }
 bool ModifierTelFixeMaitreDeStage(const std::string& tel) {
-    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_TEL_FIXE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, TelFixe), tel);
+    return ModifierTexteCourant<20>(*Unite_MaitresDeStage, CM_MODIFIER_TEL_FIXE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, TelFixe), tel);
 }
 bool ModifierTelPortMaitreDeStage(const std::string& tel) {
-    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_TEL_PORT_MAITRE_DE_STAGE, offsetof(MaitreDeStage, TelPort), tel);
+    return ModifierTexteCourant<20>(*Unite_MaitresDeStage, CM_MODIFIER_TEL_PORT_MAITRE_DE_STAGE, offsetof(MaitreDeStage, TelPort), tel);
 }
 bool ModifierSMSAutoriseMaitreDeStage(bool v) {
-    return ModifierOctet(CM_MODIFIER_SMS_AUTORISE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, SMSAutorise), v);
+    return ModifierOctetMaitresDeStage(CM_MODIFIER_SMS_AUTORISE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, SMSAutorise), v);
 }
 bool ModifierDMailMaitreDeStage(bool v) {
-    return ModifierOctet(CM_MODIFIER_DMAIL_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestinataireEmail), v);
+    return ModifierOctetMaitresDeStage(CM_MODIFIER_DMAIL_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestinataireEmail), v);
 }
 bool ModifierDestBulletinMaitreDeStage(bool v) {
-    return ModifierOctet(CM_MODIFIER_DEST_BULLETIN_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestBulletin), v);
+    return ModifierOctetMaitresDeStage(CM_MODIFIER_DEST_BULLETIN_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestBulletin), v);
 }
 bool ModifierDestCourrierMaitreDeStage(bool v) {
-    return ModifierOctet(CM_MODIFIER_DEST_COURRIER_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestCourrier), v);
+    return ModifierOctetMaitresDeStage(CM_MODIFIER_DEST_COURRIER_MAITRE_DE_STAGE, offsetof(MaitreDeStage, DestCourrier), v);
 }
 bool ModifierCiviliteMaitreDeStage(uint32_t civilite) {
-    return ModifierReference(CM_MODIFIER_CIVILITE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Civilite), civilite, Civilites);
+    return ModifierReferenceMaitresDeStage(CM_MODIFIER_CIVILITE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Civilite), civilite, CivilitesMaitresDeStage);
 }
 bool ModifierEntrepriseMaitreDeStage(uint32_t entreprise) {
-    return ModifierReference(CM_MODIFIER_ENTREPRISE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Entreprise), entreprise,
+    return ModifierReferenceMaitresDeStage(CM_MODIFIER_ENTREPRISE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, Entreprise), entreprise,
                              Entreprises);
 }
 
 bool ModifierLoginCrypteMaitreDeStage(const std::string& loginCode) {
-    if (!T()) return false;
+    if (!T_MaitresDeStage()) return false;
     // The login index is not unique: another master's login is looked for by its decoded value.
     if (!TLogin::Decoder(loginCode).empty() && LoginMaitreDeStageUtiliseParAutre(loginCode)) return false;
     ShortString<36> valeur;
     valeur.Affecter(loginCode);
-    return Unite->ModifierChamp(CM_MODIFIER_LOGIN_CRYPTE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, LoginCrypte), &valeur,
+    return Unite_MaitresDeStage->ModifierChamp(CM_MODIFIER_LOGIN_CRYPTE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, LoginCrypte), &valeur,
                                 sizeof valeur);
 }
 
 bool ModifierLoginMaitreDeStage(const std::string& login) {
-    const std::string net = Majuscules(Couper(login));
+    const std::string net = MajusculesMaitresDeStage(CouperMaitresDeStage(login));
     if (net.size() < 5) return false;
     return ModifierLoginCrypteMaitreDeStage(TLogin::Coder(net, ""));
 }
 
 // A password set in teacher mode stays hidden afterwards, for everybody.
 bool ModifierMotDePasseMaitreDeStage(const std::string& motDePasseCode) {
-    if (!T()) return false;
+    if (!T_MaitresDeStage()) return false;
     struct {
         uint8_t Masque;
         ShortString<16> MotDePasse;
     } valeur{};
     static_assert(offsetof(MaitreDeStage, MotDePasse) == offsetof(MaitreDeStage, MotDePasseMasque) + 1);
-    valeur.Masque = ModeEnseignant() ? 1 : C().MotDePasseMasque;
+    valeur.Masque = ModeEnseignant() ? 1 : C_MaitresDeStage().MotDePasseMasque;
     valeur.MotDePasse.Affecter(motDePasseCode);
-    return Unite->ModifierChamp(CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, MotDePasseMasque), &valeur,
+    return Unite_MaitresDeStage->ModifierChamp(CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE, offsetof(MaitreDeStage, MotDePasseMasque), &valeur,
                                 1 + sizeof(ShortString<16>));
 }
 
 void SupprimerMaitreDeStageCourant() {
-    if (!T()) return;
-    Unite->Supprimer(CM_SUPPRIMER_MAITRE_DE_STAGE, [] {
+    if (!T_MaitresDeStage()) return;
+    Unite_MaitresDeStage->Supprimer(CM_SUPPRIMER_MAITRE_DE_STAGE, [] {
         MaitreDeStageParcourirEleves(
             [](void*) {
                 ModifierChampEleve(ChampEleve::MaitreDeStage, 0u);
@@ -288,22 +288,22 @@ void SupprimerMaitreDeStageCourant() {
 }
 
 bool SupprimerMaitreDeStage(uint32_t maitre) {
-    if (maitre == 0 || !T()) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), maitre)) return false;
+    if (maitre == 0 || !T_MaitresDeStage()) return false;
+    TPositionSauvee position(T_MaitresDeStage());
+    if (!StockageAllerAuRecord(T_MaitresDeStage(), maitre)) return false;
     SupprimerMaitreDeStageCourant();
     return true;
 }
 
 bool MaitresDeStageParcourir(RappelMaitreDeStage action, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return action(donnees); });
+    return ParcourirNumeros(T_MaitresDeStage(), [&] { return action(donnees); });
 }
 
 bool EntrepriseParcourirMaitresDeStage(RappelMaitreDeStage action, void* donnees) {
     TUniteTable& entreprises = UniteEntreprises();
-    if (!T() || !entreprises.Table()) return false;
+    if (!T_MaitresDeStage() || !entreprises.Table()) return false;
     const uint32_t entreprise = StockageNumeroRecordCourant(entreprises.Table());
-    return ParcourirNumeros(T(), [&] { return C().Entreprise == entreprise && action(donnees); });
+    return ParcourirNumeros(T_MaitresDeStage(), [&] { return C_MaitresDeStage().Entreprise == entreprise && action(donnees); });
 }
 
 uint32_t EntrepriseNombreMaitresDeStage() {
@@ -317,23 +317,23 @@ uint32_t EntrepriseNombreMaitresDeStage() {
     return n;
 }
 
-std::string RecupererNomMaitreDeStage() { return T() ? C().Nom.Texte() : std::string(); }
-std::string RecupererPrenomsMaitreDeStage() { return T() ? C().Prenoms.Texte() : std::string(); }
-std::string RecupererLoginMaitreDeStage() { return T() ? TLogin::Decoder(C().LoginCrypte.Texte()) : std::string(); }
+std::string RecupererNomMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().Nom.Texte() : std::string(); }
+std::string RecupererPrenomsMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().Prenoms.Texte() : std::string(); }
+std::string RecupererLoginMaitreDeStage() { return T_MaitresDeStage() ? TLogin::Decoder(C_MaitresDeStage().LoginCrypte.Texte()) : std::string(); }
 
 std::string RecupererLoginAffichableMaitreDeStage() { return ModeEnseignant() ? std::string() : RecupererLoginMaitreDeStage(); }
 
 std::string RecupererMotDePasseAffichableMaitreDeStage() {
-    if (!T()) return {};
-    if (C().MotDePasseMasque || ModeEnseignant()) return "*****";
-    return TCustomCodage::Decoder(C().MotDePasse.Texte());
+    if (!T_MaitresDeStage()) return {};
+    if (C_MaitresDeStage().MotDePasseMasque || ModeEnseignant()) return "*****";
+    return TCustomCodage::Decoder(C_MaitresDeStage().MotDePasse.Texte());
 }
 
 bool AllerAMaitreDeStageEleveCourant() {
     TUniteTable& eleves = UniteEleves();
-    if (!T() || !eleves.Table() || StockageNumeroRecordCourant(eleves.Table()) == 0) return false;
+    if (!T_MaitresDeStage() || !eleves.Table() || StockageNumeroRecordCourant(eleves.Table()) == 0) return false;
     const uint32_t maitre = Courant<Eleve>(eleves).MaitreStage;
-    return maitre != 0 && StockageAllerAuRecord(T(), maitre);
+    return maitre != 0 && StockageAllerAuRecord(T_MaitresDeStage(), maitre);
 }
 
 bool AllerAMaitreDeStageEleve(uint32_t eleve) {
@@ -344,18 +344,18 @@ bool AllerAMaitreDeStageEleve(uint32_t eleve) {
 }
 
 bool ModifierEntrepriseMaitreDeStageDe(uint32_t entreprise, uint32_t maitre) {
-    if (maitre == 0 || !T()) return false;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), maitre) && ModifierEntrepriseMaitreDeStage(entreprise);
+    if (maitre == 0 || !T_MaitresDeStage()) return false;
+    TPositionSauvee position(T_MaitresDeStage());
+    return StockageAllerAuRecord(T_MaitresDeStage(), maitre) && ModifierEntrepriseMaitreDeStage(entreprise);
 }
 
 // ---- logins and passwords
 
 namespace {
 
-std::string Nettoyer(const std::string& texte) {
+std::string NettoyerMaitresDeStage(const std::string& texte) {
     std::string r;
-    for (char c : Majuscules(texte))
+    for (char c : MajusculesMaitresDeStage(texte))
         if (c != '\'' && c != ',' && c != '-' && c != '_') r += c;
     return r;
 }
@@ -377,14 +377,14 @@ std::string AvecCompteur(const std::string& base) {
 } // namespace
 
 std::string CalculerLoginNom(const std::string& nom, const std::string& prenoms) {
-    const std::string n = Nettoyer(nom), p = Nettoyer(prenoms);
+    const std::string n = NettoyerMaitresDeStage(nom), p = NettoyerMaitresDeStage(prenoms);
     std::string base = n;
     if (n.size() <= 4) base = ChiffresJusquACinq(n + p.substr(0, 5 - n.size()));
     return AvecCompteur(base);
 }
 
 std::string CalculerLoginInitiales(const std::string& nom, const std::string& prenoms) {
-    return AvecCompteur(ChiffresJusquACinq(Nettoyer(nom).substr(0, 3) + Nettoyer(prenoms).substr(0, 2)));
+    return AvecCompteur(ChiffresJusquACinq(NettoyerMaitresDeStage(nom).substr(0, 3) + NettoyerMaitresDeStage(prenoms).substr(0, 2)));
 }
 
 std::string CalculerLoginAleatoire() {
@@ -395,11 +395,11 @@ std::string CalculerLoginAleatoire() {
 }
 
 bool LoginMaitreDeStageExiste(const std::string& loginCode) {
-    return T() && CodeUtiliseParAutre(T(), kIndexLogin, &MaitreDeStage::LoginCrypte, loginCode, 0);
+    return T_MaitresDeStage() && CodeUtiliseParAutre(T_MaitresDeStage(), kIndexLoginMaitresDeStage, &MaitreDeStage::LoginCrypte, loginCode, 0);
 }
 
 bool LoginMaitreDeStageUtiliseParAutre(const std::string& loginCode) {
-    return T() && CodeUtiliseParAutre(T(), kIndexLogin, &MaitreDeStage::LoginCrypte, loginCode, StockageNumeroRecordCourant(T()));
+    return T_MaitresDeStage() && CodeUtiliseParAutre(T_MaitresDeStage(), kIndexLoginMaitresDeStage, &MaitreDeStage::LoginCrypte, loginCode, StockageNumeroRecordCourant(T_MaitresDeStage()));
 }
 
 std::string GenererMotDePasseAleatoire() { return TCustomCodage::GenererCode(12, true, true, false); }
@@ -408,29 +408,29 @@ std::string GenererMotDePasseAleatoire() { return TCustomCodage::GenererCode(12,
 
 namespace {
 
-bool AllerA(uint32_t maitre) { return maitre != 0 && T() && StockageAllerAuRecord(T(), maitre); }
+bool AllerAMaitresDeStage(uint32_t maitre) { return maitre != 0 && T_MaitresDeStage() && StockageAllerAuRecord(T_MaitresDeStage(), maitre); }
 
 template <class F>
-void SurEnsemble(LongSet& ensemble, uint32_t commande, F&& changer) {
-    if (ensemble.Nombre == 0 || !T()) return;
-    TPositionSauvee position(T());
+void SurEnsembleMaitresDeStage(LongSet& ensemble, uint32_t commande, F&& changer) {
+    if (ensemble.Nombre == 0 || !T_MaitresDeStage()) return;
+    TPositionSauvee position(T_MaitresDeStage());
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [&](uint32_t maitre) {
-        if (!AllerA(maitre)) return false;
+        if (!AllerAMaitresDeStage(maitre)) return false;
         changer();
         return true;
     });
 }
 
-std::string Traduit(const char* cle) { return TraduireCle(cle); }
-bool Confirmer(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
+std::string TraduitMaitresDeStage(const char* cle) { return TraduireCle(cle); }
+bool ConfirmerMaitresDeStage(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
 
 } // namespace
 
 void AffecterLoginsMaitresDeStage(LongSet& ensemble, uint8_t mode) {
-    SurEnsemble(ensemble, CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU, [mode] {
-        const std::string nom = C().Nom.Texte(), prenoms = C().Prenoms.Texte();
+    SurEnsembleMaitresDeStage(ensemble, CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU, [mode] {
+        const std::string nom = C_MaitresDeStage().Nom.Texte(), prenoms = C_MaitresDeStage().Prenoms.Texte();
         ModifierLoginCrypteMaitreDeStage(mode == 0   ? CalculerLoginNom(nom, prenoms)
                                          : mode == 1 ? CalculerLoginInitiales(nom, prenoms)
                                                      : CalculerLoginAleatoire());
@@ -439,25 +439,25 @@ void AffecterLoginsMaitresDeStage(LongSet& ensemble, uint8_t mode) {
 
 void AffecterLoginsMaitresDeStageAvecConfirmation(LongSet& ensemble, uint8_t mode) {
     if (ensemble.Nombre == 0) return;
-    if (!Confirmer(Traduit(ensemble.Nombre == 1 ? "TvlMaitreDeStageIdentifiantDuMDSSelectionne"
+    if (!ConfirmerMaitresDeStage(TraduitMaitresDeStage(ensemble.Nombre == 1 ? "TvlMaitreDeStageIdentifiantDuMDSSelectionne"
                                                 : "TvlMaitreDeStageIdentifiantDesMDSSelectionne")))
         return;
     AffecterLoginsMaitresDeStage(ensemble, mode);
 }
 
 void AffecterMotsDePasseAleatoiresMaitresDeStage(LongSet& ensemble) {
-    SurEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU,
+    SurEnsembleMaitresDeStage(ensemble, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU,
                 [] { ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(GenererMotDePasseAleatoire(), "")); });
 }
 
 void AffecterMotsDePasseAleatoiresAvecConfirmation(LongSet& ensemble) {
     if (ensemble.Nombre == 0) return;
-    std::string texte = Traduit("TvlMaitreDeStageVoulezVousRemplacer") + " ";
-    if (ensemble.Nombre == 1) texte += Traduit("TvlMaitreDeStageMDPMDSSelectionne");
+    std::string texte = TraduitMaitresDeStage("TvlMaitreDeStageVoulezVousRemplacer") + " ";
+    if (ensemble.Nombre == 1) texte += TraduitMaitresDeStage("TvlMaitreDeStageMDPMDSSelectionne");
     else
-        texte += Traduit("TvlMaitreDeStageLesMotsDePasseDes") + " " + std::to_string(ensemble.Nombre) + " " +
-                 Traduit("TvlMaitreDeStageSelectionnes");
-    if (!Confirmer(texte)) return;
+        texte += TraduitMaitresDeStage("TvlMaitreDeStageLesMotsDePasseDes") + " " + std::to_string(ensemble.Nombre) + " " +
+                 TraduitMaitresDeStage("TvlMaitreDeStageSelectionnes");
+    if (!ConfirmerMaitresDeStage(texte)) return;
     AffecterMotsDePasseAleatoiresMaitresDeStage(ensemble);
 }
 
@@ -467,7 +467,7 @@ void SupprimerMaitresDeStageDuTableau(const LongSet& ensemble) {
 }
 
 bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble) {
-    if (ensemble.Nombre == 0 || !T()) return false;
+    if (ensemble.Nombre == 0 || !T_MaitresDeStage()) return false;
     uint32_t avecEleves = 0, premier = 0;
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
         if (MaitreDeStageAElevesDe(ensemble[i])) {
@@ -476,18 +476,18 @@ bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble) {
         }
     std::string question;
     if (avecEleves == 0) {
-        question = Traduit("TvlMaitreDeStageConfirmerSuppressionSelection");
+        question = TraduitMaitresDeStage("TvlMaitreDeStageConfirmerSuppressionSelection");
     } else if (ensemble.Nombre == 1) {
-        TPositionSauvee position(T());
-        AllerA(premier);
+        TPositionSauvee position(T_MaitresDeStage());
+        AllerAMaitresDeStage(premier);
         std::string eleves;
         LireElevesDuMaitreDeStage(eleves);
-        question = C().Prenoms.Texte() + " " + C().Nom.Texte() + " " + Traduit("TvlMaitreDeStageEstMaitreDeStageDe") + " " +
-                   eleves + ". " + Traduit("TvlMaitreDeStageVoulezVousSupprimer");
+        question = C_MaitresDeStage().Prenoms.Texte() + " " + C_MaitresDeStage().Nom.Texte() + " " + TraduitMaitresDeStage("TvlMaitreDeStageEstMaitreDeStageDe") + " " +
+                   eleves + ". " + TraduitMaitresDeStage("TvlMaitreDeStageVoulezVousSupprimer");
     } else {
-        question = avecEleves == 1 ? "1" + Traduit("TvlMaitreDeStageMDSAffecte1Eleve")
-                                   : std::to_string(avecEleves) + " " + Traduit("TvlMaitreDeStageMDSAffectesEleves");
-        question += Traduit("TvlMaitreDeStageConfirmerSuppressionTous");
+        question = avecEleves == 1 ? "1" + TraduitMaitresDeStage("TvlMaitreDeStageMDSAffecte1Eleve")
+                                   : std::to_string(avecEleves) + " " + TraduitMaitresDeStage("TvlMaitreDeStageMDSAffectesEleves");
+        question += TraduitMaitresDeStage("TvlMaitreDeStageConfirmerSuppressionTous");
     }
     if (AfficherMessageReferentiel(question, true) != 6) return false;
     SupprimerMaitresDeStageDuTableau(ensemble);
@@ -497,21 +497,21 @@ bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble) {
 // ---- extraction
 
 bool ModifierExtraitMaitreDeStage(bool valeur) {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
-    C().Extrait = valeur ? 1 : 0;
-    StockageModifierRecord(T());
+    if (!T_MaitresDeStage() || StockageNumeroRecordCourant(T_MaitresDeStage()) == 0) return false;
+    C_MaitresDeStage().Extrait = valeur ? 1 : 0;
+    StockageModifierRecord(T_MaitresDeStage());
     return StockageStatut == 0;
 }
 
 bool ModifierExtraitMaitreDeStageDe(uint32_t maitre, bool valeur) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return AllerA(maitre) && ModifierExtraitMaitreDeStage(valeur);
+    if (!T_MaitresDeStage()) return false;
+    TPositionSauvee position(T_MaitresDeStage());
+    return AllerAMaitresDeStage(maitre) && ModifierExtraitMaitreDeStage(valeur);
 }
 
 void MaitresDeStageModifierExtraitTous(bool valeur) {
-    if (!T()) return;
-    Unite->Parcourir(kIndexNomPrenoms, [valeur] {
+    if (!T_MaitresDeStage()) return;
+    Unite_MaitresDeStage->Parcourir(kIndexNomPrenoms, [valeur] {
         ModifierExtraitMaitreDeStage(valeur);
         return false;
     });
@@ -545,21 +545,21 @@ void MaitresDeStageEnleverSelection(const LongSet& ensemble) {
 }
 
 namespace {
-bool SMSValide(const std::string& numero) { return EstNumeroSMSValide(numero); }
+bool SMSValideMaitresDeStage(const std::string& numero) { return EstNumeroSMSValide(numero); }
 } // namespace
 
 void MaitresDeStageExtraireNumerosSMSInvalides(const LongSet& ensemble) {
     MaitresDeStageModifierExtraitTous(false);
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_MaitresDeStage()) return;
+    TPositionSauvee position(T_MaitresDeStage());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerA(ensemble[i]) && C().SMSAutorise && !SMSValide(C().TelPort.Texte())) ModifierExtraitMaitreDeStage(true);
+        if (AllerAMaitresDeStage(ensemble[i]) && C_MaitresDeStage().SMSAutorise && !SMSValideMaitresDeStage(C_MaitresDeStage().TelPort.Texte())) ModifierExtraitMaitreDeStage(true);
 }
 
 uint32_t MaitresDeStageNombreExtraits() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
-        n += C().Extrait ? 1 : 0;
+    ParcourirNumeros(T_MaitresDeStage(), [&] {
+        n += C_MaitresDeStage().Extrait ? 1 : 0;
         return false;
     });
     return n;
@@ -567,13 +567,13 @@ uint32_t MaitresDeStageNombreExtraits() {
 
 void ExtraireElevesDesMaitresDeStage(const LongSet& ensemble, bool& trouve, bool afficherMessage) {
     trouve = false;
-    if (!T() || !UniteEleves().Table()) return;
+    if (!T_MaitresDeStage() || !UniteEleves().Table()) return;
     TTableauIndices eleves;
     {
-        TPositionSauvee maitres(T());
+        TPositionSauvee maitres(T_MaitresDeStage());
         TPositionSauvee positionEleves(UniteEleves().Table());
         for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
-            if (!AllerA(ensemble[i])) continue;
+            if (!AllerAMaitresDeStage(ensemble[i])) continue;
             MaitreDeStageParcourirEleves(
                 [](void* d) {
                     static_cast<TTableauIndices*>(d)->Ajouter(StockageNumeroRecordCourant(UniteEleves().Table()));
@@ -584,46 +584,46 @@ void ExtraireElevesDesMaitresDeStage(const LongSet& ensemble, bool& trouve, bool
     }
     trouve = eleves.NombreElements() > 0;
     if (!trouve) {
-        AfficherMessageReferentiel(Traduit("TvlMaitreDeStageAucunEleveAExtraire"), false);
+        AfficherMessageReferentiel(TraduitMaitresDeStage("TvlMaitreDeStageAucunEleveAExtraire"), false);
         return;
     }
     ElevesExtraireTableau(eleves);
     if (!afficherMessage) return;
     const int32_t n = eleves.NombreElements();
-    AfficherMessageReferentiel(n == 1 ? "1 " + Traduit("TvlMaitreDeStageEleveAEteExtrait")
-                                      : std::to_string(n) + " " + Traduit("TvlMaitreDeStageEleveOntEteExtraits"),
+    AfficherMessageReferentiel(n == 1 ? "1 " + TraduitMaitresDeStage("TvlMaitreDeStageEleveAEteExtrait")
+                                      : std::to_string(n) + " " + TraduitMaitresDeStage("TvlMaitreDeStageEleveOntEteExtraits"),
                                false);
 }
 
 // ---- walks, counts, tests
 
 bool MaitresDeStageParcourirSansEntreprise(RappelMaitreDeStage action, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return C().Entreprise == 0 && action(donnees); });
+    return ParcourirNumeros(T_MaitresDeStage(), [&] { return C_MaitresDeStage().Entreprise == 0 && action(donnees); });
 }
 
 bool AjouterIdentMaitreDeStageCourant(void* ensemble) {
-    LongSetAjouter(C().Ident, *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(C_MaitresDeStage().Ident, *static_cast<LongSet*>(ensemble));
     return false;
 }
 
 bool AjouterNumeroMaitreDeStageCourant(void* ensemble) {
-    LongSetAjouter(StockageNumeroRecordCourant(T()), *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(StockageNumeroRecordCourant(T_MaitresDeStage()), *static_cast<LongSet*>(ensemble));
     return false;
 }
 
 bool MaitreDeStageAEleves() {
-    return T() && MaitreDeStageParcourirEleves([](void*) { return true; }, nullptr);
+    return T_MaitresDeStage() && MaitreDeStageParcourirEleves([](void*) { return true; }, nullptr);
 }
 
 bool MaitreDeStageAElevesDe(uint32_t maitre) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return AllerA(maitre) && MaitreDeStageAEleves();
+    if (!T_MaitresDeStage()) return false;
+    TPositionSauvee position(T_MaitresDeStage());
+    return AllerAMaitresDeStage(maitre) && MaitreDeStageAEleves();
 }
 
 uint32_t MaitresDeStageNombreSansEleve() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_MaitresDeStage(), [&] {
         n += MaitreDeStageAEleves() ? 0 : 1;
         return false;
     });
@@ -634,11 +634,11 @@ namespace {
 // The number of the set's masters that pass the test, the cursor kept.
 template <class F>
 uint32_t CompterDans(const LongSet& ensemble, F&& test) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
+    if (!T_MaitresDeStage()) return 0;
+    TPositionSauvee position(T_MaitresDeStage());
     uint32_t n = 0;
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerA(ensemble[i]) && test(C())) ++n;
+        if (AllerAMaitresDeStage(ensemble[i]) && test(C_MaitresDeStage())) ++n;
     return n;
 }
 } // namespace
@@ -649,77 +649,77 @@ bool MaitresDeStageUnAEmail(const LongSet& ensemble) {
 
 bool ElevesUnMaitreDeStageDestinataireEmail(const LongSet& eleves) {
     TUniteTable& u = UniteEleves();
-    if (!T() || !u.Table()) return false;
-    TPositionSauvee position(T());
+    if (!T_MaitresDeStage() || !u.Table()) return false;
+    TPositionSauvee position(T_MaitresDeStage());
     TPositionSauvee positionEleves(u.Table());
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
         if (!StockageAllerAuRecord(u.Table(), eleves[i])) continue;
-        if (AllerAMaitreDeStageEleveCourant() && C().Email.Longueur > 0 && C().DestinataireEmail) return true;
+        if (AllerAMaitreDeStageEleveCourant() && C_MaitresDeStage().Email.Longueur > 0 && C_MaitresDeStage().DestinataireEmail) return true;
     }
     return false;
 }
 
 uint32_t MaitresDeStageNombreSMSValides(const LongSet& ensemble) {
-    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && SMSValide(m.TelPort.Texte()); });
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && SMSValideMaitresDeStage(m.TelPort.Texte()); });
 }
 uint32_t MaitresDeStageNombreSansSMS(const LongSet& ensemble) {
     return CompterDans(ensemble, [](const MaitreDeStage& m) { return !m.SMSAutorise || m.TelPort.Longueur == 0; });
 }
 uint32_t MaitresDeStageNombreSMSInvalides(const LongSet& ensemble) {
-    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && !SMSValide(m.TelPort.Texte()); });
+    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && !SMSValideMaitresDeStage(m.TelPort.Texte()); });
 }
 
 // ---- readers
 
 namespace {
 template <class F>
-auto LireDe(uint32_t maitre, F&& lire, decltype(lire()) defaut) -> decltype(lire()) {
-    if (!T()) return defaut;
-    TPositionSauvee position(T());
-    return AllerA(maitre) ? lire() : defaut;
+auto LireDeMaitresDeStage(uint32_t maitre, F&& lire, decltype(lire()) defaut) -> decltype(lire()) {
+    if (!T_MaitresDeStage()) return defaut;
+    TPositionSauvee position(T_MaitresDeStage());
+    return AllerAMaitresDeStage(maitre) ? lire() : defaut;
 }
 } // namespace
 
-std::string RecupererNomMaitreDeStageDe(uint32_t maitre) { return LireDe(maitre, [] { return C().Nom.Texte(); }, std::string()); }
+std::string RecupererNomMaitreDeStageDe(uint32_t maitre) { return LireDeMaitresDeStage(maitre, [] { return C_MaitresDeStage().Nom.Texte(); }, std::string()); }
 
 std::string RecupererCiviliteMaitreDeStage() {
-    if (!T() || C().Civilite == 0) return {};
+    if (!T_MaitresDeStage() || C_MaitresDeStage().Civilite == 0) return {};
     TUniteTable& civilites = UniteCivilites();
     if (!civilites.Table()) return {};
     TPositionSauvee position(civilites.Table());
-    return StockageAllerAuRecord(civilites.Table(), C().Civilite) ? Courant<Civilite>(civilites).Libelle.Texte() : std::string();
+    return StockageAllerAuRecord(civilites.Table(), C_MaitresDeStage().Civilite) ? Courant<Civilite>(civilites).Libelle.Texte() : std::string();
 }
 
 std::string RecupererNomCompletMaitreDeStage(bool avecCivilite) {
-    if (!T()) return {};
+    if (!T_MaitresDeStage()) return {};
     std::string texte;
     if (avecCivilite) {
         const std::string civilite = RecupererCiviliteMaitreDeStage();
         if (!civilite.empty()) texte = civilite + " ";
     }
-    return texte + C().Nom.Texte() + " " + C().Prenoms.Texte();
+    return texte + C_MaitresDeStage().Nom.Texte() + " " + C_MaitresDeStage().Prenoms.Texte();
 }
 
-std::string RecupererEmailMaitreDeStage() { return T() ? C().Email.Texte() : std::string(); }
-std::string RecupererTelFixeMaitreDeStage() { return T() ? C().TelFixe.Texte() : std::string(); }
-std::string RecupererTelPortMaitreDeStage() { return T() ? C().TelPort.Texte() : std::string(); }
+std::string RecupererEmailMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().Email.Texte() : std::string(); }
+std::string RecupererTelFixeMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().TelFixe.Texte() : std::string(); }
+std::string RecupererTelPortMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().TelPort.Texte() : std::string(); }
 std::string RecupererTelPortMaitreDeStageDe(uint32_t maitre) {
-    return LireDe(maitre, [] { return C().TelPort.Texte(); }, std::string());
+    return LireDeMaitresDeStage(maitre, [] { return C_MaitresDeStage().TelPort.Texte(); }, std::string());
 }
-bool RecupererSMSAutoriseMaitreDeStage() { return T() && C().SMSAutorise != 0; }
-bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return LireDe(maitre, [] { return C().SMSAutorise != 0; }, false); }
+bool RecupererSMSAutoriseMaitreDeStage() { return T_MaitresDeStage() && C_MaitresDeStage().SMSAutorise != 0; }
+bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return LireDeMaitresDeStage(maitre, [] { return C_MaitresDeStage().SMSAutorise != 0; }, false); }
 
 void InitialiserMaitresDeStage() {
-    Unite = std::make_unique<TUniteTable>(DescriptionMaitresDeStage());
-    Unite->Initialiser();
-    InscrireUniteTable(".MDS", *Unite);
-    Civilites = VoisineDeUnite(UniteCivilites);
+    Unite_MaitresDeStage = std::make_unique<TUniteTable>(DescriptionMaitresDeStage());
+    Unite_MaitresDeStage->Initialiser();
+    InscrireUniteTable(".MDS", *Unite_MaitresDeStage);
+    CivilitesMaitresDeStage = VoisineDeUnite(UniteCivilites);
     Entreprises = VoisineDeUnite(UniteEntreprises);
 }
 
 void FinaliserMaitresDeStage() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*Unite_MaitresDeStage);
+    Unite_MaitresDeStage.reset();
 }
 
 } // namespace tvl

@@ -81,42 +81,42 @@ const Mutateur kMutateurs[] = {
 #undef CHAMP
 static_assert(std::size(kMutateurs) == static_cast<size_t>(ChampEleve::Nombre));
 
-TUniteTable& U() { return UniteEleves(); }
-TTableStockage* T() { return U().Table(); }
-Eleve& E() { return EleveCourant(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-const Mutateur& M(ChampEleve c) { return kMutateurs[static_cast<size_t>(c)]; }
+TUniteTable& U_MutateursEleve() { return UniteEleves(); }
+TTableStockage* T_MutateursEleve() { return U_MutateursEleve().Table(); }
+Eleve& E_MutateursEleve() { return EleveCourant(); }
+uint32_t NumeroMutateursEleve() { return T_MutateursEleve() ? StockageNumeroRecordCourant(T_MutateursEleve()) : 0; }
+const Mutateur& M_MutateursEleve(ChampEleve c) { return kMutateurs[static_cast<size_t>(c)]; }
 
-uint32_t Lire(const Mutateur& m) {
+uint32_t LireMutateursEleve(const Mutateur& m) {
     uint32_t v = 0;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&E()) + m.Decalage, m.Largeur);
+    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&E_MutateursEleve()) + m.Decalage, m.Largeur);
     return v;
 }
 
-bool Ecrire(const Mutateur& m, const void* valeur, uint32_t taille) {
-    return U().ModifierChamp(m.Commande, static_cast<uint32_t>(m.Decalage), valeur, taille);
+bool EcrireMutateursEleve(const Mutateur& m, const void* valeur, uint32_t taille) {
+    return U_MutateursEleve().ModifierChamp(m.Commande, static_cast<uint32_t>(m.Decalage), valeur, taille);
 }
 
 // The weekly meals follow the regime: its meal bits on the school's working days.
 void RepasSelonRegime() {
     uint8_t bits = 0;
-    const uint32_t regime = E().AnneeCourante.Regime;
+    const uint32_t regime = E_MutateursEleve().AnneeCourante.Regime;
     if (regime) SurEnregistrement(UniteRegimesEleve(), regime, [&] { bits = RegimeEleveCourant().Genre & 3; });
     ModifierRegimeHebdomadaireEleve(bits);
     RegimesEleveRecalculerUtilises(true);
 }
 
 bool Valeur(ChampEleve champ, uint32_t valeur) {
-    const Mutateur& m = M(champ);
-    if (!T() || Numero() == 0) return false;
+    const Mutateur& m = M_MutateursEleve(champ);
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0) return false;
     if (m.R == Regle::Reference || m.R == Regle::ReferenceChangee) {
         // A reference to a missing record is refused before the bracket.
         if (valeur != 0 && !VoisineParTag(m.Tag).Existe(valeur)) return false;
-        if (m.R == Regle::ReferenceChangee && Lire(m) == valeur) return false;
+        if (m.R == Regle::ReferenceChangee && LireMutateursEleve(m) == valeur) return false;
     }
-    if (champ == ChampEleve::TitulaireB2I && E().NiveauB2I == valeur) return false;
-    const uint32_t eleve = Numero();
-    if (!Ecrire(m, &valeur, m.Largeur)) return false;
+    if (champ == ChampEleve::TitulaireB2I && E_MutateursEleve().NiveauB2I == valeur) return false;
+    const uint32_t eleve = NumeroMutateursEleve();
+    if (!EcrireMutateursEleve(m, &valeur, m.Largeur)) return false;
     switch (champ) {
     case ChampEleve::TitulaireB2I:
         if (valeur == 2) CocherB2IInfosBrevet(eleve);
@@ -133,19 +133,19 @@ bool Valeur(ChampEleve champ, uint32_t valeur) {
 } // namespace
 
 bool ModifierChampEleve(ChampEleve champ, const std::string& texte) {
-    const Mutateur& m = M(champ);
-    if (!T() || Numero() == 0 || (m.R != Regle::Texte && m.R != Regle::TexteRogne)) return false;
+    const Mutateur& m = M_MutateursEleve(champ);
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0 || (m.R != Regle::Texte && m.R != Regle::TexteRogne)) return false;
     std::string t = texte.substr(0, m.Prise ? m.Prise : m.Largeur);
     if (m.R == Regle::TexteRogne) t = RognerTexteEleve(t);
     std::vector<uint8_t> v(m.Largeur + 1, 0);
     v[0] = static_cast<uint8_t>(std::min<size_t>(t.size(), m.Largeur));
     std::memcpy(v.data() + 1, t.data(), v[0]);
-    return Ecrire(m, v.data(), static_cast<uint32_t>(v.size()));
+    return EcrireMutateursEleve(m, v.data(), static_cast<uint32_t>(v.size()));
 }
 
 bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien) {
-    if (!T() || Numero() == 0) return false;
-    const uint32_t ancien = E().Responsables;
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0) return false;
+    const uint32_t ancien = E_MutateursEleve().Responsables;
     if (!Valeur(ChampEleve::Responsables, responsables)) return false;
     if (supprimerAncien && ancien != 0 && ancien != responsables && !ResponsablesEnregistrementEstUtilise(ancien))
         SupprimerResponsablesEnregistrement(ancien);
@@ -154,7 +154,7 @@ bool ModifierResponsablesEleve(uint32_t responsables, bool supprimerAncien) {
 
 bool ModifierChampEleve(ChampEleve champ, uint32_t valeur) {
     if (champ == ChampEleve::Responsables) return ModifierResponsablesEleve(valeur, true);
-    const Mutateur& m = M(champ);
+    const Mutateur& m = M_MutateursEleve(champ);
     if (m.R == Regle::Date || m.R == Regle::Texte || m.R == Regle::TexteRogne) return false;
     return Valeur(champ, valeur);
 }
@@ -173,39 +173,39 @@ bool EleveChangerResponsables(void* responsables) {
 }
 
 bool ModifierDateChampEleve(ChampEleve champ, double date) {
-    const Mutateur& m = M(champ);
-    if (!T() || Numero() == 0 || m.R != Regle::Date) return false;
+    const Mutateur& m = M_MutateursEleve(champ);
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0 || m.R != Regle::Date) return false;
     if (champ == ChampEleve::DateSortie) return ModifierDateSortieEleve(false, false, date);
-    return Ecrire(m, &date, 8);
+    return EcrireMutateursEleve(m, &date, 8);
 }
 
 namespace {
 // The shape of every set variant: the set gives back the pupils for which `changer` answered True.
 void TableauCommande(uint32_t commande, LongSet& eleves, const std::function<bool()>& changer) {
-    if (!T() || eleves.Nombre == 0 || commande == 0) return;
+    if (!T_MutateursEleve() || eleves.Nombre == 0 || commande == 0) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_MutateursEleve());
     TCrochetTable crochet;
-    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T(), eleve) && changer(); });
+    TraiterEnsemble(eleves, [&](uint32_t eleve) { return StockageAllerAuRecord(T_MutateursEleve(), eleve) && changer(); });
 }
 void Tableau(ChampEleve champ, LongSet& eleves, const std::function<bool()>& changer) {
-    TableauCommande(M(champ).CommandeTableau, eleves, changer);
+    TableauCommande(M_MutateursEleve(champ).CommandeTableau, eleves, changer);
 }
-bool SurEleve(uint32_t eleve, const std::function<bool()>& changer) {
-    if (!T() || eleve == 0) return false;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), eleve) && changer();
+bool SurEleveMutateursEleve(uint32_t eleve, const std::function<bool()>& changer) {
+    if (!T_MutateursEleve() || eleve == 0) return false;
+    TPositionSauvee position(T_MutateursEleve());
+    return StockageAllerAuRecord(T_MutateursEleve(), eleve) && changer();
 }
 } // namespace
 
 bool ModifierDateSortieEleveParHandle(uint32_t eleve, bool silencieux, bool cascade, double date) {
-    return SurEleve(eleve, [&] { return ModifierDateSortieEleve(silencieux, cascade, date); });
+    return SurEleveMutateursEleve(eleve, [&] { return ModifierDateSortieEleve(silencieux, cascade, date); });
 }
 bool ModifierEntrepriseEleveParHandle(uint32_t eleve, uint32_t entreprise) {
-    return SurEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::Entreprise, entreprise); });
+    return SurEleveMutateursEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::Entreprise, entreprise); });
 }
 bool ModifierTitulaireB2IEleveParHandle(uint32_t eleve, uint8_t niveau) {
-    return SurEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::TitulaireB2I, uint32_t{niveau}); });
+    return SurEleveMutateursEleve(eleve, [&] { return ModifierChampEleve(ChampEleve::TitulaireB2I, uint32_t{niveau}); });
 }
 
 void ModifierRegimeQuotidienElevesDuTableau(LongSet& eleves, uint8_t repas, int jour) {
@@ -217,8 +217,8 @@ void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen) {
     if (examen != 0 && !VoisineParTag(".EXA").Existe(examen)) return;
     TTableStockage* tc = UniteClasses().Table();
     const double p = PremiereDateAnneeRelations();
-    TableauCommande(M(ChampEleve::ExamenScolaire).CommandeTableau, eleves, [&] {
-        const uint32_t eleve = Numero();
+    TableauCommande(M_MutateursEleve(ChampEleve::ExamenScolaire).CommandeTableau, eleves, [&] {
+        const uint32_t eleve = NumeroMutateursEleve();
         const uint32_t classe = LireClasseEleveEntreDates(eleve, p, p + 364);
         if (classe == 0 || !tc) return false;
         {
@@ -226,7 +226,7 @@ void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen) {
             if (StockageAllerAuRecord(tc, classe) && ClasseCourante().ExamenScolaire == 0 && examen != 0)
                 ModifierExamenScolaireClasse(examen);
         }
-        if (E().ExamenScolaire != examen) {
+        if (E_MutateursEleve().ExamenScolaire != examen) {
             AppreciationsAnnuellesAdapterExamen(eleve, examen);
             ModifierChampEleve(ChampEleve::ExamenScolaire, examen);
         }
@@ -272,11 +272,11 @@ uint32_t MaitreUniqueEntreprise(uint32_t entreprise) {
 } // namespace
 
 void ElevesAffecterMaitresDeStage() {
-    if (!T()) return;
-    TPositionSauvee position(T());
-    ParcourirNumeros(T(), [&] {
-        if (E().Historique == 0 && E().MaitreStage == 0 && E().Entreprise != 0) {
-            const uint32_t maitre = MaitreUniqueEntreprise(E().Entreprise);
+    if (!T_MutateursEleve()) return;
+    TPositionSauvee position(T_MutateursEleve());
+    ParcourirNumeros(T_MutateursEleve(), [&] {
+        if (E_MutateursEleve().Historique == 0 && E_MutateursEleve().MaitreStage == 0 && E_MutateursEleve().Entreprise != 0) {
+            const uint32_t maitre = MaitreUniqueEntreprise(E_MutateursEleve().Entreprise);
             if (maitre != 0) ModifierChampEleve(ChampEleve::MaitreDeStage, maitre);
         }
         return false;
@@ -285,13 +285,13 @@ void ElevesAffecterMaitresDeStage() {
 
 void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves) {
     TTableStockage* tr = UniteResponsables().Table();
-    if (!T() || !tr) return;
+    if (!T_MutateursEleve() || !tr) return;
     ResponsablesRienExtraire();
-    TPositionSauvee pe(T());
+    TPositionSauvee pe(T_MutateursEleve());
     TPositionSauvee pr(tr);
     for (uint32_t eleve : eleves) {
-        if (!StockageAllerAuRecord(T(), eleve) || E().Responsables == 0) continue;
-        if (!StockageAllerAuRecord(tr, E().Responsables)) continue;
+        if (!StockageAllerAuRecord(T_MutateursEleve(), eleve) || E_MutateursEleve().Responsables == 0) continue;
+        if (!StockageAllerAuRecord(tr, E_MutateursEleve().Responsables)) continue;
         for (uint32_t rang = 1; rang <= 2; ++rang)
             if (ResponsableAutorisationSMS(rang) &&
                 !EstNumeroSMSValide(ResponsablesCourant().R[rang - 1].TelPortable.Texte()))
@@ -301,16 +301,16 @@ void ElevesExtraireResponsablesSMSInvalides(const std::vector<uint32_t>& eleves)
 
 bool EleveEnregistrerResponsables(const Responsables& image) {
     TTableStockage* tr = UniteResponsables().Table();
-    if (!T() || Numero() == 0 || !tr) return false;
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0 || !tr) return false;
     TPositionSauvee pr(tr);
-    if (E().Responsables != 0 && StockageAllerAuRecord(tr, E().Responsables)) return ModifierResponsables(image);
+    if (E_MutateursEleve().Responsables != 0 && StockageAllerAuRecord(tr, E_MutateursEleve().Responsables)) return ModifierResponsables(image);
     if (!CreerResponsables(image)) return false;
     return ModifierResponsablesEleve(StockageNumeroRecordCourant(tr), true);
 }
 
 void ModifierChampElevesDuTableau(ChampEleve champ, LongSet& eleves, uint32_t valeur) {
     if (champ == ChampEleve::ExamenScolaire) return EleveActualiserExamenSelonClasse(eleves, valeur);
-    const Mutateur& m = M(champ);
+    const Mutateur& m = M_MutateursEleve(champ);
     if ((m.R == Regle::Reference || m.R == Regle::ReferenceChangee) && valeur != 0 && !VoisineParTag(m.Tag).Existe(valeur)) return;
     Tableau(champ, eleves, [&] { return ModifierChampEleve(champ, valeur); });
 }
@@ -326,8 +326,8 @@ void ModifierDateSortieElevesDuTableau(LongSet& eleves, bool cascade, double dat
 }
 
 bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
-    if (!T() || Numero() == 0) return false;
-    const uint32_t eleve = Numero();
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0) return false;
+    const uint32_t eleve = NumeroMutateursEleve();
     const auto& h = VieScolaireDonnees;
     const double derniere = NotesDonnees.DerniereNote(eleve);
     if (date != 0 && date < derniere) {
@@ -345,10 +345,10 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
             date = derniere;
         }
     }
-    const Mutateur& m = M(ChampEleve::DateSortie);
+    const Mutateur& m = M_MutateursEleve(ChampEleve::DateSortie);
     TCommandeEnCours cmd(m.Commande);
     TCrochetTable crochet;
-    if (!Ecrire(m, &date, 8)) return false;
+    if (!EcrireMutateursEleve(m, &date, 8)) return false;
     if (cascade) TerminerClasseEleveADateSortie();
     if (date > 0 && h.TronquerAbsencesApres) h.TronquerAbsencesApres(eleve, date);
     return true;
@@ -363,7 +363,7 @@ std::string RognerTexteEleve(std::string s) {
 }
 
 bool ModifierNumeroGEPEleve(const std::string& texte) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_MutateursEleve() || NumeroMutateursEleve() == 0) return false;
     const std::string t = texte.substr(0, 39);
     const size_t tiret = t.find('-');
     int32_t numero = 0;
@@ -372,10 +372,10 @@ bool ModifierNumeroGEPEleve(const std::string& texte) {
     } catch (...) {
         numero = 0;
     }
-    Eleve image = E();
+    Eleve image = E_MutateursEleve();
     image.NumeroGEP = numero;
     image.CodeGEP.Affecter(tiret == std::string::npos ? std::string() : t.substr(tiret + 1, 8));
-    return U().Modifier(&image, 0x802A020C);
+    return U_MutateursEleve().Modifier(&image, 0x802A020C);
 }
 
 } // namespace tvl

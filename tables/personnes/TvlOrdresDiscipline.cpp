@@ -22,19 +22,19 @@ TVL_DEFINIR_CLASSE(TOrdreSupprimerTableauDiscipline, TOrdreReseauTavelin, nullpt
 
 namespace {
 
-constexpr TParametreOrdre kParametresCreer[] = {{"IdentDiscipline", "CARDINAL", tkInteger, kSensReponse},
+constexpr TParametreOrdre kParametresCreerOrdresDiscipline[] = {{"IdentDiscipline", "CARDINAL", tkInteger, kSensReponse},
                                                  {"Code", "STRING", tkString},
                                                  {"Libelle", "STRING", tkString}};
 constexpr TParametreOrdre kParametresCode[] = {{"IdentDiscipline", "CARDINAL", tkInteger}, {"Code", "STRING", tkString}};
-constexpr TParametreOrdre kParametresLibelle[] = {{"IdentDiscipline", "CARDINAL", tkInteger},
+constexpr TParametreOrdre kParametresLibelleOrdresDiscipline[] = {{"IdentDiscipline", "CARDINAL", tkInteger},
                                                    {"Libelle", "STRING", tkString}};
-constexpr TParametreOrdre kParametresSupprimer[] = {{"IdentDiscipline", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentDiscipline", "TTableauIndices", tkClass}};
+constexpr TParametreOrdre kParametresSupprimerOrdresDiscipline[] = {{"IdentDiscipline", "CARDINAL", tkInteger}};
+constexpr TParametreOrdre kParametresTableauOrdresDiscipline[] = {{"TableauIdentDiscipline", "TTableauIndices", tkClass}};
 
-Discipline& C() { return DisciplineCourante(); }
-TUniteTable& U() { return UniteDisciplines(); }
+Discipline& C_OrdresDiscipline() { return DisciplineCourante(); }
+TUniteTable& U_OrdresDiscipline() { return UniteDisciplines(); }
 
-bool Recrire() { return RecrireCourantJournalise(U(), static_cast<uint32_t>(C().CleFichier)); }
+bool RecrireOrdresDiscipline() { return RecrireCourantJournalise(U_OrdresDiscipline(), static_cast<uint32_t>(C_OrdresDiscipline().CleFichier)); }
 
 } // namespace
 
@@ -53,15 +53,15 @@ TErreur* TOrdreCreerDiscipline::Executer() {
     DisciplinesInitialiserEnregistrement(r);
     r.Code.Affecter(code);
     r.Libelle.Affecter(libelle);
-    r.Ident = ++U().Compteur();
-    C() = r;
-    StockageAjouterRecord(U().Table());
+    r.Ident = ++U_OrdresDiscipline().Compteur();
+    C_OrdresDiscipline() = r;
+    StockageAjouterRecord(U_OrdresDiscipline().Table());
     if (StockageStatut != 1) {
-        --U().Compteur();
+        --U_OrdresDiscipline().Compteur();
         return new TErreur("Impossible de cr\xE9" "er le Discipline");
     }
     SetCardinal(0, r.Ident);
-    ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+    ReseauTables.Signaler(kOperationCreation, U_OrdresDiscipline().IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
@@ -73,13 +73,13 @@ TOrdreModifierCodeDiscipline::TOrdreModifierCodeDiscipline(uint32_t ident, const
 
 TErreur* TOrdreModifierCodeDiscipline::Executer() {
     TCrochetTable crochet;
-    if (!U().Table() || !DisciplinesTrouverParIdent(GetCardinal(0)))
+    if (!U_OrdresDiscipline().Table() || !DisciplinesTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de modifier un article inexistant ");
     std::string code;
     GetString(1, code);
-    C().Code.Affecter(code);
-    if (!Recrire()) {
-        StockageAllerAuRecord(U().Table(), StockageNumeroRecordCourant(U().Table()));
+    C_OrdresDiscipline().Code.Affecter(code);
+    if (!RecrireOrdresDiscipline()) {
+        StockageAllerAuRecord(U_OrdresDiscipline().Table(), StockageNumeroRecordCourant(U_OrdresDiscipline().Table()));
         return new TErreur("Impossible de changer le code de la Discipline");
     }
     return nullptr;
@@ -92,13 +92,13 @@ TOrdreModifierLibelleDiscipline::TOrdreModifierLibelleDiscipline(uint32_t ident,
 
 TErreur* TOrdreModifierLibelleDiscipline::Executer() {
     TCrochetTable crochet;
-    if (!U().Table() || !DisciplinesTrouverParIdent(GetCardinal(0)))
+    if (!U_OrdresDiscipline().Table() || !DisciplinesTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de modifier un article inexistant ");
     std::string libelle;
     GetString(1, libelle);
-    C().Libelle.Affecter(libelle);
-    if (!Recrire()) {
-        StockageAllerAuRecord(U().Table(), StockageNumeroRecordCourant(U().Table()));
+    C_OrdresDiscipline().Libelle.Affecter(libelle);
+    if (!RecrireOrdresDiscipline()) {
+        StockageAllerAuRecord(U_OrdresDiscipline().Table(), StockageNumeroRecordCourant(U_OrdresDiscipline().Table()));
         return new TErreur("Impossible de changer le libelle de la Discipline");
     }
     return nullptr;
@@ -108,13 +108,13 @@ TOrdreSupprimerDiscipline::TOrdreSupprimerDiscipline(uint32_t ident) { SetCardin
 
 TErreur* TOrdreSupprimerDiscipline::Executer() {
     TCrochetTable crochet;
-    if (!U().Table() || !DisciplinesTrouverParIdent(GetCardinal(0)))
+    if (!U_OrdresDiscipline().Table() || !DisciplinesTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerDiscipline)");
-    const uint32_t numero = StockageNumeroRecordCourant(U().Table());
+    const uint32_t numero = StockageNumeroRecordCourant(U_OrdresDiscipline().Table());
     SupprimerRelationsDisciplineCourante();
-    if (!StockageAllerAuRecord(U().Table(), numero))
+    if (!StockageAllerAuRecord(U_OrdresDiscipline().Table(), numero))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerDiscipline)");
-    SupprimerCourantJournalise(U());
+    SupprimerCourantJournalise(U_OrdresDiscipline());
     return nullptr;
 }
 
@@ -128,16 +128,16 @@ TOrdreSupprimerTableauDiscipline::~TOrdreSupprimerTableauDiscipline() { delete p
 
 TErreur* TOrdreSupprimerTableauDiscipline::Executer() {
     TCrochetTable crochet;
-    return SupprimerParIdents(U(), GetTableauIndices(0), [] { return !SupprimerDisciplineCourante(); },
+    return SupprimerParIdents(U_OrdresDiscipline(), GetTableauIndices(0), [] { return !SupprimerDisciplineCourante(); },
                               "TOrdreSupprimerTableauDiscipline", "le Discipline %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresDiscipline() {
-    DeclarerParametresOrdre(TOrdreCreerDiscipline::Classe(), kParametresCreer);
+    DeclarerParametresOrdre(TOrdreCreerDiscipline::Classe(), kParametresCreerOrdresDiscipline);
     DeclarerParametresOrdre(TOrdreModifierCodeDiscipline::Classe(), kParametresCode);
-    DeclarerParametresOrdre(TOrdreModifierLibelleDiscipline::Classe(), kParametresLibelle);
-    DeclarerParametresOrdre(TOrdreSupprimerDiscipline::Classe(), kParametresSupprimer);
-    DeclarerParametresOrdre(TOrdreSupprimerTableauDiscipline::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreModifierLibelleDiscipline::Classe(), kParametresLibelleOrdresDiscipline);
+    DeclarerParametresOrdre(TOrdreSupprimerDiscipline::Classe(), kParametresSupprimerOrdresDiscipline);
+    DeclarerParametresOrdre(TOrdreSupprimerTableauDiscipline::Classe(), kParametresTableauOrdresDiscipline);
 }
 
 void FinaliserOrdresDiscipline() {}

@@ -20,10 +20,10 @@ TVL_DEFINIR_CLASSE(TOrdreModifierDisciplineTableauProf, TOrdreReseauTavelin, nul
 namespace {
 constexpr TParametreOrdre kParametresProfesseur[] = {{"IdentProfesseur", "CARDINAL", tkInteger},
                                                      {"IdentDiscipline", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentProfesseurs", "TTableauIndices", tkClass},
+constexpr TParametreOrdre kParametresTableauOrdresProfesseur[] = {{"TableauIdentProfesseurs", "TTableauIndices", tkClass},
                                                   {"IdentDiscipline", "CARDINAL", tkInteger}};
 
-TTableStockage* T() { return UniteProfesseurs().Table(); }
+TTableStockage* T_OrdresProfesseur() { return UniteProfesseurs().Table(); }
 
 // The record number of a discipline Ident; 0 when none (or no such discipline).
 uint32_t DisciplineDIdent(uint32_t ident, bool& trouvee) {
@@ -41,7 +41,7 @@ TOrdreModifierDisciplineProfesseur::TOrdreModifierDisciplineProfesseur(uint32_t 
 }
 
 TErreur* TOrdreModifierDisciplineProfesseur::Executer() {
-    if (!T()) return nullptr;
+    if (!T_OrdresProfesseur()) return nullptr;
     TCrochetTable crochet;
     if (!ProfesseursTrouverParIdent(GetCardinal(0))) return new TErreur("Impossible de modifier un article inexistant ");
     // The default teacher never has a discipline. It is the target that counts, not whichever
@@ -49,9 +49,9 @@ TErreur* TOrdreModifierDisciplineProfesseur::Executer() {
     if (ProfesseurEstVide()) return nullptr;
     bool trouvee;
     ProfesseurCourant().Discipline = DisciplineDIdent(GetCardinal(1), trouvee);
-    StockageModifierRecord(T());
+    StockageModifierRecord(T_OrdresProfesseur());
     if (StockageStatut != 0) {
-        StockageAllerAuRecord(T(), StockageNumeroRecordCourant(T()));
+        StockageAllerAuRecord(T_OrdresProfesseur(), StockageNumeroRecordCourant(T_OrdresProfesseur()));
         return new TErreur("Impossible de modifier la discipline du professeur");
     }
     ReseauTables.Signaler(kOperationModification, UniteProfesseurs().IndexRegistre(),
@@ -70,10 +70,10 @@ TOrdreModifierDisciplineTableauProf::TOrdreModifierDisciplineTableauProf(TTablea
 TOrdreModifierDisciplineTableauProf::~TOrdreModifierDisciplineTableauProf() { delete possede_; }
 
 TErreur* TOrdreModifierDisciplineTableauProf::Executer() {
-    if (!T()) return nullptr;
+    if (!T_OrdresProfesseur()) return nullptr;
     TPositionSauvee positionDisciplines(UniteDisciplines().Table());
     TCrochetTable crochet;
-    const std::unique_ptr<TTableauIndices> professeurs = ConvertirIdentsEnNumeros(GetTableauIndices(0), T());
+    const std::unique_ptr<TTableauIndices> professeurs = ConvertirIdentsEnNumeros(GetTableauIndices(0), T_OrdresProfesseur());
     bool trouvee;
     const uint32_t discipline = DisciplineDIdent(GetCardinal(1), trouvee);
     if (GetCardinal(1) != 0 && !trouvee) return nullptr;
@@ -88,25 +88,25 @@ TErreur* TOrdreModifierDisciplineTableauProf::Executer() {
 }
 
 bool ModifierDisciplineProfesseurCourant(uint32_t discipline) {
-    if (!T()) return false;
-    return OrdreReussi(new TOrdreModifierDisciplineProfesseur(StockageNumeroRecordCourant(T()), discipline));
+    if (!T_OrdresProfesseur()) return false;
+    return OrdreReussi(new TOrdreModifierDisciplineProfesseur(StockageNumeroRecordCourant(T_OrdresProfesseur()), discipline));
 }
 
 bool ModifierDisciplineProfesseur(uint32_t professeur, uint32_t discipline) {
-    if (!T() || professeur == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), professeur)) return false;
+    if (!T_OrdresProfesseur() || professeur == 0) return false;
+    TPositionSauvee position(T_OrdresProfesseur());
+    if (!StockageAllerAuRecord(T_OrdresProfesseur(), professeur)) return false;
     return ModifierDisciplineProfesseurCourant(discipline);
 }
 
 bool ModifierDisciplineProfesseursDuTableau(const TTableauIndices& professeurs, uint32_t discipline) {
-    if (!T()) return false;
-    return OrdreReussi(new TOrdreModifierDisciplineTableauProf(ConvertirNumerosEnIdents(&professeurs, T()).release(), discipline));
+    if (!T_OrdresProfesseur()) return false;
+    return OrdreReussi(new TOrdreModifierDisciplineTableauProf(ConvertirNumerosEnIdents(&professeurs, T_OrdresProfesseur()).release(), discipline));
 }
 
 void InitialiserOrdresProfesseur() {
     DeclarerParametresOrdre(TOrdreModifierDisciplineProfesseur::Classe(), kParametresProfesseur);
-    DeclarerParametresOrdre(TOrdreModifierDisciplineTableauProf::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreModifierDisciplineTableauProf::Classe(), kParametresTableauOrdresProfesseur);
 }
 
 void FinaliserOrdresProfesseur() {}

@@ -11,7 +11,7 @@ TVL_DEFINIR_CLASSE(TOrdreModifierInternatRegimeEleve, TOrdreReseau, nullptr,
                    CreerVierge<TOrdreModifierInternatRegimeEleve>)
 
 namespace {
-constexpr TParametreOrdre kParametres[] = {{"IdentRegime", "CARDINAL", tkInteger}};
+constexpr TParametreOrdre kParametresOrdresRegimeEleve[] = {{"IdentRegime", "CARDINAL", tkInteger}};
 } // namespace
 
 TOrdreModifierInternatRegimeEleve::TOrdreModifierInternatRegimeEleve(uint32_t regime) {
@@ -33,7 +33,7 @@ TErreur* TOrdreModifierInternatRegimeEleve::Executer() {
     return nullptr;
 }
 
-void InitialiserOrdresRegimeEleve() { DeclarerParametresOrdre(TOrdreModifierInternatRegimeEleve::Classe(), kParametres); }
+void InitialiserOrdresRegimeEleve() { DeclarerParametresOrdre(TOrdreModifierInternatRegimeEleve::Classe(), kParametresOrdresRegimeEleve); }
 void FinaliserOrdresRegimeEleve() {}
 
 } // namespace tvl

@@ -23,13 +23,13 @@ TVL_DEFINIR_CLASSE(TOrdreSupprimerTabRelationAgentDiscipline, TOrdreReseauTaveli
 
 namespace {
 
-constexpr TParametreOrdre kParametresCreer[] = {{"IdentAgent", "CARDINAL", tkInteger},
+constexpr TParametreOrdre kParametresCreerOrdresRelationAgentDiscipline[] = {{"IdentAgent", "CARDINAL", tkInteger},
                                                  {"TableauIdentDiscipline", "TTableauIndices", tkClass}};
-constexpr TParametreOrdre kParametresSupprimer[] = {{"IdentRelationAgentDiscipline", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentRelationAgentDiscipline", "TTableauIndices", tkClass}};
+constexpr TParametreOrdre kParametresSupprimerOrdresRelationAgentDiscipline[] = {{"IdentRelationAgentDiscipline", "CARDINAL", tkInteger}};
+constexpr TParametreOrdre kParametresTableauOrdresRelationAgentDiscipline[] = {{"TableauIdentRelationAgentDiscipline", "TTableauIndices", tkClass}};
 
-TUniteTable& U() { return UniteRelationsAgentDiscipline(); }
-RelationAgentDiscipline& C() { return RelationAgentDisciplineCourante(); }
+TUniteTable& U_OrdresRelationAgentDiscipline() { return UniteRelationsAgentDiscipline(); }
+RelationAgentDiscipline& C_OrdresRelationAgentDiscipline() { return RelationAgentDisciplineCourante(); }
 
 } // namespace
 
@@ -45,7 +45,7 @@ TOrdreCreerRelationAgentDiscipline::~TOrdreCreerRelationAgentDiscipline() { dele
 TErreur* TOrdreCreerRelationAgentDiscipline::Executer() {
     TCrochetTable crochet;
     TUniteTable& agents = UniteAgents();
-    if (!agents.Table() || !U().Table()) return new TErreur("l'agent n'existe pas!");
+    if (!agents.Table() || !U_OrdresRelationAgentDiscipline().Table()) return new TErreur("l'agent n'existe pas!");
     TPositionSauvee positionAgents(agents.Table());
     if (GetCardinal(0) == 0 || !AgentsTrouverParIdent(GetCardinal(0))) return new TErreur("l'agent n'existe pas!");
     const uint32_t agent = StockageNumeroRecordCourant(agents.Table());
@@ -58,14 +58,14 @@ TErreur* TOrdreCreerRelationAgentDiscipline::Executer() {
         RelationsAgentDisciplineInitialiserEnregistrement(r);
         r.Agent = agent;
         r.Discipline = discipline;
-        r.Ident = ++U().Compteur();
-        C() = r;
-        StockageAjouterRecord(U().Table());
+        r.Ident = ++U_OrdresRelationAgentDiscipline().Compteur();
+        C_OrdresRelationAgentDiscipline() = r;
+        StockageAjouterRecord(U_OrdresRelationAgentDiscipline().Table());
         if (StockageStatut == 1) {
-            ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+            ReseauTables.Signaler(kOperationCreation, U_OrdresRelationAgentDiscipline().IndexRegistre(), 0);
             FichierBaseDonnees.MarquerBaseModifiee();
         } else {
-            --U().Compteur();
+            --U_OrdresRelationAgentDiscipline().Compteur();
             AjouterCause(erreur, "TOrdreCreerRelationAgentDiscipline",
                          new TErreur(FormaterTexte("la relation n'a pas \xE9t\xE9 cr\xE9" "e avec la discipline No %s !",
                                                    {std::to_string(discipline)})));
@@ -80,9 +80,9 @@ TOrdreSupprimerRelationAgentDiscipline::TOrdreSupprimerRelationAgentDiscipline(u
 
 TErreur* TOrdreSupprimerRelationAgentDiscipline::Executer() {
     TCrochetTable crochet;
-    if (!U().Table() || !RelationsAgentDisciplineTrouverParIdent(GetCardinal(0)))
+    if (!U_OrdresRelationAgentDiscipline().Table() || !RelationsAgentDisciplineTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerRelationAgentDiscipline)");
-    SupprimerCourantJournalise(U());
+    SupprimerCourantJournalise(U_OrdresRelationAgentDiscipline());
     return nullptr;
 }
 
@@ -95,15 +95,15 @@ TOrdreSupprimerTabRelationAgentDiscipline::~TOrdreSupprimerTabRelationAgentDisci
 
 TErreur* TOrdreSupprimerTabRelationAgentDiscipline::Executer() {
     TCrochetTable crochet;
-    return SupprimerParIdents(U(), GetTableauIndices(0), SupprimerRelationAgentDisciplineCourante,
+    return SupprimerParIdents(U_OrdresRelationAgentDiscipline(), GetTableauIndices(0), SupprimerRelationAgentDisciplineCourante,
                               "TOrdreSupprimerTableauRelationAgentDiscipline",
                               "la relationAgentDiscipline %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresRelationAgentDiscipline() {
-    DeclarerParametresOrdre(TOrdreCreerRelationAgentDiscipline::Classe(), kParametresCreer);
-    DeclarerParametresOrdre(TOrdreSupprimerRelationAgentDiscipline::Classe(), kParametresSupprimer);
-    DeclarerParametresOrdre(TOrdreSupprimerTabRelationAgentDiscipline::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreCreerRelationAgentDiscipline::Classe(), kParametresCreerOrdresRelationAgentDiscipline);
+    DeclarerParametresOrdre(TOrdreSupprimerRelationAgentDiscipline::Classe(), kParametresSupprimerOrdresRelationAgentDiscipline);
+    DeclarerParametresOrdre(TOrdreSupprimerTabRelationAgentDiscipline::Classe(), kParametresTableauOrdresRelationAgentDiscipline);
 }
 
 void FinaliserOrdresRelationAgentDiscipline() {}

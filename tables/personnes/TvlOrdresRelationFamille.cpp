@@ -17,14 +17,14 @@ TVL_DEFINIR_CLASSE(TOrdreSupprimerTableauRelationFamille, TOrdreReseauTavelin, n
 
 namespace {
 
-constexpr TParametreOrdre kParametresCreer[] = {{"IdentSousFamille", "CARDINAL", tkInteger},
+constexpr TParametreOrdre kParametresCreerOrdresRelationFamille[] = {{"IdentSousFamille", "CARDINAL", tkInteger},
                                                  {"IdentElement", "CARDINAL", tkInteger},
                                                  {"IdentRelation", "CARDINAL", tkInteger, kSensReponse}};
-constexpr TParametreOrdre kParametresSupprimer[] = {{"IdentRelationFamille", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentRelationFamille", "TTableauIndices", tkClass}};
+constexpr TParametreOrdre kParametresSupprimerOrdresRelationFamille[] = {{"IdentRelationFamille", "CARDINAL", tkInteger}};
+constexpr TParametreOrdre kParametresTableauOrdresRelationFamille[] = {{"TableauIdentRelationFamille", "TTableauIndices", tkClass}};
 
-TUniteTable& U() { return UniteRelationsFamille(); }
-RelationFamille& C() { return RelationFamilleCourante(); }
+TUniteTable& U_OrdresRelationFamille() { return UniteRelationsFamille(); }
+RelationFamille& C_OrdresRelationFamille() { return RelationFamilleCourante(); }
 
 } // namespace
 
@@ -37,22 +37,22 @@ TOrdreCreerRelationFamille::TOrdreCreerRelationFamille(uint32_t sousFamille, uin
 TErreur* TOrdreCreerRelationFamille::Executer() {
     TPositionSauvee sousFamilles(UniteSousFamilles().Table());
     TCrochetTable crochet;
-    if (!U().Table() || !SousFamilleTrouverParIdent(GetCardinal(0))) return new TErreur("la sousfamille n'existe pas!");
+    if (!U_OrdresRelationFamille().Table() || !SousFamilleTrouverParIdent(GetCardinal(0))) return new TErreur("la sousfamille n'existe pas!");
     RelationFamille r;
-    U().InitialiserEnregistrement(&r);
+    U_OrdresRelationFamille().InitialiserEnregistrement(&r);
     r.SousFamille = StockageNumeroRecordCourant(UniteSousFamilles().Table());
     r.Famille = SousFamilleLireFamille(r.SousFamille);
     r.Element = NumeroElementFamille(FamilleLireType(r.Famille), GetCardinal(1));
     if (r.Element == 0) return new TErreur("l'element n'existe pas!");
-    r.Ident = ++U().Compteur();
-    C() = r;
-    StockageAjouterRecord(U().Table());
+    r.Ident = ++U_OrdresRelationFamille().Compteur();
+    C_OrdresRelationFamille() = r;
+    StockageAjouterRecord(U_OrdresRelationFamille().Table());
     if (StockageStatut != 1) {
-        --U().Compteur();
+        --U_OrdresRelationFamille().Compteur();
         return new TErreur("Impossible de cr\xE9" "er la relationfamille");
     }
     SetCardinal(2, r.Ident);
-    ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+    ReseauTables.Signaler(kOperationCreation, U_OrdresRelationFamille().IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
@@ -65,7 +65,7 @@ TErreur* TOrdreSupprimerRelationFamille::Executer() {
     TCrochetTable crochet;
     if (!RelationFamilleTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerRelationFamille)");
-    SupprimerCourantJournalise(U());
+    SupprimerCourantJournalise(U_OrdresRelationFamille());
     return nullptr;
 }
 
@@ -79,15 +79,15 @@ TOrdreSupprimerTableauRelationFamille::~TOrdreSupprimerTableauRelationFamille() 
 
 TErreur* TOrdreSupprimerTableauRelationFamille::Executer() {
     TCrochetTable crochet;
-    if (!U().Table()) return nullptr;
-    return SupprimerParIdents(U(), GetTableauIndices(0), RelationFamilleSupprimer, "TOrdreSupprimerTableauRelationFamille",
+    if (!U_OrdresRelationFamille().Table()) return nullptr;
+    return SupprimerParIdents(U_OrdresRelationFamille(), GetTableauIndices(0), RelationFamilleSupprimer, "TOrdreSupprimerTableauRelationFamille",
                               "la relationfamille %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresRelationFamille() {
-    DeclarerParametresOrdre(TOrdreCreerRelationFamille::Classe(), kParametresCreer);
-    DeclarerParametresOrdre(TOrdreSupprimerRelationFamille::Classe(), kParametresSupprimer);
-    DeclarerParametresOrdre(TOrdreSupprimerTableauRelationFamille::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreCreerRelationFamille::Classe(), kParametresCreerOrdresRelationFamille);
+    DeclarerParametresOrdre(TOrdreSupprimerRelationFamille::Classe(), kParametresSupprimerOrdresRelationFamille);
+    DeclarerParametresOrdre(TOrdreSupprimerTableauRelationFamille::Classe(), kParametresTableauOrdresRelationFamille);
 }
 
 } // namespace tvl

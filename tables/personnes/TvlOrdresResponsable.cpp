@@ -25,22 +25,22 @@ namespace {
 constexpr TParametreOrdre kParametresUn[] = {{"IdentResponsable", "CARDINAL", tkInteger},
                                              {"RangResp", "CARDINAL", tkInteger},
                                              {"AutEmailProf", "BOOLEAN", tkEnumeration}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentResponsables", "TTableauIndices", tkClass},
+constexpr TParametreOrdre kParametresTableauOrdresResponsable[] = {{"TableauIdentResponsables", "TTableauIndices", tkClass},
                                                   {"RangResp", "CARDINAL", tkInteger},
                                                   {"AutEmailProf", "BOOLEAN", tkEnumeration}};
 
-TTableStockage* T() { return UniteResponsables().Table(); }
+TTableStockage* T_OrdresResponsable() { return UniteResponsables().Table(); }
 
 // Rewrites the current record as it stands in the buffer; journalled when the store accepts it.
-bool Recrire() { return RecrireCourantJournalise(UniteResponsables(), static_cast<uint32_t>(ResponsablesCourant().CleFichier)); }
+bool RecrireOrdresResponsable() { return RecrireCourantJournalise(UniteResponsables(), static_cast<uint32_t>(ResponsablesCourant().CleFichier)); }
 
 TErreur* RecalculerTous(void (*recalculer)(Responsables&)) {
-    if (!T()) return nullptr;
-    TPositionSauvee position(T());
+    if (!T_OrdresResponsable()) return nullptr;
+    TPositionSauvee position(T_OrdresResponsable());
     TCrochetTable crochet;
-    ParcourirNumeros(T(), [recalculer] {
+    ParcourirNumeros(T_OrdresResponsable(), [recalculer] {
         recalculer(ResponsablesCourant());
-        Recrire();
+        RecrireOrdresResponsable();
         return false;
     });
     return nullptr;
@@ -57,11 +57,11 @@ TOrdreModifierAutEmailProf::TOrdreModifierAutEmailProf(uint32_t responsables, bo
 TErreur* TOrdreModifierAutEmailProf::Executer() {
     TCrochetTable crochet;
     const uint32_t rang = GetCardinal(1);
-    if (!T() || GetCardinal(0) == 0 || !ResponsablesTrouverParIdent(GetCardinal(0)))
+    if (!T_OrdresResponsable() || GetCardinal(0) == 0 || !ResponsablesTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de modifier un responsable inexistant");
     if (rang != 1 && rang != 2) return new TErreur("Rang de responsable invalide");
     ResponsablesCourant().R[rang - 1].AutEmailProf = GetBooleen(2) ? 1 : 0;
-    if (!Recrire()) return new TErreur("Modification de l'autorisation des e-mails des professeurs impossible");
+    if (!RecrireOrdresResponsable()) return new TErreur("Modification de l'autorisation des e-mails des professeurs impossible");
     return nullptr;
 }
 
@@ -75,14 +75,14 @@ TOrdreModifierAutEmailProfTableauResp::TOrdreModifierAutEmailProfTableauResp(TTa
 TOrdreModifierAutEmailProfTableauResp::~TOrdreModifierAutEmailProfTableauResp() { delete possede_; }
 
 TErreur* TOrdreModifierAutEmailProfTableauResp::Executer() {
-    if (!T()) return nullptr;
-    TPositionSauvee position(T());
+    if (!T_OrdresResponsable()) return nullptr;
+    TPositionSauvee position(T_OrdresResponsable());
     TCrochetTable crochet;
-    const std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(GetTableauIndices(0), T());
+    const std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(GetTableauIndices(0), T_OrdresResponsable());
     TErreur* erreur = nullptr;
     for (int32_t i = 1; i <= numeros->NombreElements(); ++i) {
         const uint32_t numero = (*numeros)[i];
-        if (numero == 0 || !StockageAllerAuRecord(T(), numero)) continue;
+        if (numero == 0 || !StockageAllerAuRecord(T_OrdresResponsable(), numero)) continue;
         if (!ModifierAutEmailProfResponsable(GetBooleen(2), GetCardinal(1)))
             AjouterCause(erreur, "TOrdreModifierAutEmailProfTableauResp",
                          new TErreur(FormaterTexte("Le responsable %s n'a pas \xE9t\xE9 modifi\xE9!", {std::to_string(numero)})));
@@ -94,12 +94,12 @@ TErreur* TOrdreReinitialiserDestBulletinEtCourrierResp::Executer() { return Reca
 TErreur* TOrdreReinitialiserDestSMSResp::Executer() { return RecalculerTous(RecalculerDestinatairesSMS); }
 
 bool ModifierAutEmailProfResponsable(bool valeur, uint32_t rang) {
-    if (!T()) return false;
-    return OrdreReussi(new TOrdreModifierAutEmailProf(StockageNumeroRecordCourant(T()), valeur, rang));
+    if (!T_OrdresResponsable()) return false;
+    return OrdreReussi(new TOrdreModifierAutEmailProf(StockageNumeroRecordCourant(T_OrdresResponsable()), valeur, rang));
 }
 
 void ModifierAutEmailProfResponsablesDuTableau(const LongSet& references, bool valeur) {
-    if (!T()) return;
+    if (!T_OrdresResponsable()) return;
     TTableauIndices parRang[2];
     for (uint32_t i = 1; i <= references.Nombre; ++i) {
         uint32_t rang = 0;
@@ -107,7 +107,7 @@ void ModifierAutEmailProfResponsablesDuTableau(const LongSet& references, bool v
         parRang[rang - 1].AjouterEnFin(numero);
     }
     for (uint32_t rang = 1; rang <= 2; ++rang) {
-        std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(&parRang[rang - 1], T());
+        std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(&parRang[rang - 1], T_OrdresResponsable());
         if (idents->NombreElements() == 0) continue;
         OrdreReussi(new TOrdreModifierAutEmailProfTableauResp(idents.release(), valeur, rang));
     }
@@ -125,7 +125,7 @@ TErreur* ReinitialiserDestinatairesSMS() {
 
 void InitialiserOrdresResponsable() {
     DeclarerParametresOrdre(TOrdreModifierAutEmailProf::Classe(), kParametresUn);
-    DeclarerParametresOrdre(TOrdreModifierAutEmailProfTableauResp::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreModifierAutEmailProfTableauResp::Classe(), kParametresTableauOrdresResponsable);
     DeclarerParametresOrdre(TOrdreReinitialiserDestBulletinEtCourrierResp::Classe(), {});
     DeclarerParametresOrdre(TOrdreReinitialiserDestSMSResp::Classe(), {});
 }

@@ -19,21 +19,21 @@ TVL_DEFINIR_CLASSE(TOrdreSupprimerTableauSousFamille, TOrdreReseauTavelin, nullp
 
 namespace {
 
-constexpr TParametreOrdre kParametresCreer[] = {{"IdentFamille", "CARDINAL", tkInteger},
+constexpr TParametreOrdre kParametresCreerOrdresSousFamille[] = {{"IdentFamille", "CARDINAL", tkInteger},
                                                  {"Nom", "STRING", tkString},
                                                  {"IdentSousFamille", "CARDINAL", tkInteger, kSensReponse}};
 constexpr TParametreOrdre kParametresNom[] = {{"IdentSousFamille", "CARDINAL", tkInteger}, {"Nom", "STRING", tkString}};
 constexpr TParametreOrdre kParametresFamille[] = {{"IdentSousFamille", "CARDINAL", tkInteger},
                                                    {"IdentFamille", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresSupprimer[] = {{"IdentSousFamille", "CARDINAL", tkInteger}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentSousFamille", "TTableauIndices", tkClass}};
+constexpr TParametreOrdre kParametresSupprimerOrdresSousFamille[] = {{"IdentSousFamille", "CARDINAL", tkInteger}};
+constexpr TParametreOrdre kParametresTableauOrdresSousFamille[] = {{"TableauIdentSousFamille", "TTableauIndices", tkClass}};
 
-TUniteTable& U() { return UniteSousFamilles(); }
-SousFamille& C() { return SousFamilleCourante(); }
+TUniteTable& U_OrdresSousFamille() { return UniteSousFamilles(); }
+SousFamille& C_OrdresSousFamille() { return SousFamilleCourante(); }
 
-bool Recrire() { return RecrireCourantJournalise(U(), static_cast<uint32_t>(C().CleFichier)); }
+bool RecrireOrdresSousFamille() { return RecrireCourantJournalise(U_OrdresSousFamille(), static_cast<uint32_t>(C_OrdresSousFamille().CleFichier)); }
 
-std::string Nom(TOrdreReseau& o, int rang) {
+std::string NomOrdresSousFamille(TOrdreReseau& o, int rang) {
     std::string nom;
     o.GetString(rang, nom);
     return nom;
@@ -50,20 +50,20 @@ TOrdreCreerSousFamille::TOrdreCreerSousFamille(uint32_t famille, const std::stri
 TErreur* TOrdreCreerSousFamille::Executer() {
     TPositionSauvee familles(UniteFamilles().Table());
     TCrochetTable crochet;
-    if (!U().Table() || !FamilleTrouverParIdent(GetCardinal(0))) return new TErreur("la famille n'existe pas!");
+    if (!U_OrdresSousFamille().Table() || !FamilleTrouverParIdent(GetCardinal(0))) return new TErreur("la famille n'existe pas!");
     SousFamille r;
-    U().InitialiserEnregistrement(&r);
+    U_OrdresSousFamille().InitialiserEnregistrement(&r);
     r.Famille = StockageNumeroRecordCourant(UniteFamilles().Table());
-    r.Nom.Affecter(Nom(*this, 1));
-    r.Ident = ++U().Compteur();
-    C() = r;
-    StockageAjouterRecord(U().Table());
+    r.Nom.Affecter(NomOrdresSousFamille(*this, 1));
+    r.Ident = ++U_OrdresSousFamille().Compteur();
+    C_OrdresSousFamille() = r;
+    StockageAjouterRecord(U_OrdresSousFamille().Table());
     if (StockageStatut != 1) {
-        --U().Compteur();
+        --U_OrdresSousFamille().Compteur();
         return new TErreur("Impossible de cr\xE9" "er la sousfamille");
     }
     SetCardinal(2, r.Ident);
-    ReseauTables.Signaler(kOperationCreation, U().IndexRegistre(), 0);
+    ReseauTables.Signaler(kOperationCreation, U_OrdresSousFamille().IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
@@ -77,8 +77,8 @@ TErreur* TOrdreModifierNomSousFamille::Executer() {
     TCrochetTable crochet;
     if (!SousFamilleTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de modifier un article inexistant (TOrdreModifierNomSousFamille)");
-    C().Nom.Affecter(Nom(*this, 1));
-    if (!Recrire()) return new TErreur("Impossible de renommer la sousfamille");
+    C_OrdresSousFamille().Nom.Affecter(NomOrdresSousFamille(*this, 1));
+    if (!RecrireOrdresSousFamille()) return new TErreur("Impossible de renommer la sousfamille");
     return nullptr;
 }
 
@@ -86,11 +86,11 @@ TErreur* TOrdreModifierFamilleSousFamille::Executer() {
     TCrochetTable crochet;
     if (!SousFamilleTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de modifier un article inexistant (TOrdreModifierFamilleSousFamille)");
-    const uint32_t sousFamille = StockageNumeroRecordCourant(U().Table());
+    const uint32_t sousFamille = StockageNumeroRecordCourant(U_OrdresSousFamille().Table());
     if (!FamilleTrouverParIdent(GetCardinal(1))) return nullptr;
-    StockageAllerAuRecord(U().Table(), sousFamille);
-    C().Famille = StockageNumeroRecordCourant(UniteFamilles().Table());
-    if (!Recrire()) return new TErreur("Impossible de changer la famille");
+    StockageAllerAuRecord(U_OrdresSousFamille().Table(), sousFamille);
+    C_OrdresSousFamille().Famille = StockageNumeroRecordCourant(UniteFamilles().Table());
+    if (!RecrireOrdresSousFamille()) return new TErreur("Impossible de changer la famille");
     return nullptr;
 }
 
@@ -102,7 +102,7 @@ TErreur* TOrdreSupprimerSousFamille::Executer() {
     TCrochetTable crochet;
     if (!SousFamilleTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de supprimer un article inexistant (TOrdreSupprimerSousFamille)");
-    SupprimerCourantJournalise(U());
+    SupprimerCourantJournalise(U_OrdresSousFamille());
     return nullptr;
 }
 
@@ -116,17 +116,17 @@ TOrdreSupprimerTableauSousFamille::~TOrdreSupprimerTableauSousFamille() { delete
 
 TErreur* TOrdreSupprimerTableauSousFamille::Executer() {
     TCrochetTable crochet;
-    if (!U().Table()) return nullptr;
-    return SupprimerParIdents(U(), GetTableauIndices(0), [] { return !SousFamilleSupprimer(); },
+    if (!U_OrdresSousFamille().Table()) return nullptr;
+    return SupprimerParIdents(U_OrdresSousFamille(), GetTableauIndices(0), [] { return !SousFamilleSupprimer(); },
                               "TOrdreSupprimerTableauSousFamille", "la sousfamille %s n'a pas \xE9t\xE9 supprim\xE9!");
 }
 
 void InitialiserOrdresSousFamille() {
-    DeclarerParametresOrdre(TOrdreCreerSousFamille::Classe(), kParametresCreer);
+    DeclarerParametresOrdre(TOrdreCreerSousFamille::Classe(), kParametresCreerOrdresSousFamille);
     DeclarerParametresOrdre(TOrdreModifierNomSousFamille::Classe(), kParametresNom);
     DeclarerParametresOrdre(TOrdreModifierFamilleSousFamille::Classe(), kParametresFamille);
-    DeclarerParametresOrdre(TOrdreSupprimerSousFamille::Classe(), kParametresSupprimer);
-    DeclarerParametresOrdre(TOrdreSupprimerTableauSousFamille::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreSupprimerSousFamille::Classe(), kParametresSupprimerOrdresSousFamille);
+    DeclarerParametresOrdre(TOrdreSupprimerTableauSousFamille::Classe(), kParametresTableauOrdresSousFamille);
 }
 
 } // namespace tvl

@@ -13,11 +13,11 @@ PersonnesPourPays PersonnesPays;
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
-constexpr uint32_t kIndexCode = 3;
+constexpr uint32_t kIndexNom_Pays = 2;
+constexpr uint32_t kIndexCodePays = 3;
 constexpr uint32_t kIndexNationalite = 4;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderPays(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Pays*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
@@ -27,7 +27,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 3.0: names and nationalities of 20 characters.
-bool Decoder52(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder52Pays(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Pays*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
@@ -39,7 +39,7 @@ bool Decoder52(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderPays(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Pays*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
@@ -47,19 +47,19 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Nationalite.Ecrire(d + 39);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexPays(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Pays>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexCode, 1, false);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNom_Pays, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom_Pays, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCodePays, 1, false);
+    StockageDefinirPartieCle(t, kIndexCodePays, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexNationalite, 1, true);
     StockageDefinirPartieCle(t, kIndexNationalite, 1, &b.Nationalite, sizeof b.Nationalite, ComparerChaineCourte);
 }
 
-void CreerDefauts() { CreerPays("100", TraduireCle("TvlPaysFrance"), TraduireCle("TvlPaysFrancaise")); }
+void CreerDefautsPays() { CreerPays("100", TraduireCle("TvlPaysFrance"), TraduireCle("TvlPaysFrancaise")); }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Pays;
 
 } // namespace
 
@@ -71,22 +71,22 @@ DescriptionTable DescriptionPays() {
     d.EmplacementCompteur = 23;
     d.OctetCommande = 0x20;
     d.TailleDisque = 72;
-    d.Dispositions = {{{0, 0, 0, 0}, 52, Decoder52, false}, {{3, 0, 0, 0}, 72, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 52, Decoder52Pays, false}, {{3, 0, 0, 0}, 72, DecoderPays}};
+    d.Coder = CoderPays;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexPays;
     d.CreerParDefaut = PaysCreerParDefaut;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UnitePays() { return *Unite; }
-Pays& PaysCourant() { return Courant<Pays>(*Unite); }
+TUniteTable& UnitePays() { return *Unite_Pays; }
+Pays& PaysCourant() { return Courant<Pays>(*Unite_Pays); }
 
-void PaysInitialiserEnregistrement(Pays& r) { Unite->InitialiserEnregistrement(&r); }
-void PaysCreerParDefaut() { Unite->CreerParDefaut(CM_CREER_PAYS_PAR_DEFAUT, CreerDefauts); }
+void PaysInitialiserEnregistrement(Pays& r) { Unite_Pays->InitialiserEnregistrement(&r); }
+void PaysCreerParDefaut() { Unite_Pays->CreerParDefaut(CM_CREER_PAYS_PAR_DEFAUT, CreerDefautsPays); }
 
-TVL_DEFINIR_FAMILLE(Pays, *Unite)
+TVL_DEFINIR_FAMILLE(Pays, *Unite_Pays)
 
 bool CreerPays(const std::string& code, const std::string& nom, const std::string& nationalite) {
     Pays r;
@@ -94,18 +94,18 @@ bool CreerPays(const std::string& code, const std::string& nom, const std::strin
     r.Code.Affecter(code);
     r.Nom.Affecter(nom);
     r.Nationalite.Affecter(nationalite);
-    return Unite->Creer(&r, CM_CREER_PAYS);
+    return Unite_Pays->Creer(&r, CM_CREER_PAYS);
 }
 
-bool ModifierCodePays(const std::string& code) { return ModifierTexteCourant<3>(*Unite, CM_MODIFIER_CODE_PAYS, offsetof(Pays, Code), code); }
-bool ModifierNomPays(const std::string& nom) { return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_NOM_PAYS, offsetof(Pays, Nom), nom); }
+bool ModifierCodePays(const std::string& code) { return ModifierTexteCourant<3>(*Unite_Pays, CM_MODIFIER_CODE_PAYS, offsetof(Pays, Code), code); }
+bool ModifierNomPays(const std::string& nom) { return ModifierTexteCourant<30>(*Unite_Pays, CM_MODIFIER_NOM_PAYS, offsetof(Pays, Nom), nom); }
 bool ModifierNationalitePays(const std::string& nationalite) {
-    return ModifierTexteCourant<30>(*Unite, CM_MODIFIER_NATIONALITE_PAYS, offsetof(Pays, Nationalite), nationalite);
+    return ModifierTexteCourant<30>(*Unite_Pays, CM_MODIFIER_NATIONALITE_PAYS, offsetof(Pays, Nationalite), nationalite);
 }
 
 void SupprimerPays() {
-    Unite->Supprimer(CM_SUPPRIMER_PAYS, [] {
-        const uint32_t numero = NumeroCourant(*Unite);
+    Unite_Pays->Supprimer(CM_SUPPRIMER_PAYS, [] {
+        const uint32_t numero = NumeroCourant(*Unite_Pays);
         ParcourirLieuxDuPays([](void*) { return ModifierPaysLieu(0), false; }, nullptr);
         RetirerReferences(PersonnesPays.NationaliteEleves, numero);
         RetirerReferences(PersonnesPays.AdresseEleves, numero);
@@ -113,32 +113,32 @@ void SupprimerPays() {
     });
 }
 
-bool PaysEstUtilise() { return ReferenceTenue(PersonnesPays.NationaliteEleves, ".ELE", NumeroCourant(*Unite)); }
+bool PaysEstUtilise() { return ReferenceTenue(PersonnesPays.NationaliteEleves, ".ELE", NumeroCourant(*Unite_Pays)); }
 
 bool PaysTrouverParNom(const std::string& nom) {
     PaysCourant().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    return Unite_Pays->Chercher(kIndexNom_Pays);
 }
 
 bool PaysTrouverParNationalite(const std::string& nationalite) {
     PaysCourant().Nationalite.Affecter(nationalite);
-    return Unite->Chercher(kIndexNationalite);
+    return Unite_Pays->Chercher(kIndexNationalite);
 }
 
-void LireNomPays(std::string& texte) { texte = Unite->Table() ? PaysCourant().Nom.Texte() : std::string(); }
+void LireNomPays(std::string& texte) { texte = Unite_Pays->Table() ? PaysCourant().Nom.Texte() : std::string(); }
 void LireNationalitePays(std::string& texte) {
-    texte = Unite->Table() ? PaysCourant().Nationalite.Texte() : std::string();
+    texte = Unite_Pays->Table() ? PaysCourant().Nationalite.Texte() : std::string();
 }
 
 void InitialiserPays() {
-    Unite = std::make_unique<TUniteTable>(DescriptionPays());
-    Unite->Initialiser();
-    InscrireUniteTable(".PAY", *Unite);
+    Unite_Pays = std::make_unique<TUniteTable>(DescriptionPays());
+    Unite_Pays->Initialiser();
+    InscrireUniteTable(".PAY", *Unite_Pays);
 }
 
 void FinaliserPays() {
     PersonnesPays = {};
-    Unite.reset();
+    Unite_Pays.reset();
 }
 
 } // namespace tvl

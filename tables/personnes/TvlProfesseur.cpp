@@ -45,14 +45,14 @@ std::string LireMotDePasseSuperviseur() {
 
 namespace {
 
-constexpr int kNumeroTable = 11;
-constexpr uint32_t kIndexNom = 2, kIndexExtrait = 3, kIndexNomSeul = 4, kIndexHistorique = 5, kIndexCleFichier = 6,
+constexpr int kNumeroTableProfesseur = 11;
+constexpr uint32_t kIndexNom_Professeur = 2, kIndexExtraitProfesseur = 3, kIndexNomSeul = 4, kIndexHistorique = 5, kIndexCleFichierProfesseur = 6,
                    kIndexCourants = 7, kIndexInfos = 8;
-constexpr uint32_t kTailleDisque = 92;
+constexpr uint32_t kTailleDisqueProfesseur = 92;
 constexpr size_t kLongueurMotDePasseClair = 12;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Autorisations, Civilites, Infos, Disciplines;
+std::unique_ptr<TUniteTable> UniteProfesseur;
+TableVoisine Autorisations, CivilitesProfesseur, Infos, DisciplinesProfesseur;
 
 // The 16 characters of a coded password stored without their length byte.
 void LireMotDePasse(const uint8_t* d, Professeur& r) {
@@ -64,12 +64,12 @@ void EcrireMotDePasse(const Professeur& r, uint8_t* d) {
 }
 
 // The places of the fields of one layout; -1 where it has none.
-struct Disposition {
+struct DispositionProfesseur {
     int Profil, Extrait, Nom, TailleNom, Prenom, Civilite, Generation, MotDePasse, ParProfesseur, Historique, Infos,
         Discipline;
 };
 
-void Decoder(const uint8_t* d, Professeur& r, const Disposition& p) {
+void DecoderProfesseur(const uint8_t* d, Professeur& r, const DispositionProfesseur& p) {
     r.Ident = LireU32(d);
     r.Autorisation = p.Profil >= 0 ? NumeroDepuisIdentLu(Autorisations, LireU32(d + p.Profil)) : 0;
     if (p.Extrait >= 0) r.Extrait = d[p.Extrait];
@@ -81,47 +81,47 @@ void Decoder(const uint8_t* d, Professeur& r, const Disposition& p) {
         r.Nom.Affecter(court.Texte());
     }
     r.Prenom.Lire(d + p.Prenom);
-    r.Civilite = NumeroDepuisIdentLu(Civilites, LireU32(d + p.Civilite));
+    r.Civilite = NumeroDepuisIdentLu(CivilitesProfesseur, LireU32(d + p.Civilite));
     r.NumeroGeneration = LireU32(d + p.Generation);
     LireMotDePasse(d + p.MotDePasse, r);
     r.MotDePasseParProfesseur = p.ParProfesseur >= 0 ? d[p.ParProfesseur] : 0;
     r.Historique = p.Historique >= 0 ? d[p.Historique] : 0;
     r.InfosProfesseur = p.Infos >= 0 ? NumeroDepuisIdentLu(Infos, LireU32(d + p.Infos)) : 0;
-    r.Discipline = p.Discipline >= 0 ? NumeroDepuisIdentLu(Disciplines, LireU32(d + p.Discipline)) : 0;
+    r.Discipline = p.Discipline >= 0 ? NumeroDepuisIdentLu(DisciplinesProfesseur, LireU32(d + p.Discipline)) : 0;
 }
 
-template <const Disposition& P>
-bool DecoderBase(const uint8_t* d, void* m, const DescriptionTable&) {
-    Decoder(d, *static_cast<Professeur*>(m), P);
+template <const DispositionProfesseur& P>
+bool DecoderBaseProfesseur(const uint8_t* d, void* m, const DescriptionTable&) {
+    DecoderProfesseur(d, *static_cast<Professeur*>(m), P);
     return true;
 }
 
 // A record of the per-table file: no extraction mark there; a creation arrives extracted.
-template <const Disposition& P>
-bool DecoderTable(const uint8_t* d, void* m, const DescriptionTable&) {
+template <const DispositionProfesseur& P>
+bool DecoderTableProfesseur(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Professeur*>(m);
     const uint8_t extrait = r.Extrait;
-    Decoder(d, r, P);
+    DecoderProfesseur(d, r, P);
     r.Extrait = OperationDecodee == 0 ? 1 : extrait;
     return true;
 }
 
 // Single-file base.
-constexpr Disposition kBase9{4, 8, 9, 30, 40, 60, 64, 68, 84, 85, 88, -1};
-constexpr Disposition kBaseAvant3{-1, 4, 5, 16, 22, 40, 44, 48, -1, -1, -1, -1};
-constexpr Disposition kBaseAvant4{-1, 8, 9, 30, 40, 60, 64, 68, -1, -1, -1, -1};
-constexpr Disposition kBaseAvant5{-1, 8, 9, 30, 40, 60, 64, 68, -1, 84, -1, -1};
-constexpr Disposition kBaseAvant6{8, 12, 13, 30, 44, 64, 68, 72, -1, 88, -1, -1};
-constexpr Disposition kBaseAvant9{8, 12, 13, 30, 44, 64, 68, 72, -1, 89, -1, -1}; // the 192- and 96-byte layouts
+constexpr DispositionProfesseur kBase9{4, 8, 9, 30, 40, 60, 64, 68, 84, 85, 88, -1};
+constexpr DispositionProfesseur kBaseAvant3{-1, 4, 5, 16, 22, 40, 44, 48, -1, -1, -1, -1};
+constexpr DispositionProfesseur kBaseAvant4{-1, 8, 9, 30, 40, 60, 64, 68, -1, -1, -1, -1};
+constexpr DispositionProfesseur kBaseAvant5{-1, 8, 9, 30, 40, 60, 64, 68, -1, 84, -1, -1};
+constexpr DispositionProfesseur kBaseAvant6{8, 12, 13, 30, 44, 64, 68, 72, -1, 88, -1, -1};
+constexpr DispositionProfesseur kBaseAvant9{8, 12, 13, 30, 44, 64, 68, 72, -1, 89, -1, -1}; // the 192- and 96-byte layouts
 // Per-table file.
-constexpr Disposition kTable9{4, -1, 8, 30, 39, 56, 60, 64, 80, 81, 84, 88};
-constexpr Disposition kTableAvant600{8, -1, 12, 30, 43, 60, 64, 68, -1, 84, -1, -1};
-constexpr Disposition kTableAvant700{8, -1, 12, 30, 43, 60, 64, 68, 84, 85, -1, -1}; // 188 and 192 bytes
-constexpr Disposition kTableAvant900{8, -1, 12, 30, 43, 60, 64, 68, 84, 85, 88, -1};
+constexpr DispositionProfesseur kTable9{4, -1, 8, 30, 39, 56, 60, 64, 80, 81, 84, 88};
+constexpr DispositionProfesseur kTableAvant600{8, -1, 12, 30, 43, 60, 64, 68, -1, 84, -1, -1};
+constexpr DispositionProfesseur kTableAvant700{8, -1, 12, 30, 43, 60, 64, 68, 84, 85, -1, -1}; // 188 and 192 bytes
+constexpr DispositionProfesseur kTableAvant900{8, -1, 12, 30, 43, 60, 64, 68, 84, 85, 88, -1};
 
 // Before 6.0.0 the password was always the teacher's own.
 bool DecoderTableAvant600(const uint8_t* d, void* m, const DescriptionTable& description) {
-    DecoderTable<kTableAvant600>(d, m, description);
+    DecoderTableProfesseur<kTableAvant600>(d, m, description);
     static_cast<Professeur*>(m)->MotDePasseParProfesseur = 1;
     return true;
 }
@@ -130,7 +130,7 @@ bool DecoderTableAvant600(const uint8_t* d, void* m, const DescriptionTable& des
 // new personal-data record (none for an archived teacher). A login already taken gives way to a
 // random one.
 void DeplacerDonneesWeb(const uint8_t* d, uint8_t operation, bool loginCode) {
-    auto& p = *reinterpret_cast<Professeur*>(Unite->Tampon());
+    auto& p = *reinterpret_cast<Professeur*>(UniteProfesseur->Tampon());
     if (operation == 2 || p.Historique || p.InfosProfesseur != 0 || !UniteInfosProfesseurs().Table()) return;
     InfosProfesseur r;
     InfosProfesseursInitialiserEnregistrement(r);
@@ -146,24 +146,24 @@ void DeplacerDonneesWeb(const uint8_t* d, uint8_t operation, bool loginCode) {
     }
     r.MotDePasse.Affecter(TCustomCodage::CodeDepuisTampon(d + motDePasse, 15));
     r.MasquerMotDePasse = d[motDePasse + 16];
-    const uint32_t numero = StockageNumeroRecordCourant(Unite->Table());
+    const uint32_t numero = StockageNumeroRecordCourant(UniteProfesseur->Table());
     bool ok = CreerInfosProfesseur(r);
     if (!ok) {
         r.LoginCrypte.Affecter(TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), ""));
         ok = CreerInfosProfesseur(r);
     }
     const uint32_t infos = ok ? StockageNumeroRecordCourant(UniteInfosProfesseurs().Table()) : 0;
-    if (!StockageAllerAuRecord(Unite->Table(), numero)) return;
-    reinterpret_cast<Professeur*>(Unite->Tampon())->InfosProfesseur = infos;
-    StockageModifierRecord(Unite->Table());
+    if (!StockageAllerAuRecord(UniteProfesseur->Table(), numero)) return;
+    reinterpret_cast<Professeur*>(UniteProfesseur->Tampon())->InfosProfesseur = infos;
+    StockageModifierRecord(UniteProfesseur->Table());
 }
 // The older per-table layouts named the teacher's sub-family at offset 4: the families link it.
 void ConvertirSousFamille(const uint8_t* d, uint8_t operation) {
     const uint32_t sousFamille = LireU32(d + 4);
-    if (operation == 2 || sousFamille == 0 || !Unite->Table()) return;
-    const uint32_t moi = StockageNumeroRecordCourant(Unite->Table());
+    if (operation == 2 || sousFamille == 0 || !UniteProfesseur->Table()) return;
+    const uint32_t moi = StockageNumeroRecordCourant(UniteProfesseur->Table());
     TablesProfesseurs.RattacherSousFamille(sousFamille, moi);
-    StockageAllerAuRecord(Unite->Table(), moi);
+    StockageAllerAuRecord(UniteProfesseur->Table(), moi);
 }
 void DeplacerDonneesWeb188(const uint8_t* d, uint8_t operation) {
     ConvertirSousFamille(d, operation);
@@ -174,23 +174,23 @@ void DeplacerDonneesWeb192(const uint8_t* d, uint8_t operation) {
     DeplacerDonneesWeb(d, operation, true);
 }
 
-void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderTableProfesseur(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Professeur*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Autorisations, r.Autorisation), d + 4);
     r.Nom.Ecrire(d + 8);
     r.Prenom.Ecrire(d + 39);
-    EcrireU32(IdentPourDisque(Civilites, r.Civilite), d + 56);
+    EcrireU32(IdentPourDisque(CivilitesProfesseur, r.Civilite), d + 56);
     EcrireU32(r.NumeroGeneration, d + 60);
     EcrireMotDePasse(r, d + 64);
     d[80] = r.MotDePasseParProfesseur;
     d[81] = r.Historique;
     EcrireU32(IdentPourDisque(Infos, r.InfosProfesseur), d + 84);
-    EcrireU32(IdentPourDisque(Disciplines, r.Discipline), d + 88);
+    EcrireU32(IdentPourDisque(DisciplinesProfesseur, r.Discipline), d + 88);
 }
 
 // The single-file base has no discipline.
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBaseProfesseur(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Professeur*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Autorisations, r.Autorisation), d + 4);
@@ -198,7 +198,7 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     d[8] = EnregistrementParListe && ModeTransfert ? (r.Historique ? 0 : 1) : r.Extrait;
     r.Nom.Ecrire(d + 9);
     r.Prenom.Ecrire(d + 40);
-    EcrireU32(IdentPourDisque(Civilites, r.Civilite), d + 60);
+    EcrireU32(IdentPourDisque(CivilitesProfesseur, r.Civilite), d + 60);
     EcrireU32(r.NumeroGeneration, d + 64);
     EcrireMotDePasse(r, d + 68);
     d[84] = r.MotDePasseParProfesseur;
@@ -206,22 +206,22 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentPourDisque(Infos, r.InfosProfesseur), d + 88);
 }
 
-void Initialiser(void* m) {
+void InitialiserProfesseur(void* m) {
     auto& r = *static_cast<Professeur*>(m);
     r.Extrait = 1;
     r.Autorisation = 1;
     r.MotDePasse.Affecter(TMotDePasse::Codage.Coder(MotDePasseParDefaut(), "").substr(0, 16));
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexProfesseur(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Professeur>(t);
-    StockageDefinirIndex(t, kIndexNom, 2, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexNom, 2, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexExtrait, 3, false);
-    StockageDefinirPartieCle(t, kIndexExtrait, 1, &b.Extrait, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexExtrait, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexExtrait, 3, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNom_Professeur, 2, true);
+    StockageDefinirPartieCle(t, kIndexNom_Professeur, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexNom_Professeur, 2, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexExtraitProfesseur, 3, false);
+    StockageDefinirPartieCle(t, kIndexExtraitProfesseur, 1, &b.Extrait, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexExtraitProfesseur, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexExtraitProfesseur, 3, &b.Prenom, sizeof b.Prenom, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexNomSeul, 1, false);
     StockageDefinirPartieCle(t, kIndexNomSeul, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexHistorique, 1, false);
@@ -234,25 +234,25 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexInfos, 1, &b.InfosProfesseur, 4, ComparerCardinal);
 }
 
-TTableStockage* T() { return Unite->Table(); }
-Professeur& C() { return ProfesseurCourant(); }
-uint32_t NumeroCourantProf() { return StockageNumeroRecordCourant(T()); }
-bool AllerA(uint32_t professeur) { return professeur != 0 && T() && StockageAllerAuRecord(T(), professeur); }
+TTableStockage* T_Professeur() { return UniteProfesseur->Table(); }
+Professeur& C_Professeur() { return ProfesseurCourant(); }
+uint32_t NumeroCourantProf() { return StockageNumeroRecordCourant(T_Professeur()); }
+bool AllerAProfesseur(uint32_t professeur) { return professeur != 0 && T_Professeur() && StockageAllerAuRecord(T_Professeur(), professeur); }
 
 // Runs the action on that teacher, the cursor kept; `defaut` when the teacher does not exist.
 template <class F>
 auto SurProfesseur(uint32_t professeur, F&& f, decltype(f()) defaut) -> decltype(f()) {
-    if (professeur == 0 || !T()) return defaut;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), professeur)) return defaut;
+    if (professeur == 0 || !T_Professeur()) return defaut;
+    TPositionSauvee position(T_Professeur());
+    if (!StockageAllerAuRecord(T_Professeur(), professeur)) return defaut;
     return f();
 }
 
 // Runs each cascade on the teacher, which is current again after each.
-void Cascades(const std::vector<std::function<void(uint32_t)>>& liste, uint32_t professeur) {
+void CascadesProfesseur(const std::vector<std::function<void(uint32_t)>>& liste, uint32_t professeur) {
     for (const auto& cascade : liste) {
         cascade(professeur);
-        StockageAllerAuRecord(T(), professeur);
+        StockageAllerAuRecord(T_Professeur(), professeur);
     }
 }
 
@@ -261,41 +261,41 @@ uint32_t ConnecteLu = 0;
 
 // A record of the base file. In a merge only the file's own teacher comes in: paired by Ident,
 // else by name and first name, or created; every other teacher of the file reads as none.
-void InsererLu(void* memoire, uint32_t identFichier) {
+void InsererLuProfesseur(void* memoire, uint32_t identFichier) {
     const Professeur lu = *static_cast<const Professeur*>(memoire);
     if (ModeTransfert) {
-        C() = lu;
-        bool trouve = Unite->Chercher(1);
+        C_Professeur() = lu;
+        bool trouve = UniteProfesseur->Chercher(1);
         if (!trouve) {
-            C() = lu;
-            trouve = Unite->Chercher(kIndexNom);
+            C_Professeur() = lu;
+            trouve = UniteProfesseur->Chercher(kIndexNom_Professeur);
         }
         if (trouve) {
             if (lu.Ident == IdentProfesseurConnecte) {
-                IdentProfesseurConnecte = C().Ident;
-                Professeur image = C();
+                IdentProfesseurConnecte = C_Professeur().Ident;
+                Professeur image = C_Professeur();
                 image.MotDePasse = lu.MotDePasse;
                 image.NumeroGeneration = std::max(image.NumeroGeneration, lu.NumeroGeneration);
                 ModifierProfesseur(image, false);
             }
-            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableProfesseur, identFichier, C_Professeur().Ident);
         } else if (lu.Ident != IdentProfesseurConnecte) {
-            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableProfesseur, identFichier, 0);
             return;
         } else if (CreerProfesseur(lu.Nom.Texte(), lu.Prenom.Texte())) {
-            ModifierProfesseur(C(), true);
-            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
-            IdentProfesseurConnecte = C().Ident;
+            ModifierProfesseur(C_Professeur(), true);
+            if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableProfesseur, identFichier, C_Professeur().Ident);
+            IdentProfesseurConnecte = C_Professeur().Ident;
         }
     } else {
-        C() = lu;
-        StockageAjouterRecord(T());
+        C_Professeur() = lu;
+        StockageAjouterRecord(T_Professeur());
         VerifierChargementBase(".PRO");
     }
-    if (FichierProfesseurEnCours && T() && StockageStatut >= 0 && C().Ident == IdentProfesseurConnecte)
+    if (FichierProfesseurEnCours && T_Professeur() && StockageStatut >= 0 && C_Professeur().Ident == IdentProfesseurConnecte)
     {
         ProfesseurConnecte = ConnecteLu = NumeroCourantProf();
-        if (ModeTransfert) Cascades(TablesProfesseurs.FichierFusionne, ConnecteLu);
+        if (ModeTransfert) CascadesProfesseur(TablesProfesseurs.FichierFusionne, ConnecteLu);
     }
 }
 
@@ -312,36 +312,36 @@ DescriptionTable DescriptionProfesseurs() {
     d.NumeroTable = 11;
     d.EmplacementCompteur = 9;
     d.OctetCommande = 0x12;
-    d.TailleDisque = kTailleDisque;
+    d.TailleDisque = kTailleDisqueProfesseur;
     d.Dispositions = {{{0, 0, 0, 0}, 88, DecoderTableAvant600, true, nullptr, ConvertirSousFamille},
-                      {{6, 0, 0, 0}, 188, DecoderTable<kTableAvant700>, true, nullptr, DeplacerDonneesWeb188},
-                      {{6, 0, 1, 0}, 192, DecoderTable<kTableAvant700>, true, nullptr, DeplacerDonneesWeb192},
-                      {{7, 0, 0, 0}, 92, DecoderTable<kTableAvant900>, true, nullptr, ConvertirSousFamille},
-                      {{9, 0, 0, 0}, kTailleDisque, DecoderTable<kTable9>}};
-    d.Coder = CoderTable;
-    d.DispositionsBase = {{{0, 0, 0, 0}, 64, DecoderBase<kBaseAvant3>},
-                          {{3, 0, 0, 0}, 84, DecoderBase<kBaseAvant4>},
-                          {{4, 0, 0, 0}, 88, DecoderBase<kBaseAvant5>},
-                          {{5, 0, 0, 0}, 92, DecoderBase<kBaseAvant6>},
-                          {{6, 0, 0, 0}, 192, DecoderBase<kBaseAvant9>},
-                          {{7, 0, 0, 0}, 96, DecoderBase<kBaseAvant9>},
-                          {{9, 0, 0, 0}, kTailleDisque, DecoderBase<kBase9>}};
-    d.CoderBase = CoderBase;
-    d.TailleBase = kTailleDisque;
-    d.InitialiserChamps = Initialiser;
+                      {{6, 0, 0, 0}, 188, DecoderTableProfesseur<kTableAvant700>, true, nullptr, DeplacerDonneesWeb188},
+                      {{6, 0, 1, 0}, 192, DecoderTableProfesseur<kTableAvant700>, true, nullptr, DeplacerDonneesWeb192},
+                      {{7, 0, 0, 0}, 92, DecoderTableProfesseur<kTableAvant900>, true, nullptr, ConvertirSousFamille},
+                      {{9, 0, 0, 0}, kTailleDisqueProfesseur, DecoderTableProfesseur<kTable9>}};
+    d.Coder = CoderTableProfesseur;
+    d.DispositionsBase = {{{0, 0, 0, 0}, 64, DecoderBaseProfesseur<kBaseAvant3>},
+                          {{3, 0, 0, 0}, 84, DecoderBaseProfesseur<kBaseAvant4>},
+                          {{4, 0, 0, 0}, 88, DecoderBaseProfesseur<kBaseAvant5>},
+                          {{5, 0, 0, 0}, 92, DecoderBaseProfesseur<kBaseAvant6>},
+                          {{6, 0, 0, 0}, 192, DecoderBaseProfesseur<kBaseAvant9>},
+                          {{7, 0, 0, 0}, 96, DecoderBaseProfesseur<kBaseAvant9>},
+                          {{9, 0, 0, 0}, kTailleDisqueProfesseur, DecoderBaseProfesseur<kBase9>}};
+    d.CoderBase = CoderBaseProfesseur;
+    d.TailleBase = kTailleDisqueProfesseur;
+    d.InitialiserChamps = InitialiserProfesseur;
     d.CreerParDefaut = ProfesseursCreerParDefaut;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuProfesseur;
     d.NombreIndex = 8;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
-    d.IndexCleFichier = kIndexCleFichier;
+    d.DefinirIndex = DefinirIndexProfesseur;
+    d.IndexNom = kIndexNom_Professeur;
+    d.IndexCleFichier = kIndexCleFichierProfesseur;
     return d;
 }
 
-TUniteTable& UniteProfesseurs() { return *Unite; }
-Professeur& ProfesseurCourant() { return Courant<Professeur>(*Unite); }
-void ProfesseursInitialiserEnregistrement(Professeur& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Professeurs, *Unite)
+TUniteTable& UniteProfesseurs() { return *UniteProfesseur; }
+Professeur& ProfesseurCourant() { return Courant<Professeur>(*UniteProfesseur); }
+void ProfesseursInitialiserEnregistrement(Professeur& r) { UniteProfesseur->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(Professeurs, *UniteProfesseur)
 
 void ProfesseursTerminerChargement() {
     if (FichierProfesseurEnCours) ProfesseurConnecte = ConnecteLu;
@@ -349,9 +349,9 @@ void ProfesseursTerminerChargement() {
 }
 
 bool ConnecterProfesseur(uint32_t numero) {
-    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_Professeur() || numero == 0 || !StockageAllerAuRecord(T_Professeur(), numero)) return false;
     ProfesseurConnecte = numero;
-    IdentProfesseurConnecte = C().Ident;
+    IdentProfesseurConnecte = C_Professeur().Ident;
     // the flags the base was read with were those of the teacher it named, maybe another one
     ActualiserProfesseurConnectePrincipal();
     return true;
@@ -366,57 +366,57 @@ void ReinitialiserProfesseurConnecte() {
 // ---------------------------------------------------------------- creation
 
 void ProfesseursCreerParDefaut() {
-    if (!T() || Unite->Compter() != 0) return;
+    if (!T_Professeur() || UniteProfesseur->Compter() != 0) return;
     TCommandeEnCours cmd(CM_CREER_PROFESSEURS_PAR_DEFAUT);
     TCrochetTable crochet;
     if (CreerProfesseur("", "")) ModifierMotDePasseProfesseurCourant(LireMotDePasseSuperviseur(), false);
 }
 
 bool ProfesseurRestaurerHomonymeArchive(const Professeur& image) {
-    if (!T()) return false;
-    C() = image;
-    if (!Unite->Chercher(kIndexNom) || !C().Historique) return false;
+    if (!T_Professeur()) return false;
+    C_Professeur() = image;
+    if (!UniteProfesseur->Chercher(kIndexNom_Professeur) || !C_Professeur().Historique) return false;
     return ModifierAttributHistoriqueProfesseur(false);
 }
 
 bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
-    if (!T() || ReseauRefuserChangement()) return false;
+    if (!T_Professeur() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_PROFESSEUR);
     TCrochetTable crochet;
     Professeur r;
     ProfesseursInitialiserEnregistrement(r);
-    r.Ident = ++Unite->Compteur();
+    r.Ident = ++UniteProfesseur->Compteur();
     r.Nom.Affecter(nom);
     r.Prenom.Affecter(prenom);
-    C() = r;
-    StockageAjouterRecord(T());
+    C_Professeur() = r;
+    StockageAjouterRecord(T_Professeur());
     const bool nouveau = StockageStatut == 1;
     if (!nouveau) {
-        --Unite->Compteur();
+        --UniteProfesseur->Compteur();
         const bool ramene = ProfesseurRestaurerHomonymeArchive(r);
         const uint32_t atteint = NumeroCourantProf();
         if (atteint != 0)
             for (const auto& homonyme : TablesProfesseurs.Homonyme) {
                 homonyme(atteint, ramene);
-                StockageAllerAuRecord(T(), atteint);
+                StockageAllerAuRecord(T_Professeur(), atteint);
             }
         if (!ramene) return false;
         // The personal data kept since the archiving give way to new ones (their login would
         // otherwise stand in the way of the new one).
-        if (C().InfosProfesseur != 0) SupprimerInfosProfesseurParHandle(C().InfosProfesseur);
-        C().InfosProfesseur = 0;
+        if (C_Professeur().InfosProfesseur != 0) SupprimerInfosProfesseurParHandle(C_Professeur().InfosProfesseur);
+        C_Professeur().InfosProfesseur = 0;
     }
     const std::string login = GenererLoginProfesseur();
     if (CreerInfosProfesseurPourProfesseur("", login, TCustomCodage::Coder(GenererMotDePasseAleatoire(6), ""), false))
-        C().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
-    StockageModifierRecord(T());
-    Cascades(TablesProfesseurs.Creation, NumeroCourantProf());
+        C_Professeur().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
+    StockageModifierRecord(T_Professeur());
+    CascadesProfesseur(TablesProfesseurs.Creation, NumeroCourantProf());
     // A teacher brought back from the archive exists on every station already: its new link is
     // journalled as a change, never as a second creation.
     if (nouveau)
-        ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
+        ReseauTables.Signaler(kOperationCreation, UniteProfesseur->IndexRegistre(), 0);
     else
-        ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+        ReseauTables.Signaler(kOperationModification, UniteProfesseur->IndexRegistre(), static_cast<uint32_t>(C_Professeur().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
@@ -425,7 +425,7 @@ bool CreerProfesseur(const std::string& nom, const std::string& prenom) {
 
 namespace {
 // A digit from 0 to 8, drawn from the cryptographic source: 18 of the 22 letters map onto them.
-char ChiffreAleatoire() {
+char ChiffreAleatoireProfesseur() {
     static const std::string kLettres = "ABCDEFHJKMNPQRSTUVWXYZ";
     for (;;) {
         const size_t rang = kLettres.find(TCustomCodage::GenererCode(1, false, false, false)[0]);
@@ -433,21 +433,21 @@ char ChiffreAleatoire() {
     }
 }
 
-std::string Nettoyer(const std::string& s) {
+std::string NettoyerProfesseur(const std::string& s) {
     std::string r;
     for (char c : win::UpperCase1252(s))
         if (c != '\'' && c != ',' && c != '-' && c != '_') r += c;
     return r;
 }
 
-bool LoginPris(const std::string& login) {
-    return UniteInfosProfesseurs().Table() && LoginCrypteUtiliseParAutre(login, C().InfosProfesseur);
+bool LoginPrisProfesseur(const std::string& login) {
+    return UniteInfosProfesseurs().Table() && LoginCrypteUtiliseParAutre(login, C_Professeur().InfosProfesseur);
 }
 
 std::string LoginDepuisBase(std::string base) {
-    while (base.size() <= 4) base += ChiffreAleatoire();
+    while (base.size() <= 4) base += ChiffreAleatoireProfesseur();
     std::string login = TLogin::Coder(base, "");
-    for (int i = 1; i <= 1000 && LoginPris(login); ++i) login = TLogin::Coder(win::UpperCase1252(base) + std::to_string(i), "");
+    for (int i = 1; i <= 1000 && LoginPrisProfesseur(login); ++i) login = TLogin::Coder(win::UpperCase1252(base) + std::to_string(i), "");
     return login;
 }
 } // namespace
@@ -455,18 +455,18 @@ std::string LoginDepuisBase(std::string base) {
 std::string GenererMotDePasseAleatoire(int n) { return TCustomCodage::GenererCode(n, true, true, false); }
 
 std::string GenererLoginProfesseur() {
-    const std::string n = Nettoyer(C().Nom.Texte()), p = Nettoyer(C().Prenom.Texte());
+    const std::string n = NettoyerProfesseur(C_Professeur().Nom.Texte()), p = NettoyerProfesseur(C_Professeur().Prenom.Texte());
     return LoginDepuisBase(n.size() > 4 ? n : n + p.substr(0, 5 - n.size()));
 }
 
 std::string GenererLoginProfesseurCourt() {
-    const std::string n = Nettoyer(C().Nom.Texte()), p = Nettoyer(C().Prenom.Texte());
+    const std::string n = NettoyerProfesseur(C_Professeur().Nom.Texte()), p = NettoyerProfesseur(C_Professeur().Prenom.Texte());
     return LoginDepuisBase(n.substr(0, 3) + p.substr(0, 2));
 }
 
 std::string GenererLoginProfesseurAleatoire() {
     std::string login = TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), "");
-    for (int i = 1; i <= 1000 && LoginPris(login); ++i) login = TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), "");
+    for (int i = 1; i <= 1000 && LoginPrisProfesseur(login); ++i) login = TLogin::Coder(TCustomCodage::GenererCode(5, true, false, false), "");
     return login;
 }
 
@@ -486,56 +486,56 @@ namespace {
 // and the write is tried again.
 bool ModifierProfesseurRemplacerHistorique(const Professeur& image) {
     const uint32_t moi = NumeroCourantProf();
-    C() = image;
-    if (!Unite->Chercher(kIndexNom) || !C().Historique) {
-        StockageAllerAuRecord(T(), moi);
+    C_Professeur() = image;
+    if (!UniteProfesseur->Chercher(kIndexNom_Professeur) || !C_Professeur().Historique) {
+        StockageAllerAuRecord(T_Professeur(), moi);
         return false;
     }
     const uint32_t homonyme = NumeroCourantProf();
     // An archived teacher that cannot be deleted keeps its history: the rename fails as a whole.
     if (EmploiDuTempsDonnees.ProfesseurARelationsCours(homonyme)) {
-        StockageAllerAuRecord(T(), moi);
+        StockageAllerAuRecord(T_Professeur(), moi);
         return false;
     }
     ResultatsDonnees.TransfererHistoriqueProfesseur(homonyme, moi);
     SupprimerProfesseur();
-    if (!StockageAllerAuRecord(T(), moi)) return false;
+    if (!StockageAllerAuRecord(T_Professeur(), moi)) return false;
     return ModifierProfesseur(image, false);
 }
 
-bool ModifierReference(uint32_t commande, uint32_t decalage, const TableVoisine& voisine, uint32_t valeur) {
-    if (!T() || (valeur != 0 && !voisine.Existe(valeur))) return false;
-    return Unite->ModifierChamp(commande, decalage, &valeur, 4);
+bool ModifierReferenceProfesseur(uint32_t commande, uint32_t decalage, const TableVoisine& voisine, uint32_t valeur) {
+    if (!T_Professeur() || (valeur != 0 && !voisine.Existe(valeur))) return false;
+    return UniteProfesseur->ModifierChamp(commande, decalage, &valeur, 4);
 }
 
 void ChangerDuTableau(LongSet& ensemble, uint32_t commande, const std::function<bool()>& changer) {
-    if (ensemble.Nombre == 0 || !T()) return;
+    if (ensemble.Nombre == 0 || !T_Professeur()) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Professeur());
     TCrochetTable crochet;
-    TraiterEnsemble(ensemble, [&](uint32_t professeur) { return AllerA(professeur) && changer(); });
+    TraiterEnsemble(ensemble, [&](uint32_t professeur) { return AllerAProfesseur(professeur) && changer(); });
 }
 
 template <class F>
 bool SurInfosCourantes(F&& f) {
     TUniteTable& infos = UniteInfosProfesseurs();
-    if (!T() || !infos.Table() || C().InfosProfesseur == 0) return false;
+    if (!T_Professeur() || !infos.Table() || C_Professeur().InfosProfesseur == 0) return false;
     TPositionSauvee position(infos.Table());
-    if (!StockageAllerAuRecord(infos.Table(), C().InfosProfesseur)) return false;
+    if (!StockageAllerAuRecord(infos.Table(), C_Professeur().InfosProfesseur)) return false;
     return f();
 }
 } // namespace
 
 bool ModifierProfesseur(const Professeur& image, bool resoudreHomonyme) {
-    if (!T()) return false;
+    if (!T_Professeur()) return false;
     const Professeur copie = image;
-    if (Unite->Modifier(&copie, CM_MODIFIER_PROFESSEUR)) return true;
+    if (UniteProfesseur->Modifier(&copie, CM_MODIFIER_PROFESSEUR)) return true;
     return resoudreHomonyme && ModifierProfesseurRemplacerHistorique(copie);
 }
 
 bool ModifierMotDePasseProfesseurCourant(const std::string& code, bool parProfesseur) {
-    if (!T()) return false;
-    if (TCustomCodage::ComparerCodes(code, C().MotDePasse.Texte()) == 0) return true;
+    if (!T_Professeur()) return false;
+    if (TCustomCodage::ComparerCodes(code, C_Professeur().MotDePasse.Texte()) == 0) return true;
     struct {
         ShortString<16> MotDePasse;
         uint8_t ParProfesseur;
@@ -543,7 +543,7 @@ bool ModifierMotDePasseProfesseurCourant(const std::string& code, bool parProfes
     valeur.MotDePasse.Affecter(code.substr(0, 16));
     valeur.ParProfesseur = parProfesseur ? 1 : 0;
     static_assert(offsetof(Professeur, MotDePasseParProfesseur) == offsetof(Professeur, MotDePasse) + 17);
-    return Unite->ModifierChamp(CM_MODIFIER_MOT_DE_PASSE_PROFESSEUR, offsetof(Professeur, MotDePasse), &valeur, 18);
+    return UniteProfesseur->ModifierChamp(CM_MODIFIER_MOT_DE_PASSE_PROFESSEUR, offsetof(Professeur, MotDePasse), &valeur, 18);
 }
 
 bool ModifierMotDePasseProfesseur(uint32_t professeur, const std::string& code) {
@@ -551,52 +551,52 @@ bool ModifierMotDePasseProfesseur(uint32_t professeur, const std::string& code) 
 }
 
 bool ModifierCiviliteProfesseur(uint32_t civilite) {
-    return ModifierReference(CM_MODIFIER_CIVILITE_PROFESSEUR, offsetof(Professeur, Civilite), Civilites, civilite);
+    return ModifierReferenceProfesseur(CM_MODIFIER_CIVILITE_PROFESSEUR, offsetof(Professeur, Civilite), CivilitesProfesseur, civilite);
 }
 void ModifierCiviliteProfesseursDuTableau(LongSet& ensemble, uint32_t civilite) {
     ChangerDuTableau(ensemble, CM_MODIFIER_CIVILITE_PROFESSEURS_DU_TABLEAU, [civilite] { return ModifierCiviliteProfesseur(civilite); });
 }
 bool ModifierAutorisationProfesseur(uint32_t profil) {
-    return ModifierReference(CM_MODIFIER_AUTORISATION_PROFESSEUR, offsetof(Professeur, Autorisation), Autorisations, profil);
+    return ModifierReferenceProfesseur(CM_MODIFIER_AUTORISATION_PROFESSEUR, offsetof(Professeur, Autorisation), Autorisations, profil);
 }
 void ModifierAutorisationProfesseursDuTableau(LongSet& ensemble, uint32_t profil) {
     ChangerDuTableau(ensemble, CM_MODIFIER_AUTORISATION_PROFESSEURS_DU_TABLEAU, [profil] { return ModifierAutorisationProfesseur(profil); });
 }
 
 bool ModifierNumeroGenerationProfesseur(uint32_t numero) {
-    if (!T() || ReseauRefuserChangement()) return false;
+    if (!T_Professeur() || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_NUMERO_GENERATION_PROFESSEUR);
     TCrochetTable crochet;
-    C().NumeroGeneration = numero;
-    StockageModifierRecord(T());
+    C_Professeur().NumeroGeneration = numero;
+    StockageModifierRecord(T_Professeur());
     if (StockageStatut != 0) {
-        StockageAllerAuRecord(T(), NumeroCourantProf());
+        StockageAllerAuRecord(T_Professeur(), NumeroCourantProf());
         return false;
     }
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    ReseauTables.Signaler(kOperationModification, UniteProfesseur->IndexRegistre(), static_cast<uint32_t>(C_Professeur().CleFichier));
     return true;
 }
 
 void ModifierNumeroGenerationProfesseurs(const LongSet& ensemble, uint32_t numero) {
     // refused once for the whole set, not once a teacher
-    if (!T() || ReseauRefuserChangement()) return;
-    TPositionSauvee position(T());
+    if (!T_Professeur() || ReseauRefuserChangement()) return;
+    TPositionSauvee position(T_Professeur());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerA(ensemble[i])) ModifierNumeroGenerationProfesseur(numero);
+        if (AllerAProfesseur(ensemble[i])) ModifierNumeroGenerationProfesseur(numero);
 }
 
 bool ModifierAttributHistoriqueProfesseur(bool historique) {
-    if (!T()) return false;
-    Professeur image = C();
+    if (!T_Professeur()) return false;
+    Professeur image = C_Professeur();
     image.Historique = historique ? 1 : 0;
     image.Extrait = historique ? 0 : 1;
-    return Unite->Modifier(&image, CM_MODIFIER_ATTRIBUT_HISTORIQUE_PROFESSEUR);
+    return UniteProfesseur->Modifier(&image, CM_MODIFIER_ATTRIBUT_HISTORIQUE_PROFESSEUR);
 }
 
 bool ModifierExtraitProfesseur(bool extrait) {
-    if (!T()) return false;
-    C().Extrait = extrait ? 1 : 0;
-    StockageModifierRecord(T());
+    if (!T_Professeur()) return false;
+    C_Professeur().Extrait = extrait ? 1 : 0;
+    StockageModifierRecord(T_Professeur());
     return StockageStatut == 0;
 }
 
@@ -673,63 +673,63 @@ void ModifierMotDePasseInternetProfesseursDuTableau(LongSet& ensemble, const std
 // ---------------------------------------------------------------- queries
 
 uint32_t ProfesseurParIdent(uint32_t ident) {
-    return T() && ProfesseursTrouverParIdent(ident) ? NumeroCourantProf() : 0;
+    return T_Professeur() && ProfesseursTrouverParIdent(ident) ? NumeroCourantProf() : 0;
 }
 uint32_t LireIdentProfesseur(uint32_t professeur) {
-    return SurProfesseur(professeur, [] { return C().Ident; }, 0u);
+    return SurProfesseur(professeur, [] { return C_Professeur().Ident; }, 0u);
 }
 bool ProfesseurExiste(uint32_t professeur) { return SurProfesseur(professeur, [] { return true; }, false); }
 
 bool ProfesseursTrouverParNomPrenom(const std::string& nom, const std::string& prenom) {
-    if (!T()) return false;
-    C().Nom.Affecter(nom);
-    C().Prenom.Affecter(prenom);
-    return Unite->Chercher(kIndexNom);
+    if (!T_Professeur()) return false;
+    C_Professeur().Nom.Affecter(nom);
+    C_Professeur().Prenom.Affecter(prenom);
+    return UniteProfesseur->Chercher(kIndexNom_Professeur);
 }
 
 uint32_t ProfesseursChercherIdentCourant(const std::string& nom, const std::string& prenom) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    C().Historique = 0;
-    C().Nom.Affecter(nom);
-    C().Prenom.Affecter(prenom);
-    return Unite->Chercher(kIndexCourants) ? C().Ident : 0;
+    if (!T_Professeur()) return 0;
+    TPositionSauvee position(T_Professeur());
+    C_Professeur().Historique = 0;
+    C_Professeur().Nom.Affecter(nom);
+    C_Professeur().Prenom.Affecter(prenom);
+    return UniteProfesseur->Chercher(kIndexCourants) ? C_Professeur().Ident : 0;
 }
 
 bool ProfesseursTrouverParNom(const std::string& nom) {
-    if (!T()) return false;
-    C().Extrait = 1;
-    C().Nom.Affecter(nom);
-    C().Prenom.Affecter("");
-    StockageChercherCle(T(), kIndexExtrait);
+    if (!T_Professeur()) return false;
+    C_Professeur().Extrait = 1;
+    C_Professeur().Nom.Affecter(nom);
+    C_Professeur().Prenom.Affecter("");
+    StockageChercherCle(T_Professeur(), kIndexExtraitProfesseur);
     if (StockageStatut <= 0) {
-        if (!StockageAllerAuDernier(T(), kIndexExtrait)) return false;
-    } else if (!C().Extrait) {
-        StockageAllerAuPrecedent(T(), kIndexExtrait);
+        if (!StockageAllerAuDernier(T_Professeur(), kIndexExtraitProfesseur)) return false;
+    } else if (!C_Professeur().Extrait) {
+        StockageAllerAuPrecedent(T_Professeur(), kIndexExtraitProfesseur);
     }
-    return C().Ident > 1;
+    return C_Professeur().Ident > 1;
 }
 
-bool ProfesseurEstVide() { return T() && C().Nom.Longueur == 0 && C().Prenom.Longueur == 0; }
-bool ProfesseurEstHistorique() { return T() && C().Historique != 0; }
-bool ProfesseurEstExtrait(uint32_t professeur) { return SurProfesseur(professeur, [] { return C().Extrait != 0; }, false); }
+bool ProfesseurEstVide() { return T_Professeur() && C_Professeur().Nom.Longueur == 0 && C_Professeur().Prenom.Longueur == 0; }
+bool ProfesseurEstHistorique() { return T_Professeur() && C_Professeur().Historique != 0; }
+bool ProfesseurEstExtrait(uint32_t professeur) { return SurProfesseur(professeur, [] { return C_Professeur().Extrait != 0; }, false); }
 
 std::string LireCiviliteProfesseurCourant() {
     std::string libelle;
-    if (T() && C().Civilite != 0 && UniteCivilites().Table())
-        SurEnregistrement(UniteCivilites(), C().Civilite, [&] { libelle = CiviliteCourante().Libelle.Texte(); });
+    if (T_Professeur() && C_Professeur().Civilite != 0 && UniteCivilites().Table())
+        SurEnregistrement(UniteCivilites(), C_Professeur().Civilite, [&] { libelle = CiviliteCourante().Libelle.Texte(); });
     return libelle;
 }
 
 std::string LireDisciplineProfesseurCourant() {
     std::string libelle;
-    if (T() && C().Discipline != 0 && UniteDisciplines().Table()) LibelleDiscipline(C().Discipline, libelle);
+    if (T_Professeur() && C_Professeur().Discipline != 0 && UniteDisciplines().Table()) LibelleDiscipline(C_Professeur().Discipline, libelle);
     return libelle;
 }
 
 bool ProfesseurAllerAuxInfos() {
     TTableStockage* infos = UniteInfosProfesseurs().Table();
-    return T() && infos && C().InfosProfesseur != 0 && StockageAllerAuRecord(infos, C().InfosProfesseur);
+    return T_Professeur() && infos && C_Professeur().InfosProfesseur != 0 && StockageAllerAuRecord(infos, C_Professeur().InfosProfesseur);
 }
 
 bool ProfesseurEstProfPrincipal(uint32_t professeur) {
@@ -744,38 +744,38 @@ bool ProfesseurEstProfPrincipalBrevet(uint32_t professeur) {
 // ---------------------------------------------------------------- walks and counts
 
 namespace {
-bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, const std::function<bool()>& garder,
+bool ParcourirProfesseur(uint32_t index, bool depuisCle, bool sauterPremier, const std::function<bool()>& garder,
                const std::function<bool()>& retenir, RappelProfesseur rappel, void* donnees) {
-    return ParcourirIndex(T(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
+    return ParcourirIndex(T_Professeur(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
 }
 const auto kToujours = [] { return true; };
 } // namespace
 
 bool ProfesseursParcourir(RappelProfesseur rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_Professeur(), [&] { return rappel(donnees); });
 }
 bool ProfesseursParcourirExtraits(RappelProfesseur rappel, void* donnees) {
-    return Parcourir(kIndexExtrait, false, true, [] { return C().Extrait != 0; }, kToujours, rappel, donnees);
+    return ParcourirProfesseur(kIndexExtraitProfesseur, false, true, [] { return C_Professeur().Extrait != 0; }, kToujours, rappel, donnees);
 }
 bool ProfesseursParcourirNonHistoriques(RappelProfesseur rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    C().Historique = 0;
-    C().Nom.Affecter("");
-    C().Prenom.Affecter("");
-    return Parcourir(kIndexCourants, true, true, [] { return C().Historique == 0; }, kToujours, rappel, donnees);
+    if (!T_Professeur()) return false;
+    TPositionSauvee position(T_Professeur());
+    C_Professeur().Historique = 0;
+    C_Professeur().Nom.Affecter("");
+    C_Professeur().Prenom.Affecter("");
+    return ParcourirProfesseur(kIndexCourants, true, true, [] { return C_Professeur().Historique == 0; }, kToujours, rappel, donnees);
 }
 bool ProfesseursParcourirParCivilite(RappelProfesseur rappel, void* donnees) {
-    const uint32_t civilite = Civilites.NumeroCourant ? Civilites.NumeroCourant() : 0;
-    return Parcourir(kIndexNom, false, true, kToujours, [civilite] { return C().Civilite == civilite; }, rappel, donnees);
+    const uint32_t civilite = CivilitesProfesseur.NumeroCourant ? CivilitesProfesseur.NumeroCourant() : 0;
+    return ParcourirProfesseur(kIndexNom_Professeur, false, true, kToujours, [civilite] { return C_Professeur().Civilite == civilite; }, rappel, donnees);
 }
 bool ProfesseursParcourirParDiscipline(RappelProfesseur rappel, void* donnees) {
-    const uint32_t discipline = Disciplines.NumeroCourant ? Disciplines.NumeroCourant() : 0;
-    return Parcourir(kIndexNom, false, true, kToujours, [discipline] { return C().Discipline == discipline; }, rappel, donnees);
+    const uint32_t discipline = DisciplinesProfesseur.NumeroCourant ? DisciplinesProfesseur.NumeroCourant() : 0;
+    return ParcourirProfesseur(kIndexNom_Professeur, false, true, kToujours, [discipline] { return C_Professeur().Discipline == discipline; }, rappel, donnees);
 }
 bool ProfesseursParcourirParAutorisation(RappelProfesseur rappel, void* donnees) {
     const uint32_t profil = Autorisations.NumeroCourant ? Autorisations.NumeroCourant() : 0;
-    return Parcourir(kIndexNom, false, true, kToujours, [profil] { return C().Autorisation == profil; }, rappel, donnees);
+    return ParcourirProfesseur(kIndexNom_Professeur, false, true, kToujours, [profil] { return C_Professeur().Autorisation == profil; }, rappel, donnees);
 }
 
 uint32_t ProfesseursCompterExtraits() {
@@ -783,30 +783,30 @@ uint32_t ProfesseursCompterExtraits() {
 }
 uint32_t ProfesseursCompterExtraitsParcours() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
-        if (NumeroCourantProf() != 1 && C().Extrait) ++n;
+    ParcourirNumeros(T_Professeur(), [&] {
+        if (NumeroCourantProf() != 1 && C_Professeur().Extrait) ++n;
         return false;
     });
     return n;
 }
 uint32_t ProfesseursCompterHistoriques() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
-        if (C().Historique) ++n;
+    ParcourirNumeros(T_Professeur(), [&] {
+        if (C_Professeur().Historique) ++n;
         return false;
     });
     return n;
 }
 uint32_t ProfesseursCompterNonHistoriques() {
-    const uint32_t tous = T() ? Unite->Compter() : 0;
+    const uint32_t tous = T_Professeur() ? UniteProfesseur->Compter() : 0;
     return tous == 0 ? 0 : tous - ProfesseursCompterHistoriques() - 1;
 }
 
 uint32_t NumeroGenerationMaxProfesseurs(const LongSet& ensemble) {
-    if (ensemble.Nombre == 0) return SurProfesseur(ProfesseurConnecte, [] { return C().NumeroGeneration; }, 0u);
+    if (ensemble.Nombre == 0) return SurProfesseur(ProfesseurConnecte, [] { return C_Professeur().NumeroGeneration; }, 0u);
     uint32_t max = 0;
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        max = std::max(max, SurProfesseur(ensemble[i], [] { return C().NumeroGeneration; }, 0u));
+        max = std::max(max, SurProfesseur(ensemble[i], [] { return C_Professeur().NumeroGeneration; }, 0u));
     return max;
 }
 
@@ -846,8 +846,8 @@ std::string AvecCivilite(bool avecCivilite, std::string texte) {
 } // namespace
 
 std::string FormaterNomProfesseurCourant(bool avecCivilite, int format) {
-    if (!T()) return {};
-    const std::string nom = C().Nom.Texte(), prenom = C().Prenom.Texte();
+    if (!T_Professeur()) return {};
+    const std::string nom = C_Professeur().Nom.Texte(), prenom = C_Professeur().Prenom.Texte();
     std::string r;
     switch (format) {
     case 0: r = nom; break;
@@ -873,9 +873,9 @@ std::string FormaterNomProfesseur(uint32_t professeur, bool avecCivilite, int fo
 }
 
 std::string FormaterNomPrenomProfesseurCourant(bool avecCivilite, bool avecPrenom) {
-    if (!T()) return {};
-    std::string r = C().Nom.Texte();
-    if (avecPrenom) r += " " + C().Prenom.Texte();
+    if (!T_Professeur()) return {};
+    std::string r = C_Professeur().Nom.Texte();
+    if (avecPrenom) r += " " + C_Professeur().Prenom.Texte();
     return AvecCivilite(avecCivilite, r);
 }
 
@@ -884,41 +884,41 @@ std::string FormaterNomPrenomProfesseur(uint32_t professeur, bool avecCivilite, 
 }
 
 std::string FormaterNomFichierProfesseur(bool court) {
-    if (!T()) return {};
-    TPositionSauvee position(T());
+    if (!T_Professeur()) return {};
+    TPositionSauvee position(T_Professeur());
     const size_t l = court ? 8 : 30;
-    const Professeur moi = C();
+    const Professeur moi = C_Professeur();
     const uint32_t numero = NumeroCourantProf();
     const std::string p = court ? moi.Prenom.Texte().substr(0, 1) : moi.Prenom.Texte();
     std::string n = moi.Nom.Texte().substr(0, l);
-    const uint32_t maPosition = StockagePositionDuRecord(T(), numero, kIndexNom);
+    const uint32_t maPosition = StockagePositionDuRecord(T_Professeur(), numero, kIndexNom_Professeur);
     // R: the first current teacher at or after the name prefix, this teacher passed over; k: this
     // teacher's rank among those sharing the prefix.
-    C().Nom.Affecter(n);
-    C().Prenom.Affecter("");
-    StockageChercherCle(T(), kIndexNom);
+    C_Professeur().Nom.Affecter(n);
+    C_Professeur().Prenom.Affecter("");
+    StockageChercherCle(T_Professeur(), kIndexNom_Professeur);
     bool ok = StockageStatut > 0;
     const auto passerHistoriques = [&] {
-        while (ok && C().Historique) ok = StockageAllerAuSuivant(T(), kIndexNom);
+        while (ok && C_Professeur().Historique) ok = StockageAllerAuSuivant(T_Professeur(), kIndexNom_Professeur);
     };
     bool moiEnPremier = false;
     if (ok && NumeroCourantProf() == numero) {
         moiEnPremier = true;
-        ok = StockageAllerAuSuivant(T(), kIndexNom);
+        ok = StockageAllerAuSuivant(T_Professeur(), kIndexNom_Professeur);
     }
     passerHistoriques();
     if (ok && NumeroCourantProf() == numero) {
         moiEnPremier = true;
-        ok = StockageAllerAuSuivant(T(), kIndexNom);
+        ok = StockageAllerAuSuivant(T_Professeur(), kIndexNom_Professeur);
         passerHistoriques();
     }
     int64_t k = 1;
-    if (ok && !moiEnPremier) k = int64_t(maPosition) - int64_t(StockagePositionCourante(T(), kIndexNom)) + 1;
+    if (ok && !moiEnPremier) k = int64_t(maPosition) - int64_t(StockagePositionCourante(T_Professeur(), kIndexNom_Professeur)) + 1;
     const std::string nMaj = win::UpperCase1252(n);
     std::string resultat;
-    if (!court || !ok || win::UpperCase1252(C().Nom.Texte().substr(0, l)) != nMaj) {
+    if (!court || !ok || win::UpperCase1252(C_Professeur().Nom.Texte().substr(0, l)) != nMaj) {
         resultat = n + " " + p;
-    } else if (p.empty() || (C().Prenom.Longueur != 0 && Initiale(C().Prenom.Texte()) == win::UpperCase1252(p))) {
+    } else if (p.empty() || (C_Professeur().Prenom.Longueur != 0 && Initiale(C_Professeur().Prenom.Texte()) == win::UpperCase1252(p))) {
         const std::string chiffres = std::to_string(k);
         resultat = n.substr(0, n.size() > chiffres.size() ? n.size() - chiffres.size() : 0) + chiffres;
     } else if (n.size() < 7) {
@@ -934,35 +934,35 @@ std::string FormaterNomFichierProfesseur(bool court) {
 // ---------------------------------------------------------------- extraction, archiving, deletion
 
 void ExtraireTousProfesseurs(bool extrait) {
-    if (!T()) return;
-    ParcourirNumeros(T(), [extrait] {
+    if (!T_Professeur()) return;
+    ParcourirNumeros(T_Professeur(), [extrait] {
         if (NumeroCourantProf() == 1) return false;
-        const bool voulu = extrait && !C().Historique;
-        if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
+        const bool voulu = extrait && !C_Professeur().Historique;
+        if ((C_Professeur().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
         return false;
     });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_Professeur()) return;
+    TPositionSauvee position(T_Professeur());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerA(ensemble[i])) ModifierExtraitProfesseur(extrait && !C().Historique);
+        if (AllerAProfesseur(ensemble[i])) ModifierExtraitProfesseur(extrait && !C_Professeur().Historique);
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
-bool ProfesseurEstUtilise() { return T() && ProfesseurAServices(NumeroCourantProf()); }
+bool ProfesseurEstUtilise() { return T_Professeur() && ProfesseurAServices(NumeroCourantProf()); }
 
 bool ProfesseurEstSupprimable() {
-    if (!T() || C().Historique) return false;
+    if (!T_Professeur() || C_Professeur().Historique) return false;
     const uint32_t moi = NumeroCourantProf();
     return !ProfesseurAServices(moi) && !EmploiDuTempsDonnees.ProfesseurARelationsCours(moi);
 }
 
 uint32_t ProfesseursCompterSupprimables() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_Professeur(), [&] {
         if (ProfesseurEstSupprimable()) ++n;
         return false;
     });
@@ -997,38 +997,38 @@ void RetirerServicesEtClasses(uint32_t professeur) {
 } // namespace
 
 bool ArchiverProfesseur() {
-    if (!T() || ProfesseurEstVide()) return false;
+    if (!T_Professeur() || ProfesseurEstVide()) return false;
     const uint32_t moi = NumeroCourantProf();
     bool ok = false;
     {
         TCommandeEnCours cmd(CM_ARCHIVER_PROFESSEUR);
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_Professeur());
         TCrochetTable crochet;
         position.Restaurer();
-        if (!StockageAllerAuRecord(T(), moi)) return false;
+        if (!StockageAllerAuRecord(T_Professeur(), moi)) return false;
         RetirerServicesEtClasses(moi);
-        StockageAllerAuRecord(T(), moi);
-        Cascades(TablesProfesseurs.Archivage, moi);
-        Professeur image = C();
+        StockageAllerAuRecord(T_Professeur(), moi);
+        CascadesProfesseur(TablesProfesseurs.Archivage, moi);
+        Professeur image = C_Professeur();
         image.Historique = 1;
-        ok = Unite->Modifier(&image, CM_ARCHIVER_PROFESSEUR);
+        ok = UniteProfesseur->Modifier(&image, CM_ARCHIVER_PROFESSEUR);
     }
     if (ok) ModifierExtraitProfesseur(false);
     return ok;
 }
 
 bool SupprimerProfesseur() {
-    if (!T() || ProfesseurEstVide()) return false;
+    if (!T_Professeur() || ProfesseurEstVide()) return false;
     const uint32_t moi = NumeroCourantProf();
     if (EmploiDuTempsDonnees.ProfesseurARelationsCours(moi) || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_SUPPRIMER_PROFESSEUR);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Professeur());
     TCrochetTable crochet;
     position.Restaurer();
-    if (!StockageAllerAuRecord(T(), moi)) return false;
-    if (C().InfosProfesseur != 0) SupprimerInfosProfesseurParHandle(C().InfosProfesseur);
+    if (!StockageAllerAuRecord(T_Professeur(), moi)) return false;
+    if (C_Professeur().InfosProfesseur != 0) SupprimerInfosProfesseurParHandle(C_Professeur().InfosProfesseur);
     RetirerServicesEtClasses(moi);
-    StockageAllerAuRecord(T(), moi);
+    StockageAllerAuRecord(T_Professeur(), moi);
     if (UniteRelationsEvenementProfesseur().Unite.Table()) {
         TUniteRelations& liens = UniteRelationsEvenementProfesseur();
         ParcourirNumeros(liens.Unite.Table(), [&] {
@@ -1036,21 +1036,21 @@ bool SupprimerProfesseur() {
             return false;
         });
     }
-    Cascades(TablesProfesseurs.Suppression, moi);
-    if (!StockageAllerAuRecord(T(), moi)) return false;
-    ReseauTables.Signaler(kOperationSuppression, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
-    StockageSupprimerRecord(T());
+    CascadesProfesseur(TablesProfesseurs.Suppression, moi);
+    if (!StockageAllerAuRecord(T_Professeur(), moi)) return false;
+    ReseauTables.Signaler(kOperationSuppression, UniteProfesseur->IndexRegistre(), static_cast<uint32_t>(C_Professeur().CleFichier));
+    StockageSupprimerRecord(T_Professeur());
     FichierBaseDonnees.MarquerBaseModifiee();
     return false;
 }
 
 void SupprimerProfesseursDuTableau(LongSet& ensemble) {
-    if (ensemble.Nombre == 0 || !T()) return;
+    if (ensemble.Nombre == 0 || !T_Professeur()) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_PROFESSEURS_DU_TABLEAU);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Professeur());
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [](uint32_t professeur) {
-        if (!AllerA(professeur)) return false;
+        if (!AllerAProfesseur(professeur)) return false;
         if (ResultatsDonnees.ProfesseurAHistorique(professeur))
             ArchiverProfesseur();
         else
@@ -1061,7 +1061,7 @@ void SupprimerProfesseursDuTableau(LongSet& ensemble) {
 
 void SupprimerTousProfesseursSupprimables() {
     LongSet ensemble{};
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_Professeur(), [&] {
         if (ProfesseurEstSupprimable()) LongSetAjouter(NumeroCourantProf(), ensemble);
         return false;
     });
@@ -1072,12 +1072,12 @@ void SupprimerTousProfesseursSupprimables() {
 // ---------------------------------------------------------------- after a load
 
 void ProfesseurCompleterInfos() {
-    if (!T() || C().Historique) return;
-    const std::string clair = TMotDePasse::Codage.Decoder(C().MotDePasse.Texte());
+    if (!T_Professeur() || C_Professeur().Historique) return;
+    const std::string clair = TMotDePasse::Codage.Decoder(C_Professeur().MotDePasse.Texte());
     std::string motDePasse;
     bool masquer;
     if (clair.size() >= 6 && clair != MotDePasseParDefaut()) {
-        motDePasse = C().MotDePasse.Texte();
+        motDePasse = C_Professeur().MotDePasse.Texte();
         masquer = true;
     } else {
         motDePasse = TCustomCodage::Coder(GenererMotDePasseAleatoire(6), "");
@@ -1096,15 +1096,15 @@ void ProfesseurCompleterInfos() {
     r.MotDePasse.Affecter(motDePasse);
     r.MasquerMotDePasse = masquer ? 1 : 0;
     if (!CreerInfosProfesseur(r)) return;
-    Professeur image = C();
+    Professeur image = C_Professeur();
     image.InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
     ModifierProfesseur(image, false);
 }
 
 void ProfesseursConvertirApresChargement() {
-    if (ModeTransfert || !T()) return;
+    if (ModeTransfert || !T_Professeur()) return;
     const bool avant5 = EstVersionFichierAnterieure(5, 0, 0, 0), avant6 = EstVersionFichierAnterieure(6, 0, 0, 0);
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_Professeur(), [&] {
         if (avant5) ModifierAutorisationProfesseur(1);
         if (avant6) ProfesseurCompleterInfos();
         return false;
@@ -1112,20 +1112,20 @@ void ProfesseursConvertirApresChargement() {
 }
 
 bool ProfesseursConvertirApresChargementComplet() {
-    if (!T()) return true;
+    if (!T_Professeur()) return true;
     const bool avant6 = EstVersionFichierAnterieure(6, 0, 0, 0);
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_Professeur(), [&] {
         if (avant6) ProfesseurCompleterInfos();
         return false;
     });
-    ParcourirNumeros(T(), [] {
-        if (!C().Historique && !Infos.Existe(C().InfosProfesseur)) ProfesseurCompleterInfos();
+    ParcourirNumeros(T_Professeur(), [] {
+        if (!C_Professeur().Historique && !Infos.Existe(C_Professeur().InfosProfesseur)) ProfesseurCompleterInfos();
         return false;
     });
-    ParcourirNumeros(T(), [] {
-        if (C().Historique && C().InfosProfesseur != 0) {
-            SupprimerInfosProfesseurParHandle(C().InfosProfesseur);
-            Professeur image = C();
+    ParcourirNumeros(T_Professeur(), [] {
+        if (C_Professeur().Historique && C_Professeur().InfosProfesseur != 0) {
+            SupprimerInfosProfesseurParHandle(C_Professeur().InfosProfesseur);
+            Professeur image = C_Professeur();
             image.InfosProfesseur = 0;
             ModifierProfesseur(image, false);
         }
@@ -1135,29 +1135,29 @@ bool ProfesseursConvertirApresChargementComplet() {
 }
 
 bool ProfesseurNommeInfosCourantes() {
-    if (!T()) return false;
-    C().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
-    return Unite->Chercher(kIndexInfos);
+    if (!T_Professeur()) return false;
+    C_Professeur().InfosProfesseur = StockageNumeroRecordCourant(UniteInfosProfesseurs().Table());
+    return UniteProfesseur->Chercher(kIndexInfos);
 }
 
 // ---------------------------------------------------------------- unit
 
 namespace {
 // The hooks of the tables that refer to teachers, installed once this unit runs.
-void InstallerCrochets() {
+void InstallerCrochetsProfesseur() {
     const TableVoisine moi = VoisineDeUnite(UniteProfesseurs);
     ProfesseursClasses = moi;
     ClassesServices.Professeurs = moi;
     TableProfesseursInternet = moi;
     const auto tenu = [](uint32_t decalage) {
         return [decalage](uint32_t numero) {
-            return ParcourirNumeros(T(), [&] { return numero != 0 && *reinterpret_cast<uint32_t*>(Unite->Tampon() + decalage) == numero; });
+            return ParcourirNumeros(T_Professeur(), [&] { return numero != 0 && *reinterpret_cast<uint32_t*>(UniteProfesseur->Tampon() + decalage) == numero; });
         };
     };
     PersonnesCivilites.Professeurs.Tenu = tenu(offsetof(Professeur, Civilite));
     PersonnesCivilites.Professeurs.Retirer = [](uint32_t civilite) {
-        ParcourirNumeros(T(), [civilite] {
-            if (C().Civilite == civilite) ModifierCiviliteProfesseur(0);
+        ParcourirNumeros(T_Professeur(), [civilite] {
+            if (C_Professeur().Civilite == civilite) ModifierCiviliteProfesseur(0);
             return false;
         });
     };
@@ -1169,26 +1169,26 @@ void InstallerCrochets() {
     ProfesseursAutorisations.ModifierAutorisationDuProfesseur = [](uint32_t profil) { return ModifierAutorisationProfesseur(profil); };
     ProfesseursAutorisations.ProfilDuProfesseur = [](uint32_t professeur, uint32_t& profil) {
         return SurProfesseur(professeur, [&] {
-            profil = C().Autorisation;
+            profil = C_Professeur().Autorisation;
             return true;
         }, false);
     };
-    ProfesseursAutorisations.ProfesseurCourant = [] { return T() ? NumeroCourantProf() : 0u; };
+    ProfesseursAutorisations.ProfesseurCourant = [] { return T_Professeur() ? NumeroCourantProf() : 0u; };
     RessourcesServices.NomProfesseur = [](uint32_t professeur) { return FormaterNomProfesseur(professeur, false, 3); };
     RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
 }
 } // namespace
 
 void InitialiserProfesseurs() {
-    Unite = std::make_unique<TUniteTable>(DescriptionProfesseurs());
-    Unite->Initialiser();
+    UniteProfesseur = std::make_unique<TUniteTable>(DescriptionProfesseurs());
+    UniteProfesseur->Initialiser();
     LongSetInitialiser(ProfesseursSelectionEcran);
-    InscrireUniteTable(".PRO", *Unite);
+    InscrireUniteTable(".PRO", *UniteProfesseur);
     Autorisations = VoisineDeUnite(UniteAutorisationsProf);
-    Civilites = VoisineDeUnite(UniteCivilites);
+    CivilitesProfesseur = VoisineDeUnite(UniteCivilites);
     Infos = VoisineDeUnite(UniteInfosProfesseurs);
-    Disciplines = VoisineDeUnite(UniteDisciplines);
-    InstallerCrochets();
+    DisciplinesProfesseur = VoisineDeUnite(UniteDisciplines);
+    InstallerCrochetsProfesseur();
 }
 
 void FinaliserProfesseurs() {
@@ -1197,7 +1197,7 @@ void FinaliserProfesseurs() {
     LongSetLiberer(ProfesseursSelectionEcran);
     ProfesseursSelectionnesOrdonnes.clear();
     ReinitialiserProfesseurConnecte();
-    Unite.reset();
+    UniteProfesseur.reset();
 }
 
 } // namespace tvl

@@ -38,21 +38,21 @@ constexpr uint32_t CM_REMPLIR_TABLEAU_PROFS_SANS_PHOTO = 0x80120213;
 // The clear passwords the coding keeps whole: a longer one would be cut and never typed again.
 constexpr size_t kLongueurMotDePasse = 12;
 
-TTableStockage* T() { return UniteProfesseurs().Table(); }
-Professeur& C() { return ProfesseurCourant(); }
-bool AllerA(uint32_t professeur) { return professeur != 0 && T() && StockageAllerAuRecord(T(), professeur); }
+TTableStockage* T_ProfesseurSelection() { return UniteProfesseurs().Table(); }
+Professeur& C_ProfesseurSelection() { return ProfesseurCourant(); }
+bool AllerAProfesseurSelection(uint32_t professeur) { return professeur != 0 && T_ProfesseurSelection() && StockageAllerAuRecord(T_ProfesseurSelection(), professeur); }
 
 // Each teacher of the set that exists, made current; the cursor is put back after.
 template <class F>
 void PourChaqueProfesseur(const LongSet& ensemble, F&& f) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_ProfesseurSelection()) return;
+    TPositionSauvee position(T_ProfesseurSelection());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerA(ensemble[i])) f();
+        if (AllerAProfesseurSelection(ensemble[i])) f();
 }
 
 template <class F>
-uint32_t Compter(const LongSet& ensemble, F&& retenir) {
+uint32_t CompterProfesseurSelection(const LongSet& ensemble, F&& retenir) {
     uint32_t n = 0;
     PourChaqueProfesseur(ensemble, [&] { n += retenir() ? 1 : 0; });
     return n;
@@ -60,19 +60,19 @@ uint32_t Compter(const LongSet& ensemble, F&& retenir) {
 
 // The personal data of the current teacher, current in their table for the reader.
 template <class F>
-bool SurInfos(F&& f) {
+bool SurInfosProfesseurSelection(F&& f) {
     TTableStockage* infos = UniteInfosProfesseurs().Table();
-    if (!infos || C().InfosProfesseur == 0) return false;
+    if (!infos || C_ProfesseurSelection().InfosProfesseur == 0) return false;
     TPositionSauvee position(infos);
-    return StockageAllerAuRecord(infos, C().InfosProfesseur) && f(InfosProfesseurCourante());
+    return StockageAllerAuRecord(infos, C_ProfesseurSelection().InfosProfesseur) && f(InfosProfesseurCourante());
 }
 
 bool AccepteSMS() {
-    return SurInfos([](const InfosProfesseur& r) { return r.AccepteSMS != 0; });
+    return SurInfosProfesseurSelection([](const InfosProfesseur& r) { return r.AccepteSMS != 0; });
 }
-std::string Portable() {
+std::string PortableProfesseurSelection() {
     std::string numero;
-    SurInfos([&](const InfosProfesseur& r) {
+    SurInfosProfesseurSelection([&](const InfosProfesseur& r) {
         numero = r.TelPortable.Texte();
         return true;
     });
@@ -85,22 +85,22 @@ std::string Trim(const std::string& s) {
 }
 
 bool AEmail(int rang) {
-    return SurInfos([rang](const InfosProfesseur& r) {
+    return SurInfosProfesseurSelection([rang](const InfosProfesseur& r) {
         return rang >= 1 && rang <= 3 && !Trim(r.Emails[rang - 1].Adresse.Texte()).empty();
     });
 }
 
 // The current teacher's mark, a historical teacher never extracted.
 void Marquer(bool extrait) {
-    const bool voulu = extrait && !C().Historique;
-    if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
+    const bool voulu = extrait && !C_ProfesseurSelection().Historique;
+    if ((C_ProfesseurSelection().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
 }
 
 void MarquerEnsemble(const std::vector<uint32_t>& professeurs, bool extrait) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_ProfesseurSelection()) return;
+    TPositionSauvee position(T_ProfesseurSelection());
     for (uint32_t p : professeurs)
-        if (AllerA(p)) Marquer(extrait);
+        if (AllerAProfesseurSelection(p)) Marquer(extrait);
 }
 
 // The teachers of the services a walk of the services reaches.
@@ -118,17 +118,17 @@ std::vector<uint32_t> ProfesseursDesServices(Parcours&& parcourir) {
     return professeurs;
 }
 
-int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
+int AfficherProfesseurSelection(const std::string& texte, uint8_t genre, uint8_t boutons) {
     return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
-bool Confirmer(const std::string& texte) { return Afficher(texte, kMessageConfirmation, kBoutonOui | kBoutonNon) == 6; }
+bool ConfirmerProfesseurSelection(const std::string& texte) { return AfficherProfesseurSelection(texte, kMessageConfirmation, kBoutonOui | kBoutonNon) == 6; }
 
-std::string Cle(const char* cle) { return TraduireCle(cle); }
+std::string CleProfesseurSelection(const char* cle) { return TraduireCle(cle); }
 
 // "... the password of the selected teacher" or "... the passwords of the n selected teachers".
 std::string PhraseNombre(uint32_t nombre) {
-    if (nombre == 1) return Cle("TvlProfesseurMDPProfSelectionne");
-    return Cle("TvlProfesseurLesMotsDePasseDes") + " " + std::to_string(nombre) + " " + Cle("TvlProfesseurSelectionnes");
+    if (nombre == 1) return CleProfesseurSelection("TvlProfesseurMDPProfSelectionne");
+    return CleProfesseurSelection("TvlProfesseurLesMotsDePasseDes") + " " + std::to_string(nombre) + " " + CleProfesseurSelection("TvlProfesseurSelectionnes");
 }
 
 LongSet SelectionCourante() {
@@ -141,7 +141,7 @@ LongSet SelectionCourante() {
 // the list.
 void SurSelection(const std::function<std::string(uint32_t nombre)>& question, const std::function<void(LongSet&)>& changer) {
     LongSet ensemble = SelectionCourante();
-    if (ensemble.Nombre != 0 && Confirmer(question(ensemble.Nombre))) {
+    if (ensemble.Nombre != 0 && ConfirmerProfesseurSelection(question(ensemble.Nombre))) {
         changer(ensemble);
         PersonnesDonnees.ActualiserListeProfesseurs();
     }
@@ -165,7 +165,7 @@ void ExtraireSeulementSelection() {
 void RetirerSelectionExtraction() { ExtraireSelectionProfesseurs(false); }
 
 void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble) {
-    if (!T()) return;
+    if (!T_ProfesseurSelection()) return;
     ExtraireTousProfesseurs(false);
     const bool classes = PersonnesDonnees.ListeDesClasses();
     TTableStockage* table = classes ? UniteClasses().Table() : UniteGroupes().Table();
@@ -187,7 +187,7 @@ void ExtraireProfesseursDesClassesOuGroupes(const LongSet& ensemble) {
 }
 
 void ExtraireProfesseursParCorrespondances(const LongSet& correspondances) {
-    if (!T()) return;
+    if (!T_ProfesseurSelection()) return;
     // The correspondence of each subject once: its label normalised, found in the correspondences.
     std::vector<uint32_t> retenues;
     TTableStockage* matieres = UniteMatieres().Table();
@@ -202,12 +202,12 @@ void ExtraireProfesseursParCorrespondances(const LongSet& correspondances) {
             return false;
         });
     }
-    ParcourirNumeros(T(), [&retenues] {
-        if (StockageNumeroRecordCourant(T()) == 1) return false;
+    ParcourirNumeros(T_ProfesseurSelection(), [&retenues] {
+        if (StockageNumeroRecordCourant(T_ProfesseurSelection()) == 1) return false;
         bool voulu = false;
-        if (!C().Historique && !retenues.empty()) {
+        if (!C_ProfesseurSelection().Historique && !retenues.empty()) {
             std::pair<const std::vector<uint32_t>*, bool> d{&retenues, false};
-            ProfesseurParcourirServices(StockageNumeroRecordCourant(T()), [](void* p) {
+            ProfesseurParcourirServices(StockageNumeroRecordCourant(T_ProfesseurSelection()), [](void* p) {
                 auto& [matieres, trouve] = *static_cast<std::pair<const std::vector<uint32_t>*, bool>*>(p);
                 const uint32_t m = ServiceDonnerMatiere();
                 trouve = std::find(matieres->begin(), matieres->end(), m) != matieres->end();
@@ -215,16 +215,16 @@ void ExtraireProfesseursParCorrespondances(const LongSet& correspondances) {
             }, &d);
             voulu = d.second;
         }
-        if ((C().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
+        if ((C_ProfesseurSelection().Extrait != 0) != voulu) ModifierExtraitProfesseur(voulu);
         return false;
     });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ExtraireProfesseursSupprimables() {
-    ParcourirNumeros(T(), [] {
+    ParcourirNumeros(T_ProfesseurSelection(), [] {
         const bool supprimable = ProfesseurEstSupprimable();
-        if ((C().Extrait != 0) != supprimable) ModifierExtraitProfesseur(supprimable);
+        if ((C_ProfesseurSelection().Extrait != 0) != supprimable) ModifierExtraitProfesseur(supprimable);
         return false;
     });
 }
@@ -232,15 +232,15 @@ void ExtraireProfesseursSupprimables() {
 void ExtraireProfesseursSMSInvalides(const LongSet& ensemble) {
     DesextraireProfesseurs();
     PourChaqueProfesseur(ensemble, [] {
-        if (AccepteSMS() && !EstNumeroSMSValide(Portable())) Marquer(true);
+        if (AccepteSMS() && !EstNumeroSMSValide(PortableProfesseurSelection())) Marquer(true);
     });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void RemplirProfesseursSansPhoto(LongSet& ensemble) {
     TCommandeEnCours cmd(CM_REMPLIR_TABLEAU_PROFS_SANS_PHOTO);
-    ParcourirNumeros(T(), [&] {
-        const uint32_t p = StockageNumeroRecordCourant(T());
+    ParcourirNumeros(T_ProfesseurSelection(), [&] {
+        const uint32_t p = StockageNumeroRecordCourant(T_ProfesseurSelection());
         if (PersonnesDonnees.ProfesseurSansPhoto(p)) LongSetAjouter(p, ensemble);
         return false;
     });
@@ -255,7 +255,7 @@ void ExtraireProfesseursSansPhoto() {
 }
 
 void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres) {
-    if (!T()) return;
+    if (!T_ProfesseurSelection()) return;
     bool premier = true;
     UniteProfesseurs().Parcourir(1, [&] {
         if (premier) {
@@ -263,13 +263,13 @@ void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres) {
             return false;
         }
         bool retenu = false;
-        if (!C().Historique && UniteServices().Table()) {
+        if (!C_ProfesseurSelection().Historique && UniteServices().Table()) {
             struct Recherche {
                 const LongSet* MetaMatieres;
                 bool Trouve;
             } r{&metaMatieres, false};
             ProfesseurParcourirServices(
-                StockageNumeroRecordCourant(T()),
+                StockageNumeroRecordCourant(T_ProfesseurSelection()),
                 [](void* d) {
                     auto& r = *static_cast<Recherche*>(d);
                     uint32_t position = 0;
@@ -280,7 +280,7 @@ void ExtraireProfesseursDesMetaMatieres(const LongSet& metaMatieres) {
                 &r);
             retenu = r.Trouve;
         }
-        if ((C().Extrait != 0) != retenu) ModifierExtraitProfesseur(retenu);
+        if ((C_ProfesseurSelection().Extrait != 0) != retenu) ModifierExtraitProfesseur(retenu);
         return false;
     });
     PersonnesDonnees.ReconstruireListeProfesseurs();
@@ -301,9 +301,9 @@ void ClasseCollecterProfesseurs(uint32_t classe, LongSet& ensemble) {
 
 namespace {
 template <class F>
-std::string Texte(F&& champ) {
+std::string TexteProfesseurSelection(F&& champ) {
     std::string texte;
-    SurInfos([&](const InfosProfesseur& r) {
+    SurInfosProfesseurSelection([&](const InfosProfesseur& r) {
         texte = champ(r).Texte();
         return true;
     });
@@ -312,36 +312,36 @@ std::string Texte(F&& champ) {
 // The reader run on a given teacher, the teachers cursor kept.
 template <class R, class F>
 R DuProfesseur(uint32_t professeur, R defaut, F&& f) {
-    if (!T()) return defaut;
-    TPositionSauvee position(T());
-    return AllerA(professeur) ? f() : defaut;
+    if (!T_ProfesseurSelection()) return defaut;
+    TPositionSauvee position(T_ProfesseurSelection());
+    return AllerAProfesseurSelection(professeur) ? f() : defaut;
 }
 } // namespace
 
-std::string LireAdresse1ProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.Adresse1; }); }
-std::string LireAdresse2ProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.Adresse2; }); }
-std::string LireAdresse3ProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.Adresse3; }); }
-std::string LireAdresse4ProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.Adresse4; }); }
-std::string LireCodePostalProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.CodePostal; }); }
-std::string LireVilleProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.Ville; }); }
-std::string LireTelFixeProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.TelFixe; }); }
-std::string LireTelPortableProfesseurCourant() { return Portable(); }
-std::string LireNumenProfesseurCourant() { return Texte([](const InfosProfesseur& r) { return r.Numen; }); }
-std::string LireTelPortableProfesseur(uint32_t professeur) { return DuProfesseur(professeur, std::string(), Portable); }
+std::string LireAdresse1ProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Adresse1; }); }
+std::string LireAdresse2ProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Adresse2; }); }
+std::string LireAdresse3ProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Adresse3; }); }
+std::string LireAdresse4ProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Adresse4; }); }
+std::string LireCodePostalProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.CodePostal; }); }
+std::string LireVilleProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Ville; }); }
+std::string LireTelFixeProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.TelFixe; }); }
+std::string LireTelPortableProfesseurCourant() { return PortableProfesseurSelection(); }
+std::string LireNumenProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Numen; }); }
+std::string LireTelPortableProfesseur(uint32_t professeur) { return DuProfesseur(professeur, std::string(), PortableProfesseurSelection); }
 std::string LireEmailProfesseur(uint32_t professeur, int rang) {
     return DuProfesseur(professeur, std::string(), [rang] { return LireEmailProfesseurCourant(rang); });
 }
 bool ProfesseurAccepteSMS() { return AccepteSMS(); }
 bool ProfesseurAccepteSMSParHandle(uint32_t professeur) { return DuProfesseur(professeur, false, AccepteSMS); }
 bool ProfesseurAutorisationCDT() {
-    return SurInfos([](const InfosProfesseur& r) { return r.AutorisationCDT != 0; });
+    return SurInfosProfesseurSelection([](const InfosProfesseur& r) { return r.AutorisationCDT != 0; });
 }
 bool ProfesseurAutorisationCDTParHandle(uint32_t professeur) { return DuProfesseur(professeur, false, ProfesseurAutorisationCDT); }
 bool ProfesseurDestinataireEmail(uint32_t professeur, int rang) {
-    return DuProfesseur(professeur, false, [rang] { return InfosProfesseurDestinataireEmail(C().InfosProfesseur, rang); });
+    return DuProfesseur(professeur, false, [rang] { return InfosProfesseurDestinataireEmail(C_ProfesseurSelection().InfosProfesseur, rang); });
 }
 bool ProfesseurCorrespondanceParents(uint32_t professeur, int rang) {
-    return DuProfesseur(professeur, false, [rang] { return InfosProfesseurCorrespondanceParents(C().InfosProfesseur, rang); });
+    return DuProfesseur(professeur, false, [rang] { return InfosProfesseurCorrespondanceParents(C_ProfesseurSelection().InfosProfesseur, rang); });
 }
 bool ModifierExpediteurAutoriseDuProfesseur(uint32_t professeur, int genre, int rang, bool actif) {
     return DuProfesseur(professeur, false, [&] { return ModifierExpediteurAutoriseProfesseur(genre, rang, actif); });
@@ -363,25 +363,25 @@ std::string FormaterListeProfesseurs(const TTableauIndices* professeurs, bool av
 
 // ---------------------------------------------------------------- counts over a set
 
-uint32_t ProfesseursCompterAvecEmail(const LongSet& ensemble) { return Compter(ensemble, [] { return AEmail(1); }); }
+uint32_t ProfesseursCompterAvecEmail(const LongSet& ensemble) { return CompterProfesseurSelection(ensemble, [] { return AEmail(1); }); }
 bool ProfesseursOntEmail(const LongSet& ensemble) { return ProfesseursCompterAvecEmail(ensemble) != 0; }
 
 bool ProfesseursOntTousEmail(const LongSet& ensemble, int rang) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+    if (!T_ProfesseurSelection()) return false;
+    TPositionSauvee position(T_ProfesseurSelection());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (!AllerA(ensemble[i]) || !AEmail(rang)) return false;
+        if (!AllerAProfesseurSelection(ensemble[i]) || !AEmail(rang)) return false;
     return true;
 }
 
 uint32_t ProfesseursCompterSMSValides(const LongSet& ensemble) {
-    return Compter(ensemble, [] { return AccepteSMS() && EstNumeroSMSValide(Portable()); });
+    return CompterProfesseurSelection(ensemble, [] { return AccepteSMS() && EstNumeroSMSValide(PortableProfesseurSelection()); });
 }
 uint32_t ProfesseursCompterSansSMS(const LongSet& ensemble) {
-    return Compter(ensemble, [] { return !AccepteSMS() || Portable().empty(); });
+    return CompterProfesseurSelection(ensemble, [] { return !AccepteSMS() || PortableProfesseurSelection().empty(); });
 }
 uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble) {
-    return Compter(ensemble, [] { return AccepteSMS() && !EstNumeroSMSValide(Portable()); });
+    return CompterProfesseurSelection(ensemble, [] { return AccepteSMS() && !EstNumeroSMSValide(PortableProfesseurSelection()); });
 }
 
 // ---------------------------------------------------------------- head teachers
@@ -411,8 +411,8 @@ bool ProfesseurEstProfPrincipalDeLEleve(uint32_t professeur) {
 }
 
 bool RetirerProfesseurDeLaClasse() {
-    if (!T() || !UniteClasses().Table()) return false;
-    const uint32_t moi = StockageNumeroRecordCourant(T());
+    if (!T_ProfesseurSelection() || !UniteClasses().Table()) return false;
+    const uint32_t moi = StockageNumeroRecordCourant(T_ProfesseurSelection());
     const Classe c = ClasseCourante();
     if (c.ProfPrincipal == moi)
         ModifierProfsPrincipauxClasse(0, c.ProfPrincipal2);
@@ -428,7 +428,7 @@ bool EffacerProfsPrincipauxClasse() {
 
 // ---------------------------------------------------------------- deletion with consent
 
-bool ProfesseurEstUtiliseParHandle(uint32_t professeur) { return professeur != 0 && T() && ProfesseurAServices(professeur); }
+bool ProfesseurEstUtiliseParHandle(uint32_t professeur) { return professeur != 0 && T_ProfesseurSelection() && ProfesseurAServices(professeur); }
 
 bool SupprimerProfesseursAvecControle(LongSet& ensemble) {
     if (ensemble.Nombre == 0) return false;
@@ -437,18 +437,18 @@ bool SupprimerProfesseursAvecControle(LongSet& ensemble) {
         LongSetAjouter(ensemble[i], ProfesseurEstUtiliseParHandle(ensemble[i]) ? gardes : supprimables);
     bool confirme = false;
     if (supprimables.Nombre == 0) {
-        Afficher(Cle(gardes.Nombre == 1 ? "TvlProfesseurPasSupprimeCarUtilise" : "TvlProfesseurPasSupprimesCarUtilises"),
+        AfficherProfesseurSelection(CleProfesseurSelection(gardes.Nombre == 1 ? "TvlProfesseurPasSupprimeCarUtilise" : "TvlProfesseurPasSupprimesCarUtilises"),
                  kMessageInformation, kBoutonOK);
     } else {
         std::string question;
         if (gardes.Nombre == 0) {
-            question = Cle("TvlProfesseurConfirmerSuppressionSelection");
+            question = CleProfesseurSelection("TvlProfesseurConfirmerSuppressionSelection");
         } else {
-            question = std::to_string(gardes.Nombre) + " " + Cle("TvlProfesseurProfesseur") +
-                       (gardes.Nombre == 1 ? " " + Cle("TvlProfesseurNeSeraPasSupprime") : Cle("TvlProfesseurNeSerontPasSupprimes")) +
-                       "\r\n" + Cle("TvlProfesseurVoulezVousSupprimerReste");
+            question = std::to_string(gardes.Nombre) + " " + CleProfesseurSelection("TvlProfesseurProfesseur") +
+                       (gardes.Nombre == 1 ? " " + CleProfesseurSelection("TvlProfesseurNeSeraPasSupprime") : CleProfesseurSelection("TvlProfesseurNeSerontPasSupprimes")) +
+                       "\r\n" + CleProfesseurSelection("TvlProfesseurVoulezVousSupprimerReste");
         }
-        confirme = Confirmer(question);
+        confirme = ConfirmerProfesseurSelection(question);
         if (confirme) {
             SupprimerProfesseursDuTableau(supprimables);
             // the copy takes its destination as empty: the caller's buffer goes first
@@ -464,14 +464,14 @@ bool SupprimerProfesseursAvecControle(LongSet& ensemble) {
 // ---------------------------------------------------------------- commands on the selection
 
 void InitialiserMotDePasseProfesseursSelectionnes() {
-    SurSelection([](uint32_t n) { return Cle("TvlProfesseurVoulezVousSupprimer") + " " + PhraseNombre(n); },
+    SurSelection([](uint32_t n) { return CleProfesseurSelection("TvlProfesseurVoulezVousSupprimer") + " " + PhraseNombre(n); },
                  [](LongSet& e) { InitialiserMotDePasseProfesseursDuTableau(e); });
 }
 
 void ModifierMotDePasseProfesseursSelectionnes() {
     const std::optional<std::string> motDePasse = NotesDonnees.SaisirTexte(5, int(kLongueurMotDePasse));
     if (motDePasse && motDePasse->size() <= kLongueurMotDePasse) {
-        SurSelection([](uint32_t n) { return Cle("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(n); },
+        SurSelection([](uint32_t n) { return CleProfesseurSelection("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(n); },
                      [&](LongSet& e) { ModifierMotDePasseProfesseursDuTableau(e, *motDePasse); });
         return;
     }
@@ -479,20 +479,20 @@ void ModifierMotDePasseProfesseursSelectionnes() {
 }
 
 void AffecterMotDePasseAleatoireProfesseursSelectionnes() {
-    SurSelection([](uint32_t n) { return Cle("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(n); },
+    SurSelection([](uint32_t n) { return CleProfesseurSelection("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(n); },
                  [](LongSet& e) { AffecterMotDePasseAleatoireProfesseursDuTableau(e); });
 }
 
 void ModifierLoginProfesseursSelectionnes(int format) {
     SurSelection(
-        [](uint32_t n) { return Cle(n == 1 ? "TvlProfesseurIdentifiantDuProfSelectionne" : "TvlProfesseurIdentifiantDesProfSelectionne"); },
+        [](uint32_t n) { return CleProfesseurSelection(n == 1 ? "TvlProfesseurIdentifiantDuProfSelectionne" : "TvlProfesseurIdentifiantDesProfSelectionne"); },
         [format](LongSet& e) { ModifierLoginProfesseursDuTableau(e, format); });
 }
 
 void ModifierLoginENTProfesseursSelectionnes() {
     SurSelection(
         [](uint32_t n) {
-            return Cle(n == 1 ? "TvlProfesseurIdentifiantENTDuProfSelectionne" : "TvlProfesseurIdentifiantENTDesProfSelectionne");
+            return CleProfesseurSelection(n == 1 ? "TvlProfesseurIdentifiantENTDuProfSelectionne" : "TvlProfesseurIdentifiantENTDesProfSelectionne");
         },
         [](LongSet& e) { ModifierLoginENTProfesseursDuTableau(e); });
 }
@@ -502,11 +502,11 @@ void ModifierMotDePasseInternetProfesseursSelectionnes(LongSet& ensemble) {
     // Longer than the coding keeps: it would be cut and never typed again.
     if (!motDePasse || motDePasse->size() > kLongueurMotDePasse) return;
     if (motDePasse->size() < 6) {
-        Afficher(Cle("EcnProfesseurMotDePasseDoitcontenir") + " 6 " + Cle("EcnProfesseurMotDePasseCaracteres"), kMessageInformation,
+        AfficherProfesseurSelection(CleProfesseurSelection("EcnProfesseurMotDePasseDoitcontenir") + " 6 " + CleProfesseurSelection("EcnProfesseurMotDePasseCaracteres"), kMessageInformation,
                  kBoutonOK);
         return;
     }
-    if (ensemble.Nombre == 0 || !Confirmer(Cle("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(ensemble.Nombre))) return;
+    if (ensemble.Nombre == 0 || !ConfirmerProfesseurSelection(CleProfesseurSelection("TvlProfesseurVoulezVousRemplacer") + " " + PhraseNombre(ensemble.Nombre))) return;
     ModifierMotDePasseInternetProfesseursDuTableau(ensemble, TCustomCodage::Coder(*motDePasse, ""), false, 6);
 }
 

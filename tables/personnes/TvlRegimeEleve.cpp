@@ -18,9 +18,9 @@ std::vector<uint32_t> SelectionRegimes;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleRegimeEleve = 2;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRegimeEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RegimeEleve*>(m);
     r.Ident = LireU32(d);
     r.Libelle.Lire(d + 4);
@@ -30,13 +30,13 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 9.0: the byte of the boarding flag means nothing.
-bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable& description) {
-    Decoder(d, m, description);
+bool DecoderAncienRegimeEleve(const uint8_t* d, void* m, const DescriptionTable& description) {
+    DecoderRegimeEleve(d, m, description);
     static_cast<RegimeEleve*>(m)->Internat = 0;
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRegimeEleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RegimeEleve*>(m);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
@@ -44,31 +44,31 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[41] = r.Internat;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRegimeEleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RegimeEleve>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleRegimeEleve, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleRegimeEleve, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteRegimeEleve;
 
 // A second record of a label already read overwrites the first one, which keeps its ident.
-bool Fusionner(const void* memoire, uint32_t, uint32_t) {
+bool FusionnerRegimeEleve(const void* memoire, uint32_t, uint32_t) {
     const auto& lu = *static_cast<const RegimeEleve*>(memoire);
     if (!RegimesEleveTrouverParLibelle(lu.Libelle.Texte())) return false;
     RemplacerRegimeEleve(lu);
     return true;
 }
 
-void ReinitialiserCriteres() {
+void ReinitialiserCriteresRegimeEleve() {
     if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
-UsageParEleves Courants() { return {*Unite, ElevesRegimes.Courant, ".ELE"}; }
+UsageParEleves Courants() { return {*UniteRegimeEleve, ElevesRegimes.Courant, ".ELE"}; }
 
 uint8_t GenreDe(uint32_t regime) {
     uint8_t genre = 0;
-    SurEnregistrement(*Unite, regime, [&] { genre = RegimeEleveCourant().Genre; });
+    SurEnregistrement(*UniteRegimeEleve, regime, [&] { genre = RegimeEleveCourant().Genre; });
     return genre;
 }
 
@@ -82,71 +82,71 @@ DescriptionTable DescriptionRegimesEleve() {
     d.EmplacementCompteur = 27;
     d.OctetCommande = 0x24;
     d.TailleDisque = 44;
-    d.Dispositions = {{{0, 0, 0, 0}, 44, DecoderAncien, true, ".REG"},
-                      {{7, 0, 0, 0}, 44, DecoderAncien},
-                      {{9, 0, 0, 0}, 44, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 44, DecoderAncienRegimeEleve, true, ".REG"},
+                      {{7, 0, 0, 0}, 44, DecoderAncienRegimeEleve},
+                      {{9, 0, 0, 0}, 44, DecoderRegimeEleve}};
+    d.Coder = CoderRegimeEleve;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRegimeEleve;
     d.CreerParDefaut = RegimesEleveCreerParDefaut;
     d.FusionEnTransfert = false;
-    d.Ecarter = Fusionner;
+    d.Ecarter = FusionnerRegimeEleve;
     return d;
 }
 
-TUniteTable& UniteRegimesEleve() { return *Unite; }
-RegimeEleve& RegimeEleveCourant() { return Courant<RegimeEleve>(*Unite); }
+TUniteTable& UniteRegimesEleve() { return *UniteRegimeEleve; }
+RegimeEleve& RegimeEleveCourant() { return Courant<RegimeEleve>(*UniteRegimeEleve); }
 
-void RegimesEleveInitialiserEnregistrement(RegimeEleve& r) { Unite->InitialiserEnregistrement(&r); }
+void RegimesEleveInitialiserEnregistrement(RegimeEleve& r) { UniteRegimeEleve->InitialiserEnregistrement(&r); }
 
 void RegimesEleveCreerParDefaut() {
-    if (Unite->Compter() != 0) return;
+    if (UniteRegimeEleve->Compter() != 0) return;
     CreerRegimeEleve(TraduireCle("TvlRegimeEleveDemiPensionnaire"), 1);
     CreerRegimeEleve(TraduireCle("TvlRegimeEleveExterne"), 0);
     CreerRegimeEleve(TraduireCle("TvlRegimeEleveInterne"), 3);
 }
 
-TVL_DEFINIR_FAMILLE(RegimesEleve, *Unite)
+TVL_DEFINIR_FAMILLE(RegimesEleve, *UniteRegimeEleve)
 
 bool CreerRegimeEleve(const std::string& libelle, uint8_t genre) {
     RegimeEleve r;
     RegimesEleveInitialiserEnregistrement(r);
     r.Libelle.Affecter(libelle);
     r.Genre = genre;
-    const bool ok = Unite->Creer(&r, CM_CREER_REGIMEELEVE);
-    if (ok && VieScolaireDonnees.AjouterRegime) VieScolaireDonnees.AjouterRegime(NumeroCourant(*Unite));
-    ReinitialiserCriteres();
+    const bool ok = UniteRegimeEleve->Creer(&r, CM_CREER_REGIMEELEVE);
+    if (ok && VieScolaireDonnees.AjouterRegime) VieScolaireDonnees.AjouterRegime(NumeroCourant(*UniteRegimeEleve));
+    ReinitialiserCriteresRegimeEleve();
     return ok;
 }
 
-bool RemplacerRegimeEleve(const RegimeEleve& image) { return Unite->Modifier(&image, CM_MODIFIER_REGIMEELEVE); }
+bool RemplacerRegimeEleve(const RegimeEleve& image) { return UniteRegimeEleve->Modifier(&image, CM_MODIFIER_REGIMEELEVE); }
 
 bool ModifierLibelleRegimeEleve(const std::string& libelle) {
-    return ModifierTexteCourant<35>(*Unite, CM_MODIFIER_LIBELLE_REGIMEELEVE, offsetof(RegimeEleve, Libelle), libelle);
+    return ModifierTexteCourant<35>(*UniteRegimeEleve, CM_MODIFIER_LIBELLE_REGIMEELEVE, offsetof(RegimeEleve, Libelle), libelle);
 }
 
 bool ModifierGenreRegimeEleve(uint8_t genre) {
-    return Unite->ModifierChamp(CM_MODIFIER_GENRE_REGIMEELEVE, offsetof(RegimeEleve, Genre), &genre, 1);
+    return UniteRegimeEleve->ModifierChamp(CM_MODIFIER_GENRE_REGIMEELEVE, offsetof(RegimeEleve, Genre), &genre, 1);
 }
 
 void SupprimerRegimeEleve() {
-    Unite->Supprimer(CM_SUPPRIMER_REGIMEELEVE, [] {
-        const uint32_t numero = NumeroCourant(*Unite);
+    UniteRegimeEleve->Supprimer(CM_SUPPRIMER_REGIMEELEVE, [] {
+        const uint32_t numero = NumeroCourant(*UniteRegimeEleve);
         RetirerReferences(ElevesRegimes.Eleves, numero);
         if (VieScolaireDonnees.RetirerRegime) VieScolaireDonnees.RetirerRegime(numero);
     });
-    ReinitialiserCriteres();
+    ReinitialiserCriteresRegimeEleve();
 }
 
-bool RegimeEleveEstUtilise() { return ReferenceTenue(ElevesRegimes.Eleves, ".ELE", NumeroCourant(*Unite)); }
+bool RegimeEleveEstUtilise() { return ReferenceTenue(ElevesRegimes.Eleves, ".ELE", NumeroCourant(*UniteRegimeEleve)); }
 
 bool RegimesEleveTrouverParLibelle(const std::string& libelle) {
     RegimeEleveCourant().Libelle.Affecter(libelle);
-    return Unite->Chercher(kIndexLibelle);
+    return UniteRegimeEleve->Chercher(kIndexLibelleRegimeEleve);
 }
 
 uint32_t IdentRegimeEleveParLibelle(const std::string& libelle) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRegimeEleve->Table());
     return RegimesEleveTrouverParLibelle(libelle) ? RegimeEleveCourant().Ident : 0;
 }
 
@@ -173,27 +173,27 @@ void LireLibelleRegimeEleve(bool internesSeulement, std::string& texte) {
 void RegimesEleveRecalculerUtilises(bool forcer) {
     if (!forcer && !SelectionRegimes.empty()) return;
     SelectionRegimes.assign(1, 0);
-    ParcourirIndex(*Unite, 0, [] {
-        const uint32_t numero = NumeroCourant(*Unite);
+    ParcourirIndex(*UniteRegimeEleve, 0, [] {
+        const uint32_t numero = NumeroCourant(*UniteRegimeEleve);
         if (Courants().Tenu(numero)) SelectionRegimes.push_back(numero);
         return false;
     });
     std::sort(SelectionRegimes.begin(), SelectionRegimes.end());
 }
 
-bool RegimesEleveParcourir(RappelRegimeEleve rappel, void* donnees) { return ParcourirIndex(*Unite, 0, rappel, donnees); }
+bool RegimesEleveParcourir(RappelRegimeEleve rappel, void* donnees) { return ParcourirIndex(*UniteRegimeEleve, 0, rappel, donnees); }
 
 void InitialiserRegimesEleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRegimesEleve());
-    Unite->Initialiser();
-    InscrireUniteTable(".RGM", *Unite);
+    UniteRegimeEleve = std::make_unique<TUniteTable>(DescriptionRegimesEleve());
+    UniteRegimeEleve->Initialiser();
+    InscrireUniteTable(".RGM", *UniteRegimeEleve);
     SelectionRegimes.clear();
     // The labels of old bases that held the regimes become regimes.
     ElevesEnumerations.CreerRegimeEleve = CreerRegimeEleve;
     ElevesEnumerations.TrouverRegime = [](const std::string& libelle) -> uint32_t {
-        if (!Unite->Table()) return 0;
-        TPositionSauvee position(Unite->Table());
-        return RegimesEleveTrouverParLibelle(libelle) ? NumeroCourant(*Unite) : 0;
+        if (!UniteRegimeEleve->Table()) return 0;
+        TPositionSauvee position(UniteRegimeEleve->Table());
+        return RegimesEleveTrouverParLibelle(libelle) ? NumeroCourant(*UniteRegimeEleve) : 0;
     };
 }
 
@@ -202,7 +202,7 @@ void FinaliserRegimesEleve() {
     ElevesEnumerations.TrouverRegime = nullptr;
     ElevesRegimes = {};
     SelectionRegimes.clear();
-    Unite.reset();
+    UniteRegimeEleve.reset();
 }
 
 } // namespace tvl

@@ -19,27 +19,27 @@ TVL_DEFINIR_CLASSE(TVerificateurRelationAgentDiscipline, TVerificateurNetQa)
 
 namespace {
 
-constexpr uint32_t kIndexCleFichier = 2, kIndexAgent = 3, kIndexDiscipline = 4;
-constexpr uint32_t kTailleDisque = 12;
+constexpr uint32_t kIndexCleFichierRelationAgentDiscipline = 2, kIndexAgent = 3, kIndexDiscipline = 4;
+constexpr uint32_t kTailleDisqueRelationAgentDiscipline = 12;
 
-TableVoisine Agents, Disciplines;
+TableVoisine Agents, DisciplinesRelationAgentDiscipline;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationAgentDiscipline(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationAgentDiscipline*>(m);
     r.Ident = LireU32(d);
     r.Agent = NumeroDepuisIdentLu(Agents, LireU32(d + 4));
-    r.Discipline = NumeroDepuisIdentLu(Disciplines, LireU32(d + 8));
+    r.Discipline = NumeroDepuisIdentLu(DisciplinesRelationAgentDiscipline, LireU32(d + 8));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationAgentDiscipline(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationAgentDiscipline*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Agents, r.Agent), d + 4);
-    EcrireU32(IdentPourDisque(Disciplines, r.Discipline), d + 8);
+    EcrireU32(IdentPourDisque(DisciplinesRelationAgentDiscipline, r.Discipline), d + 8);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationAgentDiscipline(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationAgentDiscipline>(t);
     StockageDefinirIndex(t, kIndexAgent, 2, true);
     StockageDefinirPartieCle(t, kIndexAgent, 1, &b.Agent, 4, ComparerCardinal);
@@ -49,37 +49,37 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexDiscipline, 2, &b.Agent, 4, ComparerCardinal);
 }
 
-std::unique_ptr<TUniteTable> Unite;
-std::unique_ptr<TVerificateurRelationAgentDiscipline> Verificateur;
+std::unique_ptr<TUniteTable> UniteRelationAgentDiscipline;
+std::unique_ptr<TVerificateurRelationAgentDiscipline> VerificateurRelationAgentDiscipline;
 
 // Two links that lost the same staff member (or discipline) read as the same pair: the second is
 // not kept, so that the base still opens; the verifier deals with the first.
-bool Ecarter(const void* m, uint32_t, uint32_t) {
+bool EcarterRelationAgentDiscipline(const void* m, uint32_t, uint32_t) {
     const auto& r = *static_cast<const RelationAgentDiscipline*>(m);
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationAgentDiscipline->Table());
     return ChercherRelationAgentDiscipline(r.Agent, r.Discipline);
 }
 
-TTableStockage* Table() { return Unite->Table(); }
-RelationAgentDiscipline& C() { return RelationAgentDisciplineCourante(); }
+TTableStockage* TableRelationAgentDiscipline() { return UniteRelationAgentDiscipline->Table(); }
+RelationAgentDiscipline& C_RelationAgentDiscipline() { return RelationAgentDisciplineCourante(); }
 
-void Declarer(int32_t indexRegistre) {
-    Verificateur.reset();
-    Verificateur = std::make_unique<TVerificateurRelationAgentDiscipline>(indexRegistre);
+void DeclarerRelationAgentDiscipline(int32_t indexRegistre) {
+    VerificateurRelationAgentDiscipline.reset();
+    VerificateurRelationAgentDiscipline = std::make_unique<TVerificateurRelationAgentDiscipline>(indexRegistre);
 }
 
 // Walks one index from (first, 0) while the first key part is that record.
 bool ParcourirDepuis(uint32_t index, uint32_t premier, bool parAgent, RappelRelationAgentDiscipline action, void* donnees) {
-    if (!Table()) return false;
-    RelationAgentDiscipline& b = C();
+    if (!TableRelationAgentDiscipline()) return false;
+    RelationAgentDiscipline& b = C_RelationAgentDiscipline();
     b.Agent = parAgent ? premier : 0;
     b.Discipline = parAgent ? 0 : premier;
     return ParcourirIndex(
-        Table(), index, true, false, [&] { return (parAgent ? C().Agent : C().Discipline) == premier; }, [] { return true; },
+        TableRelationAgentDiscipline(), index, true, false, [&] { return (parAgent ? C_RelationAgentDiscipline().Agent : C_RelationAgentDiscipline().Discipline) == premier; }, [] { return true; },
         [&] { return action(donnees); });
 }
 
-void SupprimerListe(TTableauIndices& liens) {
+void SupprimerListeRelationAgentDiscipline(TTableauIndices& liens) {
     if (liens.NombreElements() > 0) SupprimerRelationsAgentDiscipline(&liens);
 }
 
@@ -94,8 +94,8 @@ bool TVerificateurRelationAgentDiscipline::VerifierArticle(TErreur*& erreur) {
         SupprimerRelationAgentDisciplineCourante();
         return false;
     };
-    if (!AgentExiste(C().Agent)) return perte("V\xE9rification RelationAgentDiscipline : Perte r\xE9" "f\xE9rence Agent");
-    if (!DisciplineExiste(C().Discipline))
+    if (!AgentExiste(C_RelationAgentDiscipline().Agent)) return perte("V\xE9rification RelationAgentDiscipline : Perte r\xE9" "f\xE9rence Agent");
+    if (!DisciplineExiste(C_RelationAgentDiscipline().Discipline))
         return perte("V\xE9rification RelationAgentDiscipline : Perte r\xE9" "f\xE9rence Discipline");
     return true;
 }
@@ -106,24 +106,24 @@ DescriptionTable DescriptionRelationsAgentDiscipline() {
     d.Tag = ".RAD";
     d.NumeroTable = 95;
     d.EmplacementCompteur = 97;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueRelationAgentDiscipline;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueRelationAgentDiscipline, DecoderRelationAgentDiscipline}};
+    d.Coder = CoderRelationAgentDiscipline;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRelationAgentDiscipline;
     d.IndexNom = kIndexAgent;
-    d.IndexCleFichier = kIndexCleFichier;
+    d.IndexCleFichier = kIndexCleFichierRelationAgentDiscipline;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
-    d.ApresDeclaration = Declarer;
+    d.Ecarter = EcarterRelationAgentDiscipline;
+    d.ApresDeclaration = DeclarerRelationAgentDiscipline;
     return d;
 }
 
-TUniteTable& UniteRelationsAgentDiscipline() { return *Unite; }
-RelationAgentDiscipline& RelationAgentDisciplineCourante() { return Courant<RelationAgentDiscipline>(*Unite); }
-void RelationsAgentDisciplineInitialiserEnregistrement(RelationAgentDiscipline& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsAgentDiscipline, *Unite)
-TVerificateurRelationAgentDiscipline* VerificateurRelationsAgentDiscipline() { return Verificateur.get(); }
+TUniteTable& UniteRelationsAgentDiscipline() { return *UniteRelationAgentDiscipline; }
+RelationAgentDiscipline& RelationAgentDisciplineCourante() { return Courant<RelationAgentDiscipline>(*UniteRelationAgentDiscipline); }
+void RelationsAgentDisciplineInitialiserEnregistrement(RelationAgentDiscipline& r) { UniteRelationAgentDiscipline->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(RelationsAgentDiscipline, *UniteRelationAgentDiscipline)
+TVerificateurRelationAgentDiscipline* VerificateurRelationsAgentDiscipline() { return VerificateurRelationAgentDiscipline.get(); }
 
 bool CreerRelationsAgentDiscipline(uint32_t agent, const TTableauIndices* disciplines) {
     if (!disciplines || disciplines->NombreElements() == 0) return false;
@@ -131,36 +131,36 @@ bool CreerRelationsAgentDiscipline(uint32_t agent, const TTableauIndices* discip
     return OrdreReussi(new TOrdreCreerRelationAgentDiscipline(LireIdentAgent(agent), idents.release()));
 }
 
-bool SupprimerRelationAgentDisciplineCourante() { return OrdreReussi(new TOrdreSupprimerRelationAgentDiscipline(C().Ident)); }
+bool SupprimerRelationAgentDisciplineCourante() { return OrdreReussi(new TOrdreSupprimerRelationAgentDiscipline(C_RelationAgentDiscipline().Ident)); }
 
 bool SupprimerRelationsAgentDiscipline(const TTableauIndices* liens) {
     if (!liens || liens->NombreElements() == 0) return true;
-    TPositionSauvee position(Table());
-    std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(liens, Table());
+    TPositionSauvee position(TableRelationAgentDiscipline());
+    std::unique_ptr<TTableauIndices> idents = ConvertirNumerosEnIdents(liens, TableRelationAgentDiscipline());
     return OrdreReussi(new TOrdreSupprimerTabRelationAgentDiscipline(idents.release()));
 }
 
 void SupprimerRelationsAgentCourant() {
     TTableauIndices liens;
     AgentCourantParcourirRelations(AjouterRelationCourante, &liens);
-    SupprimerListe(liens);
+    SupprimerListeRelationAgentDiscipline(liens);
 }
 
 void SupprimerRelationsDisciplineCourante() {
     TTableauIndices liens;
     DisciplineCouranteParcourirRelations(AjouterRelationCourante, &liens);
-    SupprimerListe(liens);
+    SupprimerListeRelationAgentDiscipline(liens);
 }
 
 bool ChercherRelationAgentDiscipline(uint32_t agent, uint32_t discipline) {
-    C().Agent = agent;
-    C().Discipline = discipline;
-    return Unite->Chercher(kIndexAgent);
+    C_RelationAgentDiscipline().Agent = agent;
+    C_RelationAgentDiscipline().Discipline = discipline;
+    return UniteRelationAgentDiscipline->Chercher(kIndexAgent);
 }
 
 uint32_t LireIdentRelationAgentDiscipline(uint32_t lien) {
     uint32_t ident = 0;
-    SurEnregistrement(*Unite, lien, [&] { ident = C().Ident; });
+    SurEnregistrement(*UniteRelationAgentDiscipline, lien, [&] { ident = C_RelationAgentDiscipline().Ident; });
     return ident;
 }
 
@@ -181,12 +181,12 @@ bool DisciplineCouranteParcourirRelations(RappelRelationAgentDiscipline action, 
 }
 
 bool AjouterRelationCourante(void* liste) {
-    static_cast<TTableauIndices*>(liste)->AjouterEnFin(StockageNumeroRecordCourant(Table()));
+    static_cast<TTableauIndices*>(liste)->AjouterEnFin(StockageNumeroRecordCourant(TableRelationAgentDiscipline()));
     return false;
 }
 
 bool AjouterDisciplineRelationCourante(void* liste) {
-    static_cast<TTableauIndices*>(liste)->AjouterEnFin(C().Discipline);
+    static_cast<TTableauIndices*>(liste)->AjouterEnFin(C_RelationAgentDiscipline().Discipline);
     return false;
 }
 
@@ -204,23 +204,23 @@ void FormaterDisciplinesAgentCourant(std::string& texte) {
 
 void DecrireRelationAgentDisciplineCourante(std::string& texte) {
     std::string nom, libelle;
-    NomAgent(C().Agent, nom);
-    LibelleDiscipline(C().Discipline, libelle);
-    texte = FormaterTexte("Ident = %d;", {static_cast<int64_t>(C().Ident)}) + FormaterTexte("Agent = %s;", {nom}) +
+    NomAgent(C_RelationAgentDiscipline().Agent, nom);
+    LibelleDiscipline(C_RelationAgentDiscipline().Discipline, libelle);
+    texte = FormaterTexte("Ident = %d;", {static_cast<int64_t>(C_RelationAgentDiscipline().Ident)}) + FormaterTexte("Agent = %s;", {nom}) +
             FormaterTexte("Discipline = %s;", {libelle});
 }
 
 void InitialiserRelationsAgentDiscipline() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsAgentDiscipline());
-    Unite->Initialiser();
-    InscrireUniteTable(".RAD", *Unite);
+    UniteRelationAgentDiscipline = std::make_unique<TUniteTable>(DescriptionRelationsAgentDiscipline());
+    UniteRelationAgentDiscipline->Initialiser();
+    InscrireUniteTable(".RAD", *UniteRelationAgentDiscipline);
     Agents = VoisineDeUnite(UniteAgents);
-    Disciplines = VoisineDeUnite(UniteDisciplines);
+    DisciplinesRelationAgentDiscipline = VoisineDeUnite(UniteDisciplines);
 }
 
 void FinaliserRelationsAgentDiscipline() {
-    Verificateur.reset();
-    Unite.reset();
+    VerificateurRelationAgentDiscipline.reset();
+    UniteRelationAgentDiscipline.reset();
 }
 
 } // namespace tvl

@@ -29,71 +29,71 @@ bool AucuneRelationClasseEleveAuPremierJour = false;
 
 namespace {
 
-constexpr int kNumeroTable = 41;
-constexpr uint32_t kIndexClasse = 2, kIndexEleve = 3, kIndexEleveClasse = 4, kIndexCle = 5;
+constexpr int kNumeroTableRelationClasseEleve = 41;
+constexpr uint32_t kIndexClasseRelationClasseEleve = 2, kIndexEleveRelationClasseEleve = 3, kIndexEleveClasse = 4, kIndexCleRelationClasseEleve = 5;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Classes_, Eleves_;
+std::unique_ptr<TUniteTable> UniteRelationClasseEleve;
+TableVoisine ClassesRelationClasseEleve_, ElevesRelationClasseEleve_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-RelationClasseEleve& C() { return RelationClasseEleveCourante(); }
-TTableStockage* TE() { return UniteEleves().Table(); }
-TTableStockage* TC() { return UniteClasses().Table(); }
-uint32_t Numero(TTableStockage* t) { return t ? StockageNumeroRecordCourant(t) : 0; }
-bool Aller(uint32_t n) { return n != 0 && StockageAllerAuRecord(T(), n); }
-double Premiere() { return PremiereDateAnneeRelations(); }
-bool Rencontre(const RelationClasseEleve& r, double debut, double fin) { return r.DateDebut <= fin && r.DateFin >= debut; }
+TTableStockage* T_RelationClasseEleve() { return UniteRelationClasseEleve ? UniteRelationClasseEleve->Table() : nullptr; }
+RelationClasseEleve& C_RelationClasseEleve() { return RelationClasseEleveCourante(); }
+TTableStockage* TE_RelationClasseEleve() { return UniteEleves().Table(); }
+TTableStockage* TC_RelationClasseEleve() { return UniteClasses().Table(); }
+uint32_t NumeroRelationClasseEleve(TTableStockage* t) { return t ? StockageNumeroRecordCourant(t) : 0; }
+bool AllerRelationClasseEleve(uint32_t n) { return n != 0 && StockageAllerAuRecord(T_RelationClasseEleve(), n); }
+double PremiereRelationClasseEleve() { return PremiereDateAnneeRelations(); }
+bool RencontreRelationClasseEleve(const RelationClasseEleve& r, double debut, double fin) { return r.DateDebut <= fin && r.DateFin >= debut; }
 
 // ---------------------------------------------------------------- layouts
 
-void DecoderReferences(const uint8_t* d, RelationClasseEleve& r) {
+void DecoderReferencesRelationClasseEleve(const uint8_t* d, RelationClasseEleve& r) {
     r.Ident = LireU32(d);
-    r.Classe = NumeroDepuisIdentLu(Classes_, LireU32(d + 4));
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
+    r.Classe = NumeroDepuisIdentLu(ClassesRelationClasseEleve_, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(ElevesRelationClasseEleve_, LireU32(d + 8));
 }
-bool Decoder32(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder32RelationClasseEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationClasseEleve*>(m);
-    DecoderReferences(d, r);
+    DecoderReferencesRelationClasseEleve(d, r);
     r.DateDebut = LireDouble(d + 16);
     r.DateFin = LireDouble(d + 24);
     return true;
 }
-bool Decoder28(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder28RelationClasseEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationClasseEleve*>(m);
-    DecoderReferences(d, r);
+    DecoderReferencesRelationClasseEleve(d, r);
     r.DateDebut = LireDouble(d + 12);
     r.DateFin = LireDouble(d + 20);
     return true;
 }
-bool Decoder20(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder20RelationClasseEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationClasseEleve*>(m);
-    DecoderReferences(d, r);
+    DecoderReferencesRelationClasseEleve(d, r);
     r.DateDebut = 0;
     r.DateFin = LireDouble(d + 12);
     return true;
 }
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationClasseEleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationClasseEleve*>(m);
     std::memset(d, 0, kTailleRelationClasseEleve);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Classes_, r.Classe), d + 4);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(ClassesRelationClasseEleve_, r.Classe), d + 4);
+    EcrireU32(IdentPourDisque(ElevesRelationClasseEleve_, r.Eleve), d + 8);
     EcrireDouble(r.DateDebut, d + 16);
     EcrireDouble(r.DateFin, d + 24);
 }
 
-void InitialiserChamps(void* m) { static_cast<RelationClasseEleve*>(m)->DateFin = kFinOuverte; }
+void InitialiserChampsRelationClasseEleve(void* m) { static_cast<RelationClasseEleve*>(m)->DateFin = kFinOuverte; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationClasseEleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationClasseEleve>(t);
-    StockageDefinirIndex(t, kIndexClasse, 3, true);
-    StockageDefinirPartieCle(t, kIndexClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexClasse, 2, &b.DateFin, 8, ComparerReels);
-    StockageDefinirPartieCle(t, kIndexClasse, 3, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexEleve, 3, false);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.DateFin, 8, ComparerReels);
-    StockageDefinirPartieCle(t, kIndexEleve, 3, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexClasseRelationClasseEleve, 3, true);
+    StockageDefinirPartieCle(t, kIndexClasseRelationClasseEleve, 1, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexClasseRelationClasseEleve, 2, &b.DateFin, 8, ComparerReels);
+    StockageDefinirPartieCle(t, kIndexClasseRelationClasseEleve, 3, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveRelationClasseEleve, 3, false);
+    StockageDefinirPartieCle(t, kIndexEleveRelationClasseEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveRelationClasseEleve, 2, &b.DateFin, 8, ComparerReels);
+    StockageDefinirPartieCle(t, kIndexEleveRelationClasseEleve, 3, &b.Classe, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexEleveClasse, 3, false);
     StockageDefinirPartieCle(t, kIndexEleveClasse, 1, &b.Eleve, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexEleveClasse, 2, &b.Classe, 4, ComparerCardinal);
@@ -102,66 +102,66 @@ void DefinirIndex(TTableStockage* t) {
 
 // A merge only pairs the memberships it already holds; a plain load keeps those whose class and
 // pupil are both in the base.
-void InsererLu(void* memoire, uint32_t identLu) {
+void InsererLuRelationClasseEleve(void* memoire, uint32_t identLu) {
     const RelationClasseEleve image = *static_cast<RelationClasseEleve*>(memoire);
     if (ModeTransfert) {
-        if (Unite->TrouverParIdent(identLu) && FichierBaseDonnees.AjouterCorrespondanceIdent)
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, C().Ident);
+        if (UniteRelationClasseEleve->TrouverParIdent(identLu) && FichierBaseDonnees.AjouterCorrespondanceIdent)
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationClasseEleve, identLu, C_RelationClasseEleve().Ident);
         return;
     }
     if (image.Classe == 0 || image.Eleve == 0) return;
-    std::memcpy(&C(), &image, sizeof image);
-    StockageAjouterRecord(T());
+    std::memcpy(&C_RelationClasseEleve(), &image, sizeof image);
+    StockageAjouterRecord(T_RelationClasseEleve());
     VerifierChargementBase(".RCE");
-    if (image.DateDebut == Premiere()) AucuneRelationClasseEleveAuPremierJour = false;
+    if (image.DateDebut == PremiereRelationClasseEleve()) AucuneRelationClasseEleveAuPremierJour = false;
 }
 
 // ---------------------------------------------------------------- lists
 
 // The memberships of a pupil in index 3 order (by end), from the first ending on or after `depuis`.
-std::vector<uint32_t> DeLEleve(uint32_t eleve, double depuis = -1e300) {
+std::vector<uint32_t> DeLEleveRelationClasseEleve(uint32_t eleve, double depuis = -1e300) {
     std::vector<uint32_t> liste;
-    if (!T() || eleve == 0) return liste;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().DateFin = depuis;
-    C().Classe = 0;
-    StockageChercherCle(T(), kIndexEleve);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleve))
-        if (C().DateFin >= depuis) liste.push_back(Numero(T()));
+    if (!T_RelationClasseEleve() || eleve == 0) return liste;
+    TPositionSauvee position(T_RelationClasseEleve());
+    C_RelationClasseEleve().Eleve = eleve;
+    C_RelationClasseEleve().DateFin = depuis;
+    C_RelationClasseEleve().Classe = 0;
+    StockageChercherCle(T_RelationClasseEleve(), kIndexEleveRelationClasseEleve);
+    for (bool ok = StockageStatut > 0; ok && C_RelationClasseEleve().Eleve == eleve; ok = StockageAllerAuSuivant(T_RelationClasseEleve(), kIndexEleveRelationClasseEleve))
+        if (C_RelationClasseEleve().DateFin >= depuis) liste.push_back(NumeroRelationClasseEleve(T_RelationClasseEleve()));
     return liste;
 }
 
 // The memberships of a class in index 2 order, from the first ending on or after `depuis`.
 std::vector<uint32_t> DeLaClasse(uint32_t classe, double depuis) {
     std::vector<uint32_t> liste;
-    if (!T() || classe == 0) return liste;
-    TPositionSauvee position(T());
-    C().Classe = classe;
-    C().DateFin = depuis;
-    C().Eleve = 0;
-    StockageChercherCle(T(), kIndexClasse);
-    for (bool ok = StockageStatut > 0; ok && C().Classe == classe; ok = StockageAllerAuSuivant(T(), kIndexClasse))
-        if (C().DateFin >= depuis) liste.push_back(Numero(T()));
+    if (!T_RelationClasseEleve() || classe == 0) return liste;
+    TPositionSauvee position(T_RelationClasseEleve());
+    C_RelationClasseEleve().Classe = classe;
+    C_RelationClasseEleve().DateFin = depuis;
+    C_RelationClasseEleve().Eleve = 0;
+    StockageChercherCle(T_RelationClasseEleve(), kIndexClasseRelationClasseEleve);
+    for (bool ok = StockageStatut > 0; ok && C_RelationClasseEleve().Classe == classe; ok = StockageAllerAuSuivant(T_RelationClasseEleve(), kIndexClasseRelationClasseEleve))
+        if (C_RelationClasseEleve().DateFin >= depuis) liste.push_back(NumeroRelationClasseEleve(T_RelationClasseEleve()));
     return liste;
 }
 
 template <class Action>
-void PourChaque(const std::vector<uint32_t>& liste, double debut, double fin, Action action) {
-    TPositionSauvee position(T());
+void PourChaqueRelationClasseEleve(const std::vector<uint32_t>& liste, double debut, double fin, Action action) {
+    TPositionSauvee position(T_RelationClasseEleve());
     for (uint32_t n : liste)
-        if (Aller(n) && Rencontre(C(), debut, fin) && action(C())) return;
+        if (AllerRelationClasseEleve(n) && RencontreRelationClasseEleve(C_RelationClasseEleve(), debut, fin) && action(C_RelationClasseEleve())) return;
 }
 
-void Ajouter(std::vector<uint32_t>& v, uint32_t x) {
+void AjouterRelationClasseEleve(std::vector<uint32_t>& v, uint32_t x) {
     if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
 }
 
-uint32_t EleveCourant_() { return Numero(TE()); }
+uint32_t EleveCourantRelationClasseEleve_() { return NumeroRelationClasseEleve(TE_RelationClasseEleve()); }
 
 // Runs the action with the record current in the other table; its cursor kept.
 template <class Action>
-bool Sur(TTableStockage* t, uint32_t numero, Action action) {
+bool SurRelationClasseEleve(TTableStockage* t, uint32_t numero, Action action) {
     if (!t || numero == 0) return false;
     TPositionSauvee position(t);
     if (!StockageAllerAuRecord(t, numero)) return false;
@@ -173,7 +173,7 @@ bool Sur(TTableStockage* t, uint32_t numero, Action action) {
 std::vector<uint32_t> GroupesDeLEleve(uint32_t eleve, double debut, double fin) {
     std::vector<uint32_t> groupes;
     if (!UniteRelationsGroupeEleve().Table() || !UniteGroupes().Table()) return groupes;
-    Sur(TE(), eleve, [&] {
+    SurRelationClasseEleve(TE_RelationClasseEleve(), eleve, [&] {
         EleveParcourirGroupes(
             [](void* d) {
                 static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteGroupes().Table()));
@@ -189,7 +189,7 @@ std::vector<uint32_t> GroupesDeLEleve(uint32_t eleve, double debut, double fin) 
 // pupils no longer hold (do not already hold) those classes.
 void RealignerGroupes(uint32_t eleve, std::vector<uint32_t> quittees, std::vector<uint32_t> rejointes, double debut, double fin) {
     if (!UniteServices().Table()) return;
-    const double p = Premiere();
+    const double p = PremiereRelationClasseEleve();
     for (uint32_t groupe : GroupesDeLEleve(eleve, debut, fin)) {
         std::vector<uint32_t> q, r;
         for (uint32_t classe : quittees)
@@ -210,15 +210,15 @@ uint32_t NotesEntre(uint32_t eleve, double debut, double fin) {
 void Placer(uint32_t eleve, uint32_t classe, double debut, double fin) {
     if (NotesEntre(eleve, debut, fin) > 0) return;
     const std::vector<uint32_t> avant = ClassesDeLEleveEntreDates(eleve, debut, fin);
-    const double finAnnee = Premiere() + 364;
+    const double finAnnee = PremiereRelationClasseEleve() + 364;
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_RelationClasseEleve());
         double cur = debut;
         // Each turn moves `cur` on or shortens a membership; a refused change stops the placement.
         while (cur <= fin) {
-            const std::vector<uint32_t> suite = DeLEleve(eleve, cur);
-            if (suite.empty() || !Aller(suite.front())) break;
-            const RelationClasseEleve r = C();
+            const std::vector<uint32_t> suite = DeLEleveRelationClasseEleve(eleve, cur);
+            if (suite.empty() || !AllerRelationClasseEleve(suite.front())) break;
+            const RelationClasseEleve r = C_RelationClasseEleve();
             const double debutReste = cur;
             if (r.DateDebut > fin) {
                 if (classe) CreerRelationClasseEleve(classe, eleve, cur, fin);
@@ -231,7 +231,7 @@ void Placer(uint32_t eleve, uint32_t classe, double debut, double fin) {
                     // The days without a class before it join the class too.
                     if (r.DateDebut > debutReste) {
                         CreerRelationClasseEleve(classe, eleve, debutReste, r.DateDebut - 1);
-                        Aller(suite.front());
+                        AllerRelationClasseEleve(suite.front());
                     }
                     RelationClasseEleve image = r;
                     image.Classe = classe;
@@ -257,7 +257,7 @@ void Placer(uint32_t eleve, uint32_t classe, double debut, double fin) {
                 if (r.DateFin > fin && fin + 1 <= reste && !CreerRelationClasseEleve(r.Classe, eleve, fin + 1, reste)) {
                     // Its days after the period could not be kept apart: it keeps them all, and
                     // the placement stops there.
-                    if (Aller(suite.front())) ModifierDateFinRelationClasseEleve(r.DateFin);
+                    if (AllerRelationClasseEleve(suite.front())) ModifierDateFinRelationClasseEleve(r.DateFin);
                     cur = fin + 1;
                     break;
                 }
@@ -284,29 +284,29 @@ DescriptionTable DescriptionRelationsClasseEleve() {
     DescriptionTable d;
     DecrireEnregistrement<RelationClasseEleve>(d);
     d.Tag = ".RCE";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationClasseEleve;
     d.EmplacementCompteur = 38;
     d.OctetCommande = 0x2D;
     d.TailleDisque = kTailleRelationClasseEleve;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationClasseEleve, Decoder32}};
-    d.Coder = Coder;
-    d.DispositionsBase = {{{0, 0, 0, 0}, 20, Decoder20, false},
-                          {{2, 0, 0, 0}, 28, Decoder28, false},
-                          {{3, 0, 0, 0}, kTailleRelationClasseEleve, Decoder32}};
-    d.CoderBase = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleRelationClasseEleve, Decoder32RelationClasseEleve}};
+    d.Coder = CoderRelationClasseEleve;
+    d.DispositionsBase = {{{0, 0, 0, 0}, 20, Decoder20RelationClasseEleve, false},
+                          {{2, 0, 0, 0}, 28, Decoder28RelationClasseEleve, false},
+                          {{3, 0, 0, 0}, kTailleRelationClasseEleve, Decoder32RelationClasseEleve}};
+    d.CoderBase = CoderRelationClasseEleve;
     d.TailleBase = kTailleRelationClasseEleve;
-    d.InitialiserChamps = InitialiserChamps;
+    d.InitialiserChamps = InitialiserChampsRelationClasseEleve;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexRelationClasseEleve;
+    d.IndexCleFichier = kIndexCleRelationClasseEleve;
+    d.InsererLu = InsererLuRelationClasseEleve;
     return d;
 }
 
-TUniteTable& UniteRelationsClasseEleve() { return *Unite; }
-RelationClasseEleve& RelationClasseEleveCourante() { return Courant<RelationClasseEleve>(*Unite); }
-TVL_DEFINIR_FAMILLE(RelationsClasseEleve, *Unite)
-void RelationsClasseEleveInitialiserEnregistrement(RelationClasseEleve& r) { Unite->InitialiserEnregistrement(&r); }
+TUniteTable& UniteRelationsClasseEleve() { return *UniteRelationClasseEleve; }
+RelationClasseEleve& RelationClasseEleveCourante() { return Courant<RelationClasseEleve>(*UniteRelationClasseEleve); }
+TVL_DEFINIR_FAMILLE(RelationsClasseEleve, *UniteRelationClasseEleve)
+void RelationsClasseEleveInitialiserEnregistrement(RelationClasseEleve& r) { UniteRelationClasseEleve->InitialiserEnregistrement(&r); }
 uint32_t RelationsClasseEleveTailleDisque(uint32_t nombre) { return nombre * kTailleRelationClasseEleve; }
 
 double PremiereDateAnneeRelations() { return LireCalendrier().PremierJour; }
@@ -314,7 +314,7 @@ double PremiereDateAnneeRelations() { return LireCalendrier().PremierJour; }
 // ---------------------------------------------------------------- mutators
 
 bool CreerRelationClasseEleve(uint32_t classe, uint32_t eleve, double debut, double fin) {
-    if (!T()) return false;
+    if (!T_RelationClasseEleve()) return false;
     RelationClasseEleve r;
     RelationsClasseEleveInitialiserEnregistrement(r);
     r.Classe = classe;
@@ -322,37 +322,37 @@ bool CreerRelationClasseEleve(uint32_t classe, uint32_t eleve, double debut, dou
     r.DateDebut = debut;
     r.DateFin = fin;
     // Looked for inside the bracket: another station may have just deleted them.
-    return Unite->Creer(&r, CM_CREER_RELATION_CLASSE_ELEVE,
+    return UniteRelationClasseEleve->Creer(&r, CM_CREER_RELATION_CLASSE_ELEVE,
                         [=] { return EnregistrementExiste(UniteClasses(), classe) && EnregistrementExiste(UniteEleves(), eleve); });
 }
 
 bool ModifierRelationClasseEleve(const RelationClasseEleve& image) {
-    if (!T() || Numero(T()) == 0) return false;
-    return Unite->Modifier(&image, CM_MODIFIER_RELATION_CLASSE_ELEVE);
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return false;
+    return UniteRelationClasseEleve->Modifier(&image, CM_MODIFIER_RELATION_CLASSE_ELEVE);
 }
 
 bool ModifierDateDebutRelationClasseEleve(double date) {
-    if (!T() || Numero(T()) == 0) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_DATE_DEBUT_RELATION_CLASSE_ELEVE, offsetof(RelationClasseEleve, DateDebut), &date, 8);
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return false;
+    return UniteRelationClasseEleve->ModifierChamp(CM_MODIFIER_DATE_DEBUT_RELATION_CLASSE_ELEVE, offsetof(RelationClasseEleve, DateDebut), &date, 8);
 }
 
 bool ModifierDateFinRelationClasseEleve(double date) {
-    if (!T() || Numero(T()) == 0) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_DATE_FIN_RELATION_CLASSE_ELEVE, offsetof(RelationClasseEleve, DateFin), &date, 8);
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return false;
+    return UniteRelationClasseEleve->ModifierChamp(CM_MODIFIER_DATE_FIN_RELATION_CLASSE_ELEVE, offsetof(RelationClasseEleve, DateFin), &date, 8);
 }
 
 bool ModifierDateDebutTableauRelationClasseEleve(const std::vector<uint32_t>& relations, double date) {
-    if (!T()) return false;
+    if (!T_RelationClasseEleve()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_DATE_DEBUT_TABLEAU_RELATION_CLASSE_ELEVE);
     TCrochetTable crochet;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_RelationClasseEleve());
     bool resultat = true;
     for (uint32_t n : relations) {
-        if (!Aller(n)) continue;
-        const RelationClasseEleve r = C();
+        if (!AllerRelationClasseEleve(n)) continue;
+        const RelationClasseEleve r = C_RelationClasseEleve();
         resultat = ModifierDateDebutRelationClasseEleve(date);
         if (!resultat || !UniteRelationsGroupeEleve().Table()) continue;
-        Sur(TE(), r.Eleve, [&] {
+        SurRelationClasseEleve(TE_RelationClasseEleve(), r.Eleve, [&] {
             std::vector<uint32_t> liens;
             EleveParcourirGroupes(
                 [](void* d) {
@@ -372,53 +372,53 @@ bool ModifierDateDebutTableauRelationClasseEleve(const std::vector<uint32_t>& re
 }
 
 bool ModifierDateFinTableauRelationClasseEleve(const std::vector<uint32_t>& relations, double date) {
-    if (!T()) return false;
+    if (!T_RelationClasseEleve()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_DATE_FIN_TABLEAU_RELATION_CLASSE_ELEVE);
     TCrochetTable crochet;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_RelationClasseEleve());
     bool resultat = true;
     for (uint32_t n : relations)
-        if (Aller(n)) resultat = ModifierDateFinRelationClasseEleve(date);
+        if (AllerRelationClasseEleve(n)) resultat = ModifierDateFinRelationClasseEleve(date);
     return resultat;
 }
 
 void SupprimerRelationClasseEleve() {
-    if (!T() || Numero(T()) == 0) return;
-    const RelationClasseEleve r = C();
-    if (!Unite->Supprimer(CM_DETRUIRE_RELATION_CLASSE_ELEVE) || !UniteServices().Table()) return;
-    const double p = Premiere();
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return;
+    const RelationClasseEleve r = C_RelationClasseEleve();
+    if (!UniteRelationClasseEleve->Supprimer(CM_DETRUIRE_RELATION_CLASSE_ELEVE) || !UniteServices().Table()) return;
+    const double p = PremiereRelationClasseEleve();
     for (uint32_t groupe : GroupesDeLEleve(r.Eleve, p, p + 364))
         if (CompterElevesClasseDansGroupe(r.Classe, groupe, p, p + 364) == 0) SupprimerServicesGroupeClasse(groupe, r.Classe);
 }
 
 void SupprimerRelationClasseEleveEtNotes() {
-    if (!T() || Numero(T()) == 0) return;
-    const RelationClasseEleve r = C();
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return;
+    const RelationClasseEleve r = C_RelationClasseEleve();
     double precedente = 0;
     {
-        TPositionSauvee position(T());
-        for (uint32_t n : DeLEleve(r.Eleve))
-            if (Aller(n) && C().DateFin < r.DateFin) precedente = C().DateFin;
+        TPositionSauvee position(T_RelationClasseEleve());
+        for (uint32_t n : DeLEleveRelationClasseEleve(r.Eleve))
+            if (AllerRelationClasseEleve(n) && C_RelationClasseEleve().DateFin < r.DateFin) precedente = C_RelationClasseEleve().DateFin;
     }
     if (NotesDonnees.SupprimerNotesEntreDates) NotesDonnees.SupprimerNotesEntreDates(r.Eleve, precedente, r.DateFin);
     SupprimerRelationClasseEleve();
 }
 
 void FusionnerRelationsClasseEleve(uint32_t eleve) {
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_RelationClasseEleve()) return;
+    TPositionSauvee position(T_RelationClasseEleve());
     bool aPrecedente = false;
     RelationClasseEleve precedente{};
     uint32_t numeroPrecedent = 0;
-    for (uint32_t n : DeLEleve(eleve)) {
-        if (!Aller(n)) continue;
-        const RelationClasseEleve r = C();
-        if (aPrecedente && r.Classe == precedente.Classe && r.DateDebut == precedente.DateFin + 1 && Aller(numeroPrecedent)) {
+    for (uint32_t n : DeLEleveRelationClasseEleve(eleve)) {
+        if (!AllerRelationClasseEleve(n)) continue;
+        const RelationClasseEleve r = C_RelationClasseEleve();
+        if (aPrecedente && r.Classe == precedente.Classe && r.DateDebut == precedente.DateFin + 1 && AllerRelationClasseEleve(numeroPrecedent)) {
             SupprimerRelationClasseEleve();
-            if (Aller(n)) ModifierDateDebutRelationClasseEleve(precedente.DateDebut);
+            if (AllerRelationClasseEleve(n)) ModifierDateDebutRelationClasseEleve(precedente.DateDebut);
         }
-        if (Aller(n)) {
-            precedente = C();
+        if (AllerRelationClasseEleve(n)) {
+            precedente = C_RelationClasseEleve();
             numeroPrecedent = n;
             aPrecedente = true;
         }
@@ -426,12 +426,12 @@ void FusionnerRelationsClasseEleve(uint32_t eleve) {
 }
 
 ResultatPlacement AffecterEleveALaClasse(uint32_t eleve, uint32_t classe, double debut, double fin) {
-    if (!T() || !TE()) return ResultatPlacement::Impossible;
+    if (!T_RelationClasseEleve() || !TE_RelationClasseEleve()) return ResultatPlacement::Impossible;
     TCommandeEnCours cmd(CM_AFFECTER_ELEVE_A_LA_CLASSE);
-    TPositionSauvee pc(TC()), pe(TE());
+    TPositionSauvee pc(TC_RelationClasseEleve()), pe(TE_RelationClasseEleve());
     TCrochetTable crochet;
-    if (classe != 0 && !(TC() && StockageAllerAuRecord(TC(), classe))) return ResultatPlacement::Impossible;
-    if (!StockageAllerAuRecord(TE(), eleve)) return ResultatPlacement::Impossible;
+    if (classe != 0 && !(TC_RelationClasseEleve() && StockageAllerAuRecord(TC_RelationClasseEleve(), classe))) return ResultatPlacement::Impossible;
+    if (!StockageAllerAuRecord(TE_RelationClasseEleve(), eleve)) return ResultatPlacement::Impossible;
     if (NotesEntre(eleve, debut, fin) > 0) return ResultatPlacement::RefuseNotes;
     if (classe == 0)
         for (uint32_t groupe : GroupesDeLEleve(eleve, debut, fin)) GroupeRetirerEleveEntreDates(eleve, groupe, debut, fin);
@@ -441,14 +441,14 @@ ResultatPlacement AffecterEleveALaClasse(uint32_t eleve, uint32_t classe, double
 }
 
 void PlacerEleveDansClasse(uint32_t classe, double debut, double fin) {
-    if (!T() || EleveCourant_() == 0) return;
-    Placer(EleveCourant_(), classe, debut, fin);
+    if (!T_RelationClasseEleve() || EleveCourantRelationClasseEleve_() == 0) return;
+    Placer(EleveCourantRelationClasseEleve_(), classe, debut, fin);
 }
 
 void AffecterClasseElevesDuTableau(LongSet& eleves, uint32_t classe, double debut, double fin) {
-    if (!T() || eleves.Nombre == 0) return;
+    if (!T_RelationClasseEleve() || eleves.Nombre == 0) return;
     TCommandeEnCours cmd(CM_AFFECTER_CLASSE_ELEVES_DU_TABLEAU);
-    TPositionSauvee pc(TC()), pe(TE());
+    TPositionSauvee pc(TC_RelationClasseEleve()), pe(TE_RelationClasseEleve());
     if (classe != 0 && !EnregistrementExiste(UniteClasses(), classe)) return;
     TCrochetTable crochet;
     TraiterEnsemble(eleves, [&](uint32_t eleve) {
@@ -459,12 +459,12 @@ void AffecterClasseElevesDuTableau(LongSet& eleves, uint32_t classe, double debu
 }
 
 void ElevesSuivreAnneeScolaire(double anciennePremiereDate, double nouvellePremiereDate) {
-    if (!T() || std::trunc(anciennePremiereDate) == std::trunc(nouvellePremiereDate)) return;
+    if (!T_RelationClasseEleve() || std::trunc(anciennePremiereDate) == std::trunc(nouvellePremiereDate)) return;
     std::vector<uint32_t> relations;
     {
-        TPositionSauvee position(T());
-        ParcourirNumeros(T(), [&] {
-            if (std::trunc(C().DateDebut) == std::trunc(anciennePremiereDate)) relations.push_back(Numero(T()));
+        TPositionSauvee position(T_RelationClasseEleve());
+        ParcourirNumeros(T_RelationClasseEleve(), [&] {
+            if (std::trunc(C_RelationClasseEleve().DateDebut) == std::trunc(anciennePremiereDate)) relations.push_back(NumeroRelationClasseEleve(T_RelationClasseEleve()));
             return false;
         });
     }
@@ -472,18 +472,18 @@ void ElevesSuivreAnneeScolaire(double anciennePremiereDate, double nouvellePremi
 }
 
 bool TerminerClasseEleveADateSortie() {
-    if (!T() || EleveCourant_() == 0) return false;
+    if (!T_RelationClasseEleve() || EleveCourantRelationClasseEleve_() == 0) return false;
     const Eleve& e = EleveCourant();
-    const double date = e.DateSortie > 0 ? e.DateSortie : Premiere() + 364;
-    const uint32_t eleve = EleveCourant_();
-    TPositionSauvee position(T());
+    const double date = e.DateSortie > 0 ? e.DateSortie : PremiereRelationClasseEleve() + 364;
+    const uint32_t eleve = EleveCourantRelationClasseEleve_();
+    TPositionSauvee position(T_RelationClasseEleve());
     if (!RelationsClasseEleveTrouverDerniereAnnee()) return false;
-    const uint32_t relation = Numero(T());
-    const RelationClasseEleve r = C();
+    const uint32_t relation = NumeroRelationClasseEleve(T_RelationClasseEleve());
+    const RelationClasseEleve r = C_RelationClasseEleve();
     if (UniteRelationsGroupeEleve().Table()) {
         TTableStockage* g = UniteRelationsGroupeEleve().Table();
         std::vector<uint32_t> liens;
-        Sur(TE(), eleve, [&] {
+        SurRelationClasseEleve(TE_RelationClasseEleve(), eleve, [&] {
             EleveParcourirGroupes(
                 [](void* d) {
                     static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteRelationsGroupeEleve().Table()));
@@ -496,13 +496,13 @@ bool TerminerClasseEleveADateSortie() {
         for (uint32_t lien : liens)
             if (StockageAllerAuRecord(g, lien)) FinirAppartenanceGroupe(date);
     }
-    return Aller(relation) && ModifierDateFinRelationClasseEleve(date);
+    return AllerRelationClasseEleve(relation) && ModifierDateFinRelationClasseEleve(date);
 }
 
 // ---------------------------------------------------------------- walks
 
 bool RelationsClasseEleveParcourir(RappelRelationsClasseEleve rappel, void* donnees) {
-    return T() && ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return T_RelationClasseEleve() && ParcourirNumeros(T_RelationClasseEleve(), [&] { return rappel(donnees); });
 }
 
 namespace {
@@ -511,19 +511,19 @@ namespace {
 bool ParcourirRelations(const std::vector<uint32_t>& liste, TTableStockage* autre, uint32_t RelationClasseEleve::*membre,
                         RappelRelationsClasseEleve rappel, void* donnees, bool direct, double debut, double fin) {
     if (!autre) return false;
-    TPositionSauvee position(T()), pa(autre);
+    TPositionSauvee position(T_RelationClasseEleve()), pa(autre);
     if (direct) {
         for (uint32_t n : liste) {
-            if (!Aller(n) || !Rencontre(C(), debut, fin)) continue;
-            if (!StockageAllerAuRecord(autre, C().*membre)) continue;
-            Aller(n);
+            if (!AllerRelationClasseEleve(n) || !RencontreRelationClasseEleve(C_RelationClasseEleve(), debut, fin)) continue;
+            if (!StockageAllerAuRecord(autre, C_RelationClasseEleve().*membre)) continue;
+            AllerRelationClasseEleve(n);
             if (rappel(donnees)) return true;
         }
         return false;
     }
     std::vector<uint32_t> membres;
     for (uint32_t n : liste)
-        if (Aller(n) && Rencontre(C(), debut, fin)) Ajouter(membres, C().*membre);
+        if (AllerRelationClasseEleve(n) && RencontreRelationClasseEleve(C_RelationClasseEleve(), debut, fin)) AjouterRelationClasseEleve(membres, C_RelationClasseEleve().*membre);
     std::sort(membres.begin(), membres.end());
     for (uint32_t m : membres)
         if (StockageAllerAuRecord(autre, m) && rappel(donnees)) return true;
@@ -532,38 +532,38 @@ bool ParcourirRelations(const std::vector<uint32_t>& liste, TTableStockage* autr
 } // namespace
 
 bool EleveParcourirClasses(RappelRelationsClasseEleve rappel, void* donnees, bool direct, double debut, double fin) {
-    if (!T() || EleveCourant_() == 0) return false;
-    return ParcourirRelations(DeLEleve(EleveCourant_(), debut), TC(), &RelationClasseEleve::Classe, rappel, donnees, direct,
+    if (!T_RelationClasseEleve() || EleveCourantRelationClasseEleve_() == 0) return false;
+    return ParcourirRelations(DeLEleveRelationClasseEleve(EleveCourantRelationClasseEleve_(), debut), TC_RelationClasseEleve(), &RelationClasseEleve::Classe, rappel, donnees, direct,
                               debut, fin);
 }
 
 bool ClasseParcourirEleves(RappelRelationsClasseEleve rappel, void* donnees, bool direct, double debut, double fin) {
-    if (!T() || Numero(TC()) == 0) return false;
-    return ParcourirRelations(DeLaClasse(Numero(TC()), debut), TE(), &RelationClasseEleve::Eleve, rappel, donnees, direct,
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(TC_RelationClasseEleve()) == 0) return false;
+    return ParcourirRelations(DeLaClasse(NumeroRelationClasseEleve(TC_RelationClasseEleve()), debut), TE_RelationClasseEleve(), &RelationClasseEleve::Eleve, rappel, donnees, direct,
                               debut, fin);
 }
 
 bool ClasseParcourirElevesParNom(RappelRelationsClasseEleve rappel, void* donnees, double debut, double fin) {
-    if (!T() || !TE() || Numero(TC()) == 0) return false;
+    if (!T_RelationClasseEleve() || !TE_RelationClasseEleve() || NumeroRelationClasseEleve(TC_RelationClasseEleve()) == 0) return false;
     std::vector<std::pair<uint32_t, uint32_t>> positions;
-    for (uint32_t eleve : ElevesDeClasseEntreDates(Numero(TC()), debut, fin))
-        positions.push_back({StockagePositionDuRecord(TE(), eleve, 2), eleve});
+    for (uint32_t eleve : ElevesDeClasseEntreDates(NumeroRelationClasseEleve(TC_RelationClasseEleve()), debut, fin))
+        positions.push_back({StockagePositionDuRecord(TE_RelationClasseEleve(), eleve, 2), eleve});
     std::sort(positions.begin(), positions.end());
-    TPositionSauvee pe(TE());
+    TPositionSauvee pe(TE_RelationClasseEleve());
     for (auto [p, eleve] : positions)
-        if (StockageAllerAuRecord(TE(), eleve) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(TE_RelationClasseEleve(), eleve) && rappel(donnees)) return true;
     return false;
 }
 
 void EleveAjouterClassesEntreDates(LongSet& classes, double debut, double fin) {
     if (classes.Valeurs == nullptr) return;
-    for (uint32_t c : ClassesDeLEleveEntreDates(EleveCourant_(), debut, fin)) LongSetAjouter(c, classes);
+    for (uint32_t c : ClassesDeLEleveEntreDates(EleveCourantRelationClasseEleve_(), debut, fin)) LongSetAjouter(c, classes);
 }
 
 std::vector<uint32_t> ElevesDeClasseEntreDates(uint32_t classe, double debut, double fin) {
     std::vector<uint32_t> eleves;
-    PourChaque(DeLaClasse(classe, debut), debut, fin, [&](const RelationClasseEleve& r) {
-        Ajouter(eleves, r.Eleve);
+    PourChaqueRelationClasseEleve(DeLaClasse(classe, debut), debut, fin, [&](const RelationClasseEleve& r) {
+        AjouterRelationClasseEleve(eleves, r.Eleve);
         return false;
     });
     std::sort(eleves.begin(), eleves.end());
@@ -572,8 +572,8 @@ std::vector<uint32_t> ElevesDeClasseEntreDates(uint32_t classe, double debut, do
 
 std::vector<uint32_t> ClassesDeLEleveEntreDates(uint32_t eleve, double debut, double fin) {
     std::vector<uint32_t> classes;
-    PourChaque(DeLEleve(eleve, debut), debut, fin, [&](const RelationClasseEleve& r) {
-        Ajouter(classes, r.Classe);
+    PourChaqueRelationClasseEleve(DeLEleveRelationClasseEleve(eleve, debut), debut, fin, [&](const RelationClasseEleve& r) {
+        AjouterRelationClasseEleve(classes, r.Classe);
         return false;
     });
     std::sort(classes.begin(), classes.end());
@@ -586,33 +586,33 @@ namespace {
 // The last (first) membership of the pupil meeting the period, in index 3 order; 0 when none.
 uint32_t Derniere(uint32_t eleve, double debut, double fin) {
     uint32_t trouvee = 0;
-    TPositionSauvee position(T());
-    for (uint32_t n : DeLEleve(eleve, debut))
-        if (Aller(n) && Rencontre(C(), debut, fin)) trouvee = n;
+    TPositionSauvee position(T_RelationClasseEleve());
+    for (uint32_t n : DeLEleveRelationClasseEleve(eleve, debut))
+        if (AllerRelationClasseEleve(n) && RencontreRelationClasseEleve(C_RelationClasseEleve(), debut, fin)) trouvee = n;
     return trouvee;
 }
 uint32_t Premiere_(uint32_t eleve, double debut, double fin) {
-    TPositionSauvee position(T());
-    for (uint32_t n : DeLEleve(eleve, debut))
-        if (Aller(n) && Rencontre(C(), debut, fin)) return n;
+    TPositionSauvee position(T_RelationClasseEleve());
+    for (uint32_t n : DeLEleveRelationClasseEleve(eleve, debut))
+        if (AllerRelationClasseEleve(n) && RencontreRelationClasseEleve(C_RelationClasseEleve(), debut, fin)) return n;
     return 0;
 }
 template <class Champ>
-Champ Lire(uint32_t relation, Champ RelationClasseEleve::*champ) {
+Champ LireRelationClasseEleve(uint32_t relation, Champ RelationClasseEleve::*champ) {
     if (relation == 0) return Champ{};
-    TPositionSauvee position(T());
-    return Aller(relation) ? C().*champ : Champ{};
+    TPositionSauvee position(T_RelationClasseEleve());
+    return AllerRelationClasseEleve(relation) ? C_RelationClasseEleve().*champ : Champ{};
 }
 } // namespace
 
 uint32_t LireClasseEleveEntreDates(uint32_t eleve, double debut, double fin) {
-    return T() ? Lire(Derniere(eleve, debut, fin), &RelationClasseEleve::Classe) : 0;
+    return T_RelationClasseEleve() ? LireRelationClasseEleve(Derniere(eleve, debut, fin), &RelationClasseEleve::Classe) : 0;
 }
 uint32_t LirePremiereClasseEleveEntreDates(uint32_t eleve, double debut, double fin) {
-    return T() ? Lire(Premiere_(eleve, debut, fin), &RelationClasseEleve::Classe) : 0;
+    return T_RelationClasseEleve() ? LireRelationClasseEleve(Premiere_(eleve, debut, fin), &RelationClasseEleve::Classe) : 0;
 }
 uint32_t LireClasseEleveALaDate(uint32_t eleve, double date) { return LirePremiereClasseEleveEntreDates(eleve, date, date); }
-uint32_t LireClasseEleveCourantALaDate(double date) { return LireClasseEleveALaDate(EleveCourant_(), date); }
+uint32_t LireClasseEleveCourantALaDate(double date) { return LireClasseEleveALaDate(EleveCourantRelationClasseEleve_(), date); }
 
 void LireNomClasseEleveEntreDates(uint32_t eleve, std::string& texte, double debut, double fin) {
     texte.clear();
@@ -620,28 +620,28 @@ void LireNomClasseEleveEntreDates(uint32_t eleve, std::string& texte, double deb
     if (classe) LireNomClasse(classe, texte);
 }
 double LireDateDebutClasseEleveEntreDates(uint32_t eleve, double debut, double fin) {
-    return T() ? Lire(Derniere(eleve, debut, fin), &RelationClasseEleve::DateDebut) : 0;
+    return T_RelationClasseEleve() ? LireRelationClasseEleve(Derniere(eleve, debut, fin), &RelationClasseEleve::DateDebut) : 0;
 }
 double LireDateFinClasseEleveEntreDates(uint32_t eleve, double debut, double fin) {
-    return T() ? Lire(Derniere(eleve, debut, fin), &RelationClasseEleve::DateFin) : 0;
+    return T_RelationClasseEleve() ? LireRelationClasseEleve(Derniere(eleve, debut, fin), &RelationClasseEleve::DateFin) : 0;
 }
 double LireDateDebutClasseEleveALaDate(double date) {
-    if (!T()) return 0;
-    const uint32_t n = Premiere_(EleveCourant_(), date, date);
-    return n ? std::max(Lire(n, &RelationClasseEleve::DateDebut), Premiere()) : 0;
+    if (!T_RelationClasseEleve()) return 0;
+    const uint32_t n = Premiere_(EleveCourantRelationClasseEleve_(), date, date);
+    return n ? std::max(LireRelationClasseEleve(n, &RelationClasseEleve::DateDebut), PremiereRelationClasseEleve()) : 0;
 }
 double LireDateFinClasseEleveALaDate(double date) {
-    if (!T()) return 0;
-    const uint32_t n = Premiere_(EleveCourant_(), date, date);
-    return n ? std::min(Lire(n, &RelationClasseEleve::DateFin), Premiere() + 364) : 0;
+    if (!T_RelationClasseEleve()) return 0;
+    const uint32_t n = Premiere_(EleveCourantRelationClasseEleve_(), date, date);
+    return n ? std::min(LireRelationClasseEleve(n, &RelationClasseEleve::DateFin), PremiereRelationClasseEleve() + 364) : 0;
 }
 
 void EleveBornesClasseAnnee(double& debut, double& fin) {
-    const double p = Premiere();
+    const double p = PremiereRelationClasseEleve();
     debut = p + 364;
     fin = p;
-    if (!T()) return;
-    PourChaque(DeLEleve(EleveCourant_(), p), p, p + 364, [&](const RelationClasseEleve& r) {
+    if (!T_RelationClasseEleve()) return;
+    PourChaqueRelationClasseEleve(DeLEleveRelationClasseEleve(EleveCourantRelationClasseEleve_(), p), p, p + 364, [&](const RelationClasseEleve& r) {
         debut = std::min(debut, std::max(r.DateDebut, p));
         fin = std::max(fin, std::min(r.DateFin, p + 364));
         return false;
@@ -650,8 +650,8 @@ void EleveBornesClasseAnnee(double& debut, double& fin) {
 
 bool EleveEstDansClasse(uint32_t classe, double debut, double fin) {
     bool trouve = false;
-    if (T())
-        PourChaque(DeLEleve(EleveCourant_(), debut), debut, fin, [&](const RelationClasseEleve& r) {
+    if (T_RelationClasseEleve())
+        PourChaqueRelationClasseEleve(DeLEleveRelationClasseEleve(EleveCourantRelationClasseEleve_(), debut), debut, fin, [&](const RelationClasseEleve& r) {
             return trouve = r.Classe == classe;
         });
     return trouve;
@@ -659,25 +659,25 @@ bool EleveEstDansClasse(uint32_t classe, double debut, double fin) {
 bool EleveEstDansClasseALaDate(uint32_t classe, double date) { return EleveEstDansClasse(classe, date, date); }
 
 bool EleveCourantEstDansClasseCourante() {
-    const double p = Premiere();
-    const uint32_t classe = Numero(TC());
-    return classe != 0 && LireClasseEleveEntreDates(EleveCourant_(), p, p + 364) == classe;
+    const double p = PremiereRelationClasseEleve();
+    const uint32_t classe = NumeroRelationClasseEleve(TC_RelationClasseEleve());
+    return classe != 0 && LireClasseEleveEntreDates(EleveCourantRelationClasseEleve_(), p, p + 364) == classe;
 }
 
 bool PositionnerClasseDeLEleveCourant() {
-    const double p = Premiere();
-    const uint32_t classe = LireClasseEleveEntreDates(EleveCourant_(), p, p + 364);
-    return classe != 0 && TC() && StockageAllerAuRecord(TC(), classe);
+    const double p = PremiereRelationClasseEleve();
+    const uint32_t classe = LireClasseEleveEntreDates(EleveCourantRelationClasseEleve_(), p, p + 364);
+    return classe != 0 && TC_RelationClasseEleve() && StockageAllerAuRecord(TC_RelationClasseEleve(), classe);
 }
 
 uint32_t EleveCompterClasses(double debut, double fin) {
-    return static_cast<uint32_t>(ClassesDeLEleveEntreDates(EleveCourant_(), debut, fin).size());
+    return static_cast<uint32_t>(ClassesDeLEleveEntreDates(EleveCourantRelationClasseEleve_(), debut, fin).size());
 }
 
 bool ClasseCommuneDesEleves(uint32_t& classe, const std::vector<uint32_t>& eleves) {
     classe = 0;
     if (eleves.empty()) return false;
-    const double p = Premiere();
+    const double p = PremiereRelationClasseEleve();
     const uint32_t commune = LireClasseEleveEntreDates(eleves.front(), p, p + 364);
     for (uint32_t eleve : eleves)
         if (LireClasseEleveEntreDates(eleve, p, p + 364) != commune) return false;
@@ -692,8 +692,8 @@ bool ClasseDuNiveau(uint32_t classe, const char* libelle) {
     return niveau != 0 && NiveauxClassesCrochets.Libelle && NiveauxClassesCrochets.Libelle(niveau) == libelle;
 }
 bool EleveCourantEnNiveau(const char* libelle) {
-    const double p = Premiere();
-    return ClasseDuNiveau(LireClasseEleveEntreDates(EleveCourant_(), p, p + 364), libelle);
+    const double p = PremiereRelationClasseEleve();
+    return ClasseDuNiveau(LireClasseEleveEntreDates(EleveCourantRelationClasseEleve_(), p, p + 364), libelle);
 }
 } // namespace
 
@@ -702,59 +702,59 @@ bool EleveCourantEstEnTroisieme() { return EleveCourantEnNiveau("3EME"); }
 bool EleveCourantEstEnSeconde() { return EleveCourantEnNiveau("2NDE"); }
 
 bool ExisteRelationEnTroisieme() {
-    return T() && ParcourirNumeros(T(), [] { return ClasseDuNiveau(C().Classe, "3EME"); });
+    return T_RelationClasseEleve() && ParcourirNumeros(T_RelationClasseEleve(), [] { return ClasseDuNiveau(C_RelationClasseEleve().Classe, "3EME"); });
 }
 
 void FormaterDateFinClasseEleve(uint32_t eleve, uint32_t classe, std::string& texte) {
     texte.clear();
-    if (!T()) return;
-    TPositionSauvee pe(TE()), pc(TC()), position(T());
-    if (!Sur(TE(), eleve, [] { return true; })) return;
-    StockageAllerAuRecord(TE(), eleve);
-    if (TC()) StockageAllerAuRecord(TC(), classe);
-    if (RelationsClasseEleveTrouverDerniere()) texte = FormaterDateHeure("dd mmmm yyyy", C().DateFin);
+    if (!T_RelationClasseEleve()) return;
+    TPositionSauvee pe(TE_RelationClasseEleve()), pc(TC_RelationClasseEleve()), position(T_RelationClasseEleve());
+    if (!SurRelationClasseEleve(TE_RelationClasseEleve(), eleve, [] { return true; })) return;
+    StockageAllerAuRecord(TE_RelationClasseEleve(), eleve);
+    if (TC_RelationClasseEleve()) StockageAllerAuRecord(TC_RelationClasseEleve(), classe);
+    if (RelationsClasseEleveTrouverDerniere()) texte = FormaterDateHeure("dd mmmm yyyy", C_RelationClasseEleve().DateFin);
 }
 
 // ---------------------------------------------------------------- queries on memberships
 
 bool RelationsClasseEleveTrouverEntreDates(double debut, double fin) {
-    if (!T()) return false;
-    const uint32_t classe = Numero(TC());
+    if (!T_RelationClasseEleve()) return false;
+    const uint32_t classe = NumeroRelationClasseEleve(TC_RelationClasseEleve());
     uint32_t trouvee = 0;
     {
-        TPositionSauvee position(T());
-        for (uint32_t n : DeLEleve(EleveCourant_(), Premiere()))
-            if (Aller(n) && C().Classe == classe && Rencontre(C(), debut, fin)) trouvee = n;
+        TPositionSauvee position(T_RelationClasseEleve());
+        for (uint32_t n : DeLEleveRelationClasseEleve(EleveCourantRelationClasseEleve_(), PremiereRelationClasseEleve()))
+            if (AllerRelationClasseEleve(n) && C_RelationClasseEleve().Classe == classe && RencontreRelationClasseEleve(C_RelationClasseEleve(), debut, fin)) trouvee = n;
     }
-    return Aller(trouvee);
+    return AllerRelationClasseEleve(trouvee);
 }
 
 bool RelationsClasseEleveTrouverDerniere() { return RelationsClasseEleveTrouverEntreDates(-1e300, kFinOuverte); }
 
 bool RelationsClasseEleveTrouverDerniereAnnee() {
-    if (!T()) return false;
-    const double p = Premiere();
-    return Aller(Derniere(EleveCourant_(), p, p + 364));
+    if (!T_RelationClasseEleve()) return false;
+    const double p = PremiereRelationClasseEleve();
+    return AllerRelationClasseEleve(Derniere(EleveCourantRelationClasseEleve_(), p, p + 364));
 }
 
 uint32_t RelationClasseEleveALaDate(double date) {
-    if (!T()) return 0;
-    const uint32_t n = Premiere_(EleveCourant_(), date, date);
-    Aller(n);
+    if (!T_RelationClasseEleve()) return 0;
+    const uint32_t n = Premiere_(EleveCourantRelationClasseEleve_(), date, date);
+    AllerRelationClasseEleve(n);
     return n;
 }
 
 double RelationsClasseEleveDateDebutEntreDates(double debut, double fin) {
-    return RelationsClasseEleveTrouverEntreDates(debut, fin) ? std::max(C().DateDebut, Premiere()) : 0;
+    return RelationsClasseEleveTrouverEntreDates(debut, fin) ? std::max(C_RelationClasseEleve().DateDebut, PremiereRelationClasseEleve()) : 0;
 }
 double RelationsClasseEleveDateFinEntreDates(double debut, double fin) {
-    return RelationsClasseEleveTrouverEntreDates(debut, fin) ? C().DateFin : 0;
+    return RelationsClasseEleveTrouverEntreDates(debut, fin) ? C_RelationClasseEleve().DateFin : 0;
 }
 
 bool RelationClasseEleveANotes() {
-    if (!T() || Numero(T()) == 0) return false;
+    if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return false;
     const auto& h = NotesDonnees;
-    if (h.ANoteDansClasse) return h.ANoteDansClasse(C().Eleve, C().Classe);
+    if (h.ANoteDansClasse) return h.ANoteDansClasse(C_RelationClasseEleve().Eleve, C_RelationClasseEleve().Classe);
     // The marks are not built: while their table holds records, any may be this pupil's.
     return SubstitutNonVide(".NOE");
 }
@@ -764,12 +764,12 @@ bool RelationClasseEleveANotes() {
 uint32_t CompterElevesDeClasse(uint32_t classe, double debut, double fin) {
     return static_cast<uint32_t>(ElevesDeClasseEntreDates(classe, debut, fin).size());
 }
-uint32_t ClasseCompterEleves(double debut, double fin) { return CompterElevesDeClasse(Numero(TC()), debut, fin); }
+uint32_t ClasseCompterEleves(double debut, double fin) { return CompterElevesDeClasse(NumeroRelationClasseEleve(TC_RelationClasseEleve()), debut, fin); }
 
 uint32_t CompterElevesDesClasses(double debut, double fin) {
     uint32_t n = 0;
-    if (TC()) ParcourirNumeros(TC(), [&] {
-        n += CompterElevesDeClasse(Numero(TC()), debut, fin);
+    if (TC_RelationClasseEleve()) ParcourirNumeros(TC_RelationClasseEleve(), [&] {
+        n += CompterElevesDeClasse(NumeroRelationClasseEleve(TC_RelationClasseEleve()), debut, fin);
         return false;
     });
     return n;
@@ -777,8 +777,8 @@ uint32_t CompterElevesDesClasses(double debut, double fin) {
 
 uint32_t CompterElevesSansClasse(double debut, double fin) {
     uint32_t n = 0;
-    if (TE()) ParcourirNumeros(TE(), [&] {
-        if (ClassesDeLEleveEntreDates(Numero(TE()), debut, fin).empty()) ++n;
+    if (TE_RelationClasseEleve()) ParcourirNumeros(TE_RelationClasseEleve(), [&] {
+        if (ClassesDeLEleveEntreDates(NumeroRelationClasseEleve(TE_RelationClasseEleve()), debut, fin).empty()) ++n;
         return false;
     });
     return n;
@@ -803,16 +803,16 @@ std::function<bool()> DeSexe(uint8_t sexe) {
 uint32_t SommeClasses(double debut, double fin, const std::function<bool(const Classe&)>& classe,
                       const std::function<bool()>& garder) {
     uint32_t n = 0;
-    if (TC()) ParcourirNumeros(TC(), [&] {
-        if (!classe || classe(ClasseCourante())) n += CompterRetenus(Numero(TC()), debut, fin, garder);
+    if (TC_RelationClasseEleve()) ParcourirNumeros(TC_RelationClasseEleve(), [&] {
+        if (!classe || classe(ClasseCourante())) n += CompterRetenus(NumeroRelationClasseEleve(TC_RelationClasseEleve()), debut, fin, garder);
         return false;
     });
     return n;
 }
 uint32_t SansClasse(double debut, double fin, const std::function<bool()>& garder) {
     uint32_t n = 0;
-    if (TE()) ParcourirNumeros(TE(), [&] {
-        if (ClassesDeLEleveEntreDates(Numero(TE()), debut, fin).empty() && (!garder || garder())) ++n;
+    if (TE_RelationClasseEleve()) ParcourirNumeros(TE_RelationClasseEleve(), [&] {
+        if (ClassesDeLEleveEntreDates(NumeroRelationClasseEleve(TE_RelationClasseEleve()), debut, fin).empty() && (!garder || garder())) ++n;
         return false;
     });
     return n;
@@ -825,7 +825,7 @@ uint32_t DuNiveau(double debut, double fin, const std::function<bool()>& garder)
 }
 // The classes of which the connected teacher is head teacher (all, or those of the brevet level).
 uint32_t DesClassesPrincipales(double debut, double fin, bool brevet) {
-    if (ProfesseurConnecte == 0 || !TC()) return 0;
+    if (ProfesseurConnecte == 0 || !TC_RelationClasseEleve()) return 0;
     std::vector<uint32_t> classes;
     auto rappel = [](void* d) {
         static_cast<std::vector<uint32_t>*>(d)->push_back(StockageNumeroRecordCourant(UniteClasses().Table()));
@@ -847,7 +847,7 @@ uint32_t ProfesseurConnecteCompterElevesEnTroisieme(double debut, double fin) {
     return DesClassesPrincipales(debut, fin, true);
 }
 uint32_t ClasseCompterElevesDeSexe(uint8_t sexe, double debut, double fin) {
-    return CompterRetenus(Numero(TC()), debut, fin, DeSexe(sexe));
+    return CompterRetenus(NumeroRelationClasseEleve(TC_RelationClasseEleve()), debut, fin, DeSexe(sexe));
 }
 uint32_t CompterElevesDesClassesDeSexe(uint8_t sexe, double debut, double fin) {
     return SommeClasses(debut, fin, {}, DeSexe(sexe));
@@ -860,18 +860,18 @@ uint32_t CompterElevesSansClasseDeSexe(uint8_t sexe, double debut, double fin) {
 }
 
 uint32_t ClasseCompterElevesDuJeuCoefficients(uint32_t jeu) {
-    const double p = Premiere();
+    const double p = PremiereRelationClasseEleve();
     const auto& h = NotesDonnees.JeuCoefficientsEleve;
-    return CompterRetenus(Numero(TC()), p, p + 364, [&] {
-        const uint32_t sien = h ? h(Numero(TE()), 0) : 0;
+    return CompterRetenus(NumeroRelationClasseEleve(TC_RelationClasseEleve()), p, p + 364, [&] {
+        const uint32_t sien = h ? h(NumeroRelationClasseEleve(TE_RelationClasseEleve()), 0) : 0;
         return sien == jeu;
     });
 }
 bool ClasseAElevesAvecJeuCoefficients() {
     const auto& h = NotesDonnees.JeuCoefficientsEleve;
     if (!h) return false;
-    const double p = Premiere();
-    for (uint32_t eleve : ElevesDeClasseEntreDates(Numero(TC()), p, p + 364))
+    const double p = PremiereRelationClasseEleve();
+    for (uint32_t eleve : ElevesDeClasseEntreDates(NumeroRelationClasseEleve(TC_RelationClasseEleve()), p, p + 364))
         if (h(eleve, 1) != 0) return true;
     return false;
 }
@@ -879,15 +879,15 @@ bool ClasseAElevesAvecJeuCoefficients() {
 // ---------------------------------------------------------------- after a load
 
 void RelationsClasseEleveAlignerSurAnnee() {
-    if (!T() || !TE() || !AucuneRelationClasseEleveAuPremierJour || !EstVersionFichierAnterieure(2, 0, 1, 0)) return;
-    const double p = Premiere();
-    TPositionSauvee pe(TE());
-    ParcourirNumeros(TE(), [&] {
-        const uint32_t eleve = Numero(TE());
-        for (uint32_t n : DeLEleve(eleve)) {
-            if (!Aller(n)) continue;
-            const RelationClasseEleve r = C();
-            if (!Rencontre(r, p, p + 364)) {
+    if (!T_RelationClasseEleve() || !TE_RelationClasseEleve() || !AucuneRelationClasseEleveAuPremierJour || !EstVersionFichierAnterieure(2, 0, 1, 0)) return;
+    const double p = PremiereRelationClasseEleve();
+    TPositionSauvee pe(TE_RelationClasseEleve());
+    ParcourirNumeros(TE_RelationClasseEleve(), [&] {
+        const uint32_t eleve = NumeroRelationClasseEleve(TE_RelationClasseEleve());
+        for (uint32_t n : DeLEleveRelationClasseEleve(eleve)) {
+            if (!AllerRelationClasseEleve(n)) continue;
+            const RelationClasseEleve r = C_RelationClasseEleve();
+            if (!RencontreRelationClasseEleve(r, p, p + 364)) {
                 SupprimerRelationClasseEleveEtNotes();
                 continue;
             }
@@ -906,20 +906,20 @@ void RelationsClasseEleveAlignerSurAnnee() {
 }
 
 void RelationsClasseEleveVerifier() {
-    if (!T() || !ConversionEnCours) return;
-    const double p = Premiere();
-    ParcourirNumeros(T(), [&] {
-        const RelationClasseEleve r = C();
+    if (!T_RelationClasseEleve() || !ConversionEnCours) return;
+    const double p = PremiereRelationClasseEleve();
+    ParcourirNumeros(T_RelationClasseEleve(), [&] {
+        const RelationClasseEleve r = C_RelationClasseEleve();
         if (r.Classe == 0 || r.Eleve == 0) {
             SupprimerRelationClasseEleve();
             return false;
         }
-        Sur(TE(), r.Eleve, [&] {
+        SurRelationClasseEleve(TE_RelationClasseEleve(), r.Eleve, [&] {
             if (!EleveCourant().Historique) return true;
-            const uint32_t relation = StockageNumeroRecordCourant(T());
+            const uint32_t relation = StockageNumeroRecordCourant(T_RelationClasseEleve());
             if (NotesEntre(r.Eleve, p, p + 364) > 0) {
                 ModifierHistoriqueEleve(false);
-            } else if (Aller(relation)) {
+            } else if (AllerRelationClasseEleve(relation)) {
                 SupprimerRelationClasseEleveEtNotes();
             }
             return true;
@@ -934,28 +934,28 @@ namespace {
 
 // A class is in use when one of its pupils, over all dates, has a mark in a service of the class.
 std::optional<std::string> ClasseAvecNotes(uint32_t classe) {
-    if (!T()) return std::nullopt;
-    TPositionSauvee position(T());
+    if (!T_RelationClasseEleve()) return std::nullopt;
+    TPositionSauvee position(T_RelationClasseEleve());
     for (uint32_t n : DeLaClasse(classe, -1e300))
-        if (Aller(n) && RelationClasseEleveANotes()) return std::string();
+        if (AllerRelationClasseEleve(n) && RelationClasseEleveANotes()) return std::string();
     return std::nullopt;
 }
 
 // A class leaving the year: each of its pupils, over all dates, is put into
 // no class over all dates, which takes him out of his groups too.
 void RetirerElevesDeLaClasse(uint32_t classe) {
-    if (!T() || !TE()) return;
+    if (!T_RelationClasseEleve() || !TE_RelationClasseEleve()) return;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, -1e300, kFinOuverte)) AffecterEleveALaClasse(eleve, 0, 0, kFinOuverte);
 }
 
 } // namespace
 
 void InitialiserRelationsClasseEleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsClasseEleve());
-    Unite->Initialiser();
-    InscrireUniteTable(".RCE", *Unite);
-    Classes_ = VoisineParTag(".CLA");
-    Eleves_ = VoisineParTag(".ELE");
+    UniteRelationClasseEleve = std::make_unique<TUniteTable>(DescriptionRelationsClasseEleve());
+    UniteRelationClasseEleve->Initialiser();
+    InscrireUniteTable(".RCE", *UniteRelationClasseEleve);
+    ClassesRelationClasseEleve_ = VoisineParTag(".CLA");
+    ElevesRelationClasseEleve_ = VoisineParTag(".ELE");
     EvenementsTable& classes = EvenementsDe(".CLA");
     classes.AbonnerVeto(kAbonneRelationsClasseEleve, ClasseAvecNotes);
     classes.AbonnerArchivage(kAbonneRelationsClasseEleve, RetirerElevesDeLaClasse);
@@ -973,8 +973,8 @@ void FinaliserRelationsClasseEleve() {
     ClassesServices.ClassesDeLEleve = nullptr;
     ElevesClasses.ElevesDeLaClasse = nullptr;
     NotesDonnees = {};
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationClasseEleve);
+    UniteRelationClasseEleve.reset();
 }
 
 } // namespace tvl

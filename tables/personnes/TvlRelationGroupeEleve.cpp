@@ -19,55 +19,55 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexGroupe = 2, kIndexEleve = 3;
-constexpr uint32_t kTailleDisque = 28;
+constexpr uint32_t kIndexGroupe = 2, kIndexEleveRelationGroupeEleve = 3;
+constexpr uint32_t kTailleDisqueRelationGroupeEleve = 28;
 constexpr double kAvantTout = -1e300;
 
-TableVoisine Groupes;
-TableVoisine& Eleves() { return ClassesServices.Eleves; }
+TableVoisine GroupesRelationGroupeEleve;
+TableVoisine& ElevesRelationGroupeEleve() { return ClassesServices.Eleves; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationGroupeEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationGroupeEleve*>(m);
     r.Ident = LireU32(d);
-    r.Groupe = NumeroDepuisIdentLu(Groupes, LireU32(d + 4));
-    r.Eleve = NumeroDepuisIdentLu(Eleves(), LireU32(d + 8));
+    r.Groupe = NumeroDepuisIdentLu(GroupesRelationGroupeEleve, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(ElevesRelationGroupeEleve(), LireU32(d + 8));
     r.DateDebut = LireDouble(d + 12);
     r.DateFin = LireDouble(d + 20);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationGroupeEleve(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationGroupeEleve*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Groupes, r.Groupe), d + 4);
-    EcrireU32(IdentPourDisque(Eleves(), r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(GroupesRelationGroupeEleve, r.Groupe), d + 4);
+    EcrireU32(IdentPourDisque(ElevesRelationGroupeEleve(), r.Eleve), d + 8);
     EcrireDouble(r.DateDebut, d + 12);
     EcrireDouble(r.DateFin, d + 20);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationGroupeEleve(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationGroupeEleve>(t);
     StockageDefinirIndex(t, kIndexGroupe, 3, true);
     StockageDefinirPartieCle(t, kIndexGroupe, 1, &b.Groupe, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexGroupe, 2, &b.Eleve, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexGroupe, 3, &b.DateDebut, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexEleve, 3, true);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.Groupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 3, &b.DateDebut, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleveRelationGroupeEleve, 3, true);
+    StockageDefinirPartieCle(t, kIndexEleveRelationGroupeEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveRelationGroupeEleve, 2, &b.Groupe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveRelationGroupeEleve, 3, &b.DateDebut, 8, ComparerReels);
 }
 
 // A link whose group or pupil is gone, or whose dates are reversed, is not kept.
-bool Ecarter(const void* m, uint32_t, uint32_t) {
+bool EcarterRelationGroupeEleve(const void* m, uint32_t, uint32_t) {
     const auto& r = *static_cast<const RelationGroupeEleve*>(m);
     return r.Groupe == 0 || r.Eleve == 0 || !(r.DateDebut <= r.DateFin);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteRelationGroupeEleve;
 
-RelationGroupeEleve& C() { return RelationGroupeEleveCourante(); }
-uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
-bool Rencontre(const RelationGroupeEleve& r, double debut, double fin) { return r.DateDebut <= fin && r.DateFin >= debut; }
+RelationGroupeEleve& C_RelationGroupeEleve() { return RelationGroupeEleveCourante(); }
+uint32_t NumeroCourantRelationGroupeEleve() { return StockageNumeroRecordCourant(UniteRelationGroupeEleve->Table()); }
+bool RencontreRelationGroupeEleve(const RelationGroupeEleve& r, double debut, double fin) { return r.DateDebut <= fin && r.DateFin >= debut; }
 bool Touche(const RelationGroupeEleve& r, double debut, double fin) {
     return r.DateDebut <= fin + 1 && r.DateFin + 1 >= debut;
 }
@@ -76,24 +76,24 @@ bool Touche(const RelationGroupeEleve& r, double debut, double fin) {
 // the index's order; cursor kept.
 std::vector<uint32_t> Liens(uint32_t index, uint32_t premier, uint32_t second) {
     std::vector<uint32_t> liens;
-    TTableStockage* t = Unite->Table();
+    TTableStockage* t = UniteRelationGroupeEleve->Table();
     TPositionSauvee position(t);
-    RelationGroupeEleve& b = C();
+    RelationGroupeEleve& b = C_RelationGroupeEleve();
     const bool parGroupe = index == kIndexGroupe;
     (parGroupe ? b.Groupe : b.Eleve) = premier;
     (parGroupe ? b.Eleve : b.Groupe) = second;
     b.DateDebut = kAvantTout;
     StockageChercherCle(t, index);
     for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(t, index)) {
-        const uint32_t a = parGroupe ? C().Groupe : C().Eleve, s = parGroupe ? C().Eleve : C().Groupe;
+        const uint32_t a = parGroupe ? C_RelationGroupeEleve().Groupe : C_RelationGroupeEleve().Eleve, s = parGroupe ? C_RelationGroupeEleve().Eleve : C_RelationGroupeEleve().Groupe;
         if (a != premier || (second != 0 && s != second)) break;
-        liens.push_back(NumeroCourant());
+        liens.push_back(NumeroCourantRelationGroupeEleve());
     }
     return liens;
 }
-std::vector<uint32_t> LiensEleveGroupe(uint32_t eleve, uint32_t groupe) { return Liens(kIndexEleve, eleve, groupe); }
+std::vector<uint32_t> LiensEleveGroupe(uint32_t eleve, uint32_t groupe) { return Liens(kIndexEleveRelationGroupeEleve, eleve, groupe); }
 
-bool Aller(uint32_t numero) { return StockageAllerAuRecord(Unite->Table(), numero); }
+bool AllerRelationGroupeEleve(uint32_t numero) { return StockageAllerAuRecord(UniteRelationGroupeEleve->Table(), numero); }
 
 bool DatesAcceptables(double debut, double fin) {
     if (debut <= fin) return true;
@@ -101,61 +101,61 @@ bool DatesAcceptables(double debut, double fin) {
     return false;
 }
 
-void Notifier(uint32_t eleve, uint32_t groupe) { SuivreAppartenancesGroupe(eleve, groupe); }
+void NotifierRelationGroupeEleve(uint32_t eleve, uint32_t groupe) { SuivreAppartenancesGroupe(eleve, groupe); }
 
-bool Ecrire(double debut, double fin, uint32_t commande) {
-    RelationGroupeEleve r = C();
+bool EcrireRelationGroupeEleve(double debut, double fin, uint32_t commande) {
+    RelationGroupeEleve r = C_RelationGroupeEleve();
     r.DateDebut = debut;
     r.DateFin = fin;
-    return Unite->Modifier(&r, commande);
+    return UniteRelationGroupeEleve->Modifier(&r, commande);
 }
 
 // The current link with new dates: refused when reversed or when it would meet another link of
 // the same pupil and group.
 bool ChangerDates(double debut, double fin, uint32_t commande) {
     if (!DatesAcceptables(debut, fin)) return false;
-    const uint32_t numero = NumeroCourant();
-    const RelationGroupeEleve r = C();
+    const uint32_t numero = NumeroCourantRelationGroupeEleve();
+    const RelationGroupeEleve r = C_RelationGroupeEleve();
     {
-        TPositionSauvee position(Unite->Table());
+        TPositionSauvee position(UniteRelationGroupeEleve->Table());
         for (uint32_t autre : LiensEleveGroupe(r.Eleve, r.Groupe))
-            if (autre != numero && Aller(autre) && Touche(C(), debut, fin)) {
+            if (autre != numero && AllerRelationGroupeEleve(autre) && Touche(C_RelationGroupeEleve(), debut, fin)) {
                 SignalerRefusServices("TvlAppartenanceChevauchement");
                 return false;
             }
     }
-    const bool ok = Ecrire(debut, fin, commande);
-    if (ok) Notifier(r.Eleve, r.Groupe);
+    const bool ok = EcrireRelationGroupeEleve(debut, fin, commande);
+    if (ok) NotifierRelationGroupeEleve(r.Eleve, r.Groupe);
     return ok;
 }
 
 void ChangerListe(const std::vector<uint32_t>& liens, double date, bool fin, uint32_t commande) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     for (uint32_t numero : liens)
-        if (Aller(numero)) ChangerDates(fin ? C().DateDebut : date, fin ? date : C().DateFin, commande);
+        if (AllerRelationGroupeEleve(numero)) ChangerDates(fin ? C_RelationGroupeEleve().DateDebut : date, fin ? date : C_RelationGroupeEleve().DateFin, commande);
 }
 
 // The walk of the links of one group (pupil), each pupil (group) made current in its table.
-bool ParcourirLiens(uint32_t index, uint32_t premier, TableVoisine& autre, RappelAppartenances rappel, void* donnees,
+bool ParcourirLiensRelationGroupeEleve(uint32_t index, uint32_t premier, TableVoisine& autre, RappelAppartenances rappel, void* donnees,
                     bool direct, double debut, double fin) {
     const std::vector<uint32_t> liens = Liens(index, premier, 0);
-    TTableStockage* t = Unite->Table();
+    TTableStockage* t = UniteRelationGroupeEleve->Table();
     TPositionSauvee position(t);
     TableVoisine* a = &autre;
     if (a->SauverPosition) a->SauverPosition();
     std::vector<uint32_t> vus;
     bool resultat = false;
     for (uint32_t numero : liens) {
-        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
-        const uint32_t membre = index == kIndexGroupe ? C().Eleve : C().Groupe;
+        if (!AllerRelationGroupeEleve(numero) || !RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) continue;
+        const uint32_t membre = index == kIndexGroupe ? C_RelationGroupeEleve().Eleve : C_RelationGroupeEleve().Groupe;
         if (!direct) {
             if (std::find(vus.begin(), vus.end(), membre) != vus.end()) continue;
             vus.push_back(membre);
         }
         if (a->AllerA) a->AllerA(membre);
-        Aller(numero);
+        AllerRelationGroupeEleve(numero);
         if ((resultat = rappel(donnees))) break;
     }
     if (a->RestaurerPosition) a->RestaurerPosition();
@@ -170,13 +170,13 @@ template <class Filtre>
 std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin, Filtre garder) {
     std::vector<uint32_t> classes;
     if (!ClassesServices.ClassesDeLEleve) return classes;
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     std::vector<uint32_t> eleves;
     for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
-        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
-        if (std::find(eleves.begin(), eleves.end(), C().Eleve) != eleves.end()) continue;
-        eleves.push_back(C().Eleve);
-        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C().Eleve, std::max(debut, C().DateDebut), std::min(fin, C().DateFin)))
+        if (!AllerRelationGroupeEleve(numero) || !RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) continue;
+        if (std::find(eleves.begin(), eleves.end(), C_RelationGroupeEleve().Eleve) != eleves.end()) continue;
+        eleves.push_back(C_RelationGroupeEleve().Eleve);
+        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C_RelationGroupeEleve().Eleve, std::max(debut, C_RelationGroupeEleve().DateDebut), std::min(fin, C_RelationGroupeEleve().DateFin)))
             if (garder(classe) && std::find(classes.begin(), classes.end(), classe) == classes.end()) classes.push_back(classe);
     }
     return classes;
@@ -190,14 +190,14 @@ std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin)
 template <class Filtre>
 uint32_t CompterElevesDansClasses(uint32_t groupe, double debut, double fin, Filtre garder) {
     if (!ClassesServices.ClassesDeLEleve) return 0;
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     std::vector<uint32_t> eleves;
     for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
-        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
-        if (std::find(eleves.begin(), eleves.end(), C().Eleve) != eleves.end()) continue;
-        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C().Eleve, std::max(debut, C().DateDebut), std::min(fin, C().DateFin)))
+        if (!AllerRelationGroupeEleve(numero) || !RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) continue;
+        if (std::find(eleves.begin(), eleves.end(), C_RelationGroupeEleve().Eleve) != eleves.end()) continue;
+        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C_RelationGroupeEleve().Eleve, std::max(debut, C_RelationGroupeEleve().DateDebut), std::min(fin, C_RelationGroupeEleve().DateFin)))
             if (garder(classe)) {
-                eleves.push_back(C().Eleve);
+                eleves.push_back(C_RelationGroupeEleve().Eleve);
                 break;
             }
     }
@@ -205,7 +205,7 @@ uint32_t CompterElevesDansClasses(uint32_t groupe, double debut, double fin, Fil
 }
 
 uint32_t NiveauDe(uint32_t classe) { return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(classe) : 0; }
-uint32_t EleveCourantNumero() { return Eleves().NumeroCourant ? Eleves().NumeroCourant() : 0; }
+uint32_t EleveCourantNumeroRelationGroupeEleve() { return ElevesRelationGroupeEleve().NumeroCourant ? ElevesRelationGroupeEleve().NumeroCourant() : 0; }
 
 } // namespace
 
@@ -216,20 +216,20 @@ DescriptionTable DescriptionRelationsGroupeEleve() {
     d.NumeroTable = 48;
     d.EmplacementCompteur = 45;
     d.OctetCommande = 0x37;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueRelationGroupeEleve;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisqueRelationGroupeEleve, DecoderRelationGroupeEleve}};
+    d.Coder = CoderRelationGroupeEleve;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexEleve;
-    d.Ecarter = Ecarter;
+    d.DefinirIndex = DefinirIndexRelationGroupeEleve;
+    d.IndexNom = kIndexEleveRelationGroupeEleve;
+    d.Ecarter = EcarterRelationGroupeEleve;
     return d;
 }
 
-TUniteTable& UniteRelationsGroupeEleve() { return *Unite; }
-RelationGroupeEleve& RelationGroupeEleveCourante() { return Courant<RelationGroupeEleve>(*Unite); }
-void RelationsGroupeEleveInitialiserEnregistrement(RelationGroupeEleve& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(RelationsGroupeEleve, *Unite)
+TUniteTable& UniteRelationsGroupeEleve() { return *UniteRelationGroupeEleve; }
+RelationGroupeEleve& RelationGroupeEleveCourante() { return Courant<RelationGroupeEleve>(*UniteRelationGroupeEleve); }
+void RelationsGroupeEleveInitialiserEnregistrement(RelationGroupeEleve& r) { UniteRelationGroupeEleve->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(RelationsGroupeEleve, *UniteRelationGroupeEleve)
 
 bool GroupeAjouterEleve(uint32_t eleve, uint32_t groupe, double debut, double fin) {
     if (!DatesAcceptables(debut, fin) || eleve == 0 || groupe == 0) return false;
@@ -240,16 +240,16 @@ bool GroupeAjouterEleve(uint32_t eleve, uint32_t groupe, double debut, double fi
     uint32_t garde = 0;
     std::vector<uint32_t> fondus;
     for (uint32_t numero : LiensEleveGroupe(eleve, groupe)) {
-        if (!Aller(numero) || !Touche(C(), debut, fin)) continue;
-        debut = std::min(debut, C().DateDebut);
-        fin = std::max(fin, C().DateFin);
+        if (!AllerRelationGroupeEleve(numero) || !Touche(C_RelationGroupeEleve(), debut, fin)) continue;
+        debut = std::min(debut, C_RelationGroupeEleve().DateDebut);
+        fin = std::max(fin, C_RelationGroupeEleve().DateFin);
         (garde ? fondus.push_back(numero) : void(garde = numero));
     }
     for (uint32_t numero : fondus)
-        if (Aller(numero)) Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+        if (AllerRelationGroupeEleve(numero)) UniteRelationGroupeEleve->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
     bool ok;
     if (garde) {
-        ok = Aller(garde) && (C().DateDebut == debut && C().DateFin == fin ? true : Ecrire(debut, fin, CM_MODIFIER_RELATION_GROUPE_ELEVE));
+        ok = AllerRelationGroupeEleve(garde) && (C_RelationGroupeEleve().DateDebut == debut && C_RelationGroupeEleve().DateFin == fin ? true : EcrireRelationGroupeEleve(debut, fin, CM_MODIFIER_RELATION_GROUPE_ELEVE));
     } else {
         RelationGroupeEleve r;
         RelationsGroupeEleveInitialiserEnregistrement(r);
@@ -257,14 +257,14 @@ bool GroupeAjouterEleve(uint32_t eleve, uint32_t groupe, double debut, double fi
         r.Eleve = eleve;
         r.DateDebut = debut;
         r.DateFin = fin;
-        ok = Unite->Creer(&r, CM_CREER_RELATION_GROUPE_ELEVE);
+        ok = UniteRelationGroupeEleve->Creer(&r, CM_CREER_RELATION_GROUPE_ELEVE);
     }
-    if (ok) Notifier(eleve, groupe);
+    if (ok) NotifierRelationGroupeEleve(eleve, groupe);
     return ok;
 }
 
 bool CreerGroupeEleveCourant(double debut, double fin) {
-    return GroupeAjouterEleve(EleveCourantNumero(), GroupeCourantNumero(), debut, fin);
+    return GroupeAjouterEleve(EleveCourantNumeroRelationGroupeEleve(), GroupeCourantNumero(), debut, fin);
 }
 
 bool GroupeRetirerEleveEntreDates(uint32_t eleve, uint32_t groupe, double debut, double fin) {
@@ -273,24 +273,24 @@ bool GroupeRetirerEleveEntreDates(uint32_t eleve, uint32_t groupe, double debut,
     TCrochetTable crochet;
     bool change = false;
     for (uint32_t numero : LiensEleveGroupe(eleve, groupe)) {
-        if (!Aller(numero) || !Rencontre(C(), debut, fin)) continue;
-        const RelationGroupeEleve r = C();
+        if (!AllerRelationGroupeEleve(numero) || !RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) continue;
+        const RelationGroupeEleve r = C_RelationGroupeEleve();
         change = true;
         if (r.DateDebut >= debut && r.DateFin <= fin) {
-            Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+            UniteRelationGroupeEleve->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
         } else if (r.DateDebut < debut && r.DateFin > fin) {
             // Split: the link keeps the days before, a new one takes the days after.
-            Ecrire(r.DateDebut, debut - 1, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
+            EcrireRelationGroupeEleve(r.DateDebut, debut - 1, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
             RelationGroupeEleve apres = r;
             apres.DateDebut = fin + 1;
-            Unite->Creer(&apres, CM_CREER_RELATION_GROUPE_ELEVE);
+            UniteRelationGroupeEleve->Creer(&apres, CM_CREER_RELATION_GROUPE_ELEVE);
         } else if (r.DateDebut < debut) {
-            Ecrire(r.DateDebut, debut - 1, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
+            EcrireRelationGroupeEleve(r.DateDebut, debut - 1, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
         } else {
-            Ecrire(fin + 1, r.DateFin, CM_MODIFIER_DATE_DEBUT_RELATION_GROUPE_ELEVE);
+            EcrireRelationGroupeEleve(fin + 1, r.DateFin, CM_MODIFIER_DATE_DEBUT_RELATION_GROUPE_ELEVE);
         }
     }
-    if (change) Notifier(eleve, groupe);
+    if (change) NotifierRelationGroupeEleve(eleve, groupe);
     return change;
 }
 
@@ -299,20 +299,20 @@ bool GroupeRetirerEleve(uint32_t eleve, uint32_t groupe, double debut, double fi
 }
 
 bool GroupeSupprimerAppartenance() {
-    const RelationGroupeEleve r = C();
-    const bool ok = Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
-    if (ok) Notifier(r.Eleve, r.Groupe);
+    const RelationGroupeEleve r = C_RelationGroupeEleve();
+    const bool ok = UniteRelationGroupeEleve->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+    if (ok) NotifierRelationGroupeEleve(r.Eleve, r.Groupe);
     return ok;
 }
 
 bool QuitterGroupeEleve() { return GroupeSupprimerAppartenance(); }
 
 bool ModifierDateDebutRelationGroupeEleve(double date) {
-    return ChangerDates(date, C().DateFin, CM_MODIFIER_DATE_DEBUT_RELATION_GROUPE_ELEVE);
+    return ChangerDates(date, C_RelationGroupeEleve().DateFin, CM_MODIFIER_DATE_DEBUT_RELATION_GROUPE_ELEVE);
 }
 
 bool FinirAppartenanceGroupe(double date) {
-    return ChangerDates(C().DateDebut, date, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
+    return ChangerDates(C_RelationGroupeEleve().DateDebut, date, CM_MODIFIER_DATE_FIN_RELATION_GROUPE_ELEVE);
 }
 
 void RelationsGroupeEleveModifierSortie(const std::vector<uint32_t>& liens, double date) {
@@ -324,11 +324,11 @@ void RelationsGroupeEleveModifierEntree(const std::vector<uint32_t>& liens, doub
 }
 
 void RelationsGroupeEleveSupprimer(const std::vector<uint32_t>& liens) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     TCommandeEnCours cmd(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
     TCrochetTable crochet;
     for (uint32_t numero : liens)
-        if (Aller(numero)) GroupeSupprimerAppartenance();
+        if (AllerRelationGroupeEleve(numero)) GroupeSupprimerAppartenance();
 }
 
 bool RelationGroupeEleveModifier(const RelationGroupeEleve& image) {
@@ -342,26 +342,26 @@ bool RelationGroupeEleveTrouver(uint32_t eleve, uint32_t groupe, double date) {
 bool RelationGroupeEleveTrouverDansPeriode(uint32_t eleve, uint32_t groupe, double debut, double fin) {
     uint32_t trouve = 0;
     for (uint32_t numero : LiensEleveGroupe(eleve, groupe))
-        if (Aller(numero) && Rencontre(C(), debut, fin)) trouve = numero;
-    return trouve && Aller(trouve);
+        if (AllerRelationGroupeEleve(numero) && RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) trouve = numero;
+    return trouve && AllerRelationGroupeEleve(trouve);
 }
 
 bool RelationsGroupeEleveTrouverDerniere(uint32_t eleve, uint32_t groupe) {
     const std::vector<uint32_t> liens = LiensEleveGroupe(eleve, groupe);
-    return !liens.empty() && Aller(liens.back());
+    return !liens.empty() && AllerRelationGroupeEleve(liens.back());
 }
 
 bool GroupeParcourirEleves(RappelAppartenances rappel, void* donnees, bool direct, double debut, double fin) {
-    return ParcourirLiens(kIndexGroupe, GroupeCourantNumero(), Eleves(), rappel, donnees, direct, debut, fin);
+    return ParcourirLiensRelationGroupeEleve(kIndexGroupe, GroupeCourantNumero(), ElevesRelationGroupeEleve(), rappel, donnees, direct, debut, fin);
 }
 
 bool EleveParcourirGroupes(RappelAppartenances rappel, void* donnees, bool direct, double debut, double fin) {
-    return ParcourirLiens(kIndexEleve, EleveCourantNumero(), Groupes, rappel, donnees, direct, debut, fin);
+    return ParcourirLiensRelationGroupeEleve(kIndexEleveRelationGroupeEleve, EleveCourantNumeroRelationGroupeEleve(), GroupesRelationGroupeEleve, rappel, donnees, direct, debut, fin);
 }
 
 bool EleveEstDansGroupe(uint32_t groupe, double debut, double fin) {
-    TPositionSauvee position(Unite->Table());
-    return RelationGroupeEleveTrouverDansPeriode(EleveCourantNumero(), groupe, debut, fin);
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
+    return RelationGroupeEleveTrouverDansPeriode(EleveCourantNumeroRelationGroupeEleve(), groupe, debut, fin);
 }
 
 bool EleveEstDansGroupeALaDate(uint32_t groupe, double date) { return EleveEstDansGroupe(groupe, date, date); }
@@ -376,8 +376,8 @@ bool EleveSuitServiceEntreDates(uint32_t eleve, uint32_t service, uint32_t class
         if (std::find(classes.begin(), classes.end(), c) == classes.end()) return false;
     }
     if (s.Groupe == 0) return true;
-    if (!Unite->Table()) return false;
-    TPositionSauvee position(Unite->Table());
+    if (!UniteRelationGroupeEleve->Table()) return false;
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     return RelationGroupeEleveTrouverDansPeriode(eleve, s.Groupe, debut, fin);
 }
 
@@ -387,17 +387,17 @@ bool EleveSuitService(uint32_t service, uint32_t classe) {
 }
 
 double DateDebutEleveDansGroupe(double debut, double fin) {
-    TPositionSauvee position(Unite->Table());
-    for (uint32_t numero : LiensEleveGroupe(EleveCourantNumero(), GroupeCourantNumero()))
-        if (Aller(numero) && Rencontre(C(), debut, fin)) return std::max(C().DateDebut, debut);
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
+    for (uint32_t numero : LiensEleveGroupe(EleveCourantNumeroRelationGroupeEleve(), GroupeCourantNumero()))
+        if (AllerRelationGroupeEleve(numero) && RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) return std::max(C_RelationGroupeEleve().DateDebut, debut);
     return 0;
 }
 
 double DateFinEleveDansGroupe(double debut, double fin) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     double date = 0;
-    for (uint32_t numero : LiensEleveGroupe(EleveCourantNumero(), GroupeCourantNumero()))
-        if (Aller(numero) && Rencontre(C(), debut, fin)) date = std::min(C().DateFin, fin);
+    for (uint32_t numero : LiensEleveGroupe(EleveCourantNumeroRelationGroupeEleve(), GroupeCourantNumero()))
+        if (AllerRelationGroupeEleve(numero) && RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) date = std::min(C_RelationGroupeEleve().DateFin, fin);
     return date;
 }
 
@@ -409,23 +409,23 @@ uint32_t GroupeCompterEleves(double debut, double fin) {
 
 void GroupeListerElevesEntreDates(std::vector<uint32_t>& eleves, double debut, double fin) {
     eleves.clear();
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     for (uint32_t numero : Liens(kIndexGroupe, GroupeCourantNumero(), 0))
-        if (Aller(numero) && Rencontre(C(), debut, fin) &&
-            std::find(eleves.begin(), eleves.end(), C().Eleve) == eleves.end())
-            eleves.push_back(C().Eleve);
+        if (AllerRelationGroupeEleve(numero) && RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin) &&
+            std::find(eleves.begin(), eleves.end(), C_RelationGroupeEleve().Eleve) == eleves.end())
+            eleves.push_back(C_RelationGroupeEleve().Eleve);
 }
 
 bool GroupeAEleves(uint32_t groupe, double debut, double fin) {
-    if (!Unite || !Unite->Table() || groupe == 0) return false;
-    TPositionSauvee position(Unite->Table());
+    if (!UniteRelationGroupeEleve || !UniteRelationGroupeEleve->Table() || groupe == 0) return false;
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     for (uint32_t numero : Liens(kIndexGroupe, groupe, 0))
-        if (Aller(numero) && Rencontre(C(), debut, fin)) return true;
+        if (AllerRelationGroupeEleve(numero) && RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) return true;
     return false;
 }
 
 std::vector<uint32_t> ClassesDesElevesDuGroupe(uint32_t groupe, double debut, double fin) {
-    if (!Unite || !Unite->Table() || groupe == 0) return {};
+    if (!UniteRelationGroupeEleve || !UniteRelationGroupeEleve->Table() || groupe == 0) return {};
     return ClassesDuGroupe(groupe, debut, fin);
 }
 
@@ -444,7 +444,7 @@ bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double de
 
 bool ClasseParcourirGroupes(RappelAppartenances rappel, void* donnees, double debut, double fin) {
     TTableStockage* groupes = UniteGroupes().Table();
-    if (!groupes || !Unite || !Unite->Table()) return false;
+    if (!groupes || !UniteRelationGroupeEleve || !UniteRelationGroupeEleve->Table()) return false;
     TPositionSauvee position(groupes);
     LongSet ensemble{};
     LongSetInitialiser(ensemble);
@@ -526,23 +526,23 @@ void GroupeMettreAJourEffectifs(double debut, double fin) {
 }
 
 void SupprimerRelationsGroupeEleveDuGroupe(uint32_t groupe) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
     for (uint32_t numero : Liens(kIndexGroupe, groupe, 0))
-        if (Aller(numero)) Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+        if (AllerRelationGroupeEleve(numero)) UniteRelationGroupeEleve->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
 }
 
 void SupprimerRelationsGroupeEleveDeLEleve(uint32_t eleve) {
-    TPositionSauvee position(Unite->Table());
-    for (uint32_t numero : Liens(kIndexEleve, eleve, 0))
-        if (Aller(numero)) Unite->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
+    TPositionSauvee position(UniteRelationGroupeEleve->Table());
+    for (uint32_t numero : Liens(kIndexEleveRelationGroupeEleve, eleve, 0))
+        if (AllerRelationGroupeEleve(numero)) UniteRelationGroupeEleve->Supprimer(CM_DETRUIRE_RELATION_GROUPE_ELEVE);
 }
 
 void InitialiserRelationsGroupeEleve() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsGroupeEleve());
-    Unite->Initialiser();
-    Groupes = VoisineDeUnite(UniteGroupes);
+    UniteRelationGroupeEleve = std::make_unique<TUniteTable>(DescriptionRelationsGroupeEleve());
+    UniteRelationGroupeEleve->Initialiser();
+    GroupesRelationGroupeEleve = VoisineDeUnite(UniteGroupes);
 }
 
-void FinaliserRelationsGroupeEleve() { Unite.reset(); }
+void FinaliserRelationsGroupeEleve() { UniteRelationGroupeEleve.reset(); }
 
 } // namespace tvl

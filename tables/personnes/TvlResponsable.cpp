@@ -36,18 +36,18 @@ bool ModeExtractionResponsables = false;
 
 namespace {
 
-constexpr int kNumeroTable = 31;
+constexpr int kNumeroTableResponsable = 31;
 constexpr uint32_t kIndexGEP = 3, kIndexNoms1 = 4, kIndexNoms2 = 5, kIndexMotDePasse1 = 6, kIndexLogin1 = 8,
                    kIndexLogin2 = 9, kIndexLoginENT1 = 10;
 constexpr uint32_t kTailleBloc = 468;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteResponsable;
 TableVoisine Pays_, Situations_, Categories_, Civilites_;
 ElevesPourEnumerations EnumerationsAvant;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Responsables& C() { return ResponsablesCourant(); }
-BlocResponsable& B(Responsables& r, uint32_t rang) { return r.R[rang == 2 ? 1 : 0]; }
+TTableStockage* T_Responsable() { return UniteResponsable ? UniteResponsable->Table() : nullptr; }
+Responsables& C_Responsable() { return ResponsablesCourant(); }
+BlocResponsable& B_Responsable(Responsables& r, uint32_t rang) { return r.R[rang == 2 ? 1 : 0]; }
 
 std::string CodeMotDePasse(const std::string& clair) { return TMotDePasse::Coder(clair, "").substr(0, 16); }
 std::string CodeLogin(const std::string& clair) { return TLogin::Coder(clair, "").substr(0, 36); }
@@ -59,8 +59,8 @@ bool SansValeur(const std::string& code) {
     return code.find_first_not_of('\0') == std::string::npos || Clair(code).empty();
 }
 
-bool AllerA(uint32_t numero) { return numero != 0 && T() && StockageAllerAuRecord(T(), numero); }
-uint32_t NumeroCourant() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+bool AllerAResponsable(uint32_t numero) { return numero != 0 && T_Responsable() && StockageAllerAuRecord(T_Responsable(), numero); }
+uint32_t NumeroCourantResponsable() { return T_Responsable() ? StockageNumeroRecordCourant(T_Responsable()) : 0; }
 
 // --- the current file layout
 
@@ -122,7 +122,7 @@ void EcrireBloc(const BlocResponsable& b, uint8_t* d) {
     std::memcpy(d + 430, b.LoginENTCrypte.Caracteres, 36);
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderResponsable(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Responsables*>(m);
     r.Ident = LireU32(d);
     r.NumeroGEP = LireU32(d + 4);
@@ -135,7 +135,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderResponsable(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Responsables*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(r.NumeroGEP, d + 4);
@@ -176,7 +176,7 @@ void CopierTexte(const uint8_t* source, int taille, uint8_t* cible, size_t capac
 
 std::string CodeLoginMotDePasseParDefaut() { return CodeLogin(MotDePasseParDefaut()); }
 
-void EcrireCode(uint8_t* d, const std::string& code, size_t n) {
+void EcrireCodeResponsable(uint8_t* d, const std::string& code, size_t n) {
     std::memset(d, 0, n);
     std::memcpy(d, code.data(), std::min(n, code.size()));
 }
@@ -229,25 +229,25 @@ void VersCourant(const Ancienne& l, const uint8_t* a, uint8_t* c, bool fichierTa
         if (l.Login >= 0) login = CodeDepuis(s + l.Login, 36);
         else if (l.Taille == 516 || (fichierTable && l.Taille >= 500)) login = CodeLoginMotDePasseParDefaut();
         else login = codeVide;
-        EcrireCode(d + 394, login, 36);
+        EcrireCodeResponsable(d + 394, login, 36);
         const std::string loginENT = l.LoginENT >= 0 ? CodeDepuis(s + l.LoginENT, 36) : entGeneres ? ent[g] : codeVide;
-        EcrireCode(d + 430, loginENT, 36);
+        EcrireCodeResponsable(d + 430, loginENT, 36);
     }
 }
 
 template <int I>
-bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable& desc) {
+bool DecoderAncienResponsable(const uint8_t* d, void* m, const DescriptionTable& desc) {
     uint8_t courant[kTailleResponsablesDisque] = {};
     VersCourant(kAnciennes[I], d, courant, DecodageDepuisFichierTable);
-    return Decoder(courant, m, desc);
+    return DecoderResponsable(courant, m, desc);
 }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsResponsable(void* m) {
     auto& r = *static_cast<Responsables*>(m);
     for (BlocResponsable& b : r.R) ResponsablesInitialiserBloc(b);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexResponsable(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Responsables>(t);
     StockageDefinirIndex(t, kIndexGEP, 1, false);
     StockageDefinirPartieCle(t, kIndexGEP, 1, &b.NumeroGEP, 4, ComparerCardinal);
@@ -266,19 +266,19 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // A record of the base file: every guardian extracted, and a password wherever there is none.
-void InsererLu(void* memoire, uint32_t) {
+void InsererLuResponsable(void* memoire, uint32_t) {
     auto& r = *static_cast<Responsables*>(memoire);
     ResponsablesAssurerMotsDePasse(r);
     r.R[0].Extrait = r.R[1].Extrait = 1;
-    std::memcpy(&C(), &r, sizeof r);
-    StockageAjouterRecord(T());
+    std::memcpy(&C_Responsable(), &r, sizeof r);
+    StockageAjouterRecord(T_Responsable());
     VerifierChargementBase(".REP");
 }
 
 // --- pupils
 
 // The pupils (record numbers) of a guardians record; nullopt when the pupils table is not there.
-bool ElevesDe(uint32_t numero, std::vector<uint32_t>& eleves) {
+bool ElevesDeResponsable(uint32_t numero, std::vector<uint32_t>& eleves) {
     TTableStockage* t = UniteEleves().Table();
     if (!t) return false;
     ParcourirNumeros(t, [&] {
@@ -320,13 +320,13 @@ void TraiterReferences(LongSet& references, uint32_t commande,
     LongSetVider(references);
     for (uint32_t rang = 1; rang <= 2; ++rang) {
         LongSet& ensemble = parRang[rang - 1];
-        if (ensemble.Nombre == 0 || !T()) continue;
+        if (ensemble.Nombre == 0 || !T_Responsable()) continue;
         TCommandeEnCours cmd(commande);
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_Responsable());
         TCrochetTable crochet;
         TraiterEnsemble(ensemble, [&](uint32_t numero) {
-            if (!AllerA(numero)) return false;
-            Responsables image = C();
+            if (!AllerAResponsable(numero)) return false;
+            Responsables image = C_Responsable();
             const Suite suite = changer(image, rang);
             if (suite == Suite::Stocker) ModifierResponsables(image);
             return suite != Suite::Laisser;
@@ -339,14 +339,14 @@ void TraiterReferences(LongSet& references, uint32_t commande,
 // The report cards (or letters) must reach somebody: clearing one guardian's flag gives it to the
 // other guardian when there is one, else keeps it.
 void ChangerDestinataire(Responsables& image, uint32_t rang, bool valeur, uint8_t BlocResponsable::*drapeau) {
-    B(image, rang).*drapeau = valeur ? 1 : 0;
+    B_Responsable(image, rang).*drapeau = valeur ? 1 : 0;
     if (valeur) return;
-    BlocResponsable& autre = B(image, rang == 1 ? 2 : 1);
+    BlocResponsable& autre = B_Responsable(image, rang == 1 ? 2 : 1);
     if (autre.Nom.Longueur != 0) autre.*drapeau = 1;
-    else B(image, rang).*drapeau = 1;
+    else B_Responsable(image, rang).*drapeau = 1;
 }
 
-std::string Majuscules(const std::string& s) { return win::UpperCase1252(s); }
+std::string MajusculesResponsable(const std::string& s) { return win::UpperCase1252(s); }
 std::string MajusculesAscii(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = char(c - 32);
@@ -356,14 +356,14 @@ std::string Ote(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '\'' || c == ',' || c == '-' || c == '_'; }), s.end());
     return s;
 }
-std::string Rogner(const std::string& s) {
+std::string RognerResponsable(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
 }
 
 // A digit 0 to 8 from the system's cryptographic source.
-char ChiffreAleatoire() {
+char ChiffreAleatoireResponsable() {
     std::random_device source;
     std::uniform_int_distribution<int> tirage(0, 8);
     return char('0' + tirage(source));
@@ -391,12 +391,12 @@ DescriptionTable DescriptionResponsables() {
     DescriptionTable d;
     DecrireEnregistrement<Responsables>(d);
     {
-        using B = BlocResponsable;
-        const std::vector<ChampEnregistrement> bloc = ChampsDe<B>(
-            &B::Nom, &B::Prenoms, &B::Adresse1, &B::Adresse2, &B::Adresse3, &B::Adresse4, &B::CodePostal, &B::Ville, &B::Pays,
-            &B::Email, &B::Situation, &B::CategorieSociale, &B::Civilite, &B::ResponsableUnique, &B::DestinataireBulletin,
-            &B::DestinataireCourrier, &B::MotDePasse, &B::TelFixe, &B::TelPortable, &B::TelBureau, &B::AutorisationSMS,
-            &B::AutorisationEmail, &B::AutEmailProf, &B::MotDePasseMasque, &B::Extrait, &B::LoginCrypte, &B::LoginENTCrypte);
+        using B_Responsable = BlocResponsable;
+        const std::vector<ChampEnregistrement> bloc = ChampsDe<B_Responsable>(
+            &B_Responsable::Nom, &B_Responsable::Prenoms, &B_Responsable::Adresse1, &B_Responsable::Adresse2, &B_Responsable::Adresse3, &B_Responsable::Adresse4, &B_Responsable::CodePostal, &B_Responsable::Ville, &B_Responsable::Pays,
+            &B_Responsable::Email, &B_Responsable::Situation, &B_Responsable::CategorieSociale, &B_Responsable::Civilite, &B_Responsable::ResponsableUnique, &B_Responsable::DestinataireBulletin,
+            &B_Responsable::DestinataireCourrier, &B_Responsable::MotDePasse, &B_Responsable::TelFixe, &B_Responsable::TelPortable, &B_Responsable::TelBureau, &B_Responsable::AutorisationSMS,
+            &B_Responsable::AutorisationEmail, &B_Responsable::AutEmailProf, &B_Responsable::MotDePasseMasque, &B_Responsable::Extrait, &B_Responsable::LoginCrypte, &B_Responsable::LoginENTCrypte);
         std::vector<ChampEnregistrement> champs = ChampsDe<Responsables>(&Responsables::NumeroGEP, &Responsables::NbEnfantsACharge,
                                           &Responsables::NbEnfantsSecondDegre, &Responsables::NbEnfantsDansEts);
         for (uint32_t rang = 0; rang < 2; ++rang) {
@@ -406,32 +406,32 @@ DescriptionTable DescriptionResponsables() {
         DeclarerChampsTable(".REP", std::move(champs));
     }
     d.Tag = ".REP";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableResponsable;
     d.EmplacementCompteur = 29;
     d.OctetCommande = 0x26;
     d.TailleDisque = kTailleResponsablesDisque;
     // The 360 and 368 layouts are never found in a per-table file.
-    d.Dispositions = {{{0, 0, 0, 0}, 360, DecoderAncien<0>, false},  {{1, 0, 4, 0}, 368, DecoderAncien<1>, false},
-                      {{5, 0, 0, 0}, 500, DecoderAncien<2>},         {{5, 0, 3, 0}, 508, DecoderAncien<3>},
-                      {{6, 0, 0, 0}, 516, DecoderAncien<4>},         {{7, 0, 0, 0}, 588, DecoderAncien<5>},
-                      {{7, 0, 1, 0}, 628, DecoderAncien<6>},         {{8, 0, 0, 0}, 700, DecoderAncien<7>},
-                      {{9, 0, 0, 0}, kTailleResponsablesDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.Dispositions = {{{0, 0, 0, 0}, 360, DecoderAncienResponsable<0>, false},  {{1, 0, 4, 0}, 368, DecoderAncienResponsable<1>, false},
+                      {{5, 0, 0, 0}, 500, DecoderAncienResponsable<2>},         {{5, 0, 3, 0}, 508, DecoderAncienResponsable<3>},
+                      {{6, 0, 0, 0}, 516, DecoderAncienResponsable<4>},         {{7, 0, 0, 0}, 588, DecoderAncienResponsable<5>},
+                      {{7, 0, 1, 0}, 628, DecoderAncienResponsable<6>},         {{8, 0, 0, 0}, 700, DecoderAncienResponsable<7>},
+                      {{9, 0, 0, 0}, kTailleResponsablesDisque, DecoderResponsable}};
+    d.Coder = CoderResponsable;
+    d.InitialiserChamps = InitialiserChampsResponsable;
     d.NombreIndex = 11;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexResponsable;
     d.IndexCleFichier = 2;
     // Guardians are never taken from a merged base file.
     d.FusionEnTransfert = false;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuResponsable;
     return d;
 }
 
-TUniteTable& UniteResponsables() { return *Unite; }
-Responsables& ResponsablesCourant() { return Courant<Responsables>(*Unite); }
-TVL_DEFINIR_FAMILLE(Responsables, *Unite)
+TUniteTable& UniteResponsables() { return *UniteResponsable; }
+Responsables& ResponsablesCourant() { return Courant<Responsables>(*UniteResponsable); }
+TVL_DEFINIR_FAMILLE(Responsables, *UniteResponsable)
 
-void ResponsablesInitialiserEnregistrement(Responsables& r) { Unite->InitialiserEnregistrement(&r); }
+void ResponsablesInitialiserEnregistrement(Responsables& r) { UniteResponsable->InitialiserEnregistrement(&r); }
 
 void ResponsablesInitialiserBloc(BlocResponsable& b) {
     std::memset(&b, 0, sizeof b);
@@ -441,19 +441,19 @@ void ResponsablesInitialiserBloc(BlocResponsable& b) {
 }
 
 uint32_t ResponsablesTailleDisque(uint32_t nombre) { return nombre * kTailleResponsablesDisque; }
-bool ResponsablesTrouverParCle(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
+bool ResponsablesTrouverParCle(uint32_t cle) { return UniteResponsable->TrouverParCleFichier(cle); }
 
 bool ResponsablesTrouverParNumeroGEP(uint32_t numero) {
-    if (numero == 0 || !T()) return false;
-    C().NumeroGEP = numero;
-    return Unite->Chercher(kIndexGEP);
+    if (numero == 0 || !T_Responsable()) return false;
+    C_Responsable().NumeroGEP = numero;
+    return UniteResponsable->Chercher(kIndexGEP);
 }
 
 bool ResponsablesDisqueVersMemoire(const uint8_t* disque, Responsables& r, uint32_t cle, uint8_t operation) {
-    return Unite->ConvertirDepuisDisque(disque, &r, cle, operation);
+    return UniteResponsable->ConvertirDepuisDisque(disque, &r, cle, operation);
 }
 void ResponsablesMemoireVersDisque(const Responsables& r, uint8_t* disque, uint32_t cle, uint8_t operation) {
-    Unite->ConvertirVersDisque(&r, disque, cle, operation);
+    UniteResponsable->ConvertirVersDisque(&r, disque, cle, operation);
 }
 
 // ---------------------------------------------------------------- references, creation, changes
@@ -476,44 +476,44 @@ bool CreerResponsables(const Responsables& image) {
     ResponsablesAssurerMotsDePasse(local);
     if (local.R[1].DestinataireBulletin == 0) local.R[0].DestinataireBulletin = 1;
     if (local.R[1].DestinataireCourrier == 0) local.R[0].DestinataireCourrier = 1;
-    if (!T()) return false;
+    if (!T_Responsable()) return false;
     if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_CREER_RESPONSABLES);
     TCrochetTable crochet;
     // The logins below are changes of their own, nested in this one's bracket.
-    local.Ident = ++Unite->Compteur();
-    std::memcpy(&C(), &local, sizeof local);
-    StockageAjouterRecord(T());
+    local.Ident = ++UniteResponsable->Compteur();
+    std::memcpy(&C_Responsable(), &local, sizeof local);
+    StockageAjouterRecord(T_Responsable());
     if (StockageStatut != 1) {
-        --Unite->Compteur();
+        --UniteResponsable->Compteur();
         return false;
     }
-    ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
+    ReseauTables.Signaler(kOperationCreation, UniteResponsable->IndexRegistre(), 0);
     FichierBaseDonnees.MarquerBaseModifiee();
     for (uint32_t rang = 1; rang <= 2; ++rang) {
-        const BlocResponsable& b = B(C(), rang);
+        const BlocResponsable& b = B_Responsable(C_Responsable(), rang);
         if (!SansValeur(b.LoginCrypte.Texte())) continue;
         const std::string login = b.Nom.Longueur ? ConstruireLoginResponsable(b.Nom.Texte(), b.Prenoms.Texte()) : CodeLogin("");
         ModifierLoginCrypteResponsable(login, rang);
     }
     for (uint32_t rang = 1; rang <= 2; ++rang)
-        if (SansValeur(B(C(), rang).LoginENTCrypte.Texte())) ModifierLoginENTCrypteResponsable(ent[rang - 1], rang);
+        if (SansValeur(B_Responsable(C_Responsable(), rang).LoginENTCrypte.Texte())) ModifierLoginENTCrypteResponsable(ent[rang - 1], rang);
     return true;
 }
 
 bool ModifierResponsables(const Responsables& image) {
-    if (!T() || NumeroCourant() == 0) return false;
-    return Unite->Modifier(&image, CM_MODIFIER_RESPONSABLES);
+    if (!T_Responsable() || NumeroCourantResponsable() == 0) return false;
+    return UniteResponsable->Modifier(&image, CM_MODIFIER_RESPONSABLES);
 }
 
 uint8_t SecondResponsableAAdresseDistincte(const Responsables& image) {
     const BlocResponsable &a = image.R[0], &b = image.R[1];
     for (auto champ : {&BlocResponsable::Adresse1, &BlocResponsable::Adresse2, &BlocResponsable::Ville}) {
-        const std::string v = Majuscules((b.*champ).Texte());
-        if (!v.empty() && v != Majuscules((a.*champ).Texte())) return 1;
+        const std::string v = MajusculesResponsable((b.*champ).Texte());
+        if (!v.empty() && v != MajusculesResponsable((a.*champ).Texte())) return 1;
         if (champ == &BlocResponsable::Adresse2) {
-            const std::string cp = Majuscules(b.CodePostal.Texte());
-            if (!cp.empty() && cp != Majuscules(a.CodePostal.Texte())) return 1;
+            const std::string cp = MajusculesResponsable(b.CodePostal.Texte());
+            if (!cp.empty() && cp != MajusculesResponsable(a.CodePostal.Texte())) return 1;
         }
     }
     return 0;
@@ -535,22 +535,22 @@ void ModifierDestinataireCourrierResponsablesDuTableau(LongSet& references, bool
 
 void AutoriserSMSResponsablesDuTableau(LongSet& references, bool valeur) {
     TraiterReferences(references, CM_MODIFIER_AUTORISATION_SMS_RESPONSABLES_DU_TABLEAU, [valeur](Responsables& r, uint32_t rang) {
-        if (B(r, rang).TelPortable.Longueur == 0) return Suite::Laisser;
-        B(r, rang).AutorisationSMS = valeur ? 1 : 0;
+        if (B_Responsable(r, rang).TelPortable.Longueur == 0) return Suite::Laisser;
+        B_Responsable(r, rang).AutorisationSMS = valeur ? 1 : 0;
         return Suite::Stocker;
     });
 }
 
 void AutoriserEmailResponsablesDuTableau(LongSet& references, bool valeur) {
     TraiterReferences(references, CM_MODIFIER_AUTORISATION_EMAIL_RESPONSABLES_DU_TABLEAU, [valeur](Responsables& r, uint32_t rang) {
-        B(r, rang).AutorisationEmail = valeur ? 1 : 0;
+        B_Responsable(r, rang).AutorisationEmail = valeur ? 1 : 0;
         return Suite::Stocker;
     });
 }
 
 void AffecterCiviliteResponsablesDuTableau(LongSet& references, uint32_t civilite) {
     TraiterReferences(references, CM_AFFECTER_CIVILITE_RESPONSABLES_DU_TABLEAU, [civilite](Responsables& r, uint32_t rang) {
-        B(r, rang).Civilite = civilite;
+        B_Responsable(r, rang).Civilite = civilite;
         return Suite::Stocker;
     });
 }
@@ -558,7 +558,7 @@ void AffecterCiviliteResponsablesDuTableau(LongSet& references, uint32_t civilit
 // ---------------------------------------------------------------- recipients
 
 namespace {
-bool SMSValide(const BlocResponsable& b) {
+bool SMSValideResponsable(const BlocResponsable& b) {
     return b.AutorisationSMS != 0 && EstNumeroSMSValide(b.TelPortable.Texte());
 }
 bool JoignableParEmail(const BlocResponsable& b) { return b.AutorisationEmail != 0 && b.Email.Longueur != 0; }
@@ -566,57 +566,57 @@ bool JoignableParEmail(const BlocResponsable& b) { return b.AutorisationEmail !=
 // The guardians record of the current pupil made current; False without a link.
 template <class F>
 auto SurResponsablesEleve(F&& f, decltype(f()) defaut) -> decltype(f()) {
-    if (!UniteEleves().Table() || !T()) return defaut;
+    if (!UniteEleves().Table() || !T_Responsable()) return defaut;
     const uint32_t numero = EleveCourant().Responsables;
     if (numero == 0) return defaut;
-    TPositionSauvee position(T());
-    return AllerA(numero) ? f() : defaut;
+    TPositionSauvee position(T_Responsable());
+    return AllerAResponsable(numero) ? f() : defaut;
 }
 } // namespace
 
 bool ResponsablesAvecSMSValide(uint32_t numero) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return AllerA(numero) && (SMSValide(C().R[0]) || SMSValide(C().R[1]));
+    if (!T_Responsable()) return false;
+    TPositionSauvee position(T_Responsable());
+    return AllerAResponsable(numero) && (SMSValideResponsable(C_Responsable().R[0]) || SMSValideResponsable(C_Responsable().R[1]));
 }
 
-bool ResponsableAutorisationSMS(uint32_t rang) { return B(C(), rang).AutorisationSMS != 0; }
+bool ResponsableAutorisationSMS(uint32_t rang) { return B_Responsable(C_Responsable(), rang).AutorisationSMS != 0; }
 
 bool ResponsableSMSEnDouble(uint32_t rang) {
-    return rang != 1 && C().R[1].TelPortable.Texte() == C().R[0].TelPortable.Texte() && C().R[0].AutorisationSMS != 0;
+    return rang != 1 && C_Responsable().R[1].TelPortable.Texte() == C_Responsable().R[0].TelPortable.Texte() && C_Responsable().R[0].AutorisationSMS != 0;
 }
 
-bool ResponsablesSansDestinataireEmail() { return !JoignableParEmail(C().R[0]) && !JoignableParEmail(C().R[1]); }
+bool ResponsablesSansDestinataireEmail() { return !JoignableParEmail(C_Responsable().R[0]) && !JoignableParEmail(C_Responsable().R[1]); }
 
 bool ElevesOntResponsableJoignableParEmail(const std::vector<uint32_t>& eleves) {
     TTableStockage* t = UniteEleves().Table();
-    if (!t || !T()) return false;
+    if (!t || !T_Responsable()) return false;
     TPositionSauvee position(t);
     for (uint32_t eleve : eleves) {
         if (!StockageAllerAuRecord(t, eleve)) continue;
         const uint32_t numero = EleveCourant().Responsables;
-        if (numero != 0 && AllerA(numero) && !ResponsablesSansDestinataireEmail()) return true;
+        if (numero != 0 && AllerAResponsable(numero) && !ResponsablesSansDestinataireEmail()) return true;
     }
     return false;
 }
 
 uint32_t EleveCompterDestinatairesCourrier() {
     return SurResponsablesEleve(
-        [] { return uint32_t(C().R[0].DestinataireCourrier) + (C().R[0].ResponsableUnique ? 0u : uint32_t(C().R[1].DestinataireCourrier)); },
+        [] { return uint32_t(C_Responsable().R[0].DestinataireCourrier) + (C_Responsable().R[0].ResponsableUnique ? 0u : uint32_t(C_Responsable().R[1].DestinataireCourrier)); },
         0u);
 }
 
 uint32_t EleveDestinataireCourrier() {
     return SurResponsablesEleve(
         [] {
-            if (C().R[0].DestinataireCourrier) return 1u;
-            return C().R[0].ResponsableUnique == 0 && C().R[1].DestinataireCourrier ? 2u : 0u;
+            if (C_Responsable().R[0].DestinataireCourrier) return 1u;
+            return C_Responsable().R[0].ResponsableUnique == 0 && C_Responsable().R[1].DestinataireCourrier ? 2u : 0u;
         },
         0u);
 }
 
 bool ExisteResponsablesSansDestinataireBulletin() {
-    return ParcourirNumeros(T(), [] { return C().R[0].DestinataireBulletin == 0 && C().R[1].DestinataireBulletin == 0; });
+    return ParcourirNumeros(T_Responsable(), [] { return C_Responsable().R[0].DestinataireBulletin == 0 && C_Responsable().R[1].DestinataireBulletin == 0; });
 }
 
 bool BlocResponsableRenseigne(const BlocResponsable& b) {
@@ -645,12 +645,12 @@ void ResponsablesAssurerMotsDePasse(Responsables& r) {
 }
 
 void ResponsablesRegenererMotsDePasse() {
-    ParcourirNumeros(T(), [] {
+    ParcourirNumeros(T_Responsable(), [] {
         for (uint32_t rang = 1; rang <= 2; ++rang) {
-            const std::string code = B(C(), rang).MotDePasse.Texte();
+            const std::string code = B_Responsable(C_Responsable(), rang).MotDePasse.Texte();
             if (!EstMotDePasseParDefaut(TMotDePasse::Codage, code) && !SansValeur(code)) continue;
-            Responsables image = C();
-            B(image, rang).MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
+            Responsables image = C_Responsable();
+            B_Responsable(image, rang).MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
             ModifierResponsables(image);
         }
         return false;
@@ -658,33 +658,33 @@ void ResponsablesRegenererMotsDePasse() {
 }
 
 bool ModifierMotDePasseResponsable(uint32_t rang, const std::string& code, bool masque) {
-    if (!T() || NumeroCourant() == 0) return false;
-    Responsables image = C();
-    B(image, rang).MotDePasse.Affecter(code.substr(0, 16));
-    B(image, rang).MotDePasseMasque = masque ? 1 : 0;
-    return Unite->Modifier(&image, CM_MODIFIER_MOT_DE_PASSE_RESPONSABLES);
+    if (!T_Responsable() || NumeroCourantResponsable() == 0) return false;
+    Responsables image = C_Responsable();
+    B_Responsable(image, rang).MotDePasse.Affecter(code.substr(0, 16));
+    B_Responsable(image, rang).MotDePasseMasque = masque ? 1 : 0;
+    return UniteResponsable->Modifier(&image, CM_MODIFIER_MOT_DE_PASSE_RESPONSABLES);
 }
 
 void AffecterMotDePasseResponsablesDuTableau(LongSet& references) {
     TraiterReferences(references, CM_AFFECTER_MOT_DE_PASSE_RESPONSABLES_DU_TABLEAU, [](Responsables& r, uint32_t rang) {
-        B(r, rang).MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
+        B_Responsable(r, rang).MotDePasse.Affecter(CodeMotDePasse(GenererMotDePasseResponsable()));
         return Suite::Stocker;
     });
 }
 
 std::string BaseLoginResponsable(const std::string& nom, const std::string& prenoms, bool initiales) {
-    const std::string n = Ote(Majuscules(nom)), p = Ote(Majuscules(prenoms));
+    const std::string n = Ote(MajusculesResponsable(nom)), p = Ote(MajusculesResponsable(prenoms));
     std::string base;
     if (initiales) base = n.substr(0, 3) + p.substr(0, 2);
     else base = n.size() >= 5 ? n : n + p.substr(0, 5 - n.size());
-    while (base.size() < 5) base += ChiffreAleatoire();
+    while (base.size() < 5) base += ChiffreAleatoireResponsable();
     return base;
 }
 
 namespace {
 std::string LoginLibre(const std::string& base) {
     std::string candidat = CodeLogin(base);
-    for (uint32_t c = 1; LoginResponsableExiste(candidat); ++c) candidat = CodeLogin(Majuscules(base) + std::to_string(c));
+    for (uint32_t c = 1; LoginResponsableExiste(candidat); ++c) candidat = CodeLogin(MajusculesResponsable(base) + std::to_string(c));
     return candidat;
 }
 } // namespace
@@ -705,55 +705,55 @@ std::string GenererLoginAleatoireResponsable() {
 }
 
 bool LoginResponsableExiste(const std::string& code) {
-    if (!T()) return false;
-    const uint32_t courant = NumeroCourant();
-    const Responsables copie = C();
+    if (!T_Responsable()) return false;
+    const uint32_t courant = NumeroCourantResponsable();
+    const Responsables copie = C_Responsable();
     const std::string clair = Clair(code);
     bool existe = false;
     for (uint32_t g = 0; g < 2 && !existe; ++g) {
-        C().R[g].LoginCrypte.Affecter(code.substr(0, 36));
-        StockageChercherCle(T(), kIndexLogin1 + g);
-        existe = StockageStatut > 0 && Clair(C().R[g].LoginCrypte.Texte()) == clair;
+        C_Responsable().R[g].LoginCrypte.Affecter(code.substr(0, 36));
+        StockageChercherCle(T_Responsable(), kIndexLogin1 + g);
+        existe = StockageStatut > 0 && Clair(C_Responsable().R[g].LoginCrypte.Texte()) == clair;
     }
-    if (courant == 0 || !StockageAllerAuRecord(T(), courant)) C() = copie;
+    if (courant == 0 || !StockageAllerAuRecord(T_Responsable(), courant)) C_Responsable() = copie;
     return existe;
 }
 
 // Every guardian holding the login counts, not only the first one the index meets: two families
 // sharing one web login would each open the other's space.
 bool LoginResponsableDejaPris(const std::string& code, uint32_t rang) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    const uint32_t courant = NumeroCourant();
+    if (!T_Responsable()) return false;
+    TPositionSauvee position(T_Responsable());
+    const uint32_t courant = NumeroCourantResponsable();
     const std::string clair = Clair(code);
     for (uint32_t g = 0; g < 2; ++g) {
-        C().R[g].LoginCrypte.Affecter(code.substr(0, 36));
-        StockageChercherCle(T(), kIndexLogin1 + g);
-        for (bool ok = StockageStatut == 1; ok && Clair(C().R[g].LoginCrypte.Texte()) == clair;
-             ok = StockageAllerAuSuivant(T(), kIndexLogin1 + g))
-            if (NumeroCourant() != courant || rang != g + 1) return true;
+        C_Responsable().R[g].LoginCrypte.Affecter(code.substr(0, 36));
+        StockageChercherCle(T_Responsable(), kIndexLogin1 + g);
+        for (bool ok = StockageStatut == 1; ok && Clair(C_Responsable().R[g].LoginCrypte.Texte()) == clair;
+             ok = StockageAllerAuSuivant(T_Responsable(), kIndexLogin1 + g))
+            if (NumeroCourantResponsable() != courant || rang != g + 1) return true;
     }
     return false;
 }
 
 namespace {
 bool ModifierLogin(uint32_t commande, const std::string& code, uint32_t rang, ShortString<36> BlocResponsable::*champ) {
-    if (!T() || NumeroCourant() == 0) return false;
+    if (!T_Responsable() || NumeroCourantResponsable() == 0) return false;
     if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     if (LoginResponsableDejaPris(code, rang)) return false;
-    (B(C(), rang).*champ).Affecter(code.substr(0, 36));
-    StockageModifierRecord(T());
+    (B_Responsable(C_Responsable(), rang).*champ).Affecter(code.substr(0, 36));
+    StockageModifierRecord(T_Responsable());
     if (StockageStatut != 0) {
-        StockageAllerAuRecord(T(), NumeroCourant());
+        StockageAllerAuRecord(T_Responsable(), NumeroCourantResponsable());
         return false;
     }
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    ReseauTables.Signaler(kOperationModification, UniteResponsable->IndexRegistre(), static_cast<uint32_t>(C_Responsable().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
-std::string CodeSaisi(const std::string& login) { return CodeLogin(Majuscules(Rogner(login))); }
+std::string CodeSaisi(const std::string& login) { return CodeLogin(MajusculesResponsable(RognerResponsable(login))); }
 } // namespace
 
 bool ModifierLoginCrypteResponsable(const std::string& code, uint32_t rang) {
@@ -767,7 +767,7 @@ bool ModifierLoginResponsable(const std::string& login, uint32_t rang) {
 void AffecterLoginResponsablesDuTableau(LongSet& references, uint8_t mode) {
     // The login's own change stores the record; the guardian is given back accepted or not.
     TraiterReferences(references, CM_AFFECTER_LOGIN_RESPONSABLES_DU_TABLEAU, [mode](Responsables& r, uint32_t rang) {
-        const std::string nom = Rogner(B(r, rang).Nom.Texte()), prenoms = Rogner(B(r, rang).Prenoms.Texte());
+        const std::string nom = RognerResponsable(B_Responsable(r, rang).Nom.Texte()), prenoms = RognerResponsable(B_Responsable(r, rang).Prenoms.Texte());
         std::string code;
         switch (mode) {
         case 0: code = ConstruireLoginResponsable(nom, prenoms); break;
@@ -782,7 +782,7 @@ void AffecterLoginResponsablesDuTableau(LongSet& references, uint8_t mode) {
 
 void ResponsablesConstruireLogins() {
     for (uint32_t rang = 1; rang <= 2; ++rang) {
-        const BlocResponsable& b = B(C(), rang);
+        const BlocResponsable& b = B_Responsable(C_Responsable(), rang);
         ModifierLoginCrypteResponsable(ConstruireLoginResponsable(b.Nom.Texte(), b.Prenoms.Texte()), rang);
     }
 }
@@ -826,20 +826,20 @@ void AffecterLoginENTResponsablesDuTableau(LongSet& references) {
 // ---------------------------------------------------------------- deletion
 
 void SupprimerResponsables() {
-    if (!T()) return;
-    Unite->Supprimer(CM_SUPPRIMER_RESPONSABLES, [] {
-        const uint32_t numero = NumeroCourant();
+    if (!T_Responsable()) return;
+    UniteResponsable->Supprimer(CM_SUPPRIMER_RESPONSABLES, [] {
+        const uint32_t numero = NumeroCourantResponsable();
         std::vector<uint32_t> eleves;
-        ElevesDe(numero, eleves);
+        ElevesDeResponsable(numero, eleves);
         // what else hangs on the record (the letters sent to it) follows its deletion event
         for (uint32_t eleve : eleves) ChangerResponsablesEleve(eleve, 0, true);
     });
 }
 
 bool SupprimerResponsablesEnregistrement(uint32_t numero) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    if (!AllerA(numero)) return false;
+    if (!T_Responsable()) return false;
+    TPositionSauvee position(T_Responsable());
+    if (!AllerAResponsable(numero)) return false;
     SupprimerResponsables();
     return true;
 }
@@ -856,18 +856,18 @@ bool SupprimerResponsablesSelection(const LongSet& references) {
     if (AfficherMessageReferentiel(TraduireCle("TvlResponsableConfirmerSuppressionSelection"), true) != 6) return false;
     LongSet premiers{}, seconds{};
     Separer(references, premiers, seconds);
-    if (T()) {
-        TPositionSauvee position(T());
+    if (T_Responsable()) {
+        TPositionSauvee position(T_Responsable());
         for (uint32_t i = 1; i <= seconds.Nombre; ++i) {
-            if (!AllerA(seconds[i])) continue;
-            Responsables image = C();
+            if (!AllerAResponsable(seconds[i])) continue;
+            Responsables image = C_Responsable();
             ViderSecond(image);
             ModifierResponsables(image);
         }
         LongSet restants{};
         for (uint32_t i = 1; i <= premiers.Nombre; ++i) {
-            if (!AllerA(premiers[i])) continue;
-            Responsables image = C();
+            if (!AllerAResponsable(premiers[i])) continue;
+            Responsables image = C_Responsable();
             if (image.R[1].Nom.Longueur == 0 && image.R[1].Prenoms.Longueur == 0) {
                 LongSetAjouter(premiers[i], restants);
                 continue;
@@ -885,8 +885,8 @@ bool SupprimerResponsablesSelection(const LongSet& references) {
 }
 
 void SupprimerResponsablesDuTableau(LongSet& ensemble) {
-    if (ensemble.Nombre == 0 || !T()) return;
-    TPositionSauvee position(T());
+    if (ensemble.Nombre == 0 || !T_Responsable()) return;
+    TPositionSauvee position(T_Responsable());
     TCommandeEnCours cmd(CM_SUPPRIMER_RESPONSABLES_DU_TABLEAU);
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [](uint32_t numero) { return !SupprimerResponsablesEnregistrement(numero); });
@@ -895,39 +895,39 @@ void SupprimerResponsablesDuTableau(LongSet& ensemble) {
 // Without the pupils table nothing says the family is unused: it is kept.
 bool ResponsablesEstUtilise(uint32_t numero) {
     std::vector<uint32_t> eleves;
-    return !ElevesDe(numero, eleves) || !eleves.empty();
+    return !ElevesDeResponsable(numero, eleves) || !eleves.empty();
 }
-bool ResponsablesCourantEstUtilise() { return ResponsablesEstUtilise(NumeroCourant()); }
+bool ResponsablesCourantEstUtilise() { return ResponsablesEstUtilise(NumeroCourantResponsable()); }
 bool ResponsablesEnregistrementEstUtilise(uint32_t numero) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return AllerA(numero) && ResponsablesEstUtilise(numero);
+    if (!T_Responsable()) return false;
+    TPositionSauvee position(T_Responsable());
+    return AllerAResponsable(numero) && ResponsablesEstUtilise(numero);
 }
 
 // ---------------------------------------------------------------- extraction
 
 bool ModifierExtractionResponsable(bool valeur, uint32_t rang) {
-    if (!T()) return false;
-    B(C(), rang).Extrait = valeur ? 1 : 0;
-    StockageModifierRecord(T());
+    if (!T_Responsable()) return false;
+    B_Responsable(C_Responsable(), rang).Extrait = valeur ? 1 : 0;
+    StockageModifierRecord(T_Responsable());
     return StockageStatut == 0;
 }
 
 void ResponsablesMarquerTous(bool valeur) {
-    ParcourirNumeros(T(), [valeur] {
-        C().R[0].Extrait = C().R[1].Extrait = valeur ? 1 : 0;
-        StockageModifierRecord(T());
+    ParcourirNumeros(T_Responsable(), [valeur] {
+        C_Responsable().R[0].Extrait = C_Responsable().R[1].Extrait = valeur ? 1 : 0;
+        StockageModifierRecord(T_Responsable());
         return false;
     });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 void ResponsablesMarquerTableau(const LongSet& references, bool valeur) {
-    if (T()) {
-        TPositionSauvee position(T());
+    if (T_Responsable()) {
+        TPositionSauvee position(T_Responsable());
         for (uint32_t i = 1; i <= references.Nombre; ++i) {
             uint32_t rang = 0;
-            if (AllerA(DecoderReferenceResponsable(references[i], rang))) ModifierExtractionResponsable(valeur, rang);
+            if (AllerAResponsable(DecoderReferenceResponsable(references[i], rang))) ModifierExtractionResponsable(valeur, rang);
         }
     }
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -958,23 +958,23 @@ void ResponsablesExtraireDeClasse(uint32_t classe) {
     }
     ResponsablesRienExtraire();
     TTableStockage* t = UniteEleves().Table();
-    if (!t || !T()) return;
+    if (!t || !T_Responsable()) return;
     TPositionSauvee positionEleves(t);
     const double premiere = PremiereDateAnneeRelations();
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, premiere, premiere + 364)) {
         if (!StockageAllerAuRecord(t, eleve) || EleveCourant().Responsables == 0) continue;
-        TPositionSauvee position(T());
-        if (!AllerA(EleveCourant().Responsables)) continue;
+        TPositionSauvee position(T_Responsable());
+        if (!AllerAResponsable(EleveCourant().Responsables)) continue;
         ModifierExtractionResponsable(true, 1);
         ModifierExtractionResponsable(true, 2);
     }
 }
 
 void ResponsablesExtrairePremiers(bool garder) {
-    ParcourirNumeros(T(), [garder] {
-        C().R[1].Extrait = 0;
-        if (!garder) C().R[0].Extrait = 1;
-        StockageModifierRecord(T());
+    ParcourirNumeros(T_Responsable(), [garder] {
+        C_Responsable().R[1].Extrait = 0;
+        if (!garder) C_Responsable().R[0].Extrait = 1;
+        StockageModifierRecord(T_Responsable());
         return false;
     });
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -982,12 +982,12 @@ void ResponsablesExtrairePremiers(bool garder) {
 
 void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage) {
     LongSet eleves{};
-    if (T() && PersonnesDonnees.SelectionResponsables) {
-        TPositionSauvee position(T());
+    if (T_Responsable() && PersonnesDonnees.SelectionResponsables) {
+        TPositionSauvee position(T_Responsable());
         for (uint32_t reference : PersonnesDonnees.SelectionResponsables()) {
             uint32_t rang = 0;
             std::vector<uint32_t> liste;
-            ElevesDe(DecoderReferenceResponsable(reference, rang), liste);
+            ElevesDeResponsable(DecoderReferenceResponsable(reference, rang), liste);
             for (uint32_t e : liste) LongSetAjouter(e, eleves);
         }
     }
@@ -1011,8 +1011,8 @@ void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage) {
 
 // A family is kept while some pupil of it is current, or while the pupils cannot be read.
 void ResponsablesSupprimerSansEleve() {
-    ParcourirNumeros(T(), [] {
-        const uint32_t numero = NumeroCourant();
+    ParcourirNumeros(T_Responsable(), [] {
+        const uint32_t numero = NumeroCourantResponsable();
         TTableStockage* t = UniteEleves().Table();
         if (!t) return false;
         bool actuel = false;
@@ -1028,28 +1028,28 @@ void ResponsablesSupprimerSansEleve() {
 bool ResponsablesIdentiques(const Responsables& a, const Responsables& b) { return RecordIdentique(a, b); }
 
 void FusionnerResponsablesIdentiques() {
-    if (!T()) return;
+    if (!T_Responsable()) return;
     LongSet vus{}, doubles{};
     {
         TCrochetTable crochet;
-        ParcourirNumeros(T(), [&] {
-            const uint32_t r = NumeroCourant();
-            const Responsables image = C();
+        ParcourirNumeros(T_Responsable(), [&] {
+            const uint32_t r = NumeroCourantResponsable();
+            const Responsables image = C_Responsable();
             LongSetAjouter(r, vus);
-            TPositionSauvee position(T());
-            C().R[0].Nom = image.R[0].Nom;
-            C().R[0].Prenoms.Affecter("");
-            StockageChercherCle(T(), kIndexNoms1);
-            for (bool ok = StockageStatut > 0; ok && EgauxOctets(C().R[0].Nom.Texte(), image.R[0].Nom.Texte());
-                 ok = StockageAllerAuSuivant(T(), kIndexNoms1)) {
-                const uint32_t s = NumeroCourant();
+            TPositionSauvee position(T_Responsable());
+            C_Responsable().R[0].Nom = image.R[0].Nom;
+            C_Responsable().R[0].Prenoms.Affecter("");
+            StockageChercherCle(T_Responsable(), kIndexNoms1);
+            for (bool ok = StockageStatut > 0; ok && EgauxOctets(C_Responsable().R[0].Nom.Texte(), image.R[0].Nom.Texte());
+                 ok = StockageAllerAuSuivant(T_Responsable(), kIndexNoms1)) {
+                const uint32_t s = NumeroCourantResponsable();
                 uint32_t place = 0;
-                if (LongSetChercher(s, vus, place) || !RecordIdentique(C(), image)) continue;
+                if (LongSetChercher(s, vus, place) || !RecordIdentique(C_Responsable(), image)) continue;
                 LongSetAjouter(s, doubles);
                 std::vector<uint32_t> eleves;
-                ElevesDe(s, eleves);
+                ElevesDeResponsable(s, eleves);
                 for (uint32_t eleve : eleves) ChangerResponsablesEleve(eleve, r, false);
-                StockageAllerAuRecord(T(), s);
+                StockageAllerAuRecord(T_Responsable(), s);
             }
             return false;
         });
@@ -1060,8 +1060,8 @@ void FusionnerResponsablesIdentiques() {
 }
 
 void ResponsablesNettoyerTelPortables() {
-    ParcourirNumeros(T(), [] {
-        Responsables image = C();
+    ParcourirNumeros(T_Responsable(), [] {
+        Responsables image = C_Responsable();
         for (BlocResponsable& b : image.R) {
             std::string tel = b.TelPortable.Texte();
             tel.erase(std::remove(tel.begin(), tel.end(), '-'), tel.end());
@@ -1073,9 +1073,9 @@ void ResponsablesNettoyerTelPortables() {
 }
 
 void ResponsablesCorrigerResponsableUnique() {
-    ParcourirNumeros(T(), [] {
-        if (C().R[0].Nom.Longueur && C().R[1].Nom.Longueur && C().R[0].ResponsableUnique) {
-            Responsables image = C();
+    ParcourirNumeros(T_Responsable(), [] {
+        if (C_Responsable().R[0].Nom.Longueur && C_Responsable().R[1].Nom.Longueur && C_Responsable().R[0].ResponsableUnique) {
+            Responsables image = C_Responsable();
             image.R[0].ResponsableUnique = 0;
             ModifierResponsables(image);
         }
@@ -1084,7 +1084,7 @@ void ResponsablesCorrigerResponsableUnique() {
 }
 
 void ResponsablesCorrigerEnregistrement() {
-    Responsables image = C();
+    Responsables image = C_Responsable();
     bool stocker = false;
     if (!image.R[0].DestinataireBulletin && !image.R[1].DestinataireBulletin) {
         image.R[0].DestinataireBulletin = 1;
@@ -1101,7 +1101,7 @@ void ResponsablesCorrigerEnregistrement() {
 }
 
 void ResponsablesCorriger(bool reparation) {
-    ParcourirNumeros(T(), [] {
+    ParcourirNumeros(T_Responsable(), [] {
         ResponsablesCorrigerEnregistrement();
         return false;
     });
@@ -1115,11 +1115,11 @@ void ResponsablesCorriger(bool reparation) {
 
 namespace {
 void VerifierApresChargement(bool memeEnFusion, bool reparation) {
-    if (!T()) return;
+    if (!T_Responsable()) return;
     if ((memeEnFusion || !ModeTransfert) && (ExisteResponsablesSansDestinataireBulletin() || ConversionEnCours))
         ResponsablesCorriger(reparation);
     if (EstVersionFichierAnterieure(7, 0, 0, 0))
-        ParcourirNumeros(T(), [] {
+        ParcourirNumeros(T_Responsable(), [] {
             ResponsablesConstruireLogins();
             return false;
         });
@@ -1133,7 +1133,7 @@ void ResponsablesReparer() { VerifierApresChargement(true, true); }
 
 std::string NormaliserNomResponsable(const std::string& texte) {
     TChaineUnicode chaine;
-    chaine.SetTexte(CP_ANSI, Rogner(texte));
+    chaine.SetTexte(CP_ANSI, RognerResponsable(texte));
     return MajusculesAscii(chaine.GetTexte(CP_US_ASCII));
 }
 
@@ -1142,29 +1142,29 @@ bool NomsResponsablesDifferents(const std::string& a, const std::string& b) {
 }
 
 bool ResponsablesTrouverParNoms(const Responsables& image) {
-    if (!T()) return false;
-    C().R[0].Nom.Affecter(NormaliserNomResponsable(image.R[0].Nom.Texte()).substr(0, 25));
-    C().R[0].Prenoms.Affecter(NormaliserNomResponsable(image.R[0].Prenoms.Texte()).substr(0, 25));
-    StockageChercherCle(T(), kIndexNoms1);
-    for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(T(), kIndexNoms1)) {
+    if (!T_Responsable()) return false;
+    C_Responsable().R[0].Nom.Affecter(NormaliserNomResponsable(image.R[0].Nom.Texte()).substr(0, 25));
+    C_Responsable().R[0].Prenoms.Affecter(NormaliserNomResponsable(image.R[0].Prenoms.Texte()).substr(0, 25));
+    StockageChercherCle(T_Responsable(), kIndexNoms1);
+    for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(T_Responsable(), kIndexNoms1)) {
         bool egal = true;
         for (int g = 0; g < 2 && egal; ++g)
-            egal = !NomsResponsablesDifferents(C().R[g].Nom.Texte(), image.R[g].Nom.Texte()) &&
-                   !NomsResponsablesDifferents(C().R[g].Prenoms.Texte(), image.R[g].Prenoms.Texte());
+            egal = !NomsResponsablesDifferents(C_Responsable().R[g].Nom.Texte(), image.R[g].Nom.Texte()) &&
+                   !NomsResponsablesDifferents(C_Responsable().R[g].Prenoms.Texte(), image.R[g].Prenoms.Texte());
         if (egal) return true;
     }
     return false;
 }
 
 bool ResponsablesTrouverIdentique(const Responsables& image) {
-    if (!T()) return false;
+    if (!T_Responsable()) return false;
     const BlocResponsable &a = image.R[0], &b = image.R[1];
-    C().R[0].Nom = a.Nom;
-    C().R[0].Prenoms = a.Prenoms;
-    StockageChercherCle(T(), kIndexNoms1);
-    for (bool ok = StockageStatut > 0; ok && C().R[0].Nom.Texte() == a.Nom.Texte() && C().R[0].Prenoms.Texte() == a.Prenoms.Texte();
-         ok = StockageAllerAuSuivant(T(), kIndexNoms1)) {
-        const BlocResponsable &x = C().R[0], &y = C().R[1];
+    C_Responsable().R[0].Nom = a.Nom;
+    C_Responsable().R[0].Prenoms = a.Prenoms;
+    StockageChercherCle(T_Responsable(), kIndexNoms1);
+    for (bool ok = StockageStatut > 0; ok && C_Responsable().R[0].Nom.Texte() == a.Nom.Texte() && C_Responsable().R[0].Prenoms.Texte() == a.Prenoms.Texte();
+         ok = StockageAllerAuSuivant(T_Responsable(), kIndexNoms1)) {
+        const BlocResponsable &x = C_Responsable().R[0], &y = C_Responsable().R[1];
         if (x.Adresse1.Texte() == a.Adresse1.Texte() && x.Adresse2.Texte() == a.Adresse2.Texte() &&
             x.CodePostal.Texte() == a.CodePostal.Texte() && x.Ville.Texte() == a.Ville.Texte() && y.Nom.Texte() == b.Nom.Texte() &&
             y.Prenoms.Texte() == b.Prenoms.Texte() && y.Adresse1.Texte() == b.Adresse1.Texte() &&
@@ -1175,25 +1175,25 @@ bool ResponsablesTrouverIdentique(const Responsables& image) {
 }
 
 uint32_t ResponsableIdent(uint32_t numero) {
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    return AllerA(numero) ? C().Ident : 0;
+    if (!T_Responsable()) return 0;
+    TPositionSauvee position(T_Responsable());
+    return AllerAResponsable(numero) ? C_Responsable().Ident : 0;
 }
 
 namespace {
-bool ParcourirSi(const std::function<bool()>& retenir, RappelResponsables rappel, void* donnees) {
-    if (!T()) return false;
-    Unite->SauverPosition();
-    const bool r = ParcourirNumeros(T(), [&] { return retenir() && rappel(donnees); });
-    Unite->RestaurerPosition();
+bool ParcourirSiResponsable(const std::function<bool()>& retenir, RappelResponsables rappel, void* donnees) {
+    if (!T_Responsable()) return false;
+    UniteResponsable->SauverPosition();
+    const bool r = ParcourirNumeros(T_Responsable(), [&] { return retenir() && rappel(donnees); });
+    UniteResponsable->RestaurerPosition();
     return r;
 }
 bool ParcourirReference(uint32_t BlocResponsable::*champ, uint32_t valeur, RappelResponsables rappel, void* donnees) {
     if (valeur == 0) return false;
-    return ParcourirSi([&] { return C().R[0].*champ == valeur || C().R[1].*champ == valeur; }, rappel, donnees);
+    return ParcourirSiResponsable([&] { return C_Responsable().R[0].*champ == valeur || C_Responsable().R[1].*champ == valeur; }, rappel, donnees);
 }
 bool Oter(uint32_t BlocResponsable::*champ, uint32_t valeur) {
-    Responsables image = C();
+    Responsables image = C_Responsable();
     for (BlocResponsable& b : image.R)
         if (b.*champ == valeur) b.*champ = 0;
     ModifierResponsables(image);
@@ -1202,7 +1202,7 @@ bool Oter(uint32_t BlocResponsable::*champ, uint32_t valeur) {
 } // namespace
 
 bool ResponsablesParcourir(RappelResponsables rappel, void* donnees) {
-    return ParcourirSi([] { return true; }, rappel, donnees);
+    return ParcourirSiResponsable([] { return true; }, rappel, donnees);
 }
 bool ResponsablesParcourirDeCivilite(RappelResponsables rappel, void* donnees) {
     return ParcourirReference(&BlocResponsable::Civilite, NumeroCourant(UniteCivilites()), rappel, donnees);
@@ -1222,14 +1222,14 @@ bool ResponsablesOterCivilite(uint32_t civilite) { return Oter(&BlocResponsable:
 bool ResponsablesOterPays(uint32_t pays) { return Oter(&BlocResponsable::Pays, pays); }
 
 bool ResponsableAjouterIdent(void* ensemble) {
-    LongSetAjouter(C().Ident, *static_cast<LongSet*>(ensemble));
+    LongSetAjouter(C_Responsable().Ident, *static_cast<LongSet*>(ensemble));
     return false;
 }
 
 uint32_t ResponsablesCompterExtraits() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
-        for (const BlocResponsable& b : C().R) n += b.Extrait && (b.Nom.Longueur || b.Prenoms.Longueur) ? 1 : 0;
+    ParcourirNumeros(T_Responsable(), [&] {
+        for (const BlocResponsable& b : C_Responsable().R) n += b.Extrait && (b.Nom.Longueur || b.Prenoms.Longueur) ? 1 : 0;
         return false;
     });
     return n;
@@ -1237,15 +1237,15 @@ uint32_t ResponsablesCompterExtraits() {
 
 uint32_t ResponsablesCompterNommes() {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] {
-        for (const BlocResponsable& b : C().R) n += b.Nom.Longueur ? 1 : 0;
+    ParcourirNumeros(T_Responsable(), [&] {
+        for (const BlocResponsable& b : C_Responsable().R) n += b.Nom.Longueur ? 1 : 0;
         return false;
     });
     return n;
 }
 
 namespace {
-std::string Libelle(const TUniteTable& unite, uint32_t numero, size_t decalage) {
+std::string LibelleResponsable(const TUniteTable& unite, uint32_t numero, size_t decalage) {
     std::string texte;
     if (numero == 0) return texte;
     SurEnregistrement(unite, numero, [&] {
@@ -1257,9 +1257,9 @@ std::string Libelle(const TUniteTable& unite, uint32_t numero, size_t decalage) 
 } // namespace
 
 void LireChampResponsable(ChampResponsable champ, uint32_t rang, std::string& texte) {
-    const BlocResponsable& b = B(C(), rang);
+    const BlocResponsable& b = B_Responsable(C_Responsable(), rang);
     switch (champ) {
-    case ChampResponsable::Civilite: texte = Libelle(UniteCivilites(), b.Civilite, offsetof(Civilite, Libelle)); break;
+    case ChampResponsable::Civilite: texte = LibelleResponsable(UniteCivilites(), b.Civilite, offsetof(Civilite, Libelle)); break;
     case ChampResponsable::Prenoms: texte = b.Prenoms.Texte(); break;
     case ChampResponsable::Adresse1: texte = b.Adresse1.Texte(); break;
     case ChampResponsable::Adresse2: texte = b.Adresse2.Texte(); break;
@@ -1267,7 +1267,7 @@ void LireChampResponsable(ChampResponsable champ, uint32_t rang, std::string& te
     case ChampResponsable::Adresse4: texte = b.Adresse4.Texte(); break;
     case ChampResponsable::CodePostal: texte = b.CodePostal.Texte(); break;
     case ChampResponsable::Ville: texte = b.Ville.Texte(); break;
-    case ChampResponsable::Pays: texte = Libelle(UnitePays(), b.Pays, offsetof(Pays, Nom)); break;
+    case ChampResponsable::Pays: texte = LibelleResponsable(UnitePays(), b.Pays, offsetof(Pays, Nom)); break;
     case ChampResponsable::TelPortable: texte = b.TelPortable.Texte(); break;
     case ChampResponsable::MotDePasse: texte = Clair(b.MotDePasse.Texte()); break;
     case ChampResponsable::Login: texte = Clair(b.LoginCrypte.Texte()); break;
@@ -1277,9 +1277,9 @@ void LireChampResponsable(ChampResponsable champ, uint32_t rang, std::string& te
 
 void LireChampResponsableDe(uint32_t numero, ChampResponsable champ, uint32_t rang, std::string& texte) {
     texte.clear();
-    if (!T()) return;
-    TPositionSauvee position(T());
-    if (AllerA(numero)) LireChampResponsable(champ, rang, texte);
+    if (!T_Responsable()) return;
+    TPositionSauvee position(T_Responsable());
+    if (AllerAResponsable(numero)) LireChampResponsable(champ, rang, texte);
 }
 
 void LireCiviliteResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::Civilite, rang, t); }
@@ -1297,7 +1297,7 @@ void LireLoginResponsable(uint32_t rang, std::string& t) { LireChampResponsable(
 void LireLoginENTResponsable(uint32_t rang, std::string& t) { LireChampResponsable(ChampResponsable::LoginENT, rang, t); }
 
 void FormaterNomResponsable(bool avecCivilite, uint32_t rang, bool avecPrenoms, std::string& texte, bool prenomsDAbord) {
-    const BlocResponsable& b = B(C(), rang);
+    const BlocResponsable& b = B_Responsable(C_Responsable(), rang);
     texte.clear();
     if (avecCivilite && b.Civilite != 0) LireCiviliteResponsable(rang, texte);
     if (!texte.empty()) texte += ' ';
@@ -1308,9 +1308,9 @@ void FormaterNomResponsable(bool avecCivilite, uint32_t rang, bool avecPrenoms, 
 
 void FormaterNomResponsableDe(uint32_t numero, uint32_t rang, bool nomDAbord, std::string& texte) {
     texte.clear();
-    if (!T()) return;
-    TPositionSauvee position(T());
-    if (AllerA(numero)) FormaterNomResponsable(true, rang, true, texte, !nomDAbord);
+    if (!T_Responsable()) return;
+    TPositionSauvee position(T_Responsable());
+    if (AllerAResponsable(numero)) FormaterNomResponsable(true, rang, true, texte, !nomDAbord);
 }
 
 void FormaterNomResponsableEleveCourant(bool avecCivilite, uint32_t rang, bool avecPrenoms, std::string& texte,
@@ -1330,16 +1330,16 @@ void LireNomResponsableEleveCourant(uint32_t rang, std::string& texte) {
 // ---------------------------------------------------------------- unit
 
 namespace {
-ReferencesVersTable References(uint32_t BlocResponsable::*champ) {
+ReferencesVersTable ReferencesResponsable(uint32_t BlocResponsable::*champ) {
     ReferencesVersTable r;
     r.Tenu = [champ](uint32_t numero) {
-        return ParcourirNumeros(T(), [&] { return C().R[0].*champ == numero || C().R[1].*champ == numero; });
+        return ParcourirNumeros(T_Responsable(), [&] { return C_Responsable().R[0].*champ == numero || C_Responsable().R[1].*champ == numero; });
     };
     r.Retirer = [champ](uint32_t numero) {
-        if (!T() || numero == 0) return;
+        if (!T_Responsable() || numero == 0) return;
         TCrochetTable crochet;
-        ParcourirNumeros(T(), [&] {
-            if (C().R[0].*champ == numero || C().R[1].*champ == numero) Oter(champ, numero);
+        ParcourirNumeros(T_Responsable(), [&] {
+            if (C_Responsable().R[0].*champ == numero || C_Responsable().R[1].*champ == numero) Oter(champ, numero);
             return false;
         });
     };
@@ -1348,20 +1348,20 @@ ReferencesVersTable References(uint32_t BlocResponsable::*champ) {
 } // namespace
 
 void InitialiserResponsables() {
-    Unite = std::make_unique<TUniteTable>(DescriptionResponsables());
-    Unite->Initialiser();
-    InscrireUniteTable(".REP", *Unite);
+    UniteResponsable = std::make_unique<TUniteTable>(DescriptionResponsables());
+    UniteResponsable->Initialiser();
+    InscrireUniteTable(".REP", *UniteResponsable);
     ModeExtractionResponsables = false;
     Pays_ = VoisineDeUnite(UnitePays);
     Situations_ = VoisineDeUnite(UniteSituations);
     Categories_ = VoisineDeUnite(UniteEnumerations);
     Civilites_ = VoisineDeUnite(UniteCivilites);
-    PersonnesCivilites.Responsables = References(&BlocResponsable::Civilite);
-    PersonnesPays.Responsables = References(&BlocResponsable::Pays);
-    ResponsablesSituations.Responsables = References(&BlocResponsable::Situation);
+    PersonnesCivilites.Responsables = ReferencesResponsable(&BlocResponsable::Civilite);
+    PersonnesPays.Responsables = ReferencesResponsable(&BlocResponsable::Pays);
+    ResponsablesSituations.Responsables = ReferencesResponsable(&BlocResponsable::Situation);
     // The social category (labels of kind 0) is the guardians' own; the other kinds stay the pupils'.
     EnumerationsAvant = ElevesEnumerations;
-    const ReferencesVersTable categories = References(&BlocResponsable::CategorieSociale);
+    const ReferencesVersTable categories = ReferencesResponsable(&BlocResponsable::CategorieSociale);
     ElevesEnumerations.EstUtilisee = [categories](uint32_t numero, uint8_t genre) {
         if (genre == 0) return categories.Tenu(numero);
         return EnumerationsAvant.EstUtilisee && EnumerationsAvant.EstUtilisee(numero, genre);
@@ -1382,7 +1382,7 @@ void FinaliserResponsables() {
     PersonnesPays.Responsables = {};
     ResponsablesSituations.Responsables = {};
     CommunicationDonnees = {};
-    Unite.reset();
+    UniteResponsable.reset();
 }
 
 } // namespace tvl

@@ -9,7 +9,7 @@ ResponsablesPourSituations ResponsablesSituations;
 
 namespace {
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderSituation(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Situation*>(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
@@ -17,21 +17,21 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderSituation(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Situation*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
     r.Libelle.Ecrire(d + 9);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexSituation(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Situation>(t);
     StockageDefinirIndex(t, 2, 2, true);
     StockageDefinirPartieCle(t, 2, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
     StockageDefinirPartieCle(t, 2, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteSituation;
 
 } // namespace
 
@@ -43,54 +43,54 @@ DescriptionTable DescriptionSituations() {
     d.EmplacementCompteur = 28;
     d.OctetCommande = 0x25;
     d.TailleDisque = 52;
-    d.Dispositions = {{{0, 0, 0, 0}, 52, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 52, DecoderSituation}};
+    d.Coder = CoderSituation;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexSituation;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteSituations() { return *Unite; }
-Situation& SituationCourante() { return Courant<Situation>(*Unite); }
+TUniteTable& UniteSituations() { return *UniteSituation; }
+Situation& SituationCourante() { return Courant<Situation>(*UniteSituation); }
 
-void SituationsInitialiserEnregistrement(Situation& r) { Unite->InitialiserEnregistrement(&r); }
+void SituationsInitialiserEnregistrement(Situation& r) { UniteSituation->InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(Situations, *Unite)
+TVL_DEFINIR_FAMILLE(Situations, *UniteSituation)
 
 bool CreerSituation(const std::string& code, const std::string& libelle) {
     Situation r;
     SituationsInitialiserEnregistrement(r);
     r.Code.Affecter(code);
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_SITUATION);
+    return UniteSituation->Creer(&r, CM_CREER_SITUATION);
 }
 
 bool ModifierCodeSituation(const std::string& code) {
-    return ModifierTexteCourant<4>(*Unite, CM_MODIFIER_CODE_SITUATION, offsetof(Situation, Code), code);
+    return ModifierTexteCourant<4>(*UniteSituation, CM_MODIFIER_CODE_SITUATION, offsetof(Situation, Code), code);
 }
 bool ModifierLibelleSituation(const std::string& libelle) {
-    return ModifierTexteCourant<40>(*Unite, CM_MODIFIER_LIBELLE_SITUATION, offsetof(Situation, Libelle), libelle);
+    return ModifierTexteCourant<40>(*UniteSituation, CM_MODIFIER_LIBELLE_SITUATION, offsetof(Situation, Libelle), libelle);
 }
 
 bool SituationEstUtilisee() {
-    return ReferenceTenue(ResponsablesSituations.Responsables, ".REP", NumeroCourant(*Unite));
+    return ReferenceTenue(ResponsablesSituations.Responsables, ".REP", NumeroCourant(*UniteSituation));
 }
 
 void SupprimerSituation() {
-    Unite->Supprimer(CM_SUPPRIMER_SITUATION,
-                     [] { RetirerReferences(ResponsablesSituations.Responsables, NumeroCourant(*Unite)); });
+    UniteSituation->Supprimer(CM_SUPPRIMER_SITUATION,
+                     [] { RetirerReferences(ResponsablesSituations.Responsables, NumeroCourant(*UniteSituation)); });
 }
 
 void InitialiserSituations() {
-    Unite = std::make_unique<TUniteTable>(DescriptionSituations());
-    Unite->Initialiser();
-    InscrireUniteTable(".SIT", *Unite);
+    UniteSituation = std::make_unique<TUniteTable>(DescriptionSituations());
+    UniteSituation->Initialiser();
+    InscrireUniteTable(".SIT", *UniteSituation);
 }
 
 void FinaliserSituations() {
     ResponsablesSituations = {};
-    Unite.reset();
+    UniteSituation.reset();
 }
 
 } // namespace tvl

@@ -15,18 +15,18 @@ namespace tvl {
 namespace {
 
 constexpr uint32_t kIndexEleveNumero = 2;
-constexpr uint32_t kTailleDisque = 104, kTailleAncienne = 100;
+constexpr uint32_t kTailleDisqueTelephones = 104, kTailleAncienneTelephones = 100;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves;
+std::unique_ptr<TUniteTable> Unite_Telephones;
+TableVoisine ElevesTelephones;
 
-TTableStockage* T() { return Unite->Table(); }
-TelephoneEleve& C() { return TelephoneCourant(); }
+TTableStockage* T_Telephones() { return Unite_Telephones->Table(); }
+TelephoneEleve& C_Telephones() { return TelephoneCourant(); }
 
-bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAncienTelephones(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<TelephoneEleve*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(ElevesTelephones, LireU32(d + 4));
     r.Numero = static_cast<int32_t>(LireU32(d + 8));
     r.Nom.Lire(d + 12);
     r.Domicile.Lire(d + 58);
@@ -36,18 +36,18 @@ bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    DecoderAncien(d, m, desc);
+bool DecoderTelephones(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderAncienTelephones(d, m, desc);
     auto& r = *static_cast<TelephoneEleve*>(m);
     r.SMSDomicile = d[100];
     r.SMSBureau = d[101];
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderTelephones(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const TelephoneEleve*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(ElevesTelephones, r.Eleve), d + 4);
     EcrireU32(static_cast<uint32_t>(r.Numero), d + 8);
     r.Nom.Ecrire(d + 12);
     r.Domicile.Ecrire(d + 58);
@@ -56,7 +56,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[101] = r.SMSBureau;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexTelephones(TTableStockage* t) {
     const auto& b = EnregistrementCourant<TelephoneEleve>(t);
     StockageDefinirIndex(t, kIndexEleveNumero, 2, true);
     StockageDefinirPartieCle(t, kIndexEleveNumero, 1, &b.Eleve, 4, ComparerCardinal);
@@ -64,16 +64,16 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // Phones of pupils this base does not know are dropped.
-bool Ecarter(const void* m, uint32_t, uint32_t) { return static_cast<const TelephoneEleve*>(m)->Eleve == 0; }
+bool EcarterTelephones(const void* m, uint32_t, uint32_t) { return static_cast<const TelephoneEleve*>(m)->Eleve == 0; }
 
-uint32_t EleveCourantNumero() {
+uint32_t EleveCourantNumeroTelephones() {
     TUniteTable& eleves = UniteEleves();
     return eleves.Table() ? StockageNumeroRecordCourant(eleves.Table()) : 0;
 }
 
-bool ModifierOctet(uint32_t commande, size_t decalage, bool valeur) {
+bool ModifierOctetTelephones(uint32_t commande, size_t decalage, bool valeur) {
     const uint8_t v = valeur ? 1 : 0;
-    return T() && Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
+    return T_Telephones() && Unite_Telephones->ModifierChamp(commande, static_cast<uint32_t>(decalage), &v, 1);
 }
 
 } // namespace
@@ -85,81 +85,81 @@ DescriptionTable DescriptionTelephones() {
     d.NumeroTable = 38;
     d.EmplacementCompteur = 36;
     d.OctetCommande = 0x2B;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienne, DecoderAncien}, {{5, 0, 3, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueTelephones;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienneTelephones, DecoderAncienTelephones}, {{5, 0, 3, 0}, kTailleDisqueTelephones, DecoderTelephones}};
+    d.Coder = CoderTelephones;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexTelephones;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterTelephones;
     return d;
 }
 
-TUniteTable& UniteTelephones() { return *Unite; }
-TelephoneEleve& TelephoneCourant() { return Courant<TelephoneEleve>(*Unite); }
-TVL_DEFINIR_FAMILLE(Telephones, *Unite)
+TUniteTable& UniteTelephones() { return *Unite_Telephones; }
+TelephoneEleve& TelephoneCourant() { return Courant<TelephoneEleve>(*Unite_Telephones); }
+TVL_DEFINIR_FAMILLE(Telephones, *Unite_Telephones)
 
 bool CreerTelephoneEleve(uint32_t eleve, int32_t numero, const std::string& nom, const std::string& domicile,
                          const std::string& bureau) {
-    if (!T() || !UniteEleves().Table()) return false;
+    if (!T_Telephones() || !UniteEleves().Table()) return false;
     TPositionSauvee position(UniteEleves().Table());
     TelephoneEleve r;
-    Unite->InitialiserEnregistrement(&r);
+    Unite_Telephones->InitialiserEnregistrement(&r);
     r.Eleve = eleve;
     r.Numero = numero;
     r.Nom.Affecter(nom);
     r.Domicile.Affecter(domicile);
     r.Bureau.Affecter(bureau);
-    return Unite->Creer(&r, CM_CREER_TELEPHONE_ELEVE,
+    return Unite_Telephones->Creer(&r, CM_CREER_TELEPHONE_ELEVE,
                         [eleve] { return eleve != 0 && StockageAllerAuRecord(UniteEleves().Table(), eleve); });
 }
 
 bool TelephoneModifier(const TelephoneEleve& image) {
-    if (!T()) return false;
+    if (!T_Telephones()) return false;
     TelephoneEleve r = image;
-    r.CleFichier = C().CleFichier;
-    r.Ident = C().Ident;
-    return Unite->Modifier(&r, CM_MODIFIER_TELEPHONE_ELEVE);
+    r.CleFichier = C_Telephones().CleFichier;
+    r.Ident = C_Telephones().Ident;
+    return Unite_Telephones->Modifier(&r, CM_MODIFIER_TELEPHONE_ELEVE);
 }
 
 bool TelephoneModifierNom(const std::string& nom) {
-    return T() && ModifierTexteCourant<45>(*Unite, CM_MODIFIER_NOM_TELEPHONE_ELEVE, offsetof(TelephoneEleve, Nom), nom);
+    return T_Telephones() && ModifierTexteCourant<45>(*Unite_Telephones, CM_MODIFIER_NOM_TELEPHONE_ELEVE, offsetof(TelephoneEleve, Nom), nom);
 }
 bool TelephoneModifierDomicile(const std::string& telephone) {
-    return T() && ModifierTexteCourant<20>(*Unite, CM_MODIFIER_DOMICILE_TELEPHONE_ELEVE, offsetof(TelephoneEleve, Domicile),
+    return T_Telephones() && ModifierTexteCourant<20>(*Unite_Telephones, CM_MODIFIER_DOMICILE_TELEPHONE_ELEVE, offsetof(TelephoneEleve, Domicile),
                                            telephone);
 }
 bool TelephoneModifierBureau(const std::string& telephone) {
-    return T() &&
-           ModifierTexteCourant<20>(*Unite, CM_MODIFIER_BUREAU_TELEPHONE_ELEVE, offsetof(TelephoneEleve, Bureau), telephone);
+    return T_Telephones() &&
+           ModifierTexteCourant<20>(*Unite_Telephones, CM_MODIFIER_BUREAU_TELEPHONE_ELEVE, offsetof(TelephoneEleve, Bureau), telephone);
 }
 bool TelephoneModifierAutorisationSMSDomicile(bool autorise) {
-    return ModifierOctet(CM_MODIFIER_AUTORISATION_SMS_DOMICILE_TELEPHONE_ELEVE, offsetof(TelephoneEleve, SMSDomicile),
+    return ModifierOctetTelephones(CM_MODIFIER_AUTORISATION_SMS_DOMICILE_TELEPHONE_ELEVE, offsetof(TelephoneEleve, SMSDomicile),
                          autorise);
 }
 bool TelephoneModifierAutorisationSMSBureau(bool autorise) {
-    return ModifierOctet(CM_MODIFIER_AUTORISATION_SMS_BUREAU_TELEPHONE_ELEVE, offsetof(TelephoneEleve, SMSBureau), autorise);
+    return ModifierOctetTelephones(CM_MODIFIER_AUTORISATION_SMS_BUREAU_TELEPHONE_ELEVE, offsetof(TelephoneEleve, SMSBureau), autorise);
 }
 
 void TelephoneSupprimer() {
-    if (T()) Unite->Supprimer(CM_SUPPRIMER_TELEPHONE_ELEVE);
+    if (T_Telephones()) Unite_Telephones->Supprimer(CM_SUPPRIMER_TELEPHONE_ELEVE);
 }
 
 bool ChercherTelephoneEleve(int32_t numero) {
-    if (!T()) return false;
-    C().Eleve = EleveCourantNumero();
-    C().Numero = numero;
-    return C().Eleve != 0 && Unite->Chercher(kIndexEleveNumero);
+    if (!T_Telephones()) return false;
+    C_Telephones().Eleve = EleveCourantNumeroTelephones();
+    C_Telephones().Numero = numero;
+    return C_Telephones().Eleve != 0 && Unite_Telephones->Chercher(kIndexEleveNumero);
 }
 
 bool EleveParcourirTelephones(RappelTelephone action, void* donnees) {
-    if (!T()) return false;
-    const uint32_t eleve = EleveCourantNumero();
+    if (!T_Telephones()) return false;
+    const uint32_t eleve = EleveCourantNumeroTelephones();
     if (eleve == 0) return false;
-    C().Eleve = eleve;
-    C().Numero = 0; // the index compares numbers unsigned
+    C_Telephones().Eleve = eleve;
+    C_Telephones().Numero = 0; // the index compares numbers unsigned
     return ParcourirIndex(
-        T(), kIndexEleveNumero, true, false, [&] { return C().Eleve == eleve; }, [] { return true; },
+        T_Telephones(), kIndexEleveNumero, true, false, [&] { return C_Telephones().Eleve == eleve; }, [] { return true; },
         [&] { return action(donnees); });
 }
 
@@ -199,14 +199,14 @@ void FormaterNumeroTelephone(const std::string& telephone, std::string& texte) {
 }
 
 void InitialiserTelephones() {
-    Unite = std::make_unique<TUniteTable>(DescriptionTelephones());
-    Unite->Initialiser();
-    InscrireUniteTable(".TEL", *Unite);
-    Eleves = VoisineDeUnite(UniteEleves);
+    Unite_Telephones = std::make_unique<TUniteTable>(DescriptionTelephones());
+    Unite_Telephones->Initialiser();
+    InscrireUniteTable(".TEL", *Unite_Telephones);
+    ElevesTelephones = VoisineDeUnite(UniteEleves);
     // A deleted pupil's contacts go with him.
     AbonnerSuppressionEleve("Telephones", CascadeEleve::Telephones, [](uint32_t eleve) {
         TUniteTable& eleves = UniteEleves();
-        if (!T() || !eleves.Table()) return;
+        if (!T_Telephones() || !eleves.Table()) return;
         TPositionSauvee position(eleves.Table());
         if (!StockageAllerAuRecord(eleves.Table(), eleve)) return;
         EleveParcourirTelephones(
@@ -220,8 +220,8 @@ void InitialiserTelephones() {
 
 void FinaliserTelephones() {
     EvenementsEnregistrements.Desabonner("Telephones");
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*Unite_Telephones);
+    Unite_Telephones.reset();
 }
 
 } // namespace tvl

@@ -30,22 +30,22 @@ TSelectionServices SelectionServices;
 namespace {
 
 TListeServices ListePartagee;
-TListeServices* Liste = &ListePartagee;
+TListeServices* Liste_ListeServices = &ListePartagee;
 
-std::string Cle(const char* cle) { return TraduireCle(std::string(cle)); }
+std::string CleListeServices(const char* cle) { return TraduireCle(std::string(cle)); }
 
-const LigneService* Ligne(int32_t ligne) {
-    const auto& l = Liste->Lignes;
+const LigneService* LigneListeServices(int32_t ligne) {
+    const auto& l = Liste_ListeServices->Lignes;
     return ligne >= 0 && static_cast<size_t>(ligne) < l.size() ? &l[ligne] : nullptr;
 }
 
-std::string NomClasse(uint32_t c) { return c && RessourcesServices.NomClasse ? RessourcesServices.NomClasse(c) : ""; }
-std::string NomGroupe(uint32_t g) {
+std::string NomClasseListeServices(uint32_t c) { return c && RessourcesServices.NomClasse ? RessourcesServices.NomClasse(c) : ""; }
+std::string NomGroupeListeServices(uint32_t g) {
     std::string t;
     if (g) GroupeDonnerNomDe(g, t);
     return t;
 }
-std::string NomProfesseur(uint32_t p) { return p && RessourcesServices.NomProfesseur ? RessourcesServices.NomProfesseur(p) : ""; }
+std::string NomProfesseurListeServices(uint32_t p) { return p && RessourcesServices.NomProfesseur ? RessourcesServices.NomProfesseur(p) : ""; }
 std::string LibelleMatiere(uint32_t m) { return m && RessourcesServices.LibelleMatiere ? RessourcesServices.LibelleMatiere(m) : ""; }
 std::string LibelleSousMatiere(uint32_t s) {
     TPositionSauvee position(UniteSousMatieres().Table());
@@ -53,7 +53,7 @@ std::string LibelleSousMatiere(uint32_t s) {
 }
 
 std::string ClasseGroupe(bool groupeDAbord, uint32_t classe, uint32_t groupe) {
-    const std::string c = NomClasse(classe), g = NomGroupe(groupe);
+    const std::string c = NomClasseListeServices(classe), g = NomGroupeListeServices(groupe);
     if (c.empty() || g.empty()) return c + g;
     return groupeDAbord ? g + " < " + c : c + " > " + g;
 }
@@ -62,7 +62,7 @@ std::string ClasseGroupe(bool groupeDAbord, uint32_t classe, uint32_t groupe) {
 // The number of main services attached to each service (by Ident), counted once for a whole list.
 std::map<uint32_t, uint32_t> Rattaches;
 
-LigneService Remplir(const LigneService* principal) {
+LigneService RemplirListeServices(const LigneService* principal) {
     const Service& s = ServiceCourant();
     LigneService l;
     l.Service = StockageNumeroRecordCourant(UniteServices().Table());
@@ -78,7 +78,7 @@ LigneService Remplir(const LigneService* principal) {
     l.Rattache = ServiceEstRattache(nullptr);
     l.TexteMatiere = s.Principal ? LibelleMatiere(l.Matiere) : LibelleSousMatiere(l.SousMatiere);
     l.TexteClasseGroupe = ClasseGroupe(false, s.Classe, s.Groupe);
-    l.TexteProfesseur = NomProfesseur(s.Professeur);
+    l.TexteProfesseur = NomProfesseurListeServices(s.Professeur);
     l.CleTri = principal ? principal->CleTri : l.TexteMatiere;
     if (s.Principal) {
         l.NombreSousServices = ServiceCompterSousServices(true, PeriodeSelectionServices);
@@ -95,16 +95,16 @@ LigneService Remplir(const LigneService* principal) {
     return l;
 }
 
-struct Construction {
+struct ConstructionListeServices {
     std::vector<uint32_t> Principaux;
 };
 bool Retenir(void* p) {
-    static_cast<Construction*>(p)->Principaux.push_back(StockageNumeroRecordCourant(UniteServices().Table()));
+    static_cast<ConstructionListeServices*>(p)->Principaux.push_back(StockageNumeroRecordCourant(UniteServices().Table()));
     return false;
 }
 bool AjouterSousService(void* p) {
     auto* lignes = static_cast<std::vector<LigneService>*>(p);
-    LigneService l = Remplir(nullptr);
+    LigneService l = RemplirListeServices(nullptr);
     // The main row's key, so that the sort keeps the sub-service under it.
     for (auto it = lignes->rbegin(); it != lignes->rend(); ++it)
         if (!it->SousService) {
@@ -115,7 +115,7 @@ bool AjouterSousService(void* p) {
     return false;
 }
 
-const std::string& Texte(const LigneService& l, const std::string& colonne) {
+const std::string& TexteListeServices(const LigneService& l, const std::string& colonne) {
     if (colonne == "ColServiceEleve") return l.TexteClasseGroupe;
     if (colonne == "ColServiceProfesseur") return l.TexteProfesseur;
     return l.TexteMatiere;
@@ -123,14 +123,14 @@ const std::string& Texte(const LigneService& l, const std::string& colonne) {
 
 } // namespace
 
-TListeServices& ListeServices() { return *Liste; }
+TListeServices& ListeServices() { return *Liste_ListeServices; }
 
-TListeServicesPropre::TListeServicesPropre(TListeServices& propre) : garde_(Liste) { Liste = &propre; }
-TListeServicesPropre::~TListeServicesPropre() { Liste = garde_; }
+TListeServicesPropre::TListeServicesPropre(TListeServices& propre) : garde_(Liste_ListeServices) { Liste_ListeServices = &propre; }
+TListeServicesPropre::~TListeServicesPropre() { Liste_ListeServices = garde_; }
 
 void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressources, bool sansProfesseurParticulier,
                              uint32_t classe) {
-    TListeServices& liste = *Liste;
+    TListeServices& liste = *Liste_ListeServices;
     liste.Lignes.clear();
     liste.LigneCourante = -1;
     liste.Genre = genre;
@@ -141,7 +141,7 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
     TPositionSauvee position(UniteServices().Table());
     // The main services of the resources, each once, in record order.
     std::set<uint32_t> choisis;
-    Construction c;
+    ConstructionListeServices c;
     switch (genre) {
     case kListeParMatieres:
         for (uint32_t m : ressources) MatiereParcourirServices(m, Retenir, &c);
@@ -190,28 +190,28 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
         const Service& s = ServiceCourant();
         if (classe && s.Classe != classe && !(s.Classe == 0 && genre == kListeParClasses)) continue;
         if (!sansProfesseurParticulier && connecte && !ServiceEstDuProfesseurDe(n, connecte)) continue;
-        liste.Lignes.push_back(Remplir(nullptr));
+        liste.Lignes.push_back(RemplirListeServices(nullptr));
         ServiceParcourirSousServicesDansPeriode(AjouterSousService, &liste.Lignes, true, PeriodeSelectionServices);
     }
 }
 
 void ReconstruireListeServicesEcran() {
-    const TListeServices& l = *Liste;
+    const TListeServices& l = *Liste_ListeServices;
     const std::vector<uint32_t> ressources = l.Ressources;
     ConstruireListeServices(l.Genre, ressources, l.SansProfesseurParticulier, l.Classe);
 }
 
 void LibererListeServices() {
-    Liste->Lignes.clear();
-    Liste->Lignes.shrink_to_fit();
-    Liste->LigneCourante = -1;
-    Liste->Positions.clear();
+    Liste_ListeServices->Lignes.clear();
+    Liste_ListeServices->Lignes.shrink_to_fit();
+    Liste_ListeServices->LigneCourante = -1;
+    Liste_ListeServices->Positions.clear();
 }
 
 void TrierListeServices(const std::string& colonne1, const std::string& colonne2) {
     const std::string c1 = colonne1.empty() ? "ColServiceMatiere" : colonne1;
     const std::string c2 = colonne2.empty() ? "ColServiceEleve" : colonne2;
-    auto& lignes = Liste->Lignes;
+    auto& lignes = Liste_ListeServices->Lignes;
     // Each main row with its sub-service rows moves as one block.
     struct Bloc {
         size_t Debut, Fin;
@@ -223,8 +223,8 @@ void TrierListeServices(const std::string& colonne1, const std::string& colonne2
     }
     std::stable_sort(blocs.begin(), blocs.end(), [&](const Bloc& a, const Bloc& b) {
         const LigneService &x = lignes[a.Debut], &y = lignes[b.Debut];
-        int c = ComparerTextes(c1 == "ColServiceMatiere" ? x.CleTri : Texte(x, c1), c1 == "ColServiceMatiere" ? y.CleTri : Texte(y, c1));
-        if (c == 0) c = ComparerTextes(Texte(x, c2), Texte(y, c2));
+        int c = ComparerTextes(c1 == "ColServiceMatiere" ? x.CleTri : TexteListeServices(x, c1), c1 == "ColServiceMatiere" ? y.CleTri : TexteListeServices(y, c1));
+        if (c == 0) c = ComparerTextes(TexteListeServices(x, c2), TexteListeServices(y, c2));
         return c < 0;
     });
     std::vector<LigneService> triees;
@@ -235,7 +235,7 @@ void TrierListeServices(const std::string& colonne1, const std::string& colonne2
 }
 
 int32_t ChercherDansListeServices(const std::string& texte) {
-    const auto& l = Liste->Lignes;
+    const auto& l = Liste_ListeServices->Lignes;
     for (size_t i = 0; i < l.size(); ++i) {
         if (l[i].SousService) continue;
         const std::string debut = l[i].TexteMatiere.substr(0, texte.size());
@@ -245,68 +245,68 @@ int32_t ChercherDansListeServices(const std::string& texte) {
 }
 
 uint32_t CompterServicesListe() {
-    return static_cast<uint32_t>(std::count_if(Liste->Lignes.begin(), Liste->Lignes.end(), [](const LigneService& l) { return !l.SousService; }));
+    return static_cast<uint32_t>(std::count_if(Liste_ListeServices->Lignes.begin(), Liste_ListeServices->Lignes.end(), [](const LigneService& l) { return !l.SousService; }));
 }
 
-void ListeServicesSauverPosition() { Liste->Positions.push_back(Liste->LigneCourante); }
+void ListeServicesSauverPosition() { Liste_ListeServices->Positions.push_back(Liste_ListeServices->LigneCourante); }
 void ListeServicesRestaurerPosition() {
-    if (Liste->Positions.empty()) return;
-    Liste->LigneCourante = Liste->Positions.back();
-    Liste->Positions.pop_back();
+    if (Liste_ListeServices->Positions.empty()) return;
+    Liste_ListeServices->LigneCourante = Liste_ListeServices->Positions.back();
+    Liste_ListeServices->Positions.pop_back();
 }
 
 void ListeServicesDonnerClasseGroupe(bool groupeDAbord, int32_t ligne, std::string& texte) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     texte = l ? ClasseGroupe(groupeDAbord, l->Classe, l->Groupe) : "";
 }
 
 void ListeServicesDonnerLibelleMatiere(int32_t ligne, std::string& texte) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     texte = l ? LibelleMatiere(l->Matiere) : "";
 }
 
 void ListeServicesDonnerLibelleCourtMatiere(int32_t ligne, std::string& texte) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     texte = l && RessourcesServices.CodeMatiere ? RessourcesServices.CodeMatiere(l->Matiere) : "";
     if (l && texte.empty()) texte = LibelleMatiere(l->Matiere);
 }
 
 void LireMatiereLigneService(int32_t ligne, std::string& texte) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     texte = l ? l->TexteMatiere : "";
 }
 
 void LireProfesseurLigneService(int32_t ligne, std::string& texte) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     texte = l ? l->TexteProfesseur : "";
 }
 
 void LireCoEnseignantsLigneService(int32_t ligne, std::string& texte) {
-    const LigneService* l = Ligne(ligne);
-    texte = l ? std::to_string(l->NombreCoEnseignants) + " " + Cle("TvlAffServiceCoEnseignants") : "";
+    const LigneService* l = LigneListeServices(ligne);
+    texte = l ? std::to_string(l->NombreCoEnseignants) + " " + CleListeServices("TvlAffServiceCoEnseignants") : "";
 }
 
 void LireDevoirsLigneService(int32_t ligne, std::string& texte) {
     texte.clear();
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     if (!l || l->NombreDevoirsService <= 0) return;
     texte = (l->NombreDevoirs < 0 ? std::string("xx") : std::to_string(l->NombreDevoirs)) + "/" + std::to_string(l->NombreDevoirsService);
 }
 
 void LirePeriodesActivesService(int32_t ligne, std::string& texte) {
     texte.clear();
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     if (!l) return;
     const std::vector<std::string> actives =
         RessourcesServices.PeriodesActives ? RessourcesServices.PeriodesActives(l->Service) : std::vector<std::string>{};
     const uint32_t total = RessourcesServices.NombrePeriodes ? RessourcesServices.NombrePeriodes(l->Service) : 0;
     // A service without a period scheme has no period to be inactive in.
     if (!RessourcesServices.PeriodesActives || actives.size() >= total) {
-        texte = Cle("EcnAffServiceToutes");
+        texte = CleListeServices("EcnAffServiceToutes");
         return;
     }
     if (actives.empty()) {
-        texte = Cle("EcnAffServiceAucune");
+        texte = CleListeServices("EcnAffServiceAucune");
         return;
     }
     for (const std::string& p : actives) texte += (texte.empty() ? "" : ", ") + p;
@@ -314,7 +314,7 @@ void LirePeriodesActivesService(int32_t ligne, std::string& texte) {
 
 void LireVolumeHoraireService(int32_t ligne, std::string& texte) {
     texte.clear();
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     if (!l) return;
     TPositionSauvee position(UniteServices().Table());
     if (!StockageAllerAuRecord(UniteServices().Table(), l->Service)) return;
@@ -322,21 +322,21 @@ void LireVolumeHoraireService(int32_t ligne, std::string& texte) {
     if (places) FormaterDureeDePlaces(static_cast<int32_t>(places), texte);
 }
 
-std::string TitreColonneMatiereService() { return Cle("TvlAffServiceTitreMatiereSousMatiere"); }
+std::string TitreColonneMatiereService() { return CleListeServices("TvlAffServiceTitreMatiereSousMatiere"); }
 std::string TitreColonneClasseGroupeService() {
-    return Cle(Liste->Genre == kListeParGroupes ? "TvlConstGroupe" : "TvlAffServiceTitreGroupeEtClasse");
+    return CleListeServices(Liste_ListeServices->Genre == kListeParGroupes ? "TvlConstGroupe" : "TvlAffServiceTitreGroupeEtClasse");
 }
-std::string TitreColonneProfesseurService() { return Cle("TvlConstProfesseur"); }
-std::string TitreColonneFacultatifService() { return Cle("TvlAffServiceFacultatif"); }
-std::string TitreColonneDevoirsService() { return Cle("EcnAffServiceTitreDevoir"); }
-std::string TitreColonneVolumeHoraireService() { return Cle("EcnAffServiceTitreVolumeHoraire"); }
+std::string TitreColonneProfesseurService() { return CleListeServices("TvlConstProfesseur"); }
+std::string TitreColonneFacultatifService() { return CleListeServices("TvlAffServiceFacultatif"); }
+std::string TitreColonneDevoirsService() { return CleListeServices("EcnAffServiceTitreDevoir"); }
+std::string TitreColonneVolumeHoraireService() { return CleListeServices("EcnAffServiceTitreVolumeHoraire"); }
 
 void ViderSelectionServices() { SelectionServices = TSelectionServices{}; }
 
 void CalculerEtatSelectionServices(const std::vector<int32_t>& lignes) {
     ViderSelectionServices();
     for (int32_t i : lignes) {
-        const LigneService* l = Ligne(i);
+        const LigneService* l = LigneListeServices(i);
         if (!l) continue;
         SelectionServices.Lignes.push_back(i);
         SelectionServices.Services.push_back(l->Service);
@@ -359,7 +359,7 @@ constexpr int kMarge = 3, kRetrait = 14;
 // Every text of the program is 1252, the translations included.
 QString Enregistre(const std::string& s) { return win::ToQString(s); }
 
-void Ecrire(QPainter& p, const QRect& r, const QString& texte, int retrait = 0, const QColor& couleur = Qt::black) {
+void EcrireListeServices(QPainter& p, const QRect& r, const QString& texte, int retrait = 0, const QColor& couleur = Qt::black) {
     p.save();
     p.setPen(couleur);
     p.drawText(r.adjusted(kMarge + retrait, 0, -kMarge, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, texte);
@@ -370,7 +370,7 @@ void Titre(QPainter& p, const QRect& r, const std::string& texte) {
     QFont f = p.font();
     f.setBold(true);
     p.setFont(f);
-    Ecrire(p, r, Enregistre(texte));
+    EcrireListeServices(p, r, Enregistre(texte));
     p.restore();
 }
 } // namespace
@@ -378,10 +378,10 @@ void Titre(QPainter& p, const QRect& r, const std::string& texte) {
 void DessinerTitreMatiereService(QPainter& p, const QRect& r) { Titre(p, r, TitreColonneMatiereService()); }
 
 void DessinerMatiereService(QPainter& p, const QRect& r, int32_t ligne) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     if (!l) return;
     // A sub-subject stands under its subject, set in.
-    Ecrire(p, r, Enregistre(l->TexteMatiere), l->SousService ? kRetrait : 0, l->SousService ? QColor(Qt::darkGray) : QColor(Qt::black));
+    EcrireListeServices(p, r, Enregistre(l->TexteMatiere), l->SousService ? kRetrait : 0, l->SousService ? QColor(Qt::darkGray) : QColor(Qt::black));
 }
 
 void DessinerTitreClasseGroupeService(QPainter& p, const QRect& r) { Titre(p, r, TitreColonneClasseGroupeService()); }
@@ -389,23 +389,23 @@ void DessinerTitreClasseGroupeService(QPainter& p, const QRect& r) { Titre(p, r,
 void DessinerClasseGroupeService(QPainter& p, const QRect& r, int32_t ligne, bool groupeDAbord) {
     std::string texte;
     ListeServicesDonnerClasseGroupe(groupeDAbord, ligne, texte);
-    Ecrire(p, r, Enregistre(texte));
+    EcrireListeServices(p, r, Enregistre(texte));
 }
 
 void DessinerTitreProfesseurService(QPainter& p, const QRect& r) { Titre(p, r, TitreColonneProfesseurService()); }
 
 void DessinerProfesseurService(QPainter& p, const QRect& r, int32_t ligne) {
-    const LigneService* l = Ligne(ligne);
+    const LigneService* l = LigneListeServices(ligne);
     if (!l) return;
     if (l->NombreCoEnseignants == 0) {
-        Ecrire(p, r, Enregistre(l->TexteProfesseur));
+        EcrireListeServices(p, r, Enregistre(l->TexteProfesseur));
         return;
     }
     std::string texte;
     LireCoEnseignantsLigneService(ligne, texte);
     const uint32_t connecte = RessourcesServices.ProfesseurDeConnexion ? RessourcesServices.ProfesseurDeConnexion() : 0;
     const bool etranger = connecte && !ServiceEstDuProfesseurDe(l->Service, connecte);
-    Ecrire(p, r, Enregistre(l->TexteProfesseur + "  (" + texte + ")"), 0, etranger ? QColor(Qt::red) : QColor(Qt::black));
+    EcrireListeServices(p, r, Enregistre(l->TexteProfesseur + "  (" + texte + ")"), 0, etranger ? QColor(Qt::red) : QColor(Qt::black));
 }
 
 } // namespace tvl

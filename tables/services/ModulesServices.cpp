@@ -9,7 +9,7 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesServices[] = {
     {"SurMatieres", InitialiserSurMatieres, FinaliserSurMatieres},
     {"Matieres", InitialiserMatieres, FinaliserMatieres},
     {"CorrespondancesMetaMatiere", InitialiserCorrespondancesMetaMatiere, FinaliserCorrespondancesMetaMatiere},
@@ -18,6 +18,6 @@ constexpr Module kModules[] = {
 };
 } // namespace
 
-ListeModules ModulesServices() { return kModules; }
+ListeModules ModulesServices() { return kModulesServices; }
 
 } // namespace tvl

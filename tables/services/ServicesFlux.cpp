@@ -26,7 +26,7 @@ uint32_t IdentServiceTraduit(uint32_t identFichier) {
     return identFichier && FichierBaseDonnees.TraduireIdentImporte(".SER", ident) ? ident : 0;
 }
 
-void Fusionner(Service r, uint32_t identFichier) {
+void FusionnerServicesFlux(Service r, uint32_t identFichier) {
     TUniteTable& u = UniteServices();
     const std::string quoi = "Service " + std::to_string(identFichier) + " du fichier";
     if (ReferenceServiceManquante) {
@@ -58,7 +58,7 @@ void InsererServiceLu(void* memoire, uint32_t identFichier) {
     ReferenceServiceManquante = false;
     if (ModeTransfert) {
         ReferenceServiceManquante = manquante;
-        Fusionner(*static_cast<const Service*>(memoire), identFichier);
+        FusionnerServicesFlux(*static_cast<const Service*>(memoire), identFichier);
         ReferenceServiceManquante = false;
         return;
     }

@@ -36,33 +36,33 @@ void ReinitialiserRessourcesServices() {
 
 namespace {
 
-constexpr uint32_t kIndexPere = 2;
+constexpr uint32_t kIndexPereServicesParcours = 2;
 
-TTableStockage* T() { return UniteServices().Table(); }
-Service& C() { return ServiceCourant(); }
-uint32_t Num() { return StockageNumeroRecordCourant(T()); }
-bool Aller(uint32_t numero) { return numero != 0 && StockageAllerAuRecord(T(), numero); }
+TTableStockage* T_ServicesParcours() { return UniteServices().Table(); }
+Service& C_ServicesParcours() { return ServiceCourant(); }
+uint32_t NumServicesParcours() { return StockageNumeroRecordCourant(T_ServicesParcours()); }
+bool AllerServicesParcours(uint32_t numero) { return numero != 0 && StockageAllerAuRecord(T_ServicesParcours(), numero); }
 
 // A copy of a service's record, the cursor kept; false when there is none.
-bool Lire(uint32_t numero, Service& r) {
-    TPositionSauvee position(T());
-    if (!Aller(numero)) return false;
-    r = C();
+bool LireServicesParcours(uint32_t numero, Service& r) {
+    TPositionSauvee position(T_ServicesParcours());
+    if (!AllerServicesParcours(numero)) return false;
+    r = C_ServicesParcours();
     return true;
 }
 
 uint32_t NumeroParIdent(uint32_t ident) {
     if (ident == 0) return 0;
-    TPositionSauvee position(T());
-    return ServicesTrouverParIdent(ident) ? Num() : 0;
+    TPositionSauvee position(T_ServicesParcours());
+    return ServicesTrouverParIdent(ident) ? NumServicesParcours() : 0;
 }
 
 // The services `garder` accepts, in record order; cursor kept.
 template <class Garder>
-std::vector<uint32_t> Lister(Garder garder) {
+std::vector<uint32_t> ListerServicesParcours(Garder garder) {
     std::vector<uint32_t> numeros;
-    ParcourirNumeros(T(), [&] {
-        if (garder(C())) numeros.push_back(Num());
+    ParcourirNumeros(T_ServicesParcours(), [&] {
+        if (garder(C_ServicesParcours())) numeros.push_back(NumServicesParcours());
         return false;
     });
     return numeros;
@@ -73,13 +73,13 @@ std::vector<uint32_t> Lister(Garder garder) {
 std::vector<uint32_t> SousServicesDe(uint32_t identPere, uint8_t genre) {
     std::vector<uint32_t> numeros;
     if (identPere == 0) return numeros;
-    TPositionSauvee position(T());
-    C().Pere = identPere;
-    C().Genre = genre;
-    StockageChercherCle(T(), kIndexPere);
-    for (bool ok = StockageStatut > 0; ok && C().Pere == identPere && C().Genre == genre;
-         ok = StockageAllerAuSuivant(T(), kIndexPere))
-        if (!C().Principal) numeros.push_back(Num());
+    TPositionSauvee position(T_ServicesParcours());
+    C_ServicesParcours().Pere = identPere;
+    C_ServicesParcours().Genre = genre;
+    StockageChercherCle(T_ServicesParcours(), kIndexPereServicesParcours);
+    for (bool ok = StockageStatut > 0; ok && C_ServicesParcours().Pere == identPere && C_ServicesParcours().Genre == genre;
+         ok = StockageAllerAuSuivant(T_ServicesParcours(), kIndexPereServicesParcours))
+        if (!C_ServicesParcours().Principal) numeros.push_back(NumServicesParcours());
     std::sort(numeros.begin(), numeros.end());
     return numeros;
 }
@@ -88,21 +88,21 @@ std::vector<uint32_t> SousServicesDe(uint32_t identPere, uint8_t genre) {
 template <class Changer>
 void ModifierSousServices(const Service& principal, Changer changer) {
     for (uint32_t sous : SousServicesDe(principal.Ident, principal.Genre)) {
-        TPositionSauvee position(T());
-        if (!Aller(sous)) continue;
-        Service s = C();
+        TPositionSauvee position(T_ServicesParcours());
+        if (!AllerServicesParcours(sous)) continue;
+        Service s = C_ServicesParcours();
         changer(s);
         ServiceModifier(s);
     }
 }
 
 // The main service of the current one: itself, or the parent of a sub-service (0 when missing).
-uint32_t PrincipalCourant() { return C().Principal ? Num() : NumeroParIdent(C().Pere); }
+uint32_t PrincipalCourant() { return C_ServicesParcours().Principal ? NumServicesParcours() : NumeroParIdent(C_ServicesParcours().Pere); }
 
 // The sub-services of the current service's main service.
 std::vector<uint32_t> SousServicesCourants() {
     Service principal;
-    if (!Lire(PrincipalCourant(), principal)) return {};
+    if (!LireServicesParcours(PrincipalCourant(), principal)) return {};
     return SousServicesDe(principal.Ident, principal.Genre);
 }
 
@@ -111,10 +111,10 @@ bool Actif(uint32_t service, uint32_t periode) {
 }
 
 // Calls the callback on each service of the list made current; cursor kept.
-bool Visiter(const std::vector<uint32_t>& numeros, RappelService rappel, void* donnees) {
-    TPositionSauvee position(T());
+bool VisiterServicesParcours(const std::vector<uint32_t>& numeros, RappelService rappel, void* donnees) {
+    TPositionSauvee position(T_ServicesParcours());
     for (uint32_t n : numeros)
-        if (Aller(n) && rappel(donnees)) return true;
+        if (AllerServicesParcours(n) && rappel(donnees)) return true;
     return false;
 }
 
@@ -123,7 +123,7 @@ double FinAnnee() { return RessourcesServices.FinAnnee ? RessourcesServices.FinA
 
 template <class V>
 bool ChampCourant(uint32_t commande, size_t decalage, V valeur) {
-    if (Num() == 0) return false;
+    if (NumServicesParcours() == 0) return false;
     return UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
 }
 
@@ -134,18 +134,18 @@ bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_
     std::vector<uint32_t> aChanger;
     for (uint32_t n : services) {
         Service r;
-        if (Lire(n, r) && std::memcmp(reinterpret_cast<const uint8_t*>(&r) + decalage, &valeur, sizeof valeur) != 0)
+        if (LireServicesParcours(n, r) && std::memcmp(reinterpret_cast<const uint8_t*>(&r) + decalage, &valeur, sizeof valeur) != 0)
             aChanger.push_back(n);
     }
     if (aChanger.empty()) return false;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ServicesParcours());
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     const bool attente = services.size() > 1;
     if (attente && ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
     for (uint32_t n : aChanger) {
         if (attente && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
-        if (Aller(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+        if (AllerServicesParcours(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
     }
     if (attente && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
     return true;
@@ -153,20 +153,20 @@ bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_
 
 // The service the current one is attached to, by the widest rule; 0 when none. Cursor kept.
 uint32_t Rattachement() {
-    TPositionSauvee position(T());
-    const Service s = C();
-    if (Num() == 0) return 0;
+    TPositionSauvee position(T_ServicesParcours());
+    const Service s = C_ServicesParcours();
+    if (NumServicesParcours() == 0) return 0;
     if (uint32_t n = NumeroParIdent(s.Rattachement)) return n;
     // A sub-service, or a class-and-group service, through its parent.
     if (s.Pere != s.Ident) {
         Service pere;
-        if (Lire(NumeroParIdent(s.Pere), pere))
+        if (LireServicesParcours(NumeroParIdent(s.Pere), pere))
             if (uint32_t n = NumeroParIdent(pere.Rattachement)) return n;
     }
     if (s.Principal)
         for (uint32_t sous : SousServicesDe(s.Ident, s.Genre)) {
             Service r;
-            if (Lire(sous, r))
+            if (LireServicesParcours(sous, r))
                 if (uint32_t n = NumeroParIdent(r.Rattachement)) return n;
         }
     return 0;
@@ -175,12 +175,12 @@ uint32_t Rattachement() {
 bool EstDuProfesseur(uint32_t numero, uint32_t professeur, std::set<uint32_t>& vus) {
     if (!vus.insert(numero).second) return false;
     Service s;
-    if (!Lire(numero, s)) return false;
+    if (!LireServicesParcours(numero, s)) return false;
     if (s.Professeur == professeur) return true;
     if (!s.Principal) return EstDuProfesseur(NumeroParIdent(s.Pere), professeur, vus);
     for (uint32_t sous : SousServicesDe(s.Ident, s.Genre))
         if (Actif(sous, PeriodeSelectionServices) && EstDuProfesseur(sous, professeur, vus)) return true;
-    for (uint32_t r : Lister([&](const Service& x) { return x.Principal && x.Rattachement == s.Ident; }))
+    for (uint32_t r : ListerServicesParcours([&](const Service& x) { return x.Principal && x.Rattachement == s.Ident; }))
         if (EstDuProfesseur(r, professeur, vus)) return true;
     return false;
 }
@@ -193,7 +193,7 @@ bool CollecterGroupeCourant(void* p) {
     return false;
 }
 
-bool Contient(const std::vector<uint32_t>& v, uint32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+bool ContientServicesParcours(const std::vector<uint32_t>& v, uint32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
 std::string LibelleDe(const Service& s) {
     if (!s.Principal) {
@@ -214,46 +214,46 @@ uint32_t MatiereDe(const Service& s) {
 // ---- Moves
 
 bool ServiceAllerAuPere() {
-    if (Num() == 0) return false;
-    if (C().Principal) return true;
-    return Aller(NumeroParIdent(C().Pere));
+    if (NumServicesParcours() == 0) return false;
+    if (C_ServicesParcours().Principal) return true;
+    return AllerServicesParcours(NumeroParIdent(C_ServicesParcours().Pere));
 }
 
 uint32_t ServiceDonnerPere() {
-    if (Num() == 0) return 0;
-    return C().Principal ? Num() : NumeroParIdent(C().Pere);
+    if (NumServicesParcours() == 0) return 0;
+    return C_ServicesParcours().Principal ? NumServicesParcours() : NumeroParIdent(C_ServicesParcours().Pere);
 }
 
 bool ServiceAllerAuServiceDuGroupe() {
-    if (Num() == 0 || C().Classe == 0 || C().Groupe == 0) return false;
-    const Service s = C();
-    const uint32_t garde = Num();
+    if (NumServicesParcours() == 0 || C_ServicesParcours().Classe == 0 || C_ServicesParcours().Groupe == 0) return false;
+    const Service s = C_ServicesParcours();
+    const uint32_t garde = NumServicesParcours();
     if (ServicesTrouver(true, MatiereDe(s), 0, s.Groupe, s.Professeur)) return true;
-    Aller(garde);
+    AllerServicesParcours(garde);
     return false;
 }
 
 bool ServiceAllerAuServiceDeClasse() {
-    if (Num() == 0) return false;
-    if (C().Principal) return C().Classe != 0;
+    if (NumServicesParcours() == 0) return false;
+    if (C_ServicesParcours().Principal) return C_ServicesParcours().Classe != 0;
     Service pere;
-    const uint32_t n = NumeroParIdent(C().Pere);
-    return Lire(n, pere) && pere.Classe != 0 && Aller(n);
+    const uint32_t n = NumeroParIdent(C_ServicesParcours().Pere);
+    return LireServicesParcours(n, pere) && pere.Classe != 0 && AllerServicesParcours(n);
 }
 
-bool ServiceAllerAuServiceDeRattachement() { return Aller(Rattachement()); }
+bool ServiceAllerAuServiceDeRattachement() { return AllerServicesParcours(Rattachement()); }
 bool ServiceAllerAuRattachement() { return ServiceAllerAuServiceDeRattachement(); }
 bool ServiceAllerAuRattachementTrouve() { return ServiceAllerAuServiceDeRattachement(); }
 uint32_t ServiceDonnerRattachement() { return Rattachement(); }
 uint32_t ServiceRattachement() { return Rattachement(); }
 
 bool ServiceEstRattache(uint32_t* ident) {
-    if (Num() == 0) return false;
-    uint32_t trouve = C().Rattachement;
-    if (trouve == 0 && C().Principal)
-        for (uint32_t sous : SousServicesDe(C().Ident, C().Genre)) {
+    if (NumServicesParcours() == 0) return false;
+    uint32_t trouve = C_ServicesParcours().Rattachement;
+    if (trouve == 0 && C_ServicesParcours().Principal)
+        for (uint32_t sous : SousServicesDe(C_ServicesParcours().Ident, C_ServicesParcours().Genre)) {
             Service r;
-            if (Lire(sous, r) && r.Rattachement) {
+            if (LireServicesParcours(sous, r) && r.Rattachement) {
                 trouve = r.Rattachement;
                 break;
             }
@@ -263,19 +263,19 @@ bool ServiceEstRattache(uint32_t* ident) {
 }
 
 uint32_t ServiceCompterRattaches() {
-    if (Num() == 0) return 0;
-    const uint32_t ident = C().Ident;
-    return static_cast<uint32_t>(Lister([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }).size());
+    if (NumServicesParcours() == 0) return 0;
+    const uint32_t ident = C_ServicesParcours().Ident;
+    return static_cast<uint32_t>(ListerServicesParcours([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }).size());
 }
 
 uint32_t ServiceIdent(uint32_t service) {
     Service r;
-    return Lire(service, r) ? r.Ident : 0;
+    return LireServicesParcours(service, r) ? r.Ident : 0;
 }
 
 // ---- Derived values
 
-uint32_t ServiceDonnerMatiere() { return Num() ? MatiereDe(C()) : 0; }
+uint32_t ServiceDonnerMatiere() { return NumServicesParcours() ? MatiereDe(C_ServicesParcours()) : 0; }
 
 bool ServiceDonnerMatiere(uint32_t& matiere) {
     matiere = ServiceDonnerMatiere();
@@ -290,19 +290,19 @@ uint32_t ServiceDonnerMetaMatiere() {
 }
 
 uint32_t ServiceDonnerNiveau() {
-    if (Num() == 0) return 0;
-    if (C().Classe) return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(C().Classe) : 0;
-    if (C().Groupe == 0) return 0;
+    if (NumServicesParcours() == 0) return 0;
+    if (C_ServicesParcours().Classe) return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(C_ServicesParcours().Classe) : 0;
+    if (C_ServicesParcours().Groupe == 0) return 0;
     TPositionSauvee position(UniteGroupes().Table());
-    if (!StockageAllerAuRecord(UniteGroupes().Table(), C().Groupe)) return 0;
+    if (!StockageAllerAuRecord(UniteGroupes().Table(), C_ServicesParcours().Groupe)) return 0;
     return GroupeNiveauCommun(DebutAnnee(), FinAnnee());
 }
 
 void ServiceDonnerNomEtCouleur(std::string& nom, uint32_t& couleur) {
     nom.clear();
     couleur = kCouleurMatiereSansMetaMatiere;
-    if (Num() == 0) return;
-    const Service s = C();
+    if (NumServicesParcours() == 0) return;
+    const Service s = C_ServicesParcours();
     const uint32_t matiere = MatiereDe(s);
     const RessourcesPourServices& r = RessourcesServices;
     if (!s.Principal) {
@@ -315,37 +315,37 @@ void ServiceDonnerNomEtCouleur(std::string& nom, uint32_t& couleur) {
 }
 
 uint32_t ServiceDonnerAutreProfesseur() {
-    if (Num() == 0) return 0;
+    if (NumServicesParcours() == 0) return 0;
     Service principal;
-    if (!Lire(PrincipalCourant(), principal)) return 0;
+    if (!LireServicesParcours(PrincipalCourant(), principal)) return 0;
     for (uint32_t sous : SousServicesCourants()) {
         Service r;
-        if (Lire(sous, r) && r.Professeur && r.Professeur != principal.Professeur && Actif(sous, PeriodeSelectionServices))
+        if (LireServicesParcours(sous, r) && r.Professeur && r.Professeur != principal.Professeur && Actif(sous, PeriodeSelectionServices))
             return r.Professeur;
     }
     return 0;
 }
 
 uint32_t ServiceCompterSousServices(bool actifsSeuls, uint32_t periode) {
-    if (Num() == 0) return 0;
+    if (NumServicesParcours() == 0) return 0;
     uint32_t n = 0;
     for (uint32_t sous : SousServicesCourants())
         if (!actifsSeuls || Actif(sous, periode)) ++n;
     return n;
 }
 
-bool ServiceAvecSousServices() { return Num() != 0 && !SousServicesCourants().empty(); }
+bool ServiceAvecSousServices() { return NumServicesParcours() != 0 && !SousServicesCourants().empty(); }
 
 uint32_t ServiceCompterProfesseursSousServices() {
     std::set<uint32_t> professeurs;
     for (uint32_t sous : SousServicesCourants()) {
         Service r;
-        if (Actif(sous, PeriodeSelectionServices) && Lire(sous, r) && r.Professeur) professeurs.insert(r.Professeur);
+        if (Actif(sous, PeriodeSelectionServices) && LireServicesParcours(sous, r) && r.Professeur) professeurs.insert(r.Professeur);
     }
     return static_cast<uint32_t>(professeurs.size());
 }
 
-bool ServiceEstDuProfesseur(uint32_t professeur) { return ServiceEstDuProfesseurDe(Num(), professeur); }
+bool ServiceEstDuProfesseur(uint32_t professeur) { return ServiceEstDuProfesseurDe(NumServicesParcours(), professeur); }
 
 bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur) {
     if (service == 0) return false;
@@ -356,30 +356,30 @@ bool ServiceEstDuProfesseurDe(uint32_t service, uint32_t professeur) {
 bool ServiceEstEnseignePar(uint32_t service, uint32_t professeur) { return ServiceEstDuProfesseurDe(service, professeur); }
 bool ProfesseurEnseigneService(uint32_t professeur, uint32_t service) { return ServiceEstDuProfesseurDe(service, professeur); }
 
-bool ServiceEstFacultatif() { return Num() != 0 && C().Principal && C().Rattachement == 0 && C().Facultatif; }
+bool ServiceEstFacultatif() { return NumServicesParcours() != 0 && C_ServicesParcours().Principal && C_ServicesParcours().Rattachement == 0 && C_ServicesParcours().Facultatif; }
 
 bool ServiceEstPrincipalAutonome() {
-    if (Num() == 0 || !C().Principal) return false;
-    return !(C().Classe == 0 && C().Groupe != 0 && C().Rattachement != 0);
+    if (NumServicesParcours() == 0 || !C_ServicesParcours().Principal) return false;
+    return !(C_ServicesParcours().Classe == 0 && C_ServicesParcours().Groupe != 0 && C_ServicesParcours().Rattachement != 0);
 }
 bool ServiceEstRetenu() { return ServiceEstPrincipalAutonome(); }
 
-bool ServiceEstUtilise() { return Num() != 0 && UniteServices().Veto(Num()).has_value(); }
+bool ServiceEstUtilise() { return NumServicesParcours() != 0 && UniteServices().Veto(NumServicesParcours()).has_value(); }
 
 // ---- Counts
 
 bool ProfesseurAServices(uint32_t professeur) {
-    return professeur && !Lister([professeur](const Service& s) { return s.Professeur == professeur; }).empty();
+    return professeur && !ListerServicesParcours([professeur](const Service& s) { return s.Professeur == professeur; }).empty();
 }
 bool GroupeAServices(uint32_t groupe) {
-    return groupe && !Lister([groupe](const Service& s) { return s.Groupe == groupe; }).empty();
+    return groupe && !ListerServicesParcours([groupe](const Service& s) { return s.Groupe == groupe; }).empty();
 }
 bool ClasseAServices(uint32_t classe) { return CompterServicesClasse(classe, true) != 0; }
 
 uint32_t CompterServicesClasse(uint32_t classe, bool avecGroupes) {
     if (classe == 0) return 0;
     return static_cast<uint32_t>(
-        Lister([&](const Service& s) { return s.Principal && s.Classe == classe && (avecGroupes || s.Groupe == 0); }).size());
+        ListerServicesParcours([&](const Service& s) { return s.Principal && s.Classe == classe && (avecGroupes || s.Groupe == 0); }).size());
 }
 
 uint32_t MatiereCompterServices(uint32_t matiere) {
@@ -399,7 +399,7 @@ uint32_t ServicesNombre() { return ServicesCompter(); }
 
 // ---- Texts
 
-void ServiceLibelleMatiere(std::string& texte) { texte = Num() ? LibelleDe(C()) : ""; }
+void ServiceLibelleMatiere(std::string& texte) { texte = NumServicesParcours() ? LibelleDe(C_ServicesParcours()) : ""; }
 std::string LibelleMatiereService() {
     std::string t;
     ServiceLibelleMatiere(t);
@@ -407,34 +407,34 @@ std::string LibelleMatiereService() {
 }
 
 std::string LibelleService() {
-    if (Num() == 0) return "";
+    if (NumServicesParcours() == 0) return "";
     std::string texte = LibelleMatiereService();
-    const std::string prof = RessourcesServices.NomProfesseur && C().Professeur ? RessourcesServices.NomProfesseur(C().Professeur) : "";
+    const std::string prof = RessourcesServices.NomProfesseur && C_ServicesParcours().Professeur ? RessourcesServices.NomProfesseur(C_ServicesParcours().Professeur) : "";
     if (!prof.empty()) texte += " - " + prof;
     return texte;
 }
 
 void ServiceProfesseurs(std::vector<uint32_t>& professeurs, bool avecSousServices, bool vider) {
     if (vider) professeurs.clear();
-    if (Num() == 0) return;
+    if (NumServicesParcours() == 0) return;
     auto ajouter = [&](uint32_t p) {
-        if (p && !Contient(professeurs, p)) professeurs.push_back(p);
+        if (p && !ContientServicesParcours(professeurs, p)) professeurs.push_back(p);
     };
-    ajouter(C().Professeur);
-    if (!avecSousServices || !C().Principal) return;
-    for (uint32_t sous : SousServicesDe(C().Ident, C().Genre)) {
+    ajouter(C_ServicesParcours().Professeur);
+    if (!avecSousServices || !C_ServicesParcours().Principal) return;
+    for (uint32_t sous : SousServicesDe(C_ServicesParcours().Ident, C_ServicesParcours().Genre)) {
         Service r;
-        if (Lire(sous, r)) ajouter(r.Professeur);
+        if (LireServicesParcours(sous, r)) ajouter(r.Professeur);
     }
 }
 
 uint32_t ServiceVolumeHoraire() {
-    if (Num() == 0) return 0;
-    if (C().Classe && C().Groupe && C().Pere != C().Ident) {
+    if (NumServicesParcours() == 0) return 0;
+    if (C_ServicesParcours().Classe && C_ServicesParcours().Groupe && C_ServicesParcours().Pere != C_ServicesParcours().Ident) {
         Service pere;
-        if (Lire(NumeroParIdent(C().Pere), pere)) return pere.VolumeHoraire;
+        if (LireServicesParcours(NumeroParIdent(C_ServicesParcours().Pere), pere)) return pere.VolumeHoraire;
     }
-    return C().VolumeHoraire;
+    return C_ServicesParcours().VolumeHoraire;
 }
 
 // ---- Walks
@@ -445,17 +445,17 @@ bool ClasseParcourirServices(RappelService rappel, void* donnees, bool avecGroup
     std::vector<uint32_t> groupes;
     if (avecGroupes) {
         TPositionSauvee position(UniteGroupes().Table());
-        for (uint32_t g : Lister([](const Service& s) { return s.Principal && s.Classe == 0 && s.Groupe != 0; })) {
+        for (uint32_t g : ListerServicesParcours([](const Service& s) { return s.Principal && s.Classe == 0 && s.Groupe != 0; })) {
             Service r;
-            if (Lire(g, r) && !Contient(groupes, r.Groupe) &&
+            if (LireServicesParcours(g, r) && !ContientServicesParcours(groupes, r.Groupe) &&
                 CompterElevesClasseDansGroupe(classe, r.Groupe, DebutAnnee(), FinAnnee()) > 0)
                 groupes.push_back(r.Groupe);
         }
     }
-    return Visiter(Lister([&](const Service& s) {
+    return VisiterServicesParcours(ListerServicesParcours([&](const Service& s) {
                        if (!s.Principal) return false;
                        if (s.Classe == classe) return avecGroupes || s.Groupe == 0;
-                       return s.Classe == 0 && Contient(groupes, s.Groupe);
+                       return s.Classe == 0 && ContientServicesParcours(groupes, s.Groupe);
                    }),
                    rappel, donnees);
 }
@@ -465,13 +465,13 @@ bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelServic
     std::map<uint32_t, std::vector<uint32_t>> parGroupe;  // the group services, by group
     for (uint32_t c : classes)
         if (c) propres[c];
-    ParcourirNumeros(T(), [&] {
-        const Service& s = C();
+    ParcourirNumeros(T_ServicesParcours(), [&] {
+        const Service& s = C_ServicesParcours();
         if (!s.Principal) return false;
         if (s.Classe == 0 && s.Groupe != 0) {
-            parGroupe[s.Groupe].push_back(Num());
+            parGroupe[s.Groupe].push_back(NumServicesParcours());
         } else if (auto it = propres.find(s.Classe); it != propres.end()) {
-            it->second.push_back(Num());
+            it->second.push_back(NumServicesParcours());
         }
         return false;
     });
@@ -484,7 +484,7 @@ bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelServic
                 numeros.insert(numeros.end(), services.begin(), services.end());
         // In record order, as the walk of one class gives them.
         std::sort(numeros.begin(), numeros.end());
-        if (Visiter(numeros, rappel, donnees)) return true;
+        if (VisiterServicesParcours(numeros, rappel, donnees)) return true;
     }
     return false;
 }
@@ -501,10 +501,10 @@ bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, d
         EleveParcourirGroupes(CollecterGroupeCourant, &groupes, false, debut, fin);
     }
     // Each service once, however many of the pupil's classes and groups lead to it.
-    return Visiter(Lister([&](const Service& s) {
+    return VisiterServicesParcours(ListerServicesParcours([&](const Service& s) {
                        if (!s.Principal) return false;
-                       if (s.Groupe == 0) return s.Classe != 0 && Contient(classes, s.Classe);
-                       return Contient(groupes.Numeros, s.Groupe) && (s.Classe == 0 || Contient(classes, s.Classe));
+                       if (s.Groupe == 0) return s.Classe != 0 && ContientServicesParcours(classes, s.Classe);
+                       return ContientServicesParcours(groupes.Numeros, s.Groupe) && (s.Classe == 0 || ContientServicesParcours(classes, s.Classe));
                    }),
                    rappel, donnees);
 }
@@ -512,16 +512,16 @@ bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, d
 bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void* donnees) {
     if (professeur == 0) return false;
     std::set<uint32_t> numeros;
-    for (uint32_t n : Lister([professeur](const Service& s) { return s.Professeur == professeur; })) {
+    for (uint32_t n : ListerServicesParcours([professeur](const Service& s) { return s.Professeur == professeur; })) {
         numeros.insert(n);
         Service r;
-        if (Lire(n, r) && !r.Principal)
+        if (LireServicesParcours(n, r) && !r.Principal)
             for (uint32_t soeur : SousServicesDe(r.Pere, r.Genre)) numeros.insert(soeur);
     }
     const TableVoisine& profs = ClassesServices.Professeurs;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ServicesParcours());
     for (uint32_t n : numeros) {
-        if (!Aller(n)) continue;
+        if (!AllerServicesParcours(n)) continue;
         if (profs.SauverPosition) profs.SauverPosition();
         const bool stop = rappel(donnees);
         if (profs.RestaurerPosition) profs.RestaurerPosition();
@@ -532,25 +532,25 @@ bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void
 
 bool MatiereParcourirServices(uint32_t matiere, RappelService rappel, void* donnees) {
     if (matiere == 0) return false;
-    return Visiter(Lister([matiere](const Service& s) { return MatiereDe(s) == matiere; }), rappel, donnees);
+    return VisiterServicesParcours(ListerServicesParcours([matiere](const Service& s) { return MatiereDe(s) == matiere; }), rappel, donnees);
 }
 
 bool GroupeParcourirServices(RappelService rappel, void* donnees, bool avecClasse) {
     const uint32_t groupe = StockageNumeroRecordCourant(UniteGroupes().Table());
     if (groupe == 0) return false;
-    return Visiter(Lister([&](const Service& s) { return s.Principal && s.Groupe == groupe && (avecClasse || s.Classe == 0); }),
+    return VisiterServicesParcours(ListerServicesParcours([&](const Service& s) { return s.Principal && s.Groupe == groupe && (avecClasse || s.Classe == 0); }),
                    rappel, donnees);
 }
 
 bool GroupeParcourirServicesSansClasse(RappelService rappel, void* donnees) { return GroupeParcourirServices(rappel, donnees, false); }
 
 bool ServicesParcourir(RappelService rappel, void* donnees) {
-    return Visiter(Lister([](const Service&) { return true; }), rappel, donnees);
+    return VisiterServicesParcours(ListerServicesParcours([](const Service&) { return true; }), rappel, donnees);
 }
 
 bool ServiceParcourirSousServices(RappelService rappel, void* donnees) {
-    if (Num() == 0) return false;
-    return Visiter(SousServicesCourants(), rappel, donnees);
+    if (NumServicesParcours() == 0) return false;
+    return VisiterServicesParcours(SousServicesCourants(), rappel, donnees);
 }
 
 bool ServiceParcourirSousServicesImbriques(RappelService rappel, void* donnees) {
@@ -558,7 +558,7 @@ bool ServiceParcourirSousServicesImbriques(RappelService rappel, void* donnees) 
 }
 
 bool ServiceParcourirSousServicesDansPeriode(RappelService rappel, void* donnees, bool actifsSeuls, uint32_t periode) {
-    if (Num() == 0) return false;
+    if (NumServicesParcours() == 0) return false;
     std::vector<uint32_t> numeros;
     for (uint32_t sous : SousServicesCourants())
         if (!actifsSeuls || Actif(sous, periode)) numeros.push_back(sous);
@@ -567,24 +567,24 @@ bool ServiceParcourirSousServicesDansPeriode(RappelService rappel, void* donnees
         ~Remise() { PeriodeSelectionServices = Garde; }
     } remise;
     PeriodeSelectionServices = periode;
-    return Visiter(numeros, rappel, donnees);
+    return VisiterServicesParcours(numeros, rappel, donnees);
 }
 
 bool ServiceParcourirRattaches(RappelService rappel, void* donnees) {
-    if (Num() == 0) return false;
-    const uint32_t ident = C().Ident;
-    return Visiter(Lister([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }), rappel, donnees);
+    if (NumServicesParcours() == 0) return false;
+    const uint32_t ident = C_ServicesParcours().Ident;
+    return VisiterServicesParcours(ListerServicesParcours([ident](const Service& s) { return s.Principal && s.Rattachement == ident; }), rappel, donnees);
 }
 
 bool ServiceParcourirEleves(RappelService rappel, void* donnees, double debut, double fin) {
-    if (Num() == 0) return false;
-    const Service s = C();
+    if (NumServicesParcours() == 0) return false;
+    const Service s = C_ServicesParcours();
     std::vector<uint32_t> eleves;
     if (s.Groupe) {
         TPositionSauvee position(UniteGroupes().Table());
         if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) GroupeListerElevesEntreDates(eleves, debut, fin);
         if (s.Classe && ClassesServices.ClassesDeLEleve)
-            std::erase_if(eleves, [&](uint32_t e) { return !Contient(ClassesServices.ClassesDeLEleve(e, debut, fin), s.Classe); });
+            std::erase_if(eleves, [&](uint32_t e) { return !ContientServicesParcours(ClassesServices.ClassesDeLEleve(e, debut, fin), s.Classe); });
     } else if (s.Classe) {
         eleves = ElevesDeClasseEntreDates(s.Classe, debut, fin);
     }
@@ -605,21 +605,21 @@ bool ServiceParcourirEleves(RappelService rappel, void* donnees, double debut, d
 }
 
 bool ServicesDeLaClasseParcourir(RappelService rappel, void* donnees) {
-    if (Num() == 0 || C().Classe == 0) return false;
-    const uint32_t classe = C().Classe, moi = Num();
-    std::vector<uint32_t> numeros = Lister([classe](const Service& s) { return s.Principal && s.Classe == classe && s.Groupe == 0; });
+    if (NumServicesParcours() == 0 || C_ServicesParcours().Classe == 0) return false;
+    const uint32_t classe = C_ServicesParcours().Classe, moi = NumServicesParcours();
+    std::vector<uint32_t> numeros = ListerServicesParcours([classe](const Service& s) { return s.Principal && s.Classe == classe && s.Groupe == 0; });
     std::erase(numeros, moi);
-    return Visiter(numeros, rappel, donnees);
+    return VisiterServicesParcours(numeros, rappel, donnees);
 }
 
 bool ParcourirServicesDeSurMatiere(uint32_t surMatiere, RappelService rappel, void* donnees) {
     if (surMatiere == 0) return false;
-    return Visiter(Lister([surMatiere](const Service& s) { return s.Principal && s.Regroupement == surMatiere; }), rappel, donnees);
+    return VisiterServicesParcours(ListerServicesParcours([surMatiere](const Service& s) { return s.Principal && s.Regroupement == surMatiere; }), rappel, donnees);
 }
 
 bool ServicesParcourirRelationMatiereMef(uint32_t relation, RappelService rappel, void* donnees) {
     if (relation == 0) return false;
-    return Visiter(Lister([relation](const Service& s) { return s.Principal && s.RelationMatiereMef == relation; }), rappel,
+    return VisiterServicesParcours(ListerServicesParcours([relation](const Service& s) { return s.Principal && s.RelationMatiereMef == relation; }), rappel,
                    donnees);
 }
 
@@ -630,27 +630,27 @@ namespace {
 // attached to a main whole-class service, the sub-services of a service without class.
 std::vector<uint32_t> ClassesPourGenres() {
     std::vector<uint32_t> classes;
-    if (Num() == 0) return classes;
-    const Service s = C();
+    if (NumServicesParcours() == 0) return classes;
+    const Service s = C_ServicesParcours();
     std::vector<uint32_t> autres;
     if (s.Classe) {
         classes.push_back(s.Classe);
         if (s.Principal && !s.Groupe) {
             const uint32_t ident = s.Ident;
-            autres = Lister([ident](const Service& r) { return r.Principal && r.Rattachement == ident; });
+            autres = ListerServicesParcours([ident](const Service& r) { return r.Principal && r.Rattachement == ident; });
         }
     } else {
         // its sub-services, and the class-and-group services a group service is the parent of
         autres = SousServicesCourants();
         if (s.Groupe) {
             const uint32_t ident = s.Ident, groupe = s.Groupe;
-            for (uint32_t n : Lister([=](const Service& r) { return r.Principal && r.Classe && r.Groupe == groupe && r.Pere == ident; }))
+            for (uint32_t n : ListerServicesParcours([=](const Service& r) { return r.Principal && r.Classe && r.Groupe == groupe && r.Pere == ident; }))
                 autres.push_back(n);
         }
     }
     for (uint32_t n : autres) {
         Service r;
-        if (Lire(n, r) && r.Classe) classes.push_back(r.Classe);
+        if (LireServicesParcours(n, r) && r.Classe) classes.push_back(r.Classe);
     }
     return classes;
 }
@@ -677,14 +677,14 @@ namespace {
 std::vector<uint32_t> MatieresSuiviesDansLAnnee(uint32_t eleve) {
     std::vector<uint32_t> matieres;
     TTableStockage* eleves = UniteEleves().Table();
-    if (!eleves || !T() || eleve == 0) return matieres;
+    if (!eleves || !T_ServicesParcours() || eleve == 0) return matieres;
     TPositionSauvee position(eleves);
     if (!StockageAllerAuRecord(eleves, eleve)) return matieres;
     const double debut = PremiereDateAnneeRelations();
     EleveParcourirServices([](void* p) {
         auto& liste = *static_cast<std::vector<uint32_t>*>(p);
         const uint32_t m = ServiceDonnerMatiere();
-        if (m && !Contient(liste, m)) liste.push_back(m);
+        if (m && !ContientServicesParcours(liste, m)) liste.push_back(m);
         return false;
     }, &matieres, debut, debut + 364);
     return matieres;
@@ -698,7 +698,7 @@ void RepartirLangues(uint32_t eleve, std::vector<uint32_t>* listes[3], Rang rang
     for (uint32_t m : MatieresSuiviesDansLAnnee(eleve)) {
         if (!StockageAllerAuRecord(t, m)) continue;
         const int r = rang(MatiereCourante());
-        if (r >= 1 && r <= 3 && !Contient(*listes[r - 1], m)) listes[r - 1]->push_back(m);
+        if (r >= 1 && r <= 3 && !ContientServicesParcours(*listes[r - 1], m)) listes[r - 1]->push_back(m);
     }
 }
 int RangLangue(const std::string& texte) {
@@ -726,22 +726,22 @@ void EleveListerMatieresLangues(std::vector<uint32_t>& lv1, std::vector<uint32_t
 }
 
 bool ServiceSupprimerSiClasse(uint32_t classe) {
-    if (Num() == 0 || C().Classe != classe) return Num() != 0;
+    if (NumServicesParcours() == 0 || C_ServicesParcours().Classe != classe) return NumServicesParcours() != 0;
     SupprimerServiceCourant();
     return false;
 }
 
 bool ServiceRemplacerClasse(uint32_t classe) {
-    if (Num() == 0) return false;
-    Service r = C();
+    if (NumServicesParcours() == 0) return false;
+    Service r = C_ServicesParcours();
     if (classe == 0 || !r.Principal) {
         if (classe == 0) SupprimerServiceCourant();
         return false;
     }
-    const uint32_t numero = Num();
+    const uint32_t numero = NumServicesParcours();
     r.Classe = classe;
     if (!ServiceModifier(r)) {
-        Aller(numero);
+        AllerServicesParcours(numero);
         SupprimerServiceCourant();
         return false;
     }
@@ -750,25 +750,25 @@ bool ServiceRemplacerClasse(uint32_t classe) {
 }
 
 bool ServiceCopierPourClasse(uint32_t classe) {
-    if (Num() == 0 || !C().Principal || classe == 0) return false;
-    Service r = C();
+    if (NumServicesParcours() == 0 || !C_ServicesParcours().Principal || classe == 0) return false;
+    Service r = C_ServicesParcours();
     const std::vector<uint32_t> sous = SousServicesDe(r.Ident, r.Genre);
     const bool sonProprePere = r.Pere == r.Ident;
     r.Classe = classe;
     r.Pere = sonProprePere ? 0 : r.Pere;
     r.Rattachement = 0;
     if (!ServicesCreer(r, nullptr, false)) return false;
-    const uint32_t copie = Num();
+    const uint32_t copie = NumServicesParcours();
     for (uint32_t n : sous) {
         Service s;
-        if (!Lire(n, s) || !CreerSousService(copie, s.Matiere, 256)) continue;
-        if (C().Professeur != s.Professeur) {
-            Service x = C();
+        if (!LireServicesParcours(n, s) || !CreerSousService(copie, s.Matiere, 256)) continue;
+        if (C_ServicesParcours().Professeur != s.Professeur) {
+            Service x = C_ServicesParcours();
             x.Professeur = s.Professeur;
             ServiceModifier(x);
         }
     }
-    return Aller(copie);
+    return AllerServicesParcours(copie);
 }
 
 // ---- A group's services and the classes of its pupils
@@ -776,23 +776,23 @@ bool ServiceCopierPourClasse(uint32_t classe) {
 namespace {
 // The main services of the group given with the class (0: those without a class).
 std::vector<uint32_t> ServicesGroupeClasse(uint32_t groupe, uint32_t classe) {
-    return Lister([groupe, classe](const Service& s) { return s.Principal && s.Groupe == groupe && s.Classe == classe; });
+    return ListerServicesParcours([groupe, classe](const Service& s) { return s.Principal && s.Groupe == groupe && s.Classe == classe; });
 }
 
 void CopierServicesGroupePour(uint32_t groupe, uint32_t classe) {
     for (uint32_t service : ServicesGroupeClasse(groupe, 0))
-        if (Aller(service)) ServiceCopierPourClasse(classe);
+        if (AllerServicesParcours(service)) ServiceCopierPourClasse(classe);
 }
 } // namespace
 
 void RealignerServicesGroupe(uint32_t groupe, const std::vector<uint32_t>& quittees, const std::vector<uint32_t>& rejointes) {
-    if (!T() || groupe == 0) return;
-    TPositionSauvee position(T());
+    if (!T_ServicesParcours() || groupe == 0) return;
+    TPositionSauvee position(T_ServicesParcours());
     for (size_t i = 0; i < std::max(quittees.size(), rejointes.size()); ++i) {
         const uint32_t quittee = i < quittees.size() ? quittees[i] : 0, rejointe = i < rejointes.size() ? rejointes[i] : 0;
         if (quittee != 0) {
             for (uint32_t service : ServicesGroupeClasse(groupe, quittee))
-                if (Aller(service)) ServiceRemplacerClasse(rejointe);
+                if (AllerServicesParcours(service)) ServiceRemplacerClasse(rejointe);
         } else if (rejointe != 0) {
             CopierServicesGroupePour(groupe, rejointe);
         }
@@ -800,18 +800,18 @@ void RealignerServicesGroupe(uint32_t groupe, const std::vector<uint32_t>& quitt
 }
 
 void SupprimerServicesGroupeClasse(uint32_t groupe, uint32_t classe) {
-    if (!T() || groupe == 0 || classe == 0) return;
-    TPositionSauvee position(T());
+    if (!T_ServicesParcours() || groupe == 0 || classe == 0) return;
+    TPositionSauvee position(T_ServicesParcours());
     for (uint32_t service : ServicesGroupeClasse(groupe, classe))
-        if (Aller(service)) SupprimerServiceCourant();
+        if (AllerServicesParcours(service)) SupprimerServiceCourant();
 }
 
 void SuivreAppartenancesGroupe(uint32_t eleve, uint32_t groupe) {
     if (groupe == 0) return;
     const double debut = DebutAnnee(), fin = FinAnnee();
     if (UniteRelationsGroupeClasse().Table() && GroupeAEleves(groupe, debut, fin)) SupprimerRelationsGroupeClasseDuGroupe(groupe);
-    if (!T() || !ClassesServices.ClassesDeLEleve) return;
-    TPositionSauvee position(T());
+    if (!T_ServicesParcours() || !ClassesServices.ClassesDeLEleve) return;
+    TPositionSauvee position(T_ServicesParcours());
     for (uint32_t classe : ClassesServices.ClassesDeLEleve(eleve, debut, fin)) {
         if (CompterElevesClasseDansGroupe(classe, groupe, debut, fin) == 0) {
             SupprimerServicesGroupeClasse(groupe, classe);
@@ -848,15 +848,15 @@ bool ServiceModifierVisibiliteDansReleve(bool visible) {
 }
 
 bool AffecterRattachementService(uint32_t service) {
-    if (Num() == 0 || service == Num()) return false;
+    if (NumServicesParcours() == 0 || service == NumServicesParcours()) return false;
     uint32_t ident = 0;
     if (service && (ident = ServiceIdent(service)) == 0) return false;
     return ChampCourant(CM_AFFECTER_RATTACHEMENT_SERVICE, offsetof(Service, Rattachement), ident);
 }
 
 int EffacerSurMatiereService(uint32_t surMatiere) {
-    if (Num() == 0) return 0;
-    Service r = C();
+    if (NumServicesParcours() == 0) return 0;
+    Service r = C_ServicesParcours();
     r.Regroupement = surMatiere;
     ServiceModifier(r);
     if (r.Principal) ModifierSousServices(r, [surMatiere](Service& s) { s.Regroupement = surMatiere; });
@@ -889,22 +889,22 @@ void ServiceAppliquerOptionsParDefaut(Service& r, uint32_t sousServices, uint32_
 }
 
 void AppliquerParametresServicesParDefaut() {
-    const std::vector<uint32_t> principaux = Lister([](const Service& s) { return s.Principal && s.Personnalise == 0; });
+    const std::vector<uint32_t> principaux = ListerServicesParcours([](const Service& s) { return s.Principal && s.Personnalise == 0; });
     if (principaux.empty()) return;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ServicesParcours());
     TCommandeEnCours cmd(CM_APPLIQUER_PARAMETRES_DEFAUT_SERVICE);
     TCrochetTable crochet;
     for (uint32_t n : principaux) {
-        if (!Aller(n)) continue;
-        Service r = C();
+        if (!AllerServicesParcours(n)) continue;
+        Service r = C_ServicesParcours();
         const std::vector<uint32_t> sous = SousServicesDe(r.Ident, r.Genre);
         std::set<uint32_t> professeurs;
         for (uint32_t s : sous) {
             Service x;
-            if (Lire(s, x) && x.Professeur) professeurs.insert(x.Professeur);
+            if (LireServicesParcours(s, x) && x.Professeur) professeurs.insert(x.Professeur);
         }
         ServiceAppliquerOptionsParDefaut(r, uint32_t(sous.size()), uint32_t(professeurs.size()));
-        if (std::memcmp(&r, &C(), sizeof r) != 0) ServiceModifier(r);
+        if (std::memcmp(&r, &C_ServicesParcours(), sizeof r) != 0) ServiceModifier(r);
     }
 }
 
@@ -933,7 +933,7 @@ void AppliquerPresentation(Service& r, const PresentationService& p) {
 bool ServicesDifferentsDePresentation(const std::vector<uint32_t>& services, const PresentationService& p) {
     for (uint32_t n : services) {
         Service r;
-        if (!Lire(n, r)) continue;
+        if (!LireServicesParcours(n, r)) continue;
         Service voulu = r;
         AppliquerPresentation(voulu, p);
         if (std::memcmp(&r, &voulu, sizeof r) != 0) return true;
@@ -943,13 +943,13 @@ bool ServicesDifferentsDePresentation(const std::vector<uint32_t>& services, con
 
 bool ServicesAppliquerPresentation(const std::vector<uint32_t>& services, const PresentationService& p) {
     if (!ServicesDifferentsDePresentation(services, p)) return true;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ServicesParcours());
     TCommandeEnCours cmd(CM_APPLIQUER_PRESENTATION_TABLEAU_SERVICE);
     TCrochetTable crochet;
     bool ok = true;
     for (uint32_t n : services) {
-        if (!Aller(n)) continue;
-        Service r = C();
+        if (!AllerServicesParcours(n)) continue;
+        Service r = C_ServicesParcours();
         AppliquerPresentation(r, p);
         ok = ServiceModifier(r);
     }
@@ -978,15 +978,15 @@ void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector
     std::vector<Ecriture> ecritures;
     for (uint32_t classe : classes) {
         if (classe == 0 || classe == classeModele) continue;
-        for (uint32_t n : Lister([classe](const Service& s) { return s.Principal && s.Classe == classe; })) {
+        for (uint32_t n : ListerServicesParcours([classe](const Service& s) { return s.Principal && s.Classe == classe; })) {
             Service r;
-            if (!Lire(n, r)) continue;
+            if (!LireServicesParcours(n, r)) continue;
             int32_t ordre = -1;
             uint8_t visible = 1;
             const std::vector<uint32_t> modele =
-                Lister([&](const Service& s) { return s.Principal && s.Classe == classeModele && s.Matiere == r.Matiere; });
+                ListerServicesParcours([&](const Service& s) { return s.Principal && s.Classe == classeModele && s.Matiere == r.Matiere; });
             Service m;
-            if (!modele.empty() && Lire(modele.front(), m)) {
+            if (!modele.empty() && LireServicesParcours(modele.front(), m)) {
                 ordre = m.OrdreDansReleve;
                 visible = m.VisibleDansReleve;
             }
@@ -994,12 +994,12 @@ void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector
         }
     }
     if (ecritures.empty()) return;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ServicesParcours());
     TCommandeEnCours cmd(CM_APPLIQUER_PARAMETRAGE_SERVICE_CLASSE);
     TCrochetTable crochet;
     for (const Ecriture& e : ecritures) {
-        if (!Aller(e.Numero)) continue;
-        Service r = C();
+        if (!AllerServicesParcours(e.Numero)) continue;
+        Service r = C_ServicesParcours();
         r.OrdreDansReleve = e.Ordre;
         r.VisibleDansReleve = e.Visible;
         ServiceModifier(r);
@@ -1007,17 +1007,17 @@ void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector
 }
 
 void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
-    if (Num() == 0 || !NotesDonnees.EcrireCoefficientClasse) return;
-    const Service s = C();
+    if (NumServicesParcours() == 0 || !NotesDonnees.EcrireCoefficientClasse) return;
+    const Service s = C_ServicesParcours();
     const uint32_t matiere = MatiereDe(s);
     // A group service's classes are those of the class-and-group services hanging from it.
     std::vector<uint32_t> classes;
     if (s.Classe) {
         classes.push_back(s.Classe);
     } else {
-        for (uint32_t n : Lister([&](const Service& x) { return x.Principal && x.Pere == s.Ident && x.Ident != s.Ident && x.Classe; })) {
+        for (uint32_t n : ListerServicesParcours([&](const Service& x) { return x.Principal && x.Pere == s.Ident && x.Ident != s.Ident && x.Classe; })) {
             Service r;
-            if (Lire(n, r) && !Contient(classes, r.Classe)) classes.push_back(r.Classe);
+            if (LireServicesParcours(n, r) && !ContientServicesParcours(classes, r.Classe)) classes.push_back(r.Classe);
         }
     }
     std::erase_if(classes, [periode](uint32_t c) {
@@ -1032,10 +1032,10 @@ void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
 // ---- Deletions
 
 void ServicesSupprimer(LongSet& services) {
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ServicesParcours());
     TraiterEnsemble(services, [](uint32_t n) {
         // A sub-service gone with its main service is deleted too.
-        if (!Aller(n)) return false;
+        if (!AllerServicesParcours(n)) return false;
         return !SupprimerServiceCourant();
     });
 }

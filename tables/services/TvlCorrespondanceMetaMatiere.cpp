@@ -17,13 +17,13 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleCorrespondanceMetaMatiere = 2;
 
-std::unique_ptr<TUniteTable> Unite;
-TTableStockage* Table() { return Unite->Table(); }
-CorrespondanceMetaMatiere& R() { return CorrespondanceMetaMatiereCourante(); }
+std::unique_ptr<TUniteTable> UniteCorrespondanceMetaMatiere;
+TTableStockage* TableCorrespondanceMetaMatiere() { return UniteCorrespondanceMetaMatiere->Table(); }
+CorrespondanceMetaMatiere& R_CorrespondanceMetaMatiere() { return CorrespondanceMetaMatiereCourante(); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderCorrespondanceMetaMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<CorrespondanceMetaMatiere*>(m);
     r.Ident = LireU32(d);
     r.Libelle.Lire(d + 4);
@@ -32,7 +32,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderCorrespondanceMetaMatiere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const CorrespondanceMetaMatiere*>(m);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
@@ -40,10 +40,10 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.LibelleLong.Ecrire(d + 66);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexCorrespondanceMetaMatiere(TTableStockage* t) {
     const auto& b = EnregistrementCourant<CorrespondanceMetaMatiere>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleCorrespondanceMetaMatiere, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleCorrespondanceMetaMatiere, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
 // The reference subject of that name, created when missing (empty long label, indicator 1).
@@ -55,9 +55,9 @@ uint32_t MetaMatiereNommee(const std::string& nom) {
 
 // The reference subject named by the correspondence of a label; empty when none.
 std::string MetaMatiereDeCorrespondance(const std::string& libelle) {
-    TPositionSauvee position(Table());
-    R().Libelle.Affecter(libelle);
-    return TrouverCorrespondanceMatiere() ? R().MetaMatiere.Texte() : std::string();
+    TPositionSauvee position(TableCorrespondanceMetaMatiere());
+    R_CorrespondanceMetaMatiere().Libelle.Affecter(libelle);
+    return TrouverCorrespondanceMatiere() ? R_CorrespondanceMetaMatiere().MetaMatiere.Texte() : std::string();
 }
 
 bool Commence(const std::string& s, const char* motif) { return s.compare(0, std::strlen(motif), motif) == 0; }
@@ -103,22 +103,22 @@ DescriptionTable DescriptionCorrespondancesMetaMatiere() {
     d.EmplacementCompteur = 103;
     d.OctetCommande = 0x67;
     d.TailleDisque = 120;
-    d.Dispositions = {{{0, 0, 0, 0}, 120, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 120, DecoderCorrespondanceMetaMatiere}};
+    d.Coder = CoderCorrespondanceMetaMatiere;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexLibelle;
+    d.DefinirIndex = DefinirIndexCorrespondanceMetaMatiere;
+    d.IndexNom = kIndexLibelleCorrespondanceMetaMatiere;
     d.IndexCleFichier = 3;
     d.CreerParDefaut = CorrespondancesMetaMatiereCreerParDefaut;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteCorrespondancesMetaMatiere() { return *Unite; }
-CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante() { return Courant<CorrespondanceMetaMatiere>(*Unite); }
-TVL_DEFINIR_FAMILLE(CorrespondancesMetaMatiere, *Unite)
+TUniteTable& UniteCorrespondancesMetaMatiere() { return *UniteCorrespondanceMetaMatiere; }
+CorrespondanceMetaMatiere& CorrespondanceMetaMatiereCourante() { return Courant<CorrespondanceMetaMatiere>(*UniteCorrespondanceMetaMatiere); }
+TVL_DEFINIR_FAMILLE(CorrespondancesMetaMatiere, *UniteCorrespondanceMetaMatiere)
 
-void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r) { Unite->InitialiserEnregistrement(&r); }
+void CorrespondancesMetaMatiereInitialiserEnregistrement(CorrespondanceMetaMatiere& r) { UniteCorrespondanceMetaMatiere->InitialiserEnregistrement(&r); }
 
 void CorrespondancesMetaMatiereCreerParDefaut() { CorrespondancesMetaMatiereCreerParDefautDepuis(win::ProgramFolder()); }
 
@@ -147,12 +147,12 @@ bool CreerCorrespondanceMetaMatiere(const std::string& libelle, const std::strin
     r.Libelle.Affecter(libelle);
     r.MetaMatiere.Affecter(metaMatiere);
     r.LibelleLong.Affecter(libelleLong);
-    return Unite->Creer(&r, CM_CREER_CORRESPONDANCEMETAMATIERE);
+    return UniteCorrespondanceMetaMatiere->Creer(&r, CM_CREER_CORRESPONDANCEMETAMATIERE);
 }
 
 bool TrouverCorrespondanceMatiere() {
-    R().Libelle.Affecter(NormaliserLibelleMatiere(R().Libelle.Texte()));
-    return Unite->Chercher(kIndexLibelle);
+    R_CorrespondanceMetaMatiere().Libelle.Affecter(NormaliserLibelleMatiere(R_CorrespondanceMetaMatiere().Libelle.Texte()));
+    return UniteCorrespondanceMetaMatiere->Chercher(kIndexLibelleCorrespondanceMetaMatiere);
 }
 
 void AttribuerMetaMatiere(uint32_t couleur) {
@@ -194,13 +194,13 @@ bool CorrespondancesMetaMatiereConvertirApresChargement() {
 }
 
 void InitialiserCorrespondancesMetaMatiere() {
-    Unite = std::make_unique<TUniteTable>(DescriptionCorrespondancesMetaMatiere());
-    Unite->Initialiser();
-    InscrireUniteTable(".CMM", *Unite);
+    UniteCorrespondanceMetaMatiere = std::make_unique<TUniteTable>(DescriptionCorrespondancesMetaMatiere());
+    UniteCorrespondanceMetaMatiere->Initialiser();
+    InscrireUniteTable(".CMM", *UniteCorrespondanceMetaMatiere);
 }
 
 void FinaliserCorrespondancesMetaMatiere() {
-    Unite.reset();
+    UniteCorrespondanceMetaMatiere.reset();
 }
 
 } // namespace tvl

@@ -27,30 +27,30 @@ MetaMatieresPourMatieres MetaMatieresCrochets;
 
 namespace {
 
-constexpr int kNumeroTable = 16;
-constexpr int kNumeroAppariement = 61;
-constexpr uint32_t kIndexLibelleCode = 2, kIndexCode = 3, kIndexMetaMatiere = 4, kIndexExtraite = 5, kIndexCle = 6;
-constexpr int kOui = 6;
+constexpr int kNumeroTableMatieres = 16;
+constexpr int kNumeroAppariementMatieres = 61;
+constexpr uint32_t kIndexLibelleCode = 2, kIndexCodeMatieres = 3, kIndexMetaMatiereMatieres = 4, kIndexExtraite = 5, kIndexCleMatieres = 6;
+constexpr int kOuiMatieres = 6;
 constexpr uint32_t kCouleurParDefaut = 0xFFFF;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Matieres;
 
-TTableStockage* Table() { return Unite->Table(); }
-Matiere& M() { return MatiereCourante(); }
-uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
-bool AllerA(uint32_t matiere) { return matiere != 0 && Table() && StockageAllerAuRecord(Table(), matiere); }
-std::string T(const char* cle) { return TraduireCle(cle); }
+TTableStockage* TableMatieres() { return Unite_Matieres->Table(); }
+Matiere& M_Matieres() { return MatiereCourante(); }
+uint32_t NumeroMatieres() { return StockageNumeroRecordCourant(TableMatieres()); }
+bool AllerAMatieres(uint32_t matiere) { return matiere != 0 && TableMatieres() && StockageAllerAuRecord(TableMatieres(), matiere); }
+std::string T_Matieres(const char* cle) { return TraduireCle(cle); }
 
 bool MetaMatiereValide(uint32_t m) { return m == 0 || MetaMatieresMatieres.Existe(m); }
 
 // A text of the given capacity as it stands in a disk record (length byte first).
-std::string LireTexte(const uint8_t* d, size_t capacite) {
+std::string LireTexteMatieres(const uint8_t* d, size_t capacite) {
     return std::string(reinterpret_cast<const char*>(d + 1), std::min<size_t>(d[0], capacite));
 }
 
-uint32_t Ref(const uint8_t* d) { return NumeroDepuisIdentLu(MetaMatieresMatieres, LireU32(d)); }
+uint32_t RefMatieres(const uint8_t* d) { return NumeroDepuisIdentLu(MetaMatieresMatieres, LireU32(d)); }
 
-Matiere& Vider(void* m) {
+Matiere& ViderMatieres(void* m) {
     auto& r = *static_cast<Matiere*>(m);
     std::memset(&r, 0, sizeof r);
     return r;
@@ -59,59 +59,59 @@ Matiere& Vider(void* m) {
 // The single-file base, oldest first: before 1.0.1.0, 44 bytes (a 12-character label); 1.0.1.0,
 // 52 bytes (20 characters); 2.0.0.0, 52 bytes (a 6-character code); 7.0.0.0, 64 bytes; 9.0.0.0,
 // 128 bytes with the long label.
-bool DecoderBase44(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = Vider(m);
+bool DecoderBase44Matieres(const uint8_t* d, void* m, const DescriptionTable&) {
+    Matiere& r = ViderMatieres(m);
     r.Ident = LireU32(d);
-    r.Code.Affecter(LireTexte(d + 4, 16));
-    r.Libelle.Affecter(LireTexte(d + 21, 12));
+    r.Code.Affecter(LireTexteMatieres(d + 4, 16));
+    r.Libelle.Affecter(LireTexteMatieres(d + 21, 12));
     r.Extraite = 1;
     r.Reserve = LireU32(d + 36);
-    r.MetaMatiere = Ref(d + 40);
+    r.MetaMatiere = RefMatieres(d + 40);
     return true;
 }
 bool DecoderBase52Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = Vider(m);
+    Matiere& r = ViderMatieres(m);
     r.Ident = LireU32(d);
-    r.Code.Affecter(LireTexte(d + 4, 16));
-    r.Libelle.Affecter(LireTexte(d + 21, 20));
+    r.Code.Affecter(LireTexteMatieres(d + 4, 16));
+    r.Libelle.Affecter(LireTexteMatieres(d + 21, 20));
     r.Extraite = d[42];
     r.Reserve = LireU32(d + 44);
-    r.MetaMatiere = Ref(d + 48);
+    r.MetaMatiere = RefMatieres(d + 48);
     return true;
 }
 bool DecoderBase52(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = Vider(m);
+    Matiere& r = ViderMatieres(m);
     r.Ident = LireU32(d);
-    r.Code.Affecter(LireTexte(d + 4, 6));
-    r.Libelle.Affecter(LireTexte(d + 11, 30));
+    r.Code.Affecter(LireTexteMatieres(d + 4, 6));
+    r.Libelle.Affecter(LireTexteMatieres(d + 11, 30));
     r.Extraite = d[42];
     r.Reserve = LireU32(d + 44);
-    r.MetaMatiere = Ref(d + 48);
+    r.MetaMatiere = RefMatieres(d + 48);
     return true;
 }
-bool DecoderBase64(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = Vider(m);
+bool DecoderBase64Matieres(const uint8_t* d, void* m, const DescriptionTable&) {
+    Matiere& r = ViderMatieres(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
     r.Libelle.Lire(d + 21);
     r.Extraite = d[52];
     r.Reserve = LireU32(d + 56);
-    r.MetaMatiere = Ref(d + 60);
+    r.MetaMatiere = RefMatieres(d + 60);
     return true;
 }
 bool DecoderBase128(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = Vider(m);
+    Matiere& r = ViderMatieres(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
     r.Libelle.Lire(d + 21);
     r.LibelleLong.Lire(d + 52);
     r.Extraite = d[118];
     r.Reserve = LireU32(d + 120);
-    r.MetaMatiere = Ref(d + 124);
+    r.MetaMatiere = RefMatieres(d + 124);
     return true;
 }
 
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBaseMatieres(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Matiere*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
@@ -124,7 +124,7 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
 }
 
 // The per-table files: neither Extraite nor Reserve; a creation starts from the defaults.
-Matiere& PreparerLecture(void* m) {
+Matiere& PreparerLectureMatieres(void* m) {
     auto& r = *static_cast<Matiere*>(m);
     if (OperationDecodee == kOperationCreation) {
         std::memset(&r, 0, sizeof r);
@@ -134,33 +134,33 @@ Matiere& PreparerLecture(void* m) {
     return r;
 }
 bool DecoderTable48(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = PreparerLecture(m);
+    Matiere& r = PreparerLectureMatieres(m);
     r.Ident = LireU32(d);
-    r.Code.Affecter(LireTexte(d + 4, 6));
-    r.Libelle.Affecter(LireTexte(d + 11, 30));
+    r.Code.Affecter(LireTexteMatieres(d + 4, 6));
+    r.Libelle.Affecter(LireTexteMatieres(d + 11, 30));
     r.LibelleLong.Affecter("");
-    r.MetaMatiere = Ref(d + 44);
+    r.MetaMatiere = RefMatieres(d + 44);
     return true;
 }
 bool DecoderTable56(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = PreparerLecture(m);
+    Matiere& r = PreparerLectureMatieres(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
     r.Libelle.Lire(d + 21);
     r.LibelleLong.Affecter("");
-    r.MetaMatiere = Ref(d + 52);
+    r.MetaMatiere = RefMatieres(d + 52);
     return true;
 }
 bool DecoderTable124(const uint8_t* d, void* m, const DescriptionTable&) {
-    Matiere& r = PreparerLecture(m);
+    Matiere& r = PreparerLectureMatieres(m);
     r.Ident = LireU32(d);
     r.Code.Lire(d + 4);
     r.Libelle.Lire(d + 21);
     r.LibelleLong.Lire(d + 52);
-    r.MetaMatiere = Ref(d + 120);
+    r.MetaMatiere = RefMatieres(d + 120);
     return true;
 }
-void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderTableMatieres(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Matiere*>(m);
     EcrireU32(r.Ident, d);
     r.Code.Ecrire(d + 4);
@@ -169,21 +169,21 @@ void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentPourDisque(MetaMatieresMatieres, r.MetaMatiere), d + 120);
 }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsMatieres(void* m) {
     auto& r = *static_cast<Matiere*>(m);
     r.Extraite = 1;
     r.Reserve = kReserveMatiere;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexMatieres(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Matiere>(t);
     StockageDefinirIndex(t, kIndexLibelleCode, 2, true);
     StockageDefinirPartieCle(t, kIndexLibelleCode, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
     StockageDefinirPartieCle(t, kIndexLibelleCode, 2, &b.Code, sizeof b.Code, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexCode, 1, false);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexMetaMatiere, 1, false);
-    StockageDefinirPartieCle(t, kIndexMetaMatiere, 1, &b.MetaMatiere, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexCodeMatieres, 1, false);
+    StockageDefinirPartieCle(t, kIndexCodeMatieres, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexMetaMatiereMatieres, 1, false);
+    StockageDefinirPartieCle(t, kIndexMetaMatiereMatieres, 1, &b.MetaMatiere, 4, ComparerCardinal);
     StockageDefinirIndex(t, kIndexExtraite, 3, false);
     StockageDefinirPartieCle(t, kIndexExtraite, 1, &b.Extraite, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(t, kIndexExtraite, 2, &b.Code, sizeof b.Code, ComparerChaineCourte);
@@ -193,36 +193,36 @@ void DefinirIndex(TTableStockage* t) {
 // A record read from the single-file base: inserted; in a matching import paired with the subject
 // of the same label and code; in a merge paired with the subject of its ident or its label and
 // code, or created.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuMatieres(void* m, uint32_t identFichier) {
     Matiere r = *static_cast<Matiere*>(m);
     if (EstVersionFichierAnterieure(3, 0, 0, 0)) r.Extraite = 1;
-    if (FichierBaseDonnees.EstTableSelectionnee(kNumeroAppariement)) {
-        std::memcpy(&M(), &r, sizeof r);
-        if (Unite->Chercher(kIndexLibelleCode)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
+    if (FichierBaseDonnees.EstTableSelectionnee(kNumeroAppariementMatieres)) {
+        std::memcpy(&M_Matieres(), &r, sizeof r);
+        if (Unite_Matieres->Chercher(kIndexLibelleCode)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableMatieres, identFichier, M_Matieres().Ident);
         return;
     }
     if (ModeTransfert) {
-        std::memcpy(&M(), &r, sizeof r);
-        bool trouve = Unite->Chercher(1);
+        std::memcpy(&M_Matieres(), &r, sizeof r);
+        bool trouve = Unite_Matieres->Chercher(1);
         if (!trouve) {
-            std::memcpy(&M(), &r, sizeof r);
-            trouve = Unite->Chercher(kIndexLibelleCode);
+            std::memcpy(&M_Matieres(), &r, sizeof r);
+            trouve = Unite_Matieres->Chercher(kIndexLibelleCode);
         }
         if (trouve || CreerMatiere(r.Libelle.Texte(), r.Code.Texte(), r.MetaMatiere, kCouleurParDefaut, false))
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, M().Ident);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableMatieres, identFichier, M_Matieres().Ident);
         return;
     }
-    std::memcpy(&M(), &r, sizeof r);
-    StockageAjouterRecord(Table());
+    std::memcpy(&M_Matieres(), &r, sizeof r);
+    StockageAjouterRecord(TableMatieres());
     VerifierChargementBase(".MAT");
 }
 
 template <class Garder, class Retenir>
-bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelMatiere rappel,
+bool ParcourirMatieres(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelMatiere rappel,
                void* donnees) {
-    return ParcourirIndex(Table(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
+    return ParcourirIndex(TableMatieres(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
 }
-auto Toujours = [] { return true; };
+auto ToujoursMatieres = [] { return true; };
 
 std::string CodeMetaMatiere(uint32_t metaMatiere) {
     return metaMatiere && MetaMatieresCrochets.Code ? MetaMatieresCrochets.Code(metaMatiere) : std::string();
@@ -234,7 +234,7 @@ bool EstCodeLangue(uint32_t matiere, const char* code) {
     return texte == code;
 }
 
-int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
+int AfficherMatieres(const std::string& texte, uint8_t genre, uint8_t boutons) {
     return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 
@@ -246,34 +246,34 @@ DescriptionTable DescriptionMatieres() {
     DescriptionTable d;
     DecrireEnregistrement<Matiere>(d);
     d.Tag = ".MAT";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableMatieres;
     d.EmplacementCompteur = 14;
     d.OctetCommande = 0x17;
     d.TailleDisque = 124;
     d.Dispositions = {{{0, 0, 0, 0}, 48, DecoderTable48}, {{7, 0, 0, 0}, 56, DecoderTable56}, {{9, 0, 0, 0}, 124, DecoderTable124}};
-    d.Coder = CoderTable;
-    d.DispositionsBase = {{{0, 0, 0, 0}, 44, DecoderBase44},
+    d.Coder = CoderTableMatieres;
+    d.DispositionsBase = {{{0, 0, 0, 0}, 44, DecoderBase44Matieres},
                           {{1, 0, 1, 0}, 52, DecoderBase52Ancien},
                           {{2, 0, 0, 0}, 52, DecoderBase52},
-                          {{7, 0, 0, 0}, 64, DecoderBase64},
+                          {{7, 0, 0, 0}, 64, DecoderBase64Matieres},
                           {{9, 0, 0, 0}, 128, DecoderBase128}};
-    d.CoderBase = CoderBase;
+    d.CoderBase = CoderBaseMatieres;
     d.TailleBase = 128;
-    d.InsererLu = InsererLu;
-    d.InitialiserChamps = InitialiserChamps;
+    d.InsererLu = InsererLuMatieres;
+    d.InitialiserChamps = InitialiserChampsMatieres;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexMatieres;
     d.IndexNom = kIndexLibelleCode;
-    d.IndexCleFichier = kIndexCle;
+    d.IndexCleFichier = kIndexCleMatieres;
     d.CreerParDefaut = MatieresCreerParDefaut;
     return d;
 }
 
-TUniteTable& UniteMatieres() { return *Unite; }
-Matiere& MatiereCourante() { return Courant<Matiere>(*Unite); }
-TVL_DEFINIR_FAMILLE(Matieres, *Unite)
+TUniteTable& UniteMatieres() { return *Unite_Matieres; }
+Matiere& MatiereCourante() { return Courant<Matiere>(*Unite_Matieres); }
+TVL_DEFINIR_FAMILLE(Matieres, *Unite_Matieres)
 
-void MatieresInitialiserEnregistrement(Matiere& r) { Unite->InitialiserEnregistrement(&r); }
+void MatieresInitialiserEnregistrement(Matiere& r) { Unite_Matieres->InitialiserEnregistrement(&r); }
 
 void MatieresCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_MATIERES_PAR_DEFAUT);
@@ -282,13 +282,13 @@ void MatieresCreerParDefaut() {
 
 void MatieresAttribuerMetaMatieresManquantes() {
     std::vector<uint32_t> sans;
-    ParcourirNumeros(Table(), [&] {
-        if (!MatiereEstParDefaut() && M().MetaMatiere == 0) sans.push_back(Numero());
+    ParcourirNumeros(TableMatieres(), [&] {
+        if (!MatiereEstParDefaut() && M_Matieres().MetaMatiere == 0) sans.push_back(NumeroMatieres());
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableMatieres());
     for (uint32_t matiere : sans)
-        if (AllerA(matiere)) AttribuerMetaMatiere(kCouleurParDefaut);
+        if (AllerAMatieres(matiere)) AttribuerMetaMatiere(kCouleurParDefaut);
 }
 
 bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t metaMatiere, uint32_t couleur,
@@ -298,37 +298,37 @@ bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t 
     TCrochetTable crochet;
     Matiere r;
     MatieresInitialiserEnregistrement(r);
-    r.Ident = ++Unite->Compteur();
+    r.Ident = ++Unite_Matieres->Compteur();
     r.Code.Affecter(code);
     r.Libelle.Affecter(libelle);
     r.MetaMatiere = metaMatiere && MetaMatieresMatieres.Existe(metaMatiere) ? metaMatiere : 0;
-    std::memcpy(&M(), &r, sizeof r);
-    StockageAjouterRecord(Table());
+    std::memcpy(&M_Matieres(), &r, sizeof r);
+    StockageAjouterRecord(TableMatieres());
     if (StockageStatut != 1) {
-        --Unite->Compteur();
+        --Unite_Matieres->Compteur();
         return false;
     }
-    ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
-    const uint32_t matiere = Numero();
+    ReseauTables.Signaler(kOperationCreation, Unite_Matieres->IndexRegistre(), 0);
+    const uint32_t matiere = NumeroMatieres();
     if (r.MetaMatiere == 0 && r.Code.Longueur && r.Libelle.Longueur) {
         AttribuerMetaMatiere(couleur);
-        AllerA(matiere);
+        AllerAMatieres(matiere);
     }
     if (avecSousMatieres && UniteSousMatieres().Table()) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableMatieres());
         MatiereCreerSousMatieresParDefaut();
     }
-    Unite->AnnoncerCreation(matiere);
+    Unite_Matieres->AnnoncerCreation(matiere);
     FichierBaseDonnees.MarquerBaseModifiee();
     return true;
 }
 
 bool MatiereVieScolaireExiste() {
-    M().Libelle.Affecter("vie scolaire");
-    M().Code.Affecter("");
-    StockageChercherCle(Table(), kIndexLibelleCode);
-    for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(Table(), kIndexLibelleCode)) {
-        std::string libelle = M().Libelle.Texte();
+    M_Matieres().Libelle.Affecter("vie scolaire");
+    M_Matieres().Code.Affecter("");
+    StockageChercherCle(TableMatieres(), kIndexLibelleCode);
+    for (bool ok = StockageStatut > 0; ok; ok = StockageAllerAuSuivant(TableMatieres(), kIndexLibelleCode)) {
+        std::string libelle = M_Matieres().Libelle.Texte();
         const auto debut = libelle.find_first_not_of(' ');
         libelle = debut == std::string::npos ? "" : libelle.substr(debut, libelle.find_last_not_of(' ') - debut + 1);
         if (win::LowerCase1252(libelle) == "vie scolaire") return true;
@@ -339,12 +339,12 @@ bool MatiereVieScolaireExiste() {
 bool MatieresLibellesEnMajuscules() {
     uint32_t majuscules = 0, autres = 0;
     bool premier = true;
-    ParcourirNumeros(Table(), [&] {
+    ParcourirNumeros(TableMatieres(), [&] {
         if (premier) {
             premier = false;
             return false;
         }
-        const std::string libelle = M().Libelle.Texte();
+        const std::string libelle = M_Matieres().Libelle.Texte();
         (libelle == win::UpperCase1252(libelle) ? majuscules : autres) += 1;
         return false;
     });
@@ -357,108 +357,108 @@ bool CreerMatiereVieScolaire() {
     return CreerMatiere(libelle, "VIESCOLAIRE", 0, kCouleurParDefaut, true);
 }
 
-bool MatiereEstParDefaut() { return M().Libelle.Longueur == 0 && M().Code.Longueur == 0; }
+bool MatiereEstParDefaut() { return M_Matieres().Libelle.Longueur == 0 && M_Matieres().Code.Longueur == 0; }
 
 bool MatiereExiste(uint32_t matiere) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(matiere);
+    if (!TableMatieres()) return false;
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere);
 }
 
 uint32_t MatiereIdentDHandle(uint32_t matiere) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return AllerA(matiere) ? M().Ident : 0;
+    if (!TableMatieres()) return 0;
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere) ? M_Matieres().Ident : 0;
 }
 
 bool MatieresChercherParLibelleEtCode(const std::string& libelle, const std::string& code) {
-    M().Libelle.Affecter(libelle);
-    M().Code.Affecter(code);
-    return Unite->Chercher(kIndexLibelleCode);
+    M_Matieres().Libelle.Affecter(libelle);
+    M_Matieres().Code.Affecter(code);
+    return Unite_Matieres->Chercher(kIndexLibelleCode);
 }
 
 uint32_t MatieresTrouverIdentParLibelleEtCode(const std::string& code, const std::string& libelle) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    if (MatieresChercherParLibelleEtCode(libelle, code)) return M().Ident;
+    if (!TableMatieres()) return 0;
+    TPositionSauvee position(TableMatieres());
+    if (MatieresChercherParLibelleEtCode(libelle, code)) return M_Matieres().Ident;
     if (!code.empty() || StockageStatut <= 0) return 0;
     ShortString<30> cherche;
     cherche.Affecter(libelle);
-    if (ComparerChaineCourte(&M().Libelle, &cherche, sizeof cherche) != 0) return 0;
-    const uint32_t ident = M().Ident;
-    if (StockageAllerAuSuivant(Table(), kIndexLibelleCode) &&
-        ComparerChaineCourte(&M().Libelle, &cherche, sizeof cherche) == 0)
+    if (ComparerChaineCourte(&M_Matieres().Libelle, &cherche, sizeof cherche) != 0) return 0;
+    const uint32_t ident = M_Matieres().Ident;
+    if (StockageAllerAuSuivant(TableMatieres(), kIndexLibelleCode) &&
+        ComparerChaineCourte(&M_Matieres().Libelle, &cherche, sizeof cherche) == 0)
         return 0;
     return ident;
 }
 
 bool MatieresPositionnerSurCodeOuLibelle(const std::string& texte, bool parCode) {
-    const uint32_t index = parCode ? kIndexCode : kIndexLibelleCode;
+    const uint32_t index = parCode ? kIndexCodeMatieres : kIndexLibelleCode;
     if (parCode) {
-        M().Code.Affecter(texte);
+        M_Matieres().Code.Affecter(texte);
     } else {
-        M().Libelle.Affecter(texte);
-        M().Code.Affecter("");
+        M_Matieres().Libelle.Affecter(texte);
+        M_Matieres().Code.Affecter("");
     }
-    StockageChercherCle(Table(), index);
-    if (StockageStatut <= 0) StockageAllerAuDernier(Table(), index);
-    return M().Ident > 1;
+    StockageChercherCle(TableMatieres(), index);
+    if (StockageStatut <= 0) StockageAllerAuDernier(TableMatieres(), index);
+    return M_Matieres().Ident > 1;
 }
 
 bool MatieresParcourir(RappelMatiere rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableMatieres(), [&] { return rappel(donnees); });
 }
 
 bool MatieresParcourirExtraites(RappelMatiere rappel, void* donnees) {
-    return Parcourir(kIndexExtraite, false, true, [] { return M().Extraite != 0; }, Toujours, rappel, donnees);
+    return ParcourirMatieres(kIndexExtraite, false, true, [] { return M_Matieres().Extraite != 0; }, ToujoursMatieres, rappel, donnees);
 }
 
 bool MetaMatiereParcourirMatieres(uint32_t metaMatiere, RappelMatiere rappel, void* donnees) {
     if (metaMatiere == 0) return false;
-    M().MetaMatiere = metaMatiere;
-    return Parcourir(kIndexMetaMatiere, true, false, [metaMatiere] { return M().MetaMatiere == metaMatiere; }, Toujours,
+    M_Matieres().MetaMatiere = metaMatiere;
+    return ParcourirMatieres(kIndexMetaMatiereMatieres, true, false, [metaMatiere] { return M_Matieres().MetaMatiere == metaMatiere; }, ToujoursMatieres,
                      rappel, donnees);
 }
 
 uint32_t MatieresCompterExtraites() {
     uint32_t n = 0;
-    ParcourirNumeros(Table(), [&] {
-        n += M().Extraite ? 1 : 0;
+    ParcourirNumeros(TableMatieres(), [&] {
+        n += M_Matieres().Extraite ? 1 : 0;
         return false;
     });
     return n;
 }
 
 uint32_t MatieresCompterExtraitesParIndex() {
-    if (!Table() || Unite->Compter() == 0) return 0;
-    TPositionSauvee position(Table());
-    M().Extraite = 0;
-    M().Code.Affecter("");
-    M().Libelle.Affecter("");
-    StockageChercherCle(Table(), kIndexExtraite);
-    if (StockageStatut <= 0) return Unite->Compter() - 1;
-    const uint32_t p = StockagePositionCourante(Table(), kIndexExtraite);
+    if (!TableMatieres() || Unite_Matieres->Compter() == 0) return 0;
+    TPositionSauvee position(TableMatieres());
+    M_Matieres().Extraite = 0;
+    M_Matieres().Code.Affecter("");
+    M_Matieres().Libelle.Affecter("");
+    StockageChercherCle(TableMatieres(), kIndexExtraite);
+    if (StockageStatut <= 0) return Unite_Matieres->Compter() - 1;
+    const uint32_t p = StockagePositionCourante(TableMatieres(), kIndexExtraite);
     return p >= 2 ? p - 2 : 0;
 }
 
 uint32_t NiveauCompterMatieres(uint32_t niveau) {
     uint32_t n = 0;
-    ParcourirNumeros(Table(), [&] {
-        n += MatiereAServiceDeNiveau(Numero(), niveau) ? 1 : 0;
+    ParcourirNumeros(TableMatieres(), [&] {
+        n += MatiereAServiceDeNiveau(NumeroMatieres(), niveau) ? 1 : 0;
         return false;
     });
     return n;
 }
 
-void LireLibelleMatiereCourante(std::string& texte) { texte = M().Libelle.Texte(); }
+void LireLibelleMatiereCourante(std::string& texte) { texte = M_Matieres().Libelle.Texte(); }
 
 void LireLibelleMatiere(uint32_t matiere, bool avecCode, std::string& texte) {
     texte.clear();
-    if (!Table()) return;
-    TPositionSauvee position(Table());
-    if (!AllerA(matiere)) return;
-    texte = M().Libelle.Texte();
-    if (avecCode && M().Code.Longueur) texte = (M().Code.Texte() + " - ").substr(0, 19) + texte;
+    if (!TableMatieres()) return;
+    TPositionSauvee position(TableMatieres());
+    if (!AllerAMatieres(matiere)) return;
+    texte = M_Matieres().Libelle.Texte();
+    if (avecCode && M_Matieres().Code.Longueur) texte = (M_Matieres().Code.Texte() + " - ").substr(0, 19) + texte;
 }
 
 void LireLibellesMatieres(const LongSet& ensemble, std::string& texte) {
@@ -476,27 +476,27 @@ void LireLibellesMatieres(const LongSet& ensemble, std::string& texte) {
     }
 }
 
-void LireCodeMetaMatiereMatiereCourante(std::string& texte) { texte = CodeMetaMatiere(M().MetaMatiere); }
+void LireCodeMetaMatiereMatiereCourante(std::string& texte) { texte = CodeMetaMatiere(M_Matieres().MetaMatiere); }
 
 void LireCodeMetaMatiereMatiere(uint32_t matiere, std::string& texte) {
     texte.clear();
-    if (!Table()) return;
-    TPositionSauvee position(Table());
-    if (AllerA(matiere)) texte = CodeMetaMatiere(M().MetaMatiere);
+    if (!TableMatieres()) return;
+    TPositionSauvee position(TableMatieres());
+    if (AllerAMatieres(matiere)) texte = CodeMetaMatiere(M_Matieres().MetaMatiere);
 }
 
 void LireLibelleMetaMatiereMatiereCourante(std::string& texte) {
-    texte = M().MetaMatiere && MetaMatieresCrochets.Libelle ? MetaMatieresCrochets.Libelle(M().MetaMatiere) : "";
+    texte = M_Matieres().MetaMatiere && MetaMatieresCrochets.Libelle ? MetaMatieresCrochets.Libelle(M_Matieres().MetaMatiere) : "";
 }
 
 uint32_t LireCouleurMatiereCourante() {
-    return M().MetaMatiere && MetaMatieresCrochets.Couleur ? MetaMatieresCrochets.Couleur(M().MetaMatiere) : 0;
+    return M_Matieres().MetaMatiere && MetaMatieresCrochets.Couleur ? MetaMatieresCrochets.Couleur(M_Matieres().MetaMatiere) : 0;
 }
 
 uint32_t LireCouleurMatiere(uint32_t matiere) {
-    if (matiere == 0 || !Table()) return kCouleurMatiereSansMetaMatiere;
-    TPositionSauvee position(Table());
-    return AllerA(matiere) ? LireCouleurMatiereCourante() : kCouleurMatiereSansMetaMatiere;
+    if (matiere == 0 || !TableMatieres()) return kCouleurMatiereSansMetaMatiere;
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere) ? LireCouleurMatiereCourante() : kCouleurMatiereSansMetaMatiere;
 }
 
 bool MatiereEstLangueVivante1(uint32_t matiere) { return EstCodeLangue(matiere, "LV1"); }
@@ -513,16 +513,16 @@ bool MatiereEstLangueVivante(uint32_t matiere) {
 bool ModifierCodeMatiere(const std::string& code) {
     ShortString<16> valeur;
     valeur.Affecter(code);
-    const bool ok = Unite->ModifierChamp(CM_MODIFIER_CODE_MATIERE, offsetof(Matiere, Code), &valeur, sizeof valeur);
-    if (!ok) StockageAllerAuRecord(Table(), Numero());
+    const bool ok = Unite_Matieres->ModifierChamp(CM_MODIFIER_CODE_MATIERE, offsetof(Matiere, Code), &valeur, sizeof valeur);
+    if (!ok) StockageAllerAuRecord(TableMatieres(), NumeroMatieres());
     return ok;
 }
 
 bool ModifierLibelleMatiere(const std::string& libelle) {
     ShortString<30> valeur;
     valeur.Affecter(libelle);
-    const bool ok = Unite->ModifierChamp(CM_MODIFIER_LIBELLE_MATIERE, offsetof(Matiere, Libelle), &valeur, sizeof valeur);
-    if (!ok) StockageAllerAuRecord(Table(), Numero());
+    const bool ok = Unite_Matieres->ModifierChamp(CM_MODIFIER_LIBELLE_MATIERE, offsetof(Matiere, Libelle), &valeur, sizeof valeur);
+    if (!ok) StockageAllerAuRecord(TableMatieres(), NumeroMatieres());
     return ok;
 }
 
@@ -538,81 +538,81 @@ TErreur* TOrdreModifierLibelleLongMatiere::Executer() {
     if (!MatieresTrouverParIdent(GetCardinal(0))) return new TErreur("Impossible de modifier un article inexistant ");
     std::string libelle;
     GetString(1, libelle);
-    M().LibelleLong.Affecter(libelle);
-    StockageModifierRecord(Table());
+    M_Matieres().LibelleLong.Affecter(libelle);
+    StockageModifierRecord(TableMatieres());
     if (StockageStatut != 0) return new TErreur("Affectation Matiere impossible");
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(M().CleFichier));
+    ReseauTables.Signaler(kOperationModification, Unite_Matieres->IndexRegistre(), static_cast<uint32_t>(M_Matieres().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
     return nullptr;
 }
 
 bool ModifierLibelleLongMatiere(const std::string& libelleLong) {
     std::unique_ptr<TOrdreModifierLibelleLongMatiere> ordre(
-        new TOrdreModifierLibelleLongMatiere(M().Ident, libelleLong.substr(0, 65)));
+        new TOrdreModifierLibelleLongMatiere(M_Matieres().Ident, libelleLong.substr(0, 65)));
     std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
     return erreur == nullptr;
 }
 
 bool EcrireMetaMatiereMatiere(uint32_t metaMatiere) {
     if (!MetaMatiereValide(metaMatiere)) return false;
-    return Unite->ModifierChamp(CM_ECRIRE_METAMATIERE_MATIERE, offsetof(Matiere, MetaMatiere), &metaMatiere, 4);
+    return Unite_Matieres->ModifierChamp(CM_ECRIRE_METAMATIERE_MATIERE, offsetof(Matiere, MetaMatiere), &metaMatiere, 4);
 }
 
 void ModifierMetaMatiereMatiere(uint32_t metaMatiere) {
-    const uint32_t ancienne = M().MetaMatiere;
+    const uint32_t ancienne = M_Matieres().MetaMatiere;
     if (ancienne == metaMatiere) return;
     TCommandeEnCours cmd(CM_AFFECTER_METAMATIERE_MATIERE);
     if (!MetaMatiereValide(metaMatiere)) return;
     TCrochetTable crochet;
     if (!EcrireMetaMatiereMatiere(metaMatiere)) return;
-    Unite->AnnoncerModification(Numero(), {ChampModifie::MetaMatiere, 0, ancienne, metaMatiere});
+    Unite_Matieres->AnnoncerModification(NumeroMatieres(), {ChampModifie::MetaMatiere, 0, ancienne, metaMatiere});
 }
 
 void ModifierMetaMatiereMatieresDuTableau(LongSet& ensemble, uint32_t metaMatiere) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_MODIFIER_METAMATIERE_MATIERES_DU_TABLEAU);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableMatieres());
     if (!MetaMatiereValide(metaMatiere)) return;
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [metaMatiere](uint32_t matiere) {
-        if (!AllerA(matiere)) return false;
+        if (!AllerAMatieres(matiere)) return false;
         ModifierMetaMatiereMatiere(metaMatiere);
         return true;
     });
 }
 
 bool ModifierExtraiteMatiere(bool extraite) {
-    M().Extraite = extraite ? 1 : 0;
-    const uint32_t numero = Numero();
-    StockageModifierRecord(Table());
+    M_Matieres().Extraite = extraite ? 1 : 0;
+    const uint32_t numero = NumeroMatieres();
+    StockageModifierRecord(TableMatieres());
     if (StockageStatut == 0) return true;
-    StockageAllerAuRecord(Table(), numero);
+    StockageAllerAuRecord(TableMatieres(), numero);
     return false;
 }
 
 bool ModifierExtraiteMatiereParHandle(uint32_t matiere, bool extraite) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(matiere) && ModifierExtraiteMatiere(extraite);
+    if (!TableMatieres()) return false;
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere) && ModifierExtraiteMatiere(extraite);
 }
 
 void MatieresExtraire(bool extraire) {
-    if (!Table()) return;
+    if (!TableMatieres()) return;
     {
-        TPositionSauvee position(Table());
-        M().Extraite = extraire ? 0 : 1;
-        M().Code.Affecter("");
-        M().Libelle.Affecter("");
-        StockageChercherCle(Table(), kIndexExtraite);
+        TPositionSauvee position(TableMatieres());
+        M_Matieres().Extraite = extraire ? 0 : 1;
+        M_Matieres().Code.Affecter("");
+        M_Matieres().Libelle.Affecter("");
+        StockageChercherCle(TableMatieres(), kIndexExtraite);
         bool ok = StockageStatut > 0;
-        if (ok && M().Libelle.Longueur == 0 && M().Code.Longueur == 0) ok = StockageAllerAuSuivant(Table(), kIndexExtraite);
-        while (ok && (M().Extraite != 0) != extraire) {
-            const uint32_t courant = Numero();
-            const bool suivant = StockageAllerAuSuivant(Table(), kIndexExtraite);
-            const uint32_t numeroSuivant = suivant ? Numero() : 0;
-            StockageAllerAuRecord(Table(), courant);
+        if (ok && M_Matieres().Libelle.Longueur == 0 && M_Matieres().Code.Longueur == 0) ok = StockageAllerAuSuivant(TableMatieres(), kIndexExtraite);
+        while (ok && (M_Matieres().Extraite != 0) != extraire) {
+            const uint32_t courant = NumeroMatieres();
+            const bool suivant = StockageAllerAuSuivant(TableMatieres(), kIndexExtraite);
+            const uint32_t numeroSuivant = suivant ? NumeroMatieres() : 0;
+            StockageAllerAuRecord(TableMatieres(), courant);
             ModifierExtraiteMatiere(extraire);
-            ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
+            ok = suivant && StockageAllerAuRecord(TableMatieres(), numeroSuivant);
         }
     }
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -622,8 +622,8 @@ void MatieresExtraireTout() { MatieresExtraire(true); }
 void MatieresDesextraireTout() { MatieresExtraire(false); }
 
 void MatieresExtraireSansService() {
-    ParcourirNumeros(Table(), [] {
-        const bool avecService = MatiereAServices(Numero());
+    ParcourirNumeros(TableMatieres(), [] {
+        const bool avecService = MatiereAServices(NumeroMatieres());
         ModifierExtraiteMatiere(!avecService);
         return false;
     });
@@ -643,8 +643,8 @@ void MatieresDesextraireSelection() { MatieresListeSelection(false); }
 
 void MatiereDonnerUtilisations(uint8_t& u) {
     u = 0;
-    const uint32_t matiere = Numero();
-    TPositionSauvee position(Table());
+    const uint32_t matiere = NumeroMatieres();
+    TPositionSauvee position(TableMatieres());
     if (MatiereAServices(matiere)) u |= kMatiereDansServices;
     if (MatiereASousMatiereAvecServices(matiere)) u |= kMatiereDansSousServices;
     if (MatiereAOptions(matiere, 1)) u |= kMatiereDansOptions;
@@ -654,9 +654,9 @@ void MatiereDonnerUtilisations(uint8_t& u) {
 
 uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere) {
     uint8_t u = 0;
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    if (AllerA(matiere)) MatiereDonnerUtilisations(u);
+    if (!TableMatieres()) return 0;
+    TPositionSauvee position(TableMatieres());
+    if (AllerAMatieres(matiere)) MatiereDonnerUtilisations(u);
     return u;
 }
 
@@ -664,24 +664,24 @@ uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere) {
 
 void SupprimerMatiere() {
     if (MatiereEstParDefaut()) return;
-    Unite->Supprimer(CM_SUPPRIMER_MATIERE);
+    Unite_Matieres->Supprimer(CM_SUPPRIMER_MATIERE);
     if (MetaMatieresCrochets.Purger) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableMatieres());
         MetaMatieresCrochets.Purger();
     }
 }
 
 bool SupprimerMatiereParHandle(uint32_t matiere) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    if (!AllerA(matiere)) return false;
+    if (!TableMatieres()) return false;
+    TPositionSauvee position(TableMatieres());
+    if (!AllerAMatieres(matiere)) return false;
     SupprimerMatiere();
     return true;
 }
 
 void SupprimerMatieresDuTableau(LongSet& ensemble) {
     if (ensemble.Nombre == 0) return;
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableMatieres());
     TCommandeEnCours cmd(CM_SUPPRIMER_MATIERE_DU_TABLEAU);
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [](uint32_t matiere) { return !SupprimerMatiereParHandle(matiere); });
@@ -690,8 +690,8 @@ void SupprimerMatieresDuTableau(LongSet& ensemble) {
 namespace {
 // One clause of the several-subjects explanation.
 std::string Clause(uint32_t nombre, uint32_t total, const char* toutes, const char* une, const char* plusieurs) {
-    if (nombre == total) return T(toutes);
-    return std::to_string(nombre) + " " + T(nombre == 1 ? une : plusieurs);
+    if (nombre == total) return T_Matieres(toutes);
+    return std::to_string(nombre) + " " + T_Matieres(nombre == 1 ? une : plusieurs);
 }
 } // namespace
 
@@ -715,29 +715,29 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
     std::string texte;
     bool question = true, toutesSupprimees = false;
     if (p.Nombre == 0 && q.Nombre == 0 && r.Nombre != 0) {
-        texte = T(une ? "TvlMatiereUtilisee" : "TvlMatiereCertainesUtilisees") + " ";
+        texte = T_Matieres(une ? "TvlMatiereUtilisee" : "TvlMatiereCertainesUtilisees") + " ";
         if (a & kMatiereDansOptions) texte += "\r\n";
-        texte += T("TvlMatiereDansLesOptions");
-        if (!(a & kMatiereDansOptions)) texte += " " + T("TvlMatiereDeLAnneePrec");
-        texte += " !\r" + T("TvlMatiereVoulezVousSupprimer") + "\r" + T("TvlMatiereLaSelection");
+        texte += T_Matieres("TvlMatiereDansLesOptions");
+        if (!(a & kMatiereDansOptions)) texte += " " + T_Matieres("TvlMatiereDeLAnneePrec");
+        texte += " !\r" + T_Matieres("TvlMatiereVoulezVousSupprimer") + "\r" + T_Matieres("TvlMatiereLaSelection");
         toutesSupprimees = true;
     } else if (p.Nombre != 0 || q.Nombre != 0) {
         if (une) {
-            texte = T("TvlMatiereCetteMatiereNePeutEtreSupprimeeCar") + " \r";
+            texte = T_Matieres("TvlMatiereCetteMatiereNePeutEtreSupprimeeCar") + " \r";
             bool mention = false;
             if (p.Nombre) {
-                texte += T("TvlMatiereutiliseeDansLesServices");
+                texte += T_Matieres("TvlMatiereutiliseeDansLesServices");
                 mention = true;
             }
             if (q.Nombre) {
-                texte += mention ? ", " + T("TvlMatiereutiliseeDansLesSousServices") : T("TvlMatiereUtiliseeDansSousServices");
+                texte += mention ? ", " + T_Matieres("TvlMatiereutiliseeDansLesSousServices") : T_Matieres("TvlMatiereUtiliseeDansSousServices");
                 mention = true;
             }
-            if (r.Nombre) texte += mention ? ", " + T("TvlMatiereUtiliseeDansLesOptions") : T("TvlMatiereUtiliseeDansLesOptionsEleve");
+            if (r.Nombre) texte += mention ? ", " + T_Matieres("TvlMatiereUtiliseeDansLesOptions") : T_Matieres("TvlMatiereUtiliseeDansLesOptionsEleve");
             texte += ".";
             question = false;
         } else {
-            texte = T("TvlMatieresNePeuventEtreSupprimeesCar") + "\r\n";
+            texte = T_Matieres("TvlMatieresNePeuventEtreSupprimeesCar") + "\r\n";
             std::vector<std::string> clauses;
             if (p.Nombre)
                 clauses.push_back(Clause(p.Nombre, total, "TvlMatiereToutesUtiliseesDansServices",
@@ -752,15 +752,15 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
                                          "TvlMatiereDEntreEllesUtiliseesDansOptions",
                                          "TvlMatiereDEntreEllesSontUtiliseesDansOptions"));
             for (size_t i = 0; i < clauses.size(); ++i) texte += (i ? ",\r\n" : "") + clauses[i];
-            if (p.Nombre < total && q.Nombre < total && r.Nombre < total) texte += ".\r\n" + T("TvlMatiereSupprimerLesAutres");
+            if (p.Nombre < total && q.Nombre < total && r.Nombre < total) texte += ".\r\n" + T_Matieres("TvlMatiereSupprimerLesAutres");
         }
     } else {
-        texte = T("TvlMatiereConfirmerSuppressionSelection");
+        texte = T_Matieres("TvlMatiereConfirmerSuppressionSelection");
     }
     bool resultat = false;
     if (!question) {
-        Afficher(texte, kMessageInformation, kBoutonOK);
-    } else if (Afficher(texte, kMessageConfirmation, kBoutonOui | kBoutonNon) == kOui) {
+        AfficherMatieres(texte, kMessageInformation, kBoutonOK);
+    } else if (AfficherMatieres(texte, kMessageConfirmation, kBoutonOui | kBoutonNon) == kOuiMatieres) {
         LongSet aSupprimer{}, gardees{};
         LongSetInitialiser(aSupprimer);
         LongSetInitialiser(gardees);
@@ -787,47 +787,47 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
 
 namespace {
 // What the subjects give the services and their screens.
-void InstallerCrochetsFournis() {
+void InstallerCrochetsFournisMatieres() {
     ClassesServices.Matieres = VoisineParTag(".MAT");
     ClassesServices.MetaMatiereUtilisee = [](uint32_t metaMatiere) {
-        return Unite && Table() && metaMatiere != 0 &&
+        return Unite_Matieres && TableMatieres() && metaMatiere != 0 &&
                MetaMatiereParcourirMatieres(metaMatiere, [](void*) { return true; }, nullptr);
     };
     RessourcesServices.CodeMatiere = [](uint32_t matiere) {
-        if (!Unite || !Table()) return std::string();
-        TPositionSauvee position(Table());
-        return AllerA(matiere) ? M().Code.Texte() : std::string();
+        if (!Unite_Matieres || !TableMatieres()) return std::string();
+        TPositionSauvee position(TableMatieres());
+        return AllerAMatieres(matiere) ? M_Matieres().Code.Texte() : std::string();
     };
     RessourcesServices.LibelleMatiere = [](uint32_t matiere) {
-        if (!Unite || !Table()) return std::string();
-        TPositionSauvee position(Table());
-        return AllerA(matiere) ? M().Libelle.Texte() : std::string();
+        if (!Unite_Matieres || !TableMatieres()) return std::string();
+        TPositionSauvee position(TableMatieres());
+        return AllerAMatieres(matiere) ? M_Matieres().Libelle.Texte() : std::string();
     };
-    RessourcesServices.CouleurMatiere = [](uint32_t matiere) { return Unite ? LireCouleurMatiere(matiere) : kCouleurMatiereSansMetaMatiere; };
+    RessourcesServices.CouleurMatiere = [](uint32_t matiere) { return Unite_Matieres ? LireCouleurMatiere(matiere) : kCouleurMatiereSansMetaMatiere; };
     RessourcesServices.MetaMatiereDeMatiere = [](uint32_t matiere) -> uint32_t {
-        if (!Unite || !Table()) return 0;
-        TPositionSauvee position(Table());
-        return AllerA(matiere) ? M().MetaMatiere : 0;
+        if (!Unite_Matieres || !TableMatieres()) return 0;
+        TPositionSauvee position(TableMatieres());
+        return AllerAMatieres(matiere) ? M_Matieres().MetaMatiere : 0;
     };
 }
 } // namespace
 
 void InitialiserMatieres() {
-    Unite = std::make_unique<TUniteTable>(DescriptionMatieres());
-    Unite->Initialiser();
-    AnnoncerSesCreationsSoiMeme(Unite->Description().Tag);
-    InscrireUniteTable(".MAT", *Unite);
+    Unite_Matieres = std::make_unique<TUniteTable>(DescriptionMatieres());
+    Unite_Matieres->Initialiser();
+    AnnoncerSesCreationsSoiMeme(Unite_Matieres->Description().Tag);
+    InscrireUniteTable(".MAT", *Unite_Matieres);
     MetaMatieresMatieres = VoisineParTag(".MTM");
     static constexpr TParametreOrdre kParametres[] = {{"IdentMatiere", "CARDINAL", tkInteger},
                                                       {"LibelleLong", "STRING", tkString}};
     DeclarerParametresOrdre(TOrdreModifierLibelleLongMatiere::Classe(), kParametres);
-    InstallerCrochetsFournis();
+    InstallerCrochetsFournisMatieres();
 }
 
 void FinaliserMatieres() {
     // The hooks the other tables installed here go back to their safe state.
     MetaMatieresCrochets = {};
-    Unite.reset();
+    Unite_Matieres.reset();
 }
 
 } // namespace tvl

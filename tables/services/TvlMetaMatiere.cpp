@@ -13,10 +13,10 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2, kIndexOrdre = 3;
-constexpr uint32_t kTailleDisque = 96;
+constexpr uint32_t kIndexNom_MetaMatiere = 2, kIndexOrdreMetaMatiere = 3;
+constexpr uint32_t kTailleDisqueMetaMatiere = 96;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderMetaMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<MetaMatiere*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -28,7 +28,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderMetaMatiere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const MetaMatiere*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
@@ -39,7 +39,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(static_cast<uint32_t>(r.Ordre), d + 92);
 }
 
-void Initialiser(void* m) {
+void InitialiserMetaMatiere(void* m) {
     auto& r = *static_cast<MetaMatiere*>(m);
     r.Modifiable = 1;
     r.AfficheeHistorique = 1;
@@ -47,48 +47,48 @@ void Initialiser(void* m) {
     r.Ordre = -1;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexMetaMatiere(TTableStockage* t) {
     const auto& b = EnregistrementCourant<MetaMatiere>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexOrdre, 2, false);
-    StockageDefinirPartieCle(t, kIndexOrdre, 1, &b.Ordre, 4, ComparerEntier);
-    StockageDefinirPartieCle(t, kIndexOrdre, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNom_MetaMatiere, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom_MetaMatiere, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexOrdreMetaMatiere, 2, false);
+    StockageDefinirPartieCle(t, kIndexOrdreMetaMatiere, 1, &b.Ordre, 4, ComparerEntier);
+    StockageDefinirPartieCle(t, kIndexOrdreMetaMatiere, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteMetaMatiere;
 
-uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
+uint32_t NumeroCourantMetaMatiere() { return StockageNumeroRecordCourant(UniteMetaMatiere->Table()); }
 
-bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
-    return NomAcceptableServices(Unite->Table(), 30, nom, numeroGarde, [&] { return MetaMatieresTrouverParNom(nom); },
+bool NomAcceptableMetaMatiere(const std::string& nom, uint32_t numeroGarde) {
+    return NomAcceptableServices(UniteMetaMatiere->Table(), 30, nom, numeroGarde, [&] { return MetaMatieresTrouverParNom(nom); },
                                  "TvlMetaMatiereNomVide", "TvlMetaMatiereNomExistant");
 }
 
-bool SupprimerCourant() {
-    const uint32_t numero = NumeroCourant();
-    return Unite->Supprimer(CM_SUPPRIMER_METAMATIERE, [numero] {
+bool SupprimerCourantMetaMatiere() {
+    const uint32_t numero = NumeroCourantMetaMatiere();
+    return UniteMetaMatiere->Supprimer(CM_SUPPRIMER_METAMATIERE, [numero] {
         SupprimerRelationsNiveauMetaMatiereDeLaMetaMatiere(numero);
-        Unite->AnnoncerAvantSuppression(numero);
+        UniteMetaMatiere->AnnoncerAvantSuppression(numero);
     });
 }
 
-std::vector<uint32_t> Numeros(bool (*garder)()) {
+std::vector<uint32_t> NumerosMetaMatiere(bool (*garder)()) {
     std::vector<uint32_t> numeros;
-    Unite->Parcourir(kIndexNom, [&] {
-        if (garder()) numeros.push_back(NumeroCourant());
+    UniteMetaMatiere->Parcourir(kIndexNom_MetaMatiere, [&] {
+        if (garder()) numeros.push_back(NumeroCourantMetaMatiere());
         return false;
     });
     return numeros;
 }
 
-void SupprimerNumeros(const std::vector<uint32_t>& numeros) {
+void SupprimerNumerosMetaMatiere(const std::vector<uint32_t>& numeros) {
     if (numeros.empty()) return;
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteMetaMatiere->Table());
     TCommandeEnCours cmd(CM_SUPPRIMER_METAMATIERES);
     TCrochetTable crochet;
     for (uint32_t numero : numeros)
-        if (StockageAllerAuRecord(Unite->Table(), numero)) SupprimerCourant();
+        if (StockageAllerAuRecord(UniteMetaMatiere->Table(), numero)) SupprimerCourantMetaMatiere();
 }
 
 } // namespace
@@ -100,94 +100,94 @@ DescriptionTable DescriptionMetaMatieres() {
     d.NumeroTable = 14;
     d.EmplacementCompteur = 12;
     d.OctetCommande = 0x15;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+    d.TailleDisque = kTailleDisqueMetaMatiere;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisqueMetaMatiere, DecoderMetaMatiere}};
+    d.Coder = CoderMetaMatiere;
+    d.InitialiserChamps = InitialiserMetaMatiere;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
+    d.DefinirIndex = DefinirIndexMetaMatiere;
+    d.IndexNom = kIndexNom_MetaMatiere;
     return d;
 }
 
-TUniteTable& UniteMetaMatieres() { return *Unite; }
-MetaMatiere& MetaMatiereCourante() { return Courant<MetaMatiere>(*Unite); }
-void MetaMatieresInitialiserEnregistrement(MetaMatiere& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(MetaMatieres, *Unite)
+TUniteTable& UniteMetaMatieres() { return *UniteMetaMatiere; }
+MetaMatiere& MetaMatiereCourante() { return Courant<MetaMatiere>(*UniteMetaMatiere); }
+void MetaMatieresInitialiserEnregistrement(MetaMatiere& r) { UniteMetaMatiere->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(MetaMatieres, *UniteMetaMatiere)
 
 bool MetaMatieresCreer(const std::string& nom, const std::string& libelle, uint8_t modifiable) {
-    if (!NomAcceptable(nom, 0)) return false;
+    if (!NomAcceptableMetaMatiere(nom, 0)) return false;
     MetaMatiere r;
     MetaMatieresInitialiserEnregistrement(r);
     r.Nom.Affecter(nom);
     r.Libelle.Affecter(libelle);
     r.Modifiable = modifiable;
-    return Unite->Creer(&r, CM_CREER_METAMATIERE);
+    return UniteMetaMatiere->Creer(&r, CM_CREER_METAMATIERE);
 }
 
 bool MetaMatieresModifier(const MetaMatiere& r) {
-    if (!NomAcceptable(r.Nom.Texte(), NumeroCourant())) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_METAMATIERE);
+    if (!NomAcceptableMetaMatiere(r.Nom.Texte(), NumeroCourantMetaMatiere())) return false;
+    return UniteMetaMatiere->Modifier(&r, CM_MODIFIER_METAMATIERE);
 }
 
 bool ModifierMetaMatiere(const MetaMatiere& r) { return MetaMatieresModifier(r); }
 
 bool MetaMatieresModifierLibelle(const std::string& nom) {
-    if (!NomAcceptable(nom, NumeroCourant())) return false;
+    if (!NomAcceptableMetaMatiere(nom, NumeroCourantMetaMatiere())) return false;
     ShortString<30> valeur;
     valeur.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_METAMATIERE, offsetof(MetaMatiere, Nom), &valeur, sizeof valeur);
+    return UniteMetaMatiere->ModifierChamp(CM_MODIFIER_LIBELLE_METAMATIERE, offsetof(MetaMatiere, Nom), &valeur, sizeof valeur);
 }
 
 bool MetaMatieresModifierCouleur(uint32_t couleur) {
-    return Unite->ModifierChamp(CM_MODIFIER_COULEUR_METAMATIERE, offsetof(MetaMatiere, Couleur), &couleur, 4);
+    return UniteMetaMatiere->ModifierChamp(CM_MODIFIER_COULEUR_METAMATIERE, offsetof(MetaMatiere, Couleur), &couleur, 4);
 }
 
 void ModifierCouleurMetaMatieres(const std::vector<uint32_t>& ensemble, uint32_t couleur) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteMetaMatiere->Table());
     TCommandeEnCours cmd(CM_MODIFIER_COULEUR_METAMATIERES);
     TCrochetTable crochet;
     for (uint32_t numero : ensemble)
-        if (StockageAllerAuRecord(Unite->Table(), numero))
-            Unite->ModifierChamp(CM_MODIFIER_COULEUR_METAMATIERES, offsetof(MetaMatiere, Couleur), &couleur, 4);
+        if (StockageAllerAuRecord(UniteMetaMatiere->Table(), numero))
+            UniteMetaMatiere->ModifierChamp(CM_MODIFIER_COULEUR_METAMATIERES, offsetof(MetaMatiere, Couleur), &couleur, 4);
 }
 
 bool MetaMatiereModifierOrdre(int32_t ordre) {
     MetaMatiere r = MetaMatiereCourante();
     r.Ordre = ordre;
-    return Unite->Modifier(&r, CM_MODIFIER_METAMATIERE);
+    return UniteMetaMatiere->Modifier(&r, CM_MODIFIER_METAMATIERE);
 }
 
 bool MetaMatiereModifierAffichee(bool affichee) {
     MetaMatiere r = MetaMatiereCourante();
     r.AfficheeHistorique = affichee ? 1 : 0;
-    return Unite->Modifier(&r, CM_MODIFIER_METAMATIERE);
+    return UniteMetaMatiere->Modifier(&r, CM_MODIFIER_METAMATIERE);
 }
 
 void MetaMatieresNormaliserOrdre() {
     std::vector<uint32_t> ordonnes;
-    Unite->Parcourir(kIndexOrdre, [&] {
-        if (MetaMatiereCourante().Ordre >= 0) ordonnes.push_back(NumeroCourant());
+    UniteMetaMatiere->Parcourir(kIndexOrdreMetaMatiere, [&] {
+        if (MetaMatiereCourante().Ordre >= 0) ordonnes.push_back(NumeroCourantMetaMatiere());
         return false;
     });
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteMetaMatiere->Table());
     int32_t rang = 0;
     for (uint32_t numero : ordonnes)
-        if (StockageAllerAuRecord(Unite->Table(), numero) && MetaMatiereCourante().Ordre != ++rang)
+        if (StockageAllerAuRecord(UniteMetaMatiere->Table(), numero) && MetaMatiereCourante().Ordre != ++rang)
             MetaMatiereModifierOrdre(rang);
 }
 
 bool MetaMatieresTrouverParNom(const std::string& nom) {
     MetaMatiereCourante().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    return UniteMetaMatiere->Chercher(kIndexNom_MetaMatiere);
 }
 
 bool MetaMatieresParcourir(RappelMetaMatieres rappel, void* donnees) {
-    return Unite->Parcourir(kIndexNom, [&] { return rappel(donnees); });
+    return UniteMetaMatiere->Parcourir(kIndexNom_MetaMatiere, [&] { return rappel(donnees); });
 }
 
 bool MetaMatieresParcourirParOrdre(RappelMetaMatieres rappel, void* donnees, int32_t de, int32_t a) {
-    return Unite->Parcourir(kIndexOrdre, [&] {
+    return UniteMetaMatiere->Parcourir(kIndexOrdreMetaMatiere, [&] {
         const int32_t ordre = MetaMatiereCourante().Ordre;
         return ordre >= de && ordre <= a && rappel(donnees);
     });
@@ -201,8 +201,8 @@ void MetaMatiereDonnerLibelle(bool avecNom, std::string& texte) {
 
 void LireLibelleMetaMatiere(uint32_t metaMatiere, bool avecNom, std::string& texte) {
     texte.clear();
-    TPositionSauvee position(Unite->Table());
-    if (metaMatiere && StockageAllerAuRecord(Unite->Table(), metaMatiere)) MetaMatiereDonnerLibelle(avecNom, texte);
+    TPositionSauvee position(UniteMetaMatiere->Table());
+    if (metaMatiere && StockageAllerAuRecord(UniteMetaMatiere->Table(), metaMatiere)) MetaMatiereDonnerLibelle(avecNom, texte);
 }
 
 std::string LibelleMetaMatiere() {
@@ -217,27 +217,27 @@ void MetaMatiereDonnerNomEtCouleur(TypeChaineEtCouleur& r) {
 }
 
 bool MetaMatiereEstUtilisee() {
-    const uint32_t numero = NumeroCourant();
+    const uint32_t numero = NumeroCourantMetaMatiere();
     return (ClassesServices.MetaMatiereUtilisee && ClassesServices.MetaMatiereUtilisee(numero)) ||
-           MetaMatiereALiensNiveau(numero) || Unite->Veto(numero).has_value();
+           MetaMatiereALiensNiveau(numero) || UniteMetaMatiere->Veto(numero).has_value();
 }
 
 bool MetaMatiereEstProtegee() { return MetaMatiereCourante().Modifiable == 0 || MetaMatiereEstUtilisee(); }
 
 bool MetaMatieresSupprimer() {
-    if (SuppressionRefusee(*Unite, NumeroCourant(), "TvlMetaMatiereEquivalenceNonSupprimee")) return false;
-    return SupprimerCourant();
+    if (SuppressionRefusee(*UniteMetaMatiere, NumeroCourantMetaMatiere(), "TvlMetaMatiereEquivalenceNonSupprimee")) return false;
+    return SupprimerCourantMetaMatiere();
 }
 
-void MetaMatieresPurgerNonUtilisees() { SupprimerNumeros(Numeros([] { return !MetaMatiereEstProtegee(); })); }
+void MetaMatieresPurgerNonUtilisees() { SupprimerNumerosMetaMatiere(NumerosMetaMatiere([] { return !MetaMatiereEstProtegee(); })); }
 void MetaMatieresPurger() { MetaMatieresPurgerNonUtilisees(); }
 
 bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
     std::vector<uint32_t> possibles, gardes;
     {
-        TPositionSauvee position(Unite->Table());
+        TPositionSauvee position(UniteMetaMatiere->Table());
         for (uint32_t numero : ensemble) {
-            if (!StockageAllerAuRecord(Unite->Table(), numero)) continue;
+            if (!StockageAllerAuRecord(UniteMetaMatiere->Table(), numero)) continue;
             (MetaMatiereEstProtegee() ? gardes : possibles).push_back(numero);
         }
     }
@@ -253,7 +253,7 @@ bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
         return false;
     }
     if (!ControlesDonnees.DemanderConfirmation(question)) return false;
-    SupprimerNumeros(possibles);
+    SupprimerNumerosMetaMatiere(possibles);
     ensemble = gardes;
     return true;
 }
@@ -262,24 +262,24 @@ namespace {
 // The reference subject of that record number made current for the action, the cursor kept.
 template <class R>
 R SurMetaMatiere(uint32_t numero, R sinon, const std::function<R(MetaMatiere&)>& action) {
-    if (!Unite || !Unite->Table() || numero == 0) return sinon;
-    TPositionSauvee position(Unite->Table());
-    return StockageAllerAuRecord(Unite->Table(), numero) ? action(MetaMatiereCourante()) : sinon;
+    if (!UniteMetaMatiere || !UniteMetaMatiere->Table() || numero == 0) return sinon;
+    TPositionSauvee position(UniteMetaMatiere->Table());
+    return StockageAllerAuRecord(UniteMetaMatiere->Table(), numero) ? action(MetaMatiereCourante()) : sinon;
 }
 } // namespace
 
 void InitialiserMetaMatieres() {
-    Unite = std::make_unique<TUniteTable>(DescriptionMetaMatieres());
-    Unite->Initialiser();
+    UniteMetaMatiere = std::make_unique<TUniteTable>(DescriptionMetaMatieres());
+    UniteMetaMatiere->Initialiser();
     // What the subjects ask of their reference subjects.
     MetaMatieresCrochets.TrouverParNom = [](const std::string& nom) -> uint32_t {
-        if (!Unite || !Unite->Table()) return 0;
-        TPositionSauvee position(Unite->Table());
-        return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+        if (!UniteMetaMatiere || !UniteMetaMatiere->Table()) return 0;
+        TPositionSauvee position(UniteMetaMatiere->Table());
+        return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(UniteMetaMatiere->Table()) : 0;
     };
     MetaMatieresCrochets.Creer = [](const std::string& nom, const std::string& libelleLong, uint8_t indicateur) -> uint32_t {
-        if (!Unite || !Unite->Table()) return 0;
-        return MetaMatieresCreer(nom, libelleLong, indicateur) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+        if (!UniteMetaMatiere || !UniteMetaMatiere->Table()) return 0;
+        return MetaMatieresCreer(nom, libelleLong, indicateur) ? StockageNumeroRecordCourant(UniteMetaMatiere->Table()) : 0;
     };
     MetaMatieresCrochets.Code = [](uint32_t m) {
         return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Nom.Texte(); });
@@ -294,10 +294,10 @@ void InitialiserMetaMatieres() {
         SurMetaMatiere<bool>(m, false, [couleur](MetaMatiere&) { return MetaMatieresModifierCouleur(couleur); });
     };
     MetaMatieresCrochets.Purger = [] {
-        if (Unite && Unite->Table()) MetaMatieresPurger();
+        if (UniteMetaMatiere && UniteMetaMatiere->Table()) MetaMatieresPurger();
     };
 }
 
-void FinaliserMetaMatieres() { Unite.reset(); }
+void FinaliserMetaMatieres() { UniteMetaMatiere.reset(); }
 
 } // namespace tvl

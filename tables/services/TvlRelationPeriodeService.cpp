@@ -27,21 +27,21 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexPeriode = 2, kIndexService = 3;
-constexpr uint32_t kTailleDisque = 32;
-constexpr int kNumeroTable = 43;
+constexpr uint32_t kIndexPeriodeRelationPeriodeService = 2, kIndexServiceRelationPeriodeService = 3;
+constexpr uint32_t kTailleDisqueRelationPeriodeService = 32;
+constexpr int kNumeroTableRelationPeriodeService = 43;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Services, Periodes;
+std::unique_ptr<TUniteTable> UniteRelationPeriodeService;
+TableVoisine ServicesRelationPeriodeService, PeriodesRelationPeriodeService;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationPeriodeService& C() { return Courant<RelationPeriodeService>(*Unite); }
+TTableStockage* TableRelationPeriodeService() { return UniteRelationPeriodeService ? UniteRelationPeriodeService->Table() : nullptr; }
+RelationPeriodeService& C_RelationPeriodeService() { return Courant<RelationPeriodeService>(*UniteRelationPeriodeService); }
 
-bool LireService(uint32_t service, Service& r) {
+bool LireServiceRelationPeriodeService(uint32_t service, Service& r) {
     return SurEnregistrement(UniteServices(), service, [&] { r = ServiceCourant(); });
 }
 
-std::vector<uint32_t> SousServices(uint32_t service) { return ServicesParcourus(service, ServiceParcourirSousServices); }
+std::vector<uint32_t> SousServicesRelationPeriodeService(uint32_t service) { return ServicesParcourus(service, ServiceParcourirSousServices); }
 
 uint32_t Pere(uint32_t service) {
     uint32_t pere = 0;
@@ -49,11 +49,11 @@ uint32_t Pere(uint32_t service) {
     return pere;
 }
 
-uint8_t GenrePeriodeDe(uint32_t periode) { return periode ? GenreDuMot(GenrePeriode(periode)) : 0; }
+uint8_t GenrePeriodeDeRelationPeriodeService(uint32_t periode) { return periode ? GenreDuMot(GenrePeriode(periode)) : 0; }
 
 uint8_t GenreService(uint32_t service) {
     Service s{};
-    if (!LireService(service, s)) return 0;
+    if (!LireServiceRelationPeriodeService(service, s)) return 0;
     if (s.Groupe) {
         uint8_t genre = 0;
         SurEnregistrement(UniteGroupes(), s.Groupe, [&] { genre = GroupeCourant().GenrePeriodes; });
@@ -62,10 +62,10 @@ uint8_t GenreService(uint32_t service) {
     return s.Classe ? LireGenreNotationClasse(s.Classe) : 0;
 }
 
-void LireCommun(const uint8_t* d, RelationPeriodeService& r) {
+void LireCommunRelationPeriodeService(const uint8_t* d, RelationPeriodeService& r) {
     r.Ident = LireU32(d);
-    r.Service = NumeroDepuisIdentLu(Services, LireU32(d + 4));
-    r.Periode = NumeroDepuisIdentLu(Periodes, LireU32(d + 8));
+    r.Service = NumeroDepuisIdentLu(ServicesRelationPeriodeService, LireU32(d + 4));
+    r.Periode = NumeroDepuisIdentLu(PeriodesRelationPeriodeService, LireU32(d + 8));
 }
 
 // The current layout's fields from +12 to +24.
@@ -81,9 +81,9 @@ void LireOptions(const uint8_t* d, RelationPeriodeService& r) {
     r.Arrondi = d[24];
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationPeriodeService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeService*>(m);
-    LireCommun(d, r);
+    LireCommunRelationPeriodeService(d, r);
     LireOptions(d, r);
     r.ArrondiMoyenneClasse = d[25];
     r.Reserve32 = LireU32(d + 28);
@@ -91,26 +91,26 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 6.0.0.0: the class-average rounding byte is not significant.
-bool Decoder5(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    Decoder(d, m, desc);
+bool Decoder5RelationPeriodeService(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderRelationPeriodeService(d, m, desc);
     static_cast<RelationPeriodeService*>(m)->ArrondiMoyenneClasse = 0;
     return true;
 }
 
 // 3.0.0.0 to 5.0.0.0: the first 25 bytes of the current layout.
-bool Decoder3(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder3RelationPeriodeService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeService*>(m);
-    LireCommun(d, r);
+    LireCommunRelationPeriodeService(d, r);
     LireOptions(d, r);
     r.ArrondiMoyenneClasse = 0;
     r.Reserve32 = 0;
     return true;
 }
 
-bool Decoder2(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder2RelationPeriodeService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeService*>(m);
     std::memset(reinterpret_cast<uint8_t*>(&r) + 8, 0, sizeof r - 8);
-    LireCommun(d, r);
+    LireCommunRelationPeriodeService(d, r);
     r.PeriodeActive = 1;
     r.MoyenneParSousMatiere = d[12];
     r.AvecBonus = d[13];
@@ -126,7 +126,7 @@ bool Decoder2(const uint8_t* d, void* m, const DescriptionTable&) {
 bool Decoder1(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeService*>(m);
     std::memset(reinterpret_cast<uint8_t*>(&r) + 8, 0, sizeof r - 8);
-    LireCommun(d, r);
+    LireCommunRelationPeriodeService(d, r);
     r.PeriodeActive = 1;
     r.MoyenneParSousMatiere = FichierBaseDonnees.MoyenneParSousMatiereAncienne() ? 1 : 0;
     r.CoefficientService = kCoefficientNonDefini;
@@ -136,11 +136,11 @@ bool Decoder1(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationPeriodeService(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationPeriodeService*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Services, r.Service), d + 4);
-    EcrireU32(IdentPourDisque(Periodes, r.Periode), d + 8);
+    EcrireU32(IdentPourDisque(ServicesRelationPeriodeService, r.Service), d + 4);
+    EcrireU32(IdentPourDisque(PeriodesRelationPeriodeService, r.Periode), d + 8);
     d[12] = r.PeriodeActive;
     d[13] = r.MoyenneParSousMatiere;
     d[14] = r.AvecBonus;
@@ -154,51 +154,51 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(r.Reserve32, d + 28);
 }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsRelationPeriodeService(void* m) {
     auto& r = *static_cast<RelationPeriodeService*>(m);
     r.PeriodeActive = 1;
     r.CoefficientService = r.CoefficientNoteHaute = r.CoefficientNoteBasse = 256;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationPeriodeService(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationPeriodeService>(t);
-    StockageDefinirIndex(t, kIndexPeriode, 2, true);
-    StockageDefinirPartieCle(t, kIndexPeriode, 1, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexPeriode, 2, &b.Service, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexService, 2, false);
-    StockageDefinirPartieCle(t, kIndexService, 1, &b.Service, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexService, 2, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexPeriodeRelationPeriodeService, 2, true);
+    StockageDefinirPartieCle(t, kIndexPeriodeRelationPeriodeService, 1, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexPeriodeRelationPeriodeService, 2, &b.Service, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexServiceRelationPeriodeService, 2, false);
+    StockageDefinirPartieCle(t, kIndexServiceRelationPeriodeService, 1, &b.Service, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexServiceRelationPeriodeService, 2, &b.Periode, 4, ComparerCardinal);
 }
 
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationPeriodeService(void* m, uint32_t identFichier) {
     const auto lu = *static_cast<const RelationPeriodeService*>(m);
     if (lu.Service == 0) return;
     if (lu.Periode == 0 && EstVersionFichierAnterieure(3, 0, 0, 0)) return;
     if (!ModeTransfert) {
-        std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-        StockageAjouterRecord(Table());
+        std::memcpy(UniteRelationPeriodeService->Tampon(), &lu, sizeof lu);
+        StockageAjouterRecord(TableRelationPeriodeService());
         VerifierChargementBase(".RPS");
         return;
     }
     if (!ServiceEstDuProfesseurDe(lu.Service, ProfesseurConnecte)) return;
     const bool permis = lu.Periode == 0 || !TesterClotureNotesPeriodeService(lu.Periode, lu.Service);
-    C().Periode = lu.Periode;
-    C().Service = lu.Service;
-    if (Unite->Chercher(kIndexPeriode)) {
+    C_RelationPeriodeService().Periode = lu.Periode;
+    C_RelationPeriodeService().Service = lu.Service;
+    if (UniteRelationPeriodeService->Chercher(kIndexPeriodeRelationPeriodeService)) {
         if (permis) ModifierRelationPeriodeService(lu);
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationPeriodeService, identFichier, C_RelationPeriodeService().Ident);
     } else if (permis && CreerRelationPeriodeServiceDepuisEnregistrement(lu)) {
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationPeriodeService, identFichier, C_RelationPeriodeService().Ident);
     }
 }
 
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t premier, Action action) {
-    if (!Table()) return false;
-    C().Service = index == kIndexService ? premier : 0;
-    C().Periode = index == kIndexService ? 0 : premier;
+bool ParcourirDeRelationPeriodeService(uint32_t index, uint32_t premier, Action action) {
+    if (!TableRelationPeriodeService()) return false;
+    C_RelationPeriodeService().Service = index == kIndexServiceRelationPeriodeService ? premier : 0;
+    C_RelationPeriodeService().Periode = index == kIndexServiceRelationPeriodeService ? 0 : premier;
     return ParcourirIndex(
-        Table(), index, true, false, [&] { return (index == kIndexService ? C().Service : C().Periode) == premier; },
+        TableRelationPeriodeService(), index, true, false, [&] { return (index == kIndexServiceRelationPeriodeService ? C_RelationPeriodeService().Service : C_RelationPeriodeService().Periode) == premier; },
         [] { return true; }, action);
 }
 
@@ -206,25 +206,25 @@ uint32_t ServiceCourantNumero() { return NumeroCourant(UniteServices()); }
 
 template <class T, class Lire>
 T LireAffiche(uint32_t service, T defaut, Lire lire) {
-    if (!Table()) return defaut;
-    TPositionSauvee position(Table());
-    return ChercherRelationPeriodeServiceAffichee(service) ? lire(C()) : defaut;
+    if (!TableRelationPeriodeService()) return defaut;
+    TPositionSauvee position(TableRelationPeriodeService());
+    return ChercherRelationPeriodeServiceAffichee(service) ? lire(C_RelationPeriodeService()) : defaut;
 }
 
-bool ModifierOctet(uint32_t commande, size_t decalage, uint8_t valeur) {
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 1);
+bool ModifierOctetRelationPeriodeService(uint32_t commande, size_t decalage, uint8_t valeur) {
+    return UniteRelationPeriodeService->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 1);
 }
 bool ModifierMot(uint32_t commande, size_t decalage, int16_t valeur) {
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 2);
+    return UniteRelationPeriodeService->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 2);
 }
 
 // The classes of the services under a service without a class: its sub-services, and for a group
 // service the services of a class and the group that name it as parent.
 std::vector<uint32_t> ClassesDesSousServices(uint32_t service, const Service& s) {
     std::vector<uint32_t> classes;
-    for (uint32_t sous : SousServices(service)) {
+    for (uint32_t sous : SousServicesRelationPeriodeService(service)) {
         Service ss{};
-        if (LireService(sous, ss) && ss.Classe) classes.push_back(ss.Classe);
+        if (LireServiceRelationPeriodeService(sous, ss) && ss.Classe) classes.push_back(ss.Classe);
     }
     if (s.Groupe)
         ParcourirNumeros(UniteServices().Table(), [&] {
@@ -238,7 +238,7 @@ std::vector<uint32_t> ClassesDesSousServices(uint32_t service, const Service& s)
 // A closing test seen from a service: its class, or one of its sub-services' classes.
 bool ClotureVueDuService(uint32_t periode, uint32_t service, bool (*test)(uint32_t periode, uint32_t classe)) {
     Service s{};
-    if (!LireService(service, s)) return false;
+    if (!LireServiceRelationPeriodeService(service, s)) return false;
     if (s.Classe) return test(periode, s.Classe);
     for (uint32_t classe : ClassesDesSousServices(service, s))
         if (test(periode, classe)) return true;
@@ -274,14 +274,14 @@ std::vector<uint32_t> PeriodesDuGenrePuisSuivantes(uint8_t genre) {
 
 // The link of (period, service) exists, found exactly, and is active; the cursor kept.
 bool LienActif(uint32_t periode, uint32_t service) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return ChercherRelationPeriodeService(periode, service) && C().PeriodeActive;
+    if (!TableRelationPeriodeService()) return false;
+    TPositionSauvee position(TableRelationPeriodeService());
+    return ChercherRelationPeriodeService(periode, service) && C_RelationPeriodeService().PeriodeActive;
 }
 
 uint8_t GenreClasseDuService(uint32_t service) {
     Service s{};
-    return LireService(service, s) && s.Classe ? LireGenreNotationClasse(s.Classe) : 0;
+    return LireServiceRelationPeriodeService(service, s) && s.Classe ? LireGenreNotationClasse(s.Classe) : 0;
 }
 
 // The schemes of the classes the group's pupils belong to during the school year.
@@ -302,7 +302,7 @@ std::vector<bool> GenresClassesDuGroupe(uint32_t groupe) {
 
 // The main service the service is attached to (its record number), 0 when none.
 uint32_t ServiceDeRattachement(const Service& s) {
-    return s.Rattachement && Services.NumeroParIdent ? Services.NumeroParIdent(s.Rattachement) : 0;
+    return s.Rattachement && ServicesRelationPeriodeService.NumeroParIdent ? ServicesRelationPeriodeService.NumeroParIdent(s.Rattachement) : 0;
 }
 
 // The service that carries the average-by-sub-subject option of a service: the main service it
@@ -312,7 +312,7 @@ uint32_t PorteurMoyenneParSousMatiere(uint32_t service) {
     SurEnregistrement(UniteServices(), service, [&] {
         uint32_t ident = 0;
         if (ServiceEstRattache(&ident)) {
-            porteur = Services.NumeroParIdent ? Services.NumeroParIdent(ident) : 0;
+            porteur = ServicesRelationPeriodeService.NumeroParIdent ? ServicesRelationPeriodeService.NumeroParIdent(ident) : 0;
         } else if (ServiceAllerAuPere()) {
             porteur = ServiceDonnerPere();
         }
@@ -322,15 +322,15 @@ uint32_t PorteurMoyenneParSousMatiere(uint32_t service) {
 
 // The flag of the link of (period, service) set, when the link exists and differs.
 void FixerActif(uint32_t service, uint32_t periode, bool actif) {
-    TPositionSauvee position(Table());
-    if (ChercherRelationPeriodeService(periode, service) && bool(C().PeriodeActive) != actif)
+    TPositionSauvee position(TableRelationPeriodeService());
+    if (ChercherRelationPeriodeService(periode, service) && bool(C_RelationPeriodeService().PeriodeActive) != actif)
         ModifierPeriodeActiveRelationPeriodeService(actif);
 }
 
 // Another active link of a period of the scheme than the one that changed.
 bool AutreLienActifDuGenre(uint32_t service, uint32_t periodeChangee, uint8_t genre) {
     return RelationsPeriodeServiceDeService(ServicePorteurDeLiens(service), [&] {
-        return C().Periode != periodeChangee && C().Periode != 0 && GenrePeriodeDe(C().Periode) == genre && C().PeriodeActive;
+        return C_RelationPeriodeService().Periode != periodeChangee && C_RelationPeriodeService().Periode != 0 && GenrePeriodeDeRelationPeriodeService(C_RelationPeriodeService().Periode) == genre && C_RelationPeriodeService().PeriodeActive;
     });
 }
 
@@ -338,8 +338,8 @@ bool AutreLienActifDuGenre(uint32_t service, uint32_t periodeChangee, uint8_t ge
 void FixerAutresGenres(uint32_t service, uint8_t genre, uint8_t genreChange, bool actif) {
     std::vector<uint32_t> autres;
     RelationsPeriodeServiceDeService(ServicePorteurDeLiens(service), [&] {
-        const uint8_t g = GenrePeriodeDe(C().Periode);
-        if ((g == 1 || g == 2) && g != genre && g != genreChange) autres.push_back(C().Periode);
+        const uint8_t g = GenrePeriodeDeRelationPeriodeService(C_RelationPeriodeService().Periode);
+        if ((g == 1 || g == 2) && g != genre && g != genreChange) autres.push_back(C_RelationPeriodeService().Periode);
         return false;
     });
     for (uint32_t p : autres)
@@ -369,7 +369,7 @@ void Synchroniser(uint32_t service, uint32_t periodeChangee, uint8_t genreChange
     // A group drawn from classes of several schemes: the classes of its pupils decide.
     if (genreChange < 1 || genreChange > 3) return;
     Service s{};
-    LireService(service, s);
+    LireServiceRelationPeriodeService(service, s);
     const std::vector<bool> genres = GenresClassesDuGroupe(s.Groupe);
     if (genreChange != 3) {
         if (actif) {
@@ -390,14 +390,14 @@ void DesactiverEtSynchroniser(uint32_t service, uint32_t periode, uint8_t genreC
 }
 
 void Propager() {
-    const uint32_t service = C().Service, periode = C().Periode;
-    const bool actif = C().PeriodeActive;
-    const uint8_t genreChange = GenrePeriodeDe(periode);
-    TPositionSauvee position(Table());
+    const uint32_t service = C_RelationPeriodeService().Service, periode = C_RelationPeriodeService().Periode;
+    const bool actif = C_RelationPeriodeService().PeriodeActive;
+    const uint8_t genreChange = GenrePeriodeDeRelationPeriodeService(periode);
+    TPositionSauvee position(TableRelationPeriodeService());
     Synchroniser(service, periode, genreChange, actif);
     Service s{};
-    if (!LireService(service, s) || !s.Principal) return;
-    for (uint32_t sous : SousServices(service)) {
+    if (!LireServiceRelationPeriodeService(service, s) || !s.Principal) return;
+    for (uint32_t sous : SousServicesRelationPeriodeService(service)) {
         FixerActif(sous, periode, actif);
         Synchroniser(sous, periode, genreChange, actif);
     }
@@ -411,7 +411,7 @@ void Propager() {
         const uint32_t pere = Pere(rattache);
         if (!pere) continue;
         DesactiverEtSynchroniser(pere, periode, genreChange);
-        for (uint32_t sous : SousServices(pere)) DesactiverEtSynchroniser(sous, periode, genreChange);
+        for (uint32_t sous : SousServicesRelationPeriodeService(pere)) DesactiverEtSynchroniser(sous, periode, genreChange);
         SurEnregistrement(UniteServices(), pere, [] { VerifierRattachementsSousServices(); });
     }
 }
@@ -422,27 +422,27 @@ DescriptionTable DescriptionRelationsPeriodeService() {
     DescriptionTable d;
     DecrireEnregistrement<RelationPeriodeService>(d);
     d.Tag = ".RPS";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationPeriodeService;
     d.EmplacementCompteur = 40;
     d.OctetCommande = 0x32;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder1, false},  {{2, 0, 0, 0}, 24, Decoder2, false},
-                      {{3, 0, 0, 0}, 28, Decoder3, false},  {{3, 0, 2, 0}, 28, Decoder3, false},
-                      {{5, 0, 0, 0}, kTailleDisque, Decoder5}, {{6, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+    d.TailleDisque = kTailleDisqueRelationPeriodeService;
+    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder1, false},  {{2, 0, 0, 0}, 24, Decoder2RelationPeriodeService, false},
+                      {{3, 0, 0, 0}, 28, Decoder3RelationPeriodeService, false},  {{3, 0, 2, 0}, 28, Decoder3RelationPeriodeService, false},
+                      {{5, 0, 0, 0}, kTailleDisqueRelationPeriodeService, Decoder5RelationPeriodeService}, {{6, 0, 0, 0}, kTailleDisqueRelationPeriodeService, DecoderRelationPeriodeService}};
+    d.Coder = CoderRelationPeriodeService;
+    d.InitialiserChamps = InitialiserChampsRelationPeriodeService;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRelationPeriodeService;
     d.CreerParDefaut = CreerRelationsPeriodeServiceParDefaut;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuRelationPeriodeService;
     return d;
 }
 
-TUniteTable& UniteRelationsPeriodeService() { return *Unite; }
-RelationPeriodeService& RelationPeriodeServiceCourante() { return C(); }
-void RelationsPeriodeServiceInitialiserEnregistrement(RelationPeriodeService& r) { Unite->InitialiserEnregistrement(&r); }
+TUniteTable& UniteRelationsPeriodeService() { return *UniteRelationPeriodeService; }
+RelationPeriodeService& RelationPeriodeServiceCourante() { return C_RelationPeriodeService(); }
+void RelationsPeriodeServiceInitialiserEnregistrement(RelationPeriodeService& r) { UniteRelationPeriodeService->InitialiserEnregistrement(&r); }
 void CreerRelationsPeriodeServiceParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsPeriodeService, *Unite)
+TVL_DEFINIR_FAMILLE(RelationsPeriodeService, *UniteRelationPeriodeService)
 
 std::vector<uint32_t> ServicesParcourus(uint32_t service, bool (*parcourir)(bool (*)(void*), void*)) {
     std::vector<uint32_t> liste;
@@ -459,7 +459,7 @@ std::vector<uint32_t> ServicesParcourus(uint32_t service, bool (*parcourir)(bool
 
 uint32_t ServicePorteurDeLiens(uint32_t service) {
     Service s{};
-    if (!LireService(service, s) || !(s.Classe && s.Groupe)) return service;
+    if (!LireServiceRelationPeriodeService(service, s) || !(s.Classe && s.Groupe)) return service;
     uint32_t porteur = service;
     SurEnregistrement(UniteServices(), service, [&] {
         if (ServiceAllerAuServiceDuGroupe()) porteur = ServiceCourantNumero();
@@ -468,12 +468,12 @@ uint32_t ServicePorteurDeLiens(uint32_t service) {
 }
 
 bool CreerRelationPeriodeService(uint32_t periode, uint32_t service) {
-    if (!Table()) return false;
+    if (!TableRelationPeriodeService()) return false;
     RelationPeriodeService r;
     RelationsPeriodeServiceInitialiserEnregistrement(r);
     r.Service = service;
     r.Periode = periode;
-    return Unite->Creer(&r, CM_CREER_RELATION_PERIODE_SERVICE, [&] {
+    return UniteRelationPeriodeService->Creer(&r, CM_CREER_RELATION_PERIODE_SERVICE, [&] {
         return EnregistrementExiste(UniteServices(), service) &&
                (periode == 0 || EnregistrementExiste(UnitePeriodes(), periode));
     });
@@ -485,7 +485,7 @@ bool CreerRelationPeriodeServiceDepuisEnregistrement(const RelationPeriodeServic
 }
 
 bool ModifierRelationPeriodeService(const RelationPeriodeService& r) {
-    return Unite->Modifier(&r, CM_MODIFIER_RELATION_PERIODE_SERVICE);
+    return UniteRelationPeriodeService->Modifier(&r, CM_MODIFIER_RELATION_PERIODE_SERVICE);
 }
 
 void CreerRelationSansPeriodeService() {
@@ -495,7 +495,7 @@ void CreerRelationSansPeriodeService() {
 
 void CreerEtInitialiserRelationPeriodeService(uint32_t periode, uint32_t service) {
     Service s{};
-    if (!LireService(service, s) || (s.Classe && s.Groupe)) return;
+    if (!LireServiceRelationPeriodeService(service, s) || (s.Classe && s.Groupe)) return;
     const bool ferme = TesterCloturePeriodeService(periode, service);
     if (!CreerRelationPeriodeService(periode, service)) return;
     if (s.Principal) {
@@ -504,12 +504,12 @@ void CreerEtInitialiserRelationPeriodeService(uint32_t periode, uint32_t service
     }
     const uint32_t pere = Pere(service);
     const bool actifPere = [&] {
-        TPositionSauvee position(Table());
-        return !ChercherRelationPeriodeService(periode, pere) || C().PeriodeActive;
+        TPositionSauvee position(TableRelationPeriodeService());
+        return !ChercherRelationPeriodeService(periode, pere) || C_RelationPeriodeService().PeriodeActive;
     }();
     const bool supA10 = [&] {
-        TPositionSauvee position(Table());
-        return ChercherRelationPeriodeService(periode, pere) && C().UniquementNotesSupA10;
+        TPositionSauvee position(TableRelationPeriodeService());
+        return ChercherRelationPeriodeService(periode, pere) && C_RelationPeriodeService().UniquementNotesSupA10;
     }();
     if (ferme || !actifPere) ModifierPeriodeActiveRelationPeriodeService(false);
     if (supA10) ModifierUniquementNotesSupA10RelationPeriodeService(true);
@@ -533,20 +533,20 @@ bool CreerRelationsPeriodeServicePourPeriode(uint32_t periode) {
 }
 
 bool ModifierPeriodeActiveRelationPeriodeService(bool v) {
-    return ModifierOctet(CM_MODIFIER_PERIODE_ACTIVE_RELATION_PERIODE_SERVICE, offsetof(RelationPeriodeService, PeriodeActive), v);
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_PERIODE_ACTIVE_RELATION_PERIODE_SERVICE, offsetof(RelationPeriodeService, PeriodeActive), v);
 }
 bool ModifierMoyenneParSousMatiereRelationPeriodeService(bool v) {
-    return ModifierOctet(CM_MODIFIER_MOYENNE_PAR_SOUS_MATIERE_RELATION_PERIODE_SERVICE,
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_MOYENNE_PAR_SOUS_MATIERE_RELATION_PERIODE_SERVICE,
                          offsetof(RelationPeriodeService, MoyenneParSousMatiere), v);
 }
 bool ModifierRefBulletinRelationPeriodeService(bool v) {
-    return ModifierOctet(CM_MODIFIER_REF_BULLETIN_RELATION_PERIODE_SERVICE, offsetof(RelationPeriodeService, RefBulletin), v);
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_REF_BULLETIN_RELATION_PERIODE_SERVICE, offsetof(RelationPeriodeService, RefBulletin), v);
 }
 bool ModifierAvecBonusRelationPeriodeService(bool v) {
-    return ModifierOctet(CM_MODIFIER_AVEC_BONUS_PERIODE_SERVICE, offsetof(RelationPeriodeService, AvecBonus), v);
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_AVEC_BONUS_PERIODE_SERVICE, offsetof(RelationPeriodeService, AvecBonus), v);
 }
 bool ModifierUniquementNotesSupA10RelationPeriodeService(bool v) {
-    return ModifierOctet(CM_MODIFIER_UNIQUEMENT_NOTES_SUP_A_10_PERIODE_SERVICE,
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_UNIQUEMENT_NOTES_SUP_A_10_PERIODE_SERVICE,
                          offsetof(RelationPeriodeService, UniquementNotesSupA10), v);
 }
 bool ModifierCoefficientServiceRelationPeriodeService(int16_t c) {
@@ -562,19 +562,19 @@ bool ModifierCoefficientNoteBasseRelationPeriodeService(int16_t c) {
                        offsetof(RelationPeriodeService, CoefficientNoteBasse), c);
 }
 bool ModifierArrondiRelationPeriodeService(uint8_t v) {
-    return ModifierOctet(CM_MODIFIER_ARRONDI_RELATION_PERIODE_SERVICE, offsetof(RelationPeriodeService, Arrondi), v);
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_ARRONDI_RELATION_PERIODE_SERVICE, offsetof(RelationPeriodeService, Arrondi), v);
 }
 bool ModifierArrondiMoyenneClasseRelationPeriodeService(uint8_t v) {
-    return ModifierOctet(CM_MODIFIER_ARRONDI_MOYENNE_CLASSE_RELATION_PERIODE_SERVICE,
+    return ModifierOctetRelationPeriodeService(CM_MODIFIER_ARRONDI_MOYENNE_CLASSE_RELATION_PERIODE_SERVICE,
                          offsetof(RelationPeriodeService, ArrondiMoyenneClasse), v);
 }
 
 bool ChercherRelationPeriodeService(uint32_t periode, uint32_t service) {
-    if (!Table()) return false;
+    if (!TableRelationPeriodeService()) return false;
     const uint32_t porteur = ServicePorteurDeLiens(service);
-    C().Periode = periode;
-    C().Service = porteur;
-    return Unite->Chercher(kIndexPeriode);
+    C_RelationPeriodeService().Periode = periode;
+    C_RelationPeriodeService().Service = porteur;
+    return UniteRelationPeriodeService->Chercher(kIndexPeriodeRelationPeriodeService);
 }
 
 bool ChercherRelationPeriodeServiceAffichee(uint32_t service) {
@@ -584,18 +584,18 @@ bool ChercherRelationPeriodeServiceAffichee(uint32_t service) {
 }
 
 bool RelationsPeriodeServiceDeService(uint32_t service, const std::function<bool()>& action) {
-    return ParcourirDe(kIndexService, service, action);
+    return ParcourirDeRelationPeriodeService(kIndexServiceRelationPeriodeService, service, action);
 }
 bool RelationsPeriodeServiceDePeriode(uint32_t periode, const std::function<bool()>& action) {
-    return ParcourirDe(kIndexPeriode, periode, action);
+    return ParcourirDeRelationPeriodeService(kIndexPeriodeRelationPeriodeService, periode, action);
 }
 
 bool PourChaqueRelationPeriodeServiceDeService(RappelRelationPeriodeService rappel, void* donnees) {
     TTableStockage* periodes = UnitePeriodes().Table();
-    return ParcourirDe(kIndexService, ServiceCourantNumero(), [&] {
-        if (periodes && C().Periode) {
+    return ParcourirDeRelationPeriodeService(kIndexServiceRelationPeriodeService, ServiceCourantNumero(), [&] {
+        if (periodes && C_RelationPeriodeService().Periode) {
             TPositionSauvee position(periodes);
-            StockageAllerAuRecord(periodes, C().Periode);
+            StockageAllerAuRecord(periodes, C_RelationPeriodeService().Periode);
             return rappel(donnees);
         }
         return rappel(donnees);
@@ -604,9 +604,9 @@ bool PourChaqueRelationPeriodeServiceDeService(RappelRelationPeriodeService rapp
 
 bool PourChaqueRelationPeriodeServiceDePeriode(RappelRelationPeriodeService rappel, void* donnees) {
     TTableStockage* services = UniteServices().Table();
-    return ParcourirDe(kIndexPeriode, NumeroCourant(UnitePeriodes()), [&] {
+    return ParcourirDeRelationPeriodeService(kIndexPeriodeRelationPeriodeService, NumeroCourant(UnitePeriodes()), [&] {
         TPositionSauvee position(services);
-        StockageAllerAuRecord(services, C().Service);
+        StockageAllerAuRecord(services, C_RelationPeriodeService().Service);
         return rappel(donnees);
     });
 }
@@ -619,9 +619,9 @@ uint8_t RecupererArrondiMoyenneClasseDeService(uint32_t service) {
 }
 uint8_t RecupererArrondiMoyenneClassePeriodeService() { return RecupererArrondiMoyenneClasseDeService(ServiceCourantNumero()); }
 uint8_t RecupererArrondiServiceSansPeriode(uint32_t service) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return ChercherRelationPeriodeService(0, service) ? C().Arrondi : 0;
+    if (!TableRelationPeriodeService()) return 0;
+    TPositionSauvee position(TableRelationPeriodeService());
+    return ChercherRelationPeriodeService(0, service) ? C_RelationPeriodeService().Arrondi : 0;
 }
 int16_t RecupererCoefficientPeriodeService() {
     return LireAffiche<int16_t>(ServiceCourantNumero(), 256, [](const RelationPeriodeService& r) { return r.CoefficientService; });
@@ -646,22 +646,22 @@ bool TesterRefBulletinPeriodeService() {
 }
 
 int16_t RecupererCoefficientServiceSurPeriodes() {
-    if (!Table()) return kCoefficientNonDefini;
+    if (!TableRelationPeriodeService()) return kCoefficientNonDefini;
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
-    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServices(service);
-    TPositionSauvee position(Table());
+    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServicesRelationPeriodeService(service);
+    TPositionSauvee position(TableRelationPeriodeService());
     bool trouve = false;
     int16_t commun = 0;
     for (uint32_t sv : services) {
         Service r{};
-        if (!LireService(sv, r)) continue;
+        if (!LireServiceRelationPeriodeService(sv, r)) continue;
         for (uint32_t p : PeriodesAffichees(r.Classe)) {
             if (!ChercherRelationPeriodeService(p, sv)) continue;
             if (!trouve) {
                 trouve = true;
-                commun = C().CoefficientService;
-            } else if (C().CoefficientService != commun) {
+                commun = C_RelationPeriodeService().CoefficientService;
+            } else if (C_RelationPeriodeService().CoefficientService != commun) {
                 return kCoefficientsDifferents;
             }
         }
@@ -671,9 +671,9 @@ int16_t RecupererCoefficientServiceSurPeriodes() {
 
 bool ServiceActifPourPeriodeDe(uint32_t service, uint32_t periode) {
     if (periode == 0) return true;
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return ChercherRelationPeriodeService(periode, service) && C().PeriodeActive;
+    if (!TableRelationPeriodeService()) return false;
+    TPositionSauvee position(TableRelationPeriodeService());
+    return ChercherRelationPeriodeService(periode, service) && C_RelationPeriodeService().PeriodeActive;
 }
 bool ServiceActifPourPeriode(uint32_t periode) { return ServiceActifPourPeriodeDe(ServiceCourantNumero(), periode); }
 
@@ -687,7 +687,7 @@ bool TesterMoyenneParSousMatierePeriodeService() {
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
     if (!s.Principal && !s.Classe) {
-        for (uint32_t sous : SousServices(service)) {
+        for (uint32_t sous : SousServicesRelationPeriodeService(service)) {
             bool oui = false;
             SurEnregistrement(UniteServices(), sous, [&] { oui = TesterMoyenneParSousMatierePeriodeService(); });
             if (oui) return true;
@@ -700,34 +700,34 @@ bool TesterMoyenneParSousMatierePeriodeService() {
 }
 
 void TesterMoyennesParSousMatiere(bool& avec, bool& sans) {
-    if (!Table()) return;
+    if (!TableRelationPeriodeService()) return;
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
-    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServices(service);
-    TPositionSauvee position(Table());
+    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServicesRelationPeriodeService(service);
+    TPositionSauvee position(TableRelationPeriodeService());
     for (uint32_t sv : services) {
         Service r{};
-        if (!LireService(sv, r)) continue;
+        if (!LireServiceRelationPeriodeService(sv, r)) continue;
         const uint32_t porteur = PorteurMoyenneParSousMatiere(sv);
         if (!porteur) continue;
         for (uint32_t p : PeriodesAffichees(r.Classe)) {
             if (!ChercherRelationPeriodeService(p, porteur)) continue;
-            (C().MoyenneParSousMatiere ? avec : sans) = true;
+            (C_RelationPeriodeService().MoyenneParSousMatiere ? avec : sans) = true;
         }
     }
 }
 
 bool MoyenneParSousMatiereIdentiqueSurPeriodes() {
-    if (!Table()) return true;
+    if (!TableRelationPeriodeService()) return true;
     const uint32_t service = Pere(ServiceCourantNumero());
     const uint8_t genre = GenreClasseDuService(service);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationPeriodeService());
     // A missing link takes no part in the comparison.
     const auto identiques = [&](std::initializer_list<uint32_t> periodes) {
         int premiere = -1;
         for (uint32_t p : periodes) {
             if (!ChercherRelationPeriodeService(p, service)) continue;
-            const int valeur = C().MoyenneParSousMatiere ? 1 : 0;
+            const int valeur = C_RelationPeriodeService().MoyenneParSousMatiere ? 1 : 0;
             if (premiere < 0) premiere = valeur;
             else if (valeur != premiere) return false;
         }
@@ -738,15 +738,15 @@ bool MoyenneParSousMatiereIdentiqueSurPeriodes() {
 
 bool RefBulletinServiceAffiche(uint32_t service) {
     Service s{};
-    if (!LireService(service, s)) return false;
+    if (!LireServiceRelationPeriodeService(service, s)) return false;
     if (!(s.Classe && s.Groupe)) return true;
     TTableStockage* services = UniteServices().Table();
     StockageAllerAuRecord(services, service);
     if (!s.Principal) ServiceAllerAuPere();
     const uint32_t pere = Pere(ServiceCourantNumero());
     {
-        TPositionSauvee position(Table());
-        if (pere && ChercherRelationPeriodeServiceAffichee(pere) && C().RefBulletin) {
+        TPositionSauvee position(TableRelationPeriodeService());
+        if (pere && ChercherRelationPeriodeServiceAffichee(pere) && C_RelationPeriodeService().RefBulletin) {
             StockageAllerAuRecord(services, pere);
             return true;
         }
@@ -756,18 +756,18 @@ bool RefBulletinServiceAffiche(uint32_t service) {
 }
 
 bool PeriodeCompatibleAvecServiceDe(uint32_t service, uint32_t periode) {
-    const uint8_t genrePeriode = GenrePeriodeDe(periode);
+    const uint8_t genrePeriode = GenrePeriodeDeRelationPeriodeService(periode);
     const uint8_t genre = GenreService(service);
     if (genrePeriode == 0 || genrePeriode == genre) return true;
     if (genre != 4) return false;
     Service s{};
-    return LireService(service, s) && genrePeriode < 5 && GenresClassesDuGroupe(s.Groupe)[genrePeriode];
+    return LireServiceRelationPeriodeService(service, s) && genrePeriode < 5 && GenresClassesDuGroupe(s.Groupe)[genrePeriode];
 }
 
 std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& nombre) {
     Service s{};
     std::vector<uint32_t> periodes;
-    if (LireService(service, s) && s.Classe) {
+    if (LireServiceRelationPeriodeService(service, s) && s.Classe) {
         periodes = PeriodesDeLAnneeDuGenre(LireGenreNotationClasse(s.Classe));
     } else if (s.Groupe) {
         // A group's service follows the schemes of its pupils' classes.
@@ -781,7 +781,7 @@ std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& no
     std::vector<std::string> noms;
     for (uint32_t p : periodes) {
         // Without the links' table nothing is known against the service: active.
-        if (Table() && !ServiceActifPourPeriodeDe(service, p)) continue;
+        if (TableRelationPeriodeService() && !ServiceActifPourPeriodeDe(service, p)) continue;
         SurEnregistrement(UnitePeriodes(), p, [&] { noms.push_back(PeriodeCourante().Nom.Texte()); });
     }
     return noms;
@@ -812,10 +812,10 @@ bool RattachementPossible(uint32_t service) {
 void VerifierRattachementsSousServices() {
     for (uint32_t sous : ServicesParcourus(ServiceCourantNumero(), ServiceParcourirSousServicesImbriques)) {
         Service s{};
-        if (!LireService(sous, s)) continue;
+        if (!LireServiceRelationPeriodeService(sous, s)) continue;
         const uint32_t principal = ServiceDeRattachement(s);
         Service r{};
-        if (!principal || !LireService(principal, r) || !r.Principal) continue;
+        if (!principal || !LireServiceRelationPeriodeService(principal, r) || !r.Principal) continue;
         const uint32_t pere = Pere(sous);
         bool commune = false;
         for (uint32_t p : PeriodesDuGenrePuisSuivantes(s.Classe ? LireGenreNotationClasse(s.Classe) : 0))
@@ -843,41 +843,41 @@ bool PeriodeActiveOuverteService(uint32_t periode) {
 }
 
 bool PeriodeActivePourServicePere(uint32_t periode) {
-    if (!Table()) return true;
-    TPositionSauvee position(Table());
-    return !ChercherRelationPeriodeService(periode, Pere(ServiceCourantNumero())) || C().PeriodeActive;
+    if (!TableRelationPeriodeService()) return true;
+    TPositionSauvee position(TableRelationPeriodeService());
+    return !ChercherRelationPeriodeService(periode, Pere(ServiceCourantNumero())) || C_RelationPeriodeService().PeriodeActive;
 }
 
 bool NotesSupA10PourServicePere(uint32_t periode) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return ChercherRelationPeriodeService(periode, Pere(ServiceCourantNumero())) && C().UniquementNotesSupA10;
+    if (!TableRelationPeriodeService()) return false;
+    TPositionSauvee position(TableRelationPeriodeService());
+    return ChercherRelationPeriodeService(periode, Pere(ServiceCourantNumero())) && C_RelationPeriodeService().UniquementNotesSupA10;
 }
 
 bool ServiceAPeriodeOuverte() {
     const uint32_t service = ServiceCourantNumero();
     return RelationsPeriodeServiceDeService(service, [service] {
-        return C().Periode != 0 && !TesterClotureNotesOuAppreciationsPeriodeService(C().Periode, service);
+        return C_RelationPeriodeService().Periode != 0 && !TesterClotureNotesOuAppreciationsPeriodeService(C_RelationPeriodeService().Periode, service);
     });
 }
 
 bool ServiceSansPeriodeCloturee() {
     const uint32_t service = ServiceCourantNumero();
     return !RelationsPeriodeServiceDeService(service, [service] {
-        return C().Periode != 0 && TesterClotureNotesOuAppreciationsPeriodeService(C().Periode, service);
+        return C_RelationPeriodeService().Periode != 0 && TesterClotureNotesOuAppreciationsPeriodeService(C_RelationPeriodeService().Periode, service);
     });
 }
 
 bool ServiceCoefficientModifiablePeriode(uint32_t service, uint32_t periode) {
-    if (!Table() || service == 0) return false;
+    if (!TableRelationPeriodeService() || service == 0) return false;
     if (periode == 0) {
         return !RelationsPeriodeServiceDeService(service, [service] {
-            return C().Periode != 0 && TesterClotureNotesPeriodeService(C().Periode, service);
+            return C_RelationPeriodeService().Periode != 0 && TesterClotureNotesPeriodeService(C_RelationPeriodeService().Periode, service);
         });
     }
     bool lien;
     {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableRelationPeriodeService());
         lien = ChercherRelationPeriodeService(periode, service);
     }
     return lien && !TesterClotureNotesPeriodeService(periode, service);
@@ -885,14 +885,14 @@ bool ServiceCoefficientModifiablePeriode(uint32_t service, uint32_t periode) {
 
 bool RelationPeriodeServiceActiveCloturee() {
     Service s{};
-    if (!C().PeriodeActive || !C().Periode || !LireService(C().Service, s) || !s.Classe) return false;
-    return TesterCloturePeriodeClasse(C().Periode, s.Classe);
+    if (!C_RelationPeriodeService().PeriodeActive || !C_RelationPeriodeService().Periode || !LireServiceRelationPeriodeService(C_RelationPeriodeService().Service, s) || !s.Classe) return false;
+    return TesterCloturePeriodeClasse(C_RelationPeriodeService().Periode, s.Classe);
 }
 
 bool ActiverDesactiverRelationPeriodeService() {
     TCommandeEnCours cmd(CM_ACTIVER_DESACTIVER_RELATION_PERIODE_SERVICE);
     TCrochetTable crochet;
-    const bool ok = ModifierPeriodeActiveRelationPeriodeService(!C().PeriodeActive);
+    const bool ok = ModifierPeriodeActiveRelationPeriodeService(!C_RelationPeriodeService().PeriodeActive);
     if (ok) Propager();
     return ok;
 }
@@ -912,8 +912,8 @@ bool TesterClotureNotesOuAppreciationsPeriodeService(uint32_t periode, uint32_t 
 }
 
 void ModifierArrondiServiceSansPeriode(uint32_t service, uint8_t valeur) {
-    if (!Table()) return;
-    TPositionSauvee position(Table());
+    if (!TableRelationPeriodeService()) return;
+    TPositionSauvee position(TableRelationPeriodeService());
     if (ChercherRelationPeriodeService(0, service)) ModifierArrondiRelationPeriodeService(valeur);
 }
 
@@ -933,10 +933,10 @@ void AnnulerArrondisServicesDeClasse() {
 }
 
 void RelationsPeriodeServiceCorrigerCoefficients() {
-    ParcourirNumeros(Table(), [] {
+    ParcourirNumeros(TableRelationPeriodeService(), [] {
         const auto vide = [](int16_t c) { return !NoteEstRenseignee(uint16_t(c)); };
-        if (vide(C().CoefficientNoteHaute)) ModifierCoefficientNoteHauteRelationPeriodeService(256);
-        if (vide(C().CoefficientNoteBasse)) ModifierCoefficientNoteBasseRelationPeriodeService(256);
+        if (vide(C_RelationPeriodeService().CoefficientNoteHaute)) ModifierCoefficientNoteHauteRelationPeriodeService(256);
+        if (vide(C_RelationPeriodeService().CoefficientNoteBasse)) ModifierCoefficientNoteBasseRelationPeriodeService(256);
         return false;
     });
 }
@@ -944,33 +944,33 @@ void RelationsPeriodeServiceCorrigerCoefficients() {
 void ModifierCoefficientServiceSurPeriodes(int16_t coefficient, int mode, uint32_t periode) {
     const uint32_t service = ServiceCourantNumero();
     const Service s = ServiceCourant();
-    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServices(service);
+    const std::vector<uint32_t> services = s.Classe ? std::vector<uint32_t>{service} : SousServicesRelationPeriodeService(service);
     for (uint32_t sv : services) {
         Service r{};
-        if (!LireService(sv, r)) continue;
+        if (!LireServiceRelationPeriodeService(sv, r)) continue;
         const std::vector<uint32_t> periodes = mode == 1 || mode == 2
                                                    ? PeriodesDeLAnneeDuGenre(r.Classe ? LireGenreNotationClasse(r.Classe) : 0)
                                                    : std::vector<uint32_t>{periode};
         for (uint32_t p : periodes) {
             if (TesterClotureNotesPeriodeService(p, sv)) continue;
             if (!(p == periode || mode == 1 || !ServiceADevoirsDansPeriodeDonnee(p, sv))) continue;
-            TPositionSauvee position(Table());
+            TPositionSauvee position(TableRelationPeriodeService());
             if (ChercherRelationPeriodeService(p, sv)) ModifierCoefficientServiceRelationPeriodeService(coefficient);
         }
     }
 }
 
 void InitialiserRelationsPeriodeService() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeService());
-    Unite->Initialiser();
-    InscrireUniteTable(".RPS", *Unite);
-    Services = VoisineDeUnite(UniteServices);
-    Periodes = VoisineDeUnite(UnitePeriodes);
+    UniteRelationPeriodeService = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeService());
+    UniteRelationPeriodeService->Initialiser();
+    InscrireUniteTable(".RPS", *UniteRelationPeriodeService);
+    ServicesRelationPeriodeService = VoisineDeUnite(UniteServices);
+    PeriodesRelationPeriodeService = VoisineDeUnite(UnitePeriodes);
 }
 
 void FinaliserRelationsPeriodeService() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationPeriodeService);
+    UniteRelationPeriodeService.reset();
 }
 
 } // namespace tvl

@@ -22,11 +22,11 @@ uint8_t ParamServiceParDefaut[11];
 
 namespace {
 
-constexpr uint32_t kIndexPere = 2, kIndexCle = 3;
-constexpr uint32_t kTailleDisque = 76;
+constexpr uint32_t kIndexPereService = 2, kIndexCleService = 3;
+constexpr uint32_t kTailleDisqueService = 76;
 constexpr uint16_t kCoefficientUn = 256;
 
-TableVoisine Groupes, SousMatieres;
+TableVoisine GroupesService, SousMatieres;
 
 TableVoisine& TableMatiere(uint8_t principal) { return principal ? ClassesServices.Matieres : SousMatieres; }
 
@@ -34,7 +34,7 @@ TableVoisine& TableMatiere(uint8_t principal) { return principal ? ClassesServic
 constexpr uint32_t kDebutPresentation = offsetof(Service, EstRegroupe);
 constexpr uint32_t kNombrePresentation = 12;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Service*>(m);
     const ClassesPourServices& v = ClassesServices;
     r.Ident = LireU32(d);
@@ -55,7 +55,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     r.Matiere = lire(TableMatiere(r.Principal), d + 16);
     r.Professeur = lire(v.Professeurs, d + 20);
     r.Classe = lire(v.Classes, d + 24);
-    r.Groupe = lire(Groupes, d + 28);
+    r.Groupe = lire(GroupesService, d + 28);
     r.RelationMatiereMef = NumeroDepuisIdentLu(v.RelationsMatiereMef, LireU32(d + 32));
     r.Regroupement = NumeroDepuisIdentLu(v.SurMatieres, LireU32(d + 36));
     r.Facultatif = d[40];
@@ -72,7 +72,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderService(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Service*>(m);
     const ClassesPourServices& v = ClassesServices;
     EcrireU32(r.Ident, d);
@@ -85,7 +85,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(IdentPourDisque(TableMatiere(r.Principal), r.Matiere), d + 16);
     EcrireU32(IdentPourDisque(v.Professeurs, r.Professeur), d + 20);
     EcrireU32(IdentPourDisque(v.Classes, r.Classe), d + 24);
-    EcrireU32(IdentPourDisque(Groupes, r.Groupe), d + 28);
+    EcrireU32(IdentPourDisque(GroupesService, r.Groupe), d + 28);
     EcrireU32(IdentPourDisque(v.RelationsMatiereMef, r.RelationMatiereMef), d + 32);
     EcrireU32(IdentPourDisque(v.SurMatieres, r.Regroupement), d + 36);
     d[40] = r.Facultatif;
@@ -100,7 +100,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(static_cast<uint32_t>(r.SousOrdre), d + 72);
 }
 
-void Initialiser(void* m) {
+void InitialiserService(void* m) {
     auto& r = *static_cast<Service*>(m);
     r.Principal = 1;
     r.Resultats = 1;
@@ -114,63 +114,63 @@ void ApresIdent(void* m) {
     if (r.Principal && r.Pere == 0) r.Pere = r.Ident;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexService(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Service>(t);
-    StockageDefinirIndex(t, kIndexPere, 2, false);
-    StockageDefinirPartieCle(t, kIndexPere, 1, &b.Pere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexPere, 2, &b.Genre, 1, ComparerOctet);
-    StockageDefinirIndex(t, kIndexCle, 5, true);
-    StockageDefinirPartieCle(t, kIndexCle, 1, &b.Principal, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexCle, 2, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 3, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 4, &b.Groupe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexCle, 5, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexPereService, 2, false);
+    StockageDefinirPartieCle(t, kIndexPereService, 1, &b.Pere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexPereService, 2, &b.Genre, 1, ComparerOctet);
+    StockageDefinirIndex(t, kIndexCleService, 5, true);
+    StockageDefinirPartieCle(t, kIndexCleService, 1, &b.Principal, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexCleService, 2, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleService, 3, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleService, 4, &b.Groupe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexCleService, 5, &b.Professeur, 4, ComparerCardinal);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteService;
 
-Service& C() { return ServiceCourant(); }
-uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
-bool Aller(uint32_t numero) { return StockageAllerAuRecord(Unite->Table(), numero); }
+Service& C_Service() { return ServiceCourant(); }
+uint32_t NumeroCourantService() { return StockageNumeroRecordCourant(UniteService->Table()); }
+bool Aller_Service(uint32_t numero) { return StockageAllerAuRecord(UniteService->Table(), numero); }
 
 // The sub-services of a main service (by Ident), record numbers.
-std::vector<uint32_t> SousServices(uint32_t pere) {
+std::vector<uint32_t> SousServicesService(uint32_t pere) {
     std::vector<uint32_t> numeros;
-    TPositionSauvee position(Unite->Table());
-    C().Pere = pere;
-    C().Genre = 0;
-    StockageChercherCle(Unite->Table(), kIndexPere);
-    for (bool ok = StockageStatut > 0; ok && C().Pere == pere; ok = StockageAllerAuSuivant(Unite->Table(), kIndexPere))
-        if (!C().Principal) numeros.push_back(NumeroCourant());
+    TPositionSauvee position(UniteService->Table());
+    C_Service().Pere = pere;
+    C_Service().Genre = 0;
+    StockageChercherCle(UniteService->Table(), kIndexPereService);
+    for (bool ok = StockageStatut > 0; ok && C_Service().Pere == pere; ok = StockageAllerAuSuivant(UniteService->Table(), kIndexPereService))
+        if (!C_Service().Principal) numeros.push_back(NumeroCourantService());
     return numeros;
 }
 
 template <class Garder>
-std::vector<uint32_t> Numeros(Garder garder) {
+std::vector<uint32_t> NumerosService(Garder garder) {
     std::vector<uint32_t> numeros;
-    Unite->Parcourir(1, [&] {
-        if (garder(C())) numeros.push_back(NumeroCourant());
+    UniteService->Parcourir(1, [&] {
+        if (garder(C_Service())) numeros.push_back(NumeroCourantService());
         return false;
     });
     return numeros;
 }
 
 bool SupprimerCourantAvecSousServices() {
-    const uint32_t numero = NumeroCourant();
-    const uint32_t ident = C().Ident;
-    const bool principal = C().Principal;
-    return Unite->Supprimer(CM_SUPPRIMER_SERVICE, [numero, ident, principal] {
+    const uint32_t numero = NumeroCourantService();
+    const uint32_t ident = C_Service().Ident;
+    const bool principal = C_Service().Principal;
+    return UniteService->Supprimer(CM_SUPPRIMER_SERVICE, [numero, ident, principal] {
         if (principal)
-            for (uint32_t sous : SousServices(ident))
-                if (Aller(sous)) SupprimerCourantAvecSousServices();
-        Unite->AnnoncerAvantSuppression(numero);
+            for (uint32_t sous : SousServicesService(ident))
+                if (Aller_Service(sous)) SupprimerCourantAvecSousServices();
+        UniteService->AnnoncerAvantSuppression(numero);
     });
 }
 
-void SupprimerListe(const std::vector<uint32_t>& numeros) {
-    TPositionSauvee position(Unite->Table());
+void SupprimerListeService(const std::vector<uint32_t>& numeros) {
+    TPositionSauvee position(UniteService->Table());
     for (uint32_t numero : numeros)
-        if (Aller(numero)) SupprimerCourantAvecSousServices();
+        if (Aller_Service(numero)) SupprimerCourantAvecSousServices();
 }
 
 // The services that the other stations' notices changed, in the order met.
@@ -193,7 +193,7 @@ void ApresApplicationAvisService(void*, TableStockage table, uint32_t cle, uint8
     NoterServiceModifie(StockageNumeroRecordCourant(table));
 }
 
-void Declarer(int32_t indexRegistre) {
+void DeclarerService(int32_t indexRegistre) {
     if (DescripteurTable* e = ReseauEntree(indexRegistre)) {
         e->AvantApplication = AvantApplicationAvisService;
         e->ApresApplication = ApresApplicationAvisService;
@@ -233,31 +233,31 @@ DescriptionTable DescriptionServices() {
     d.NumeroTable = 42;
     d.EmplacementCompteur = 39;
     d.OctetCommande = 0x31;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+    d.TailleDisque = kTailleDisqueService;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisqueService, DecoderService}};
+    d.Coder = CoderService;
+    d.InitialiserChamps = InitialiserService;
     d.ApresIdent = ApresIdent;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexCle;
+    d.DefinirIndex = DefinirIndexService;
+    d.IndexNom = kIndexCleService;
     d.InsererLu = InsererServiceLu;
-    d.ApresDeclaration = Declarer;
+    d.ApresDeclaration = DeclarerService;
     return d;
 }
 
-TUniteTable& UniteServices() { return *Unite; }
-Service& ServiceCourant() { return Courant<Service>(*Unite); }
-void ServicesInitialiserEnregistrement(Service& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Services, *Unite)
+TUniteTable& UniteServices() { return *UniteService; }
+Service& ServiceCourant() { return Courant<Service>(*UniteService); }
+void ServicesInitialiserEnregistrement(Service& r) { UniteService->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(Services, *UniteService)
 
 bool ServicesTrouver(bool principal, uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t professeur) {
-    C().Principal = principal ? 1 : 0;
-    C().Matiere = matiere;
-    C().Classe = classe;
-    C().Groupe = groupe;
-    C().Professeur = professeur;
-    return Unite->Chercher(kIndexCle);
+    C_Service().Principal = principal ? 1 : 0;
+    C_Service().Matiere = matiere;
+    C_Service().Classe = classe;
+    C_Service().Groupe = groupe;
+    C_Service().Professeur = professeur;
+    return UniteService->Chercher(kIndexCleService);
 }
 
 bool ServicesCreer(const Service& modele, const std::vector<uint32_t>* periodes, bool parDefaut) {
@@ -267,7 +267,7 @@ bool ServicesCreer(const Service& modele, const std::vector<uint32_t>* periodes,
     TCommandeEnCours cmd(r.Principal ? CM_CREER_SERVICE : CM_CREER_SOUS_SERVICE);
     TCrochetTable crochet;
     {
-        TPositionSauvee position(Unite->Table());
+        TPositionSauvee position(UniteService->Table());
         if (ServicesTrouver(r.Principal, r.Matiere, r.Classe, r.Groupe, r.Professeur)) {
             SignalerRefusServices("TvlServiceExisteDeja");
             return false;
@@ -275,30 +275,30 @@ bool ServicesCreer(const Service& modele, const std::vector<uint32_t>* periodes,
     }
     uint32_t principal = 0;
     if (!r.Principal) {
-        TPositionSauvee position(Unite->Table());
-        if (!ServicesTrouverParIdent(r.Pere) || !C().Principal) return false;
-        principal = NumeroCourant();
+        TPositionSauvee position(UniteService->Table());
+        if (!ServicesTrouverParIdent(r.Pere) || !C_Service().Principal) return false;
+        principal = NumeroCourantService();
     }
-    if (!Unite->Creer(&r, r.Principal ? CM_CREER_SERVICE : CM_CREER_SOUS_SERVICE)) return false;
-    const uint32_t numero = NumeroCourant();
+    if (!UniteService->Creer(&r, r.Principal ? CM_CREER_SERVICE : CM_CREER_SOUS_SERVICE)) return false;
+    const uint32_t numero = NumeroCourantService();
     if (PeriodesServices.CreerRelationsPeriodeServicePourService)
         PeriodesServices.CreerRelationsPeriodeServicePourService(numero, periodes, kCoefficientUn);
     if (principal) {
-        const std::vector<uint32_t> sous = SousServices(r.Pere);
-        if (Aller(principal) && !C().AvecSousServices) {
+        const std::vector<uint32_t> sous = SousServicesService(r.Pere);
+        if (Aller_Service(principal) && !C_Service().AvecSousServices) {
             const uint8_t un = 1;
-            Unite->ModifierChamp(CM_MODIFIER_SERVICE, offsetof(Service, AvecSousServices), &un, 1);
+            UniteService->ModifierChamp(CM_MODIFIER_SERVICE, offsetof(Service, AvecSousServices), &un, 1);
         }
         if (sous.size() == 1 && PeriodesServices.MettreMoyenneParSousMatiere)
             PeriodesServices.MettreMoyenneParSousMatiere(principal);
-        Aller(numero);
+        Aller_Service(numero);
     }
     return true;
 }
 
 bool CreerSousService(uint32_t principal, uint32_t sousMatiere, uint16_t coefficient) {
-    if (!Aller(principal) || !C().Principal) return false;
-    const Service pere = C();
+    if (!Aller_Service(principal) || !C_Service().Principal) return false;
+    const Service pere = C_Service();
     Service r;
     ServicesInitialiserEnregistrement(r);
     r.Principal = 0;
@@ -325,92 +325,92 @@ bool ServiceCreerSousService(uint32_t principal, uint32_t sousMatiere, uint16_t 
     return CreerSousService(principal, sousMatiere, coefficient);
 }
 
-bool ServiceModifier(const Service& r) { return Unite->Modifier(&r, CM_MODIFIER_SERVICE); }
+bool ServiceModifier(const Service& r) { return UniteService->Modifier(&r, CM_MODIFIER_SERVICE); }
 bool ModifierService(const Service& r) { return ServiceModifier(r); }
 
 void ServiceMettreExtrait(bool extrait) {
-    C().Extrait = extrait ? 1 : 0;
-    StockageModifierRecord(Unite->Table());
+    C_Service().Extrait = extrait ? 1 : 0;
+    StockageModifierRecord(UniteService->Table());
 }
 
 bool SousMatiereParcourirServices(RappelServices rappel, void* donnees) {
     const uint32_t sousMatiere = StockageNumeroRecordCourant(UniteSousMatieres().Table());
-    const auto numeros = Numeros([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; });
-    TPositionSauvee position(Unite->Table());
+    const auto numeros = NumerosService([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; });
+    TPositionSauvee position(UniteService->Table());
     for (uint32_t numero : numeros)
-        if (Aller(numero) && rappel(donnees)) return true;
+        if (Aller_Service(numero) && rappel(donnees)) return true;
     return false;
 }
 
 bool SupprimerServiceCourant() {
-    const uint32_t numero = NumeroCourant();
+    const uint32_t numero = NumeroCourantService();
     if (numero == 0) return false;
-    if (SuppressionRefusee(*Unite, numero, "TvlServiceUtilise")) return false;
+    if (SuppressionRefusee(*UniteService, numero, "TvlServiceUtilise")) return false;
     return SupprimerCourantAvecSousServices();
 }
 
 bool SupprimerService() { return SupprimerServiceCourant(); }
 
 void SupprimerServicesDuGroupe(uint32_t groupe) {
-    SupprimerListe(Numeros([groupe](const Service& s) { return s.Groupe == groupe && s.Principal; }));
-    SupprimerListe(Numeros([groupe](const Service& s) { return s.Groupe == groupe; }));
+    SupprimerListeService(NumerosService([groupe](const Service& s) { return s.Groupe == groupe && s.Principal; }));
+    SupprimerListeService(NumerosService([groupe](const Service& s) { return s.Groupe == groupe; }));
 }
 
 void SupprimerServicesDeLaClasse(uint32_t classe) {
-    if (classe == 0 || !Unite->Table()) return;
-    SupprimerListe(Numeros([classe](const Service& s) { return s.Classe == classe && s.Principal; }));
-    SupprimerListe(Numeros([classe](const Service& s) { return s.Classe == classe; }));
+    if (classe == 0 || !UniteService->Table()) return;
+    SupprimerListeService(NumerosService([classe](const Service& s) { return s.Classe == classe && s.Principal; }));
+    SupprimerListeService(NumerosService([classe](const Service& s) { return s.Classe == classe; }));
 }
 
 void SupprimerServicesDeLaMatiere(uint32_t matiere) {
-    if (matiere == 0 || !Unite->Table()) return;
-    SupprimerListe(Numeros([matiere](const Service& s) { return s.Principal && s.Matiere == matiere; }));
+    if (matiere == 0 || !UniteService->Table()) return;
+    SupprimerListeService(NumerosService([matiere](const Service& s) { return s.Principal && s.Matiere == matiere; }));
 }
 
 void SupprimerServicesDeLaSousMatiere(uint32_t sousMatiere) {
-    SupprimerListe(Numeros([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; }));
+    SupprimerListeService(NumerosService([sousMatiere](const Service& s) { return !s.Principal && s.Matiere == sousMatiere; }));
 }
 
 namespace {
 // A walk's action over a capturing function: the services walks take plain function pointers.
-bool AppelerAction(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
+bool AppelerActionService(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
 void* Action(const std::function<bool()>& action) { return const_cast<std::function<bool()>*>(&action); }
 
 // What the services give the subjects and the super-subjects.
-void InstallerCrochetsFournis() {
+void InstallerCrochetsFournisService() {
     ServicesSurMatieres.Services.Tenu = [](uint32_t surMatiere) {
-        return Unite && Unite->Table() && surMatiere != 0 &&
+        return UniteService && UniteService->Table() && surMatiere != 0 &&
                ParcourirServicesDeSurMatiere(surMatiere, [](void*) { return true; }, nullptr);
     };
     ServicesSurMatieres.Services.Retirer = [](uint32_t surMatiere) {
-        if (!Unite || !Unite->Table() || surMatiere == 0) return;
+        if (!UniteService || !UniteService->Table() || surMatiere == 0) return;
         std::vector<uint32_t> services;
         const std::function<bool()> noter = [&] {
-            services.push_back(StockageNumeroRecordCourant(Unite->Table()));
+            services.push_back(StockageNumeroRecordCourant(UniteService->Table()));
             return false;
         };
-        ParcourirServicesDeSurMatiere(surMatiere, AppelerAction, Action(noter));
-        TPositionSauvee position(Unite->Table());
+        ParcourirServicesDeSurMatiere(surMatiere, AppelerActionService, Action(noter));
+        TPositionSauvee position(UniteService->Table());
         for (uint32_t service : services)
-            if (StockageAllerAuRecord(Unite->Table(), service)) EffacerSurMatiereService(0);
+            if (StockageAllerAuRecord(UniteService->Table(), service)) EffacerSurMatiereService(0);
     };
 }
 } // namespace
 
 void InitialiserServices() {
-    Unite = std::make_unique<TUniteTable>(DescriptionServices());
-    Unite->Initialiser();
-    Groupes = VoisineDeUnite(UniteGroupes);
+    UniteService = std::make_unique<TUniteTable>(DescriptionServices());
+    UniteService->Initialiser();
+    GroupesService = VoisineDeUnite(UniteGroupes);
     SousMatieres = VoisineDeUnite(UniteSousMatieres);
     InitialiserParametresServicesParDefaut();
-    InstallerCrochetsFournis();
+    InstallerCrochetsFournisService();
 }
 
 const std::vector<uint32_t>& ServicesModifiesParAvis() { return ServicesModifies; }
 void ViderServicesModifiesParAvis() { ServicesModifies.clear(); }
 
 void FinaliserServices() {
-    Unite.reset();
+    UniteService.reset();
     ServicesModifies.clear();
 }
 

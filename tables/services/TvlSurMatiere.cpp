@@ -10,28 +10,28 @@ ServicesPourSurMatieres ServicesSurMatieres;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleSurMatiere = 2;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderSurMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<SurMatiere*>(m);
     r.Ident = LireU32(d);
     r.Libelle.Lire(d + 4);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderSurMatiere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const SurMatiere*>(m);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexSurMatiere(TTableStockage* t) {
     const auto& b = EnregistrementCourant<SurMatiere>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleSurMatiere, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleSurMatiere, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteSurMatiere;
 
 } // namespace
 
@@ -43,40 +43,40 @@ DescriptionTable DescriptionSurMatieres() {
     d.EmplacementCompteur = 13;
     d.OctetCommande = 0x16;
     d.TailleDisque = 20;
-    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 20, DecoderSurMatiere}};
+    d.Coder = CoderSurMatiere;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexSurMatiere;
     // A merge pairs a super-subject by its Ident, then by its label, and creates it otherwise.
-    d.IndexNom = kIndexLibelle;
+    d.IndexNom = kIndexLibelleSurMatiere;
     return d;
 }
 
-TUniteTable& UniteSurMatieres() { return *Unite; }
-SurMatiere& SurMatiereCourante() { return Courant<SurMatiere>(*Unite); }
+TUniteTable& UniteSurMatieres() { return *UniteSurMatiere; }
+SurMatiere& SurMatiereCourante() { return Courant<SurMatiere>(*UniteSurMatiere); }
 
-void SurMatieresInitialiserEnregistrement(SurMatiere& r) { Unite->InitialiserEnregistrement(&r); }
+void SurMatieresInitialiserEnregistrement(SurMatiere& r) { UniteSurMatiere->InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(SurMatieres, *Unite)
+TVL_DEFINIR_FAMILLE(SurMatieres, *UniteSurMatiere)
 
 bool CreerSurMatiere(const std::string& libelle) {
     SurMatiere r;
     SurMatieresInitialiserEnregistrement(r);
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_SURMATIERE);
+    return UniteSurMatiere->Creer(&r, CM_CREER_SURMATIERE);
 }
 
 bool ModifierLibelleSurMatiere(const std::string& libelle) {
-    return ModifierTexteCourant<12>(*Unite, CM_MODIFIER_LIBELLE_SURMATIERE, offsetof(SurMatiere, Libelle), libelle);
+    return ModifierTexteCourant<12>(*UniteSurMatiere, CM_MODIFIER_LIBELLE_SURMATIERE, offsetof(SurMatiere, Libelle), libelle);
 }
 
 bool SurMatiereEstUtilisee() {
-    return ReferenceTenue(ServicesSurMatieres.Services, ".SER", NumeroCourant(*Unite));
+    return ReferenceTenue(ServicesSurMatieres.Services, ".SER", NumeroCourant(*UniteSurMatiere));
 }
 
 void SupprimerSurMatiere() {
-    Unite->Supprimer(CM_SUPPRIMER_SURMATIERE,
-                     [] { RetirerReferences(ServicesSurMatieres.Services, NumeroCourant(*Unite)); });
+    UniteSurMatiere->Supprimer(CM_SUPPRIMER_SURMATIERE,
+                     [] { RetirerReferences(ServicesSurMatieres.Services, NumeroCourant(*UniteSurMatiere)); });
 }
 
 bool EstSurMatiereParDefaut() { return false; }
@@ -85,25 +85,25 @@ void RecupererLibelleSurMatiere(std::string& texte) { texte = SurMatiereCourante
 
 void RecupererLibelleSurMatiereNumero(uint32_t numero, std::string& texte) {
     texte.clear();
-    SurEnregistrement(*Unite, numero, [&] { RecupererLibelleSurMatiere(texte); });
+    SurEnregistrement(*UniteSurMatiere, numero, [&] { RecupererLibelleSurMatiere(texte); });
 }
 
 uint32_t IdentSurMatiere(uint32_t numero) {
     uint32_t ident = 0;
-    SurEnregistrement(*Unite, numero, [&] { ident = SurMatiereCourante().Ident; });
+    SurEnregistrement(*UniteSurMatiere, numero, [&] { ident = SurMatiereCourante().Ident; });
     return ident;
 }
 
 void InitialiserSurMatieres() {
-    Unite = std::make_unique<TUniteTable>(DescriptionSurMatieres());
-    Unite->Initialiser();
-    InscrireUniteTable(".SRM", *Unite);
+    UniteSurMatiere = std::make_unique<TUniteTable>(DescriptionSurMatieres());
+    UniteSurMatiere->Initialiser();
+    InscrireUniteTable(".SRM", *UniteSurMatiere);
     ClassesServices.SurMatieres = VoisineParTag(".SRM");
 }
 
 void FinaliserSurMatieres() {
     ServicesSurMatieres = {};
-    Unite.reset();
+    UniteSurMatiere.reset();
 }
 
 } // namespace tvl

@@ -147,20 +147,20 @@ std::vector<uint32_t> ServiceEtSousServices(uint32_t service) {
     return services;
 }
 
-bool Contient(const std::vector<uint32_t>& v, uint32_t n) { return std::find(v.begin(), v.end(), n) != v.end(); }
+bool ContientUnitesLiensPeriodes(const std::vector<uint32_t>& v, uint32_t n) { return std::find(v.begin(), v.end(), n) != v.end(); }
 
 // The tests given to one of the services: named by the test itself or by one of its links.
 std::vector<uint32_t> DevoirsDesServices(const std::vector<uint32_t>& services) {
     std::vector<uint32_t> devoirs;
     TTableStockage* t = UniteTableDevoirs().Table();
     ParcourirNumeros(t, [&] {
-        if (Contient(services, DevoirEnCours().Service)) devoirs.push_back(StockageNumeroRecordCourant(t));
+        if (ContientUnitesLiensPeriodes(services, DevoirEnCours().Service)) devoirs.push_back(StockageNumeroRecordCourant(t));
         return false;
     });
     TTableStockage* liens = UniteRelationsDevoirService().Table();
     ParcourirNumeros(liens, [&] {
         const RelationDevoirService& r = RelationDevoirServiceCourante();
-        if (Contient(services, r.Service) && !Contient(devoirs, r.Devoir)) devoirs.push_back(r.Devoir);
+        if (ContientUnitesLiensPeriodes(services, r.Service) && !ContientUnitesLiensPeriodes(devoirs, r.Devoir)) devoirs.push_back(r.Devoir);
         return false;
     });
     return devoirs;
@@ -176,11 +176,11 @@ std::vector<const char*> ResultatsDuService(uint32_t service) {
             tenus.push_back("TvlServiceTientNotes");
             break;
         }
-    if (ParcourirNumeros(UniteAppreciations().Table(), [&] { return Contient(services, AppreciationCourante().Service) && !AppreciationEstVide(); }))
+    if (ParcourirNumeros(UniteAppreciations().Table(), [&] { return ContientUnitesLiensPeriodes(services, AppreciationCourante().Service) && !AppreciationEstVide(); }))
         tenus.push_back("TvlServiceTientAppreciations");
     if (ParcourirNumeros(UniteAppreciationsAnnuelles().Table(), [&] {
             const AppreciationAnnuelle& a = AppreciationAnnuelleCourante();
-            return a.Genre != kGenreAppreciationRetiree && Contient(services, a.Service);
+            return a.Genre != kGenreAppreciationRetiree && ContientUnitesLiensPeriodes(services, a.Service);
         }))
         tenus.push_back("TvlServiceTientAppreciationsAnnuelles");
     return tenus;

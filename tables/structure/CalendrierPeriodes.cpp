@@ -24,7 +24,7 @@ CalendrierBase Locaux[kNombreBasesOuvertes];
 double Origines[kNombreBasesOuvertes];
 
 template <class F>
-bool Changer(uint32_t commande, F&& changer) {
+bool ChangerCalendrierPeriodes(uint32_t commande, F&& changer) {
     return ChangerHorsEnregistrements(commande, [&] {
         CalendrierBase c = LireCalendrier();
         changer(c);
@@ -35,7 +35,7 @@ bool Changer(uint32_t commande, F&& changer) {
 // Whole days between the year's first and last dates.
 int32_t Jours(const CalendrierBase& c) { return static_cast<int32_t>(std::trunc(c.DernierJour - c.PremierJour)); }
 
-void Ecrire(CalendrierBase& c, bool journalise, int indice, double date) {
+void EcrireCalendrierPeriodes(CalendrierBase& c, bool journalise, int indice, double date) {
     if (journalise) {
         ModifierDateTableauPeriodes(indice, date);
         c = LireCalendrier();
@@ -79,19 +79,19 @@ void EcrireCalendrier(const CalendrierBase& c) {
 
 bool ModifierDateNotationDebut(double date) {
     if (LireCalendrier().NotationDebut == date) return false;
-    return Changer(CM_MODIFIER_DATENOTATIONDEBUT, [date](CalendrierBase& c) { c.NotationDebut = date; });
+    return ChangerCalendrierPeriodes(CM_MODIFIER_DATENOTATIONDEBUT, [date](CalendrierBase& c) { c.NotationDebut = date; });
 }
 
 bool ModifierDateNotationFin(double date) {
     if (LireCalendrier().NotationFin == date) return false;
-    return Changer(CM_MODIFIER_DATENOTATIONFIN, [date](CalendrierBase& c) { c.NotationFin = date; });
+    return ChangerCalendrierPeriodes(CM_MODIFIER_DATENOTATIONFIN, [date](CalendrierBase& c) { c.NotationFin = date; });
 }
 
 bool ModifierDateTableauPeriodes(int indice, double date) {
     if (indice < 0 || indice > 5) return false;
     const double ancienne = LireCalendrier().Bornes[size_t(indice)];
     if (ancienne == date) return false;
-    return Changer(CM_MODIFIER_TABLEAUDATE, [&](CalendrierBase& c) {
+    return ChangerCalendrierPeriodes(CM_MODIFIER_TABLEAUDATE, [&](CalendrierBase& c) {
         c.Bornes[size_t(indice)] = date;
         EcrireCalendrier(c);
         if (LiensCalendrierPeriodes.BorneModifiee) LiensCalendrierPeriodes.BorneModifiee(indice, ancienne, date);
@@ -102,7 +102,7 @@ bool ModifierDateTableauPeriodes(int indice, double date) {
 bool ModifierDateFinAnnee(double date) {
     const CalendrierBase avant = LireCalendrier();
     if (!(date > avant.PremierJour) || date > OrigineGrille() + 363) return false;
-    return Changer(CM_MODIFIER_ANNEESCOLAIRE, [date](CalendrierBase& c) {
+    return ChangerCalendrierPeriodes(CM_MODIFIER_ANNEESCOLAIRE, [date](CalendrierBase& c) {
         c.DernierJour = date;
         EcrireCalendrier(c);
         AjusterBornesPeriodes(false);
@@ -116,7 +116,7 @@ void CalculerBornesPeriodesParDefaut(bool journalise) {
     const int32_t q = Jours(c) / 4, h = Jours(c) / 2;
     EcrireNotation(c, journalise, F, L);
     const double bornes[6] = {F + q, F + 2 * q, L, F + h, L, L};
-    for (int i = 0; i < 6; ++i) Ecrire(c, journalise, i, bornes[i]);
+    for (int i = 0; i < 6; ++i) EcrireCalendrierPeriodes(c, journalise, i, bornes[i]);
     if (!journalise) EcrireCalendrier(c);
 }
 
@@ -138,12 +138,12 @@ void AjusterBornesPeriodes(bool journalise) {
         // T2 would end before it begins. Both quarters are taken again.
         if (b0 >= b1) b0 = F + q;
     }
-    Ecrire(c, journalise, 0, b0);
-    Ecrire(c, journalise, 1, b1);
-    Ecrire(c, journalise, 2, L);
-    if (L < c.Bornes[3]) Ecrire(c, journalise, 3, F + h);
-    Ecrire(c, journalise, 4, L);
-    Ecrire(c, journalise, 5, L);
+    EcrireCalendrierPeriodes(c, journalise, 0, b0);
+    EcrireCalendrierPeriodes(c, journalise, 1, b1);
+    EcrireCalendrierPeriodes(c, journalise, 2, L);
+    if (L < c.Bornes[3]) EcrireCalendrierPeriodes(c, journalise, 3, F + h);
+    EcrireCalendrierPeriodes(c, journalise, 4, L);
+    EcrireCalendrierPeriodes(c, journalise, 5, L);
     if (!journalise) EcrireCalendrier(c);
     TTableStockage* t = UnitePeriodes().Table();
     if (!t) return;
@@ -162,7 +162,7 @@ void AjusterBornesPeriodes(bool journalise) {
 namespace {
 // The year's first date moved back to the first weekday of the grid. Six steps back reach every
 // weekday: a damaged first weekday stops there.
-double Origine(const CalendrierBase& c) {
+double OrigineCalendrierPeriodes(const CalendrierBase& c) {
     double origine = std::trunc(c.PremierJour);
     for (int pas = 0; pas < 6; ++pas) {
         if (JourDeLaSemaine(origine) == c.PremierJourSemaine) break;
@@ -174,7 +174,7 @@ double Origine(const CalendrierBase& c) {
 
 void CalculerDebutSemaineAnnee() {
     const CalendrierBase c = LireCalendrier();
-    const double origine = Origine(c);
+    const double origine = OrigineCalendrierPeriodes(c);
     FixerOrigineGrille(origine);
     if (origine + 363 < c.DernierJour) ModifierDateFinAnnee(origine + 363);
 }
@@ -184,13 +184,13 @@ double OrigineGrille() {
     const double o = Origines[NumeroBaseCourante];
     if (o != 0) return o;
     const CalendrierBase c = LireCalendrier();
-    return c.PremierJour > 0 ? Origine(c) : 0;
+    return c.PremierJour > 0 ? OrigineCalendrierPeriodes(c) : 0;
 }
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
 namespace {
 // What the classes, the services and the pupils' conversions ask of the year.
-void InstallerCrochetsFournis() {
+void InstallerCrochetsFournisCalendrierPeriodes() {
     AnneeClasses.PremiereDate = [] { return LireCalendrier().PremierJour; };
     AnneeClasses.Borne = [](int borne) { return borne >= 0 && borne < 6 ? LireCalendrier().Bornes[size_t(borne)] : 0.0; };
     AnneeClasses.EstJourOuvre = [](double date) { return EstJourOuvre(CalculerIndiceJourDate(date)); };
@@ -201,7 +201,7 @@ void InstallerCrochetsFournis() {
 } // namespace
 
 void InitialiserCalendrierPeriodes() {
-    InstallerCrochetsFournis();
+    InstallerCrochetsFournisCalendrierPeriodes();
     LiensCalendrierPeriodes.BorneModifiee = nullptr;
     for (auto& c : Locaux) c = CalendrierBase{};
     for (double& o : Origines) o = 0;

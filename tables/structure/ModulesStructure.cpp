@@ -13,7 +13,7 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesStructure[] = {
     {"JoursFeries", InitialiserJoursFeries, FinaliserJoursFeries},
     {"Filieres", InitialiserFilieres, FinaliserFilieres},
     {"Mefs", InitialiserMefs, FinaliserMefs},
@@ -26,6 +26,6 @@ constexpr Module kModules[] = {
 };
 } // namespace
 
-ListeModules ModulesStructure() { return kModules; }
+ListeModules ModulesStructure() { return kModulesStructure; }
 
 } // namespace tvl

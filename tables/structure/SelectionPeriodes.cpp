@@ -17,9 +17,9 @@ double (*AujourdhuiPeriodes)() = nullptr;
 
 namespace {
 
-EtatAffichagePeriodes& E() { return AffichagePeriodes; }
+EtatAffichagePeriodes& E_SelectionPeriodes() { return AffichagePeriodes; }
 
-double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+double AujourdhuiSelectionPeriodes() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
 int Onglet() { return DialoguesDonnees.OngletCourant ? DialoguesDonnees.OngletCourant() : 0; }
 
@@ -112,14 +112,14 @@ void ConstruireSelectionPeriode(uint8_t genre, uint32_t periode, SelectionPeriod
 
 void CalculerDatesPeriodeAffichee(SelectionPeriode& s) {
     const CalendrierBase c = LireCalendrier();
-    ConstruireSelectionPeriode(E().GenreSelection, E().PeriodeAffichee, s, c.NotationDebut, c.NotationFin);
+    ConstruireSelectionPeriode(E_SelectionPeriodes().GenreSelection, E_SelectionPeriodes().PeriodeAffichee, s, c.NotationDebut, c.NotationFin);
 }
 
-void RecalculerSelection() { CalculerDatesPeriodeAffichee(E().Selection); }
+void RecalculerSelection() { CalculerDatesPeriodeAffichee(E_SelectionPeriodes().Selection); }
 
 uint32_t PeriodeCouranteDuGenre(uint8_t genre) {
-    if (E().GenreSelection != 2 && E().PeriodeAffichee != 0) return E().PeriodeAffichee;
-    const int32_t position = E().Position(genre);
+    if (E_SelectionPeriodes().GenreSelection != 2 && E_SelectionPeriodes().PeriodeAffichee != 0) return E_SelectionPeriodes().PeriodeAffichee;
+    const int32_t position = E_SelectionPeriodes().Position(genre);
     switch (genre) {
     case 1: return uint32_t(std::max(position - 1, 0));
     case 2: return uint32_t(std::max(position + 2, 0));
@@ -161,7 +161,7 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
         genre = PeriodeCourante().Genre;
         rang = PeriodeCourante().Rang;
     }
-    const SelectionPeriode& s = E().Selection;
+    const SelectionPeriode& s = E_SelectionPeriodes().Selection;
     switch (s.Genre) {
     case 0: return true;
     case 1: return genre != 0;
@@ -172,8 +172,8 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
             return genre == 3 && s.Periode == 6;
         }
         if (strict) return false;
-        if (genre == 1 || genre == 2) return rang == E().Position(E().GenreAffiche) - 2;
-        return genre == 3 && E().PeriodeAffichee == 6;
+        if (genre == 1 || genre == 2) return rang == E_SelectionPeriodes().Position(E_SelectionPeriodes().GenreAffiche) - 2;
+        return genre == 3 && E_SelectionPeriodes().PeriodeAffichee == 6;
     }
     case 3: {
         const double date = DevoirsSelectionPeriodes.DateDevoir ? DevoirsSelectionPeriodes.DateDevoir() : 0;
@@ -242,7 +242,7 @@ bool ConvertirPeriodeVersGenre(uint32_t& periode, uint8_t genre, double date) {
 }
 
 void ChoisirGenrePeriodes(uint8_t s) {
-    auto& e = E();
+    auto& e = E_SelectionPeriodes();
     const bool parDefaut = s == 0 || s == 4;
     const int onglet = Onglet();
     if (parDefaut && onglet != 3 &&
@@ -275,7 +275,7 @@ void ChoisirGenrePeriodes(uint8_t s) {
 }
 
 void InitialiserAffichagePeriodes(const std::vector<uint32_t>& periodes) {
-    auto& e = E();
+    auto& e = E_SelectionPeriodes();
     auto& positions = e.Positions[size_t(NumeroBaseCourante)];
     positions = kPositionsInitiales;
     for (auto h = periodes.rbegin(); h != periodes.rend(); ++h) {
@@ -337,7 +337,7 @@ void CalculerDatesPeriodeClasse(uint32_t classe, const SelectionPeriode& selecti
 }
 
 double DebutSemaineCourante() {
-    double d = Aujourdhui();
+    double d = AujourdhuiSelectionPeriodes();
     const int32_t premier = LireCalendrier().PremierJourSemaine;
     for (int pas = 0; pas < 6 && JourDeLaSemaine(d) != premier; ++pas) d -= 1;
     return d;
@@ -346,7 +346,7 @@ double DebutSemaineCourante() {
 void SemaineCourante(double& debut, double& fin) {
     const CalendrierBase c = LireCalendrier();
     const double limite = OrigineGrille() + (c.DernierJour - c.PremierJour);
-    if (!(Aujourdhui() > limite)) debut = std::max(DebutSemaineCourante(), c.PremierJour);
+    if (!(AujourdhuiSelectionPeriodes() > limite)) debut = std::max(DebutSemaineCourante(), c.PremierJour);
     else debut = limite - 7;
     fin = std::min(debut + 6, limite - 1);
 }
@@ -366,7 +366,7 @@ void SemainePrecedente(double& debut, double& fin) {
 
 double PremierJourDuMois() {
     double debut, fin;
-    DebutEtFinDuMois(Aujourdhui(), debut, fin);
+    DebutEtFinDuMois(AujourdhuiSelectionPeriodes(), debut, fin);
     return debut;
 }
 
@@ -383,7 +383,7 @@ void MoisCourant(double& debut, double& fin) {
 
 void JourCourant(double& debut, double& fin) {
     const CalendrierBase c = LireCalendrier();
-    const double j = Aujourdhui();
+    const double j = AujourdhuiSelectionPeriodes();
     debut = fin = j < c.PremierJour ? c.PremierJour : j > c.DernierJour ? c.DernierJour : j;
 }
 
@@ -397,7 +397,7 @@ void SelectionnerSemaines(const TypeDomaineHebdomadaire& semaines) {
     const double o = OrigineGrille();
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines);
     const int32_t derniere = TMethodesDomaine::DerniereSemaine(semaines);
-    SelectionPeriode& s = E().Selection;
+    SelectionPeriode& s = E_SelectionPeriodes().Selection;
     s.Genre = 3;
     s.DateDebut = o + 7.0 * (premiere - 1);
     s.DateFin = o + 7.0 * (derniere - 1) + 6;

@@ -23,8 +23,8 @@ namespace tvl {
 
 namespace {
 
-TTableStockage* TC() { return UniteClasses().Table(); }
-uint32_t ClasseCouranteNumero() { return TC() ? StockageNumeroRecordCourant(TC()) : 0; }
+TTableStockage* TC_TextesClasses() { return UniteClasses().Table(); }
+uint32_t ClasseCouranteNumeroTextesClasses() { return TC_TextesClasses() ? StockageNumeroRecordCourant(TC_TextesClasses()) : 0; }
 
 // The selection's dates; the school year when it has none.
 void DatesSelection(double& debut, double& fin) {
@@ -35,19 +35,19 @@ void DatesSelection(double& debut, double& fin) {
 }
 
 bool NoterClasse(void* donnees) {
-    static_cast<std::vector<uint32_t>*>(donnees)->push_back(StockageNumeroRecordCourant(TC()));
+    static_cast<std::vector<uint32_t>*>(donnees)->push_back(StockageNumeroRecordCourant(TC_TextesClasses()));
     return false;
 }
 
 std::vector<uint32_t> ClassesDuGroupeCourant(double debut, double fin) {
     std::vector<uint32_t> classes;
-    if (TC() && UniteGroupes().Table()) GroupeParcourirClasses(NoterClasse, &classes, debut, fin);
+    if (TC_TextesClasses() && UniteGroupes().Table()) GroupeParcourirClasses(NoterClasse, &classes, debut, fin);
     std::sort(classes.begin(), classes.end());
     classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
     return classes;
 }
 
-std::string Joindre(std::vector<uint32_t> classes) {
+std::string JoindreTextesClasses(std::vector<uint32_t> classes) {
     std::vector<std::string> noms;
     for (uint32_t c : classes) {
         std::string nom;
@@ -60,7 +60,7 @@ std::string Joindre(std::vector<uint32_t> classes) {
     return texte;
 }
 
-const LigneService* LigneCourante() {
+const LigneService* LigneCouranteTextesClasses() {
     const TListeServices& l = ListeServices();
     if (l.LigneCourante < 0 || l.LigneCourante >= int32_t(l.Lignes.size())) return nullptr;
     return &l.Lignes[size_t(l.LigneCourante)];
@@ -76,13 +76,13 @@ void LireClassesGroupeCourant(std::string& texte) {
     std::vector<uint32_t> autres;
     for (uint32_t c : ClassesDuGroupeCourant(premier, dernier))
         if (!std::binary_search(periode.begin(), periode.end(), c)) autres.push_back(c);
-    texte = Joindre(periode);
-    if (!autres.empty()) texte += " (" + Joindre(autres) + ")";
+    texte = JoindreTextesClasses(periode);
+    if (!autres.empty()) texte += " (" + JoindreTextesClasses(autres) + ")";
 }
 
 void LireProfesseursPrincipauxClasseCourante(std::string& texte) {
     texte.clear();
-    if (!TC()) return;
+    if (!TC_TextesClasses()) return;
     const Classe c = ClasseCourante();
     for (uint32_t p : {c.ProfPrincipal, c.ProfPrincipal2}) {
         if (p == 0) continue;
@@ -94,7 +94,7 @@ void LireProfesseursPrincipauxClasseCourante(std::string& texte) {
 void LireBulletinClasseCourante(std::string& texte) {
     texte.clear();
     const uint32_t periode = AffichagePeriodes.Selection.Periode;
-    if (periode != 0 && TC() && NotesDonnees.NomMaquette) {
+    if (periode != 0 && TC_TextesClasses() && NotesDonnees.NomMaquette) {
         const uint32_t maquette = RecupererBulletinPeriodeClasse(periode);
         if (maquette != 0) texte = NotesDonnees.NomMaquette(maquette);
     }
@@ -104,7 +104,7 @@ void LireBulletinClasseCourante(std::string& texte) {
 void LireDateConseilClasseCourante(std::string& texte) {
     texte.clear();
     const uint32_t periode = AffichagePeriodes.Selection.Periode;
-    if (periode == 0 || !TC() || !PeriodeDuGenreClasse(periode, ClasseCourante().GenreNotation)) return;
+    if (periode == 0 || !TC_TextesClasses() || !PeriodeDuGenreClasse(periode, ClasseCourante().GenreNotation)) return;
     const int rang = CalculerRangPeriodeStandard(periode);
     if (rang < 1 || rang > 3) return;
     const double date = ClasseCourante().DatesConseil[rang - 1];
@@ -113,13 +113,13 @@ void LireDateConseilClasseCourante(std::string& texte) {
 
 void DonnerNomClasseCourante(std::string& texte) {
     texte.clear();
-    if (TC()) LireNomClasseCourante(texte);
+    if (TC_TextesClasses()) LireNomClasseCourante(texte);
 }
 
 void TexteNombreRetardsClasseCourante(std::string& texte) {
     texte.clear();
-    const uint32_t n = TC() && VieScolaireDonnees.NombreRetardsClasse
-                           ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumero())
+    const uint32_t n = TC_TextesClasses() && VieScolaireDonnees.NombreRetardsClasse
+                           ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumeroTextesClasses())
                            : 0;
     if (n != 0) texte = std::to_string(n);
 }
@@ -128,11 +128,11 @@ void TexteNombreElevesClasse(std::string& texte) {
     double debut, fin;
     DatesSelection(debut, fin);
     if (AffichagePeriodes.Selection.Genre > 1) debut = fin;
-    texte = std::to_string(TC() ? CompterElevesDeClasse(ClasseCouranteNumero(), debut, fin) : 0);
+    texte = std::to_string(TC_TextesClasses() ? CompterElevesDeClasse(ClasseCouranteNumeroTextesClasses(), debut, fin) : 0);
 }
 
 bool ClasseAElevesSurAnnee() {
-    const LigneService* l = LigneCourante();
+    const LigneService* l = LigneCouranteTextesClasses();
     if (!l || l->Classe == 0) return false;
     double debut, fin;
     AnneeScolaire(debut, fin);
@@ -140,12 +140,12 @@ bool ClasseAElevesSurAnnee() {
 }
 
 bool ClasseAJeuxCoefficientsMultiples() {
-    const LigneService* l = LigneCourante();
-    if (!l || l->Classe == 0 || ListeServices().Genre != kListeParClasses || !TC()) return false;
+    const LigneService* l = LigneCouranteTextesClasses();
+    if (!l || l->Classe == 0 || ListeServices().Genre != kListeParClasses || !TC_TextesClasses()) return false;
     const auto& jeux = NotesDonnees.JeuxDonnentCoefficientGeneral;
     if (!jeux || jeux(l->Classe, l->Service)) return false;
-    TPositionSauvee position(TC());
-    return StockageAllerAuRecord(TC(), l->Classe) && ClasseAElevesAvecJeuCoefficients();
+    TPositionSauvee position(TC_TextesClasses());
+    return StockageAllerAuRecord(TC_TextesClasses(), l->Classe) && ClasseAElevesAvecJeuCoefficients();
 }
 
 void InitialiserTextesClasses() {}

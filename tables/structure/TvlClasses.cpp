@@ -46,55 +46,55 @@ LongSet ClassesMarquees{};
 
 namespace {
 
-constexpr int kNumeroTable = 12;
-constexpr uint32_t kIndexNom = 2, kIndexActiveExtraite = 3, kIndexProf1 = 4, kIndexCle = 5, kIndexProf2 = 6;
-constexpr int kOui = 6;
+constexpr int kNumeroTableClasses = 12;
+constexpr uint32_t kIndexNom_Classes = 2, kIndexActiveExtraite = 3, kIndexProf1 = 4, kIndexCleClasses = 5, kIndexProf2 = 6;
+constexpr int kOuiClasses = 6;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Classes;
 // Set while the default class is created: the extraction criteria are not reset for it.
 bool CreationParDefaut = false;
 // The report-card template ident of the record being read from an old base file.
 uint32_t MaquetteBulletinLue = 0;
 
-TTableStockage* Table() { return Unite->Table(); }
-Classe& C() { return ClasseCourante(); }
-uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
-bool AllerA(uint32_t classe) { return classe != 0 && Table() && StockageAllerAuRecord(Table(), classe); }
-std::string T(const char* cle) { return TraduireCle(cle); }
+TTableStockage* TableClasses() { return Unite_Classes->Table(); }
+Classe& C_Classes() { return ClasseCourante(); }
+uint32_t NumeroClasses() { return StockageNumeroRecordCourant(TableClasses()); }
+bool AllerAClasses(uint32_t classe) { return classe != 0 && TableClasses() && StockageAllerAuRecord(TableClasses(), classe); }
+std::string T_Classes(const char* cle) { return TraduireCle(cle); }
 
-double F() { return AnneeClasses.PremiereDate ? AnneeClasses.PremiereDate() : 0; }
-double B(int i) { return AnneeClasses.Borne ? AnneeClasses.Borne(i) : 0; }
+double F_Classes() { return AnneeClasses.PremiereDate ? AnneeClasses.PremiereDate() : 0; }
+double B_Classes(int i) { return AnneeClasses.Borne ? AnneeClasses.Borne(i) : 0; }
 
-std::vector<uint32_t> Eleves(uint32_t classe, double debut, double fin) {
+std::vector<uint32_t> Eleves_Classes(uint32_t classe, double debut, double fin) {
     return ElevesClasses.ElevesDeLaClasse ? ElevesClasses.ElevesDeLaClasse(classe, debut, fin) : std::vector<uint32_t>{};
 }
 
-int Afficher(const std::string& texte, uint8_t genre, uint8_t boutons) {
+int AfficherClasses(const std::string& texte, uint8_t genre, uint8_t boutons) {
     return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
 }
 
-void Journaliser() {
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+void JournaliserClasses() {
+    ReseauTables.Signaler(kOperationModification, Unite_Classes->IndexRegistre(), static_cast<uint32_t>(C_Classes().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
 // Writes the buffer over the current class; on a refusal the buffer gets the record back.
 bool MettreAJour() {
-    const uint32_t numero = Numero();
-    StockageModifierRecord(Table());
+    const uint32_t numero = NumeroClasses();
+    StockageModifierRecord(TableClasses());
     if (StockageStatut == 0) return true;
-    StockageAllerAuRecord(Table(), numero);
+    StockageAllerAuRecord(TableClasses(), numero);
     return false;
 }
 
 bool MettreAJourJournalise() {
     if (ReseauRefuserChangement()) {
         // the buffer shows the class as it stays
-        StockageAllerAuRecord(Table(), Numero());
+        StockageAllerAuRecord(TableClasses(), NumeroClasses());
         return false;
     }
     if (!MettreAJour()) return false;
-    Journaliser();
+    JournaliserClasses();
     return true;
 }
 
@@ -102,12 +102,12 @@ bool MettreAJourJournalise() {
 // change; those for which it answers True go back into the set.
 template <class Changer>
 void ChangerClassesDuTableau(LongSet& ensemble, const Changer& changer) {
-    TraiterEnsemble(ensemble, [&](uint32_t classe) { return AllerA(classe) && changer(classe); });
+    TraiterEnsemble(ensemble, [&](uint32_t classe) { return AllerAClasses(classe) && changer(classe); });
 }
 
 // ---------------------------------------------------------------- disk layouts
 
-uint32_t Ref(const TableVoisine& t, const uint8_t* d) { return NumeroDepuisIdentLu(t, LireU32(d)); }
+uint32_t RefClasses(const TableVoisine& t, const uint8_t* d) { return NumeroDepuisIdentLu(t, LireU32(d)); }
 uint32_t Id(const TableVoisine& t, uint32_t numero) { return IdentPourDisque(t, numero); }
 
 void LireDoubles(const uint8_t* d, double* v, int n) {
@@ -117,7 +117,7 @@ void EcrireDoubles(const double* v, int n, uint8_t* d) {
     for (int i = 0; i < n; ++i) EcrireDouble(v[i], d + 8 * i);
 }
 
-Classe& Vider(void* m) {
+Classe& ViderClasses(void* m) {
     auto& r = *static_cast<Classe*>(m);
     std::memset(&r, 0, sizeof r);
     r.Active = 1;
@@ -126,20 +126,20 @@ Classe& Vider(void* m) {
 
 // The single-file base, oldest first. Before 1.0.4.0: 40 bytes; 1.0.4.0: 64 bytes, with the
 // council dates.
-bool DecoderBase40(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = Vider(m);
+bool DecoderBase40Classes(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = ViderClasses(m);
     r.Ident = LireU32(d);
     r.Extraite = d[4];
     r.Nom.Lire(d + 5);
     r.GenreNotation = d[22];
     MaquetteBulletinLue = LireU32(d + 24);
-    r.Niveau = Ref(NiveauxClasses, d + 28);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 32);
+    r.Niveau = RefClasses(NiveauxClasses, d + 28);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 32);
     r.BulletinPersonnalise = d[36];
     return true;
 }
-bool DecoderBase64Ancien(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    DecoderBase40(d, m, desc);
+bool DecoderBase64AncienClasses(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderBase40Classes(d, m, desc);
     LireDoubles(d + 40, static_cast<Classe*>(m)->DatesConseil, 3);
     return true;
 }
@@ -151,20 +151,20 @@ void LireAvantCinq(const uint8_t* d, Classe& r, bool avecHistorique) {
     r.Nom.Lire(d + 6);
     r.GenreNotation = d[23];
     MaquetteBulletinLue = LireU32(d + 24);
-    r.Niveau = Ref(NiveauxClasses, d + 28);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 32);
+    r.Niveau = RefClasses(NiveauxClasses, d + 28);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 32);
     r.BulletinPersonnalise = d[36];
     LireDoubles(d + 40, r.DatesConseil, 3);
     if (!avecHistorique) return;
     r.Historique = d[64];
-    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+    r.ExamenScolaire = RefClasses(ExamensClasses, d + 68);
 }
-bool DecoderBase64(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireAvantCinq(d, Vider(m), false);
+bool DecoderBase64Classes(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireAvantCinq(d, ViderClasses(m), false);
     return true;
 }
 bool DecoderBase72Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireAvantCinq(d, Vider(m), true);
+    LireAvantCinq(d, ViderClasses(m), true);
     return true;
 }
 // 5.0.0.0: 72 bytes without the template; 5.0.1.0: 80 bytes, the report-card dates by default.
@@ -174,38 +174,38 @@ void LireCinq(const uint8_t* d, Classe& r) {
     r.Active = d[5];
     r.Nom.Lire(d + 6);
     r.GenreNotation = d[23];
-    r.Niveau = Ref(NiveauxClasses, d + 24);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 28);
+    r.Niveau = RefClasses(NiveauxClasses, d + 24);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 28);
     r.BulletinPersonnalise = d[32];
     LireDoubles(d + 40, r.DatesConseil, 3);
     r.Historique = d[64];
-    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+    r.ExamenScolaire = RefClasses(ExamensClasses, d + 68);
 }
 bool DecoderBase72(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireCinq(d, Vider(m));
+    LireCinq(d, ViderClasses(m));
     return true;
 }
-bool DecoderBase80(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = Vider(m);
+bool DecoderBase80Classes(const uint8_t* d, void* m, const DescriptionTable&) {
+    Classe& r = ViderClasses(m);
     LireCinq(d, r);
     ClasseInitialiserDatesBulletins(r);
     return true;
 }
 // 6.0.0.0: 168 bytes, the second head teacher and the report-card publication.
 bool DecoderBase168(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = Vider(m);
+    Classe& r = ViderClasses(m);
     r.Ident = LireU32(d);
     r.Extraite = d[4];
     r.Active = d[5];
     r.Nom.Lire(d + 6);
     r.GenreNotation = d[23];
-    r.Niveau = Ref(NiveauxClasses, d + 24);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 28);
-    r.ProfPrincipal2 = Ref(ProfesseursClasses, d + 32);
+    r.Niveau = RefClasses(NiveauxClasses, d + 24);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 28);
+    r.ProfPrincipal2 = RefClasses(ProfesseursClasses, d + 32);
     r.BulletinPersonnalise = d[36];
     LireDoubles(d + 40, r.DatesConseil, 3);
     r.Historique = d[64];
-    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+    r.ExamenScolaire = RefClasses(ExamensClasses, d + 68);
     LireDoubles(d + 136, r.DatesBulletins, 3);
     std::memcpy(r.PublierBulletins, d + 160, 3);
     return true;
@@ -219,34 +219,34 @@ void LireBase184(const uint8_t* d, Classe& r, bool avecReleve) {
     r.Active = d[5];
     r.Nom.Lire(d + 6);
     r.GenreNotation = d[37];
-    r.Niveau = Ref(NiveauxClasses, d + 40);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 44);
-    r.ProfPrincipal2 = Ref(ProfesseursClasses, d + 48);
+    r.Niveau = RefClasses(NiveauxClasses, d + 40);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 44);
+    r.ProfPrincipal2 = RefClasses(ProfesseursClasses, d + 48);
     r.BulletinPersonnalise = d[52];
     LireDoubles(d + 56, r.DatesConseil, 3);
     r.Historique = d[80];
-    r.ExamenScolaire = Ref(ExamensClasses, d + 84);
-    r.Filiere = Ref(FilieresClasses, d + 88);
+    r.ExamenScolaire = RefClasses(ExamensClasses, d + 84);
+    r.Filiere = RefClasses(FilieresClasses, d + 88);
     LireDoubles(d + 96, r.DatesSaisieOrientations, 6);
     std::memcpy(r.PublierSaisieOrientations, d + 144, 3);
     LireDoubles(d + 152, r.DatesBulletins, 3);
     std::memcpy(r.PublierBulletins, d + 176, 3);
     if (!avecReleve) return;
     r.RelevePersonnalise = d[53];
-    r.MaquetteReleve = Ref(MaquettesReleveClasses, d + 180);
+    r.MaquetteReleve = RefClasses(MaquettesReleveClasses, d + 180);
 }
 bool DecoderBase184Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireBase184(d, Vider(m), false);
+    LireBase184(d, ViderClasses(m), false);
     return true;
 }
 bool DecoderBase184(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireBase184(d, Vider(m), true);
+    LireBase184(d, ViderClasses(m), true);
     return true;
 }
 
 // A partial export in merge mode marks the classes written as extracted unless historical (in the
 // file only).
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBaseClasses(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Classe*>(m);
     ClassesMemoireVersEnregistrementBase(r, d);
     if (EnregistrementParListe && ModeTransfert) d[4] = r.Historique ? 0 : 1;
@@ -254,7 +254,7 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
 
 // The per-table files: the fields local to each user (Extraite, ExportTerminale, Active) are not
 // there; a creation starts from a cleared record, a modification keeps them.
-Classe& PreparerLecture(void* m) {
+Classe& PreparerLectureClasses(void* m) {
     auto& r = *static_cast<Classe*>(m);
     if (OperationDecodee == kOperationCreation) {
         std::memset(&r, 0, sizeof r);
@@ -269,31 +269,31 @@ void LireTableCinq(const uint8_t* d, Classe& r, uint32_t octetBulletin) {
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
     r.GenreNotation = d[21];
-    r.Niveau = Ref(NiveauxClasses, d + 24);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 28);
+    r.Niveau = RefClasses(NiveauxClasses, d + 24);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 28);
     r.BulletinPersonnalise = d[octetBulletin];
     LireDoubles(d + 40, r.DatesConseil, 3);
     r.Historique = d[64];
-    r.ExamenScolaire = Ref(ExamensClasses, d + 68);
+    r.ExamenScolaire = RefClasses(ExamensClasses, d + 68);
 }
 bool DecoderTable72(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = PreparerLecture(m);
+    Classe& r = PreparerLectureClasses(m);
     LireTableCinq(d, r, 32);
     r.Filiere = 0;
     ClasseInitialiserDatesBulletins(r);
     return true;
 }
 bool DecoderTable80(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = PreparerLecture(m);
+    Classe& r = PreparerLectureClasses(m);
     LireTableCinq(d, r, 32);
-    r.Filiere = Ref(FilieresClasses, d + 72);
+    r.Filiere = RefClasses(FilieresClasses, d + 72);
     ClasseInitialiserDatesBulletins(r);
     return true;
 }
 bool DecoderTable168(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = PreparerLecture(m);
+    Classe& r = PreparerLectureClasses(m);
     LireTableCinq(d, r, 36);
-    r.Filiere = Ref(FilieresClasses, d + 72);
+    r.Filiere = RefClasses(FilieresClasses, d + 72);
     ClasseInitialiserDatesBulletins(r);
     return true;
 }
@@ -301,33 +301,33 @@ void LireTable184(const uint8_t* d, Classe& r) {
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
     r.GenreNotation = d[35];
-    r.Niveau = Ref(NiveauxClasses, d + 36);
-    r.ProfPrincipal = Ref(ProfesseursClasses, d + 40);
-    r.ProfPrincipal2 = Ref(ProfesseursClasses, d + 44);
+    r.Niveau = RefClasses(NiveauxClasses, d + 36);
+    r.ProfPrincipal = RefClasses(ProfesseursClasses, d + 40);
+    r.ProfPrincipal2 = RefClasses(ProfesseursClasses, d + 44);
     r.BulletinPersonnalise = d[48];
     LireDoubles(d + 56, r.DatesConseil, 3);
     r.Historique = d[80];
-    r.ExamenScolaire = Ref(ExamensClasses, d + 84);
-    r.Filiere = Ref(FilieresClasses, d + 88);
+    r.ExamenScolaire = RefClasses(ExamensClasses, d + 84);
+    r.Filiere = RefClasses(FilieresClasses, d + 88);
     LireDoubles(d + 96, r.DatesSaisieOrientations, 6);
     std::memcpy(r.PublierSaisieOrientations, d + 144, 3);
     LireDoubles(d + 152, r.DatesBulletins, 3);
     std::memcpy(r.PublierBulletins, d + 176, 3);
 }
 bool DecoderTable184Ancien(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireTable184(d, PreparerLecture(m));
+    LireTable184(d, PreparerLectureClasses(m));
     return true;
 }
 bool DecoderTable184(const uint8_t* d, void* m, const DescriptionTable&) {
-    Classe& r = PreparerLecture(m);
+    Classe& r = PreparerLectureClasses(m);
     if (OperationDecodee == kOperationCreation) r.ExportTerminale = 0;
     LireTable184(d, r);
     r.RelevePersonnalise = d[49];
-    r.MaquetteReleve = Ref(MaquettesReleveClasses, d + 180);
+    r.MaquetteReleve = RefClasses(MaquettesReleveClasses, d + 180);
     return true;
 }
 
-void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderTableClasses(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Classe*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
@@ -348,7 +348,7 @@ void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(Id(MaquettesReleveClasses, r.MaquetteReleve), d + 180);
 }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsClasses(void* m) {
     auto& r = *static_cast<Classe*>(m);
     r.Extraite = 1;
     r.Active = 1;
@@ -356,10 +356,10 @@ void InitialiserChamps(void* m) {
     ClasseInitialiserDatesBulletins(r);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexClasses(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Classe>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNom_Classes, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom_Classes, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexActiveExtraite, 3, false);
     StockageDefinirPartieCle(t, kIndexActiveExtraite, 1, &b.Active, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(t, kIndexActiveExtraite, 2, &b.Extraite, 1, ComparerOctetInverse);
@@ -372,32 +372,32 @@ void DefinirIndex(TTableStockage* t) {
 
 // A record read from the single-file base: inserted, or in a merge paired with the class of this
 // base that has its ident or name (never created).
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuClasses(void* m, uint32_t identFichier) {
     Classe r = *static_cast<Classe*>(m);
     const uint32_t maquette = MaquetteBulletinLue;
     MaquetteBulletinLue = 0;
     if (ModeTransfert) {
-        std::memcpy(&C(), &r, sizeof r);
-        bool trouve = Unite->Chercher(1);
+        std::memcpy(&C_Classes(), &r, sizeof r);
+        bool trouve = Unite_Classes->Chercher(1);
         if (!trouve) {
-            std::memcpy(&C(), &r, sizeof r);
-            trouve = Unite->Chercher(kIndexNom);
+            std::memcpy(&C_Classes(), &r, sizeof r);
+            trouve = Unite_Classes->Chercher(kIndexNom_Classes);
         }
         if (!trouve) {
-            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, 0);
+            FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableClasses, identFichier, 0);
             return;
         }
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
-        if (C().GenreNotation != r.GenreNotation && !r.Historique) {
-            LongSetAjouter(Numero(), ClassesARealigner);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableClasses, identFichier, C_Classes().Ident);
+        if (C_Classes().GenreNotation != r.GenreNotation && !r.Historique) {
+            LongSetAjouter(NumeroClasses(), ClassesARealigner);
             RealignementClasses = true;
         }
         return;
     }
     if (ProfesseurConnecte != 0) r.Extraite = r.Historique ? 0 : 1;
     r.Active = r.Historique ? 0 : 1;
-    std::memcpy(&C(), &r, sizeof r);
-    StockageAjouterRecord(Table());
+    std::memcpy(&C_Classes(), &r, sizeof r);
+    StockageAjouterRecord(TableClasses());
     if (StockageStatut == 1 && EstVersionFichierAnterieure(5, 0, 0, 0)) {
         const uint32_t numero = NumeroDepuisIdentLu(MaquettesBulletinClasses, maquette);
         if (numero) MaquettesBulletinAConvertir.push_back(numero);
@@ -407,29 +407,29 @@ void InsererLu(void* m, uint32_t identFichier) {
 
 // The walks of the family's form over an index of the classes.
 template <class Garder, class Retenir>
-bool Parcourir(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelClasse rappel,
+bool Parcourir_Classes(uint32_t index, bool depuisCle, bool sauterPremier, Garder garder, Retenir retenir, RappelClasse rappel,
                void* donnees) {
-    return ParcourirIndex(Table(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
+    return ParcourirIndex(TableClasses(), index, depuisCle, sauterPremier, garder, retenir, [&] { return rappel(donnees); });
 }
-auto Toujours = [] { return true; };
+auto ToujoursClasses = [] { return true; };
 // The default class (no name) is left out of the walks by what it is, not by its place in an index:
 // an extraction that leaves it out puts a real class first.
-auto HorsDefaut = [] { return C().Nom.Longueur != 0; };
+auto HorsDefaut = [] { return C_Classes().Nom.Longueur != 0; };
 
 // Puts the key (active, extracted, name) in the buffer.
 void CleActiveExtraite(uint8_t active, uint8_t extraite, const std::string& nom) {
-    C().Active = active;
-    C().Extraite = extraite;
-    C().Nom.Affecter(nom);
+    C_Classes().Active = active;
+    C_Classes().Extraite = extraite;
+    C_Classes().Nom.Affecter(nom);
 }
 
 uint32_t CompterParPosition(uint8_t active, uint8_t extraite) {
-    if (!Table() || Unite->Compter() == 0) return 0;
-    TPositionSauvee position(Table());
+    if (!TableClasses() || Unite_Classes->Compter() == 0) return 0;
+    TPositionSauvee position(TableClasses());
     CleActiveExtraite(active, extraite, "");
-    StockageChercherCle(Table(), kIndexActiveExtraite);
-    if (StockageStatut <= 0) return Unite->Compter() - 1;
-    const uint32_t p = StockagePositionCourante(Table(), kIndexActiveExtraite);
+    StockageChercherCle(TableClasses(), kIndexActiveExtraite);
+    if (StockageStatut <= 0) return Unite_Classes->Compter() - 1;
+    const uint32_t p = StockagePositionCourante(TableClasses(), kIndexActiveExtraite);
     return p >= 2 ? p - 2 : 0;
 }
 
@@ -438,53 +438,53 @@ uint32_t NiveauDeLibelle(const char* libelle) {
 }
 
 // A field of another table's record number: the record must exist or be 0.
-bool ModifierReference(uint32_t commande, const TableVoisine& table, uint32_t valeur, size_t decalage) {
+bool ModifierReferenceClasses(uint32_t commande, const TableVoisine& table, uint32_t valeur, size_t decalage) {
     if (valeur != 0 && !table.Existe(valeur)) return false;
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
+    return Unite_Classes->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
 }
 
 // The historical class whose name the image takes gives its history to the current class and is
 // deleted; then the image is written again. False when no historical class holds the name.
 bool RemplacerHomonymeHistorique(const Classe& image, uint32_t numero) {
-    std::memcpy(&C(), &image, sizeof image);
-    if (!Unite->Chercher(kIndexNom) || !C().Historique) {
-        StockageAllerAuRecord(Table(), numero);
+    std::memcpy(&C_Classes(), &image, sizeof image);
+    if (!Unite_Classes->Chercher(kIndexNom_Classes) || !C_Classes().Historique) {
+        StockageAllerAuRecord(TableClasses(), numero);
         return false;
     }
-    const uint32_t historique = Numero();
+    const uint32_t historique = NumeroClasses();
     {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         ResultatsDonnees.TransfererHistoriqueClasse(historique, numero);
     }
     SupprimerClasse();
-    if (!AllerA(numero)) return false;
+    if (!AllerAClasses(numero)) return false;
     return ModifierClasse(image, false);
 }
 
 // Writes an image over the current class, keeping its file key and Ident.
 bool EcrireImage(const Classe& image, bool remplacer) {
-    const uint32_t numero = Numero();
-    const int32_t cle = C().CleFichier;
-    const uint32_t ident = C().Ident;
-    std::memcpy(&C(), &image, sizeof image);
-    C().CleFichier = cle;
-    C().Ident = ident;
-    Classe ecrite = C();
+    const uint32_t numero = NumeroClasses();
+    const int32_t cle = C_Classes().CleFichier;
+    const uint32_t ident = C_Classes().Ident;
+    std::memcpy(&C_Classes(), &image, sizeof image);
+    C_Classes().CleFichier = cle;
+    C_Classes().Ident = ident;
+    Classe ecrite = C_Classes();
     if (MettreAJourJournalise()) return true;
     return remplacer && RemplacerHomonymeHistorique(ecrite, numero);
 }
 
 // What follows the creation of a class, or the revival of a historical one.
 void ApresCreation(bool nouvelle) {
-    const uint32_t numero = Numero();
-    if (C().Niveau == 0 || C().Niveau == 1) {
+    const uint32_t numero = NumeroClasses();
+    if (C_Classes().Niveau == 0 || C_Classes().Niveau == 1) {
         ClasseAffecterNiveauParNom();
-        AllerA(numero);
+        AllerAClasses(numero);
     }
-    Unite->AnnoncerCreation(numero);
+    Unite_Classes->AnnoncerCreation(numero);
     if (nouvelle) {
         ClasseAffecterMaquetteReleveStandard();
-        AllerA(numero);
+        AllerAClasses(numero);
     }
 }
 
@@ -492,7 +492,7 @@ void ApresCreation(bool nouvelle) {
 double ConseilPlusUn(const Classe& r, uint32_t periode, double siAucune) {
     const double c = r.DatesConseil[CalculerRangPeriodeStandard(periode) - 1];
     if (c == 0) return siAucune;
-    const double f = F(), dernier = f + 364;
+    const double f = F_Classes(), dernier = f + 364;
     double d = c + 1;
     if (d < f || d > dernier) return dernier;
     while (d < dernier && AnneeClasses.EstJourOuvre && !AnneeClasses.EstJourOuvre(d)) d += 1;
@@ -500,24 +500,24 @@ double ConseilPlusUn(const Classe& r, uint32_t periode, double siAucune) {
 }
 
 double DateOrientationParDefaut(const Classe& r, int index) {
-    const double f = F();
+    const double f = F_Classes();
     switch (r.GenreNotation) {
     case 1:
         switch (index) {
-        case 1: return B(0);
-        case 2: case 3: return B(1);
-        case 4: return B(2);
-        case 5: return ConseilPlusUn(r, 2, B(1));
-        case 6: return ConseilPlusUn(r, 3, B(2));
+        case 1: return B_Classes(0);
+        case 2: case 3: return B_Classes(1);
+        case 4: return B_Classes(2);
+        case 5: return ConseilPlusUn(r, 2, B_Classes(1));
+        case 6: return ConseilPlusUn(r, 3, B_Classes(2));
         default: return f;
         }
     case 2:
         switch (index) {
         case 1: return f;
-        case 2: case 3: return B(3);
-        case 4: return B(4);
-        case 5: return ConseilPlusUn(r, 4, B(3) - 1);
-        case 6: return ConseilPlusUn(r, 5, B(4));
+        case 2: case 3: return B_Classes(3);
+        case 4: return B_Classes(4);
+        case 5: return ConseilPlusUn(r, 4, B_Classes(3) - 1);
+        case 6: return ConseilPlusUn(r, 5, B_Classes(4));
         default: return f;
         }
     case 3:
@@ -556,33 +556,33 @@ template <class Calculer>
 bool ChangerClasseCourante(uint32_t commande, const Calculer& calculer) {
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
-    calculer(C());
+    calculer(C_Classes());
     return MettreAJourJournalise();
 }
 template <class Calculer>
 bool ChangerClasseParHandle(uint32_t classe, uint32_t commande, const Calculer& calculer) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    if (!AllerA(classe)) return false;
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    if (!AllerAClasses(classe)) return false;
     return ChangerClasseCourante(commande, calculer);
 }
 template <class Calculer>
 bool ChangerClassesDuTableauPublication(const LongSet& ensemble, uint32_t commande, const Calculer& calculer) {
     if (ensemble.Nombre == 0) return true;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     TCrochetTable crochet;
     bool resultat = false;
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
-        if (!AllerA(ensemble[i])) continue;
-        Classe image = C();
+        if (!AllerAClasses(ensemble[i])) continue;
+        Classe image = C_Classes();
         calculer(image);
         resultat = ModifierClasse(image, false);
     }
     return resultat;
 }
 
-bool ExecuterOrdre(TOrdreReseau* ordre) {
+bool ExecuterOrdreClasses(TOrdreReseau* ordre) {
     std::unique_ptr<TOrdreReseau> garde(ordre);
     std::unique_ptr<TErreur> erreur(ordre->Traiter(nullptr));
     return erreur == nullptr;
@@ -590,9 +590,9 @@ bool ExecuterOrdre(TOrdreReseau* ordre) {
 
 bool EstNiveauNomme(uint32_t classe, const char* libelle) {
     const uint32_t niveau = NiveauDeLibelle(libelle);
-    if (niveau == 0 || !Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && C().Niveau == niveau;
+    if (niveau == 0 || !TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && C_Classes().Niveau == niveau;
 }
 
 } // namespace
@@ -603,7 +603,7 @@ DescriptionTable DescriptionClasses() {
     DescriptionTable d;
     DecrireEnregistrement<Classe>(d);
     d.Tag = ".CLA";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableClasses;
     d.EmplacementCompteur = 10;
     d.OctetCommande = 0x13;
     d.TailleDisque = 184;
@@ -612,48 +612,48 @@ DescriptionTable DescriptionClasses() {
                       {{6, 0, 0, 0}, 168, DecoderTable168},
                       {{7, 0, 0, 0}, 184, DecoderTable184Ancien},
                       {{9, 0, 0, 0}, 184, DecoderTable184}};
-    d.Coder = CoderTable;
-    d.DispositionsBase = {{{0, 0, 0, 0}, 40, DecoderBase40},        {{1, 0, 4, 0}, 64, DecoderBase64Ancien},
-                          {{1, 0, 5, 0}, 64, DecoderBase64},        {{4, 0, 0, 0}, 72, DecoderBase72Ancien},
-                          {{5, 0, 0, 0}, 72, DecoderBase72},        {{5, 0, 1, 0}, 80, DecoderBase80},
+    d.Coder = CoderTableClasses;
+    d.DispositionsBase = {{{0, 0, 0, 0}, 40, DecoderBase40Classes},        {{1, 0, 4, 0}, 64, DecoderBase64AncienClasses},
+                          {{1, 0, 5, 0}, 64, DecoderBase64Classes},        {{4, 0, 0, 0}, 72, DecoderBase72Ancien},
+                          {{5, 0, 0, 0}, 72, DecoderBase72},        {{5, 0, 1, 0}, 80, DecoderBase80Classes},
                           {{6, 0, 0, 0}, 168, DecoderBase168},      {{7, 0, 0, 0}, 184, DecoderBase184Ancien},
                           {{9, 0, 0, 0}, 184, DecoderBase184}};
-    d.CoderBase = CoderBase;
+    d.CoderBase = CoderBaseClasses;
     d.TailleBase = 184;
-    d.InsererLu = InsererLu;
-    d.InitialiserChamps = InitialiserChamps;
+    d.InsererLu = InsererLuClasses;
+    d.InitialiserChamps = InitialiserChampsClasses;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexClasses;
+    d.IndexNom = kIndexNom_Classes;
+    d.IndexCleFichier = kIndexCleClasses;
     d.CreerParDefaut = ClassesCreerParDefaut;
     return d;
 }
 
-TUniteTable& UniteClasses() { return *Unite; }
+TUniteTable& UniteClasses() { return *Unite_Classes; }
 
 TableVoisine TableVoisineClasses() {
     TableVoisine t;
     t.Tag = ".CLA";
     t.NumeroParIdent = [](uint32_t ident) {
-        if (!Table()) return 0u;
-        TPositionSauvee position(Table());
+        if (!TableClasses()) return 0u;
+        TPositionSauvee position(TableClasses());
         return ClasseHandleDIdent(ident);
     };
     t.IdentDe = ClasseIdentDHandle;
-    t.NumeroCourant = [] { return Table() ? Numero() : 0; };
+    t.NumeroCourant = [] { return TableClasses() ? NumeroClasses() : 0; };
     t.SauverPosition = ClassesSauverPosition;
     t.RestaurerPosition = ClassesRestaurerPosition;
-    t.AllerA = AllerA;
+    t.AllerA = AllerAClasses;
     return t;
 }
-Classe& ClasseCourante() { return Courant<Classe>(*Unite); }
-TVL_DEFINIR_FAMILLE(Classes, *Unite)
+Classe& ClasseCourante() { return Courant<Classe>(*Unite_Classes); }
+TVL_DEFINIR_FAMILLE(Classes, *Unite_Classes)
 
-void ClassesInitialiserEnregistrement(Classe& r) { Unite->InitialiserEnregistrement(&r); }
+void ClassesInitialiserEnregistrement(Classe& r) { Unite_Classes->InitialiserEnregistrement(&r); }
 
 void ClassesEnregistrementBaseVersMemoire(const uint8_t* disque, Classe& r) {
-    DecoderBase184(disque, &r, Unite->Description());
+    DecoderBase184(disque, &r, Unite_Classes->Description());
     r.CleFichier = 0;
 }
 
@@ -680,11 +680,11 @@ void ClassesMemoireVersEnregistrementBase(const Classe& r, uint8_t* d) {
 }
 
 double ClasseDateBulletinParDefaut(uint8_t genre, int colonne) {
-    const double f = F();
+    const double f = F_Classes();
     if (colonne < 1 || colonne > 3) return f;
     switch (genre) {
-    case 1: return B(colonne - 1);
-    case 2: return colonne == 1 ? 0 : B(colonne + 1);
+    case 1: return B_Classes(colonne - 1);
+    case 2: return colonne == 1 ? 0 : B_Classes(colonne + 1);
     case 3: return colonne == 3 ? f + 364 : 0;
     default: return f;
     }
@@ -697,7 +697,7 @@ void ClasseInitialiserDatesBulletins(Classe& r) {
     }
 }
 
-bool ClasseEstParDefaut() { return C().Nom.Longueur == 0; }
+bool ClasseEstParDefaut() { return C_Classes().Nom.Longueur == 0; }
 
 void ClassesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_CLASSES_PAR_DEFAUT);
@@ -720,26 +720,26 @@ void ClassesTerminerChargement() {
         LongSet classes{};
         LongSetCopier(ClassesARealigner, classes);
         for (uint32_t i = 1; i <= classes.Nombre; ++i)
-            if (AllerA(classes[i])) ModifierGenreNotationClasse(C().GenreNotation);
+            if (AllerAClasses(classes[i])) ModifierGenreNotationClasse(C_Classes().GenreNotation);
         LongSetLiberer(classes);
         LongSetVider(ClassesARealigner);
         RealignementClasses = false;
         return;
     }
     std::vector<uint32_t> toutes;
-    ParcourirNumeros(Table(), [&] {
-        toutes.push_back(Numero());
+    ParcourirNumeros(TableClasses(), [&] {
+        toutes.push_back(NumeroClasses());
         return false;
     });
     if (EstVersionFichierAnterieure(3, 0, 0, 0))
-        for (uint32_t classe : toutes) Unite->AnnoncerCreation(classe);
+        for (uint32_t classe : toutes) Unite_Classes->AnnoncerCreation(classe);
     if (EstVersionFichierAnterieure(4, 0, 0, 0)) {
         // Levels repaired by the first character of the name; a class without a name keeps its level.
         for (uint32_t classe : toutes) {
-            if (!AllerA(classe) || C().Nom.Longueur == 0) continue;
-            const char c = C().Nom.Caracteres[0];
+            if (!AllerAClasses(classe) || C_Classes().Nom.Longueur == 0) continue;
+            const char c = C_Classes().Nom.Caracteres[0];
             if (!std::strchr("123456T", c)) continue;
-            const uint32_t ancien = C().Niveau;
+            const uint32_t ancien = C_Classes().Niveau;
             const std::string actuel = ancien && NiveauxClassesCrochets.Libelle ? NiveauxClassesCrochets.Libelle(ancien) : "";
             if (!actuel.empty() && actuel[0] == c) continue;
             const std::string standard = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
@@ -747,7 +747,7 @@ void ClassesTerminerChargement() {
             if (trouve == 0) continue;
             OrientationDonnees.MettreAJourOrientationsNiveau(trouve);
             for (uint32_t autre : toutes)
-                if (AllerA(autre) && C().Niveau == ancien) ModifierNiveauClasse(trouve);
+                if (AllerAClasses(autre) && C_Classes().Niveau == ancien) ModifierNiveauClasse(trouve);
         }
     }
     if (ProfesseurConnecte != 0) ActualiserProfesseurConnectePrincipal();
@@ -762,8 +762,8 @@ void ActualiserProfesseurConnectePrincipal() {
 
 void ClassesCorrigerApresChargement() {
     std::vector<uint32_t> parNom;
-    Unite->Parcourir(kIndexNom, [&] {
-        parNom.push_back(Numero());
+    Unite_Classes->Parcourir(kIndexNom_Classes, [&] {
+        parNom.push_back(NumeroClasses());
         return false;
     });
     const auto vide = [](uint32_t p) {
@@ -773,29 +773,29 @@ void ClassesCorrigerApresChargement() {
         return StockageAllerAuRecord(t, p) && ProfesseurEstVide();
     };
     for (uint32_t classe : parNom) {
-        if (!AllerA(classe)) continue;
-        const bool historique = C().Historique != 0;
-        if (C().ProfPrincipal && (historique || vide(C().ProfPrincipal))) ModifierProfPrincipalClasse(0);
-        if (C().ProfPrincipal2 && (historique || vide(C().ProfPrincipal2))) ModifierProfPrincipal2Classe(0);
+        if (!AllerAClasses(classe)) continue;
+        const bool historique = C_Classes().Historique != 0;
+        if (C_Classes().ProfPrincipal && (historique || vide(C_Classes().ProfPrincipal))) ModifierProfPrincipalClasse(0);
+        if (C_Classes().ProfPrincipal2 && (historique || vide(C_Classes().ProfPrincipal2))) ModifierProfPrincipal2Classe(0);
     }
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) ClassesAffecterMaquetteReleveStandard(true);
     else if (EstVersionFichierAnterieure(9, 0, 0, 9) || ConversionEnCours) ClassesAffecterMaquetteReleveStandard(false);
     if (EstVersionFichierAnterieure(9, 0, 0, 16))
         for (uint32_t classe : parNom)
-            if (AllerA(classe)) ModifierExportTerminaleClasse(false);
+            if (AllerAClasses(classe)) ModifierExportTerminaleClasse(false);
 }
 
 void ClassesAffecterMaquetteReleveStandard(bool force) {
     const uint32_t standard = NotesDonnees.MaquetteReleveStandard();
-    if (standard == 0 || !Table()) return;
+    if (standard == 0 || !TableClasses()) return;
     std::vector<uint32_t> classes;
-    Unite->Parcourir(kIndexNom, [&] {
-        if (force || C().MaquetteReleve == 0) classes.push_back(Numero());
+    Unite_Classes->Parcourir(kIndexNom_Classes, [&] {
+        if (force || C_Classes().MaquetteReleve == 0) classes.push_back(NumeroClasses());
         return false;
     });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     for (uint32_t classe : classes)
-        if (AllerA(classe)) ModifierMaquetteReleveClasse(standard);
+        if (AllerAClasses(classe)) ModifierMaquetteReleveClasse(standard);
 }
 
 bool ClasseAffecterMaquetteReleveStandard() {
@@ -825,19 +825,19 @@ bool CreerClasse(const std::string& nom) {
         TCrochetTable crochet;
         Classe r;
         ClassesInitialiserEnregistrement(r);
-        r.Ident = ++Unite->Compteur();
+        r.Ident = ++Unite_Classes->Compteur();
         r.Nom.Affecter(nom);
-        std::memcpy(&C(), &r, sizeof r);
-        StockageAjouterRecord(Table());
+        std::memcpy(&C_Classes(), &r, sizeof r);
+        StockageAjouterRecord(TableClasses());
         if (StockageStatut == 1) {
             ok = true;
-            ReseauTables.Signaler(kOperationCreation, Unite->IndexRegistre(), 0);
+            ReseauTables.Signaler(kOperationCreation, Unite_Classes->IndexRegistre(), 0);
             ApresCreation(true);
             FichierBaseDonnees.MarquerBaseModifiee();
         } else {
-            --Unite->Compteur();
-            std::memcpy(&C(), &r, sizeof r);
-            if (Unite->Chercher(kIndexNom) && C().Historique) {
+            --Unite_Classes->Compteur();
+            std::memcpy(&C_Classes(), &r, sizeof r);
+            if (Unite_Classes->Chercher(kIndexNom_Classes) && C_Classes().Historique) {
                 ModifierHistoriqueClasse(false);
                 ApresCreation(false);
                 ok = true;
@@ -845,26 +845,26 @@ bool CreerClasse(const std::string& nom) {
         }
     }
     if (!CreationParDefaut && DialoguesDonnees.ReinitialiserCriteresExtraction) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         DialoguesDonnees.ReinitialiserCriteresExtraction();
     }
     return ok;
 }
 
 void ClasseAffecterNiveauParNom() {
-    if (C().Nom.Longueur == 0) return;
-    char c = C().Nom.Caracteres[0];
+    if (C_Classes().Nom.Longueur == 0) return;
+    char c = C_Classes().Nom.Caracteres[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     std::string libelle = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
     if (libelle.empty()) libelle = std::string(1, c);
-    const uint32_t classe = Numero();
+    const uint32_t classe = NumeroClasses();
     uint32_t niveau;
     {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         niveau = NiveauDeLibelle(libelle.c_str());
         if (niveau == 0 && NiveauxClassesCrochets.CreerModifiable) niveau = NiveauxClassesCrochets.CreerModifiable(libelle);
     }
-    if (niveau != 0 && AllerA(classe)) ModifierNiveauClasse(niveau);
+    if (niveau != 0 && AllerAClasses(classe)) ModifierNiveauClasse(niveau);
 }
 
 bool ModifierClasse(const Classe& image, bool remplacerHistorique) {
@@ -877,7 +877,7 @@ bool ModifierClasse(const Classe& image, bool remplacerHistorique) {
 bool ModifierNomClasse(const std::string& nom) {
     TCommandeEnCours cmd(CM_MODIFIER_NOM_CLASSE);
     TCrochetTable crochet;
-    Classe image = C();
+    Classe image = C_Classes();
     image.Nom.Affecter(nom);
     return EcrireImage(image, true);
 }
@@ -887,12 +887,12 @@ bool ModifierNiveauClasse(uint32_t niveau) {
     TCommandeEnCours cmd(CM_MODIFIER_NIVEAU_CLASSE);
     if (niveau != 0 && !NiveauxClasses.Existe(niveau)) return false;
     TCrochetTable crochet;
-    const uint32_t ancien = C().Niveau;
+    const uint32_t ancien = C_Classes().Niveau;
     if (ancien == niveau) return false;
-    C().Niveau = niveau;
+    C_Classes().Niveau = niveau;
     if (!MettreAJour()) return false;
-    Unite->AnnoncerModification(Numero(), {ChampModifie::NiveauClasse, 0, ancien, niveau});
-    Journaliser();
+    Unite_Classes->AnnoncerModification(NumeroClasses(), {ChampModifie::NiveauClasse, 0, ancien, niveau});
+    JournaliserClasses();
     return true;
 }
 
@@ -904,22 +904,22 @@ bool RappelModifierNiveauClasse(uint32_t& niveau) {
 void ModifierNiveauClassesDuTableau(LongSet& ensemble, uint32_t niveau, double debut, double fin) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_MODIFIER_NIVEAU_CLASSES_DU_TABLEAU);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     if (niveau != 0 && !NiveauxClasses.Existe(niveau)) return;
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
         if (debut * fin > 0 && ElevesClasses.SupprimerOrientations)
-            for (uint32_t eleve : Eleves(classe, debut, fin)) ElevesClasses.SupprimerOrientations(eleve);
-        AllerA(classe);
+            for (uint32_t eleve : Eleves_Classes(classe, debut, fin)) ElevesClasses.SupprimerOrientations(eleve);
+        AllerAClasses(classe);
         ModifierNiveauClasse(niveau);
         return true;
     });
 }
 
 bool ConfirmerModifierNiveauClasses(uint32_t niveau, LongSet& ensemble) {
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     bool avecNiveau = false;
-    for (uint32_t i = 1; i <= ensemble.Nombre && !avecNiveau; ++i) avecNiveau = AllerA(ensemble[i]) && C().Niveau != 0;
+    for (uint32_t i = 1; i <= ensemble.Nombre && !avecNiveau; ++i) avecNiveau = AllerAClasses(ensemble[i]) && C_Classes().Niveau != 0;
     if (!avecNiveau) {
         ModifierNiveauClassesDuTableau(ensemble, niveau, 0, 0);
         return true;
@@ -928,11 +928,11 @@ bool ConfirmerModifierNiveauClasses(uint32_t niveau, LongSet& ensemble) {
     if (ensemble.Nombre == 1) {
         std::string nom;
         LireNomClasse(ensemble[1], nom);
-        question = T("TvlClasseOrientationsNiveauDebut") + " " + nom + T("TvlClasseOrientationsNiveauFin");
+        question = T_Classes("TvlClasseOrientationsNiveauDebut") + " " + nom + T_Classes("TvlClasseOrientationsNiveauFin");
     } else {
-        question = T("TvlClassesOrientationsNiveau");
+        question = T_Classes("TvlClassesOrientationsNiveau");
     }
-    if (Afficher(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) != kOui) return false;
+    if (AfficherClasses(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) != kOuiClasses) return false;
     double debut = 0, fin = 0;
     OrientationDonnees.DatesOrientation(debut, fin);
     ModifierNiveauClassesDuTableau(ensemble, niveau, debut, fin);
@@ -940,43 +940,43 @@ bool ConfirmerModifierNiveauClasses(uint32_t niveau, LongSet& ensemble) {
 }
 
 bool ModifierProfPrincipalClasse(uint32_t professeur) {
-    return ModifierReference(CM_MODIFIER_PROF_PRINCIPAL_CLASSE, ProfesseursClasses, professeur, offsetof(Classe, ProfPrincipal));
+    return ModifierReferenceClasses(CM_MODIFIER_PROF_PRINCIPAL_CLASSE, ProfesseursClasses, professeur, offsetof(Classe, ProfPrincipal));
 }
 
 bool ModifierProfPrincipal2Classe(uint32_t professeur) {
-    return ModifierReference(CM_MODIFIER_PROF_PRINCIPAL2_CLASSE, ProfesseursClasses, professeur, offsetof(Classe, ProfPrincipal2));
+    return ModifierReferenceClasses(CM_MODIFIER_PROF_PRINCIPAL2_CLASSE, ProfesseursClasses, professeur, offsetof(Classe, ProfPrincipal2));
 }
 
 void ModifierProfsPrincipauxClasse(uint32_t p1, uint32_t p2) {
     if (p1 == 0 && p2 != 0) std::swap(p1, p2);
-    if (p1 != C().ProfPrincipal) ModifierProfPrincipalClasse(p1);
-    if (p2 != C().ProfPrincipal2) ModifierProfPrincipal2Classe(p2);
+    if (p1 != C_Classes().ProfPrincipal) ModifierProfPrincipalClasse(p1);
+    if (p2 != C_Classes().ProfPrincipal2) ModifierProfPrincipal2Classe(p2);
 }
 
 bool ModifierGenreNotationClasse(uint8_t genre) {
     if (ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_GENRE_NOTATION_CLASSE);
     TCrochetTable crochet;
-    const uint8_t ancien = C().GenreNotation;
-    C().GenreNotation = genre;
+    const uint8_t ancien = C_Classes().GenreNotation;
+    C_Classes().GenreNotation = genre;
     if (!MettreAJour()) return false;
-    const uint32_t classe = Numero();
+    const uint32_t classe = NumeroClasses();
     ClasseRecalculerDatesBulletins(classe, ancien, genre);
-    Unite->AnnoncerModification(classe, {ChampModifie::GenreClasse, 0, uint32_t{ancien}, uint32_t{genre}});
-    Journaliser();
+    Unite_Classes->AnnoncerModification(classe, {ChampModifie::GenreClasse, 0, uint32_t{ancien}, uint32_t{genre}});
+    JournaliserClasses();
     return true;
 }
 
 bool ModifierGenreNotationClasseParHandle(uint32_t classe, uint8_t genre) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && ModifierGenreNotationClasse(genre);
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && ModifierGenreNotationClasse(genre);
 }
 
 void ModifierGenreNotationClassesDuTableau(LongSet& ensemble, uint8_t genre) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_MODIFIER_GENRE_NOTATION_CLASSES_DU_TABLEAU);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t) { return ModifierGenreNotationClasse(genre); });
 }
@@ -985,12 +985,12 @@ bool ModifierDateConseilClasse(int rang, bool mettreAJourLien, double date) {
     if (rang < 1 || rang > 3) return false;
     TCommandeEnCours cmd(CM_MODIFIER_DATES_CONSEIL_CLASSE);
     TCrochetTable crochet;
-    const double ancienne = C().DatesConseil[rang - 1];
-    C().DatesConseil[rang - 1] = date;
+    const double ancienne = C_Classes().DatesConseil[rang - 1];
+    C_Classes().DatesConseil[rang - 1] = date;
     if (mettreAJourLien) {
-        const Classe image = C();
-        Unite->AnnoncerModification(Numero(), {ChampModifie::DateConseilClasse, rang, ancienne, date});
-        C() = image;
+        const Classe image = C_Classes();
+        Unite_Classes->AnnoncerModification(NumeroClasses(), {ChampModifie::DateConseilClasse, rang, ancienne, date});
+        C_Classes() = image;
     }
     return MettreAJourJournalise();
 }
@@ -998,29 +998,29 @@ bool ModifierDateConseilClasse(int rang, bool mettreAJourLien, double date) {
 bool ModifierHistoriqueClasse(bool historique) {
     TCommandeEnCours cmd(CM_MODIFIER_HISTORIQUE_CLASSE);
     TCrochetTable crochet;
-    C().Historique = historique ? 1 : 0;
-    C().Extraite = historique ? 0 : 1;
+    C_Classes().Historique = historique ? 1 : 0;
+    C_Classes().Extraite = historique ? 0 : 1;
     return MettreAJourJournalise();
 }
 
 bool ClasseRendreHistorique() { return ModifierHistoriqueClasse(true); }
 
 bool ModifierExamenScolaireClasse(uint32_t examen) {
-    return ModifierReference(CM_MODIFIER_EXAMEN_SCOLAIRE_CLASSE, ExamensClasses, examen, offsetof(Classe, ExamenScolaire));
+    return ModifierReferenceClasses(CM_MODIFIER_EXAMEN_SCOLAIRE_CLASSE, ExamensClasses, examen, offsetof(Classe, ExamenScolaire));
 }
 
 void ModifierExamenScolaireClassesDuTableau(LongSet& ensemble, uint32_t examen) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_MODIFIER_EXAMEN_SCOLAIRE_CLASSES_DU_TABLEAU);
     if (examen != 0 && !ExamensClasses.Existe(examen)) return;
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
         ModifierExamenScolaireClasse(examen);
         // Its pupils of the year take it (their class keeps the exam it now has).
         LongSet eleves{};
         LongSetInitialiser(eleves);
-        for (uint32_t eleve : Eleves(classe, F(), F() + 364)) LongSetAjouter(eleve, eleves);
+        for (uint32_t eleve : Eleves_Classes(classe, F_Classes(), F_Classes() + 364)) LongSetAjouter(eleve, eleves);
         EleveActualiserExamenSelonClasse(eleves, examen);
         LongSetLiberer(eleves);
         return true;
@@ -1028,14 +1028,14 @@ void ModifierExamenScolaireClassesDuTableau(LongSet& ensemble, uint32_t examen) 
 }
 
 bool ModifierFiliereClasse(uint32_t filiere) {
-    if (filiere == C().Filiere) return false;
-    return ModifierReference(CM_MODIFIER_FILIERE_CLASSE, FilieresClasses, filiere, offsetof(Classe, Filiere));
+    if (filiere == C_Classes().Filiere) return false;
+    return ModifierReferenceClasses(CM_MODIFIER_FILIERE_CLASSE, FilieresClasses, filiere, offsetof(Classe, Filiere));
 }
 
 void ModifierFiliereClassesDuTableau(LongSet& ensemble, uint32_t filiere) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_MODIFIER_FILIERE_CLASSES_DU_TABLEAU);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t) {
         ModifierFiliereClasse(filiere);
@@ -1044,41 +1044,41 @@ void ModifierFiliereClassesDuTableau(LongSet& ensemble, uint32_t filiere) {
 }
 
 bool ModifierExtraiteClasse(bool extraite) {
-    C().Extraite = extraite ? 1 : 0;
+    C_Classes().Extraite = extraite ? 1 : 0;
     return MettreAJour();
 }
 
 bool ModifierExtraiteClasseParHandle(uint32_t classe, bool extraite) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && ModifierExtraiteClasse(extraite);
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && ModifierExtraiteClasse(extraite);
 }
 
 bool ModifierActiveClasse(bool active) {
-    C().Active = active ? 1 : 0;
+    C_Classes().Active = active ? 1 : 0;
     return MettreAJour();
 }
 
 bool ModifierActiveClasseParHandle(uint32_t classe, bool active) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && ModifierActiveClasse(active);
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && ModifierActiveClasse(active);
 }
 
 bool ModifierExportTerminaleClasse(bool exporter) {
-    C().ExportTerminale = exporter ? 1 : 0;
+    C_Classes().ExportTerminale = exporter ? 1 : 0;
     if (!MettreAJour()) return false;
     if (ElevesClasses.ModifierExportTerminale) {
-        TPositionSauvee position(Table());
-        for (uint32_t eleve : Eleves(Numero(), F(), F() + 364)) ElevesClasses.ModifierExportTerminale(eleve, exporter);
+        TPositionSauvee position(TableClasses());
+        for (uint32_t eleve : Eleves_Classes(NumeroClasses(), F_Classes(), F_Classes() + 364)) ElevesClasses.ModifierExportTerminale(eleve, exporter);
     }
     return true;
 }
 
 uint32_t ClassesCompterExportTerminale() {
     uint32_t n = 0;
-    ParcourirNumeros(Table(), [&] {
-        n += C().ExportTerminale ? 1 : 0;
+    ParcourirNumeros(TableClasses(), [&] {
+        n += C_Classes().ExportTerminale ? 1 : 0;
         return false;
     });
     return n;
@@ -1086,37 +1086,37 @@ uint32_t ClassesCompterExportTerminale() {
 
 // ---------------------------------------------------------------- queries and walks
 
-uint32_t ClasseHandleDIdent(uint32_t ident) { return Table() && Unite->TrouverParIdent(ident) ? Numero() : 0; }
+uint32_t ClasseHandleDIdent(uint32_t ident) { return TableClasses() && Unite_Classes->TrouverParIdent(ident) ? NumeroClasses() : 0; }
 
 uint32_t ClasseIdentDHandle(uint32_t classe) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return AllerA(classe) ? C().Ident : 0;
+    if (!TableClasses()) return 0;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) ? C_Classes().Ident : 0;
 }
 
 bool ClasseExiste(uint32_t classe) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe);
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe);
 }
 
 bool ClassesPositionnerSurNom(const std::string& nom) {
     CleActiveExtraite(1, 1, nom);
-    StockageChercherCle(Table(), kIndexActiveExtraite);
+    StockageChercherCle(TableClasses(), kIndexActiveExtraite);
     if (StockageStatut <= 0) {
-        StockageAllerAuDernier(Table(), kIndexActiveExtraite);
-    } else if (!C().Extraite || !C().Active) {
-        StockageAllerAuPrecedent(Table(), kIndexActiveExtraite);
+        StockageAllerAuDernier(TableClasses(), kIndexActiveExtraite);
+    } else if (!C_Classes().Extraite || !C_Classes().Active) {
+        StockageAllerAuPrecedent(TableClasses(), kIndexActiveExtraite);
     }
-    return C().Ident > 1;
+    return C_Classes().Ident > 1;
 }
 
-bool ClasseEstHistorique() { return C().Historique != 0; }
+bool ClasseEstHistorique() { return C_Classes().Historique != 0; }
 
 uint8_t LireGenreNotationClasse(uint32_t classe) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return AllerA(classe) ? C().GenreNotation : 0;
+    if (!TableClasses()) return 0;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) ? C_Classes().GenreNotation : 0;
 }
 
 bool ClasseEstAPeriodes(uint32_t classe) {
@@ -1128,7 +1128,7 @@ bool ClasseEstDeNiveauBrevet(uint32_t classe) { return EstNiveauNomme(classe, "3
 bool ClasseEstDeNiveauQuatrieme(uint32_t classe) { return EstNiveauNomme(classe, "4EME"); }
 
 bool ClasseNomCommenceParNiveau() {
-    return C().Nom.Longueur > 0 && std::strchr("123456T", C().Nom.Caracteres[0]) != nullptr;
+    return C_Classes().Nom.Longueur > 0 && std::strchr("123456T", C_Classes().Nom.Caracteres[0]) != nullptr;
 }
 
 bool ClassesExistentEnTroisieme() {
@@ -1137,50 +1137,50 @@ bool ClassesExistentEnTroisieme() {
 }
 
 bool ClassesParcourir(RappelClasse rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableClasses(), [&] { return rappel(donnees); });
 }
 
 bool ClassesParcourirExtraites(RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexActiveExtraite, false, false, [] { return C().Extraite && C().Active; }, HorsDefaut, rappel, donnees);
+    return Parcourir_Classes(kIndexActiveExtraite, false, false, [] { return C_Classes().Extraite && C_Classes().Active; }, HorsDefaut, rappel, donnees);
 }
 
 bool ClassesParcourirActives(RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexActiveExtraite, false, false, [] { return C().Active != 0; }, HorsDefaut, rappel, donnees);
+    return Parcourir_Classes(kIndexActiveExtraite, false, false, [] { return C_Classes().Active != 0; }, HorsDefaut, rappel, donnees);
 }
 
 bool ClassesParcourirParNom(RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, false, Toujours, [] { return HorsDefaut() && C().Active && !C().Historique; }, rappel, donnees);
+    return Parcourir_Classes(kIndexNom_Classes, false, false, ToujoursClasses, [] { return HorsDefaut() && C_Classes().Active && !C_Classes().Historique; }, rappel, donnees);
 }
 
 bool NiveauParcourirClasses(uint32_t niveau, RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, false, Toujours, [niveau] { return HorsDefaut() && C().Niveau == niveau; }, rappel, donnees);
+    return Parcourir_Classes(kIndexNom_Classes, false, false, ToujoursClasses, [niveau] { return HorsDefaut() && C_Classes().Niveau == niveau; }, rappel, donnees);
 }
 
 bool FiliereParcourirClasses(uint32_t filiere, RappelClasse rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, false, Toujours, [filiere] { return HorsDefaut() && C().Filiere == filiere; }, rappel, donnees);
+    return Parcourir_Classes(kIndexNom_Classes, false, false, ToujoursClasses, [filiere] { return HorsDefaut() && C_Classes().Filiere == filiere; }, rappel, donnees);
 }
 
 bool ClassesParcourirNiveauBrevet(RappelClasse rappel, void* donnees) {
     const uint32_t niveau = NiveauDeLibelle("3EME");
     if (niveau == 0) return false;
-    return Parcourir(kIndexNom, false, false, Toujours,
-                     [niveau] { return HorsDefaut() && C().Extraite && C().Active && !C().Historique && C().Niveau == niveau; }, rappel,
+    return Parcourir_Classes(kIndexNom_Classes, false, false, ToujoursClasses,
+                     [niveau] { return HorsDefaut() && C_Classes().Extraite && C_Classes().Active && !C_Classes().Historique && C_Classes().Niveau == niveau; }, rappel,
                      donnees);
 }
 
 namespace {
 bool ParcourirPrincipales(uint32_t professeur, bool brevet, RappelClasse rappel, void* donnees) {
-    if (!Table()) return false;
+    if (!TableClasses()) return false;
     const uint32_t niveau = brevet ? NiveauDeLibelle("3EME") : 0;
     for (uint32_t index : {kIndexProf1, kIndexProf2}) {
-        TPositionSauvee position(Table());
-        C().ProfPrincipal = professeur;
-        C().ProfPrincipal2 = professeur;
+        TPositionSauvee position(TableClasses());
+        C_Classes().ProfPrincipal = professeur;
+        C_Classes().ProfPrincipal2 = professeur;
         const auto garder = [&] {
-            const uint32_t p = index == kIndexProf1 ? C().ProfPrincipal : C().ProfPrincipal2;
-            return p == professeur && (!brevet || (niveau != 0 && C().Niveau == niveau));
+            const uint32_t p = index == kIndexProf1 ? C_Classes().ProfPrincipal : C_Classes().ProfPrincipal2;
+            return p == professeur && (!brevet || (niveau != 0 && C_Classes().Niveau == niveau));
         };
-        if (Parcourir(index, true, false, garder, Toujours, rappel, donnees)) return true;
+        if (Parcourir_Classes(index, true, false, garder, ToujoursClasses, rappel, donnees)) return true;
     }
     return false;
 }
@@ -1199,9 +1199,9 @@ uint32_t ClassesCompterActivesParIndex() { return CompterParPosition(0, 1); }
 
 namespace {
 template <class Compte>
-uint32_t CompterNumeros(Compte compte) {
+uint32_t CompterNumerosClasses(Compte compte) {
     uint32_t n = 0;
-    ParcourirNumeros(Table(), [&] {
+    ParcourirNumeros(TableClasses(), [&] {
         n += compte() ? 1 : 0;
         return false;
     });
@@ -1210,16 +1210,16 @@ uint32_t CompterNumeros(Compte compte) {
 } // namespace
 
 uint32_t ClassesCompterActives() {
-    return CompterNumeros([] { return C().Nom.Longueur && C().Active && !C().Historique; });
+    return CompterNumerosClasses([] { return C_Classes().Nom.Longueur && C_Classes().Active && !C_Classes().Historique; });
 }
 uint32_t ClassesCompterNonHistoriques() {
-    return CompterNumeros([] { return C().Nom.Longueur && !C().Historique; });
+    return CompterNumerosClasses([] { return C_Classes().Nom.Longueur && !C_Classes().Historique; });
 }
 uint32_t ExisteClasseDeGenreNotation(uint8_t genre) {
-    return CompterNumeros([genre] { return C().Ident > 1 && C().GenreNotation == genre; });
+    return CompterNumerosClasses([genre] { return C_Classes().Ident > 1 && C_Classes().GenreNotation == genre; });
 }
 uint32_t NiveauCompterClasses(uint32_t niveau) {
-    return CompterNumeros([niveau] { return C().Niveau == niveau; });
+    return CompterNumerosClasses([niveau] { return C_Classes().Niveau == niveau; });
 }
 uint32_t ProfesseurCompterClassesPrincipales(uint32_t professeur) {
     return CompterParcours([professeur](RappelClasse r, void* d) { return ProfesseurParcourirClassesPrincipales(professeur, r, d); });
@@ -1227,36 +1227,36 @@ uint32_t ProfesseurCompterClassesPrincipales(uint32_t professeur) {
 
 void LireNomClasseALaPosition(uint32_t position, std::string& texte) {
     texte.clear();
-    if (!Table()) return;
-    TPositionSauvee garde(Table());
-    if (StockageAllerALaPosition(Table(), kIndexNom, position)) texte = C().Nom.Texte();
+    if (!TableClasses()) return;
+    TPositionSauvee garde(TableClasses());
+    if (StockageAllerALaPosition(TableClasses(), kIndexNom_Classes, position)) texte = C_Classes().Nom.Texte();
 }
 
 void ClassesCollecterExtraites(LongSet& ensemble) {
-    ClassesParcourirExtraites([](void* e) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(e)), false; }, &ensemble);
+    ClassesParcourirExtraites([](void* e) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(e)), false; }, &ensemble);
 }
 
 void ClassesCollecterParNom(LongSet& ensemble) {
-    ClassesParcourirParNom([](void* e) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(e)), false; }, &ensemble);
+    ClassesParcourirParNom([](void* e) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(e)), false; }, &ensemble);
 }
 
 void ProfesseurAjouterClassesPrincipales(uint32_t professeur, LongSet& ensemble) {
     if (!ensemble.Valeurs) return;
     ProfesseurParcourirClassesPrincipales(
-        professeur, [](void* e) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(e)), false; }, &ensemble);
+        professeur, [](void* e) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(e)), false; }, &ensemble);
 }
 
 void ClasseAjouterSiNommee(LongSet& ensemble) {
-    if (!C().Historique && C().Nom.Longueur) LongSetAjouter(Numero(), ensemble);
+    if (!C_Classes().Historique && C_Classes().Nom.Longueur) LongSetAjouter(NumeroClasses(), ensemble);
 }
 
-void LireNomClasseCourante(std::string& texte) { texte = C().Nom.Texte(); }
+void LireNomClasseCourante(std::string& texte) { texte = C_Classes().Nom.Texte(); }
 
 void LireNomClasse(uint32_t classe, std::string& texte) {
     texte.clear();
-    if (!Table()) return;
-    TPositionSauvee position(Table());
-    if (AllerA(classe)) texte = C().Nom.Texte();
+    if (!TableClasses()) return;
+    TPositionSauvee position(TableClasses());
+    if (AllerAClasses(classe)) texte = C_Classes().Nom.Texte();
 }
 
 void LireNomsClasses(const LongSet& ensemble, std::string& texte) {
@@ -1280,15 +1280,15 @@ void LireLibelleGenreNotationClasse(uint32_t classe, std::string& texte) {
 }
 
 bool GroupeParcourirClasses(uint32_t groupe, RappelClasse rappel, void* donnees, double debut, double fin) {
-    if (!Table() || !UniteRelationsGroupeEleve().Table()) return false;
+    if (!TableClasses() || !UniteRelationsGroupeEleve().Table()) return false;
     LongSet classes{};
     LongSetInitialiser(classes);
     for (uint32_t c : ClassesDesElevesDuGroupe(groupe, debut, fin)) LongSetAjouter(c, classes);
     bool resultat = false;
     {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         for (uint32_t i = 1; i <= classes.Nombre && !resultat; ++i)
-            if (AllerA(classes[i])) resultat = rappel(donnees);
+            if (AllerAClasses(classes[i])) resultat = rappel(donnees);
     }
     LongSetLiberer(classes);
     return resultat;
@@ -1316,8 +1316,8 @@ uint32_t ClassesCompterNiveauBrevetVisibles(bool siennesSeulement) {
 
 bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index) {
     uint32_t vues = 0;
-    for (bool ok = StockageAllerAuPremier(Table(), index); ok; ok = StockageAllerAuSuivant(Table(), index))
-        if (C().Niveau == niveau && C().Active && C().Extraite && ++vues == n) return true;
+    for (bool ok = StockageAllerAuPremier(TableClasses(), index); ok; ok = StockageAllerAuSuivant(TableClasses(), index))
+        if (C_Classes().Niveau == niveau && C_Classes().Active && C_Classes().Extraite && ++vues == n) return true;
     return false;
 }
 
@@ -1327,7 +1327,7 @@ std::vector<uint32_t> ClassesDeLaSelection() {
 }
 // The filter of the school-life screens: every extracted active class but the default one.
 void FiltrerExtraites(LongSet& filtre) {
-    ClassesParcourirExtraites([](void* f) { return LongSetAjouter(Numero(), *static_cast<LongSet*>(f)), false; }, &filtre);
+    ClassesParcourirExtraites([](void* f) { return LongSetAjouter(NumeroClasses(), *static_cast<LongSet*>(f)), false; }, &filtre);
 }
 } // namespace
 
@@ -1339,12 +1339,12 @@ bool SelectionContientClasseDeNiveauBrevet() {
 
 uint32_t SelectionNiveauCommun() {
     const std::vector<uint32_t> classes = ClassesDeLaSelection();
-    if (classes.empty() || !Table()) return 1;
-    TPositionSauvee position(Table());
-    if (!AllerA(classes[0])) return 1;
-    const uint32_t niveau = C().Niveau;
+    if (classes.empty() || !TableClasses()) return 1;
+    TPositionSauvee position(TableClasses());
+    if (!AllerAClasses(classes[0])) return 1;
+    const uint32_t niveau = C_Classes().Niveau;
     for (uint32_t c : classes)
-        if (!AllerA(c) || C().Niveau != niveau) return 1;
+        if (!AllerAClasses(c) || C_Classes().Niveau != niveau) return 1;
     return niveau;
 }
 
@@ -1354,20 +1354,20 @@ void ClasseCalculerDatesPeriode(uint32_t classe, uint32_t periode, SelectionPeri
 }
 
 void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
-    elements.assign(1, T("TvlAffGrilleAbsRetEleveToutes"));
+    elements.assign(1, T_Classes("TvlAffGrilleAbsRetEleveToutes"));
     choisi = 0;
-    if (!Table()) return;
+    if (!TableClasses()) return;
     ClassesParcourirExtraites(
         [](void* e) {
-            if (C().Nom.Longueur) static_cast<std::vector<std::string>*>(e)->push_back(C().Nom.Texte());
+            if (C_Classes().Nom.Longueur) static_cast<std::vector<std::string>*>(e)->push_back(C_Classes().Nom.Texte());
             return false;
         },
         &elements);
     const std::vector<uint32_t> classes = ClassesDeLaSelection();
     if (classes.size() != 1 || ClassesCompterExtraites() <= 1) return;
-    TPositionSauvee position(Table());
-    if (AllerA(classes[0]) && C().Extraite && C().Active)
-        choisi = static_cast<int>(StockagePositionDuRecord(Table(), classes[0], kIndexActiveExtraite)) - 1;
+    TPositionSauvee position(TableClasses());
+    if (AllerAClasses(classes[0]) && C_Classes().Extraite && C_Classes().Active)
+        choisi = static_cast<int>(StockagePositionDuRecord(TableClasses(), classes[0], kIndexActiveExtraite)) - 1;
 }
 
 void ClassesAppliquerChoixComboBox(int choisi) {
@@ -1379,22 +1379,22 @@ void ClassesAppliquerChoixComboBox(int choisi) {
         ClasseMemoriseeComboBox = 0;
         return;
     }
-    const uint32_t classe = StockageRecordALaPosition(Table(), static_cast<uint32_t>(choisi) + 1, kIndexActiveExtraite);
+    const uint32_t classe = StockageRecordALaPosition(TableClasses(), static_cast<uint32_t>(choisi) + 1, kIndexActiveExtraite);
     if (classe == 0) return;
     LongSetAjouter(classe, filtre);
     ClasseMemoriseeComboBox = classe;
 }
 
 void ClassesInitialiserSelectionCourante() {
-    if (!VieScolaireDonnees.FiltreClasses || !Table()) return;
+    if (!VieScolaireDonnees.FiltreClasses || !TableClasses()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
-    if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite->Compter() && AllerA(ClasseMemoriseeComboBox)) {
+    if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite_Classes->Compter() && AllerAClasses(ClasseMemoriseeComboBox)) {
         LongSetAjouter(ClasseMemoriseeComboBox, filtre);
         return;
     }
     FiltrerExtraites(filtre);
-    StockageAllerAuPremier(Table(), kIndexNom);
+    StockageAllerAuPremier(TableClasses(), kIndexNom_Classes);
 }
 
 void ClassesRestaurerSelectionMemorisee() {
@@ -1411,34 +1411,34 @@ void ClassesRestaurerSelectionMemorisee() {
 
 void ClassesExtraireSelection() {
     ClassesExtraire(false);
-    if (!PersonnesDonnees.ListeAffichee || !Table()) return;
-    TPositionSauvee position(Table());
+    if (!PersonnesDonnees.ListeAffichee || !TableClasses()) return;
+    TPositionSauvee position(TableClasses());
     for (uint32_t c : PersonnesDonnees.ListeAffichee())
-        if (AllerA(c) && !C().Historique) ModifierExtraiteClasse(true);
+        if (AllerAClasses(c) && !C_Classes().Historique) ModifierExtraiteClasse(true);
 }
 
 void ClassesDesextraireSelection() {
-    if (!PersonnesDonnees.ListeAffichee || !Table()) return;
-    TPositionSauvee position(Table());
+    if (!PersonnesDonnees.ListeAffichee || !TableClasses()) return;
+    TPositionSauvee position(TableClasses());
     for (uint32_t c : PersonnesDonnees.ListeAffichee())
-        if (AllerA(c)) ModifierExtraiteClasse(false);
+        if (AllerAClasses(c)) ModifierExtraiteClasse(false);
 }
 
 void ClassesExtraire(bool extraire) {
-    if (!Table()) return;
+    if (!TableClasses()) return;
     {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         CleActiveExtraite(1, extraire ? 0 : 1, "");
-        StockageChercherCle(Table(), kIndexActiveExtraite);
+        StockageChercherCle(TableClasses(), kIndexActiveExtraite);
         bool ok = StockageStatut > 0;
-        if (ok && C().Nom.Longueur == 0) ok = StockageAllerAuSuivant(Table(), kIndexActiveExtraite);
-        while (ok && C().Active && (C().Extraite != 0) != extraire) {
-            const uint32_t courant = Numero();
-            const bool suivant = StockageAllerAuSuivant(Table(), kIndexActiveExtraite);
-            const uint32_t numeroSuivant = suivant ? Numero() : 0;
-            StockageAllerAuRecord(Table(), courant);
-            ModifierExtraiteClasse(extraire && !C().Historique);
-            ok = suivant && StockageAllerAuRecord(Table(), numeroSuivant);
+        if (ok && C_Classes().Nom.Longueur == 0) ok = StockageAllerAuSuivant(TableClasses(), kIndexActiveExtraite);
+        while (ok && C_Classes().Active && (C_Classes().Extraite != 0) != extraire) {
+            const uint32_t courant = NumeroClasses();
+            const bool suivant = StockageAllerAuSuivant(TableClasses(), kIndexActiveExtraite);
+            const uint32_t numeroSuivant = suivant ? NumeroClasses() : 0;
+            StockageAllerAuRecord(TableClasses(), courant);
+            ModifierExtraiteClasse(extraire && !C_Classes().Historique);
+            ok = suivant && StockageAllerAuRecord(TableClasses(), numeroSuivant);
         }
     }
     FichierBaseDonnees.MarquerBaseModifiee();
@@ -1447,39 +1447,39 @@ void ClassesExtraire(bool extraire) {
 void ClassesExtraireToutes() { ClassesExtraire(true); }
 
 void ClassesExtraireVides() {
-    const double f = F();
-    ParcourirNumeros(Table(), [&] {
-        const uint32_t classe = Numero();
-        bool vide = !C().Historique;
+    const double f = F_Classes();
+    ParcourirNumeros(TableClasses(), [&] {
+        const uint32_t classe = NumeroClasses();
+        bool vide = !C_Classes().Historique;
         if (vide && UniteServices().Table()) vide = !ClasseAServices(classe);
-        if (vide) vide = Eleves(classe, f, f + 364).empty();
-        AllerA(classe);
+        if (vide) vide = Eleves_Classes(classe, f, f + 364).empty();
+        AllerAClasses(classe);
         ModifierExtraiteClasse(vide);
         return false;
     });
 }
 
 void ClassesDesactiverToutes() {
-    ParcourirNumeros(Table(), [] {
-        if (C().Nom.Longueur) ModifierActiveClasse(false);
+    ParcourirNumeros(TableClasses(), [] {
+        if (C_Classes().Nom.Longueur) ModifierActiveClasse(false);
         return false;
     });
 }
 
 void ClasseActiver() {
-    if (!C().Active) ModifierActiveClasse(true);
+    if (!C_Classes().Active) ModifierActiveClasse(true);
 }
 
 // ---------------------------------------------------------------- deletion and archiving
 
 // Asked of the subscribers to the classes' is-used veto: the services (a whole-class service), the
 // memberships (a pupil with a mark in a service of the class).
-bool ClasseEstUtilisee() { return Table() && Unite->Veto(Numero()).has_value(); }
+bool ClasseEstUtilisee() { return TableClasses() && Unite_Classes->Veto(NumeroClasses()).has_value(); }
 
 bool ClasseEstUtiliseeParHandle(uint32_t classe) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && ClasseEstUtilisee();
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && ClasseEstUtilisee();
 }
 
 bool ArchiverClasse() {
@@ -1488,30 +1488,30 @@ bool ArchiverClasse() {
     bool ok = false;
     uint32_t classe = 0;
     {
-        Unite->SauverPosition();
+        Unite_Classes->SauverPosition();
         TCrochetTable crochet;
-        Unite->RestaurerPosition();
+        Unite_Classes->RestaurerPosition();
         if (StockageStatut == 1) {
-            classe = Numero();
-            Unite->AnnoncerArchivage(classe);
-            AllerA(classe);
-            C().Historique = 1;
+            classe = NumeroClasses();
+            Unite_Classes->AnnoncerArchivage(classe);
+            AllerAClasses(classe);
+            C_Classes().Historique = 1;
             ok = MettreAJour();
             if (ok) {
-                ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+                ReseauTables.Signaler(kOperationModification, Unite_Classes->IndexRegistre(), static_cast<uint32_t>(C_Classes().CleFichier));
                 FichierBaseDonnees.MarquerBaseModifiee();
             }
         }
     }
-    if (ok && AllerA(classe)) ModifierExtraiteClasse(false);
+    if (ok && AllerAClasses(classe)) ModifierExtraiteClasse(false);
     return ok;
 }
 
 void SupprimerClasse() {
     if (ClasseEstParDefaut()) return;
-    Unite->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite->AnnoncerAvantSuppression(Numero()); });
+    Unite_Classes->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite_Classes->AnnoncerAvantSuppression(NumeroClasses()); });
     if (DialoguesDonnees.ReinitialiserCriteresExtraction) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         DialoguesDonnees.ReinitialiserCriteresExtraction();
     }
 }
@@ -1519,7 +1519,7 @@ void SupprimerClasse() {
 void SupprimerClassesDuTableau(LongSet& ensemble) {
     if (ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_CLASSES_DU_TABLEAU);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [](uint32_t classe) {
         if (ResultatsDonnees.ClasseAHistorique(classe)) ArchiverClasse();
@@ -1534,29 +1534,29 @@ bool SupprimerClassesSelection(LongSet& ensemble) {
     LongSetInitialiser(supprimables);
     LongSetInitialiser(gardees);
     uint32_t avecEleves = 0;
-    const double f = F();
+    const double f = F_Classes();
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
         const uint32_t classe = ensemble[i];
         LongSetAjouter(classe, ClasseEstUtiliseeParHandle(classe) ? gardees : supprimables);
-        if (ProfesseurConnecte == 1 && !Eleves(classe, f, f + 364).empty()) ++avecEleves;
+        if (ProfesseurConnecte == 1 && !Eleves_Classes(classe, f, f + 364).empty()) ++avecEleves;
     }
     const bool une = ensemble.Nombre == 1;
     bool resultat = false;
     if (supprimables.Nombre == 0) {
-        Afficher(T(une ? "TvlClasseNonSupprimable" : "TvlClassesNonSupprimables"), kMessageInformation, kBoutonOK);
+        AfficherClasses(T_Classes(une ? "TvlClasseNonSupprimable" : "TvlClassesNonSupprimables"), kMessageInformation, kBoutonOK);
     } else {
         std::string question;
         if (avecEleves > 0)
-            question = T("TvlClasseTousLesEleves") + " " + T(une ? "TvlClasseCetteClasse" : "TvlClasseCesClasses") + " " +
-                       T("TvlClasseVontEtreSup") + "\r\n";
+            question = T_Classes("TvlClasseTousLesEleves") + " " + T_Classes(une ? "TvlClasseCetteClasse" : "TvlClasseCesClasses") + " " +
+                       T_Classes("TvlClasseVontEtreSup") + "\r\n";
         if (gardees.Nombre == 0) {
-            question += T("TvlClasseConfirmerSuppressionSelection");
+            question += T_Classes("TvlClasseConfirmerSuppressionSelection");
         } else {
-            question += std::to_string(gardees.Nombre) + " " + T("TvlClasse") +
-                        (gardees.Nombre == 1 ? " " + T("TvlClasseNeSeraPasSupprimee") : T("TvlClasseNeSerontPasSupprimees")) +
-                        "\r\n" + T("TvlClasseConfirmerSuppressionReste");
+            question += std::to_string(gardees.Nombre) + " " + T_Classes("TvlClasse") +
+                        (gardees.Nombre == 1 ? " " + T_Classes("TvlClasseNeSeraPasSupprimee") : T_Classes("TvlClasseNeSerontPasSupprimees")) +
+                        "\r\n" + T_Classes("TvlClasseConfirmerSuppressionReste");
         }
-        if (Afficher(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) == kOui) {
+        if (AfficherClasses(question, kMessageConfirmation, kBoutonOui | kBoutonAnnuler) == kOuiClasses) {
             SupprimerClassesDuTableau(supprimables);
             LongSetVider(ensemble);
             for (uint32_t i = 1; i <= gardees.Nombre; ++i) LongSetAjouter(gardees[i], ensemble);
@@ -1572,17 +1572,17 @@ bool SupprimerClassesSelection(LongSet& ensemble) {
 
 bool ModifierBulletinPersonnaliseClasse(bool personnalise) {
     const uint8_t valeur = personnalise ? 1 : 0;
-    return Unite->ModifierChamp(CM_MODIFIER_BULLETIN_PERSONNALISE_CLASSE, offsetof(Classe, BulletinPersonnalise), &valeur, 1);
+    return Unite_Classes->ModifierChamp(CM_MODIFIER_BULLETIN_PERSONNALISE_CLASSE, offsetof(Classe, BulletinPersonnalise), &valeur, 1);
 }
 
 bool ModifierRelevePersonnaliseClasse(bool personnalise) {
-    return ExecuterOrdre(new TOrdreModifierRelevePersonnaliseClasse(C().Ident, personnalise));
+    return ExecuterOrdreClasses(new TOrdreModifierRelevePersonnaliseClasse(C_Classes().Ident, personnalise));
 }
 
 bool ModifierRelevePersonnaliseClasseParHandle(uint32_t classe, bool personnalise) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && ModifierRelevePersonnaliseClasse(personnalise);
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && ModifierRelevePersonnaliseClasse(personnalise);
 }
 
 bool ModifierRelevePersonnaliseClassesDuTableau(const TTableauIndices& classes, bool personnalise) {
@@ -1591,23 +1591,23 @@ bool ModifierRelevePersonnaliseClassesDuTableau(const TTableauIndices& classes, 
         const uint32_t ident = ClasseIdentDHandle(classes[i]);
         if (ident) idents->AjouterEnFin(ident);
     }
-    return ExecuterOrdre(new TOrdreModifierRelevePersonnaliseTableauClasses(idents, personnalise));
+    return ExecuterOrdreClasses(new TOrdreModifierRelevePersonnaliseTableauClasses(idents, personnalise));
 }
 
 bool ModifierMaquetteReleveClasse(uint32_t maquette) {
-    return ExecuterOrdre(new TOrdreModifierMaquetteReleveClasse(C().Ident, IdentPourDisque(MaquettesReleveClasses, maquette)));
+    return ExecuterOrdreClasses(new TOrdreModifierMaquetteReleveClasse(C_Classes().Ident, IdentPourDisque(MaquettesReleveClasses, maquette)));
 }
 
 bool ModifierMaquetteReleveClasseParHandle(uint32_t classe, uint32_t maquette) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(classe) && ModifierMaquetteReleveClasse(maquette);
+    if (!TableClasses()) return false;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) && ModifierMaquetteReleveClasse(maquette);
 }
 
 uint32_t LireMaquetteReleveClasse(uint32_t classe) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return AllerA(classe) ? C().MaquetteReleve : 0;
+    if (!TableClasses()) return 0;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) ? C_Classes().MaquetteReleve : 0;
 }
 
 bool ClasseAMaquetteReleve(uint32_t classe) {
@@ -1685,93 +1685,93 @@ bool ModifierPublierBulletinsClassesDuTableau(const LongSet& ensemble, uint8_t i
 }
 
 double ClasseDateSaisieOrientationParDefaut(uint32_t classe, int index) {
-    if (!Table()) return F();
-    TPositionSauvee position(Table());
-    if (!AllerA(classe)) return F();
-    return DateOrientationParDefaut(C(), index);
+    if (!TableClasses()) return F_Classes();
+    TPositionSauvee position(TableClasses());
+    if (!AllerAClasses(classe)) return F_Classes();
+    return DateOrientationParDefaut(C_Classes(), index);
 }
 
 void ClasseRecalculerDatesBulletins(uint32_t classe, uint8_t ancien, uint8_t nouveau) {
-    if (!Table()) return;
-    TPositionSauvee position(Table());
-    if (!AllerA(classe)) return;
-    Classe& r = C();
+    if (!TableClasses()) return;
+    TPositionSauvee position(TableClasses());
+    if (!AllerAClasses(classe)) return;
+    Classe& r = C_Classes();
     for (int i = 1; i <= 3; ++i) {
         const double od = ClasseDateBulletinParDefaut(ancien, i), nd = ClasseDateBulletinParDefaut(nouveau, i);
         const bool publiee = r.PublierBulletins[i - 1] != 0;
         r.PublierBulletins[i - 1] = nd != 0 ? 1 : 0;
         if (nd == 0 || !publiee || r.DatesBulletins[i - 1] == od) r.DatesBulletins[i - 1] = nd;
     }
-    StockageModifierRecord(Table());
+    StockageModifierRecord(TableClasses());
 }
 
 bool ClasseAFiliere(uint32_t filiere) {
-    return Unite && Table() && FiliereParcourirClasses(filiere, [](void*) { return true; }, nullptr);
+    return Unite_Classes && TableClasses() && FiliereParcourirClasses(filiere, [](void*) { return true; }, nullptr);
 }
 
 void RetirerFiliereDesClasses(uint32_t filiere) {
-    if (!Unite || !Table() || filiere == 0) return;
+    if (!Unite_Classes || !TableClasses() || filiere == 0) return;
     std::vector<uint32_t> classes;
     FiliereParcourirClasses(filiere, [](void* d) {
-        static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+        static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroClasses());
         return false;
     }, &classes);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableClasses());
     TCrochetTable crochet;
     for (uint32_t classe : classes)
-        if (AllerA(classe)) ModifierFiliereClasse(0);
+        if (AllerAClasses(classe)) ModifierFiliereClasse(0);
 }
 
-uint32_t FiliereDeClasseCourante() { return Unite && Table() ? C().Filiere : 0; }
+uint32_t FiliereDeClasseCourante() { return Unite_Classes && TableClasses() ? C_Classes().Filiere : 0; }
 
 // ---------------------------------------------------------------- unit
 
 namespace {
 
 // A walk's action over a capturing function: the classes walks take plain function pointers.
-bool AppelerAction(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
+bool AppelerActionClasses(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
 
 bool ParcourirClassesDuNiveau(uint32_t niveau, const std::function<bool()>& action) {
-    return NiveauParcourirClasses(niveau, AppelerAction, const_cast<std::function<bool()>*>(&action));
+    return NiveauParcourirClasses(niveau, AppelerActionClasses, const_cast<std::function<bool()>*>(&action));
 }
 
 // What the classes give the tables that ask about them (services, streams): installed at the
 // classes' start, whatever the order in which those tables start.
-void InstallerCrochetsFournis() {
+void InstallerCrochetsFournisClasses() {
     ClassesServices.Classes = TableVoisineClasses();
     ClassesServices.NiveauUtilise = [](uint32_t niveau) {
-        return Unite && Table() && ParcourirClassesDuNiveau(niveau, [] { return true; });
+        return Unite_Classes && TableClasses() && ParcourirClassesDuNiveau(niveau, [] { return true; });
     };
     ClassesServices.RetirerNiveau = [](uint32_t niveau) {
-        if (!Unite || !Table() || niveau == 0) return;
+        if (!Unite_Classes || !TableClasses() || niveau == 0) return;
         std::vector<uint32_t> classes;
         ParcourirClassesDuNiveau(niveau, [&] {
-            classes.push_back(Numero());
+            classes.push_back(NumeroClasses());
             return false;
         });
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableClasses());
         TCrochetTable crochet;
         for (uint32_t classe : classes)
-            if (AllerA(classe)) ModifierNiveauClasse(0);
+            if (AllerAClasses(classe)) ModifierNiveauClasse(0);
     };
     ClassesServices.NomsClassesDuNiveau = [](uint32_t niveau) {
         std::vector<std::string> noms;
-        if (Unite && Table())
+        if (Unite_Classes && TableClasses())
             ParcourirClassesDuNiveau(niveau, [&] {
-                noms.push_back(C().Nom.Texte());
+                noms.push_back(C_Classes().Nom.Texte());
                 return false;
             });
         return noms;
     };
     ClassesServices.NiveauDeClasse = [](uint32_t classe) -> uint32_t {
-        if (!Unite || !Table()) return 0;
-        TPositionSauvee position(Table());
-        return AllerA(classe) ? C().Niveau : 0;
+        if (!Unite_Classes || !TableClasses()) return 0;
+        TPositionSauvee position(TableClasses());
+        return AllerAClasses(classe) ? C_Classes().Niveau : 0;
     };
-    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return Unite ? LireGenreNotationClasse(classe) : uint8_t(0); };
+    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return Unite_Classes ? LireGenreNotationClasse(classe) : uint8_t(0); };
     RessourcesServices.NomClasse = [](uint32_t classe) {
         std::string nom;
-        if (Unite) LireNomClasse(classe, nom);
+        if (Unite_Classes) LireNomClasse(classe, nom);
         return nom;
     };
 }
@@ -1779,10 +1779,10 @@ void InstallerCrochetsFournis() {
 } // namespace
 
 void InitialiserClasses() {
-    Unite = std::make_unique<TUniteTable>(DescriptionClasses());
-    Unite->Initialiser();
-    AnnoncerSesCreationsSoiMeme(Unite->Description().Tag);
-    InscrireUniteTable(".CLA", *Unite);
+    Unite_Classes = std::make_unique<TUniteTable>(DescriptionClasses());
+    Unite_Classes->Initialiser();
+    AnnoncerSesCreationsSoiMeme(Unite_Classes->Description().Tag);
+    InscrireUniteTable(".CLA", *Unite_Classes);
     NiveauxClasses = VoisineParTag(".NIV");
     ProfesseursClasses = VoisineParTag(".PRO");
     ExamensClasses = VoisineParTag(".EXA");
@@ -1797,7 +1797,7 @@ void InitialiserClasses() {
     MaquettesBulletinAConvertir.clear();
     InitialiserOrdresClasse();
     TableClassesInternet = TableVoisineClasses();
-    InstallerCrochetsFournis();
+    InstallerCrochetsFournisClasses();
 }
 
 void FinaliserClasses() {
@@ -1808,7 +1808,7 @@ void FinaliserClasses() {
     NiveauxClassesCrochets = {};
     AnneeClasses = {};
     ElevesClasses = {};
-    Unite.reset();
+    Unite_Classes.reset();
 }
 
 } // namespace tvl

@@ -14,14 +14,14 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexGenreLibelle = 2;
+constexpr uint32_t kIndexGenreLibelleFiliere = 2;
 
-struct Standard {
+struct StandardFiliere {
     uint8_t Genre;
     const char* Libelle;
 };
 // In the order of their creation; the texts are 1252.
-constexpr Standard kStandards[] = {
+constexpr StandardFiliere kStandards[] = {
     {0, "6\xE8me"},
     {0, "5\xE8me"},
     {0, "4\xE8me (y.c. technologiques)"},
@@ -67,7 +67,7 @@ constexpr Standard kStandards[] = {
 constexpr size_t kNombreStandards = 40;
 static_assert(std::size(kStandards) == kNombreStandards + 1);
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderFiliere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Filiere*>(m);
     r.Ident = LireU32(d);
     r.Genre = d[4];
@@ -77,7 +77,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderFiliere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Filiere*>(m);
     EcrireU32(r.Ident, d);
     d[4] = r.Genre;
@@ -86,14 +86,14 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[167] = r.Drapeau;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexFiliere(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Filiere>(t);
-    StockageDefinirIndex(t, kIndexGenreLibelle, 2, true);
-    StockageDefinirPartieCle(t, kIndexGenreLibelle, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexGenreLibelle, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexGenreLibelleFiliere, 2, true);
+    StockageDefinirPartieCle(t, kIndexGenreLibelleFiliere, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexGenreLibelleFiliere, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteFiliere;
 
 } // namespace
 
@@ -105,19 +105,19 @@ DescriptionTable DescriptionFilieres() {
     d.EmplacementCompteur = 3;
     d.OctetCommande = 0x6B;
     d.TailleDisque = 168;
-    d.Dispositions = {{{0, 0, 0, 0}, 168, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 168, DecoderFiliere}};
+    d.Coder = CoderFiliere;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexFiliere;
     d.CreerParDefaut = FilieresCreerParDefaut;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteFilieres() { return *Unite; }
-Filiere& FiliereCourante() { return Courant<Filiere>(*Unite); }
+TUniteTable& UniteFilieres() { return *UniteFiliere; }
+Filiere& FiliereCourante() { return Courant<Filiere>(*UniteFiliere); }
 
-void FilieresInitialiserEnregistrement(Filiere& r) { Unite->InitialiserEnregistrement(&r); }
+void FilieresInitialiserEnregistrement(Filiere& r) { UniteFiliere->InitialiserEnregistrement(&r); }
 
 void FilieresCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_FILIERES_PAR_DEFAUT);
@@ -125,7 +125,7 @@ void FilieresCreerParDefaut() {
     for (size_t i = 0; i < kNombreStandards; ++i) CreerFiliere(kStandards[i].Genre, kStandards[i].Libelle, "");
 }
 
-TVL_DEFINIR_FAMILLE(Filieres, *Unite)
+TVL_DEFINIR_FAMILLE(Filieres, *UniteFiliere)
 
 bool CreerFiliere(uint8_t genre, const std::string& libelle, const std::string& libelle2) {
     Filiere r;
@@ -134,30 +134,30 @@ bool CreerFiliere(uint8_t genre, const std::string& libelle, const std::string& 
     r.Libelle.Affecter(libelle);
     r.Libelle2.Affecter(libelle2);
     r.Drapeau = 1;
-    return Unite->Creer(&r, CM_CREER_FILIERE);
+    return UniteFiliere->Creer(&r, CM_CREER_FILIERE);
 }
 
-bool ModifierFiliere(const Filiere& r) { return Unite->Modifier(&r, CM_MODIFIER_FILIERE); }
+bool ModifierFiliere(const Filiere& r) { return UniteFiliere->Modifier(&r, CM_MODIFIER_FILIERE); }
 
 bool FiliereEstStandard() {
     const std::string libelle = FiliereCourante().Libelle.Texte();
     return std::any_of(std::begin(kStandards), std::end(kStandards),
-                       [&](const Standard& s) { return libelle == s.Libelle; });
+                       [&](const StandardFiliere& s) { return libelle == s.Libelle; });
 }
 
-bool FiliereEstUtiliseeParClasse() { return ClasseAFiliere(NumeroCourant(*Unite)); }
+bool FiliereEstUtiliseeParClasse() { return ClasseAFiliere(NumeroCourant(*UniteFiliere)); }
 
 bool FiliereEstUtilisee() { return FiliereEstStandard() || FiliereEstUtiliseeParClasse(); }
 
 bool FiliereEstUtiliseeParHandle(uint32_t filiere) {
     bool utilisee = false;
-    SurEnregistrement(*Unite, filiere, [&] { utilisee = FiliereEstUtilisee(); });
+    SurEnregistrement(*UniteFiliere, filiere, [&] { utilisee = FiliereEstUtilisee(); });
     return utilisee;
 }
 
-void SupprimerFiliere() { Unite->Supprimer(CM_SUPPRIMER_FILIERE); }
+void SupprimerFiliere() { UniteFiliere->Supprimer(CM_SUPPRIMER_FILIERE); }
 
-bool SupprimerFiliereParHandle(uint32_t filiere) { return SurEnregistrement(*Unite, filiere, SupprimerFiliere); }
+bool SupprimerFiliereParHandle(uint32_t filiere) { return SurEnregistrement(*UniteFiliere, filiere, SupprimerFiliere); }
 
 void SupprimerFilieresDuTableau(std::vector<uint32_t>& ensemble) {
     if (ensemble.empty()) return;
@@ -179,8 +179,8 @@ void SupprimerFilieresDuTableau(std::vector<uint32_t>& ensemble) {
 void FilieresPurger() {
     std::vector<uint32_t> inutilisees;
     bool premier = true;
-    ParcourirIndex(*Unite, 1, [&] {
-        if (!premier && !FiliereEstUtilisee()) inutilisees.push_back(NumeroCourant(*Unite));
+    ParcourirIndex(*UniteFiliere, 1, [&] {
+        if (!premier && !FiliereEstUtilisee()) inutilisees.push_back(NumeroCourant(*UniteFiliere));
         premier = false;
         return false;
     });
@@ -229,17 +229,17 @@ void LireLibelleFiliereCourante(bool avecLibelle, std::string& texte) {
 void LireFiliereClasseCourante(bool avecLibelle, std::string& texte) {
     texte.clear();
     const uint32_t filiere = FiliereDeClasseCourante();
-    SurEnregistrement(*Unite, filiere, [&] { LireLibelleFiliereCourante(avecLibelle, texte); });
+    SurEnregistrement(*UniteFiliere, filiere, [&] { LireLibelleFiliereCourante(avecLibelle, texte); });
 }
 
 void InitialiserFilieres() {
-    Unite = std::make_unique<TUniteTable>(DescriptionFilieres());
-    Unite->Initialiser();
-    InscrireUniteTable(".FIL", *Unite);
+    UniteFiliere = std::make_unique<TUniteTable>(DescriptionFilieres());
+    UniteFiliere->Initialiser();
+    InscrireUniteTable(".FIL", *UniteFiliere);
 }
 
 void FinaliserFilieres() {
-    Unite.reset();
+    UniteFiliere.reset();
 }
 
 } // namespace tvl

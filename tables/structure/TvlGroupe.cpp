@@ -16,10 +16,10 @@ uint32_t GroupeMemorise = 0;
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
-constexpr uint32_t kTailleDisque = 22;
+constexpr uint32_t kIndexNom_Groupe = 2;
+constexpr uint32_t kTailleDisqueGroupe = 22;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder_Groupe(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Groupe*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -27,39 +27,39 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void Coder_Groupe(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Groupe*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
     d[21] = r.GenrePeriodes;
 }
 
-void Initialiser(void* m) { static_cast<Groupe*>(m)->Extrait = 1; }
+void InitialiserGroupe(void* m) { static_cast<Groupe*>(m)->Extrait = 1; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexGroupe(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Groupe>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNom_Groupe, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom_Groupe, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteGroupe;
 
-uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
+uint32_t NumeroCourantGroupe() { return StockageNumeroRecordCourant(UniteGroupe->Table()); }
 bool EstSansNom() { return GroupeCourant().Nom.Longueur == 0; }
 
-bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
-    return NomAcceptableServices(Unite->Table(), 16, nom, numeroGarde, [&] { return GroupesTrouverParNom(nom); },
+bool NomAcceptableGroupe(const std::string& nom, uint32_t numeroGarde) {
+    return NomAcceptableServices(UniteGroupe->Table(), 16, nom, numeroGarde, [&] { return GroupesTrouverParNom(nom); },
                                  "TvlGroupeNomVide", "TvlGroupeNomExistant");
 }
 
 bool ParcourirSauf(uint32_t index, bool (*garder)(), RappelGroupes rappel, void* donnees) {
-    if (index == 0) return ParcourirNumeros(Unite->Table(), [&] { return !EstSansNom() && garder() && rappel(donnees); });
-    return Unite->Parcourir(index, [&] { return !EstSansNom() && garder() && rappel(donnees); });
+    if (index == 0) return ParcourirNumeros(UniteGroupe->Table(), [&] { return !EstSansNom() && garder() && rappel(donnees); });
+    return UniteGroupe->Parcourir(index, [&] { return !EstSansNom() && garder() && rappel(donnees); });
 }
 
 uint32_t CompterSauf(bool (*garder)()) {
     uint32_t n = 0;
-    Unite->Parcourir(1, [&] {
+    UniteGroupe->Parcourir(1, [&] {
         if (!EstSansNom() && garder()) ++n;
         return false;
     });
@@ -67,14 +67,14 @@ uint32_t CompterSauf(bool (*garder)()) {
 }
 
 void MettreDrapeau(uint32_t decalage, bool valeur) {
-    Unite->Tampon()[decalage] = valeur ? 1 : 0;
-    StockageModifierRecord(Unite->Table());
+    UniteGroupe->Tampon()[decalage] = valeur ? 1 : 0;
+    StockageModifierRecord(UniteGroupe->Table());
 }
 
-void CreerDefauts() {
+void CreerDefautsGroupe() {
     Groupe r;
     GroupesInitialiserEnregistrement(r);
-    Unite->Creer(&r, CM_CREER_GROUPE);
+    UniteGroupe->Creer(&r, CM_CREER_GROUPE);
 }
 
 } // namespace
@@ -86,67 +86,67 @@ DescriptionTable DescriptionGroupes() {
     d.NumeroTable = 13;
     d.EmplacementCompteur = 11;
     d.OctetCommande = 0x14;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+    d.TailleDisque = kTailleDisqueGroupe;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisqueGroupe, Decoder_Groupe}};
+    d.Coder = Coder_Groupe;
+    d.InitialiserChamps = InitialiserGroupe;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
+    d.DefinirIndex = DefinirIndexGroupe;
+    d.IndexNom = kIndexNom_Groupe;
     d.CreerParDefaut = CreerGroupesParDefaut;
     return d;
 }
 
-TUniteTable& UniteGroupes() { return *Unite; }
-Groupe& GroupeCourant() { return Courant<Groupe>(*Unite); }
-void GroupesInitialiserEnregistrement(Groupe& r) { Unite->InitialiserEnregistrement(&r); }
-void CreerGroupesParDefaut() { Unite->CreerParDefaut(CM_CREER_GROUPES_PAR_DEFAUT, CreerDefauts); }
+TUniteTable& UniteGroupes() { return *UniteGroupe; }
+Groupe& GroupeCourant() { return Courant<Groupe>(*UniteGroupe); }
+void GroupesInitialiserEnregistrement(Groupe& r) { UniteGroupe->InitialiserEnregistrement(&r); }
+void CreerGroupesParDefaut() { UniteGroupe->CreerParDefaut(CM_CREER_GROUPES_PAR_DEFAUT, CreerDefautsGroupe); }
 // The family's routines but the count, which here leaves the unnamed group out.
-void GroupesLibererTable() { Unite->LibererTable(); }
-void GroupesDefinirTable() { Unite->DefinirTable(); }
-void GroupesSauverPosition() { Unite->SauverPosition(); }
-void GroupesRestaurerPosition() { Unite->RestaurerPosition(); }
-bool GroupesTrouverParCleFichier(uint32_t cle) { return Unite->TrouverParCleFichier(cle); }
-void GroupesDeclarerTable() { Unite->DeclarerTable(); }
-uint32_t GroupesTailleSurDisque(uint32_t nombre) { return Unite->TailleSurDisque(nombre); }
-void GroupesCharger(FluxBase& flux, uint32_t nombre) { Unite->Charger(flux, nombre); }
-void GroupesEnregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { Unite->Enregistrer(flux, idents); }
-void GroupesAjusterDernierIdent() { Unite->AjusterDernierIdent(); }
-bool GroupesTrouverParIdent(uint32_t ident) { return Unite->TrouverParIdent(ident); }
+void GroupesLibererTable() { UniteGroupe->LibererTable(); }
+void GroupesDefinirTable() { UniteGroupe->DefinirTable(); }
+void GroupesSauverPosition() { UniteGroupe->SauverPosition(); }
+void GroupesRestaurerPosition() { UniteGroupe->RestaurerPosition(); }
+bool GroupesTrouverParCleFichier(uint32_t cle) { return UniteGroupe->TrouverParCleFichier(cle); }
+void GroupesDeclarerTable() { UniteGroupe->DeclarerTable(); }
+uint32_t GroupesTailleSurDisque(uint32_t nombre) { return UniteGroupe->TailleSurDisque(nombre); }
+void GroupesCharger(FluxBase& flux, uint32_t nombre) { UniteGroupe->Charger(flux, nombre); }
+void GroupesEnregistrer(FluxBase& flux, const std::vector<uint32_t>* idents) { UniteGroupe->Enregistrer(flux, idents); }
+void GroupesAjusterDernierIdent() { UniteGroupe->AjusterDernierIdent(); }
+bool GroupesTrouverParIdent(uint32_t ident) { return UniteGroupe->TrouverParIdent(ident); }
 bool GroupesConvertirDepuisDisque(const void* disque, void* memoire, uint32_t cle, uint8_t mode) {
-    return Unite->ConvertirDepuisDisque(disque, memoire, cle, mode);
+    return UniteGroupe->ConvertirDepuisDisque(disque, memoire, cle, mode);
 }
 bool GroupesConvertirVersDisque(const void* memoire, void* disque, uint32_t cle, uint8_t mode) {
-    return Unite->ConvertirVersDisque(memoire, disque, cle, mode);
+    return UniteGroupe->ConvertirVersDisque(memoire, disque, cle, mode);
 }
-bool GroupesApresChargementFichiers(bool* suspendu) { return Unite->ApresChargementFichiers(suspendu); }
+bool GroupesApresChargementFichiers(bool* suspendu) { return UniteGroupe->ApresChargementFichiers(suspendu); }
 
 bool GroupesCreer(const std::string& nom) {
-    if (!NomAcceptable(nom, 0)) return false;
+    if (!NomAcceptableGroupe(nom, 0)) return false;
     Groupe r;
     GroupesInitialiserEnregistrement(r);
     r.Nom.Affecter(nom);
-    return Unite->Creer(&r, CM_CREER_GROUPE);
+    return UniteGroupe->Creer(&r, CM_CREER_GROUPE);
 }
 
 bool GroupeRenommer(const std::string& nom) {
-    if (EstSansNom() || !NomAcceptable(nom, NumeroCourant())) return false;
+    if (EstSansNom() || !NomAcceptableGroupe(nom, NumeroCourantGroupe())) return false;
     ShortString<16> valeur;
     valeur.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_NOM_GROUPE, offsetof(Groupe, Nom), &valeur, sizeof valeur);
+    return UniteGroupe->ModifierChamp(CM_MODIFIER_NOM_GROUPE, offsetof(Groupe, Nom), &valeur, sizeof valeur);
 }
 
 bool ModifierNotationGroupe(uint8_t periodicite) {
     if (periodicite < 1 || periodicite > 4 || EstSansNom() || GroupeCourant().GenrePeriodes == periodicite) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_GENRE_NOTATION_GROUPE, offsetof(Groupe, GenrePeriodes), &periodicite, 1);
+    return UniteGroupe->ModifierChamp(CM_MODIFIER_GENRE_NOTATION_GROUPE, offsetof(Groupe, GenrePeriodes), &periodicite, 1);
 }
 
 bool SupprimerGroupeCourant() {
-    const uint32_t numero = NumeroCourant();
+    const uint32_t numero = NumeroCourantGroupe();
     if (numero == 0 || EstSansNom()) return false;
-    if (SuppressionRefusee(*Unite, numero, "TvlGroupeUtilise")) return false;
-    return Unite->Supprimer(CM_SUPPRIMER_GROUPE, [numero] {
-        Unite->AnnoncerAvantSuppression(numero);
+    if (SuppressionRefusee(*UniteGroupe, numero, "TvlGroupeUtilise")) return false;
+    return UniteGroupe->Supprimer(CM_SUPPRIMER_GROUPE, [numero] {
+        UniteGroupe->AnnoncerAvantSuppression(numero);
         SupprimerServicesDuGroupe(numero);
         SupprimerRelationsGroupeEleveDuGroupe(numero);
     });
@@ -154,32 +154,32 @@ bool SupprimerGroupeCourant() {
 
 bool GroupesTrouverParNom(const std::string& nom) {
     GroupeCourant().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    return UniteGroupe->Chercher(kIndexNom_Groupe);
 }
 
 uint32_t GroupeIdentParNom(const std::string& nom) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteGroupe->Table());
     return GroupesTrouverParNom(nom) ? GroupeCourant().Ident : 0;
 }
 
 uint32_t GroupeNumeroParIdent(uint32_t ident) {
-    TPositionSauvee position(Unite->Table());
-    return ident && GroupesTrouverParIdent(ident) ? NumeroCourant() : 0;
+    TPositionSauvee position(UniteGroupe->Table());
+    return ident && GroupesTrouverParIdent(ident) ? NumeroCourantGroupe() : 0;
 }
 
 uint32_t GroupesCompter() { return CompterSauf([] { return true; }); }
 uint32_t GroupesCompterExtraits() { return CompterSauf([] { return GroupeCourant().Extrait != 0; }); }
-uint32_t GroupesCompterEnregistrements() { return Unite->Compter(); }
-uint32_t GroupesNombreRecords() { return Unite->Compter(); }
+uint32_t GroupesCompterEnregistrements() { return UniteGroupe->Compter(); }
+uint32_t GroupesNombreRecords() { return UniteGroupe->Compter(); }
 
 bool GroupesParcourir(RappelGroupes rappel, void* donnees) {
     return ParcourirSauf(0, [] { return true; }, rappel, donnees);
 }
 bool GroupesParcourirExtraits(RappelGroupes rappel, void* donnees) {
-    return ParcourirSauf(kIndexNom, [] { return GroupeCourant().Extrait != 0; }, rappel, donnees);
+    return ParcourirSauf(kIndexNom_Groupe, [] { return GroupeCourant().Extrait != 0; }, rappel, donnees);
 }
 bool GroupesParcourirMarques(RappelGroupes rappel, void* donnees) {
-    return ParcourirSauf(kIndexNom, [] { return GroupeCourant().Marque != 0; }, rappel, donnees);
+    return ParcourirSauf(kIndexNom_Groupe, [] { return GroupeCourant().Marque != 0; }, rappel, donnees);
 }
 
 void GroupeMettreExtrait(bool extrait) { MettreDrapeau(offsetof(Groupe, Extrait), extrait); }
@@ -190,7 +190,7 @@ std::vector<uint32_t> Extraits() {
     std::vector<uint32_t> numeros;
     GroupesParcourirExtraits(
         [](void* d) {
-            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourant());
+            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroCourantGroupe());
             return false;
         },
         &numeros);
@@ -229,8 +229,8 @@ void GroupeDonnerNom(std::string& texte) { texte = GroupeCourant().Nom.Texte(); 
 
 void GroupeDonnerNomDe(uint32_t groupe, std::string& texte) {
     texte.clear();
-    TPositionSauvee position(Unite->Table());
-    if (groupe && StockageAllerAuRecord(Unite->Table(), groupe)) texte = GroupeCourant().Nom.Texte();
+    TPositionSauvee position(UniteGroupe->Table());
+    if (groupe && StockageAllerAuRecord(UniteGroupe->Table(), groupe)) texte = GroupeCourant().Nom.Texte();
 }
 
 std::string LireNomGroupeCourant() { return GroupeCourant().Nom.Texte(); }
@@ -239,14 +239,14 @@ bool GroupeSansNom() { return EstSansNom(); }
 
 void InitialiserGroupes() {
     GroupeMemorise = 0;
-    Unite = std::make_unique<TUniteTable>(DescriptionGroupes());
-    Unite->Initialiser();
+    UniteGroupe = std::make_unique<TUniteTable>(DescriptionGroupes());
+    UniteGroupe->Initialiser();
     TableGroupesInternet = VoisineDeUnite(UniteGroupes);
 }
 
 void FinaliserGroupes() {
     TableGroupesInternet = VoisineAbsente(".GRO");
-    Unite.reset();
+    UniteGroupe.reset();
 }
 
 } // namespace tvl

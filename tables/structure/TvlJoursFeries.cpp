@@ -16,8 +16,8 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexDebut = 2;
-constexpr uint32_t kIndexFin = 3;
+constexpr uint32_t kIndexDebutJoursFeries = 2;
+constexpr uint32_t kIndexFinJoursFeries = 3;
 constexpr int kTableCalendrier = 61;
 constexpr uint32_t kDifferenceJoursFeries = 8;
 
@@ -27,20 +27,20 @@ void LireDates(const uint8_t* d, JourFerie& r, uint32_t decalage) {
     r.DateFin = LireDouble(d + decalage + 8);
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderJoursFeries(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<JourFerie*>(m);
     LireDates(d, r, 8);
     r.Libelle.Lire(d + 24);
     return true;
 }
 
-bool Decoder20(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder20JoursFeries(const uint8_t* d, void* m, const DescriptionTable&) {
     LireDates(d, *static_cast<JourFerie*>(m), 4);
     return true;
 }
 
 // These files had no label: the automatic one of the dates takes its place.
-bool Decoder24(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder24JoursFeries(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<JourFerie*>(m);
     LireDates(d, r, 8);
     std::string libelle;
@@ -49,7 +49,7 @@ bool Decoder24(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderJoursFeries(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const JourFerie*>(m);
     EcrireU32(r.Ident, d);
     EcrireDouble(r.DateDebut, d + 8);
@@ -57,33 +57,33 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Libelle.Ecrire(d + 24);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexJoursFeries(TTableStockage* t) {
     const auto& b = EnregistrementCourant<JourFerie>(t);
-    StockageDefinirIndex(t, kIndexDebut, 1, true);
-    StockageDefinirPartieCle(t, kIndexDebut, 1, &b.DateDebut, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexFin, 1, true);
-    StockageDefinirPartieCle(t, kIndexFin, 1, &b.DateFin, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexDebutJoursFeries, 1, true);
+    StockageDefinirPartieCle(t, kIndexDebutJoursFeries, 1, &b.DateDebut, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexFinJoursFeries, 1, true);
+    StockageDefinirPartieCle(t, kIndexFinJoursFeries, 1, &b.DateFin, 8, ComparerReels);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_JoursFeries;
 
-TTableStockage* Table() { return Unite->Table(); }
-uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
+TTableStockage* TableJoursFeries() { return Unite_JoursFeries->Table(); }
+uint32_t NumeroJoursFeries() { return StockageNumeroRecordCourant(TableJoursFeries()); }
 
 // While the calendar of an imported base is taken, its holidays are compared with the base's
 // instead of being loaded.
-bool Ecarter(const void* m, uint32_t rang, uint32_t nombre) {
+bool EcarterJoursFeries(const void* m, uint32_t rang, uint32_t nombre) {
     if (!FichierBaseDonnees.EstTableSelectionnee(kTableCalendrier)) return false;
     const auto& r = *static_cast<const JourFerie*>(m);
-    TPositionSauvee position(Table());
-    bool different = rang == 0 && nombre != Unite->Compter();
+    TPositionSauvee position(TableJoursFeries());
+    bool different = rang == 0 && nombre != Unite_JoursFeries->Compter();
     JourFerieCourant().DateDebut = r.DateDebut;
-    if (!Unite->Chercher(kIndexDebut)) different = true;
+    if (!Unite_JoursFeries->Chercher(kIndexDebutJoursFeries)) different = true;
     if (different) VieScolaireDonnees.NoterDifferenceImportAbsences(kDifferenceJoursFeries);
     return true;
 }
 
-void Annee(double& premier, double& dernier) {
+void AnneeJoursFeries(double& premier, double& dernier) {
     premier = -std::numeric_limits<double>::infinity();
     dernier = std::numeric_limits<double>::infinity();
     if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
@@ -92,14 +92,14 @@ void Annee(double& premier, double& dernier) {
 // The year of AjouterJourFerie starts after its first day.
 bool DansAnnee(double d) {
     double premier, dernier;
-    Annee(premier, dernier);
+    AnneeJoursFeries(premier, dernier);
     return d > premier && d <= dernier;
 }
 
-bool Egaux(double a, double b) { return ComparerDeuxReels(a, b) == 0; }
+bool EgauxJoursFeries(double a, double b) { return ComparerDeuxReels(a, b) == 0; }
 
 bool Dans(double date) {
-    return ParcourirNumeros(Table(), [date] {
+    return ParcourirNumeros(TableJoursFeries(), [date] {
         const JourFerie& r = JourFerieCourant();
         return r.DateDebut <= date && date <= r.DateFin;
     });
@@ -115,21 +115,21 @@ DescriptionTable DescriptionJoursFeries() {
     d.EmplacementCompteur = 52;
     d.OctetCommande = 0x3e;
     d.TailleDisque = 112;
-    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder20, false}, {{3, 0, 0, 0}, 24, Decoder24}, {{7, 0, 0, 0}, 112, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder20JoursFeries, false}, {{3, 0, 0, 0}, 24, Decoder24JoursFeries}, {{7, 0, 0, 0}, 112, DecoderJoursFeries}};
+    d.Coder = CoderJoursFeries;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexJoursFeries;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterJoursFeries;
     return d;
 }
 
-TUniteTable& UniteJoursFeries() { return *Unite; }
-JourFerie& JourFerieCourant() { return Courant<JourFerie>(*Unite); }
+TUniteTable& UniteJoursFeries() { return *Unite_JoursFeries; }
+JourFerie& JourFerieCourant() { return Courant<JourFerie>(*Unite_JoursFeries); }
 
-void JoursFeriesInitialiserEnregistrement(JourFerie& r) { Unite->InitialiserEnregistrement(&r); }
+void JoursFeriesInitialiserEnregistrement(JourFerie& r) { Unite_JoursFeries->InitialiserEnregistrement(&r); }
 void CreerJoursFeriesParDefaut() {}
-TVL_DEFINIR_FAMILLE(JoursFeries, *Unite)
+TVL_DEFINIR_FAMILLE(JoursFeries, *Unite_JoursFeries)
 
 void LibelleAutomatiqueJourFerie(std::string& libelle, double debut, double fin) {
     // public holidays alone (Easter and its Monday together) are named for the first: 1 November is
@@ -157,35 +157,35 @@ bool CreerJourFerie(double debut, double fin) {
     std::string libelle;
     LibelleAutomatiqueJourFerie(libelle, debut, fin);
     r.Libelle.Affecter(libelle);
-    return Unite->Creer(&r, CM_CREER_JOURFERIE);
+    return Unite_JoursFeries->Creer(&r, CM_CREER_JOURFERIE);
 }
 
-bool ModifierJourFerie(const JourFerie& r) { return Unite->Modifier(&r, CM_MODIFIER_JOURFERIE); }
+bool ModifierJourFerie(const JourFerie& r) { return Unite_JoursFeries->Modifier(&r, CM_MODIFIER_JOURFERIE); }
 
 bool ModifierJourFerieDepuis(uint32_t numero, const JourFerie& r) {
     const JourFerie copie = r;
-    TPositionSauvee position(Table());
-    return numero != 0 && StockageAllerAuRecord(Table(), numero) && ModifierJourFerie(copie);
+    TPositionSauvee position(TableJoursFeries());
+    return numero != 0 && StockageAllerAuRecord(TableJoursFeries(), numero) && ModifierJourFerie(copie);
 }
 
 bool ModifierDateDebutJourFerie(double date) {
-    return Unite->ModifierChamp(CM_MODIFIER_DATEDEBUT_JOURFERIE, offsetof(JourFerie, DateDebut), &date, 8);
+    return Unite_JoursFeries->ModifierChamp(CM_MODIFIER_DATEDEBUT_JOURFERIE, offsetof(JourFerie, DateDebut), &date, 8);
 }
 
 bool ModifierDateFinJourFerie(double date) {
-    return Unite->ModifierChamp(CM_MODIFIER_DATEFIN_JOURFERIE, offsetof(JourFerie, DateFin), &date, 8);
+    return Unite_JoursFeries->ModifierChamp(CM_MODIFIER_DATEFIN_JOURFERIE, offsetof(JourFerie, DateFin), &date, 8);
 }
 
 bool ModifierLibelleJourFerie(const std::string& libelle) {
     ShortString<80> valeur;
     valeur.Affecter(libelle);
-    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_JOURFERIE, offsetof(JourFerie, Libelle), &valeur, sizeof valeur);
+    return Unite_JoursFeries->ModifierChamp(CM_MODIFIER_LIBELLE_JOURFERIE, offsetof(JourFerie, Libelle), &valeur, sizeof valeur);
 }
 
-void SupprimerJourFerie() { Unite->Supprimer(CM_SUPPRIMER_JOURFERIE); }
+void SupprimerJourFerie() { Unite_JoursFeries->Supprimer(CM_SUPPRIMER_JOURFERIE); }
 
 void SupprimerJoursFeries() {
-    ParcourirNumeros(Table(), [] {
+    ParcourirNumeros(TableJoursFeries(), [] {
         SupprimerJourFerie();
         return false;
     });
@@ -194,16 +194,16 @@ void SupprimerJoursFeries() {
 bool AjouterJourFerie(double d) {
     bool change = false;
     JourFerieCourant().DateFin = d;
-    StockageChercherCle(Table(), kIndexFin);
+    StockageChercherCle(TableJoursFeries(), kIndexFinJoursFeries);
     if (StockageStatut > 0) {
         const double debut = JourFerieCourant().DateDebut;
-        if (Egaux(d + 1, debut))
+        if (EgauxJoursFeries(d + 1, debut))
             change = ModifierDateDebutJourFerie(d);
         else if (d + 1 < debut && DansAnnee(d))
             change = CreerJourFerie(d, d);
-    } else if (!StockageAllerAuDernier(Table(), kIndexFin)) {
+    } else if (!StockageAllerAuDernier(TableJoursFeries(), kIndexFinJoursFeries)) {
         if (DansAnnee(d)) change = CreerJourFerie(d, d);
-    } else if (Egaux(d - 1, JourFerieCourant().DateFin)) {
+    } else if (EgauxJoursFeries(d - 1, JourFerieCourant().DateFin)) {
         change = ModifierDateFinJourFerie(d);
     } else if (d - 1 > JourFerieCourant().DateFin) {
         if (DansAnnee(d)) change = CreerJourFerie(d, d);
@@ -213,20 +213,20 @@ bool AjouterJourFerie(double d) {
 }
 
 void FusionnerJoursFeries() {
-    if (Unite->Compter() < 2 || !StockageAllerAuPremier(Table(), kIndexFin)) return;
-    uint32_t precedent = Numero();
+    if (Unite_JoursFeries->Compter() < 2 || !StockageAllerAuPremier(TableJoursFeries(), kIndexFinJoursFeries)) return;
+    uint32_t precedent = NumeroJoursFeries();
     // Each step moves on or deletes a span: bounded by the count.
-    for (uint32_t garde = 2 * Unite->Compter() + 2; garde > 0; --garde) {
-        if (!StockageAllerAuRecord(Table(), precedent)) return;
+    for (uint32_t garde = 2 * Unite_JoursFeries->Compter() + 2; garde > 0; --garde) {
+        if (!StockageAllerAuRecord(TableJoursFeries(), precedent)) return;
         const double finPrecedente = JourFerieCourant().DateFin;
-        if (!StockageAllerAuSuivant(Table(), kIndexFin)) return;
+        if (!StockageAllerAuSuivant(TableJoursFeries(), kIndexFinJoursFeries)) return;
         const JourFerie suivant = JourFerieCourant();
-        if (!Egaux(suivant.DateDebut, finPrecedente + 1)) {
-            precedent = Numero();
+        if (!EgauxJoursFeries(suivant.DateDebut, finPrecedente + 1)) {
+            precedent = NumeroJoursFeries();
             continue;
         }
         SupprimerJourFerie();
-        if (!StockageAllerAuRecord(Table(), precedent)) return;
+        if (!StockageAllerAuRecord(TableJoursFeries(), precedent)) return;
         JourFerie agrandi = JourFerieCourant();
         agrandi.DateFin = suivant.DateFin;
         if (suivant.Libelle.Longueur != 0) agrandi.Libelle = suivant.Libelle;
@@ -237,10 +237,10 @@ void FusionnerJoursFeries() {
 void RecadrerJoursFeriesSurAnnee() {
     if (!FichierBaseDonnees.AnneeScolaire) return;
     double premier, dernier;
-    Annee(premier, dernier);
-    for (uint32_t garde = 3 * Unite->Compter() + 1; garde > 0; --garde) {
+    AnneeJoursFeries(premier, dernier);
+    for (uint32_t garde = 3 * Unite_JoursFeries->Compter() + 1; garde > 0; --garde) {
         bool change = false;
-        for (bool ok = StockageAllerAuPremier(Table(), 1); ok && !change; ok = StockageAllerAuSuivant(Table(), 1)) {
+        for (bool ok = StockageAllerAuPremier(TableJoursFeries(), 1); ok && !change; ok = StockageAllerAuSuivant(TableJoursFeries(), 1)) {
             const JourFerie r = JourFerieCourant();
             if (r.DateFin < premier || r.DateDebut > dernier) {
                 SupprimerJourFerie();
@@ -256,19 +256,19 @@ void RecadrerJoursFeriesSurAnnee() {
 }
 
 bool EstDansJourFerie(double date) { return Dans(date); }
-bool EstJourFerie(double date) { return Unite->Compter() != 0 && Dans(std::trunc(date)); }
+bool EstJourFerie(double date) { return Unite_JoursFeries->Compter() != 0 && Dans(std::trunc(date)); }
 
 bool JoursFeriesParcourir(RappelJourFerie rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableJoursFeries(), [&] { return rappel(donnees); });
 }
 
 void InitialiserJoursFeries() {
-    Unite = std::make_unique<TUniteTable>(DescriptionJoursFeries());
-    Unite->Initialiser();
-    InscrireUniteTable(".JFE", *Unite);
+    Unite_JoursFeries = std::make_unique<TUniteTable>(DescriptionJoursFeries());
+    Unite_JoursFeries->Initialiser();
+    InscrireUniteTable(".JFE", *Unite_JoursFeries);
     FichierBaseDonnees.AnneeScolaire = nullptr;
 }
 
-void FinaliserJoursFeries() { Unite.reset(); }
+void FinaliserJoursFeries() { Unite_JoursFeries.reset(); }
 
 } // namespace tvl

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kIndexCodes = 2;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderMEF(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Mef*>(m);
     r.Ident = LireU32(d);
     r.CodeFormation.Lire(d + 4);
@@ -20,7 +20,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderMEF(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Mef*>(m);
     EcrireU32(r.Ident, d);
     r.CodeFormation.Ecrire(d + 4);
@@ -28,7 +28,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Libelle.Ecrire(d + 18);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexMEF(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Mef>(t);
     StockageDefinirIndex(t, kIndexCodes, 3, true);
     StockageDefinirPartieCle(t, kIndexCodes, 1, &b.CodeFormation, sizeof b.CodeFormation, ComparerChaineCourte);
@@ -38,7 +38,7 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, 3, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteMEF;
 
 } // namespace
 
@@ -50,21 +50,21 @@ DescriptionTable DescriptionMefs() {
     d.EmplacementCompteur = 19;
     d.OctetCommande = 0x1C;
     d.TailleDisque = 60;
-    d.Dispositions = {{{0, 0, 0, 0}, 60, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 60, DecoderMEF}};
+    d.Coder = CoderMEF;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexMEF;
     // A merge pairs a module by its Ident, then by its codes and label, and creates it otherwise.
     d.IndexNom = kIndexCodes;
     return d;
 }
 
-TUniteTable& UniteMefs() { return *Unite; }
-Mef& MefCourant() { return Courant<Mef>(*Unite); }
+TUniteTable& UniteMefs() { return *UniteMEF; }
+Mef& MefCourant() { return Courant<Mef>(*UniteMEF); }
 
-void MefsInitialiserEnregistrement(Mef& r) { Unite->InitialiserEnregistrement(&r); }
+void MefsInitialiserEnregistrement(Mef& r) { UniteMEF->InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(Mefs, *Unite)
+TVL_DEFINIR_FAMILLE(Mefs, *UniteMEF)
 
 bool CreerMef(const std::string& codeFormation, const std::string& codeSpecialite, const std::string& libelle) {
     Mef r;
@@ -73,16 +73,16 @@ bool CreerMef(const std::string& codeFormation, const std::string& codeSpecialit
     r.CodeSpecialite.Affecter(codeSpecialite);
     r.Libelle.Affecter(libelle);
     // The imports search the codes right after a refusal, with the label tried still in the buffer.
-    const bool ok = Unite->Creer(&r, CM_CREER_MEF);
+    const bool ok = UniteMEF->Creer(&r, CM_CREER_MEF);
     if (!ok) MefCourant().Libelle = r.Libelle;
     return ok;
 }
 
-bool ModifierMef(const Mef& r) { return Unite->Modifier(&r, CM_MODIFIER_MEF); }
+bool ModifierMef(const Mef& r) { return UniteMEF->Modifier(&r, CM_MODIFIER_MEF); }
 
 void SupprimerMefCourant() {
-    Unite->Supprimer(CM_SUPPRIMER_MEF, [] {
-        const uint32_t numero = NumeroCourant(*Unite);
+    UniteMEF->Supprimer(CM_SUPPRIMER_MEF, [] {
+        const uint32_t numero = NumeroCourant(*UniteMEF);
         RetirerReferences(LiensMefs.Matieres, numero);
         RetirerReferences(LiensMefs.Classes, numero);
         RetirerReferences(LiensMefs.Eleves, numero);
@@ -92,23 +92,23 @@ void SupprimerMefCourant() {
 bool MefsChercherParCodes(const std::string& codeFormation, const std::string& codeSpecialite) {
     MefCourant().CodeFormation.Affecter(codeFormation);
     MefCourant().CodeSpecialite.Affecter(codeSpecialite);
-    return Unite->Chercher(kIndexCodes);
+    return UniteMEF->Chercher(kIndexCodes);
 }
 
 bool MefCourantEstUtilise() {
-    const uint32_t numero = NumeroCourant(*Unite);
+    const uint32_t numero = NumeroCourant(*UniteMEF);
     return ReferenceTenue(LiensMefs.Classes, ".RCM", numero) || ReferenceTenue(LiensMefs.Eleves, ".ELE", numero);
 }
 
 void InitialiserMefs() {
-    Unite = std::make_unique<TUniteTable>(DescriptionMefs());
-    Unite->Initialiser();
-    InscrireUniteTable(".MEF", *Unite);
+    UniteMEF = std::make_unique<TUniteTable>(DescriptionMefs());
+    UniteMEF->Initialiser();
+    InscrireUniteTable(".MEF", *UniteMEF);
 }
 
 void FinaliserMefs() {
     LiensMefs = {};
-    Unite.reset();
+    UniteMEF.reset();
 }
 
 } // namespace tvl

@@ -17,10 +17,10 @@ const NiveauStandard kNiveauxStandard[7] = {{'6', "TvlNiveau6EME"}, {'5', "TvlNi
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
-constexpr uint32_t kTailleDisque = 273;
+constexpr uint32_t kIndexNom_Niveau = 2;
+constexpr uint32_t kTailleDisqueNiveau = 273;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderNiveau(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Niveau*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -30,7 +30,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderNiveau(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Niveau*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
@@ -39,32 +39,32 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[272] = r.TextePublie;
 }
 
-void Initialiser(void* m) { static_cast<Niveau*>(m)->Modifiable = 1; }
+void InitialiserNiveau(void* m) { static_cast<Niveau*>(m)->Modifiable = 1; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexNiveau(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Niveau>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNom_Niveau, 1, true);
+    StockageDefinirPartieCle(t, kIndexNom_Niveau, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteNiveau;
 
-uint32_t NumeroCourant() { return StockageNumeroRecordCourant(Unite->Table()); }
+uint32_t NumeroCourantNiveau() { return StockageNumeroRecordCourant(UniteNiveau->Table()); }
 bool CourantModifiable() { return NiveauCourant().Modifiable != 0; }
 
-void CreerDefauts() {
+void CreerDefautsNiveau() {
     Niveau r;
     NiveauxInitialiserEnregistrement(r);
     r.Modifiable = 0;
-    Unite->Creer(&r, CM_CREER_NIVEAU);
+    UniteNiveau->Creer(&r, CM_CREER_NIVEAU);
     for (const NiveauStandard& s : kNiveauxStandard) {
         r.Nom.Affecter(TraduireCle(s.Cle));
-        Unite->Creer(&r, CM_CREER_NIVEAU);
+        UniteNiveau->Creer(&r, CM_CREER_NIVEAU);
     }
 }
 
-bool NomAcceptable(const std::string& nom, uint32_t numeroGarde) {
-    return NomAcceptableServices(Unite->Table(), 10, nom, numeroGarde, [&] { return NiveauxTrouverParNom(nom); },
+bool NomAcceptableNiveau(const std::string& nom, uint32_t numeroGarde) {
+    return NomAcceptableServices(UniteNiveau->Table(), 10, nom, numeroGarde, [&] { return NiveauxTrouverParNom(nom); },
                                  "TvlNiveauNomVide", "TvlNiveauNomExistant");
 }
 
@@ -74,12 +74,12 @@ bool TrouverStandard(char caractere) {
     return !nom.empty() && NiveauxTrouverParNom(nom);
 }
 
-bool SupprimerCourant() {
-    const uint32_t numero = NumeroCourant();
-    return Unite->Supprimer(CM_SUPPRIMER_NIVEAU, [numero] {
+bool SupprimerCourantNiveau() {
+    const uint32_t numero = NumeroCourantNiveau();
+    return UniteNiveau->Supprimer(CM_SUPPRIMER_NIVEAU, [numero] {
         if (ClassesServices.RetirerNiveau) ClassesServices.RetirerNiveau(numero);
         SupprimerRelationsNiveauMetaMatiereDuNiveau(numero);
-        Unite->AnnoncerAvantSuppression(numero);
+        UniteNiveau->AnnoncerAvantSuppression(numero);
     });
 }
 
@@ -92,22 +92,22 @@ DescriptionTable DescriptionNiveaux() {
     d.NumeroTable = 3;
     d.EmplacementCompteur = 1;
     d.OctetCommande = 0x0E;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+    d.TailleDisque = kTailleDisqueNiveau;
+    d.Dispositions = {{{9, 0, 1, 6}, kTailleDisqueNiveau, DecoderNiveau}};
+    d.Coder = CoderNiveau;
+    d.InitialiserChamps = InitialiserNiveau;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
+    d.DefinirIndex = DefinirIndexNiveau;
+    d.IndexNom = kIndexNom_Niveau;
     d.CreerParDefaut = CreerNiveauxParDefaut;
     return d;
 }
 
-TUniteTable& UniteNiveaux() { return *Unite; }
-Niveau& NiveauCourant() { return Courant<Niveau>(*Unite); }
-void NiveauxInitialiserEnregistrement(Niveau& r) { Unite->InitialiserEnregistrement(&r); }
-void CreerNiveauxParDefaut() { Unite->CreerParDefaut(CM_CREER_NIVEAUX_PAR_DEFAUT, CreerDefauts); }
-TVL_DEFINIR_FAMILLE(Niveaux, *Unite)
+TUniteTable& UniteNiveaux() { return *UniteNiveau; }
+Niveau& NiveauCourant() { return Courant<Niveau>(*UniteNiveau); }
+void NiveauxInitialiserEnregistrement(Niveau& r) { UniteNiveau->InitialiserEnregistrement(&r); }
+void CreerNiveauxParDefaut() { UniteNiveau->CreerParDefaut(CM_CREER_NIVEAUX_PAR_DEFAUT, CreerDefautsNiveau); }
+TVL_DEFINIR_FAMILLE(Niveaux, *UniteNiveau)
 
 void LibelleNiveauStandard(char caractere, std::string& texte) {
     texte.clear();
@@ -116,12 +116,12 @@ void LibelleNiveauStandard(char caractere, std::string& texte) {
 }
 
 bool NiveauxCreer(const std::string& nom, bool modifiable) {
-    if (!NomAcceptable(nom, 0)) return false;
+    if (!NomAcceptableNiveau(nom, 0)) return false;
     Niveau r;
     NiveauxInitialiserEnregistrement(r);
     r.Nom.Affecter(nom);
     r.Modifiable = modifiable ? 1 : 0;
-    return Unite->Creer(&r, CM_CREER_NIVEAU);
+    return UniteNiveau->Creer(&r, CM_CREER_NIVEAU);
 }
 
 bool NiveauRenommer(const std::string& nom) {
@@ -129,10 +129,10 @@ bool NiveauRenommer(const std::string& nom) {
         SignalerRefusServices("TvlNiveauNonModifiable");
         return false;
     }
-    if (!NomAcceptable(nom, NumeroCourant())) return false;
+    if (!NomAcceptableNiveau(nom, NumeroCourantNiveau())) return false;
     ShortString<10> valeur;
     valeur.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_NIVEAU, offsetof(Niveau, Nom), &valeur, sizeof valeur);
+    return UniteNiveau->ModifierChamp(CM_MODIFIER_LIBELLE_NIVEAU, offsetof(Niveau, Nom), &valeur, sizeof valeur);
 }
 
 bool NiveauxModifier(const Niveau& r) {
@@ -140,27 +140,27 @@ bool NiveauxModifier(const Niveau& r) {
         SignalerRefusServices("TvlNiveauNonModifiable");
         return false;
     }
-    if (!NomAcceptable(r.Nom.Texte(), NumeroCourant())) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_NIVEAU);
+    if (!NomAcceptableNiveau(r.Nom.Texte(), NumeroCourantNiveau())) return false;
+    return UniteNiveau->Modifier(&r, CM_MODIFIER_NIVEAU);
 }
 
 bool NiveauModifierTexteInformatif(uint32_t niveau, const std::string& texte) {
-    if (niveau == 0 || !StockageAllerAuRecord(Unite->Table(), niveau)) return false;
+    if (niveau == 0 || !StockageAllerAuRecord(UniteNiveau->Table(), niveau)) return false;
     ShortString<255> valeur;
     valeur.Affecter(texte);
-    return Unite->ModifierChamp(CM_MODIFIER_TEXTEINFORMATIF_NIVEAU, offsetof(Niveau, TexteInformatif), &valeur,
+    return UniteNiveau->ModifierChamp(CM_MODIFIER_TEXTEINFORMATIF_NIVEAU, offsetof(Niveau, TexteInformatif), &valeur,
                                 sizeof valeur);
 }
 
 bool NiveauModifierAvecTexteInformatif(uint32_t niveau, bool publie) {
-    if (niveau == 0 || !StockageAllerAuRecord(Unite->Table(), niveau)) return false;
+    if (niveau == 0 || !StockageAllerAuRecord(UniteNiveau->Table(), niveau)) return false;
     const uint8_t valeur = publie ? 1 : 0;
-    return Unite->ModifierChamp(CM_MODIFIER_PUBLIER_TEXTEINFORMATIF_NIVEAU, offsetof(Niveau, TextePublie), &valeur, 1);
+    return UniteNiveau->ModifierChamp(CM_MODIFIER_PUBLIER_TEXTEINFORMATIF_NIVEAU, offsetof(Niveau, TextePublie), &valeur, 1);
 }
 
 bool NiveauxTrouverParNom(const std::string& nom) {
     NiveauCourant().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    return UniteNiveau->Chercher(kIndexNom_Niveau);
 }
 
 bool NiveauTrouverParLibelle(const std::string& nom) { return NiveauxTrouverParNom(nom); }
@@ -170,7 +170,7 @@ bool NiveauxTrouverParCode(const std::string& code) {
 }
 
 uint32_t NiveauIdentParNom(const std::string& nom) {
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(UniteNiveau->Table());
     return NiveauxTrouverParNom(nom) ? NiveauCourant().Ident : 0;
 }
 
@@ -179,14 +179,14 @@ bool NiveauxTrouverTroisieme() { return TrouverStandard('3'); }
 bool NiveauxTrouverTerminale() { return TrouverStandard('T'); }
 
 bool NiveauEstTroisieme() {
-    const uint32_t courant = NumeroCourant();
-    TPositionSauvee position(Unite->Table());
-    return courant != 0 && NiveauxTrouverTroisieme() && NumeroCourant() == courant;
+    const uint32_t courant = NumeroCourantNiveau();
+    TPositionSauvee position(UniteNiveau->Table());
+    return courant != 0 && NiveauxTrouverTroisieme() && NumeroCourantNiveau() == courant;
 }
 
 uint32_t NiveauDeQuatriemeOuTroisieme(int lequel) {
-    TPositionSauvee position(Unite->Table());
-    return (lequel == 0 ? NiveauxTrouverQuatrieme() : NiveauxTrouverTroisieme()) ? NumeroCourant() : 0;
+    TPositionSauvee position(UniteNiveau->Table());
+    return (lequel == 0 ? NiveauxTrouverQuatrieme() : NiveauxTrouverTroisieme()) ? NumeroCourantNiveau() : 0;
 }
 
 uint32_t NiveauQuatrieme() { return NiveauDeQuatriemeOuTroisieme(0); }
@@ -208,8 +208,8 @@ void NiveauDonnerLibelle(bool avecRang, std::string& texte) {
 
 void LireNomNiveauALaPosition(uint32_t position, std::string& texte) {
     texte.clear();
-    TPositionSauvee garde(Unite->Table());
-    if (StockageAllerALaPosition(Unite->Table(), kIndexNom, position)) texte = NiveauCourant().Nom.Texte();
+    TPositionSauvee garde(UniteNiveau->Table());
+    if (StockageAllerALaPosition(UniteNiveau->Table(), kIndexNom_Niveau, position)) texte = NiveauCourant().Nom.Texte();
 }
 
 void NiveauListerClasses(uint32_t niveau, std::string& texte) {
@@ -219,17 +219,17 @@ void NiveauListerClasses(uint32_t niveau, std::string& texte) {
 }
 
 bool NiveauxParcourir(RappelNiveaux rappel, void* donnees) {
-    return ParcourirNumeros(Unite->Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(UniteNiveau->Table(), [&] { return rappel(donnees); });
 }
 
 bool NiveauEstModifiable(uint32_t niveau) {
-    TPositionSauvee position(Unite->Table());
-    return niveau != 0 && StockageAllerAuRecord(Unite->Table(), niveau) && CourantModifiable();
+    TPositionSauvee position(UniteNiveau->Table());
+    return niveau != 0 && StockageAllerAuRecord(UniteNiveau->Table(), niveau) && CourantModifiable();
 }
 
 bool NiveauEstUtilise() {
-    const uint32_t numero = NumeroCourant();
-    return (ClassesServices.NiveauUtilise && ClassesServices.NiveauUtilise(numero)) || Unite->Veto(numero).has_value();
+    const uint32_t numero = NumeroCourantNiveau();
+    return (ClassesServices.NiveauUtilise && ClassesServices.NiveauUtilise(numero)) || UniteNiveau->Veto(numero).has_value();
 }
 
 bool NiveauNonSupprimable() { return !CourantModifiable() || NiveauEstUtilise(); }
@@ -239,8 +239,8 @@ bool NiveauSupprimer() {
         SignalerRefusServices("TvlNiveauNiveauNonSupprimable");
         return false;
     }
-    if (SuppressionRefusee(*Unite, NumeroCourant(), "TvlNiveauPasSupprimeCarUtilise")) return false;
-    return SupprimerCourant();
+    if (SuppressionRefusee(*UniteNiveau, NumeroCourantNiveau(), "TvlNiveauPasSupprimeCarUtilise")) return false;
+    return SupprimerCourantNiveau();
 }
 
 bool NiveauxSupprimer() { return NiveauSupprimer(); }
@@ -252,9 +252,9 @@ bool NiveauxSupprimerSelection(std::vector<uint32_t>& ensemble) {
         TCommandeEnCours cmd(CM_SUPPRIMER_NIVEAUX);
         TCrochetTable crochet;
         for (uint32_t numero : ensemble) {
-            if (!StockageAllerAuRecord(Unite->Table(), numero)) continue;
+            if (!StockageAllerAuRecord(UniteNiveau->Table(), numero)) continue;
             nonModifiable = nonModifiable || !CourantModifiable();
-            if (NiveauNonSupprimable() || !SupprimerCourant()) gardes.push_back(numero);
+            if (NiveauNonSupprimable() || !SupprimerCourantNiveau()) gardes.push_back(numero);
             else supprime = true;
         }
     }
@@ -268,42 +268,42 @@ bool NiveauxSupprimerSelection(std::vector<uint32_t>& ensemble) {
 
 void NiveauxPurgerNonUtilises() {
     std::vector<uint32_t> aSupprimer;
-    TPositionSauvee position(Unite->Table());
-    Unite->Parcourir(1, [&] {
-        if (NiveauCourant().Ident != 1 && !NiveauNonSupprimable()) aSupprimer.push_back(NumeroCourant());
+    TPositionSauvee position(UniteNiveau->Table());
+    UniteNiveau->Parcourir(1, [&] {
+        if (NiveauCourant().Ident != 1 && !NiveauNonSupprimable()) aSupprimer.push_back(NumeroCourantNiveau());
         return false;
     });
     if (aSupprimer.empty()) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_NIVEAUX);
     TCrochetTable crochet;
     for (uint32_t numero : aSupprimer)
-        if (StockageAllerAuRecord(Unite->Table(), numero)) SupprimerCourant();
+        if (StockageAllerAuRecord(UniteNiveau->Table(), numero)) SupprimerCourantNiveau();
 }
 
 void InitialiserNiveaux() {
-    Unite = std::make_unique<TUniteTable>(DescriptionNiveaux());
-    Unite->Initialiser();
+    UniteNiveau = std::make_unique<TUniteTable>(DescriptionNiveaux());
+    UniteNiveau->Initialiser();
     // Another base's levels only pair with this base's of the same name: a level is never created
     // by an import.
     DeclarationImport import;
-    import.IndexCle = kIndexNom;
+    import.IndexCle = kIndexNom_Niveau;
     import.CreerSiAbsent = false;
     import.Ecraser = false;
-    DeclarerImport(*Unite, import);
+    DeclarerImport(*UniteNiveau, import);
     // What the classes ask of the levels.
     NiveauxClassesCrochets.TrouverParLibelle = [](const std::string& libelle) -> uint32_t {
-        if (!Unite || !Unite->Table()) return 0;
-        TPositionSauvee position(Unite->Table());
-        return NiveauTrouverParLibelle(libelle) ? NumeroCourant() : 0;
+        if (!UniteNiveau || !UniteNiveau->Table()) return 0;
+        TPositionSauvee position(UniteNiveau->Table());
+        return NiveauTrouverParLibelle(libelle) ? NumeroCourantNiveau() : 0;
     };
     NiveauxClassesCrochets.CreerModifiable = [](const std::string& libelle) -> uint32_t {
-        if (!Unite || !Unite->Table()) return 0;
-        return NiveauxCreer(libelle, true) ? NumeroCourant() : 0;
+        if (!UniteNiveau || !UniteNiveau->Table()) return 0;
+        return NiveauxCreer(libelle, true) ? NumeroCourantNiveau() : 0;
     };
     NiveauxClassesCrochets.Libelle = [](uint32_t niveau) -> std::string {
-        if (!Unite || !Unite->Table() || niveau == 0) return {};
-        TPositionSauvee position(Unite->Table());
-        return StockageAllerAuRecord(Unite->Table(), niveau) ? NiveauCourant().Nom.Texte() : std::string();
+        if (!UniteNiveau || !UniteNiveau->Table() || niveau == 0) return {};
+        TPositionSauvee position(UniteNiveau->Table());
+        return StockageAllerAuRecord(UniteNiveau->Table(), niveau) ? NiveauCourant().Nom.Texte() : std::string();
     };
     NiveauxClassesCrochets.LibelleStandard = [](char c) {
         std::string texte;
@@ -313,8 +313,8 @@ void InitialiserNiveaux() {
 }
 
 void FinaliserNiveaux() {
-    if (Unite) RetirerImport(*Unite);
-    Unite.reset();
+    if (UniteNiveau) RetirerImport(*UniteNiveau);
+    UniteNiveau.reset();
 }
 
 } // namespace tvl

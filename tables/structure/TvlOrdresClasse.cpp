@@ -19,7 +19,7 @@ constexpr TParametreOrdre kParametresReleveTableau[] = {{"TableauIdentClasses", 
 constexpr TParametreOrdre kParametresMaquette[] = {{"IdentClasse", "CARDINAL", tkInteger},
                                                     {"IdentMaquetteReleve", "CARDINAL", tkInteger}};
 
-bool Journaliser() {
+bool JournaliserOrdresClasse() {
     StockageModifierRecord(UniteClasses().Table());
     if (StockageStatut != 0) return false;
     ReseauTables.Signaler(kOperationModification, UniteClasses().IndexRegistre(),
@@ -45,7 +45,7 @@ TErreur* TOrdreModifierRelevePersonnaliseClasse::Executer() {
     TCrochetTable crochet;
     if (!ClassesTrouverParIdent(GetCardinal(0))) return new TErreur("Impossible de modifier un article inexistant ");
     ClasseCourante().RelevePersonnalise = GetBooleen(1) ? 1 : 0;
-    if (!Journaliser()) return new TErreur("Personnalisation du relev\xE9 impossible");
+    if (!JournaliserOrdresClasse()) return new TErreur("Personnalisation du relev\xE9 impossible");
     return nullptr;
 }
 
@@ -86,7 +86,7 @@ TErreur* TOrdreModifierMaquetteReleveClasse::Executer() {
     const uint32_t maquette = MaquettesReleveClasses.NumeroParIdent ? MaquettesReleveClasses.NumeroParIdent(GetCardinal(1)) : 0;
     if (maquette == 0) return nullptr;
     ClasseCourante().MaquetteReleve = maquette;
-    if (!Journaliser()) return new TErreur("Impossible de changer la MaquetteReleve");
+    if (!JournaliserOrdresClasse()) return new TErreur("Impossible de changer la MaquetteReleve");
     return nullptr;
 }
 

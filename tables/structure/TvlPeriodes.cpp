@@ -18,12 +18,12 @@ LongSet PeriodesMarquees{};
 
 namespace {
 
-constexpr uint32_t kIndexNom = 2;
+constexpr uint32_t kIndexNomPeriodes = 2;
 constexpr uint32_t kIndexLibresDabord = 3;
-constexpr uint32_t kIndexGenre = 4;
-constexpr uint32_t kNumeroTable = 34;
+constexpr uint32_t kIndexGenrePeriodes = 4;
+constexpr uint32_t kNumeroTablePeriodes = 34;
 
-constexpr const char* kClesParDefaut[] = {"TvlConstTrimestre1", "TvlConstTrimestre2", "TvlConstTrimestre3",
+constexpr const char* kClesParDefautPeriodes[] = {"TvlConstTrimestre1", "TvlConstTrimestre2", "TvlConstTrimestre3",
                                            "TvlConstSemestre1",  "TvlConstSemestre2",  "TvlPeriodeAnnuelle",
                                            "TvlPeriodeBacBlanc", "TvlPeriodeBrevetBlanc", "TvlPeriodeHorsPeriode"};
 
@@ -31,7 +31,7 @@ constexpr const char* kClesParDefaut[] = {"TvlConstTrimestre1", "TvlConstTrimest
 uint8_t MarqueurLu = 0;
 uint32_t RangLu = 0;
 
-void LireCommun(const uint8_t* d, Periode& r) {
+void LireCommunPeriodes(const uint8_t* d, Periode& r) {
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
     r.Genre = d[25];
@@ -39,9 +39,9 @@ void LireCommun(const uint8_t* d, Periode& r) {
     r.Libre = d[27];
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderPeriodes(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Periode*>(m);
-    LireCommun(d, r);
+    LireCommunPeriodes(d, r);
     r.DateDebut = LireDouble(d + 32);
     r.DateFin = LireDouble(d + 40);
     MarqueurLu = 0;
@@ -49,18 +49,18 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 bool DecoderCourt(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireCommun(d, *static_cast<Periode*>(m));
+    LireCommunPeriodes(d, *static_cast<Periode*>(m));
     MarqueurLu = 0;
     return true;
 }
 
-bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
-    LireCommun(d, *static_cast<Periode*>(m));
+bool DecoderAncienPeriodes(const uint8_t* d, void* m, const DescriptionTable&) {
+    LireCommunPeriodes(d, *static_cast<Periode*>(m));
     MarqueurLu = d[28];
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderPeriodes(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Periode*>(m);
     std::memset(d, 0, 48);
     EcrireU32(r.Ident, d);
@@ -72,25 +72,25 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireDouble(r.DateFin, d + 40);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexPeriodes(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Periode>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomPeriodes, 1, true);
+    StockageDefinirPartieCle(t, kIndexNomPeriodes, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexLibresDabord, 2, false);
     StockageDefinirPartieCle(t, kIndexLibresDabord, 1, &b.Libre, 1, ComparerOctetInverse);
     StockageDefinirPartieCle(t, kIndexLibresDabord, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexGenre, 1, false);
-    StockageDefinirPartieCle(t, kIndexGenre, 1, &b.Genre, 2, ComparerOctets);
+    StockageDefinirIndex(t, kIndexGenrePeriodes, 1, false);
+    StockageDefinirPartieCle(t, kIndexGenrePeriodes, 1, &b.Genre, 2, ComparerOctets);
     StockageDefinirIndex(t, 5, 2, false);
     StockageDefinirPartieCle(t, 5, 1, &b.Libre, 1, ComparerOctet);
     StockageDefinirPartieCle(t, 5, 2, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-uint32_t Numero() { return StockageNumeroRecordCourant(Table()); }
+std::unique_ptr<TUniteTable> Unite_Periodes;
+TTableStockage* TablePeriodes() { return Unite_Periodes ? Unite_Periodes->Table() : nullptr; }
+uint32_t NumeroPeriodes() { return StockageNumeroRecordCourant(TablePeriodes()); }
 
-bool AllerA(uint32_t periode) { return periode != 0 && Table() && StockageAllerAuRecord(Table(), periode); }
+bool AllerAPeriodes(uint32_t periode) { return periode != 0 && TablePeriodes() && StockageAllerAuRecord(TablePeriodes(), periode); }
 
 // Called once as each load begins: the rank of the records read starts again.
 bool DebutLecture() {
@@ -99,24 +99,24 @@ bool DebutLecture() {
 }
 
 // A period that cannot be inserted is left out: the load goes on.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuPeriodes(void* m, uint32_t identFichier) {
     auto& r = *static_cast<Periode*>(m);
     const uint32_t rang = RangLu++;
     if (ModeTransfert) {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TablePeriodes());
         uint32_t identBase = 0;
         if (PeriodesTrouverParIdent(r.Ident) || PeriodesTrouverParNom(r.Nom.Texte()))
             identBase = PeriodeCourante().Ident;
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, identBase);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTablePeriodes, identFichier, identBase);
         return;
     }
-    if (EstVersionFichierAnterieure(2, 0, 0, 0) && rang < 5) r.Nom.Affecter(TraduireCle(kClesParDefaut[rang]));
-    std::memcpy(Unite->Tampon(), m, sizeof(Periode));
-    if (!StockageAjouterRecord(Table())) return;
-    if (EstVersionFichierAnterieure(4, 0, 0, 0) && MarqueurLu != 0) LongSetAjouter(Numero(), PeriodesMarquees);
+    if (EstVersionFichierAnterieure(2, 0, 0, 0) && rang < 5) r.Nom.Affecter(TraduireCle(kClesParDefautPeriodes[rang]));
+    std::memcpy(Unite_Periodes->Tampon(), m, sizeof(Periode));
+    if (!StockageAjouterRecord(TablePeriodes())) return;
+    if (EstVersionFichierAnterieure(4, 0, 0, 0) && MarqueurLu != 0) LongSetAjouter(NumeroPeriodes(), PeriodesMarquees);
 }
 
-uint32_t Parcourir(uint32_t index, bool standardSeulement, RappelPeriode rappel, void* donnees) {
+uint32_t ParcourirPeriodes(uint32_t index, bool standardSeulement, RappelPeriode rappel, void* donnees) {
     uint32_t resultat = 0;
     auto action = [&] {
         if (standardSeulement && PeriodeCourante().Libre) return false;
@@ -124,10 +124,10 @@ uint32_t Parcourir(uint32_t index, bool standardSeulement, RappelPeriode rappel,
         return (resultat & 0xFF) != 0;
     };
     if (index == 0) {
-        ParcourirNumeros(Table(), action);
+        ParcourirNumeros(TablePeriodes(), action);
         return resultat;
     }
-    ParcourirIndex(Table(), index, false, false, [] { return true; }, [] { return true; }, action);
+    ParcourirIndex(TablePeriodes(), index, false, false, [] { return true; }, [] { return true; }, action);
     return resultat;
 }
 
@@ -143,43 +143,43 @@ DescriptionTable DescriptionPeriodes() {
     DescriptionTable d;
     DecrireEnregistrement<Periode>(d);
     d.Tag = ".PER";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTablePeriodes;
     d.EmplacementCompteur = 32;
     d.OctetCommande = 0x2E;
     d.TailleDisque = 48;
-    d.Dispositions = {{{0, 0, 0, 0}, 32, DecoderAncien, false},
+    d.Dispositions = {{{0, 0, 0, 0}, 32, DecoderAncienPeriodes, false},
                       {{4, 0, 0, 0}, 28, DecoderCourt},
-                      {{9, 0, 0, 0}, 48, Decoder}};
-    d.Coder = Coder;
+                      {{9, 0, 0, 0}, 48, DecoderPeriodes}};
+    d.Coder = CoderPeriodes;
     d.NombreIndex = 6;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexNom;
+    d.DefinirIndex = DefinirIndexPeriodes;
+    d.IndexNom = kIndexNomPeriodes;
     d.CreerParDefaut = PeriodesCreerParDefaut;
     d.LectureIgnoree = DebutLecture;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuPeriodes;
     return d;
 }
 
-TUniteTable& UnitePeriodes() { return *Unite; }
-Periode& PeriodeCourante() { return Courant<Periode>(*Unite); }
-void PeriodesInitialiserEnregistrement(Periode& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(Periodes, *Unite)
+TUniteTable& UnitePeriodes() { return *Unite_Periodes; }
+Periode& PeriodeCourante() { return Courant<Periode>(*Unite_Periodes); }
+void PeriodesInitialiserEnregistrement(Periode& r) { Unite_Periodes->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(Periodes, *Unite_Periodes)
 
 void PeriodesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_PERIODES_PAR_DEFAUT);
     TCrochetTable crochet;
     const uint8_t genres[] = {1, 1, 1, 2, 2, 3, 0, 0, 0};
     const uint8_t rangs[] = {0, 1, 2, 0, 1, 0, 0, 0, 0};
-    for (int i = 0; i < 9; ++i) CreerPeriode(TraduireCle(kClesParDefaut[i]), MotGenre(genres[i], rangs[i]), i >= 6);
+    for (int i = 0; i < 9; ++i) CreerPeriode(TraduireCle(kClesParDefautPeriodes[i]), MotGenre(genres[i], rangs[i]), i >= 6);
 }
 
 void PeriodesCreerParDefautSiSuperviseur() {
-    if (Unite->Compter() == 0 && CoquilleDonnees.EstSuperviseurConnecte()) PeriodesCreerParDefaut();
+    if (Unite_Periodes->Compter() == 0 && CoquilleDonnees.EstSuperviseurConnecte()) PeriodesCreerParDefaut();
 }
 
 void PeriodesCompleterAncienneBase() {
     if (!EstVersionFichierAnterieure(1, 0, 2, 0)) return;
-    uint32_t& compteur = Unite->Compteur();
+    uint32_t& compteur = Unite_Periodes->Compteur();
     const uint32_t ancien = compteur;
     compteur = 0;
     PeriodesCreerParDefaut();
@@ -188,8 +188,8 @@ void PeriodesCompleterAncienneBase() {
 
 void PeriodesCreerRelationsClasses() {
     if (!LiensPeriodes.CreerRelationsClasses) return;
-    ParcourirNumeros(Table(), [] {
-        LiensPeriodes.CreerRelationsClasses(Numero());
+    ParcourirNumeros(TablePeriodes(), [] {
+        LiensPeriodes.CreerRelationsClasses(NumeroPeriodes());
         return false;
     });
 }
@@ -201,81 +201,81 @@ bool CreerPeriode(const std::string& nom, uint16_t motGenre, bool libre) {
     r.Genre = GenreDuMot(motGenre);
     r.Rang = RangDuMot(motGenre);
     r.Libre = libre ? 1 : 0;
-    if (!Unite->Creer(&r, CM_CREER_PERIODE)) return false;
+    if (!Unite_Periodes->Creer(&r, CM_CREER_PERIODE)) return false;
     if (LiensPeriodes.CreerLiensPeriode) {
-        TPositionSauvee position(Table());
-        LiensPeriodes.CreerLiensPeriode(Numero());
+        TPositionSauvee position(TablePeriodes());
+        LiensPeriodes.CreerLiensPeriode(NumeroPeriodes());
     }
     return true;
 }
 
-bool ModifierPeriode(const Periode& r) { return Unite->Modifier(&r, CM_MODIFIER_PERIODE); }
+bool ModifierPeriode(const Periode& r) { return Unite_Periodes->Modifier(&r, CM_MODIFIER_PERIODE); }
 
 bool ModifierNomPeriode(const std::string& nom) {
     ShortString<20> valeur;
     valeur.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_PERIODE, offsetof(Periode, Nom), &valeur, sizeof valeur);
+    return Unite_Periodes->ModifierChamp(CM_MODIFIER_LIBELLE_PERIODE, offsetof(Periode, Nom), &valeur, sizeof valeur);
 }
 
 bool ModifierDateDebutPeriode(double date) {
-    return Unite->ModifierChamp(CM_MODIFIER_DATEDEBUT_PERIODE, offsetof(Periode, DateDebut), &date, 8);
+    return Unite_Periodes->ModifierChamp(CM_MODIFIER_DATEDEBUT_PERIODE, offsetof(Periode, DateDebut), &date, 8);
 }
 
 bool ModifierDateFinPeriode(double date) {
-    return Unite->ModifierChamp(CM_MODIFIER_DATEFIN_PERIODE, offsetof(Periode, DateFin), &date, 8);
+    return Unite_Periodes->ModifierChamp(CM_MODIFIER_DATEFIN_PERIODE, offsetof(Periode, DateFin), &date, 8);
 }
 
 void SupprimerPeriode() {
     if (EstPeriodeProtegee()) return;
-    Unite->Supprimer(CM_SUPPRIMER_PERIODE, [] { Unite->AnnoncerAvantSuppression(Numero()); });
+    Unite_Periodes->Supprimer(CM_SUPPRIMER_PERIODE, [] { Unite_Periodes->AnnoncerAvantSuppression(NumeroPeriodes()); });
 }
 
 bool PeriodesTrouverParNom(const std::string& nom) {
     PeriodeCourante().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    return Unite_Periodes->Chercher(kIndexNomPeriodes);
 }
 
 bool PeriodeExiste(uint32_t periode) {
-    if (!Table() || periode == 0) return false;
-    TPositionSauvee position(Table());
-    return AllerA(periode);
+    if (!TablePeriodes() || periode == 0) return false;
+    TPositionSauvee position(TablePeriodes());
+    return AllerAPeriodes(periode);
 }
 
 void RecupererNomPeriode(uint32_t periode, std::string& nom) {
     nom.clear();
-    if (!Table()) return;
-    TPositionSauvee position(Table());
-    if (AllerA(periode)) nom = PeriodeCourante().Nom.Texte();
+    if (!TablePeriodes()) return;
+    TPositionSauvee position(TablePeriodes());
+    if (AllerAPeriodes(periode)) nom = PeriodeCourante().Nom.Texte();
 }
 
 bool EstPeriodeStandard() { return PeriodeCourante().Libre == 0; }
 
 bool EstPeriodeStandardParHandle(uint32_t periode) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(periode) && EstPeriodeStandard();
+    if (!TablePeriodes()) return false;
+    TPositionSauvee position(TablePeriodes());
+    return AllerAPeriodes(periode) && EstPeriodeStandard();
 }
 
 bool EstPeriodeSpecialeParDefaut() { return EstSpeciale(PeriodeCourante().Nom.Texte()); }
 bool EstPeriodeProtegee() { return EstPeriodeStandard() || EstPeriodeSpecialeParDefaut(); }
 
 bool EstPeriodeUtilisee() {
-    return EstPeriodeProtegee() || Unite->Veto(Numero()).has_value();
+    return EstPeriodeProtegee() || Unite_Periodes->Veto(NumeroPeriodes()).has_value();
 }
 
 uint32_t PeriodesCompterLibres() {
     uint32_t n = 0;
-    ParcourirIndex(Table(), kIndexLibresDabord, false, false, [] { return PeriodeCourante().Libre != 0; },
+    ParcourirIndex(TablePeriodes(), kIndexLibresDabord, false, false, [] { return PeriodeCourante().Libre != 0; },
                    [] { return true; }, [&] { return ++n, false; });
     return n;
 }
 
 uint32_t PeriodeLibreALaPosition(uint32_t position) {
     uint32_t n = 0, trouvee = 0;
-    ParcourirIndex(Table(), kIndexLibresDabord, false, false, [] { return PeriodeCourante().Libre != 0; },
+    ParcourirIndex(TablePeriodes(), kIndexLibresDabord, false, false, [] { return PeriodeCourante().Libre != 0; },
                    [] { return true; }, [&] {
                        if (n++ != position) return false;
-                       trouvee = Numero();
+                       trouvee = NumeroPeriodes();
                        return true;
                    });
     return trouvee;
@@ -283,30 +283,30 @@ uint32_t PeriodeLibreALaPosition(uint32_t position) {
 
 int32_t PositionPeriodeLibre(uint32_t periode) {
     int32_t n = 0, trouvee = -1;
-    ParcourirIndex(Table(), kIndexLibresDabord, false, false, [] { return PeriodeCourante().Libre != 0; },
+    ParcourirIndex(TablePeriodes(), kIndexLibresDabord, false, false, [] { return PeriodeCourante().Libre != 0; },
                    [] { return true; }, [&] {
-                       if (Numero() == periode) return trouvee = n, true;
+                       if (NumeroPeriodes() == periode) return trouvee = n, true;
                        return ++n, false;
                    });
     return trouvee;
 }
 
 uint16_t GenrePeriode(uint32_t periode) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    return AllerA(periode) ? MotGenre(PeriodeCourante().Genre, PeriodeCourante().Rang) : 0;
+    if (!TablePeriodes()) return 0;
+    TPositionSauvee position(TablePeriodes());
+    return AllerAPeriodes(periode) ? MotGenre(PeriodeCourante().Genre, PeriodeCourante().Rang) : 0;
 }
 
 bool PeriodeADateDebut(uint32_t periode) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(periode) && PeriodeCourante().DateDebut > 0;
+    if (!TablePeriodes()) return false;
+    TPositionSauvee position(TablePeriodes());
+    return AllerAPeriodes(periode) && PeriodeCourante().DateDebut > 0;
 }
 
 bool PeriodeADateFin(uint32_t periode) {
-    if (!Table()) return false;
-    TPositionSauvee position(Table());
-    return AllerA(periode) && PeriodeCourante().DateFin > 0;
+    if (!TablePeriodes()) return false;
+    TPositionSauvee position(TablePeriodes());
+    return AllerAPeriodes(periode) && PeriodeCourante().DateFin > 0;
 }
 
 double DateDebutPeriodeCourante() {
@@ -350,11 +350,11 @@ void RecupererLibelleGenrePeriodes(uint8_t genre, std::string& texte) {
 }
 
 void LibelleTrimestre(int rang, std::string& texte) {
-    texte = rang >= 0 && rang <= 2 ? TraduireCle(kClesParDefaut[rang]) : std::string();
+    texte = rang >= 0 && rang <= 2 ? TraduireCle(kClesParDefautPeriodes[rang]) : std::string();
 }
 
 void LibelleSemestre(int rang, std::string& texte) {
-    texte = rang >= 0 && rang <= 1 ? TraduireCle(kClesParDefaut[3 + rang]) : std::string();
+    texte = rang >= 0 && rang <= 1 ? TraduireCle(kClesParDefautPeriodes[3 + rang]) : std::string();
 }
 
 void TexteDateDebutPeriode(std::string& texte) {
@@ -367,11 +367,11 @@ void TexteDateFinPeriode(std::string& texte) {
     texte = d > 0 ? DateEnTexteCourt(d) : std::string();
 }
 
-uint32_t PeriodesParcourir(RappelPeriode rappel, void* donnees) { return Parcourir(0, false, rappel, donnees); }
+uint32_t PeriodesParcourir(RappelPeriode rappel, void* donnees) { return ParcourirPeriodes(0, false, rappel, donnees); }
 uint32_t PeriodesParcourirParNom(RappelPeriode rappel, void* donnees) {
-    return Parcourir(kIndexNom, false, rappel, donnees);
+    return ParcourirPeriodes(kIndexNomPeriodes, false, rappel, donnees);
 }
-uint32_t PeriodesParcourirStandard(RappelPeriode rappel, void* donnees) { return Parcourir(0, true, rappel, donnees); }
+uint32_t PeriodesParcourirStandard(RappelPeriode rappel, void* donnees) { return ParcourirPeriodes(0, true, rappel, donnees); }
 
 void AdapterPeriodeAuGenreClasse(uint32_t& periode, uint32_t classe) {
     switch (LireGenreNotationClasse(classe)) {
@@ -420,9 +420,9 @@ void PeriodesStandardAProposer(std::set<uint32_t>& periodes) {
 }
 
 void InitialiserPeriodes() {
-    Unite = std::make_unique<TUniteTable>(DescriptionPeriodes());
-    Unite->Initialiser();
-    InscrireUniteTable(".PER", *Unite);
+    Unite_Periodes = std::make_unique<TUniteTable>(DescriptionPeriodes());
+    Unite_Periodes->Initialiser();
+    InscrireUniteTable(".PER", *Unite_Periodes);
     LongSetLiberer(PeriodesMarquees);
     LongSetInitialiser(PeriodesMarquees);
 }
@@ -430,7 +430,7 @@ void InitialiserPeriodes() {
 void FinaliserPeriodes() {
     LongSetLiberer(PeriodesMarquees);
     LiensPeriodes = {};
-    Unite.reset();
+    Unite_Periodes.reset();
 }
 
 } // namespace tvl

@@ -26,35 +26,35 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexPlace = 2, kIndexPeriodeNiveau = 3, kIndexNiveauPeriode = 4;
-constexpr uint32_t kTailleDisque = 12;
-constexpr int kNumeroTable = 146;
-constexpr int kCompteur = 147;
-constexpr const char* kAbonne = "RelationsPeriodeNiveau";
+constexpr uint32_t kIndexPlaceRelationNiveauPeriode = 2, kIndexPeriodeNiveau = 3, kIndexNiveauPeriode = 4;
+constexpr uint32_t kTailleDisqueRelationNiveauPeriode = 12;
+constexpr int kNumeroTableRelationNiveauPeriode = 146;
+constexpr int kCompteurRelationNiveauPeriode = 147;
+constexpr const char* kAbonneRelationNiveauPeriode = "RelationsPeriodeNiveau";
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Niveaux, Periodes;
+std::unique_ptr<TUniteTable> UniteRelationNiveauPeriode;
+TableVoisine NiveauxRelationNiveauPeriode, PeriodesRelationNiveauPeriode;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationNiveauPeriode& C() { return Courant<RelationNiveauPeriode>(*Unite); }
-uint32_t Numero() { return Table() ? StockageNumeroRecordCourant(Table()) : 0; }
+TTableStockage* TableRelationNiveauPeriode() { return UniteRelationNiveauPeriode ? UniteRelationNiveauPeriode->Table() : nullptr; }
+RelationNiveauPeriode& C_RelationNiveauPeriode() { return Courant<RelationNiveauPeriode>(*UniteRelationNiveauPeriode); }
+uint32_t NumeroRelationNiveauPeriode() { return TableRelationNiveauPeriode() ? StockageNumeroRecordCourant(TableRelationNiveauPeriode()) : 0; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationNiveauPeriode(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationNiveauPeriode*>(m);
     r.Ident = LireU32(d);
-    r.Niveau = NumeroDepuisIdentLu(Niveaux, LireU32(d + 4));
-    r.Periode = NumeroDepuisIdentLu(Periodes, LireU32(d + 8));
+    r.Niveau = NumeroDepuisIdentLu(NiveauxRelationNiveauPeriode, LireU32(d + 4));
+    r.Periode = NumeroDepuisIdentLu(PeriodesRelationNiveauPeriode, LireU32(d + 8));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationNiveauPeriode(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationNiveauPeriode*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Niveaux, r.Niveau), d + 4);
-    EcrireU32(IdentPourDisque(Periodes, r.Periode), d + 8);
+    EcrireU32(IdentPourDisque(NiveauxRelationNiveauPeriode, r.Niveau), d + 4);
+    EcrireU32(IdentPourDisque(PeriodesRelationNiveauPeriode, r.Periode), d + 8);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationNiveauPeriode(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationNiveauPeriode>(t);
     StockageDefinirIndex(t, kIndexPeriodeNiveau, 2, true);
     StockageDefinirPartieCle(t, kIndexPeriodeNiveau, 1, &b.Periode, 4, ComparerCardinal);
@@ -65,10 +65,10 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // A link read from the base file, inserted as read (a teacher's file never brings links).
-void InsererLu(void* m, uint32_t) {
+void InsererLuRelationNiveauPeriode(void* m, uint32_t) {
     const RelationNiveauPeriode lu = *static_cast<const RelationNiveauPeriode*>(m);
-    std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-    StockageAjouterRecord(Table());
+    std::memcpy(UniteRelationNiveauPeriode->Tampon(), &lu, sizeof lu);
+    StockageAjouterRecord(TableRelationNiveauPeriode());
     // A link whose level or period was not found keeps 0 there; two such links would share a key
     // and stop the load of the whole base: the second is dropped.
     if (StockageStatut != 1 && (lu.Niveau == 0 || lu.Periode == 0)) return;
@@ -76,12 +76,12 @@ void InsererLu(void* m, uint32_t) {
 }
 
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t RelationNiveauPeriode::*champ, uint32_t premier, Action action) {
-    if (!Table() || premier == 0) return false;
-    std::memset(&C(), 0, sizeof(RelationNiveauPeriode));
-    C().*champ = premier;
+bool ParcourirDeRelationNiveauPeriode(uint32_t index, uint32_t RelationNiveauPeriode::*champ, uint32_t premier, Action action) {
+    if (!TableRelationNiveauPeriode() || premier == 0) return false;
+    std::memset(&C_RelationNiveauPeriode(), 0, sizeof(RelationNiveauPeriode));
+    C_RelationNiveauPeriode().*champ = premier;
     return ParcourirIndex(
-        Table(), index, true, false, [&] { return C().*champ == premier; }, [] { return true; }, action);
+        TableRelationNiveauPeriode(), index, true, false, [&] { return C_RelationNiveauPeriode().*champ == premier; }, [] { return true; }, action);
 }
 
 uint32_t NiveauParDefaut(bool (*trouver)()) {
@@ -124,10 +124,10 @@ bool Lier(uint32_t periode, uint32_t niveau) {
 
 void AnneeDuGroupe(double& debut, double& fin) { AnneeScolaire(debut, fin); }
 
-void InstallerCrochets() {
+void InstallerCrochetsRelationNiveauPeriode() {
     NotesDonnees.PeriodeExclutClasse = [](uint32_t periode, uint32_t classe) { return PeriodeExclutClasse(periode, classe) != 0; };
-    EvenementsDe(".PER").AbonnerSuppression(kAbonne, PeriodeSupprimerNiveauxEtCoefficients);
-    EvenementsDe(".NIV").AbonnerSuppression(kAbonne, [](uint32_t niveau) {
+    EvenementsDe(".PER").AbonnerSuppression(kAbonneRelationNiveauPeriode, PeriodeSupprimerNiveauxEtCoefficients);
+    EvenementsDe(".NIV").AbonnerSuppression(kAbonneRelationNiveauPeriode, [](uint32_t niveau) {
         NiveauParcourirPeriodesDe(niveau, RelationPeriodeNiveauSupprimer, nullptr);
     });
 }
@@ -138,74 +138,74 @@ DescriptionTable DescriptionRelationsPeriodeNiveau() {
     DescriptionTable d;
     DecrireEnregistrement<RelationNiveauPeriode>(d);
     d.Tag = ".RNP";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kCompteur;
+    d.NumeroTable = kNumeroTableRelationNiveauPeriode;
+    d.EmplacementCompteur = kCompteurRelationNiveauPeriode;
     d.OctetCommande = 0x2F;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDisqueRelationNiveauPeriode;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDisqueRelationNiveauPeriode, DecoderRelationNiveauPeriode}};
+    d.Coder = CoderRelationNiveauPeriode;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexPlace;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexRelationNiveauPeriode;
+    d.IndexCleFichier = kIndexPlaceRelationNiveauPeriode;
+    d.InsererLu = InsererLuRelationNiveauPeriode;
     d.FusionEnTransfert = false;
     d.CreerParDefaut = RelationsPeriodeNiveauCreerParDefaut;
     return d;
 }
 
-TUniteTable& UniteRelationsPeriodeNiveau() { return *Unite; }
-RelationNiveauPeriode& RelationPeriodeNiveauCourante() { return C(); }
-TVL_DEFINIR_FAMILLE(RelationsPeriodeNiveau, *Unite)
+TUniteTable& UniteRelationsPeriodeNiveau() { return *UniteRelationNiveauPeriode; }
+RelationNiveauPeriode& RelationPeriodeNiveauCourante() { return C_RelationNiveauPeriode(); }
+TVL_DEFINIR_FAMILLE(RelationsPeriodeNiveau, *UniteRelationNiveauPeriode)
 
 bool RelationsPeriodeNiveauChercherParPlace(int32_t place) {
-    return Table() && Unite->TrouverParCleFichier(static_cast<uint32_t>(place));
+    return TableRelationNiveauPeriode() && UniteRelationNiveauPeriode->TrouverParCleFichier(static_cast<uint32_t>(place));
 }
-uint32_t RelationsPeriodeNiveauNombre() { return Unite->Compter(); }
-uint32_t RelationsPeriodeNiveauTailleDisque(uint32_t nombre) { return nombre * kTailleDisque; }
-void RelationsPeriodeNiveauAjusterCompteur() { Unite->AjusterDernierIdent(); }
+uint32_t RelationsPeriodeNiveauNombre() { return UniteRelationNiveauPeriode->Compter(); }
+uint32_t RelationsPeriodeNiveauTailleDisque(uint32_t nombre) { return nombre * kTailleDisqueRelationNiveauPeriode; }
+void RelationsPeriodeNiveauAjusterCompteur() { UniteRelationNiveauPeriode->AjusterDernierIdent(); }
 
 void RelationsPeriodeNiveauCreerParDefaut() {
-    if (!Table()) return;
+    if (!TableRelationNiveauPeriode()) return;
     TCommandeEnCours cmd(CM_CREER_RELATION_PERIODE_NIVEAU_PAR_DEFAUT);
     TCrochetTable crochet;
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationNiveauPeriode());
     for (const CoupleParDefaut& c : CouplesParDefaut())
         if (c.Periode && c.Niveau && !RelationPeriodeNiveauChercher(c.Periode, c.Niveau)) RelationPeriodeNiveauCreer(c.Periode, c.Niveau);
 }
 
 bool RelationPeriodeNiveauCreer(uint32_t periode, uint32_t niveau) {
-    if (!Table()) return false;
+    if (!TableRelationNiveauPeriode()) return false;
     RelationNiveauPeriode r{};
     r.Niveau = niveau;
     r.Periode = periode;
-    return Unite->Creer(&r, CM_CREER_RELATION_PERIODE_NIVEAU, [&] { return Niveaux.Existe(niveau) && Periodes.Existe(periode); });
+    return UniteRelationNiveauPeriode->Creer(&r, CM_CREER_RELATION_PERIODE_NIVEAU, [&] { return NiveauxRelationNiveauPeriode.Existe(niveau) && PeriodesRelationNiveauPeriode.Existe(periode); });
 }
 
 bool RelationPeriodeNiveauSupprimer(void*) {
-    if (Numero() != 0) Unite->Supprimer(CM_SUPPRIMER_RELATION_PERIODE_NIVEAU);
+    if (NumeroRelationNiveauPeriode() != 0) UniteRelationNiveauPeriode->Supprimer(CM_SUPPRIMER_RELATION_PERIODE_NIVEAU);
     return false;
 }
 
 bool RelationPeriodeNiveauChercher(uint32_t periode, uint32_t niveau) {
-    if (!Table()) return false;
-    std::memset(&C(), 0, sizeof(RelationNiveauPeriode));
-    C().Periode = periode;
-    C().Niveau = niveau;
-    return Unite->Chercher(kIndexPeriodeNiveau);
+    if (!TableRelationNiveauPeriode()) return false;
+    std::memset(&C_RelationNiveauPeriode(), 0, sizeof(RelationNiveauPeriode));
+    C_RelationNiveauPeriode().Periode = periode;
+    C_RelationNiveauPeriode().Niveau = niveau;
+    return UniteRelationNiveauPeriode->Chercher(kIndexPeriodeNiveau);
 }
 
 bool RelationPeriodeNiveauRetirer(uint32_t periode, uint32_t niveau) {
-    if (!Table()) return true;
-    TPositionSauvee position(Table());
+    if (!TableRelationNiveauPeriode()) return true;
+    TPositionSauvee position(TableRelationNiveauPeriode());
     if (!RelationPeriodeNiveauChercher(periode, niveau)) return true;
     RelationPeriodeNiveauSupprimer();
     return false;
 }
 
 bool RelationPeriodeNiveauEstParDefaut(uint32_t periode, uint32_t niveau) {
-    if (!Table() || periode == 0 || niveau == 0) return false;
+    if (!TableRelationNiveauPeriode() || periode == 0 || niveau == 0) return false;
     {
-        TPositionSauvee position(Table());
+        TPositionSauvee position(TableRelationNiveauPeriode());
         if (!RelationPeriodeNiveauChercher(periode, niveau)) return false;
     }
     for (const CoupleParDefaut& c : CouplesParDefaut())
@@ -214,31 +214,31 @@ bool RelationPeriodeNiveauEstParDefaut(uint32_t periode, uint32_t niveau) {
 }
 
 bool RelationPeriodeNiveauCouranteEstParDefaut(uint32_t lien) {
-    if (!Table() || lien == 0) return false;
+    if (!TableRelationNiveauPeriode() || lien == 0) return false;
     RelationNiveauPeriode r{};
     {
-        TPositionSauvee position(Table());
-        if (!StockageAllerAuRecord(Table(), lien)) return false;
-        r = C();
+        TPositionSauvee position(TableRelationNiveauPeriode());
+        if (!StockageAllerAuRecord(TableRelationNiveauPeriode(), lien)) return false;
+        r = C_RelationNiveauPeriode();
     }
     return RelationPeriodeNiveauEstParDefaut(r.Periode, r.Niveau);
 }
 
 bool PeriodeAjouterNiveauDeClasse(uint32_t positionClasse, uint32_t periode) {
     const uint32_t niveau = NiveauDeClasse(RecordALaPosition(UniteClasses(), positionClasse));
-    if (!Table() || niveau == 0) return false;
-    TPositionSauvee position(Table());
+    if (!TableRelationNiveauPeriode() || niveau == 0) return false;
+    TPositionSauvee position(TableRelationNiveauPeriode());
     return Lier(periode, niveau);
 }
 
 bool PeriodeAjouterNiveauxDeGroupe(uint32_t positionGroupe, uint32_t periode) {
     const uint32_t groupe = RecordALaPosition(UniteGroupes(), positionGroupe);
-    if (!Table() || groupe == 0) return false;
+    if (!TableRelationNiveauPeriode() || groupe == 0) return false;
     double debut = 0, fin = 0;
     AnneeDuGroupe(debut, fin);
     uint32_t commun = 0;
     SurEnregistrement(UniteGroupes(), groupe, [&] { commun = GroupeNiveauCommun(debut, fin); });
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationNiveauPeriode());
     if (commun != 0) return Lier(periode, commun);
     for (uint32_t classe : ClassesDesElevesDuGroupe(groupe, debut, fin)) {
         const uint32_t niveau = NiveauDeClasse(classe);
@@ -252,10 +252,10 @@ bool PeriodeAjouterNiveaux(uint32_t positionClasse, uint32_t positionGroupe, uin
 }
 
 bool PeriodeParcourirNiveauxDe(uint32_t periode, RappelRelationPeriodeNiveau rappel, void* donnees) {
-    return ParcourirDe(kIndexPeriodeNiveau, &RelationNiveauPeriode::Periode, periode, [&] { return rappel(donnees); });
+    return ParcourirDeRelationNiveauPeriode(kIndexPeriodeNiveau, &RelationNiveauPeriode::Periode, periode, [&] { return rappel(donnees); });
 }
 bool NiveauParcourirPeriodesDe(uint32_t niveau, RappelRelationPeriodeNiveau rappel, void* donnees) {
-    return ParcourirDe(kIndexNiveauPeriode, &RelationNiveauPeriode::Niveau, niveau, [&] { return rappel(donnees); });
+    return ParcourirDeRelationNiveauPeriode(kIndexNiveauPeriode, &RelationNiveauPeriode::Niveau, niveau, [&] { return rappel(donnees); });
 }
 bool PeriodeParcourirNiveaux(RappelRelationPeriodeNiveau rappel, void* donnees) {
     return PeriodeParcourirNiveauxDe(NumeroCourant(UnitePeriodes()), rappel, donnees);
@@ -268,7 +268,7 @@ void PeriodeCollecterNiveauxDe(uint32_t periode, LongSet& niveaux) {
     PeriodeParcourirNiveauxDe(
         periode,
         [](void* p) {
-            LongSetAjouter(C().Niveau, *static_cast<LongSet*>(p));
+            LongSetAjouter(C_RelationNiveauPeriode().Niveau, *static_cast<LongSet*>(p));
             return false;
         },
         &niveaux);
@@ -281,7 +281,7 @@ void PeriodeLibelleNiveaux(std::string& texte) {
     PeriodeParcourirNiveauxDe(
         NumeroCourant(UnitePeriodes()),
         [](void* p) {
-            static_cast<std::vector<uint32_t>*>(p)->push_back(C().Niveau);
+            static_cast<std::vector<uint32_t>*>(p)->push_back(C_RelationNiveauPeriode().Niveau);
             return false;
         },
         &niveaux);
@@ -303,7 +303,7 @@ void PeriodeSupprimerNiveauxEtCoefficients(uint32_t periode) {
 }
 
 bool PeriodeEstRestreinte(uint32_t periode) {
-    if (periode <= 6 || !Table()) return false;
+    if (periode <= 6 || !TableRelationNiveauPeriode()) return false;
     bool libre = false;
     SurEnregistrement(UnitePeriodes(), periode, [&] { libre = PeriodeCourante().Libre != 0; });
     return libre && PeriodeANiveauxDe(periode);
@@ -311,13 +311,13 @@ bool PeriodeEstRestreinte(uint32_t periode) {
 
 uint32_t PeriodeExclutClasse(uint32_t periode, uint32_t classe) {
     if (!PeriodeEstRestreinte(periode)) return 0;
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationNiveauPeriode());
     return RelationPeriodeNiveauChercher(periode, NiveauDeClasse(classe)) ? 0 : 1;
 }
 
 uint32_t PeriodeExclutGroupe(uint32_t periode, uint32_t groupe) {
     if (!PeriodeEstRestreinte(periode)) return 0;
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationNiveauPeriode());
     double debut = 0, fin = 0;
     AnneeDuGroupe(debut, fin);
     uint32_t commun = 0;
@@ -341,18 +341,18 @@ uint32_t PeriodeCouranteExclut(uint32_t positionClasse, uint32_t positionGroupe)
 }
 
 void InitialiserRelationsPeriodeNiveau() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeNiveau());
-    Unite->Initialiser();
-    InscrireUniteTable(".RNP", *Unite);
-    Niveaux = VoisineParTag(".NIV");
-    Periodes = VoisineParTag(".PER");
-    InstallerCrochets();
+    UniteRelationNiveauPeriode = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeNiveau());
+    UniteRelationNiveauPeriode->Initialiser();
+    InscrireUniteTable(".RNP", *UniteRelationNiveauPeriode);
+    NiveauxRelationNiveauPeriode = VoisineParTag(".NIV");
+    PeriodesRelationNiveauPeriode = VoisineParTag(".PER");
+    InstallerCrochetsRelationNiveauPeriode();
 }
 
 void FinaliserRelationsPeriodeNiveau() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    EvenementsEnregistrements.Desabonner(kAbonneRelationNiveauPeriode);
+    DesinscrireUniteTable(*UniteRelationNiveauPeriode);
+    UniteRelationNiveauPeriode.reset();
 }
 
 } // namespace tvl

@@ -24,17 +24,17 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexClasse = 2, kIndexPeriode = 3;
-constexpr uint32_t kTailleDisque = 32;
-constexpr int kNumeroTable = 62;
+constexpr uint32_t kIndexClasseRelationPeriodeClasse = 2, kIndexPeriodeRelationPeriodeClasse = 3;
+constexpr uint32_t kTailleDisqueRelationPeriodeClasse = 32;
+constexpr int kNumeroTableRelationPeriodeClasse = 62;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Classes, Periodes, Bulletins;
+std::unique_ptr<TUniteTable> UniteRelationPeriodeClasse;
+TableVoisine ClassesRelationPeriodeClasse, PeriodesRelationPeriodeClasse, Bulletins;
 bool PeriodesMarqueesPreparees = false, BulletinsPrepares = false;
 uint32_t DoublonsEcartes = 0;
 
-TTableStockage* Table() { return Unite ? Unite->Table() : nullptr; }
-RelationPeriodeClasse& C() { return Courant<RelationPeriodeClasse>(*Unite); }
+TTableStockage* TableRelationPeriodeClasse() { return UniteRelationPeriodeClasse ? UniteRelationPeriodeClasse->Table() : nullptr; }
+RelationPeriodeClasse& C_RelationPeriodeClasse() { return Courant<RelationPeriodeClasse>(*UniteRelationPeriodeClasse); }
 
 std::string NomPeriode(uint32_t periode) {
     std::string nom;
@@ -48,15 +48,15 @@ double DateParDefautPeriodeStandard(uint32_t periode) {
     return DateFinPeriodeStandardParNom(NomPeriode(periode));
 }
 
-void LireDebut(const uint8_t* d, RelationPeriodeClasse& r) {
+void LireDebutRelationPeriodeClasse(const uint8_t* d, RelationPeriodeClasse& r) {
     r.Ident = LireU32(d);
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 4));
-    r.Periode = NumeroDepuisIdentLu(Periodes, LireU32(d + 8));
+    r.Classe = NumeroDepuisIdentLu(ClassesRelationPeriodeClasse, LireU32(d + 4));
+    r.Periode = NumeroDepuisIdentLu(PeriodesRelationPeriodeClasse, LireU32(d + 8));
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderRelationPeriodeClasse(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeClasse*>(m);
-    LireDebut(d, r);
+    LireDebutRelationPeriodeClasse(d, r);
     r.Bulletin = NumeroDepuisIdentLu(Bulletins, LireU32(d + 12));
     r.Coefficient = static_cast<int16_t>(LireU16(d + 16));
     r.Arrondi = d[18];
@@ -67,16 +67,16 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 }
 
 // Before 4.0.0.0: the last byte is not read; the closings come from the periods marked closed.
-bool Decoder3(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder3RelationPeriodeClasse(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeClasse*>(m);
-    LireDebut(d, r);
+    LireDebutRelationPeriodeClasse(d, r);
     r.Coefficient = static_cast<int16_t>(LireU16(d + 12));
     r.Arrondi = d[14];
     return true;
 }
 
 bool Decoder4(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    Decoder3(d, m, desc);
+    Decoder3RelationPeriodeClasse(d, m, desc);
     auto& r = *static_cast<RelationPeriodeClasse*>(m);
     r.ClotureNote = r.ClotureAppr = d[15];
     return true;
@@ -85,7 +85,7 @@ bool Decoder4(const uint8_t* d, void* m, const DescriptionTable& desc) {
 // 20 and 24 bytes: the template is read from a per-table file only; the date follows the period's
 // default name.
 void LireMilieu(const uint8_t* d, RelationPeriodeClasse& r) {
-    LireDebut(d, r);
+    LireDebutRelationPeriodeClasse(d, r);
     if (DecodageDepuisFichierTable) r.Bulletin = NumeroDepuisIdentLu(Bulletins, LireU32(d + 12));
     r.Coefficient = static_cast<int16_t>(LireU16(d + 16));
     r.Arrondi = d[18];
@@ -96,7 +96,7 @@ void DateParDefautSiStandard(RelationPeriodeClasse& r) {
         r.DateClotureVS = DateParDefautPeriodeStandard(r.Periode);
 }
 
-bool Decoder5(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder5RelationPeriodeClasse(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationPeriodeClasse*>(m);
     LireMilieu(d, r);
     r.ClotureNote = r.ClotureAppr = d[19];
@@ -113,11 +113,11 @@ bool Decoder8(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRelationPeriodeClasse(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationPeriodeClasse*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Classes, r.Classe), d + 4);
-    EcrireU32(IdentPourDisque(Periodes, r.Periode), d + 8);
+    EcrireU32(IdentPourDisque(ClassesRelationPeriodeClasse, r.Classe), d + 4);
+    EcrireU32(IdentPourDisque(PeriodesRelationPeriodeClasse, r.Periode), d + 8);
     EcrireU32(IdentPourDisque(Bulletins, r.Bulletin), d + 12);
     EcrireU16(static_cast<uint16_t>(r.Coefficient), d + 16);
     d[18] = r.Arrondi;
@@ -126,20 +126,20 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireDouble(r.DateClotureVS, d + 24);
 }
 
-void InitialiserChamps(void* m) {
+void InitialiserChampsRelationPeriodeClasse(void* m) {
     auto& r = *static_cast<RelationPeriodeClasse*>(m);
     r.Bulletin = 1;
     r.Coefficient = 256;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationPeriodeClasse(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationPeriodeClasse>(t);
-    StockageDefinirIndex(t, kIndexClasse, 2, true);
-    StockageDefinirPartieCle(t, kIndexClasse, 1, &b.Classe, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexClasse, 2, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexPeriode, 2, true);
-    StockageDefinirPartieCle(t, kIndexPeriode, 1, &b.Periode, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexPeriode, 2, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexClasseRelationPeriodeClasse, 2, true);
+    StockageDefinirPartieCle(t, kIndexClasseRelationPeriodeClasse, 1, &b.Classe, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexClasseRelationPeriodeClasse, 2, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexPeriodeRelationPeriodeClasse, 2, true);
+    StockageDefinirPartieCle(t, kIndexPeriodeRelationPeriodeClasse, 1, &b.Periode, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexPeriodeRelationPeriodeClasse, 2, &b.Classe, 4, ComparerCardinal);
 }
 
 bool EstProfPrincipal(uint32_t classe, uint32_t professeur) {
@@ -152,12 +152,12 @@ bool EstProfPrincipal(uint32_t classe, uint32_t professeur) {
 
 // A link read from the base file. A second link of one class and period is refused by the unique
 // indexes; it is dropped as before, but counted so that the load can report it.
-void InsererLu(void* m, uint32_t identFichier) {
+void InsererLuRelationPeriodeClasse(void* m, uint32_t identFichier) {
     const auto lu = *static_cast<const RelationPeriodeClasse*>(m);
     if (!ModeTransfert) {
         if (lu.Classe == 0) return;
-        std::memcpy(Unite->Tampon(), &lu, sizeof lu);
-        StockageAjouterRecord(Table());
+        std::memcpy(UniteRelationPeriodeClasse->Tampon(), &lu, sizeof lu);
+        StockageAjouterRecord(TableRelationPeriodeClasse());
         if (StockageStatut != 1) {
             ++DoublonsEcartes;
             TracerModule(FormaterTexte("Liens p\xE9riode-classe : lien %d \xE9" "cart\xE9 (un second lien de la classe et de la p\xE9riode)",
@@ -166,44 +166,44 @@ void InsererLu(void* m, uint32_t identFichier) {
         return;
     }
     const bool permis = lu.Periode == 0 || !lu.ClotureNote;
-    if (!Unite->TrouverParIdent(identFichier)) return;
-    if (!permis || C().ClotureNote || !EstProfPrincipal(C().Classe, ProfesseurConnecte)) return;
+    if (!UniteRelationPeriodeClasse->TrouverParIdent(identFichier)) return;
+    if (!permis || C_RelationPeriodeClasse().ClotureNote || !EstProfPrincipal(C_RelationPeriodeClasse().Classe, ProfesseurConnecte)) return;
     ModifierArrondiRelationPeriodeClasse(lu.Arrondi);
     ModifierCoefficientRelationPeriodeClasse(lu.Coefficient);
-    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identFichier, C().Ident);
+    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableRelationPeriodeClasse, identFichier, C_RelationPeriodeClasse().Ident);
 }
 
 // Walks an index from (first, 0) while the first key part stays; cursor kept.
 template <class Action>
-bool ParcourirDe(uint32_t index, uint32_t premier, Action action) {
-    if (!Table()) return false;
-    RelationPeriodeClasse& b = C();
-    b.Classe = index == kIndexClasse ? premier : 0;
-    b.Periode = index == kIndexClasse ? 0 : premier;
+bool ParcourirDeRelationPeriodeClasse(uint32_t index, uint32_t premier, Action action) {
+    if (!TableRelationPeriodeClasse()) return false;
+    RelationPeriodeClasse& b = C_RelationPeriodeClasse();
+    b.Classe = index == kIndexClasseRelationPeriodeClasse ? premier : 0;
+    b.Periode = index == kIndexClasseRelationPeriodeClasse ? 0 : premier;
     return ParcourirIndex(
-        Table(), index, true, false, [&] { return (index == kIndexClasse ? C().Classe : C().Periode) == premier; },
+        TableRelationPeriodeClasse(), index, true, false, [&] { return (index == kIndexClasseRelationPeriodeClasse ? C_RelationPeriodeClasse().Classe : C_RelationPeriodeClasse().Periode) == premier; },
         [] { return true; }, action);
 }
 
-uint32_t ClasseCouranteNumero() { return NumeroCourant(UniteClasses()); }
+uint32_t ClasseCouranteNumeroRelationPeriodeClasse() { return NumeroCourant(UniteClasses()); }
 
 // A getter over the link of (class, period): the default when it does not exist.
 template <class T, class Lire>
 T LireLien(uint32_t classe, uint32_t periode, T defaut, Lire lire) {
-    if (!Table()) return defaut;
-    TPositionSauvee position(Table());
-    return RelationsPeriodeClasseTrouver(classe, periode) ? lire(C()) : defaut;
+    if (!TableRelationPeriodeClasse()) return defaut;
+    TPositionSauvee position(TableRelationPeriodeClasse());
+    return RelationsPeriodeClasseTrouver(classe, periode) ? lire(C_RelationPeriodeClasse()) : defaut;
 }
 
-bool ModifierOctet(uint32_t commande, size_t decalage, uint8_t valeur) {
-    return Unite->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 1);
+bool ModifierOctetRelationPeriodeClasse(uint32_t commande, size_t decalage, uint8_t valeur) {
+    return UniteRelationPeriodeClasse->ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, 1);
 }
 
 // The batch choreography: one command, one bracket, one wait window above one link.
 void Lot(uint32_t commande, LongSet& liens, const std::function<bool()>& modifier) {
-    if (liens.Nombre == 0 || !Table()) return;
+    if (liens.Nombre == 0 || !TableRelationPeriodeClasse()) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(Table());
+    TPositionSauvee position(TableRelationPeriodeClasse());
     TCrochetTable crochet;
     LongSet copie{};
     LongSetCopier(liens, copie);
@@ -212,7 +212,7 @@ void Lot(uint32_t commande, LongSet& liens, const std::function<bool()>& modifie
     if (visible && ControlesDonnees.Attente.Montrer)
         ControlesDonnees.Attente.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        if (StockageAllerAuRecord(Table(), copie[i]) && modifier()) LongSetAjouter(copie[i], liens);
+        if (StockageAllerAuRecord(TableRelationPeriodeClasse(), copie[i]) && modifier()) LongSetAjouter(copie[i], liens);
         if (visible && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
     }
     if (visible && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
@@ -241,38 +241,38 @@ DescriptionTable DescriptionRelationsPeriodeClasse() {
     DescriptionTable d;
     DecrireEnregistrement<RelationPeriodeClasse>(d);
     d.Tag = ".RPC";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableRelationPeriodeClasse;
     d.EmplacementCompteur = 67;
     d.OctetCommande = 0x42;
-    d.TailleDisque = kTailleDisque;
-    d.Dispositions = {{{0, 0, 0, 0}, 16, Decoder3, false},
+    d.TailleDisque = kTailleDisqueRelationPeriodeClasse;
+    d.Dispositions = {{{0, 0, 0, 0}, 16, Decoder3RelationPeriodeClasse, false},
                       {{4, 0, 0, 0}, 16, Decoder4, false},
-                      {{5, 0, 0, 0}, 20, Decoder5},
+                      {{5, 0, 0, 0}, 20, Decoder5RelationPeriodeClasse},
                       {{8, 0, 0, 0}, 24, Decoder8},
-                      {{9, 0, 0, 0}, kTailleDisque, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = InitialiserChamps;
+                      {{9, 0, 0, 0}, kTailleDisqueRelationPeriodeClasse, DecoderRelationPeriodeClasse}};
+    d.Coder = CoderRelationPeriodeClasse;
+    d.InitialiserChamps = InitialiserChampsRelationPeriodeClasse;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRelationPeriodeClasse;
     d.CreerParDefaut = CreerRelationsPeriodeClasseParDefaut;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuRelationPeriodeClasse;
     return d;
 }
 
-TUniteTable& UniteRelationsPeriodeClasse() { return *Unite; }
-RelationPeriodeClasse& RelationPeriodeClasseCourante() { return C(); }
-void RelationsPeriodeClasseInitialiserEnregistrement(RelationPeriodeClasse& r) { Unite->InitialiserEnregistrement(&r); }
+TUniteTable& UniteRelationsPeriodeClasse() { return *UniteRelationPeriodeClasse; }
+RelationPeriodeClasse& RelationPeriodeClasseCourante() { return C_RelationPeriodeClasse(); }
+void RelationsPeriodeClasseInitialiserEnregistrement(RelationPeriodeClasse& r) { UniteRelationPeriodeClasse->InitialiserEnregistrement(&r); }
 void CreerRelationsPeriodeClasseParDefaut() {}
-TVL_DEFINIR_FAMILLE(RelationsPeriodeClasse, *Unite)
+TVL_DEFINIR_FAMILLE(RelationsPeriodeClasse, *UniteRelationPeriodeClasse)
 
 bool CreerRelationPeriodeClasse(uint32_t periode, uint32_t classe) {
-    if (!Table()) return false;
+    if (!TableRelationPeriodeClasse()) return false;
     RelationPeriodeClasse r;
     RelationsPeriodeClasseInitialiserEnregistrement(r);
     r.Classe = classe;
     r.Periode = periode;
     if (periode != 0 && periode < 7) r.DateClotureVS = DateParDefautPeriodeStandard(periode);
-    return Unite->Creer(&r, CM_CREER_RELATION_PERIODE_CLASSE, [&] {
+    return UniteRelationPeriodeClasse->Creer(&r, CM_CREER_RELATION_PERIODE_CLASSE, [&] {
         if (!EnregistrementExiste(UniteClasses(), classe)) return false;
         if (periode != 0 && !EnregistrementExiste(UnitePeriodes(), periode)) return false;
         return true;
@@ -297,21 +297,21 @@ bool CreerRelationsPeriodeClassePourPeriode(uint32_t periode) {
 }
 
 bool ModifierCoefficientRelationPeriodeClasse(int16_t coefficient) {
-    return Unite->ModifierChamp(CM_MODIFIER_COEFFICIENT_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Coefficient),
+    return UniteRelationPeriodeClasse->ModifierChamp(CM_MODIFIER_COEFFICIENT_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Coefficient),
                                 &coefficient, 2);
 }
 bool ModifierArrondiRelationPeriodeClasse(uint8_t arrondi) {
-    return ModifierOctet(CM_MODIFIER_ARRONDI_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Arrondi), arrondi);
+    return ModifierOctetRelationPeriodeClasse(CM_MODIFIER_ARRONDI_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Arrondi), arrondi);
 }
 bool ModifierClotureNoteRelationPeriodeClasse(bool close) {
-    return ModifierOctet(CM_MODIFIER_CLOTURE_NOTE_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, ClotureNote), close);
+    return ModifierOctetRelationPeriodeClasse(CM_MODIFIER_CLOTURE_NOTE_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, ClotureNote), close);
 }
 bool ModifierClotureApprRelationPeriodeClasse(bool close) {
-    return ModifierOctet(CM_MODIFIER_CLOTURE_APPR_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, ClotureAppr), close);
+    return ModifierOctetRelationPeriodeClasse(CM_MODIFIER_CLOTURE_APPR_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, ClotureAppr), close);
 }
 bool ModifierBulletinRelationPeriodeClasse(uint32_t bulletin) {
-    if (C().Bulletin == bulletin) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_BULLETIN_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Bulletin),
+    if (C_RelationPeriodeClasse().Bulletin == bulletin) return false;
+    return UniteRelationPeriodeClasse->ModifierChamp(CM_MODIFIER_BULLETIN_RELATION_PERIODE_CLASSE, offsetof(RelationPeriodeClasse, Bulletin),
                                 &bulletin, 4);
 }
 namespace {
@@ -324,11 +324,11 @@ bool DateClotureVSDansAnnee(double date) {
 
 bool ModifierDateClotureVSRelationPeriodeClasse(double date) {
     if (!DateClotureVSDansAnnee(date)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE,
+    return UniteRelationPeriodeClasse->ModifierChamp(CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE,
                                 offsetof(RelationPeriodeClasse, DateClotureVS), &date, 8);
 }
 void RecalculerDateClotureVSRelationPeriodeClasse() {
-    const uint32_t periode = C().Periode;
+    const uint32_t periode = C_RelationPeriodeClasse().Periode;
     ModifierDateClotureVSRelationPeriodeClasse(periode == 0 ? 0 : DateFinPeriodeStandardParNom(NomPeriode(periode)));
 }
 
@@ -343,7 +343,7 @@ void ModifierClotureApprRelationsPeriodeClasseDuTableau(LongSet& liens, bool clo
 void ModifierBulletinRelationsPeriodeClasseDuTableau(LongSet& liens, uint32_t bulletin) {
     if (bulletin != 0 && !Bulletins.Existe(bulletin)) return;
     Lot(CM_MODIFIER_BULLETIN_RELATION_PERIODE_CLASSE_DU_TABLEAU, liens,
-        [bulletin] { return !Cloturee(C()) && ModifierBulletinRelationPeriodeClasse(bulletin); });
+        [bulletin] { return !Cloturee(C_RelationPeriodeClasse()) && ModifierBulletinRelationPeriodeClasse(bulletin); });
 }
 void ModifierDateClotureVSRelationsPeriodeClasseDuTableau(LongSet& liens, double date) {
     if (!DateClotureVSDansAnnee(date)) {
@@ -356,54 +356,54 @@ void ModifierDateClotureVSRelationsPeriodeClasseDuTableau(LongSet& liens, double
 }
 void ModifierDateClotureVSRelationsPeriodeClasseParDateConseil(LongSet& liens) {
     Lot(CM_MODIFIER_DATECLOTUREVS_RELATION_PERIODE_CLASSE_DU_TABLEAU_PAR_DATECONSEIL, liens, [] {
-        const int rang = CalculerRangPeriodeStandard(C().Periode);
+        const int rang = CalculerRangPeriodeStandard(C_RelationPeriodeClasse().Periode);
         double date = 0;
         if (rang >= 1 && rang <= 3)
-            SurEnregistrement(UniteClasses(), C().Classe, [&] { date = ClasseCourante().DatesConseil[rang - 1]; });
+            SurEnregistrement(UniteClasses(), C_RelationPeriodeClasse().Classe, [&] { date = ClasseCourante().DatesConseil[rang - 1]; });
         return date > 0 && ModifierDateClotureVSRelationPeriodeClasse(date);
     });
 }
 
 void ReporterDateFinPeriodeSurRelationsPeriodeClasse(int numero, double ancienne, double nouvelle) {
     static constexpr const char* kNoms[] = {"Trimestre 1", "Trimestre 2", "Trimestre 3", "Semestre 1", "Semestre 2"};
-    if (numero < 0 || numero > 4 || !Table() || !UnitePeriodes().Table()) return;
+    if (numero < 0 || numero > 4 || !TableRelationPeriodeClasse() || !UnitePeriodes().Table()) return;
     uint32_t periode = 0;
     {
         TPositionSauvee position(UnitePeriodes().Table());
         if (PeriodesTrouverParNom(kNoms[numero])) periode = NumeroCourant(UnitePeriodes());
     }
     if (periode == 0) return;
-    ParcourirDe(kIndexPeriode, periode, [&] {
-        if (std::trunc(C().DateClotureVS) == ancienne) ModifierDateClotureVSRelationPeriodeClasse(nouvelle);
+    ParcourirDeRelationPeriodeClasse(kIndexPeriodeRelationPeriodeClasse, periode, [&] {
+        if (std::trunc(C_RelationPeriodeClasse().DateClotureVS) == ancienne) ModifierDateClotureVSRelationPeriodeClasse(nouvelle);
         return false;
     });
 }
 
-void SupprimerRelationPeriodeClasse() { Unite->Supprimer(CM_SUPPRIMER_RELATION_PERIODE_CLASSE); }
+void SupprimerRelationPeriodeClasse() { UniteRelationPeriodeClasse->Supprimer(CM_SUPPRIMER_RELATION_PERIODE_CLASSE); }
 
 void SupprimerRelationsPeriodeClasseDeClasse(uint32_t classe) {
-    ParcourirDe(kIndexClasse, classe, [] {
+    ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, classe, [] {
         SupprimerRelationPeriodeClasse();
         return false;
     });
 }
 
 void SupprimerRelationsPeriodeClasseDePeriode(uint32_t periode) {
-    ParcourirDe(kIndexPeriode, periode, [] {
+    ParcourirDeRelationPeriodeClasse(kIndexPeriodeRelationPeriodeClasse, periode, [] {
         SupprimerRelationPeriodeClasse();
         return false;
     });
 }
 
 bool RelationsPeriodeClasseTrouver(uint32_t classe, uint32_t periode) {
-    if (!Table()) return false;
-    C().Classe = classe;
-    C().Periode = periode;
-    return Unite->Chercher(kIndexClasse);
+    if (!TableRelationPeriodeClasse()) return false;
+    C_RelationPeriodeClasse().Classe = classe;
+    C_RelationPeriodeClasse().Periode = periode;
+    return UniteRelationPeriodeClasse->Chercher(kIndexClasseRelationPeriodeClasse);
 }
 
 bool RelationsPeriodeClasseTrouverPourClasseCourante(uint32_t periode) {
-    return RelationsPeriodeClasseTrouver(ClasseCouranteNumero(), periode);
+    return RelationsPeriodeClasseTrouver(ClasseCouranteNumeroRelationPeriodeClasse(), periode);
 }
 
 bool PeriodeDuGenreClasse(uint32_t periode, uint8_t genre) {
@@ -421,7 +421,7 @@ uint32_t RecupererBulletinPeriodeDeClasse(uint32_t classe, uint32_t periode) {
     return LireLien<uint32_t>(classe, periode, 0, [](const RelationPeriodeClasse& r) { return r.Bulletin; });
 }
 uint32_t RecupererBulletinPeriodeClasse(uint32_t periode) {
-    return RecupererBulletinPeriodeDeClasse(ClasseCouranteNumero(), periode);
+    return RecupererBulletinPeriodeDeClasse(ClasseCouranteNumeroRelationPeriodeClasse(), periode);
 }
 int16_t RecupererCoefficientPeriodeClasse(uint32_t classe, uint32_t periode) {
     return LireLien<int16_t>(classe, periode, 256, [](const RelationPeriodeClasse& r) { return r.Coefficient; });
@@ -450,20 +450,20 @@ double RecupererDateClotureVS(uint32_t classe, uint32_t periode) {
 
 bool ClasseAPeriodeClotureeDeSonGenre(uint32_t classe) {
     const uint8_t genre = LireGenreNotationClasse(classe);
-    return ParcourirDe(kIndexClasse, classe, [genre] {
-        return C().Periode != 0 && GenreDuMot(GenrePeriode(C().Periode)) == genre && Cloturee(C());
+    return ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, classe, [genre] {
+        return C_RelationPeriodeClasse().Periode != 0 && GenreDuMot(GenrePeriode(C_RelationPeriodeClasse().Periode)) == genre && Cloturee(C_RelationPeriodeClasse());
     });
 }
 bool ClasseAPeriodeCloturee(uint32_t classe) {
-    return ParcourirDe(kIndexClasse, classe, [] { return Cloturee(C()); });
+    return ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, classe, [] { return Cloturee(C_RelationPeriodeClasse()); });
 }
 bool ClasseAPeriodeNonCloturee(uint32_t classe) {
-    return ParcourirDe(kIndexClasse, classe, [] { return !Cloturee(C()); });
+    return ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, classe, [] { return !Cloturee(C_RelationPeriodeClasse()); });
 }
 
 void AnnulerArrondisRelationsPeriodeClasse() {
-    ParcourirDe(kIndexClasse, ClasseCouranteNumero(), [] {
-        if (C().Arrondi != 0) ModifierArrondiRelationPeriodeClasse(0);
+    ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, ClasseCouranteNumeroRelationPeriodeClasse(), [] {
+        if (C_RelationPeriodeClasse().Arrondi != 0) ModifierArrondiRelationPeriodeClasse(0);
         return false;
     });
 }
@@ -471,19 +471,19 @@ void AnnulerArrondisRelationsPeriodeClasse() {
 bool BulletinUniqueRelationsPeriodeClasse() {
     bool fixe = false;
     uint32_t reference = 0;
-    return !ParcourirDe(kIndexClasse, ClasseCouranteNumero(), [&] {
-        if (C().Periode >= 6) return false;
+    return !ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, ClasseCouranteNumeroRelationPeriodeClasse(), [&] {
+        if (C_RelationPeriodeClasse().Periode >= 6) return false;
         if (!fixe) {
-            if (C().Bulletin != 0) fixe = true, reference = C().Bulletin;
+            if (C_RelationPeriodeClasse().Bulletin != 0) fixe = true, reference = C_RelationPeriodeClasse().Bulletin;
             return false;
         }
-        return C().Bulletin != reference;
+        return C_RelationPeriodeClasse().Bulletin != reference;
     });
 }
 
 uint32_t PeriodeDeRangPourClasse(uint32_t rang) {
     if (rang == 0) return 0;
-    switch (LireGenreNotationClasse(ClasseCouranteNumero())) {
+    switch (LireGenreNotationClasse(ClasseCouranteNumeroRelationPeriodeClasse())) {
     case 1: return rang <= 3 ? rang : 0;
     case 2: return rang <= 2 ? rang + 3 : 0;
     case 3: return rang <= 1 ? rang + 5 : 0;
@@ -492,13 +492,13 @@ uint32_t PeriodeDeRangPourClasse(uint32_t rang) {
 }
 
 bool RelationsPeriodeClasseParcourir(RappelRelationPeriodeClasse rappel, void* donnees) {
-    return ParcourirNumeros(Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(TableRelationPeriodeClasse(), [&] { return rappel(donnees); });
 }
 bool PourChaqueRelationPeriodeClasse(RappelRelationPeriodeClasse rappel, void* donnees) {
-    return ParcourirDe(kIndexClasse, ClasseCouranteNumero(), [&] { return rappel(donnees); });
+    return ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, ClasseCouranteNumeroRelationPeriodeClasse(), [&] { return rappel(donnees); });
 }
 bool PourChaqueRelationPeriodeClasseDePeriode(RappelRelationPeriodeClasse rappel, void* donnees) {
-    return ParcourirDe(kIndexPeriode, NumeroCourant(UnitePeriodes()), [&] { return rappel(donnees); });
+    return ParcourirDeRelationPeriodeClasse(kIndexPeriodeRelationPeriodeClasse, NumeroCourant(UnitePeriodes()), [&] { return rappel(donnees); });
 }
 
 void RelationsPeriodeClassePreparerChargement() {
@@ -512,7 +512,7 @@ void RelationsPeriodeClassePreparerChargement() {
 void RelationsPeriodeClasseTerminerChargement() {
     if (PeriodesMarqueesPreparees && !ModeTransfert) {
         for (uint32_t i = 1; i <= PeriodesMarquees.Nombre; ++i)
-            ParcourirDe(kIndexPeriode, PeriodesMarquees[i], [] {
+            ParcourirDeRelationPeriodeClasse(kIndexPeriodeRelationPeriodeClasse, PeriodesMarquees[i], [] {
                 ModifierClotureNoteRelationPeriodeClasse(true);
                 ModifierClotureApprRelationPeriodeClasse(true);
                 return false;
@@ -523,7 +523,7 @@ void RelationsPeriodeClasseTerminerChargement() {
         const std::vector<uint32_t> liste = MaquettesBulletinAConvertir;
         for (uint32_t i = 1; i <= liste.size(); ++i) {
             if (!EnregistrementExiste(UniteClasses(), i)) continue;
-            ParcourirDe(kIndexClasse, i, [&] {
+            ParcourirDeRelationPeriodeClasse(kIndexClasseRelationPeriodeClasse, i, [&] {
                 ModifierBulletinRelationPeriodeClasse(liste[i - 1]);
                 return false;
             });
@@ -538,31 +538,31 @@ void RelationsPeriodeClasseTerminerChargement() {
 }
 
 void RelationsPeriodeClasseCorrigerBulletinsSelonGenre() {
-    if (!PeriodeDuGenreClasse(C().Periode, LireGenreNotationClasse(C().Classe)) && C().Bulletin != 1)
+    if (!PeriodeDuGenreClasse(C_RelationPeriodeClasse().Periode, LireGenreNotationClasse(C_RelationPeriodeClasse().Classe)) && C_RelationPeriodeClasse().Bulletin != 1)
         ModifierBulletinRelationPeriodeClasse(1);
 }
 
 void RelationsPeriodeClasseVerifier() {
-    if (!Table()) return;
+    if (!TableRelationPeriodeClasse()) return;
     const std::string annuelle = TraduireCle("TvlPeriodeAnnuelle");
     if (ConversionEnCours) {
-        ParcourirNumeros(Table(), [&] {
+        ParcourirNumeros(TableRelationPeriodeClasse(), [&] {
             RelationsPeriodeClasseCorrigerBulletinsSelonGenre();
-            if (C().Periode == 0) {
-                if (C().ClotureNote) ModifierClotureNoteRelationPeriodeClasse(false);
-                if (C().ClotureAppr) ModifierClotureApprRelationPeriodeClasse(false);
+            if (C_RelationPeriodeClasse().Periode == 0) {
+                if (C_RelationPeriodeClasse().ClotureNote) ModifierClotureNoteRelationPeriodeClasse(false);
+                if (C_RelationPeriodeClasse().ClotureAppr) ModifierClotureApprRelationPeriodeClasse(false);
             }
             return false;
         });
-        ParcourirNumeros(Table(), [&] {
-            if (C().Periode != 0 && C().DateClotureVS == 0 && NomPeriode(C().Periode) == annuelle)
+        ParcourirNumeros(TableRelationPeriodeClasse(), [&] {
+            if (C_RelationPeriodeClasse().Periode != 0 && C_RelationPeriodeClasse().DateClotureVS == 0 && NomPeriode(C_RelationPeriodeClasse().Periode) == annuelle)
                 ModifierDateClotureVSRelationPeriodeClasse(DateFinPeriodeStandardParNom(annuelle));
             return false;
         });
     }
-    ParcourirNumeros(Table(), [&] {
-        if (!DateClotureVSDansAnnee(C().DateClotureVS))
-            ModifierDateClotureVSRelationPeriodeClasse(DateFinPeriodeStandardParNom(NomPeriode(C().Periode)));
+    ParcourirNumeros(TableRelationPeriodeClasse(), [&] {
+        if (!DateClotureVSDansAnnee(C_RelationPeriodeClasse().DateClotureVS))
+            ModifierDateClotureVSRelationPeriodeClasse(DateFinPeriodeStandardParNom(NomPeriode(C_RelationPeriodeClasse().Periode)));
         return false;
     });
 }
@@ -577,19 +577,19 @@ void CreerRelationsSansPeriodeDesClasses() {
 uint32_t RelationsPeriodeClasseDoublonsEcartes() { return DoublonsEcartes; }
 
 void InitialiserRelationsPeriodeClasse() {
-    Unite = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeClasse());
-    Unite->Initialiser();
-    InscrireUniteTable(".RPC", *Unite);
-    Classes = VoisineDeUnite(UniteClasses);
-    Periodes = VoisineDeUnite(UnitePeriodes);
+    UniteRelationPeriodeClasse = std::make_unique<TUniteTable>(DescriptionRelationsPeriodeClasse());
+    UniteRelationPeriodeClasse->Initialiser();
+    InscrireUniteTable(".RPC", *UniteRelationPeriodeClasse);
+    ClassesRelationPeriodeClasse = VoisineDeUnite(UniteClasses);
+    PeriodesRelationPeriodeClasse = VoisineDeUnite(UnitePeriodes);
     Bulletins = VoisineDeUnite(std::function<TUniteTable*()>([] { return UniteParTag(".BUL"); }));
     Bulletins.Tag = ".BUL";
     DoublonsEcartes = 0;
 }
 
 void FinaliserRelationsPeriodeClasse() {
-    DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    DesinscrireUniteTable(*UniteRelationPeriodeClasse);
+    UniteRelationPeriodeClasse.reset();
 }
 
 } // namespace tvl

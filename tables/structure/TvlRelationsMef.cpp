@@ -22,7 +22,7 @@ namespace {
 constexpr uint32_t kIndexPremier = 2, kIndexMef = 3;
 
 std::unique_ptr<TUniteTable> UniteClasseMef, UniteMatiereMef;
-TableVoisine Classes, Matieres, Mefs;
+TableVoisine ClassesRelationsMef, MatieresRelationsMef, Mefs;
 
 RelationClasseMef& CM() { return Courant<RelationClasseMef>(*UniteClasseMef); }
 RelationMatiereMef& MM() { return Courant<RelationMatiereMef>(*UniteMatiereMef); }
@@ -30,20 +30,20 @@ RelationMatiereMef& MM() { return Courant<RelationMatiereMef>(*UniteMatiereMef);
 bool DecoderClasse(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationClasseMef*>(m);
     r.Ident = LireU32(d);
-    r.Classe = NumeroDepuisIdentLu(Classes, LireU32(d + 4));
+    r.Classe = NumeroDepuisIdentLu(ClassesRelationsMef, LireU32(d + 4));
     r.Mef = NumeroDepuisIdentLu(Mefs, LireU32(d + 8));
     return true;
 }
 void CoderClasse(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationClasseMef*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Classes, r.Classe), d + 4);
+    EcrireU32(IdentPourDisque(ClassesRelationsMef, r.Classe), d + 4);
     EcrireU32(IdentPourDisque(Mefs, r.Mef), d + 8);
 }
 bool DecoderMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationMatiereMef*>(m);
     r.Ident = LireU32(d);
-    r.Matiere = NumeroDepuisIdentLu(Matieres, LireU32(d + 4));
+    r.Matiere = NumeroDepuisIdentLu(MatieresRelationsMef, LireU32(d + 4));
     r.Mef = NumeroDepuisIdentLu(Mefs, LireU32(d + 8));
     r.Valeur = d[12];
     return true;
@@ -51,7 +51,7 @@ bool DecoderMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
 void CoderMatiere(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const RelationMatiereMef*>(m);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Matieres, r.Matiere), d + 4);
+    EcrireU32(IdentPourDisque(MatieresRelationsMef, r.Matiere), d + 4);
     EcrireU32(IdentPourDisque(Mefs, r.Mef), d + 8);
     d[12] = r.Valeur;
 }
@@ -99,7 +99,7 @@ DescriptionTable Decrire(const char* tag, int numero, int compteur, uint8_t octe
 // Walks the links of one record (by the first part of an index), with a neighbouring table
 // positioned on the other record of each link; both cursors kept.
 template <class T>
-bool ParcourirLiens(TUniteTable& unite, uint32_t index, uint32_t premier, uint32_t T::*cle, uint32_t T::*autre,
+bool ParcourirLiensRelationsMef(TUniteTable& unite, uint32_t index, uint32_t premier, uint32_t T::*cle, uint32_t T::*autre,
                     TUniteTable& voisine, RappelRelationMef action, void* donnees) {
     TTableStockage* t = unite.Table();
     if (!t) return false;
@@ -156,7 +156,7 @@ bool CreerRelationClasseMef(uint32_t classe, uint32_t mef) {
     RelationClasseMef r{};
     r.Classe = classe;
     r.Mef = mef;
-    return UniteClasseMef->Creer(&r, CM_CREER_RELATION_CLASSE_MEF, [&] { return Classes.Existe(classe) && Mefs.Existe(mef); });
+    return UniteClasseMef->Creer(&r, CM_CREER_RELATION_CLASSE_MEF, [&] { return ClassesRelationsMef.Existe(classe) && Mefs.Existe(mef); });
 }
 
 bool SupprimerRelationClasseMefCourante() {
@@ -175,12 +175,12 @@ uint32_t MefDeClasse(uint32_t classe) {
 }
 
 bool ClasseCouranteParcourirMefs(RappelRelationMef action, void* donnees) {
-    return ParcourirLiens<RelationClasseMef>(*UniteClasseMef, kIndexPremier, NumeroCourant(UniteClasses()),
+    return ParcourirLiensRelationsMef<RelationClasseMef>(*UniteClasseMef, kIndexPremier, NumeroCourant(UniteClasses()),
                                              &RelationClasseMef::Classe, &RelationClasseMef::Mef, UniteMefs(), action, donnees);
 }
 
 bool MefCourantParcourirClasses(RappelRelationMef action, void* donnees) {
-    return ParcourirLiens<RelationClasseMef>(*UniteClasseMef, kIndexMef, NumeroCourant(UniteMefs()), &RelationClasseMef::Mef,
+    return ParcourirLiensRelationsMef<RelationClasseMef>(*UniteClasseMef, kIndexMef, NumeroCourant(UniteMefs()), &RelationClasseMef::Mef,
                                              &RelationClasseMef::Classe, UniteClasses(), action, donnees);
 }
 
@@ -191,7 +191,7 @@ bool CreerRelationMatiereMef(uint32_t matiere, uint32_t mef, uint8_t valeur) {
     r.Mef = mef;
     r.Valeur = valeur;
     return UniteMatiereMef->Creer(&r, CM_CREER_RELATION_MATIERE_MEF,
-                                  [&] { return Matieres.Existe(matiere) && Mefs.Existe(mef); });
+                                  [&] { return MatieresRelationsMef.Existe(matiere) && Mefs.Existe(mef); });
 }
 
 bool SupprimerRelationMatiereMefCourante() {
@@ -222,7 +222,7 @@ bool SupprimerRelationMatiereMefCourante() {
 }
 
 bool MefCourantParcourirMatieres(RappelRelationMef action, void* donnees) {
-    return ParcourirLiens<RelationMatiereMef>(*UniteMatiereMef, kIndexMef, NumeroCourant(UniteMefs()), &RelationMatiereMef::Mef,
+    return ParcourirLiensRelationsMef<RelationMatiereMef>(*UniteMatiereMef, kIndexMef, NumeroCourant(UniteMefs()), &RelationMatiereMef::Mef,
                                               &RelationMatiereMef::Matiere, UniteMatieres(), action, donnees);
 }
 
@@ -246,8 +246,8 @@ void InitialiserRelationsMef() {
         ".RMM", 23, 21, 0x1E, 16, DecoderMatiere, CoderMatiere, IndexMatiere, RelationsMatiereMefCreerParDefaut));
     UniteMatiereMef->Initialiser();
     InscrireUniteTable(".RMM", *UniteMatiereMef);
-    Classes = VoisineDeUnite(UniteClasses);
-    Matieres = VoisineDeUnite(UniteMatieres);
+    ClassesRelationsMef = VoisineDeUnite(UniteClasses);
+    MatieresRelationsMef = VoisineDeUnite(UniteMatieres);
     Mefs = VoisineDeUnite(UniteMefs);
 }
 

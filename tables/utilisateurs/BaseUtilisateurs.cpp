@@ -62,19 +62,19 @@ std::set<std::pair<uint32_t, std::string>> UtilisateursConnus;
 std::recursive_mutex Verrou;
 std::map<int, std::function<void()>> Auditeurs;
 int DernierJeton = 0;
-TTableStockage* Lignes[3] = {nullptr, nullptr, nullptr};
+TTableStockage* LignesBaseUtilisateurs[3] = {nullptr, nullptr, nullptr};
 
-template <class T> T& Courant(TTableStockage* t) { return EnregistrementCourant<T>(t); }
+template <class T> T& CourantStockage(TTableStockage* t) { return EnregistrementCourant<T>(t); }
 
-bool Egaux(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b) == 0; }
+bool EgauxBaseUtilisateurs(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b) == 0; }
 
-void Notifier() {
+void NotifierBaseUtilisateurs() {
     const auto copie = Auditeurs; // a listener may unsubscribe
     for (const auto& [jeton, f] : copie)
         if (f) f();
 }
 
-bool Chercher(TTableStockage* t, uint32_t index) {
+bool ChercherBaseUtilisateurs(TTableStockage* t, uint32_t index) {
     StockageChercherCle(t, index);
     return StockageStatut == 1;
 }
@@ -84,10 +84,10 @@ uint32_t IdentSuivant(TTableStockage* t, uint32_t indexIdent) {
     return StockageAllerAuDernier(t, indexIdent) ? *reinterpret_cast<uint32_t*>(t) + 1 : 1;
 }
 
-void DefinirTables() {
+void DefinirTablesUtilisateurs() {
     auto& b = BaseUtilisateurs;
     StockageCreerTable(b.Utilisateurs, 0, sizeof(TUtilisateur), 3);
-    const auto& u = Courant<TUtilisateur>(b.Utilisateurs);
+    const auto& u = CourantStockage<TUtilisateur>(b.Utilisateurs);
     StockageDefinirIndex(b.Utilisateurs, kUtilIdent, 1, true);
     StockageDefinirPartieCle(b.Utilisateurs, kUtilIdent, 1, &u.Ident, 4, ComparerCardinal);
     StockageDefinirIndex(b.Utilisateurs, kUtilCode, 1, true);
@@ -96,21 +96,21 @@ void DefinirTables() {
     StockageDefinirPartieCle(b.Utilisateurs, kUtilLogin, 1, &u.Login, sizeof u.Login, ComparerChaineCourte);
 
     StockageCreerTable(b.Groupes, 0, sizeof(TGroupeUtilisateurs), 2);
-    const auto& g = Courant<TGroupeUtilisateurs>(b.Groupes);
+    const auto& g = CourantStockage<TGroupeUtilisateurs>(b.Groupes);
     StockageDefinirIndex(b.Groupes, kGroupeNom, 1, true);
     StockageDefinirPartieCle(b.Groupes, kGroupeNom, 1, &g.Nom, sizeof g.Nom, ComparerChaineCourte);
     StockageDefinirIndex(b.Groupes, kGroupeIdent, 1, true);
     StockageDefinirPartieCle(b.Groupes, kGroupeIdent, 1, &g.Ident, 4, ComparerCardinal);
 
     StockageCreerTable(b.ProfilsServeur, 0, sizeof(TProfilServeur), 2);
-    const auto& p = Courant<TProfilServeur>(b.ProfilsServeur);
+    const auto& p = CourantStockage<TProfilServeur>(b.ProfilsServeur);
     StockageDefinirIndex(b.ProfilsServeur, kProfilIdent, 1, true);
     StockageDefinirPartieCle(b.ProfilsServeur, kProfilIdent, 1, &p.Ident, 4, ComparerCardinal);
     StockageDefinirIndex(b.ProfilsServeur, kProfilNom, 1, true);
     StockageDefinirPartieCle(b.ProfilsServeur, kProfilNom, 1, &p.Nom, sizeof p.Nom, ComparerChaineCourte);
 
     StockageCreerTable(b.Affectations, 0, sizeof(TAffectationUtilisateur), 3);
-    const auto& a = Courant<TAffectationUtilisateur>(b.Affectations);
+    const auto& a = CourantStockage<TAffectationUtilisateur>(b.Affectations);
     StockageDefinirIndex(b.Affectations, kAffProfilUtil, 2, true);
     StockageDefinirPartieCle(b.Affectations, kAffProfilUtil, 1, &a.IdentProfil, 4, ComparerCardinal);
     StockageDefinirPartieCle(b.Affectations, kAffProfilUtil, 2, &a.IdentUtilisateur, 4, ComparerCardinal);
@@ -120,7 +120,7 @@ void DefinirTables() {
     StockageDefinirPartieCle(b.Affectations, kAffUtil, 1, &a.IdentUtilisateur, 4, ComparerCardinal);
 }
 
-void LibererTables() {
+void LibererTablesUtilisateurs() {
     auto& b = BaseUtilisateurs;
     for (TTableStockage** t : {&b.Utilisateurs, &b.Groupes, &b.ProfilsServeur, &b.Affectations}) {
         StockageLibererTable(*t);
@@ -129,7 +129,7 @@ void LibererTables() {
 }
 
 // Every record of a table, in record-number order, through a callback that may not move it.
-template <class F> void PourChaque(TTableStockage* t, F f) {
+template <class F> void PourChaqueBaseUtilisateurs(TTableStockage* t, F f) {
     TPositionSauvee position(t);
     for (bool ok = StockageAllerAuPremier(t, 0); ok; ok = StockageAllerAuSuivant(t, 0)) f();
 }
@@ -138,10 +138,10 @@ template <class F> void PourChaque(TTableStockage* t, F f) {
 void SupprimerAffectations(uint32_t index, uint32_t ident, uint32_t TAffectationUtilisateur::*champ) {
     TTableStockage* t = BaseUtilisateurs.Affectations;
     for (;;) {
-        Courant<TAffectationUtilisateur>(t) = {};
-        Courant<TAffectationUtilisateur>(t).*champ = ident;
+        CourantStockage<TAffectationUtilisateur>(t) = {};
+        CourantStockage<TAffectationUtilisateur>(t).*champ = ident;
         StockageChercherCle(t, index);
-        if (StockageStatut <= 0 || Courant<TAffectationUtilisateur>(t).*champ != ident) return;
+        if (StockageStatut <= 0 || CourantStockage<TAffectationUtilisateur>(t).*champ != ident) return;
         StockageSupprimerRecord(t);
     }
 }
@@ -152,18 +152,18 @@ bool SuperviseurPresent() {
     return ChercherUtilisateurParCode(kCodeSuperviseur);
 }
 
-bool EstCodePredefini(const std::string& code) { return Egaux(code, kCodeSuperviseur) || Egaux(code, kCodeInvite); }
+bool EstCodePredefini(const std::string& code) { return EgauxBaseUtilisateurs(code, kCodeSuperviseur) || EgauxBaseUtilisateurs(code, kCodeInvite); }
 
 void SupprimerOrphelins() {
     if (!SuppressionOrphelins) return;
     std::vector<uint32_t> aSupprimer;
     TTableStockage* u = BaseUtilisateurs.Utilisateurs;
     TTableStockage* a = BaseUtilisateurs.Affectations;
-    PourChaque(u, [&] {
-        const TUtilisateur& r = Courant<TUtilisateur>(u);
+    PourChaqueBaseUtilisateurs(u, [&] {
+        const TUtilisateur& r = CourantStockage<TUtilisateur>(u);
         if (EstCodePredefini(r.Code.Texte())) return;
         TPositionSauvee pa(a);
-        Courant<TAffectationUtilisateur>(a).IdentUtilisateur = r.Ident;
+        CourantStockage<TAffectationUtilisateur>(a).IdentUtilisateur = r.Ident;
         StockageChercherCle(a, kAffUtil);
         if (StockageStatut != 1) aSupprimer.push_back(StockageNumeroRecordCourant(u));
     });
@@ -284,24 +284,24 @@ bool LireSection(Lecteur& l, uint16_t versionMin, uint16_t versionMax, size_t ta
 }
 
 template <class T> bool Inserer(TTableStockage* t, const T& r) {
-    Courant<T>(t) = r;
+    CourantStockage<T>(t) = r;
     return StockageAjouterRecord(t);
 }
 
 template <class T> bool AjouterEtNotifier(TTableStockage* t, const T& r) {
     if (!Inserer(t, r)) return false; // a unique index holds one of its keys
-    Notifier();
+    NotifierBaseUtilisateurs();
     return true;
 }
 
 // Rewrites the record the cursor stands on once `changer` edited the buffer; the buffer then shows
 // what is stored, changed or not.
-template <class F> bool Reecrire(TTableStockage* t, F changer) {
+template <class F> bool ReecrireBaseUtilisateurs(TTableStockage* t, F changer) {
     const uint32_t numero = StockageNumeroRecordCourant(t);
     changer();
     const bool ok = StockageModifierRecord(t);
     StockageAllerAuRecord(t, numero);
-    if (ok) Notifier();
+    if (ok) NotifierBaseUtilisateurs();
     return ok;
 }
 
@@ -310,9 +310,9 @@ template <class T, class Coder> void EcrireSection(std::string& o, TTableStockag
     EcrireU16(version, tete);
     EcrireU32(StockageNombreRecords(t), tete + 2);
     o.append(reinterpret_cast<const char*>(tete), 6);
-    PourChaque(t, [&] {
+    PourChaqueBaseUtilisateurs(t, [&] {
         uint8_t d[sizeof(T)] = {};
-        coder(Courant<T>(t), d);
+        coder(CourantStockage<T>(t), d);
         o.append(reinterpret_cast<const char*>(d), sizeof(T));
     });
 }
@@ -338,9 +338,9 @@ std::string MotDePasseInitialBaseUtilisateurs() { return MotDePasseInitial; }
 void DefinirNomGroupeCourantBaseUtilisateurs(const std::string& nom) { NomGroupeCourant = nom; }
 std::string NomGroupeCourantBaseUtilisateurs() { return NomGroupeCourant; }
 
-TUtilisateur& UtilisateurCourant() { return Courant<TUtilisateur>(BaseUtilisateurs.Utilisateurs); }
-TGroupeUtilisateurs& GroupeUtilisateursCourant() { return Courant<TGroupeUtilisateurs>(BaseUtilisateurs.Groupes); }
-TProfilServeur& ProfilServeurCourant() { return Courant<TProfilServeur>(BaseUtilisateurs.ProfilsServeur); }
+TUtilisateur& UtilisateurCourant() { return CourantStockage<TUtilisateur>(BaseUtilisateurs.Utilisateurs); }
+TGroupeUtilisateurs& GroupeUtilisateursCourant() { return CourantStockage<TGroupeUtilisateurs>(BaseUtilisateurs.Groupes); }
+TProfilServeur& ProfilServeurCourant() { return CourantStockage<TProfilServeur>(BaseUtilisateurs.ProfilsServeur); }
 
 TVerrouBaseUtilisateurs::TVerrouBaseUtilisateurs() { Verrou.lock(); }
 TVerrouBaseUtilisateurs::~TVerrouBaseUtilisateurs() { Verrou.unlock(); }
@@ -356,8 +356,8 @@ void DesabonnerBaseUtilisateurs(int jeton) { Auditeurs.erase(jeton); }
 void ViderBaseUtilisateurs() {
     UtilisateursConnus.clear();
     LibererTablesLignesAdministration();
-    LibererTables();
-    DefinirTables();
+    LibererTablesUtilisateurs();
+    DefinirTablesUtilisateurs();
 }
 
 bool CompleterBaseUtilisateurs() {
@@ -422,7 +422,7 @@ std::pair<uint32_t, std::string> CleUtilisateur(const TUtilisateur& u) { return 
 
 void RetenirUtilisateursConnus() {
     UtilisateursConnus.clear();
-    PourChaque(BaseUtilisateurs.Utilisateurs, [] { UtilisateursConnus.insert(CleUtilisateur(UtilisateurCourant())); });
+    PourChaqueBaseUtilisateurs(BaseUtilisateurs.Utilisateurs, [] { UtilisateursConnus.insert(CleUtilisateur(UtilisateurCourant())); });
 }
 
 // The file's changes since this station last read it, taken in before it is written whole: the
@@ -436,7 +436,7 @@ bool FusionnerUtilisateursDuFichier(const ContenuProfils& fichier) {
     std::set<std::pair<uint32_t, std::string>> dansFichier;
     for (const TUtilisateur& u : fichier.Utilisateurs) dansFichier.insert(CleUtilisateur(u));
     std::vector<uint32_t> supprimes;
-    PourChaque(b.Utilisateurs, [&] {
+    PourChaqueBaseUtilisateurs(b.Utilisateurs, [&] {
         const TUtilisateur& u = UtilisateurCourant();
         if (UtilisateursConnus.count(CleUtilisateur(u)) && !dansFichier.count(CleUtilisateur(u)) && !EstCodePredefini(u.Code.Texte()))
             supprimes.push_back(u.Ident);
@@ -501,7 +501,7 @@ bool LireBaseUtilisateursOctets(const uint8_t* octets, size_t taille, const std:
     }
     RetenirUtilisateursConnus();
     if (rappel) rappel();
-    Notifier();
+    NotifierBaseUtilisateurs();
     return true;
 }
 
@@ -557,7 +557,7 @@ void EcrireBaseUtilisateursFlux(FluxFichier& flux) {
         flux.Positionner(0);
         ContenuProfils fichier;
         if (flux.Lire(octets.data(), taille) == taille && LireContenuProfils(octets.data(), octets.size(), fichier)) {
-            if (FusionnerUtilisateursDuFichier(fichier)) Notifier();
+            if (FusionnerUtilisateursDuFichier(fichier)) NotifierBaseUtilisateurs();
         }
         flux.Positionner(0);
     }
@@ -570,48 +570,48 @@ void EcrireBaseUtilisateursFlux(FluxFichier& flux) {
 
 bool ChercherUtilisateurParIdent(uint32_t ident) {
     UtilisateurCourant().Ident = ident;
-    return Chercher(BaseUtilisateurs.Utilisateurs, kUtilIdent);
+    return ChercherBaseUtilisateurs(BaseUtilisateurs.Utilisateurs, kUtilIdent);
 }
 
 bool ChercherUtilisateurParCode(const std::string& code) {
     if (code.empty()) return false;
     UtilisateurCourant().Code.Affecter(code);
-    return Chercher(BaseUtilisateurs.Utilisateurs, kUtilCode);
+    return ChercherBaseUtilisateurs(BaseUtilisateurs.Utilisateurs, kUtilCode);
 }
 
 bool ChercherUtilisateurParLogin(const std::string& login) {
     if (login.empty()) return false;
     UtilisateurCourant().Login.Affecter(login);
-    return Chercher(BaseUtilisateurs.Utilisateurs, kUtilLogin);
+    return ChercherBaseUtilisateurs(BaseUtilisateurs.Utilisateurs, kUtilLogin);
 }
 
 namespace {
 // Walks in record order; the next record is found before the action runs, so it may move the cursor.
-bool Parcourir(TTableStockage* t, const RappelBaseUtilisateurs& action) {
+bool ParcourirBaseUtilisateurs(TTableStockage* t, const RappelBaseUtilisateurs& action) {
     std::vector<uint32_t> numeros;
-    PourChaque(t, [&] { numeros.push_back(StockageNumeroRecordCourant(t)); });
+    PourChaqueBaseUtilisateurs(t, [&] { numeros.push_back(StockageNumeroRecordCourant(t)); });
     for (uint32_t n : numeros)
         if (StockageAllerAuRecord(t, n) && action()) return true;
     return false;
 }
 } // namespace
 
-bool ParcourirUtilisateurs(const RappelBaseUtilisateurs& action) { return Parcourir(BaseUtilisateurs.Utilisateurs, action); }
-bool GroupesUtilisateursParcourir(const RappelBaseUtilisateurs& action) { return Parcourir(BaseUtilisateurs.Groupes, action); }
+bool ParcourirUtilisateurs(const RappelBaseUtilisateurs& action) { return ParcourirBaseUtilisateurs(BaseUtilisateurs.Utilisateurs, action); }
+bool GroupesUtilisateursParcourir(const RappelBaseUtilisateurs& action) { return ParcourirBaseUtilisateurs(BaseUtilisateurs.Groupes, action); }
 
 bool ChercherGroupeUtilisateursParNom(const std::string& nom) {
     GroupeUtilisateursCourant().Nom.Affecter(nom);
-    return Chercher(BaseUtilisateurs.Groupes, kGroupeNom);
+    return ChercherBaseUtilisateurs(BaseUtilisateurs.Groupes, kGroupeNom);
 }
 
 bool ChercherGroupeUtilisateursParIdent(uint32_t ident) {
     GroupeUtilisateursCourant().Ident = ident;
-    return Chercher(BaseUtilisateurs.Groupes, kGroupeIdent);
+    return ChercherBaseUtilisateurs(BaseUtilisateurs.Groupes, kGroupeIdent);
 }
 
 bool ChercherProfilServeurParNom(const std::string& nom) {
     ProfilServeurCourant().Nom.Affecter(nom);
-    return Chercher(BaseUtilisateurs.ProfilsServeur, kProfilNom);
+    return ChercherBaseUtilisateurs(BaseUtilisateurs.ProfilsServeur, kProfilNom);
 }
 
 uint32_t ChercherIdentProfilServeur(const std::string& nom) {
@@ -622,7 +622,7 @@ uint32_t ChercherIdentProfilServeur(const std::string& nom) {
 uint32_t IdentGroupeAdministrationParDefaut() {
     uint32_t ident = 0;
     TPositionSauvee position(BaseUtilisateurs.Groupes);
-    PourChaque(BaseUtilisateurs.Groupes, [&] {
+    PourChaqueBaseUtilisateurs(BaseUtilisateurs.Groupes, [&] {
         const auto& g = GroupeUtilisateursCourant();
         if (g.Nature == ngAdministration && (ident == 0 || g.Ident < ident)) ident = g.Ident;
     });
@@ -639,10 +639,10 @@ bool ChercherGroupeDeUtilisateur(uint32_t identUtilisateur, uint32_t identProfil
     }
     TTableStockage* a = BaseUtilisateurs.Affectations;
     TPositionSauvee position(a);
-    auto& r = Courant<TAffectationUtilisateur>(a);
+    auto& r = CourantStockage<TAffectationUtilisateur>(a);
     r.IdentProfil = identProfil;
     r.IdentUtilisateur = identUtilisateur;
-    if (!Chercher(a, kAffProfilUtil)) return false;
+    if (!ChercherBaseUtilisateurs(a, kAffProfilUtil)) return false;
     return ChercherGroupeUtilisateursParIdent(r.IdentGroupe);
 }
 
@@ -664,14 +664,14 @@ bool CreerUtilisateur(const std::string& code) {
     r.Login.Affecter(c);
     r.Nom.Affecter("");
     r.MotDePasse.Affecter(MotDePasseInitial.empty() ? TMotDePasse::Coder(MotDePasseParDefaut(), {}) : MotDePasseInitial);
-    r.ModifMotDePassePossible = Egaux(c, kCodeSuperviseur) ? 1 : 0;
+    r.ModifMotDePassePossible = EgauxBaseUtilisateurs(c, kCodeSuperviseur) ? 1 : 0;
     return AjouterEtNotifier(t, r);
 }
 
 bool ModifierUtilisateurCourant(const TUtilisateur& u) {
     TTableStockage* t = BaseUtilisateurs.Utilisateurs;
     if (!ChercherUtilisateurParIdent(u.Ident)) return false;
-    return Reecrire(t, [&] {
+    return ReecrireBaseUtilisateurs(t, [&] {
         TUtilisateur& r = UtilisateurCourant();
         r.Nom = u.Nom;
         r.Code = u.Code;
@@ -698,7 +698,7 @@ bool SupprimerUtilisateurCourant() {
     const uint32_t ident = UtilisateurCourant().Ident;
     if (!StockageSupprimerRecord(t)) return false;
     SupprimerAffectations(kAffUtil, ident, &TAffectationUtilisateur::IdentUtilisateur);
-    Notifier();
+    NotifierBaseUtilisateurs();
     return true;
 }
 
@@ -717,7 +717,7 @@ bool CreerGroupeUtilisateurs(const std::string& nom) {
 bool ModifierGroupeUtilisateursCourant(const TGroupeUtilisateurs& g) {
     TTableStockage* t = BaseUtilisateurs.Groupes;
     if (!ChercherGroupeUtilisateursParIdent(g.Ident)) return false;
-    return Reecrire(t, [&] {
+    return ReecrireBaseUtilisateurs(t, [&] {
         TGroupeUtilisateurs& r = GroupeUtilisateursCourant();
         r.Nom = g.Nom;
         r.Nature = g.Nature;
@@ -743,23 +743,23 @@ bool SupprimerGroupeUtilisateursCourant() {
     // No assignment may name a group that no longer exists.
     SupprimerAffectations(kAffGroupe, ident, &TAffectationUtilisateur::IdentGroupe);
     SupprimerOrphelins();
-    Notifier();
+    NotifierBaseUtilisateurs();
     return true;
 }
 
 bool AffecterUtilisateurAuProfilUtilPourPrfSrv(uint32_t identUtilisateur, uint32_t identGroupe, uint32_t identProfil) {
     TTableStockage* a = BaseUtilisateurs.Affectations;
-    auto& r = Courant<TAffectationUtilisateur>(a);
+    auto& r = CourantStockage<TAffectationUtilisateur>(a);
     r.IdentProfil = identProfil;
     r.IdentUtilisateur = identUtilisateur;
-    if (Chercher(a, kAffProfilUtil)) {
+    if (ChercherBaseUtilisateurs(a, kAffProfilUtil)) {
         if (r.IdentGroupe == identGroupe) return true;
         r.IdentGroupe = identGroupe;
         StockageModifierRecord(a);
     } else {
         Inserer(a, TAffectationUtilisateur{identProfil, identUtilisateur, identGroupe});
     }
-    Notifier();
+    NotifierBaseUtilisateurs();
     return false;
 }
 
@@ -776,7 +776,7 @@ void DefinirSuppressionUtilisateursOrphelins(bool supprimer) { SuppressionOrphel
 
 // ---------------------------------------------------------------- tests
 
-bool EstUtilisateurSuperviseur() { return Egaux(UtilisateurCourant().Code.Texte(), kCodeSuperviseur); }
+bool EstUtilisateurSuperviseur() { return EgauxBaseUtilisateurs(UtilisateurCourant().Code.Texte(), kCodeSuperviseur); }
 
 bool EstUtilisateurPredefini() { return EstCodePredefini(UtilisateurCourant().Code.Texte()); }
 
@@ -802,7 +802,7 @@ void ConnecterUtilisateur(const std::string& code) {
 
 bool SuperviseurEstConnecte() {
     TPositionSauvee position(BaseUtilisateurs.Utilisateurs);
-    return Egaux(CodeUtilisateurCourant, kCodeSuperviseur) && ChercherUtilisateurParCode(CodeUtilisateurCourant);
+    return EgauxBaseUtilisateurs(CodeUtilisateurCourant, kCodeSuperviseur) && ChercherUtilisateurParCode(CodeUtilisateurCourant);
 }
 
 bool SuperviseurEstConnecte(std::optional<bool>& memorise) {
@@ -816,7 +816,7 @@ bool EstUtilisateurCourantAdministrateur() {
     TPositionSauvee groupes(BaseUtilisateurs.Groupes);
     if (!ChercherUtilisateurParCode(CodeUtilisateurCourant)) return false;
     if (EstUtilisateurSuperviseur()) return true;
-    if (Egaux(UtilisateurCourant().Code.Texte(), kCodeInvite)) return false;
+    if (EgauxBaseUtilisateurs(UtilisateurCourant().Code.Texte(), kCodeInvite)) return false;
     return AllerAuGroupeUtilisateurPourProfil(ChercherIdentProfilServeur(kProfilBidon)) && EstGroupeAdministration();
 }
 
@@ -824,10 +824,10 @@ bool UtilisateurCourantEstAdministrateur() { return EstUtilisateurCourantAdminis
 
 // ---------------------------------------------------------------- administration rows
 
-TTableStockage* TableLignesDeListe(int tag) { return tag >= 1 && tag <= 3 ? Lignes[tag - 1] : nullptr; }
+TTableStockage* TableLignesDeListe(int tag) { return tag >= 1 && tag <= 3 ? LignesBaseUtilisateurs[tag - 1] : nullptr; }
 
 void LibererTablesLignesAdministration() {
-    for (TTableStockage*& t : Lignes) {
+    for (TTableStockage*& t : LignesBaseUtilisateurs) {
         StockageLibererTable(t);
         t = nullptr;
     }
@@ -835,9 +835,9 @@ void LibererTablesLignesAdministration() {
 
 void ConstruireLignesAdministration() {
     LibererTablesLignesAdministration();
-    for (TTableStockage*& t : Lignes) {
+    for (TTableStockage*& t : LignesBaseUtilisateurs) {
         StockageCreerTable(t, 0, sizeof(LigneListeAdministration), 2);
-        const auto& l = Courant<LigneListeAdministration>(t);
+        const auto& l = CourantStockage<LigneListeAdministration>(t);
         StockageDefinirIndex(t, kLigneGenreRecord, 2, true);
         StockageDefinirPartieCle(t, kLigneGenreRecord, 1, &l.Genre, 1, ComparerOctet);
         StockageDefinirPartieCle(t, kLigneGenreRecord, 2, &l.NumeroLigne, 4, ComparerCardinal);
@@ -847,7 +847,7 @@ void ConstruireLignesAdministration() {
         StockageDefinirPartieCle(t, kLigneOrdre, 3, &l.Genre, 1, ComparerOctet);
         StockageDefinirPartieCle(t, kLigneOrdre, 4, &l.PositionLigne, 4, ComparerCardinal);
     }
-    auto tableDeNature = [](uint8_t nature) { return Lignes[nature <= ngModification ? 0 : nature == ngSaisieAbsences ? 2 : 1]; };
+    auto tableDeNature = [](uint8_t nature) { return LignesBaseUtilisateurs[nature <= ngModification ? 0 : nature == ngSaisieAbsences ? 2 : 1]; };
     TTableStockage* g = BaseUtilisateurs.Groupes;
     TTableStockage* u = BaseUtilisateurs.Utilisateurs;
     TPositionSauvee pg(g);
@@ -862,18 +862,18 @@ void ConstruireLignesAdministration() {
         l.Genre = genre;
         Inserer(t, l);
     };
-    PourChaque(g, [&] {
+    PourChaqueBaseUtilisateurs(g, [&] {
         const uint32_t n = StockageNumeroRecordCourant(g);
         const uint32_t pos = StockagePositionDuRecord(g, n, kGroupeNom);
         ajouter(tableDeNature(GroupeUtilisateursCourant().Nature), n, pos, n, pos, 0);
     });
     const uint32_t profil = ChercherIdentProfilServeur(kProfilBidon);
     std::vector<uint32_t> numeros;
-    PourChaque(u, [&] { numeros.push_back(StockageNumeroRecordCourant(u)); });
+    PourChaqueBaseUtilisateurs(u, [&] { numeros.push_back(StockageNumeroRecordCourant(u)); });
     for (uint32_t n : numeros) {
         if (!StockageAllerAuRecord(u, n)) continue;
         const std::string code = UtilisateurCourant().Code.Texte();
-        if (Egaux(code, kCodeInvite) || Egaux(code, kCodeEnt)) continue;
+        if (EgauxBaseUtilisateurs(code, kCodeInvite) || EgauxBaseUtilisateurs(code, kCodeEnt)) continue;
         if (!ChercherGroupeDeUtilisateur(UtilisateurCourant().Ident, profil)) continue;
         const uint32_t ng = StockageNumeroRecordCourant(g);
         ajouter(tableDeNature(GroupeUtilisateursCourant().Nature), ng, StockagePositionDuRecord(g, ng, kGroupeNom), n,
@@ -955,7 +955,7 @@ void FinaliserBaseUtilisateurs() {
     TablesDonnees.EcrireBaseUtilisateurs = nullptr;
     Auditeurs.clear();
     LibererTablesLignesAdministration();
-    LibererTables();
+    LibererTablesUtilisateurs();
 }
 
 } // namespace tvl

@@ -7,13 +7,13 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesUtilisateurs[] = {
     {"AutorisationsProf", InitialiserAutorisationsProf, FinaliserAutorisationsProf},
     {"BaseUtilisateurs", InitialiserBaseUtilisateurs, FinaliserBaseUtilisateurs},
     {"ParametresUtilisateur", InitialiserParametresUtilisateur, FinaliserParametresUtilisateur},
 };
 } // namespace
 
-ListeModules ModulesUtilisateurs() { return kModules; }
+ListeModules ModulesUtilisateurs() { return kModulesUtilisateurs; }
 
 } // namespace tvl

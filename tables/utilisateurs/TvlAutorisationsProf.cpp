@@ -15,7 +15,7 @@ ProfesseursPourAutorisations ProfesseursAutorisations;
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
+constexpr uint32_t kIndexLibelleAutorisationsProf = 2;
 constexpr uint32_t kDecalageHorsLigne = 35, kDecalageProf = 48, kDecalageWeb = 104;
 
 // Copies of bytes of an old record (Sn: byte n) into the blocks of a cleared memory record.
@@ -42,7 +42,7 @@ void LireEntete(const uint8_t* d, AutorisationProfesseur& r) {
     r.Libelle.Lire(d + 4);
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAutorisationsProf(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AutorisationProfesseur*>(m);
     LireEntete(d, r);
     std::memcpy(r.HorsLigne, d + kDecalageHorsLigne, kTailleBlocHorsLigne);
@@ -51,7 +51,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAutorisationsProf(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AutorisationProfesseur*>(m);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
@@ -60,7 +60,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     std::memcpy(d + kDecalageWeb, r.Web, kTailleBlocProf);
 }
 
-AutorisationProfesseur& Vider(const uint8_t* d, void* m) {
+AutorisationProfesseur& ViderAutorisationsProf(const uint8_t* d, void* m) {
     auto& r = *static_cast<AutorisationProfesseur*>(m);
     std::memset(&r, 0, sizeof r);
     LireEntete(d, r);
@@ -69,7 +69,7 @@ AutorisationProfesseur& Vider(const uint8_t* d, void* m) {
 
 // Before 6.0.0: 76 bytes.
 bool Decoder76(const uint8_t* d, void* m, const DescriptionTable&) {
-    AutorisationProfesseur& r = Vider(d, m);
+    AutorisationProfesseur& r = ViderAutorisationsProf(d, m);
     Conversion c{d, r};
     c.UnsO({0, 4, 5});
     c.O(1, 3, 35);
@@ -91,8 +91,8 @@ bool Decoder76(const uint8_t* d, void* m, const DescriptionTable&) {
 
 // Before 7.0.0: 80 bytes. Two rights that the base file did not carry are granted only when the
 // record comes from a per-table file.
-bool Decoder80(const uint8_t* d, void* m, const DescriptionTable&) {
-    AutorisationProfesseur& r = Vider(d, m);
+bool Decoder80AutorisationsProf(const uint8_t* d, void* m, const DescriptionTable&) {
+    AutorisationProfesseur& r = ViderAutorisationsProf(d, m);
     Conversion c{d, r};
     const uint8_t fichierTable = DecodageDepuisFichierTable ? 1 : 0;
     c.O(0, 4, 35);
@@ -119,7 +119,7 @@ bool Decoder80(const uint8_t* d, void* m, const DescriptionTable&) {
 
 // Before 8.0.0.0: 124 bytes. The old punishment rights serve for the sanctions too.
 bool Decoder124(const uint8_t* d, void* m, const DescriptionTable&) {
-    AutorisationProfesseur& r = Vider(d, m);
+    AutorisationProfesseur& r = ViderAutorisationsProf(d, m);
     Conversion c{d, r};
     c.O(0, 4, 35);
     c.UnsO({4, 5});
@@ -155,35 +155,35 @@ void BlocAncien(const uint8_t* s, uint8_t* bloc) {
 }
 
 bool Decoder136(const uint8_t* d, void* m, const DescriptionTable&) {
-    AutorisationProfesseur& r = Vider(d, m);
+    AutorisationProfesseur& r = ViderAutorisationsProf(d, m);
     std::memcpy(r.HorsLigne, d + 35, 11);
     BlocAncien(d + 48, r.ModeEnseignant);
     BlocAncien(d + 92, r.Web);
     return true;
 }
 
-void Initialiser(void* m) {
+void Initialiser_AutorisationsProf(void* m) {
     auto& r = *static_cast<AutorisationProfesseur*>(m);
     for (int i : {0, 1, 4, 5}) r.HorsLigne[i] = 1;
     for (int i : {0, 1, 6, 11, 12, 39, 43}) r.ModeEnseignant[i] = 1;
     r.Web[0] = 1;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAutorisationsProf(TTableStockage* t) {
     const auto& b = EnregistrementCourant<AutorisationProfesseur>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleAutorisationsProf, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleAutorisationsProf, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_AutorisationsProf;
 
-TTableStockage* Table() { return Unite->Table(); }
+TTableStockage* TableAutorisationsProf() { return Unite_AutorisationsProf->Table(); }
 
 // Reads the right of a profile, both cursors kept; 0 when the profile does not exist.
 int32_t LireDroit(uint32_t profil, int bloc, int octet, bool entier = false) {
-    if (!Table() || profil == 0) return 0;
-    TPositionSauvee position(Table());
-    if (!StockageAllerAuRecord(Table(), profil)) return 0;
+    if (!TableAutorisationsProf() || profil == 0) return 0;
+    TPositionSauvee position(TableAutorisationsProf());
+    if (!StockageAllerAuRecord(TableAutorisationsProf(), profil)) return 0;
     const AutorisationProfesseur& r = AutorisationProfCourante();
     const uint8_t* b = bloc == 0 ? r.HorsLigne : bloc == 1 ? r.ModeEnseignant : r.Web;
     if (!entier) return b[octet];
@@ -203,7 +203,7 @@ constexpr int kHorsLigne = 0, kProf = 1, kWeb = 2;
 
 int32_t Droit(uint32_t professeur, int bloc, int octet) {
     uint32_t profil;
-    if (!Table() || !ProfilDe(professeur, profil)) return 0;
+    if (!TableAutorisationsProf() || !ProfilDe(professeur, profil)) return 0;
     return LireDroit(profil, bloc, octet);
 }
 int32_t DroitColonne(uint32_t professeur, bool web, int octet) { return Droit(professeur, web ? kWeb : kProf, octet); }
@@ -213,9 +213,9 @@ int32_t DroitTransfert(uint32_t professeur, int octetHorsLigne, bool web, int oc
 }
 
 int32_t DroitParIdent(uint32_t identProfil, int octet) {
-    if (!Table()) return 0;
-    TPositionSauvee position(Table());
-    if (!Unite->TrouverParIdent(identProfil)) return 0;
+    if (!TableAutorisationsProf()) return 0;
+    TPositionSauvee position(TableAutorisationsProf());
+    if (!Unite_AutorisationsProf->TrouverParIdent(identProfil)) return 0;
     return AutorisationProfCourante().Web[octet];
 }
 
@@ -244,24 +244,24 @@ DescriptionTable DescriptionAutorisationsProf() {
     d.OctetCommande = 0x6A;
     d.TailleDisque = 160;
     d.Dispositions = {{{0, 0, 0, 0}, 76, Decoder76},
-                      {{6, 0, 0, 0}, 80, Decoder80},
+                      {{6, 0, 0, 0}, 80, Decoder80AutorisationsProf},
                       {{7, 0, 0, 0}, 124, Decoder124},
                       {{8, 0, 0, 0}, 136, Decoder136},
-                      {{9, 0, 0, 0}, 160, Decoder}};
-    d.Coder = Coder;
-    d.InitialiserChamps = Initialiser;
+                      {{9, 0, 0, 0}, 160, DecoderAutorisationsProf}};
+    d.Coder = CoderAutorisationsProf;
+    d.InitialiserChamps = Initialiser_AutorisationsProf;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexAutorisationsProf;
     d.CreerParDefaut = CreerAutorisationsProfParDefaut;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteAutorisationsProf() { return *Unite; }
-AutorisationProfesseur& AutorisationProfCourante() { return Courant<AutorisationProfesseur>(*Unite); }
+TUniteTable& UniteAutorisationsProf() { return *Unite_AutorisationsProf; }
+AutorisationProfesseur& AutorisationProfCourante() { return Courant<AutorisationProfesseur>(*Unite_AutorisationsProf); }
 
-void AutorisationsProfInitialiserEnregistrement(AutorisationProfesseur& r) { Unite->InitialiserEnregistrement(&r); }
-TVL_DEFINIR_FAMILLE(AutorisationsProf, *Unite)
+void AutorisationsProfInitialiserEnregistrement(AutorisationProfesseur& r) { Unite_AutorisationsProf->InitialiserEnregistrement(&r); }
+TVL_DEFINIR_FAMILLE(AutorisationsProf, *Unite_AutorisationsProf)
 
 // No emptiness test: existing defaults are refused by the unique name index.
 void CreerAutorisationsProfParDefaut() {
@@ -277,17 +277,17 @@ bool CreerAutorisationProfesseur(const std::string& nom, const uint8_t* horsLign
     std::memcpy(r.HorsLigne, horsLigne, kTailleBlocHorsLigne);
     std::memcpy(r.ModeEnseignant, modeEnseignant, kTailleBlocProf);
     std::memcpy(r.Web, web, kTailleBlocProf);
-    return Unite->Creer(&r, CM_CREER_AUTORISATIONPROFESSEUR);
+    return Unite_AutorisationsProf->Creer(&r, CM_CREER_AUTORISATIONPROFESSEUR);
 }
 
 bool ModifierAutorisationProfesseur(const AutorisationProfesseur& r) {
-    return Unite->Modifier(&r, CM_MODIFIER_AUTORISATIONPROFESSEUR);
+    return Unite_AutorisationsProf->Modifier(&r, CM_MODIFIER_AUTORISATIONPROFESSEUR);
 }
 
 bool ModifierLibelleAutorisationProfesseur(const std::string& nom) {
     ShortString<30> valeur;
     valeur.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_LIBELLE_AUTORISATIONPROFESSEUR, offsetof(AutorisationProfesseur, Libelle),
+    return Unite_AutorisationsProf->ModifierChamp(CM_MODIFIER_LIBELLE_AUTORISATIONPROFESSEUR, offsetof(AutorisationProfesseur, Libelle),
                                 &valeur, sizeof valeur);
 }
 
@@ -295,12 +295,12 @@ bool ModifierLibelleAutorisationProfesseur(const std::string& nom) {
 // deleted (or it no longer exists) they are left without a profile rather than on a number the
 // store will give to the next profile created.
 void SupprimerAutorisationProfesseur() {
-    Unite->Supprimer(CM_SUPPRIMER_AUTORISATIONPROFESSEUR, [] {
-        const uint32_t numero = StockageNumeroRecordCourant(Table());
+    Unite_AutorisationsProf->Supprimer(CM_SUPPRIMER_AUTORISATIONPROFESSEUR, [] {
+        const uint32_t numero = StockageNumeroRecordCourant(TableAutorisationsProf());
         uint32_t remplacant = 0;
         if (numero != 1) {
-            TPositionSauvee position(Table());
-            if (StockageAllerAuRecord(Table(), 1)) remplacant = 1;
+            TPositionSauvee position(TableAutorisationsProf());
+            if (StockageAllerAuRecord(TableAutorisationsProf(), 1)) remplacant = 1;
         }
         if (!ProfesseursAutorisations.ParcourirParAutorisation || !ProfesseursAutorisations.ModifierAutorisationDuProfesseur)
             return;
@@ -328,7 +328,7 @@ void AutorisationsProfMettreAJourApresChargement() {
     const bool avant8 = EstVersionFichierAnterieure(8, 0, 0, 0);
     const bool avant901 = EstVersionFichierAnterieure(9, 0, 1, 0);
     if (!avant8 && !avant901) return;
-    ParcourirNumeros(Table(), [&] {
+    ParcourirNumeros(TableAutorisationsProf(), [&] {
         AutorisationProfesseur r = AutorisationProfCourante();
         bool change = false;
         if (avant8 && r.ModeEnseignant[2] == 0 && r.ModeEnseignant[3] != 1) {
@@ -425,20 +425,20 @@ int32_t AutorisationProfCorrecteurOrthographiqueModeEnseignant(uint32_t p) {
 
 bool ProfesseurAUneAutorisation(uint32_t professeur) {
     uint32_t profil;
-    if (!Table() || !ProfilDe(professeur, profil) || profil == 0) return false;
-    TPositionSauvee position(Table());
-    return StockageAllerAuRecord(Table(), profil);
+    if (!TableAutorisationsProf() || !ProfilDe(professeur, profil) || profil == 0) return false;
+    TPositionSauvee position(TableAutorisationsProf());
+    return StockageAllerAuRecord(TableAutorisationsProf(), profil);
 }
 
 void InitialiserAutorisationsProf() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAutorisationsProf());
-    Unite->Initialiser();
-    InscrireUniteTable(".AUP", *Unite);
+    Unite_AutorisationsProf = std::make_unique<TUniteTable>(DescriptionAutorisationsProf());
+    Unite_AutorisationsProf->Initialiser();
+    InscrireUniteTable(".AUP", *Unite_AutorisationsProf);
 }
 
 void FinaliserAutorisationsProf() {
     ProfesseursAutorisations = {};
-    Unite.reset();
+    Unite_AutorisationsProf.reset();
 }
 
 } // namespace tvl

@@ -23,10 +23,10 @@ namespace tvl {
 namespace {
 
 // The absences' index of pupil then start.
-constexpr uint32_t kIndexEleveDebut = 2;
+constexpr uint32_t kIndexEleveDebutComptesAbsences = 2;
 
-TTableStockage* T() { return UniteAbsences().Table(); }
-Absence& C() { return AbsenceCourante(); }
+TTableStockage* T_ComptesAbsences() { return UniteAbsences().Table(); }
+Absence& C_ComptesAbsences() { return AbsenceCourante(); }
 
 // What the counts need of the grid, the calendar and the holidays, read once per count.
 struct Modele {
@@ -97,8 +97,8 @@ uint32_t FinAbsence(const Modele& m);
 
 // The effective span of the current absence in [de, a], moved off closed days and holidays at both
 // ends; False when nothing is left.
-bool Rogner(const Modele& m, uint32_t de, uint32_t a, uint32_t& s, uint32_t& e) {
-    s = std::max(C().PlaceDebut, de);
+bool RognerComptesAbsences(const Modele& m, uint32_t de, uint32_t a, uint32_t& s, uint32_t& e) {
+    s = std::max(C_ComptesAbsences().PlaceDebut, de);
     e = std::min({FinAbsence(m), a, m.Limite()});
     if (e < s) return false;
     const uint32_t js = m.Jour(s);
@@ -112,7 +112,7 @@ bool Rogner(const Modele& m, uint32_t de, uint32_t a, uint32_t& s, uint32_t& e) 
 }
 
 uint32_t FinAbsence(const Modele& m) {
-    if (C().PlaceFin != kPlaceOuverte) return C().PlaceFin;
+    if (C_ComptesAbsences().PlaceFin != kPlaceOuverte) return C_ComptesAbsences().PlaceFin;
     const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant());
     uint32_t p = ConvertirDateHeureEnPlace(maintenant);
     if (p == 0) return 0;
@@ -156,13 +156,13 @@ uint32_t OuvreesEntre(const Modele& m, uint32_t de, uint32_t a) {
 
 // The previous absence of the pupil by start.
 bool Partage(const Modele&) {
-    const uint32_t n = StockageNumeroRecordCourant(T());
-    const uint32_t position = StockagePositionDuRecord(T(), n, kIndexEleveDebut);
+    const uint32_t n = StockageNumeroRecordCourant(T_ComptesAbsences());
+    const uint32_t position = StockagePositionDuRecord(T_ComptesAbsences(), n, kIndexEleveDebutComptesAbsences);
     if (position <= 1) return false;
-    const uint32_t precedente = StockageRecordALaPosition(T(), position - 1, kIndexEleveDebut);
-    const uint32_t eleve = C().Eleve, debut = C().PlaceDebut;
-    TPositionSauvee garde(T());
-    if (!StockageAllerAuRecord(T(), precedente) || C().Eleve != eleve) return false;
+    const uint32_t precedente = StockageRecordALaPosition(T_ComptesAbsences(), position - 1, kIndexEleveDebutComptesAbsences);
+    const uint32_t eleve = C_ComptesAbsences().Eleve, debut = C_ComptesAbsences().PlaceDebut;
+    TPositionSauvee garde(T_ComptesAbsences());
+    if (!StockageAllerAuRecord(T_ComptesAbsences(), precedente) || C_ComptesAbsences().Eleve != eleve) return false;
     return PremierePlaceDemiJournee(debut) == PremierePlaceDemiJournee(AbsenceDonnerPlaceFin());
 }
 
@@ -184,10 +184,10 @@ void DemiJourneesTouchees(const Modele& m, uint32_t s, uint32_t e, F f) {
 
 uint32_t Brutes(const Modele& m, uint32_t de, uint32_t a) {
     uint32_t s = 0, e = 0;
-    if (!Rogner(m, de, a, s, e)) return 0;
+    if (!RognerComptesAbsences(m, de, a, s, e)) return 0;
     uint32_t n = 0;
     bool debutCompte = false;
-    const uint32_t demiDebut = PremierePlaceDemiJournee(C().PlaceDebut);
+    const uint32_t demiDebut = PremierePlaceDemiJournee(C_ComptesAbsences().PlaceDebut);
     DemiJourneesTouchees(m, s, e, [&](uint32_t j, bool apresMidi, uint32_t, uint32_t) {
         if (n == 0) debutCompte = j * m.ppj + (apresMidi ? m.midi : 0) == demiDebut;
         ++n;
@@ -199,8 +199,8 @@ uint32_t Brutes(const Modele& m, uint32_t de, uint32_t a) {
 
 uint32_t HorsDispenses(const Modele& m, uint32_t de, uint32_t a) {
     uint32_t s = 0, e = 0;
-    if (!Rogner(m, de, a, s, e)) return 0;
-    const uint32_t eleve = C().Eleve;
+    if (!RognerComptesAbsences(m, de, a, s, e)) return 0;
+    const uint32_t eleve = C_ComptesAbsences().Eleve;
     uint32_t n = 0;
     DemiJourneesTouchees(m, s, e, [&](uint32_t, bool apresMidi, uint32_t debut, uint32_t fin) {
         const PlacesDispensees d = EleveCompterPlacesDispenseesEntrePlaces(eleve, debut, fin + 1);
@@ -213,14 +213,14 @@ uint32_t HorsDispenses(const Modele& m, uint32_t de, uint32_t a) {
 
 int32_t Calculees(const Modele& m, uint32_t de, uint32_t a) {
     uint32_t s = 0, e = 0;
-    if (!Rogner(m, de, a, s, e)) return 0;
+    if (!RognerComptesAbsences(m, de, a, s, e)) return 0;
     uint32_t matin = 0, apresMidi = 0;
     for (uint32_t j = m.Jour(s); j <= m.Jour(e); ++j) {
         const uint32_t debut = std::max(s, j * m.ppj), fin = std::min(e, j * m.ppj + m.ppj - 1);
         if (m.Matin(j)) matin += m.PlacesMatin(debut, fin);
         if (m.ApresMidi(j)) apresMidi += m.PlacesApresMidi(debut, fin);
     }
-    const PlacesDispensees d = EleveCompterPlacesDispenseesEntrePlaces(C().Eleve, s, e + 1);
+    const PlacesDispensees d = EleveCompterPlacesDispenseesEntrePlaces(C_ComptesAbsences().Eleve, s, e + 1);
     if (d.Matin <= matin) matin -= d.Matin;
     if (d.Places - d.Matin <= apresMidi) apresMidi -= d.Places - d.Matin;
     // A grid without a morning or without an afternoon counts that half for nothing.
@@ -233,18 +233,18 @@ int32_t Calculees(const Modele& m, uint32_t de, uint32_t a) {
 bool EstMotifDispense(uint32_t motif) { return motif != 0 && MotifAbsenceDispense(motif) != 0; }
 
 int32_t CalculerDJBulletin(const Modele& m) {
-    if (EstMotifDispense(C().Motif)) return 0;
+    if (EstMotifDispense(C_ComptesAbsences().Motif)) return 0;
     if (AdministrationDonnees.DJBruteBulletin()) return int32_t(HorsDispenses(m, 0, kPlaceOuverte) * 100);
     return Calculees(m, 0, kPlaceOuverte);
 }
 
 int32_t Stocke(const Modele& m) {
-    if (C().PlaceFin == kPlaceOuverte || C().DJBulletin < 0) return CalculerDJBulletin(m);
-    return C().DJBulletin;
+    if (C_ComptesAbsences().PlaceFin == kPlaceOuverte || C_ComptesAbsences().DJBulletin < 0) return CalculerDJBulletin(m);
+    return C_ComptesAbsences().DJBulletin;
 }
 
 int32_t BulletinEntre(const Modele& m, uint32_t de, uint32_t a) {
-    const uint32_t debut = C().PlaceDebut, fin = FinAbsence(m);
+    const uint32_t debut = C_ComptesAbsences().PlaceDebut, fin = FinAbsence(m);
     if (a < de || debut > a || fin < de || fin < debut) return 0;
     const int32_t stocke = Stocke(m);
     const int32_t brut = int32_t(HorsDispenses(m, 0, kPlaceOuverte) * 100);
@@ -262,15 +262,15 @@ int32_t BulletinEntre(const Modele& m, uint32_t de, uint32_t a) {
 }
 
 uint32_t Manquees(const Modele& m, uint32_t de, uint32_t a) {
-    const uint32_t s = std::max(C().PlaceDebut, de), e = std::min({FinAbsence(m), a, m.Limite()});
+    const uint32_t s = std::max(C_ComptesAbsences().PlaceDebut, de), e = std::min({FinAbsence(m), a, m.Limite()});
     if (e < s || !UniteEleves().Table()) return 0;
     const uint32_t pps = 7 * m.ppj;
     std::vector<SeanceCours> seances;
-    const double date = ConvertirPlaceEnDate(C().PlaceDebut);
-    EmploiDuTempsDonnees.SeancesEleve(C().Eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
+    const double date = ConvertirPlaceEnDate(C_ComptesAbsences().PlaceDebut);
+    EmploiDuTempsDonnees.SeancesEleve(C_ComptesAbsences().Eleve, date, date, int32_t(s / pps) + 1, int32_t(e / pps) + 1, seances);
     if (seances.empty()) return 0;
     TPositionSauvee pe(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), C().Eleve)) return 0;
+    if (!StockageAllerAuRecord(UniteEleves().Table(), C_ComptesAbsences().Eleve)) return 0;
     std::vector<uint32_t> places;
     for (const SeanceCours& c : seances) {
         if (c.Duree <= 0 || !m.PlaceOuvree(ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, c.Semaine))) continue;
@@ -293,7 +293,7 @@ bool Passe(const Absence& r, const FiltreAbsences& f) {
 // Each of the pupils table's current pupil's absences that pass the filter, with one model.
 template <class F>
 void SurAbsencesEleve(const FiltreAbsences& filtre, F f) {
-    if (!T()) return;
+    if (!T_ComptesAbsences()) return;
     const Modele m;
     struct Etat {
         const Modele* m;
@@ -303,35 +303,35 @@ void SurAbsencesEleve(const FiltreAbsences& filtre, F f) {
     EleveParcourirAbsences(
         [](void* d) {
             auto& e = *static_cast<Etat*>(d);
-            if (Passe(C(), *e.filtre)) (*e.f)(*e.m);
+            if (Passe(C_ComptesAbsences(), *e.filtre)) (*e.f)(*e.m);
             return false;
         },
         &etat);
 }
 
-bool Courante() { return T() && StockageNumeroRecordCourant(T()) != 0; }
+bool CouranteComptesAbsences() { return T_ComptesAbsences() && StockageNumeroRecordCourant(T_ComptesAbsences()) != 0; }
 
 } // namespace
 
 uint32_t AbsenceDonnerPlaceFin() {
-    if (!Courante()) return 0;
-    if (C().PlaceFin != kPlaceOuverte) return C().PlaceFin;
+    if (!CouranteComptesAbsences()) return 0;
+    if (C_ComptesAbsences().PlaceFin != kPlaceOuverte) return C_ComptesAbsences().PlaceFin;
     return FinAbsence(Modele());
 }
 
-int32_t AbsenceCalculerDJBulletin() { return Courante() ? CalculerDJBulletin(Modele()) : 0; }
+int32_t AbsenceCalculerDJBulletin() { return CouranteComptesAbsences() ? CalculerDJBulletin(Modele()) : 0; }
 
 uint32_t CompterPlacesOuvrees(uint32_t de, uint32_t a) { return OuvreesEntre(Modele(), de, a); }
 
 uint32_t AbsenceCompterPlacesOuvreesEntre(uint32_t de, uint32_t a) {
-    if (!Courante()) return 0;
+    if (!CouranteComptesAbsences()) return 0;
     const Modele m;
-    return OuvreesEntre(m, std::max(de, C().PlaceDebut), std::min(a, FinAbsence(m)));
+    return OuvreesEntre(m, std::max(de, C_ComptesAbsences().PlaceDebut), std::min(a, FinAbsence(m)));
 }
 
 uint32_t EleveCompterPlacesOuvreesAbsentEntre(uint32_t de, uint32_t a) {
     uint32_t n = 0;
-    SurAbsencesEleve({}, [&](const Modele& m) { n += OuvreesEntre(m, std::max(de, C().PlaceDebut), std::min(a, FinAbsence(m))); });
+    SurAbsencesEleve({}, [&](const Modele& m) { n += OuvreesEntre(m, std::max(de, C_ComptesAbsences().PlaceDebut), std::min(a, FinAbsence(m))); });
     return n;
 }
 
@@ -343,17 +343,17 @@ uint32_t CompterDemiJourneesOuvrees(uint32_t de, uint32_t a) {
     return n;
 }
 
-bool AbsencePartageDemiJourneeAvecPrecedente() { return Courante() && Partage(Modele()); }
+bool AbsencePartageDemiJourneeAvecPrecedente() { return CouranteComptesAbsences() && Partage(Modele()); }
 
-uint32_t AbsenceCompterDJBrutesEntre(uint32_t de, uint32_t a) { return Courante() ? Brutes(Modele(), de, a) : 0; }
-uint32_t AbsenceCompterDJHorsDispensesEntre(uint32_t de, uint32_t a) { return Courante() ? HorsDispenses(Modele(), de, a) : 0; }
+uint32_t AbsenceCompterDJBrutesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? Brutes(Modele(), de, a) : 0; }
+uint32_t AbsenceCompterDJHorsDispensesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? HorsDispenses(Modele(), de, a) : 0; }
 uint32_t AbsenceCompterDJHorsDispenses() { return AbsenceCompterDJHorsDispensesEntre(0, kPlaceOuverte); }
-int32_t AbsenceCompterDJCalculeesEntre(uint32_t de, uint32_t a) { return Courante() ? Calculees(Modele(), de, a) : 0; }
+int32_t AbsenceCompterDJCalculeesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? Calculees(Modele(), de, a) : 0; }
 int32_t AbsenceCompterDJCalculees() { return AbsenceCompterDJCalculeesEntre(0, kPlaceOuverte); }
-int32_t AbsenceDJBulletin() { return Courante() ? Stocke(Modele()) : 0; }
-int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a) { return Courante() ? BulletinEntre(Modele(), de, a) : 0; }
-uint32_t AbsenceCompterPlacesCoursManquees() { return Courante() ? Manquees(Modele(), 0, kPlaceOuverte) : 0; }
-uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a) { return Courante() ? Manquees(Modele(), de, a) : 0; }
+int32_t AbsenceDJBulletin() { return CouranteComptesAbsences() ? Stocke(Modele()) : 0; }
+int32_t AbsenceDJBulletinEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? BulletinEntre(Modele(), de, a) : 0; }
+uint32_t AbsenceCompterPlacesCoursManquees() { return CouranteComptesAbsences() ? Manquees(Modele(), 0, kPlaceOuverte) : 0; }
+uint32_t AbsenceCompterPlacesCoursManqueesEntre(uint32_t de, uint32_t a) { return CouranteComptesAbsences() ? Manquees(Modele(), de, a) : 0; }
 
 float EleveCompterDJBulletin(uint32_t de, uint32_t a, const FiltreAbsences& filtre) {
     int64_t n = 0;
@@ -376,7 +376,7 @@ uint32_t EleveCompterDJBrutes(uint32_t de, uint32_t a, const FiltreAbsences& fil
 uint32_t EleveCompterPlacesCoursManquees(uint32_t de, uint32_t a) {
     uint32_t n = 0;
     SurAbsencesEleve({}, [&](const Modele& m) {
-        if (!EstMotifDispense(C().Motif)) n += Manquees(m, de, a);
+        if (!EstMotifDispense(C_ComptesAbsences().Motif)) n += Manquees(m, de, a);
     });
     return n;
 }

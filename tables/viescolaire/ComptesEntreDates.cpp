@@ -18,7 +18,7 @@ namespace tvl {
 namespace {
 
 // The places of the whole days; False when the last day is before the grid's origin.
-bool Plage(double debut, double fin, uint32_t& de, uint32_t& a) {
+bool PlageComptesEntreDates(double debut, double fin, uint32_t& de, uint32_t& a) {
     if (!(debut <= fin)) return false;
     uint32_t lendemain = 0;
     if (!EssayerConvertirDateEnPlace(std::trunc(fin) + 1, lendemain) || lendemain == 0) return false;
@@ -51,25 +51,25 @@ void SurElevesClasse(double debut, double fin, F f) {
 
 float CompterAbsencesEleveEntreDates(bool justifieesSeulement, double debut, double fin) {
     uint32_t de = 0, a = 0;
-    if (!Plage(debut, fin, de, a)) return 0;
+    if (!PlageComptesEntreDates(debut, fin, de, a)) return 0;
     return float(CentiemesEleve(justifieesSeulement, de, a)) / 100;
 }
 
 uint32_t CompterRetardsEleveEntreDates(double debut, double fin) {
     uint32_t de = 0, a = 0;
-    if (!Plage(debut, fin, de, a)) return 0;
+    if (!PlageComptesEntreDates(debut, fin, de, a)) return 0;
     return CompterParcours([=](RappelRetard rappel, void* d) { return EleveParcourirRetardsEntrePlaces(de, a, rappel, d); });
 }
 
 uint32_t CompterCoursManquesEleveEntreDates(double debut, double fin) {
     uint32_t de = 0, a = 0;
-    if (!Plage(debut, fin, de, a)) return 0;
+    if (!PlageComptesEntreDates(debut, fin, de, a)) return 0;
     return EleveCompterPlacesCoursManquees(de, a);
 }
 
 float CompterAbsencesClasseEntreDates(bool justifieesSeulement, double debut, double fin) {
     uint32_t de = 0, a = 0;
-    if (!Plage(debut, fin, de, a)) return 0;
+    if (!PlageComptesEntreDates(debut, fin, de, a)) return 0;
     int64_t n = 0;
     SurElevesClasse(debut, fin, [&] { n += CentiemesEleve(justifieesSeulement, de, a); });
     return float(n) / 100;
@@ -83,7 +83,7 @@ uint32_t CompterRetardsClasseEntreDates(double debut, double fin) {
 
 uint32_t CompterCoursManquesClasseEntreDates(double debut, double fin) {
     uint32_t de = 0, a = 0;
-    if (!Plage(debut, fin, de, a)) return 0;
+    if (!PlageComptesEntreDates(debut, fin, de, a)) return 0;
     uint32_t n = 0;
     SurElevesClasse(debut, fin, [&] { n += EleveCompterPlacesCoursManquees(de, a); });
     return n;
@@ -92,7 +92,7 @@ uint32_t CompterCoursManquesClasseEntreDates(double debut, double fin) {
 uint32_t EvenementsEleveEntreDates(uint32_t eleve, double debut, double fin) {
     TTableStockage* eleves = UniteEleves().Table();
     uint32_t de = 0, a = 0;
-    if (!eleves || !Plage(debut, fin, de, a)) return 0;
+    if (!eleves || !PlageComptesEntreDates(debut, fin, de, a)) return 0;
     TPositionSauvee position(eleves);
     if (!StockageAllerAuRecord(eleves, eleve)) return 0;
     uint32_t evenements = 0;

@@ -17,42 +17,42 @@ namespace tvl {
 
 namespace {
 
-TTableStockage* T() { return UnitePunitions().Table(); }
-Punition& C() { return PunitionCourante(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-uint32_t ElevePointe() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+TTableStockage* T_ExclusionsCours() { return UnitePunitions().Table(); }
+Punition& C_ExclusionsCours() { return PunitionCourante(); }
+uint32_t NumeroExclusionsCours() { return T_ExclusionsCours() ? StockageNumeroRecordCourant(T_ExclusionsCours()) : 0; }
+TTableStockage* TE_ExclusionsCours() { return UniteEleves().Table(); }
+uint32_t ElevePointeExclusionsCours() { return TE_ExclusionsCours() ? StockageNumeroRecordCourant(TE_ExclusionsCours()) : 0; }
 uint32_t NatureExclusion() { return NaturePunitionDeGenre(kGenrePunitionExclusion); }
 
 // The pupil's punishments of one nature by date asked (index 4), listed first.
 std::vector<uint32_t> DeNature(uint32_t eleve, uint32_t nature) {
     std::vector<uint32_t> v;
-    if (!T() || eleve == 0 || nature == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().Nature = nature;
-    C().DateDemande = -1e300;
-    StockageChercherCle(T(), 4);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve && C().Nature == nature; ok = StockageAllerAuSuivant(T(), 4))
-        v.push_back(Numero());
+    if (!T_ExclusionsCours() || eleve == 0 || nature == 0) return v;
+    TPositionSauvee position(T_ExclusionsCours());
+    C_ExclusionsCours().Eleve = eleve;
+    C_ExclusionsCours().Nature = nature;
+    C_ExclusionsCours().DateDemande = -1e300;
+    StockageChercherCle(T_ExclusionsCours(), 4);
+    for (bool ok = StockageStatut > 0; ok && C_ExclusionsCours().Eleve == eleve && C_ExclusionsCours().Nature == nature; ok = StockageAllerAuSuivant(T_ExclusionsCours(), 4))
+        v.push_back(NumeroExclusionsCours());
     return v;
 }
 
 // The walk rule: the record current for the callback, which may delete it; cursor kept.
 template <class Retenir>
-bool Visiter(const std::vector<uint32_t>& liste, Retenir retenir, RappelPunition rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+bool VisiterExclusionsCours(const std::vector<uint32_t>& liste, Retenir retenir, RappelPunition rappel, void* donnees) {
+    if (!T_ExclusionsCours()) return false;
+    TPositionSauvee position(T_ExclusionsCours());
     for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && retenir() && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(T_ExclusionsCours(), n) && retenir() && rappel(donnees)) return true;
     return false;
 }
 
 // The first listed exclusion the test accepts, made current (the cursor stays there).
 template <class Test>
-uint32_t Premiere(const std::vector<uint32_t>& liste, Test test) {
+uint32_t PremiereExclusionsCours(const std::vector<uint32_t>& liste, Test test) {
     for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && test()) return n;
+        if (StockageAllerAuRecord(T_ExclusionsCours(), n) && test()) return n;
     return 0;
 }
 
@@ -67,10 +67,10 @@ bool CoursA(uint32_t eleve, int32_t placeSemaine, int32_t semaine) {
 
 bool MemeCreneau(uint32_t nature, uint32_t eleve, uint32_t ignorer, uint32_t& trouvee, double date, int32_t creneau) {
     trouvee = 0;
-    if (eleve == 0 || date == 0.0 || !T()) return false;
-    TPositionSauvee position(T());
-    trouvee = Premiere(DeNature(eleve, nature), [&] {
-        return Numero() != ignorer && C().DateExecution == date && (creneau == 0 || C().PlaceExecution == creneau);
+    if (eleve == 0 || date == 0.0 || !T_ExclusionsCours()) return false;
+    TPositionSauvee position(T_ExclusionsCours());
+    trouvee = PremiereExclusionsCours(DeNature(eleve, nature), [&] {
+        return NumeroExclusionsCours() != ignorer && C_ExclusionsCours().DateExecution == date && (creneau == 0 || C_ExclusionsCours().PlaceExecution == creneau);
     });
     return trouvee != 0;
 }
@@ -93,25 +93,25 @@ void Creer(uint32_t eleve, uint32_t objet, uint32_t place, int32_t duree, const 
 } // namespace
 
 bool EleveParcourirExclusions(RappelPunition rappel, void* donnees) {
-    return Visiter(DeNature(ElevePointe(), NatureExclusion()), [] { return true; }, rappel, donnees);
+    return VisiterExclusionsCours(DeNature(ElevePointeExclusionsCours(), NatureExclusion()), [] { return true; }, rappel, donnees);
 }
 
 bool EleveParcourirExclusionsEntrePlaces(RappelPunition rappel, void* donnees, int32_t premiere, int32_t derniere) {
-    return Visiter(DeNature(ElevePointe(), NatureExclusion()),
-                   [=] { return C().PlaceExclusion >= premiere && C().PlaceExclusion <= derniere; }, rappel, donnees);
+    return VisiterExclusionsCours(DeNature(ElevePointeExclusionsCours(), NatureExclusion()),
+                   [=] { return C_ExclusionsCours().PlaceExclusion >= premiere && C_ExclusionsCours().PlaceExclusion <= derniere; }, rappel, donnees);
 }
 
 bool EleveParcourirExclusionsDuJour(RappelPunition rappel, void* donnees, double date) {
-    return Visiter(DeNature(ElevePointe(), NatureExclusion()), [=] { return C().DateDemande == date; }, rappel, donnees);
+    return VisiterExclusionsCours(DeNature(ElevePointeExclusionsCours(), NatureExclusion()), [=] { return C_ExclusionsCours().DateDemande == date; }, rappel, donnees);
 }
 
 uint32_t EleveCompterExclusionsEntreDates(double de, double a) {
     uint32_t n = 0;
-    if (!T()) return 0;
-    TPositionSauvee position(T());
-    for (uint32_t p : DeNature(ElevePointe(), NatureExclusion())) {
-        if (!StockageAllerAuRecord(T(), p) || C().PlaceExclusion < 0) continue;
-        const double jour = ConvertirPlaceEnDate(uint32_t(C().PlaceExclusion));
+    if (!T_ExclusionsCours()) return 0;
+    TPositionSauvee position(T_ExclusionsCours());
+    for (uint32_t p : DeNature(ElevePointeExclusionsCours(), NatureExclusion())) {
+        if (!StockageAllerAuRecord(T_ExclusionsCours(), p) || C_ExclusionsCours().PlaceExclusion < 0) continue;
+        const double jour = ConvertirPlaceEnDate(uint32_t(C_ExclusionsCours().PlaceExclusion));
         if (jour >= de && jour <= a) ++n;
     }
     return n;
@@ -119,102 +119,102 @@ uint32_t EleveCompterExclusionsEntreDates(double de, double a) {
 
 uint32_t EleveExclusionPendantCours(uint32_t cours, uint32_t eleve, int32_t semaine) {
     int32_t duree = 0, placeSemaine = 0;
-    if (!T()) return 0;
-    TPositionSauvee position(T());
+    if (!T_ExclusionsCours()) return 0;
+    TPositionSauvee position(T_ExclusionsCours());
     if (!EleveExclusionPendantCoursDetail(cours, eleve, semaine, duree, placeSemaine)) return 0;
-    return Numero();
+    return NumeroExclusionsCours();
 }
 
 bool EleveExclusionPendantCoursDetail(uint32_t cours, uint32_t eleve, int32_t semaine, int32_t& duree, int32_t& placeSemaine) {
-    if (cours == 0 || eleve == 0 || semaine == 0 || !T()) return false;
+    if (cours == 0 || eleve == 0 || semaine == 0 || !T_ExclusionsCours()) return false;
     const CoursExclusion c = CoursEleveDansSemaine(eleve, cours, semaine);
     if (c.Cours == 0) return false;
     const int32_t premiere = int32_t(ConvertirPlaceSemaineEnPlace(c.PlaceSemaine, semaine));
     const int32_t derniere = int32_t(ConvertirPlaceSemaineEnPlace(c.PlaceSemaine + c.Duree - 1, semaine));
-    if (!Premiere(DeNature(eleve, NatureExclusion()),
-                  [&] { return C().PlaceExclusion >= premiere && C().PlaceExclusion <= derniere; }))
+    if (!PremiereExclusionsCours(DeNature(eleve, NatureExclusion()),
+                  [&] { return C_ExclusionsCours().PlaceExclusion >= premiere && C_ExclusionsCours().PlaceExclusion <= derniere; }))
         return false;
-    duree = C().Duree;
+    duree = C_ExclusionsCours().Duree;
     int32_t s = 0;
-    placeSemaine = PlaceSemaineDe(C().PlaceExclusion, s);
+    placeSemaine = PlaceSemaineDe(C_ExclusionsCours().PlaceExclusion, s);
     return true;
 }
 
 bool EleveExclusionAPlace(uint32_t place) {
-    const uint32_t eleve = ElevePointe();
-    if (!T() || eleve == 0) return false;
+    const uint32_t eleve = ElevePointeExclusionsCours();
+    if (!T_ExclusionsCours() || eleve == 0) return false;
     int32_t semaine = 0;
     const int32_t placeSemaine = PlaceSemaineDe(int32_t(place), semaine);
     const CoursExclusion c = CoursEleveAPlaceSemaine(eleve, placeSemaine, semaine);
     if (c.Cours != 0) {
         const uint32_t n = EleveExclusionPendantCours(c.Cours, eleve, semaine);
-        return n != 0 && StockageAllerAuRecord(T(), n);
+        return n != 0 && StockageAllerAuRecord(T_ExclusionsCours(), n);
     }
     const uint32_t nature = NatureExclusion();
     if (nature == 0) return false;
-    C().Eleve = eleve;
-    C().Nature = nature;
-    C().PlaceExclusion = int32_t(place);
-    StockageChercherCle(T(), 5);
+    C_ExclusionsCours().Eleve = eleve;
+    C_ExclusionsCours().Nature = nature;
+    C_ExclusionsCours().PlaceExclusion = int32_t(place);
+    StockageChercherCle(T_ExclusionsCours(), 5);
     if (StockageStatut == 1) return true;
     const double jour = ConvertirPlaceEnDate(place);
-    return Premiere(DeNature(eleve, nature), [&] {
-               return C().DateDemande == jour && int64_t(place) >= C().PlaceExclusion &&
-                      int64_t(place) <= int64_t(C().PlaceExclusion) + C().Duree - 1;
+    return PremiereExclusionsCours(DeNature(eleve, nature), [&] {
+               return C_ExclusionsCours().DateDemande == jour && int64_t(place) >= C_ExclusionsCours().PlaceExclusion &&
+                      int64_t(place) <= int64_t(C_ExclusionsCours().PlaceExclusion) + C_ExclusionsCours().Duree - 1;
            }) != 0;
 }
 
 bool ElevesExclusAPlace(const LongSet& eleves, uint32_t place, bool verifierEtendue) {
-    if (!TE() || !T()) return false;
-    TPositionSauvee position(TE());
-    TPositionSauvee punitions(T());
+    if (!TE_ExclusionsCours() || !T_ExclusionsCours()) return false;
+    TPositionSauvee position(TE_ExclusionsCours());
+    TPositionSauvee punitions(T_ExclusionsCours());
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
-        if (!StockageAllerAuRecord(TE(), eleves[i]) || !EleveExclusionAPlace(place)) continue;
+        if (!StockageAllerAuRecord(TE_ExclusionsCours(), eleves[i]) || !EleveExclusionAPlace(place)) continue;
         if (!verifierEtendue) return true;
-        if (int64_t(place) >= C().PlaceExclusion && int64_t(place) <= int64_t(C().PlaceExclusion) + C().Duree - 1) return true;
+        if (int64_t(place) >= C_ExclusionsCours().PlaceExclusion && int64_t(place) <= int64_t(C_ExclusionsCours().PlaceExclusion) + C_ExclusionsCours().Duree - 1) return true;
     }
     return false;
 }
 
 void ExclusionsVoisines(int32_t a, int32_t semaine, uint32_t& avant, uint32_t& apres) {
     avant = apres = 0;
-    const uint32_t eleve = ElevePointe();
-    if (!T() || eleve == 0) return;
-    TPositionSauvee position(T());
+    const uint32_t eleve = ElevePointeExclusionsCours();
+    if (!T_ExclusionsCours() || eleve == 0) return;
+    TPositionSauvee position(T_ExclusionsCours());
     const int32_t ppj = PlacesParJourGrille();
     const uint32_t place = ConvertirPlaceSemaineEnPlace(a, semaine);
     if ((a % ppj != 0 || EstPlaceApresMidi(place)) && a > 0 && !CoursA(eleve, a - 1, semaine) &&
         EleveExclusionAPlace(ConvertirPlaceSemaineEnPlace(a - 1, semaine)))
-        avant = Numero();
+        avant = NumeroExclusionsCours();
     if ((a + 1) % ppj != 0 && !CoursA(eleve, a + 1, semaine) && EleveExclusionAPlace(ConvertirPlaceSemaineEnPlace(a + 1, semaine)))
-        apres = Numero();
+        apres = NumeroExclusionsCours();
 }
 
 void ExclusionsJoindre(uint32_t avant, uint32_t apres, uint32_t place, uint32_t objet) {
-    if (!T()) return;
-    TPositionSauvee position(T());
-    if (avant != 0 && StockageAllerAuRecord(T(), avant)) {
+    if (!T_ExclusionsCours()) return;
+    TPositionSauvee position(T_ExclusionsCours());
+    if (avant != 0 && StockageAllerAuRecord(T_ExclusionsCours(), avant)) {
         const int32_t ajout = apres != 0 ? PunitionDonnerDuree(apres) + 1 : 1;
-        PunitionModifierDuree(C().Duree + ajout);
-        if (objet != C().ObjetDossier) PunitionModifierObjetDossier(objet);
+        PunitionModifierDuree(C_ExclusionsCours().Duree + ajout);
+        if (objet != C_ExclusionsCours().ObjetDossier) PunitionModifierObjetDossier(objet);
         if (apres != 0) PunitionsSupprimerParNumero(apres);
         return;
     }
-    if (apres != 0 && StockageAllerAuRecord(T(), apres)) {
-        PunitionModifierPlaceDureeExclusion(int32_t(place), C().Duree + 1);
-        if (objet != C().ObjetDossier) PunitionModifierObjetDossier(objet);
+    if (apres != 0 && StockageAllerAuRecord(T_ExclusionsCours(), apres)) {
+        PunitionModifierPlaceDureeExclusion(int32_t(place), C_ExclusionsCours().Duree + 1);
+        if (objet != C_ExclusionsCours().ObjetDossier) PunitionModifierObjetDossier(objet);
     }
 }
 
 void ExclusionModifierSurGrille(int32_t a, uint32_t objet, int32_t semaine, bool retirer) {
-    if (!T() || Numero() == 0) return;
-    if (objet != C().ObjetDossier) {
+    if (!T_ExclusionsCours() || NumeroExclusionsCours() == 0) return;
+    if (objet != C_ExclusionsCours().ObjetDossier) {
         PunitionModifierObjetDossier(objet);
         return;
     }
     int32_t s = 0;
-    const int32_t e = PlaceSemaineDe(C().PlaceExclusion, s);
-    const int32_t d = C().Duree;
+    const int32_t e = PlaceSemaineDe(C_ExclusionsCours().PlaceExclusion, s);
+    const int32_t d = C_ExclusionsCours().Duree;
     if (retirer || a == e)
         PunitionSupprimer();
     else if (a < e)
@@ -226,18 +226,18 @@ void ExclusionModifierSurGrille(int32_t a, uint32_t objet, int32_t semaine, bool
 }
 
 void ExclusionsAppliquerSurGrille(const LongSet& eleves, int32_t a, int32_t p, uint32_t objet, int32_t semaine, bool retirer) {
-    if (!T() || !TE() || eleves.Nombre == 0) return;
-    TPositionSauvee position(TE());
+    if (!T_ExclusionsCours() || !TE_ExclusionsCours() || eleves.Nombre == 0) return;
+    TPositionSauvee position(TE_ExclusionsCours());
     const uint32_t place = ConvertirPlaceSemaineEnPlace(a, semaine);
     if (ElevesExclusAPlace(eleves, place, false)) {
         for (uint32_t i = 1; i <= eleves.Nombre; ++i)
-            if (StockageAllerAuRecord(TE(), eleves[i]) && EleveExclusionAPlace(place))
+            if (StockageAllerAuRecord(TE_ExclusionsCours(), eleves[i]) && EleveExclusionAPlace(place))
                 ExclusionModifierSurGrille(a, objet, semaine, retirer);
         return;
     }
     for (uint32_t i = 1; i <= eleves.Nombre; ++i) {
         const uint32_t eleve = eleves[i];
-        if (!StockageAllerAuRecord(TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(TE_ExclusionsCours(), eleve)) continue;
         const CoursExclusion c = CoursEleveAPlaceSemaine(eleve, a, semaine);
         if (p == 0 && c.Cours != 0) {
             Creer(eleve, objet, place, 0, c, true);
@@ -264,10 +264,10 @@ bool EleveTIGMemeCreneau(uint32_t eleve, uint32_t ignorer, uint32_t& trouvee, do
 
 namespace {
 
-std::vector<uint32_t> Toutes() {
+std::vector<uint32_t> ToutesExclusionsCours() {
     std::vector<uint32_t> v;
-    ParcourirNumeros(T(), [&] {
-        v.push_back(Numero());
+    ParcourirNumeros(T_ExclusionsCours(), [&] {
+        v.push_back(NumeroExclusionsCours());
         return false;
     });
     return v;
@@ -276,26 +276,26 @@ std::vector<uint32_t> Toutes() {
 } // namespace
 
 void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutes, int32_t anciennesPlaces) {
-    if (!T() || ancienneMinutes <= 0 || anciennesPlaces <= 0) return;
+    if (!T_ExclusionsCours() || ancienneMinutes <= 0 || anciennesPlaces <= 0) return;
     const int32_t minutes = GrilleHoraireBase.MinutesParPlace > 0 ? GrilleHoraireBase.MinutesParPlace : 1;
     const int32_t places = PlacesParJourGrille();
     TCrochetTable crochet;
-    TPositionSauvee position(T());
-    for (uint32_t n : Toutes()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
+    TPositionSauvee position(T_ExclusionsCours());
+    for (uint32_t n : ToutesExclusionsCours()) {
+        if (!StockageAllerAuRecord(T_ExclusionsCours(), n)) continue;
         if (PunitionDonnerGenre() == kGenrePunitionExclusion) {
-            const int32_t ancienne = std::max(C().PlaceExclusion, 0);
+            const int32_t ancienne = std::max(C_ExclusionsCours().PlaceExclusion, 0);
             const int32_t jour = ancienne / anciennesPlaces;
             int32_t m = (ancienne % anciennesPlaces) * ancienneMinutes;
             if (m >= places * minutes) m = (places - 1) * minutes;
             // the places it lasts cover the same time, at least one, within the day
-            const int32_t debut = m / minutes, duree = C().Duree;
+            const int32_t debut = m / minutes, duree = C_ExclusionsCours().Duree;
             const int32_t fin = std::clamp((m + duree * ancienneMinutes + minutes - 1) / minutes, debut + 1, places);
             PunitionModifierPlaceDureeExclusion(debut + jour * places, duree > 0 ? fin - debut : duree);
-        } else if (C().PlaceExecution > 0) {
+        } else if (C_ExclusionsCours().PlaceExecution > 0) {
             // a slot counted from 1: its start from the day's start keeps its time; one past the day
             // stays the end of the day
-            const int32_t debut = (C().PlaceExecution - 1) * ancienneMinutes;
+            const int32_t debut = (C_ExclusionsCours().PlaceExecution - 1) * ancienneMinutes;
             PunitionModifierPlaceExecution(debut >= places * minutes ? places + 1 : debut / minutes + 1);
         }
     }
@@ -303,22 +303,22 @@ void PunitionsConvertirPlacesGrilleHoraire(int32_t ancienneMinutes, int32_t anci
 
 void PunitionsDecalerOrigine(double ancienne) {
     const double origine = OrigineGrille();
-    if (!T() || PunitionsNombre() == 0 || origine == ancienne) return;
+    if (!T_ExclusionsCours() || PunitionsNombre() == 0 || origine == ancienne) return;
     const int32_t ppj = PlacesParJourGrille();
     const int32_t decalage = int32_t(std::trunc((origine - ancienne) * ppj));
     TCrochetTable crochet;
-    TPositionSauvee position(T());
-    for (uint32_t n : Toutes()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        if (C().DateDemande < origine) {
+    TPositionSauvee position(T_ExclusionsCours());
+    for (uint32_t n : ToutesExclusionsCours()) {
+        if (!StockageAllerAuRecord(T_ExclusionsCours(), n)) continue;
+        if (C_ExclusionsCours().DateDemande < origine) {
             PunitionModifierDateDemande(origine);
             continue;
         }
         if (PunitionDonnerGenre() != kGenrePunitionExclusion) continue;
-        int64_t place = int64_t(C().PlaceExclusion) - decalage;
+        int64_t place = int64_t(C_ExclusionsCours().PlaceExclusion) - decalage;
         if (place < 0 || place > int64_t(ppj) * 364) place = 0;
         // the same course renumbered: its duration and requesters stay
-        PunitionModifierPlaceDureeExclusion(int32_t(place), C().Duree);
+        PunitionModifierPlaceDureeExclusion(int32_t(place), C_ExclusionsCours().Duree);
     }
 }
 

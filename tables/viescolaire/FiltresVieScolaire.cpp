@@ -22,9 +22,9 @@ constexpr const char* kClesGenres[] = {"EcnAffEleveAbsentAbsencesEtRetards", "Ec
                                        "EcnAffEleveAbsentRetards",           "EcnAffEleveAbsentAbsenceRepas",
                                        "EcnAffEleveAbsentPassageInfirmerie", "EcnAffEleveAbsentAbsenceInternat"};
 
-double Aujourdhui() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
+double AujourdhuiFiltresVieScolaire() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
-bool Courant(const std::function<bool(double&, double&)>& dates) {
+bool CourantFiltresVieScolaire(const std::function<bool(double&, double&)>& dates) {
     double debut = 0, fin = 0;
     return dates && dates(debut, fin) && EstDansDatesVieScolaire(debut, fin);
 }
@@ -74,11 +74,11 @@ bool EstDansDatesVieScolaire(double premier, double dernier) {
     return !(premier > VieScolaire.DateFin) && !(dernier < VieScolaire.DateDebut);
 }
 
-bool AbsenceDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsence); }
-bool AbsenceRepasDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsenceRepas); }
-bool RetardDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesRetard); }
-bool PassageInfirmerieDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesPassageInfirmerie); }
-bool AbsenceInternatDansDatesVieScolaire() { return Courant(VieScolaireDonnees.DatesAbsenceInternat); }
+bool AbsenceDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsence); }
+bool AbsenceRepasDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceRepas); }
+bool RetardDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesRetard); }
+bool PassageInfirmerieDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesPassageInfirmerie); }
+bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceInternat); }
 
 void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
     for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);
@@ -112,7 +112,7 @@ void ParametresSemainesAnnee(std::string& premierJour, int32_t& nombreSemaines) 
 }
 
 void DomaineSemaineDuJour(TypeDomaineHebdomadaire& semaines) {
-    const double o = OrigineGrille(), l = LireCalendrier().DernierJour, jour = Aujourdhui();
+    const double o = OrigineGrille(), l = LireCalendrier().DernierJour, jour = AujourdhuiFiltresVieScolaire();
     semaines.Vider();
     if (jour < o) semaines.Ajouter(1);
     else if (jour > l) semaines.Ajouter(DerniereSemaine(o, l));

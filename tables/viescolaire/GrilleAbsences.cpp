@@ -50,12 +50,12 @@ EtatGrille& Etat() {
     return etat;
 }
 
-int32_t Ppj() { return PlacesParJourGrille(); }
+int32_t PpjGrilleAbsences() { return PlacesParJourGrille(); }
 int32_t Ppsc() { return 7 * PlacesParJourGrille(); }
 
-double Maintenant_() { return AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()); }
+double MaintenantGrilleAbsences_() { return AujourdhuiPeriodes ? AujourdhuiPeriodes() : double(Maintenant()); }
 
-uint32_t DebutJour(uint32_t place) { return place - place % uint32_t(Ppj()); }
+uint32_t DebutJour(uint32_t place) { return place - place % uint32_t(PpjGrilleAbsences()); }
 
 // An open day of the school year: inside it, an open weekday, no public holiday.
 bool JourOuvreAnnee(double date) {
@@ -97,7 +97,7 @@ int32_t MotifCommunAbsences(const std::vector<uint32_t>& absences) {
 }
 
 void Informer(const std::string& texte) { ControlesDonnees.AfficherMessage(texte, ""); }
-bool Confirmer(const std::string& texte) { return ControlesDonnees.DemanderConfirmation(texte); }
+bool ConfirmerGrilleAbsences(const std::string& texte) { return ControlesDonnees.DemanderConfirmation(texte); }
 
 // Conflicts of a week's entry, told as one message: exclusions first, then lateness, then exemptions.
 void InformerConflits(uint32_t exclus, uint32_t retards, uint32_t dispenses) {
@@ -126,7 +126,7 @@ bool EstSemaineB(int32_t semaine) {
 
 bool EstDemiJourneeNonOuvree(int32_t placeSemaine) {
     if (placeSemaine < 0) return true;
-    const int32_t ppj = Ppj();
+    const int32_t ppj = PpjGrilleAbsences();
     const int32_t jour = TrouverJourDuNiemeJourOuvre(placeSemaine / ppj);
     if (jour < 0 || jour > 6) return true;
     const bool apresMidi = placeSemaine % ppj >= PremierePlaceApresMidiGrille();
@@ -137,7 +137,7 @@ bool EstPlaceTravaillee(uint32_t place) { return JourOuvreAnnee(ConvertirPlaceEn
 
 uint32_t DonnerPlaceTravailleePrecedente(uint32_t place) {
     const double premierJour = LireCalendrier().PremierJour;
-    const uint32_t demiJour = uint32_t(Ppj() / 2);
+    const uint32_t demiJour = uint32_t(PpjGrilleAbsences() / 2);
     uint32_t p = place;
     for (;;) {
         if (p == 0) return p;
@@ -157,8 +157,8 @@ uint32_t DonnerPlaceTravailleeSuivante(uint32_t place) {
     const double dernierJour = LireCalendrier().DernierJour;
     uint32_t p = place;
     for (;;) {
-        if (EstPlaceTravaillee(p) || ConvertirPlaceEnDate(p) >= dernierJour || p >= kPlaceOuverte - uint32_t(Ppj())) return p;
-        if (!JourOuvreAnnee(ConvertirPlaceEnDate(p))) p = DebutJour(p) + uint32_t(Ppj());
+        if (EstPlaceTravaillee(p) || ConvertirPlaceEnDate(p) >= dernierJour || p >= kPlaceOuverte - uint32_t(PpjGrilleAbsences())) return p;
+        if (!JourOuvreAnnee(ConvertirPlaceEnDate(p))) p = DebutJour(p) + uint32_t(PpjGrilleAbsences());
         else ++p;
     }
 }
@@ -179,7 +179,7 @@ uint32_t DonnerDernierePlaceTravaillee(int32_t placeSemaine, int32_t semaine) {
     uint32_t p = PlaceAbsolue(placeSemaine, semaine);
     if (EstPlaceTravaillee(p)) return p;
     const double premierJour = LireCalendrier().PremierJour;
-    p = DebutJour(p) + uint32_t(Ppj()) - 1;
+    p = DebutJour(p) + uint32_t(PpjGrilleAbsences()) - 1;
     while (!EstPlaceTravaillee(p) && ConvertirPlaceEnDate(p) > premierJour && PremierePlaceDemiJournee(p) > 0)
         p = PremierePlaceDemiJournee(p) - 1;
     return p;
@@ -190,7 +190,7 @@ bool EstJourFeriePlaceSemaine(int32_t placeSemaine, int32_t semaine) {
 }
 
 double DonnerDernierJourTravaille(double date) {
-    if (date == 0) date = std::floor(Maintenant_());
+    if (date == 0) date = std::floor(MaintenantGrilleAbsences_());
     const double premierJour = LireCalendrier().PremierJour;
     if (!(date > premierJour)) return date;
     for (double d = date - 1; d >= premierJour; d -= 1)
@@ -200,7 +200,7 @@ double DonnerDernierJourTravaille(double date) {
 
 bool ProfesseurPeutSaisirLe(double date) {
     if (ProfesseurConnecte == 0) return true;
-    const double jour = std::floor(date), aujourdhui = std::floor(Maintenant_());
+    const double jour = std::floor(date), aujourdhui = std::floor(MaintenantGrilleAbsences_());
     if (jour != aujourdhui && jour != DonnerDernierJourTravaille(0)) return false;
     const auto& eleves = Etat().eleves;
     if (eleves.empty()) return false;
@@ -454,7 +454,7 @@ void GrilleAbsenceSaisirIntervalle(int32_t a, int32_t b, bool unePlace, bool app
         TPositionSauvee position(UniteEleves().Table());
         if (StockageAllerAuRecord(UniteEleves().Table(), etat.eleves.front())) {
             const Absence& abs = AbsenceCourante();
-            if (abs.PlaceFin < ConvertirDateHeureEnPlace(Maintenant_()) && NumeroAbsenceCourante() == EleveDerniereAbsence() &&
+            if (abs.PlaceFin < ConvertirDateHeureEnPlace(MaintenantGrilleAbsences_()) && NumeroAbsenceCourante() == EleveDerniereAbsence() &&
                 (abs.PlaceDebut == 0 || EleveCompterPlacesOuvreesAbsentEntre(abs.PlaceDebut - 1, abs.PlaceDebut - 1) == 0))
                 AbsenceOuvrir(false, !professeur);
         }
@@ -489,8 +489,8 @@ int32_t GrilleAbsenceSupprimerIntervalle(int32_t semaine, int32_t a, int32_t b, 
                     if (StockageAllerAuRecord(UniteEleves().Table(), abs.Eleve))
                         nom = EleveCourant().Prenom.Texte() + " " + EleveCourant().Nom.Texte();
                 }
-                RecupererLibelleHeureDebut(a % Ppj(), heure);
-                if (!Confirmer(TraduireCle("TvlGrilleAbsenceConfirmezVousSuppression") + " " + nom + " " +
+                RecupererLibelleHeureDebut(a % PpjGrilleAbsences(), heure);
+                if (!ConfirmerGrilleAbsences(TraduireCle("TvlGrilleAbsenceConfirmezVousSuppression") + " " + nom + " " +
                                TraduireCle("TvlGrilleAbsenceAuCoursDe") + " " + heure))
                     r = 3;
             } else {

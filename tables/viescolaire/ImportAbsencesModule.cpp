@@ -80,7 +80,7 @@ struct DispenseLue {
     double Debut = 0, Fin = 0;
 };
 
-struct Module {
+struct ModuleAbsences {
     std::vector<SMSTypeLu> SMSTypes;
     std::vector<MotifLu> MotifsAbsence, MotifsRetard;
     std::vector<AbsenceLue> Absences;
@@ -90,7 +90,7 @@ struct Module {
     double DateAbsences = 0;
 };
 
-bool Vrai(const FichierDBase& f, const char* champ) { return f.LireNombre(champ) == 1; }
+bool VraiImportAbsencesModule(const FichierDBase& f, const char* champ) { return f.LireNombre(champ) == 1; }
 
 SMSLu LireSMS(const FichierDBase& f) { return f.ChampExiste("SMS") ? SMSLu(f.LireChaine("SMS")) : std::nullopt; }
 
@@ -128,15 +128,15 @@ uint32_t ProfesseurDe(const FichierDBase& f) {
                : 0;
 }
 
-MotifLu LireMotif(const FichierDBase& f, bool absence) {
+MotifLu LireMotifImportAbsencesModule(const FichierDBase& f, bool absence) {
     MotifLu m;
     m.Libelle = f.LireChaine("LIBELLE").substr(0, 28);
     m.Code = f.LireChaine("CODE").substr(0, 2);
     m.Couleur = Couleur(f.LireChaine("COULEUR"));
     if (absence) {
-        m.Sante = Vrai(f, "SANTE");
-        m.Recevable = Vrai(f, "RECEVABLE");
-        m.HorsEtablissement = Vrai(f, "HE");
+        m.Sante = VraiImportAbsencesModule(f, "SANTE");
+        m.Recevable = VraiImportAbsencesModule(f, "RECEVABLE");
+        m.HorsEtablissement = VraiImportAbsencesModule(f, "HE");
     }
     m.SMS = LireSMS(f);
     return m;
@@ -284,7 +284,7 @@ void SupprimerRetardA(uint32_t eleve, uint32_t place) {
     for (uint32_t n : c.second) RetardsSupprimerParNumero(n);
 }
 
-void CreerMotifs(const Module& m) {
+void CreerMotifs(const ModuleAbsences& m) {
     for (const MotifLu& l : m.MotifsAbsence) {
         if (l.Libelle.empty() || MotifAbsenceDeLibelle(l.Libelle) || !MotifAbsenceCreer(l.Libelle)) continue;
         MotifAbsence r = MotifAbsenceCourant();
@@ -307,7 +307,7 @@ void CreerMotifs(const Module& m) {
 }
 
 // Creates what the files gave; the absences created open are listed.
-void Ecrire(const Module& m, std::vector<uint32_t>& ouvertes) {
+void EcrireImportAbsencesModule(const ModuleAbsences& m, std::vector<uint32_t>& ouvertes) {
     for (const SMSTypeLu& l : m.SMSTypes) CreerSMSType(l.Libelle, 1, 0, l.Texte);
     CreerMotifs(m);
     for (const AbsenceLue& l : m.Absences) {
@@ -337,7 +337,7 @@ void Ecrire(const Module& m, std::vector<uint32_t>& ouvertes) {
 
 // Reads every file present and turns each record into what it will create; False with the
 // reason when a file cannot be read or a value does not convert.
-bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
+bool LireImportAbsencesModule(const std::string& dossier, ModuleAbsences& m, std::string& erreur) {
     const auto constantes = Chemin(dossier, "TVL_CONSTANTE.DBF");
     if (!constantes) {
         erreur = TraduireCle("TvlImportAbsenceConstantesManquantes");
@@ -368,8 +368,8 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                 return false;
             });
         if (fa) m.DateAbsences = DateDeModification(*Chemin(dossier, "TVL_ABSENCE.DBF"));
-        if (fma) fma->Parcourir([&](const FichierDBase& e) { return m.MotifsAbsence.push_back(LireMotif(e, true)), false; });
-        if (fmr) fmr->Parcourir([&](const FichierDBase& e) { return m.MotifsRetard.push_back(LireMotif(e, false)), false; });
+        if (fma) fma->Parcourir([&](const FichierDBase& e) { return m.MotifsAbsence.push_back(LireMotifImportAbsencesModule(e, true)), false; });
+        if (fmr) fmr->Parcourir([&](const FichierDBase& e) { return m.MotifsRetard.push_back(LireMotifImportAbsencesModule(e, false)), false; });
         if (fa)
             fa->Parcourir([&](const FichierDBase& e) {
                 AbsenceLue l;
@@ -385,14 +385,14 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                 r.PlaceDebut = static_cast<uint32_t>(debut);
                 r.PlaceFin = fin == 0 && debut != 0 ? kPlaceOuverte : static_cast<uint32_t>(fin);
                 r.DJBulletin = e.LireEntier("DJBUL", -1, INT32_MAX); // -1: still to be computed
-                r.CauseSante = Vrai(e, "SANTE");
-                r.Recevable = Vrai(e, "RECEV");
-                r.HorsEtablissement = Vrai(e, "HE");
-                r.Regle = Vrai(e, "REGLEE");
+                r.CauseSante = VraiImportAbsencesModule(e, "SANTE");
+                r.Recevable = VraiImportAbsencesModule(e, "RECEV");
+                r.HorsEtablissement = VraiImportAbsencesModule(e, "HE");
+                r.Regle = VraiImportAbsencesModule(e, "REGLEE");
                 r.Professeur = ProfesseurDe(e);
                 if (e.NombreChamps() > 14) {
-                    r.SelectionSMS = Vrai(e, "SMSSEL");
-                    r.Selection = Vrai(e, "SEL");
+                    r.SelectionSMS = VraiImportAbsencesModule(e, "SMSSEL");
+                    r.Selection = VraiImportAbsencesModule(e, "SEL");
                     r.DateEcheance = e.LireDate("ECH");
                     l.SMS = LireSMS(e);
                 }
@@ -409,11 +409,11 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
                 l.Place = static_cast<uint32_t>(place);
                 l.Motif = e.LireChaine("LIBMOTIF").substr(0, 28);
                 l.Duree = e.ChampExiste("DUREE") ? e.LireEntier("DUREE", 0, INT32_MAX) : 0;
-                l.Regle = Vrai(e, "REGLE");
+                l.Regle = VraiImportAbsencesModule(e, "REGLE");
                 l.Professeur = ProfesseurDe(e);
                 if (e.NombreChamps() > 9) {
-                    l.SelectionSMS = Vrai(e, "SMSSEL");
-                    l.Selection = Vrai(e, "SEL");
+                    l.SelectionSMS = VraiImportAbsencesModule(e, "SMSSEL");
+                    l.Selection = VraiImportAbsencesModule(e, "SEL");
                     l.Echeance = e.LireDate("ECH");
                 }
                 l.SMS = LireSMS(e);
@@ -443,7 +443,7 @@ bool Lire(const std::string& dossier, Module& m, std::string& erreur) {
     return true;
 }
 
-void Afficher(const std::string& texte) {
+void AfficherImportAbsencesModule(const std::string& texte) {
     if (ControlesDonnees.AfficherMessage) ControlesDonnees.AfficherMessage(texte, "");
 }
 
@@ -491,23 +491,23 @@ uint16_t ImportAbsenceDerniersEcarts() { return Ecarts; }
 
 bool ImportAbsenceExecuter(const std::string& dossier) {
     Ecarts = 0;
-    Module m;
+    ModuleAbsences m;
     std::string erreur;
     // Nothing of the base is changed until every file has been read and converted.
-    if (!Lire(dossier, m, erreur)) {
+    if (!LireImportAbsencesModule(dossier, m, erreur)) {
         const std::string echec = TraduireCle("TvlImportAbsenceEchec");
-        Afficher(erreur.empty() || erreur == echec ? echec : echec + kCrLf + erreur);
+        AfficherImportAbsencesModule(erreur.empty() || erreur == echec ? echec : echec + kCrLf + erreur);
         return false;
     }
     if (Ecarts) {
-        Afficher(ImportAbsenceTexteDifferences(Ecarts));
+        AfficherImportAbsencesModule(ImportAbsenceTexteDifferences(Ecarts));
         return false;
     }
     const uint32_t a0 = UniteAbsences().Compteur(), r0 = UniteRetards().Compteur(), d0 = UniteDispenses().Compteur();
     std::vector<uint32_t> ouvertes;
     {
         TCrochetTable crochet;
-        Ecrire(m, ouvertes);
+        EcrireImportAbsencesModule(m, ouvertes);
     }
     // Absences still open in the module: closed, when the user agrees, at the end of the day the
     // module last wrote them.
@@ -526,7 +526,7 @@ bool ImportAbsenceExecuter(const std::string& dossier) {
     AbsencesConvertirJoursOuvres(false);
     RetardsSupprimerJoursNonOuvres();
     PunitionsConvertirJoursOuvres();
-    Afficher(ImportAbsenceTexteBilan(a0, UniteAbsences().Compteur(), r0, UniteRetards().Compteur(), d0,
+    AfficherImportAbsencesModule(ImportAbsenceTexteBilan(a0, UniteAbsences().Compteur(), r0, UniteRetards().Compteur(), d0,
                                      UniteDispenses().Compteur()));
     return true;
 }

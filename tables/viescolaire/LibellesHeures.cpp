@@ -43,21 +43,21 @@ Vue VueCourante() {
     return v;
 }
 
-void Texte(LibellePlace& e, const std::string& s) {
+void TexteLibellesHeures(LibellePlace& e, const std::string& s) {
     ShortString<5> c;
     c.Affecter(s);
     e[0] = c.Longueur;
     std::memcpy(&e[1], c.Caracteres, 5);
 }
 
-void Heure(LibellePlace& e, double t) {
+void HeureLibellesHeures(LibellePlace& e, double t) {
     EcrireDouble(t, &e[8]);
     std::string s;
     FormaterHeure(s, t);
-    Texte(e, s);
+    TexteLibellesHeures(e, s);
 }
 
-void Marques(LibellePlace& e, bool pleine) { e[16] = e[17] = pleine ? 1 : 0; }
+void MarquesLibellesHeures(LibellePlace& e, bool pleine) { e[16] = e[17] = pleine ? 1 : 0; }
 
 std::string SansZeroInitial(const std::string& s) { return !s.empty() && s[0] == '0' ? s.substr(1) : s; }
 
@@ -118,10 +118,10 @@ void ConstruireLibellesHeures(double t) {
     for (int32_t i = 0; i <= v.n; ++i) {
         LibellePlace& d = *v.D(i);
         LibellePlace& f = *v.F(i);
-        Marques(d, i % p == 0);
-        Marques(f, (i + 1) % p == 0);
-        Heure(d, t + i * v.m / 1440);
-        Heure(f, t + (i + 1) * v.m / 1440);
+        MarquesLibellesHeures(d, i % p == 0);
+        MarquesLibellesHeures(f, (i + 1) % p == 0);
+        HeureLibellesHeures(d, t + i * v.m / 1440);
+        HeureLibellesHeures(f, t + (i + 1) * v.m / 1440);
     }
 }
 
@@ -155,18 +155,18 @@ void CompleterLibellesHeures() {
         }
         LibellePlace& d = *v.D(i);
         if (HeureLibelle(d) == 0) {
-            if (i > 0) Heure(d, HeureLibelle(*v.D(i - 1)) + m);
-            else if (const LibellePlace* h = v.D(v.g.PlacesParHeure)) Heure(d, HeureLibelle(*h) - v.g.PlacesParHeure * m);
+            if (i > 0) HeureLibellesHeures(d, HeureLibelle(*v.D(i - 1)) + m);
+            else if (const LibellePlace* h = v.D(v.g.PlacesParHeure)) HeureLibellesHeures(d, HeureLibelle(*h) - v.g.PlacesParHeure * m);
         }
         LibellePlace& f = *v.F(i);
-        if (HeureLibelle(f) == 0) Heure(f, HeureLibelle(d) + m);
+        if (HeureLibelle(f) == 0) HeureLibellesHeures(f, HeureLibelle(d) + m);
     }
 }
 
 bool ModifierHeurePlace(int32_t place, double heure) {
     const Vue v = VueCourante();
-    if (LibellePlace* d = v.Valide() ? v.D(place) : nullptr) Heure(*d, heure);
-    if (LibellePlace* f = v.Valide() && place > 0 ? v.F(place - 1) : nullptr) Heure(*f, heure);
+    if (LibellePlace* d = v.Valide() ? v.D(place) : nullptr) HeureLibellesHeures(*d, heure);
+    if (LibellePlace* f = v.Valide() && place > 0 ? v.F(place - 1) : nullptr) HeureLibellesHeures(*f, heure);
     return true;
 }
 
@@ -178,7 +178,7 @@ void MarquerHeuresPleines() {
         LibellePlace* d = v.D(i);
         if (!d) break;
         const int32_t rang = v.g.RepriseApresMidi && i >= a ? i - a : i;
-        Marques(*d, rang % p == 0);
+        MarquesLibellesHeures(*d, rang % p == 0);
     }
 }
 
@@ -251,7 +251,7 @@ int32_t PlaceFinDeHeure(double heure) {
 }
 
 namespace {
-std::string Debut(const Vue& v, int32_t i) {
+std::string DebutLibellesHeures(const Vue& v, int32_t i) {
     const LibellePlace* e = v.D(i);
     return e ? TexteLibelle(*e) : std::string();
 }
@@ -263,7 +263,7 @@ std::string Fin(const Vue& v, int32_t i) {
 
 void RecupererLibelleHeureDebut(int32_t n, std::string& texte) {
     const Vue v = VueCourante();
-    texte = !v.Valide() ? std::string() : n == v.n ? Fin(v, n - 1) : Debut(v, n);
+    texte = !v.Valide() ? std::string() : n == v.n ? Fin(v, n - 1) : DebutLibellesHeures(v, n);
 }
 
 void RecupererLibelleFinPlace(int32_t n, std::string& texte) {
@@ -271,19 +271,19 @@ void RecupererLibelleFinPlace(int32_t n, std::string& texte) {
     if (!v.Valide()) texte.clear();
     else if (n == v.n - 1) texte = Fin(v, n);
     else if (n == v.n) texte = Fin(v, n - 1);
-    else texte = Debut(v, n + 1);
+    else texte = DebutLibellesHeures(v, n + 1);
 }
 
 void RecupererLibelleHeureDebutAbsolue(int32_t n, std::string& texte) {
     const Vue v = VueCourante();
-    texte = v.Valide() && n >= 0 ? Debut(v, n % v.n) : std::string();
+    texte = v.Valide() && n >= 0 ? DebutLibellesHeures(v, n % v.n) : std::string();
 }
 
 void RecupererLibelleHeureFin(int32_t n, std::string& texte) {
     const Vue v = VueCourante();
     if (!v.Valide() || n < 0) return texte.clear();
     const int32_t p = n % v.n;
-    texte = p != 0 ? Debut(v, p) : Fin(v, v.n - 1);
+    texte = p != 0 ? DebutLibellesHeures(v, p) : Fin(v, v.n - 1);
 }
 
 void InitialiserLibellesHeures() {

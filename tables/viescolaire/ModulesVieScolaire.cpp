@@ -31,7 +31,7 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesVieScolaire[] = {
     {"ActeursDossier", InitialiserActeursDossier, FinaliserActeursDossier},
     {"SMSTypes", InitialiserSMSTypes, FinaliserSMSTypes},
     {"MotifsAbsence", InitialiserMotifsAbsence, FinaliserMotifsAbsence},
@@ -62,6 +62,6 @@ constexpr Module kModules[] = {
 };
 } // namespace
 
-ListeModules ModulesVieScolaire() { return kModules; }
+ListeModules ModulesVieScolaire() { return kModulesVieScolaire; }
 
 } // namespace tvl

@@ -24,7 +24,7 @@ struct Grille {
     int32_t nbOuverts = 0;
 };
 
-Grille Lire() {
+Grille LirePlacesHoraires() {
     const GrilleLibelles g = GrilleCourante();
     Grille r;
     r.ppj = std::max<int32_t>(g.PlacesParJour, 1);
@@ -82,19 +82,19 @@ int32_t CalendaireVersOuvree(const Grille& g, int32_t p, bool& ouvre) {
     return (semaine * g.nbOuverts + OuvertsAvant(g, decalage)) * g.ppj + p % g.ppj;
 }
 
-double Origine() { return std::trunc(OrigineGrille()); }
+double OriginePlacesHoraires() { return std::trunc(OrigineGrille()); }
 
 uint32_t Borner(int64_t place) { return uint32_t(std::clamp<int64_t>(place, 0, int64_t(kPlaceOuverte) - 1)); }
 
 bool EnPlace(const Grille& g, double date, uint32_t& place) {
     if (!std::isfinite(date)) return false;
-    const double jours = std::trunc(date) - Origine();
+    const double jours = std::trunc(date) - OriginePlacesHoraires();
     if (jours < 0 || (jours + 1) * g.ppj > double(kPlaceOuverte)) return false;
     place = uint32_t(jours) * uint32_t(g.ppj);
     return true;
 }
 
-double Heure(double dateHeure) { return dateHeure - std::floor(dateHeure); }
+double HeurePlacesHoraires(double dateHeure) { return dateHeure - std::floor(dateHeure); }
 
 // An open day of the school year: inside the year, an open weekday, no public holiday.
 bool OuvertAnnee(const Grille& g, const CalendrierBase& c, double date) {
@@ -105,16 +105,16 @@ bool OuvertAnnee(const Grille& g, const CalendrierBase& c, double date) {
 
 } // namespace
 
-int32_t PlacesParJourGrille() { return Lire().ppj; }
-int32_t PlacesParSemaineGrille() { return 7 * Lire().ppj; }
-int32_t PremierePlaceApresMidiGrille() { return Lire().apresMidi; }
-int32_t PremierJourSemaineGrille() { return Lire().premier; }
+int32_t PlacesParJourGrille() { return LirePlacesHoraires().ppj; }
+int32_t PlacesParSemaineGrille() { return 7 * LirePlacesHoraires().ppj; }
+int32_t PremierePlaceApresMidiGrille() { return LirePlacesHoraires().apresMidi; }
+int32_t PremierJourSemaineGrille() { return LirePlacesHoraires().premier; }
 
 bool EstJourOuvre(int32_t indice) {
     return indice >= 0 && indice < 7 && GrilleCourante().JoursOuvres[size_t(indice)] != 0;
 }
 
-int32_t NombreJoursOuvres() { return Lire().nbOuverts; }
+int32_t NombreJoursOuvres() { return LirePlacesHoraires().nbOuverts; }
 
 int32_t ConvertirNumeroJourEnIndice(int32_t numero) { return IndiceDe(numero); }
 int32_t ConvertirIndiceEnNumeroJour(int32_t indice) { return NumeroDe(indice); }
@@ -128,27 +128,27 @@ int32_t CalculerIndiceJourPlace(uint32_t place) { return CalculerIndiceJourDate(
 
 int32_t CalculerDecalageJourDate(double date) {
     if (!std::isfinite(date)) return 0;
-    const int32_t d = JourDeLaSemaine(TDateTime(date)) - JourDeLaSemaine(TDateTime(Origine()));
+    const int32_t d = JourDeLaSemaine(TDateTime(date)) - JourDeLaSemaine(TDateTime(OriginePlacesHoraires()));
     return d < 0 ? d + 7 : d;
 }
 
 int32_t ConvertirIndiceJourEnDecalage(int32_t indice) {
-    const int32_t d = NumeroDe(indice) - Lire().premier;
+    const int32_t d = NumeroDe(indice) - LirePlacesHoraires().premier;
     return d < 0 ? d + 7 : d;
 }
 
-int32_t ConvertirDecalageEnIndiceJour(int32_t decalage) { return IndiceDecalage(Lire(), decalage); }
+int32_t ConvertirDecalageEnIndiceJour(int32_t decalage) { return IndiceDecalage(LirePlacesHoraires(), decalage); }
 
 int32_t TrouverJourDuNiemeJourOuvre(int32_t n) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     if (g.nbOuverts == 0) return IndiceDecalage(g, 0);
     return IndiceDecalage(g, DecalageJourOuvre(g, std::max(n, 0)));
 }
 
-int32_t ConvertirJourOuvreEnDecalage(int32_t n) { return DecalageJourOuvre(Lire(), n); }
+int32_t ConvertirJourOuvreEnDecalage(int32_t n) { return DecalageJourOuvre(LirePlacesHoraires(), n); }
 
 int32_t ConvertirDecalageEnJourOuvre(int32_t decalage, bool& ouvre) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     ouvre = false;
     const int32_t o = Modulo(decalage, 7);
     if (!OuvertDecalage(g, o)) return -1;
@@ -157,85 +157,85 @@ int32_t ConvertirDecalageEnJourOuvre(int32_t decalage, bool& ouvre) {
 }
 
 int32_t CompterJoursOuvresAvant(int32_t n) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     int32_t c = 0;
     for (int32_t i = 0; i < n && i < 7; ++i) c += g.ouverts[size_t(i)] ? 1 : 0;
     return c;
 }
 
-double ConvertirPlaceEnDate(uint32_t place) { return Origine() + double(place / uint32_t(Lire().ppj)); }
+double ConvertirPlaceEnDate(uint32_t place) { return OriginePlacesHoraires() + double(place / uint32_t(LirePlacesHoraires().ppj)); }
 
 double ConvertirPlaceEnDateHeure(uint32_t place, bool fin) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     const int32_t creneau = int32_t(place % uint32_t(g.ppj));
     std::string libelle; // five characters at most: no allocation
     if (fin) RecupererLibelleFinPlace(creneau, libelle);
     else RecupererLibelleHeureDebut(creneau, libelle);
-    return Origine() + double(place / uint32_t(g.ppj)) + ConvertirLibelleHeureEnHeure(libelle);
+    return OriginePlacesHoraires() + double(place / uint32_t(g.ppj)) + ConvertirLibelleHeureEnHeure(libelle);
 }
 
-bool EssayerConvertirDateEnPlace(double date, uint32_t& place) { return EnPlace(Lire(), date, place); }
+bool EssayerConvertirDateEnPlace(double date, uint32_t& place) { return EnPlace(LirePlacesHoraires(), date, place); }
 
 uint32_t ConvertirDateEnPlace(double date) {
     uint32_t p = 0;
-    return EnPlace(Lire(), date, p) ? p : 0;
+    return EnPlace(LirePlacesHoraires(), date, p) ? p : 0;
 }
 
 uint32_t ConvertirDateHeureEnPlace(double dateHeure) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     uint32_t p = 0;
     if (!EnPlace(g, dateHeure, p)) return 0;
-    return Borner(int64_t(p) + std::clamp<int32_t>(PlaceFinDeHeure(Heure(dateHeure)), 0, g.ppj));
+    return Borner(int64_t(p) + std::clamp<int32_t>(PlaceFinDeHeure(HeurePlacesHoraires(dateHeure)), 0, g.ppj));
 }
 
 uint32_t ConvertirDateHeureEnPlaceContenante(double dateHeure) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     uint32_t p = 0;
     if (!EnPlace(g, dateHeure, p)) return 0;
-    const int32_t creneau = PlaceDeHeure(Heure(dateHeure));
+    const int32_t creneau = PlaceDeHeure(HeurePlacesHoraires(dateHeure));
     return Borner(int64_t(p) + (creneau < 0 ? -1 : std::min(creneau, g.ppj - 1)));
 }
 
 int32_t ConvertirPlaceEnPlaceSemaine(uint32_t place, int32_t& semaine, bool& ouvre) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     const uint32_t pps = 7 * uint32_t(g.ppj);
     semaine = int32_t(place / pps) + 1;
     return CalendaireVersOuvree(g, int32_t(place % pps), ouvre);
 }
 
 uint32_t ConvertirPlaceSemaineEnPlace(int32_t placeSemaine, int32_t semaine) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     return Borner(int64_t(ConvertirPlaceOuvreeEnPlaceCalendaire(placeSemaine)) + int64_t(7) * g.ppj * (int64_t(semaine) - 1));
 }
 
 int32_t ConvertirPlaceOuvreeEnPlaceCalendaire(int32_t p) {
     if (p < 0) return p;
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     return p % g.ppj + DecalageJourOuvre(g, p / g.ppj) * g.ppj;
 }
 
-int32_t ConvertirPlaceCalendaireEnPlaceOuvree(int32_t p, bool& ouvre) { return CalendaireVersOuvree(Lire(), p, ouvre); }
+int32_t ConvertirPlaceCalendaireEnPlaceOuvree(int32_t p, bool& ouvre) { return CalendaireVersOuvree(LirePlacesHoraires(), p, ouvre); }
 
 bool EstPlaceApresMidi(uint32_t place) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     return int32_t(place % uint32_t(g.ppj)) >= g.apresMidi;
 }
 
 uint32_t PremierePlaceDemiJournee(uint32_t place) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     const uint32_t jour = place - place % uint32_t(g.ppj);
     return int32_t(place - jour) >= g.apresMidi ? jour + uint32_t(g.apresMidi) : jour;
 }
 
 uint32_t DernierePlaceDemiJournee(uint32_t place) {
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     const uint32_t jour = place - place % uint32_t(g.ppj);
     return jour + uint32_t(int32_t(place - jour) >= g.apresMidi ? g.ppj : g.apresMidi) - 1;
 }
 
 bool EstPlaceOuvree(uint32_t place) {
-    const Grille g = Lire();
-    const double date = Origine() + double(place / uint32_t(g.ppj));
+    const Grille g = LirePlacesHoraires();
+    const double date = OriginePlacesHoraires() + double(place / uint32_t(g.ppj));
     if (EstJourFerie(date)) return false;
     const int32_t i = CalculerIndiceJourDate(date);
     if (i < 0 || i > 6 || !g.ouverts[size_t(i)]) return false;
@@ -245,7 +245,7 @@ bool EstPlaceOuvree(uint32_t place) {
 
 double AjouterJoursOuvres(uint32_t nombre, double date) {
     if (!std::isfinite(date)) return date;
-    const Grille g = Lire();
+    const Grille g = LirePlacesHoraires();
     const CalendrierBase c = LireCalendrier();
     // How far past a step's start closed days are skipped: the closed days of a week and one more,
     // or the number of open days less two when that is wider (a holiday after the weekend of a

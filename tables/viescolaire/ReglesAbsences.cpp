@@ -34,12 +34,12 @@ namespace tvl {
 
 namespace {
 
-TTableStockage* T() { return UniteAbsences().Table(); }
-TTableStockage* TE() { return UniteEleves().Table(); }
-Absence& C() { return AbsenceCourante(); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-uint32_t Ppj() { return uint32_t(PlacesParJourGrille()); }
-uint32_t JourDe(uint32_t place) { return place / Ppj(); }
+TTableStockage* T_ReglesAbsences() { return UniteAbsences().Table(); }
+TTableStockage* TE_ReglesAbsences() { return UniteEleves().Table(); }
+Absence& C_ReglesAbsences() { return AbsenceCourante(); }
+uint32_t NumeroReglesAbsences() { return T_ReglesAbsences() ? StockageNumeroRecordCourant(T_ReglesAbsences()) : 0; }
+uint32_t PpjReglesAbsences() { return uint32_t(PlacesParJourGrille()); }
+uint32_t JourDeReglesAbsences(uint32_t place) { return place / PpjReglesAbsences(); }
 double DateDuJour(uint32_t jour) { return OrigineGrille() + double(jour); }
 
 // Now, through the tests' seam when it is set.
@@ -68,18 +68,18 @@ bool JourTravailleAnnee(uint32_t jour) {
 }
 
 uint32_t DernierePlaceAnnee() {
-    return ConvertirDateEnPlace(std::floor(LireCalendrier().DernierJour)) + Ppj() - 1;
+    return ConvertirDateEnPlace(std::floor(LireCalendrier().DernierJour)) + PpjReglesAbsences() - 1;
 }
 
 // The absences of a pupil by start, listed first so that they may be deleted on the way.
 std::vector<uint32_t> AbsencesDe(uint32_t eleve) {
     std::vector<uint32_t> v;
-    if (!T() || !TE()) return v;
-    TPositionSauvee pe(TE());
-    if (!StockageAllerAuRecord(TE(), eleve)) return v;
+    if (!T_ReglesAbsences() || !TE_ReglesAbsences()) return v;
+    TPositionSauvee pe(TE_ReglesAbsences());
+    if (!StockageAllerAuRecord(TE_ReglesAbsences(), eleve)) return v;
     EleveParcourirAbsences(
         [](void* d) {
-            static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroReglesAbsences());
             return false;
         },
         &v);
@@ -90,7 +90,7 @@ std::vector<uint32_t> ToutesAbsences() {
     std::vector<uint32_t> v;
     AbsencesParcourir(
         [](void* d) {
-            static_cast<std::vector<uint32_t>*>(d)->push_back(Numero());
+            static_cast<std::vector<uint32_t>*>(d)->push_back(NumeroReglesAbsences());
             return false;
         },
         &v);
@@ -99,10 +99,10 @@ std::vector<uint32_t> ToutesAbsences() {
 
 std::vector<uint32_t> TousEleves() {
     std::vector<uint32_t> v;
-    if (!TE()) return v;
-    TPositionSauvee pe(TE());
-    ParcourirNumeros(TE(), [&] {
-        v.push_back(StockageNumeroRecordCourant(TE()));
+    if (!TE_ReglesAbsences()) return v;
+    TPositionSauvee pe(TE_ReglesAbsences());
+    ParcourirNumeros(TE_ReglesAbsences(), [&] {
+        v.push_back(StockageNumeroRecordCourant(TE_ReglesAbsences()));
         return false;
     });
     std::sort(v.begin(), v.end());
@@ -110,9 +110,9 @@ std::vector<uint32_t> TousEleves() {
 }
 
 std::string NomEleve(uint32_t eleve) {
-    if (!TE()) return {};
-    TPositionSauvee pe(TE());
-    if (!StockageAllerAuRecord(TE(), eleve)) return {};
+    if (!TE_ReglesAbsences()) return {};
+    TPositionSauvee pe(TE_ReglesAbsences());
+    if (!StockageAllerAuRecord(TE_ReglesAbsences(), eleve)) return {};
     std::string t = EleveCourant().Nom.Texte();
     const std::string prenom = EleveCourant().Prenom.Texte();
     return prenom.empty() ? t : t + " " + prenom;
@@ -136,70 +136,70 @@ void NommerEleves(const char* cle, const std::vector<uint32_t>& eleves) {
 // ---------------------------------------------------------------- closing and reopening
 
 bool AbsenceFermer(uint32_t fin, bool demander) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_ReglesAbsences() || NumeroReglesAbsences() == 0) return false;
     if (demander && !ControlesDonnees.DemanderConfirmation(TraduireCle("EcnAffGrilleAbsRetEleveFermerAbsenceProf"))) return false;
     if (fin == 0) fin = AbsenceDonnerPlaceFin();
-    const uint32_t n = Numero();
+    const uint32_t n = NumeroReglesAbsences();
     if (!AbsenceModifierPlaceFin(fin)) return false;
-    StockageAllerAuRecord(T(), n);
+    StockageAllerAuRecord(T_ReglesAbsences(), n);
     AbsenceModifierDJBulletin(int32_t(AbsenceCompterDJHorsDispenses() * 100));
     return true;
 }
 
 void EleveFermerAbsencesOuvertesAuJour(uint32_t eleve, double date) {
     const CalendrierBase c = LireCalendrier();
-    if (!T() || date < std::floor(c.PremierJour) || date >= std::floor(c.DernierJour)) return;
-    const uint32_t fin = ConvertirDateEnPlace(date) + Ppj() - 1;
-    TPositionSauvee pa(T());
+    if (!T_ReglesAbsences() || date < std::floor(c.PremierJour) || date >= std::floor(c.DernierJour)) return;
+    const uint32_t fin = ConvertirDateEnPlace(date) + PpjReglesAbsences() - 1;
+    TPositionSauvee pa(T_ReglesAbsences());
     for (uint32_t n : AbsencesDe(eleve))
-        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte) AbsenceFermer(fin, false);
+        if (StockageAllerAuRecord(T_ReglesAbsences(), n) && C_ReglesAbsences().PlaceFin == kPlaceOuverte) AbsenceFermer(fin, false);
 }
 
 void AbsenceFermerSiOuverte(uint32_t place) {
-    if (!T() || Numero() == 0 || C().PlaceFin != kPlaceOuverte || place < C().PlaceDebut) return;
-    C().PlaceFin = place;
-    StockageModifierRecord(T());
-    C().DJBulletin = AbsenceCalculerDJBulletin();
-    StockageModifierRecord(T());
+    if (!T_ReglesAbsences() || NumeroReglesAbsences() == 0 || C_ReglesAbsences().PlaceFin != kPlaceOuverte || place < C_ReglesAbsences().PlaceDebut) return;
+    C_ReglesAbsences().PlaceFin = place;
+    StockageModifierRecord(T_ReglesAbsences());
+    C_ReglesAbsences().DJBulletin = AbsenceCalculerDJBulletin();
+    StockageModifierRecord(T_ReglesAbsences());
 }
 
 void AbsencesFermerEnFinDAnnee() {
-    if (!T()) return;
+    if (!T_ReglesAbsences()) return;
     const uint32_t fin = DernierePlaceAnnee();
-    TPositionSauvee pa(T());
+    TPositionSauvee pa(T_ReglesAbsences());
     for (uint32_t n : ToutesAbsences())
         // One that starts after the year has no end in it: left open rather than ending before its start.
-        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte && C().PlaceDebut <= fin) AbsenceModifierPlaceFin(fin);
+        if (StockageAllerAuRecord(T_ReglesAbsences(), n) && C_ReglesAbsences().PlaceFin == kPlaceOuverte && C_ReglesAbsences().PlaceDebut <= fin) AbsenceModifierPlaceFin(fin);
 }
 
 bool AbsenceOuvrir(bool montrerRefus, bool demander) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_ReglesAbsences() || NumeroReglesAbsences() == 0) return false;
     if (ModeEnseignant() && AutorisationProfSaisirAbsences(ProfesseurConnecte) == 0) return false;
-    const uint32_t n = Numero();
-    TPositionSauvee pe(TE());
-    if (!StockageAllerAuRecord(TE(), C().Eleve)) return false;
+    const uint32_t n = NumeroReglesAbsences();
+    TPositionSauvee pe(TE_ReglesAbsences());
+    if (!StockageAllerAuRecord(TE_ReglesAbsences(), C_ReglesAbsences().Eleve)) return false;
     const auto refuser = [&](const char* cle) {
         if (montrerRefus) Montrer(cle);
-        StockageAllerAuRecord(T(), n);
+        StockageAllerAuRecord(T_ReglesAbsences(), n);
         return false;
     };
     const double maintenant = MaintenantAbsences();
     if (std::floor(maintenant) > std::floor(LireCalendrier().DernierJour) || maintenant < OrigineGrille())
         return refuser("EcnAffGrilleAbsRetEleveVousNePouvez");
-    const uint32_t fin = C().PlaceFin;
+    const uint32_t fin = C_ReglesAbsences().PlaceFin;
     if (ElevePlaceDernierRetard() > fin) return refuser("EcnAffGrilleAbsRetEleveChevauchementRetard");
-    StockageAllerAuRecord(T(), n);
+    StockageAllerAuRecord(T_ReglesAbsences(), n);
     if (EleveDebutDerniereAbsence() > fin) return refuser("EcnAffGrilleAbsRetEleveChevauchementAbsence");
-    StockageAllerAuRecord(T(), n);
-    if (int32_t(C().PlaceDebut) >= int32_t(ConvertirDateHeureEnPlace(maintenant))) return false;
+    StockageAllerAuRecord(T_ReglesAbsences(), n);
+    if (int32_t(C_ReglesAbsences().PlaceDebut) >= int32_t(ConvertirDateHeureEnPlace(maintenant))) return false;
     if (demander) {
         const std::string q = TraduireCle("EcnAffGrilleAbsRetEleveVoulezVousOuvrirLABsence") + " " + AbsenceTexteDateDebut() + " " +
                               TraduireCle("EcnAffGrilleAbsRetEleveA") + " " + AbsenceTexteHeureDebut() + "?";
         if (!ControlesDonnees.DemanderConfirmation(q)) return false;
-        StockageAllerAuRecord(T(), n);
+        StockageAllerAuRecord(T_ReglesAbsences(), n);
     }
     if (!AbsenceModifierPlaceFin(kPlaceOuverte)) return false;
-    StockageAllerAuRecord(T(), n);
+    StockageAllerAuRecord(T_ReglesAbsences(), n);
     AbsenceModifierDJBulletin(AdministrationDonnees.DJBruteBulletin() ? int32_t(AbsenceCompterDJHorsDispenses() * 100)
                                                                       : AbsenceCompterDJCalculees());
     return true;
@@ -208,52 +208,52 @@ bool AbsenceOuvrir(bool montrerRefus, bool demander) {
 // ---------------------------------------------------------------- merging
 
 bool AbsencesSontContigues(const Absence& p) {
-    if (!T() || Numero() == 0) return false;
-    const Absence& a = C();
+    if (!T_ReglesAbsences() || NumeroReglesAbsences() == 0) return false;
+    const Absence& a = C_ReglesAbsences();
     if (p.Eleve != a.Eleve || p.Motif != a.Motif) return false;
     if (p.PlaceFin + 1 == a.PlaceDebut) return true;
-    const uint32_t ppj = Ppj();
+    const uint32_t ppj = PpjReglesAbsences();
     if (p.PlaceFin % ppj != ppj - 1 || a.PlaceDebut % ppj != 0) return false;
     uint32_t fin = p.PlaceFin;
-    uint32_t d = JourDe(fin) + 1;
-    const uint32_t c = JourDe(a.PlaceDebut);
+    uint32_t d = JourDeReglesAbsences(fin) + 1;
+    const uint32_t c = JourDeReglesAbsences(a.PlaceDebut);
     // A week at most: a calendar with nothing open must not hold the program.
     for (int i = 0; i < 7 && !EstJourOuvre(CalculerIndiceJourPlace(d * ppj)); ++i) ++d;
     for (int i = 0; i < 14 && DemiJourneeNonTravaillee(fin + 1); ++i) {
         fin += std::max<uint32_t>(ppj / 2, 1);
-        d = JourDe(fin) + 1;
+        d = JourDeReglesAbsences(fin) + 1;
     }
     return c <= d;
 }
 
 void EleveFusionnerAbsences(uint32_t eleve) {
-    if (!T()) return;
-    TPositionSauvee pa(T());
+    if (!T_ReglesAbsences()) return;
+    TPositionSauvee pa(T_ReglesAbsences());
     const std::vector<uint32_t> liste = AbsencesDe(eleve);
-    if (liste.empty() || !StockageAllerAuRecord(T(), liste.front())) return;
+    if (liste.empty() || !StockageAllerAuRecord(T_ReglesAbsences(), liste.front())) return;
     const uint32_t derniere = DernierePlaceAnnee();
-    Absence copie = C();
+    Absence copie = C_ReglesAbsences();
     if (copie.PlaceFin == kPlaceOuverte) copie.PlaceFin = AbsenceDonnerPlaceFin();
     uint32_t precedente = liste.front();
     for (size_t i = 1; i < liste.size(); ++i) {
-        if (!StockageAllerAuRecord(T(), liste[i])) continue;
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), liste[i])) continue;
         // What follows the copy and cannot be worked belongs to it.
         for (uint32_t suite = copie.PlaceFin + 1; copie.PlaceFin < derniere; suite = copie.PlaceFin + 1) {
-            if (JourTravailleAnnee(JourDe(suite)) && !DemiJourneeNonTravaillee(suite)) break;
+            if (JourTravailleAnnee(JourDeReglesAbsences(suite)) && !DemiJourneeNonTravaillee(suite)) break;
             copie.PlaceFin = std::min(DernierePlaceDemiJournee(suite), derniere);
         }
         if (AbsencesSontContigues(copie)) {
-            const uint32_t fin = C().PlaceFin;
+            const uint32_t fin = C_ReglesAbsences().PlaceFin;
             AbsenceSupprimer();
-            StockageAllerAuRecord(T(), precedente);
+            StockageAllerAuRecord(T_ReglesAbsences(), precedente);
             AbsenceModifierPlaceFin(fin);
-            StockageAllerAuRecord(T(), precedente);
+            StockageAllerAuRecord(T_ReglesAbsences(), precedente);
             AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
-            StockageAllerAuRecord(T(), precedente);
+            StockageAllerAuRecord(T_ReglesAbsences(), precedente);
         }
-        copie = C();
+        copie = C_ReglesAbsences();
         if (copie.PlaceFin == kPlaceOuverte) copie.PlaceFin = AbsenceDonnerPlaceFin();
-        precedente = Numero();
+        precedente = NumeroReglesAbsences();
     }
 }
 
@@ -270,53 +270,53 @@ double AbsenceHeureDePlace(uint32_t place, int32_t heure, bool fin) {
 }
 
 void AbsencesTransfererVersFormatGEP() {
-    if (!T() || FichierProfesseurEnCours || !AccesEnModification() || !AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (!T_ReglesAbsences() || FichierProfesseurEnCours || !AccesEnModification() || !AdministrationDonnees.AbsencesAuFormatGEP()) return;
     if (AbsencesNombre() == 0 && RetardsNombre() == 0) return;
     if (!UniteAbsencesFormatGEP().Table() || UniteAbsencesFormatGEP().Compter() != 0) return;
     TCrochetTable crochet;
-    TPositionSauvee pa(T());
+    TPositionSauvee pa(T_ReglesAbsences());
     RecreerSequencesAbsenceDepuisGrille();
     CalculerDebutSemaineAnnee();
     const GrilleLibelles g = GrilleCourante();
     const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
     for (uint32_t n : ToutesAbsences()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        const Absence r = C();
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+        const Absence r = C_ReglesAbsences();
         const uint32_t fin = AbsenceDonnerPlaceFin();
         const double debut = std::floor(ConvertirPlaceEnDate(r.PlaceDebut)) + AbsenceHeureDePlace(r.PlaceDebut, h, false);
         const double finDate = std::floor(ConvertirPlaceEnDate(fin)) + AbsenceHeureDePlace(fin, h, true);
         // An absence the table refuses stays where it is.
         if (!CreerAbsenceFormatGEP(kGenreGEPAbsence, r.Eleve, r.Motif, debut, finDate, float(r.DJBulletin) / 100, 0)) continue;
-        if (StockageAllerAuRecord(T(), n)) AbsenceSupprimer();
+        if (StockageAllerAuRecord(T_ReglesAbsences(), n)) AbsenceSupprimer();
     }
     RetardsConvertirEnAbsencesFormatGEP();
 }
 
 void AbsencesApresChargement() {
-    if (!T() || FichierProfesseurEnCours) return;
+    if (!T_ReglesAbsences() || FichierProfesseurEnCours) return;
     AbsencesTransfererVersFormatGEP();
     CalculerDebutSemaineAnnee();
-    TPositionSauvee pa(T());
+    TPositionSauvee pa(T_ReglesAbsences());
     TCrochetTable crochet;
     if (std::floor(MaintenantAbsences()) > std::floor(LireCalendrier().DernierJour)) AbsencesFermerEnFinDAnnee();
     const std::vector<uint32_t> toutes = ToutesAbsences();
     for (uint32_t n : toutes)
-        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kPlaceOuverte) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+        if (StockageAllerAuRecord(T_ReglesAbsences(), n) && C_ReglesAbsences().PlaceFin == kPlaceOuverte) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
     // Overlaps: an absence after an open one closes it (both kept), one inside a closed one goes.
     std::vector<std::string> lignes;
     const auto ligne = [&](const char* cle) {
-        lignes.push_back(NomEleve(C().Eleve) + " : " + AbsenceTextePeriode(true) + " " + TraduireCle(cle));
+        lignes.push_back(NomEleve(C_ReglesAbsences().Eleve) + " : " + AbsenceTextePeriode(true) + " " + TraduireCle(cle));
     };
     for (uint32_t eleve : TousEleves()) {
         uint32_t finGardee = 0, precedente = 0;
         for (uint32_t n : AbsencesDe(eleve)) {
-            if (!StockageAllerAuRecord(T(), n)) continue;
-            const uint32_t debut = C().PlaceDebut, fin = C().PlaceFin;
+            if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+            const uint32_t debut = C_ReglesAbsences().PlaceDebut, fin = C_ReglesAbsences().PlaceFin;
             if (precedente != 0 && debut != 0 && debut <= finGardee) {
-                if (finGardee == kPlaceOuverte && StockageAllerAuRecord(T(), precedente)) {
+                if (finGardee == kPlaceOuverte && StockageAllerAuRecord(T_ReglesAbsences(), precedente)) {
                     AbsenceFermerSiOuverte(debut - 1);
                     ligne("TvlAbsenceFermeeAuChargement");
-                    StockageAllerAuRecord(T(), n);
+                    StockageAllerAuRecord(T_ReglesAbsences(), n);
                 } else {
                     ligne("TvlAbsenceSupprimeeAuChargement");
                     AbsenceSupprimer();
@@ -328,7 +328,7 @@ void AbsencesApresChargement() {
     }
     if (EstVersionFichierAnterieure(4, 0, 0, 0) && VieScolaireDonnees.CreerSuiviAbsence)
         for (uint32_t n : ToutesAbsences())
-            if (StockageAllerAuRecord(T(), n)) VieScolaireDonnees.CreerSuiviAbsence();
+            if (StockageAllerAuRecord(T_ReglesAbsences(), n)) VieScolaireDonnees.CreerSuiviAbsence();
     if (!lignes.empty()) {
         std::string t = TraduireCle("TvlAbsencesCorrigeesAuChargement");
         for (const std::string& l : lignes) t += "\n" + l;
@@ -339,17 +339,17 @@ void AbsencesApresChargement() {
 // ---------------------------------------------------------------- conversions
 
 void AbsencesMajDJBulletinApresChangement(const std::function<void()>& ancien, const std::function<void()>& nouveau) {
-    if (!T()) return;
+    if (!T_ReglesAbsences()) return;
     TCommandeEnCours cmd(CM_MAJ_DJBULLETIN_SUR_MODIFICATION_DJETABLISSEMENT_ABSENCE);
     TCrochetTable crochet;
-    TPositionSauvee pa(T());
+    TPositionSauvee pa(T_ReglesAbsences());
     for (uint32_t n : ToutesAbsences()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
         ancien();
         const int32_t avant = AbsenceCalculerDJBulletin();
         nouveau();
         // A value changed by hand stays.
-        if (C().DJBulletin == avant) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
+        if (C_ReglesAbsences().DJBulletin == avant) AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
     }
 }
 
@@ -361,58 +361,58 @@ void AbsencesMajDJBulletinSurModificationDJEtablissement(const std::array<uint8_
 }
 
 void AbsencesConvertirJoursOuvres(bool recalculer) {
-    if (!T()) return;
+    if (!T_ReglesAbsences()) return;
     TCommandeEnCours cmd(CM_CONVERTIRABS_JOURSOUVRES);
     TCrochetTable crochet;
-    TPositionSauvee pa(T());
-    const uint32_t ppj = Ppj();
+    TPositionSauvee pa(T_ReglesAbsences());
+    const uint32_t ppj = PpjReglesAbsences();
     for (uint32_t n : ToutesAbsences()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        const uint32_t jour = JourDe(C().PlaceDebut);
-        if (jour == JourDe(AbsenceDonnerPlaceFin()) && JourFerme(jour)) AbsenceSupprimer();
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+        const uint32_t jour = JourDeReglesAbsences(C_ReglesAbsences().PlaceDebut);
+        if (jour == JourDeReglesAbsences(AbsenceDonnerPlaceFin()) && JourFerme(jour)) AbsenceSupprimer();
     }
     for (uint32_t n : ToutesAbsences()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        Absence r = C();
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+        Absence r = C_ReglesAbsences();
         const uint32_t fin = AbsenceDonnerPlaceFin();
-        while (JourFerme(JourDe(r.PlaceDebut)) && r.PlaceDebut <= fin) r.PlaceDebut = (JourDe(r.PlaceDebut) + 1) * ppj;
+        while (JourFerme(JourDeReglesAbsences(r.PlaceDebut)) && r.PlaceDebut <= fin) r.PlaceDebut = (JourDeReglesAbsences(r.PlaceDebut) + 1) * ppj;
         // Only a start moved past the end empties the absence: one still open that starts after
         // now has no end yet to pass.
-        bool supprimer = r.PlaceDebut != C().PlaceDebut && r.PlaceDebut > fin;
+        bool supprimer = r.PlaceDebut != C_ReglesAbsences().PlaceDebut && r.PlaceDebut > fin;
         if (!supprimer && r.PlaceFin != kPlaceOuverte) {
-            while (JourFerme(JourDe(r.PlaceFin))) {
-                if (JourDe(r.PlaceFin) == 0) {
+            while (JourFerme(JourDeReglesAbsences(r.PlaceFin))) {
+                if (JourDeReglesAbsences(r.PlaceFin) == 0) {
                     supprimer = true;
                     break;
                 }
-                r.PlaceFin = JourDe(r.PlaceFin) * ppj - 1;
+                r.PlaceFin = JourDeReglesAbsences(r.PlaceFin) * ppj - 1;
             }
         }
         if (supprimer) {
             AbsenceSupprimer();
             continue;
         }
-        if (r.PlaceDebut != C().PlaceDebut || r.PlaceFin != C().PlaceFin) AbsenceModifier(r);
-        StockageAllerAuRecord(T(), n);
+        if (r.PlaceDebut != C_ReglesAbsences().PlaceDebut || r.PlaceFin != C_ReglesAbsences().PlaceFin) AbsenceModifier(r);
+        StockageAllerAuRecord(T_ReglesAbsences(), n);
         if (recalculer) {
             AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
-            StockageAllerAuRecord(T(), n);
+            StockageAllerAuRecord(T_ReglesAbsences(), n);
         }
-        EleveFusionnerAbsences(C().Eleve);
+        EleveFusionnerAbsences(C_ReglesAbsences().Eleve);
     }
 }
 
 void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
     const int32_t m1 = GrilleHoraireBase.MinutesParPlace, p1 = GrilleCourante().PlacesParJour;
     // A damaged grid on either side would delete every absence: nothing is converted.
-    if (!T() || m0 <= 0 || p0 <= 0 || m1 <= 0 || p1 <= 0) return;
+    if (!T_ReglesAbsences() || m0 <= 0 || p0 <= 0 || m1 <= 0 || p1 <= 0) return;
     TCommandeEnCours cmd(CM_CONVERTIRABS_PLACESPARJOUR);
     TCrochetTable crochet;
-    TPositionSauvee pa(T());
+    TPositionSauvee pa(T_ReglesAbsences());
     std::vector<Absence> aRecreer;
     for (uint32_t n : ToutesAbsences()) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        Absence r = C();
+        if (!StockageAllerAuRecord(T_ReglesAbsences(), n)) continue;
+        Absence r = C_ReglesAbsences();
         const uint32_t fin = AbsenceDonnerPlaceFin();
         const uint32_t ds = r.PlaceDebut / uint32_t(p0), de = fin / uint32_t(p0);
         const int64_t minutesFin = int64_t(fin % uint32_t(p0) + 1) * m0;
@@ -436,12 +436,12 @@ void AbsencesConvertirPlacesParJour(int32_t m0, int32_t p0) {
         r.PlaceDebut = uint32_t(nouveauDebut);
         if (r.PlaceFin != kPlaceOuverte) r.PlaceFin = uint32_t(nouvelleFin);
         if (AbsenceModifier(r)) {
-            StockageAllerAuRecord(T(), n);
+            StockageAllerAuRecord(T_ReglesAbsences(), n);
             AbsenceModifierDJBulletin(AbsenceCalculerDJBulletin());
         } else {
             // Another absence of the pupil still holds the start: set aside and made again after.
             aRecreer.push_back(r);
-            StockageAllerAuRecord(T(), n);
+            StockageAllerAuRecord(T_ReglesAbsences(), n);
             AbsenceSupprimer();
         }
     }
@@ -452,16 +452,16 @@ void AbsencesDecalerOrigine(double ancienneOrigine) {
     const double origine = OrigineGrille();
     const int32_t ppj = GrilleCourante().PlacesParJour;
     // Without a school year or with a grid of no place, every absence would go: nothing moves.
-    if (!T() || AbsencesNombre() == 0 || ancienneOrigine == origine || !(origine > 0) || !(ancienneOrigine > 0) || ppj <= 0)
+    if (!T_ReglesAbsences() || AbsencesNombre() == 0 || ancienneOrigine == origine || !(origine > 0) || !(ancienneOrigine > 0) || ppj <= 0)
         return;
     TCommandeEnCours cmd(CM_DECALER_ORIGINE_ABSENCES);
     TCrochetTable crochet;
-    TPositionSauvee pa(T());
+    TPositionSauvee pa(T_ReglesAbsences());
     const int64_t decalage = int64_t(std::trunc((origine - ancienneOrigine) * ppj));
     const int64_t derniere = int64_t(DernierePlaceAnnee());
     // Moves the current absence; False when another absence of the pupil still holds its new start.
     const auto deplacer = [&] {
-        Absence r = C();
+        Absence r = C_ReglesAbsences();
         const int64_t debut = int64_t(r.PlaceDebut) - decalage, fin = int64_t(AbsenceDonnerPlaceFin()) - decalage;
         if ((debut < 0 && fin < 0) || debut > derniere) {
             AbsenceSupprimer();
@@ -473,13 +473,13 @@ void AbsencesDecalerOrigine(double ancienneOrigine) {
     };
     std::vector<uint32_t> enAttente;
     for (uint32_t n : ToutesAbsences())
-        if (StockageAllerAuRecord(T(), n) && !deplacer()) enAttente.push_back(n);
+        if (StockageAllerAuRecord(T_ReglesAbsences(), n) && !deplacer()) enAttente.push_back(n);
     // Turn after turn from the last, while a turn settles one: two absences of a pupil that both
     // land on one start would otherwise be retried for ever.
     for (bool progres = true; !enAttente.empty() && progres;) {
         progres = false;
         for (size_t i = enAttente.size(); i-- > 0;) {
-            if (StockageAllerAuRecord(T(), enAttente[i]) && !deplacer()) continue;
+            if (StockageAllerAuRecord(T_ReglesAbsences(), enAttente[i]) && !deplacer()) continue;
             enAttente.erase(enAttente.begin() + std::ptrdiff_t(i));
             progres = true;
         }
@@ -487,8 +487,8 @@ void AbsencesDecalerOrigine(double ancienneOrigine) {
     // What is left cannot be placed in the new calendar: deleted as those past it, and told.
     std::vector<uint32_t> eleves;
     for (uint32_t n : enAttente)
-        if (StockageAllerAuRecord(T(), n)) {
-            eleves.push_back(C().Eleve);
+        if (StockageAllerAuRecord(T_ReglesAbsences(), n)) {
+            eleves.push_back(C_ReglesAbsences().Eleve);
             AbsenceSupprimer();
         }
     NommerEleves("TvlAbsencesNonDecalees", eleves);
@@ -497,7 +497,7 @@ void AbsencesDecalerOrigine(double ancienneOrigine) {
 // ---------------------------------------------------------------- former software's movements
 
 uint32_t AbsencesImporterMouvements(const std::vector<MouvementAbsence>& mouvements, const std::string& codeEtablissement) {
-    if (!T()) return 0;
+    if (!T_ReglesAbsences()) return 0;
     const CalendrierBase c = LireCalendrier();
     const int32_t ppj = PlacesParJourGrille();
     uint32_t crees = 0;

@@ -24,14 +24,14 @@ bool MotifAbsenceChoisiUtilise = true, MotifRetardChoisiUtilise = true;
 
 namespace {
 
-constexpr const char* kAbonne = "SelectionsAbsences";
+constexpr const char* kAbonneSelectionsAbsences = "SelectionsAbsences";
 size_t RangCreationProfesseur = SIZE_MAX, RangHomonymeProfesseur = SIZE_MAX;
 
-using Ensemble = LongSet BlocSelectionAbsences::*;
+using EnsembleSelectionsAbsences = LongSet BlocSelectionAbsences::*;
 
 // Every record of the table that the filter keeps, current in turn.
 template <class Garder>
-void Remplir(TUniteTable& u, LongSet& s, Garder garder) {
+void RemplirSelectionsAbsences(TUniteTable& u, LongSet& s, Garder garder) {
     TTableStockage* t = u.Table();
     if (!t) return;
     TPositionSauvee p(t);
@@ -41,15 +41,15 @@ void Remplir(TUniteTable& u, LongSet& s, Garder garder) {
     });
 }
 
-void Ajouter(Ensemble e, uint32_t n) {
+void AjouterSelectionsAbsences(EnsembleSelectionsAbsences e, uint32_t n) {
     for (auto& b : SelectionsAbsences)
         if (b.Construits) LongSetAjouter(n, b.*e);
 }
-void Retirer(Ensemble e, uint32_t n) {
+void Retirer(EnsembleSelectionsAbsences e, uint32_t n) {
     for (auto& b : SelectionsAbsences) LongSetSupprimer(n, b.*e);
 }
 
-constexpr Ensemble kEnsembles[] = {&BlocSelectionAbsences::Classes,     &BlocSelectionAbsences::MotifsAbsence,
+constexpr EnsembleSelectionsAbsences kEnsembles[] = {&BlocSelectionAbsences::Classes,     &BlocSelectionAbsences::MotifsAbsence,
                                    &BlocSelectionAbsences::MotifsRetard, &BlocSelectionAbsences::Regimes,
                                    &BlocSelectionAbsences::Professeurs, &BlocSelectionAbsences::Matieres,
                                    &BlocSelectionAbsences::Jours,       &BlocSelectionAbsences::Creneaux};
@@ -71,7 +71,7 @@ void RemplirCreneaux(BlocSelectionAbsences& b) {
 
 void SelectionsAbsencesLiberer() {
     for (auto& b : SelectionsAbsences) {
-        for (Ensemble e : kEnsembles) LongSetLiberer(b.*e);
+        for (EnsembleSelectionsAbsences e : kEnsembles) LongSetLiberer(b.*e);
         b.Construits = false;
     }
 }
@@ -86,16 +86,16 @@ void SelectionsAbsencesInitialiser() {
         b.Options6A9 = {};
         b.Options10A12 = {};
         b.Option13 = 0;
-        Remplir(UniteClasses(), b.Classes, [] { return !ClasseEstHistorique() && !ClasseCourante().Nom.Texte().empty(); });
+        RemplirSelectionsAbsences(UniteClasses(), b.Classes, [] { return !ClasseEstHistorique() && !ClasseCourante().Nom.Texte().empty(); });
         LongSetAjouter(0, b.MotifsAbsence);
-        Remplir(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
+        RemplirSelectionsAbsences(UniteMotifsAbsence(), b.MotifsAbsence, [] { return true; });
         LongSetAjouter(0, b.MotifsRetard);
-        Remplir(UniteMotifsRetard(), b.MotifsRetard, [] { return true; });
+        RemplirSelectionsAbsences(UniteMotifsRetard(), b.MotifsRetard, [] { return true; });
         LongSetAjouter(0, b.Regimes);
-        Remplir(UniteRegimesEleve(), b.Regimes, [] { return true; });
+        RemplirSelectionsAbsences(UniteRegimesEleve(), b.Regimes, [] { return true; });
         // The teachers of the year and the subjects listed.
-        Remplir(UniteProfesseurs(), b.Professeurs, [] { return ProfesseurCourant().Historique == 0; });
-        Remplir(UniteMatieres(), b.Matieres, [] { return MatiereCourante().Extraite != 0; });
+        RemplirSelectionsAbsences(UniteProfesseurs(), b.Professeurs, [] { return ProfesseurCourant().Historique == 0; });
+        RemplirSelectionsAbsences(UniteMatieres(), b.Matieres, [] { return MatiereCourante().Extraite != 0; });
         RemplirJours(b);
         RemplirCreneaux(b);
         b.Construits = true;
@@ -118,12 +118,12 @@ void SelectionsAbsencesRemplirCreneaux() {
         if (b.Construits) RemplirCreneaux(b);
 }
 
-void SelectionsAjouterMotifAbsence(uint32_t n) { Ajouter(&BlocSelectionAbsences::MotifsAbsence, n); }
-void SelectionsAjouterMotifRetard(uint32_t n) { Ajouter(&BlocSelectionAbsences::MotifsRetard, n); }
-void SelectionsAjouterClasse(uint32_t n) { Ajouter(&BlocSelectionAbsences::Classes, n); }
-void SelectionsAjouterRegime(uint32_t n) { Ajouter(&BlocSelectionAbsences::Regimes, n); }
-void SelectionsAjouterProfesseur(uint32_t n) { Ajouter(&BlocSelectionAbsences::Professeurs, n); }
-void SelectionsAjouterMatiere(uint32_t n) { Ajouter(&BlocSelectionAbsences::Matieres, n); }
+void SelectionsAjouterMotifAbsence(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::MotifsAbsence, n); }
+void SelectionsAjouterMotifRetard(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::MotifsRetard, n); }
+void SelectionsAjouterClasse(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Classes, n); }
+void SelectionsAjouterRegime(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Regimes, n); }
+void SelectionsAjouterProfesseur(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Professeurs, n); }
+void SelectionsAjouterMatiere(uint32_t n) { AjouterSelectionsAbsences(&BlocSelectionAbsences::Matieres, n); }
 void SelectionsRetirerMotifAbsence(uint32_t n) { Retirer(&BlocSelectionAbsences::MotifsAbsence, n); }
 void SelectionsRetirerMotifRetard(uint32_t n) { Retirer(&BlocSelectionAbsences::MotifsRetard, n); }
 void SelectionsRetirerClasse(uint32_t n) { Retirer(&BlocSelectionAbsences::Classes, n); }
@@ -144,15 +144,15 @@ uint32_t ConvertirDateEnDernierePlace(double date) {
 void InitialiserSelectionsAbsences() {
     const auto suivre = [](const char* tag, void (*ajouter)(uint32_t), void (*retirer)(uint32_t)) {
         EvenementsTable& e = EvenementsDe(tag);
-        e.AbonnerCreation(kAbonne, ajouter);
-        e.AbonnerSuppression(kAbonne, retirer);
+        e.AbonnerCreation(kAbonneSelectionsAbsences, ajouter);
+        e.AbonnerSuppression(kAbonneSelectionsAbsences, retirer);
     };
     suivre(".MOS", SelectionsAjouterMotifAbsence, SelectionsRetirerMotifAbsence);
     suivre(".MOR", SelectionsAjouterMotifRetard, SelectionsRetirerMotifRetard);
     suivre(".CLA", SelectionsAjouterClasse, SelectionsRetirerClasse);
     suivre(".RGM", SelectionsAjouterRegime, SelectionsRetirerRegime);
     suivre(".MAT", SelectionsAjouterMatiere, SelectionsRetirerMatiere);
-    EvenementsDe(".PRO").AbonnerSuppression(kAbonne, SelectionsRetirerProfesseur);
+    EvenementsDe(".PRO").AbonnerSuppression(kAbonneSelectionsAbsences, SelectionsRetirerProfesseur);
     RangCreationProfesseur = TablesProfesseurs.Creation.size();
     TablesProfesseurs.Creation.push_back(SelectionsAjouterProfesseur);
     // A teacher brought back from the archive is selected again.
@@ -163,7 +163,7 @@ void InitialiserSelectionsAbsences() {
 }
 
 void FinaliserSelectionsAbsences() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
+    EvenementsEnregistrements.Desabonner(kAbonneSelectionsAbsences);
     if (RangHomonymeProfesseur < TablesProfesseurs.Homonyme.size())
         TablesProfesseurs.Homonyme.erase(TablesProfesseurs.Homonyme.begin() + std::ptrdiff_t(RangHomonymeProfesseur));
     if (RangCreationProfesseur < TablesProfesseurs.Creation.size())

@@ -30,11 +30,11 @@ CriteresPunition CriteresPunitions[2];
 
 namespace {
 
-constexpr const char* kAbonne = "TextesPunitions";
+constexpr const char* kAbonneTextesPunitions = "TextesPunitions";
 const std::string kDix(10, ' ');
 
-TTableStockage* T() { return UnitePunitions().Table(); }
-const Punition& C() { return PunitionCourante(); }
+TTableStockage* T_TextesPunitions() { return UnitePunitions().Table(); }
+const Punition& C_TextesPunitions() { return PunitionCourante(); }
 
 std::string SurUneLigne(std::string texte) {
     for (size_t p; (p = texte.find("\r\n")) != std::string::npos;) texte.replace(p, 2, " ");
@@ -43,16 +43,16 @@ std::string SurUneLigne(std::string texte) {
 
 // Goes to the punishment, builds the text, comes back; a missing record leaves `vide`.
 template <class F>
-void Sur(uint32_t punition, std::string& texte, F construire, const std::string& vide = {}) {
+void SurTextesPunitions(uint32_t punition, std::string& texte, F construire, const std::string& vide = {}) {
     texte = vide;
-    if (!T() || punition == 0) return;
-    TPositionSauvee position(T());
-    if (StockageAllerAuRecord(T(), punition)) construire(texte);
+    if (!T_TextesPunitions() || punition == 0) return;
+    TPositionSauvee position(T_TextesPunitions());
+    if (StockageAllerAuRecord(T_TextesPunitions(), punition)) construire(texte);
 }
 
 std::string Date(double d, const std::string& vide) { return d > 0.0 ? DateEnTexteCourt(d) : vide; }
 
-std::string NomProfesseur(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, false, true); }
+std::string NomProfesseurTextesPunitions(uint32_t professeur) { return FormaterNomPrenomProfesseur(professeur, false, true); }
 std::string NomAgent(uint32_t agent) {
     std::string t;
     FormaterNomAgent(agent, 1, false, false, t);
@@ -60,17 +60,17 @@ std::string NomAgent(uint32_t agent) {
 }
 
 std::string TexteIntervenant(uint32_t agent, uint32_t professeur) {
-    if (professeur != 0) return NomProfesseur(professeur) + " (" + TraduireCle("TvlConstProfesseur") + ")";
+    if (professeur != 0) return NomProfesseurTextesPunitions(professeur) + " (" + TraduireCle("TvlConstProfesseur") + ")";
     if (agent != 0) return NomAgent(agent);
     return {};
 }
 
 // Civility, name or function of a teacher or staff member, each table's cursor kept.
-enum class Champ { Civilite, Nom, Fonction };
-std::string Intervenant(uint32_t agent, uint32_t professeur, Champ champ) {
+enum class ChampTextesPunitions { Civilite, Nom, Fonction };
+std::string Intervenant(uint32_t agent, uint32_t professeur, ChampTextesPunitions champ) {
     if (professeur != 0) {
-        if (champ == Champ::Nom) return NomProfesseur(professeur);
-        if (champ == Champ::Fonction) return TraduireCle("TvlConstProfesseur");
+        if (champ == ChampTextesPunitions::Nom) return NomProfesseurTextesPunitions(professeur);
+        if (champ == ChampTextesPunitions::Fonction) return TraduireCle("TvlConstProfesseur");
         TTableStockage* p = UniteProfesseurs().Table();
         if (!p) return {};
         TPositionSauvee position(p);
@@ -81,13 +81,13 @@ std::string Intervenant(uint32_t agent, uint32_t professeur, Champ champ) {
     TPositionSauvee position(a);
     if (!StockageAllerAuRecord(a, agent)) return {};
     std::string t;
-    if (champ == Champ::Civilite) LireCiviliteAgentCourant(t);
-    else if (champ == Champ::Nom) LireNomAgentCourant(t);
+    if (champ == ChampTextesPunitions::Civilite) LireCiviliteAgentCourant(t);
+    else if (champ == ChampTextesPunitions::Nom) LireNomAgentCourant(t);
     else LireFonctionAgentCourant(t);
     return t;
 }
 
-std::string LibelleDebut(int32_t n) {
+std::string LibelleDebutTextesPunitions(int32_t n) {
     std::string t;
     RecupererLibelleHeureDebut(n, t);
     return t;
@@ -109,35 +109,35 @@ std::string HeureFin(int32_t creneau, int32_t minutes) {
 template <class Ligne>
 void Paragraphe(const LongSet& punitions, uint8_t genre, std::string debut, std::string& texte, Ligne ligne) {
     texte = std::move(debut);
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_TextesPunitions()) return;
+    TPositionSauvee position(T_TextesPunitions());
     for (uint32_t i = 1; i <= punitions.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), punitions[i]) && PunitionDonnerGenre() == genre) texte += ligne() + "\n\r";
+        if (StockageAllerAuRecord(T_TextesPunitions(), punitions[i]) && PunitionDonnerGenre() == genre) texte += ligne() + "\n\r";
 }
 
 std::string LigneHoraire(bool sansFinSansDuree) {
-    const Punition& p = C();
-    std::string l = "Le " + Date(p.DateExecution, kDix) + " de " + (p.PlaceExecution != 0 ? LibelleDebut(p.PlaceExecution - 1) : kDix);
+    const Punition& p = C_TextesPunitions();
+    std::string l = "Le " + Date(p.DateExecution, kDix) + " de " + (p.PlaceExecution != 0 ? LibelleDebutTextesPunitions(p.PlaceExecution - 1) : kDix);
     if (sansFinSansDuree && p.Duree == 0) return l;
     return l + " \xE0 " + (p.Duree != 0 && p.PlaceExecution != 0 ? HeureFin(p.PlaceExecution, p.Duree) : kDix);
 }
 
-uint32_t Compter(const LongSet& punitions, uint8_t genre) {
+uint32_t CompterTextesPunitions(const LongSet& punitions, uint8_t genre) {
     uint32_t n = 0;
-    if (!T()) return 0;
-    TPositionSauvee position(T());
+    if (!T_TextesPunitions()) return 0;
+    TPositionSauvee position(T_TextesPunitions());
     for (uint32_t i = 1; i <= punitions.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), punitions[i]) && PunitionDonnerGenre() == genre) ++n;
+        if (StockageAllerAuRecord(T_TextesPunitions(), punitions[i]) && PunitionDonnerGenre() == genre) ++n;
     return n;
 }
 
-bool Contient(const LongSet& ensemble, uint32_t valeur) {
+bool ContientTextesPunitions(const LongSet& ensemble, uint32_t valeur) {
     uint32_t position = 0;
     return ensemble.Valeurs && LongSetChercher(valeur, ensemble, position);
 }
 
 template <class Parcours>
-void Remplir(LongSet& ensemble, TUniteTable& unite, Parcours parcourir) {
+void RemplirTextesPunitions(LongSet& ensemble, TUniteTable& unite, Parcours parcourir) {
     if (!unite.Table()) return;
     struct Remplissage {
         LongSet* Ensemble;
@@ -152,9 +152,9 @@ void Remplir(LongSet& ensemble, TUniteTable& unite, Parcours parcourir) {
 
 void RemplirDemandeurs(CriteresPunition& c) {
     LongSetAjouter(0, c.Aucun);
-    Remplir(c.Professeurs, UniteProfesseurs(),
+    RemplirTextesPunitions(c.Professeurs, UniteProfesseurs(),
             [](void* p, bool (*f)(void*)) { ProfesseursParcourirNonHistoriques(f, p); });
-    Remplir(c.Personnels, UniteAgents(), [](void* p, bool (*f)(void*)) { AgentsParcourirSaufInspecteurs(f, p); });
+    RemplirTextesPunitions(c.Personnels, UniteAgents(), [](void* p, bool (*f)(void*)) { AgentsParcourirSaufInspecteurs(f, p); });
 }
 
 } // namespace
@@ -171,103 +171,103 @@ void PunitionDonnerLibelleGenre(uint8_t genre, bool detaille, std::string& texte
 void PunitionDonnerLibelleNature(std::string& texte) {
     texte.clear();
     TTableStockage* n = UniteNaturesPunition().Table();
-    if (!T() || !n || C().Nature == 0) return;
+    if (!T_TextesPunitions() || !n || C_TextesPunitions().Nature == 0) return;
     TPositionSauvee position(n);
-    if (StockageAllerAuRecord(n, C().Nature)) texte = NaturePunitionDonnerNom();
+    if (StockageAllerAuRecord(n, C_TextesPunitions().Nature)) texte = NaturePunitionDonnerNom();
 }
 
 void PunitionTexteDemandeur(std::string& texte) {
-    texte = T() ? TexteIntervenant(C().AgentDemandeur, C().ProfesseurDemandeur) : std::string();
+    texte = T_TextesPunitions() ? TexteIntervenant(C_TextesPunitions().AgentDemandeur, C_TextesPunitions().ProfesseurDemandeur) : std::string();
 }
 void PunitionTexteSurveillant(std::string& texte) {
-    texte = T() ? TexteIntervenant(C().AgentSurveillant, C().ProfesseurSurveillant) : std::string();
+    texte = T_TextesPunitions() ? TexteIntervenant(C_TextesPunitions().AgentSurveillant, C_TextesPunitions().ProfesseurSurveillant) : std::string();
 }
-void PunitionCommentaireSurUneLigne(std::string& texte) { texte = T() ? SurUneLigne(C().Commentaire.Texte()) : std::string(); }
+void PunitionCommentaireSurUneLigne(std::string& texte) { texte = T_TextesPunitions() ? SurUneLigne(C_TextesPunitions().Commentaire.Texte()) : std::string(); }
 void PunitionCommentaireDemandeSurUneLigne(std::string& texte) {
-    texte = T() ? SurUneLigne(C().CommentaireDemande.Texte()) : std::string();
+    texte = T_TextesPunitions() ? SurUneLigne(C_TextesPunitions().CommentaireDemande.Texte()) : std::string();
 }
 
 void PunitionDonnerCiviliteDemandeur(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Intervenant(C().AgentDemandeur, C().ProfesseurDemandeur, Champ::Civilite); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Intervenant(C_TextesPunitions().AgentDemandeur, C_TextesPunitions().ProfesseurDemandeur, ChampTextesPunitions::Civilite); });
 }
 void PunitionDonnerNomDemandeur(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Intervenant(C().AgentDemandeur, C().ProfesseurDemandeur, Champ::Nom); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Intervenant(C_TextesPunitions().AgentDemandeur, C_TextesPunitions().ProfesseurDemandeur, ChampTextesPunitions::Nom); });
 }
 void PunitionDonnerFonctionDemandeur(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Intervenant(C().AgentDemandeur, C().ProfesseurDemandeur, Champ::Fonction); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Intervenant(C_TextesPunitions().AgentDemandeur, C_TextesPunitions().ProfesseurDemandeur, ChampTextesPunitions::Fonction); });
 }
 void PunitionDonnerCiviliteSurveillant(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Intervenant(C().AgentSurveillant, C().ProfesseurSurveillant, Champ::Civilite); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Intervenant(C_TextesPunitions().AgentSurveillant, C_TextesPunitions().ProfesseurSurveillant, ChampTextesPunitions::Civilite); });
 }
 void PunitionDonnerNomSurveillant(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Intervenant(C().AgentSurveillant, C().ProfesseurSurveillant, Champ::Nom); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Intervenant(C_TextesPunitions().AgentSurveillant, C_TextesPunitions().ProfesseurSurveillant, ChampTextesPunitions::Nom); });
 }
 void PunitionDonnerFonctionSurveillant(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Intervenant(C().AgentSurveillant, C().ProfesseurSurveillant, Champ::Fonction); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Intervenant(C_TextesPunitions().AgentSurveillant, C_TextesPunitions().ProfesseurSurveillant, ChampTextesPunitions::Fonction); });
 }
 void PunitionDonnerDateDemande(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Date(C().DateDemande, kDix); }, kDix);
+    SurTextesPunitions(n, t, [](std::string& s) { s = Date(C_TextesPunitions().DateDemande, kDix); }, kDix);
 }
 void PunitionDonnerDateExecution(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Date(C().DateExecution, {}); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = Date(C_TextesPunitions().DateExecution, {}); });
 }
 void PunitionDonnerHeureExecution(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = C().PlaceExecution != 0 ? LibelleDebut(C().PlaceExecution - 1) : kDix; }, kDix);
+    SurTextesPunitions(n, t, [](std::string& s) { s = C_TextesPunitions().PlaceExecution != 0 ? LibelleDebutTextesPunitions(C_TextesPunitions().PlaceExecution - 1) : kDix; }, kDix);
 }
 void PunitionDonnerDateReport(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = Date(C().DateReport, std::string(9, ' ')); }, std::string(9, ' '));
+    SurTextesPunitions(n, t, [](std::string& s) { s = Date(C_TextesPunitions().DateReport, std::string(9, ' ')); }, std::string(9, ' '));
 }
 void PunitionDonnerDureeTexte(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { FormaterDureeDeMinutes(C().Duree, s); });
+    SurTextesPunitions(n, t, [](std::string& s) { FormaterDureeDeMinutes(C_TextesPunitions().Duree, s); });
 }
 void PunitionDonnerDureeExclusion(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { FormaterDureeDeMinutes(C().Duree * GrilleHoraireBase.MinutesParPlace, s); });
+    SurTextesPunitions(n, t, [](std::string& s) { FormaterDureeDeMinutes(C_TextesPunitions().Duree * GrilleHoraireBase.MinutesParPlace, s); });
 }
 void PunitionDonnerHeureExclusion(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) {
+    SurTextesPunitions(n, t, [](std::string& s) {
         const int32_t parJour = PlacesParJourGrille(), parSemaine = PlacesParSemaineGrille();
-        if (parJour <= 0 || parSemaine <= 0 || C().PlaceExclusion < 0) return;
-        s = LibelleDebut((C().PlaceExclusion % parSemaine) % parJour);
+        if (parJour <= 0 || parSemaine <= 0 || C_TextesPunitions().PlaceExclusion < 0) return;
+        s = LibelleDebutTextesPunitions((C_TextesPunitions().PlaceExclusion % parSemaine) % parJour);
     });
 }
 void PunitionDonnerMatiereExclusion(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) {
-        const uint32_t matiere = PunitionDonnerCoursExclusion(C()).Matiere;
+    SurTextesPunitions(n, t, [](std::string& s) {
+        const uint32_t matiere = PunitionDonnerCoursExclusion(C_TextesPunitions()).Matiere;
         if (matiere == 0) return;
         LireLibelleMatiere(matiere, false, s);
         if (!s.empty()) s += " ";
     });
 }
 void PunitionDonnerLieu(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = C().Lieu ? LieuDossierDonnerNom(C().Lieu) : std::string(); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = C_TextesPunitions().Lieu ? LieuDossierDonnerNom(C_TextesPunitions().Lieu) : std::string(); });
 }
 void PunitionDonnerCommentaireDemande(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = C().CommentaireDemande.Texte(); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = C_TextesPunitions().CommentaireDemande.Texte(); });
 }
 void PunitionDonnerCommentaire(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = C().Commentaire.Texte(); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = C_TextesPunitions().Commentaire.Texte(); });
 }
 void PunitionDonnerCirconstance(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) { s = C().Circonstance.Texte(); });
+    SurTextesPunitions(n, t, [](std::string& s) { s = C_TextesPunitions().Circonstance.Texte(); });
 }
 void PunitionDonnerLibelleObjet(uint32_t n, std::string& t) {
-    Sur(n, t, [](std::string& s) {
+    SurTextesPunitions(n, t, [](std::string& s) {
         TTableStockage* o = UniteObjetsDossier().Table();
-        if (!o || C().ObjetDossier == 0) return;
+        if (!o || C_TextesPunitions().ObjetDossier == 0) return;
         TPositionSauvee position(o);
-        if (StockageAllerAuRecord(o, C().ObjetDossier)) s = ObjetDossierLireLibelle();
+        if (StockageAllerAuRecord(o, C_TextesPunitions().ObjetDossier)) s = ObjetDossierLireLibelle();
     });
 }
 
-uint32_t PunitionsCompterExclusions(const LongSet& punitions) { return Compter(punitions, 0); }
-uint32_t PunitionsCompterRetenues(const LongSet& punitions) { return Compter(punitions, 1); }
+uint32_t PunitionsCompterExclusions(const LongSet& punitions) { return CompterTextesPunitions(punitions, 0); }
+uint32_t PunitionsCompterRetenues(const LongSet& punitions) { return CompterTextesPunitions(punitions, 1); }
 
 void PunitionsDureeTotaleRetenues(const LongSet& punitions, std::string& texte) {
     int32_t total = 0;
-    if (T()) {
-        TPositionSauvee position(T());
+    if (T_TextesPunitions()) {
+        TPositionSauvee position(T_TextesPunitions());
         for (uint32_t i = 1; i <= punitions.Nombre; ++i)
-            if (StockageAllerAuRecord(T(), punitions[i]) && PunitionDonnerGenre() == 1) total += C().Duree;
+            if (StockageAllerAuRecord(T_TextesPunitions(), punitions[i]) && PunitionDonnerGenre() == 1) total += C_TextesPunitions().Duree;
     }
     texte.clear();
     FormaterDureeDeMinutes(total, texte);
@@ -276,17 +276,17 @@ void PunitionsDureeTotaleRetenues(const LongSet& punitions, std::string& texte) 
 void PunitionsTexteRetenues(const LongSet& p, std::string& t) { Paragraphe(p, 1, "\n\r", t, [] { return LigneHoraire(false); }); }
 void PunitionsTexteTIG(const LongSet& p, std::string& t) { Paragraphe(p, 2, "\n\r", t, [] { return LigneHoraire(true); }); }
 void PunitionsTexteExclusions(const LongSet& p, std::string& t) {
-    Paragraphe(p, 0, {}, t, [] { return "Exclusion le :" + Date(C().DateDemande, kDix); });
+    Paragraphe(p, 0, {}, t, [] { return "Exclusion le :" + Date(C_TextesPunitions().DateDemande, kDix); });
 }
 void PunitionsTexteDevoirs(const LongSet& p, std::string& t) {
     Paragraphe(p, 3, {}, t, [] {
-        return "Devoir demand\xE9 le : " + Date(C().DateDemande, kDix) + ", execut\xE9 le : " + Date(C().DateExecution, kDix);
+        return "Devoir demand\xE9 le : " + Date(C_TextesPunitions().DateDemande, kDix) + ", execut\xE9 le : " + Date(C_TextesPunitions().DateExecution, kDix);
     });
 }
 void PunitionsTexteAutres(const LongSet& p, std::string& t) {
     Paragraphe(p, 4, {}, t, [] {
-        return "Autre punition demand\xE9" "e le : " + Date(C().DateDemande, kDix) + ", execut\xE9 le : " + Date(C().DateExecution, kDix) +
-               " commentaire : " + C().Commentaire.Texte();
+        return "Autre punition demand\xE9" "e le : " + Date(C_TextesPunitions().DateDemande, kDix) + ", execut\xE9 le : " + Date(C_TextesPunitions().DateExecution, kDix) +
+               " commentaire : " + C_TextesPunitions().Commentaire.Texte();
     });
 }
 
@@ -306,11 +306,11 @@ void CriteresPunitionInitialiser(CriteresPunition& c, bool parDateDemande) {
     c.ParDateDemande = parDateDemande;
     c.FiltreEtat = 0;
     for (LongSet* e : {&c.Classes, &c.Objets, &c.Natures, &c.Aucun, &c.Professeurs, &c.Personnels}) LongSetInitialiser(*e);
-    Remplir(c.Natures, UniteNaturesPunition(), [](void* p, bool (*f)(void*)) { NaturesPunitionParcourir(f, p); });
+    RemplirTextesPunitions(c.Natures, UniteNaturesPunition(), [](void* p, bool (*f)(void*)) { NaturesPunitionParcourir(f, p); });
     LongSetAjouter(0, c.Objets);
-    Remplir(c.Objets, UniteObjetsDossier(), [](void* p, bool (*f)(void*)) { ObjetsDossierParcourirCategorie(f, 0, p); });
+    RemplirTextesPunitions(c.Objets, UniteObjetsDossier(), [](void* p, bool (*f)(void*)) { ObjetsDossierParcourirCategorie(f, 0, p); });
     if (TUniteTable* classes = UniteParTag(".CLA"); classes && classes->Table())
-        Remplir(c.Classes, *classes, [](void* p, bool (*f)(void*)) { ClassesParcourirParNom(f, p); });
+        RemplirTextesPunitions(c.Classes, *classes, [](void* p, bool (*f)(void*)) { ClassesParcourirParNom(f, p); });
     c.AvecDemandeurs = true;
     if (ProfesseurConnecte != 0) LongSetAjouter(ProfesseurConnecte, c.Professeurs);
     else RemplirDemandeurs(c);
@@ -332,12 +332,12 @@ void CriteresPunitionsRafraichirTout() {
 }
 
 bool PunitionRepondAuxCriteres(const CriteresPunition& c) {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
-    const Punition& p = C();
+    if (!T_TextesPunitions() || StockageNumeroRecordCourant(T_TextesPunitions()) == 0) return false;
+    const Punition& p = C_TextesPunitions();
     if (c.ParDateDemande ? !(p.DateDemande >= c.DemandeDe && p.DateDemande <= c.DemandeA)
                          : !(p.DateExecution >= c.ExecuteDe && p.DateExecution <= c.ExecuteA))
         return false;
-    if (!Contient(c.Natures, p.Nature)) return false;
+    if (!ContientTextesPunitions(c.Natures, p.Nature)) return false;
     bool etat = false;
     switch (c.FiltreEtat) {
     case 0: etat = true; break;
@@ -347,17 +347,17 @@ bool PunitionRepondAuxCriteres(const CriteresPunition& c) {
     case 5: etat = p.DateExecution == c.JourExecution; break;
     default: break;
     }
-    if (!etat || !Contient(c.Objets, p.ObjetDossier)) return false;
-    if (p.AgentDemandeur == 0 && p.ProfesseurDemandeur == 0) return Contient(c.Aucun, 0);
-    if (p.AgentDemandeur != 0) return Contient(c.Personnels, p.AgentDemandeur);
-    return Contient(c.Professeurs, p.ProfesseurDemandeur);
+    if (!etat || !ContientTextesPunitions(c.Objets, p.ObjetDossier)) return false;
+    if (p.AgentDemandeur == 0 && p.ProfesseurDemandeur == 0) return ContientTextesPunitions(c.Aucun, 0);
+    if (p.AgentDemandeur != 0) return ContientTextesPunitions(c.Personnels, p.AgentDemandeur);
+    return ContientTextesPunitions(c.Professeurs, p.ProfesseurDemandeur);
 }
 
 void InitialiserTextesPunitions() {
     // Both lists start over when a nature is created or deleted.
     EvenementsTable& natures = EvenementsDe(".NAP");
-    natures.AbonnerCreation(kAbonne, [](uint32_t) { CriteresPunitionsInitialiserTout(); });
-    natures.AbonnerSuppression(kAbonne, [](uint32_t nature) {
+    natures.AbonnerCreation(kAbonneTextesPunitions, [](uint32_t) { CriteresPunitionsInitialiserTout(); });
+    natures.AbonnerSuppression(kAbonneTextesPunitions, [](uint32_t nature) {
         // Announced while the nature is still there.
         CriteresPunitionsInitialiserTout();
         for (CriteresPunition& c : CriteresPunitions) LongSetSupprimer(nature, c.Natures);
@@ -365,7 +365,7 @@ void InitialiserTextesPunitions() {
 }
 
 void FinaliserTextesPunitions() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
+    EvenementsEnregistrements.Desabonner(kAbonneTextesPunitions);
     for (CriteresPunition& c : CriteresPunitions) CriteresPunitionLiberer(c);
 }
 

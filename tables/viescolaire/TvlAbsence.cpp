@@ -34,17 +34,17 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 61;
-constexpr int kEmplacementCompteur = 60;
+constexpr int kNumeroTableAbsence = 61;
+constexpr int kEmplacementCompteurAbsence = 60;
 constexpr uint32_t kOuverte = kPlaceOuverte;
-constexpr uint32_t kIndexEleveDebut = 2, kIndexFin = 3, kIndexCle = 4;
+constexpr uint32_t kIndexEleveDebutAbsence = 2, kIndexFinAbsence = 3, kIndexCleAbsence = 4;
 
-using Ev = FamilleEvenementsEleve<Absence>;
-constexpr auto T = Ev::T;
-constexpr auto C = Ev::Courant;
-constexpr auto Numero = Ev::Numero;
+using Ev_Absence = FamilleEvenementsEleve<Absence>;
+constexpr auto T_Absence = Ev_Absence::T;
+constexpr auto C_Absence = Ev_Absence::Courant;
+constexpr auto Numero_Absence = Ev_Absence::Numero;
 
-void CleAvantEleve(Absence& r, uint32_t eleve) {
+void CleAvantEleveAbsence(Absence& r, uint32_t eleve) {
     r.Eleve = eleve;
     r.PlaceDebut = 0;
 }
@@ -52,7 +52,7 @@ void CleAvantEleve(Absence& r, uint32_t eleve) {
 // ---------------------------------------------------------------- disk layouts
 
 // A record as every layout gives it, idents not yet turned into record numbers.
-struct Lu {
+struct Lu_Absence {
     uint32_t Ident = 0, Debut = 0, Fin = 0, Eleve = 0, Motif = 0;
     int32_t DJ = 0;
     uint8_t Sante = 0, Recevable = 0, Hors = 0, Regle = 0;
@@ -65,8 +65,8 @@ struct Lu {
     uint32_t Professeur = 0;
 };
 
-Lu SixChamps(const uint8_t* d) {
-    Lu l;
+Lu_Absence SixChamps(const uint8_t* d) {
+    Lu_Absence l;
     l.Ident = LireU32(d);
     l.Debut = LireU32(d + 4);
     l.Fin = LireU32(d + 8);
@@ -76,59 +76,59 @@ Lu SixChamps(const uint8_t* d) {
     return l;
 }
 
-bool VersMemoire(const Lu& l, void* m) {
+bool VersMemoireAbsence(const Lu_Absence& l, void* m) {
     auto& r = *static_cast<Absence*>(m);
     r.Ident = l.Ident;
     r.PlaceDebut = l.Debut;
     r.PlaceFin = l.Fin;
-    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), l.Eleve);
-    r.Motif = NumeroDepuisIdentLu(Ev::Motifs(), l.Motif);
+    r.Eleve = NumeroDepuisIdentLu(Ev_Absence::Eleves(), l.Eleve);
+    r.Motif = NumeroDepuisIdentLu(Ev_Absence::Motifs(), l.Motif);
     r.DJBulletin = l.DJ;
     r.CauseSante = l.Sante;
     r.Recevable = l.Recevable;
     r.HorsEtablissement = l.Hors;
     r.Regle = l.Regle;
-    r.LettreType = NumeroDepuisIdentLu(Ev::Lettres(), l.Lettre);
-    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Ev::Lettres(), l.LettreEntreprise);
+    r.LettreType = NumeroDepuisIdentLu(Ev_Absence::Lettres(), l.Lettre);
+    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Ev_Absence::Lettres(), l.LettreEntreprise);
     r.DateEcheance = l.Echeance;
     r.Selection = l.Selection;
     r.SelectionEntreprise = l.SelectionEntreprise;
-    r.SMSType = NumeroDepuisIdentLu(Ev::SMSTypes(), l.SMS);
+    r.SMSType = NumeroDepuisIdentLu(Ev_Absence::SMSTypes(), l.SMS);
     r.SelectionSMS = l.SelectionSMS;
     if (l.Code)
         r.CodeEtablissement.Lire(l.Code);
     else
         r.CodeEtablissement.Affecter("");
-    r.Professeur = NumeroDepuisIdentLu(Ev::Professeurs(), l.Professeur);
+    r.Professeur = NumeroDepuisIdentLu(Ev_Absence::Professeurs(), l.Professeur);
     return true;
 }
 
 // The single-file base, by version.
-Lu Base28(const uint8_t* d) {
-    Lu l = SixChamps(d);
+Lu_Absence Base28(const uint8_t* d) {
+    Lu_Absence l = SixChamps(d);
     l.Sante = d[24];
     l.Recevable = l.Hors = d[26];
     return l;
 }
-Lu Base32(const uint8_t* d) {
-    Lu l = Base28(d);
+Lu_Absence Base32(const uint8_t* d) {
+    Lu_Absence l = Base28(d);
     l.Regle = d[28];
     return l;
 }
-Lu Base56(const uint8_t* d) {
-    Lu l = Base32(d);
+Lu_Absence Base56(const uint8_t* d) {
+    Lu_Absence l = Base32(d);
     l.Lettre = LireU32(d + 32);
     l.Echeance = LireDouble(d + 40);
     l.Selection = d[48];
     return l;
 }
-Lu Base64Sms(const uint8_t* d) {
-    Lu l = Base56(d);
+Lu_Absence Base64Sms(const uint8_t* d) {
+    Lu_Absence l = Base56(d);
     l.SMS = LireU32(d + 52);
     return l;
 }
-Lu Base64Code(const uint8_t* d) {
-    Lu l = SixChamps(d);
+Lu_Absence Base64Code(const uint8_t* d) {
+    Lu_Absence l = SixChamps(d);
     l.Sante = d[24];
     l.Recevable = l.Hors = d[25];
     l.Regle = d[27];
@@ -139,8 +139,8 @@ Lu Base64Code(const uint8_t* d) {
     l.Code = d + 49;
     return l;
 }
-Lu Courant72(const uint8_t* d) {
-    Lu l = SixChamps(d);
+Lu_Absence Courant72Absence(const uint8_t* d) {
+    Lu_Absence l = SixChamps(d);
     l.Sante = d[24];
     l.Recevable = d[25];
     l.Hors = d[26];
@@ -158,71 +158,71 @@ Lu Courant72(const uint8_t* d) {
 }
 
 // The per-table files read the flags one by one.
-Lu Table32(const uint8_t* d) {
-    Lu l = SixChamps(d);
+Lu_Absence Table32(const uint8_t* d) {
+    Lu_Absence l = SixChamps(d);
     l.Sante = d[24];
     l.Recevable = d[26];
     l.Hors = d[27];
     l.Regle = d[28];
     return l;
 }
-Lu Table56(const uint8_t* d) {
-    Lu l = Table32(d);
+Lu_Absence Table56(const uint8_t* d) {
+    Lu_Absence l = Table32(d);
     l.Lettre = LireU32(d + 32);
     return l;
 }
-Lu Table64Sms(const uint8_t* d) {
-    Lu l = Table56(d);
+Lu_Absence Table64Sms(const uint8_t* d) {
+    Lu_Absence l = Table56(d);
     l.SMS = LireU32(d + 52);
     l.SelectionSMS = d[56];
     return l;
 }
-Lu Table64Code(const uint8_t* d) {
-    Lu l = Courant72(d);
+Lu_Absence Table64Code(const uint8_t* d) {
+    Lu_Absence l = Courant72Absence(d);
     l.Professeur = 0;
     l.LettreEntreprise = 0;
     l.SelectionEntreprise = 0;
     return l;
 }
 
-template <Lu (*Lire)(const uint8_t*)>
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
-    return VersMemoire(Lire(d), m);
+template <Lu_Absence (*Lire)(const uint8_t*)>
+bool Decoder_Absence(const uint8_t* d, void* m, const DescriptionTable&) {
+    return VersMemoireAbsence(Lire(d), m);
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void Coder_Absence(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Absence*>(m);
     std::memset(d, 0, kTailleAbsence);
     EcrireU32(r.Ident, d);
     EcrireU32(r.PlaceDebut, d + 4);
     EcrireU32(r.PlaceFin, d + 8);
-    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 12);
-    EcrireU32(IdentPourDisque(Ev::Motifs(), r.Motif), d + 16);
+    EcrireU32(IdentPourDisque(Ev_Absence::Eleves(), r.Eleve), d + 12);
+    EcrireU32(IdentPourDisque(Ev_Absence::Motifs(), r.Motif), d + 16);
     EcrireU32(static_cast<uint32_t>(r.DJBulletin), d + 20);
     d[24] = r.CauseSante;
     d[25] = r.Recevable;
     d[26] = r.HorsEtablissement;
     d[27] = r.Regle;
-    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreType), d + 28);
+    EcrireU32(IdentPourDisque(Ev_Absence::Lettres(), r.LettreType), d + 28);
     EcrireDouble(r.DateEcheance, d + 32);
     d[40] = r.Selection;
-    EcrireU32(IdentPourDisque(Ev::SMSTypes(), r.SMSType), d + 44);
+    EcrireU32(IdentPourDisque(Ev_Absence::SMSTypes(), r.SMSType), d + 44);
     d[48] = r.SelectionSMS;
     r.CodeEtablissement.Ecrire(d + 49);
-    EcrireU32(IdentPourDisque(Ev::Professeurs(), r.Professeur), d + 60);
-    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreTypeEntreprise), d + 64);
+    EcrireU32(IdentPourDisque(Ev_Absence::Professeurs(), r.Professeur), d + 60);
+    EcrireU32(IdentPourDisque(Ev_Absence::Lettres(), r.LettreTypeEntreprise), d + 64);
     d[68] = r.SelectionEntreprise;
 }
 
-void InitialiserChamps(void* m) { static_cast<Absence*>(m)->HorsEtablissement = 1; }
+void InitialiserChampsAbsence(void* m) { static_cast<Absence*>(m)->HorsEtablissement = 1; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAbsence(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Absence>(t);
-    StockageDefinirIndex(t, kIndexEleveDebut, 2, true);
-    StockageDefinirPartieCle(t, kIndexEleveDebut, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveDebut, 2, &b.PlaceDebut, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexFin, 1, false);
-    StockageDefinirPartieCle(t, kIndexFin, 1, &b.PlaceFin, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveDebutAbsence, 2, true);
+    StockageDefinirPartieCle(t, kIndexEleveDebutAbsence, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDebutAbsence, 2, &b.PlaceDebut, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexFinAbsence, 1, false);
+    StockageDefinirPartieCle(t, kIndexFinAbsence, 1, &b.PlaceFin, 4, ComparerCardinal);
 }
 
 // ---------------------------------------------------------------- references
@@ -235,7 +235,7 @@ struct DefautsMotif {
 };
 
 // The reason's values; False when the reason does not exist.
-bool LireMotif(uint32_t motif, DefautsMotif& d) {
+bool LireMotifAbsence(uint32_t motif, DefautsMotif& d) {
     d = {};
     TTableStockage* t = UniteMotifsAbsence().Table();
     if (motif == 0 || !t) return false;
@@ -266,40 +266,40 @@ DescriptionTable DescriptionAbsences() {
                                  &Absence::SelectionEntreprise, &Absence::SMSType, &Absence::SelectionSMS,
                                  &Absence::CodeEtablissement, &Absence::Professeur));
     d.Tag = ".ABE";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableAbsence;
+    d.EmplacementCompteur = kEmplacementCompteurAbsence;
     d.OctetCommande = 0x41;
     d.TailleDisque = kTailleAbsence;
-    d.Dispositions = {{{0, 0, 0, 0}, 32, Decoder<Table32>},
-                      {{5, 0, 1, 0}, 56, Decoder<Table56>},
-                      {{5, 0, 3, 0}, 64, Decoder<Table64Sms>},
-                      {{6, 0, 0, 0}, 64, Decoder<Table64Code>},
-                      {{9, 0, 0, 0}, kTailleAbsence, Decoder<Courant72>}};
-    d.DispositionsBase = {{{0, 0, 0, 0}, 28, Decoder<Base28>},
-                          {{4, 0, 0, 0}, 32, Decoder<Base32>},
-                          {{5, 0, 1, 0}, 56, Decoder<Base56>},
-                          {{5, 0, 3, 0}, 64, Decoder<Base64Sms>},
-                          {{6, 0, 0, 0}, 64, Decoder<Base64Code>},
-                          {{9, 0, 0, 0}, kTailleAbsence, Decoder<Courant72>}};
-    d.Coder = Coder;
-    d.CoderBase = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 32, Decoder_Absence<Table32>},
+                      {{5, 0, 1, 0}, 56, Decoder_Absence<Table56>},
+                      {{5, 0, 3, 0}, 64, Decoder_Absence<Table64Sms>},
+                      {{6, 0, 0, 0}, 64, Decoder_Absence<Table64Code>},
+                      {{9, 0, 0, 0}, kTailleAbsence, Decoder_Absence<Courant72Absence>}};
+    d.DispositionsBase = {{{0, 0, 0, 0}, 28, Decoder_Absence<Base28>},
+                          {{4, 0, 0, 0}, 32, Decoder_Absence<Base32>},
+                          {{5, 0, 1, 0}, 56, Decoder_Absence<Base56>},
+                          {{5, 0, 3, 0}, 64, Decoder_Absence<Base64Sms>},
+                          {{6, 0, 0, 0}, 64, Decoder_Absence<Base64Code>},
+                          {{9, 0, 0, 0}, kTailleAbsence, Decoder_Absence<Courant72Absence>}};
+    d.Coder = Coder_Absence;
+    d.CoderBase = Coder_Absence;
     d.TailleBase = kTailleAbsence;
-    d.InitialiserChamps = InitialiserChamps;
+    d.InitialiserChamps = InitialiserChampsAbsence;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexAbsence;
+    d.IndexCleFichier = kIndexCleAbsence;
     // A teacher's marks file brings no absence to keep.
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteAbsences() { return Ev::Unite(); }
-Absence& AbsenceCourante() { return Ev::Courant(); }
-TVL_DEFINIR_FAMILLE(Absences, Ev::Unite())
-void AbsenceInitialiserEnregistrement(Absence& r) { Ev::Unite().InitialiserEnregistrement(&r); }
-bool AbsencesTrouverParCle(uint32_t cle) { return Ev::TrouverParCle(cle); }
-uint32_t AbsencesNombre() { return Ev::Nombre(); }
-void AbsencesRecalerDernierIdent() { Ev::RecalerDernierIdent(); }
+TUniteTable& UniteAbsences() { return Ev_Absence::Unite(); }
+Absence& AbsenceCourante() { return Ev_Absence::Courant(); }
+TVL_DEFINIR_FAMILLE(Absences, Ev_Absence::Unite())
+void AbsenceInitialiserEnregistrement(Absence& r) { Ev_Absence::Unite().InitialiserEnregistrement(&r); }
+bool AbsencesTrouverParCle(uint32_t cle) { return Ev_Absence::TrouverParCle(cle); }
+uint32_t AbsencesNombre() { return Ev_Absence::Nombre(); }
+void AbsencesRecalerDernierIdent() { Ev_Absence::RecalerDernierIdent(); }
 
 // ---------------------------------------------------------------- creation
 
@@ -316,12 +316,12 @@ bool AbsenceCreer(uint32_t eleve, uint32_t motif, uint32_t placeDebut, uint32_t 
 }
 
 bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
-    if (!T()) return false;
+    if (!T_Absence()) return false;
     TCommandeEnCours cmd(CM_CREER_ABSENCE);
     TCrochetTable crochet;
     Absence r = modele;
     DefautsMotif m;
-    if (r.Motif != 0 && !LireMotif(r.Motif, m)) return false;
+    if (r.Motif != 0 && !LireMotifAbsence(r.Motif, m)) return false;
     if (!EnregistrementExiste(UniteEleves(), r.Eleve)) return false;
     if (r.Motif != 0) {
         if (defautsMotif) {
@@ -330,22 +330,22 @@ bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
             r.HorsEtablissement = m.Hors;
             r.LettreType = m.Lettre;
             r.DateEcheance = r.LettreType != 0 ? 1.0 : 0.0;
-            if (Ev::EleveAccepteSMS(r.Eleve)) r.SMSType = m.SMS;
+            if (Ev_Absence::EleveAccepteSMS(r.Eleve)) r.SMSType = m.SMS;
             if (AdministrationDonnees.ReglementAbsenceAuto()) r.Regle = r.Recevable;
         }
     } else {
-        if (const uint32_t lettre = Ev::NumeroParametre(Ev::Lettres(), AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu())) r.LettreType = lettre;
+        if (const uint32_t lettre = Ev_Absence::NumeroParametre(Ev_Absence::Lettres(), AdministrationDonnees.LettreTypeAbsenceDeMotifInconnu())) r.LettreType = lettre;
         r.DateEcheance = r.LettreType != 0 ? 1.0 : 0.0;
-        if (Ev::EleveAccepteSMS(r.Eleve))
-            if (const uint32_t sms = Ev::NumeroParametre(Ev::SMSTypes(), AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu())) r.SMSType = sms;
+        if (Ev_Absence::EleveAccepteSMS(r.Eleve))
+            if (const uint32_t sms = Ev_Absence::NumeroParametre(Ev_Absence::SMSTypes(), AdministrationDonnees.SMSTypeAbsenceDeMotifInconnu())) r.SMSType = sms;
     }
     // The unit gives the number back when the store refuses the record (a second start of the pupil).
-    if (!Ev::Unite().Creer(&r, CM_CREER_ABSENCE)) return false;
-    const uint32_t n = Numero();
-    if (C().DJBulletin == -1) Ev::Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
+    if (!Ev_Absence::Unite().Creer(&r, CM_CREER_ABSENCE)) return false;
+    const uint32_t n = Numero_Absence();
+    if (C_Absence().DJBulletin == -1) Ev_Absence::Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
     if (VieScolaireDonnees.CreerSuiviAbsence) {
         VieScolaireDonnees.CreerSuiviAbsence();
-        StockageAllerAuRecord(T(), n);
+        StockageAllerAuRecord(T_Absence(), n);
     }
     return true;
 }
@@ -356,36 +356,36 @@ namespace {
 // The report-card half-days the image's span counts, reckoned on the image as the record will hold
 // it (the buffer put back after): an open absence keeps its raw ones.
 int32_t DJBulletinDeLImage(const Absence& image) {
-    const Absence avant = C();
-    C() = image;
+    const Absence avant = C_Absence();
+    C_Absence() = image;
     const int32_t dj = image.PlaceFin == kOuverte ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCalculerDJBulletin();
-    C() = avant;
+    C_Absence() = avant;
     return dj;
 }
 } // namespace
 
 bool AbsenceModifier(const Absence& r) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_Absence() || Numero_Absence() == 0) return false;
     // a new span counts its own half-days, whatever the image brought
-    if (r.PlaceDebut == C().PlaceDebut && r.PlaceFin == C().PlaceFin) return Ev::Unite().Modifier(&r, CM_MODIFIER_ABSENCE);
+    if (r.PlaceDebut == C_Absence().PlaceDebut && r.PlaceFin == C_Absence().PlaceFin) return Ev_Absence::Unite().Modifier(&r, CM_MODIFIER_ABSENCE);
     Absence image = r;
     image.DJBulletin = DJBulletinDeLImage(image);
-    return Ev::Unite().Modifier(&image, CM_MODIFIER_ABSENCE);
+    return Ev_Absence::Unite().Modifier(&image, CM_MODIFIER_ABSENCE);
 }
 
 bool AbsenceModifierPlaceFin(uint32_t fin) {
-    if (!T() || Numero() == 0) return false;
-    Absence image = C();
+    if (!T_Absence() || Numero_Absence() == 0) return false;
+    Absence image = C_Absence();
     image.PlaceFin = fin;
     image.DJBulletin = DJBulletinDeLImage(image);
-    return Ev::Unite().Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
+    return Ev_Absence::Unite().Modifier(&image, CM_MODIFIER_PLACEFIN_ABSENCE);
 }
 
 bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_Absence() || Numero_Absence() == 0) return false;
     DefautsMotif m;
-    if (motif != 0 && !LireMotif(motif, m)) return false;
-    Absence image = C();
+    if (motif != 0 && !LireMotifAbsence(motif, m)) return false;
+    Absence image = C_Absence();
     image.Motif = motif;
     if (motif != 0) {
         image.CauseSante = m.Sante;
@@ -399,65 +399,65 @@ bool AbsenceModifierMotif(uint32_t motif, bool fusionner) {
     } else {
         image.DateEcheance = 0.0;
     }
-    const bool ok = Ev::Unite().Modifier(&image, CM_MODIFIER_MOTIFABSENCE_ABSENCE);
+    const bool ok = Ev_Absence::Unite().Modifier(&image, CM_MODIFIER_MOTIFABSENCE_ABSENCE);
     if (ok && fusionner) {
-        const uint32_t n = Numero();
+        const uint32_t n = Numero_Absence();
         EleveFusionnerAbsences(image.Eleve);
         // The absence may have been merged into the one before it.
-        StockageAllerAuRecord(T(), n);
+        StockageAllerAuRecord(T_Absence(), n);
     }
     return ok;
 }
 
-bool AbsenceModifierDJBulletin(int32_t centiemes) { return Ev::Changer(CM_MODIFIER_DJBULL_ABSENCE, &Absence::DJBulletin, centiemes); }
-bool AbsenceModifierCauseSante(bool v) { return Ev::Changer(CM_MODIFIER_CAUSESANTE_ABSENCE, &Absence::CauseSante, Ev::Octet(v)); }
-bool AbsenceModifierRecevabilite(bool v) { return Ev::Changer(CM_MODIFIER_RECEVABILITE_ABSENCE, &Absence::Recevable, Ev::Octet(v)); }
-bool AbsenceModifierHorsEtablissement(bool v) { return Ev::Changer(CM_MODIFIER_HORSETAB_ABSENCE, &Absence::HorsEtablissement, Ev::Octet(v)); }
-bool AbsenceModifierReglement(bool v) { return Ev::Changer(CM_MODIFIER_REGLEMENT_ABSENCE, &Absence::Regle, Ev::Octet(v)); }
-bool AbsenceModifierLettreType(uint32_t lettre) { return Ev::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_ABSENCE, lettre); }
+bool AbsenceModifierDJBulletin(int32_t centiemes) { return Ev_Absence::Changer(CM_MODIFIER_DJBULL_ABSENCE, &Absence::DJBulletin, centiemes); }
+bool AbsenceModifierCauseSante(bool v) { return Ev_Absence::Changer(CM_MODIFIER_CAUSESANTE_ABSENCE, &Absence::CauseSante, Ev_Absence::Octet(v)); }
+bool AbsenceModifierRecevabilite(bool v) { return Ev_Absence::Changer(CM_MODIFIER_RECEVABILITE_ABSENCE, &Absence::Recevable, Ev_Absence::Octet(v)); }
+bool AbsenceModifierHorsEtablissement(bool v) { return Ev_Absence::Changer(CM_MODIFIER_HORSETAB_ABSENCE, &Absence::HorsEtablissement, Ev_Absence::Octet(v)); }
+bool AbsenceModifierReglement(bool v) { return Ev_Absence::Changer(CM_MODIFIER_REGLEMENT_ABSENCE, &Absence::Regle, Ev_Absence::Octet(v)); }
+bool AbsenceModifierLettreType(uint32_t lettre) { return Ev_Absence::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_ABSENCE, lettre); }
 bool AbsenceModifierLettreTypeEntreprise(uint32_t lettre) {
-    return Ev::ModifierLettreTypeEntreprise(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCE, lettre);
+    return Ev_Absence::ModifierLettreTypeEntreprise(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCE, lettre);
 }
-bool AbsenceModifierSMSType(uint32_t smsType) { return Ev::ModifierSMSType(CM_MODIFIER_SMSTYPE_ABSENCE, smsType); }
-bool AbsenceModifierDateEcheance(double date) { return Ev::Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCE, &Absence::DateEcheance, date); }
-bool AbsenceModifierSelection(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_ABSENCE, &Absence::Selection, Ev::Octet(v)); }
-bool AbsenceModifierSelectionSMS(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_SMS_ABSENCE, &Absence::SelectionSMS, Ev::Octet(v)); }
+bool AbsenceModifierSMSType(uint32_t smsType) { return Ev_Absence::ModifierSMSType(CM_MODIFIER_SMSTYPE_ABSENCE, smsType); }
+bool AbsenceModifierDateEcheance(double date) { return Ev_Absence::Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCE, &Absence::DateEcheance, date); }
+bool AbsenceModifierSelection(bool v) { return Ev_Absence::Changer(CM_MODIFIER_SELECTION_ABSENCE, &Absence::Selection, Ev_Absence::Octet(v)); }
+bool AbsenceModifierSelectionSMS(bool v) { return Ev_Absence::Changer(CM_MODIFIER_SELECTION_SMS_ABSENCE, &Absence::SelectionSMS, Ev_Absence::Octet(v)); }
 bool AbsenceModifierPublipostage(uint32_t lettre, bool selection, double echeance) {
-    return Ev::ModifierPublipostage(CM_MODIFIER_ABSENCE_PUBLIPOSTAGE, lettre, selection, echeance);
+    return Ev_Absence::ModifierPublipostage(CM_MODIFIER_ABSENCE_PUBLIPOSTAGE, lettre, selection, echeance);
 }
 
 void AbsencesModifierMotifDuTableau(LongSet& a, uint32_t motif) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_MOTIF_ABSENCES_DU_TABLEAU, Ev::Motifs(), a, motif,
+    Ev_Absence::ChangerReferenceEnsemble(CM_MODIFIER_MOTIF_ABSENCES_DU_TABLEAU, Ev_Absence::Motifs(), a, motif,
                                  [](uint32_t m) { return AbsenceModifierMotif(m, true); });
 }
 void AbsencesModifierReglementDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierReglement(v); });
+    Ev_Absence::ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierReglement(v); });
 }
 void AbsencesModifierRecevabiliteDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsemble(CM_MODIFIER_RECEVABILITE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierRecevabilite(v); });
+    Ev_Absence::ChangerEnsemble(CM_MODIFIER_RECEVABILITE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierRecevabilite(v); });
 }
 void AbsencesModifierLettreTypeDuTableau(LongSet& a, uint32_t lettre) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCES_DU_TABLEAU, Ev::Lettres(), a, lettre, AbsenceModifierLettreType);
+    Ev_Absence::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCES_DU_TABLEAU, Ev_Absence::Lettres(), a, lettre, AbsenceModifierLettreType);
 }
 void AbsencesModifierLettreTypeEntrepriseDuTableau(LongSet& a, uint32_t lettre) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCES_DU_TABLEAU, Ev::Lettres(), a, lettre,
+    Ev_Absence::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_ABSENCES_DU_TABLEAU, Ev_Absence::Lettres(), a, lettre,
                                  AbsenceModifierLettreTypeEntreprise);
 }
 void AbsencesModifierSMSTypeDuTableau(LongSet& a, uint32_t smsType) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_SMSTYPE_ABSENCES_DU_TABLEAU, Ev::SMSTypes(), a, smsType, AbsenceModifierSMSType);
+    Ev_Absence::ChangerReferenceEnsemble(CM_MODIFIER_SMSTYPE_ABSENCES_DU_TABLEAU, Ev_Absence::SMSTypes(), a, smsType, AbsenceModifierSMSType);
 }
 void AbsencesModifierDateEcheanceDuTableau(LongSet& a, double date) {
-    Ev::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierDateEcheance(date); });
+    Ev_Absence::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierDateEcheance(date); });
 }
 void AbsencesModifierSelectionDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelection(v); });
+    Ev_Absence::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelection(v); });
 }
 void AbsencesModifierSelectionSMSDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelectionSMS(v); });
+    Ev_Absence::ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCES_DU_TABLEAU, a, [=] { return AbsenceModifierSelectionSMS(v); });
 }
 
 void AbsencesRecalculerDJBulletinDuTableau(LongSet& a, bool brut) {
-    Ev::ChangerEnsemble(CM_MODIFIER_DJBULLETIN_ABSENCES_DU_TABLEAU, a, [=] {
+    Ev_Absence::ChangerEnsemble(CM_MODIFIER_DJBULLETIN_ABSENCES_DU_TABLEAU, a, [=] {
         AbsenceModifierDJBulletin(brut ? int32_t(AbsenceCompterDJHorsDispenses() * 100) : AbsenceCompterDJCalculees());
         return true;
     });
@@ -465,7 +465,7 @@ void AbsencesRecalculerDJBulletinDuTableau(LongSet& a, bool brut) {
 
 void AbsencesRecalculerDJBulletin(bool brut) {
     LongSet tous{};
-    for (uint32_t n : Ev::Tous()) LongSetAjouter(n, tous);
+    for (uint32_t n : Ev_Absence::Tous()) LongSetAjouter(n, tous);
     AbsencesRecalculerDJBulletinDuTableau(tous, brut);
     LongSetLiberer(tous);
 }
@@ -473,12 +473,12 @@ void AbsencesRecalculerDJBulletin(bool brut) {
 // ---------------------------------------------------------------- deletion
 
 bool AbsenceSupprimer() {
-    return Ev::Supprimer(CM_SUPPRIMER_ABSENCE, VieScolaireDonnees.RetirerAbsenceDesDossiers, VieScolaireDonnees.SupprimerSuivisAbsence);
+    return Ev_Absence::Supprimer(CM_SUPPRIMER_ABSENCE, VieScolaireDonnees.RetirerAbsenceDesDossiers, VieScolaireDonnees.SupprimerSuivisAbsence);
 }
 
-bool AbsencesSupprimerParNumero(uint32_t numero) { return Ev::SupprimerParNumero(numero, AbsenceSupprimer); }
+bool AbsencesSupprimerParNumero(uint32_t numero) { return Ev_Absence::SupprimerParNumero(numero, AbsenceSupprimer); }
 
-void AbsencesSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(Ev::Unite(), CM_SUPPRIMER_ABSENCES_DU_TABLEAU, a, AbsencesSupprimerParNumero); }
+void AbsencesSupprimerDuTableau(LongSet& a) { SupprimerEnsembleUnite(Ev_Absence::Unite(), CM_SUPPRIMER_ABSENCES_DU_TABLEAU, a, AbsencesSupprimerParNumero); }
 
 void EleveSupprimerAbsences() {
     EleveParcourirAbsences(
@@ -492,16 +492,16 @@ void EleveSupprimerAbsences() {
 // ---------------------------------------------------------------- walks and finders
 
 bool AbsencesParcourir(RappelAbsence rappel, void* donnees) {
-    return Ev::Visiter(Ev::Tous(), rappel, donnees, [] { return true; });
+    return Ev_Absence::Visiter(Ev_Absence::Tous(), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirAbsences(RappelAbsence rappel, void* donnees) {
-    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [] { return true; });
+    return Ev_Absence::Visiter(Ev_Absence::DeLEleve(Ev_Absence::EleveCourant()), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirAbsencesEntrePlaces(RappelAbsence rappel, void* donnees, uint32_t de, uint32_t a) {
-    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [=] {
-        return std::max(C().PlaceDebut, de) <= std::min(a, AbsenceDonnerPlaceFin());
+    return Ev_Absence::Visiter(Ev_Absence::DeLEleve(Ev_Absence::EleveCourant()), rappel, donnees, [=] {
+        return std::max(C_Absence().PlaceDebut, de) <= std::min(a, AbsenceDonnerPlaceFin());
     });
 }
 
@@ -510,25 +510,25 @@ bool EleveParcourirAbsencesDuJour(RappelAbsence rappel, void* donnees, double da
     const double p = PremiereDateAnneeRelations();
     if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
     const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
-    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees,
-                   [=] { return C().PlaceDebut >= premiere && C().PlaceDebut <= derniere; });
+    return Ev_Absence::Visiter(Ev_Absence::DeLEleve(Ev_Absence::EleveCourant()), rappel, donnees,
+                   [=] { return C_Absence().PlaceDebut >= premiere && C_Absence().PlaceDebut <= derniere; });
 }
 
 bool EleveTronquerAbsencesApresDate(uint32_t eleve, double date) {
     uint32_t premiere = 0;
     const double p = PremiereDateAnneeRelations();
-    if (!T() || !Ev::TE() || date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
+    if (!T_Absence() || !Ev_Absence::TE() || date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
     const uint32_t derniere = premiere + uint32_t(PlacesParJourGrille()) - 1;
-    TPositionSauvee pe(Ev::TE());
-    if (!StockageAllerAuRecord(Ev::TE(), eleve)) return false;
+    TPositionSauvee pe(Ev_Absence::TE());
+    if (!StockageAllerAuRecord(Ev_Absence::TE(), eleve)) return false;
     TCrochetTable crochet;
     uint32_t limite = derniere;
     EleveParcourirAbsences(
         [](void* d) {
             const uint32_t limite = *static_cast<uint32_t*>(d);
-            if (C().PlaceDebut > limite) {
+            if (C_Absence().PlaceDebut > limite) {
                 AbsenceSupprimer();
-            } else if (C().PlaceFin > limite) {
+            } else if (C_Absence().PlaceFin > limite) {
                 AbsenceModifierPlaceFin(limite);
             }
             return false;
@@ -543,20 +543,20 @@ bool EleveEstAbsentEntrePlaces(uint32_t de, uint32_t a) {
 
 bool EleveAbsentSeancePrecedente(uint32_t eleve, uint32_t professeur, uint32_t cours, int32_t semaine) {
     uint32_t premiere = 0, derniere = 0;
-    if (!T() || !Ev::TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
-    TPositionSauvee pe(Ev::TE());
-    return StockageAllerAuRecord(Ev::TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
+    if (!T_Absence() || !Ev_Absence::TE() || !EmploiDuTempsDonnees.SeancePrecedente(cours, professeur, semaine, premiere, derniere)) return false;
+    TPositionSauvee pe(Ev_Absence::TE());
+    return StockageAllerAuRecord(Ev_Absence::TE(), eleve) && EleveEstAbsentEntrePlaces(premiere, derniere);
 }
 
 namespace {
 // Every absence of each pupil in turn, pupils in record-number order.
 bool ParcourirAbsencesEleves(std::vector<uint32_t> eleves, RappelAbsence rappel, void* donnees) {
-    if (!T() || !Ev::TE()) return false;
+    if (!T_Absence() || !Ev_Absence::TE()) return false;
     std::sort(eleves.begin(), eleves.end());
     eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-    TPositionSauvee pe(Ev::TE());
+    TPositionSauvee pe(Ev_Absence::TE());
     for (uint32_t eleve : eleves) {
-        if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(Ev_Absence::TE(), eleve)) continue;
         if (EleveParcourirAbsences(rappel, donnees)) return true;
     }
     return false;
@@ -575,34 +575,34 @@ bool GroupeParcourirAbsences(RappelAbsence rappel, void* donnees, double de, dou
 }
 
 uint32_t EleveDerniereAbsence() {
-    const auto liste = Ev::DeLEleve(Ev::EleveCourant());
+    const auto liste = Ev_Absence::DeLEleve(Ev_Absence::EleveCourant());
     return liste.empty() ? 0 : liste.back();
 }
 
 uint32_t EleveDebutDerniereAbsence() {
     const uint32_t n = EleveDerniereAbsence();
     if (n == 0) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), n) ? C().PlaceDebut : 0;
+    TPositionSauvee position(T_Absence());
+    return StockageAllerAuRecord(T_Absence(), n) ? C_Absence().PlaceDebut : 0;
 }
 
 bool EleveAbsenceOuverte() {
-    for (uint32_t n : Ev::DeLEleve(Ev::EleveCourant()))
-        if (StockageAllerAuRecord(T(), n) && C().PlaceFin == kOuverte) return true;
+    for (uint32_t n : Ev_Absence::DeLEleve(Ev_Absence::EleveCourant()))
+        if (StockageAllerAuRecord(T_Absence(), n) && C_Absence().PlaceFin == kOuverte) return true;
     return false;
 }
 
-bool AbsenceEstOuverte() { return T() && Numero() != 0 && C().PlaceFin == kOuverte; }
+bool AbsenceEstOuverte() { return T_Absence() && Numero_Absence() != 0 && C_Absence().PlaceFin == kOuverte; }
 
 bool MotifAbsenceEstUtilise(uint32_t motif) {
-    return motif != 0 && Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; });
+    return motif != 0 && Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; });
 }
 
 void AbsencesBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
-    Ev::PourChaque(Ev::Tous(), [&] {
-        premiere = std::min(premiere, ConvertirPlaceEnDate(C().PlaceDebut));
+    Ev_Absence::PourChaque(Ev_Absence::Tous(), [&] {
+        premiere = std::min(premiere, ConvertirPlaceEnDate(C_Absence().PlaceDebut));
         derniere = std::max(derniere, ConvertirPlaceEnDate(AbsenceDonnerPlaceFin()));
         return false;
     });
@@ -612,11 +612,11 @@ namespace {
 uint32_t Creneau(uint32_t place) { return place % uint32_t(PlacesParJourGrille()); }
 } // namespace
 
-std::string AbsenceTexteDateDebut() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C().PlaceDebut)); }
+std::string AbsenceTexteDateDebut() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C_Absence().PlaceDebut)); }
 std::string AbsenceTexteDateFin() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(AbsenceDonnerPlaceFin())); }
 std::string AbsenceTexteHeureDebut() {
     std::string t;
-    RecupererLibelleHeureDebut(int32_t(Creneau(C().PlaceDebut)), t);
+    RecupererLibelleHeureDebut(int32_t(Creneau(C_Absence().PlaceDebut)), t);
     return t;
 }
 std::string AbsenceTexteHeureFin() {
@@ -640,7 +640,7 @@ std::string AbsenceTextePeriode(bool motDeTete) {
     return t;
 }
 
-bool SMSTypeUtiliseParAbsences(uint32_t smsType) { return Ev::SMSTypeUtilise(smsType); }
+bool SMSTypeUtiliseParAbsences(uint32_t smsType) { return Ev_Absence::SMSTypeUtilise(smsType); }
 
 // ---------------------------------------------------------------- the reason's flags
 
@@ -648,9 +648,9 @@ namespace {
 template <class F>
 void RecopierMotif(uint32_t motif, F recopier) {
     DefautsMotif m;
-    if (!LireMotif(motif, m)) return;
-    Ev::PourChaque(Ev::Tous(), [&] {
-        if (C().Motif == motif) recopier(m);
+    if (!LireMotifAbsence(motif, m)) return;
+    Ev_Absence::PourChaque(Ev_Absence::Tous(), [&] {
+        if (C_Absence().Motif == motif) recopier(m);
         return false;
     });
 }
@@ -667,13 +667,13 @@ void AbsencesRecopierHorsEtablissementMotif(uint32_t motif) {
 }
 
 void AbsencesRecopierIndicateursMotif() {
-    Ev::PourChaque(Ev::Tous(), [] {
+    Ev_Absence::PourChaque(Ev_Absence::Tous(), [] {
         DefautsMotif m;
-        if (C().Motif == 0 || !LireMotif(C().Motif, m)) m = DefautsMotif{};
-        C().CauseSante = m.Sante;
-        C().Recevable = m.Recevable;
-        C().HorsEtablissement = m.Hors;
-        StockageModifierRecord(T());
+        if (C_Absence().Motif == 0 || !LireMotifAbsence(C_Absence().Motif, m)) m = DefautsMotif{};
+        C_Absence().CauseSante = m.Sante;
+        C_Absence().Recevable = m.Recevable;
+        C_Absence().HorsEtablissement = m.Hors;
+        StockageModifierRecord(T_Absence());
         return false;
     });
 }
@@ -684,16 +684,16 @@ namespace {
 
 uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
     // Counted over the whole table: the year's places need the time places.
-    return static_cast<uint32_t>(Ev::DeLEleve(eleve).size());
+    return static_cast<uint32_t>(Ev_Absence::DeLEleve(eleve).size());
 }
 
 // The report-card half-days of the absences of a reason whose exemption changed: none for an
 // exemption reason, else counted again.
 void RecalculerDJBulletinMotif(uint32_t motif) {
     DefautsMotif m;
-    if (!LireMotif(motif, m)) return;
-    Ev::PourChaque(Ev::Tous(), [&] {
-        if (C().Motif != motif) return false;
+    if (!LireMotifAbsence(motif, m)) return;
+    Ev_Absence::PourChaque(Ev_Absence::Tous(), [&] {
+        if (C_Absence().Motif != motif) return false;
         AbsenceModifierDJBulletin(m.Dispense ? 0 : AbsenceCalculerDJBulletin());
         return false;
     });
@@ -720,32 +720,32 @@ uint32_t CompterEvenementsEleve(uint8_t genre, double de, double a) {
 }
 
 bool DatesAbsenceCourante(double& debut, double& fin) {
-    if (!T() || Numero() == 0) return false;
-    debut = ConvertirPlaceEnDate(C().PlaceDebut);
+    if (!T_Absence() || Numero_Absence() == 0) return false;
+    debut = ConvertirPlaceEnDate(C_Absence().PlaceDebut);
     fin = ConvertirPlaceEnDate(AbsenceDonnerPlaceFin());
     return true;
 }
 
 void SupprimerAbsencesDe(uint32_t eleve) {
-    if (!T() || !Ev::TE() || eleve == 0) return;
-    TPositionSauvee pe(Ev::TE());
-    if (StockageAllerAuRecord(Ev::TE(), eleve)) EleveSupprimerAbsences();
+    if (!T_Absence() || !Ev_Absence::TE() || eleve == 0) return;
+    TPositionSauvee pe(Ev_Absence::TE());
+    if (StockageAllerAuRecord(Ev_Absence::TE(), eleve)) EleveSupprimerAbsences();
 }
 
 } // namespace
 
 void InitialiserAbsences() {
-    Ev::Initialiser(DescriptionAbsences(), {".MOS", kIndexEleveDebut, CleAvantEleve});
+    Ev_Absence::Initialiser(DescriptionAbsences(), {".MOS", kIndexEleveDebutAbsence, CleAvantEleveAbsence});
     VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
     VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
     VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
     // Reason 0 stands for "no reason": some absence has none.
-    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; }); };
+    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); };
     AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
-    Ev::SuivreEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
+    Ev_Absence::SuivreEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
 }
 
-void FinaliserAbsences() { Ev::Finaliser(); }
+void FinaliserAbsences() { Ev_Absence::Finaliser(); }
 
 } // namespace tvl

@@ -36,32 +36,32 @@ bool DemiJourneesBrutesFormatGEP = false;
 
 namespace {
 
-constexpr int kNumeroTable = 64;
-constexpr int kEmplacementCompteur = 54;
-constexpr uint32_t kIndexDebut = 2, kIndexFin = 3, kIndexMotif = 4;
+constexpr int kNumeroTableAbsenceFormatGEP = 64;
+constexpr int kEmplacementCompteurAbsenceFormatGEP = 54;
+constexpr uint32_t kIndexDebutAbsenceFormatGEP = 2, kIndexFinAbsenceFormatGEP = 3, kIndexMotifAbsenceFormatGEP = 4;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, MotifsAbsence_, MotifsRetard_;
+std::unique_ptr<TUniteTable> UniteAbsenceFormatGEP;
+TableVoisine ElevesAbsenceFormatGEP_, MotifsAbsence_, MotifsRetard_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-AbsenceFormatGEP& C() { return Courant<AbsenceFormatGEP>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-uint32_t EleveCourant_() { return Eleves_.NumeroCourant ? Eleves_.NumeroCourant() : 0; }
+TTableStockage* T_AbsenceFormatGEP() { return UniteAbsenceFormatGEP ? UniteAbsenceFormatGEP->Table() : nullptr; }
+AbsenceFormatGEP& C_AbsenceFormatGEP() { return Courant<AbsenceFormatGEP>(*UniteAbsenceFormatGEP); }
+uint32_t NumeroAbsenceFormatGEP() { return T_AbsenceFormatGEP() ? StockageNumeroRecordCourant(T_AbsenceFormatGEP()) : 0; }
+uint32_t EleveCourantAbsenceFormatGEP_() { return ElevesAbsenceFormatGEP_.NumeroCourant ? ElevesAbsenceFormatGEP_.NumeroCourant() : 0; }
 const TableVoisine& MotifsDuGenre(uint8_t genre) { return genre == kGenreGEPAbsence ? MotifsAbsence_ : MotifsRetard_; }
 
 // ---------------------------------------------------------------- disk layouts
 
-struct Lu {
+struct Lu_AbsenceFormatGEP {
     uint32_t Ident = 0, Eleve = 0, Motif = 0;
     double Debut = 0, Fin = 0;
     uint8_t Genre = kGenreGEPAbsence;
     uint32_t Quantite = 0;
 };
 
-bool VersMemoire(const Lu& l, void* m) {
+bool VersMemoireAbsenceFormatGEP(const Lu_AbsenceFormatGEP& l, void* m) {
     auto& r = *static_cast<AbsenceFormatGEP*>(m);
     r.Ident = l.Ident;
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, l.Eleve);
+    r.Eleve = NumeroDepuisIdentLu(ElevesAbsenceFormatGEP_, l.Eleve);
     r.Motif = NumeroDepuisIdentLu(MotifsDuGenre(l.Genre), l.Motif);
     r.Debut = l.Debut;
     r.Fin = l.Fin;
@@ -79,8 +79,8 @@ double HeureDeCode(uint32_t code, bool fin) {
     return EncoderHeure(static_cast<int32_t>(7 + code + (fin ? 1 : 0)), 0, 0, 0);
 }
 
-Lu Codes40(const uint8_t* d) {
-    Lu l;
+Lu_AbsenceFormatGEP Codes40(const uint8_t* d) {
+    Lu_AbsenceFormatGEP l;
     l.Ident = LireU32(d);
     l.Eleve = LireU32(d + 4);
     l.Motif = LireU32(d + 8);
@@ -88,8 +88,8 @@ Lu Codes40(const uint8_t* d) {
     l.Fin = LireDouble(d + 20) + HeureDeCode(LireU32(d + 32), true);
     return l;
 }
-Lu Sans32(const uint8_t* d) {
-    Lu l;
+Lu_AbsenceFormatGEP Sans32(const uint8_t* d) {
+    Lu_AbsenceFormatGEP l;
     l.Ident = LireU32(d);
     l.Eleve = LireU32(d + 4);
     l.Motif = LireU32(d + 8);
@@ -97,14 +97,14 @@ Lu Sans32(const uint8_t* d) {
     l.Fin = LireDouble(d + 20);
     return l;
 }
-Lu Genre36(const uint8_t* d) {
-    Lu l = Sans32(d);
+Lu_AbsenceFormatGEP Genre36(const uint8_t* d) {
+    Lu_AbsenceFormatGEP l = Sans32(d);
     l.Genre = d[28];
     if (l.Genre <= kGenreGEPRetard) l.Quantite = LireU32(d + 32);
     return l;
 }
-Lu Courant40(const uint8_t* d) {
-    Lu l;
+Lu_AbsenceFormatGEP Courant40(const uint8_t* d) {
+    Lu_AbsenceFormatGEP l;
     l.Ident = LireU32(d);
     l.Eleve = LireU32(d + 4);
     l.Motif = LireU32(d + 8);
@@ -115,16 +115,16 @@ Lu Courant40(const uint8_t* d) {
     return l;
 }
 
-template <Lu (*Lire)(const uint8_t*)>
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
-    return VersMemoire(Lire(d), m);
+template <Lu_AbsenceFormatGEP (*Lire)(const uint8_t*)>
+bool DecoderAbsenceFormatGEP(const uint8_t* d, void* m, const DescriptionTable&) {
+    return VersMemoireAbsenceFormatGEP(Lire(d), m);
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAbsenceFormatGEP(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AbsenceFormatGEP*>(m);
     std::memset(d, 0, kTailleAbsenceFormatGEP);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(ElevesAbsenceFormatGEP_, r.Eleve), d + 4);
     EcrireU32(IdentPourDisque(MotifsDuGenre(r.Genre), r.Motif), d + 8);
     EcrireDouble(r.Debut, d + 16);
     EcrireDouble(r.Fin, d + 24);
@@ -137,36 +137,36 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(q, d + 36);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAbsenceFormatGEP(TTableStockage* t) {
     const auto& b = EnregistrementCourant<AbsenceFormatGEP>(t);
-    StockageDefinirIndex(t, kIndexDebut, 3, false);
-    StockageDefinirPartieCle(t, kIndexDebut, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexDebut, 2, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexDebut, 3, &b.Debut, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexFin, 3, false);
-    StockageDefinirPartieCle(t, kIndexFin, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexFin, 2, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexFin, 3, &b.Fin, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexMotif, 1, false);
-    StockageDefinirPartieCle(t, kIndexMotif, 1, &b.Motif, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexDebutAbsenceFormatGEP, 3, false);
+    StockageDefinirPartieCle(t, kIndexDebutAbsenceFormatGEP, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexDebutAbsenceFormatGEP, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexDebutAbsenceFormatGEP, 3, &b.Debut, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexFinAbsenceFormatGEP, 3, false);
+    StockageDefinirPartieCle(t, kIndexFinAbsenceFormatGEP, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexFinAbsenceFormatGEP, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexFinAbsenceFormatGEP, 3, &b.Fin, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexMotifAbsenceFormatGEP, 1, false);
+    StockageDefinirPartieCle(t, kIndexMotifAbsenceFormatGEP, 1, &b.Motif, 4, ComparerCardinal);
 }
 
 // A record whose pupil is unknown here (ident 0, or a pupil this base does not have) is dropped.
-bool Ecarter(const void* m, uint32_t, uint32_t) { return static_cast<const AbsenceFormatGEP*>(m)->Eleve == 0; }
+bool EcarterAbsenceFormatGEP(const void* m, uint32_t, uint32_t) { return static_cast<const AbsenceFormatGEP*>(m)->Eleve == 0; }
 
 // ---------------------------------------------------------------- walks
 
 // The records of one kind and pupil, copied, in the order of the index (begin or end).
-std::vector<std::pair<uint32_t, AbsenceFormatGEP>> DeLEleve(uint8_t genre, uint32_t eleve, uint32_t index) {
+std::vector<std::pair<uint32_t, AbsenceFormatGEP>> DeLEleveAbsenceFormatGEP(uint8_t genre, uint32_t eleve, uint32_t index) {
     std::vector<std::pair<uint32_t, AbsenceFormatGEP>> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    for (bool ok = StockageAllerAuPremier(T(), index); ok; ok = StockageAllerAuSuivant(T(), index))
-        if (C().Genre == genre && C().Eleve == eleve) v.emplace_back(Numero(), C());
+    if (!T_AbsenceFormatGEP() || eleve == 0) return v;
+    TPositionSauvee position(T_AbsenceFormatGEP());
+    for (bool ok = StockageAllerAuPremier(T_AbsenceFormatGEP(), index); ok; ok = StockageAllerAuSuivant(T_AbsenceFormatGEP(), index))
+        if (C_AbsenceFormatGEP().Genre == genre && C_AbsenceFormatGEP().Eleve == eleve) v.emplace_back(NumeroAbsenceFormatGEP(), C_AbsenceFormatGEP());
     return v;
 }
 
-bool Aller(uint32_t numero) { return T() && numero != 0 && StockageAllerAuRecord(T(), numero); }
+bool AllerAbsenceFormatGEP(uint32_t numero) { return T_AbsenceFormatGEP() && numero != 0 && StockageAllerAuRecord(T_AbsenceFormatGEP(), numero); }
 
 // ---------------------------------------------------------------- sequences
 
@@ -188,13 +188,13 @@ std::vector<Seq> Sequences() {
     return v;
 }
 
-std::string Libelle(double heure) { return FormaterDateHeure("hh:nn", heure); }
-double Heure(double t) { return t - std::floor(t); }
+std::string LibelleAbsenceFormatGEP(double heure) { return FormaterDateHeure("hh:nn", heure); }
+double HeureAbsenceFormatGEP(double t) { return t - std::floor(t); }
 
 // The time of the sequences from the one that starts at t1 to the one that ends at t2, each cut at
 // t2, overlaps once.
 double TempsSequences(const std::vector<Seq>& seqs, double t1, double t2) {
-    const std::string l1 = Libelle(t1), l2 = Libelle(t2);
+    const std::string l1 = LibelleAbsenceFormatGEP(t1), l2 = LibelleAbsenceFormatGEP(t2);
     size_t i = 0;
     while (i < seqs.size() && seqs[i].LibelleDebut != l1) ++i;
     double total = 0, atteint = 0;
@@ -218,30 +218,30 @@ DescriptionTable DescriptionAbsencesFormatGEP() {
     DescriptionTable d;
     DecrireEnregistrement<AbsenceFormatGEP>(d);
     d.Tag = ".ABF";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableAbsenceFormatGEP;
+    d.EmplacementCompteur = kEmplacementCompteurAbsenceFormatGEP;
     d.OctetCommande = 0x44;
     d.TailleDisque = kTailleAbsenceFormatGEP;
-    d.Dispositions = {{{0, 0, 0, 0}, 40, Decoder<Codes40>},
-                      {{1, 0, 10, 0}, 32, Decoder<Sans32>},
-                      {{2, 0, 0, 0}, 36, Decoder<Genre36>},
-                      {{3, 0, 0, 0}, kTailleAbsenceFormatGEP, Decoder<Courant40>}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 40, DecoderAbsenceFormatGEP<Codes40>},
+                      {{1, 0, 10, 0}, 32, DecoderAbsenceFormatGEP<Sans32>},
+                      {{2, 0, 0, 0}, 36, DecoderAbsenceFormatGEP<Genre36>},
+                      {{3, 0, 0, 0}, kTailleAbsenceFormatGEP, DecoderAbsenceFormatGEP<Courant40>}};
+    d.Coder = CoderAbsenceFormatGEP;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexAbsenceFormatGEP;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterAbsenceFormatGEP;
     return d;
 }
 
-TUniteTable& UniteAbsencesFormatGEP() { return *Unite; }
-AbsenceFormatGEP& AbsenceFormatGEPCourante() { return C(); }
+TUniteTable& UniteAbsencesFormatGEP() { return *UniteAbsenceFormatGEP; }
+AbsenceFormatGEP& AbsenceFormatGEPCourante() { return C_AbsenceFormatGEP(); }
 void AbsenceFormatGEPVider(AbsenceFormatGEP& r) { std::memset(&r, 0, sizeof r); }
-TVL_DEFINIR_FAMILLE(AbsencesFormatGEP, *Unite)
+TVL_DEFINIR_FAMILLE(AbsencesFormatGEP, *UniteAbsenceFormatGEP)
 
 bool CreerAbsenceFormatGEP(uint8_t genre, uint32_t eleve, uint32_t motif, double debut, double fin, float demiJournees,
                            int32_t valeurRetard) {
-    if (!T() || genre > kGenreGEPRetard || !Eleves_.Existe(eleve)) return false;
+    if (!T_AbsenceFormatGEP() || genre > kGenreGEPRetard || !ElevesAbsenceFormatGEP_.Existe(eleve)) return false;
     if (motif != 0 && !MotifsDuGenre(genre).Existe(motif)) return false;
     AbsenceFormatGEP r;
     AbsenceFormatGEPVider(r);
@@ -254,72 +254,72 @@ bool CreerAbsenceFormatGEP(uint8_t genre, uint32_t eleve, uint32_t motif, double
         r.DemiJournees = demiJournees;
     else
         r.ValeurRetard = valeurRetard;
-    return Unite->Creer(&r, CM_CREER_ABSENCEFORMATGEP);
+    return UniteAbsenceFormatGEP->Creer(&r, CM_CREER_ABSENCEFORMATGEP);
 }
 
-bool ModifierAbsenceFormatGEP(const AbsenceFormatGEP& r) { return T() && Unite->Modifier(&r, CM_MODIFIER_ABSENCEFORMATGEP); }
+bool ModifierAbsenceFormatGEP(const AbsenceFormatGEP& r) { return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->Modifier(&r, CM_MODIFIER_ABSENCEFORMATGEP); }
 
 bool ModifierMotifAbsenceFormatGEP(uint32_t motif) {
-    return T() && Unite->ModifierChamp(CM_MODIFIER_MOTIF_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Motif), &motif, 4);
+    return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_MOTIF_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Motif), &motif, 4);
 }
 bool ModifierDebutAbsenceFormatGEP(double debut) {
-    return T() && Unite->ModifierChamp(CM_MODIFIER_DEBUT_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Debut), &debut, 8);
+    return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_DEBUT_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Debut), &debut, 8);
 }
 bool ModifierFinAbsenceFormatGEP(double fin) {
-    return T() && Unite->ModifierChamp(CM_MODIFIER_FIN_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Fin), &fin, 8);
+    return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_FIN_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, Fin), &fin, 8);
 }
 bool ModifierDemiJourneesAbsenceFormatGEP(float demiJournees) {
-    return T() && Unite->ModifierChamp(CM_MODIFIER_DJ_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, DemiJournees),
+    return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_DJ_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, DemiJournees),
                                        &demiJournees, 4);
 }
 bool ModifierRetardAbsenceFormatGEP(int32_t valeur) {
-    return T() && Unite->ModifierChamp(CM_MODIFIER_RETARD_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, ValeurRetard),
+    return T_AbsenceFormatGEP() && UniteAbsenceFormatGEP->ModifierChamp(CM_MODIFIER_RETARD_ABSENCEFORMATGEP, offsetof(AbsenceFormatGEP, ValeurRetard),
                                        &valeur, 4);
 }
 
 void SupprimerAbsenceFormatGEP() {
-    if (T()) Unite->Supprimer(CM_SUPPRIMER_ABSENCEFORMATGEP);
+    if (T_AbsenceFormatGEP()) UniteAbsenceFormatGEP->Supprimer(CM_SUPPRIMER_ABSENCEFORMATGEP);
 }
 
 bool SupprimerAbsenceFormatGEPNumero(uint32_t numero) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
-    return Aller(numero) && Unite->Supprimer(CM_SUPPRIMER_ABSENCEFORMATGEP);
+    if (!T_AbsenceFormatGEP()) return false;
+    TPositionSauvee position(T_AbsenceFormatGEP());
+    return AllerAbsenceFormatGEP(numero) && UniteAbsenceFormatGEP->Supprimer(CM_SUPPRIMER_ABSENCEFORMATGEP);
 }
 
 void SupprimerAbsencesFormatGEP(const std::set<uint32_t>& numeros) {
-    if (!T() || numeros.empty()) return;
+    if (!T_AbsenceFormatGEP() || numeros.empty()) return;
     TCrochetTable crochet;
     for (uint32_t n : numeros) SupprimerAbsenceFormatGEPNumero(n);
 }
 
 namespace {
-void SupprimerDeLEleve(uint32_t eleve) {
+void SupprimerDeLEleveAbsenceFormatGEP(uint32_t eleve) {
     std::set<uint32_t> numeros;
     for (uint8_t g : {kGenreGEPAbsence, kGenreGEPRetard})
-        for (const auto& [n, r] : DeLEleve(g, eleve, kIndexDebut)) numeros.insert(n);
+        for (const auto& [n, r] : DeLEleveAbsenceFormatGEP(g, eleve, kIndexDebutAbsenceFormatGEP)) numeros.insert(n);
     SupprimerAbsencesFormatGEP(numeros);
 }
 } // namespace
 
-void EleveSupprimerAbsencesFormatGEP() { SupprimerDeLEleve(EleveCourant_()); }
+void EleveSupprimerAbsencesFormatGEP() { SupprimerDeLEleveAbsenceFormatGEP(EleveCourantAbsenceFormatGEP_()); }
 
 // ---------------------------------------------------------------- walks and counts
 
 bool EleveParcourirAbsencesFormatGEP(uint8_t genre, const std::function<bool()>& action, double debut, double fin) {
-    if (!T()) return false;
+    if (!T_AbsenceFormatGEP()) return false;
     const double finJour = std::floor(fin) + 1;
     std::vector<uint32_t> numeros;
-    const uint32_t eleve = EleveCourant_();
-    for (const auto& [n, r] : DeLEleve(genre, eleve, kIndexDebut))
+    const uint32_t eleve = EleveCourantAbsenceFormatGEP_();
+    for (const auto& [n, r] : DeLEleveAbsenceFormatGEP(genre, eleve, kIndexDebutAbsenceFormatGEP))
         if (r.Debut >= debut && r.Debut < finJour) numeros.push_back(n);
     // Then those begun before the start that run into it; one running past the last day is not met.
     if (debut > 0)
-        for (const auto& [n, r] : DeLEleve(genre, eleve, kIndexFin))
+        for (const auto& [n, r] : DeLEleveAbsenceFormatGEP(genre, eleve, kIndexFinAbsenceFormatGEP))
             if (r.Debut < debut && r.Fin >= debut && r.Fin < finJour) numeros.push_back(n);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_AbsenceFormatGEP());
     for (uint32_t n : numeros)
-        if (Aller(n) && action()) return true;
+        if (AllerAbsenceFormatGEP(n) && action()) return true;
     return false;
 }
 
@@ -333,7 +333,7 @@ double DemiJourneesFormatGEP(const AbsenceFormatGEP& r, bool brut) {
     const auto seqs = Sequences();
     const double M = DureeMatinee(), A = DureeApresMidi();
     const double j1 = std::floor(r.Debut), j2 = std::floor(r.Fin);
-    const double tb = Heure(r.Debut), te = Heure(r.Fin);
+    const double tb = HeureAbsenceFormatGEP(r.Debut), te = HeureAbsenceFormatGEP(r.Fin);
     const uint8_t hb = GenreSequenceAbsenceAHeure(true, tb), he = GenreSequenceAbsenceAHeure(false, te);
     double m = 0, a = 0;
     if (j1 != j2) {
@@ -365,7 +365,7 @@ double DemiJourneesFormatGEP(const AbsenceFormatGEP& r, bool brut) {
     return (M > 0 ? m / M : 0) + (A > 0 ? a / A : 0);
 }
 
-double AbsenceFormatGEPDemiJournees(bool brut) { return T() ? DemiJourneesFormatGEP(C(), brut) : 0; }
+double AbsenceFormatGEPDemiJournees(bool brut) { return T_AbsenceFormatGEP() ? DemiJourneesFormatGEP(C_AbsenceFormatGEP(), brut) : 0; }
 
 double EleveDemiJourneesFormatGEP(double debut, double fin) {
     const double bas = std::floor(debut) + DebutMatinee(), haut = std::floor(fin) + FinApresMidi();
@@ -374,7 +374,7 @@ double EleveDemiJourneesFormatGEP(double debut, double fin) {
     EleveParcourirAbsencesFormatGEP(
         kGenreGEPAbsence,
         [&] {
-            const AbsenceFormatGEP r = C();
+            const AbsenceFormatGEP r = C_AbsenceFormatGEP();
             vues.push_back(r);
             double part = 1;
             if (r.Debut < bas || r.Fin > haut) {
@@ -390,14 +390,14 @@ double EleveDemiJourneesFormatGEP(double debut, double fin) {
         debut, fin);
     if (DemiJourneesBrutesFormatGEP) {
         // A half-day shared by an absence's end and the next one's start is counted once.
-        const auto toutes = DeLEleve(kGenreGEPAbsence, EleveCourant_(), kIndexDebut);
+        const auto toutes = DeLEleveAbsenceFormatGEP(kGenreGEPAbsence, EleveCourantAbsenceFormatGEP_(), kIndexDebutAbsenceFormatGEP);
         uint32_t partages = 0;
         for (const auto& r : vues) {
             for (size_t i = 0; i + 1 < toutes.size(); ++i) {
                 if (toutes[i].second.Ident != r.Ident) continue;
                 const AbsenceFormatGEP& s = toutes[i + 1].second;
                 if (std::floor(s.Debut) == std::floor(r.Fin) &&
-                    GenreSequenceAbsenceAHeure(true, Heure(s.Debut)) == GenreSequenceAbsenceAHeure(false, Heure(r.Fin)))
+                    GenreSequenceAbsenceAHeure(true, HeureAbsenceFormatGEP(s.Debut)) == GenreSequenceAbsenceAHeure(false, HeureAbsenceFormatGEP(r.Fin)))
                     ++partages;
             }
         }
@@ -408,12 +408,12 @@ double EleveDemiJourneesFormatGEP(double debut, double fin) {
 
 int32_t EleveRetardsFormatGEP(double debut, double fin) {
     int32_t somme = 0;
-    EleveParcourirAbsencesFormatGEP(kGenreGEPRetard, [&] { return somme += C().ValeurRetard, false; }, debut, fin);
+    EleveParcourirAbsencesFormatGEP(kGenreGEPRetard, [&] { return somme += C_AbsenceFormatGEP().ValeurRetard, false; }, debut, fin);
     return somme;
 }
 
 bool EleveEstAbsentFormatGEP(uint8_t genre, uint32_t eleve, double dateHeure) {
-    for (const auto& [n, r] : DeLEleve(genre, eleve, kIndexFin))
+    for (const auto& [n, r] : DeLEleveAbsenceFormatGEP(genre, eleve, kIndexFinAbsenceFormatGEP))
         if (r.Fin >= dateHeure) return r.Debut <= dateHeure;
     return false;
 }
@@ -421,7 +421,7 @@ bool EleveEstAbsentFormatGEP(uint8_t genre, uint32_t eleve, double dateHeure) {
 namespace {
 uint32_t CompterSi(const std::function<bool(const AbsenceFormatGEP&)>& garder) {
     uint32_t n = 0;
-    ParcourirNumeros(T(), [&] { return n += garder(C()) ? 1 : 0, false; });
+    ParcourirNumeros(T_AbsenceFormatGEP(), [&] { return n += garder(C_AbsenceFormatGEP()) ? 1 : 0, false; });
     return n;
 }
 } // namespace
@@ -443,7 +443,7 @@ double AbsenceFormatGEPAjuster(const AbsenceFormatGEP& nouveau, bool supprimer) 
     const double h = DemiJourneesFormatGEP(nouveau, DemiJourneesBrutesFormatGEP);
     double reponse = h;
     std::set<uint32_t> pris;
-    for (const auto& [n, r] : DeLEleve(nouveau.Genre, nouveau.Eleve, kIndexDebut)) {
+    for (const auto& [n, r] : DeLEleveAbsenceFormatGEP(nouveau.Genre, nouveau.Eleve, kIndexDebutAbsenceFormatGEP)) {
         const bool recouvre = (r.Debut <= nouveau.Debut && nouveau.Debut < r.Fin) ||
                               (r.Debut < nouveau.Fin && nouveau.Fin <= r.Fin) ||
                               (nouveau.Debut <= r.Debut && r.Fin <= nouveau.Fin);
@@ -458,11 +458,11 @@ double AbsenceFormatGEPAjuster(const AbsenceFormatGEP& nouveau, bool supprimer) 
 }
 
 void AbsencesFormatGEPFaireDeLaPlace(uint8_t genre, double debut, double fin) {
-    if (!T()) return;
-    TPositionSauvee position(T());
-    for (const auto& [n, r] : DeLEleve(genre, EleveCourant_(), kIndexFin)) {
+    if (!T_AbsenceFormatGEP()) return;
+    TPositionSauvee position(T_AbsenceFormatGEP());
+    for (const auto& [n, r] : DeLEleveAbsenceFormatGEP(genre, EleveCourantAbsenceFormatGEP_(), kIndexFinAbsenceFormatGEP)) {
         if (r.Fin < debut || r.Debut > fin) continue;
-        if (!Aller(n)) continue;
+        if (!AllerAbsenceFormatGEP(n)) continue;
         if (r.Debut < debut) {
             ModifierFinAbsenceFormatGEP(debut);
             // Its part after the new record stays a record of its own, its quantity as it was.
@@ -476,12 +476,12 @@ void AbsencesFormatGEPFaireDeLaPlace(uint8_t genre, double debut, double fin) {
 }
 
 void AbsencesFormatGEPFusionner(uint8_t genre) {
-    if (!T() || genre != kGenreGEPAbsence || Unite->Compter() < 2) return;
-    TPositionSauvee position(T());
-    const uint32_t eleve = EleveCourant_();
+    if (!T_AbsenceFormatGEP() || genre != kGenreGEPAbsence || UniteAbsenceFormatGEP->Compter() < 2) return;
+    TPositionSauvee position(T_AbsenceFormatGEP());
+    const uint32_t eleve = EleveCourantAbsenceFormatGEP_();
     for (bool encore = true; encore;) {
         encore = false;
-        const auto v = DeLEleve(genre, eleve, kIndexDebut);
+        const auto v = DeLEleveAbsenceFormatGEP(genre, eleve, kIndexDebutAbsenceFormatGEP);
         for (size_t i = 1; i < v.size(); ++i) {
             AbsenceFormatGEP precedent = v[i - 1].second;
             const AbsenceFormatGEP& r = v[i].second;
@@ -489,7 +489,7 @@ void AbsencesFormatGEPFusionner(uint8_t genre) {
             // One held inside the previous one does not cut it short.
             precedent.Fin = std::max(precedent.Fin, r.Fin);
             precedent.DemiJournees += r.DemiJournees;
-            if (Aller(v[i - 1].first)) ModifierAbsenceFormatGEP(precedent);
+            if (AllerAbsenceFormatGEP(v[i - 1].first)) ModifierAbsenceFormatGEP(precedent);
             SupprimerAbsenceFormatGEPNumero(v[i].first);
             encore = true;
             break;
@@ -500,7 +500,7 @@ void AbsencesFormatGEPFusionner(uint8_t genre) {
 bool CreerAbsenceFormatGEPAjustee(uint8_t genre, uint32_t motif, int32_t valeurRetard, float demiJournees, double debut,
                                   double fin) {
     AbsencesFormatGEPFaireDeLaPlace(genre, debut, fin);
-    if (!CreerAbsenceFormatGEP(genre, EleveCourant_(), motif, debut, fin, demiJournees, valeurRetard)) return false;
+    if (!CreerAbsenceFormatGEP(genre, EleveCourantAbsenceFormatGEP_(), motif, debut, fin, demiJournees, valeurRetard)) return false;
     AbsencesFormatGEPFusionner(genre);
     return true;
 }
@@ -525,7 +525,7 @@ int32_t LireEntierFormatGEP(const std::string& texte) {
 // ---------------------------------------------------------------- import and conversion
 
 uint32_t ImporterAbsencesFormatGEP(const std::vector<AbsenceFormatGEP>& importees) {
-    if (!T() || importees.empty()) return 0;
+    if (!T_AbsenceFormatGEP() || importees.empty()) return 0;
     TTableStockage* eleves = UniteEleves().Table();
     if (!eleves) return 0;
     TPositionSauvee position(eleves);
@@ -558,10 +558,10 @@ void AjusterGrilleAuxSequences() {
     AjustementGrilleHoraire g;
     g.PlacesParHeure = std::max(avant.PlacesParHeure, 1);
     // A record that starts off the half-hours asks for quarters, or for tenths of an hour.
-    ParcourirNumeros(T(), [&] {
+    ParcourirNumeros(T_AbsenceFormatGEP(), [&] {
         if (g.PlacesParHeure > 5) return true;
         int32_t h = 0, mi = 0, se = 0, ms = 0;
-        DecoderHeure(C().Debut - std::floor(C().Debut), h, mi, se, ms);
+        DecoderHeure(C_AbsenceFormatGEP().Debut - std::floor(C_AbsenceFormatGEP().Debut), h, mi, se, ms);
         if (mi % 30 != 0) g.PlacesParHeure = mi % 15 == 0 ? 4 : 6;
         return false;
     });
@@ -599,7 +599,7 @@ int32_t CreneauDe(double t, int32_t premiereHeure, int32_t derniereHeure) {
 } // namespace
 
 void ConvertirAbsencesFormatGEP() {
-    if (!T() || Unite->Compter() == 0) return;
+    if (!T_AbsenceFormatGEP() || UniteAbsenceFormatGEP->Compter() == 0) return;
     TCrochetTable crochet;
     // The lateness already placed follow the grid's first date when it moves.
     const double ancienneOrigine = OrigineGrille();
@@ -614,9 +614,9 @@ void ConvertirAbsencesFormatGEP() {
     const double origine = std::trunc(OrigineGrille());
     std::set<uint32_t> converties;
     const auto premierePlace = [](double t, uint32_t& place) { return EssayerConvertirDateEnPlace(std::floor(t), place); };
-    ParcourirNumeros(T(), [&] {
-        const AbsenceFormatGEP r = C();
-        const uint32_t numero = Numero();
+    ParcourirNumeros(T_AbsenceFormatGEP(), [&] {
+        const AbsenceFormatGEP r = C_AbsenceFormatGEP();
+        const uint32_t numero = NumeroAbsenceFormatGEP();
         if (r.Debut < origine || r.Fin > origine + 364) return false;
         uint32_t jourDebut = 0, jourFin = 0;
         if (!premierePlace(r.Debut, jourDebut) || !premierePlace(r.Fin, jourFin)) return false;
@@ -647,25 +647,25 @@ void ConvertirAbsencesFormatGEP() {
 }
 
 void AbsencesFormatGEPApresChargement() {
-    if (!T() || !AccesEnModification() || ModeTransfert || AdministrationDonnees.AbsencesAuFormatGEP()) return;
-    if (Unite->Compter() == 0 || !UniteAbsences().Table() || UniteAbsences().Compter() != 0) return;
+    if (!T_AbsenceFormatGEP() || !AccesEnModification() || ModeTransfert || AdministrationDonnees.AbsencesAuFormatGEP()) return;
+    if (UniteAbsenceFormatGEP->Compter() == 0 || !UniteAbsences().Table() || UniteAbsences().Compter() != 0) return;
     ConvertirAbsencesFormatGEP();
 }
 
 void InitialiserAbsencesFormatGEP() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAbsencesFormatGEP());
-    Unite->Initialiser();
-    InscrireUniteTable(".ABF", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
+    UniteAbsenceFormatGEP = std::make_unique<TUniteTable>(DescriptionAbsencesFormatGEP());
+    UniteAbsenceFormatGEP->Initialiser();
+    InscrireUniteTable(".ABF", *UniteAbsenceFormatGEP);
+    ElevesAbsenceFormatGEP_ = VoisineParTag(".ELE");
     MotifsAbsence_ = VoisineParTag(".MOS");
     MotifsRetard_ = VoisineParTag(".MOR");
-    AbonnerSuppressionEleve("AbsencesFormatGEP", CascadeEleve::Absences, SupprimerDeLEleve);
+    AbonnerSuppressionEleve("AbsencesFormatGEP", CascadeEleve::Absences, SupprimerDeLEleveAbsenceFormatGEP);
 }
 
 void FinaliserAbsencesFormatGEP() {
     EvenementsEnregistrements.Desabonner("AbsencesFormatGEP");
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteAbsenceFormatGEP) DesinscrireUniteTable(*UniteAbsenceFormatGEP);
+    UniteAbsenceFormatGEP.reset();
 }
 
 } // namespace tvl

@@ -25,33 +25,33 @@ SelectionAbsencesProfesseurs SelectionStatistiqueAbsencesProfesseurs;
 
 namespace {
 
-constexpr int kNumeroTable = 144;
-constexpr int kEmplacementCompteur = 139;
-constexpr uint32_t kIndexCle = 2, kIndexMotif = 3, kIndexProfesseur = 4;
-constexpr uint32_t kTaille = 20, kTailleAncienne = 28;
+constexpr int kNumeroTableAbsenceProfesseur = 144;
+constexpr int kEmplacementCompteurAbsenceProfesseur = 139;
+constexpr uint32_t kIndexCleAbsenceProfesseur = 2, kIndexMotifAbsenceProfesseur = 3, kIndexProfesseurAbsenceProfesseur = 4;
+constexpr uint32_t kTailleAbsenceProfesseur = 20, kTailleAncienneAbsenceProfesseur = 28;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Motifs_, Professeurs_, Matieres_;
+std::unique_ptr<TUniteTable> UniteAbsenceProfesseur;
+TableVoisine Motifs_, ProfesseursAbsenceProfesseur_, MatieresAbsenceProfesseur_;
 std::vector<AbsenceProfesseurAncienne> Travail;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-AbsenceProfesseur& C() { return Courant<AbsenceProfesseur>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* T_AbsenceProfesseur() { return UniteAbsenceProfesseur ? UniteAbsenceProfesseur->Table() : nullptr; }
+AbsenceProfesseur& C_AbsenceProfesseur() { return Courant<AbsenceProfesseur>(*UniteAbsenceProfesseur); }
+uint32_t NumeroAbsenceProfesseur() { return T_AbsenceProfesseur() ? StockageNumeroRecordCourant(T_AbsenceProfesseur()) : 0; }
 
-bool Decoder20(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder20AbsenceProfesseur(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AbsenceProfesseur*>(m);
     r.Ident = LireU32(d);
     r.PremierePlace = static_cast<int32_t>(LireU32(d + 4));
     r.DernierePlace = static_cast<int32_t>(LireU32(d + 8));
     r.Motif = NumeroDepuisIdentLu(Motifs_, LireU32(d + 12));
-    r.Professeur = NumeroDepuisIdentLu(Professeurs_, LireU32(d + 16));
+    r.Professeur = NumeroDepuisIdentLu(ProfesseursAbsenceProfesseur_, LireU32(d + 16));
     return true;
 }
 
 // Older bases also named the replacement: the single file drops it; a per-table file read while
 // the base is converted keeps it in the work table for the courses' conversion.
-bool Decoder28(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    Decoder20(d, m, desc);
+bool Decoder28AbsenceProfesseur(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    Decoder20AbsenceProfesseur(d, m, desc);
     if (!DecodageDepuisFichierTable) return true;
     const auto& r = *static_cast<const AbsenceProfesseur*>(m);
     AbsenceProfesseurAncienne a;
@@ -61,31 +61,31 @@ bool Decoder28(const uint8_t* d, void* m, const DescriptionTable& desc) {
     a.Motif = r.Motif;
     a.Professeur = r.Professeur;
     const int32_t remplacant = static_cast<int32_t>(LireU32(d + 20));
-    a.Remplacant = remplacant == -1 ? -1 : remplacant < 0 ? 0 : int32_t(NumeroDepuisIdentLu(Professeurs_, uint32_t(remplacant)));
-    a.Matiere = NumeroDepuisIdentLu(Matieres_, LireU32(d + 24));
+    a.Remplacant = remplacant == -1 ? -1 : remplacant < 0 ? 0 : int32_t(NumeroDepuisIdentLu(ProfesseursAbsenceProfesseur_, uint32_t(remplacant)));
+    a.Matiere = NumeroDepuisIdentLu(MatieresAbsenceProfesseur_, LireU32(d + 24));
     Travail.push_back(a);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAbsenceProfesseur(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AbsenceProfesseur*>(m);
-    std::memset(d, 0, kTaille);
+    std::memset(d, 0, kTailleAbsenceProfesseur);
     EcrireU32(r.Ident, d);
     EcrireU32(static_cast<uint32_t>(r.PremierePlace), d + 4);
     EcrireU32(static_cast<uint32_t>(r.DernierePlace), d + 8);
     EcrireU32(IdentPourDisque(Motifs_, r.Motif), d + 12);
-    EcrireU32(IdentPourDisque(Professeurs_, r.Professeur), d + 16);
+    EcrireU32(IdentPourDisque(ProfesseursAbsenceProfesseur_, r.Professeur), d + 16);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAbsenceProfesseur(TTableStockage* t) {
     const auto& b = EnregistrementCourant<AbsenceProfesseur>(t);
-    StockageDefinirIndex(t, kIndexMotif, 3, true);
-    StockageDefinirPartieCle(t, kIndexMotif, 1, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexMotif, 2, &b.Motif, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexMotif, 3, &b.PremierePlace, 4, ComparerEntier);
-    StockageDefinirIndex(t, kIndexProfesseur, 2, false);
-    StockageDefinirPartieCle(t, kIndexProfesseur, 1, &b.Professeur, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexProfesseur, 2, &b.PremierePlace, 4, ComparerEntier);
+    StockageDefinirIndex(t, kIndexMotifAbsenceProfesseur, 3, true);
+    StockageDefinirPartieCle(t, kIndexMotifAbsenceProfesseur, 1, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexMotifAbsenceProfesseur, 2, &b.Motif, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexMotifAbsenceProfesseur, 3, &b.PremierePlace, 4, ComparerEntier);
+    StockageDefinirIndex(t, kIndexProfesseurAbsenceProfesseur, 2, false);
+    StockageDefinirPartieCle(t, kIndexProfesseurAbsenceProfesseur, 1, &b.Professeur, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexProfesseurAbsenceProfesseur, 2, &b.PremierePlace, 4, ComparerEntier);
 }
 
 // After a load (and for a new base): the old absences' conversion, the defaults, the statistics'
@@ -98,20 +98,20 @@ void ApresChargement() {
 
 std::vector<uint32_t> DuProfesseur(uint32_t professeur) {
     std::vector<uint32_t> v;
-    if (!T()) return v;
-    TPositionSauvee position(T());
-    C().Professeur = professeur;
-    C().PremierePlace = 0;
-    StockageChercherCle(T(), kIndexProfesseur);
-    for (bool ok = StockageStatut > 0; ok && C().Professeur == professeur; ok = StockageAllerAuSuivant(T(), kIndexProfesseur))
-        v.push_back(Numero());
+    if (!T_AbsenceProfesseur()) return v;
+    TPositionSauvee position(T_AbsenceProfesseur());
+    C_AbsenceProfesseur().Professeur = professeur;
+    C_AbsenceProfesseur().PremierePlace = 0;
+    StockageChercherCle(T_AbsenceProfesseur(), kIndexProfesseurAbsenceProfesseur);
+    for (bool ok = StockageStatut > 0; ok && C_AbsenceProfesseur().Professeur == professeur; ok = StockageAllerAuSuivant(T_AbsenceProfesseur(), kIndexProfesseurAbsenceProfesseur))
+        v.push_back(NumeroAbsenceProfesseur());
     return v;
 }
 
-std::vector<uint32_t> Toutes() {
+std::vector<uint32_t> ToutesAbsenceProfesseur() {
     std::vector<uint32_t> v;
-    ParcourirNumeros(T(), [&] {
-        v.push_back(Numero());
+    ParcourirNumeros(T_AbsenceProfesseur(), [&] {
+        v.push_back(NumeroAbsenceProfesseur());
         return false;
     });
     return v;
@@ -125,12 +125,12 @@ int32_t PremierePlaceDuJour(double date) {
 // The occurrences hidden by the listed absences over the period, until the callback answers True.
 bool SeancesAbsentes(const std::vector<uint32_t>& absences, uint32_t matiere, RappelSeanceAbsente rappel, void* donnees,
                      double debut, double fin) {
-    if (!T()) return false;
+    if (!T_AbsenceProfesseur()) return false;
     const int32_t de = PremierePlaceDuJour(debut), a = PremierePlaceDuJour(fin) + PlacesParJourGrille() - 1;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_AbsenceProfesseur());
     for (uint32_t n : absences) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
-        const AbsenceProfesseur r = C();
+        if (!StockageAllerAuRecord(T_AbsenceProfesseur(), n)) continue;
+        const AbsenceProfesseur r = C_AbsenceProfesseur();
         if (r.PremierePlace > a || r.DernierePlace < de) continue;
         std::vector<SeanceCours> seances;
         EmploiDuTempsDonnees.SeancesProfesseur(r.Professeur, matiere, std::max(de, r.PremierePlace), std::min(a, r.DernierePlace),
@@ -152,72 +152,72 @@ DescriptionTable DescriptionAbsencesProfesseurs() {
     DescriptionTable d;
     DecrireEnregistrement<AbsenceProfesseur>(d);
     d.Tag = ".ABP";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableAbsenceProfesseur;
+    d.EmplacementCompteur = kEmplacementCompteurAbsenceProfesseur;
     d.OctetCommande = 0x97;
-    d.TailleDisque = kTaille;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienne, Decoder28}, {{8, 0, 1, 0}, kTaille, Decoder20}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleAbsenceProfesseur;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienneAbsenceProfesseur, Decoder28AbsenceProfesseur}, {{8, 0, 1, 0}, kTailleAbsenceProfesseur, Decoder20AbsenceProfesseur}};
+    d.Coder = CoderAbsenceProfesseur;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexAbsenceProfesseur;
     // A merged absence whose ident is not in the base is looked up by its slot, which is 0 for a
     // record read from a file.
-    d.IndexNom = kIndexCle;
-    d.IndexCleFichier = kIndexCle;
+    d.IndexNom = kIndexCleAbsenceProfesseur;
+    d.IndexCleFichier = kIndexCleAbsenceProfesseur;
     d.CreerParDefaut = ApresChargement;
     return d;
 }
 
-TUniteTable& UniteAbsencesProfesseurs() { return *Unite; }
-AbsenceProfesseur& AbsenceProfesseurCourante() { return C(); }
+TUniteTable& UniteAbsencesProfesseurs() { return *UniteAbsenceProfesseur; }
+AbsenceProfesseur& AbsenceProfesseurCourante() { return C_AbsenceProfesseur(); }
 
-TVL_DEFINIR_FAMILLE(AbsencesProfesseurs, *Unite)
+TVL_DEFINIR_FAMILLE(AbsencesProfesseurs, *UniteAbsenceProfesseur)
 
-uint32_t AbsencesProfesseursNombre() { return Unite->Compter(); }
+uint32_t AbsencesProfesseursNombre() { return UniteAbsenceProfesseur->Compter(); }
 
 bool AbsencesProfesseursTrouver(uint32_t professeur, uint32_t motif, int32_t premiere) {
-    if (!T()) return false;
-    C().Professeur = professeur;
-    C().Motif = motif;
-    C().PremierePlace = premiere;
-    return Unite->Chercher(kIndexMotif);
+    if (!T_AbsenceProfesseur()) return false;
+    C_AbsenceProfesseur().Professeur = professeur;
+    C_AbsenceProfesseur().Motif = motif;
+    C_AbsenceProfesseur().PremierePlace = premiere;
+    return UniteAbsenceProfesseur->Chercher(kIndexMotifAbsenceProfesseur);
 }
 
 uint32_t AbsenceProfesseurIdentDe(uint32_t numero) {
-    if (!T() || numero == 0) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), numero) ? C().Ident : 0;
+    if (!T_AbsenceProfesseur() || numero == 0) return 0;
+    TPositionSauvee position(T_AbsenceProfesseur());
+    return StockageAllerAuRecord(T_AbsenceProfesseur(), numero) ? C_AbsenceProfesseur().Ident : 0;
 }
 
 void AbsencesProfesseursCreerParDefaut() {
-    if (T()) Unite->CreerParDefaut(CM_CREER_ABSENCE_PROFESSEUR_PAR_DEFAUT, [] {});
+    if (T_AbsenceProfesseur()) UniteAbsenceProfesseur->CreerParDefaut(CM_CREER_ABSENCE_PROFESSEUR_PAR_DEFAUT, [] {});
 }
 
 bool CreerAbsenceProfesseur(const AbsenceProfesseur& r) {
-    if (!T()) return false;
+    if (!T_AbsenceProfesseur()) return false;
     AbsenceProfesseur copie = r;
     copie.CleFichier = 0;
-    return Unite->Creer(&copie, CM_CREER_ABSENCE_PROFESSEUR);
+    return UniteAbsenceProfesseur->Creer(&copie, CM_CREER_ABSENCE_PROFESSEUR);
 }
 
 bool ModifierAbsenceProfesseur(const AbsenceProfesseur& r) {
-    return T() && Numero() != 0 && Unite->Modifier(&r, CM_MODIFIER_ABSENCE_PROFESSEUR);
+    return T_AbsenceProfesseur() && NumeroAbsenceProfesseur() != 0 && UniteAbsenceProfesseur->Modifier(&r, CM_MODIFIER_ABSENCE_PROFESSEUR);
 }
 
 void SupprimerAbsenceProfesseur() {
-    if (T() && Numero() != 0) Unite->Supprimer(CM_SUPPRIMER_ABSENCE_PROFESSEUR);
+    if (T_AbsenceProfesseur() && NumeroAbsenceProfesseur() != 0) UniteAbsenceProfesseur->Supprimer(CM_SUPPRIMER_ABSENCE_PROFESSEUR);
 }
 
 bool SupprimerAbsenceProfesseurNumero(uint32_t numero) {
-    if (!T() || numero == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_AbsenceProfesseur() || numero == 0) return false;
+    TPositionSauvee position(T_AbsenceProfesseur());
+    if (!StockageAllerAuRecord(T_AbsenceProfesseur(), numero)) return false;
     SupprimerAbsenceProfesseur();
     return true;
 }
 
 void SupprimerAbsencesProfesseurs(const LongSet& absences) {
-    if (!T() || absences.Nombre == 0) return;
+    if (!T_AbsenceProfesseur() || absences.Nombre == 0) return;
     TCrochetTable crochet;
     for (uint32_t i = 1; i <= absences.Nombre; ++i) SupprimerAbsenceProfesseurNumero(absences[i]);
 }
@@ -225,20 +225,20 @@ void SupprimerAbsencesProfesseurs(const LongSet& absences) {
 void SupprimerToutesAbsencesProfesseurs() {
     LongSet toutes{};
     LongSetInitialiser(toutes);
-    for (uint32_t n : Toutes()) LongSetAjouter(n, toutes);
+    for (uint32_t n : ToutesAbsenceProfesseur()) LongSetAjouter(n, toutes);
     SupprimerAbsencesProfesseurs(toutes);
     LongSetLiberer(toutes);
 }
 
 bool AbsencesProfesseursParcourir(RappelAbsenceProfesseur rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_AbsenceProfesseur(), [&] { return rappel(donnees); });
 }
 
 bool ProfesseurParcourirAbsences(uint32_t professeur, RappelAbsenceProfesseur rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+    if (!T_AbsenceProfesseur()) return false;
+    TPositionSauvee position(T_AbsenceProfesseur());
     for (uint32_t n : DuProfesseur(professeur))
-        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(T_AbsenceProfesseur(), n) && rappel(donnees)) return true;
     return false;
 }
 
@@ -247,7 +247,7 @@ bool ProfesseurParcourirSeancesAbsentes(uint32_t professeur, RappelSeanceAbsente
 }
 
 bool AbsencesParcourirSeancesDeLaMatiere(uint32_t matiere, RappelSeanceAbsente rappel, void* donnees, double debut, double fin) {
-    return SeancesAbsentes(Toutes(), matiere, rappel, donnees, debut, fin);
+    return SeancesAbsentes(ToutesAbsenceProfesseur(), matiere, rappel, donnees, debut, fin);
 }
 
 std::string AbsenceProfesseurLibellePeriode(int32_t premiere, int32_t derniere, bool large) {
@@ -274,7 +274,7 @@ void AbsencesProfesseursLibererTableDeTravail() { std::vector<AbsenceProfesseurA
 
 bool ConvertirAnciennesAbsencesProfesseurs(bool forcer) {
     if (!forcer && !ConversionEnCours) return false;
-    if (Travail.empty() || !T()) {
+    if (Travail.empty() || !T_AbsenceProfesseur()) {
         AbsencesProfesseursLibererTableDeTravail();
         return false;
     }
@@ -312,12 +312,12 @@ void StatistiquesAbsencesProfesseursInitialiserSelection() {
 }
 
 void InitialiserAbsencesProfesseurs() {
-    Unite = std::make_unique<TUniteTable>(DescriptionAbsencesProfesseurs());
-    Unite->Initialiser();
-    InscrireUniteTable(".ABP", *Unite);
+    UniteAbsenceProfesseur = std::make_unique<TUniteTable>(DescriptionAbsencesProfesseurs());
+    UniteAbsenceProfesseur->Initialiser();
+    InscrireUniteTable(".ABP", *UniteAbsenceProfesseur);
     Motifs_ = VoisineParTag(".MAP");
-    Professeurs_ = VoisineParTag(".PRO");
-    Matieres_ = VoisineParTag(".MAT");
+    ProfesseursAbsenceProfesseur_ = VoisineParTag(".PRO");
+    MatieresAbsenceProfesseur_ = VoisineParTag(".MAT");
     LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Matieres);
     LongSetInitialiser(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
     // A new teacher, or one brought back, joins the statistics' teachers while they are chosen.
@@ -329,8 +329,8 @@ void FinaliserAbsencesProfesseurs() {
     LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Matieres);
     LongSetLiberer(SelectionStatistiqueAbsencesProfesseurs.Professeurs);
     AbsencesProfesseursLibererTableDeTravail();
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteAbsenceProfesseur) DesinscrireUniteTable(*UniteAbsenceProfesseur);
+    UniteAbsenceProfesseur.reset();
 }
 
 } // namespace tvl

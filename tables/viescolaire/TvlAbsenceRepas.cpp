@@ -25,105 +25,105 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 69;
-constexpr uint32_t kIndexEleveDate = 2, kIndexCle = 3;
+constexpr int kNumeroTableAbsenceRepas = 69;
+constexpr uint32_t kIndexEleveDateAbsenceRepas = 2, kIndexCleAbsenceRepas = 3;
 
-using Ev = FamilleEvenementsEleve<AbsenceRepas>;
-constexpr auto T = Ev::T;
-constexpr auto C = Ev::Courant;
-constexpr auto Numero = Ev::Numero;
+using Ev_AbsenceRepas = FamilleEvenementsEleve<AbsenceRepas>;
+constexpr auto T_AbsenceRepas = Ev_AbsenceRepas::T;
+constexpr auto C_AbsenceRepas = Ev_AbsenceRepas::Courant;
+constexpr auto NumeroAbsenceRepas = Ev_AbsenceRepas::Numero;
 
-void CleAvantEleve(AbsenceRepas& r, uint32_t eleve) {
+void CleAvantEleveAbsenceRepas(AbsenceRepas& r, uint32_t eleve) {
     r.Eleve = eleve;
     r.Date = -1e300;
 }
 
-double Premiere() { return PremiereDateAnneeRelations(); }
+double PremiereAbsenceRepas() { return PremiereDateAnneeRelations(); }
 
-bool DecoderAncien(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderAncienAbsenceRepas(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<AbsenceRepas*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(Ev_AbsenceRepas::Eleves(), LireU32(d + 4));
     r.Date = LireDouble(d + 8);
     r.Repas = d[16];
     return true;
 }
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    DecoderAncien(d, m, desc);
+bool DecoderAbsenceRepas(const uint8_t* d, void* m, const DescriptionTable& desc) {
+    DecoderAncienAbsenceRepas(d, m, desc);
     auto& r = *static_cast<AbsenceRepas*>(m);
     r.Regle = d[17];
-    r.LettreType = NumeroDepuisIdentLu(Ev::Lettres(), LireU32(d + 20));
+    r.LettreType = NumeroDepuisIdentLu(Ev_AbsenceRepas::Lettres(), LireU32(d + 20));
     r.DateEcheance = LireDouble(d + 24);
     r.Selection = d[32];
-    r.SMSType = NumeroDepuisIdentLu(Ev::SMSTypes(), LireU32(d + 36));
+    r.SMSType = NumeroDepuisIdentLu(Ev_AbsenceRepas::SMSTypes(), LireU32(d + 36));
     r.SelectionSMS = d[40];
     return true;
 }
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderAbsenceRepas(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const AbsenceRepas*>(m);
     std::memset(d, 0, kTailleAbsenceRepas);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(Ev_AbsenceRepas::Eleves(), r.Eleve), d + 4);
     EcrireDouble(r.Date, d + 8);
     d[16] = r.Repas;
     d[17] = r.Regle;
-    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreType), d + 20);
+    EcrireU32(IdentPourDisque(Ev_AbsenceRepas::Lettres(), r.LettreType), d + 20);
     EcrireDouble(r.DateEcheance, d + 24);
     d[32] = r.Selection;
-    EcrireU32(IdentPourDisque(Ev::SMSTypes(), r.SMSType), d + 36);
+    EcrireU32(IdentPourDisque(Ev_AbsenceRepas::SMSTypes(), r.SMSType), d + 36);
     d[40] = r.SelectionSMS;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexAbsenceRepas(TTableStockage* t) {
     const auto& b = EnregistrementCourant<AbsenceRepas>(t);
-    StockageDefinirIndex(t, kIndexEleveDate, 2, true);
-    StockageDefinirPartieCle(t, kIndexEleveDate, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveDate, 2, &b.Date, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleveDateAbsenceRepas, 2, true);
+    StockageDefinirPartieCle(t, kIndexEleveDateAbsenceRepas, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDateAbsenceRepas, 2, &b.Date, 8, ComparerReels);
 }
 
 bool ChercherEleveDate(uint32_t eleve, double date) {
-    C().Eleve = eleve;
-    C().Date = date;
-    return Ev::Unite().Chercher(kIndexEleveDate);
+    C_AbsenceRepas().Eleve = eleve;
+    C_AbsenceRepas().Date = date;
+    return Ev_AbsenceRepas::Unite().Chercher(kIndexEleveDateAbsenceRepas);
 }
 
 // A merge pairs a record with the base's of the same ident, else of the same pupil and day, else
 // creates it; only its pupil, day and meals come over.
-void InsererLu(void* memoire, uint32_t identLu) {
+void InsererLuAbsenceRepas(void* memoire, uint32_t identLu) {
     const AbsenceRepas image = *static_cast<AbsenceRepas*>(memoire);
     if (!ModeTransfert) {
-        std::memcpy(&C(), &image, sizeof image);
-        StockageAjouterRecord(T());
+        std::memcpy(&C_AbsenceRepas(), &image, sizeof image);
+        StockageAjouterRecord(T_AbsenceRepas());
         VerifierChargementBase(".ABR");
         return;
     }
     auto apparier = [&](uint32_t identBase) {
-        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, identLu, identBase);
+        if (FichierBaseDonnees.AjouterCorrespondanceIdent) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableAbsenceRepas, identLu, identBase);
     };
-    if (Ev::Unite().TrouverParIdent(identLu) || ChercherEleveDate(image.Eleve, image.Date)) {
-        apparier(C().Ident);
+    if (Ev_AbsenceRepas::Unite().TrouverParIdent(identLu) || ChercherEleveDate(image.Eleve, image.Date)) {
+        apparier(C_AbsenceRepas().Ident);
     } else if (CreerAbsenceRepas(image.Eleve, image.Repas, image.Date)) {
-        apparier(C().Ident);
+        apparier(C_AbsenceRepas().Ident);
     }
 }
 
 // The records of a pupil in date order from a date; the cursor kept.
-std::vector<uint32_t> DeLEleve(uint32_t eleve, double depuis) {
+std::vector<uint32_t> DeLEleveAbsenceRepas(uint32_t eleve, double depuis) {
     std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
+    if (!T_AbsenceRepas() || eleve == 0) return v;
+    TPositionSauvee position(T_AbsenceRepas());
     ChercherEleveDate(eleve, depuis);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveDate))
-        if (C().Date >= depuis) v.push_back(Numero());
+    for (bool ok = StockageStatut > 0; ok && C_AbsenceRepas().Eleve == eleve; ok = StockageAllerAuSuivant(T_AbsenceRepas(), kIndexEleveDateAbsenceRepas))
+        if (C_AbsenceRepas().Date >= depuis) v.push_back(NumeroAbsenceRepas());
     return v;
 }
 
 // Calls the callback on each record of the list still there, the cursor kept.
 template <class Filtre>
-int Visiter(const std::vector<uint32_t>& liste, RappelAbsencesRepas rappel, void* donnees, Filtre garder) {
-    TPositionSauvee position(T());
+int VisiterAbsenceRepas(const std::vector<uint32_t>& liste, RappelAbsencesRepas rappel, void* donnees, Filtre garder) {
+    TPositionSauvee position(T_AbsenceRepas());
     for (uint32_t n : liste) {
-        if (!StockageAllerAuRecord(T(), n) || !garder()) continue;
+        if (!StockageAllerAuRecord(T_AbsenceRepas(), n) || !garder()) continue;
         if (const int r = rappel(donnees)) return r;
     }
     return 0;
@@ -137,57 +137,57 @@ DescriptionTable DescriptionAbsencesRepas() {
     DescriptionTable d;
     DecrireEnregistrement<AbsenceRepas>(d);
     d.Tag = ".ABR";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableAbsenceRepas;
     d.EmplacementCompteur = 71;
     d.OctetCommande = 0x48;
     d.TailleDisque = kTailleAbsenceRepas;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAbsenceRepasAncienne, DecoderAncien},
-                      {{9, 0, 0, 0}, kTailleAbsenceRepas, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAbsenceRepasAncienne, DecoderAncienAbsenceRepas},
+                      {{9, 0, 0, 0}, kTailleAbsenceRepas, DecoderAbsenceRepas}};
+    d.Coder = CoderAbsenceRepas;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
-    d.InsererLu = InsererLu;
+    d.DefinirIndex = DefinirIndexAbsenceRepas;
+    d.IndexCleFichier = kIndexCleAbsenceRepas;
+    d.InsererLu = InsererLuAbsenceRepas;
     return d;
 }
 
-TUniteTable& UniteAbsencesRepas() { return Ev::Unite(); }
-AbsenceRepas& AbsenceRepasCourante() { return Ev::Courant(); }
-TVL_DEFINIR_FAMILLE(AbsencesRepas, Ev::Unite())
-void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r) { Ev::Unite().InitialiserEnregistrement(&r); }
+TUniteTable& UniteAbsencesRepas() { return Ev_AbsenceRepas::Unite(); }
+AbsenceRepas& AbsenceRepasCourante() { return Ev_AbsenceRepas::Courant(); }
+TVL_DEFINIR_FAMILLE(AbsencesRepas, Ev_AbsenceRepas::Unite())
+void AbsencesRepasInitialiserEnregistrement(AbsenceRepas& r) { Ev_AbsenceRepas::Unite().InitialiserEnregistrement(&r); }
 uint32_t AbsencesRepasTailleDisque(uint32_t nombre) { return nombre * kTailleAbsenceRepas; }
 
 // ---------------------------------------------------------------- creation and deletion
 
 bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
-    if (!T()) return false;
+    if (!T_AbsenceRepas()) return false;
     AbsenceRepas r;
     AbsencesRepasInitialiserEnregistrement(r);
     r.Eleve = eleve;
     r.Date = date;
     r.Repas = repas;
     TCrochetTable crochet;
-    if (!Ev::Unite().Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
+    if (!Ev_AbsenceRepas::Unite().Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
     if (VieScolaireDonnees.CreerSuiviAbsenceRepas) {
-        const uint32_t n = Numero();
+        const uint32_t n = NumeroAbsenceRepas();
         VieScolaireDonnees.CreerSuiviAbsenceRepas();
-        StockageAllerAuRecord(T(), n);
+        StockageAllerAuRecord(T_AbsenceRepas(), n);
     }
     return true;
 }
 
 void MarquerRepasManque(int repas, double date) {
-    if (!T() || Ev::EleveCourant() == 0 || repas < 0 || repas > 1) return;
+    if (!T_AbsenceRepas() || Ev_AbsenceRepas::EleveCourant() == 0 || repas < 0 || repas > 1) return;
     const uint8_t bit = static_cast<uint8_t>(1u << repas);
     if (ChercherAbsenceRepasEleve(date))
-        ModifierGenreRepasAbsenceRepas(static_cast<uint8_t>(C().Repas | bit));
+        ModifierGenreRepasAbsenceRepas(static_cast<uint8_t>(C_AbsenceRepas().Repas | bit));
     else
-        CreerAbsenceRepas(Ev::EleveCourant(), bit, date);
+        CreerAbsenceRepas(Ev_AbsenceRepas::EleveCourant(), bit, date);
 }
 
 void EffacerRepasManque(int repas, double date) {
-    if (!T() || Ev::EleveCourant() == 0 || repas < 0 || repas > 1 || !ChercherAbsenceRepasEleve(date)) return;
-    const uint8_t reste = static_cast<uint8_t>(C().Repas & ~(1u << repas));
+    if (!T_AbsenceRepas() || Ev_AbsenceRepas::EleveCourant() == 0 || repas < 0 || repas > 1 || !ChercherAbsenceRepasEleve(date)) return;
+    const uint8_t reste = static_cast<uint8_t>(C_AbsenceRepas().Repas & ~(1u << repas));
     if (reste)
         ModifierGenreRepasAbsenceRepas(reste);
     else
@@ -195,20 +195,20 @@ void EffacerRepasManque(int repas, double date) {
 }
 
 void SupprimerAbsenceRepas() {
-    if (!T() || Numero() == 0) return;
-    Ev::Unite().Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
+    if (!T_AbsenceRepas() || NumeroAbsenceRepas() == 0) return;
+    Ev_AbsenceRepas::Unite().Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
         if (VieScolaireDonnees.SupprimerSuivisAbsenceRepas) VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
     });
 }
 
 bool SupprimerAbsenceRepasNumero(uint32_t numero) {
-    if (!T() || numero == 0 || !StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_AbsenceRepas() || numero == 0 || !StockageAllerAuRecord(T_AbsenceRepas(), numero)) return false;
     SupprimerAbsenceRepas();
     return true;
 }
 
 void SupprimerAbsencesRepasListe(const LongSet& absences) {
-    if (!T()) return;
+    if (!T_AbsenceRepas()) return;
     TCrochetTable crochet;
     for (uint32_t i = 1; i <= absences.Nombre; ++i) SupprimerAbsenceRepasNumero(absences[i]);
 }
@@ -224,82 +224,82 @@ void SupprimerAbsencesRepasEleve() {
 
 // ---------------------------------------------------------------- fields
 
-bool ModifierGenreRepasAbsenceRepas(uint8_t repas) { return Ev::Changer(CM_MODIFIER_GENREREPAS_ABSENCEREPAS, &AbsenceRepas::Repas, repas); }
+bool ModifierGenreRepasAbsenceRepas(uint8_t repas) { return Ev_AbsenceRepas::Changer(CM_MODIFIER_GENREREPAS_ABSENCEREPAS, &AbsenceRepas::Repas, repas); }
 bool ModifierReglementAbsenceRepas(bool regle) {
-    return Ev::Changer(CM_MODIFIER_REGLEMENT_ABSENCEREPAS, &AbsenceRepas::Regle, uint8_t(regle ? 1 : 0));
+    return Ev_AbsenceRepas::Changer(CM_MODIFIER_REGLEMENT_ABSENCEREPAS, &AbsenceRepas::Regle, uint8_t(regle ? 1 : 0));
 }
 bool ModifierDateEcheanceAbsenceRepas(double date) {
-    return Ev::Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS, &AbsenceRepas::DateEcheance, date);
+    return Ev_AbsenceRepas::Changer(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS, &AbsenceRepas::DateEcheance, date);
 }
 bool ModifierSelectionAbsenceRepas(bool selection) {
-    return Ev::Changer(CM_MODIFIER_SELECTION_ABSENCEREPAS, &AbsenceRepas::Selection, uint8_t(selection ? 1 : 0));
+    return Ev_AbsenceRepas::Changer(CM_MODIFIER_SELECTION_ABSENCEREPAS, &AbsenceRepas::Selection, uint8_t(selection ? 1 : 0));
 }
 bool ModifierSelectionSMSAbsenceRepas(bool selection) {
-    return Ev::Changer(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS, &AbsenceRepas::SelectionSMS, uint8_t(selection ? 1 : 0));
+    return Ev_AbsenceRepas::Changer(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS, &AbsenceRepas::SelectionSMS, uint8_t(selection ? 1 : 0));
 }
-bool ModifierLettreTypeAbsenceRepas(uint32_t lettre) { return Ev::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS, lettre); }
-bool ModifierSMSTypeAbsenceRepas(uint32_t smsType) { return Ev::ModifierSMSType(CM_MODIFIER_SMSTYPE_ABSENCEREPAS, smsType); }
+bool ModifierLettreTypeAbsenceRepas(uint32_t lettre) { return Ev_AbsenceRepas::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS, lettre); }
+bool ModifierSMSTypeAbsenceRepas(uint32_t smsType) { return Ev_AbsenceRepas::ModifierSMSType(CM_MODIFIER_SMSTYPE_ABSENCEREPAS, smsType); }
 bool ModifierAbsenceRepasPublipostage(uint32_t lettre, bool selection, double echeance) {
-    return Ev::ModifierPublipostage(CM_MODIFIER_ABSENCEREPAS_PUBLIPOSTAGE, lettre, selection, echeance);
+    return Ev_AbsenceRepas::ModifierPublipostage(CM_MODIFIER_ABSENCEREPAS_PUBLIPOSTAGE, lettre, selection, echeance);
 }
 
 void ModifierReglementAbsencesRepasDuTableau(LongSet& absences, bool regle) {
-    Ev::ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierReglementAbsenceRepas(regle); });
+    Ev_AbsenceRepas::ChangerEnsemble(CM_MODIFIER_REGLEMENT_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierReglementAbsenceRepas(regle); });
 }
 void ModifierLettreTypeAbsencesRepasDuTableau(LongSet& absences, uint32_t lettre) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS_DU_TABLEAU, Ev::Lettres(), absences, lettre,
+    Ev_AbsenceRepas::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ABSENCEREPAS_DU_TABLEAU, Ev_AbsenceRepas::Lettres(), absences, lettre,
                                  ModifierLettreTypeAbsenceRepas);
 }
 void ModifierDateEcheanceAbsencesRepasDuTableau(LongSet& absences, double date) {
-    Ev::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierDateEcheanceAbsenceRepas(date); });
+    Ev_AbsenceRepas::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierDateEcheanceAbsenceRepas(date); });
 }
 void ModifierSelectionAbsencesRepasDuTableau(LongSet& absences, bool selection) {
-    Ev::ChangerEnsemble(CM_MODIFIER_SELECTION_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierSelectionAbsenceRepas(selection); });
+    Ev_AbsenceRepas::ChangerEnsemble(CM_MODIFIER_SELECTION_ABSENCEREPAS_DU_TABLEAU, absences, [=] { return ModifierSelectionAbsenceRepas(selection); });
 }
 void ModifierSelectionSMSAbsencesRepasDuTableau(LongSet& absences, bool selection) {
-    Ev::ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS_DU_TABLEAU, absences,
+    Ev_AbsenceRepas::ChangerEnsemble(CM_MODIFIER_SELECTION_SMS_ABSENCEREPAS_DU_TABLEAU, absences,
                     [=] { return ModifierSelectionSMSAbsenceRepas(selection); });
 }
 
 // ---------------------------------------------------------------- queries and walks
 
-bool ChercherAbsenceRepasEleve(double date) { return T() && ChercherEleveDate(Ev::EleveCourant(), date); }
+bool ChercherAbsenceRepasEleve(double date) { return T_AbsenceRepas() && ChercherEleveDate(Ev_AbsenceRepas::EleveCourant(), date); }
 
 int AbsencesRepasParcourir(RappelAbsencesRepas rappel, void* donnees) {
     int r = 0;
-    if (T()) ParcourirIndex(Ev::Unite(), 1, [&] { return (r = rappel(donnees)) != 0; });
+    if (T_AbsenceRepas()) ParcourirIndex(Ev_AbsenceRepas::Unite(), 1, [&] { return (r = rappel(donnees)) != 0; });
     return r;
 }
 
 int ParcourirAbsencesRepasEleve(RappelAbsencesRepas rappel, void* donnees) {
-    return Visiter(DeLEleve(Ev::EleveCourant(), Premiere()), rappel, donnees, [] { return true; });
+    return VisiterAbsenceRepas(DeLEleveAbsenceRepas(Ev_AbsenceRepas::EleveCourant(), PremiereAbsenceRepas()), rappel, donnees, [] { return true; });
 }
 
 int ParcourirAbsencesRepasElevePlaces(RappelAbsencesRepas rappel, void* donnees, int32_t premiere, int32_t derniere) {
-    return Visiter(DeLEleve(Ev::EleveCourant(), Premiere()), rappel, donnees, [=] {
+    return VisiterAbsenceRepas(DeLEleveAbsenceRepas(Ev_AbsenceRepas::EleveCourant(), PremiereAbsenceRepas()), rappel, donnees, [=] {
         // a meal before the grid's origin has no place: outside every range
         uint32_t place = 0;
-        if (!EssayerConvertirDateEnPlace(C().Date, place)) return false;
+        if (!EssayerConvertirDateEnPlace(C_AbsenceRepas().Date, place)) return false;
         return int64_t(place) >= premiere && int64_t(place) <= derniere;
     });
 }
 
 int ParcourirAbsencesRepasEleveDate(RappelAbsencesRepas rappel, void* donnees, double date) {
-    const double p = Premiere();
+    const double p = PremiereAbsenceRepas();
     if (date < p || date >= p + 364) return 0;
-    return Visiter(DeLEleve(Ev::EleveCourant(), date), rappel, donnees, [=] { return C().Date == date; });
+    return VisiterAbsenceRepas(DeLEleveAbsenceRepas(Ev_AbsenceRepas::EleveCourant(), date), rappel, donnees, [=] { return C_AbsenceRepas().Date == date; });
 }
 
 int ParcourirAbsencesRepasEleveFiltre(const CriteresPublipostage& criteres, RappelAbsencesRepas rappel, void* donnees) {
-    return Visiter(DeLEleve(Ev::EleveCourant(), -1e300), rappel, donnees, [&] { return AbsenceRepasSatisfaitCriteres(criteres); });
+    return VisiterAbsenceRepas(DeLEleveAbsenceRepas(Ev_AbsenceRepas::EleveCourant(), -1e300), rappel, donnees, [&] { return AbsenceRepasSatisfaitCriteres(criteres); });
 }
 
 int ParcourirAbsencesRepasClasse(RappelAbsencesRepas rappel, void* donnees, double debut, double fin) {
-    if (!T() || !Ev::TE()) return 0;
+    if (!T_AbsenceRepas() || !Ev_AbsenceRepas::TE()) return 0;
     const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
-    TPositionSauvee pe(Ev::TE());
+    TPositionSauvee pe(Ev_AbsenceRepas::TE());
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, fin)) {
-        if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(Ev_AbsenceRepas::TE(), eleve)) continue;
         if (const int r = ParcourirAbsencesRepasEleve(rappel, donnees)) return r;
     }
     return 0;
@@ -310,25 +310,25 @@ namespace {
 template <class Garder>
 uint32_t CompterRepas(uint32_t eleve, Garder garder) {
     uint32_t n = 0;
-    TPositionSauvee position(T());
-    for (uint32_t a : DeLEleve(eleve, Premiere()))
-        if (StockageAllerAuRecord(T(), a) && garder()) n += Repas(C().Repas);
+    TPositionSauvee position(T_AbsenceRepas());
+    for (uint32_t a : DeLEleveAbsenceRepas(eleve, PremiereAbsenceRepas()))
+        if (StockageAllerAuRecord(T_AbsenceRepas(), a) && garder()) n += Repas(C_AbsenceRepas().Repas);
     return n;
 }
 } // namespace
 
 uint32_t CompterRepasManquesEleve(double debut, double fin) {
-    if (!T()) return 0;
-    return CompterRepas(Ev::EleveCourant(), [=] { return AbsenceRepasDansPeriode(debut, fin); });
+    if (!T_AbsenceRepas()) return 0;
+    return CompterRepas(Ev_AbsenceRepas::EleveCourant(), [=] { return AbsenceRepasDansPeriode(debut, fin); });
 }
 
 uint32_t CompterRepasNonReglesClasse(uint32_t classe, double debut, double fin) {
-    if (!T()) return 0;
-    auto garder = [=] { return AbsenceRepasDansPeriode(debut, fin) && !C().Regle; };
+    if (!T_AbsenceRepas()) return 0;
+    auto garder = [=] { return AbsenceRepasDansPeriode(debut, fin) && !C_AbsenceRepas().Regle; };
     uint32_t n = 0;
     if (classe == 0) {
-        ParcourirIndex(Ev::Unite(), 1, [&] {
-            if (garder()) n += Repas(C().Repas);
+        ParcourirIndex(Ev_AbsenceRepas::Unite(), 1, [&] {
+            if (garder()) n += Repas(C_AbsenceRepas().Repas);
             return false;
         });
         return n;
@@ -338,20 +338,20 @@ uint32_t CompterRepasNonReglesClasse(uint32_t classe, double debut, double fin) 
 }
 
 void FormaterAbsenceRepas(std::string& texte) {
-    texte = FormaterDateHeure("ddd", C().Date) + " " + FormaterDateHeure("dd/mm", C().Date);
-    if (C().Repas & 1) texte += " " + TraduireCle("TvlAbsenceRepasMidi");
-    if (C().Repas & 2) texte += " " + TraduireCle("TvlAbsenceRepasSoir") + " ";
+    texte = FormaterDateHeure("ddd", C_AbsenceRepas().Date) + " " + FormaterDateHeure("dd/mm", C_AbsenceRepas().Date);
+    if (C_AbsenceRepas().Repas & 1) texte += " " + TraduireCle("TvlAbsenceRepasMidi");
+    if (C_AbsenceRepas().Repas & 2) texte += " " + TraduireCle("TvlAbsenceRepasSoir") + " ";
 }
 
-bool AbsenceRepasDansPeriode(double debut, double fin) { return debut <= C().Date && C().Date <= fin; }
+bool AbsenceRepasDansPeriode(double debut, double fin) { return debut <= C_AbsenceRepas().Date && C_AbsenceRepas().Date <= fin; }
 
 bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& c) {
-    if (C().Date < c.DateDebut || C().Date > c.DateFin) return false;
-    if (C().Regle ? !(c.Reglement & 1) : !(c.Reglement & 2)) return false;
+    if (C_AbsenceRepas().Date < c.DateDebut || C_AbsenceRepas().Date > c.DateFin) return false;
+    if (C_AbsenceRepas().Regle ? !(c.Reglement & 1) : !(c.Reglement & 2)) return false;
     if (c.EcheanceSeulement) {
         const double aujourdhui =
             VieScolaireDonnees.Aujourdhui ? VieScolaireDonnees.Aujourdhui() : double(std::time(nullptr) / 86400 + 25569);
-        if (C().DateEcheance == 0 || aujourdhui < C().DateEcheance) return false;
+        if (C_AbsenceRepas().DateEcheance == 0 || aujourdhui < C_AbsenceRepas().DateEcheance) return false;
     }
     return true;
 }
@@ -359,10 +359,10 @@ bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& c) {
 void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
-    if (!T()) return;
-    ParcourirIndex(Ev::Unite(), 1, [&] {
-        premiere = std::min(premiere, C().Date);
-        derniere = std::max(derniere, C().Date);
+    if (!T_AbsenceRepas()) return;
+    ParcourirIndex(Ev_AbsenceRepas::Unite(), 1, [&] {
+        premiere = std::min(premiere, C_AbsenceRepas().Date);
+        derniere = std::max(derniere, C_AbsenceRepas().Date);
         return false;
     });
 }
@@ -370,8 +370,8 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
 // ---------------------------------------------------------------- after a load
 
 void AbsencesRepasCompleterSuivis() {
-    if (!T() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !VieScolaireDonnees.CreerSuiviAbsenceRepas) return;
-    ParcourirIndex(Ev::Unite(), 1, [] {
+    if (!T_AbsenceRepas() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !VieScolaireDonnees.CreerSuiviAbsenceRepas) return;
+    ParcourirIndex(Ev_AbsenceRepas::Unite(), 1, [] {
         VieScolaireDonnees.CreerSuiviAbsenceRepas();
         return false;
     });
@@ -382,9 +382,9 @@ void AbsencesRepasCompleterSuivisApresChargement(bool fusion) {
 }
 
 void InitialiserAbsencesRepas() {
-    Ev::Initialiser(DescriptionAbsencesRepas(), {nullptr, kIndexEleveDate, CleAvantEleve});
+    Ev_AbsenceRepas::Initialiser(DescriptionAbsencesRepas(), {nullptr, kIndexEleveDateAbsenceRepas, CleAvantEleveAbsenceRepas});
 }
 
-void FinaliserAbsencesRepas() { Ev::Finaliser(); }
+void FinaliserAbsencesRepas() { Ev_AbsenceRepas::Finaliser(); }
 
 } // namespace tvl

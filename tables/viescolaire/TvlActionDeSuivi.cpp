@@ -19,15 +19,15 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 97;
-constexpr int kEmplacementCompteur = 98;
-constexpr uint32_t kIndexLibelle = 2, kIndexOrdre = 3, kIndexCle = 4, kIndexEnvoi = 5;
+constexpr int kNumeroTableActionDeSuivi = 97;
+constexpr int kEmplacementCompteurActionDeSuivi = 98;
+constexpr uint32_t kIndexLibelleActionDeSuivi = 2, kIndexOrdreActionDeSuivi = 3, kIndexCleActionDeSuivi = 4, kIndexEnvoi = 5;
 constexpr uint32_t kTailleBase = 44, kTailleTable = 40;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteActionDeSuivi;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-ActionDeSuivi& C() { return Courant<ActionDeSuivi>(*Unite); }
+TTableStockage* T_ActionDeSuivi() { return UniteActionDeSuivi ? UniteActionDeSuivi->Table() : nullptr; }
+ActionDeSuivi& C_ActionDeSuivi() { return Courant<ActionDeSuivi>(*UniteActionDeSuivi); }
 
 bool Est(const std::string& libelle, std::initializer_list<const char*> cles) {
     for (const char* cle : cles)
@@ -60,7 +60,7 @@ void DeriverDeLAncienLibelle(ActionDeSuivi& r, const std::string& ancien) {
     r.Libelle.Affecter(libelle ? TraduireCle(libelle) : ancien);
 }
 
-std::string Chaine(const uint8_t* d, size_t n) {
+std::string ChaineActionDeSuivi(const uint8_t* d, size_t n) {
     return std::string(reinterpret_cast<const char*>(d + 1), std::min<size_t>(d[0], n));
 }
 
@@ -72,7 +72,7 @@ void OrdreLuDeLaTable(ActionDeSuivi& r) {
 bool DecoderTable32(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ActionDeSuivi*>(m);
     r.Ident = LireU32(d);
-    DeriverDeLAncienLibelle(r, Chaine(d + 4, 25));
+    DeriverDeLAncienLibelle(r, ChaineActionDeSuivi(d + 4, 25));
     r.Envoi = d[30];
     OrdreLuDeLaTable(r);
     return true;
@@ -88,7 +88,7 @@ bool DecoderTable40(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void CoderTable(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderTableActionDeSuivi(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ActionDeSuivi*>(m);
     std::memset(d, 0, kTailleTable);
     EcrireU32(r.Ident, d);
@@ -101,12 +101,12 @@ bool DecoderBase36(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ActionDeSuivi*>(m);
     r.Ident = LireU32(d);
     r.Ordre = LireU32(d + 4);
-    DeriverDeLAncienLibelle(r, Chaine(d + 8, 25));
+    DeriverDeLAncienLibelle(r, ChaineActionDeSuivi(d + 8, 25));
     r.Envoi = d[34];
     return true;
 }
 
-bool DecoderBase44(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderBase44ActionDeSuivi(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ActionDeSuivi*>(m);
     r.Ident = LireU32(d);
     r.Ordre = LireU32(d + 4);
@@ -116,7 +116,7 @@ bool DecoderBase44(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderBaseActionDeSuivi(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ActionDeSuivi*>(m);
     std::memset(d, 0, kTailleBase);
     EcrireU32(r.Ident, d);
@@ -126,14 +126,14 @@ void CoderBase(const void* m, uint8_t* d, const DescriptionTable&) {
     d[40] = r.Envoi;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexActionDeSuivi(TTableStockage* t) {
     const auto& b = EnregistrementCourant<ActionDeSuivi>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 2, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
-    StockageDefinirPartieCle(t, kIndexLibelle, 2, &b.Envoi, 1, ComparerOctet);
-    StockageDefinirIndex(t, kIndexOrdre, 2, false);
-    StockageDefinirPartieCle(t, kIndexOrdre, 1, &b.Ordre, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexOrdre, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleActionDeSuivi, 2, true);
+    StockageDefinirPartieCle(t, kIndexLibelleActionDeSuivi, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirPartieCle(t, kIndexLibelleActionDeSuivi, 2, &b.Envoi, 1, ComparerOctet);
+    StockageDefinirIndex(t, kIndexOrdreActionDeSuivi, 2, false);
+    StockageDefinirPartieCle(t, kIndexOrdreActionDeSuivi, 1, &b.Ordre, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexOrdreActionDeSuivi, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexEnvoi, 3, false);
     StockageDefinirPartieCle(t, kIndexEnvoi, 1, &b.Envoi, 1, ComparerOctet);
     StockageDefinirPartieCle(t, kIndexEnvoi, 2, &b.Ordre, 4, ComparerCardinal);
@@ -143,17 +143,17 @@ void DefinirIndex(TTableStockage* t) {
 // A partial import of the actions: an action the base lacks (label and direction) is created after
 // the record the search stopped on, never while the absence-module import found differences; the
 // incoming ident stands for the base's action. A merge adds none.
-bool Ecarter(const void* memoire, uint32_t, uint32_t) {
+bool EcarterActionDeSuivi(const void* memoire, uint32_t, uint32_t) {
     if (ModeTransfert) return true;
-    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) return false;
+    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableActionDeSuivi)) return false;
     if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const ActionDeSuivi*>(memoire);
     if (!ActionsDeSuiviTrouverParLibelleEtEnvoi(lu.Libelle.Texte(), lu.Envoi)) {
-        const uint32_t arret = StockageNumeroRecordCourant(T());
+        const uint32_t arret = StockageNumeroRecordCourant(T_ActionDeSuivi());
         if (!ActionDeSuiviCreer(lu.Libelle.Texte(), lu.Code.Texte(), arret + 1)) return true;
         ActionDeSuiviModifierEnvoi(lu.Envoi);
     }
-    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, C().Ident);
+    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableActionDeSuivi, lu.Ident, C_ActionDeSuivi().Ident);
     VerifierChargementBase(".ADS");
     return true;
 }
@@ -166,16 +166,16 @@ constexpr const char* kImages[6] = {"TEL", "COURRIER1", "FAX", "MEL", "RDV", "SM
 
 uint32_t PremiereAvecLibelle(std::initializer_list<const char*> cles) {
     uint32_t trouve = 0;
-    ParcourirNumeros(T(), [&] {
-        if (!Est(C().Libelle.Texte(), cles)) return false;
-        trouve = StockageNumeroRecordCourant(T());
+    ParcourirNumeros(T_ActionDeSuivi(), [&] {
+        if (!Est(C_ActionDeSuivi().Libelle.Texte(), cles)) return false;
+        trouve = StockageNumeroRecordCourant(T_ActionDeSuivi());
         return true;
     });
     return trouve;
 }
 
 bool ChangerChamp(uint32_t commande, uint32_t decalage, const void* valeur, uint32_t taille) {
-    return T() && NumeroCourant(*Unite) != 0 && Unite->ModifierChamp(commande, decalage, valeur, taille);
+    return T_ActionDeSuivi() && NumeroCourant(*UniteActionDeSuivi) != 0 && UniteActionDeSuivi->ModifierChamp(commande, decalage, valeur, taille);
 }
 
 } // namespace
@@ -184,43 +184,43 @@ DescriptionTable DescriptionActionsDeSuivi() {
     DescriptionTable d;
     DecrireEnregistrement<ActionDeSuivi>(d);
     d.Tag = ".ADS";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableActionDeSuivi;
+    d.EmplacementCompteur = kEmplacementCompteurActionDeSuivi;
     d.OctetCommande = 0x62;
     d.TailleDisque = kTailleTable;
     d.Dispositions = {{{0, 0, 0, 0}, 32, DecoderTable32}, {{5, 0, 1, 0}, kTailleTable, DecoderTable40}};
-    d.Coder = CoderTable;
-    d.DispositionsBase = {{{0, 0, 0, 0}, 36, DecoderBase36, false}, {{5, 0, 1, 0}, kTailleBase, DecoderBase44, false}};
-    d.CoderBase = CoderBase;
+    d.Coder = CoderTableActionDeSuivi;
+    d.DispositionsBase = {{{0, 0, 0, 0}, 36, DecoderBase36, false}, {{5, 0, 1, 0}, kTailleBase, DecoderBase44ActionDeSuivi, false}};
+    d.CoderBase = CoderBaseActionDeSuivi;
     d.TailleBase = kTailleBase;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexLibelle;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexActionDeSuivi;
+    d.IndexNom = kIndexLibelleActionDeSuivi;
+    d.IndexCleFichier = kIndexCleActionDeSuivi;
     d.CreerParDefaut = ActionsDeSuiviCreerParDefaut;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterActionDeSuivi;
     return d;
 }
 
-TUniteTable& UniteActionsDeSuivi() { return *Unite; }
-ActionDeSuivi& ActionDeSuiviCourante() { return C(); }
+TUniteTable& UniteActionsDeSuivi() { return *UniteActionDeSuivi; }
+ActionDeSuivi& ActionDeSuiviCourante() { return C_ActionDeSuivi(); }
 
 void ActionDeSuiviVider(ActionDeSuivi& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(ActionsDeSuivi, *Unite)
+TVL_DEFINIR_FAMILLE(ActionsDeSuivi, *UniteActionDeSuivi)
 
-uint32_t ActionsDeSuiviNombre() { return Unite->Compter(); }
+uint32_t ActionsDeSuiviNombre() { return UniteActionDeSuivi->Compter(); }
 
 bool ActionsDeSuiviTrouverParLibelleEtEnvoi(const std::string& libelle, uint8_t envoi) {
-    if (!T()) return false;
-    C().Libelle.Affecter(libelle);
-    C().Envoi = envoi;
-    return Unite->Chercher(kIndexLibelle);
+    if (!T_ActionDeSuivi()) return false;
+    C_ActionDeSuivi().Libelle.Affecter(libelle);
+    C_ActionDeSuivi().Envoi = envoi;
+    return UniteActionDeSuivi->Chercher(kIndexLibelleActionDeSuivi);
 }
 
 bool ActionsDeSuiviParcourir(RappelActionDeSuivi rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_ActionDeSuivi(), [&] { return rappel(donnees); });
 }
 
 uint32_t ActionDeSuiviCourrier() { return PremiereAvecLibelle({"TvlActionDeSuiviCourrier", "TvlActionDeSuiviCourrier2"}); }
@@ -230,31 +230,31 @@ uint32_t ActionDeSuiviMail() {
 uint32_t ActionDeSuiviSMS() { return PremiereAvecLibelle({"TvlActionDeSuiviSMS"}); }
 
 bool ActionDeSuiviEstPredefinie() {
-    if (!T() || NumeroCourant(*Unite) == 0) return false;
-    const std::string libelle = C().Libelle.Texte();
+    if (!T_ActionDeSuivi() || NumeroCourant(*UniteActionDeSuivi) == 0) return false;
+    const std::string libelle = C_ActionDeSuivi().Libelle.Texte();
     for (const char* cle : kLibelles)
         if (libelle == TraduireCle(cle)) return true;
     return false;
 }
 
 bool ActionDeSuiviEstUtilisee() {
-    const uint32_t numero = T() ? NumeroCourant(*Unite) : 0;
-    return numero != 0 && Unite->Veto(numero).has_value();
+    const uint32_t numero = T_ActionDeSuivi() ? NumeroCourant(*UniteActionDeSuivi) : 0;
+    return numero != 0 && UniteActionDeSuivi->Veto(numero).has_value();
 }
 
 bool ActionDeSuiviEstProtegee() { return ActionDeSuiviEstUtilisee() || ActionDeSuiviEstPredefinie(); }
 
 IconeActionDeSuivi ActionDeSuiviIcone() {
     IconeActionDeSuivi icone;
-    if (!T() || NumeroCourant(*Unite) == 0) return icone;
-    const std::string libelle = C().Libelle.Texte();
+    if (!T_ActionDeSuivi() || NumeroCourant(*UniteActionDeSuivi) == 0) return icone;
+    const std::string libelle = C_ActionDeSuivi().Libelle.Texte();
     if (libelle.empty()) return icone;
     for (int i = 0; i < 6; ++i)
         if (libelle == TraduireCle(kLibelles[i])) {
             icone.Image = kImages[i];
             return icone;
         }
-    icone.Texte = C().Code.Texte();
+    icone.Texte = C_ActionDeSuivi().Code.Texte();
     return icone;
 }
 
@@ -319,19 +319,19 @@ QImage ImageActionDeSuivi(std::string_view nom) {
 }
 
 bool ActionDeSuiviCreer(const std::string& libelle, const std::string& code, uint32_t ordre) {
-    if (!T()) return false;
+    if (!T_ActionDeSuivi()) return false;
     ActionDeSuivi r;
     ActionDeSuiviVider(r);
     r.Libelle.Affecter(libelle);
     r.Code.Affecter(code);
     r.Ordre = ordre;
-    return Unite->Creer(&r, CM_CREER_ACTIONDESUIVI);
+    return UniteActionDeSuivi->Creer(&r, CM_CREER_ACTIONDESUIVI);
 }
 
 // Unlike the other defaults, run whatever the table holds: the unique label and direction refuse
 // what exists, so a built-in kind missing both directions gets them back.
 void ActionsDeSuiviCreerParDefaut() {
-    if (!T()) return;
+    if (!T_ActionDeSuivi()) return;
     TCommandeEnCours cmd(CM_CREER_ACTIONDESUIVI_PAR_DEFAUT);
     TCrochetTable crochet;
     for (uint32_t i = 0; i < 6; ++i)
@@ -356,25 +356,25 @@ bool ActionDeSuiviModifierCode(const std::string& code) {
 }
 
 bool ActionDeSuiviModifierOrdre(uint32_t ordre) {
-    if (!T() || NumeroCourant(*Unite) == 0) return false;
-    C().Ordre = ordre;
-    StockageModifierRecord(T());
+    if (!T_ActionDeSuivi() || NumeroCourant(*UniteActionDeSuivi) == 0) return false;
+    C_ActionDeSuivi().Ordre = ordre;
+    StockageModifierRecord(T_ActionDeSuivi());
     return StockageStatut == 0;
 }
 
 void ActionDeSuiviSupprimer() {
-    if (T() && NumeroCourant(*Unite) != 0) Unite->Supprimer(CM_SUPPRIMER_ACTIONDESUIVI);
+    if (T_ActionDeSuivi() && NumeroCourant(*UniteActionDeSuivi) != 0) UniteActionDeSuivi->Supprimer(CM_SUPPRIMER_ACTIONDESUIVI);
 }
 
 void InitialiserActionsDeSuivi() {
-    Unite = std::make_unique<TUniteTable>(DescriptionActionsDeSuivi());
-    Unite->Initialiser();
-    InscrireUniteTable(".ADS", *Unite);
+    UniteActionDeSuivi = std::make_unique<TUniteTable>(DescriptionActionsDeSuivi());
+    UniteActionDeSuivi->Initialiser();
+    InscrireUniteTable(".ADS", *UniteActionDeSuivi);
 }
 
 void FinaliserActionsDeSuivi() {
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteActionDeSuivi) DesinscrireUniteTable(*UniteActionDeSuivi);
+    UniteActionDeSuivi.reset();
 }
 
 } // namespace tvl

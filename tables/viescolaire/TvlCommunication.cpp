@@ -25,17 +25,17 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 122;
-constexpr int kEmplacementCompteur = 122;
-constexpr uint32_t kIndexDate = 2, kIndexCle = 3, kIndexEleveDate = 4, kIndexEleveCourrier = 5;
+constexpr int kNumeroTableCommunication = 122;
+constexpr int kEmplacementCompteurCommunication = 122;
+constexpr uint32_t kIndexDateCommunication = 2, kIndexCleCommunication = 3, kIndexEleveDateCommunication = 4, kIndexEleveCourrier = 5;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Actions_, Agents_, Courriers_, SMSTypes_;
+std::unique_ptr<TUniteTable> UniteCommunication;
+TableVoisine ElevesCommunication_, Actions_, AgentsCommunication_, Courriers_, SMSTypesCommunication_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Communication& C() { return Courant<Communication>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-uint32_t EleveCourant_() {
+TTableStockage* T_Communication() { return UniteCommunication ? UniteCommunication->Table() : nullptr; }
+Communication& C_Communication() { return Courant<Communication>(*UniteCommunication); }
+uint32_t NumeroCommunication() { return T_Communication() ? StockageNumeroRecordCourant(T_Communication()) : 0; }
+uint32_t EleveCourantCommunication_() {
     TTableStockage* e = UniteEleves().Table();
     return e ? StockageNumeroRecordCourant(e) : 0;
 }
@@ -44,40 +44,40 @@ uint32_t Courant_(const TableVoisine& t) { return t.NumeroCourant ? t.NumeroCour
 bool Decoder112(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Communication*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 4));
+    r.Eleve = NumeroDepuisIdentLu(ElevesCommunication_, LireU32(d + 4));
     r.Date = LireDouble(d + 8);
     r.ActionSuivi = NumeroDepuisIdentLu(Actions_, LireU32(d + 16));
-    r.Agent = NumeroDepuisIdentLu(Agents_, LireU32(d + 20));
+    r.Agent = NumeroDepuisIdentLu(AgentsCommunication_, LireU32(d + 20));
     r.CourrierEnvoye = NumeroDepuisIdentLu(Courriers_, LireU32(d + 24));
-    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, LireU32(d + 28));
+    r.SMSType = NumeroDepuisIdentLu(SMSTypesCommunication_, LireU32(d + 28));
     r.Nom.Lire(d + 32);
     r.Texte.Lire(d + 53);
     r.Drapeau = d[104];
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderCommunication(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Communication*>(m);
     std::memset(d, 0, kTailleCommunication);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(ElevesCommunication_, r.Eleve), d + 4);
     EcrireDouble(r.Date, d + 8);
     EcrireU32(IdentPourDisque(Actions_, r.ActionSuivi), d + 16);
-    EcrireU32(IdentPourDisque(Agents_, r.Agent), d + 20);
+    EcrireU32(IdentPourDisque(AgentsCommunication_, r.Agent), d + 20);
     EcrireU32(IdentPourDisque(Courriers_, r.CourrierEnvoye), d + 24);
-    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 28);
+    EcrireU32(IdentPourDisque(SMSTypesCommunication_, r.SMSType), d + 28);
     r.Nom.Ecrire(d + 32);
     r.Texte.Ecrire(d + 53);
     d[104] = r.Drapeau;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexCommunication(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Communication>(t);
-    StockageDefinirIndex(t, kIndexDate, 1, false);
-    StockageDefinirPartieCle(t, kIndexDate, 1, &b.Date, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexEleveDate, 2, false);
-    StockageDefinirPartieCle(t, kIndexEleveDate, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveDate, 2, &b.Date, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexDateCommunication, 1, false);
+    StockageDefinirPartieCle(t, kIndexDateCommunication, 1, &b.Date, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleveDateCommunication, 2, false);
+    StockageDefinirPartieCle(t, kIndexEleveDateCommunication, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDateCommunication, 2, &b.Date, 8, ComparerReels);
     StockageDefinirIndex(t, kIndexEleveCourrier, 3, false);
     StockageDefinirPartieCle(t, kIndexEleveCourrier, 1, &b.Eleve, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexEleveCourrier, 2, &b.CourrierEnvoye, 4, ComparerCardinal);
@@ -85,40 +85,40 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // The current pupil's records by (letter, date), listed first so that a callback may delete them.
-std::vector<uint32_t> DeLEleve(uint32_t eleve, bool avecCourrier) {
+std::vector<uint32_t> DeLEleveCommunication(uint32_t eleve, bool avecCourrier) {
     std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().CourrierEnvoye = avecCourrier ? 1 : 0;
-    C().Date = -1e300;
-    StockageChercherCle(T(), kIndexEleveCourrier);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveCourrier))
-        v.push_back(Numero());
+    if (!T_Communication() || eleve == 0) return v;
+    TPositionSauvee position(T_Communication());
+    C_Communication().Eleve = eleve;
+    C_Communication().CourrierEnvoye = avecCourrier ? 1 : 0;
+    C_Communication().Date = -1e300;
+    StockageChercherCle(T_Communication(), kIndexEleveCourrier);
+    for (bool ok = StockageStatut > 0; ok && C_Communication().Eleve == eleve; ok = StockageAllerAuSuivant(T_Communication(), kIndexEleveCourrier))
+        v.push_back(NumeroCommunication());
     return v;
 }
 
 std::vector<uint32_t> Ou(bool (*garder)(uint32_t), uint32_t valeur) {
     std::vector<uint32_t> v;
     if (valeur == 0) return v;
-    ParcourirNumeros(T(), [&] {
-        if (garder(valeur)) v.push_back(Numero());
+    ParcourirNumeros(T_Communication(), [&] {
+        if (garder(valeur)) v.push_back(NumeroCommunication());
         return false;
     });
     return v;
 }
 
-bool Visiter(const std::vector<uint32_t>& liste, RappelCommunication rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+bool VisiterCommunication(const std::vector<uint32_t>& liste, RappelCommunication rappel, void* donnees) {
+    if (!T_Communication()) return false;
+    TPositionSauvee position(T_Communication());
     for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(T_Communication(), n) && rappel(donnees)) return true;
     return false;
 }
 
-void SupprimerDe(uint32_t eleve) {
-    for (uint32_t n : DeLEleve(eleve, false))
-        if (T() && StockageAllerAuRecord(T(), n)) CommunicationSupprimer();
+void SupprimerDeCommunication(uint32_t eleve) {
+    for (uint32_t n : DeLEleveCommunication(eleve, false))
+        if (T_Communication() && StockageAllerAuRecord(T_Communication(), n)) CommunicationSupprimer();
 }
 
 } // namespace
@@ -127,72 +127,72 @@ DescriptionTable DescriptionCommunications() {
     DescriptionTable d;
     DecrireEnregistrement<Communication>(d);
     d.Tag = ".CMO";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableCommunication;
+    d.EmplacementCompteur = kEmplacementCompteurCommunication;
     d.OctetCommande = 0x86;
     d.TailleDisque = kTailleCommunication;
     d.Dispositions = {{{0, 0, 0, 0}, kTailleCommunication, Decoder112}};
-    d.Coder = Coder;
+    d.Coder = CoderCommunication;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexCommunication;
+    d.IndexCleFichier = kIndexCleCommunication;
     // A teacher's marks file: a communication of the same ident, or else of the same date and time,
     // stands for the one read; none, it is made with a new ident.
-    d.IndexNom = kIndexDate;
+    d.IndexNom = kIndexDateCommunication;
     return d;
 }
 
-TUniteTable& UniteCommunications() { return *Unite; }
-Communication& CommunicationCourante() { return C(); }
+TUniteTable& UniteCommunications() { return *UniteCommunication; }
+Communication& CommunicationCourante() { return C_Communication(); }
 void CommunicationVider(Communication& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(Communications, *Unite)
+TVL_DEFINIR_FAMILLE(Communications, *UniteCommunication)
 
-uint32_t CommunicationsNombre() { return T() ? Unite->Compter() : 0; }
+uint32_t CommunicationsNombre() { return T_Communication() ? UniteCommunication->Compter() : 0; }
 uint32_t CommunicationsTailleDisque() { return CommunicationsNombre() * kTailleCommunication; }
 
-bool CommunicationCreer(const Communication& r) { return T() && Unite->Creer(&r, CM_CREER_COMMUNICATION); }
+bool CommunicationCreer(const Communication& r) { return T_Communication() && UniteCommunication->Creer(&r, CM_CREER_COMMUNICATION); }
 
 bool CommunicationModifier(const Communication& r) {
-    if (!T() || Numero() == 0) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_COMMUNICATION);
+    if (!T_Communication() || NumeroCommunication() == 0) return false;
+    return UniteCommunication->Modifier(&r, CM_MODIFIER_COMMUNICATION);
 }
 
 bool CommunicationModifierCourrierEnvoye(uint32_t courrier) {
-    if (!T() || Numero() == 0 || !(courrier == 0 || Courriers_.Existe(courrier))) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_COURRIER_ENVOYE_COMMUNICATION, offsetof(Communication, CourrierEnvoye), &courrier, 4);
+    if (!T_Communication() || NumeroCommunication() == 0 || !(courrier == 0 || Courriers_.Existe(courrier))) return false;
+    return UniteCommunication->ModifierChamp(CM_MODIFIER_COURRIER_ENVOYE_COMMUNICATION, offsetof(Communication, CourrierEnvoye), &courrier, 4);
 }
 
 void CommunicationSupprimer() {
-    if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_SUPPRIMER_COMMUNICATION);
+    if (!T_Communication() || NumeroCommunication() == 0) return;
+    UniteCommunication->Supprimer(CM_SUPPRIMER_COMMUNICATION);
 }
 
 void CommunicationDetruire() {
-    if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_DETRUIRE_COMMUNICATION);
+    if (!T_Communication() || NumeroCommunication() == 0) return;
+    UniteCommunication->Supprimer(CM_DETRUIRE_COMMUNICATION);
 }
 
 bool CommunicationsSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_Communication() || numero == 0) return false;
+    TPositionSauvee position(T_Communication());
+    if (!StockageAllerAuRecord(T_Communication(), numero)) return false;
     CommunicationSupprimer();
     return true;
 }
 
 void CommunicationsSupprimerDuTableau(LongSet& communications) {
-    if (!T() || communications.Nombre == 0) return;
+    if (!T_Communication() || communications.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_COMMUNICATION_DU_TABLEAU);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Communication());
     TCrochetTable crochet;
     TraiterEnsemble(communications, [](uint32_t n) { return !CommunicationsSupprimerParNumero(n); });
 }
 
-void EleveSupprimerCommunications() { SupprimerDe(EleveCourant_()); }
+void EleveSupprimerCommunications() { SupprimerDeCommunication(EleveCourantCommunication_()); }
 
 void CourrierDetacherCommunications() {
-    Visiter(Ou([](uint32_t c) { return C().CourrierEnvoye == c; }, Courant_(Courriers_)),
+    VisiterCommunication(Ou([](uint32_t c) { return C_Communication().CourrierEnvoye == c; }, Courant_(Courriers_)),
             [](void*) {
                 CommunicationModifierCourrierEnvoye(0);
                 return false;
@@ -201,13 +201,13 @@ void CourrierDetacherCommunications() {
 }
 
 bool CommunicationCreerDepuisSMS(const std::string& nom) {
-    if (!T()) return false;
+    if (!T_Communication()) return false;
     Communication r;
     CommunicationVider(r);
-    r.Eleve = EleveCourant_();
+    r.Eleve = EleveCourantCommunication_();
     r.Date = AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant();
     r.ActionSuivi = UniteActionsDeSuivi().Table() ? ActionDeSuiviSMS() : 0;
-    r.SMSType = Courant_(SMSTypes_);
+    r.SMSType = Courant_(SMSTypesCommunication_);
     r.Nom.Affecter(nom.substr(0, 20));
     return CommunicationCreer(r);
 }
@@ -241,7 +241,7 @@ void CreerPourSMS(uint32_t smsType, LongSet& communications, const LongSet& dest
     TTableStockage* te = UniteEleves().Table();
     TTableStockage* ts = UniteSMSTypes().Table();
     TTableStockage* tr = UniteResponsables().Table();
-    if (!T() || enregistrements.empty() || !te || !ts || !tr) return;
+    if (!T_Communication() || enregistrements.empty() || !te || !ts || !tr) return;
     const uint32_t responsables = EleveCourant().Responsables;
     if (responsables == 0) return;
     TPositionSauvee ps(ts), pr(tr);
@@ -251,13 +251,13 @@ void CreerPourSMS(uint32_t smsType, LongSet& communications, const LongSet& dest
         std::string nom;
         LireNomResponsableEleveCourant(n, nom);
         if (!CommunicationCreerDepuisSMS(nom.substr(0, 20))) continue;
-        const uint32_t communication = Numero();
+        const uint32_t communication = NumeroCommunication();
         LongSetAjouter(communication, communications);
         for (uint32_t e : enregistrements) CommunicationAttacherAuxDossiers(communication, genre, e, &elements);
     }
 }
 
-std::vector<uint32_t> Liste(const LongSet& ensemble) {
+std::vector<uint32_t> ListeCommunication(const LongSet& ensemble) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i) v.push_back(ensemble[i]);
     return v;
@@ -268,51 +268,51 @@ std::vector<uint32_t> Liste(const LongSet& ensemble) {
 void CommunicationsCreerPourPunitionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,
                                          LongSet& elements, const LongSet& punitions) {
     std::vector<uint32_t> classees;
-    for (uint32_t p : Liste(punitions))
+    for (uint32_t p : ListeCommunication(punitions))
         if (ElementsDossierCompterDe(kElementPunition, p) > 0) classees.push_back(p);
     CreerPourSMS(smsType, communications, destinataires, elements, classees, kElementPunition);
 }
 
 void CommunicationsCreerPourSanctionsSMS(uint32_t smsType, LongSet& communications, const LongSet& destinataires,
                                          LongSet& elements, const LongSet& sanctions) {
-    CreerPourSMS(smsType, communications, destinataires, elements, Liste(sanctions), kElementSanction);
+    CreerPourSMS(smsType, communications, destinataires, elements, ListeCommunication(sanctions), kElementSanction);
 }
 
 bool EleveParcourirCommunications(RappelCommunication rappel, void* donnees, bool avecCourrier) {
-    return Visiter(DeLEleve(EleveCourant_(), avecCourrier), rappel, donnees);
+    return VisiterCommunication(DeLEleveCommunication(EleveCourantCommunication_(), avecCourrier), rappel, donnees);
 }
 
-uint32_t EleveCompterCommunications(bool avecCourrier) { return uint32_t(DeLEleve(EleveCourant_(), avecCourrier).size()); }
+uint32_t EleveCompterCommunications(bool avecCourrier) { return uint32_t(DeLEleveCommunication(EleveCourantCommunication_(), avecCourrier).size()); }
 
 bool CourrierParcourirCommunications(RappelCommunication rappel, void* donnees) {
-    return Visiter(Ou([](uint32_t c) { return C().CourrierEnvoye == c; }, Courant_(Courriers_)), rappel, donnees);
+    return VisiterCommunication(Ou([](uint32_t c) { return C_Communication().CourrierEnvoye == c; }, Courant_(Courriers_)), rappel, donnees);
 }
 
 bool AgentParcourirCommunications(RappelCommunication rappel, void* donnees) {
-    return Visiter(Ou([](uint32_t a) { return C().Agent == a; }, Courant_(Agents_)), rappel, donnees);
+    return VisiterCommunication(Ou([](uint32_t a) { return C_Communication().Agent == a; }, Courant_(AgentsCommunication_)), rappel, donnees);
 }
 
 void CommunicationTexteSurUneLigne(std::string& texte) {
-    texte = T() && Numero() ? C().Texte.Texte() : std::string();
+    texte = T_Communication() && NumeroCommunication() ? C_Communication().Texte.Texte() : std::string();
     for (size_t p; (p = texte.find("\r\n")) != std::string::npos;) texte.replace(p, 2, " ");
 }
 
 void InitialiserCommunications() {
-    Unite = std::make_unique<TUniteTable>(DescriptionCommunications());
-    Unite->Initialiser();
-    InscrireUniteTable(".CMO", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
+    UniteCommunication = std::make_unique<TUniteTable>(DescriptionCommunications());
+    UniteCommunication->Initialiser();
+    InscrireUniteTable(".CMO", *UniteCommunication);
+    ElevesCommunication_ = VoisineParTag(".ELE");
     Actions_ = VoisineParTag(".ADS");
-    Agents_ = VoisineParTag(".AGE");
+    AgentsCommunication_ = VoisineParTag(".AGE");
     Courriers_ = VoisineParTag(".ENV");
-    SMSTypes_ = VoisineParTag(".STY");
-    AbonnerSuppressionEleve("Communications", CascadeEleve::Communications, SupprimerDe);
+    SMSTypesCommunication_ = VoisineParTag(".STY");
+    AbonnerSuppressionEleve("Communications", CascadeEleve::Communications, SupprimerDeCommunication);
 }
 
 void FinaliserCommunications() {
     EvenementsEnregistrements.Desabonner("Communications");
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteCommunication) DesinscrireUniteTable(*UniteCommunication);
+    UniteCommunication.reset();
 }
 
 } // namespace tvl

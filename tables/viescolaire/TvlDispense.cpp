@@ -27,89 +27,89 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 107;
-constexpr int kEmplacementCompteur = 108;
-constexpr uint32_t kIndexCle = 2, kIndexEleve = 3, kIndexMatiere = 4;
+constexpr int kNumeroTableDispense = 107;
+constexpr int kEmplacementCompteurDispense = 108;
+constexpr uint32_t kIndexCleDispense = 2, kIndexEleveDispense = 3, kIndexMatiereDispense = 4;
 
 // The subject stands for the exemption's reason.
-using Ev = FamilleEvenementsEleve<Dispense>;
-constexpr auto T = Ev::T;
-constexpr auto C = Ev::Courant;
-constexpr auto Numero = Ev::Numero;
+using Ev_Dispense = FamilleEvenementsEleve<Dispense>;
+constexpr auto T_Dispense = Ev_Dispense::T;
+constexpr auto C_Dispense = Ev_Dispense::Courant;
+constexpr auto NumeroDispense = Ev_Dispense::Numero;
 
-void CleAvantEleve(Dispense& r, uint32_t eleve) {
+void CleAvantEleveDispense(Dispense& r, uint32_t eleve) {
     r.Eleve = eleve;
     r.Matiere = 0;
     r.Debut = r.Fin = -1e300;
 }
 
-bool Visiter(const std::vector<uint32_t>& liste, RappelDispense rappel, void* donnees) {
-    return Ev::Visiter(liste, rappel, donnees, [] { return true; });
+bool VisiterDispense(const std::vector<uint32_t>& liste, RappelDispense rappel, void* donnees) {
+    return Ev_Dispense::Visiter(liste, rappel, donnees, [] { return true; });
 }
 
-bool Decoder80(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder80Dispense(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Dispense*>(m);
     r.Ident = LireU32(d);
-    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), LireU32(d + 4));
-    r.Matiere = NumeroDepuisIdentLu(Ev::Motifs(), LireU32(d + 8));
+    r.Eleve = NumeroDepuisIdentLu(Ev_Dispense::Eleves(), LireU32(d + 4));
+    r.Matiere = NumeroDepuisIdentLu(Ev_Dispense::Motifs(), LireU32(d + 8));
     r.Debut = LireDouble(d + 16);
     r.Fin = LireDouble(d + 24);
     r.Commentaire.Lire(d + 32);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderDispense(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Dispense*>(m);
     std::memset(d, 0, kTailleDispense);
     EcrireU32(r.Ident, d);
-    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 4);
-    EcrireU32(IdentPourDisque(Ev::Motifs(), r.Matiere), d + 8);
+    EcrireU32(IdentPourDisque(Ev_Dispense::Eleves(), r.Eleve), d + 4);
+    EcrireU32(IdentPourDisque(Ev_Dispense::Motifs(), r.Matiere), d + 8);
     EcrireDouble(r.Debut, d + 16);
     EcrireDouble(r.Fin, d + 24);
     r.Commentaire.Ecrire(d + 32);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexDispense(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Dispense>(t);
-    StockageDefinirIndex(t, kIndexEleve, 4, true);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.Matiere, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 3, &b.Debut, 8, ComparerReels);
-    StockageDefinirPartieCle(t, kIndexEleve, 4, &b.Fin, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexMatiere, 1, false);
-    StockageDefinirPartieCle(t, kIndexMatiere, 1, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveDispense, 4, true);
+    StockageDefinirPartieCle(t, kIndexEleveDispense, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDispense, 2, &b.Matiere, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDispense, 3, &b.Debut, 8, ComparerReels);
+    StockageDefinirPartieCle(t, kIndexEleveDispense, 4, &b.Fin, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexMatiereDispense, 1, false);
+    StockageDefinirPartieCle(t, kIndexMatiereDispense, 1, &b.Matiere, 4, ComparerCardinal);
 }
 
 bool ExisteDeja(uint32_t eleve, uint32_t matiere, double debut, double fin) {
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().Matiere = matiere;
-    C().Debut = debut;
-    C().Fin = fin;
-    return Ev::Unite().Chercher(kIndexEleve);
+    TPositionSauvee position(T_Dispense());
+    C_Dispense().Eleve = eleve;
+    C_Dispense().Matiere = matiere;
+    C_Dispense().Debut = debut;
+    C_Dispense().Fin = fin;
+    return Ev_Dispense::Unite().Chercher(kIndexEleveDispense);
 }
 
 // Merging from another base: an exemption the base lacks is created as a new one, never while the
 // absence-module import found differences.
-bool Apparier(const void* memoire, uint32_t, uint32_t) {
-    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) return false;
+bool ApparierDispense(const void* memoire, uint32_t, uint32_t) {
+    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableDispense)) return false;
     if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const Dispense*>(memoire);
     if (!ExisteDeja(lu.Eleve, lu.Matiere, lu.Debut, lu.Fin) &&
         DispenseCreer(lu.Eleve, lu.Matiere, lu.Commentaire.Texte(), lu.Debut, lu.Fin))
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, C().Ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableDispense, lu.Ident, C_Dispense().Ident);
     return true;
 }
 
 // The records of a subject listed first, so that a callback may delete them.
 std::vector<uint32_t> DeLaMatiere(uint32_t matiere) {
     std::vector<uint32_t> v;
-    if (!T() || matiere == 0) return v;
-    TPositionSauvee position(T());
-    C().Matiere = matiere;
-    StockageChercherCle(T(), kIndexMatiere);
-    for (bool ok = StockageStatut > 0; ok && C().Matiere == matiere; ok = StockageAllerAuSuivant(T(), kIndexMatiere))
-        v.push_back(Numero());
+    if (!T_Dispense() || matiere == 0) return v;
+    TPositionSauvee position(T_Dispense());
+    C_Dispense().Matiere = matiere;
+    StockageChercherCle(T_Dispense(), kIndexMatiereDispense);
+    for (bool ok = StockageStatut > 0; ok && C_Dispense().Matiere == matiere; ok = StockageAllerAuSuivant(T_Dispense(), kIndexMatiereDispense))
+        v.push_back(NumeroDispense());
     return v;
 }
 
@@ -148,7 +148,7 @@ PlacesDispensees CompterEntrePlaces(const Dispense& d, uint32_t premiere, uint32
     return r;
 }
 
-void Ajouter(PlacesDispensees& total, const PlacesDispensees& p) {
+void AjouterDispense(PlacesDispensees& total, const PlacesDispensees& p) {
     total.Places += p.Places;
     total.Matin += p.Matin;
 }
@@ -159,27 +159,27 @@ DescriptionTable DescriptionDispenses() {
     DescriptionTable d;
     DecrireEnregistrement<Dispense>(d);
     d.Tag = ".DIS";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableDispense;
+    d.EmplacementCompteur = kEmplacementCompteurDispense;
     d.OctetCommande = 0x71;
     d.TailleDisque = kTailleDispense;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleDispense, Decoder80}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleDispense, Decoder80Dispense}};
+    d.Coder = CoderDispense;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexDispense;
+    d.IndexCleFichier = kIndexCleDispense;
     d.FusionEnTransfert = false;
-    d.Ecarter = Apparier;
+    d.Ecarter = ApparierDispense;
     return d;
 }
 
-TUniteTable& UniteDispenses() { return Ev::Unite(); }
-Dispense& DispenseCourante() { return Ev::Courant(); }
-TVL_DEFINIR_FAMILLE(Dispenses, Ev::Unite())
-uint32_t DispensesNombre() { return Ev::Nombre(); }
+TUniteTable& UniteDispenses() { return Ev_Dispense::Unite(); }
+Dispense& DispenseCourante() { return Ev_Dispense::Courant(); }
+TVL_DEFINIR_FAMILLE(Dispenses, Ev_Dispense::Unite())
+uint32_t DispensesNombre() { return Ev_Dispense::Nombre(); }
 
 bool DispenseCreer(uint32_t eleve, uint32_t matiere, const std::string& commentaire, double debut, double fin) {
-    if (!T()) return false;
+    if (!T_Dispense()) return false;
     Dispense r;
     std::memset(&r, 0, sizeof r);
     r.Eleve = eleve;
@@ -188,34 +188,34 @@ bool DispenseCreer(uint32_t eleve, uint32_t matiere, const std::string& commenta
     r.Fin = fin;
     r.Commentaire.Affecter(commentaire.substr(0, 40));
     // Checked inside the bracket, where the other stations' changes have been applied.
-    return Ev::Unite().Creer(&r, CM_CREER_DISPENSE,
-                             [&] { return EnregistrementExiste(UniteEleves(), eleve) && Ev::Motifs().Existe(matiere); });
+    return Ev_Dispense::Unite().Creer(&r, CM_CREER_DISPENSE,
+                             [&] { return EnregistrementExiste(UniteEleves(), eleve) && Ev_Dispense::Motifs().Existe(matiere); });
 }
 
 bool DispenseModifier(const Dispense& r) {
-    if (!T() || Numero() == 0) return false;
-    return Ev::Unite().Modifier(&r, CM_MODIFIER_DISPENSE);
+    if (!T_Dispense() || NumeroDispense() == 0) return false;
+    return Ev_Dispense::Unite().Modifier(&r, CM_MODIFIER_DISPENSE);
 }
 
 bool DispenseSupprimer() {
-    if (!T() || Numero() == 0) return false;
-    return Ev::Unite().Supprimer(CM_SUPPRIMER_DISPENSE);
+    if (!T_Dispense() || NumeroDispense() == 0) return false;
+    return Ev_Dispense::Unite().Supprimer(CM_SUPPRIMER_DISPENSE);
 }
 
-bool DispensesSupprimerParNumero(uint32_t numero) { return Ev::SupprimerParNumero(numero, DispenseSupprimer); }
+bool DispensesSupprimerParNumero(uint32_t numero) { return Ev_Dispense::SupprimerParNumero(numero, DispenseSupprimer); }
 
 void DispensesSupprimerDuTableau(LongSet& dispenses) {
-    if (!T() || dispenses.Nombre == 0) return;
+    if (!T_Dispense() || dispenses.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_DISPENSE_DU_TABLEAU);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Dispense());
     TCrochetTable crochet;
     TraiterEnsemble(dispenses, [](uint32_t n) { return !DispensesSupprimerParNumero(n); });
 }
 
 namespace {
 void SupprimerDispensesDe(uint32_t eleve) {
-    if (!T() || eleve == 0) return;
-    Visiter(Ev::DeLEleve(eleve),
+    if (!T_Dispense() || eleve == 0) return;
+    VisiterDispense(Ev_Dispense::DeLEleve(eleve),
             [](void*) {
                 DispenseSupprimer();
                 return false;
@@ -225,39 +225,39 @@ void SupprimerDispensesDe(uint32_t eleve) {
 } // namespace
 
 void EleveSupprimerDispenses() {
-    SupprimerDispensesDe(Ev::EleveCourant());
+    SupprimerDispensesDe(Ev_Dispense::EleveCourant());
 }
 
-bool DispensesParcourir(RappelDispense rappel, void* donnees) { return Visiter(Ev::Tous(), rappel, donnees); }
-bool EleveParcourirDispenses(RappelDispense rappel, void* donnees) { return Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees); }
+bool DispensesParcourir(RappelDispense rappel, void* donnees) { return VisiterDispense(Ev_Dispense::Tous(), rappel, donnees); }
+bool EleveParcourirDispenses(RappelDispense rappel, void* donnees) { return VisiterDispense(Ev_Dispense::DeLEleve(Ev_Dispense::EleveCourant()), rappel, donnees); }
 bool MatiereParcourirDispenses(RappelDispense rappel, void* donnees) {
     TTableStockage* m = UniteMatieres().Table();
-    return Visiter(DeLaMatiere(m ? StockageNumeroRecordCourant(m) : 0), rappel, donnees);
+    return VisiterDispense(DeLaMatiere(m ? StockageNumeroRecordCourant(m) : 0), rappel, donnees);
 }
-uint32_t EleveCompterDispenses() { return uint32_t(Ev::DeLEleve(Ev::EleveCourant()).size()); }
+uint32_t EleveCompterDispenses() { return uint32_t(Ev_Dispense::DeLEleve(Ev_Dispense::EleveCourant()).size()); }
 
 bool EleveEstDispenseMatiereLe(uint32_t matiere, double date) {
-    if (!T() || matiere == 0 || !std::isfinite(date)) return false;
+    if (!T_Dispense() || matiere == 0 || !std::isfinite(date)) return false;
     const double jour = std::trunc(date);
     if (jour < std::trunc(OrigineGrille()) || jour > LireCalendrier().DernierJour) return false;
-    TPositionSauvee position(T());
-    for (uint32_t n : Ev::DeLEleve(Ev::EleveCourant()))
-        if (StockageAllerAuRecord(T(), n) && C().Matiere == matiere && C().Debut <= jour && jour <= C().Fin) return true;
+    TPositionSauvee position(T_Dispense());
+    for (uint32_t n : Ev_Dispense::DeLEleve(Ev_Dispense::EleveCourant()))
+        if (StockageAllerAuRecord(T_Dispense(), n) && C_Dispense().Matiere == matiere && C_Dispense().Debut <= jour && jour <= C_Dispense().Fin) return true;
     return false;
 }
 
 bool EleveEstDispenseSeance(uint32_t matiere, int32_t placeSemaine, int32_t semaine) {
-    if (!T() || matiere == 0) return false;
+    if (!T_Dispense() || matiere == 0) return false;
     const double jour = ConvertirPlaceEnDate(ConvertirPlaceSemaineEnPlace(placeSemaine, semaine));
-    TPositionSauvee position(T());
-    for (uint32_t n : Ev::DeLEleve(Ev::EleveCourant()))
-        if (StockageAllerAuRecord(T(), n) && C().Matiere == matiere && C().Debut <= jour && jour <= C().Fin) return true;
+    TPositionSauvee position(T_Dispense());
+    for (uint32_t n : Ev_Dispense::DeLEleve(Ev_Dispense::EleveCourant()))
+        if (StockageAllerAuRecord(T_Dispense(), n) && C_Dispense().Matiere == matiere && C_Dispense().Debut <= jour && jour <= C_Dispense().Fin) return true;
     return false;
 }
 
 bool EleveEstDispenseEntrePlaces(uint32_t premiere, uint32_t derniere) {
-    const uint32_t eleve = Ev::EleveCourant();
-    if (!T() || eleve == 0 || derniere < premiere) return false;
+    const uint32_t eleve = Ev_Dispense::EleveCourant();
+    if (!T_Dispense() || eleve == 0 || derniere < premiere) return false;
     const uint32_t pps = uint32_t(PlacesParSemaineGrille());
     const double d = ConvertirPlaceEnDateHeure(premiere, false), e = ConvertirPlaceEnDateHeure(derniere, true);
     std::vector<SeanceCours> seances;
@@ -274,8 +274,8 @@ bool EleveEstDispenseEntrePlaces(uint32_t premiere, uint32_t derniere) {
 
 PlacesDispensees DispenseCompterPlacesCours(double de, double a) {
     PlacesDispensees r;
-    if (!T() || Numero() == 0) return r;
-    const Dispense d = C();
+    if (!T_Dispense() || NumeroDispense() == 0) return r;
+    const Dispense d = C_Dispense();
     r.Debut = std::max(de, d.Debut);
     // A whole end date counts its day; a date-time ends there (the half-day counts' windows).
     const double finA = a == std::trunc(a) ? a + 1 : a;
@@ -288,8 +288,8 @@ PlacesDispensees DispenseCompterPlacesCours(double de, double a) {
 }
 
 uint32_t DispenseDonnerNombrePlaces() {
-    if (!T() || Numero() == 0) return 0;
-    return DispenseCompterPlacesCours(C().Debut, C().Fin).Places;
+    if (!T_Dispense() || NumeroDispense() == 0) return 0;
+    return DispenseCompterPlacesCours(C_Dispense().Debut, C_Dispense().Fin).Places;
 }
 
 std::string DispenseTexteDureeCours() {
@@ -305,62 +305,62 @@ std::string DispenseTexteDureeCoursPeriode(double de, double a) {
 }
 
 std::string DispenseTextePeriode() {
-    if (!T() || Numero() == 0) return {};
-    return TraduireCle("TvlDispenseDu") + " " + FormaterDateHeure("dd/mm/yyyy", C().Debut) + " " + TraduireCle("TvlDispenseAu") + " " +
-           FormaterDateHeure("dd/mm/yyyy", C().Fin);
+    if (!T_Dispense() || NumeroDispense() == 0) return {};
+    return TraduireCle("TvlDispenseDu") + " " + FormaterDateHeure("dd/mm/yyyy", C_Dispense().Debut) + " " + TraduireCle("TvlDispenseAu") + " " +
+           FormaterDateHeure("dd/mm/yyyy", C_Dispense().Fin);
 }
 
 PlacesDispensees EleveCompterPlacesDispensees(uint32_t eleve, double de, double a) {
     PlacesDispensees total;
     total.Debut = de;
     total.Fin = a;
-    if (!T()) return total;
-    TPositionSauvee position(T());
-    for (uint32_t n : Ev::DeLEleve(eleve))
-        if (StockageAllerAuRecord(T(), n)) Ajouter(total, DispenseCompterPlacesCours(de, a));
+    if (!T_Dispense()) return total;
+    TPositionSauvee position(T_Dispense());
+    for (uint32_t n : Ev_Dispense::DeLEleve(eleve))
+        if (StockageAllerAuRecord(T_Dispense(), n)) AjouterDispense(total, DispenseCompterPlacesCours(de, a));
     return total;
 }
 
 PlacesDispensees EleveCompterPlacesDispenseesEntrePlaces(uint32_t eleve, uint32_t premiere, uint32_t fin) {
     PlacesDispensees total;
-    if (!T() || fin <= premiere) return total;
-    TPositionSauvee position(T());
-    for (uint32_t n : Ev::DeLEleve(eleve))
-        if (StockageAllerAuRecord(T(), n)) Ajouter(total, CompterEntrePlaces(C(), premiere, fin));
+    if (!T_Dispense() || fin <= premiere) return total;
+    TPositionSauvee position(T_Dispense());
+    for (uint32_t n : Ev_Dispense::DeLEleve(eleve))
+        if (StockageAllerAuRecord(T_Dispense(), n)) AjouterDispense(total, CompterEntrePlaces(C_Dispense(), premiere, fin));
     return total;
 }
 
 void DispensesBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
-    if (!T()) return;
-    ParcourirNumeros(T(), [&] {
-        premiere = std::min(premiere, C().Debut);
-        derniere = std::max(derniere, C().Fin);
+    if (!T_Dispense()) return;
+    ParcourirNumeros(T_Dispense(), [&] {
+        premiere = std::min(premiere, C_Dispense().Debut);
+        derniere = std::max(derniere, C_Dispense().Fin);
         return false;
     });
 }
 
 void DispensesSupprimerAvantAnnee() {
-    if (!T()) return;
+    if (!T_Dispense()) return;
     const double premier = LireCalendrier().PremierJour;
     double premier_ = premier;
-    Visiter(Ev::Tous(),
+    VisiterDispense(Ev_Dispense::Tous(),
             [](void* p) {
-                if (C().Fin < *static_cast<double*>(p)) DispenseSupprimer();
+                if (C_Dispense().Fin < *static_cast<double*>(p)) DispenseSupprimer();
                 return false;
             },
             &premier_);
 }
 
 void DispensesAjusterFinAnnee() {
-    if (!T()) return;
+    if (!T_Dispense()) return;
     double dernier = LireCalendrier().DernierJour;
-    Visiter(Ev::Tous(),
+    VisiterDispense(Ev_Dispense::Tous(),
             [](void* p) {
                 const double dernier = *static_cast<double*>(p);
-                if (C().Fin <= dernier) return false;
-                Dispense r = C();
+                if (C_Dispense().Fin <= dernier) return false;
+                Dispense r = C_Dispense();
                 r.Fin = dernier;
                 if (r.Debut > r.Fin) DispenseSupprimer();
                 else DispenseModifier(r);
@@ -370,14 +370,14 @@ void DispensesAjusterFinAnnee() {
 }
 
 namespace {
-uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t(Ev::DeLEleve(eleve).size()); }
+uint32_t CompterDispensesEleve(uint32_t eleve, double, double) { return uint32_t(Ev_Dispense::DeLEleve(eleve).size()); }
 } // namespace
 
 void InitialiserDispenses() {
-    Ev::Initialiser(DescriptionDispenses(), {".MAT", kIndexEleve, CleAvantEleve});
-    Ev::SuivreEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe, DonneeEleve::Dispenses, CompterDispensesEleve);
+    Ev_Dispense::Initialiser(DescriptionDispenses(), {".MAT", kIndexEleveDispense, CleAvantEleveDispense});
+    Ev_Dispense::SuivreEleve("Dispenses", CascadeEleve::Dispenses, SupprimerDispensesDe, DonneeEleve::Dispenses, CompterDispensesEleve);
 }
 
-void FinaliserDispenses() { Ev::Finaliser(); }
+void FinaliserDispenses() { Ev_Dispense::Finaliser(); }
 
 } // namespace tvl

@@ -23,29 +23,29 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 121;
-constexpr int kEmplacementCompteur = 121;
-constexpr uint32_t kIndexEleve = 2, kIndexCle = 3, kIndexExtrait = 4;
-constexpr uint32_t kTaille = 304, kTailleAncienne = 88;
-constexpr const char* kAbonne = "Dossiers";
+constexpr int kNumeroTableDossier = 121;
+constexpr int kEmplacementCompteurDossier = 121;
+constexpr uint32_t kIndexEleveDossier = 2, kIndexCleDossier = 3, kIndexExtraitDossier = 4;
+constexpr uint32_t kTailleDossier = 304, kTailleAncienneDossier = 88;
+constexpr const char* kAbonneDossier = "Dossiers";
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Eleves_, Objets_, Agents_, Lieux_, Acteurs_;
+std::unique_ptr<TUniteTable> UniteDossier;
+TableVoisine ElevesDossier_, ObjetsDossier_, AgentsDossier_, LieuxDossier_, Acteurs_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Dossier& C() { return Courant<Dossier>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* T_Dossier() { return UniteDossier ? UniteDossier->Table() : nullptr; }
+Dossier& C_Dossier() { return Courant<Dossier>(*UniteDossier); }
+uint32_t NumeroDossier() { return T_Dossier() ? StockageNumeroRecordCourant(T_Dossier()) : 0; }
 
 // The files being deleted: a record going with one of them does not take it a second time.
 std::set<uint32_t> EnSuppression;
 
-void DecoderDebut(const uint8_t* d, Dossier& r) {
+void DecoderDebutDossier(const uint8_t* d, Dossier& r) {
     r.Ident = LireU32(d);
     r.Categorie = d[4];
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 8));
-    r.Objet = NumeroDepuisIdentLu(Objets_, LireU32(d + 12));
-    r.Agent = NumeroDepuisIdentLu(Agents_, LireU32(d + 16));
-    r.Lieu = NumeroDepuisIdentLu(Lieux_, LireU32(d + 20));
+    r.Eleve = NumeroDepuisIdentLu(ElevesDossier_, LireU32(d + 8));
+    r.Objet = NumeroDepuisIdentLu(ObjetsDossier_, LireU32(d + 12));
+    r.Agent = NumeroDepuisIdentLu(AgentsDossier_, LireU32(d + 16));
+    r.Lieu = NumeroDepuisIdentLu(LieuxDossier_, LireU32(d + 20));
     r.Victime = NumeroDepuisIdentLu(Acteurs_, LireU32(d + 24));
     r.Temoin = NumeroDepuisIdentLu(Acteurs_, LireU32(d + 28));
     r.Date = LireDouble(d + 32);
@@ -59,7 +59,7 @@ void Extraire(Dossier& r) {
 
 bool Decoder88(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Dossier*>(m);
-    DecoderDebut(d, r);
+    DecoderDebutDossier(d, r);
     r.Commentaire.Affecter(std::string(reinterpret_cast<const char*>(d + 41), std::min<size_t>(d[40], 40)));
     r.Deplie = d[81];
     r.Web = d[82];
@@ -69,7 +69,7 @@ bool Decoder88(const uint8_t* d, void* m, const DescriptionTable&) {
 
 bool Decoder304(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Dossier*>(m);
-    DecoderDebut(d, r);
+    DecoderDebutDossier(d, r);
     r.Commentaire.Lire(d + 40);
     r.Deplie = d[296];
     r.Web = d[297];
@@ -77,15 +77,15 @@ bool Decoder304(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderDossier(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Dossier*>(m);
-    std::memset(d, 0, kTaille);
+    std::memset(d, 0, kTailleDossier);
     EcrireU32(r.Ident, d);
     d[4] = r.Categorie;
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 8);
-    EcrireU32(IdentPourDisque(Objets_, r.Objet), d + 12);
-    EcrireU32(IdentPourDisque(Agents_, r.Agent), d + 16);
-    EcrireU32(IdentPourDisque(Lieux_, r.Lieu), d + 20);
+    EcrireU32(IdentPourDisque(ElevesDossier_, r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(ObjetsDossier_, r.Objet), d + 12);
+    EcrireU32(IdentPourDisque(AgentsDossier_, r.Agent), d + 16);
+    EcrireU32(IdentPourDisque(LieuxDossier_, r.Lieu), d + 20);
     EcrireU32(IdentPourDisque(Acteurs_, r.Victime), d + 24);
     EcrireU32(IdentPourDisque(Acteurs_, r.Temoin), d + 28);
     EcrireDouble(r.Date, d + 32);
@@ -99,47 +99,47 @@ void Deplier(void* m) {
     static_cast<Dossier*>(m)->Extrait = 1;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexDossier(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Dossier>(t);
-    StockageDefinirIndex(t, kIndexEleve, 2, false);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleve, 2, &b.Date, 8, ComparerReels);
-    StockageDefinirIndex(t, kIndexExtrait, 3, false);
-    StockageDefinirPartieCle(t, kIndexExtrait, 1, &b.Extrait, 1, ComparerOctetInverse);
-    StockageDefinirPartieCle(t, kIndexExtrait, 2, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexExtrait, 3, &b.Date, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleveDossier, 2, false);
+    StockageDefinirPartieCle(t, kIndexEleveDossier, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDossier, 2, &b.Date, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexExtraitDossier, 3, false);
+    StockageDefinirPartieCle(t, kIndexExtraitDossier, 1, &b.Extrait, 1, ComparerOctetInverse);
+    StockageDefinirPartieCle(t, kIndexExtraitDossier, 2, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexExtraitDossier, 3, &b.Date, 8, ComparerReels);
 }
 
 // A merged base only maps its files onto this base's (same ident, else same pupil and date).
-bool Ecarter(const void*, uint32_t, uint32_t) { return ModeTransfert; }
+bool EcarterDossier(const void*, uint32_t, uint32_t) { return ModeTransfert; }
 
 template <class Retenir>
-std::vector<uint32_t> Lister(Retenir&& retenir) {
+std::vector<uint32_t> ListerDossier(Retenir&& retenir) {
     std::vector<uint32_t> v;
-    ParcourirNumeros(T(), [&] {
-        if (retenir()) v.push_back(Numero());
+    ParcourirNumeros(T_Dossier(), [&] {
+        if (retenir()) v.push_back(NumeroDossier());
         return false;
     });
     return v;
 }
 
-std::vector<uint32_t> DeLEleve(uint32_t eleve) {
+std::vector<uint32_t> DeLEleveDossier(uint32_t eleve) {
     std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().Date = -1e300;
-    StockageChercherCle(T(), kIndexEleve);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleve))
-        v.push_back(Numero());
+    if (!T_Dossier() || eleve == 0) return v;
+    TPositionSauvee position(T_Dossier());
+    C_Dossier().Eleve = eleve;
+    C_Dossier().Date = -1e300;
+    StockageChercherCle(T_Dossier(), kIndexEleveDossier);
+    for (bool ok = StockageStatut > 0; ok && C_Dossier().Eleve == eleve; ok = StockageAllerAuSuivant(T_Dossier(), kIndexEleveDossier))
+        v.push_back(NumeroDossier());
     return v;
 }
 
-bool Visiter(const std::vector<uint32_t>& liste, RappelDossier rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+bool VisiterDossier(const std::vector<uint32_t>& liste, RappelDossier rappel, void* donnees) {
+    if (!T_Dossier()) return false;
+    TPositionSauvee position(T_Dossier());
     for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(T_Dossier(), n) && rappel(donnees)) return true;
     return false;
 }
 
@@ -164,7 +164,7 @@ bool CreerPour(uint8_t genre, uint8_t categorie, uint32_t objet, const FicheDisc
     if (!DossierCreer(r)) return false;
     ElementDossier e;
     ElementDossierVider(e);
-    e.Dossier = Numero();
+    e.Dossier = NumeroDossier();
     e.Genre = genre;
     e.Enregistrement = numero;
     return ElementDossierCreer(e);
@@ -173,7 +173,7 @@ bool CreerPour(uint8_t genre, uint8_t categorie, uint32_t objet, const FicheDisc
 void RemplacerObjet(uint8_t genre, uint32_t ancien, uint32_t nouveau) {
     TUniteTable* u = UniteDe(genre == kElementPunition ? ".PUN" : ".SAN");
     const uint32_t numero = u && u->Table() ? NumeroCourant(*u) : 0;
-    if (numero == 0 || !T()) return;
+    if (numero == 0 || !T_Dossier()) return;
     std::vector<uint32_t> dossiers;
     struct Collecte {
         std::vector<uint32_t>* Dossiers;
@@ -184,9 +184,9 @@ void RemplacerObjet(uint8_t genre, uint32_t ancien, uint32_t nouveau) {
                                    return false;
                                },
                                &collecte);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Dossier());
     for (uint32_t d : dossiers)
-        if (StockageAllerAuRecord(T(), d) && C().Objet == ancien) DossierModifierObjet(nouveau);
+        if (StockageAllerAuRecord(T_Dossier(), d) && C_Dossier().Objet == ancien) DossierModifierObjet(nouveau);
 }
 
 // The default destruction of a record going with its file: its own unit deletes it.
@@ -201,7 +201,7 @@ void DetruireParSonUnite(uint8_t genre, uint32_t numero) {
 }
 
 bool DossierAvecAgent(uint32_t agent) {
-    return T() && ParcourirNumeros(T(), [&] { return C().Agent == agent; });
+    return T_Dossier() && ParcourirNumeros(T_Dossier(), [&] { return C_Dossier().Agent == agent; });
 }
 
 } // namespace
@@ -210,24 +210,24 @@ DescriptionTable DescriptionDossiers() {
     DescriptionTable d;
     DecrireEnregistrement<Dossier>(d);
     d.Tag = ".DOS";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableDossier;
+    d.EmplacementCompteur = kEmplacementCompteurDossier;
     d.OctetCommande = 0x88;
-    d.TailleDisque = kTaille;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienne, Decoder88}, {{7, 0, 2, 0}, kTaille, Decoder304}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleDossier;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleAncienneDossier, Decoder88}, {{7, 0, 2, 0}, kTailleDossier, Decoder304}};
+    d.Coder = CoderDossier;
     d.InitialiserChamps = Deplier;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexNom = kIndexEleve;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexDossier;
+    d.IndexNom = kIndexEleveDossier;
+    d.IndexCleFichier = kIndexCleDossier;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterDossier;
     return d;
 }
 
-TUniteTable& UniteDossiers() { return *Unite; }
-Dossier& DossierCourant() { return C(); }
+TUniteTable& UniteDossiers() { return *UniteDossier; }
+Dossier& DossierCourant() { return C_Dossier(); }
 
 void DossierVider(Dossier& r) {
     std::memset(&r, 0, sizeof r);
@@ -235,40 +235,40 @@ void DossierVider(Dossier& r) {
     r.Extrait = 1;
 }
 
-TVL_DEFINIR_FAMILLE(Dossiers, *Unite)
+TVL_DEFINIR_FAMILLE(Dossiers, *UniteDossier)
 
-uint32_t DossiersNombre() { return Unite->Compter(); }
+uint32_t DossiersNombre() { return UniteDossier->Compter(); }
 
 uint8_t DossierWebDeLElement(uint32_t numero, uint8_t genre) {
-    if (!T() || !ElementsDossierTrouverDe(numero, genre)) return 0;
-    return StockageAllerAuRecord(T(), ElementDossierCourant().Dossier) ? C().Web : 0;
+    if (!T_Dossier() || !ElementsDossierTrouverDe(numero, genre)) return 0;
+    return StockageAllerAuRecord(T_Dossier(), ElementDossierCourant().Dossier) ? C_Dossier().Web : 0;
 }
 
 bool DossierCreer(const Dossier& r) {
-    if (!T()) return false;
+    if (!T_Dossier()) return false;
     Dossier copie = r;
     copie.CleFichier = 0;
-    return Unite->Creer(&copie, CM_CREER_DOSSIER);
+    return UniteDossier->Creer(&copie, CM_CREER_DOSSIER);
 }
 
-bool DossierModifier(const Dossier& r) { return T() && Numero() != 0 && Unite->Modifier(&r, CM_MODIFIER_DOSSIER); }
+bool DossierModifier(const Dossier& r) { return T_Dossier() && NumeroDossier() != 0 && UniteDossier->Modifier(&r, CM_MODIFIER_DOSSIER); }
 
 bool DossierModifierObjet(uint32_t objet) {
-    if (!T() || Numero() == 0) return false;
-    if (objet != 0 && !Objets_.Existe(objet)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_OBJETDOSSIER_DOSSIER, offsetof(Dossier, Objet), &objet, 4);
+    if (!T_Dossier() || NumeroDossier() == 0) return false;
+    if (objet != 0 && !ObjetsDossier_.Existe(objet)) return false;
+    return UniteDossier->ModifierChamp(CM_MODIFIER_OBJETDOSSIER_DOSSIER, offsetof(Dossier, Objet), &objet, 4);
 }
 
 bool DossierModifierWeb(uint8_t web, bool propager) {
-    if (!T() || Numero() == 0) return false;
-    if (!propager) return Unite->ModifierChamp(CM_MODIFIER_WEB_DOSSIER, offsetof(Dossier, Web), &web, 1);
+    if (!T_Dossier() || NumeroDossier() == 0) return false;
+    if (!propager) return UniteDossier->ModifierChamp(CM_MODIFIER_WEB_DOSSIER, offsetof(Dossier, Web), &web, 1);
     if (ReseauRefuserChangement()) return false;
     // The elements follow inside the file's bracket, before the file's own journal entry.
     TCommandeEnCours cmd(CM_MODIFIER_WEB_DOSSIER);
     TCrochetTable crochet;
-    const uint32_t dossier = Numero();
-    C().Web = web;
-    StockageModifierRecord(T());
+    const uint32_t dossier = NumeroDossier();
+    C_Dossier().Web = web;
+    StockageModifierRecord(T_Dossier());
     if (StockageStatut != 0) return false;
     struct Valeur {
         uint8_t Web;
@@ -279,44 +279,44 @@ bool DossierModifierWeb(uint8_t web, bool propager) {
             return false;
         },
         &valeur);
-    StockageAllerAuRecord(T(), dossier);
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    StockageAllerAuRecord(T_Dossier(), dossier);
+    ReseauTables.Signaler(kOperationModification, UniteDossier->IndexRegistre(), static_cast<uint32_t>(C_Dossier().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
-    Unite->AnnoncerModification(dossier, Modification{});
+    UniteDossier->AnnoncerModification(dossier, Modification{});
     return true;
 }
 
 bool DossierModifierExtrait(uint8_t extrait) {
-    if (!T() || Numero() == 0) return false;
-    C().Extrait = extrait;
-    StockageModifierRecord(T());
+    if (!T_Dossier() || NumeroDossier() == 0) return false;
+    C_Dossier().Extrait = extrait;
+    StockageModifierRecord(T_Dossier());
     return StockageStatut == 0;
 }
 
 bool DossierModifierWebDe(uint32_t dossier, uint8_t web, bool propager) {
-    if (!T() || dossier == 0) return false;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), dossier) && DossierModifierWeb(web, propager);
+    if (!T_Dossier() || dossier == 0) return false;
+    TPositionSauvee position(T_Dossier());
+    return StockageAllerAuRecord(T_Dossier(), dossier) && DossierModifierWeb(web, propager);
 }
 
 void DossiersModifierWebDeLElement(uint32_t numero, uint8_t genre, uint8_t web) {
-    if (!T() || !UniteElementsDossier().Table()) return;
+    if (!T_Dossier() || !UniteElementsDossier().Table()) return;
     TPositionSauvee elements(UniteElementsDossier().Table());
-    TPositionSauvee dossiers(T());
+    TPositionSauvee dossiers(T_Dossier());
     if (ElementsDossierTrouverDe(numero, genre)) DossierModifierWebDe(ElementDossierCourant().Dossier, web, true);
 }
 
 bool DossierCreerPourPunition() {
     uint32_t numero = 0;
     FicheDiscipline fiche;
-    if (!T() || !FicheCourante(kElementPunition, numero, fiche)) return false;
+    if (!T_Dossier() || !FicheCourante(kElementPunition, numero, fiche)) return false;
     return CreerPour(kElementPunition, 0, fiche.Objet, fiche, numero);
 }
 
 bool DossierCreerPourSanction(uint32_t objet) {
     uint32_t numero = 0;
     FicheDiscipline fiche;
-    if (!T() || !FicheCourante(kElementSanction, numero, fiche)) return false;
+    if (!T_Dossier() || !FicheCourante(kElementSanction, numero, fiche)) return false;
     uint8_t categorie = 0;
     if (objet != 0 && UniteObjetsDossier().Table()) {
         TPositionSauvee position(UniteObjetsDossier().Table());
@@ -329,11 +329,11 @@ void DossiersRemplacerObjetPunition(uint32_t ancien, uint32_t nouveau) { Remplac
 void DossiersRemplacerObjetSanction(uint32_t ancien, uint32_t nouveau) { RemplacerObjet(kElementSanction, ancien, nouveau); }
 
 void DossierSupprimer() {
-    if (!T() || Numero() == 0) return;
-    const uint32_t dossier = Numero();
+    if (!T_Dossier() || NumeroDossier() == 0) return;
+    const uint32_t dossier = NumeroDossier();
     if (EnSuppression.count(dossier)) return;
     EnSuppression.insert(dossier);
-    Unite->Supprimer(CM_SUPPRIMER_DOSSIER, [dossier] {
+    UniteDossier->Supprimer(CM_SUPPRIMER_DOSSIER, [dossier] {
         // The elements listed first: a record going with the file may take its own elements.
         std::vector<uint32_t> elements;
         struct Liste {
@@ -368,89 +368,89 @@ void DossierSupprimer() {
             }
             if (StockageAllerAuRecord(te, e)) ElementDossierSupprimer();
         }
-        StockageAllerAuRecord(T(), dossier);
+        StockageAllerAuRecord(T_Dossier(), dossier);
     });
     EnSuppression.erase(dossier);
 }
 
 bool DossiersSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_Dossier() || numero == 0) return false;
+    TPositionSauvee position(T_Dossier());
+    if (!StockageAllerAuRecord(T_Dossier(), numero)) return false;
     DossierSupprimer();
     return true;
 }
 
 void EleveSupprimerDossiers(uint32_t eleve) {
-    for (uint32_t n : DeLEleve(eleve)) DossiersSupprimerParNumero(n);
+    for (uint32_t n : DeLEleveDossier(eleve)) DossiersSupprimerParNumero(n);
 }
 
 bool DossiersParcourir(RappelDossier rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_Dossier(), [&] { return rappel(donnees); });
 }
 
 bool EleveParcourirDossiers(uint32_t eleve, RappelDossier rappel, void* donnees) {
-    return Visiter(DeLEleve(eleve), rappel, donnees);
+    return VisiterDossier(DeLEleveDossier(eleve), rappel, donnees);
 }
 
 bool EleveParcourirDossiersCategorie(uint32_t eleve, RappelDossier rappel, uint8_t categorie, void* donnees) {
     std::vector<uint32_t> v;
     {
-        TPositionSauvee position(T());
-        for (uint32_t n : DeLEleve(eleve))
-            if (StockageAllerAuRecord(T(), n) && C().Categorie == categorie) v.push_back(n);
+        TPositionSauvee position(T_Dossier());
+        for (uint32_t n : DeLEleveDossier(eleve))
+            if (StockageAllerAuRecord(T_Dossier(), n) && C_Dossier().Categorie == categorie) v.push_back(n);
     }
-    return Visiter(v, rappel, donnees);
+    return VisiterDossier(v, rappel, donnees);
 }
 
 bool ObjetDossierParcourirDossiers(uint32_t objet, RappelDossier rappel, void* donnees) {
-    return Visiter(Lister([&] { return C().Objet == objet; }), rappel, donnees);
+    return VisiterDossier(ListerDossier([&] { return C_Dossier().Objet == objet; }), rappel, donnees);
 }
 
 bool AgentParcourirDossiers(uint32_t agent, RappelDossier rappel, void* donnees) {
-    return Visiter(Lister([&] { return C().Agent == agent; }), rappel, donnees);
+    return VisiterDossier(ListerDossier([&] { return C_Dossier().Agent == agent; }), rappel, donnees);
 }
 
 void DossiersTraiterApresChargement() {
-    if (!T()) return;
+    if (!T_Dossier()) return;
     if (!EstVersionFichierAnterieure(7, 0, 2, 0) && EstVersionFichierAnterieure(8, 0, 0, 0)) {
-        for (uint32_t n : Lister([] { return true; })) {
-            TPositionSauvee position(T());
-            if (!StockageAllerAuRecord(T(), n) || DossierAElementWeb() == 0) continue;
-            Dossier r = C();
+        for (uint32_t n : ListerDossier([] { return true; })) {
+            TPositionSauvee position(T_Dossier());
+            if (!StockageAllerAuRecord(T_Dossier(), n) || DossierAElementWeb() == 0) continue;
+            Dossier r = C_Dossier();
             r.Deplie = 1;
             r.Web = 1;
             DossierModifier(r);
         }
     }
     if (EstVersionFichierAnterieure(9, 0, 0, 0)) {
-        TPositionSauvee position(T());
-        for (uint32_t n : Lister([] { return true; }))
-            if (StockageAllerAuRecord(T(), n)) DossierModifierExtrait(1);
+        TPositionSauvee position(T_Dossier());
+        for (uint32_t n : ListerDossier([] { return true; }))
+            if (StockageAllerAuRecord(T_Dossier(), n)) DossierModifierExtrait(1);
     }
     if (EstVersionFichierAnterieure(9, 0, 0, 11) || ConversionEnCours) DossiersDedoublonnerPunitions();
 }
 
 void InitialiserDossiers() {
-    Unite = std::make_unique<TUniteTable>(DescriptionDossiers());
-    Unite->Initialiser();
-    InscrireUniteTable(".DOS", *Unite);
-    Eleves_ = VoisineParTag(".ELE");
-    Objets_ = VoisineParTag(".ODO");
-    Agents_ = VoisineParTag(".AGE");
-    Lieux_ = VoisineParTag(".LDO");
+    UniteDossier = std::make_unique<TUniteTable>(DescriptionDossiers());
+    UniteDossier->Initialiser();
+    InscrireUniteTable(".DOS", *UniteDossier);
+    ElevesDossier_ = VoisineParTag(".ELE");
+    ObjetsDossier_ = VoisineParTag(".ODO");
+    AgentsDossier_ = VoisineParTag(".AGE");
+    LieuxDossier_ = VoisineParTag(".LDO");
     Acteurs_ = VoisineParTag(".ADO");
-    AbonnerSuppressionEleve(kAbonne, CascadeEleve::Dossiers, EleveSupprimerDossiers);
+    AbonnerSuppressionEleve(kAbonneDossier, CascadeEleve::Dossiers, EleveSupprimerDossiers);
     // An object that a file has cannot be deleted.
-    EvenementsDe(".ODO").AbonnerVeto(kAbonne, [](uint32_t objet) -> std::optional<std::string> {
+    EvenementsDe(".ODO").AbonnerVeto(kAbonneDossier, [](uint32_t objet) -> std::optional<std::string> {
         if (ObjetDossierParcourirDossiers(objet, [](void*) { return true; }, nullptr)) return std::string();
         return std::nullopt;
     });
     // A punishment given for an object that opens a file gets its file.
-    EvenementsDe(".PUN").AbonnerCreation(kAbonne, [](uint32_t punition) {
+    EvenementsDe(".PUN").AbonnerCreation(kAbonneDossier, [](uint32_t punition) {
         FicheDiscipline fiche;
         TUniteTable* punitions = UniteParTag(".PUN");
-        if (!T() || !punitions || !punitions->Table() || !DisciplineDossiers.Punition ||
+        if (!T_Dossier() || !punitions || !punitions->Table() || !DisciplineDossiers.Punition ||
             !DisciplineDossiers.Punition(punition, fiche) || ObjetDossierOuvreDossier(fiche.Objet) == 0 ||
             ElementsDossierCompterDe(kElementPunition, punition) != 0)
             return;
@@ -459,9 +459,9 @@ void InitialiserDossiers() {
     });
     // A punishment's new object: its files follow it while it opens a file; otherwise the files it
     // alone held go and it leaves the others; one without a file gets it when the object opens one.
-    EvenementsDe(".PUN").AbonnerModification(kAbonne, ChampModifie::ObjetDossier, [](uint32_t punition, const Modification& m) {
+    EvenementsDe(".PUN").AbonnerModification(kAbonneDossier, ChampModifie::ObjetDossier, [](uint32_t punition, const Modification& m) {
         TUniteTable* punitions = UniteParTag(".PUN");
-        if (!T() || !punitions || !punitions->Table()) return;
+        if (!T_Dossier() || !punitions || !punitions->Table()) return;
         const uint32_t* ancien = std::get_if<uint32_t>(&m.Ancien);
         const uint32_t* nouveau = std::get_if<uint32_t>(&m.Nouveau);
         if (!ancien || !nouveau) return;
@@ -490,8 +490,8 @@ void InitialiserDossiers() {
             const uint32_t dossier = ElementDossierCourant().Dossier;
             bool seul = false;
             {
-                TPositionSauvee p(T());
-                seul = StockageAllerAuRecord(T(), dossier) && DossierNombreElements() == 1;
+                TPositionSauvee p(T_Dossier());
+                seul = StockageAllerAuRecord(T_Dossier(), dossier) && DossierNombreElements() == 1;
             }
             if (seul) DossiersSupprimerParNumero(dossier);
             else if (StockageAllerAuRecord(te, e)) ElementDossierSupprimer();
@@ -510,10 +510,10 @@ void InitialiserDossiers() {
 }
 
 void FinaliserDossiers() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
+    EvenementsEnregistrements.Desabonner(kAbonneDossier);
     VieScolaireDonnees.AgentUtilise = nullptr;
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteDossier) DesinscrireUniteTable(*UniteDossier);
+    UniteDossier.reset();
 }
 
 } // namespace tvl

@@ -27,92 +27,92 @@ DisciplineVueDesDossiers DisciplineDossiers;
 
 namespace {
 
-constexpr int kNumeroTable = 128;
-constexpr int kEmplacementCompteur = 128;
-constexpr uint32_t kIndexDossier = 2, kIndexCle = 3, kIndexGenre = 4;
-constexpr uint32_t kTaille = 20;
-constexpr const char* kAbonne = "ElementsDossier";
+constexpr int kNumeroTableElementDossier = 128;
+constexpr int kEmplacementCompteurElementDossier = 128;
+constexpr uint32_t kIndexDossier = 2, kIndexCleElementDossier = 3, kIndexGenreElementDossier = 4;
+constexpr uint32_t kTailleElementDossier = 20;
+constexpr const char* kAbonneElementDossier = "ElementsDossier";
 constexpr const char* kTags[kNombreGenresElementDossier] = {".ABE", ".RET", ".DIS", ".PUN", ".SAN", ".CMO"};
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteElementDossier;
 TableVoisine Dossiers_, Enregistrements_[kNombreGenresElementDossier];
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-ElementDossier& C() { return Courant<ElementDossier>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
+TTableStockage* T_ElementDossier() { return UniteElementDossier ? UniteElementDossier->Table() : nullptr; }
+ElementDossier& C_ElementDossier() { return Courant<ElementDossier>(*UniteElementDossier); }
+uint32_t NumeroElementDossier() { return T_ElementDossier() ? StockageNumeroRecordCourant(T_ElementDossier()) : 0; }
 TTableStockage* TD() { return UniteDossiers().Table(); }
 
 // A kind read from a file that is none of the six points at nothing.
-const TableVoisine* TableDuGenre(uint8_t genre) { return genre < kNombreGenresElementDossier ? &Enregistrements_[genre] : nullptr; }
+const TableVoisine* TableDuGenreElementDossier(uint8_t genre) { return genre < kNombreGenresElementDossier ? &Enregistrements_[genre] : nullptr; }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderElementDossier(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ElementDossier*>(m);
     r.Ident = LireU32(d);
     r.Dossier = NumeroDepuisIdentLu(Dossiers_, LireU32(d + 4));
     r.Genre = d[8];
-    const TableVoisine* table = TableDuGenre(r.Genre);
+    const TableVoisine* table = TableDuGenreElementDossier(r.Genre);
     r.Enregistrement = table ? NumeroDepuisIdentLu(*table, LireU32(d + 12)) : 0;
     r.Web = d[16];
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderElementDossier(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ElementDossier*>(m);
-    std::memset(d, 0, kTaille);
+    std::memset(d, 0, kTailleElementDossier);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(Dossiers_, r.Dossier), d + 4);
     d[8] = r.Genre;
-    const TableVoisine* table = TableDuGenre(r.Genre);
+    const TableVoisine* table = TableDuGenreElementDossier(r.Genre);
     EcrireU32(table ? IdentPourDisque(*table, r.Enregistrement) : 0, d + 12);
     d[16] = r.Web;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexElementDossier(TTableStockage* t) {
     const auto& b = EnregistrementCourant<ElementDossier>(t);
     StockageDefinirIndex(t, kIndexDossier, 1, false);
     StockageDefinirPartieCle(t, kIndexDossier, 1, &b.Dossier, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexGenre, 2, false);
-    StockageDefinirPartieCle(t, kIndexGenre, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexGenre, 2, &b.Enregistrement, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexGenreElementDossier, 2, false);
+    StockageDefinirPartieCle(t, kIndexGenreElementDossier, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexGenreElementDossier, 2, &b.Enregistrement, 4, ComparerCardinal);
 }
 
-bool Ecarter(const void*, uint32_t, uint32_t) { return ModeTransfert; }
+bool EcarterElementDossier(const void*, uint32_t, uint32_t) { return ModeTransfert; }
 
 std::vector<uint32_t> DuDossier(uint32_t dossier) {
     std::vector<uint32_t> v;
-    if (!T() || dossier == 0) return v;
-    TPositionSauvee position(T());
-    C().Dossier = dossier;
-    StockageChercherCle(T(), kIndexDossier);
-    for (bool ok = StockageStatut > 0; ok && C().Dossier == dossier; ok = StockageAllerAuSuivant(T(), kIndexDossier))
-        v.push_back(Numero());
+    if (!T_ElementDossier() || dossier == 0) return v;
+    TPositionSauvee position(T_ElementDossier());
+    C_ElementDossier().Dossier = dossier;
+    StockageChercherCle(T_ElementDossier(), kIndexDossier);
+    for (bool ok = StockageStatut > 0; ok && C_ElementDossier().Dossier == dossier; ok = StockageAllerAuSuivant(T_ElementDossier(), kIndexDossier))
+        v.push_back(NumeroElementDossier());
     return v;
 }
 
 std::vector<uint32_t> De(uint8_t genre, uint32_t numero) {
     std::vector<uint32_t> v;
-    if (!T()) return v;
-    TPositionSauvee position(T());
-    C().Genre = genre;
-    C().Enregistrement = numero;
-    StockageChercherCle(T(), kIndexGenre);
-    for (bool ok = StockageStatut > 0; ok && C().Genre == genre && C().Enregistrement == numero;
-         ok = StockageAllerAuSuivant(T(), kIndexGenre))
-        v.push_back(Numero());
+    if (!T_ElementDossier()) return v;
+    TPositionSauvee position(T_ElementDossier());
+    C_ElementDossier().Genre = genre;
+    C_ElementDossier().Enregistrement = numero;
+    StockageChercherCle(T_ElementDossier(), kIndexGenreElementDossier);
+    for (bool ok = StockageStatut > 0; ok && C_ElementDossier().Genre == genre && C_ElementDossier().Enregistrement == numero;
+         ok = StockageAllerAuSuivant(T_ElementDossier(), kIndexGenreElementDossier))
+        v.push_back(NumeroElementDossier());
     return v;
 }
 
-bool Visiter(const std::vector<uint32_t>& liste, RappelElementDossier rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+bool VisiterElementDossier(const std::vector<uint32_t>& liste, RappelElementDossier rappel, void* donnees) {
+    if (!T_ElementDossier()) return false;
+    TPositionSauvee position(T_ElementDossier());
     for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(T_ElementDossier(), n) && rappel(donnees)) return true;
     return false;
 }
 
 uint32_t DossierCourant_() { return TD() ? StockageNumeroRecordCourant(TD()) : 0; }
 
-bool Lire(uint8_t genre, uint32_t numero, FicheDiscipline& fiche) {
+bool LireElementDossier(uint8_t genre, uint32_t numero, FicheDiscipline& fiche) {
     const auto& lire = genre == kElementPunition ? DisciplineDossiers.Punition : DisciplineDossiers.Sanction;
     return numero != 0 && lire && lire(numero, fiche);
 }
@@ -125,12 +125,12 @@ struct ContenuDossier {
 };
 ContenuDossier Contenu(uint32_t dossier, uint32_t element) {
     ContenuDossier c;
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_ElementDossier());
     for (uint32_t n : DuDossier(dossier)) {
-        if (!StockageAllerAuRecord(T(), n)) continue;
+        if (!StockageAllerAuRecord(T_ElementDossier(), n)) continue;
         ++c.Elements;
         if (n == element) continue;
-        if (C().Genre == kElementCommunication) c.Communications.insert(C().Enregistrement);
+        if (C_ElementDossier().Genre == kElementCommunication) c.Communications.insert(C_ElementDossier().Enregistrement);
         else c.AutresQueCommunications = true;
     }
     return c;
@@ -142,36 +142,36 @@ DescriptionTable DescriptionElementsDossier() {
     DescriptionTable d;
     DecrireEnregistrement<ElementDossier>(d);
     d.Tag = ".EDO";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableElementDossier;
+    d.EmplacementCompteur = kEmplacementCompteurElementDossier;
     d.OctetCommande = 0x8A;
-    d.TailleDisque = kTaille;
-    d.Dispositions = {{{0, 0, 0, 0}, kTaille, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleElementDossier;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleElementDossier, DecoderElementDossier}};
+    d.Coder = CoderElementDossier;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexElementDossier;
     d.IndexNom = kIndexDossier;
-    d.IndexCleFichier = kIndexCle;
+    d.IndexCleFichier = kIndexCleElementDossier;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterElementDossier;
     return d;
 }
 
-TUniteTable& UniteElementsDossier() { return *Unite; }
-ElementDossier& ElementDossierCourant() { return C(); }
+TUniteTable& UniteElementsDossier() { return *UniteElementDossier; }
+ElementDossier& ElementDossierCourant() { return C_ElementDossier(); }
 
 void ElementDossierVider(ElementDossier& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(ElementsDossier, *Unite)
+TVL_DEFINIR_FAMILLE(ElementsDossier, *UniteElementDossier)
 
-uint32_t ElementsDossierNombre() { return Unite->Compter(); }
+uint32_t ElementsDossierNombre() { return UniteElementDossier->Compter(); }
 
 bool ElementsDossierTrouverDe(uint32_t numero, uint8_t genre) {
-    if (!T()) return false;
-    C().Genre = genre;
-    C().Enregistrement = numero;
-    StockageChercherCle(T(), kIndexGenre);
-    return StockageStatut > 0 && C().Genre == genre && C().Enregistrement == numero;
+    if (!T_ElementDossier()) return false;
+    C_ElementDossier().Genre = genre;
+    C_ElementDossier().Enregistrement = numero;
+    StockageChercherCle(T_ElementDossier(), kIndexGenreElementDossier);
+    return StockageStatut > 0 && C_ElementDossier().Genre == genre && C_ElementDossier().Enregistrement == numero;
 }
 
 uint32_t ElementsDossierCompterDe(uint8_t genre, uint32_t numero) { return uint32_t(De(genre, numero).size()); }
@@ -179,12 +179,12 @@ uint32_t ElementsDossierCompterDe(uint8_t genre, uint32_t numero) { return uint3
 uint32_t DossierNombreElements() { return uint32_t(DuDossier(DossierCourant_()).size()); }
 
 bool DossierContientSanction() {
-    return Visiter(DuDossier(DossierCourant_()), [](void*) { return ElementDossierCourant().Genre == kElementSanction; }, nullptr);
+    return VisiterElementDossier(DuDossier(DossierCourant_()), [](void*) { return ElementDossierCourant().Genre == kElementSanction; }, nullptr);
 }
 
 uint8_t DossierAElementWeb() {
     uint8_t web = 0;
-    Visiter(DuDossier(DossierCourant_()),
+    VisiterElementDossier(DuDossier(DossierCourant_()),
             [](void* p) {
                 *static_cast<uint8_t*>(p) = ElementDossierCourant().Web;
                 return ElementDossierCourant().Web != 0;
@@ -195,11 +195,11 @@ uint8_t DossierAElementWeb() {
 
 uint32_t DossierCompterPunitionsLiees() {
     uint32_t n = 0;
-    Visiter(DuDossier(DossierCourant_()),
+    VisiterElementDossier(DuDossier(DossierCourant_()),
             [](void* p) {
                 FicheDiscipline fiche;
                 if (ElementDossierCourant().Genre == kElementPunition &&
-                    Lire(kElementPunition, ElementDossierCourant().Enregistrement, fiche) && ObjetDossierOuvreDossier(fiche.Objet))
+                    LireElementDossier(kElementPunition, ElementDossierCourant().Enregistrement, fiche) && ObjetDossierOuvreDossier(fiche.Objet))
                     ++*static_cast<uint32_t*>(p);
                 return false;
             },
@@ -208,20 +208,20 @@ uint32_t DossierCompterPunitionsLiees() {
 }
 
 bool DossierParcourirElements(RappelElementDossier rappel, void* donnees) {
-    return Visiter(DuDossier(DossierCourant_()), rappel, donnees);
+    return VisiterElementDossier(DuDossier(DossierCourant_()), rappel, donnees);
 }
 
 bool ElementsDossierParcourirDe(uint8_t genre, uint32_t numero, RappelElementDossier rappel, void* donnees) {
-    return Visiter(De(genre, numero), rappel, donnees);
+    return VisiterElementDossier(De(genre, numero), rappel, donnees);
 }
 
 bool DossiersParcourirDeLElement(uint8_t genre, uint32_t numero, RappelElementDossier rappel, void* donnees) {
-    if (!T() || !TD()) return false;
+    if (!T_ElementDossier() || !TD()) return false;
     std::set<uint32_t> dossiers;
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_ElementDossier());
         for (uint32_t n : De(genre, numero))
-            if (StockageAllerAuRecord(T(), n) && C().Dossier != 0) dossiers.insert(C().Dossier);
+            if (StockageAllerAuRecord(T_ElementDossier(), n) && C_ElementDossier().Dossier != 0) dossiers.insert(C_ElementDossier().Dossier);
     }
     TPositionSauvee position(TD());
     for (uint32_t d : dossiers)
@@ -230,56 +230,56 @@ bool DossiersParcourirDeLElement(uint8_t genre, uint32_t numero, RappelElementDo
 }
 
 bool ElementDossierCreer(const ElementDossier& r) {
-    if (!T()) return false;
+    if (!T_ElementDossier()) return false;
     ElementDossier copie = r;
     copie.CleFichier = 0;
-    return Unite->Creer(&copie, CM_CREER_ELEMENT_DOSSIER);
+    return UniteElementDossier->Creer(&copie, CM_CREER_ELEMENT_DOSSIER);
 }
 
 bool ElementDossierModifierWeb(uint8_t web) {
-    if (!T() || Numero() == 0 || ReseauRefuserChangement()) return false;
+    if (!T_ElementDossier() || NumeroElementDossier() == 0 || ReseauRefuserChangement()) return false;
     TCommandeEnCours cmd(CM_MODIFIER_WEB_ELEMENT_DOSSIER);
     TCrochetTable crochet;
-    const uint32_t element = Numero();
-    C().Web = web;
-    StockageModifierRecord(T());
+    const uint32_t element = NumeroElementDossier();
+    C_ElementDossier().Web = web;
+    StockageModifierRecord(T_ElementDossier());
     if (StockageStatut != 0) return false;
     // A published element publishes its file, not the file's other elements.
-    if (web != 0) DossierModifierWebDe(C().Dossier, web, false);
-    StockageAllerAuRecord(T(), element);
-    ReseauTables.Signaler(kOperationModification, Unite->IndexRegistre(), static_cast<uint32_t>(C().CleFichier));
+    if (web != 0) DossierModifierWebDe(C_ElementDossier().Dossier, web, false);
+    StockageAllerAuRecord(T_ElementDossier(), element);
+    ReseauTables.Signaler(kOperationModification, UniteElementDossier->IndexRegistre(), static_cast<uint32_t>(C_ElementDossier().CleFichier));
     FichierBaseDonnees.MarquerBaseModifiee();
-    Unite->AnnoncerModification(element, Modification{});
+    UniteElementDossier->AnnoncerModification(element, Modification{});
     return true;
 }
 
 void ElementDossierSupprimer() {
-    if (T() && Numero() != 0) Unite->Supprimer(CM_SUPPRIMER_ELEMENT_DOSSIER);
+    if (T_ElementDossier() && NumeroElementDossier() != 0) UniteElementDossier->Supprimer(CM_SUPPRIMER_ELEMENT_DOSSIER);
 }
 
 bool ElementsDossierSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_ElementDossier() || numero == 0) return false;
+    TPositionSauvee position(T_ElementDossier());
+    if (!StockageAllerAuRecord(T_ElementDossier(), numero)) return false;
     ElementDossierSupprimer();
     return true;
 }
 
 void ElementsDossierSupprimerDuTableau(LongSet& ensemble) {
-    if (!T() || ensemble.Nombre == 0) return;
+    if (!T_ElementDossier() || ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_ELEMENTDOSSIER_DU_TABLEAU);
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [](uint32_t n) { return !ElementsDossierSupprimerParNumero(n); });
 }
 
 void ElementsDossierSupprimerDe(uint8_t genre, uint32_t numero) {
-    if (!T() || !TD()) return;
+    if (!T_ElementDossier() || !TD()) return;
     FicheDiscipline fiche;
-    const bool lu = (genre == kElementPunition || genre == kElementSanction) && Lire(genre, numero, fiche);
+    const bool lu = (genre == kElementPunition || genre == kElementSanction) && LireElementDossier(genre, numero, fiche);
     TPositionSauvee position(TD());
     for (uint32_t e : De(genre, numero)) {
-        if (!StockageAllerAuRecord(T(), e)) continue;
-        const uint32_t dossier = C().Dossier;
+        if (!StockageAllerAuRecord(T_ElementDossier(), e)) continue;
+        const uint32_t dossier = C_ElementDossier().Dossier;
         const bool aller = lu && dossier != 0 && StockageAllerAuRecord(TD(), dossier) && DossierCourant().Objet == fiche.Objet;
         ElementDossierSupprimer();
         if (aller && DuDossier(dossier).empty()) DossiersSupprimerParNumero(dossier);
@@ -287,12 +287,12 @@ void ElementsDossierSupprimerDe(uint8_t genre, uint32_t numero) {
 }
 
 void DossiersAttacherCommunication(uint8_t genre, uint32_t numero, uint32_t communication) {
-    if (!T() || communication == 0 || numero == 0) return;
+    if (!T_ElementDossier() || communication == 0 || numero == 0) return;
     std::set<uint32_t> dossiers;
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_ElementDossier());
         for (uint32_t n : De(genre, numero))
-            if (StockageAllerAuRecord(T(), n) && C().Dossier != 0) dossiers.insert(C().Dossier);
+            if (StockageAllerAuRecord(T_ElementDossier(), n) && C_ElementDossier().Dossier != 0) dossiers.insert(C_ElementDossier().Dossier);
     }
     for (uint32_t d : dossiers) {
         ElementDossier e;
@@ -306,21 +306,21 @@ void DossiersAttacherCommunication(uint8_t genre, uint32_t numero, uint32_t comm
 
 void DossiersDedoublonnerPunitions() {
     TUniteTable* punitions = UniteParTag(".PUN");
-    if (!T() || !TD() || !punitions || !punitions->Table()) return;
+    if (!T_ElementDossier() || !TD() || !punitions || !punitions->Table()) return;
     std::vector<uint32_t> liste;
     ParcourirNumeros(punitions->Table(), [&] {
         liste.push_back(StockageNumeroRecordCourant(punitions->Table()));
         return false;
     });
-    TPositionSauvee p1(punitions->Table()), p2(T()), p3(TD());
+    TPositionSauvee p1(punitions->Table()), p2(T_ElementDossier()), p3(TD());
     for (uint32_t punition : liste) {
         const std::vector<uint32_t> elements = De(kElementPunition, punition);
         if (elements.size() < 2) continue;
         std::set<uint32_t> precedentes;
         std::vector<uint32_t> doublons;
         for (uint32_t e : elements) {
-            if (!StockageAllerAuRecord(T(), e)) continue;
-            const ContenuDossier c = Contenu(C().Dossier, e);
+            if (!StockageAllerAuRecord(T_ElementDossier(), e)) continue;
+            const ContenuDossier c = Contenu(C_ElementDossier().Dossier, e);
             const bool seul = c.Elements == 1;
             if (seul || (!c.AutresQueCommunications && c.Communications == precedentes)) doublons.push_back(e);
             if (!seul) precedentes = c.Communications;
@@ -328,8 +328,8 @@ void DossiersDedoublonnerPunitions() {
         std::sort(doublons.begin(), doublons.end());
         if (doublons.size() == elements.size()) doublons.pop_back();
         for (uint32_t e : doublons) {
-            if (!StockageAllerAuRecord(T(), e)) continue;
-            DossiersSupprimerParNumero(C().Dossier);
+            if (!StockageAllerAuRecord(T_ElementDossier(), e)) continue;
+            DossiersSupprimerParNumero(C_ElementDossier().Dossier);
         }
     }
 }
@@ -361,14 +361,14 @@ void Detruire(uint8_t genre, uint32_t) {
 } // namespace
 
 void InitialiserElementsDossier() {
-    Unite = std::make_unique<TUniteTable>(DescriptionElementsDossier());
-    Unite->Initialiser();
-    InscrireUniteTable(".EDO", *Unite);
+    UniteElementDossier = std::make_unique<TUniteTable>(DescriptionElementsDossier());
+    UniteElementDossier->Initialiser();
+    InscrireUniteTable(".EDO", *UniteElementDossier);
     Dossiers_ = VoisineParTag(".DOS");
     for (uint8_t g = 0; g < kNombreGenresElementDossier; ++g) Enregistrements_[g] = VoisineParTag(kTags[g]);
     // A record's elements leave with it (the absences ask through their own slot).
     for (uint8_t g = kElementRetard; g < kNombreGenresElementDossier; ++g)
-        EvenementsDe(kTags[g]).AbonnerSuppression(kAbonne, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
+        EvenementsDe(kTags[g]).AbonnerSuppression(kAbonneElementDossier, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
     DisciplineDossiers.Punition = LirePunition;
     DisciplineDossiers.Detruire = Detruire;
     VieScolaireDonnees.RetirerAbsenceDesDossiers = [] {
@@ -378,11 +378,11 @@ void InitialiserElementsDossier() {
 }
 
 void FinaliserElementsDossier() {
-    EvenementsEnregistrements.Desabonner(kAbonne);
+    EvenementsEnregistrements.Desabonner(kAbonneElementDossier);
     VieScolaireDonnees.RetirerAbsenceDesDossiers = nullptr;
     DisciplineDossiers = {};
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteElementDossier) DesinscrireUniteTable(*UniteElementDossier);
+    UniteElementDossier.reset();
 }
 
 } // namespace tvl

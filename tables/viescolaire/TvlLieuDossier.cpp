@@ -13,37 +13,37 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 118;
-constexpr uint32_t kTaille = 48;
-constexpr uint32_t kIndexNom = 2, kIndexCle = 3;
+constexpr int kNumeroTableLieuDossier = 118;
+constexpr uint32_t kTailleLieuDossier = 48;
+constexpr uint32_t kIndexNomLieuDossier = 2, kIndexCleLieuDossier = 3;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteLieuDossier;
 
-LieuDossier& C() { return Courant<LieuDossier>(*Unite); }
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
+LieuDossier& C_LieuDossier() { return Courant<LieuDossier>(*UniteLieuDossier); }
+TTableStockage* T_LieuDossier() { return UniteLieuDossier ? UniteLieuDossier->Table() : nullptr; }
 
-bool Decoder48(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder48LieuDossier(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<LieuDossier*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderLieuDossier(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const LieuDossier*>(m);
-    std::memset(d, 0, kTaille);
+    std::memset(d, 0, kTailleLieuDossier);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexLieuDossier(TTableStockage* t) {
     const auto& b = EnregistrementCourant<LieuDossier>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomLieuDossier, 1, true);
+    StockageDefinirPartieCle(t, kIndexNomLieuDossier, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
 }
 
 // Stored texts, not keys.
-constexpr const char* kDefauts[kNombreLieuxDossierParDefaut] = {
+constexpr const char* kDefautsLieuDossier[kNombreLieuxDossierParDefaut] = {
     "L'\xE9tablissement", "Cours de r\xE9" "cr\xE9" "ation", "Salle de classe", "Gymnase", "Salle de retenue", "Maison"};
 
 } // namespace
@@ -52,50 +52,50 @@ DescriptionTable DescriptionLieuxDossier() {
     DescriptionTable d;
     DecrireEnregistrement<LieuDossier>(d);
     d.Tag = ".LDO";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kNumeroTable;
+    d.NumeroTable = kNumeroTableLieuDossier;
+    d.EmplacementCompteur = kNumeroTableLieuDossier;
     d.OctetCommande = 0x84;
-    d.TailleDisque = kTaille;
-    d.Dispositions = {{{0, 0, 0, 0}, kTaille, Decoder48}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleLieuDossier;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleLieuDossier, Decoder48LieuDossier}};
+    d.Coder = CoderLieuDossier;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexLieuDossier;
+    d.IndexCleFichier = kIndexCleLieuDossier;
     // A marks file's merge matches a place by ident, then by name, else creates it.
-    d.IndexNom = kIndexNom;
+    d.IndexNom = kIndexNomLieuDossier;
     d.CreerParDefaut = LieuxDossierCreerParDefaut;
     return d;
 }
 
-TUniteTable& UniteLieuxDossier() { return *Unite; }
-LieuDossier& LieuDossierCourant() { return C(); }
-TVL_DEFINIR_FAMILLE(LieuxDossier, *Unite)
+TUniteTable& UniteLieuxDossier() { return *UniteLieuDossier; }
+LieuDossier& LieuDossierCourant() { return C_LieuDossier(); }
+TVL_DEFINIR_FAMILLE(LieuxDossier, *UniteLieuDossier)
 
-void LieuDossierVider(LieuDossier& r) { Unite->InitialiserEnregistrement(&r); }
-uint32_t LieuxDossierNombre() { return Unite->Compter(); }
+void LieuDossierVider(LieuDossier& r) { UniteLieuDossier->InitialiserEnregistrement(&r); }
+uint32_t LieuxDossierNombre() { return UniteLieuDossier->Compter(); }
 
 bool LieuxDossierTrouverParNom(const std::string& nom) {
-    if (!T()) return false;
-    C().Nom.Affecter(nom);
-    return Unite->Chercher(kIndexNom);
+    if (!T_LieuDossier()) return false;
+    C_LieuDossier().Nom.Affecter(nom);
+    return UniteLieuDossier->Chercher(kIndexNomLieuDossier);
 }
 
 std::string LieuDossierDonnerNom(uint32_t numero) {
     std::string nom;
-    if (T() && numero != 0) SurEnregistrement(*Unite, numero, [&] { nom = C().Nom.Texte(); });
+    if (T_LieuDossier() && numero != 0) SurEnregistrement(*UniteLieuDossier, numero, [&] { nom = C_LieuDossier().Nom.Texte(); });
     return nom;
 }
 
 bool LieuxDossierParcourir(RappelLieuDossier rappel, void* donnees) {
-    return T() && ParcourirIndex(*Unite, kIndexNom, rappel, donnees);
+    return T_LieuDossier() && ParcourirIndex(*UniteLieuDossier, kIndexNomLieuDossier, rappel, donnees);
 }
 
-bool LieuDossierCreer(const LieuDossier& r) { return Unite->Creer(&r, CM_CREER_LIEU_DOSSIER); }
+bool LieuDossierCreer(const LieuDossier& r) { return UniteLieuDossier->Creer(&r, CM_CREER_LIEU_DOSSIER); }
 
 void LieuxDossierCreerParDefaut() {
-    if (!T()) return;
-    Unite->CreerParDefaut(CM_CREER_LIEU_DOSSIER_PAR_DEFAUT, [] {
-        for (const char* nom : kDefauts) {
+    if (!T_LieuDossier()) return;
+    UniteLieuDossier->CreerParDefaut(CM_CREER_LIEU_DOSSIER_PAR_DEFAUT, [] {
+        for (const char* nom : kDefautsLieuDossier) {
             LieuDossier r;
             LieuDossierVider(r);
             r.Nom.Affecter(nom);
@@ -104,27 +104,27 @@ void LieuxDossierCreerParDefaut() {
     });
 }
 
-bool LieuDossierModifier(const LieuDossier& r) { return Unite->Modifier(&r, CM_MODIFIER_LIEU_DOSSIER); }
+bool LieuDossierModifier(const LieuDossier& r) { return UniteLieuDossier->Modifier(&r, CM_MODIFIER_LIEU_DOSSIER); }
 
-void LieuDossierSupprimer() { Unite->Supprimer(CM_SUPPRIMER_LIEU_DOSSIER); }
+void LieuDossierSupprimer() { UniteLieuDossier->Supprimer(CM_SUPPRIMER_LIEU_DOSSIER); }
 
 void InitialiserLieuxDossier() {
-    Unite = std::make_unique<TUniteTable>(DescriptionLieuxDossier());
-    Unite->Initialiser();
-    InscrireUniteTable(".LDO", *Unite);
+    UniteLieuDossier = std::make_unique<TUniteTable>(DescriptionLieuxDossier());
+    UniteLieuDossier->Initialiser();
+    InscrireUniteTable(".LDO", *UniteLieuDossier);
     DeclarationImport import;
-    import.IndexCle = kIndexNom;
+    import.IndexCle = kIndexNomLieuDossier;
     import.Ecraser = false;
     import.CommandeCreation = CM_CREER_LIEU_DOSSIER;
-    DeclarerImport(*Unite, import);
+    DeclarerImport(*UniteLieuDossier, import);
 }
 
 void FinaliserLieuxDossier() {
-    if (Unite) {
-        RetirerImport(*Unite);
-        DesinscrireUniteTable(*Unite);
+    if (UniteLieuDossier) {
+        RetirerImport(*UniteLieuDossier);
+        DesinscrireUniteTable(*UniteLieuDossier);
     }
-    Unite.reset();
+    UniteLieuDossier.reset();
 }
 
 } // namespace tvl

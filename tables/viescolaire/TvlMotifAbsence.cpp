@@ -15,84 +15,84 @@ AbsencesPourMotifsAbsence AbsencesMotifsAbsence;
 
 namespace {
 
-constexpr int kNumeroTable = 60;
+constexpr int kNumeroTableMotifAbsence = 60;
 constexpr int kNumeroTableAbsences = 61;
-constexpr uint8_t kOctetCommande = 0x40;
-constexpr uint32_t kTaille = 56;
+constexpr uint8_t kOctetCommandeMotifAbsence = 0x40;
+constexpr uint32_t kTailleMotifAbsence = 56;
 
-using Famille = FamilleMotifs<MotifAbsence>;
+using FamilleMotifAbsence = FamilleMotifs<MotifAbsence>;
 // The commands the family sends are the ones the journal and the other stations know.
-static_assert(CM_CREER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kCreer) &&
-              CM_MODIFIER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier) &&
+static_assert(CM_CREER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommandeMotifAbsence, commandes_motifs::kCreer) &&
+              CM_MODIFIER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommandeMotifAbsence, commandes_motifs::kModifier) &&
               CM_MODIFIER_LETTRE_TYPE_MOTIFABSENCE ==
-                  commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier, commandes_motifs::kChampLettreType) &&
+                  commandes_motifs::Commande(kOctetCommandeMotifAbsence, commandes_motifs::kModifier, commandes_motifs::kChampLettreType) &&
               CM_MODIFIER_SMSTYPE_MOTIFABSENCE ==
-                  commandes_motifs::Commande(kOctetCommande, commandes_motifs::kModifier, commandes_motifs::kChampSMSType) &&
-              CM_SUPPRIMER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommande, commandes_motifs::kSupprimer));
+                  commandes_motifs::Commande(kOctetCommandeMotifAbsence, commandes_motifs::kModifier, commandes_motifs::kChampSMSType) &&
+              CM_SUPPRIMER_MOTIFABSENCE == commandes_motifs::Commande(kOctetCommandeMotifAbsence, commandes_motifs::kSupprimer));
 
-MotifAbsence& C() { return Famille::Courant(); }
-TTableStockage* T() { return Famille::Table(); }
+MotifAbsence& C_MotifAbsence() { return FamilleMotifAbsence::Courant(); }
+TTableStockage* T_MotifAbsence() { return FamilleMotifAbsence::Table(); }
 
 // The first 43 bytes are those of every layout; the letter template and the exemption came with
 // 5.0.1.0, the SMS template with 5.0.3.0.
-void DecoderCommun(const uint8_t* d, MotifAbsence& r) {
-    Famille::DecoderTete(d, r);
+void DecoderCommunMotifAbsence(const uint8_t* d, MotifAbsence& r) {
+    FamilleMotifAbsence::DecoderTete(d, r);
     r.CauseSante = d[40];
     r.Recevable = d[41];
     r.HorsEtablissement = d[42];
 }
 
-bool Decoder44(const uint8_t* d, void* m, const DescriptionTable&) {
-    DecoderCommun(d, *static_cast<MotifAbsence*>(m));
+bool Decoder44MotifAbsence(const uint8_t* d, void* m, const DescriptionTable&) {
+    DecoderCommunMotifAbsence(d, *static_cast<MotifAbsence*>(m));
     return true;
 }
 
-bool Decoder52(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder52MotifAbsence(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<MotifAbsence*>(m);
-    DecoderCommun(d, r);
-    r.LettreType = NumeroDepuisIdentLu(Famille::Lettres(), LireU32(d + 44));
+    DecoderCommunMotifAbsence(d, r);
+    r.LettreType = NumeroDepuisIdentLu(FamilleMotifAbsence::Lettres(), LireU32(d + 44));
     // Before 6.0.0.8 an exemption could hold other values than 0 and 1: those are ordinary reasons.
     r.Dispense = d[48] > 1 && EstVersionFichierAnterieure(6, 0, 0, 8) ? 0 : d[48];
     return true;
 }
 
 bool Decoder56(const uint8_t* d, void* m, const DescriptionTable& desc) {
-    Decoder52(d, m, desc);
-    static_cast<MotifAbsence*>(m)->SMSType = NumeroDepuisIdentLu(Famille::SMSTypes(), LireU32(d + 52));
+    Decoder52MotifAbsence(d, m, desc);
+    static_cast<MotifAbsence*>(m)->SMSType = NumeroDepuisIdentLu(FamilleMotifAbsence::SMSTypes(), LireU32(d + 52));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderMotifAbsence(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const MotifAbsence*>(m);
-    Famille::CoderTete(r, d, kTaille);
+    FamilleMotifAbsence::CoderTete(r, d, kTailleMotifAbsence);
     d[40] = r.CauseSante;
     d[41] = r.Recevable;
     d[42] = r.HorsEtablissement;
-    EcrireU32(IdentPourDisque(Famille::Lettres(), r.LettreType), d + 44);
+    EcrireU32(IdentPourDisque(FamilleMotifAbsence::Lettres(), r.LettreType), d + 44);
     d[48] = r.Dispense;
-    EcrireU32(IdentPourDisque(Famille::SMSTypes(), r.SMSType), d + 52);
+    EcrireU32(IdentPourDisque(FamilleMotifAbsence::SMSTypes(), r.SMSType), d + 52);
 }
 
-DeclarationMotifs Declaration() {
+DeclarationMotifs DeclarationMotifAbsence() {
     return {".MOS",
-            kNumeroTable,
+            kNumeroTableMotifAbsence,
             kNumeroTableAbsences,
             ".ABE",
             61,
-            kOctetCommande,
-            kTaille,
-            {{{0, 0, 0, 0}, 44, Decoder44}, {{5, 0, 1, 0}, 52, Decoder52}, {{5, 0, 3, 0}, kTaille, Decoder56}},
-            Coder,
+            kOctetCommandeMotifAbsence,
+            kTailleMotifAbsence,
+            {{{0, 0, 0, 0}, 44, Decoder44MotifAbsence}, {{5, 0, 1, 0}, 52, Decoder52MotifAbsence}, {{5, 0, 3, 0}, kTailleMotifAbsence, Decoder56}},
+            CoderMotifAbsence,
             MotifsAbsenceCreerParDefaut,
             &AbsencesMotifsAbsence.Motifs};
 }
 
-struct Defaut {
+struct DefautMotifAbsence {
     const char* Code;
     const char* Libelle;
     uint8_t Sante;
 };
-constexpr Defaut kDefauts[kNombreMotifsAbsenceParDefaut] = {
+constexpr DefautMotifAbsence kDefautsMotifAbsence[kNombreMotifsAbsenceParDefaut] = {
     {"99", "INFIRMERIE", 1},
     {"MA", "MALADIE AVEC CERTIFICAT", 1},
     {"ML", "MALADIE SANS CERTIFICAT", 1},
@@ -118,20 +118,20 @@ constexpr const char* kDansEtablissement[] = {"REUNION FSE",          "REUNION D
 
 } // namespace
 
-DescriptionTable DescriptionMotifsAbsence() { return Famille::Description(Declaration()); }
+DescriptionTable DescriptionMotifsAbsence() { return FamilleMotifAbsence::Description(DeclarationMotifAbsence()); }
 
-TUniteTable& UniteMotifsAbsence() { return Famille::Unite(); }
-MotifAbsence& MotifAbsenceCourant() { return C(); }
+TUniteTable& UniteMotifsAbsence() { return FamilleMotifAbsence::Unite(); }
+MotifAbsence& MotifAbsenceCourant() { return C_MotifAbsence(); }
 
-void MotifsAbsenceInitialiserEnregistrement(MotifAbsence& r) { Famille::Unite().InitialiserEnregistrement(&r); }
+void MotifsAbsenceInitialiserEnregistrement(MotifAbsence& r) { FamilleMotifAbsence::Unite().InitialiserEnregistrement(&r); }
 
-TVL_DEFINIR_FAMILLE(MotifsAbsence, Famille::Unite())
+TVL_DEFINIR_FAMILLE(MotifsAbsence, FamilleMotifAbsence::Unite())
 
-uint32_t MotifsAbsenceNombre() { return Famille::Unite().Compter(); }
+uint32_t MotifsAbsenceNombre() { return FamilleMotifAbsence::Unite().Compter(); }
 
 void MotifsAbsenceLireAncien(uint32_t ident, const std::string& libelle) {
-    if (!T()) throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
-    MotifAbsence& r = C();
+    if (!T_MotifAbsence()) throw EChargementBase("Table des anciens motifs d'absence : aucune table pour les recevoir");
+    MotifAbsence& r = C_MotifAbsence();
     MotifsAbsenceInitialiserEnregistrement(r);
     r.Ident = ident;
     r.Libelle.Affecter(libelle);
@@ -139,20 +139,20 @@ void MotifsAbsenceLireAncien(uint32_t ident, const std::string& libelle) {
     r.Couleur = 0x00FFFF;
     r.Recevable = 1;
     r.HorsEtablissement = 1;
-    StockageAjouterRecord(T());
+    StockageAjouterRecord(T_MotifAbsence());
     VerifierChargementBase(".MOS");
-    if (Famille::Unite().Compteur() < ident) Famille::Unite().Compteur() = ident;
+    if (FamilleMotifAbsence::Unite().Compteur() < ident) FamilleMotifAbsence::Unite().Compteur() = ident;
 }
 
-void MotifsAbsenceImporter(FluxBase& flux) { Famille::Importer(flux); }
+void MotifsAbsenceImporter(FluxBase& flux) { FamilleMotifAbsence::Importer(flux); }
 
-bool MotifAbsenceCreer(const std::string& libelle) { return Famille::Creer(libelle); }
+bool MotifAbsenceCreer(const std::string& libelle) { return FamilleMotifAbsence::Creer(libelle); }
 
 void MotifsAbsenceCreerParDefaut() {
-    Famille::Unite().CreerParDefaut(CM_CREER_MOTIFABSENCE_PAR_DEFAUT, [] {
+    FamilleMotifAbsence::Unite().CreerParDefaut(CM_CREER_MOTIFABSENCE_PAR_DEFAUT, [] {
         for (uint32_t i = 0; i < kNombreMotifsAbsenceParDefaut; ++i) {
-            const Defaut& d = kDefauts[i];
-            Famille::CreerDefaut(i, d.Code, d.Libelle, [&](MotifAbsence& r) {
+            const DefautMotifAbsence& d = kDefautsMotifAbsence[i];
+            FamilleMotifAbsence::CreerDefaut(i, d.Code, d.Libelle, [&](MotifAbsence& r) {
                 r.CauseSante = d.Sante;
                 r.Recevable = std::strcmp(d.Libelle, "SANS EXCUSES") != 0;
                 r.HorsEtablissement = 1;
@@ -164,50 +164,50 @@ void MotifsAbsenceCreerParDefaut() {
     });
 }
 
-bool MotifAbsenceModifier(const MotifAbsence& r) { return Famille::Modifier(r); }
-bool MotifAbsenceModifierLettreType(uint32_t lettre) { return Famille::ModifierLettreType(lettre); }
-bool MotifAbsenceModifierSMSType(uint32_t smsType) { return Famille::ModifierSMSType(smsType); }
+bool MotifAbsenceModifier(const MotifAbsence& r) { return FamilleMotifAbsence::Modifier(r); }
+bool MotifAbsenceModifierLettreType(uint32_t lettre) { return FamilleMotifAbsence::ModifierLettreType(lettre); }
+bool MotifAbsenceModifierSMSType(uint32_t smsType) { return FamilleMotifAbsence::ModifierSMSType(smsType); }
 
 bool MotifAbsenceModifierDispense(uint8_t valeur) {
     TCommandeEnCours cmd(CM_MODIFIER_DISPENSE_MOTIFABSENCE);
     TCrochetTable crochet;
-    const uint32_t motif = NumeroCourant(Famille::Unite());
-    if (!Famille::Unite().ModifierChamp(CM_MODIFIER_DISPENSE_MOTIFABSENCE, offsetof(MotifAbsence, Dispense), &valeur, 1))
+    const uint32_t motif = NumeroCourant(FamilleMotifAbsence::Unite());
+    if (!FamilleMotifAbsence::Unite().ModifierChamp(CM_MODIFIER_DISPENSE_MOTIFABSENCE, offsetof(MotifAbsence, Dispense), &valeur, 1))
         return false;
     if (AbsencesMotifsAbsence.RecalculerDJBulletin) {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_MotifAbsence());
         AbsencesMotifsAbsence.RecalculerDJBulletin(motif);
     }
     return true;
 }
 
-void MotifAbsenceSupprimer() { Famille::Supprimer(); }
-bool MotifsAbsenceSupprimerParNumero(uint32_t numero) { return Famille::SupprimerParNumero(numero); }
-uint32_t MotifsAbsenceIdentDe(uint32_t numero) { return Famille::IdentDe(numero); }
-bool MotifsAbsenceParcourir(RappelMotifAbsence rappel, void* donnees) { return Famille::Parcourir(rappel, donnees); }
-std::vector<uint32_t> MotifsAbsenceNumeros() { return Famille::Numeros(); }
+void MotifAbsenceSupprimer() { FamilleMotifAbsence::Supprimer(); }
+bool MotifsAbsenceSupprimerParNumero(uint32_t numero) { return FamilleMotifAbsence::SupprimerParNumero(numero); }
+uint32_t MotifsAbsenceIdentDe(uint32_t numero) { return FamilleMotifAbsence::IdentDe(numero); }
+bool MotifsAbsenceParcourir(RappelMotifAbsence rappel, void* donnees) { return FamilleMotifAbsence::Parcourir(rappel, donnees); }
+std::vector<uint32_t> MotifsAbsenceNumeros() { return FamilleMotifAbsence::Numeros(); }
 
 uint8_t MotifAbsenceDispense(uint32_t numero) {
     uint8_t valeur = 0;
-    SurEnregistrement(Famille::Unite(), numero, [&] { valeur = C().Dispense; });
+    SurEnregistrement(FamilleMotifAbsence::Unite(), numero, [&] { valeur = C_MotifAbsence().Dispense; });
     return valeur;
 }
 
-bool MotifAbsenceCourantEstUtilise() { return Famille::CourantEstUtilise(); }
-bool AbsencesAvecMotif(uint32_t motif) { return Famille::AvecMotif(motif); }
-uint32_t PremierMotifAbsenceUtiliseDe(const LongSet& motifs, bool& trouve) { return Famille::PremierUtiliseDe(motifs, trouve); }
-uint32_t CompterMotifsAbsenceUtilises() { return Famille::CompterUtilises(); }
-uint32_t CompterMotifsAbsenceUtilisesDe(const LongSet& motifs) { return Famille::CompterUtilisesDe(motifs); }
+bool MotifAbsenceCourantEstUtilise() { return FamilleMotifAbsence::CourantEstUtilise(); }
+bool AbsencesAvecMotif(uint32_t motif) { return FamilleMotifAbsence::AvecMotif(motif); }
+uint32_t PremierMotifAbsenceUtiliseDe(const LongSet& motifs, bool& trouve) { return FamilleMotifAbsence::PremierUtiliseDe(motifs, trouve); }
+uint32_t CompterMotifsAbsenceUtilises() { return FamilleMotifAbsence::CompterUtilises(); }
+uint32_t CompterMotifsAbsenceUtilisesDe(const LongSet& motifs) { return FamilleMotifAbsence::CompterUtilisesDe(motifs); }
 bool AucunMotifAbsenceUtiliseDe(const LongSet& motifs) { return CompterMotifsAbsenceUtilisesDe(motifs) == 0; }
 
-bool MotifsAbsenceUtilisentSMSType(uint32_t smsType) { return Famille::UtilisentSMSType(smsType); }
-void MotifsAbsenceRetirerSMSType(uint32_t smsType) { Famille::RetirerSMSType(smsType); }
+bool MotifsAbsenceUtilisentSMSType(uint32_t smsType) { return FamilleMotifAbsence::UtilisentSMSType(smsType); }
+void MotifsAbsenceRetirerSMSType(uint32_t smsType) { FamilleMotifAbsence::RetirerSMSType(smsType); }
 
-void InitialiserMotifsAbsence() { Famille::Initialiser(Declaration()); }
+void InitialiserMotifsAbsence() { FamilleMotifAbsence::Initialiser(DeclarationMotifAbsence()); }
 
 void FinaliserMotifsAbsence() {
     AbsencesMotifsAbsence = {};
-    Famille::Finaliser();
+    FamilleMotifAbsence::Finaliser();
 }
 
 } // namespace tvl

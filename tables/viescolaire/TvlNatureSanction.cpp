@@ -18,57 +18,57 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 126;
-constexpr int kEmplacementCompteur = 126;
-constexpr uint32_t kIndexCle = 2, kIndexLibelle = 3, kIndexGenre = 4;
+constexpr int kNumeroTableNatureSanction = 126;
+constexpr int kEmplacementCompteurNatureSanction = 126;
+constexpr uint32_t kIndexCleNatureSanction = 2, kIndexLibelleNatureSanction = 3, kIndexGenreNatureSanction = 4;
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Lettres_, SMSTypes_;
+std::unique_ptr<TUniteTable> UniteNatureSanction;
+TableVoisine LettresNatureSanction_, SMSTypesNatureSanction_;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-NatureSanction& C() { return Courant<NatureSanction>(*Unite); }
+TTableStockage* T_NatureSanction() { return UniteNatureSanction ? UniteNatureSanction->Table() : nullptr; }
+NatureSanction& C_NatureSanction() { return Courant<NatureSanction>(*UniteNatureSanction); }
 
 constexpr const char* kClesDefaut[] = {"TvlNatureSanctionAvertissement", "TvlNatureSanctionBlame", "TvlEvenementExcTemp",
                                        "TvlEvenementExcDef"};
 
-bool Decoder64(const uint8_t* d, void* m, const DescriptionTable&) {
+bool Decoder64NatureSanction(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<NatureSanction*>(m);
     r.Ident = LireU32(d);
     r.Libelle.Lire(d + 4);
     r.Genre = d[55];
-    r.LettreType = NumeroDepuisIdentLu(Lettres_, LireU32(d + 56));
-    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, LireU32(d + 60));
+    r.LettreType = NumeroDepuisIdentLu(LettresNatureSanction_, LireU32(d + 56));
+    r.SMSType = NumeroDepuisIdentLu(SMSTypesNatureSanction_, LireU32(d + 60));
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderNatureSanction(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const NatureSanction*>(m);
     std::memset(d, 0, kTailleNatureSanction);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
     d[55] = r.Genre;
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 56);
-    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 60);
+    EcrireU32(IdentPourDisque(LettresNatureSanction_, r.LettreType), d + 56);
+    EcrireU32(IdentPourDisque(SMSTypesNatureSanction_, r.SMSType), d + 60);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexNatureSanction(TTableStockage* t) {
     const auto& b = EnregistrementCourant<NatureSanction>(t);
-    StockageDefinirIndex(t, kIndexLibelle, 1, true);
-    StockageDefinirPartieCle(t, kIndexLibelle, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexGenre, 2, true);
-    StockageDefinirPartieCle(t, kIndexGenre, 1, &b.Genre, 1, ComparerOctet);
-    StockageDefinirPartieCle(t, kIndexGenre, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexLibelleNatureSanction, 1, true);
+    StockageDefinirPartieCle(t, kIndexLibelleNatureSanction, 1, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexGenreNatureSanction, 2, true);
+    StockageDefinirPartieCle(t, kIndexGenreNatureSanction, 1, &b.Genre, 1, ComparerOctet);
+    StockageDefinirPartieCle(t, kIndexGenreNatureSanction, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-bool Acceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
+bool AcceptableNatureSanction(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
 
 // A partial load takes a nature by its label: the one of the base, or a new one made with the
 // label and kind read (its templates left out); the ident read stands for it afterwards.
-bool Apparier(const void* memoire, uint32_t, uint32_t) {
-    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) return false;
+bool ApparierNatureSanction(const void* memoire, uint32_t, uint32_t) {
+    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableNatureSanction)) return false;
     const auto& lu = *static_cast<const NatureSanction*>(memoire);
     if (!NaturesSanctionTrouverParLibelle(lu.Libelle.Texte()) && !NatureSanctionCreer(lu.Libelle.Texte(), lu.Genre)) return true;
-    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, C().Ident);
+    FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableNatureSanction, lu.Ident, C_NatureSanction().Ident);
     return true;
 }
 
@@ -78,52 +78,52 @@ DescriptionTable DescriptionNaturesSanction() {
     DescriptionTable d;
     DecrireEnregistrement<NatureSanction>(d);
     d.Tag = ".NAS";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableNatureSanction;
+    d.EmplacementCompteur = kEmplacementCompteurNatureSanction;
     d.OctetCommande = 0x8D;
     d.TailleDisque = kTailleNatureSanction;
-    d.Dispositions = {{{0, 0, 0, 0}, kTailleNatureSanction, Decoder64}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleNatureSanction, Decoder64NatureSanction}};
+    d.Coder = CoderNatureSanction;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
-    d.IndexNom = kIndexLibelle;
+    d.DefinirIndex = DefinirIndexNatureSanction;
+    d.IndexCleFichier = kIndexCleNatureSanction;
+    d.IndexNom = kIndexLibelleNatureSanction;
     d.CreerParDefaut = NaturesSanctionCreerParDefaut;
     d.FusionEnTransfert = false;
-    d.Ecarter = Apparier;
+    d.Ecarter = ApparierNatureSanction;
     return d;
 }
 
-TUniteTable& UniteNaturesSanction() { return *Unite; }
-NatureSanction& NatureSanctionCourante() { return C(); }
+TUniteTable& UniteNaturesSanction() { return *UniteNatureSanction; }
+NatureSanction& NatureSanctionCourante() { return C_NatureSanction(); }
 
 void NatureSanctionVider(NatureSanction& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(NaturesSanction, *Unite)
+TVL_DEFINIR_FAMILLE(NaturesSanction, *UniteNatureSanction)
 
-uint32_t NaturesSanctionNombre() { return T() ? Unite->Compter() : 0; }
+uint32_t NaturesSanctionNombre() { return T_NatureSanction() ? UniteNatureSanction->Compter() : 0; }
 uint32_t NaturesSanctionTailleDisque() { return NaturesSanctionNombre() * kTailleNatureSanction; }
 
 bool NaturesSanctionTrouverParGenreEtLibelle(uint8_t genre, const std::string& libelle) {
-    if (!T()) return false;
-    C().Genre = genre;
-    C().Libelle.Affecter(libelle.substr(0, 50));
-    return Unite->Chercher(kIndexGenre);
+    if (!T_NatureSanction()) return false;
+    C_NatureSanction().Genre = genre;
+    C_NatureSanction().Libelle.Affecter(libelle.substr(0, 50));
+    return UniteNatureSanction->Chercher(kIndexGenreNatureSanction);
 }
 
 bool NaturesSanctionTrouverParLibelle(const std::string& libelle) {
-    if (!T()) return false;
-    C().Libelle.Affecter(libelle.substr(0, 50));
-    return Unite->Chercher(kIndexLibelle);
+    if (!T_NatureSanction()) return false;
+    C_NatureSanction().Libelle.Affecter(libelle.substr(0, 50));
+    return UniteNatureSanction->Chercher(kIndexLibelleNatureSanction);
 }
 
 uint8_t NatureSanctionDonnerGenre(uint32_t numero) {
-    if (!T() || numero == 0) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), numero) ? C().Genre : 0;
+    if (!T_NatureSanction() || numero == 0) return 0;
+    TPositionSauvee position(T_NatureSanction());
+    return StockageAllerAuRecord(T_NatureSanction(), numero) ? C_NatureSanction().Genre : 0;
 }
 
-std::string NatureSanctionLireLibelle() { return T() ? C().Libelle.Texte() : std::string(); }
+std::string NatureSanctionLireLibelle() { return T_NatureSanction() ? C_NatureSanction().Libelle.Texte() : std::string(); }
 
 bool NatureSanctionEstParDefaut(const NatureSanction& r) {
     for (const char* cle : kClesDefaut)
@@ -132,38 +132,38 @@ bool NatureSanctionEstParDefaut(const NatureSanction& r) {
 }
 
 bool NatureSanctionEstUtilisee() {
-    return T() && NatureParcourirSanctions([](void*) { return true; }, nullptr);
+    return T_NatureSanction() && NatureParcourirSanctions([](void*) { return true; }, nullptr);
 }
 
 bool NatureSanctionEstProtegee() {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
-    return C().Genre != kSanctionPropre || NatureSanctionEstUtilisee();
+    if (!T_NatureSanction() || StockageNumeroRecordCourant(T_NatureSanction()) == 0) return false;
+    return C_NatureSanction().Genre != kSanctionPropre || NatureSanctionEstUtilisee();
 }
 
 bool NaturesSanctionParcourir(RappelNatureSanction rappel, void* donnees) {
-    return ParcourirNumeros(T(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(T_NatureSanction(), [&] { return rappel(donnees); });
 }
 
 std::vector<uint32_t> NaturesSanctionNumeros() {
     std::vector<uint32_t> v;
-    ParcourirNumeros(T(), [&] {
-        v.push_back(StockageNumeroRecordCourant(T()));
+    ParcourirNumeros(T_NatureSanction(), [&] {
+        v.push_back(StockageNumeroRecordCourant(T_NatureSanction()));
         return false;
     });
     return v;
 }
 
 bool NatureSanctionCreer(const std::string& libelle, uint8_t genre) {
-    if (!T()) return false;
+    if (!T_NatureSanction()) return false;
     NatureSanction r;
     NatureSanctionVider(r);
     r.Libelle.Affecter(libelle.substr(0, 50));
     r.Genre = genre;
-    return Unite->Creer(&r, CM_CREER_NATURE_SANCTION);
+    return UniteNatureSanction->Creer(&r, CM_CREER_NATURE_SANCTION);
 }
 
 void NaturesSanctionCreerParDefaut() {
-    if (!T()) return;
+    if (!T_NatureSanction()) return;
     TCommandeEnCours cmd(CM_CREER_NATURE_SANCTION_PAR_DEFAUT);
     TCrochetTable crochet;
     uint8_t genre = kSanctionAvertissement;
@@ -171,44 +171,44 @@ void NaturesSanctionCreerParDefaut() {
 }
 
 bool NatureSanctionModifier(const NatureSanction& r) {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
-    return Unite->Modifier(&r, CM_MODIFIER_NATURE_SANCTION);
+    if (!T_NatureSanction() || StockageNumeroRecordCourant(T_NatureSanction()) == 0) return false;
+    return UniteNatureSanction->Modifier(&r, CM_MODIFIER_NATURE_SANCTION);
 }
 
 bool NatureSanctionModifierLettreType(uint32_t lettre) {
-    if (!T() || !Acceptable(Lettres_, lettre)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_LETTRE_NATURE_SANCTION, offsetof(NatureSanction, LettreType), &lettre, 4);
+    if (!T_NatureSanction() || !AcceptableNatureSanction(LettresNatureSanction_, lettre)) return false;
+    return UniteNatureSanction->ModifierChamp(CM_MODIFIER_LETTRE_NATURE_SANCTION, offsetof(NatureSanction, LettreType), &lettre, 4);
 }
 
 bool NatureSanctionModifierSMSType(uint32_t smsType) {
-    if (!T() || !Acceptable(SMSTypes_, smsType)) return false;
-    return Unite->ModifierChamp(CM_MODIFIER_SMS_NATURE_SANCTION, offsetof(NatureSanction, SMSType), &smsType, 4);
+    if (!T_NatureSanction() || !AcceptableNatureSanction(SMSTypesNatureSanction_, smsType)) return false;
+    return UniteNatureSanction->ModifierChamp(CM_MODIFIER_SMS_NATURE_SANCTION, offsetof(NatureSanction, SMSType), &smsType, 4);
 }
 
 bool NatureSanctionSupprimer() {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0) return false;
-    return Unite->Supprimer(CM_SUPPRIMER_NATURE_SANCTION);
+    if (!T_NatureSanction() || StockageNumeroRecordCourant(T_NatureSanction()) == 0) return false;
+    return UniteNatureSanction->Supprimer(CM_SUPPRIMER_NATURE_SANCTION);
 }
 
 void InitialiserNaturesSanction() {
-    Unite = std::make_unique<TUniteTable>(DescriptionNaturesSanction());
-    Unite->Initialiser();
-    InscrireUniteTable(".NAS", *Unite);
-    Lettres_ = VoisineParTag(".LTY");
-    SMSTypes_ = VoisineParTag(".STY");
+    UniteNatureSanction = std::make_unique<TUniteTable>(DescriptionNaturesSanction());
+    UniteNatureSanction->Initialiser();
+    InscrireUniteTable(".NAS", *UniteNatureSanction);
+    LettresNatureSanction_ = VoisineParTag(".LTY");
+    SMSTypesNatureSanction_ = VoisineParTag(".STY");
     DeclarationImport import;
-    import.IndexCle = kIndexLibelle;
+    import.IndexCle = kIndexLibelleNatureSanction;
     import.CommandeCreation = CM_CREER_NATURE_SANCTION;
     import.CommandeModification = CM_MODIFIER_NATURE_SANCTION;
-    DeclarerImport(*Unite, import);
+    DeclarerImport(*UniteNatureSanction, import);
 }
 
 void FinaliserNaturesSanction() {
-    if (Unite) {
-        RetirerImport(*Unite);
-        DesinscrireUniteTable(*Unite);
+    if (UniteNatureSanction) {
+        RetirerImport(*UniteNatureSanction);
+        DesinscrireUniteTable(*UniteNatureSanction);
     }
-    Unite.reset();
+    UniteNatureSanction.reset();
 }
 
 } // namespace tvl

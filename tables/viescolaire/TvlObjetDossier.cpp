@@ -15,18 +15,18 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 120;
-constexpr int kEmplacementCompteur = 120;
-constexpr uint32_t kIndexCategorie = 2, kIndexCle = 3;
-constexpr uint32_t kTaille = 52;
+constexpr int kNumeroTableObjetDossier = 120;
+constexpr int kEmplacementCompteurObjetDossier = 120;
+constexpr uint32_t kIndexCategorie = 2, kIndexCleObjetDossier = 3;
+constexpr uint32_t kTailleObjetDossier = 52;
 constexpr uint32_t kBlanc = 0xFFFFFF;
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteObjetDossier;
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-ObjetDossier& C() { return Courant<ObjetDossier>(*Unite); }
+TTableStockage* T_ObjetDossier() { return UniteObjetDossier ? UniteObjetDossier->Table() : nullptr; }
+ObjetDossier& C_ObjetDossier() { return Courant<ObjetDossier>(*UniteObjetDossier); }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderObjetDossier(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ObjetDossier*>(m);
     r.Ident = LireU32(d);
     r.Categorie = d[4];
@@ -36,9 +36,9 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderObjetDossier(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ObjetDossier*>(m);
-    std::memset(d, 0, kTaille);
+    std::memset(d, 0, kTailleObjetDossier);
     EcrireU32(r.Ident, d);
     d[4] = r.Categorie;
     r.Libelle.Ecrire(d + 5);
@@ -48,7 +48,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
 
 void Blanc(void* m) { static_cast<ObjetDossier*>(m)->Couleur = kBlanc; }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexObjetDossier(TTableStockage* t) {
     const auto& b = EnregistrementCourant<ObjetDossier>(t);
     StockageDefinirIndex(t, kIndexCategorie, 2, true);
     StockageDefinirPartieCle(t, kIndexCategorie, 1, &b.Categorie, 1, ComparerOctet);
@@ -56,15 +56,15 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // Another base's objects only map onto this base's: a merge adds none.
-bool Ecarter(const void*, uint32_t, uint32_t) { return ModeTransfert; }
+bool EcarterObjetDossier(const void*, uint32_t, uint32_t) { return ModeTransfert; }
 
-struct Defaut {
+struct DefautObjetDossier {
     uint8_t Categorie;
     const char* Cle;
     uint8_t Ouvre;
     uint32_t Couleur;
 };
-constexpr Defaut kDefauts[kNombreObjetsDossierParDefaut] = {
+constexpr DefautObjetDossier kDefautsObjetDossier[kNombreObjetsDossierParDefaut] = {
     {2, "TvlObjetDossierAccident", 0, kBlanc},       {2, "TvlObjetDossierDecesFratrie", 0, kBlanc},
     {2, "TvlObjetDossierDecesPArent", 0, kBlanc},    {2, "TvlObjetDossierDemenagement", 0, kBlanc},
     {2, "TvlObjetDossierDivorce", 0, kBlanc},        {2, "TvlObjetDossierMaladie", 0, kBlanc},
@@ -80,10 +80,10 @@ constexpr const char* kCategories[4] = {"TvlObjetDossierComportement", "TvlObjet
 // Walks the objects of one category in label order (the next one noted before each call).
 template <class F>
 bool ParcourirCategorie(uint8_t categorie, F&& action) {
-    if (!T()) return false;
-    C().Categorie = categorie;
-    C().Libelle.Affecter("");
-    return ParcourirIndex(T(), kIndexCategorie, true, false, [&] { return C().Categorie == categorie; },
+    if (!T_ObjetDossier()) return false;
+    C_ObjetDossier().Categorie = categorie;
+    C_ObjetDossier().Libelle.Affecter("");
+    return ParcourirIndex(T_ObjetDossier(), kIndexCategorie, true, false, [&] { return C_ObjetDossier().Categorie == categorie; },
                           [] { return true; }, action);
 }
 
@@ -93,50 +93,50 @@ DescriptionTable DescriptionObjetsDossier() {
     DescriptionTable d;
     DecrireEnregistrement<ObjetDossier>(d);
     d.Tag = ".ODO";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableObjetDossier;
+    d.EmplacementCompteur = kEmplacementCompteurObjetDossier;
     d.OctetCommande = 0x89;
-    d.TailleDisque = kTaille;
-    d.Dispositions = {{{0, 0, 0, 0}, kTaille, Decoder}};
-    d.Coder = Coder;
+    d.TailleDisque = kTailleObjetDossier;
+    d.Dispositions = {{{0, 0, 0, 0}, kTailleObjetDossier, DecoderObjetDossier}};
+    d.Coder = CoderObjetDossier;
     d.InitialiserChamps = Blanc;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexObjetDossier;
     d.IndexNom = kIndexCategorie;
-    d.IndexCleFichier = kIndexCle;
+    d.IndexCleFichier = kIndexCleObjetDossier;
     d.CreerParDefaut = ObjetsDossierCreerParDefaut;
     d.FusionEnTransfert = false;
-    d.Ecarter = Ecarter;
+    d.Ecarter = EcarterObjetDossier;
     return d;
 }
 
-TUniteTable& UniteObjetsDossier() { return *Unite; }
-ObjetDossier& ObjetDossierCourant() { return C(); }
+TUniteTable& UniteObjetsDossier() { return *UniteObjetDossier; }
+ObjetDossier& ObjetDossierCourant() { return C_ObjetDossier(); }
 
 void ObjetDossierVider(ObjetDossier& r) {
     std::memset(&r, 0, sizeof r);
     r.Couleur = kBlanc;
 }
 
-TVL_DEFINIR_FAMILLE(ObjetsDossier, *Unite)
+TVL_DEFINIR_FAMILLE(ObjetsDossier, *UniteObjetDossier)
 
-uint32_t ObjetsDossierNombre() { return Unite->Compter(); }
+uint32_t ObjetsDossierNombre() { return UniteObjetDossier->Compter(); }
 
 bool ObjetsDossierTrouverParCategorieEtLibelle(uint8_t categorie, const std::string& libelle) {
-    if (!T()) return false;
-    C().Categorie = categorie;
-    C().Libelle.Affecter(libelle);
-    return Unite->Chercher(kIndexCategorie);
+    if (!T_ObjetDossier()) return false;
+    C_ObjetDossier().Categorie = categorie;
+    C_ObjetDossier().Libelle.Affecter(libelle);
+    return UniteObjetDossier->Chercher(kIndexCategorie);
 }
 
 bool ObjetsDossierAllerAuNieme(uint32_t n, uint8_t categorie) {
-    if (!T()) return false;
-    C().Categorie = categorie;
-    C().Libelle.Affecter("");
-    StockageChercherCle(T(), kIndexCategorie);
+    if (!T_ObjetDossier()) return false;
+    C_ObjetDossier().Categorie = categorie;
+    C_ObjetDossier().Libelle.Affecter("");
+    StockageChercherCle(T_ObjetDossier(), kIndexCategorie);
     bool ok = StockageStatut > 0;
-    for (uint32_t i = 1; ok && i < n; ++i) ok = StockageAllerAuSuivant(T(), kIndexCategorie);
-    return ok && C().Categorie == categorie;
+    for (uint32_t i = 1; ok && i < n; ++i) ok = StockageAllerAuSuivant(T_ObjetDossier(), kIndexCategorie);
+    return ok && C_ObjetDossier().Categorie == categorie;
 }
 
 uint32_t ObjetsDossierCompter(uint8_t categorie) {
@@ -153,30 +153,30 @@ bool ObjetsDossierParcourirCategorie(RappelObjetDossier rappel, uint8_t categori
 }
 
 uint8_t ObjetDossierOuvreDossier(uint32_t numero) {
-    if (!T() || numero == 0) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), numero) ? C().OuvreDossier : 0;
+    if (!T_ObjetDossier() || numero == 0) return 0;
+    TPositionSauvee position(T_ObjetDossier());
+    return StockageAllerAuRecord(T_ObjetDossier(), numero) ? C_ObjetDossier().OuvreDossier : 0;
 }
 
-std::string ObjetDossierLireLibelle() { return T() ? C().Libelle.Texte() : std::string(); }
+std::string ObjetDossierLireLibelle() { return T_ObjetDossier() ? C_ObjetDossier().Libelle.Texte() : std::string(); }
 
 void TexteCategorieObjetDossier(uint8_t categorie, std::string& texte) {
     if (categorie < 4) texte = TraduireCle(kCategories[categorie]);
 }
 
 bool ObjetDossierEstUtilise() {
-    const uint32_t numero = T() ? NumeroCourant(*Unite) : 0;
-    return numero != 0 && Unite->Veto(numero).has_value();
+    const uint32_t numero = T_ObjetDossier() ? NumeroCourant(*UniteObjetDossier) : 0;
+    return numero != 0 && UniteObjetDossier->Veto(numero).has_value();
 }
 
 void ObjetsDossierImporterFichier(FluxBase& flux) {
-    if (!T()) return;
-    std::vector<uint8_t> disque(kTaille);
-    if (!flux.Lire(disque.data(), kTaille)) return;
-    while (flux.Lire(disque.data(), kTaille)) {
+    if (!T_ObjetDossier()) return;
+    std::vector<uint8_t> disque(kTailleObjetDossier);
+    if (!flux.Lire(disque.data(), kTailleObjetDossier)) return;
+    while (flux.Lire(disque.data(), kTailleObjetDossier)) {
         ObjetDossier lu;
         ObjetDossierVider(lu);
-        Decoder(disque.data(), &lu, Unite->Description());
+        DecoderObjetDossier(disque.data(), &lu, UniteObjetDossier->Description());
         if (!ObjetsDossierTrouverParCategorieEtLibelle(lu.Categorie, lu.Libelle.Texte())) ObjetDossierCreer(lu);
     }
 }
@@ -184,13 +184,13 @@ void ObjetsDossierImporterFichier(FluxBase& flux) {
 bool ObjetDossierCreer(const ObjetDossier& r) {
     ObjetDossier copie = r;
     copie.CleFichier = 0;
-    return Unite->Creer(&copie, CM_CREER_OBJET_DOSSIER);
+    return UniteObjetDossier->Creer(&copie, CM_CREER_OBJET_DOSSIER);
 }
 
 void ObjetsDossierCreerParDefaut() {
-    if (!T()) return;
-    Unite->CreerParDefaut(CM_CREER_OBJET_DOSSIER_PAR_DEFAUT, [] {
-        for (const Defaut& d : kDefauts) {
+    if (!T_ObjetDossier()) return;
+    UniteObjetDossier->CreerParDefaut(CM_CREER_OBJET_DOSSIER_PAR_DEFAUT, [] {
+        for (const DefautObjetDossier& d : kDefautsObjetDossier) {
             ObjetDossier r;
             ObjetDossierVider(r);
             r.Categorie = d.Categorie;
@@ -202,21 +202,21 @@ void ObjetsDossierCreerParDefaut() {
     });
 }
 
-bool ObjetDossierModifier(const ObjetDossier& r) { return T() && Unite->Modifier(&r, CM_MODIFIER_OBJET_DOSSIER); }
+bool ObjetDossierModifier(const ObjetDossier& r) { return T_ObjetDossier() && UniteObjetDossier->Modifier(&r, CM_MODIFIER_OBJET_DOSSIER); }
 
 void ObjetDossierSupprimer() {
-    if (T()) Unite->Supprimer(CM_SUPPRIMER_OBJET_DOSSIER);
+    if (T_ObjetDossier()) UniteObjetDossier->Supprimer(CM_SUPPRIMER_OBJET_DOSSIER);
 }
 
 void InitialiserObjetsDossier() {
-    Unite = std::make_unique<TUniteTable>(DescriptionObjetsDossier());
-    Unite->Initialiser();
-    InscrireUniteTable(".ODO", *Unite);
+    UniteObjetDossier = std::make_unique<TUniteTable>(DescriptionObjetsDossier());
+    UniteObjetDossier->Initialiser();
+    InscrireUniteTable(".ODO", *UniteObjetDossier);
 }
 
 void FinaliserObjetsDossier() {
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteObjetDossier) DesinscrireUniteTable(*UniteObjetDossier);
+    UniteObjetDossier.reset();
 }
 
 } // namespace tvl

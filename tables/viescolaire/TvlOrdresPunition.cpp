@@ -20,10 +20,10 @@ namespace {
 
 constexpr TParametreOrdre kParametresCirconstance[] = {{"IdentPunition", "CARDINAL", tkInteger},
                                                        {"Circonstance", "STRING", tkString}};
-constexpr TParametreOrdre kParametresTableau[] = {{"TableauIdentPunitions", "TTableauIndices", tkClass},
+constexpr TParametreOrdre kParametresTableauOrdresPunition[] = {{"TableauIdentPunitions", "TTableauIndices", tkClass},
                                                   {"Circonstance", "STRING", tkString}};
 
-TUniteTable& U() { return UnitePunitions(); }
+TUniteTable& U_OrdresPunition() { return UnitePunitions(); }
 
 } // namespace
 
@@ -34,13 +34,13 @@ TOrdreModifierCirconstancePunition::TOrdreModifierCirconstancePunition(uint32_t 
 
 TErreur* TOrdreModifierCirconstancePunition::Executer() {
     TCrochetTable crochet;
-    if (!U().Table() || !PunitionsTrouverParIdent(GetCardinal(0)))
+    if (!U_OrdresPunition().Table() || !PunitionsTrouverParIdent(GetCardinal(0)))
         return new TErreur("Impossible de modifier un article inexistant ");
     std::string texte;
     GetString(1, texte);
     PunitionCourante().Circonstance.Affecter(texte.substr(0, 255));
-    if (!RecrireCourantJournalise(U(), static_cast<uint32_t>(PunitionCourante().CleFichier))) {
-        StockageAllerAuRecord(U().Table(), StockageNumeroRecordCourant(U().Table()));
+    if (!RecrireCourantJournalise(U_OrdresPunition(), static_cast<uint32_t>(PunitionCourante().CleFichier))) {
+        StockageAllerAuRecord(U_OrdresPunition().Table(), StockageNumeroRecordCourant(U_OrdresPunition().Table()));
         return new TErreur("Affectation Circonstance \xE0 punition impossible");
     }
     return nullptr;
@@ -58,10 +58,10 @@ TOrdreModifierCirconstanceTableauPunitions::~TOrdreModifierCirconstanceTableauPu
 
 TErreur* TOrdreModifierCirconstanceTableauPunitions::Executer() {
     TCrochetTable crochet;
-    if (!U().Table()) return nullptr;
+    if (!U_OrdresPunition().Table()) return nullptr;
     std::string texte;
     GetString(1, texte);
-    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(GetTableauIndices(0), U().Table());
+    std::unique_ptr<TTableauIndices> numeros = ConvertirIdentsEnNumeros(GetTableauIndices(0), U_OrdresPunition().Table());
     TErreur* erreur = nullptr;
     for (int32_t i = 1; i <= numeros->NombreElements(); ++i) {
         const uint32_t numero = (*numeros)[i];
@@ -75,7 +75,7 @@ TErreur* TOrdreModifierCirconstanceTableauPunitions::Executer() {
 
 void InitialiserOrdresPunition() {
     DeclarerParametresOrdre(TOrdreModifierCirconstancePunition::Classe(), kParametresCirconstance);
-    DeclarerParametresOrdre(TOrdreModifierCirconstanceTableauPunitions::Classe(), kParametresTableau);
+    DeclarerParametresOrdre(TOrdreModifierCirconstanceTableauPunitions::Classe(), kParametresTableauOrdresPunition);
 }
 
 void FinaliserOrdresPunition() {}

@@ -25,7 +25,7 @@ constexpr TParametreOrdre kParametresDemiJournee[] = {{"IdentSanction", "CARDINA
 // Finds the sanction, lets `changer` set its fields and rewrites it, inside the bracket; the
 // record is left as the store holds it when the rewrite is refused.
 template <class Changer>
-TErreur* Appliquer(uint32_t ident, const char* inexistant, const char* echec, Changer changer) {
+TErreur* AppliquerOrdresSanction(uint32_t ident, const char* inexistant, const char* echec, Changer changer) {
     TCrochetTable crochet;
     if (!UniteSanctions().Table() || !SanctionsTrouverParIdent(ident)) return new TErreur(inexistant);
     changer(SanctionCourante());
@@ -47,7 +47,7 @@ TOrdreModifierDureeSanction::TOrdreModifierDureeSanction(uint32_t sanction, uint
 TErreur* TOrdreModifierDureeSanction::Executer() {
     const float duree = float(GetDouble(1));
     const uint32_t genre = GetCardinal(2);
-    return Appliquer(GetCardinal(0), "Impossible de modifier un article inexistant (TOrdreModifierDureeSanction)",
+    return AppliquerOrdresSanction(GetCardinal(0), "Impossible de modifier un article inexistant (TOrdreModifierDureeSanction)",
                      "Impossible de changer la dur\xE9" "e Sanction", [&](Sanction& s) {
                          s.Duree = duree;
                          s.GenreDuree = uint8_t(genre);
@@ -57,7 +57,7 @@ TErreur* TOrdreModifierDureeSanction::Executer() {
 
 TErreur* TOrdreModifierGenreDureeSanction::Executer() {
     const uint32_t genre = GetCardinal(1);
-    return Appliquer(GetCardinal(0), "Impossible de modifier un article inexistant (TOrdreModifierGenreDureeSanction)",
+    return AppliquerOrdresSanction(GetCardinal(0), "Impossible de modifier un article inexistant (TOrdreModifierGenreDureeSanction)",
                      "Impossible de changer le genre duree de la Sanction", [&](Sanction& s) { s.GenreDuree = uint8_t(genre); });
 }
 
@@ -68,7 +68,7 @@ TOrdreModifierDemiJourneeDebutSanction::TOrdreModifierDemiJourneeDebutSanction(u
 
 TErreur* TOrdreModifierDemiJourneeDebutSanction::Executer() {
     const uint32_t demi = GetCardinal(1);
-    return Appliquer(GetCardinal(0), "Impossible de modifier un article inexistant (TOrdreModifierDemiJourneeDebutSanction)",
+    return AppliquerOrdresSanction(GetCardinal(0), "Impossible de modifier un article inexistant (TOrdreModifierDemiJourneeDebutSanction)",
                      "Impossible de changer la demi journee debut de la Sanction",
                      [&](Sanction& s) { s.DemiJourneeDebut = uint8_t(demi); });
 }

@@ -37,16 +37,16 @@ namespace tvl {
 
 namespace {
 
-constexpr int kNumeroTable = 65;
-constexpr int kEmplacementCompteur = 65;
-constexpr uint32_t kIndexElevePlace = 2, kIndexPlace = 3, kIndexEleve = 4;
+constexpr int kNumeroTableRetard = 65;
+constexpr int kEmplacementCompteurRetard = 65;
+constexpr uint32_t kIndexElevePlace = 2, kIndexPlaceRetard = 3, kIndexEleveRetard = 4;
 
-using Ev = FamilleEvenementsEleve<Retard>;
-constexpr auto T = Ev::T;
-constexpr auto C = Ev::Courant;
-constexpr auto Numero = Ev::Numero;
+using Ev_Retard = FamilleEvenementsEleve<Retard>;
+constexpr auto T_Retard = Ev_Retard::T;
+constexpr auto C_Retard = Ev_Retard::Courant;
+constexpr auto Numero_Retard = Ev_Retard::Numero;
 
-void CleAvantEleve(Retard& r, uint32_t eleve) {
+void CleAvantEleveRetard(Retard& r, uint32_t eleve) {
     r.Eleve = eleve;
     r.Place = 0;
 }
@@ -54,7 +54,7 @@ void CleAvantEleve(Retard& r, uint32_t eleve) {
 // ---------------------------------------------------------------- disk layouts
 
 // A record as every layout gives it, idents not yet turned into record numbers.
-struct Lu {
+struct Lu_Retard {
     uint32_t Ident = 0, Place = 0, Eleve = 0, Motif = 0;
     uint8_t Regle = 0;
     uint32_t Lettre = 0, LettreEntreprise = 0;
@@ -67,124 +67,124 @@ struct Lu {
     uint32_t Professeur = 0;
 };
 
-bool VersMemoire(const Lu& l, void* m) {
+bool VersMemoireRetard(const Lu_Retard& l, void* m) {
     auto& r = *static_cast<Retard*>(m);
     r.Ident = l.Ident;
     r.Place = l.Place;
-    r.Eleve = NumeroDepuisIdentLu(Ev::Eleves(), l.Eleve);
-    r.Motif = NumeroDepuisIdentLu(Ev::Motifs(), l.Motif);
+    r.Eleve = NumeroDepuisIdentLu(Ev_Retard::Eleves(), l.Eleve);
+    r.Motif = NumeroDepuisIdentLu(Ev_Retard::Motifs(), l.Motif);
     r.Regle = l.Regle;
-    r.LettreType = NumeroDepuisIdentLu(Ev::Lettres(), l.Lettre);
-    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Ev::Lettres(), l.LettreEntreprise);
+    r.LettreType = NumeroDepuisIdentLu(Ev_Retard::Lettres(), l.Lettre);
+    r.LettreTypeEntreprise = NumeroDepuisIdentLu(Ev_Retard::Lettres(), l.LettreEntreprise);
     r.DateEcheance = l.Echeance;
     r.Selection = l.Selection;
-    r.SMSType = NumeroDepuisIdentLu(Ev::SMSTypes(), l.SMS);
+    r.SMSType = NumeroDepuisIdentLu(Ev_Retard::SMSTypes(), l.SMS);
     r.SelectionSMS = l.SelectionSMS;
     if (l.Code)
         r.CodeEtablissement.Lire(l.Code);
     else
         r.CodeEtablissement.Affecter("");
     r.Duree = l.Duree;
-    r.Professeur = NumeroDepuisIdentLu(Ev::Professeurs(), l.Professeur);
+    r.Professeur = NumeroDepuisIdentLu(Ev_Retard::Professeurs(), l.Professeur);
     r.SelectionEntreprise = l.SelectionEntreprise;
     return true;
 }
 
 // The oldest single-file bases have no settled byte.
-Lu SansRegle20(const uint8_t* d) {
-    Lu l;
+Lu_Retard SansRegle20(const uint8_t* d) {
+    Lu_Retard l;
     l.Ident = LireU32(d);
     l.Place = LireU32(d + 4);
     l.Eleve = LireU32(d + 8);
     l.Motif = LireU32(d + 12);
     return l;
 }
-Lu R20(const uint8_t* d) {
-    Lu l = SansRegle20(d);
+Lu_Retard R20(const uint8_t* d) {
+    Lu_Retard l = SansRegle20(d);
     l.Regle = d[17];
     return l;
 }
-Lu R40(const uint8_t* d) {
-    Lu l = R20(d);
+Lu_Retard R40(const uint8_t* d) {
+    Lu_Retard l = R20(d);
     l.Lettre = LireU32(d + 20);
     l.Echeance = LireDouble(d + 24);
     l.Selection = d[32];
     return l;
 }
 // The single-file base of these versions never carried the SMS selection; the per-table file did.
-Lu R48Base(const uint8_t* d) {
-    Lu l = R40(d);
+Lu_Retard R48Base(const uint8_t* d) {
+    Lu_Retard l = R40(d);
     l.SMS = LireU32(d + 36);
     return l;
 }
-Lu R48(const uint8_t* d) {
-    Lu l = R48Base(d);
+Lu_Retard R48(const uint8_t* d) {
+    Lu_Retard l = R48Base(d);
     l.SelectionSMS = d[40];
     return l;
 }
-Lu R56Base(const uint8_t* d) {
-    Lu l = R48Base(d);
+Lu_Retard R56Base(const uint8_t* d) {
+    Lu_Retard l = R48Base(d);
     l.Regle = d[16];
     l.Code = d + 41;
     return l;
 }
-Lu R56(const uint8_t* d) {
-    Lu l = R56Base(d);
+Lu_Retard R56(const uint8_t* d) {
+    Lu_Retard l = R56Base(d);
     l.SelectionSMS = d[40];
     return l;
 }
-Lu R56DureeBase(const uint8_t* d) {
-    Lu l = R56Base(d);
+Lu_Retard R56DureeBase(const uint8_t* d) {
+    Lu_Retard l = R56Base(d);
     l.Duree = static_cast<int32_t>(LireU32(d + 52));
     return l;
 }
-Lu R56Duree(const uint8_t* d) {
-    Lu l = R56(d);
+Lu_Retard R56Duree(const uint8_t* d) {
+    Lu_Retard l = R56(d);
     l.Duree = static_cast<int32_t>(LireU32(d + 52));
     return l;
 }
-Lu Courant72(const uint8_t* d) {
-    Lu l = R56Duree(d);
+Lu_Retard Courant72Retard(const uint8_t* d) {
+    Lu_Retard l = R56Duree(d);
     l.Professeur = LireU32(d + 56);
     l.LettreEntreprise = LireU32(d + 60);
     l.SelectionEntreprise = d[64];
     return l;
 }
 
-template <Lu (*Lire)(const uint8_t*)>
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
-    return VersMemoire(Lire(d), m);
+template <Lu_Retard (*Lire)(const uint8_t*)>
+bool DecoderRetard(const uint8_t* d, void* m, const DescriptionTable&) {
+    return VersMemoireRetard(Lire(d), m);
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderRetard(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Retard*>(m);
     std::memset(d, 0, kTailleRetard);
     EcrireU32(r.Ident, d);
     EcrireU32(r.Place, d + 4);
-    EcrireU32(IdentPourDisque(Ev::Eleves(), r.Eleve), d + 8);
-    EcrireU32(IdentPourDisque(Ev::Motifs(), r.Motif), d + 12);
+    EcrireU32(IdentPourDisque(Ev_Retard::Eleves(), r.Eleve), d + 8);
+    EcrireU32(IdentPourDisque(Ev_Retard::Motifs(), r.Motif), d + 12);
     d[16] = r.Regle;
-    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreType), d + 20);
+    EcrireU32(IdentPourDisque(Ev_Retard::Lettres(), r.LettreType), d + 20);
     EcrireDouble(r.DateEcheance, d + 24);
     d[32] = r.Selection;
-    EcrireU32(IdentPourDisque(Ev::SMSTypes(), r.SMSType), d + 36);
+    EcrireU32(IdentPourDisque(Ev_Retard::SMSTypes(), r.SMSType), d + 36);
     d[40] = r.SelectionSMS;
     r.CodeEtablissement.Ecrire(d + 41);
     EcrireU32(static_cast<uint32_t>(r.Duree), d + 52);
-    EcrireU32(IdentPourDisque(Ev::Professeurs(), r.Professeur), d + 56);
-    EcrireU32(IdentPourDisque(Ev::Lettres(), r.LettreTypeEntreprise), d + 60);
+    EcrireU32(IdentPourDisque(Ev_Retard::Professeurs(), r.Professeur), d + 56);
+    EcrireU32(IdentPourDisque(Ev_Retard::Lettres(), r.LettreTypeEntreprise), d + 60);
     d[64] = r.SelectionEntreprise;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRetard(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Retard>(t);
     StockageDefinirIndex(t, kIndexElevePlace, 2, true);
     StockageDefinirPartieCle(t, kIndexElevePlace, 1, &b.Eleve, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexElevePlace, 2, &b.Place, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexPlace, 1, false);
-    StockageDefinirPartieCle(t, kIndexPlace, 1, &b.Place, 4, ComparerCardinal);
-    StockageDefinirIndex(t, kIndexEleve, 1, false);
-    StockageDefinirPartieCle(t, kIndexEleve, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexPlaceRetard, 1, false);
+    StockageDefinirPartieCle(t, kIndexPlaceRetard, 1, &b.Place, 4, ComparerCardinal);
+    StockageDefinirIndex(t, kIndexEleveRetard, 1, false);
+    StockageDefinirPartieCle(t, kIndexEleveRetard, 1, &b.Eleve, 4, ComparerCardinal);
 }
 
 // ---------------------------------------------------------------- references
@@ -204,9 +204,9 @@ bool ModelesMotif(uint32_t motif, uint32_t& lettre, uint32_t& sms) {
 // ---------------------------------------------------------------- walks
 
 // The day of a place, as a whole date.
-double JourDe(uint32_t place) { return std::floor(ConvertirPlaceEnDate(place)); }
+double JourDeRetard(uint32_t place) { return std::floor(ConvertirPlaceEnDate(place)); }
 bool JourDans(uint32_t place, double de, double a) {
-    const double j = JourDe(place);
+    const double j = JourDeRetard(place);
     return j >= std::floor(de) && j <= std::floor(a);
 }
 
@@ -218,39 +218,39 @@ DescriptionTable DescriptionRetards() {
     DescriptionTable d;
     DecrireEnregistrement<Retard>(d);
     d.Tag = ".RET";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableRetard;
+    d.EmplacementCompteur = kEmplacementCompteurRetard;
     d.OctetCommande = 0x45;
     d.TailleDisque = kTailleRetard;
-    d.Dispositions = {{{0, 0, 0, 0}, 20, Decoder<R20>},         {{5, 0, 1, 0}, 40, Decoder<R40>},
-                      {{5, 0, 3, 0}, 48, Decoder<R48>},         {{6, 0, 0, 0}, 56, Decoder<R56>},
-                      {{7, 0, 0, 0}, 56, Decoder<R56Duree>},    {{9, 0, 0, 0}, kTailleRetard, Decoder<Courant72>}};
-    d.DispositionsBase = {{{0, 0, 0, 0}, 20, Decoder<SansRegle20>}, {{4, 0, 0, 0}, 20, Decoder<R20>},
-                          {{5, 0, 1, 0}, 40, Decoder<R40>},         {{5, 0, 3, 0}, 48, Decoder<R48Base>},
-                          {{6, 0, 0, 0}, 56, Decoder<R56Base>},     {{7, 0, 0, 0}, 56, Decoder<R56DureeBase>},
-                          {{9, 0, 0, 0}, kTailleRetard, Decoder<Courant72>}};
-    d.Coder = Coder;
-    d.CoderBase = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 20, DecoderRetard<R20>},         {{5, 0, 1, 0}, 40, DecoderRetard<R40>},
+                      {{5, 0, 3, 0}, 48, DecoderRetard<R48>},         {{6, 0, 0, 0}, 56, DecoderRetard<R56>},
+                      {{7, 0, 0, 0}, 56, DecoderRetard<R56Duree>},    {{9, 0, 0, 0}, kTailleRetard, DecoderRetard<Courant72Retard>}};
+    d.DispositionsBase = {{{0, 0, 0, 0}, 20, DecoderRetard<SansRegle20>}, {{4, 0, 0, 0}, 20, DecoderRetard<R20>},
+                          {{5, 0, 1, 0}, 40, DecoderRetard<R40>},         {{5, 0, 3, 0}, 48, DecoderRetard<R48Base>},
+                          {{6, 0, 0, 0}, 56, DecoderRetard<R56Base>},     {{7, 0, 0, 0}, 56, DecoderRetard<R56DureeBase>},
+                          {{9, 0, 0, 0}, kTailleRetard, DecoderRetard<Courant72Retard>}};
+    d.Coder = CoderRetard;
+    d.CoderBase = CoderRetard;
     d.TailleBase = kTailleRetard;
     d.NombreIndex = 5;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexRetard;
     // A teacher's marks file brings no lateness to keep.
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteRetards() { return Ev::Unite(); }
-Retard& RetardCourant() { return Ev::Courant(); }
-TVL_DEFINIR_FAMILLE(Retards, Ev::Unite())
-void RetardInitialiserEnregistrement(Retard& r) { Ev::Unite().InitialiserEnregistrement(&r); }
-bool RetardsTrouverParCle(uint32_t cle) { return Ev::TrouverParCle(cle); }
-uint32_t RetardsNombre() { return Ev::Nombre(); }
-void RetardsRecalerDernierIdent() { Ev::RecalerDernierIdent(); }
+TUniteTable& UniteRetards() { return Ev_Retard::Unite(); }
+Retard& RetardCourant() { return Ev_Retard::Courant(); }
+TVL_DEFINIR_FAMILLE(Retards, Ev_Retard::Unite())
+void RetardInitialiserEnregistrement(Retard& r) { Ev_Retard::Unite().InitialiserEnregistrement(&r); }
+bool RetardsTrouverParCle(uint32_t cle) { return Ev_Retard::TrouverParCle(cle); }
+uint32_t RetardsNombre() { return Ev_Retard::Nombre(); }
+void RetardsRecalerDernierIdent() { Ev_Retard::RecalerDernierIdent(); }
 
 // ---------------------------------------------------------------- creation
 
 bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t professeur, const std::string& code, int32_t duree) {
-    if (!T()) return false;
+    if (!T_Retard()) return false;
     TCommandeEnCours cmd(CM_CREER_RETARD);
     TCrochetTable crochet;
     if (!EnregistrementExiste(UniteEleves(), eleve)) return false;
@@ -265,18 +265,18 @@ bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t profes
     r.Duree = duree;
     r.Professeur = professeur;
     if (motif == 0) {
-        lettre = Ev::NumeroParametre(Ev::Lettres(), AdministrationDonnees.LettreTypeRetardDeMotifInconnu());
-        sms = Ev::NumeroParametre(Ev::SMSTypes(), AdministrationDonnees.SMSTypeRetardDeMotifInconnu());
+        lettre = Ev_Retard::NumeroParametre(Ev_Retard::Lettres(), AdministrationDonnees.LettreTypeRetardDeMotifInconnu());
+        sms = Ev_Retard::NumeroParametre(Ev_Retard::SMSTypes(), AdministrationDonnees.SMSTypeRetardDeMotifInconnu());
     }
     r.LettreType = lettre;
     r.DateEcheance = lettre != 0 ? 1.0 : 0.0;
-    if (Ev::EleveAccepteSMS(eleve)) r.SMSType = sms;
+    if (Ev_Retard::EleveAccepteSMS(eleve)) r.SMSType = sms;
     // The unit gives the ident back when the store refuses the record (a second one at the place).
-    if (!Ev::Unite().Creer(&r, CM_CREER_RETARD)) return false;
+    if (!Ev_Retard::Unite().Creer(&r, CM_CREER_RETARD)) return false;
     if (VieScolaireDonnees.CreerSuiviRetard) {
-        const uint32_t n = Numero();
+        const uint32_t n = Numero_Retard();
         VieScolaireDonnees.CreerSuiviRetard();
-        StockageAllerAuRecord(T(), n);
+        StockageAllerAuRecord(T_Retard(), n);
     }
     return true;
 }
@@ -284,78 +284,78 @@ bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t profes
 // ---------------------------------------------------------------- fields
 
 bool RetardModifier(const Retard& r) {
-    if (!T() || Numero() == 0) return false;
-    return Ev::Unite().Modifier(&r, CM_MODIFIER_RETARD);
+    if (!T_Retard() || Numero_Retard() == 0) return false;
+    return Ev_Retard::Unite().Modifier(&r, CM_MODIFIER_RETARD);
 }
 
-bool RetardModifierPlace(uint32_t place) { return Ev::Changer(CM_MODIFIER_PLACE_RETARD, &Retard::Place, place); }
-bool RetardModifierReglement(bool v) { return Ev::Changer(CM_MODIFIER_REGLEMENT_RETARD, &Retard::Regle, Ev::Octet(v)); }
+bool RetardModifierPlace(uint32_t place) { return Ev_Retard::Changer(CM_MODIFIER_PLACE_RETARD, &Retard::Place, place); }
+bool RetardModifierReglement(bool v) { return Ev_Retard::Changer(CM_MODIFIER_REGLEMENT_RETARD, &Retard::Regle, Ev_Retard::Octet(v)); }
 
 bool RetardModifierMotif(uint32_t motif) {
-    if (!T() || Numero() == 0) return false;
+    if (!T_Retard() || Numero_Retard() == 0) return false;
     uint32_t lettre = 0, sms = 0;
     if (motif != 0 && !ModelesMotif(motif, lettre, sms)) return false;
-    Retard image = C();
+    Retard image = C_Retard();
     image.Motif = motif;
     image.LettreType = lettre;
     image.DateEcheance = lettre != 0 ? 1.0 : 0.0;
-    return Ev::Unite().Modifier(&image, CM_MODIFIER_MOTIFRETARD_RETARD);
+    return Ev_Retard::Unite().Modifier(&image, CM_MODIFIER_MOTIFRETARD_RETARD);
 }
 
-bool RetardModifierLettreType(uint32_t lettre) { return Ev::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_RETARD, lettre); }
+bool RetardModifierLettreType(uint32_t lettre) { return Ev_Retard::ModifierLettreType(CM_MODIFIER_LETTRE_TYPE_RETARD, lettre); }
 bool RetardModifierLettreTypeEntreprise(uint32_t lettre) {
-    return Ev::ModifierLettreTypeEntreprise(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARD, lettre);
+    return Ev_Retard::ModifierLettreTypeEntreprise(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARD, lettre);
 }
-bool RetardModifierSMSType(uint32_t smsType) { return Ev::ModifierSMSType(CM_MODIFIER_SMSTYPE_RETARD, smsType); }
-bool RetardModifierDateEcheance(double date) { return Ev::Changer(CM_MODIFIER_DATE_ECHEANCE_RETARD, &Retard::DateEcheance, date); }
-bool RetardModifierSelection(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_RETARD, &Retard::Selection, Ev::Octet(v)); }
-bool RetardModifierSelectionSMS(bool v) { return Ev::Changer(CM_MODIFIER_SELECTION_SMS_RETARD, &Retard::SelectionSMS, Ev::Octet(v)); }
-bool RetardModifierDuree(int32_t minutes) { return Ev::Changer(CM_MODIFIER_DUREE_RETARD, &Retard::Duree, minutes); }
+bool RetardModifierSMSType(uint32_t smsType) { return Ev_Retard::ModifierSMSType(CM_MODIFIER_SMSTYPE_RETARD, smsType); }
+bool RetardModifierDateEcheance(double date) { return Ev_Retard::Changer(CM_MODIFIER_DATE_ECHEANCE_RETARD, &Retard::DateEcheance, date); }
+bool RetardModifierSelection(bool v) { return Ev_Retard::Changer(CM_MODIFIER_SELECTION_RETARD, &Retard::Selection, Ev_Retard::Octet(v)); }
+bool RetardModifierSelectionSMS(bool v) { return Ev_Retard::Changer(CM_MODIFIER_SELECTION_SMS_RETARD, &Retard::SelectionSMS, Ev_Retard::Octet(v)); }
+bool RetardModifierDuree(int32_t minutes) { return Ev_Retard::Changer(CM_MODIFIER_DUREE_RETARD, &Retard::Duree, minutes); }
 
 bool RetardModifierPublipostage(uint32_t lettre, bool selection, double echeance) {
-    return Ev::ModifierPublipostage(CM_MODIFIER_RETARD_PUBLIPOSTAGE, lettre, selection, echeance);
+    return Ev_Retard::ModifierPublipostage(CM_MODIFIER_RETARD_PUBLIPOSTAGE, lettre, selection, echeance);
 }
 
 void RetardsModifierReglementDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsemble(CM_MODIFIER_REGLEMENT_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierReglement(v); });
+    Ev_Retard::ChangerEnsemble(CM_MODIFIER_REGLEMENT_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierReglement(v); });
 }
 void RetardsModifierMotifDuTableau(LongSet& a, uint32_t motif) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_MOTIF_RETARDS_DU_TABLEAU, Ev::Motifs(), a, motif, RetardModifierMotif);
+    Ev_Retard::ChangerReferenceEnsemble(CM_MODIFIER_MOTIF_RETARDS_DU_TABLEAU, Ev_Retard::Motifs(), a, motif, RetardModifierMotif);
 }
 void RetardsModifierLettreTypeDuTableau(LongSet& a, uint32_t lettre) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_RETARDS_DU_TABLEAU, Ev::Lettres(), a, lettre, RetardModifierLettreType);
+    Ev_Retard::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_RETARDS_DU_TABLEAU, Ev_Retard::Lettres(), a, lettre, RetardModifierLettreType);
 }
 void RetardsModifierLettreTypeEntrepriseDuTableau(LongSet& a, uint32_t lettre) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARDS_DU_TABLEAU, Ev::Lettres(), a, lettre,
+    Ev_Retard::ChangerReferenceEnsemble(CM_MODIFIER_LETTRE_TYPE_ENTREPRISE_RETARDS_DU_TABLEAU, Ev_Retard::Lettres(), a, lettre,
                                  RetardModifierLettreTypeEntreprise);
 }
 void RetardsModifierDateEcheanceDuTableau(LongSet& a, double date) {
-    Ev::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierDateEcheance(date); });
+    Ev_Retard::ChangerEnsemble(CM_MODIFIER_DATE_ECHEANCE_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierDateEcheance(date); });
 }
 void RetardsModifierSelectionDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelection(v); });
+    Ev_Retard::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelection(v); });
 }
 void RetardsModifierSMSTypeDuTableau(LongSet& a, uint32_t smsType) {
-    Ev::ChangerReferenceEnsemble(CM_MODIFIER_SMSTYPE_RETARDS_DU_TABLEAU, Ev::SMSTypes(), a, smsType, RetardModifierSMSType);
+    Ev_Retard::ChangerReferenceEnsemble(CM_MODIFIER_SMSTYPE_RETARDS_DU_TABLEAU, Ev_Retard::SMSTypes(), a, smsType, RetardModifierSMSType);
 }
 void RetardsModifierSelectionSMSDuTableau(LongSet& a, bool v) {
-    Ev::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_SMS_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelectionSMS(v); });
+    Ev_Retard::ChangerEnsembleSansCompteur(CM_MODIFIER_SELECTION_SMS_RETARDS_DU_TABLEAU, a, [=] { return RetardModifierSelectionSMS(v); });
 }
 
 // ---------------------------------------------------------------- deletion
 
 bool RetardSupprimer() {
-    return Ev::Supprimer(CM_SUPPRIMER_RETARD, VieScolaireDonnees.RetirerRetardDesDossiers, VieScolaireDonnees.SupprimerSuivisRetard);
+    return Ev_Retard::Supprimer(CM_SUPPRIMER_RETARD, VieScolaireDonnees.RetirerRetardDesDossiers, VieScolaireDonnees.SupprimerSuivisRetard);
 }
 
-bool RetardsSupprimerParNumero(uint32_t numero) { return Ev::SupprimerParNumero(numero, RetardSupprimer); }
+bool RetardsSupprimerParNumero(uint32_t numero) { return Ev_Retard::SupprimerParNumero(numero, RetardSupprimer); }
 
 void RetardsSupprimerDuTableau(LongSet& a) {
-    SupprimerEnsembleUnite(Ev::Unite(), CM_SUPPRIMER_RETARDS_DU_TABLEAU, a, RetardsSupprimerParNumero);
+    SupprimerEnsembleUnite(Ev_Retard::Unite(), CM_SUPPRIMER_RETARDS_DU_TABLEAU, a, RetardsSupprimerParNumero);
 }
 
 void EleveSupprimerRetards() {
-    Ev::PourChaque(Ev::DeLEleve(Ev::EleveCourant()), [] {
+    Ev_Retard::PourChaque(Ev_Retard::DeLEleve(Ev_Retard::EleveCourant()), [] {
         RetardSupprimer();
         return false;
     });
@@ -364,11 +364,11 @@ void EleveSupprimerRetards() {
 // ---------------------------------------------------------------- walks and finders
 
 bool RetardsParcourir(RappelRetard rappel, void* donnees) {
-    return Ev::Visiter(Ev::Tous(), rappel, donnees, [] { return true; });
+    return Ev_Retard::Visiter(Ev_Retard::Tous(), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirRetards(RappelRetard rappel, void* donnees) {
-    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [] { return true; });
+    return Ev_Retard::Visiter(Ev_Retard::DeLEleve(Ev_Retard::EleveCourant()), rappel, donnees, [] { return true; });
 }
 
 bool EleveParcourirRetardsDuJour(RappelRetard rappel, void* donnees, double date) {
@@ -376,19 +376,19 @@ bool EleveParcourirRetardsDuJour(RappelRetard rappel, void* donnees, double date
     const double p = PremiereDateAnneeRelations();
     if (date < p || date >= p + 364 || !EssayerConvertirDateEnPlace(date, premiere)) return false;
     const uint32_t fin = premiere + uint32_t(PlacesParJourGrille());
-    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [=] { return C().Place >= premiere && C().Place < fin; });
+    return Ev_Retard::Visiter(Ev_Retard::DeLEleve(Ev_Retard::EleveCourant()), rappel, donnees, [=] { return C_Retard().Place >= premiere && C_Retard().Place < fin; });
 }
 
 bool EleveParcourirRetardsEntrePlaces(uint32_t de, uint32_t a, RappelRetard rappel, void* donnees) {
-    return Ev::Visiter(Ev::DeLEleve(Ev::EleveCourant()), rappel, donnees, [=] { return C().Place >= de && C().Place <= a; });
+    return Ev_Retard::Visiter(Ev_Retard::DeLEleve(Ev_Retard::EleveCourant()), rappel, donnees, [=] { return C_Retard().Place >= de && C_Retard().Place <= a; });
 }
 
 bool ClasseParcourirRetards(RappelRetard rappel, void* donnees, double de, double a) {
-    if (!T() || !Ev::TE()) return false;
+    if (!T_Retard() || !Ev_Retard::TE()) return false;
     const uint32_t classe = UniteClasses().Table() ? StockageNumeroRecordCourant(UniteClasses().Table()) : 0;
-    TPositionSauvee pe(Ev::TE());
+    TPositionSauvee pe(Ev_Retard::TE());
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
-        if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
+        if (!StockageAllerAuRecord(Ev_Retard::TE(), eleve)) continue;
         if (EleveParcourirRetards(rappel, donnees)) return true;
     }
     return false;
@@ -396,8 +396,8 @@ bool ClasseParcourirRetards(RappelRetard rappel, void* donnees, double de, doubl
 
 uint32_t EleveCompterRetards(double de, double a) {
     uint32_t n = 0;
-    Ev::PourChaque(Ev::DeLEleve(Ev::EleveCourant()), [&] {
-        n += JourDans(C().Place, de, a) ? 1 : 0;
+    Ev_Retard::PourChaque(Ev_Retard::DeLEleve(Ev_Retard::EleveCourant()), [&] {
+        n += JourDans(C_Retard().Place, de, a) ? 1 : 0;
         return false;
     });
     return n;
@@ -406,31 +406,31 @@ uint32_t EleveCompterRetards(double de, double a) {
 uint32_t CompterRetardsNonRegles(uint32_t classe, double de, double a) {
     std::vector<uint32_t> liste;
     if (classe == 0) {
-        liste = Ev::Tous();
+        liste = Ev_Retard::Tous();
     } else {
         for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
-            const auto v = Ev::DeLEleve(eleve);
+            const auto v = Ev_Retard::DeLEleve(eleve);
             liste.insert(liste.end(), v.begin(), v.end());
         }
     }
     uint32_t n = 0;
-    Ev::PourChaque(liste, [&] {
-        n += !C().Regle && JourDans(C().Place, de, a) ? 1 : 0;
+    Ev_Retard::PourChaque(liste, [&] {
+        n += !C_Retard().Regle && JourDans(C_Retard().Place, de, a) ? 1 : 0;
         return false;
     });
     return n;
 }
 
-bool RetardEstDansPeriode(double de, double a) { return T() && Numero() != 0 && JourDans(C().Place, de, a); }
+bool RetardEstDansPeriode(double de, double a) { return T_Retard() && Numero_Retard() != 0 && JourDans(C_Retard().Place, de, a); }
 
 bool EleveARetardAPlace(uint32_t place) {
-    const uint32_t eleve = Ev::EleveCourant();
-    if (!T() || eleve == 0) return false;
-    const uint32_t avant = Numero();
-    C().Eleve = eleve;
-    C().Place = place;
-    if (Ev::Unite().Chercher(kIndexElevePlace)) return true;
-    if (avant != 0) StockageAllerAuRecord(T(), avant);
+    const uint32_t eleve = Ev_Retard::EleveCourant();
+    if (!T_Retard() || eleve == 0) return false;
+    const uint32_t avant = Numero_Retard();
+    C_Retard().Eleve = eleve;
+    C_Retard().Place = place;
+    if (Ev_Retard::Unite().Chercher(kIndexElevePlace)) return true;
+    if (avant != 0) StockageAllerAuRecord(T_Retard(), avant);
     return false;
 }
 
@@ -439,22 +439,22 @@ bool EleveARetardEntrePlaces(uint32_t de, uint32_t a) {
 }
 
 uint32_t EleveDernierRetard() {
-    const auto liste = Ev::DeLEleve(Ev::EleveCourant());
+    const auto liste = Ev_Retard::DeLEleve(Ev_Retard::EleveCourant());
     return liste.empty() ? 0 : liste.back();
 }
 
 uint32_t ElevePlaceDernierRetard() {
     const uint32_t n = EleveDernierRetard();
     if (n == 0) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), n) ? C().Place : 0;
+    TPositionSauvee position(T_Retard());
+    return StockageAllerAuRecord(T_Retard(), n) ? C_Retard().Place : 0;
 }
 
 void RetardsBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0;
-    Ev::PourChaque(Ev::Tous(), [&] {
-        const double j = ConvertirPlaceEnDate(C().Place);
+    Ev_Retard::PourChaque(Ev_Retard::Tous(), [&] {
+        const double j = ConvertirPlaceEnDate(C_Retard().Place);
         premiere = std::min(premiere, j);
         derniere = std::max(derniere, j);
         return false;
@@ -462,20 +462,20 @@ void RetardsBornesDates(double& premiere, double& derniere) {
 }
 
 bool MotifRetardEstUtilise(uint32_t motif) {
-    return Ev::PourChaque(Ev::Tous(), [=] { return C().Motif == motif; });
+    return Ev_Retard::PourChaque(Ev_Retard::Tous(), [=] { return C_Retard().Motif == motif; });
 }
 
-std::string RetardTexteDate() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C().Place)); }
+std::string RetardTexteDate() { return FormaterDateHeure("dd/mm", ConvertirPlaceEnDate(C_Retard().Place)); }
 
 std::string RetardTexteHeure() {
     std::string t;
-    RecupererLibelleHeureDebut(int32_t(C().Place % uint32_t(PlacesParJourGrille())), t);
+    RecupererLibelleHeureDebut(int32_t(C_Retard().Place % uint32_t(PlacesParJourGrille())), t);
     return t;
 }
 
 std::string RetardDonnerDureeTexte() {
-    if (C().Duree == 0) return "-";
-    return std::to_string(C().Duree) + " " + TraduireCle("TvlRetardMn");
+    if (C_Retard().Duree == 0) return "-";
+    return std::to_string(C_Retard().Duree) + " " + TraduireCle("TvlRetardMn");
 }
 
 // ---------------------------------------------------------------- entry on the grids
@@ -490,12 +490,12 @@ int EleveConflitAbsence(uint32_t place) {
 
 uint32_t ElevesSaisirRetard(const std::vector<uint32_t>& eleves, uint32_t place, uint32_t motif, uint32_t professeur,
                             int32_t duree) {
-    if (!T() || !Ev::TE()) return 0;
+    if (!T_Retard() || !Ev_Retard::TE()) return 0;
     uint32_t crees = 0, absents = 0, ouvertes = 0;
     {
-        TPositionSauvee pe(Ev::TE());
+        TPositionSauvee pe(Ev_Retard::TE());
         for (uint32_t eleve : eleves) {
-            if (!StockageAllerAuRecord(Ev::TE(), eleve)) continue;
+            if (!StockageAllerAuRecord(Ev_Retard::TE(), eleve)) continue;
             switch (EleveConflitAbsence(place)) {
             case 1: ++absents; break;
             case 2: ++ouvertes; break;
@@ -522,18 +522,18 @@ uint32_t ElevesSaisirRetard(const std::vector<uint32_t>& eleves, uint32_t place,
 
 void ElevesBasculerRetard(const std::vector<uint32_t>& eleves, uint32_t place, uint32_t motif, uint32_t professeur,
                           int32_t duree) {
-    if (!T() || !Ev::TE()) return;
+    if (!T_Retard() || !Ev_Retard::TE()) return;
     std::vector<uint32_t> presents;
     bool mixte = false;
     uint32_t commun = 0;
     {
-        TPositionSauvee pe(Ev::TE());
-        TPositionSauvee pr(T());
+        TPositionSauvee pe(Ev_Retard::TE());
+        TPositionSauvee pr(T_Retard());
         for (uint32_t eleve : eleves) {
-            if (!StockageAllerAuRecord(Ev::TE(), eleve) || !EleveARetardAPlace(place)) continue;
-            if (presents.empty()) commun = C().Motif;
-            else if (C().Motif != commun) mixte = true;
-            presents.push_back(Numero());
+            if (!StockageAllerAuRecord(Ev_Retard::TE(), eleve) || !EleveARetardAPlace(place)) continue;
+            if (presents.empty()) commun = C_Retard().Motif;
+            else if (C_Retard().Motif != commun) mixte = true;
+            presents.push_back(Numero_Retard());
         }
     }
     if (!presents.empty()) {
@@ -547,11 +547,11 @@ void ElevesBasculerRetard(const std::vector<uint32_t>& eleves, uint32_t place, u
 // ---------------------------------------------------------------- conversions
 
 void RetardsSupprimerJoursNonOuvres() {
-    if (!T()) return;
+    if (!T_Retard()) return;
     TCommandeEnCours cmd(CM_CONVERTIRRET_JOURSOUVRES);
     TCrochetTable crochet;
-    Ev::PourChaque(Ev::Tous(), [] {
-        const double jour = JourDe(C().Place);
+    Ev_Retard::PourChaque(Ev_Retard::Tous(), [] {
+        const double jour = JourDeRetard(C_Retard().Place);
         if (EstJourFerie(jour) || !EstJourOuvre(CalculerIndiceJourDate(jour))) RetardSupprimer();
         return false;
     });
@@ -560,18 +560,18 @@ void RetardsSupprimerJoursNonOuvres() {
 void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anciennesPlacesParJour) {
     const int32_t minutes = GrilleHoraireBase.MinutesParPlace, placesParJour = GrilleCourante().PlacesParJour;
     // A damaged grid on either side would delete every lateness: nothing is converted.
-    if (!T() || anciennesMinutesParPlace <= 0 || anciennesPlacesParJour <= 0 || minutes <= 0 || placesParJour <= 0) return;
+    if (!T_Retard() || anciennesMinutesParPlace <= 0 || anciennesPlacesParJour <= 0 || minutes <= 0 || placesParJour <= 0) return;
     TCommandeEnCours cmd(CM_CONVERTIR_GRILLE_RETARDS);
     TCrochetTable crochet;
     // A lateness whose new place another one still holds waits, out of the table, for the others to move.
     std::vector<Retard> copies;
-    Ev::PourChaque(Ev::Tous(), [&] {
+    Ev_Retard::PourChaque(Ev_Retard::Tous(), [&] {
         uint32_t nouvelle = 0;
-        if (!ConvertirPlaceEntreGrilles(C().Place, anciennesMinutesParPlace, anciennesPlacesParJour, minutes, placesParJour,
+        if (!ConvertirPlaceEntreGrilles(C_Retard().Place, anciennesMinutesParPlace, anciennesPlacesParJour, minutes, placesParJour,
                                         nouvelle)) {
             RetardSupprimer();
-        } else if (nouvelle != C().Place && !RetardModifierPlace(nouvelle)) {
-            Retard copie = C();
+        } else if (nouvelle != C_Retard().Place && !RetardModifierPlace(nouvelle)) {
+            Retard copie = C_Retard();
             copie.Place = nouvelle;
             copies.push_back(copie);
             RetardSupprimer();
@@ -580,21 +580,21 @@ void RetardsConvertirGrilleHoraire(int32_t anciennesMinutesParPlace, int32_t anc
     });
     // A copy that still collides is dropped: two lateness in one slot of the new grid.
     for (const Retard& c : copies) {
-        const uint32_t motif = Ev::Motifs().Existe(c.Motif) ? c.Motif : 0;
+        const uint32_t motif = Ev_Retard::Motifs().Existe(c.Motif) ? c.Motif : 0;
         if (RetardCreer(c.Eleve, c.Place, motif, c.Professeur, c.CodeEtablissement.Texte(), c.Duree)) RetardModifier(c);
     }
 }
 
 void RetardsConvertirEnAbsencesFormatGEP() {
-    if (!T() || RetardsNombre() == 0) return;
+    if (!T_Retard() || RetardsNombre() == 0) return;
     TCrochetTable crochet;
     CalculerDebutSemaineAnnee();
     const GrilleLibelles g = GrilleCourante();
     const int32_t h = g.Debut && !g.Debut->empty() ? int32_t(std::floor(HeureLibelle((*g.Debut)[0]) * 24 + 1e-9)) : 0;
     const int32_t pph = std::max(g.PlacesParHeure, 1);
     const double minutesParPlace = double((g.DureeSequence > 0 ? g.DureeSequence : 60) / pph);
-    Ev::PourChaque(Ev::Tous(), [&] {
-        const Retard r = C();
+    Ev_Retard::PourChaque(Ev_Retard::Tous(), [&] {
+        const Retard r = C_Retard();
         const double debut = std::floor(ConvertirPlaceEnDate(r.Place)) + AbsenceHeureDePlace(r.Place, h, false);
         if (CreerAbsenceFormatGEP(kGenreGEPRetard, r.Eleve, r.Motif, debut, debut + minutesParPlace / 1440, 0, 1)) RetardSupprimer();
         return false;
@@ -603,7 +603,7 @@ void RetardsConvertirEnAbsencesFormatGEP() {
 
 void RetardsDecalerOrigine(double ancienneOrigine) {
     const double origine = OrigineGrille();
-    if (!T() || RetardsNombre() == 0 || ancienneOrigine == origine) return;
+    if (!T_Retard() || RetardsNombre() == 0 || ancienneOrigine == origine) return;
     // Without a school year or with a grid of no place, every lateness would go: nothing moves.
     const int32_t placesParJour = GrilleCourante().PlacesParJour;
     if (!(origine > 0) || !(ancienneOrigine > 0) || placesParJour <= 0) return;
@@ -612,22 +612,22 @@ void RetardsDecalerOrigine(double ancienneOrigine) {
     // Moves the current lateness; False when its place is held by another one still to move.
     auto deplacer = [&] {
         uint32_t nouvelle = 0;
-        if (!DecalerPlaceOrigine(C().Place, ancienneOrigine, origine, placesParJour, nouvelle)) {
+        if (!DecalerPlaceOrigine(C_Retard().Place, ancienneOrigine, origine, placesParJour, nouvelle)) {
             RetardSupprimer();
             return true;
         }
-        return nouvelle == C().Place || RetardModifierPlace(nouvelle);
+        return nouvelle == C_Retard().Place || RetardModifierPlace(nouvelle);
     };
     std::vector<uint32_t> enAttente;
-    for (uint32_t n : Ev::Tous())
-        if (StockageAllerAuRecord(T(), n) && !deplacer()) enAttente.push_back(n);
+    for (uint32_t n : Ev_Retard::Tous())
+        if (StockageAllerAuRecord(T_Retard(), n) && !deplacer()) enAttente.push_back(n);
     // Retried from the last, turn after turn, while a turn moves one; a turn that moves none ends it
     // (a damaged table must not hang the program), and what could not move is deleted.
     bool progres = true;
     while (!enAttente.empty() && progres) {
         progres = false;
         for (size_t i = enAttente.size(); i-- > 0;) {
-            if (StockageAllerAuRecord(T(), enAttente[i]) && !deplacer()) continue;
+            if (StockageAllerAuRecord(T_Retard(), enAttente[i]) && !deplacer()) continue;
             enAttente.erase(enAttente.begin() + std::ptrdiff_t(i));
             progres = true;
         }
@@ -640,20 +640,20 @@ void RetardsDecalerOrigine(double ancienneOrigine) {
 namespace {
 
 uint32_t CompterRetardsEleve(uint32_t eleve, double debut, double fin) {
-    if (!Ev::TE()) return 0;
-    TPositionSauvee pe(Ev::TE());
-    return StockageAllerAuRecord(Ev::TE(), eleve) ? EleveCompterRetards(debut, fin) : 0;
+    if (!Ev_Retard::TE()) return 0;
+    TPositionSauvee pe(Ev_Retard::TE());
+    return StockageAllerAuRecord(Ev_Retard::TE(), eleve) ? EleveCompterRetards(debut, fin) : 0;
 }
 
 void SupprimerRetardsDe(uint32_t eleve) {
-    if (!T() || !Ev::TE() || eleve == 0) return;
-    TPositionSauvee pe(Ev::TE());
-    if (StockageAllerAuRecord(Ev::TE(), eleve)) EleveSupprimerRetards();
+    if (!T_Retard() || !Ev_Retard::TE() || eleve == 0) return;
+    TPositionSauvee pe(Ev_Retard::TE());
+    if (StockageAllerAuRecord(Ev_Retard::TE(), eleve)) EleveSupprimerRetards();
 }
 
 bool DatesRetardCourant(double& debut, double& fin) {
-    if (!T() || Numero() == 0) return false;
-    debut = fin = ConvertirPlaceEnDate(C().Place);
+    if (!T_Retard() || Numero_Retard() == 0) return false;
+    debut = fin = ConvertirPlaceEnDate(C_Retard().Place);
     return true;
 }
 
@@ -663,9 +663,9 @@ uint32_t NombreRetardsClasse(uint32_t classe) {
     const double de = VieScolaire.DateDebut, a = VieScolaire.DateFin;
     uint32_t n = 0;
     for (uint32_t eleve : ElevesDeClasseEntreDates(classe, de, a)) {
-        Ev::PourChaque(Ev::DeLEleve(eleve), [&] {
-            if (!JourDans(C().Place, de, a)) return false;
-            const double jour = JourDe(C().Place);
+        Ev_Retard::PourChaque(Ev_Retard::DeLEleve(eleve), [&] {
+            if (!JourDans(C_Retard().Place, de, a)) return false;
+            const double jour = JourDeRetard(C_Retard().Place);
             const auto classes = ClassesDeLEleveEntreDates(eleve, jour, jour);
             n += std::find(classes.begin(), classes.end(), classe) != classes.end() ? 1 : 0;
             return false;
@@ -677,15 +677,15 @@ uint32_t NombreRetardsClasse(uint32_t classe) {
 } // namespace
 
 void InitialiserRetards() {
-    Ev::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlace, CleAvantEleve});
-    VieScolaireDonnees.SMSTypesRetards.Tenu = Ev::SMSTypeUtilise;
+    Ev_Retard::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlace, CleAvantEleveRetard});
+    VieScolaireDonnees.SMSTypesRetards.Tenu = Ev_Retard::SMSTypeUtilise;
     VieScolaireDonnees.DatesRetard = DatesRetardCourant;
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
     // Reason 0 stands for "no reason": some lateness has none.
     RetardsMotifsRetard.Motifs.Tenu = MotifRetardEstUtilise;
-    Ev::SuivreEleve("Retards", CascadeEleve::Retards, SupprimerRetardsDe, DonneeEleve::Retards, CompterRetardsEleve);
+    Ev_Retard::SuivreEleve("Retards", CascadeEleve::Retards, SupprimerRetardsDe, DonneeEleve::Retards, CompterRetardsEleve);
 }
 
-void FinaliserRetards() { Ev::Finaliser(); }
+void FinaliserRetards() { Ev_Retard::Finaliser(); }
 
 } // namespace tvl

@@ -22,18 +22,18 @@ const char* const kChampsSMSType[5] = {"Pr\xE9nom de l'\xE9l\xE8ve", "Nom du pro
 
 namespace {
 
-constexpr int kNumeroTable = 58;
+constexpr int kNumeroTableSMSType = 58;
 constexpr uint32_t kIndexDestinataireLibelle = 3;
 
-void DecoderCommun(const uint8_t* d, SMSType& r) {
+void DecoderCommunSMSType(const uint8_t* d, SMSType& r) {
     r.Ident = LireU32(d);
     r.Libelle.Lire(d + 4);
     r.Texte.Lire(d + 25);
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderSMSType(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<SMSType*>(m);
-    DecoderCommun(d, r);
+    DecoderCommunSMSType(d, r);
     r.Destinataire = d[186];
     r.GenreInfo = d[187];
     return true;
@@ -42,7 +42,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
 // Before 6.0.5 every template was for guardians, about the pupil.
 bool Decoder605(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<SMSType*>(m);
-    DecoderCommun(d, r);
+    DecoderCommunSMSType(d, r);
     r.Destinataire = 1;
     r.GenreInfo = 0;
     return true;
@@ -51,13 +51,13 @@ bool Decoder605(const uint8_t* d, void* m, const DescriptionTable&) {
 // Up to 9.0: 0 meant guardians about the pupil; any other addressee carried miscellaneous information.
 bool Decoder900(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<SMSType*>(m);
-    DecoderCommun(d, r);
+    DecoderCommunSMSType(d, r);
     r.Destinataire = d[186] == 0 ? 1 : d[186];
     r.GenreInfo = d[186] == 0 ? 0 : 1;
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderSMSType(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const SMSType*>(m);
     EcrireU32(r.Ident, d);
     r.Libelle.Ecrire(d + 4);
@@ -66,35 +66,35 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[187] = r.GenreInfo;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexSMSType(TTableStockage* t) {
     const auto& b = EnregistrementCourant<SMSType>(t);
     StockageDefinirIndex(t, kIndexDestinataireLibelle, 2, true);
     StockageDefinirPartieCle(t, kIndexDestinataireLibelle, 1, &b.Destinataire, 1, ComparerOctet);
     StockageDefinirPartieCle(t, kIndexDestinataireLibelle, 2, &b.Libelle, sizeof b.Libelle, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> UniteSMSType;
 
 // The template of the base with the addressee and label read, created when missing; its ident.
 uint32_t TrouverOuCreer(const SMSType& lu) {
     SMSTypeCourant().Destinataire = lu.Destinataire;
     SMSTypeCourant().Libelle = lu.Libelle;
-    if (!Unite->Chercher(kIndexDestinataireLibelle) &&
+    if (!UniteSMSType->Chercher(kIndexDestinataireLibelle) &&
         !CreerSMSType(lu.Libelle.Texte(), lu.Destinataire, lu.GenreInfo, lu.Texte.Texte()))
         return 0;
     return SMSTypeCourant().Ident;
 }
 
 // A partial load that takes the templates pairs them by addressee and label.
-bool Apparier(const void* memoire, uint32_t, uint32_t) {
-    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTable)) return false;
+bool ApparierSMSType(const void* memoire, uint32_t, uint32_t) {
+    if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableSMSType)) return false;
     if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const SMSType*>(memoire);
-    if (const uint32_t ident = TrouverOuCreer(lu)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
+    if (const uint32_t ident = TrouverOuCreer(lu)) FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableSMSType, lu.Ident, ident);
     return true;
 }
 
-bool Tenu(const ReferencesVersTable& r, const char* tag) { return ReferenceTenue(r, tag, NumeroCourant(*Unite)); }
+bool Tenu(const ReferencesVersTable& r, const char* tag) { return ReferenceTenue(r, tag, NumeroCourant(*UniteSMSType)); }
 
 } // namespace
 
@@ -102,25 +102,25 @@ DescriptionTable DescriptionSMSTypes() {
     DescriptionTable d;
     DecrireEnregistrement<SMSType>(d);
     d.Tag = ".STY";
-    d.NumeroTable = kNumeroTable;
+    d.NumeroTable = kNumeroTableSMSType;
     d.EmplacementCompteur = 58;
     d.OctetCommande = 0x6E;
     d.TailleDisque = 188;
-    d.Dispositions = {{{0, 0, 0, 0}, 188, Decoder605}, {{6, 0, 5, 0}, 188, Decoder900}, {{9, 0, 0, 0}, 188, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 188, Decoder605}, {{6, 0, 5, 0}, 188, Decoder900}, {{9, 0, 0, 0}, 188, DecoderSMSType}};
+    d.Coder = CoderSMSType;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexSMSType;
     d.IndexCleFichier = 2;
     d.CreerParDefaut = SMSTypesCreerParDefaut;
     d.FusionEnTransfert = false;
-    d.Ecarter = Apparier;
+    d.Ecarter = ApparierSMSType;
     return d;
 }
 
-TUniteTable& UniteSMSTypes() { return *Unite; }
-SMSType& SMSTypeCourant() { return Courant<SMSType>(*Unite); }
+TUniteTable& UniteSMSTypes() { return *UniteSMSType; }
+SMSType& SMSTypeCourant() { return Courant<SMSType>(*UniteSMSType); }
 
-void SMSTypesInitialiserEnregistrement(SMSType& r) { Unite->InitialiserEnregistrement(&r); }
+void SMSTypesInitialiserEnregistrement(SMSType& r) { UniteSMSType->InitialiserEnregistrement(&r); }
 
 void SMSTypesCreerParDefaut() {
     TCommandeEnCours cmd(CM_CREER_SMSTYPE_PAR_DEFAUT);
@@ -129,9 +129,9 @@ void SMSTypesCreerParDefaut() {
     CreerSMSType(TraduireCle("TvlSMSTypeSMSRetard"), 1, 0, TraduireCle("TvlSMSTypeLibelleRetard"));
 }
 
-TVL_DEFINIR_FAMILLE(SMSTypes, *Unite)
+TVL_DEFINIR_FAMILLE(SMSTypes, *UniteSMSType)
 
-bool ChercherSMSTypeParIdent(uint32_t ident) { return Unite->TrouverParIdent(ident); }
+bool ChercherSMSTypeParIdent(uint32_t ident) { return UniteSMSType->TrouverParIdent(ident); }
 
 bool CreerSMSType(const std::string& libelle, uint8_t destinataire, uint8_t genreInfo, const std::string& texte) {
     SMSType r;
@@ -140,27 +140,27 @@ bool CreerSMSType(const std::string& libelle, uint8_t destinataire, uint8_t genr
     r.Destinataire = destinataire;
     r.GenreInfo = genreInfo;
     r.Texte.Affecter(texte);
-    return Unite->Creer(&r, CM_CREER_SMSTYPE);
+    return UniteSMSType->Creer(&r, CM_CREER_SMSTYPE);
 }
 
-bool ModifierSMSType(const SMSType& r) { return Unite->Modifier(&r, CM_MODIFIER_SMSTYPE); }
+bool ModifierSMSType(const SMSType& r) { return UniteSMSType->Modifier(&r, CM_MODIFIER_SMSTYPE); }
 bool ModifierLibelleSMSType(const std::string& libelle) {
-    return ModifierTexteCourant<20>(*Unite, CM_MODIFIER_LIBELLE_SMSTYPE, offsetof(SMSType, Libelle), libelle);
+    return ModifierTexteCourant<20>(*UniteSMSType, CM_MODIFIER_LIBELLE_SMSTYPE, offsetof(SMSType, Libelle), libelle);
 }
 bool ModifierTexteSMSType(const std::string& texte) {
-    return ModifierTexteCourant<160>(*Unite, CM_MODIFIER_TEXTE_SMSTYPE, offsetof(SMSType, Texte), texte);
+    return ModifierTexteCourant<160>(*UniteSMSType, CM_MODIFIER_TEXTE_SMSTYPE, offsetof(SMSType, Texte), texte);
 }
 bool ModifierDestinataireSMSType(uint8_t destinataire) {
-    return Unite->ModifierChamp(CM_MODIFIER_DESTINATAIRE_SMSTYPE, offsetof(SMSType, Destinataire), &destinataire, 1);
+    return UniteSMSType->ModifierChamp(CM_MODIFIER_DESTINATAIRE_SMSTYPE, offsetof(SMSType, Destinataire), &destinataire, 1);
 }
 bool ModifierGenreInfoSMSType(uint8_t genreInfo) {
-    return Unite->ModifierChamp(CM_MODIFIER_GENREINFO_SMSTYPE, offsetof(SMSType, GenreInfo), &genreInfo, 1);
+    return UniteSMSType->ModifierChamp(CM_MODIFIER_GENREINFO_SMSTYPE, offsetof(SMSType, GenreInfo), &genreInfo, 1);
 }
 
 void SupprimerSMSType() {
     if (VerifierSuppressionSMSType()) return;
-    Unite->Supprimer(CM_SUPPRIMER_SMSTYPE, [] {
-        const uint32_t numero = NumeroCourant(*Unite);
+    UniteSMSType->Supprimer(CM_SUPPRIMER_SMSTYPE, [] {
+        const uint32_t numero = NumeroCourant(*UniteSMSType);
         MotifsAbsenceRetirerSMSType(numero);
         MotifsRetardRetirerSMSType(numero);
         RetirerReferences(CommunicationDonnees.SMSTypesJournal, numero);
@@ -184,8 +184,8 @@ bool EstSMSTypeParDefaut() { return false; }
 bool SMSTypeUtiliseDansAbsences() { return Tenu(VieScolaireDonnees.SMSTypesAbsences, ".ABE"); }
 bool SMSTypeUtiliseDansRetards() { return Tenu(VieScolaireDonnees.SMSTypesRetards, ".RET"); }
 bool SMSTypeUtiliseDansSuivis() { return Tenu(VieScolaireDonnees.SMSTypesSuivis, ".SUI"); }
-bool SMSTypeUtiliseDansMotifsAbsence() { return MotifsAbsenceUtilisentSMSType(NumeroCourant(*Unite)); }
-bool SMSTypeUtiliseDansMotifsRetard() { return MotifsRetardUtilisentSMSType(NumeroCourant(*Unite)); }
+bool SMSTypeUtiliseDansMotifsAbsence() { return MotifsAbsenceUtilisentSMSType(NumeroCourant(*UniteSMSType)); }
+bool SMSTypeUtiliseDansMotifsRetard() { return MotifsRetardUtilisentSMSType(NumeroCourant(*UniteSMSType)); }
 
 bool VerifierSuppressionSMSType() {
     // Each later reason replaces the earlier one: only the last applies.
@@ -213,39 +213,39 @@ void RemplacerChampSMSType(const std::string& texte, uint8_t genre, uint32_t num
     }
 }
 
-bool SMSTypesParcourir(RappelSMSType rappel, void* donnees) { return ParcourirIndex(*Unite, 0, rappel, donnees); }
+bool SMSTypesParcourir(RappelSMSType rappel, void* donnees) { return ParcourirIndex(*UniteSMSType, 0, rappel, donnees); }
 
 void SMSTypesImporter(FluxBase& flux) {
     std::vector<uint8_t> disque(188);
     if (!flux.Lire(disque.data(), 188)) return;
-    const DispositionDisque* disposition = Unite->DispositionLue();
+    const DispositionDisque* disposition = UniteSMSType->DispositionLue();
     if (!disposition) return;
     while (flux.Lire(disque.data(), 188)) {
         SMSType lu;
         SMSTypesInitialiserEnregistrement(lu);
-        disposition->Decoder(disque.data(), &lu, Unite->Description());
+        disposition->Decoder(disque.data(), &lu, UniteSMSType->Description());
         if (TrouverOuCreer(lu) == 0) continue;
         const uint32_t ident = SMSTypeCourant().Ident;
         ModifierSMSType(lu);
-        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTable, lu.Ident, ident);
+        FichierBaseDonnees.AjouterCorrespondanceIdent(kNumeroTableSMSType, lu.Ident, ident);
     }
 }
 
 void InitialiserSMSTypes() {
-    Unite = std::make_unique<TUniteTable>(DescriptionSMSTypes());
-    Unite->Initialiser();
-    InscrireUniteTable(".STY", *Unite);
+    UniteSMSType = std::make_unique<TUniteTable>(DescriptionSMSTypes());
+    UniteSMSType->Initialiser();
+    InscrireUniteTable(".STY", *UniteSMSType);
     DeclarationImport import;
     import.IndexCle = kIndexDestinataireLibelle;
     import.CommandeCreation = CM_CREER_SMSTYPE;
     import.CommandeModification = CM_MODIFIER_SMSTYPE;
-    DeclarerImport(*Unite, import);
+    DeclarerImport(*UniteSMSType, import);
 }
 
 void FinaliserSMSTypes() {
     DestinatairesSMSTypes = {};
-    if (Unite) RetirerImport(*Unite);
-    Unite.reset();
+    if (UniteSMSType) RetirerImport(*UniteSMSType);
+    UniteSMSType.reset();
 }
 
 } // namespace tvl

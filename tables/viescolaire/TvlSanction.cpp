@@ -42,32 +42,32 @@ CriteresSanction CriteresSanctions;
 
 namespace {
 
-constexpr int kNumeroTable = 127;
+constexpr int kNumeroTableSanction = 127;
 constexpr int kNumeroTableDurees = 123;
-constexpr int kEmplacementCompteur = 127;
-constexpr uint32_t kIndexCle = 2, kIndexEleveDate = 3, kIndexEleveNature = 4;
-constexpr const char* kAbonne = "Sanctions";
+constexpr int kEmplacementCompteurSanction = 127;
+constexpr uint32_t kIndexCleSanction = 2, kIndexEleveDateSanction = 3, kIndexEleveNature = 4;
+constexpr const char* kAbonneSanction = "Sanctions";
 
-std::unique_ptr<TUniteTable> Unite;
-TableVoisine Objets_, Eleves_, Agents_, Lettres_, SMSTypes_, Natures_;
+std::unique_ptr<TUniteTable> UniteSanction;
+TableVoisine ObjetsSanction_, ElevesSanction_, AgentsSanction_, LettresSanction_, SMSTypesSanction_, Natures_Sanction_;
 
 // The durations of an old base being read, by ident: count and kind.
 std::map<uint32_t, std::pair<uint32_t, uint8_t>> Durees_[kNombreBasesOuvertes];
 
-TTableStockage* T() { return Unite ? Unite->Table() : nullptr; }
-Sanction& C() { return Courant<Sanction>(*Unite); }
-uint32_t Numero() { return T() ? StockageNumeroRecordCourant(T()) : 0; }
-TTableStockage* TE() { return UniteEleves().Table(); }
-uint32_t EleveCourant_() { return TE() ? StockageNumeroRecordCourant(TE()) : 0; }
+TTableStockage* T_Sanction() { return UniteSanction ? UniteSanction->Table() : nullptr; }
+Sanction& C_Sanction() { return Courant<Sanction>(*UniteSanction); }
+uint32_t NumeroSanction() { return T_Sanction() ? StockageNumeroRecordCourant(T_Sanction()) : 0; }
+TTableStockage* TE_Sanction() { return UniteEleves().Table(); }
+uint32_t EleveCourantSanction_() { return TE_Sanction() ? StockageNumeroRecordCourant(TE_Sanction()) : 0; }
 
 // The fields every layout shares, up to the start's end.
-void DecoderDebut(const uint8_t* d, Sanction& r) {
+void DecoderDebutSanction(const uint8_t* d, Sanction& r) {
     r.Ident = LireU32(d + 4);
     r.Date = LireDouble(d + 8);
-    r.ObjetDossier = NumeroDepuisIdentLu(Objets_, LireU32(d + 16));
-    r.Nature = NumeroDepuisIdentLu(Natures_, LireU32(d + 20));
-    r.Eleve = NumeroDepuisIdentLu(Eleves_, LireU32(d + 24));
-    r.Demandeur = NumeroDepuisIdentLu(Agents_, LireU32(d + 28));
+    r.ObjetDossier = NumeroDepuisIdentLu(ObjetsSanction_, LireU32(d + 16));
+    r.Nature = NumeroDepuisIdentLu(Natures_Sanction_, LireU32(d + 20));
+    r.Eleve = NumeroDepuisIdentLu(ElevesSanction_, LireU32(d + 24));
+    r.Demandeur = NumeroDepuisIdentLu(AgentsSanction_, LireU32(d + 28));
     r.Debut = LireDouble(d + 32);
     r.Fin = LireDouble(d + 40);
 }
@@ -82,15 +82,15 @@ void ConvertirDuree(uint32_t ident, Sanction& r) {
 }
 
 void DecoderFin(const uint8_t* d, Sanction& r) {
-    r.LettreType = NumeroDepuisIdentLu(Lettres_, LireU32(d));
-    r.SMSType = NumeroDepuisIdentLu(SMSTypes_, LireU32(d + 4));
+    r.LettreType = NumeroDepuisIdentLu(LettresSanction_, LireU32(d));
+    r.SMSType = NumeroDepuisIdentLu(SMSTypesSanction_, LireU32(d + 4));
     r.CourrierEnvoye = d[8];
     r.SMSEnvoye = d[9];
 }
 
 bool Decoder120(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Sanction*>(m);
-    DecoderDebut(d, r);
+    DecoderDebutSanction(d, r);
     ConvertirDuree(LireU32(d + 48), r);
     r.Commentaire.Affecter(std::string_view(reinterpret_cast<const char*>(d + 53), std::min<size_t>(d[52], 51)));
     DecoderFin(d + 104, r);
@@ -99,7 +99,7 @@ bool Decoder120(const uint8_t* d, void* m, const DescriptionTable&) {
 
 bool Decoder320(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Sanction*>(m);
-    DecoderDebut(d, r);
+    DecoderDebutSanction(d, r);
     ConvertirDuree(LireU32(d + 48), r);
     r.Commentaire.Lire(d + 52);
     DecoderFin(d + 308, r);
@@ -108,7 +108,7 @@ bool Decoder320(const uint8_t* d, void* m, const DescriptionTable&) {
 
 bool Decoder328(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Sanction*>(m);
-    DecoderDebut(d, r);
+    DecoderDebutSanction(d, r);
     r.Commentaire.Lire(d + 48);
     float duree;
     const uint32_t bits = LireU32(d + 304);
@@ -120,15 +120,15 @@ bool Decoder328(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderSanction(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Sanction*>(m);
     std::memset(d, 0, kTailleSanction);
     EcrireU32(r.Ident, d + 4);
     EcrireDouble(r.Date, d + 8);
-    EcrireU32(IdentPourDisque(Objets_, r.ObjetDossier), d + 16);
-    EcrireU32(IdentPourDisque(Natures_, r.Nature), d + 20);
-    EcrireU32(IdentPourDisque(Eleves_, r.Eleve), d + 24);
-    EcrireU32(IdentPourDisque(Agents_, r.Demandeur), d + 28);
+    EcrireU32(IdentPourDisque(ObjetsSanction_, r.ObjetDossier), d + 16);
+    EcrireU32(IdentPourDisque(Natures_Sanction_, r.Nature), d + 20);
+    EcrireU32(IdentPourDisque(ElevesSanction_, r.Eleve), d + 24);
+    EcrireU32(IdentPourDisque(AgentsSanction_, r.Demandeur), d + 28);
     EcrireDouble(r.Debut, d + 32);
     EcrireDouble(r.Fin, d + 40);
     r.Commentaire.Ecrire(d + 48);
@@ -137,74 +137,74 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(bits, d + 304);
     d[308] = r.GenreDuree;
     d[309] = r.DemiJourneeDebut;
-    EcrireU32(IdentPourDisque(Lettres_, r.LettreType), d + 312);
-    EcrireU32(IdentPourDisque(SMSTypes_, r.SMSType), d + 316);
+    EcrireU32(IdentPourDisque(LettresSanction_, r.LettreType), d + 312);
+    EcrireU32(IdentPourDisque(SMSTypesSanction_, r.SMSType), d + 316);
     d[320] = r.CourrierEnvoye;
     d[321] = r.SMSEnvoye;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexSanction(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Sanction>(t);
-    StockageDefinirIndex(t, kIndexEleveDate, 2, false);
-    StockageDefinirPartieCle(t, kIndexEleveDate, 1, &b.Eleve, 4, ComparerCardinal);
-    StockageDefinirPartieCle(t, kIndexEleveDate, 2, &b.Date, 8, ComparerReels);
+    StockageDefinirIndex(t, kIndexEleveDateSanction, 2, false);
+    StockageDefinirPartieCle(t, kIndexEleveDateSanction, 1, &b.Eleve, 4, ComparerCardinal);
+    StockageDefinirPartieCle(t, kIndexEleveDateSanction, 2, &b.Date, 8, ComparerReels);
     StockageDefinirIndex(t, kIndexEleveNature, 2, false);
     StockageDefinirPartieCle(t, kIndexEleveNature, 1, &b.Eleve, 4, ComparerCardinal);
     StockageDefinirPartieCle(t, kIndexEleveNature, 2, &b.Nature, 4, ComparerCardinal);
 }
 
 // A record the store refuses (an ident read twice) is left out and the load goes on.
-void InsererLu(void* memoire, uint32_t) {
-    std::memcpy(Unite->Tampon(), memoire, sizeof(Sanction));
-    StockageAjouterRecord(T());
+void InsererLuSanction(void* memoire, uint32_t) {
+    std::memcpy(UniteSanction->Tampon(), memoire, sizeof(Sanction));
+    StockageAjouterRecord(T_Sanction());
 }
 
 // The records listed first, so that the action may change or delete them; cursor kept.
-bool Visiter(const std::vector<uint32_t>& liste, RappelSanction rappel, void* donnees) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+bool VisiterSanction(const std::vector<uint32_t>& liste, RappelSanction rappel, void* donnees) {
+    if (!T_Sanction()) return false;
+    TPositionSauvee position(T_Sanction());
     for (uint32_t n : liste)
-        if (StockageAllerAuRecord(T(), n) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(T_Sanction(), n) && rappel(donnees)) return true;
     return false;
 }
 
-std::vector<uint32_t> Tous(bool (*garder)(uint32_t), uint32_t valeur) {
+std::vector<uint32_t> TousSanction(bool (*garder)(uint32_t), uint32_t valeur) {
     std::vector<uint32_t> v;
-    ParcourirNumeros(T(), [&] {
-        if (!garder || garder(valeur)) v.push_back(Numero());
+    ParcourirNumeros(T_Sanction(), [&] {
+        if (!garder || garder(valeur)) v.push_back(NumeroSanction());
         return false;
     });
     return v;
 }
 
-std::vector<uint32_t> DeLEleve(uint32_t eleve) {
+std::vector<uint32_t> DeLEleveSanction(uint32_t eleve) {
     std::vector<uint32_t> v;
-    if (!T() || eleve == 0) return v;
-    TPositionSauvee position(T());
-    C().Eleve = eleve;
-    C().Date = 0.0;
-    StockageChercherCle(T(), kIndexEleveDate);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveDate))
-        v.push_back(Numero());
+    if (!T_Sanction() || eleve == 0) return v;
+    TPositionSauvee position(T_Sanction());
+    C_Sanction().Eleve = eleve;
+    C_Sanction().Date = 0.0;
+    StockageChercherCle(T_Sanction(), kIndexEleveDateSanction);
+    for (bool ok = StockageStatut > 0; ok && C_Sanction().Eleve == eleve; ok = StockageAllerAuSuivant(T_Sanction(), kIndexEleveDateSanction))
+        v.push_back(NumeroSanction());
     return v;
 }
 
 // Today's date and time, as the period selections read it (tests replace it).
-double Maintenant_() { return AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant(); }
+double MaintenantSanction_() { return AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant(); }
 
 // A reference that must exist: 0 or a record of its table.
-bool Acceptable(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
+bool AcceptableSanction(const TableVoisine& table, uint32_t numero) { return numero == 0 || table.Existe(numero); }
 
 bool ModifierChamp(uint32_t commande, size_t decalage, const void* valeur, uint32_t taille) {
-    if (!T() || Numero() == 0) return false;
-    return Unite->ModifierChamp(commande, uint32_t(decalage), valeur, taille);
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
+    return UniteSanction->ModifierChamp(commande, uint32_t(decalage), valeur, taille);
 }
 
 // The set operation's common steps: command, cursor, bracket, the wait counter over the records.
 void OperationEnsemble(uint32_t commande, LongSet& ensemble, const std::function<bool(uint32_t)>& traiter) {
-    if (!T() || ensemble.Nombre == 0) return;
+    if (!T_Sanction() || ensemble.Nombre == 0) return;
     TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Sanction());
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, traiter);
 }
@@ -214,21 +214,21 @@ std::string TexteDate(double date) { return date <= 0.0 ? std::string(10, ' ') :
 // Goes to the record, builds the text, comes back; a missing record gives the empty text.
 void SurSanction(uint32_t numero, std::string& texte, void (*construire)(std::string&)) {
     texte.clear();
-    if (!T() || numero == 0) return;
-    TPositionSauvee position(T());
-    if (StockageAllerAuRecord(T(), numero)) construire(texte);
+    if (!T_Sanction() || numero == 0) return;
+    TPositionSauvee position(T_Sanction());
+    if (StockageAllerAuRecord(T_Sanction(), numero)) construire(texte);
 }
 
-bool DemiJournee() { return C().Duree == 0.5f; }
+bool DemiJournee() { return C_Sanction().Duree == 0.5f; }
 
-std::string LibelleDebut(int32_t place) {
+std::string LibelleDebutSanction(int32_t place) {
     std::string t;
     RecupererLibelleHeureDebut(place, t);
     return t;
 }
 
 void TextePeriode(std::string& t) {
-    const Sanction& s = C();
+    const Sanction& s = C_Sanction();
     if (!(s.Debut > 0.0 && s.Fin > 0.0)) return;
     if (s.Debut != s.Fin) {
         t = "du " + DateEnTexteCourt(s.Debut) + " au " + DateEnTexteCourt(s.Fin) + " inclus";
@@ -242,17 +242,17 @@ void TextePeriode(std::string& t) {
 }
 
 void TexteDebut(std::string& t) {
-    const Sanction& s = C();
+    const Sanction& s = C_Sanction();
     if (s.Debut <= 0.0) {
         t = std::string(10, ' ');
         return;
     }
     t = DateEnTexteCourt(s.Debut);
-    if (DemiJournee()) t += "-" + LibelleDebut(s.DemiJourneeDebut != 0 ? PremierePlaceApresMidiGrille() : 0);
+    if (DemiJournee()) t += "-" + LibelleDebutSanction(s.DemiJourneeDebut != 0 ? PremierePlaceApresMidiGrille() : 0);
 }
 
 void TexteFin(std::string& t) {
-    const Sanction& s = C();
+    const Sanction& s = C_Sanction();
     if (s.Fin <= 0.0) {
         t = std::string(10, ' ');
         return;
@@ -261,14 +261,14 @@ void TexteFin(std::string& t) {
     if (!DemiJournee()) return;
     std::string heure;
     if (s.DemiJourneeDebut != 0) RecupererLibelleHeureFin(PlacesParJourGrille() - 1, heure);
-    else heure = LibelleDebut(PremierePlaceApresMidiGrille());
+    else heure = LibelleDebutSanction(PremierePlaceApresMidiGrille());
     t += "-" + heure;
 }
 
 void TexteCommentaire(std::string& t) { SanctionLireCommentaire(true, t); }
 
 // A criteria set of record numbers, 0 first when asked.
-void Remplir(LongSet& ensemble, bool avecZero, const std::vector<uint32_t>& numeros) {
+void RemplirSanction(LongSet& ensemble, bool avecZero, const std::vector<uint32_t>& numeros) {
     LongSetInitialiser(ensemble);
     if (avecZero) LongSetAjouter(0, ensemble);
     for (uint32_t n : numeros) LongSetAjouter(n, ensemble);
@@ -287,22 +287,22 @@ std::vector<uint32_t> AgentsAutorises() {
     return v;
 }
 
-bool Contient(const LongSet& ensemble, uint32_t valeur) {
+bool ContientSanction(const LongSet& ensemble, uint32_t valeur) {
     uint32_t position = 0;
     return ensemble.Valeurs && LongSetChercher(valeur, ensemble, position);
 }
 
-uint32_t CompterEleve(uint32_t eleve, double de, double a) {
+uint32_t CompterEleveSanction(uint32_t eleve, double de, double a) {
     uint32_t n = 0;
-    TPositionSauvee position(T());
-    for (uint32_t s : DeLEleve(eleve))
-        if (StockageAllerAuRecord(T(), s) && C().Date >= de && C().Date <= a) ++n;
+    TPositionSauvee position(T_Sanction());
+    for (uint32_t s : DeLEleveSanction(eleve))
+        if (StockageAllerAuRecord(T_Sanction(), s) && C_Sanction().Date >= de && C_Sanction().Date <= a) ++n;
     return n;
 }
 
-void SupprimerDe(uint32_t eleve) {
-    for (uint32_t s : DeLEleve(eleve))
-        if (T() && StockageAllerAuRecord(T(), s)) SanctionSupprimer();
+void SupprimerDeSanction(uint32_t eleve) {
+    for (uint32_t s : DeLEleveSanction(eleve))
+        if (T_Sanction() && StockageAllerAuRecord(T_Sanction(), s)) SanctionSupprimer();
 }
 
 } // namespace
@@ -311,51 +311,51 @@ DescriptionTable DescriptionSanctions() {
     DescriptionTable d;
     DecrireEnregistrement<Sanction>(d);
     d.Tag = ".SAN";
-    d.NumeroTable = kNumeroTable;
-    d.EmplacementCompteur = kEmplacementCompteur;
+    d.NumeroTable = kNumeroTableSanction;
+    d.EmplacementCompteur = kEmplacementCompteurSanction;
     d.OctetCommande = 0x8E;
     d.TailleDisque = kTailleSanction;
     d.Dispositions = {{{0, 0, 0, 0}, 120, Decoder120}, {{7, 0, 1, 0}, 320, Decoder320}, {{9, 0, 0, 0}, kTailleSanction, Decoder328}};
-    d.Coder = Coder;
+    d.Coder = CoderSanction;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.IndexCleFichier = kIndexCle;
+    d.DefinirIndex = DefinirIndexSanction;
+    d.IndexCleFichier = kIndexCleSanction;
     d.FusionEnTransfert = false;
-    d.InsererLu = InsererLu;
+    d.InsererLu = InsererLuSanction;
     return d;
 }
 
-TUniteTable& UniteSanctions() { return *Unite; }
-Sanction& SanctionCourante() { return C(); }
+TUniteTable& UniteSanctions() { return *UniteSanction; }
+Sanction& SanctionCourante() { return C_Sanction(); }
 void SanctionVider(Sanction& r) { std::memset(&r, 0, sizeof r); }
 
-TVL_DEFINIR_FAMILLE(Sanctions, *Unite)
+TVL_DEFINIR_FAMILLE(Sanctions, *UniteSanction)
 
-uint32_t SanctionsNombre() { return T() ? Unite->Compter() : 0; }
+uint32_t SanctionsNombre() { return T_Sanction() ? UniteSanction->Compter() : 0; }
 uint32_t SanctionsTailleDisque() { return SanctionsNombre() * kTailleSanction; }
 
 uint32_t SanctionDonnerIdent(uint32_t numero) {
-    if (!T() || numero == 0) return 0;
-    TPositionSauvee position(T());
-    return StockageAllerAuRecord(T(), numero) ? C().Ident : 0;
+    if (!T_Sanction() || numero == 0) return 0;
+    TPositionSauvee position(T_Sanction());
+    return StockageAllerAuRecord(T_Sanction(), numero) ? C_Sanction().Ident : 0;
 }
 
 void SanctionsBornesDates(double& premiere, double& derniere) {
     premiere = 9223372036854775808.0;
     derniere = 0.0;
-    ParcourirNumeros(T(), [&] {
-        premiere = std::min(premiere, C().Date);
-        derniere = std::max(derniere, C().Date);
+    ParcourirNumeros(T_Sanction(), [&] {
+        premiere = std::min(premiere, C_Sanction().Date);
+        derniere = std::max(derniere, C_Sanction().Date);
         return false;
     });
 }
 
 float SanctionDureeEnJours() {
-    if (!T() || Numero() == 0) return 0.0f;
-    switch (C().GenreDuree) {
-    case 0: return C().Duree;
-    case 1: return C().Duree * 7.0f;
-    case 2: return C().Duree * 30.0f;
+    if (!T_Sanction() || NumeroSanction() == 0) return 0.0f;
+    switch (C_Sanction().GenreDuree) {
+    case 0: return C_Sanction().Duree;
+    case 1: return C_Sanction().Duree * 7.0f;
+    case 2: return C_Sanction().Duree * 30.0f;
     default: return 0.0f;
     }
 }
@@ -381,7 +381,7 @@ void DureesSanctionLire(FluxBase& flux, int32_t nombre) {
 uint32_t DureesSanctionNombre() { return uint32_t(Durees_[NumeroBaseCourante].size()); }
 
 bool SanctionCreer(const Sanction& modele) {
-    if (!T()) return false;
+    if (!T_Sanction()) return false;
     Sanction r = modele;
     TCommandeEnCours cmd(CM_CREER_SANCTION);
     TCrochetTable crochet;
@@ -393,7 +393,7 @@ bool SanctionCreer(const Sanction& modele) {
             r.SMSType = NatureSanctionCourante().SMSType;
         }
     }
-    if (!Unite->Creer(&r, CM_CREER_SANCTION)) return false;
+    if (!UniteSanction->Creer(&r, CM_CREER_SANCTION)) return false;
     SanctionAjusterExclusionDefinitive();
     return true;
 }
@@ -401,19 +401,19 @@ bool SanctionCreer(const Sanction& modele) {
 bool SanctionModifierDate(double date) { return ModifierChamp(CM_MODIFIER_DATE_SANCTION, offsetof(Sanction, Date), &date, 8); }
 
 bool SanctionModifierDemandeur(uint32_t agent) {
-    if (!Acceptable(Agents_, agent)) return false;
+    if (!AcceptableSanction(AgentsSanction_, agent)) return false;
     return ModifierChamp(CM_MODIFIER_AGENT_SANCTION, offsetof(Sanction, Demandeur), &agent, 4);
 }
 
 bool SanctionModifierDebut(double date) {
-    if (!T() || Numero() == 0) return false;
-    Sanction r = C();
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
+    Sanction r = C_Sanction();
     r.Debut = date;
     if (date == 0.0) r.Fin = 0.0;
     else if (r.Fin == 0.0 || r.Fin < date) r.Fin = date;
     TCommandeEnCours cmd(CM_MODIFIER_DATE_DEBUT_SANCTION);
     TCrochetTable crochet;
-    if (!Unite->Modifier(&r, CM_MODIFIER_DATE_DEBUT_SANCTION)) return false;
+    if (!UniteSanction->Modifier(&r, CM_MODIFIER_DATE_DEBUT_SANCTION)) return false;
     SanctionAjusterExclusionDefinitive();
     return true;
 }
@@ -443,66 +443,66 @@ bool SanctionModifierSMSType(uint32_t smsType) {
 }
 
 bool SanctionModifierObjetDossier(uint32_t objet) {
-    if (!T() || Numero() == 0 || !Acceptable(Objets_, objet)) return false;
-    const uint32_t ancien = C().ObjetDossier;
+    if (!T_Sanction() || NumeroSanction() == 0 || !AcceptableSanction(ObjetsSanction_, objet)) return false;
+    const uint32_t ancien = C_Sanction().ObjetDossier;
     if (!ModifierChamp(CM_MODIFIER_OBJET_DOSSIER_SANCTION, offsetof(Sanction, ObjetDossier), &objet, 4)) return false;
     // The files opened for the old object follow the sanction to the new one.
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Sanction());
     DossiersRemplacerObjetSanction(ancien, objet);
     return true;
 }
 
 bool SanctionCreerDansDossier(const Sanction& r, uint32_t objet) {
     if (!SanctionCreer(r)) return false;
-    const uint32_t sanction = Numero();
+    const uint32_t sanction = NumeroSanction();
     {
-        TPositionSauvee position(T());
+        TPositionSauvee position(T_Sanction());
         if (DossierCreerPourSanction(objet)) return true;
     }
     // No sanction outside a file: one whose file was refused is taken back.
-    if (StockageAllerAuRecord(T(), sanction)) SanctionDetruire();
+    if (StockageAllerAuRecord(T_Sanction(), sanction)) SanctionDetruire();
     return false;
 }
 
 bool SanctionDepersonnaliser() {
-    if (!T() || Numero() == 0) return false;
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
     TCommandeEnCours cmd(CM_DEPERSONNALISER_SANCTION);
-    TPositionSauvee position(T());
+    TPositionSauvee position(T_Sanction());
     TCrochetTable crochet;
-    const uint32_t numero = StockageNumeroRecordCourant(T());
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(T_Sanction());
+    if (!StockageAllerAuRecord(T_Sanction(), numero)) return false;
     // The pupil's file elements go first, while the sanction still names him.
     ElementsDossierSupprimerDe(kElementSanction, numero);
-    StockageAllerAuRecord(T(), numero);
-    Unite->AnnoncerArchivage(numero);
-    StockageAllerAuRecord(T(), numero);
+    StockageAllerAuRecord(T_Sanction(), numero);
+    UniteSanction->AnnoncerArchivage(numero);
+    StockageAllerAuRecord(T_Sanction(), numero);
     uint32_t zero = 0;
-    return Unite->ModifierChamp(CM_DEPERSONNALISER_SANCTION, offsetof(Sanction, Eleve), &zero, 4);
+    return UniteSanction->ModifierChamp(CM_DEPERSONNALISER_SANCTION, offsetof(Sanction, Eleve), &zero, 4);
 }
 
 void SanctionSupprimer() {
-    if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_SUPPRIMER_SANCTION);
+    if (!T_Sanction() || NumeroSanction() == 0) return;
+    UniteSanction->Supprimer(CM_SUPPRIMER_SANCTION);
 }
 
 void SanctionDetruire() {
-    if (!T() || Numero() == 0) return;
-    Unite->Supprimer(CM_DETRUIRE_SANCTION);
+    if (!T_Sanction() || NumeroSanction() == 0) return;
+    UniteSanction->Supprimer(CM_DETRUIRE_SANCTION);
 }
 
 bool SanctionsSupprimerParNumero(uint32_t numero) {
-    if (!T() || numero == 0) return false;
-    TPositionSauvee position(T());
-    if (!StockageAllerAuRecord(T(), numero)) return false;
+    if (!T_Sanction() || numero == 0) return false;
+    TPositionSauvee position(T_Sanction());
+    if (!StockageAllerAuRecord(T_Sanction(), numero)) return false;
     SanctionSupprimer();
     return true;
 }
 
 void SanctionsSupprimerToutes() {
-    if (!T()) return;
+    if (!T_Sanction()) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_TOUS_SANCTION);
     TCrochetTable crochet;
-    Visiter(Tous(nullptr, 0),
+    VisiterSanction(TousSanction(nullptr, 0),
             [](void*) {
                 SanctionSupprimer();
                 return false;
@@ -510,14 +510,14 @@ void SanctionsSupprimerToutes() {
             nullptr);
 }
 
-void EleveSupprimerSanctions() { SupprimerDe(EleveCourant_()); }
+void EleveSupprimerSanctions() { SupprimerDeSanction(EleveCourantSanction_()); }
 
 void SanctionAjusterExclusionDefinitive() {
-    if (!T() || Numero() == 0) return;
-    if (NatureSanctionDonnerGenre(C().Nature) != kSanctionExclusionDefinitive) return;
+    if (!T_Sanction() || NumeroSanction() == 0) return;
+    if (NatureSanctionDonnerGenre(C_Sanction().Nature) != kSanctionExclusionDefinitive) return;
     const double premier = LireCalendrier().PremierJour;
-    const double debut = C().Debut;
-    const uint32_t eleve = C().Eleve;
+    const double debut = C_Sanction().Debut;
+    const uint32_t eleve = C_Sanction().Eleve;
     if (debut == 0.0) {
         SanctionModifierFin(0.0);
         if (eleve) ModifierDateSortieEleveParHandle(eleve, true, true, 0.0);
@@ -528,42 +528,42 @@ void SanctionAjusterExclusionDefinitive() {
 }
 
 bool SanctionModifierDuree(uint8_t genre, double duree) {
-    if (!T() || Numero() == 0) return false;
-    return OrdreReussi(new TOrdreModifierDureeSanction(Numero(), genre, duree));
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
+    return OrdreReussi(new TOrdreModifierDureeSanction(NumeroSanction(), genre, duree));
 }
 
 bool SanctionModifierDemiJourneeDebut(uint8_t demiJournee) {
-    if (!T() || Numero() == 0) return false;
-    return OrdreReussi(new TOrdreModifierDemiJourneeDebutSanction(Numero(), demiJournee));
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
+    return OrdreReussi(new TOrdreModifierDemiJourneeDebutSanction(NumeroSanction(), demiJournee));
 }
 
 void SanctionsModifierEtatCourrierEnvoyeDuTableau(LongSet& sanctions, uint8_t valeur) {
     OperationEnsemble(CM_MODIFIER_ETAT_COURRIER_ENVOYE_TABLEAU_SANCTIONS, sanctions, [valeur](uint32_t n) {
-        return StockageAllerAuRecord(T(), n) && SanctionModifierEtatCourrierEnvoye(valeur);
+        return StockageAllerAuRecord(T_Sanction(), n) && SanctionModifierEtatCourrierEnvoye(valeur);
     });
 }
 
 void SanctionsModifierEtatSMSEnvoyeDuTableau(LongSet& sanctions, uint8_t valeur) {
     OperationEnsemble(CM_MODIFIER_ETAT_SMS_ENVOYE_TABLEAU_SANCTIONS, sanctions, [valeur](uint32_t n) {
-        return StockageAllerAuRecord(T(), n) && SanctionModifierEtatSMSEnvoye(valeur);
+        return StockageAllerAuRecord(T_Sanction(), n) && SanctionModifierEtatSMSEnvoye(valeur);
     });
 }
 
 void SanctionsModifierLettreTypeDuTableau(LongSet& sanctions, uint32_t lettre) {
-    if (!Acceptable(Lettres_, lettre)) return;
+    if (!AcceptableSanction(LettresSanction_, lettre)) return;
     OperationEnsemble(CM_MODIFIER_LETTRE_TYPE_SANCTIONS_DU_TABLEAU, sanctions,
-                      [lettre](uint32_t n) { return StockageAllerAuRecord(T(), n) && SanctionModifierLettreType(lettre); });
+                      [lettre](uint32_t n) { return StockageAllerAuRecord(T_Sanction(), n) && SanctionModifierLettreType(lettre); });
 }
 
 void SanctionsModifierSMSTypeDuTableau(LongSet& sanctions, uint32_t smsType) {
-    if (!Acceptable(SMSTypes_, smsType)) return;
+    if (!AcceptableSanction(SMSTypesSanction_, smsType)) return;
     OperationEnsemble(CM_MODIFIER_SMS_TYPE_SANCTIONS_DU_TABLEAU, sanctions,
-                      [smsType](uint32_t n) { return StockageAllerAuRecord(T(), n) && SanctionModifierSMSType(smsType); });
+                      [smsType](uint32_t n) { return StockageAllerAuRecord(T_Sanction(), n) && SanctionModifierSMSType(smsType); });
 }
 
 void SanctionsDepersonnaliserDuTableau(LongSet& sanctions) {
     OperationEnsemble(CM_DEPERSONNALISER_SANCTIONS_DU_TABLEAU, sanctions,
-                      [](uint32_t n) { return !(StockageAllerAuRecord(T(), n) && SanctionDepersonnaliser()); });
+                      [](uint32_t n) { return !(StockageAllerAuRecord(T_Sanction(), n) && SanctionDepersonnaliser()); });
 }
 
 void SanctionsSupprimerDuTableau(LongSet& sanctions) {
@@ -571,27 +571,27 @@ void SanctionsSupprimerDuTableau(LongSet& sanctions) {
 }
 
 void SanctionsCollecterSansLettreType(const LongSet& sanctions, LongSet& sans) {
-    for (uint32_t i = 1; T() && i <= sanctions.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), sanctions[i]) && C().LettreType == 0) LongSetAjouter(sanctions[i], sans);
+    for (uint32_t i = 1; T_Sanction() && i <= sanctions.Nombre; ++i)
+        if (StockageAllerAuRecord(T_Sanction(), sanctions[i]) && C_Sanction().LettreType == 0) LongSetAjouter(sanctions[i], sans);
 }
 
 void SanctionsCollecterSansSMSType(const LongSet& sanctions, LongSet& sans) {
-    for (uint32_t i = 1; T() && i <= sanctions.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), sanctions[i]) && C().SMSType == 0) LongSetAjouter(sanctions[i], sans);
+    for (uint32_t i = 1; T_Sanction() && i <= sanctions.Nombre; ++i)
+        if (StockageAllerAuRecord(T_Sanction(), sanctions[i]) && C_Sanction().SMSType == 0) LongSetAjouter(sanctions[i], sans);
 }
 
 bool SanctionEstAncienne() {
-    if (!T() || Numero() == 0) return false;
-    const double maintenant = Maintenant_();
-    return C().Eleve != 0 && C().Date > 0.0 && maintenant > C().Date + 364;
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
+    const double maintenant = MaintenantSanction_();
+    return C_Sanction().Eleve != 0 && C_Sanction().Date > 0.0 && maintenant > C_Sanction().Date + 364;
 }
 
 void SanctionsDepersonnaliserAnciennes() {
-    if (!T()) return;
+    if (!T_Sanction()) return;
     LongSet anciennes;
     LongSetInitialiser(anciennes);
-    ParcourirNumeros(T(), [&] {
-        if (SanctionEstAncienne()) LongSetAjouter(Numero(), anciennes);
+    ParcourirNumeros(T_Sanction(), [&] {
+        if (SanctionEstAncienne()) LongSetAjouter(NumeroSanction(), anciennes);
         return false;
     });
     const uint32_t nombre = anciennes.Nombre;
@@ -603,43 +603,43 @@ void SanctionsDepersonnaliserAnciennes() {
 }
 
 void SanctionsTraiterApresChargement(bool recuperation) {
-    if (!T()) return;
+    if (!T_Sanction()) return;
     if (!recuperation) SanctionsDepersonnaliserAnciennes();
     if (EstVersionFichierAnterieure(9, 0, 0, 9))
-        Visiter(Tous(nullptr, 0),
+        VisiterSanction(TousSanction(nullptr, 0),
                 [](void*) {
-                    if (C().Fin != std::trunc(C().Fin)) SanctionModifierFin(std::trunc(C().Fin));
+                    if (C_Sanction().Fin != std::trunc(C_Sanction().Fin)) SanctionModifierFin(std::trunc(C_Sanction().Fin));
                     return false;
                 },
                 nullptr);
 }
 
-bool SanctionsParcourir(RappelSanction rappel, void* donnees) { return Visiter(Tous(nullptr, 0), rappel, donnees); }
-bool EleveParcourirSanctions(RappelSanction rappel, void* donnees) { return Visiter(DeLEleve(EleveCourant_()), rappel, donnees); }
+bool SanctionsParcourir(RappelSanction rappel, void* donnees) { return VisiterSanction(TousSanction(nullptr, 0), rappel, donnees); }
+bool EleveParcourirSanctions(RappelSanction rappel, void* donnees) { return VisiterSanction(DeLEleveSanction(EleveCourantSanction_()), rappel, donnees); }
 
 bool ObjetDossierParcourirSanctions(RappelSanction rappel, void* donnees) {
-    const uint32_t objet = Objets_.NumeroCourant ? Objets_.NumeroCourant() : 0;
+    const uint32_t objet = ObjetsSanction_.NumeroCourant ? ObjetsSanction_.NumeroCourant() : 0;
     if (objet == 0) return false;
-    return Visiter(Tous([](uint32_t o) { return C().ObjetDossier == o; }, objet), rappel, donnees);
+    return VisiterSanction(TousSanction([](uint32_t o) { return C_Sanction().ObjetDossier == o; }, objet), rappel, donnees);
 }
 
 bool NatureParcourirSanctions(RappelSanction rappel, void* donnees) {
     const uint32_t nature = NumeroCourant(UniteNaturesSanction());
     if (nature == 0) return false;
-    return Visiter(Tous([](uint32_t n) { return C().Nature == n; }, nature), rappel, donnees);
+    return VisiterSanction(TousSanction([](uint32_t n) { return C_Sanction().Nature == n; }, nature), rappel, donnees);
 }
 
 bool AgentParcourirSanctions(RappelSanction rappel, void* donnees) {
-    const uint32_t agent = Agents_.NumeroCourant ? Agents_.NumeroCourant() : 0;
+    const uint32_t agent = AgentsSanction_.NumeroCourant ? AgentsSanction_.NumeroCourant() : 0;
     if (agent == 0) return false;
-    return Visiter(Tous([](uint32_t a) { return C().Demandeur == a; }, agent), rappel, donnees);
+    return VisiterSanction(TousSanction([](uint32_t a) { return C_Sanction().Demandeur == a; }, agent), rappel, donnees);
 }
 
-uint32_t EleveNombreSanctions() { return uint32_t(DeLEleve(EleveCourant_()).size()); }
-uint32_t EleveCompterSanctions(double de, double a) { return T() ? CompterEleve(EleveCourant_(), de, a) : 0; }
+uint32_t EleveNombreSanctions() { return uint32_t(DeLEleveSanction(EleveCourantSanction_()).size()); }
+uint32_t EleveCompterSanctions(double de, double a) { return T_Sanction() ? CompterEleveSanction(EleveCourantSanction_(), de, a) : 0; }
 
 uint32_t ClasseCompterSanctions(double de, double a) {
-    if (!T() || !TE()) return 0;
+    if (!T_Sanction() || !TE_Sanction()) return 0;
     struct Somme {
         double De, A;
         uint32_t N = 0;
@@ -655,10 +655,10 @@ uint32_t ClasseCompterSanctions(double de, double a) {
 }
 
 void SanctionLireTexteDuree(std::string& texte) {
-    if (!T() || Numero() == 0) return;
-    const float duree = C().Duree;
+    if (!T_Sanction() || NumeroSanction() == 0) return;
+    const float duree = C_Sanction().Duree;
     const std::string nombre = TexteReelGeneral(double(duree)) + " ";
-    switch (C().GenreDuree) {
+    switch (C_Sanction().GenreDuree) {
     case 0:
         if (duree == 0.5f) texte = "1/2 " + TraduireCle("TvlDureeSanctionJournee");
         else texte = nombre + TraduireCle(duree >= 2.0f ? "TvlDureeSanctionJours" : "TvlDureeSanctionJour");
@@ -670,7 +670,7 @@ void SanctionLireTexteDuree(std::string& texte) {
 }
 
 void SanctionLireCommentaire(bool surUneLigne, std::string& texte) {
-    texte = T() && Numero() ? C().Commentaire.Texte() : std::string();
+    texte = T_Sanction() && NumeroSanction() ? C_Sanction().Commentaire.Texte() : std::string();
     if (!surUneLigne) return;
     for (size_t p; (p = texte.find("\r\n")) != std::string::npos;) texte.replace(p, 2, " ");
 }
@@ -681,7 +681,7 @@ void TexteGenreDureeSanction(uint8_t genre, std::string& texte) {
 }
 
 void SanctionTexteDate(uint32_t numero, std::string& texte) {
-    SurSanction(numero, texte, [](std::string& t) { t = TexteDate(C().Date); });
+    SurSanction(numero, texte, [](std::string& t) { t = TexteDate(C_Sanction().Date); });
 }
 void SanctionTextePeriode(uint32_t numero, std::string& texte) { SurSanction(numero, texte, TextePeriode); }
 void SanctionTexteDebut(uint32_t numero, std::string& texte) { SurSanction(numero, texte, TexteDebut); }
@@ -693,9 +693,9 @@ namespace {
 // The requester made current in the staff table (its cursor kept) for `lire`.
 void SurDemandeur(std::string& t, void (*lire)(std::string&)) {
     TTableStockage* agents = UniteAgents().Table();
-    if (!agents || C().Demandeur == 0) return;
+    if (!agents || C_Sanction().Demandeur == 0) return;
     TPositionSauvee position(agents);
-    if (StockageAllerAuRecord(agents, C().Demandeur)) lire(t);
+    if (StockageAllerAuRecord(agents, C_Sanction().Demandeur)) lire(t);
 }
 } // namespace
 
@@ -711,28 +711,28 @@ void SanctionTexteFonctionDemandeur(uint32_t numero, std::string& texte) {
 void SanctionTexteObjet(uint32_t numero, std::string& texte) {
     SurSanction(numero, texte, [](std::string& t) {
         TTableStockage* objets = UniteObjetsDossier().Table();
-        if (!objets || C().ObjetDossier == 0) return;
+        if (!objets || C_Sanction().ObjetDossier == 0) return;
         TPositionSauvee position(objets);
-        if (StockageAllerAuRecord(objets, C().ObjetDossier)) t = ObjetDossierLireLibelle();
+        if (StockageAllerAuRecord(objets, C_Sanction().ObjetDossier)) t = ObjetDossierLireLibelle();
     });
 }
 
 void SanctionsTextePeriodes(const LongSet& sanctions, std::string& texte) {
     texte.clear();
-    if (!T()) return;
-    TPositionSauvee position(T());
+    if (!T_Sanction()) return;
+    TPositionSauvee position(T_Sanction());
     for (uint32_t i = 1; i <= sanctions.Nombre; ++i)
-        if (StockageAllerAuRecord(T(), sanctions[i])) texte += "De " + TexteDate(C().Debut) + " \xE0 " + TexteDate(C().Fin) + "\r\n";
+        if (StockageAllerAuRecord(T_Sanction(), sanctions[i])) texte += "De " + TexteDate(C_Sanction().Debut) + " \xE0 " + TexteDate(C_Sanction().Fin) + "\r\n";
 }
 
 bool EleveEstSanctionneALaDate(uint8_t genre, uint8_t demiJournees, double date) {
-    const uint32_t eleve = EleveCourant_();
-    if (!T() || eleve == 0) return false;
-    C().Eleve = eleve;
-    C().Nature = 0;
-    StockageChercherCle(T(), kIndexEleveNature);
-    for (bool ok = StockageStatut > 0; ok && C().Eleve == eleve; ok = StockageAllerAuSuivant(T(), kIndexEleveNature)) {
-        const Sanction& s = C();
+    const uint32_t eleve = EleveCourantSanction_();
+    if (!T_Sanction() || eleve == 0) return false;
+    C_Sanction().Eleve = eleve;
+    C_Sanction().Nature = 0;
+    StockageChercherCle(T_Sanction(), kIndexEleveNature);
+    for (bool ok = StockageStatut > 0; ok && C_Sanction().Eleve == eleve; ok = StockageAllerAuSuivant(T_Sanction(), kIndexEleveNature)) {
+        const Sanction& s = C_Sanction();
         if (NatureSanctionDonnerGenre(s.Nature) != genre) continue;
         bool trouve = false;
         switch (genre) {
@@ -750,8 +750,8 @@ bool EleveEstSanctionneALaDate(uint8_t genre, uint8_t demiJournees, double date)
 }
 
 bool EleveEstExcluEntrePlaces(uint32_t placeA, uint32_t placeB) {
-    if (!T()) return false;
-    TPositionSauvee position(T());
+    if (!T_Sanction()) return false;
+    TPositionSauvee position(T_Sanction());
     const int32_t parJour = PlacesParJourGrille();
     const uint8_t demi = parJour > 0 && int32_t(placeA % uint32_t(parJour)) >= PremierePlaceApresMidiGrille() ? 2 : 1;
     const double de = std::trunc(ConvertirPlaceEnDate(std::min(placeA, placeB)));
@@ -773,11 +773,11 @@ void CriteresSanctionsLiberer(CriteresSanction& c) {
 void CriteresSanctionsInitialiser(CriteresSanction& c) {
     CriteresSanctionsLiberer(c);
     const double d = std::trunc(OrigineGrille());
-    const double aujourdhui = std::trunc(Maintenant_());
+    const double aujourdhui = std::trunc(MaintenantSanction_());
     const int32_t n = aujourdhui >= d && aujourdhui <= d + 364 ? int32_t(aujourdhui - d) / 7 : 1;
     c.De = d + 7.0 * n;
     c.A = AjouterJoursOuvres(uint32_t(std::max(NombreJoursOuvres() - 1, 0)), c.De);
-    Remplir(c.Agents, true, AgentsAutorises());
+    RemplirSanction(c.Agents, true, AgentsAutorises());
     std::vector<uint32_t> classes;
     if (TUniteTable* u = UniteParTag(".CLA"); u && u->Table())
         ClassesParcourirParNom(
@@ -786,49 +786,49 @@ void CriteresSanctionsInitialiser(CriteresSanction& c) {
                 return false;
             },
             &classes);
-    Remplir(c.Classes, false, classes);
-    Remplir(c.Natures, true, UniteNaturesSanction().Table() ? NaturesSanctionNumeros() : std::vector<uint32_t>{});
+    RemplirSanction(c.Classes, false, classes);
+    RemplirSanction(c.Natures, true, UniteNaturesSanction().Table() ? NaturesSanctionNumeros() : std::vector<uint32_t>{});
 }
 
 void CriteresSanctionsInitialiserDemandeurs(CriteresSanction& c) {
     LongSetLiberer(c.Agents);
-    Remplir(c.Agents, true, AgentsAutorises());
+    RemplirSanction(c.Agents, true, AgentsAutorises());
 }
 
 bool SanctionRepondAuxCriteres(const CriteresSanction& c) {
-    if (!T() || Numero() == 0) return false;
-    const Sanction& s = C();
-    return s.Date >= c.De && s.Date <= c.A && Contient(c.Agents, s.Demandeur) && Contient(c.Natures, s.Nature);
+    if (!T_Sanction() || NumeroSanction() == 0) return false;
+    const Sanction& s = C_Sanction();
+    return s.Date >= c.De && s.Date <= c.A && ContientSanction(c.Agents, s.Demandeur) && ContientSanction(c.Natures, s.Nature);
 }
 
 void InitialiserSanctions() {
-    Unite = std::make_unique<TUniteTable>(DescriptionSanctions());
-    Unite->Initialiser();
-    InscrireUniteTable(".SAN", *Unite);
-    Objets_ = VoisineParTag(".ODO");
-    Eleves_ = VoisineParTag(".ELE");
-    Agents_ = VoisineParTag(".AGE");
-    Lettres_ = VoisineParTag(".LTY");
-    SMSTypes_ = VoisineParTag(".STY");
-    Natures_ = VoisineParTag(".NAS");
-    AbonnerSuppressionEleve(kAbonne, CascadeEleve::Sanctions, SupprimerDe);
+    UniteSanction = std::make_unique<TUniteTable>(DescriptionSanctions());
+    UniteSanction->Initialiser();
+    InscrireUniteTable(".SAN", *UniteSanction);
+    ObjetsSanction_ = VoisineParTag(".ODO");
+    ElevesSanction_ = VoisineParTag(".ELE");
+    AgentsSanction_ = VoisineParTag(".AGE");
+    LettresSanction_ = VoisineParTag(".LTY");
+    SMSTypesSanction_ = VoisineParTag(".STY");
+    Natures_Sanction_ = VoisineParTag(".NAS");
+    AbonnerSuppressionEleve(kAbonneSanction, CascadeEleve::Sanctions, SupprimerDeSanction);
     DisciplineDossiers.Sanction = [](uint32_t sanction, FicheDiscipline& fiche) {
-        if (!T() || sanction == 0) return false;
-        TPositionSauvee position(T());
-        if (!StockageAllerAuRecord(T(), sanction)) return false;
-        fiche.Eleve = C().Eleve;
-        fiche.Objet = C().ObjetDossier;
-        fiche.Date = C().Date;
+        if (!T_Sanction() || sanction == 0) return false;
+        TPositionSauvee position(T_Sanction());
+        if (!StockageAllerAuRecord(T_Sanction(), sanction)) return false;
+        fiche.Eleve = C_Sanction().Eleve;
+        fiche.Objet = C_Sanction().ObjetDossier;
+        fiche.Date = C_Sanction().Date;
         return true;
     };
-    AbonnerCompteEleve(kAbonne, DonneeEleve::Sanctions, [](uint32_t eleve, double de, double a) {
-        return T() ? CompterEleve(eleve, de, a) : 0u;
+    AbonnerCompteEleve(kAbonneSanction, DonneeEleve::Sanctions, [](uint32_t eleve, double de, double a) {
+        return T_Sanction() ? CompterEleveSanction(eleve, de, a) : 0u;
     });
     // The list's criteria follow the creations and deletions of natures and file objects.
     for (const char* tag : {".NAS", ".ODO"}) {
         EvenementsTable& t = EvenementsDe(tag);
-        t.AbonnerCreation(kAbonne, [](uint32_t) { CriteresSanctionsInitialiser(CriteresSanctions); });
-        t.AbonnerSuppression(kAbonne, [tag](uint32_t numero) {
+        t.AbonnerCreation(kAbonneSanction, [](uint32_t) { CriteresSanctionsInitialiser(CriteresSanctions); });
+        t.AbonnerSuppression(kAbonneSanction, [tag](uint32_t numero) {
             // Announced while the record is still there.
             CriteresSanctionsInitialiser(CriteresSanctions);
             if (std::string_view(tag) == ".NAS") LongSetSupprimer(numero, CriteresSanctions.Natures);
@@ -838,11 +838,11 @@ void InitialiserSanctions() {
 
 void FinaliserSanctions() {
     DisciplineDossiers.Sanction = nullptr;
-    EvenementsEnregistrements.Desabonner(kAbonne);
+    EvenementsEnregistrements.Desabonner(kAbonneSanction);
     CriteresSanctionsLiberer(CriteresSanctions);
     for (auto& d : Durees_) d.clear();
-    if (Unite) DesinscrireUniteTable(*Unite);
-    Unite.reset();
+    if (UniteSanction) DesinscrireUniteTable(*UniteSanction);
+    UniteSanction.reset();
 }
 
 } // namespace tvl

@@ -19,7 +19,7 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexCode = 2;
+constexpr uint32_t kIndexCodeSequences = 2;
 constexpr uint32_t kIndexGenreHeure = 3;
 constexpr uint32_t kIndexLibelleDebut = 4;
 constexpr uint32_t kIndexLibelleFin = 5;
@@ -46,8 +46,8 @@ void CoderSequence(const void* m, uint8_t* d, const DescriptionTable&) {
 
 void IndexSequences(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Sequence>(t);
-    StockageDefinirIndex(t, kIndexCode, 1, true);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCodeSequences, 1, true);
+    StockageDefinirPartieCle(t, kIndexCodeSequences, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
 }
 
 // A base before 6.0.0.7 held sequences of another grid: they are not kept.
@@ -84,8 +84,8 @@ void CoderAbsence(const void* m, uint8_t* d, const DescriptionTable&) {
 
 void IndexAbsences(TTableStockage* t) {
     const auto& b = EnregistrementCourant<SequenceAbsence>(t);
-    StockageDefinirIndex(t, kIndexCode, 1, true);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCodeSequences, 1, true);
+    StockageDefinirPartieCle(t, kIndexCodeSequences, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
     StockageDefinirIndex(t, kIndexGenreHeure, 2, false);
     StockageDefinirPartieCle(t, kIndexGenreHeure, 1, &b.Genre, 1, ComparerOctets);
     StockageDefinirPartieCle(t, kIndexGenreHeure, 2, &b.HeureDebut, 8, ComparerReels);
@@ -168,7 +168,7 @@ DescriptionTable DescriptionSequences() {
     d.Coder = CoderSequence;
     d.NombreIndex = 3;
     d.DefinirIndex = IndexSequences;
-    d.IndexNom = kIndexCode;
+    d.IndexNom = kIndexCodeSequences;
     d.Apparition = {3, 0, 0, 0};
     d.LectureIgnoree = SequencesAnciennes;
     return d;
@@ -193,7 +193,7 @@ void SupprimerSequence() { UniteSeq->Supprimer(CM_SUPPRIMER_SEQUENCE); }
 
 bool SequencesTrouverParCode(const std::string& code) {
     SequenceCourante().Code.Affecter(code);
-    return UniteSeq->Chercher(kIndexCode);
+    return UniteSeq->Chercher(kIndexCodeSequences);
 }
 
 void DefinirSequenceDeLibelles(const std::string& code, const std::string& debut, const std::string& fin,
@@ -309,7 +309,7 @@ void SupprimerSequenceAbsence() { UniteAbs->Supprimer(CM_SUPPRIMER_SEQUENCEABSEN
 
 bool SequencesAbsenceTrouverParCode(const std::string& code) {
     A().Code.Affecter(code);
-    return UniteAbs->Chercher(kIndexCode);
+    return UniteAbs->Chercher(kIndexCodeSequences);
 }
 
 bool SequencesAbsenceParcourir(RappelSequenceAbsence rappel, void* donnees) {

@@ -8,7 +8,7 @@
 namespace tvl {
 
 namespace {
-constexpr Module kModules[] = {
+constexpr Module kModulesWeb[] = {
     {"Evenements", InitialiserEvenements, FinaliserEvenements},
     {"RelationsInternet", InitialiserRelationsInternet, FinaliserRelationsInternet},
     {"Categories", InitialiserCategories, FinaliserCategories},
@@ -16,6 +16,6 @@ constexpr Module kModules[] = {
 };
 } // namespace
 
-ListeModules ModulesWeb() { return kModules; }
+ListeModules ModulesWeb() { return kModulesWeb; }
 
 } // namespace tvl

@@ -22,12 +22,12 @@ uint32_t CategorieParDefaut = 0;
 
 namespace {
 
-constexpr uint32_t kIndexNom = 3, kIndexCode = 4;
+constexpr uint32_t kIndexNomCategories = 3, kIndexCodeCategories = 4;
 // Bounds of an image taken from outside: what a news picture can reasonably be.
 constexpr qint64 kTailleMaxImage = 16 * 1024 * 1024;
 constexpr int kCoteMaxImage = 8000;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderCategories(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Categorie*>(m);
     r.Ident = LireU32(d);
     r.Nom.Lire(d + 4);
@@ -37,7 +37,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderCategories(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Categorie*>(m);
     EcrireU32(r.Ident, d);
     r.Nom.Ecrire(d + 4);
@@ -46,12 +46,12 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[107] = r.Publiee;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexCategories(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Categorie>(t);
-    StockageDefinirIndex(t, kIndexNom, 1, true);
-    StockageDefinirPartieCle(t, kIndexNom, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
-    StockageDefinirIndex(t, kIndexCode, 1, true);
-    StockageDefinirPartieCle(t, kIndexCode, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexNomCategories, 1, true);
+    StockageDefinirPartieCle(t, kIndexNomCategories, 1, &b.Nom, sizeof b.Nom, ComparerChaineCourte);
+    StockageDefinirIndex(t, kIndexCodeCategories, 1, true);
+    StockageDefinirPartieCle(t, kIndexCodeCategories, 1, &b.Code, sizeof b.Code, ComparerChaineCourte);
 }
 
 void CompleterCode(void* m) {
@@ -59,7 +59,7 @@ void CompleterCode(void* m) {
     if (r.Code.Longueur == 0) r.Code.Affecter(std::to_string(r.Ident));
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Categories;
 
 QString EnQString(const std::string& s) { return QString::fromStdU16String(win::Cp1252ToUtf16(s)); }
 
@@ -85,7 +85,7 @@ QByteArray EncoderJpeg(const QImage& image) {
 }
 
 // The file of a name in a folder, found whatever the case of its letters; empty when none.
-QString Trouver(const std::string& dossier, const QString& nom) {
+QString TrouverCategories(const std::string& dossier, const QString& nom) {
     const QDir d(EnQString(dossier));
     for (const QString& f : d.entryList(QDir::Files))
         if (f.compare(nom, Qt::CaseInsensitive) == 0) return d.filePath(f);
@@ -97,8 +97,8 @@ QString FichierImage(uint32_t ident) {
     std::string base, defaut;
     DossierImagesCategoriesBase(base);
     DossierImagesCategoriesDefaut(defaut);
-    QString chemin = Trouver(base, nom);
-    return chemin.isEmpty() ? Trouver(defaut, nom) : chemin;
+    QString chemin = TrouverCategories(base, nom);
+    return chemin.isEmpty() ? TrouverCategories(defaut, nom) : chemin;
 }
 
 void EcrireRecordImage(FluxBase& flux, uint32_t ident) {
@@ -129,10 +129,10 @@ DescriptionTable DescriptionCategories() {
     d.EmplacementCompteur = 129;
     d.OctetCommande = 0x73;
     d.TailleDisque = 108;
-    d.Dispositions = {{{0, 0, 0, 0}, 108, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 108, DecoderCategories}};
+    d.Coder = CoderCategories;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexCategories;
     d.IndexCleFichier = 2;
     d.CreerParDefaut = CreerCategoriesParDefaut;
     d.ApresIdent = CompleterCode;
@@ -140,12 +140,12 @@ DescriptionTable DescriptionCategories() {
     return d;
 }
 
-TUniteTable& UniteCategories() { return *Unite; }
-Categorie& CategorieCourante() { return Courant<Categorie>(*Unite); }
+TUniteTable& UniteCategories() { return *Unite_Categories; }
+Categorie& CategorieCourante() { return Courant<Categorie>(*Unite_Categories); }
 
-void CategoriesInitialiserEnregistrement(Categorie& r) { Unite->InitialiserEnregistrement(&r); }
+void CategoriesInitialiserEnregistrement(Categorie& r) { Unite_Categories->InitialiserEnregistrement(&r); }
 void CategoriesMettreAJourApresChargement() {}
-TVL_DEFINIR_FAMILLE(Categories, *Unite)
+TVL_DEFINIR_FAMILLE(Categories, *Unite_Categories)
 
 // No emptiness test: a category whose name exists is refused by the unique name index. The default
 // category is the one of the last key, found by its name even when it existed already.
@@ -156,7 +156,7 @@ void CreerCategoriesParDefaut() {
                             "TvlInternetCategorieEvenementsArtistiques", "TvlInternetCategorieDivers"})
         CreerCategorie(TraduireCle(cle), true, true, true);
     CategorieCourante().Nom.Affecter(TraduireCle("TvlInternetCategorieDivers"));
-    CategorieParDefaut = Unite->Chercher(kIndexNom) ? StockageNumeroRecordCourant(Unite->Table()) : 0;
+    CategorieParDefaut = Unite_Categories->Chercher(kIndexNomCategories) ? StockageNumeroRecordCourant(Unite_Categories->Table()) : 0;
 }
 
 bool CreerCategorie(const std::string& nom, bool avecReponse, bool publiee, bool codeDuNom) {
@@ -167,32 +167,32 @@ bool CreerCategorie(const std::string& nom, bool avecReponse, bool publiee, bool
     r.Publiee = publiee ? 1 : 0;
     // Without a code, the creation gives the decimal text of the new ident (CompleterCode).
     if (codeDuNom) r.Code = r.Nom;
-    return Unite->Creer(&r, CM_CREER_INTERNETCATEGORIE);
+    return Unite_Categories->Creer(&r, CM_CREER_INTERNETCATEGORIE);
 }
 
 bool ModifierNomCategorie(const std::string& nom) {
     ShortString<50> v;
     v.Affecter(nom);
-    return Unite->ModifierChamp(CM_MODIFIER_NOM_INTERNETCATEGORIE, offsetof(Categorie, Nom), &v, sizeof v);
+    return Unite_Categories->ModifierChamp(CM_MODIFIER_NOM_INTERNETCATEGORIE, offsetof(Categorie, Nom), &v, sizeof v);
 }
 
 bool ModifierPublieeCategorie(bool publiee) {
     const uint8_t v = publiee ? 1 : 0;
-    return Unite->ModifierChamp(CM_MODIFIER_PUBLIEE_INTERNETCATEGORIE, offsetof(Categorie, Publiee), &v, 1);
+    return Unite_Categories->ModifierChamp(CM_MODIFIER_PUBLIEE_INTERNETCATEGORIE, offsetof(Categorie, Publiee), &v, 1);
 }
 
 bool ModifierPublieeCategorieDe(uint32_t numero, bool publiee) {
-    TPositionSauvee position(Unite->Table());
-    return numero != 0 && StockageAllerAuRecord(Unite->Table(), numero) && ModifierPublieeCategorie(publiee);
+    TPositionSauvee position(Unite_Categories->Table());
+    return numero != 0 && StockageAllerAuRecord(Unite_Categories->Table(), numero) && ModifierPublieeCategorie(publiee);
 }
 
 bool CategorieAvecReponse(uint32_t numero) {
-    TPositionSauvee position(Unite->Table());
-    return numero != 0 && StockageAllerAuRecord(Unite->Table(), numero) && CategorieCourante().AvecReponse != 0;
+    TPositionSauvee position(Unite_Categories->Table());
+    return numero != 0 && StockageAllerAuRecord(Unite_Categories->Table(), numero) && CategorieCourante().AvecReponse != 0;
 }
 
 bool CategoriesParcourir(RappelCategorie rappel, void* donnees) {
-    return ParcourirNumeros(Unite->Table(), [&] { return rappel(donnees); });
+    return ParcourirNumeros(Unite_Categories->Table(), [&] { return rappel(donnees); });
 }
 
 void DossierImagesCategoriesDefaut(std::string& chemin) {
@@ -205,8 +205,8 @@ void DossierImagesCategoriesBase(std::string& chemin) {
 
 void CheminImageCategorie(uint32_t numero, std::string& chemin) {
     chemin.clear();
-    TPositionSauvee position(Unite->Table());
-    if (numero == 0 || !StockageAllerAuRecord(Unite->Table(), numero)) return;
+    TPositionSauvee position(Unite_Categories->Table());
+    if (numero == 0 || !StockageAllerAuRecord(Unite_Categories->Table(), numero)) return;
     DossierImagesCategoriesBase(chemin);
     chemin += std::to_string(CategorieCourante().Ident);
 }
@@ -214,9 +214,9 @@ void CheminImageCategorie(uint32_t numero, std::string& chemin) {
 // Image operations touch no record: their command is named, no bracket is opened.
 bool LireToutesImagesCategories(FluxBase& flux) {
     TCommandeEnCours cmd(CM_LIRE_TOUTES_IMAGES_INTERNETCATEGORIE);
-    TPositionSauvee position(Unite->Table());
-    for (bool ok = StockageAllerAuPremier(Unite->Table(), kIndexNom); ok;
-         ok = StockageAllerAuSuivant(Unite->Table(), kIndexNom))
+    TPositionSauvee position(Unite_Categories->Table());
+    for (bool ok = StockageAllerAuPremier(Unite_Categories->Table(), kIndexNomCategories); ok;
+         ok = StockageAllerAuSuivant(Unite_Categories->Table(), kIndexNomCategories))
         EcrireRecordImage(flux, CategorieCourante().Ident);
     return true;
 }
@@ -243,12 +243,12 @@ bool EcrireImageCategorie(uint32_t numero, FluxBaseMemoire& flux) {
 }
 
 void InitialiserCategories() {
-    Unite = std::make_unique<TUniteTable>(DescriptionCategories());
-    Unite->Initialiser();
-    InscrireUniteTable(".ICA", *Unite);
+    Unite_Categories = std::make_unique<TUniteTable>(DescriptionCategories());
+    Unite_Categories->Initialiser();
+    InscrireUniteTable(".ICA", *Unite_Categories);
     CategorieParDefaut = 0;
 }
 
-void FinaliserCategories() { Unite.reset(); }
+void FinaliserCategories() { Unite_Categories.reset(); }
 
 } // namespace tvl

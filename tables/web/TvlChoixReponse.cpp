@@ -13,7 +13,7 @@ namespace {
 
 constexpr uint32_t kIndexListeRang = 3, kIndexListeTexte = 4;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderChoixReponse(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<ChoixReponse*>(m);
     r.Ident = LireU32(d);
     r.Liste = NumeroDepuisIdentLu(TableListesReponses, LireU32(d + 4));
@@ -22,7 +22,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderChoixReponse(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const ChoixReponse*>(m);
     EcrireU32(r.Ident, d);
     EcrireU32(IdentPourDisque(TableListesReponses, r.Liste), d + 4);
@@ -30,7 +30,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     r.Texte.Ecrire(d + 12);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexChoixReponse(TTableStockage* t) {
     const auto& b = EnregistrementCourant<ChoixReponse>(t);
     StockageDefinirIndex(t, kIndexListeRang, 2, false);
     StockageDefinirPartieCle(t, kIndexListeRang, 1, &b.Liste, 4, ComparerCardinal);
@@ -40,7 +40,7 @@ void DefinirIndex(TTableStockage* t) {
     StockageDefinirPartieCle(t, kIndexListeTexte, 2, &b.Texte, sizeof b.Texte, ComparerChaineCourte);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_ChoixReponse;
 
 } // namespace
 
@@ -52,22 +52,22 @@ DescriptionTable DescriptionChoixReponse() {
     d.EmplacementCompteur = 112;
     d.OctetCommande = 0x75;
     d.TailleDisque = 44;
-    d.Dispositions = {{{0, 0, 0, 0}, 44, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 44, DecoderChoixReponse}};
+    d.Coder = CoderChoixReponse;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexChoixReponse;
     d.IndexCleFichier = 2;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteChoixReponse() { return *Unite; }
-ChoixReponse& ChoixReponseCourant() { return Courant<ChoixReponse>(*Unite); }
+TUniteTable& UniteChoixReponse() { return *Unite_ChoixReponse; }
+ChoixReponse& ChoixReponseCourant() { return Courant<ChoixReponse>(*Unite_ChoixReponse); }
 
-void ChoixReponseInitialiserEnregistrement(ChoixReponse& r) { Unite->InitialiserEnregistrement(&r); }
+void ChoixReponseInitialiserEnregistrement(ChoixReponse& r) { Unite_ChoixReponse->InitialiserEnregistrement(&r); }
 void CreerChoixReponseParDefaut() {}
 void ChoixReponseMettreAJourApresChargement() {}
-TVL_DEFINIR_FAMILLE(ChoixReponse, *Unite)
+TVL_DEFINIR_FAMILLE(ChoixReponse, *Unite_ChoixReponse)
 
 bool CreerChoixReponse(uint32_t liste, int32_t rang, const std::string& texte) {
     ChoixReponse r;
@@ -77,55 +77,55 @@ bool CreerChoixReponse(uint32_t liste, int32_t rang, const std::string& texte) {
     r.Texte.Affecter(texte);
     if (TableListesReponses.SauverPosition) TableListesReponses.SauverPosition();
     // The list is looked for inside the creation's bracket, where other stations' changes are applied.
-    const bool ok = Unite->Creer(&r, CM_CREER_INTERNETLISTEREPONSE,
+    const bool ok = Unite_ChoixReponse->Creer(&r, CM_CREER_INTERNETLISTEREPONSE,
                                  [liste] { return liste == 0 || TableListesReponses.Existe(liste); });
     if (TableListesReponses.RestaurerPosition) TableListesReponses.RestaurerPosition();
     return ok;
 }
 
 bool ModifierRangChoixReponse(int32_t rang) {
-    return Unite->ModifierChamp(CM_MODIFIER_RANGAFFICHE_INTERNETLISTEREPONSE, offsetof(ChoixReponse, RangAffiche), &rang, 4);
+    return Unite_ChoixReponse->ModifierChamp(CM_MODIFIER_RANGAFFICHE_INTERNETLISTEREPONSE, offsetof(ChoixReponse, RangAffiche), &rang, 4);
 }
 
 bool ModifierTexteChoixReponse(const std::string& texte) {
     ShortString<30> v;
     v.Affecter(texte);
-    return Unite->ModifierChamp(CM_MODIFIER_TEXTE_INTERNETLISTEREPONSE, offsetof(ChoixReponse, Texte), &v, sizeof v);
+    return Unite_ChoixReponse->ModifierChamp(CM_MODIFIER_TEXTE_INTERNETLISTEREPONSE, offsetof(ChoixReponse, Texte), &v, sizeof v);
 }
 
-void SupprimerChoixReponse() { Unite->Supprimer(CM_SUPPRIMER_INTERNETLISTEREPONSE); }
+void SupprimerChoixReponse() { Unite_ChoixReponse->Supprimer(CM_SUPPRIMER_INTERNETLISTEREPONSE); }
 
 bool SupprimerChoixReponseDe(uint32_t numero) {
-    TPositionSauvee position(Unite->Table());
-    if (numero == 0 || !StockageAllerAuRecord(Unite->Table(), numero)) return false;
+    TPositionSauvee position(Unite_ChoixReponse->Table());
+    if (numero == 0 || !StockageAllerAuRecord(Unite_ChoixReponse->Table(), numero)) return false;
     SupprimerChoixReponse();
     return true;
 }
 
 bool ListeParcourirChoix(RappelChoix rappel, void* donnees) {
     const uint32_t liste = TableListesReponses.NumeroCourant ? TableListesReponses.NumeroCourant() : 0;
-    TPositionSauvee position(Unite->Table());
+    TPositionSauvee position(Unite_ChoixReponse->Table());
     ChoixReponse& b = ChoixReponseCourant();
     b.Liste = liste;
     b.RangAffiche = 1;
-    StockageChercherCle(Unite->Table(), kIndexListeRang);
+    StockageChercherCle(Unite_ChoixReponse->Table(), kIndexListeRang);
     std::vector<uint32_t> numeros;
-    for (bool ok = StockageStatut > 0; ok && b.Liste == liste; ok = StockageAllerAuSuivant(Unite->Table(), kIndexListeRang))
-        numeros.push_back(StockageNumeroRecordCourant(Unite->Table()));
+    for (bool ok = StockageStatut > 0; ok && b.Liste == liste; ok = StockageAllerAuSuivant(Unite_ChoixReponse->Table(), kIndexListeRang))
+        numeros.push_back(StockageNumeroRecordCourant(Unite_ChoixReponse->Table()));
     for (uint32_t numero : numeros)
-        if (StockageAllerAuRecord(Unite->Table(), numero) && rappel(donnees)) return true;
+        if (StockageAllerAuRecord(Unite_ChoixReponse->Table(), numero) && rappel(donnees)) return true;
     return false;
 }
 
 uint32_t ListeNombreChoix() { return CompterParcours(ListeParcourirChoix); }
 
 void InitialiserChoixReponse() {
-    Unite = std::make_unique<TUniteTable>(DescriptionChoixReponse());
-    Unite->Initialiser();
-    InscrireUniteTable(".ILR", *Unite);
+    Unite_ChoixReponse = std::make_unique<TUniteTable>(DescriptionChoixReponse());
+    Unite_ChoixReponse->Initialiser();
+    InscrireUniteTable(".ILR", *Unite_ChoixReponse);
     TableListesReponses = VoisineAbsente(".IEN");
 }
 
-void FinaliserChoixReponse() { Unite.reset(); }
+void FinaliserChoixReponse() { Unite_ChoixReponse.reset(); }
 
 } // namespace tvl

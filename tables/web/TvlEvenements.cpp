@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kIndexDateDebut = 3;
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
+bool DecoderEvenements(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Evenement*>(m);
     r.Ident = LireU32(d);
     r.Titre.Lire(d + 4);
@@ -26,7 +26,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable&) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
+void CoderEvenements(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Evenement*>(m);
     EcrireU32(r.Ident, d);
     r.Titre.Ecrire(d + 4);
@@ -40,17 +40,17 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable&) {
     d[328] = r.Publie;
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexEvenements(TTableStockage* t) {
     const auto& b = EnregistrementCourant<Evenement>(t);
     StockageDefinirIndex(t, kIndexDateDebut, 1, false);
     StockageDefinirPartieCle(t, kIndexDateDebut, 1, &b.DateDebut, 8, ComparerReelsCroissants);
 }
 
-std::unique_ptr<TUniteTable> Unite;
+std::unique_ptr<TUniteTable> Unite_Evenements;
 
 template <class T>
-bool Champ(uint32_t commande, uint32_t decalage, T valeur) {
-    return Unite->ModifierChamp(commande, decalage, &valeur, sizeof valeur);
+bool ChampEvenements(uint32_t commande, uint32_t decalage, T valeur) {
+    return Unite_Evenements->ModifierChamp(commande, decalage, &valeur, sizeof valeur);
 }
 
 } // namespace
@@ -63,22 +63,22 @@ DescriptionTable DescriptionEvenements() {
     d.EmplacementCompteur = 133;
     d.OctetCommande = 0x7F;
     d.TailleDisque = 336;
-    d.Dispositions = {{{0, 0, 0, 0}, 336, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 336, DecoderEvenements}};
+    d.Coder = CoderEvenements;
     d.NombreIndex = 3;
-    d.DefinirIndex = DefinirIndex;
+    d.DefinirIndex = DefinirIndexEvenements;
     d.IndexCleFichier = 2;
     d.FusionEnTransfert = false;
     return d;
 }
 
-TUniteTable& UniteEvenements() { return *Unite; }
-Evenement& EvenementCourant() { return Courant<Evenement>(*Unite); }
+TUniteTable& UniteEvenements() { return *Unite_Evenements; }
+Evenement& EvenementCourant() { return Courant<Evenement>(*Unite_Evenements); }
 
-void EvenementsInitialiserEnregistrement(Evenement& r) { Unite->InitialiserEnregistrement(&r); }
+void EvenementsInitialiserEnregistrement(Evenement& r) { Unite_Evenements->InitialiserEnregistrement(&r); }
 void CreerEvenementsParDefaut() {}
 void EvenementsMettreAJourApresChargement() {}
-TVL_DEFINIR_FAMILLE(Evenements, *Unite)
+TVL_DEFINIR_FAMILLE(Evenements, *Unite_Evenements)
 
 bool CreerEvenement(const std::string& titre, bool sansHoraire, uint32_t couleur, double dateDebut, double dateFin,
                     double heureDebut, double heureFin, const std::string& commentaire, bool publie) {
@@ -93,40 +93,40 @@ bool CreerEvenement(const std::string& titre, bool sansHoraire, uint32_t couleur
     r.HeureDebut = heureDebut;
     r.HeureFin = heureFin;
     r.Publie = publie ? 1 : 0;
-    return Unite->Creer(&r, CM_CREER_INTERNETEVENEMENT);
+    return Unite_Evenements->Creer(&r, CM_CREER_INTERNETEVENEMENT);
 }
 
 bool ModifierTitreEvenement(const std::string& titre) {
     ShortString<20> v;
     v.Affecter(titre);
-    return Champ(CM_MODIFIER_TITRE_INTERNETEVENEMENT, offsetof(Evenement, Titre), v);
+    return ChampEvenements(CM_MODIFIER_TITRE_INTERNETEVENEMENT, offsetof(Evenement, Titre), v);
 }
 bool ModifierDateDebutEvenement(double v) {
-    return Champ(CM_MODIFIER_DATEDEDEBUT_INTERNETEVENEMENT, offsetof(Evenement, DateDebut), v);
+    return ChampEvenements(CM_MODIFIER_DATEDEDEBUT_INTERNETEVENEMENT, offsetof(Evenement, DateDebut), v);
 }
-bool ModifierDateFinEvenement(double v) { return Champ(CM_MODIFIER_DATEDEFIN_INTERNETEVENEMENT, offsetof(Evenement, DateFin), v); }
+bool ModifierDateFinEvenement(double v) { return ChampEvenements(CM_MODIFIER_DATEDEFIN_INTERNETEVENEMENT, offsetof(Evenement, DateFin), v); }
 bool ModifierHeureDebutEvenement(double v) {
-    return Champ(CM_MODIFIER_HEUREDEDEBUT_INTERNETEVENEMENT, offsetof(Evenement, HeureDebut), v);
+    return ChampEvenements(CM_MODIFIER_HEUREDEDEBUT_INTERNETEVENEMENT, offsetof(Evenement, HeureDebut), v);
 }
 bool ModifierHeureFinEvenement(double v) {
-    return Champ(CM_MODIFIER_HEUREDEFIN_INTERNETEVENEMENT, offsetof(Evenement, HeureFin), v);
+    return ChampEvenements(CM_MODIFIER_HEUREDEFIN_INTERNETEVENEMENT, offsetof(Evenement, HeureFin), v);
 }
 bool ModifierSansHoraireEvenement(bool v) {
-    return Champ(CM_MODIFIER_SANSHORAIRE_INTERNETEVENEMENT, offsetof(Evenement, SansHoraire), uint8_t(v ? 1 : 0));
+    return ChampEvenements(CM_MODIFIER_SANSHORAIRE_INTERNETEVENEMENT, offsetof(Evenement, SansHoraire), uint8_t(v ? 1 : 0));
 }
 bool ModifierPublieEvenement(bool v) {
-    return Champ(CM_MODIFIER_PUBLIE_INTERNETEVENEMENT, offsetof(Evenement, Publie), uint8_t(v ? 1 : 0));
+    return ChampEvenements(CM_MODIFIER_PUBLIE_INTERNETEVENEMENT, offsetof(Evenement, Publie), uint8_t(v ? 1 : 0));
 }
-bool ModifierCouleurEvenement(uint32_t v) { return Champ(CM_MODIFIER_COULEUR_INTERNETEVENEMENT, offsetof(Evenement, Couleur), v); }
+bool ModifierCouleurEvenement(uint32_t v) { return ChampEvenements(CM_MODIFIER_COULEUR_INTERNETEVENEMENT, offsetof(Evenement, Couleur), v); }
 bool ModifierCommentaireEvenement(const std::string& commentaire) {
     ShortString<255> v;
     v.Affecter(commentaire);
-    return Champ(CM_MODIFIER_COMMENTAIRE_INTERNETEVENEMENT, offsetof(Evenement, Commentaire), v);
+    return ChampEvenements(CM_MODIFIER_COMMENTAIRE_INTERNETEVENEMENT, offsetof(Evenement, Commentaire), v);
 }
 
 void SupprimerEvenement() {
-    Unite->Supprimer(CM_SUPPRIMER_INTERNETEVENEMENT, [] {
-        const uint32_t numero = StockageNumeroRecordCourant(Unite->Table());
+    Unite_Evenements->Supprimer(CM_SUPPRIMER_INTERNETEVENEMENT, [] {
+        const uint32_t numero = StockageNumeroRecordCourant(Unite_Evenements->Table());
         for (TUniteRelations* r : {&UniteRelationsEvenementClasse(), &UniteRelationsEvenementGroupe(),
                                    &UniteRelationsEvenementProfesseur()})
             r->SupprimerRelationsDeA(numero);
@@ -134,18 +134,18 @@ void SupprimerEvenement() {
 }
 
 bool SupprimerEvenementDe(uint32_t numero) {
-    TPositionSauvee position(Unite->Table());
-    if (numero == 0 || !StockageAllerAuRecord(Unite->Table(), numero)) return false;
+    TPositionSauvee position(Unite_Evenements->Table());
+    if (numero == 0 || !StockageAllerAuRecord(Unite_Evenements->Table(), numero)) return false;
     SupprimerEvenement();
     return true;
 }
 
 void InitialiserEvenements() {
-    Unite = std::make_unique<TUniteTable>(DescriptionEvenements());
-    Unite->Initialiser();
-    InscrireUniteTable(".IEV", *Unite);
+    Unite_Evenements = std::make_unique<TUniteTable>(DescriptionEvenements());
+    Unite_Evenements->Initialiser();
+    InscrireUniteTable(".IEV", *Unite_Evenements);
 }
 
-void FinaliserEvenements() { Unite.reset(); }
+void FinaliserEvenements() { Unite_Evenements.reset(); }
 
 } // namespace tvl

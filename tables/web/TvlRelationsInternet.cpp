@@ -36,16 +36,16 @@ constexpr Definition kDefinitions[] = {
     {".RGC", 47, 44, 0x36}};
 constexpr int kNombreUnites = int(std::size(kDefinitions));
 
-std::unique_ptr<TUniteRelations> Unites[kNombreUnites];
+std::unique_ptr<TUniteRelations> UnitesRelationsInternet[kNombreUnites];
 TableVoisine TableEvenements;
 
 TUniteRelations* ParTag(const std::string& tag) {
-    for (auto& u : Unites)
+    for (auto& u : UnitesRelationsInternet)
         if (u && u->Unite.Description().Tag == tag) return u.get();
     return nullptr;
 }
 
-bool Decoder(const uint8_t* d, void* m, const DescriptionTable& description) {
+bool DecoderRelationsInternet(const uint8_t* d, void* m, const DescriptionTable& description) {
     auto& r = *static_cast<RelationInternet*>(m);
     TUniteRelations* u = ParTag(description.Tag);
     r.Ident = LireU32(d);
@@ -54,7 +54,7 @@ bool Decoder(const uint8_t* d, void* m, const DescriptionTable& description) {
     return true;
 }
 
-void Coder(const void* m, uint8_t* d, const DescriptionTable& description) {
+void CoderRelationsInternet(const void* m, uint8_t* d, const DescriptionTable& description) {
     const auto& r = *static_cast<const RelationInternet*>(m);
     TUniteRelations* u = ParTag(description.Tag);
     EcrireU32(r.Ident, d);
@@ -62,7 +62,7 @@ void Coder(const void* m, uint8_t* d, const DescriptionTable& description) {
     EcrireU32(u ? IdentPourDisque(*u->B, r.B) : 0, d + 8);
 }
 
-void DefinirIndex(TTableStockage* t) {
+void DefinirIndexRelationsInternet(TTableStockage* t) {
     const auto& b = EnregistrementCourant<RelationInternet>(t);
     StockageDefinirIndex(t, kIndexAB, 2, true);
     StockageDefinirPartieCle(t, kIndexAB, 1, &b.A, 4, ComparerCardinal);
@@ -73,7 +73,7 @@ void DefinirIndex(TTableStockage* t) {
 }
 
 // A relation whose first member is gone is dropped; in a transfer, one whose second member is gone too.
-bool Ecarter(const void* m, uint32_t, uint32_t) {
+bool EcarterRelationsInternet(const void* m, uint32_t, uint32_t) {
     const auto& r = *static_cast<const RelationInternet*>(m);
     return r.A == 0 || (ModeTransfert && r.B == 0);
 }
@@ -92,7 +92,7 @@ private:
     TableVoisine& t_;
 };
 
-std::vector<uint32_t> Valeurs(const LongSet& e) {
+std::vector<uint32_t> ValeursRelationsInternet(const LongSet& e) {
     std::vector<uint32_t> v;
     for (uint32_t i = 1; i <= e.Nombre; ++i) v.push_back(e[i]);
     return v;
@@ -111,11 +111,11 @@ DescriptionTable DescriptionRelationsInternet(const char* tag) {
             d.OctetCommande = def.Octet;
         }
     d.TailleDisque = 12;
-    d.Dispositions = {{{0, 0, 0, 0}, 12, Decoder}};
-    d.Coder = Coder;
+    d.Dispositions = {{{0, 0, 0, 0}, 12, DecoderRelationsInternet}};
+    d.Coder = CoderRelationsInternet;
     d.NombreIndex = 4;
-    d.DefinirIndex = DefinirIndex;
-    d.Ecarter = Ecarter;
+    d.DefinirIndex = DefinirIndexRelationsInternet;
+    d.Ecarter = EcarterRelationsInternet;
     return d;
 }
 
@@ -155,7 +155,7 @@ void TUniteRelations::CreerDuTableau(LongSet& ensemble, uint32_t a) {
     TPositionVoisine pa(*A), pb(*B);
     if (!A->Existe(a)) return;
     TCrochetTable crochet;
-    const std::vector<uint32_t> copie = Valeurs(ensemble);
+    const std::vector<uint32_t> copie = ValeursRelationsInternet(ensemble);
     LongSetVider(ensemble);
     TAttenteTables attente(static_cast<uint32_t>(copie.size()));
     for (uint32_t b : copie) {
@@ -171,7 +171,7 @@ void TUniteRelations::SupprimerDuTableau(LongSet& ensemble) {
     TCommandeEnCours cmd(Unite.Commande(3, 1));
     TPositionSauvee position(Unite.Table());
     TCrochetTable crochet;
-    const std::vector<uint32_t> copie = Valeurs(ensemble);
+    const std::vector<uint32_t> copie = ValeursRelationsInternet(ensemble);
     LongSetVider(ensemble);
     TAttenteTables attente(static_cast<uint32_t>(copie.size()));
     for (uint32_t numero : copie) {
@@ -231,11 +231,11 @@ void TUniteRelations::SupprimerRelationsDeB(uint32_t b) {
         if (StockageAllerAuRecord(Unite.Table(), numero)) Supprimer();
 }
 
-TUniteRelations& UniteRelationsEvenementClasse() { return *Unites[0]; }
-TUniteRelations& UniteRelationsGroupesClasses() { return *Unites[4]; }
-TUniteRelations& UniteRelationsEvenementGroupe() { return *Unites[1]; }
-TUniteRelations& UniteRelationsEvenementProfesseur() { return *Unites[2]; }
-TUniteRelations& UniteRelationsInfoDiverseClasse() { return *Unites[3]; }
+TUniteRelations& UniteRelationsEvenementClasse() { return *UnitesRelationsInternet[0]; }
+TUniteRelations& UniteRelationsGroupesClasses() { return *UnitesRelationsInternet[4]; }
+TUniteRelations& UniteRelationsEvenementGroupe() { return *UnitesRelationsInternet[1]; }
+TUniteRelations& UniteRelationsEvenementProfesseur() { return *UnitesRelationsInternet[2]; }
+TUniteRelations& UniteRelationsInfoDiverseClasse() { return *UnitesRelationsInternet[3]; }
 
 #define TVL_DEFINIR_RELATIONS(Mot, MembreA, MembresA, MembreB, MembresB, unite)                                        \
     TVL_DEFINIR_FAMILLE(Relations##Mot, (unite).Unite)                                                                 \
@@ -288,12 +288,12 @@ void InitialiserRelationsInternet() {
                                                {&TableInfosDiversesInternet, &TableClassesInternet},
                                                {&TableGroupesInternet, &TableClassesInternet}};
     for (int i = 0; i < kNombreUnites; ++i) {
-        Unites[i] = std::make_unique<TUniteRelations>(DescriptionRelationsInternet(kDefinitions[i].Tag), membres[i][0],
+        UnitesRelationsInternet[i] = std::make_unique<TUniteRelations>(DescriptionRelationsInternet(kDefinitions[i].Tag), membres[i][0],
                                                       membres[i][1]);
-        Unites[i]->Unite.Initialiser();
-        InscrireUniteTable(kDefinitions[i].Tag, Unites[i]->Unite);
+        UnitesRelationsInternet[i]->Unite.Initialiser();
+        InscrireUniteTable(kDefinitions[i].Tag, UnitesRelationsInternet[i]->Unite);
     }
-    Unites[3]->AvantSuppression = [] {
+    UnitesRelationsInternet[3]->AvantSuppression = [] {
         if (WebDonnees.SupprimerReponsesClasseInfoDiverse) WebDonnees.SupprimerReponsesClasseInfoDiverse();
     };
     EvenementsDe(".CLA").AbonnerAvantSuppression(kAbonneRelationsInternet, [](uint32_t classe) {
@@ -305,7 +305,9 @@ void InitialiserRelationsInternet() {
 void FinaliserRelationsInternet() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationsInternet);
     WebDonnees = {};
-    for (int i = kNombreUnites - 1; i >= 0; --i) Unites[i].reset();
+    for (int i = kNombreUnites - 1; i >= 0; --i) UnitesRelationsInternet[i].reset();
 }
 
 } // namespace tvl
+
+#undef TVL_DEFINIR_RELATIONS

@@ -113,7 +113,7 @@ protected:
         ancienneDisposition = DispositionFenetrePrincipale;
         DispositionFenetrePrincipale = &disposition;
         disposition.ZoneTravail.Hauteur = 610;
-        Genre(kRessourceClasses);
+        Genre(kPanneauClasses);
         // a read-only list: a click chooses pupils, it never starts an entry
         ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         hote.resize(420, 640);
@@ -139,10 +139,10 @@ protected:
     // The resources chosen in the main window, of the kind shown.
     void Genre(uint8_t g) {
         genre = g;
-        SelectionRessources.Genre = g == kRessourceGroupes ? kVueRessourceGroupes : kVueRessourceClasses;
+        SelectionRessources.Genre = g == kPanneauGroupes ? kVueRessourceGroupes : kVueRessourceClasses;
     }
     void Selectionner(const std::vector<uint32_t>& s) {
-        SelectionRessources.Genre = genre == kRessourceGroupes ? kVueRessourceGroupes : kVueRessourceClasses;
+        SelectionRessources.Genre = genre == kPanneauGroupes ? kVueRessourceGroupes : kVueRessourceClasses;
         SelectionRessources[SelectionRessources.Genre].Definir(s);
     }
     void Ancrer(std::vector<uint32_t> s) {
@@ -167,7 +167,7 @@ protected:
     double debut = 0, fin = 0;
     uint32_t classeA = 0, classeB = 0, groupe = 0;
     std::vector<uint32_t> eleves, ressources;
-    uint8_t genre = kRessourceClasses;
+    uint8_t genre = kPanneauClasses;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     essai::GardeCrochet<AdministrationPourEcrans> droits{AdministrationEcrans};
@@ -221,7 +221,7 @@ TEST_F(Panel, DeuxClassesSurLOngletBulletinsEtTriParMoyenne) {
 }
 
 TEST_F(Panel, InverserAvecLesGroupesNeChangeRien) {
-    Genre(kRessourceGroupes);
+    Genre(kPanneauGroupes);
     Ancrer({groupe});
     EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 6u);
     const auto avant = Ordre();
@@ -290,7 +290,7 @@ TEST_F(Panel, TitrePlacementEtOrdreDesEcransAvertis) {
 
 TEST_F(Panel, SuitLaSelectionEtLesEcransDeLaFenetre) {
     // the window's own state, as the main window and the resource views keep it
-    Genre(kRessourceGroupes);
+    Genre(kPanneauGroupes);
     Ancrer({groupe});
     EXPECT_EQ(StockageNombreRecords(TableLignesEleves), 6u) << "the pupils of the selected group";
     Cliquer(2);
@@ -644,7 +644,7 @@ TEST_F(Editions, TroisElevesAjoutesDontUnParLeChangementDeClasse) {
 // A pupil of 6B added to the Latin group through the panel's creation row: an addition needs no
 // dialog, the pupil is a member for the whole year.
 TEST_F(Editions, EleveAjouteAuGroupe) {
-    Genre(kRessourceGroupes);
+    Genre(kPanneauGroupes);
     connexion.QuitterModeEnseignant();
     VueRessourceCourante = kVueRessourceGroupes;
     const uint32_t nouveau = eleves[16]; // of 6B, not in the group
@@ -674,7 +674,7 @@ TEST_F(Editions, ChoixAnnuleNeChangeRien) {
 }
 
 TEST_F(Editions, RetraitDUnGroupeSansAppartenanceNOuvreRien) {
-    Genre(kRessourceGroupes);
+    Genre(kPanneauGroupes);
     connexion.QuitterModeEnseignant();
     int dialogues = 0;
     // Paul has marks in the group until the 30th day: the removal opens the dialog

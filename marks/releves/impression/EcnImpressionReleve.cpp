@@ -33,7 +33,7 @@ struct CaseImp {
     const char* Nom;
     const char* Cle;
 };
-constexpr CaseImp kCases[16] = {
+constexpr CaseImp kCasesEcnImpressionReleve[16] = {
     {"CBServiceAbsent", "EcnImpressionReleveAbsent"},
     {"CBServiceNonNote", "EcnImpressionReleveNonNote"},
     {"CBServiceDispense", "EcnImpressionReleveDispense"},
@@ -52,7 +52,7 @@ constexpr CaseImp kCases[16] = {
     {"CBSousServiceCoeffNul", "EcnImpressionReleveSousServicesCoeffNul"},
 };
 
-QString Q(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString Q_EcnImpressionReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 void Stocker(int octet, uint8_t valeur) {
     // nothing changes in consultation or for a teacher, whatever reaches the handler
@@ -81,11 +81,11 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     PanelImpressionReleve->setAutoFillBackground(true);
     PanelTitreImpression = new QLabel(PanelImpressionReleve);
     PanelTitreImpression->setObjectName("PanelTitreImpression");
-    PanelTitreImpression->setText(Q("EcnImpressionReleveTitreVue"));
+    PanelTitreImpression->setText(Q_EcnImpressionReleve("EcnImpressionReleveTitreVue"));
     auto groupe = [this](const char* nom, const char* cle) {
         auto* g = new QGroupBox(PanelImpressionReleve);
         g->setObjectName(nom);
-        g->setTitle(Q(cle));
+        g->setTitle(Q_EcnImpressionReleve(cle));
         return g;
     };
     GroupBoxServices = groupe("GroupBoxServices", "EcnImpressionReleveGroupeServices");
@@ -97,17 +97,17 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
     for (int t = 0; t < 16; ++t) {
         QGroupBox* parent = t < 7 ? GroupBoxServices : t < 14 ? GroupBoxSousServices : GBCoefficientZero;
         auto* c = new TCheckBox(parent);
-        c->SetName(kCases[t].Nom);
-        c->SetCaption(TraduireCle(kCases[t].Cle));
+        c->SetName(kCasesEcnImpressionReleve[t].Nom);
+        c->SetCaption(TraduireCle(kCasesEcnImpressionReleve[t].Cle));
         c->Tag = t;
         c->SetChecked(bloc[size_t(OctetDeLEtiquette(t))] != 0);
         // the byte takes the box's state after the click; the whole block goes in one command
         c->OnClick = [c](TObject*) { Stocker(OctetDeLEtiquette(int(c->Tag)), c->Checked() ? 1 : 0); };
         Cases[size_t(t)] = c;
     }
-    RBAnnotation = new QRadioButton(Q("EcnImpressionReleveImprimerAnnotations"), GroupBoxAnnotations);
+    RBAnnotation = new QRadioButton(Q_EcnImpressionReleve("EcnImpressionReleveImprimerAnnotations"), GroupBoxAnnotations);
     RBAnnotation->setObjectName("RBAnnotation");
-    RBSansAnnotation = new QRadioButton(Q("EcnImpressionReleveSansAnnotations"), GroupBoxAnnotations);
+    RBSansAnnotation = new QRadioButton(Q_EcnImpressionReleve("EcnImpressionReleveSansAnnotations"), GroupBoxAnnotations);
     RBSansAnnotation->setObjectName("RBSansAnnotation");
     (bloc[16] != 0 ? RBAnnotation : RBSansAnnotation)->setChecked(true);
     QObject::connect(RBAnnotation, &QRadioButton::clicked, this, [] { Stocker(16, 1); });
@@ -117,7 +117,7 @@ TFicheImpressionReleve::TFicheImpressionReleve(QWidget* owner) : TForm(owner) {
         // the no-drop shape tells why nothing can be changed
         g->setCursor(modifiable ? Qt::ArrowCursor : Qt::ForbiddenCursor);
     }
-    BtnImprimer = new QPushButton(Q("EcnImpressionReleveImprimerLesReleves"), PanelImpressionReleve);
+    BtnImprimer = new QPushButton(Q_EcnImpressionReleve("EcnImpressionReleveImprimerLesReleves"), PanelImpressionReleve);
     BtnImprimer->setObjectName("BtnImprimer");
     QObject::connect(BtnImprimer, &QPushButton::clicked, this, [] { RegistreCoquille().Executer("PrintBtn"); });
     Disposer(0, 620, 470);

@@ -72,14 +72,14 @@ struct GardeContexte {
     ~GardeContexte() { ContexteReleveCourant = ancien; }
 };
 
-ContexteReleve& ContexteImpression() {
+ContexteReleve& ContexteImpressionImpressionReleve() {
     static ContexteReleve x;
     return x;
 }
 
-std::string Utf8(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
+std::string Utf8ImpressionReleve(const std::string& ansi) { return win::ToQString(ansi).toUtf8().toStdString(); }
 
-TFicheImpNotesReleve* Ouverte = nullptr;
+TFicheImpNotesReleve* OuverteImpressionReleve = nullptr;
 
 // The base has internship masters to send documents to.
 bool BaseGereStages() {
@@ -147,7 +147,7 @@ TFicheImpNotesReleve::TFicheImpNotesReleve(QWidget* owner, uint8_t mode) : TForm
 
 TFicheImpNotesReleve::~TFicheImpNotesReleve() {
     if (pages_) StockageLibererTable(pages_);
-    if (Ouverte == this) Ouverte = nullptr;
+    if (OuverteImpressionReleve == this) OuverteImpressionReleve = nullptr;
 }
 
 namespace {
@@ -251,7 +251,7 @@ void TFicheImpNotesReleve::Construire() {
     QObject::connect(MemoEnteteEmail, &QPlainTextEdit::textChanged, this,
                      [this, &o, texteMemo] { o.EnTeteEMailResponsables = texteMemo(MemoEnteteEmail); });
     QObject::connect(MemoMDS, &QPlainTextEdit::textChanged, this, [this, &o, texteMemo] { o.EnTeteEMailMDS = texteMemo(MemoMDS); });
-    Ouverte = this;
+    OuverteImpressionReleve = this;
 }
 
 void TFicheImpNotesReleve::ChargerOptionsReleve() {
@@ -313,7 +313,7 @@ void TFicheImpNotesReleve::FormShow() {
     }
     // the envelope needs the template of the classes printed: the first selected one's
     if (!ContexteReleveCourant) {
-        GardeContexte contexte(&ContexteImpression());
+        GardeContexte contexte(&ContexteImpressionImpressionReleve());
         TTableStockage* tc = UniteClasses().Table();
         const uint32_t classe = !SelectionReleves.Classes.empty() ? SelectionReleves.Classes.front()
                                 : tc                              ? StockageNumeroRecordCourant(tc)
@@ -371,7 +371,7 @@ void TFicheImpNotesReleve::QRVCLImprimante1ClickButton(uint32_t bouton) {
 }
 
 bool TFicheImpNotesReleve::EnveloppePossible() const {
-    const ContexteReleve* x = ContexteReleveCourant ? ContexteReleveCourant : &ContexteImpression();
+    const ContexteReleve* x = ContexteReleveCourant ? ContexteReleveCourant : &ContexteImpressionImpressionReleve();
     const TQRVCLReport& r = QRVCLReport1;
     const bool a4 = std::fabs(r.PageWidth() - 210) < 1 && std::fabs(r.PageLength() - 297) < 1;
     return x->Maquette.AfficherAdresse && r.PageOrientation == report::Orientation::Portrait && a4;
@@ -402,7 +402,7 @@ bool TFicheImpNotesReleve::LancerImpressionReleve(uint32_t bouton, bool modeCour
     if (!externe && AucunDestinataireChoisi(ImpParametresReleve.Destinataires)) return false;
 
     TQRVCLReport& r = QRVCLReport1;
-    GardeContexte contexte(&ContexteImpression());
+    GardeContexte contexte(&ContexteImpressionImpressionReleve());
     TTableStockage* te = UniteEleves().Table();
     TTableStockage* tc = UniteClasses().Table();
     TPositionSauvee pe(te), pc(tc);
@@ -745,9 +745,9 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
         }
         const std::string libelle = l.SousService ? LibelleSousMatiereLigne(rang)
                                                   : LibelleMatiereLigneReleve(rang, ImpParametresReleve.LibelleLongMatiere);
-        s.AddChild("Matiere").SetAttribute("L", Utf8(libelle));
+        s.AddChild("Matiere").SetAttribute("L", Utf8ImpressionReleve(libelle));
         const std::string prof = l.SousService ? NomProfesseurLigne(rang) : NomProfesseurGroupe();
-        if (!prof.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8(prof));
+        if (!prof.empty()) s.AddChild("Professeur").SetAttribute("L", Utf8ImpressionReleve(prof));
         int32_t devoir = 0;
         for (int32_t n = 1; n <= l.NbNotes; ++n) {
             uint32_t periode = 0;
@@ -759,16 +759,16 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
                                   : periode == kPeriodeMoyenneHaute ? "MoyenneSup"
                                   : n == 1                          ? "MoyenneEleve"
                                                                     : "MoyennePeriode";
-                s.AddChild(nom).SetText(Utf8(texte));
+                s.AddChild(nom).SetText(Utf8ImpressionReleve(texte));
                 continue;
             }
             XmlElement d = s.AddChild("Devoir");
             d.SetAttribute("P", std::to_string(++devoir));
             if (m.AfficherDate && nr.Date > 0) d.AddChild("Date").SetText(FormaterDateHeure("dd/mm/yy", nr.Date));
             const std::string cb = TexteCoefficientBareme(n, m.AfficherCoefficients);
-            if (!cb.empty()) d.AddChild("Coefficient").SetText(Utf8(cb));
-            if (m.AfficherCommentaire) d.AddChild("Libelle").SetText(Utf8(LibelleNote(n)));
-            d.AddChild("Note").SetText(Utf8(texte));
+            if (!cb.empty()) d.AddChild("Coefficient").SetText(Utf8ImpressionReleve(cb));
+            if (m.AfficherCommentaire) d.AddChild("Libelle").SetText(Utf8ImpressionReleve(LibelleNote(n)));
+            d.AddChild("Note").SetText(Utf8ImpressionReleve(texte));
         }
         if (m.AfficherAppreciations) {
             std::string texte;
@@ -777,7 +777,7 @@ void DonneesCourrielReleve(XmlElement racine, const TPeriodeImprimee&) {
                 if (a.empty()) break;
                 texte += (texte.empty() ? "" : " ") + a;
             }
-            if (!texte.empty()) s.AddChild("Appreciation").SetAttribute("L", Utf8(texte));
+            if (!texte.empty()) s.AddChild("Appreciation").SetAttribute("L", Utf8ImpressionReleve(texte));
         }
     }
 }
@@ -832,7 +832,7 @@ void InitialiserImpressionReleves() {
 }
 
 void FinaliserImpressionReleves() {
-    if (Ouverte) Ouverte->Close();
+    if (OuverteImpressionReleve) OuverteImpressionReleve->Close();
     DesactiverVueImpressionReleve();
     ReleveBulletin = ReleveApresBulletin{};
 }

@@ -30,7 +30,7 @@ namespace {
 
 using namespace vcl;
 
-constexpr TColor kGrisDate = 0xE1E1E1;
+constexpr TColor kGrisDateMiseEnPageReleve = 0xE1E1E1;
 constexpr TColor kGrisRegroupement = 0xE2E2E2;
 
 // The colour of a transcript's period code (1 to 3 the trimesters, 4 and 5 the semesters).
@@ -46,17 +46,17 @@ std::string TexteCoefficientPeriode(int16_t c) {
     return std::to_string(c / 256) + "," + (centiemes < 10 ? "0" : "") + std::to_string(centiemes);
 }
 
-std::string Rogner(std::string s) {
+std::string RognerMiseEnPageReleve(std::string s) {
     const auto d = s.find_first_not_of(" \t\r\n");
     if (d == std::string::npos) return std::string();
     const auto f = s.find_last_not_of(" \t\r\n");
     return s.substr(d, f - d + 1);
 }
 
-void Cadre(TCanvas& c, const TRect& r) { TQRVCLBande::TracerBordsCellule(c, r, bcGauche | bcBas | bcDroite | bcHaut, clBlack); }
+void CadreMiseEnPageReleve(TCanvas& c, const TRect& r) { TQRVCLBande::TracerBordsCellule(c, r, bcGauche | bcBas | bcDroite | bcHaut, clBlack); }
 
 // A single line cut with "." to the rectangle's width.
-void Ecrire(TCanvas& c, const TRect& r, std::string texte, uint32_t format) {
+void EcrireMiseEnPageReleve(TCanvas& c, const TRect& r, std::string texte, uint32_t format) {
     TRect z = r;
     TQRVCLBande::TronquerTexte(texte, c, z, ".", z.Width());
     c.DrawText(texte, z, format | DT_SINGLELINE | DT_NOPREFIX);
@@ -92,7 +92,7 @@ void DessinerEnteteEtablissementReleve(TCanvas& c, const TRect& zone) {
         const QImage image = LogoEtablissement();
         if (!image.isNull() && !logo.Empty()) c.StretchDraw(logo, image);
     }
-    if (t.AfficherCadre()) Cadre(c, zone);
+    if (t.AfficherCadre()) CadreMiseEnPageReleve(c, zone);
     if (t.AfficherTexte()) {
         TRect texte = zone;
         if (t.AfficherLogo()) {
@@ -165,7 +165,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         if (enveloppe) {
             fenetre = TRect{imp.XPos(900), imp.YPos(350), imp.XPos(1900), imp.YPos(800)};
             canvas.Font.SetSize(10);
-            if (o.AvecCadre) Cadre(canvas, fenetre);
+            if (o.AvecCadre) CadreMiseEnPageReleve(canvas, fenetre);
         } else {
             fenetre = TRect{std::max(zone.Right - mmX(100), zone.Left + mmX(80)), zone.Top, zone.Right, zone.Top + 4 * L};
         }
@@ -182,15 +182,15 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         }
         std::vector<std::string> lignes{a.LigneNom1};
         if (!a.LigneNom2.empty()) lignes.push_back(a.LigneNom2);
-        lignes.push_back(Rogner(a.Adresse1));
-        if (!Rogner(a.Adresse2).empty()) lignes.push_back(Rogner(a.Adresse2));
-        if (!Rogner(a.Adresse3et4).empty()) lignes.push_back(Rogner(a.Adresse3et4));
+        lignes.push_back(RognerMiseEnPageReleve(a.Adresse1));
+        if (!RognerMiseEnPageReleve(a.Adresse2).empty()) lignes.push_back(RognerMiseEnPageReleve(a.Adresse2));
+        if (!RognerMiseEnPageReleve(a.Adresse3et4).empty()) lignes.push_back(RognerMiseEnPageReleve(a.Adresse3et4));
         lignes.push_back(a.CodePostalVille);
-        if (ImprimerPays && !Rogner(a.Pays).empty()) lignes.push_back(Rogner(a.Pays));
+        if (ImprimerPays && !RognerMiseEnPageReleve(a.Pays).empty()) lignes.push_back(RognerMiseEnPageReleve(a.Pays));
         int y = texte.Top;
         const int pas = std::max(L, canvas.TextHeight("X"));
         for (const std::string& l : lignes) {
-            Ecrire(canvas, TRect{texte.Left, y, texte.Right, y + pas}, l, DT_LEFT);
+            EcrireMiseEnPageReleve(canvas, TRect{texte.Left, y, texte.Right, y + pas}, l, DT_LEFT);
             y += pas;
         }
         canvas.Font.SetSize(taille);
@@ -209,14 +209,14 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                 const int w = std::max(1, int(photo.width() * k)), h = std::max(1, int(photo.height() * k));
                 const int gx = boite.Left + (boite.Width() - w) / 2, gy = boite.Top + (boite.Height() - h) / 2;
                 canvas.StretchDraw(TRect{gx, gy, gx + w, gy + h}, photo);
-                Cadre(canvas, boite);
+                CadreMiseEnPageReleve(canvas, boite);
             }
             texte.Left = boite.Right + mmX(2);
             basPhoto = boite.Bottom;
         }
         int y = texte.Top;
         auto ligne = [&](const std::string& t, int gauche = -1) {
-            Ecrire(canvas, TRect{gauche < 0 ? texte.Left : gauche, y, texte.Right, y + L}, t, DT_LEFT);
+            EcrireMiseEnPageReleve(canvas, TRect{gauche < 0 ? texte.Left : gauche, y, texte.Right, y + L}, t, DT_LEFT);
             y += L;
         };
         std::string nom;
@@ -242,7 +242,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                 TPositionSauvee garde(te);
                 std::string etablissement;
                 if (te && StockageAllerAuRecord(te, e.DernierEtablissement)) FormaterNomEtablissementCourant(false, etablissement);
-                if (!Rogner(etablissement).empty()) ligne(TraduireCle("EcnImpNotesReleveEtabPrecedent") + " : " + etablissement);
+                if (!RognerMiseEnPageReleve(etablissement).empty()) ligne(TraduireCle("EcnImpNotesReleveEtabPrecedent") + " : " + etablissement);
             }
             if (m.AfficherProfPrincipal && page.Classe && ClasseCourante().ProfPrincipal) {
                 // a line further down; the second main teacher under the first, or both under the
@@ -307,8 +307,8 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     largeurMatiere = std::min(largeurMatiere, (zone.Width()) / 3) + largeurRegroupement;
     int x0 = zone.Left;
     canvas.Font.SetStyle(fsBold);
-    Cadre(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut});
-    Ecrire(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut}, TraduireCle("EcnImpNotesReleveTitreMatiere"),
+    CadreMiseEnPageReleve(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut});
+    EcrireMiseEnPageReleve(canvas, TRect{x0, titreHaut, x0 + largeurMatiere, corpsHaut}, TraduireCle("EcnImpNotesReleveTitreMatiere"),
            DT_CENTER | DT_VCENTER);
     // a service and its sub-service lines on the page share one cell, labelled at its top
     auto groupe = [&](size_t i) {
@@ -336,7 +336,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             const TRect c{x0, rangee(i).Top, x0 + largeurRegroupement, rangee(j - 1).Bottom};
             canvas.Brush.Color = kGrisRegroupement;
             canvas.FillRect(c);
-            Cadre(canvas, c);
+            CadreMiseEnPageReleve(canvas, c);
             AllerLigneReleve(rangs[i]);
             // the head line carries the label
             std::string nom;
@@ -363,24 +363,24 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         size_t j = i + 1;
         while (j < rangs.size() && groupe(j) == groupe(i)) ++j;
         TRect c{x0 + (regroupement(i) ? largeurRegroupement : 0), rangee(i).Top, x0 + largeurMatiere, rangee(j - 1).Bottom};
-        Cadre(canvas, c);
+        CadreMiseEnPageReleve(canvas, c);
         AllerLigneReleve(rangs[i]);
         canvas.Font.SetStyle(fsBold);
-        Ecrire(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleMatiereLigneReleve(rangs[i], o.LibelleLongMatiere),
+        EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleMatiereLigneReleve(rangs[i], o.LibelleLongMatiere),
                DT_LEFT);
         canvas.Font.SetStyle(0);
         AllerLigneReleve(rangs[i]);
         if (AfficherEnseignantResponsableGroupe()) {
             canvas.Font.SetSize(taillePage - 1);
             const std::string tete = NomProfesseurGroupe();
-            Ecrire(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, tete, DT_LEFT);
+            EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, tete, DT_LEFT);
             // the head service's second teacher, on the line below
             std::vector<uint32_t> profs;
             ProfesseursGroupe(profs);
             for (uint32_t p : profs) {
                 const std::string autre = FormaterNomProfesseur(p, true, 0);
                 if (autre.empty() || autre == tete) continue;
-                Ecrire(canvas, TRect{c.Left + L / 4, c.Top + 2 * L, c.Right, c.Top + 3 * L}, autre, DT_LEFT);
+                EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top + 2 * L, c.Right, c.Top + 3 * L}, autre, DT_LEFT);
                 break;
             }
             canvas.Font.SetSize(taillePage);
@@ -411,17 +411,17 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             canvas.Font.SetSize(taillePage - 1);
         }
         w = std::min(w, zone.Width() / 4);
-        Cadre(canvas, TRect{x0, titreHaut, x0 + w, corpsHaut});
+        CadreMiseEnPageReleve(canvas, TRect{x0, titreHaut, x0 + w, corpsHaut});
         for (size_t i = 0; i < rangs.size(); ++i) {
             TRect c = rangee(i);
             c.Left = x0;
             c.Right = x0 + w;
-            Cadre(canvas, c);
+            CadreMiseEnPageReleve(canvas, c);
             canvas.Font.SetStyle(fsBold);
-            Ecrire(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleSousMatiereLigne(rangs[i]), DT_LEFT);
+            EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top, c.Right, c.Top + L}, LibelleSousMatiereLigne(rangs[i]), DT_LEFT);
             canvas.Font.SetStyle(0);
             canvas.Font.SetSize(petite);
-            Ecrire(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, professeurPropre(rangs[i]), DT_LEFT);
+            EcrireMiseEnPageReleve(canvas, TRect{c.Left + L / 4, c.Top + L, c.Right, c.Top + 2 * L}, professeurPropre(rangs[i]), DT_LEFT);
             canvas.Font.SetSize(taillePage - 1);
         }
         canvas.Font.SetSize(taillePage);
@@ -453,45 +453,45 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             const int milieu = titreHaut + L;
             for (int32_t k = 0; k < eleve; ++k) {
                 const TRect t{x0 + k * w, titreHaut, x0 + (k + 1) * w, corpsHaut};
-                Cadre(canvas, t);
+                CadreMiseEnPageReleve(canvas, t);
                 if (k == 0) {
-                    Ecrire(canvas, TRect{t.Left, t.Top, t.Right, milieu}, TraduireCle("EcnImpNotesReleveTitreEleve"), DT_CENTER | DT_VCENTER);
-                    Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TraduireCle("EcnImpNotesReleveTitreMoyenne"),
+                    EcrireMiseEnPageReleve(canvas, TRect{t.Left, t.Top, t.Right, milieu}, TraduireCle("EcnImpNotesReleveTitreEleve"), DT_CENTER | DT_VCENTER);
+                    EcrireMiseEnPageReleve(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TraduireCle("EcnImpNotesReleveTitreMoyenne"),
                            DT_CENTER | DT_VCENTER);
                 } else {
                     // a period's column on its colour, its coefficient below when they differ
                     canvas.Brush.Color = CouleurPeriodeReleve(uint32_t(k));
                     canvas.FillRect(t);
                     canvas.Brush.Color = clWhite;
-                    Cadre(canvas, t);
+                    CadreMiseEnPageReleve(canvas, t);
                     const std::string nom = std::string(1, x.LettrePeriode) + std::to_string(k);
                     if (x.CoefficientsDifferents && k <= 3) {
-                        Ecrire(canvas, TRect{t.Left, t.Top, t.Right, milieu}, nom, DT_CENTER | DT_VCENTER);
-                        Ecrire(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TexteCoefficientPeriode(x.Coefficients[size_t(k - 1)]),
+                        EcrireMiseEnPageReleve(canvas, TRect{t.Left, t.Top, t.Right, milieu}, nom, DT_CENTER | DT_VCENTER);
+                        EcrireMiseEnPageReleve(canvas, TRect{t.Left, milieu, t.Right, t.Bottom}, TexteCoefficientPeriode(x.Coefficients[size_t(k - 1)]),
                                DT_CENTER | DT_VCENTER);
                     } else {
-                        Ecrire(canvas, t, nom, DT_CENTER | DT_VCENTER);
+                        EcrireMiseEnPageReleve(canvas, t, nom, DT_CENTER | DT_VCENTER);
                     }
                 }
             }
             if (extremes) {
                 const int g = x0 + eleve * w;
-                Cadre(canvas, TRect{g, titreHaut, g + 2 * w, milieu});
-                Ecrire(canvas, TRect{g, titreHaut, g + 2 * w, milieu}, TraduireCle("EcnImpNotesReleveTitreClasse"), DT_CENTER | DT_VCENTER);
+                CadreMiseEnPageReleve(canvas, TRect{g, titreHaut, g + 2 * w, milieu});
+                EcrireMiseEnPageReleve(canvas, TRect{g, titreHaut, g + 2 * w, milieu}, TraduireCle("EcnImpNotesReleveTitreClasse"), DT_CENTER | DT_VCENTER);
                 const char* cles[2] = {"EcnImpNotesReleveMoyenneInferieure", "EcnImpNotesReleveMoyenneSuperieure"};
                 for (int k = 0; k < 2; ++k) {
                     const TRect t{g + k * w, milieu, g + (k + 1) * w, corpsHaut};
-                    Cadre(canvas, t);
-                    Ecrire(canvas, t, TraduireCle(cles[k]), DT_CENTER | DT_VCENTER);
+                    CadreMiseEnPageReleve(canvas, t);
+                    EcrireMiseEnPageReleve(canvas, t, TraduireCle(cles[k]), DT_CENTER | DT_VCENTER);
                 }
             }
         }
         if (utilisees > moyennes) {
             TRect t{x0 + moyennes * w, titreHaut, x0 + utilisees * w, corpsHaut};
-            Cadre(canvas, t);
+            CadreMiseEnPageReleve(canvas, t);
             canvas.Font.SetSize(taillePage);
             canvas.Font.SetStyle(fsBold);
-            Ecrire(canvas, t, TraduireCle("EcnImpNotesReleveTitreDevoirs"), DT_CENTER | DT_VCENTER);
+            EcrireMiseEnPageReleve(canvas, t, TraduireCle("EcnImpNotesReleveTitreDevoirs"), DT_CENTER | DT_VCENTER);
             canvas.Font.SetSize(taillePage - 1);
         }
         canvas.Font.SetStyle(0);
@@ -541,34 +541,34 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                     }
                     int y = c.Top;
                     if (m.AfficherCommentaire) {
-                        Ecrire(canvas, TRect{c.Left + 2, y, c.Right, y + L}, LibelleNote(k), DT_LEFT);
+                        EcrireMiseEnPageReleve(canvas, TRect{c.Left + 2, y, c.Right, y + L}, LibelleNote(k), DT_LEFT);
                         y += L;
                     }
                     if (m.AfficherDate) {
                         const TRect d{c.Left, y, c.Right, y + L};
                         if (nr.EstDevoir && (nr.Periode == 0 || (parPeriodes && EstCodePeriodeReleve(nr.Periode)))) {
-                            canvas.Brush.Color = nr.Periode == 0 ? kGrisDate : CouleurPeriodeReleve(nr.Periode);
+                            canvas.Brush.Color = nr.Periode == 0 ? kGrisDateMiseEnPageReleve : CouleurPeriodeReleve(nr.Periode);
                             canvas.FillRect(d);
                             canvas.Brush.Color = clWhite;
                         }
                         const double date = DateNoteCourante();
-                        Ecrire(canvas, d, date > 0 ? FormaterDateHeure("dd/mm/yy", date) : std::string(), DT_CENTER);
+                        EcrireMiseEnPageReleve(canvas, d, date > 0 ? FormaterDateHeure("dd/mm/yy", date) : std::string(), DT_CENTER);
                         y += L;
                     }
                     if (legende && nr.EstDevoir) {
                         const std::string cb = TexteCoefficientBareme(k, m.AfficherCoefficients);
                         if (!cb.empty())
-                            Ecrire(canvas, TRect{c.Left, y, c.Right - 2, y + L}, "(" + cb + ")",
+                            EcrireMiseEnPageReleve(canvas, TRect{c.Left, y, c.Right - 2, y + L}, "(" + cb + ")",
                                    m.CentrerLaMoyenne ? DT_CENTER : DT_RIGHT);
                     }
                     canvas.Font.SetStyle(fsBold);
                     canvas.Font.SetSize(fn);
-                    Ecrire(canvas, TRect{c.Left, c.Bottom - L, c.Right - 2, c.Bottom}, TexteNote(k),
+                    EcrireMiseEnPageReleve(canvas, TRect{c.Left, c.Bottom - L, c.Right - 2, c.Bottom}, TexteNote(k),
                            m.CentrerLaMoyenne ? DT_CENTER : DT_RIGHT);
                     canvas.Font.SetSize(fc);
                     canvas.Font.SetStyle(0);
                 }
-                Cadre(canvas, c);
+                CadreMiseEnPageReleve(canvas, c);
             }
         }
         canvas.Font.SetSize(taillePage);
@@ -578,9 +578,9 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
     // appraisals, the only wrapped texts
     if (appreciationsIci && x0 < zone.Right) {
         TRect t{x0, titreHaut, zone.Right, corpsHaut};
-        Cadre(canvas, t);
+        CadreMiseEnPageReleve(canvas, t);
         canvas.Font.SetStyle(fsBold);
-        Ecrire(canvas, t, TraduireCle("EcnImpNotesReleveTitreAppreciations"), DT_CENTER | DT_VCENTER);
+        EcrireMiseEnPageReleve(canvas, t, TraduireCle("EcnImpNotesReleveTitreAppreciations"), DT_CENTER | DT_VCENTER);
         canvas.Font.SetStyle(0);
         // unless each sub-service has its own, a service's lines share one appraisal cell
         for (size_t i = 0; i < rangs.size();) {
@@ -588,7 +588,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             if (!m.AfficherAppreciationParSousService)
                 while (j < rangs.size() && groupe(j) == groupe(i)) ++j;
             TRect c{x0, rangee(i).Top, zone.Right, rangee(j - 1).Bottom};
-            Cadre(canvas, c);
+            CadreMiseEnPageReleve(canvas, c);
             std::string texte;
             for (int32_t n = 0;; ++n) {
                 const std::string l = LigneAppreciation(n, rangs[i]);
@@ -597,7 +597,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
             }
             TRect z = c;
             z.Inflate(-L / 4, 0);
-            EcrireReplie(canvas, z, Rogner(texte));
+            EcrireReplie(canvas, z, RognerMiseEnPageReleve(texte));
             i = j;
         }
     }
@@ -615,10 +615,10 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
         const std::string titre = TraduireCle("EcnImpNotesReleveAppreciationPied") + " : ";
         canvas.Font.SetStyle(fsBold);
         const int y = basTableau + L;
-        Ecrire(canvas, TRect{zone.Left, y, zone.Right, y + L}, titre, DT_LEFT);
+        EcrireMiseEnPageReleve(canvas, TRect{zone.Left, y, zone.Right, y + L}, titre, DT_LEFT);
         const int lt = canvas.TextWidth(titre);
         canvas.Font.SetStyle(0);
-        EcrireReplie(canvas, TRect{zone.Left + lt, y, zone.Right, std::max(y + L, basCorps)}, Rogner(texte));
+        EcrireReplie(canvas, TRect{zone.Left + lt, y, zone.Right, std::max(y + L, basCorps)}, RognerMiseEnPageReleve(texte));
     }
     if (legende) {
         const char* cle = m.AfficherCoefficients ? (x.AvecBaremeDifferent ? "EcnImpNotesReleveLegendeCoeffEtBareme"
@@ -626,7 +626,7 @@ void TFicheImpNotesReleve::DessinerPageReleve(TQRVCLBande& bande, TCanvas& canva
                                                  : "EcnImpNotesReleveLegendeBareme";
         canvas.Font.SetSize(taillePage - 1);
         canvas.Font.SetStyle(fsItalic);
-        Ecrire(canvas, TRect{zone.Left, basCorps, zone.Right, basCorps + L}, TraduireCle(cle), DT_LEFT);
+        EcrireMiseEnPageReleve(canvas, TRect{zone.Left, basCorps, zone.Right, basCorps + L}, TraduireCle(cle), DT_LEFT);
     }
     canvas.Font.SetStyle(0);
     canvas.Font.SetSize(taillePage);

@@ -23,14 +23,14 @@ namespace tvl {
 namespace {
 
 TTablePages vues(kNombreVuesDonneeResponsable);
-TPageDonnees statistiques;
-QPointer<TFicheAffichageDonneeResponsable> gFiche;
-QPointer<QWidget> gHote;
-bool gAncree = false;
+TPageDonnees statistiquesEcnAffDonneeResponsable;
+QPointer<TFicheAffichageDonneeResponsable> gFicheEcnAffDonneeResponsable;
+QPointer<QWidget> gHoteEcnAffDonneeResponsable;
+bool gAncreeEcnAffDonneeResponsable = false;
 
 // Les deux personnes de la liste des responsables sont dessinées ici, les autres images sont celles
 // des boutons de vues.
-QImage Pictogramme(int vue) {
+QImage PictogrammeEcnAffDonneeResponsable(int vue) {
     if (vue == kVueListeRespEleve) return PictogrammeVue("AFFLISTE");
     if (vue != kVueListeResponsables) return PictogrammeVue("AFFSTATISTIQUES");
     QImage i(18, 18, QImage::Format_ARGB32);
@@ -55,15 +55,15 @@ int LargeurVue(int vue) {
 }
 
 void Presser(int vue) {
-    if (!gFiche) return;
-    for (int v = kVueListeResponsables; v < kNombreVuesDonneeResponsable; ++v) gFiche->Bouton(v)->SetDown(v == vue);
+    if (!gFicheEcnAffDonneeResponsable) return;
+    for (int v = kVueListeResponsables; v < kNombreVuesDonneeResponsable; ++v) gFicheEcnAffDonneeResponsable->Bouton(v)->SetDown(v == vue);
 }
 
 } // namespace
 
 bool InscrireStatistiquesDonneeResponsable(TPageDonnees ecran) {
-    if (statistiques.Ouvrir || !ecran.Ouvrir) return false;
-    statistiques = std::move(ecran);
+    if (statistiquesEcnAffDonneeResponsable.Ouvrir || !ecran.Ouvrir) return false;
+    statistiquesEcnAffDonneeResponsable = std::move(ecran);
     return true;
 }
 
@@ -84,7 +84,7 @@ TFicheAffichageDonneeResponsable::TFicheAffichageDonneeResponsable(QWidget* owne
         b->SetHint(TraduireCle(hint));
         b->GroupIndex = 1;
         b->Flat = true;
-        b->SetGlyph(Pictogramme(vue));
+        b->SetGlyph(PictogrammeEcnAffDonneeResponsable(vue));
         b->SetGlyphTransparentColor(vcl::clFuchsia);
         b->OnClick = [this, b](vcl::TObject*) { BtnAfficherClick(b); };
         return b;
@@ -148,7 +148,7 @@ void InitialiserVuesDonneeResponsable() {
     eleves.Actualiser = [](int32_t a, int32_t, int32_t) { ActualiserListeRespEleve(a != 0); };
     eleves.Disposer = DisposerListeRespEleve;
     vues.Definir(kVueListeRespEleve, eleves);
-    TPageDonnees stat = statistiques;
+    TPageDonnees stat = statistiquesEcnAffDonneeResponsable;
     stat.Couleur = couleur;
     stat.Argument = 0;
     vues.Definir(kVueRespStatistique, stat);
@@ -166,13 +166,13 @@ void SelectionnerVueDonneeResponsable(int vue, int32_t argument) {
         Presser(0);
         return;
     }
-    if (!gFiche) return;
+    if (!gFicheEcnAffDonneeResponsable) return;
     if (!vues.Page(kVueListeRespEleve).Ouvrir) InitialiserVuesDonneeResponsable();
     TPageDonnees p = vues.Page(vue);
     p.Argument = argument;
     vues.Definir(vue, std::move(p));
     Presser(vue);
-    vues.Afficher(vue, gFiche->PanelDonneeResponsable);
+    vues.Afficher(vue, gFicheEcnAffDonneeResponsable->PanelDonneeResponsable);
 }
 
 void AfficherVueDonneeResponsable(int vue) {
@@ -193,27 +193,27 @@ int VueDonneeResponsableCourante() { return vues.Courante(); }
 // ---- L'ancrage
 
 void AttacherDonneeResponsable(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gAncreeEcnAffDonneeResponsable || !hote) return;
+    if (gFicheEcnAffDonneeResponsable) {
+        DesinscrireFicheOuverte(gFicheEcnAffDonneeResponsable.data());
+        delete gFicheEcnAffDonneeResponsable.data();
     }
-    gAncree = true;
-    gHote = hote;
-    gFiche = new TFicheAffichageDonneeResponsable;
-    for (TVyxPanel* p : {gFiche->PanelDonneeResponsable, gFiche->PanelBoutonsDonneeResponsable}) {
+    gAncreeEcnAffDonneeResponsable = true;
+    gHoteEcnAffDonneeResponsable = hote;
+    gFicheEcnAffDonneeResponsable = new TFicheAffichageDonneeResponsable;
+    for (TVyxPanel* p : {gFicheEcnAffDonneeResponsable->PanelDonneeResponsable, gFicheEcnAffDonneeResponsable->PanelBoutonsDonneeResponsable}) {
         p->Hide();
         p->SetParent(hote);
     }
     ReafficherVueDonneeResponsable();
-    gFiche->PanelDonneeResponsable->Show();
+    gFicheEcnAffDonneeResponsable->PanelDonneeResponsable->Show();
     DisposerDonneeResponsable();
 }
 
 void DetacherDonneeResponsable() {
-    if (!gAncree) return;
-    gAncree = false;
-    TFicheAffichageDonneeResponsable* f = gFiche.data();
+    if (!gAncreeEcnAffDonneeResponsable) return;
+    gAncreeEcnAffDonneeResponsable = false;
+    TFicheAffichageDonneeResponsable* f = gFicheEcnAffDonneeResponsable.data();
     if (f) {
         f->PanelDonneeResponsable->Hide();
         f->PanelBoutonsDonneeResponsable->Hide();
@@ -221,9 +221,9 @@ void DetacherDonneeResponsable() {
     // la vue courante reste connue pour le prochain ancrage
     vues.FermerTout();
     DetacherListeRespEleve();
-    if (gHote) {
-        gHote->setMinimumWidth(0);
-        gHote->setMaximumWidth(QWIDGETSIZE_MAX);
+    if (gHoteEcnAffDonneeResponsable) {
+        gHoteEcnAffDonneeResponsable->setMinimumWidth(0);
+        gHoteEcnAffDonneeResponsable->setMaximumWidth(QWIDGETSIZE_MAX);
     }
     if (!f) return;
     for (TVyxPanel* p : {f->PanelDonneeResponsable, f->PanelBoutonsDonneeResponsable}) {
@@ -231,26 +231,26 @@ void DetacherDonneeResponsable() {
         p->Show();
     }
     InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheEcnAffDonneeResponsable == f) gFicheEcnAffDonneeResponsable = nullptr;
     });
 }
 
 void ActualiserDonneeResponsable(bool reconstruire) {
-    if (gAncree) ActualiserListeRespEleve(reconstruire);
+    if (gAncreeEcnAffDonneeResponsable) ActualiserListeRespEleve(reconstruire);
 }
 
 void DisposerDonneeResponsable() {
-    if (!gAncree || !gFiche || !gHote) return;
-    TFicheAffichageDonneeResponsable& f = *gFiche;
+    if (!gAncreeEcnAffDonneeResponsable || !gFicheEcnAffDonneeResponsable || !gHoteEcnAffDonneeResponsable) return;
+    TFicheAffichageDonneeResponsable& f = *gFicheEcnAffDonneeResponsable;
     const int vue = vues.Courante();
     const int largeur = LargeurVue(vue);
     // l'hôte prend la largeur de la page, la liste des responsables garde le reste
-    if (vue == kVueListeRespEleve) gHote->setFixedWidth(largeur + 5);
+    if (vue == kVueListeRespEleve) gHoteEcnAffDonneeResponsable->setFixedWidth(largeur + 5);
     else {
-        gHote->setMinimumWidth(0);
-        gHote->setMaximumWidth(QWIDGETSIZE_MAX);
+        gHoteEcnAffDonneeResponsable->setMinimumWidth(0);
+        gHoteEcnAffDonneeResponsable->setMaximumWidth(QWIDGETSIZE_MAX);
     }
-    const int W = gHote->width(), H = gHote->height();
+    const int W = gHoteEcnAffDonneeResponsable->width(), H = gHoteEcnAffDonneeResponsable->height();
     if (DispositionFenetrePrincipale) {
         DispositionFenetrePrincipale->LargeurPageDonnees = largeur;
         DispositionFenetrePrincipale->HauteurPage = std::max(0, H - 20);
@@ -269,8 +269,8 @@ void DisposerDonneeResponsable() {
     DimensionnerListeResponsables();
 }
 
-bool DonneeResponsableAncree() { return gAncree; }
-TFicheAffichageDonneeResponsable* FicheDonneeResponsable() { return gAncree ? gFiche.data() : nullptr; }
+bool DonneeResponsableAncree() { return gAncreeEcnAffDonneeResponsable; }
+TFicheAffichageDonneeResponsable* FicheDonneeResponsable() { return gAncreeEcnAffDonneeResponsable ? gFicheEcnAffDonneeResponsable.data() : nullptr; }
 
 // ---- Module
 
@@ -286,16 +286,16 @@ void InscrireDonneeResponsable() {
 
 void FinaliserDonneeResponsable() {
     DetacherDonneeResponsable();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gFicheEcnAffDonneeResponsable) {
+        DesinscrireFicheOuverte(gFicheEcnAffDonneeResponsable.data());
+        delete gFicheEcnAffDonneeResponsable.data();
     }
-    gFiche = nullptr;
-    gHote = nullptr;
+    gFicheEcnAffDonneeResponsable = nullptr;
+    gHoteEcnAffDonneeResponsable = nullptr;
     FinaliserListeRespEleve();
     FinaliserListeResponsable();
     vues.Vider();
-    statistiques = {};
+    statistiquesEcnAffDonneeResponsable = {};
 }
 
 } // namespace tvl

@@ -46,28 +46,28 @@ namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageInfosEleveResp> gFiche;
-bool gAncree = false;
+QPointer<TFicheAffichageInfosEleveResp> gFicheEcnAffInfosEleveResp;
+bool gAncreeEcnAffInfosEleveResp = false;
 
-TTableStockage* TE() { return UniteEleves().Table(); }
-TTableStockage* TR() { return UniteResponsables().Table(); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceEleves]; }
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-QString Q(const std::string& t) { return win::ToQString(t); }
-void Information(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
-void Refus(const char* cle) {
+TTableStockage* TE_EcnAffInfosEleveResp() { return UniteEleves().Table(); }
+TTableStockage* TR_EcnAffInfosEleveResp() { return UniteResponsables().Table(); }
+TSelectionRessource& SelectionEcnAffInfosEleveResp() { return SelectionRessources[kVueRessourceEleves]; }
+std::string TexteEcnAffInfosEleveResp(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnAffInfosEleveResp(const std::string& t) { return win::ToQString(t); }
+void InformationEcnAffInfosEleveResp(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }
+void RefusEcnAffInfosEleveResp(const char* cle) {
     QApplication::beep();
-    AfficherMessage(true, Texte(cle), "", gmSimple, mbOK);
+    AfficherMessage(true, TexteEcnAffInfosEleveResp(cle), "", gmSimple, mbOK);
 }
 
 // Le curseur des élèves sur le premier élève sélectionné.
-bool AllerAuPremier() { return TE() && Selection().Premier() && StockageAllerAuRecord(TE(), Selection().Premier()); }
+bool AllerAuPremierEcnAffInfosEleveResp() { return TE_EcnAffInfosEleveResp() && SelectionEcnAffInfosEleveResp().Premier() && StockageAllerAuRecord(TE_EcnAffInfosEleveResp(), SelectionEcnAffInfosEleveResp().Premier()); }
 
 // La fiche des responsables du premier élève sélectionné devient courante ; faux sans fiche.
 bool AllerAuxResponsables() {
-    if (!AllerAuPremier() || !TR()) return false;
+    if (!AllerAuPremierEcnAffInfosEleveResp() || !TR_EcnAffInfosEleveResp()) return false;
     const uint32_t r = EleveCourant().Responsables;
-    return r != 0 && StockageAllerAuRecord(TR(), r);
+    return r != 0 && StockageAllerAuRecord(TR_EcnAffInfosEleveResp(), r);
 }
 
 // La copie de travail : la fiche de l'élève, ou une fiche neuve quand il n'en a pas.
@@ -84,7 +84,7 @@ Responsables CopieDeTravail() {
 // écrire.
 bool Enregistrer(const std::function<bool(Responsables&)>& changer) {
     TCrochetTable crochet;
-    if (!AllerAuPremier()) return false;
+    if (!AllerAuPremierEcnAffInfosEleveResp()) return false;
     Responsables image = CopieDeTravail();
     if (!changer(image)) return false;
     const bool ok = EleveEnregistrerResponsables(image);
@@ -94,13 +94,13 @@ bool Enregistrer(const std::function<bool(Responsables&)>& changer) {
 
 BlocResponsable& B(Responsables& r, uint32_t rang) { return r.R[rang == 2 ? 1 : 0]; }
 
-std::string Rogner(const std::string& s, bool droite) {
+std::string RognerEcnAffInfosEleveResp(const std::string& s, bool droite) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return droite ? s.substr(debut, s.find_last_not_of(' ') - debut + 1) : s.substr(debut);
 }
 
-std::string SansBlancs(const QString& q) {
+std::string SansBlancsEcnAffInfosEleveResp(const QString& q) {
     std::string t;
     for (char c : q.toStdString())
         if (c != ' ') t += c;
@@ -108,15 +108,15 @@ std::string SansBlancs(const QString& q) {
 }
 
 // Le numéro tel qu'il se tape dans le champ masqué.
-QString TelephoneAffiche(const std::string& brut) {
+QString TelephoneAfficheEcnAffInfosEleveResp(const std::string& brut) {
     std::string t = brut.substr(0, 12);
     t.resize(12, ' ');
-    return Q(t);
+    return Q_EcnAffInfosEleveResp(t);
 }
 
 // Un entier décimal sans signe de locale ; faux pour tout autre texte.
 bool LireEntier(const std::string& texte, int32_t& valeur) {
-    const std::string t = Rogner(texte, true);
+    const std::string t = RognerEcnAffInfosEleveResp(texte, true);
     size_t i = 0;
     bool negatif = false;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) negatif = t[i++] == '-';
@@ -134,18 +134,18 @@ bool LireEntier(const std::string& texte, int32_t& valeur) {
 }
 
 // Les éléments d'un combo et le numéro d'enregistrement de chacun (0 pour l'élément vide).
-void Ranger(QComboBox* combo, const QList<uint>& numeros) { combo->setProperty("numeros", QVariant::fromValue(numeros)); }
-uint32_t NumeroDansCombo(QComboBox* combo) {
+void RangerEcnAffInfosEleveResp(QComboBox* combo, const QList<uint>& numeros) { combo->setProperty("numeros", QVariant::fromValue(numeros)); }
+uint32_t NumeroDansComboEcnAffInfosEleveResp(QComboBox* combo) {
     const auto n = combo->property("numeros").value<QList<uint>>();
     const int i = combo->currentIndex();
     return i >= 0 && i < n.size() ? n[i] : 0;
 }
-void SelectionnerDansCombo(QComboBox* combo, uint32_t numero) {
+void SelectionnerDansComboEcnAffInfosEleveResp(QComboBox* combo, uint32_t numero) {
     const int i = combo->property("numeros").value<QList<uint>>().indexOf(numero);
     combo->setCurrentIndex(i < 0 ? (numero == 0 && combo->count() > 0 && combo->itemText(0).isEmpty() ? 0 : -1) : i);
 }
 
-void RemplirCombo(QComboBox* combo, TUniteTable& u, uint32_t index, bool vide, const std::function<bool()>& retenir,
+void RemplirComboEcnAffInfosEleveResp(QComboBox* combo, TUniteTable& u, uint32_t index, bool vide, const std::function<bool()>& retenir,
                   const std::function<std::string()>& texte) {
     QList<uint> numeros;
     combo->clear();
@@ -156,11 +156,11 @@ void RemplirCombo(QComboBox* combo, TUniteTable& u, uint32_t index, bool vide, c
     if (u.Table())
         u.Parcourir(index, [&] {
             if (!retenir()) return false;
-            combo->addItem(Q(texte()));
+            combo->addItem(Q_EcnAffInfosEleveResp(texte()));
             numeros.append(StockageNumeroRecordCourant(u.Table()));
             return false;
         });
-    Ranger(combo, numeros);
+    RangerEcnAffInfosEleveResp(combo, numeros);
 }
 
 // Une case qu'un clic fait passer de grisée ou vide à cochée, de cochée à vide.
@@ -176,14 +176,14 @@ constexpr uint32_t kCouleurInactive = vcl::clBtnFace;
 
 } // namespace
 
-TFicheAffichageInfosEleveResp* FicheAffichageInfosEleveResp() { return gAncree ? gFiche.data() : nullptr; }
-bool InfosEleveRespAncree() { return gAncree; }
+TFicheAffichageInfosEleveResp* FicheAffichageInfosEleveResp() { return gAncreeEcnAffInfosEleveResp ? gFicheEcnAffInfosEleveResp.data() : nullptr; }
+bool InfosEleveRespAncree() { return gAncreeEcnAffInfosEleveResp; }
 
 // ---- La fiche ------------------------------------------------------------------------------------
 
 TVyxPanel* TFicheAffichageInfosEleveResp::Champ(QWidget* parent, const std::string& nom) {
     auto* p = new TVyxPanel(parent);
-    p->setObjectName(Q(nom));
+    p->setObjectName(Q_EcnAffInfosEleveResp(nom));
     p->SetBevelOuter(TBevelCut::bvLowered);
     p->SetColor(vcl::clWhite);
     p->SetAlignment(vcl::TAlignment::taLeftJustify);
@@ -192,8 +192,8 @@ TVyxPanel* TFicheAffichageInfosEleveResp::Champ(QWidget* parent, const std::stri
 }
 
 QLabel* TFicheAffichageInfosEleveResp::Libelle(QWidget* parent, const std::string& texte, const std::string& nom) {
-    auto* l = new QLabel(Q(texte), parent);
-    if (!nom.empty()) l->setObjectName(Q(nom));
+    auto* l = new QLabel(Q_EcnAffInfosEleveResp(texte), parent);
+    if (!nom.empty()) l->setObjectName(Q_EcnAffInfosEleveResp(nom));
     return l;
 }
 
@@ -203,22 +203,22 @@ void TFicheAffichageInfosEleveResp::CreerBloc(uint32_t rang) {
     const std::string n = std::to_string(rang);
     auto bouton = [&](const std::string& nom, const char* hint) {
         auto* btn = new QPushButton("...", p);
-        btn->setObjectName(Q(nom));
-        btn->setToolTip(Q(Texte(hint)));
+        btn->setObjectName(Q_EcnAffInfosEleveResp(nom));
+        btn->setToolTip(Q_EcnAffInfosEleveResp(TexteEcnAffInfosEleveResp(hint)));
         btn->setProperty("rang", rang);
         QObject::connect(btn, &QPushButton::clicked, [this, btn] { BoutonClic(btn); });
         return btn;
     };
     auto combo = [&](const std::string& nom) {
         auto* c = new QComboBox(p);
-        c->setObjectName(Q(nom));
+        c->setObjectName(Q_EcnAffInfosEleveResp(nom));
         c->setProperty("rang", rang);
         QObject::connect(c, qOverload<int>(&QComboBox::activated), [this, c](int) { ComboChange(c); });
         return c;
     };
     auto telephone = [&](const std::string& nom) {
         auto* m = new QLineEdit(p);
-        m->setObjectName(Q(nom));
+        m->setObjectName(Q_EcnAffInfosEleveResp(nom));
         m->setInputMask("00 00 00 00 00 00");
         m->setMaxLength(17);
         m->setProperty("rang", rang);
@@ -227,58 +227,58 @@ void TFicheAffichageInfosEleveResp::CreerBloc(uint32_t rang) {
         return m;
     };
     auto caseACocher = [&](const std::string& nom, const std::string& texte, bool grisee) {
-        auto* c = new TCaseResponsables(Q(texte), p);
-        c->setObjectName(Q(nom));
+        auto* c = new TCaseResponsables(Q_EcnAffInfosEleveResp(texte), p);
+        c->setObjectName(Q_EcnAffInfosEleveResp(nom));
         c->setProperty("rang", rang);
         c->setTristate(grisee);
         QObject::connect(c, &QCheckBox::clicked, [this, c] { CaseCliquee(c); });
         return static_cast<QCheckBox*>(c);
     };
-    b.LabelResp = Libelle(p, Texte(rang == 1 ? "EcnAffInfosEleveResp1" : "EcnAffInfosEleveResp2"), "LabelResp" + n);
+    b.LabelResp = Libelle(p, TexteEcnAffInfosEleveResp(rang == 1 ? "EcnAffInfosEleveResp1" : "EcnAffInfosEleveResp2"), "LabelResp" + n);
     QFont gras = b.LabelResp->font();
     gras.setBold(true);
     b.LabelResp->setFont(gras);
     b.CBCivilite = combo("CBCivilite" + n);
     b.BtnCivilite = bouton(rang == 1 ? "OvcAttachedButtonCBCivilite1" : "OvcAttachedButtonCivilite2", "EcnAffInfosEleveRespEdCivilite");
-    Libelle(p, Texte("TvlConstNom"), "LabelNomResp" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("TvlConstNom"), "LabelNomResp" + n);
     b.VyxPanelNom = Champ(p, "VyxPanelNomResp" + n);
-    Libelle(p, Texte("EcnAffInfosEleveRespPrenoms"), "LabelPrenoms" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespPrenoms"), "LabelPrenoms" + n);
     b.VyxPanelPrenoms = Champ(p, "VyxPanelPrenoms" + n);
-    Libelle(p, Texte("EcnAffInfosEleveRespAdresse"), "LabelAdresse" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespAdresse"), "LabelAdresse" + n);
     for (int i = 0; i < 4; ++i)
         b.VyxPanelAdresse[i] = Champ(p, "VyxPanelAdresse" + std::to_string(i + 1) + (rang == 2 ? "2" : ""));
-    Libelle(p, Texte("EcnAffInfosEleveRespCodePostal"), "LabelCodePostal" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespCodePostal"), "LabelCodePostal" + n);
     b.VyxPanelCP = Champ(p, "VyxPanelCP" + n);
-    Libelle(p, Texte("EcnAffInfosEleveRespVille"), "LabelVille" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespVille"), "LabelVille" + n);
     b.VyxPanelVille = Champ(p, "VyxPanelVille" + n);
-    Libelle(p, Texte("EcnAffInfosEleveRespPays"), "LabelPays" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespPays"), "LabelPays" + n);
     b.CBPays = combo("CBPays" + n);
     b.BtnNationalite = bouton("BtnNationalite" + n, "EcnAffInfosEleveRespEdNationalite");
-    Libelle(p, Texte("EcnAffInfosEleveRespTelFixe"), "LabelFixe" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespTelFixe"), "LabelFixe" + n);
     b.MaskFixe = telephone("MaskFixe" + n);
-    Libelle(p, Texte("EcnAffInfosEleveRespTelPort"), "LabelPortable" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespTelPort"), "LabelPortable" + n);
     b.MaskPortable = telephone("MaskPortable" + n);
-    Libelle(p, Texte("EcnAffInfosEleveRespTelBureau"), "LabelBureau" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespTelBureau"), "LabelBureau" + n);
     b.MaskBureau = telephone("MaskBureau" + n);
     b.CheckBoxSMSResp = caseACocher("CheckBoxSMSResp" + n, "D. SMS", false);
-    b.CheckBoxSMSResp->setToolTip(Q(Texte("EcnAffInfosEleveRespDestinataireSMS")));
-    Libelle(p, Texte("EcnAffInfosEleveRespEmail"), "LabelEmail" + n);
+    b.CheckBoxSMSResp->setToolTip(Q_EcnAffInfosEleveResp(TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespDestinataireSMS")));
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespEmail"), "LabelEmail" + n);
     b.VyxPanelEmail = Champ(p, "VyxPanelEmail" + n);
-    b.CheckBoxEmail = caseACocher("CheckBoxEmail" + n, Texte("EcnAffInfosEleveRespAccepteEmail"), false);
-    b.CBDEmailProf = caseACocher("CBDEmailProf" + n, Texte("EcnAffInfosEleveRespAccepteEmailProf"), false);
-    Libelle(p, Texte("EcnAffInfosEleveRespSituation"), "LabelSituation" + n);
+    b.CheckBoxEmail = caseACocher("CheckBoxEmail" + n, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespAccepteEmail"), false);
+    b.CBDEmailProf = caseACocher("CBDEmailProf" + n, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespAccepteEmailProf"), false);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespSituation"), "LabelSituation" + n);
     b.CBSituation = combo("CBSituation" + n);
     b.BtnSituation = bouton("OvcAttachedButtonCBSituation" + n, "EcnAffInfosEleveRespEdSituation");
-    Libelle(p, Texte("EcnAffInfosEleveRespCatSocio"), "LabelCategorieSociale" + n);
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespCatSocio"), "LabelCategorieSociale" + n);
     b.CBCategorieSociale = combo("CBCategorieSociale" + n);
     b.BtnCategorieSociale = bouton("OvcAttachedCBCategorieSociale" + n, "EcnAffInfosEleveRespEdCS");
-    b.LabelMDP = Libelle(p, Texte("EcnAffInfosEleveRespMDP"), "LabelMDP" + n);
+    b.LabelMDP = Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespMDP"), "LabelMDP" + n);
     b.VyxPanelMDP = Champ(p, "VyxPanelMDP" + n);
-    b.LabelIdentifiant = Libelle(p, Texte("EcnAffInfosEleveRespIdentifiant"), "LabelIdentifiant" + n);
+    b.LabelIdentifiant = Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespIdentifiant"), "LabelIdentifiant" + n);
     b.VyxPanelIdentifiant = Champ(p, "VyxPanelIdentifiant" + n);
     b.VyxPanelIdentifiant->setProperty("rang", rang);
-    b.CheckBoxDestinataire = caseACocher("CheckBoxDestinataire" + n, Texte("EcnAffInfosEleveRespDestinataire"), true);
-    b.CheckBoxDestCourrier = caseACocher("CheckBoxDestCourrier" + n, Texte("EcnAffInfosEleveRespDestinataireCourrier"), true);
+    b.CheckBoxDestinataire = caseACocher("CheckBoxDestinataire" + n, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespDestinataire"), true);
+    b.CheckBoxDestCourrier = caseACocher("CheckBoxDestCourrier" + n, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespDestinataireCourrier"), true);
     for (TVyxPanel* c : {b.VyxPanelNom, b.VyxPanelPrenoms, b.VyxPanelAdresse[0], b.VyxPanelAdresse[1], b.VyxPanelAdresse[2],
                          b.VyxPanelAdresse[3], b.VyxPanelCP, b.VyxPanelVille, b.VyxPanelEmail, b.VyxPanelMDP})
         c->setProperty("rang", rang);
@@ -309,24 +309,24 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* owner) : v
         l->setFont(f);
         return l;
     };
-    gras(Libelle(p, Texte("EcnAffInfosEleveRespChargesFam"), "LabelChargesFamiliales"));
-    Libelle(p, Texte("EcnAffInfosEleveRespNBEnfants"), "LabelNbEnfantsACharge");
-    Libelle(p, Texte("EcnAffInfosEleveRespEnfantsDegre2"), "LabelEnfantsDansSecondDegres");
-    Libelle(p, Texte("EcnAffInfosEleveRespNBEnfantsEtab"), "LabelEnfantsDansEts");
+    gras(Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespChargesFam"), "LabelChargesFamiliales"));
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespNBEnfants"), "LabelNbEnfantsACharge");
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespEnfantsDegre2"), "LabelEnfantsDansSecondDegres");
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespNBEnfantsEtab"), "LabelEnfantsDansEts");
     VyxPanelNbACharge = Champ(p, "VyxPanelNbACharge");
     VyxPanelEnfantsDansSecondDegre = Champ(p, "VyxPanelEnfantsDansSecondDegre");
     VyxPanelEnfantsDansEts = Champ(p, "VyxPanelEnfantsDansEts");
-    gras(Libelle(p, Texte("EcnAffInfosEleveRespPersonnesUrgence"), "LabelPersonneUrgence"));
-    Libelle(p, Texte("EcnAffInfosEleveRespIdentite"), "LabelIdentite");
-    Libelle(p, Texte("EcnAffInfosEleveRespTelPerso"), "LabelTelPersonnel");
-    Libelle(p, Texte("EcnAffInfosEleveRespTelProfession"), "LabelTelProfession");
+    gras(Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespPersonnesUrgence"), "LabelPersonneUrgence"));
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespIdentite"), "LabelIdentite");
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespTelPerso"), "LabelTelPersonnel");
+    Libelle(p, TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespTelProfession"), "LabelTelProfession");
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i + 1);
         VyxPanelPersonne[i] = Champ(p, "VyxPanelPersonne" + n);
         VyxPanelPersonne[i]->setProperty("numero", i + 1);
         for (QLineEdit** m : {&MaskPerso[i], &MaskProf[i]}) {
             *m = new QLineEdit(p);
-            (*m)->setObjectName(Q((m == &MaskPerso[i] ? "MaskPerso" : "MaskProf") + n));
+            (*m)->setObjectName(Q_EcnAffInfosEleveResp((m == &MaskPerso[i] ? "MaskPerso" : "MaskProf") + n));
             (*m)->setInputMask("00 00 00 00 00 00");
             (*m)->setMaxLength(17);
             (*m)->setProperty("numero", i + 1);
@@ -342,7 +342,7 @@ TFicheAffichageInfosEleveResp::TFicheAffichageInfosEleveResp(QWidget* owner) : v
 }
 
 TFicheAffichageInfosEleveResp::~TFicheAffichageInfosEleveResp() {
-    if (gFiche == this) gFiche = nullptr;
+    if (gFicheEcnAffInfosEleveResp == this) gFicheEcnAffInfosEleveResp = nullptr;
 }
 
 void TFicheAffichageInfosEleveResp::Disposer() {
@@ -420,13 +420,13 @@ void TFicheAffichageInfosEleveResp::RemplirCombos() {
     const bool avant = MiseAJour;
     MiseAJour = true;
     for (Bloc& b : R) {
-        RemplirCombo(b.CBCivilite, UniteCivilites(), UniteCivilites().Description().IndexNom, false, [] { return true; },
+        RemplirComboEcnAffInfosEleveResp(b.CBCivilite, UniteCivilites(), UniteCivilites().Description().IndexNom, false, [] { return true; },
                      [] { return CiviliteCourante().Libelle.Texte(); });
-        RemplirCombo(b.CBSituation, UniteSituations(), 2, true, [] { return true; },
+        RemplirComboEcnAffInfosEleveResp(b.CBSituation, UniteSituations(), 2, true, [] { return true; },
                      [] { return SituationCourante().Libelle.Texte(); });
-        RemplirCombo(b.CBCategorieSociale, UniteEnumerations(), 2, true, [] { return EnumerationCourante().Genre == 0; },
+        RemplirComboEcnAffInfosEleveResp(b.CBCategorieSociale, UniteEnumerations(), 2, true, [] { return EnumerationCourante().Genre == 0; },
                      [] { return EnumerationCourante().Libelle.Texte(); });
-        RemplirCombo(b.CBPays, UnitePays(), 2, true, [] { return true; }, [] { return PaysCourant().Nom.Texte(); });
+        RemplirComboEcnAffInfosEleveResp(b.CBPays, UnitePays(), 2, true, [] { return true; }, [] { return PaysCourant().Nom.Texte(); });
     }
     MiseAJour = avant;
 }
@@ -452,30 +452,30 @@ void TFicheAffichageInfosEleveResp::Vider() {
 
 void TFicheAffichageInfosEleveResp::Rafraichir() {
     MiseAJour = true;
-    TPositionSauvee garde(TE());
-    const uint32_t n = Selection().Nombre();
+    TPositionSauvee garde(TE_EcnAffInfosEleveResp());
+    const uint32_t n = SelectionEcnAffInfosEleveResp().Nombre();
     std::string titre;
     vcl::TColor couleur = vcl::clRed;
     Utilisable = false;
     if (GenreSelectionCourante() != kVueRessourceEleves && GenreSelectionCourante() != 0 &&
         SelectionRessources.Courante().Nombre() == 0) {
-        titre = Texte("EcnAffInfosEleveRespSelectionnez") + " " +
-                Texte(GenreSelectionCourante() == kVueRessourceGroupes ? "EcnAffInfosEleveRespUnGroupe" : "EcnAffInfosEleveRespUneClasse");
-    } else if (n >= 1 && AllerAuPremier()) {
+        titre = TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespSelectionnez") + " " +
+                TexteEcnAffInfosEleveResp(GenreSelectionCourante() == kVueRessourceGroupes ? "EcnAffInfosEleveRespUnGroupe" : "EcnAffInfosEleveRespUneClasse");
+    } else if (n >= 1 && AllerAuPremierEcnAffInfosEleveResp()) {
         if (EleveCourant().Historique) {
-            titre = Texte("EcnAffInfosEleveIdentAucuneInfoDisponible");
+            titre = TexteEcnAffInfosEleveResp("EcnAffInfosEleveIdentAucuneInfoDisponible");
             couleur = vcl::clBlue;
         } else {
             std::string nom;
             FormaterNomEleveCourant(3, nom);
-            titre = Texte("EcnAffInfosEleveRespDe") + " " + nom;
+            titre = TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespDe") + " " + nom;
             couleur = n == 1 ? vcl::clBlack : vcl::clRed;
             Utilisable = true;
         }
     } else {
-        titre = Texte("EcnAffInfosEleveRespSelectionnezEleve");
+        titre = TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespSelectionnezEleve");
     }
-    if (n >= 2) titre = std::to_string(n) + " " + Texte("EcnAffInfosEleveRespElevesSelectionnes");
+    if (n >= 2) titre = std::to_string(n) + " " + TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespElevesSelectionnes");
     PanelTitreEleveResp->SetCaption("  " + titre);
     PanelTitreEleveResp->Font().SetColor(couleur);
 
@@ -489,7 +489,7 @@ void TFicheAffichageInfosEleveResp::Rafraichir() {
 }
 
 void TFicheAffichageInfosEleveResp::Activer(bool M, bool U, bool G) {
-    const uint32_t n = Selection().Nombre();
+    const uint32_t n = SelectionEcnAffInfosEleveResp().Nombre();
     const bool S = Utilisable;
     PanelEleveResp->setEnabled(S);
     const bool base = M && U && S;
@@ -519,7 +519,7 @@ void TFicheAffichageInfosEleveResp::Activer(bool M, bool U, bool G) {
         b.CBDEmailProf->setEnabled(M && email);
         b.CheckBoxDestinataire->setEnabled(M && S && (plusieurs || G));
         b.CheckBoxDestCourrier->setEnabled(M && S && (plusieurs || G));
-        b.CheckBoxSMSResp->setEnabled(M && (plusieurs || !SansBlancs(b.MaskPortable->text()).empty()));
+        b.CheckBoxSMSResp->setEnabled(M && (plusieurs || !SansBlancsEcnAffInfosEleveResp(b.MaskPortable->text()).empty()));
         for (QWidget* w : std::initializer_list<QWidget*>{b.VyxPanelMDP, b.VyxPanelIdentifiant, b.LabelMDP, b.LabelIdentifiant})
             w->setVisible(admin);
     }
@@ -527,15 +527,15 @@ void TFicheAffichageInfosEleveResp::Activer(bool M, bool U, bool G) {
 }
 
 void TFicheAffichageInfosEleveResp::AfficherResponsables() {
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveResp()) return;
     // les personnes à prévenir sont celles de l'élève, avec ou sans fiche des responsables
     for (int i = 0; i < 3; ++i) {
         TPositionSauvee garde(UniteTelephones().Table());
         if (!UniteTelephones().Table() || !ChercherTelephoneEleve(i + 1)) continue;
         const TelephoneEleve& t = TelephoneCourant();
         VyxPanelPersonne[i]->SetCaption(t.Nom.Texte());
-        MaskPerso[i]->setText(TelephoneAffiche(t.Domicile.Texte()));
-        MaskProf[i]->setText(TelephoneAffiche(t.Bureau.Texte()));
+        MaskPerso[i]->setText(TelephoneAfficheEcnAffInfosEleveResp(t.Domicile.Texte()));
+        MaskProf[i]->setText(TelephoneAfficheEcnAffInfosEleveResp(t.Bureau.Texte()));
     }
     if (!AllerAuxResponsables()) return;
     const Responsables& r = ResponsablesCourant();
@@ -544,7 +544,7 @@ void TFicheAffichageInfosEleveResp::AfficherResponsables() {
         if (rang == 2 && r.R[0].ResponsableUnique) break;
         Bloc& b = R[rang - 1];
         const BlocResponsable& x = r.R[rang - 1];
-        SelectionnerDansCombo(b.CBCivilite, x.Civilite);
+        SelectionnerDansComboEcnAffInfosEleveResp(b.CBCivilite, x.Civilite);
         b.VyxPanelNom->SetCaption(x.Nom.Texte());
         b.VyxPanelPrenoms->SetCaption(x.Prenoms.Texte());
         b.VyxPanelAdresse[0]->SetCaption(x.Adresse1.Texte());
@@ -556,14 +556,14 @@ void TFicheAffichageInfosEleveResp::AfficherResponsables() {
         b.VyxPanelEmail->SetCaption(x.Email.Texte());
         b.CheckBoxEmail->setChecked(x.AutorisationEmail != 0);
         b.CBDEmailProf->setChecked(x.AutEmailProf != 0);
-        b.MaskFixe->setText(TelephoneAffiche(x.TelFixe.Texte()));
-        b.MaskPortable->setText(TelephoneAffiche(x.TelPortable.Texte()));
-        b.MaskBureau->setText(TelephoneAffiche(x.TelBureau.Texte()));
+        b.MaskFixe->setText(TelephoneAfficheEcnAffInfosEleveResp(x.TelFixe.Texte()));
+        b.MaskPortable->setText(TelephoneAfficheEcnAffInfosEleveResp(x.TelPortable.Texte()));
+        b.MaskBureau->setText(TelephoneAfficheEcnAffInfosEleveResp(x.TelBureau.Texte()));
         b.VyxPanelMDP->SetCaption(MotDePasseAfficheOngletResponsable(rang, voir));
         b.VyxPanelIdentifiant->SetCaption(LoginAfficheOngletResponsable(rang, voir));
-        SelectionnerDansCombo(b.CBSituation, x.Situation);
-        SelectionnerDansCombo(b.CBCategorieSociale, x.CategorieSociale);
-        SelectionnerDansCombo(b.CBPays, x.Pays);
+        SelectionnerDansComboEcnAffInfosEleveResp(b.CBSituation, x.Situation);
+        SelectionnerDansComboEcnAffInfosEleveResp(b.CBCategorieSociale, x.CategorieSociale);
+        SelectionnerDansComboEcnAffInfosEleveResp(b.CBPays, x.Pays);
         b.CheckBoxDestinataire->setCheckState(x.DestinataireBulletin ? Qt::Checked : Qt::Unchecked);
         b.CheckBoxDestCourrier->setCheckState(x.DestinataireCourrier ? Qt::Checked : Qt::Unchecked);
         b.CheckBoxSMSResp->setChecked(x.AutorisationSMS != 0);
@@ -576,9 +576,9 @@ void TFicheAffichageInfosEleveResp::AfficherResponsables() {
 // Chaque case montre la valeur commune aux fiches des élèves sélectionnés, grisée quand elles
 // diffèrent ; un élève sans fiche, que la case ne touche pas, ne compte pas.
 void TFicheAffichageInfosEleveResp::AfficherCasesCommunes() {
-    if (!TR()) return;
-    TPositionSauvee gardeR(TR());
-    TPositionSauvee gardeE(TE());
+    if (!TR_EcnAffInfosEleveResp()) return;
+    TPositionSauvee gardeR(TR_EcnAffInfosEleveResp());
+    TPositionSauvee gardeE(TE_EcnAffInfosEleveResp());
     for (uint32_t rang = 1; rang <= 2; ++rang) {
         Bloc& b = R[rang - 1];
         const std::pair<QCheckBox*, uint8_t BlocResponsable::*> cases[] = {{b.CheckBoxDestinataire, &BlocResponsable::DestinataireBulletin},
@@ -587,10 +587,10 @@ void TFicheAffichageInfosEleveResp::AfficherCasesCommunes() {
         for (const auto& [c, champ] : cases) {
             int valeur = -1;
             bool differe = false;
-            for (uint32_t e : Selection().OrdreSelection()) {
-                if (!StockageAllerAuRecord(TE(), e)) continue;
+            for (uint32_t e : SelectionEcnAffInfosEleveResp().OrdreSelection()) {
+                if (!StockageAllerAuRecord(TE_EcnAffInfosEleveResp(), e)) continue;
                 const uint32_t fiche = EleveCourant().Responsables;
-                if (fiche == 0 || !StockageAllerAuRecord(TR(), fiche)) continue;
+                if (fiche == 0 || !StockageAllerAuRecord(TR_EcnAffInfosEleveResp(), fiche)) continue;
                 const int v = ResponsablesCourant().R[rang - 1].*champ != 0;
                 if (valeur < 0) valeur = v;
                 else if (v != valeur) differe = true;
@@ -658,7 +658,7 @@ bool TFicheAffichageInfosEleveResp::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TFicheAffichageInfosEleveResp::SaisirChamp(TVyxPanel* panel) {
-    if (!Utilisable || !AllerAuPremier()) return;
+    if (!Utilisable || !AllerAuPremierEcnAffInfosEleveResp()) return;
     const uint32_t rang = uint32_t(Rang(panel));
     Bloc& b = R[rang - 1];
     Responsables image = CopieDeTravail();
@@ -704,7 +704,7 @@ void TFicheAffichageInfosEleveResp::SaisirChamp(TVyxPanel* panel) {
                              texte))
         return;
     texte = texte.substr(0, size_t(longueur));
-    if (nom) texte = Rogner(texte, false);
+    if (nom) texte = RognerEcnAffInfosEleveResp(texte, false);
     bool enchainer = touche == tvRetour || touche == tvTabulationAvant;
     if (nom && rang == 1 && texte.empty()) return;
     if (texte != avant) {
@@ -733,7 +733,7 @@ void TFicheAffichageInfosEleveResp::SaisirChamp(TVyxPanel* panel) {
         QMetaObject::invokeMethod(
             this,
             [this, cible] {
-                if (cible && cible->isEnabled() && gFiche == this) SaisirChamp(cible);
+                if (cible && cible->isEnabled() && gFicheEcnAffInfosEleveResp == this) SaisirChamp(cible);
             },
             Qt::QueuedConnection);
     }
@@ -741,7 +741,7 @@ void TFicheAffichageInfosEleveResp::SaisirChamp(TVyxPanel* panel) {
 
 void TFicheAffichageInfosEleveResp::SaisirMotDePasse(uint32_t rang) {
     if (!Utilisable) return;
-    if (!AllerAuxResponsables()) return Information(Texte("EcnAffInfosEleveRespAucunResponsable"));
+    if (!AllerAuxResponsables()) return InformationEcnAffInfosEleveResp(TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespAucunResponsable"));
     TVyxPanel* panel = R[rang - 1].VyxPanelMDP;
     const bool cache = ResponsablesCourant().R[rang - 1].MotDePasseMasque != 0;
     std::string initial;
@@ -757,8 +757,8 @@ void TFicheAffichageInfosEleveResp::SaisirMotDePasse(uint32_t rang) {
     if (!AllerAuxResponsables()) return;
     const IssueIdentifiant issue = EnregistrerMotDePasseSaisiResponsable(rang, texte, initial, proposition, false);
     switch (issue) {
-    case IssueIdentifiant::TropCourt: Information(Texte("EcnResponsableMotDePasseTropCours")); break;
-    case IssueIdentifiant::Refuse: Information(Texte("EcnAffInfosEleveRespMotDePasseDejaExistant")); break;
+    case IssueIdentifiant::TropCourt: InformationEcnAffInfosEleveResp(TexteEcnAffInfosEleveResp("EcnResponsableMotDePasseTropCours")); break;
+    case IssueIdentifiant::Refuse: InformationEcnAffInfosEleveResp(TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespMotDePasseDejaExistant")); break;
     default: break;
     }
     Rafraichir();
@@ -768,7 +768,7 @@ void TFicheAffichageInfosEleveResp::SaisirMotDePasse(uint32_t rang) {
 
 void TFicheAffichageInfosEleveResp::SaisirIdentifiant(uint32_t rang) {
     if (!Utilisable) return;
-    if (!AllerAuxResponsables()) return Information(Texte("EcnAffInfosEleveRespAucunResponsable"));
+    if (!AllerAuxResponsables()) return InformationEcnAffInfosEleveResp(TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespAucunResponsable"));
     TVyxPanel* panel = R[rang - 1].VyxPanelIdentifiant;
     std::string texte;
     LireLoginResponsable(rang, texte);
@@ -780,8 +780,8 @@ void TFicheAffichageInfosEleveResp::SaisirIdentifiant(uint32_t rang) {
         return;
     if (!AllerAuxResponsables()) return;
     switch (EnregistrerLoginSaisiResponsable(rang, texte)) {
-    case IssueIdentifiant::TropCourt: Refus("TvlProfesseurLoginTropPetit"); break;
-    case IssueIdentifiant::Refuse: Refus("TvlProfesseurLoginDejaExistant"); break;
+    case IssueIdentifiant::TropCourt: RefusEcnAffInfosEleveResp("TvlProfesseurLoginTropPetit"); break;
+    case IssueIdentifiant::Refuse: RefusEcnAffInfosEleveResp("TvlProfesseurLoginDejaExistant"); break;
     default: break;
     }
     Rafraichir();
@@ -789,7 +789,7 @@ void TFicheAffichageInfosEleveResp::SaisirIdentifiant(uint32_t rang) {
 
 void TFicheAffichageInfosEleveResp::SaisirNombre(TVyxPanel* panel) {
     if (!Utilisable) return;
-    if (!AllerAuxResponsables()) return Information(Texte("EcnAffInfosEleveRespAucunResponsable"));
+    if (!AllerAuxResponsables()) return InformationEcnAffInfosEleveResp(TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespAucunResponsable"));
     int32_t Responsables::*champ = panel == VyxPanelNbACharge ? &Responsables::NbEnfantsACharge
                                    : panel == VyxPanelEnfantsDansSecondDegre ? &Responsables::NbEnfantsSecondDegre
                                                                              : &Responsables::NbEnfantsDansEts;
@@ -807,7 +807,7 @@ void TFicheAffichageInfosEleveResp::SaisirNombre(TVyxPanel* panel) {
     if (!LireEntier(texte, v)) {
         // un texte qui n'est pas un entier ne change rien
         QApplication::beep();
-        AfficherMessage(true, "\xAB " + texte + " \xBB " + Texte("EcnAffInfosEleveRespNombreIncorrect"), "", gmSimple, mbOK);
+        AfficherMessage(true, "\xAB " + texte + " \xBB " + TexteEcnAffInfosEleveResp("EcnAffInfosEleveRespNombreIncorrect"), "", gmSimple, mbOK);
         return;
     }
     if (v != avant)
@@ -821,34 +821,34 @@ void TFicheAffichageInfosEleveResp::SaisirNombre(TVyxPanel* panel) {
         QMetaObject::invokeMethod(
             this,
             [this, cible] {
-                if (cible && gFiche == this) SaisirNombre(cible);
+                if (cible && gFicheEcnAffInfosEleveResp == this) SaisirNombre(cible);
             },
             Qt::QueuedConnection);
     }
 }
 
 void TFicheAffichageInfosEleveResp::SaisirPersonne(int numero) {
-    if (!Utilisable || !AllerAuPremier() || !UniteTelephones().Table()) return;
+    if (!Utilisable || !AllerAuPremierEcnAffInfosEleveResp() || !UniteTelephones().Table()) return;
     TVyxPanel* panel = VyxPanelPersonne[numero - 1];
-    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnAffInfosEleveResp());
     std::string texte;
     if (ChercherTelephoneEleve(numero)) texte = TelephoneCourant().Nom.Texte();
     TypeToucheDeValidation touche = tvAucune;
     const vcl::TRect r = vcl::Rect(0, 0, panel->Width(), panel->Height());
     if (!SaisirDansRectangle(panel, TTypeDonnee::tdChaine, r, 45, true, false, false, TesterToucheEntree, touche, texte)) return;
-    if (!AllerAuPremier()) return;
+    if (!AllerAuPremierEcnAffInfosEleveResp()) return;
     if (ChercherTelephoneEleve(numero)) TelephoneModifierNom(texte);
     else CreerTelephoneEleve(eleve, numero, texte, "", "");
     Rafraichir();
 }
 
 void TFicheAffichageInfosEleveResp::QuitterTelephoneUrgence(QLineEdit* champ) {
-    if (MiseAJour || !champ->isModified() || !Utilisable || !AllerAuPremier() || !UniteTelephones().Table()) return;
+    if (MiseAJour || !champ->isModified() || !Utilisable || !AllerAuPremierEcnAffInfosEleveResp() || !UniteTelephones().Table()) return;
     champ->setModified(false);
     const int numero = champ->property("numero").toInt();
     const bool domicile = champ->objectName().startsWith("MaskPerso");
-    const std::string tel = SansBlancs(champ->text());
-    const uint32_t eleve = StockageNumeroRecordCourant(TE());
+    const std::string tel = SansBlancsEcnAffInfosEleveResp(champ->text());
+    const uint32_t eleve = StockageNumeroRecordCourant(TE_EcnAffInfosEleveResp());
     if (ChercherTelephoneEleve(numero)) {
         if (domicile) TelephoneModifierDomicile(tel);
         else TelephoneModifierBureau(tel);
@@ -859,10 +859,10 @@ void TFicheAffichageInfosEleveResp::QuitterTelephoneUrgence(QLineEdit* champ) {
 }
 
 void TFicheAffichageInfosEleveResp::QuitterTelephone(QLineEdit* champ) {
-    if (MiseAJour || !Utilisable || !champ->isEnabled() || !AllerAuPremier()) return;
+    if (MiseAJour || !Utilisable || !champ->isEnabled() || !AllerAuPremierEcnAffInfosEleveResp()) return;
     const uint32_t rang = uint32_t(Rang(champ));
     Bloc& b = R[rang - 1];
-    const std::string tel = SansBlancs(champ->text());
+    const std::string tel = SansBlancsEcnAffInfosEleveResp(champ->text());
     Enregistrer([&](Responsables& image) {
         BlocResponsable& x = B(image, rang);
         ShortString<20>& cible = champ == b.MaskFixe ? x.TelFixe : champ == b.MaskPortable ? x.TelPortable : x.TelBureau;
@@ -887,9 +887,9 @@ void TFicheAffichageInfosEleveResp::CaseCliquee(QCheckBox* c) {
     LongSet references{};
     LongSetInitialiser(references);
     {
-        TPositionSauvee garde(TE());
-        for (uint32_t e : Selection().OrdreSelection())
-            if (StockageAllerAuRecord(TE(), e) && EleveCourant().Responsables != 0)
+        TPositionSauvee garde(TE_EcnAffInfosEleveResp());
+        for (uint32_t e : SelectionEcnAffInfosEleveResp().OrdreSelection())
+            if (StockageAllerAuRecord(TE_EcnAffInfosEleveResp(), e) && EleveCourant().Responsables != 0)
                 LongSetAjouter(CoderReferenceResponsable(EleveCourant().Responsables, rang), references);
     }
     if (c == b.CheckBoxDestinataire) ModifierDestinataireBulletinResponsablesDuTableau(references, coche);
@@ -903,12 +903,12 @@ void TFicheAffichageInfosEleveResp::CaseCliquee(QCheckBox* c) {
 }
 
 void TFicheAffichageInfosEleveResp::ComboChange(QComboBox* combo) {
-    if (MiseAJour || !Utilisable || !AllerAuPremier()) return;
+    if (MiseAJour || !Utilisable || !AllerAuPremierEcnAffInfosEleveResp()) return;
     const uint32_t rang = uint32_t(Rang(combo));
     Bloc& b = R[rang - 1];
     const bool avecFiche = AllerAuxResponsables();
     if (!avecFiche && combo != b.CBCivilite) return;
-    const uint32_t v = NumeroDansCombo(combo);
+    const uint32_t v = NumeroDansComboEcnAffInfosEleveResp(combo);
     Enregistrer([&](Responsables& image) {
         BlocResponsable& x = B(image, rang);
         if (combo == b.CBCivilite) x.Civilite = v;
@@ -922,7 +922,7 @@ void TFicheAffichageInfosEleveResp::ComboChange(QComboBox* combo) {
 }
 
 void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
-    if (TerminerChampSaisieActif(false) || !Utilisable || !AllerAuPremier()) return;
+    if (TerminerChampSaisieActif(false) || !Utilisable || !AllerAuPremierEcnAffInfosEleveResp()) return;
     const uint32_t rang = uint32_t(Rang(bouton));
     Bloc& b = R[rang - 1];
     uint32_t choix = 0;
@@ -932,7 +932,7 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
     else if (bouton == b.BtnCategorieSociale && DialoguesEcrans.ChoisirCategorie)
         ok = DialoguesEcrans.ChoisirCategorie(bouton, choix);
     else if (bouton == b.BtnNationalite && DialoguesEcrans.ChoisirPays) ok = DialoguesEcrans.ChoisirPays(bouton, choix);
-    if (ok && AllerAuPremier() && (AllerAuxResponsables() || bouton != b.BtnNationalite)) {
+    if (ok && AllerAuPremierEcnAffInfosEleveResp() && (AllerAuxResponsables() || bouton != b.BtnNationalite)) {
         Enregistrer([&](Responsables& image) {
             BlocResponsable& x = B(image, rang);
             if (bouton == b.BtnCivilite) x.Civilite = choix;
@@ -948,22 +948,22 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
 
 // ---- Ancrage -------------------------------------------------------------------------------------------
 
-void DisposerInfosEleveResp(QWidget* hote) { AncrerPanneauFiche(gFiche, gAncree, hote, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
+void DisposerInfosEleveResp(QWidget* hote) { AncrerPanneauFiche(gFicheEcnAffInfosEleveResp, gAncreeEcnAffInfosEleveResp, hote, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
 
-void RetirerInfosEleveResp() { RendrePanneauFiche(gFiche, gAncree, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
+void RetirerInfosEleveResp() { RendrePanneauFiche(gFicheEcnAffInfosEleveResp, gAncreeEcnAffInfosEleveResp, &TFicheAffichageInfosEleveResp::PanelInfosEleveResp); }
 
 void RafraichirInfosEleveResp() {
-    if (gAncree && gFiche) gFiche->Rafraichir();
+    if (gAncreeEcnAffInfosEleveResp && gFicheEcnAffInfosEleveResp) gFicheEcnAffInfosEleveResp->Rafraichir();
 }
 
 void RedimensionnerInfosEleveResp() {
-    if (gAncree && gFiche) gFiche->Disposer();
+    if (gAncreeEcnAffInfosEleveResp && gFicheEcnAffInfosEleveResp) gFicheEcnAffInfosEleveResp->Disposer();
 }
 
 void FinaliserInfosEleveResp() {
-    if (gFiche) delete gFiche.data();
-    gFiche = nullptr;
-    gAncree = false;
+    if (gFicheEcnAffInfosEleveResp) delete gFicheEcnAffInfosEleveResp.data();
+    gFicheEcnAffInfosEleveResp = nullptr;
+    gAncreeEcnAffInfosEleveResp = false;
 }
 
 } // namespace tvl

@@ -25,14 +25,14 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatEcnAffListeRespEleve = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 // La largeur de la page par classe de largeur de la fenêtre (1 à 10).
 constexpr int kLargeurs[10] = {200, 200, 200, 200, 200, 200, 200, 200, 200, 200};
 
-QPointer<TFicheAffichageListeRespEleve> gFiche;
-QPointer<QWidget> gHote;
-bool gAncree = false;
-std::vector<LigneEleveDuResponsable> gLignes;
+QPointer<TFicheAffichageListeRespEleve> gFicheEcnAffListeRespEleve;
+QPointer<QWidget> gHoteEcnAffListeRespEleve;
+bool gAncreeEcnAffListeRespEleve = false;
+std::vector<LigneEleveDuResponsable> gLignesEcnAffListeRespEleve;
 // Le curseur de la table des lignes (à partir de 1, 0 sans ligne) et sa copie sauvée.
 int gCourante = 0, gSauvee = 0;
 
@@ -46,10 +46,10 @@ int Comparer(const LigneEleveDuResponsable& a, const LigneEleveDuResponsable& b)
 }
 
 // La ligne de la table devient courante et son élève l'élève courant ; False hors bornes.
-bool AllerALigne(int ligne) {
-    if (ligne < 1 || size_t(ligne) > gLignes.size()) return false;
+bool AllerALigneEcnAffListeRespEleve(int ligne) {
+    if (ligne < 1 || size_t(ligne) > gLignesEcnAffListeRespEleve.size()) return false;
     gCourante = ligne;
-    return UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), gLignes[size_t(ligne) - 1].Eleve);
+    return UniteEleves().Table() && StockageAllerAuRecord(UniteEleves().Table(), gLignesEcnAffListeRespEleve[size_t(ligne) - 1].Eleve);
 }
 
 int LigneDeLaListe(const TVyxCustomList* liste, int row) { return row - liste->FixedRows() + 1; }
@@ -57,14 +57,14 @@ int LigneDeLaListe(const TVyxCustomList* liste, int row) { return row - liste->F
 void DessinerEleveDuResponsable(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState) {
     vcl::TCanvas& c = liste->Canvas();
     const int ligne = LigneDeLaListe(liste, row);
-    if (ligne < 1 || size_t(ligne) > gLignes.size()) return;
-    const LigneEleveDuResponsable& e = gLignes[size_t(ligne) - 1];
+    if (ligne < 1 || size_t(ligne) > gLignesEcnAffListeRespEleve.size()) return;
+    const LigneEleveDuResponsable& e = gLignesEcnAffListeRespEleve[size_t(ligne) - 1];
     const std::string textes[5] = {e.Nom + " " + e.Prenom, "N\xE9 le : " + (e.Naissance > 0 ? DateEnTexteCourt(e.Naissance) : std::string()), "Classe : " + e.Classes,
                                    "N\xB0 : " + e.NumeroNational, e.Redoublant ? "Redoublant" : ""};
     for (int i = 0; i < 5; ++i) {
         if (textes[i].empty()) continue;
         const vcl::TRect l = vcl::Rect(r.Left, r.Top + 19 * i, r.Right, r.Top + 19 * (i + 1));
-        DessinerTexteCellule(c, l, 5, 0, textes[i], kFormat);
+        DessinerTexteCellule(c, l, 5, 0, textes[i], kFormatEcnAffListeRespEleve);
     }
 }
 
@@ -93,7 +93,7 @@ TFicheAffichageListeRespEleve::TFicheAffichageListeRespEleve(QWidget* owner) : v
     l->SetDefaultRowHeight(95);
     l->SetVyxOptions(AvecModification | SansSelection);
     ListeEleves->SurAccederAuPremier = [](vcl::TObject*, TListCoord c) {
-        return FicheListeRespEleve() && AllerALigne(LigneDeLaListe(FicheListeRespEleve()->ListeEleves->Liste, c.Y));
+        return FicheListeRespEleve() && AllerALigneEcnAffListeRespEleve(LigneDeLaListe(FicheListeRespEleve()->ListeEleves->Liste, c.Y));
     };
     ListeEleves->SurAvancer = ListeEleves->SurAccederAuPremier;
     ListeEleves->SurSauverPointeurs = [](vcl::TObject*) { gSauvee = gCourante; };
@@ -118,7 +118,7 @@ void TFicheAffichageListeRespEleve::ListeElevesMouseMove(int x, int y) {
     l->CalculerInfosDessin(i);
     const TListCoord c = l->CalculerCelluleDuPoint(x, y, i);
     const int ligne = c.X >= 0 && y < i.EtendueY ? LigneDeLaListe(l, c.Y) : 0;
-    l->SetCursor(ligne >= 1 && size_t(ligne) <= gLignes.size() ? vcl::TCursor(crDoubleClic) : vcl::crDefault);
+    l->SetCursor(ligne >= 1 && size_t(ligne) <= gLignesEcnAffListeRespEleve.size() ? vcl::TCursor(crDoubleClic) : vcl::crDefault);
 }
 
 // ---- Les lignes
@@ -138,16 +138,16 @@ bool AjouterEleveDuResponsable() {
     const double premier = PremiereDateAnneeRelations();
     LireNomClasseEleveEntreDates(l.Eleve, l.Classes, premier, premier + 364);
     l.Classes = Tronquer(l.Classes, 30);
-    const auto place = std::lower_bound(gLignes.begin(), gLignes.end(), l,
+    const auto place = std::lower_bound(gLignesEcnAffListeRespEleve.begin(), gLignesEcnAffListeRespEleve.end(), l,
                                         [](const LigneEleveDuResponsable& a, const LigneEleveDuResponsable& b) { return Comparer(a, b) < 0; });
     // l'index unique refuse une seconde ligne de mêmes nom, prénom et date de naissance
-    if (place != gLignes.end() && Comparer(*place, l) == 0) return false;
-    gLignes.insert(place, std::move(l));
+    if (place != gLignesEcnAffListeRespEleve.end() && Comparer(*place, l) == 0) return false;
+    gLignesEcnAffListeRespEleve.insert(place, std::move(l));
     return true;
 }
 
 void ElevesDuResponsableConstruire() {
-    gLignes.clear();
+    gLignesEcnAffListeRespEleve.clear();
     gCourante = gSauvee = 0;
     TTableStockage* tr = UniteResponsables().Table();
     TTableStockage* te = UniteEleves().Table();
@@ -167,11 +167,11 @@ void ElevesDuResponsableConstruire() {
     }
 }
 
-const std::vector<LigneEleveDuResponsable>& ElevesDuResponsable() { return gLignes; }
+const std::vector<LigneEleveDuResponsable>& ElevesDuResponsable() { return gLignesEcnAffListeRespEleve; }
 
 void OuvrirEleveDuResponsable(int ligne) {
-    if (ModeEnseignant() || ligne < 1 || size_t(ligne) > gLignes.size()) return;
-    const uint32_t eleve = gLignes[size_t(ligne) - 1].Eleve;
+    if (ModeEnseignant() || ligne < 1 || size_t(ligne) > gLignesEcnAffListeRespEleve.size()) return;
+    const uint32_t eleve = gLignesEcnAffListeRespEleve[size_t(ligne) - 1].Eleve;
     ViderSelectionEleves();
     SelectionRessources[kVueRessourceEleves].Remplacer(eleve);
     // l'onglet des données déjà ouvert passe à sa page des élèves, comme par un clic sur son onglet
@@ -184,42 +184,42 @@ void OuvrirEleveDuResponsable(int ligne) {
 // ---- L'ancrage
 
 void AttacherListeRespEleve(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gAncreeEcnAffListeRespEleve || !hote) return;
+    if (gFicheEcnAffListeRespEleve) {
+        DesinscrireFicheOuverte(gFicheEcnAffListeRespEleve.data());
+        delete gFicheEcnAffListeRespEleve.data();
     }
-    gAncree = true;
-    gHote = hote;
-    gFiche = new TFicheAffichageListeRespEleve;
-    gFiche->DeclarerColonne();
-    gFiche->PanelListeRespEleve->SetParent(hote);
+    gAncreeEcnAffListeRespEleve = true;
+    gHoteEcnAffListeRespEleve = hote;
+    gFicheEcnAffListeRespEleve = new TFicheAffichageListeRespEleve;
+    gFicheEcnAffListeRespEleve->DeclarerColonne();
+    gFicheEcnAffListeRespEleve->PanelListeRespEleve->SetParent(hote);
     ElevesDuResponsableConstruire();
-    gFiche->ListeEleves->DefinirNombreLignes(int(gLignes.size()), 2, 0);
-    gFiche->PanelListeRespEleve->Show();
+    gFicheEcnAffListeRespEleve->ListeEleves->DefinirNombreLignes(int(gLignesEcnAffListeRespEleve.size()), 2, 0);
+    gFicheEcnAffListeRespEleve->PanelListeRespEleve->Show();
     DisposerListeRespEleve();
 }
 
 void DetacherListeRespEleve() {
-    if (!gAncree) return;
-    gAncree = false;
-    gLignes.clear();
+    if (!gAncreeEcnAffListeRespEleve) return;
+    gAncreeEcnAffListeRespEleve = false;
+    gLignesEcnAffListeRespEleve.clear();
     gCourante = gSauvee = 0;
-    if (!gFiche) return;
-    TFicheAffichageListeRespEleve* f = gFiche.data();
+    if (!gFicheEcnAffListeRespEleve) return;
+    TFicheAffichageListeRespEleve* f = gFicheEcnAffListeRespEleve.data();
     f->PanelListeRespEleve->Hide();
     f->PanelListeRespEleve->SetParent(f);
     f->PanelListeRespEleve->Show();
     InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheEcnAffListeRespEleve == f) gFicheEcnAffListeRespEleve = nullptr;
     });
 }
 
 void ActualiserListeRespEleve(bool reconstruire) {
-    if (!gAncree || !gFiche || !reconstruire) return;
+    if (!gAncreeEcnAffListeRespEleve || !gFicheEcnAffListeRespEleve || !reconstruire) return;
     ElevesDuResponsableConstruire();
-    gFiche->ListeEleves->DefinirNombreLignes(int(gLignes.size()), 2, 0);
-    gFiche->ListeEleves->Invalidate();
+    gFicheEcnAffListeRespEleve->ListeEleves->DefinirNombreLignes(int(gLignesEcnAffListeRespEleve.size()), 2, 0);
+    gFicheEcnAffListeRespEleve->ListeEleves->Invalidate();
     RedimensionnerVueCourante();
 }
 
@@ -229,26 +229,26 @@ int LargeurListeRespEleve() {
 }
 
 void DisposerListeRespEleve() {
-    if (!gAncree || !gFiche || !gHote) return;
-    TFicheAffichageListeRespEleve& f = *gFiche;
+    if (!gAncreeEcnAffListeRespEleve || !gFicheEcnAffListeRespEleve || !gHoteEcnAffListeRespEleve) return;
+    TFicheAffichageListeRespEleve& f = *gFicheEcnAffListeRespEleve;
     const int w = LargeurListeRespEleve();
-    const int h = std::max(0, gHote->height() - 20);
+    const int h = std::max(0, gHoteEcnAffListeRespEleve->height() - 20);
     f.PanelListeRespEleve->SetBounds(0, 0, w, h);
     f.PanelTitreListeRespEleve->SetBounds(0, 0, w, 19);
     f.ListeEleves->SetBounds(0, 19, w, std::max(0, h - 19));
 }
 
-bool ListeRespEleveAncree() { return gAncree; }
-TFicheAffichageListeRespEleve* FicheListeRespEleve() { return gAncree ? gFiche.data() : nullptr; }
+bool ListeRespEleveAncree() { return gAncreeEcnAffListeRespEleve; }
+TFicheAffichageListeRespEleve* FicheListeRespEleve() { return gAncreeEcnAffListeRespEleve ? gFicheEcnAffListeRespEleve.data() : nullptr; }
 
 void FinaliserListeRespEleve() {
     DetacherListeRespEleve();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gFicheEcnAffListeRespEleve) {
+        DesinscrireFicheOuverte(gFicheEcnAffListeRespEleve.data());
+        delete gFicheEcnAffListeRespEleve.data();
     }
-    gFiche = nullptr;
-    gHote = nullptr;
+    gFicheEcnAffListeRespEleve = nullptr;
+    gHoteEcnAffListeRespEleve = nullptr;
 }
 
 } // namespace tvl

@@ -10,9 +10,9 @@ namespace tvl {
 
 namespace {
 
-QPointer<TFicheAffichageListeResponsable> gFiche;
-QPointer<QWidget> gHote;
-bool gAncree = false;
+QPointer<TFicheAffichageListeResponsable> gFicheEcnAffListeResponsable;
+QPointer<QWidget> gHoteEcnAffListeResponsable;
+bool gAncreeEcnAffListeResponsable = false;
 
 } // namespace
 
@@ -26,31 +26,31 @@ TFicheAffichageListeResponsable::TFicheAffichageListeResponsable(QWidget* owner)
 TFicheAffichageListeResponsable::~TFicheAffichageListeResponsable() = default;
 
 void AttacherListeResponsable(QWidget* hote) {
-    if (gAncree || !hote) return;
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gAncreeEcnAffListeResponsable || !hote) return;
+    if (gFicheEcnAffListeResponsable) {
+        DesinscrireFicheOuverte(gFicheEcnAffListeResponsable.data());
+        delete gFicheEcnAffListeResponsable.data();
     }
-    gAncree = true;
-    gHote = hote;
-    gFiche = new TFicheAffichageListeResponsable;
-    gFiche->PanelListeResponsable->Hide();
-    gFiche->PanelListeResponsable->SetParent(hote);
+    gAncreeEcnAffListeResponsable = true;
+    gHoteEcnAffListeResponsable = hote;
+    gFicheEcnAffListeResponsable = new TFicheAffichageListeResponsable;
+    gFicheEcnAffListeResponsable->PanelListeResponsable->Hide();
+    gFicheEcnAffListeResponsable->PanelListeResponsable->SetParent(hote);
     SelectionnerVueRessource(kVueRessourceResponsables, hote, 0);
-    gFiche->PanelListeResponsable->Show();
+    gFicheEcnAffListeResponsable->PanelListeResponsable->Show();
 }
 
 void DetacherListeResponsable() {
-    if (!gAncree) return;
-    gAncree = false;
-    if (!gFiche) return;
-    TFicheAffichageListeResponsable* f = gFiche.data();
+    if (!gAncreeEcnAffListeResponsable) return;
+    gAncreeEcnAffListeResponsable = false;
+    if (!gFicheEcnAffListeResponsable) return;
+    TFicheAffichageListeResponsable* f = gFicheEcnAffListeResponsable.data();
     f->PanelListeResponsable->Hide();
     f->PanelListeResponsable->SetParent(f);
     f->PanelListeResponsable->Show();
     DeselectionnerVueRessource();
     InscrireFicheOuverte(static_cast<QWidget*>(f), [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheEcnAffListeResponsable == f) gFicheEcnAffListeResponsable = nullptr;
     });
 }
 
@@ -59,22 +59,22 @@ void ActualiserListeResponsable() {}
 int LargeurListeResponsable() { return 0; }
 
 void DisposerListeResponsable() {
-    if (!gAncree || !gFiche || !gHote) return;
+    if (!gAncreeEcnAffListeResponsable || !gFicheEcnAffListeResponsable || !gHoteEcnAffListeResponsable) return;
     const int w = LargeurListeResponsable();
-    gFiche->PanelListeResponsable->SetBounds(gHote->width() - w, 30, w, std::max(0, gHote->height() - 30));
+    gFicheEcnAffListeResponsable->PanelListeResponsable->SetBounds(gHoteEcnAffListeResponsable->width() - w, 30, w, std::max(0, gHoteEcnAffListeResponsable->height() - 30));
 }
 
-bool ListeResponsableAncree() { return gAncree; }
-TFicheAffichageListeResponsable* FicheListeResponsable() { return gAncree ? gFiche.data() : nullptr; }
+bool ListeResponsableAncree() { return gAncreeEcnAffListeResponsable; }
+TFicheAffichageListeResponsable* FicheListeResponsable() { return gAncreeEcnAffListeResponsable ? gFicheEcnAffListeResponsable.data() : nullptr; }
 
 void FinaliserListeResponsable() {
     DetacherListeResponsable();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gFicheEcnAffListeResponsable) {
+        DesinscrireFicheOuverte(gFicheEcnAffListeResponsable.data());
+        delete gFicheEcnAffListeResponsable.data();
     }
-    gFiche = nullptr;
-    gHote = nullptr;
+    gFicheEcnAffListeResponsable = nullptr;
+    gHoteEcnAffListeResponsable = nullptr;
 }
 
 } // namespace tvl

@@ -55,27 +55,27 @@ const char* const kColonnesResponsables[24] = {
 namespace {
 
 using vcl::TRect;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kFormatEcnResponsable = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kGrisClair = 0x00E1E1E1; // rouge, vert et bleu à 225
 // La place gardée au compte des responsables avant le filtre des classes, sur la ligne du titre.
 constexpr int kLargeurTitreMin = 120;
 
-TFicheListeResponsables* gFiche = nullptr;
-std::vector<LigneTriResponsable> gLignes;
+TFicheListeResponsables* gFicheEcnResponsable = nullptr;
+std::vector<LigneTriResponsable> gLignesEcnResponsable;
 bool gTableDefinie = false;
 int gLigneCourante = 0;
 std::string gColonneTri[2] = {"ColResponsableNom", "ColResponsablePrenoms"};
 
-TTableStockage* TR() { return UniteResponsables().Table(); }
-TSelectionRessource& Selection() { return SelectionRessources[kVueRessourceResponsables]; }
-BlocResponsable& Bloc(uint32_t rang) { return ResponsablesCourant().R[rang == 2 ? 1 : 0]; }
+TTableStockage* TR_EcnResponsable() { return UniteResponsables().Table(); }
+TSelectionRessource& SelectionEcnResponsable() { return SelectionRessources[kVueRessourceResponsables]; }
+BlocResponsable& BlocEcnResponsable(uint32_t rang) { return ResponsablesCourant().R[rang == 2 ? 1 : 0]; }
 
-std::string Rogner(const std::string& s) {
+std::string RognerEcnResponsable(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
 }
-std::string SansBlancs(std::string t) {
+std::string SansBlancsEcnResponsable(std::string t) {
     t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
     return t;
 }
@@ -99,8 +99,8 @@ std::string LibelleDe(TUniteTable& u, uint32_t numero, const std::function<std::
 
 // Le texte d'une colonne (indice dans kColonnesResponsables) pour le responsable courant ; `affiche`
 // met les téléphones en paires.
-std::string TexteColonne(int c, uint32_t rang, bool affiche) {
-    const BlocResponsable& b = Bloc(rang);
+std::string TexteColonneEcnResponsable(int c, uint32_t rang, bool affiche) {
+    const BlocResponsable& b = BlocEcnResponsable(rang);
     auto drapeau = [](uint8_t v) { return std::string(v ? "1" : "0"); };
     switch (c) {
     case 0: return LireCiviliteResponsable(rang);
@@ -131,7 +131,7 @@ std::string TexteColonne(int c, uint32_t rang, bool affiche) {
     }
 }
 
-int IndiceColonne(const std::string& nom) {
+int IndiceColonneEcnResponsable(const std::string& nom) {
     for (int i = 0; i < 24; ++i)
         if (nom == kColonnesResponsables[i]) return i;
     return -1;
@@ -139,50 +139,50 @@ int IndiceColonne(const std::string& nom) {
 
 // La clé de tri d'une colonne : 40 caractères de son texte.
 std::string CleTri(const std::string& colonne, uint32_t rang) {
-    const int c = IndiceColonne(colonne);
-    return c < 0 ? std::string() : TexteColonne(c, rang, false).substr(0, 40);
+    const int c = IndiceColonneEcnResponsable(colonne);
+    return c < 0 ? std::string() : TexteColonneEcnResponsable(c, rang, false).substr(0, 40);
 }
 
-bool AllerAFiche(uint32_t numero) { return TR() && numero != 0 && StockageAllerAuRecord(TR(), numero); }
+bool AllerAFiche(uint32_t numero) { return TR_EcnResponsable() && numero != 0 && StockageAllerAuRecord(TR_EcnResponsable(), numero); }
 
 // Le responsable de la ligne courante, le temps d'une lecture ; vide sans ligne.
 template <class T, class F> T SurLigne(F lire, T defaut) {
-    if (gLigneCourante < 1 || size_t(gLigneCourante) > gLignes.size() || !TR()) return defaut;
-    const LigneTriResponsable& l = gLignes[size_t(gLigneCourante) - 1];
-    TPositionSauvee garde(TR());
+    if (gLigneCourante < 1 || size_t(gLigneCourante) > gLignesEcnResponsable.size() || !TR_EcnResponsable()) return defaut;
+    const LigneTriResponsable& l = gLignesEcnResponsable[size_t(gLigneCourante) - 1];
+    TPositionSauvee garde(TR_EcnResponsable());
     return AllerAFiche(l.Responsables) ? lire(l.Rang) : defaut;
 }
 
 int LigneDe(uint32_t reference) {
     uint32_t rang = 0;
     const uint32_t numero = DecoderReferenceResponsable(reference, rang);
-    for (size_t i = 0; i < gLignes.size(); ++i)
-        if (gLignes[i].Responsables == numero && gLignes[i].Rang == rang) return int(i) + 1;
+    for (size_t i = 0; i < gLignesEcnResponsable.size(); ++i)
+        if (gLignesEcnResponsable[i].Responsables == numero && gLignesEcnResponsable[i].Rang == rang) return int(i) + 1;
     return -1;
 }
 
-uint32_t ReferenceLigne(size_t r) { return CoderReferenceResponsable(gLignes[r - 1].Responsables, gLignes[r - 1].Rang); }
+uint32_t ReferenceLigne(size_t r) { return CoderReferenceResponsable(gLignesEcnResponsable[r - 1].Responsables, gLignesEcnResponsable[r - 1].Rang); }
 
-void ChangerSelection() {
-    if (!gFiche) return;
-    Selection().Definir(ElementsSelectionnes(*gFiche->ListeResponsables, gLignes.size(), ReferenceLigne));
-    if (Selection().Nombre() == 0 && TR()) StockageAllerAuPremier(TR(), 2);
+void ChangerSelectionEcnResponsable() {
+    if (!gFicheEcnResponsable) return;
+    SelectionEcnResponsable().Definir(ElementsSelectionnes(*gFicheEcnResponsable->ListeResponsables, gLignesEcnResponsable.size(), ReferenceLigne));
+    if (SelectionEcnResponsable().Nombre() == 0 && TR_EcnResponsable()) StockageAllerAuPremier(TR_EcnResponsable(), 2);
     AfficherTitreResponsables();
     ActualiserVueCourante(false, 1);
 }
 
 // ---- Éditions
 
-bool AllerALaCellule(TVyxCustomList* liste, int row) { return AllerALigneResponsables(row - liste->FixedRows() + 1); }
+bool AllerALaCelluleEcnResponsable(TVyxCustomList* liste, int row) { return AllerALigneResponsables(row - liste->FixedRows() + 1); }
 
-void Reconstruire() {
+void ReconstruireEcnResponsable() {
     const TFinSaisie fin = FinSaisie;
     ReconstruireListeResponsables();
     FinSaisie = fin;
 }
 
-void Message(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmInformation, mbOK); }
-void Refus(const char* cle) {
+void MessageEcnResponsable(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", gmInformation, mbOK); }
+void RefusEcnResponsable(const char* cle) {
     QApplication::beep();
     AfficherMessage(true, TraduireCle(cle), "", gmSimple, mbOK);
 }
@@ -191,30 +191,30 @@ void Refus(const char* cle) {
 TEditionColonne EditerTexte(int colonne, int longueur, bool obligatoire) {
     return [=](TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
         continuer = false;
-        if (!AllerALaCellule(liste, row)) return;
-        const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
-        std::string texte = TexteColonne(colonne, rang, false);
+        if (!AllerALaCelluleEcnResponsable(liste, row)) return;
+        const uint32_t rang = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Rang;
+        std::string texte = TexteColonneEcnResponsable(colonne, rang, false);
         if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, longueur, true, obligatoire, TesterToucheEntree,
                                     touche, texte))
             return;
-        if (!AllerALaCellule(liste, row)) return;
+        if (!AllerALaCelluleEcnResponsable(liste, row)) return;
         Responsables image = ResponsablesCourant();
         BlocResponsable& b = image.R[rang - 1];
         switch (colonne) {
         case 1: b.Nom.Affecter(texte.substr(0, 25)); break;
         case 2: b.Prenoms.Affecter(texte.substr(0, 25)); break;
-        case 3: b.Adresse1.Affecter(Rogner(texte)); break;
-        case 4: b.Adresse2.Affecter(Rogner(texte)); break;
-        case 5: b.Adresse3.Affecter(Rogner(texte)); break;
-        case 6: b.Adresse4.Affecter(Rogner(texte)); break;
+        case 3: b.Adresse1.Affecter(RognerEcnResponsable(texte)); break;
+        case 4: b.Adresse2.Affecter(RognerEcnResponsable(texte)); break;
+        case 5: b.Adresse3.Affecter(RognerEcnResponsable(texte)); break;
+        case 6: b.Adresse4.Affecter(RognerEcnResponsable(texte)); break;
         case 7: b.CodePostal.Affecter(texte); break;
         case 8: b.Ville.Affecter(texte); break;
-        case 10: b.TelFixe.Affecter(SansBlancs(texte).substr(0, 20)); break;
+        case 10: b.TelFixe.Affecter(SansBlancsEcnResponsable(texte).substr(0, 20)); break;
         case 11:
-            b.TelPortable.Affecter(SansBlancs(texte).substr(0, 20));
+            b.TelPortable.Affecter(SansBlancsEcnResponsable(texte).substr(0, 20));
             if (b.TelPortable.Longueur) b.AutorisationSMS = 1;
             break;
-        case 13: b.TelBureau.Affecter(SansBlancs(texte).substr(0, 20)); break;
+        case 13: b.TelBureau.Affecter(SansBlancsEcnResponsable(texte).substr(0, 20)); break;
         case 14:
             b.Email.Affecter(texte.substr(0, 60));
             b.AutorisationEmail = b.Email.Longueur ? 1 : 0;
@@ -223,58 +223,58 @@ TEditionColonne EditerTexte(int colonne, int longueur, bool obligatoire) {
         }
         if (colonne == 1 && b.Nom.Longueur == 0) return;
         ModifierResponsables(image);
-        Reconstruire();
+        ReconstruireEcnResponsable();
     };
 }
 
-void EditerMotDePasse(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerMotDePasseEcnResponsable(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!AllerALaCellule(liste, row)) return;
-    const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
+    if (!AllerALaCelluleEcnResponsable(liste, row)) return;
+    const uint32_t rang = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Rang;
     std::string texte = MotDePasseAfficheListeResponsable(rang);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, int(kLongueurMotDePasseResponsable), true, true,
                                 TesterToucheEntree, touche, texte))
         return;
-    if (!AllerALaCellule(liste, row)) return;
+    if (!AllerALaCelluleEcnResponsable(liste, row)) return;
     // le masque revalidé tel quel ne devient pas le mot de passe
     if (texte == kMotDePasseCacheListe && MotDePasseAfficheListeResponsable(rang) == kMotDePasseCacheListe) return;
     switch (EnregistrerMotDePasseSaisiResponsable(rang, texte, "", false, true)) {
-    case IssueIdentifiant::TropCourt: return Message("EcnResponsableMotDePasseTropCours");
-    case IssueIdentifiant::Refuse: return Message("EcnAffInfosEleveRespMotDePasseDejaExistant");
+    case IssueIdentifiant::TropCourt: return MessageEcnResponsable("EcnResponsableMotDePasseTropCours");
+    case IssueIdentifiant::Refuse: return MessageEcnResponsable("EcnAffInfosEleveRespMotDePasseDejaExistant");
     default: break;
     }
-    Reconstruire();
+    ReconstruireEcnResponsable();
 }
 
-void EditerLogin(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
+void EditerLoginEcnResponsable(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!AllerALaCellule(liste, row)) return;
-    const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
+    if (!AllerALaCelluleEcnResponsable(liste, row)) return;
+    const uint32_t rang = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Rang;
     std::string texte = LoginAfficheListeResponsable(rang);
     if (!SaisirDansCelluleListe(*liste, TTypeDonnee::tdChaine, col, row, int(kLongueurLoginResponsable), true, true,
                                 TesterToucheEntree, touche, texte))
         return;
-    if (!AllerALaCellule(liste, row)) return;
+    if (!AllerALaCelluleEcnResponsable(liste, row)) return;
     switch (EnregistrerLoginSaisiResponsable(rang, texte)) {
-    case IssueIdentifiant::TropCourt: return Refus("EcnResponsableLoginTropPetit");
-    case IssueIdentifiant::Refuse: return Refus("EcnResponsableLoginDejaExistant");
+    case IssueIdentifiant::TropCourt: return RefusEcnResponsable("EcnResponsableLoginTropPetit");
+    case IssueIdentifiant::Refuse: return RefusEcnResponsable("EcnResponsableLoginDejaExistant");
     default: break;
     }
-    Reconstruire();
+    ReconstruireEcnResponsable();
 }
 
 // Un choix d'un autre écran (civilité, pays, situation, catégorie) posé sur le responsable.
 TEditionColonne EditerChoix(int colonne) {
     return [colonne](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
         continuer = false;
-        if (!AllerALaCellule(liste, row)) return;
-        const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
+        if (!AllerALaCelluleEcnResponsable(liste, row)) return;
+        const uint32_t rang = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Rang;
         const auto& d = DialoguesEcrans;
         const auto& choisir = colonne == 0 ? d.ChoisirCivilite : colonne == 9 ? d.ChoisirPays : colonne == 15 ? d.ChoisirSituation
                                                                                                                 : d.ChoisirCategorie;
         uint32_t choix = 0;
         const bool ok = choisir && choisir(liste, choix);
-        if (ok && AllerALaCellule(liste, row)) {
+        if (ok && AllerALaCelluleEcnResponsable(liste, row)) {
             Responsables image = ResponsablesCourant();
             BlocResponsable& b = image.R[rang - 1];
             if (colonne == 0) b.Civilite = choix;
@@ -283,15 +283,15 @@ TEditionColonne EditerChoix(int colonne) {
             else b.CategorieSociale = choix;
             ModifierResponsables(image);
         }
-        if (colonne == 0 || colonne == 9) Reconstruire();
+        if (colonne == 0 || colonne == 9) ReconstruireEcnResponsable();
     };
 }
 
 TEditionColonne EditerBascule(int colonne) {
     return [colonne](TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
         continuer = false;
-        if (!AllerALaCellule(liste, row)) return;
-        const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
+        if (!AllerALaCelluleEcnResponsable(liste, row)) return;
+        const uint32_t rang = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Rang;
         Responsables image = ResponsablesCourant();
         BlocResponsable& b = image.R[rang - 1];
         const BlocResponsable& autre = image.R[rang == 1 ? 1 : 0];
@@ -306,7 +306,7 @@ TEditionColonne EditerBascule(int colonne) {
             if (b.*drapeau) {
                 // les bulletins (les courriers) doivent atteindre quelqu'un
                 if (autre.Nom.Longueur == 0)
-                    return Message(colonne == 20 ? "EcnResponsableDecochageBulletinInterdit" : "EcnResponsableDecochageCourrierInterdit");
+                    return MessageEcnResponsable(colonne == 20 ? "EcnResponsableDecochageBulletinInterdit" : "EcnResponsableDecochageCourrierInterdit");
                 image.R[rang == 1 ? 1 : 0].*drapeau = 1;
             }
             b.*drapeau = !(b.*drapeau);
@@ -318,27 +318,27 @@ TEditionColonne EditerBascule(int colonne) {
             break;
         case 23: {
             if (!b.Email.Longueur) return;
-            TOrdreModifierAutEmailProf ordre(gLignes[size_t(gLigneCourante) - 1].Responsables, !b.AutEmailProf, rang);
+            TOrdreModifierAutEmailProf ordre(gLignesEcnResponsable[size_t(gLigneCourante) - 1].Responsables, !b.AutEmailProf, rang);
             if (TErreur* e = ordre.Executer()) delete e;
-            Reconstruire();
+            ReconstruireEcnResponsable();
             return;
         }
         default: return;
         }
         ModifierResponsables(image);
-        Reconstruire();
+        ReconstruireEcnResponsable();
     };
 }
 
 // ---- Dessin
 
-struct Colonne {
+struct ColonneEcnResponsable {
     int Largeur;
     const char* Court;
     const char* Long;
     const char* Hint;
 };
-const Colonne kColonnes[24] = {
+const ColonneEcnResponsable kColonnesEcnResponsable[24] = {
     {200, "TvlColonCivilite", "TvlColonCivilite", ""},
     {200, "TvlConstNomResp", "TvlConstNomResp", ""},
     {200, "TvlConstPrenomsResp", "TvlConstPrenomsResp", ""},
@@ -365,43 +365,43 @@ const Colonne kColonnes[24] = {
     {20, "TvlColonDestEmailProfCourt", "TvlColonDestEmailProfLong", "EcnResponsableHintDestEmailProf"},
 };
 
-TDessinColonne Titre(int c) {
+TDessinColonne TitreEcnResponsable(int c) {
     return [c](TVyxCustomList* liste, int, int, TRect& r, TListVyxDrawState) {
         auto& cv = liste->Canvas();
         cv.Brush.Color = liste->FixedColor();
         cv.Font.SetColor(vcl::clBlack);
         cv.Font.SetStyle(vcl::fsBold);
-        const std::string longue = TraduireCle(kColonnes[c].Long);
-        const std::string texte = cv.TextWidth(longue) <= r.Right - r.Left - 8 ? longue : TraduireCle(kColonnes[c].Court);
-        DessinerTexteCellule(cv, r, 2, 1, texte, kFormat);
+        const std::string longue = TraduireCle(kColonnesEcnResponsable[c].Long);
+        const std::string texte = cv.TextWidth(longue) <= r.Right - r.Left - 8 ? longue : TraduireCle(kColonnesEcnResponsable[c].Court);
+        DessinerTexteCellule(cv, r, 2, 1, texte, kFormatEcnResponsable);
     };
 }
 
 bool EstBascule(int c) { return c == 12 || (c >= 20 && c <= 23); }
 
-TDessinColonne Cellule(int c) {
+TDessinColonne CelluleEcnResponsable(int c) {
     return [c](TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState etat) {
         auto& cv = liste->Canvas();
         const bool choisie = etat & gdSelected;
         cv.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
         cv.Font.SetColor(choisie ? vcl::clWhite : vcl::clBlack);
         cv.Font.SetStyle(0);
-        TPositionSauvee garde(TR());
-        if (!AllerALaCellule(liste, row)) {
+        TPositionSauvee garde(TR_EcnResponsable());
+        if (!AllerALaCelluleEcnResponsable(liste, row)) {
             cv.FillRect(r);
             return;
         }
-        const uint32_t rang = gLignes[size_t(gLigneCourante) - 1].Rang;
+        const uint32_t rang = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Rang;
         if (EstBascule(c)) {
-            const BlocResponsable& b = Bloc(rang);
+            const BlocResponsable& b = BlocEcnResponsable(rang);
             const bool sansSupport = (c == 12 && b.TelPortable.Longueur == 0) || ((c == 22 || c == 23) && b.Email.Longueur == 0);
             if (sansSupport && !choisie) cv.Brush.Color = kGrisClair;
             cv.FillRect(r);
-            if (TexteColonne(c, rang, false) == "1")
+            if (TexteColonneEcnResponsable(c, rang, false) == "1")
                 DessinerTexteCellule(cv, r, 0, 0, "\xD7", vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_VCENTER);
             return;
         }
-        DessinerTexteCellule(cv, r, c == 0 ? 2 : 5, 0, TexteColonne(c, rang, true), kFormat);
+        DessinerTexteCellule(cv, r, c == 0 ? 2 : 5, 0, TexteColonneEcnResponsable(c, rang, true), kFormatEcnResponsable);
     };
 }
 
@@ -423,8 +423,8 @@ TEditionColonne Edition(int c) {
     case 11:
     case 13: return EditerTexte(c, 20, false);
     case 14: return EditerTexte(c, 50, false);
-    case 17: return EditerMotDePasse;
-    case 18: return EditerLogin;
+    case 17: return EditerMotDePasseEcnResponsable;
+    case 18: return EditerLoginEcnResponsable;
     case 19: return nullptr;
     default: return EditerBascule(c);
     }
@@ -432,8 +432,8 @@ TEditionColonne Edition(int c) {
 
 // L'extraction de chaque responsable de chaque fiche ; `garder` dit lesquelles.
 void Extraire(const std::function<bool(uint32_t numero)>& garder) {
-    if (!TR()) return;
-    TPositionSauvee garde(TR());
+    if (!TR_EcnResponsable()) return;
+    TPositionSauvee garde(TR_EcnResponsable());
     std::vector<uint32_t> fiches;
     ResponsablesParcourir(
         [](void* d) {
@@ -442,7 +442,7 @@ void Extraire(const std::function<bool(uint32_t numero)>& garder) {
         },
         &fiches);
     for (uint32_t f : fiches) {
-        if (!StockageAllerAuRecord(TR(), f)) continue;
+        if (!StockageAllerAuRecord(TR_EcnResponsable(), f)) continue;
         const bool v = garder(f);
         ModifierExtractionResponsable(v, 1);
         ModifierExtractionResponsable(v, 2);
@@ -473,7 +473,7 @@ std::vector<uint32_t> FichesDeClasse(uint32_t classe) {
 // ---- Filtres, table de tri, lignes
 
 void FiltrerResponsablesParClasse(int indice) {
-    const uint32_t classe = gFiche && indice >= 0 && size_t(indice) < gFiche->Classes.size() ? gFiche->Classes[size_t(indice)] : 0;
+    const uint32_t classe = gFicheEcnResponsable && indice >= 0 && size_t(indice) < gFicheEcnResponsable->Classes.size() ? gFicheEcnResponsable->Classes[size_t(indice)] : 0;
     if (classe == 0) {
         Extraire([](uint32_t) { return true; });
     } else {
@@ -484,67 +484,67 @@ void FiltrerResponsablesParClasse(int indice) {
 }
 
 void DefinirTableTriResponsables() {
-    gLignes.clear();
+    gLignesEcnResponsable.clear();
     gTableDefinie = true;
     gLigneCourante = 0;
 }
 
 void LibererTableTriResponsables() {
-    gLignes.clear();
+    gLignesEcnResponsable.clear();
     gTableDefinie = false;
     gLigneCourante = 0;
 }
 
-const std::vector<LigneTriResponsable>& LignesTriResponsables() { return gLignes; }
+const std::vector<LigneTriResponsable>& LignesTriResponsables() { return gLignesEcnResponsable; }
 
 bool AllerALigneResponsables(int r) {
-    if (r < 1 || size_t(r) > gLignes.size()) return false;
+    if (r < 1 || size_t(r) > gLignesEcnResponsable.size()) return false;
     gLigneCourante = r;
-    return AllerAFiche(gLignes[size_t(r) - 1].Responsables);
+    return AllerAFiche(gLignesEcnResponsable[size_t(r) - 1].Responsables);
 }
 
 void TrierListeResponsables() {
-    if (!TR()) return;
+    if (!TR_EcnResponsable()) return;
     {
-        TPositionSauvee garde(TR());
-        for (LigneTriResponsable& l : gLignes) {
+        TPositionSauvee garde(TR_EcnResponsable());
+        for (LigneTriResponsable& l : gLignesEcnResponsable) {
             if (!AllerAFiche(l.Responsables)) continue;
             l.Cle1 = CleTri(gColonneTri[0], l.Rang);
             l.Cle2 = CleTri(gColonneTri[1], l.Rang);
         }
     }
-    std::stable_sort(gLignes.begin(), gLignes.end(), [](const LigneTriResponsable& a, const LigneTriResponsable& b) {
+    std::stable_sort(gLignesEcnResponsable.begin(), gLignesEcnResponsable.end(), [](const LigneTriResponsable& a, const LigneTriResponsable& b) {
         if (const int c = win::CompareIgnoreCase1252(a.Cle1, b.Cle1); c != 0) return c < 0;
         if (const int c = win::CompareIgnoreCase1252(a.Cle2, b.Cle2); c != 0) return c < 0;
         return win::CompareIgnoreCase1252(a.Nom, b.Nom) < 0;
     });
-    if (gFiche && VueRessourceCourante == kVueRessourceResponsables)
-        gFiche->ListeResponsables->DefinirNombreLignes(int(gLignes.size()), 0, 0);
+    if (gFicheEcnResponsable && VueRessourceCourante == kVueRessourceResponsables)
+        gFicheEcnResponsable->ListeResponsables->DefinirNombreLignes(int(gLignesEcnResponsable.size()), 0, 0);
 }
 
 void ReconstruireListeResponsables() {
-    if (!gFiche || !gFiche->Active) return;
-    TFicheListeResponsables* f = gFiche;
+    if (!gFicheEcnResponsable || !gFicheEcnResponsable->Active) return;
+    TFicheListeResponsables* f = gFicheEcnResponsable;
     f->Occupee = true;
     LongSet selection{};
     SauverSelectionResponsables(selection);
     DefinirTableTriResponsables();
     if (FiltreClasseResponsables) {
         FiltrerResponsablesParClasse(f->ComboBoxClasses->currentIndex());
-        if (f->CBUniquement1ErsResp->isChecked() && TR()) {
-            ParcourirNumeros(TR(), [] {
+        if (f->CBUniquement1ErsResp->isChecked() && TR_EcnResponsable()) {
+            ParcourirNumeros(TR_EcnResponsable(), [] {
                 ModifierExtractionResponsable(false, 2);
                 return false;
             });
         }
     }
-    if (TR()) {
-        ParcourirNumeros(TR(), [] {
+    if (TR_EcnResponsable()) {
+        ParcourirNumeros(TR_EcnResponsable(), [] {
             const Responsables& r = ResponsablesCourant();
             for (uint32_t rang = 1; rang <= 2; ++rang) {
                 const BlocResponsable& b = r.R[rang - 1];
                 if (b.Nom.Longueur && b.Extrait)
-                    gLignes.push_back({b.Nom.Texte(), b.Prenoms.Texte(), b.Adresse1.Texte(), StockageNumeroRecordCourant(TR()), rang, {}, {}});
+                    gLignesEcnResponsable.push_back({b.Nom.Texte(), b.Prenoms.Texte(), b.Adresse1.Texte(), StockageNumeroRecordCourant(TR_EcnResponsable()), rang, {}, {}});
             }
             return false;
         });
@@ -554,36 +554,36 @@ void ReconstruireListeResponsables() {
     TrierListeResponsables();
     RestaurerSelectionResponsables(selection);
     LongSetLiberer(selection);
-    ChangerSelection();
+    ChangerSelectionEcnResponsable();
     f->Occupee = false;
 }
 
 void SauverSelectionResponsables(LongSet& selection) {
-    if (gTableDefinie && gFiche) {
+    if (gTableDefinie && gFicheEcnResponsable) {
         LongSetInitialiser(selection);
-        for (uint32_t r : ElementsSelectionnes(*gFiche->ListeResponsables, gLignes.size(), ReferenceLigne)) LongSetAjouter(r, selection);
+        for (uint32_t r : ElementsSelectionnes(*gFicheEcnResponsable->ListeResponsables, gLignesEcnResponsable.size(), ReferenceLigne)) LongSetAjouter(r, selection);
         return;
     }
-    LongSetCopier(Selection().Ensemble(), selection);
+    LongSetCopier(SelectionEcnResponsable().Ensemble(), selection);
 }
 
 void RestaurerSelectionResponsables(LongSet& selection) {
-    if (gFiche) SelectionnerElements(*gFiche->ListeResponsables, selection, LigneDe);
+    if (gFicheEcnResponsable) SelectionnerElements(*gFicheEcnResponsable->ListeResponsables, selection, LigneDe);
 }
 
 void ToutSelectionnerResponsables() {
-    if (!gFiche) return;
-    gFiche->ListeResponsables->ViderSelection();
-    const uint32_t n = std::min<uint32_t>(ResponsablesCompterExtraits(), uint32_t(gLignes.size()));
-    for (uint32_t r = 1; r <= n; ++r) gFiche->ListeResponsables->SelectionnerLigne(int(r));
-    ChangerSelection();
+    if (!gFicheEcnResponsable) return;
+    gFicheEcnResponsable->ListeResponsables->ViderSelection();
+    const uint32_t n = std::min<uint32_t>(ResponsablesCompterExtraits(), uint32_t(gLignesEcnResponsable.size()));
+    for (uint32_t r = 1; r <= n; ++r) gFicheEcnResponsable->ListeResponsables->SelectionnerLigne(int(r));
+    ChangerSelectionEcnResponsable();
     ReconstruireListeResponsables();
 }
 
 void AfficherTitreResponsables() {
-    if (!gFiche) return;
-    TFicheListeResponsables* f = gFiche;
-    const std::string compte = std::to_string(gLignes.size()) + " / " + std::to_string(ResponsablesCompterNommes());
+    if (!gFicheEcnResponsable) return;
+    TFicheListeResponsables* f = gFicheEcnResponsable;
+    const std::string compte = std::to_string(gLignesEcnResponsable.size()) + " / " + std::to_string(ResponsablesCompterNommes());
     const std::string plein = TraduireCle("TvlConstResponsables") + " : " + compte;
     const int place = f->LabelResponsables->Width();
     f->LabelResponsables->SetCaption(f->LabelResponsables->Canvas().TextWidth(plein) > place ? compte : plein);
@@ -595,11 +595,11 @@ void AfficherTitreResponsables() {
 namespace {
 template <class F> uint32_t Compter(const std::vector<int>& lignes, F test) {
     uint32_t n = 0;
-    if (!TR()) return n;
-    TPositionSauvee garde(TR());
+    if (!TR_EcnResponsable()) return n;
+    TPositionSauvee garde(TR_EcnResponsable());
     for (int r : lignes) {
-        if (r < 1 || size_t(r) > gLignes.size() || !AllerAFiche(gLignes[size_t(r) - 1].Responsables)) continue;
-        const BlocResponsable& b = Bloc(gLignes[size_t(r) - 1].Rang);
+        if (r < 1 || size_t(r) > gLignesEcnResponsable.size() || !AllerAFiche(gLignesEcnResponsable[size_t(r) - 1].Responsables)) continue;
+        const BlocResponsable& b = BlocEcnResponsable(gLignesEcnResponsable[size_t(r) - 1].Rang);
         if (test(b.AutorisationSMS != 0, EstNumeroSMSValide(b.TelPortable.Texte()), b.TelPortable.Longueur == 0)) ++n;
     }
     return n;
@@ -617,12 +617,12 @@ uint32_t CompterResponsablesSMSInvalides(const std::vector<int>& l) {
 }
 void ExtraireResponsablesSMSInvalides(const std::vector<int>& lignes) {
     Extraire([](uint32_t) { return false; });
-    if (!TR()) return;
-    TPositionSauvee garde(TR());
+    if (!TR_EcnResponsable()) return;
+    TPositionSauvee garde(TR_EcnResponsable());
     for (int r : lignes) {
-        if (r < 1 || size_t(r) > gLignes.size() || !AllerAFiche(gLignes[size_t(r) - 1].Responsables)) continue;
-        const uint32_t rang = gLignes[size_t(r) - 1].Rang;
-        const BlocResponsable& b = Bloc(rang);
+        if (r < 1 || size_t(r) > gLignesEcnResponsable.size() || !AllerAFiche(gLignesEcnResponsable[size_t(r) - 1].Responsables)) continue;
+        const uint32_t rang = gLignesEcnResponsable[size_t(r) - 1].Rang;
+        const BlocResponsable& b = BlocEcnResponsable(rang);
         if (b.AutorisationSMS && !EstNumeroSMSValide(b.TelPortable.Texte())) ModifierExtractionResponsable(true, rang);
     }
     FiltreClasseResponsables = false;
@@ -631,32 +631,32 @@ void ExtraireResponsablesSMSInvalides(const std::vector<int>& lignes) {
 // ---- Textes des champs
 
 std::string LireCiviliteResponsable(uint32_t rang) {
-    return LibelleDe(UniteCivilites(), Bloc(rang).Civilite, [] { return CiviliteCourante().Libelle.Texte(); });
+    return LibelleDe(UniteCivilites(), BlocEcnResponsable(rang).Civilite, [] { return CiviliteCourante().Libelle.Texte(); });
 }
-std::string LireNomResponsable(uint32_t rang) { return Bloc(rang).Nom.Texte(); }
-std::string LirePrenomsResponsable(uint32_t rang) { return Bloc(rang).Prenoms.Texte(); }
-std::string LireAdresse1Responsable(uint32_t rang) { return Bloc(rang).Adresse1.Texte(); }
-std::string LireAdresse2Responsable(uint32_t rang) { return Bloc(rang).Adresse2.Texte(); }
-std::string LireAdresse3Responsable(uint32_t rang) { return Bloc(rang).Adresse3.Texte(); }
-std::string LireAdresse4Responsable(uint32_t rang) { return Bloc(rang).Adresse4.Texte(); }
-std::string LireCodePostalResponsable(uint32_t rang) { return Bloc(rang).CodePostal.Texte(); }
-std::string LireVilleResponsable(uint32_t rang) { return Bloc(rang).Ville.Texte(); }
+std::string LireNomResponsable(uint32_t rang) { return BlocEcnResponsable(rang).Nom.Texte(); }
+std::string LirePrenomsResponsable(uint32_t rang) { return BlocEcnResponsable(rang).Prenoms.Texte(); }
+std::string LireAdresse1Responsable(uint32_t rang) { return BlocEcnResponsable(rang).Adresse1.Texte(); }
+std::string LireAdresse2Responsable(uint32_t rang) { return BlocEcnResponsable(rang).Adresse2.Texte(); }
+std::string LireAdresse3Responsable(uint32_t rang) { return BlocEcnResponsable(rang).Adresse3.Texte(); }
+std::string LireAdresse4Responsable(uint32_t rang) { return BlocEcnResponsable(rang).Adresse4.Texte(); }
+std::string LireCodePostalResponsable(uint32_t rang) { return BlocEcnResponsable(rang).CodePostal.Texte(); }
+std::string LireVilleResponsable(uint32_t rang) { return BlocEcnResponsable(rang).Ville.Texte(); }
 std::string LirePaysResponsable(uint32_t rang) {
-    return LibelleDe(UnitePays(), Bloc(rang).Pays, [] { return PaysCourant().Nom.Texte(); });
+    return LibelleDe(UnitePays(), BlocEcnResponsable(rang).Pays, [] { return PaysCourant().Nom.Texte(); });
 }
-std::string LireTelFixeResponsable(uint32_t rang) { return Bloc(rang).TelFixe.Texte(); }
-std::string LireTelPortableResponsable(uint32_t rang) { return Bloc(rang).TelPortable.Texte(); }
-std::string LireTelBureauResponsable(uint32_t rang) { return Bloc(rang).TelBureau.Texte(); }
-std::string LireTelFixeFormateResponsable(uint32_t rang) { return EnPaires(Bloc(rang).TelFixe.Texte()); }
-std::string LireTelPortableFormateResponsable(uint32_t rang) { return EnPaires(Bloc(rang).TelPortable.Texte()); }
-std::string LireTelBureauFormateResponsable(uint32_t rang) { return EnPaires(Bloc(rang).TelBureau.Texte()); }
-std::string LireEmailResponsable(uint32_t rang) { return Bloc(rang).Email.Texte(); }
-bool AccepteEmailResponsable(uint32_t rang) { return Bloc(rang).AutorisationEmail != 0; }
+std::string LireTelFixeResponsable(uint32_t rang) { return BlocEcnResponsable(rang).TelFixe.Texte(); }
+std::string LireTelPortableResponsable(uint32_t rang) { return BlocEcnResponsable(rang).TelPortable.Texte(); }
+std::string LireTelBureauResponsable(uint32_t rang) { return BlocEcnResponsable(rang).TelBureau.Texte(); }
+std::string LireTelFixeFormateResponsable(uint32_t rang) { return EnPaires(BlocEcnResponsable(rang).TelFixe.Texte()); }
+std::string LireTelPortableFormateResponsable(uint32_t rang) { return EnPaires(BlocEcnResponsable(rang).TelPortable.Texte()); }
+std::string LireTelBureauFormateResponsable(uint32_t rang) { return EnPaires(BlocEcnResponsable(rang).TelBureau.Texte()); }
+std::string LireEmailResponsable(uint32_t rang) { return BlocEcnResponsable(rang).Email.Texte(); }
+bool AccepteEmailResponsable(uint32_t rang) { return BlocEcnResponsable(rang).AutorisationEmail != 0; }
 std::string LireSituationResponsable(uint32_t rang) {
-    return LibelleDe(UniteSituations(), Bloc(rang).Situation, [] { return SituationCourante().Libelle.Texte(); });
+    return LibelleDe(UniteSituations(), BlocEcnResponsable(rang).Situation, [] { return SituationCourante().Libelle.Texte(); });
 }
 std::string LireCategorieResponsable(uint32_t rang) {
-    return LibelleDe(UniteEnumerations(), Bloc(rang).CategorieSociale, [] { return EnumerationCourante().Libelle.Texte(); });
+    return LibelleDe(UniteEnumerations(), BlocEcnResponsable(rang).CategorieSociale, [] { return EnumerationCourante().Libelle.Texte(); });
 }
 std::string LireMotDePasseAfficheResponsable(uint32_t rang) { return MotDePasseAfficheListeResponsable(rang); }
 std::string LireLoginResponsable(uint32_t rang) { return LoginAfficheListeResponsable(rang); }
@@ -676,7 +676,7 @@ std::string LireTelPortableResponsableLigne() { return SurLigne<std::string>([](
 std::string LireEmailResponsableLigne() { return SurLigne<std::string>([](uint32_t r) { return LireEmailResponsable(r); }, {}); }
 bool AccepteEmailResponsableLigne() { return SurLigne<bool>([](uint32_t r) { return AccepteEmailResponsable(r); }, false); }
 bool EstDestinataireCourrierResponsableLigne() {
-    return SurLigne<bool>([](uint32_t r) { return Bloc(r).DestinataireCourrier != 0; }, false);
+    return SurLigne<bool>([](uint32_t r) { return BlocEcnResponsable(r).DestinataireCourrier != 0; }, false);
 }
 std::string LireMotDePasseAfficheResponsableLigne() { return SurLigne<std::string>([](uint32_t r) { return MotDePasseAfficheListeResponsable(r); }, {}); }
 std::string LireLoginResponsableLigne() { return SurLigne<std::string>([](uint32_t r) { return LoginAfficheListeResponsable(r); }, {}); }
@@ -686,8 +686,8 @@ namespace {
 // Les élèves dont la fiche des responsables est celle de la ligne courante, par numéro.
 template <class F> void ParcourirEnfants(F f) {
     TTableStockage* te = UniteEleves().Table();
-    if (!te || gLigneCourante < 1 || size_t(gLigneCourante) > gLignes.size()) return;
-    const uint32_t fiche = gLignes[size_t(gLigneCourante) - 1].Responsables;
+    if (!te || gLigneCourante < 1 || size_t(gLigneCourante) > gLignesEcnResponsable.size()) return;
+    const uint32_t fiche = gLignesEcnResponsable[size_t(gLigneCourante) - 1].Responsables;
     ParcourirNumeros(te, [&] {
         if (EleveCourant().Responsables == fiche) f();
         return false;
@@ -776,7 +776,7 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
     ListeResponsables->SurSauverPointeurs = [](vcl::TObject*) { UniteResponsables().SauverPosition(); };
     ListeResponsables->SurRestaurerPointeurs = [](vcl::TObject*) { UniteResponsables().RestaurerPosition(); };
     ListeResponsables->SurAfficherInfos = [](vcl::TObject*) { AfficherTitreResponsables(); };
-    ListeResponsables->SurSelection = [](vcl::TObject*) { ChangerSelection(); };
+    ListeResponsables->SurSelection = [](vcl::TObject*) { ChangerSelectionEcnResponsable(); };
     ListeResponsables->SurTrierColonnes = [this](vcl::TObject*, TypeTrisChanges) {
         gColonneTri[0] = ListeResponsables->LireColonneTri(1);
         gColonneTri[1] = ListeResponsables->LireColonneTri(2);
@@ -787,8 +787,8 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         const std::string cle = texte.substr(0, 25);
         int meilleure = 0;
         std::string vu;
-        for (size_t i = 0; i < gLignes.size(); ++i) {
-            const std::string& n = gLignes[i].Nom;
+        for (size_t i = 0; i < gLignesEcnResponsable.size(); ++i) {
+            const std::string& n = gLignesEcnResponsable[i].Nom;
             if (win::CompareIgnoreCase1252(n, cle) >= 0 && (meilleure == 0 || win::CompareIgnoreCase1252(n, vu) < 0)) {
                 meilleure = int(i) + 1;
                 vu = n;
@@ -798,21 +798,21 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
     };
     ListeResponsables->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string t;
-        if (gFiche && gFiche->ListeResponsables->NombreLignesSelectionnees() > 0) {
-            const int r = gFiche->ListeResponsables->LigneSelectionnee(1);
-            TPositionSauvee garde(TR());
-            if (AllerALigneResponsables(r)) t = Bloc(gLignes[size_t(r) - 1].Rang).Nom.Texte();
+        if (gFicheEcnResponsable && gFicheEcnResponsable->ListeResponsables->NombreLignesSelectionnees() > 0) {
+            const int r = gFicheEcnResponsable->ListeResponsables->LigneSelectionnee(1);
+            TPositionSauvee garde(TR_EcnResponsable());
+            if (AllerALigneResponsables(r)) t = BlocEcnResponsable(gLignesEcnResponsable[size_t(r) - 1].Rang).Nom.Texte();
         }
         return t;
     };
     ListeResponsables->SurSuppression = [](vcl::TObject*) {
         // la touche Suppr et le menu arrivent ici même quand la liste est en lecture seule
-        if (!gFiche || !(gFiche->ListeResponsables->Liste->VyxOptions() & AvecSuppression)) return;
+        if (!gFicheEcnResponsable || !(gFicheEcnResponsable->ListeResponsables->Liste->VyxOptions() & AvecSuppression)) return;
         LongSet references{};
-        LongSetCopier(Selection().Ensemble(), references);
+        LongSetCopier(SelectionEcnResponsable().Ensemble(), references);
         SupprimerResponsablesSelection(references);
         LongSetLiberer(references);
-        if (gFiche) gFiche->ListeResponsables->ViderSelection();
+        if (gFicheEcnResponsable) gFicheEcnResponsable->ListeResponsables->ViderSelection();
         ReconstruireListeResponsables();
     };
     // le texte entier d'une cellule de texte ou de téléphone trop étroite pour lui
@@ -820,10 +820,10 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         AfficherInfoFantomeListeTriee(ListeResponsables, shift, x, y, [this](int colonne, int ligne, std::string& nom) {
             nom = ListeResponsables->LireNomColonneAffichee(colonne);
             std::string texte;
-            const int c = IndiceColonne(nom);
-            TPositionSauvee garde(TR());
+            const int c = IndiceColonneEcnResponsable(nom);
+            TPositionSauvee garde(TR_EcnResponsable());
             const bool avecInfo = (c >= 1 && c <= 8) || c == 10 || c == 11 || c == 13 || c == 14 || c == 15 || c == 16;
-            if (avecInfo && AllerALigneResponsables(ligne)) texte = TexteColonne(c, gLignes[size_t(ligne) - 1].Rang, true);
+            if (avecInfo && AllerALigneResponsables(ligne)) texte = TexteColonneEcnResponsable(c, gLignesEcnResponsable[size_t(ligne) - 1].Rang, true);
             ListeResponsables->Liste->SetHint(texte);
         });
     };
@@ -838,15 +838,15 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
 }
 
 TFicheListeResponsables::~TFicheListeResponsables() {
-    if (gFiche == this) gFiche = nullptr;
+    if (gFicheEcnResponsable == this) gFicheEcnResponsable = nullptr;
 }
 
 void TFicheListeResponsables::DeclarerColonnes() {
     auto* l = ListeResponsables;
     l->SupprimerColonnes();
     for (int c = 0; c < 24; ++c)
-        l->AjouterColonne(kColonnesResponsables[c], kColonnes[c].Largeur, Titre(c), nullptr, Cellule(c), Edition(c),
-                          *kColonnes[c].Hint ? TraduireCle(kColonnes[c].Hint) : std::string());
+        l->AjouterColonne(kColonnesResponsables[c], kColonnesEcnResponsable[c].Largeur, TitreEcnResponsable(c), nullptr, CelluleEcnResponsable(c), Edition(c),
+                          *kColonnesEcnResponsable[c].Hint ? TraduireCle(kColonnesEcnResponsable[c].Hint) : std::string());
     l->DefinirLibelleTri(1, TraduireCle("TvlConstTri1"));
     l->DefinirLibelleTri(2, TraduireCle("TvlConstTri2"));
     l->DefinirColonneTri(1, l->LireNumeroColonne(gColonneTri[0]) > 0 ? gColonneTri[0] : std::string("ColResponsableNom"));
@@ -886,19 +886,19 @@ bool AffecterCiviliteResponsablesSelection(QWidget* ancre) {
     uint32_t civilite = 0;
     if (!DialoguesEcrans.ChoisirCivilite || !DialoguesEcrans.ChoisirCivilite(ancre, civilite)) return false;
     LongSet references{};
-    LongSetCopier(Selection().Ensemble(), references);
+    LongSetCopier(SelectionEcnResponsable().Ensemble(), references);
     AffecterCiviliteResponsablesDuTableau(references, civilite);
     LongSetLiberer(references);
     ReconstruireListeResponsables();
     return true;
 }
 
-TFicheListeResponsables* FicheListeResponsables() { return gFiche; }
+TFicheListeResponsables* FicheListeResponsables() { return gFicheEcnResponsable; }
 
 void DisposerListeResponsables(QWidget* hote) {
     if (!hote) return;
-    if (!gFiche) gFiche = new TFicheListeResponsables();
-    TFicheListeResponsables* f = gFiche;
+    if (!gFicheEcnResponsable) gFicheEcnResponsable = new TFicheListeResponsables();
+    TFicheListeResponsables* f = gFicheEcnResponsable;
     f->PanelTitreResponsables->hide();
     f->PanelFenetreResponsables->hide();
     PatienterPendantProcedure(TraduireCle("EcnResponsableVeuillezPatienter"), [f] { f->DeclarerColonnes(); });
@@ -937,17 +937,17 @@ void DisposerListeResponsables(QWidget* hote) {
 }
 
 void RetirerListeResponsables() {
-    if (!gFiche) return;
-    for (TVyxPanel* p : {gFiche->PanelTitreResponsables, gFiche->PanelFenetreResponsables}) {
+    if (!gFicheEcnResponsable) return;
+    for (TVyxPanel* p : {gFicheEcnResponsable->PanelTitreResponsables, gFicheEcnResponsable->PanelFenetreResponsables}) {
         p->hide();
-        p->SetParent(gFiche);
+        p->SetParent(gFicheEcnResponsable);
     }
-    gFiche->Active = false;
+    gFicheEcnResponsable->Active = false;
     LibererTableTriResponsables();
 }
 
 void DimensionnerListeResponsables() {
-    TFicheListeResponsables* f = gFiche;
+    TFicheListeResponsables* f = gFicheEcnResponsable;
     if (!f || !f->Active || VueRessourceCourante != kVueRessourceResponsables) return;
     QWidget* hote = f->PanelFenetreResponsables->parentWidget();
     if (!hote) return;
@@ -1027,16 +1027,16 @@ void InscrireListeResponsables() {
     r.AjouterRepondeur("CmdToutSelectionner", {"ListeResponsables", [] { return VueRessourceCourante == kVueRessourceResponsables; },
                                                [](int32_t) { ToutSelectionnerResponsables(); }});
     r.AjouterRepondeur("CmdSupprimerSelection",
-                       {"ListeResponsables", [] { return VueRessourceCourante == kVueRessourceResponsables && Selection().Nombre() > 0; },
+                       {"ListeResponsables", [] { return VueRessourceCourante == kVueRessourceResponsables && SelectionEcnResponsable().Nombre() > 0; },
                         [](int32_t) {
-                            if (gFiche && gFiche->ListeResponsables->SurSuppression) gFiche->ListeResponsables->SurSuppression(nullptr);
+                            if (gFicheEcnResponsable && gFicheEcnResponsable->ListeResponsables->SurSuppression) gFicheEcnResponsable->ListeResponsables->SurSuppression(nullptr);
                         }});
 }
 
 void FinaliserListeResponsables() {
     LibererTableTriResponsables();
-    delete gFiche;
-    gFiche = nullptr;
+    delete gFicheEcnResponsable;
+    gFicheEcnResponsable = nullptr;
     FiltreClasseResponsables = false;
     gColonneTri[0] = "ColResponsableNom";
     gColonneTri[1] = "ColResponsablePrenoms";

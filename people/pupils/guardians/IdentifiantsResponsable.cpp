@@ -10,9 +10,9 @@ namespace tvl {
 
 namespace {
 
-const BlocResponsable& Bloc(uint32_t rang) { return ResponsablesCourant().R[rang == 2 ? 1 : 0]; }
+const BlocResponsable& BlocIdentifiantsResponsable(uint32_t rang) { return ResponsablesCourant().R[rang == 2 ? 1 : 0]; }
 
-std::string Rogner(const std::string& s) {
+std::string RognerIdentifiantsResponsable(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     if (debut == std::string::npos) return {};
     return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -21,7 +21,7 @@ std::string Rogner(const std::string& s) {
 } // namespace
 
 std::string MotDePasseAfficheOngletResponsable(uint32_t rang, bool voir) {
-    if (!voir || Bloc(rang).MotDePasseMasque) return kMotDePasseCacheOnglet;
+    if (!voir || BlocIdentifiantsResponsable(rang).MotDePasseMasque) return kMotDePasseCacheOnglet;
     std::string t;
     LireMotDePasseResponsable(rang, t);
     return t;
@@ -29,7 +29,7 @@ std::string MotDePasseAfficheOngletResponsable(uint32_t rang, bool voir) {
 
 std::string LoginAfficheOngletResponsable(uint32_t rang, bool voir) {
     if (!voir) return rang == 1 ? "**" : "";
-    if (rang == 2 && Bloc(2).Nom.Longueur == 0) return {};
+    if (rang == 2 && BlocIdentifiantsResponsable(2).Nom.Longueur == 0) return {};
     std::string t;
     LireLoginResponsable(rang, t);
     return t;
@@ -38,7 +38,7 @@ std::string LoginAfficheOngletResponsable(uint32_t rang, bool voir) {
 std::string MotDePasseAfficheListeResponsable(uint32_t rang) {
     // en clair pour qui peut modifier les fiches des élèves, comme sur la fiche
     const bool voir = !ModeEnseignant() && (EstAdministrateurEnModification() || AutoriseModifFicheEleve());
-    if (!voir || Bloc(rang).MotDePasseMasque) return kMotDePasseCacheListe;
+    if (!voir || BlocIdentifiantsResponsable(rang).MotDePasseMasque) return kMotDePasseCacheListe;
     std::string t;
     LireMotDePasseResponsable(rang, t);
     return t;
@@ -56,11 +56,11 @@ std::string LoginENTAfficheListeResponsable(uint32_t rang) {
     return t;
 }
 
-std::string NormaliserIdentifiantSaisi(const std::string& saisi) { return win::UpperCase1252(Rogner(saisi)); }
+std::string NormaliserIdentifiantSaisi(const std::string& saisi) { return win::UpperCase1252(RognerIdentifiantsResponsable(saisi)); }
 
 IssueIdentifiant EnregistrerMotDePasseSaisiResponsable(uint32_t rang, const std::string& saisi, const std::string& initial,
                                                       bool proposition, bool toujours) {
-    const std::string rogne = Rogner(saisi);
+    const std::string rogne = RognerIdentifiantsResponsable(saisi);
     if (rogne.size() < kMinimumMotDePasseResponsable) return IssueIdentifiant::TropCourt;
     const std::string mot = win::UpperCase1252(rogne).substr(0, kLongueurMotDePasseResponsable);
     if (!toujours && !proposition && mot == initial) return IssueIdentifiant::Inchange;

@@ -46,13 +46,13 @@ constexpr int kAffichageTrombinoscope = 4, kAffichageTrombinoscopeProf = 9;
 constexpr int kLargeurImage = 78, kHauteurImage = 100, kLargeurNom = 90, kHauteurNom = 35;
 constexpr int kPasColonne = 115, kPasRangee = 170, kMarge = 10;
 
-QPointer<TFicheTrombinoscope> gFiche;
+QPointer<TFicheTrombinoscope> gFicheEcnTrombinoscope;
 bool gAncre = false;
 // La case d'option reste cachée après le trombinoscope des professeurs jusqu'au prochain ancrage.
 bool gOptionCachee = false;
 
-std::string Texte(const char* cle) { return TraduireCle(cle); }
-QString Q(const std::string& t) { return win::ToQString(t); }
+std::string TexteEcnTrombinoscope(const char* cle) { return TraduireCle(cle); }
+QString Q_EcnTrombinoscope(const std::string& t) { return win::ToQString(t); }
 
 bool AjouterEleveVu(void* d) {
     static_cast<std::set<uint32_t>*>(d)->insert(StockageNumeroRecordCourant(UniteEleves().Table()));
@@ -67,7 +67,7 @@ std::vector<uint32_t> Choisis(int vue) {
     return vue == kVueRessourceGroupes ? GroupesSelectionnes() : ClassesSelectionnees();
 }
 
-void Intervalle(double& debut, double& fin) {
+void IntervalleEcnTrombinoscope(double& debut, double& fin) {
     if (ListesElevesSurAnneeEntiere) {
         double dernier = 0;
         AnneeScolaire(debut, dernier);
@@ -225,7 +225,7 @@ void TFicheTrombinoscope::RemplirCelluleEleve(int i, uint32_t eleve) {
     FormaterNomEleveCourant(0, nom);
     FormaterNomEleveCourant(1, prenom);
     Cellule& c = Cellules[size_t(i)];
-    c.Nom->setText(Q(nom) + "\n" + Q(prenom));
+    c.Nom->setText(Q_EcnTrombinoscope(nom) + "\n" + Q_EcnTrombinoscope(prenom));
     c.Nom->setToolTip(c.Nom->text());
     c.Personne = eleve;
 }
@@ -243,7 +243,7 @@ void TFicheTrombinoscope::RemplirCelluleProfesseur(int i, uint32_t professeur) {
     }
     MontrerImage(i, image);
     Cellule& c = Cellules[size_t(i)];
-    c.Nom->setText(Q(FormaterNomProfesseurCourant(true, 0)) + "\n" + Q(FormaterNomProfesseurCourant(false, 1)));
+    c.Nom->setText(Q_EcnTrombinoscope(FormaterNomProfesseurCourant(true, 0)) + "\n" + Q_EcnTrombinoscope(FormaterNomProfesseurCourant(false, 1)));
     c.Nom->setToolTip(c.Nom->text());
     c.Personne = professeur;
 }
@@ -259,11 +259,11 @@ void TFicheTrombinoscope::Remplir(GenreTrombinoscope genre) {
     Titre(PanelTitreEleve->Caption(), false);
     const std::vector<uint32_t> choisis = Choisis(groupes ? kVueRessourceGroupes : kVueRessourceClasses);
     if (choisis.size() != 1) {
-        Titre(Texte(groupes ? "EcnTrombinoscopeSelectionnezUnGroupe" : "EcnTrombinoscopeSelectionnezUneClasse"), false);
+        Titre(TexteEcnTrombinoscope(groupes ? "EcnTrombinoscopeSelectionnezUnGroupe" : "EcnTrombinoscopeSelectionnezUneClasse"), false);
         LibererCellules();
         NombreCellules = 0;
         if (choisis.size() > 1)
-            Titre(Texte(groupes ? "EcnTrombinoscopeSelectionnezUnSeulGroupe" : "EcnTrombinoscopeSelectionnezUneSeuleClasse"),
+            Titre(TexteEcnTrombinoscope(groupes ? "EcnTrombinoscopeSelectionnezUnSeulGroupe" : "EcnTrombinoscopeSelectionnezUneSeuleClasse"),
                   true);
         return;
     }
@@ -275,7 +275,7 @@ void TFicheTrombinoscope::Remplir(GenreTrombinoscope genre) {
     const char* cleTitre = groupes ? "EcnTrombinoscopeElevesDuGroupe"
                            : professeurs ? "EcnTrombinoscopeProfDeLaClasse"
                                          : "EcnTrombinoscopeElevesDeLaClasse";
-    Titre(Texte(cleTitre) + " " + nom, false);
+    Titre(TexteEcnTrombinoscope(cleTitre) + " " + nom, false);
     LibererCellules();
     if (professeurs) {
         LongSet ensemble{};
@@ -293,7 +293,7 @@ void TFicheTrombinoscope::Remplir(GenreTrombinoscope genre) {
         return;
     }
     double debut = 0, fin = 0;
-    Intervalle(debut, fin);
+    IntervalleEcnTrombinoscope(debut, fin);
     std::set<uint32_t> eleves;
     if (groupes) GroupeParcourirEleves(AjouterEleveVu, &eleves, true, debut, fin);
     else ClasseParcourirEleves(AjouterEleveVu, &eleves, true, debut, fin);
@@ -330,7 +330,7 @@ bool TFicheTrombinoscope::eventFilter(QObject* o, QEvent* e) {
             }
             if (AutoriseModifPhotoEleve())
                 Cellules[size_t(i)].Image->setToolTip(
-                    Q(Texte("EcnTrombinoscopeImporter") + " " + Texte("EcnTrombinoscopeUnePhoto")));
+                    Q_EcnTrombinoscope(TexteEcnTrombinoscope("EcnTrombinoscopeImporter") + " " + TexteEcnTrombinoscope("EcnTrombinoscopeUnePhoto")));
             break;
         }
     }
@@ -342,15 +342,15 @@ void TFicheTrombinoscope::PanelTitreElevePreResize() { RedimensionnerTrombinosco
 // ---------------------------------------------------------------- l'ancrage
 
 bool TrombinoscopeAncre() { return gAncre; }
-TFicheTrombinoscope* FicheTrombinoscope() { return gAncre ? gFiche.data() : nullptr; }
+TFicheTrombinoscope* FicheTrombinoscope() { return gAncre ? gFicheEcnTrombinoscope.data() : nullptr; }
 
 void DisposerTrombinoscope(QWidget* hote) {
     if (!gAncre && hote) {
-        if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
-        gFiche = new TFicheTrombinoscope();
+        if (gFicheEcnTrombinoscope && DesinscrireFicheOuverte(gFicheEcnTrombinoscope.data())) delete gFicheEcnTrombinoscope.data();
+        gFicheEcnTrombinoscope = new TFicheTrombinoscope();
         gOptionCachee = false;
-        for (QWidget* w : {static_cast<QWidget*>(gFiche->PanelTitreEleve), static_cast<QWidget*>(gFiche->CBOptionsAffichage),
-                           static_cast<QWidget*>(gFiche->ScrollBoxTrombinoscope)}) {
+        for (QWidget* w : {static_cast<QWidget*>(gFicheEcnTrombinoscope->PanelTitreEleve), static_cast<QWidget*>(gFicheEcnTrombinoscope->CBOptionsAffichage),
+                           static_cast<QWidget*>(gFicheEcnTrombinoscope->ScrollBoxTrombinoscope)}) {
             w->hide();
             w->setParent(hote);
             w->show();
@@ -363,7 +363,7 @@ void DisposerTrombinoscope(QWidget* hote) {
 void RetirerTrombinoscope() {
     if (!gAncre) return;
     gAncre = false;
-    TFicheTrombinoscope* f = gFiche.data();
+    TFicheTrombinoscope* f = gFicheEcnTrombinoscope.data();
     if (!f) return;
     f->ScrollBoxTrombinoscope->hide();
     f->PanelTitreEleve->hide();
@@ -379,25 +379,25 @@ void RetirerTrombinoscope() {
     f->ScrollBoxTrombinoscope->show();
     f->PanelTitreEleve->show();
     InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheEcnTrombinoscope == f) gFicheEcnTrombinoscope = nullptr;
     });
 }
 
 void RafraichirTrombinoscope() {
-    if (!gAncre || !gFiche) return;
+    if (!gAncre || !gFicheEcnTrombinoscope) return;
     GenreTrombinoscope genre = GenreTrombinoscope::ElevesClasse;
     if (GenreSelectionCourante() == kVueRessourceGroupes) genre = GenreTrombinoscope::ElevesGroupe;
     else if (AffichageDonneeClasse == kAffichageTrombinoscopeProf) genre = GenreTrombinoscope::ProfesseursClasse;
     // la zone défilante prend sa largeur avant que les rangées se forment
     RedimensionnerTrombinoscope();
-    gFiche->Remplir(genre);
+    gFicheEcnTrombinoscope->Remplir(genre);
     RedimensionnerVueCourante();
     RedimensionnerTrombinoscope();
 }
 
 void RedimensionnerTrombinoscope() {
-    if (!gAncre || !gFiche) return;
-    TFicheTrombinoscope* f = gFiche;
+    if (!gAncre || !gFicheEcnTrombinoscope) return;
+    TFicheTrombinoscope* f = gFicheEcnTrombinoscope;
     QWidget* hote = f->ScrollBoxTrombinoscope->parentWidget();
     if (!hote) return;
     const int W = hote->width(), H = hote->height();
@@ -442,11 +442,11 @@ void InscrireTrombinoscope() {
 
 void FinaliserTrombinoscope() {
     RetirerTrombinoscope();
-    if (gFiche) {
-        DesinscrireFicheOuverte(gFiche.data());
-        delete gFiche.data();
+    if (gFicheEcnTrombinoscope) {
+        DesinscrireFicheOuverte(gFicheEcnTrombinoscope.data());
+        delete gFicheEcnTrombinoscope.data();
     }
-    gFiche = nullptr;
+    gFicheEcnTrombinoscope = nullptr;
     gOptionCachee = false;
     ListesElevesSurAnneeEntiere = true;
 }

@@ -34,9 +34,9 @@ constexpr int kLargeurOutils = 200, kHauteurLabel = 24, kHauteurRotation = 34;
 constexpr int kPlume = 2;
 constexpr int kCadreMinL = 28, kCadreMinH = 36;
 
-QPointer<TFicheSelectionPhoto> gFiche;
+QPointer<TFicheSelectionPhoto> gFicheSelectionPhoto;
 
-QString Q(const char* cle) { return win::ToQString(TraduireCle(cle)); }
+QString Q_SelectionPhoto(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 
 // Le trait bleu du cadre de recadrage.
 class TForme : public QWidget {
@@ -67,13 +67,13 @@ int Arrondi(double v) { return ArrondiPair(v); }
 TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     setObjectName("FrameSelectionPhoto");
     resize(kLargeurFiche, kHauteurFiche);
-    auto* label = new QLabel(Q("EcnSelectionPhotoDeplacerRetailler"), this);
+    auto* label = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoDeplacerRetailler"), this);
     label->setObjectName("LabelDeplacerRetailler");
     label->setGeometry(4, 0, kLargeurFiche - kLargeurOutils - 8, kHauteurLabel);
     PanelRotation = new QWidget(this);
     PanelRotation->setObjectName("PanelRotation");
     PanelRotation->setGeometry(4, kHauteurLabel, kLargeurFiche - kLargeurOutils - 8, kHauteurRotation);
-    auto* lr = new QLabel(Q("EcnSelectionPhotoRotationDeLImage"), PanelRotation);
+    auto* lr = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoRotationDeLImage"), PanelRotation);
     lr->setGeometry(0, 6, 200, 20);
     SpeedButtonRotPlus90 = new QPushButton("+90", PanelRotation);
     SpeedButtonRotPlus90->setObjectName("SpeedButtonRotPlus90");
@@ -104,27 +104,27 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     PanelOutils = new QWidget(this);
     PanelOutils->setObjectName("PanelOutils");
     PanelOutils->setGeometry(kLargeurFiche - kLargeurOutils, 0, kLargeurOutils, kHauteurFiche);
-    auto* la = new QLabel(Q("EcnSelectionPhotoApercu"), PanelOutils);
+    auto* la = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoApercu"), PanelOutils);
     la->setGeometry(10, 8, 180, 18);
-    auto* lm = new QLabel(Q("EcnSelectionPhotoMontreLaPhoto"), PanelOutils);
+    auto* lm = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoMontreLaPhoto"), PanelOutils);
     lm->setWordWrap(true);
     lm->setGeometry(10, 26, kLargeurOutils - 20, 32);
-    PanelApercu = new QLabel(Q("EcnAffInfosEleveIdentVide"), PanelOutils);
+    PanelApercu = new QLabel(Q_SelectionPhoto("EcnAffInfosEleveIdentVide"), PanelOutils);
     PanelApercu->setObjectName("PanelApercu");
     PanelApercu->setAlignment(Qt::AlignCenter);
     PanelApercu->setFrameShape(QFrame::Panel);
     PanelApercu->setFrameShadow(QFrame::Sunken);
     PanelApercu->setGeometry(60, 64, 78, 100);
-    auto* lo = new QLabel(Q("EcnSelectionPhotoOutilsDeRetouche"), PanelOutils);
+    auto* lo = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoOutilsDeRetouche"), PanelOutils);
     lo->setGeometry(10, 176, 180, 18);
-    LabelContraste = new QLabel(Q("EcnSelectionPhotoContraste"), PanelOutils);
+    LabelContraste = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoContraste"), PanelOutils);
     LabelContraste->setObjectName("LabelContraste");
     LabelContraste->setGeometry(10, 198, 180, 18);
     TrackBarContraste = new QSlider(Qt::Horizontal, PanelOutils);
     TrackBarContraste->setObjectName("TrackBarContraste");
     TrackBarContraste->setRange(-100, 100);
     TrackBarContraste->setGeometry(10, 216, 180, 22);
-    LabelLuminosite = new QLabel(Q("EcnSelectionPhotoLuminosit\xE9"), PanelOutils);
+    LabelLuminosite = new QLabel(Q_SelectionPhoto("EcnSelectionPhotoLuminosit\xE9"), PanelOutils);
     LabelLuminosite->setObjectName("LabelLuminosite");
     LabelLuminosite->setGeometry(10, 244, 180, 18);
     TrackBarLuminosite = new QSlider(Qt::Horizontal, PanelOutils);
@@ -132,10 +132,10 @@ TFrameSelectionPhoto::TFrameSelectionPhoto(QWidget* parent) : QWidget(parent) {
     TrackBarLuminosite->setRange(0, 200);
     TrackBarLuminosite->setValue(100);
     TrackBarLuminosite->setGeometry(10, 262, 180, 22);
-    ButtonAnnuler = new QPushButton(Q("EcnSelectionPhotoAnnuler"), PanelOutils);
+    ButtonAnnuler = new QPushButton(Q_SelectionPhoto("EcnSelectionPhotoAnnuler"), PanelOutils);
     ButtonAnnuler->setObjectName("ButtonAnnuler");
     ButtonAnnuler->setGeometry(10, 400, 85, 28);
-    ButtonAssocierIndividu = new QPushButton(Q("EcnSelectionPhotoValider"), PanelOutils);
+    ButtonAssocierIndividu = new QPushButton(Q_SelectionPhoto("EcnSelectionPhotoValider"), PanelOutils);
     ButtonAssocierIndividu->setObjectName("ButtonAssocierIndividu");
     ButtonAssocierIndividu->setGeometry(105, 400, 85, 28);
 
@@ -162,7 +162,7 @@ void TFrameSelectionPhoto::ChargerPhoto() {
     Photo = Affichee = Recadrage = Resultat = QImage();
     ImagePhoto->clear();
     PanelApercu->clear();
-    PanelApercu->setText(Q("EcnAffInfosEleveIdentVide"));
+    PanelApercu->setText(Q_SelectionPhoto("EcnAffInfosEleveIdentVide"));
     cadre_ = QRect(20, 20, 78, 100);
 }
 
@@ -404,23 +404,23 @@ void TFrameSelectionPhotoProfesseur::ButtonAssocierIndividuClick() {
     if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
 }
 
-TFicheSelectionPhoto* FicheSelectionPhoto() { return gFiche.data(); }
+TFicheSelectionPhoto* FicheSelectionPhoto() { return gFicheSelectionPhoto.data(); }
 
 namespace {
-template <class T> bool Ouvrir() {
-    if (gFiche && DesinscrireFicheOuverte(gFiche.data())) delete gFiche.data();
+template <class T> bool OuvrirSelectionPhoto() {
+    if (gFicheSelectionPhoto && DesinscrireFicheOuverte(gFicheSelectionPhoto.data())) delete gFicheSelectionPhoto.data();
     auto* f = new TFicheSelectionPhoto(vcl::Application().MainForm);
-    gFiche = f;
+    gFicheSelectionPhoto = f;
     f->Frame = new T(f->Panel1);
     const bool validee = f->exec() == QDialog::Accepted;
     InscrireFicheOuverte(f, [f] {
-        if (gFiche == f) gFiche = nullptr;
+        if (gFicheSelectionPhoto == f) gFicheSelectionPhoto = nullptr;
     });
     return validee;
 }
 } // namespace
 
-bool OuvrirRetouchePhotoEleve() { return Ouvrir<TFrameSelectionPhotoEleve>(); }
-bool OuvrirRetouchePhotoProfesseur() { return Ouvrir<TFrameSelectionPhotoProfesseur>(); }
+bool OuvrirRetouchePhotoEleve() { return OuvrirSelectionPhoto<TFrameSelectionPhotoEleve>(); }
+bool OuvrirRetouchePhotoProfesseur() { return OuvrirSelectionPhoto<TFrameSelectionPhotoProfesseur>(); }
 
 } // namespace tvl

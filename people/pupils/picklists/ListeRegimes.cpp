@@ -23,18 +23,18 @@ namespace tvl {
 
 namespace {
 
-constexpr uint32_t kIndexLibelle = 2;
-constexpr uint32_t kFormat = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
+constexpr uint32_t kIndexLibelleListeRegimes = 2;
+constexpr uint32_t kFormatListeRegimes = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 constexpr uint32_t kFormatCentre = vcl::DT_CENTER | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
 
-TTableStockage* T() { return UniteRegimesEleve().Table(); }
+TTableStockage* T_ListeRegimes() { return UniteRegimesEleve().Table(); }
 
-bool AllerALigne(TVyxCustomList* liste, int row) {
+bool AllerALigneListeRegimes(TVyxCustomList* liste, int row) {
     const int ligne = row - liste->FixedRows() + 1;
-    return T() && ligne > 0 && StockageAllerALaPosition(T(), kIndexLibelle, uint32_t(ligne));
+    return T_ListeRegimes() && ligne > 0 && StockageAllerALaPosition(T_ListeRegimes(), kIndexLibelleListeRegimes, uint32_t(ligne));
 }
 
-void Cellule(TVyxCustomList* liste, vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, uint32_t format) {
+void CelluleListeRegimes(TVyxCustomList* liste, vcl::TRect& r, TListVyxDrawState etat, const std::string& texte, uint32_t format) {
     auto& c = liste->Canvas();
     const bool choisie = etat & gdSelected;
     c.Brush.Color = choisie ? vcl::clNavy : vcl::clWhite;
@@ -42,7 +42,7 @@ void Cellule(TVyxCustomList* liste, vcl::TRect& r, TListVyxDrawState etat, const
     DessinerTexteCellule(c, r, 2, 0, texte, format);
 }
 
-void Titre(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
+void TitreListeRegimes(TVyxCustomList* liste, vcl::TRect& r, const std::string& texte) {
     auto& c = liste->Canvas();
     c.Brush.Color = liste->FixedColor();
     c.Font.SetColor(vcl::clBlack);
@@ -57,19 +57,19 @@ void Propager() {
     DialoguesEcrans.PreparerSelectionRegimes();
 }
 
-void Basculer(int repas, TVyxCustomList* liste, int row, bool& continuer) {
+void BasculerListeRegimes(int repas, TVyxCustomList* liste, int row, bool& continuer) {
     continuer = false;
     if (liste->EtatSaisie & esCreation) return;
-    TPositionSauvee garde(T());
-    if (!AllerALigne(liste, row)) return;
+    TPositionSauvee garde(T_ListeRegimes());
+    if (!AllerALigneListeRegimes(liste, row)) return;
     if (BasculerRepasRegime(repas)) Propager();
     liste->Invalidate();
 }
 
 } // namespace
 
-bool AllerALaLigneRegime(TVyxCustomList* liste, TListCoord cellule) { return AllerALigne(liste, cellule.Y); }
-bool AvancerRegime(TVyxCustomList*, TListCoord) { return T() && StockageAllerAuSuivant(T(), kIndexLibelle); }
+bool AllerALaLigneRegime(TVyxCustomList* liste, TListCoord cellule) { return AllerALigneListeRegimes(liste, cellule.Y); }
+bool AvancerRegime(TVyxCustomList*, TListCoord) { return T_ListeRegimes() && StockageAllerAuSuivant(T_ListeRegimes(), kIndexLibelleListeRegimes); }
 
 void DessinerCreationRegime(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
     auto& c = liste->Canvas();
@@ -77,37 +77,37 @@ void DessinerCreationRegime(TVyxCustomList* liste, int, int, vcl::TRect& r, TLis
     c.Font.SetColor(vcl::clNavy);
     c.Font.SetStyle(vcl::fsBold);
     c.Font.SetSize(GrandesPolices ? 8 : 7);
-    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormat);
+    DessinerTexteCellule(c, r, 2, 0, TraduireCle("TvlConstNouveau"), kFormatListeRegimes);
 }
 
 void DessinerLibelleRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(T());
-    Cellule(liste, r, etat, AllerALigne(liste, row) ? RegimeEleveCourant().Libelle.Texte() : std::string(), kFormat);
+    TPositionSauvee garde(T_ListeRegimes());
+    CelluleListeRegimes(liste, r, etat, AllerALigneListeRegimes(liste, row) ? RegimeEleveCourant().Libelle.Texte() : std::string(), kFormatListeRegimes);
 }
 
 void DessinerTitreRepasMidi(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-    Titre(liste, r, TraduireCle("TvlEnumerationRMidi"));
+    TitreListeRegimes(liste, r, TraduireCle("TvlEnumerationRMidi"));
 }
 void DessinerTitreRepasSoir(TVyxCustomList* liste, int, int, vcl::TRect& r, TListVyxDrawState) {
-    Titre(liste, r, TraduireCle("TvlEnumerationRSoir"));
+    TitreListeRegimes(liste, r, TraduireCle("TvlEnumerationRSoir"));
 }
 
 void DessinerRepasMidiRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(T());
-    Cellule(liste, r, etat, AllerALigne(liste, row) && (RegimeEleveCourant().Genre & 1) ? "RM" : "", kFormatCentre);
+    TPositionSauvee garde(T_ListeRegimes());
+    CelluleListeRegimes(liste, r, etat, AllerALigneListeRegimes(liste, row) && (RegimeEleveCourant().Genre & 1) ? "RM" : "", kFormatCentre);
 }
 void DessinerRepasSoirRegime(TVyxCustomList* liste, int, int row, vcl::TRect& r, TListVyxDrawState etat) {
-    TPositionSauvee garde(T());
-    Cellule(liste, r, etat, AllerALigne(liste, row) && (RegimeEleveCourant().Genre & 2) ? "RS" : "", kFormatCentre);
+    TPositionSauvee garde(T_ListeRegimes());
+    CelluleListeRegimes(liste, r, etat, AllerALigneListeRegimes(liste, row) && (RegimeEleveCourant().Genre & 2) ? "RS" : "", kFormatCentre);
 }
 
 void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
-    if (!T()) return;
+    if (!T_ListeRegimes()) return;
     const bool creation = liste->EtatSaisie & esCreation;
     std::string texte;
     if (!creation) {
-        if (!AllerALigne(liste, row)) return;
+        if (!AllerALigneListeRegimes(liste, row)) return;
         texte = RegimeEleveCourant().Libelle.Texte();
     }
     DialoguesEcrans.SuspendreBoutons(true);
@@ -116,7 +116,7 @@ void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeVa
     if (!valide) return;
     texte = texte.substr(0, 35);
     if (texte.empty()) return;
-    if (creation ? !CreerRegimeEleve(texte, 0) : (!AllerALigne(liste, row) || !ModifierLibelleRegimeEleve(texte))) {
+    if (creation ? !CreerRegimeEleve(texte, 0) : (!AllerALigneListeRegimes(liste, row) || !ModifierLibelleRegimeEleve(texte))) {
         QApplication::beep();
         AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", 0, mbOK);
     }
@@ -125,14 +125,14 @@ void SaisirLibelleRegime(TVyxCustomList* liste, int col, int row, TypeToucheDeVa
 }
 
 void BasculerRepasMidiRegime(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-    Basculer(1, liste, row, continuer);
+    BasculerListeRegimes(1, liste, row, continuer);
 }
 void BasculerRepasSoirRegime(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
-    Basculer(2, liste, row, continuer);
+    BasculerListeRegimes(2, liste, row, continuer);
 }
 
 bool BasculerRepasRegime(int repas) {
-    if (!T() || StockageNumeroRecordCourant(T()) == 0 || (repas != 1 && repas != 2)) return false;
+    if (!T_ListeRegimes() || StockageNumeroRecordCourant(T_ListeRegimes()) == 0 || (repas != 1 && repas != 2)) return false;
     const uint8_t bit = repas == 1 ? 1 : 2;
     uint8_t genre = RegimeEleveCourant().Genre;
     if (genre & bit) {
@@ -156,7 +156,7 @@ bool BasculerRepasRegime(int repas) {
 void DeclarerColonnesRegimes(TVyxSortedStringList* liste) {
     liste->AjouterColonne("1", 280,
                           [](TVyxCustomList* l, int, int, vcl::TRect& r, TListVyxDrawState) {
-                              Titre(l, r, TraduireCle("TvlConstLibelle"));
+                              TitreListeRegimes(l, r, TraduireCle("TvlConstLibelle"));
                           },
                           DessinerCreationRegime, DessinerLibelleRegime, SaisirLibelleRegime, "");
     liste->AjouterColonne("2", 40, DessinerTitreRepasMidi, nullptr, DessinerRepasMidiRegime, BasculerRepasMidiRegime, "");

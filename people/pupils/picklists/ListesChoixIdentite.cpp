@@ -23,11 +23,11 @@ namespace tvl {
 
 namespace {
 
-constexpr uint8_t kGenreStatut = 3;
+constexpr uint8_t kGenreStatutListesChoixIdentite = 3;
 // L'ordre des listes : le libellé (les codes puis le libellé pour les formations).
 constexpr uint32_t kIndexListe = 2;
 
-void Remplir(QComboBox* combo, TUniteTable& u, const std::function<std::string()>& texte) {
+void RemplirListesChoixIdentite(QComboBox* combo, TUniteTable& u, const std::function<std::string()>& texte) {
     QList<uint> numeros{0};
     combo->clear();
     combo->addItem(QString());
@@ -46,7 +46,7 @@ int Place(QComboBox* combo, uint32_t numero) {
     return combo->property("numeros").value<QList<uint>>().indexOf(numero);
 }
 
-void Refuser() {
+void RefuserListesChoixIdentite() {
     QApplication::beep();
     AfficherMessage(true, TraduireCle("TvlConstNomDejaDansListe"), "", 0, mbOK);
 }
@@ -56,17 +56,17 @@ std::string Valeur(const std::vector<std::string>& v, size_t i) { return i < v.s
 } // namespace
 
 void RemplirComboLieux(QComboBox* combo) {
-    Remplir(combo, UniteLieux(), [] {
+    RemplirListesChoixIdentite(combo, UniteLieux(), [] {
         std::string t;
         FormaterLieu(t);
         return t;
     });
 }
 void RemplirComboFormations(QComboBox* combo) {
-    Remplir(combo, UniteMefs(), [] { return MefCourant().Libelle.Texte(); });
+    RemplirListesChoixIdentite(combo, UniteMefs(), [] { return MefCourant().Libelle.Texte(); });
 }
 void RemplirComboRegimes(QComboBox* combo) {
-    Remplir(combo, UniteRegimesEleve(), [] { return RegimeEleveCourant().Libelle.Texte(); });
+    RemplirListesChoixIdentite(combo, UniteRegimesEleve(), [] { return RegimeEleveCourant().Libelle.Texte(); });
 }
 
 void SelectionnerLieuDansCombo(uint32_t lieu, QComboBox* combo) { combo->setCurrentIndex(std::max(0, Place(combo, lieu))); }
@@ -94,11 +94,11 @@ bool CreerDansListeChoix(ListeChoix liste, const std::vector<std::string>& valeu
         ok = CreerEtablissement(Valeur(valeurs, 0), Valeur(valeurs, 1), Valeur(valeurs, 2), Valeur(valeurs, 3));
         break;
     case ListeChoix::Lieux: ok = CreerLieu(0, 0, Valeur(valeurs, 0)); break;
-    case ListeChoix::Statuts: ok = CreerEnumeration(Valeur(valeurs, 0), kGenreStatut); break;
+    case ListeChoix::Statuts: ok = CreerEnumeration(Valeur(valeurs, 0), kGenreStatutListesChoixIdentite); break;
     case ListeChoix::Formations: ok = CreerMef(Valeur(valeurs, 0), Valeur(valeurs, 1), Valeur(valeurs, 2)); break;
     case ListeChoix::Classes: ok = CreerClasse(Valeur(valeurs, 0)); break;
     }
-    if (!ok) Refuser();
+    if (!ok) RefuserListesChoixIdentite();
     return ok;
 }
 
