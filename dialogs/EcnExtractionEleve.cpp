@@ -48,7 +48,7 @@ constexpr uint8_t kGenreFamilleEleves = 3;
 
 QString Q_EcnExtractionEleve(const std::string& t) { return win::ToQString(t); }
 std::string TexteEcnExtractionEleve(const char* cle) { return TraduireCle(cle); }
-CriteresExtraction& C() { return CriteresExtractionEleves; }
+CriteresExtractionEleve& C() { return CriteresExtractionEleves; }
 
 template <class T, class F> std::string NomDe(TUniteTable& u, uint32_t numero, F&& nom) {
     if (!u.Table() || numero == 0) return {};
@@ -372,7 +372,7 @@ bool TFicheExtractionEleve::event(QEvent* e) {
 
 void TFicheExtractionEleve::AfficherCriteresExtraction() {
     miseAJour_ = true;
-    CriteresExtraction& c = C();
+    CriteresExtractionEleve& c = C();
     QRadioButton* modes[] = {RdBtnClasse, RdBtnGroupe, RdBtnNiveau};
     QPushButton* boutons[] = {BtnSelectionEleve, BtnSelectionGroupe, BtnSelectionNiveau};
     QLabel* comptes[] = {LabelNClasse, LabelNGroupe, LabelNNiveau};

@@ -44,10 +44,10 @@ constexpr int kMargeEXD = 4;
 
 QString QEXD(const std::string& t) { return win::ToQString(t); }
 std::string TexteEXD(const char* cle) { return TraduireCle(cle); }
-CriteresExtraction& CEXD() { return CriteresExtractionDevoirs; }
+CriteresExtractionDevoir& CEXD() { return CriteresExtractionDevoirs; }
 
 std::vector<uint32_t>& EnsembleEXD(int liste) {
-    CriteresExtraction& c = CEXD();
+    CriteresExtractionDevoir& c = CEXD();
     switch (liste) {
     case 1: return c.Matieres;
     case 2: return c.Professeurs;
@@ -325,7 +325,7 @@ bool TFicheExtractionDevoir::event(QEvent* e) {
 
 void TFicheExtractionDevoir::AfficherCriteresExtractionDevoirs() {
     miseAJour_ = true;
-    CriteresExtraction& c = CEXD();
+    CriteresExtractionDevoir& c = CEXD();
     for (int n = 1; n <= 4; ++n) MultiListesExtractionDevoirs->DefinirNombreLignes(n, int(EnsembleEXD(n).size()));
     for (int n = 1; n <= 4; ++n) MultiListesExtractionDevoirs->Liste(n)->Invalidate();
     BtnRadioAuMoinsUneRessource->setChecked(c.AuMoinsUne);
@@ -373,7 +373,7 @@ void TFicheExtractionDevoir::DefinirActionExtraction(int action) {
 
 void TFicheExtractionDevoir::CBPeriodeChange(int index) {
     if (miseAJour_ || index < 0) return;
-    CriteresExtraction& c = CEXD();
+    CriteresExtractionDevoir& c = CEXD();
     if (index <= 6) {
         c.GenrePeriode = uint8_t(index);
         c.Periode = uint32_t(index);

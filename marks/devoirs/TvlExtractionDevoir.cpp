@@ -18,7 +18,7 @@
 
 namespace tvl {
 
-CriteresExtraction CriteresExtractionDevoirs;
+CriteresExtractionDevoir CriteresExtractionDevoirs;
 int DerniereActionExtractionDevoirs = aeAjouter;
 
 namespace {
@@ -43,10 +43,10 @@ ServiceED ServiceDuDevoirED() {
 
 } // namespace
 
-void InitialiserCriteresExtractionDevoirs(CriteresExtraction& c) { c = CriteresExtraction{}; }
+void InitialiserCriteresExtractionDevoirs(CriteresExtractionDevoir& c) { c = CriteresExtractionDevoir{}; }
 
-void ReinitialiserCriteresExtractionDevoirs(CriteresExtraction& c) {
-    c = CriteresExtraction{};
+void ReinitialiserCriteresExtractionDevoirs(CriteresExtractionDevoir& c) {
+    c = CriteresExtractionDevoir{};
     c.DateDebut = AffichagePeriodes.Selection.DateDebut;
     c.DateFin = AffichagePeriodes.Selection.DateFin;
 }
@@ -74,7 +74,7 @@ bool DevoirSelonObligation(bool obligatoire, bool commeNote, bool commeBonus) {
     return r || !commeBonus;
 }
 
-bool DevoirRepondAuxCriteres(const CriteresExtraction& c) {
+bool DevoirRepondAuxCriteres(const CriteresExtractionDevoir& c) {
     const ServiceED s = ServiceDuDevoirED();
     bool ressources;
     if (c.AuMoinsUne) {
@@ -90,7 +90,7 @@ bool DevoirRepondAuxCriteres(const CriteresExtraction& c) {
            DevoirSelonObligation(c.Obligatoires, c.CommeUneNote, c.CommeUnBonus);
 }
 
-void DefinirActionExtraction(int action, const CriteresExtraction& c) {
+void DefinirActionExtraction(int action, const CriteresExtractionDevoir& c) {
     if (action < aeAjouter || action > aeExtraire || !UniteTableDevoirs().Table()) return;
     DerniereActionExtractionDevoirs = action;
     {
@@ -119,7 +119,7 @@ void DefinirActionExtraction(int action, const CriteresExtraction& c) {
     ActualiserListeDevoirs();
 }
 
-void FermerExtractionDevoirs(const CriteresExtraction& c) {
+void FermerExtractionDevoirs(const CriteresExtractionDevoir& c) {
     if (DerniereActionExtractionDevoirs != aeExtraire || c.GenrePeriode == 0) ChoisirPeriodeCalcul(0, 0);
     else if (c.GenrePeriode <= 6) ChoisirPeriodeCalcul(2, c.GenrePeriode);
     else ChoisirPeriodeCalcul(4, c.Periode);

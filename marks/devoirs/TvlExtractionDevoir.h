@@ -8,7 +8,7 @@
 
 namespace tvl {
 
-struct CriteresExtraction {
+struct CriteresExtractionDevoir {
     std::vector<uint32_t> Matieres, Professeurs, Groupes, Classes;  // in the order picked
     bool AuMoinsUne = true;  // "Toutes ces ressources" is the opposite
     bool ToutesLesDates = true;
@@ -18,24 +18,24 @@ struct CriteresExtraction {
     uint8_t GenrePeriode = 0;  // 0 all, 1-6 the standard periods, 7 a period of the table
     uint32_t Periode = 0;
 };
-extern CriteresExtraction CriteresExtractionDevoirs;
+extern CriteresExtractionDevoir CriteresExtractionDevoirs;
 
 enum ActionExtraction : int { aeAjouter = 0, aeEnlever = 1, aeExtraire = 2 };
 // The action of the last button pressed.
 extern int DerniereActionExtractionDevoirs;
 
 // Start values; on a base's reset the dates also become those of the period selection.
-void InitialiserCriteresExtractionDevoirs(CriteresExtraction& c);
-void ReinitialiserCriteresExtractionDevoirs(CriteresExtraction& c);
+void InitialiserCriteresExtractionDevoirs(CriteresExtractionDevoir& c);
+void ReinitialiserCriteresExtractionDevoirs(CriteresExtractionDevoir& c);
 
 // Whether the current test passes each criterion (services cursor kept).
 bool DevoirDansPeriode(uint8_t restreindre, uint32_t periode);
 bool DevoirDansDates(bool toutes, double fin, double debut);
 bool DevoirSelonObligation(bool obligatoire, bool commeNote, bool commeBonus);
-bool DevoirRepondAuxCriteres(const CriteresExtraction& c);
+bool DevoirRepondAuxCriteres(const CriteresExtractionDevoir& c);
 
 // The action over every test, then the list refreshed; the calculation period follows on closing.
-void DefinirActionExtraction(int action, const CriteresExtraction& c);
-void FermerExtractionDevoirs(const CriteresExtraction& c);
+void DefinirActionExtraction(int action, const CriteresExtractionDevoir& c);
+void FermerExtractionDevoirs(const CriteresExtractionDevoir& c);
 
 } // namespace tvl

@@ -147,7 +147,7 @@ QCheckBox* CaseEcnMaquetteReleve(QWidget* parent, const char* nom, const QString
     return c;
 }
 
-QGroupBox* Groupe(QWidget* parent, const char* nom, const QString& titre) {
+QGroupBox* CadreGroupe(QWidget* parent, const char* nom, const QString& titre) {
     auto* g = new QGroupBox(titre, parent);
     g->setObjectName(nom);
     new QVBoxLayout(g);
@@ -305,13 +305,13 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     OngletParametresReleve->addTab(TabPied, TexteEcnMaquetteReleve("EcnAffMaquetteReleveTabPied"));
 
     auto* lEntete = new QVBoxLayout(TabEnTete);
-    GroupBoxEnTeteEts = Groupe(TabEnTete, "GroupBoxEnTeteEts", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEtab"));
+    GroupBoxEnTeteEts = CadreGroupe(TabEnTete, "GroupBoxEnTeteEts", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEtab"));
     CheckBoxEnteteEtablissement = CaseEcnMaquetteReleve(GroupBoxEnTeteEts, "CheckBoxEnteteEtablissement", Brut("En-tête de l'établissement"), 1);
     BtnPersonnaliser = new QPushButton(Brut("Personnaliser"), GroupBoxEnTeteEts);
     BtnPersonnaliser->setObjectName("BtnPersonnaliser");
     GroupBoxEnTeteEts->layout()->addWidget(CheckBoxEnteteEtablissement);
     GroupBoxEnTeteEts->layout()->addWidget(BtnPersonnaliser);
-    GroupBoxEnTeteEleve = Groupe(TabEnTete, "GroupBoxEnTeteEleve", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEleve"));
+    GroupBoxEnTeteEleve = CadreGroupe(TabEnTete, "GroupBoxEnTeteEleve", TexteEcnMaquetteReleve("EcnAffMaquetteReleveEnteteEleve"));
     CheckBoxNoNational = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxNoNational", TexteEcnMaquetteReleve("EcnAffMaquetteReleveNoNational"), 2);
     CheckBoxRegime = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRegime", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRegime"), 3);
     CheckBoxRedoublant = CaseEcnMaquetteReleve(GroupBoxEnTeteEleve, "CheckBoxRedoublant", TexteEcnMaquetteReleve("EcnAffMaquetteReleveRedoublant"), 4);
@@ -323,7 +323,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     for (QCheckBox* c : {CheckBoxNoNational, CheckBoxRegime, CheckBoxRedoublant, CheckBoxEtabPrecedent, CheckBoxProfPrincipal,
                          CheckBoxAbsences, CheckBoxRetards, CheckBoxPhoto})
         GroupBoxEnTeteEleve->layout()->addWidget(c);
-    GroupBoxAdresseEnvoi = Groupe(TabEnTete, "GroupBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAdresseEnvoi"));
+    GroupBoxAdresseEnvoi = CadreGroupe(TabEnTete, "GroupBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAdresseEnvoi"));
     CheckBoxAdresseEnvoi = CaseEcnMaquetteReleve(GroupBoxAdresseEnvoi, "CheckBoxAdresseEnvoi", TexteEcnMaquetteReleve("EcnAffMaquetteReleveImprimerAdresse"), 10);
     RadioButtonPrenomNom = new QRadioButton(Brut("Prénom + Nom"), GroupBoxAdresseEnvoi);
     RadioButtonPrenomNom->setObjectName("RadioButtonPrenomNom");
@@ -335,7 +335,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     lEntete->addStretch();
 
     auto* lCorps = new QVBoxLayout(TabCorps);
-    GroupBoxDetailMoyennes = Groupe(TabCorps, "GroupBoxDetailMoyennes", TexteEcnMaquetteReleve("EcnAffMaquetteReleveMoyennesDevoirs"));
+    GroupBoxDetailMoyennes = CadreGroupe(TabCorps, "GroupBoxDetailMoyennes", TexteEcnMaquetteReleve("EcnAffMaquetteReleveMoyennesDevoirs"));
     CheckBoxMoyenneDevoirs = CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyenneDevoirs", Brut("la moyenne des devoirs de l'élève"), 11);
     CheckBoxMoyennesInfEtSup =
         CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxMoyennesInfEtSup", Brut("les moyennes inf. et sup. par matière"), 12);
@@ -345,14 +345,14 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
         CaseEcnMaquetteReleve(GroupBoxDetailMoyennes, "CheckBoxCentrerMoyenne", Brut("Centrer les moyennes dans les colonnes"), 14);
     for (QCheckBox* c : {CheckBoxMoyenneDevoirs, CheckBoxMoyennesInfEtSup, CheckBoxMoyenneAnnuelle, CheckBoxCentrerMoyenne})
         GroupBoxDetailMoyennes->layout()->addWidget(c);
-    GroupBoxDetailDevoirs = Groupe(TabCorps, "GroupBoxDetailDevoirs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveDetailDevoirs"));
+    GroupBoxDetailDevoirs = CadreGroupe(TabCorps, "GroupBoxDetailDevoirs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveDetailDevoirs"));
     CheckBoxComentaireDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxComentaireDevoir",
                                     Brut("le commentaire du devoir (uniquement à l'impression)"), 15);
     CheckBoxCoefficientDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxCoefficientDevoir",
                                      Brut("le coefficient et le barême (si différent de 20) du devoir"), 16);
     CheckBoxDateDevoir = CaseEcnMaquetteReleve(GroupBoxDetailDevoirs, "CheckBoxDateDevoir", Brut("la date du devoir"), 17);
     for (QCheckBox* c : {CheckBoxComentaireDevoir, CheckBoxCoefficientDevoir, CheckBoxDateDevoir}) GroupBoxDetailDevoirs->layout()->addWidget(c);
-    GroupBoxAppreciationsProfs = Groupe(TabCorps, "GroupBoxAppreciationsProfs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAppreciationsProfs"));
+    GroupBoxAppreciationsProfs = CadreGroupe(TabCorps, "GroupBoxAppreciationsProfs", TexteEcnMaquetteReleve("EcnAffMaquetteReleveAppreciationsProfs"));
     CheckBoxAppreciationService =
         CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationService", Brut("Appréciations des services"), 18);
     CheckBoxAppreciationSousService = CaseEcnMaquetteReleve(GroupBoxAppreciationsProfs, "CheckBoxAppreciationSousService",
@@ -363,7 +363,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     lCorps->addStretch();
 
     auto* lOrdre = new QVBoxLayout(TabOrdreMatieres);
-    GroupBoxDetailMatieres = Groupe(TabOrdreMatieres, "GroupBoxDetailMatieres", QString());
+    GroupBoxDetailMatieres = CadreGroupe(TabOrdreMatieres, "GroupBoxDetailMatieres", QString());
     RBParametrageBulletin = new QRadioButton(Brut("Appliquer le paramétrage du bulletin"), GroupBoxDetailMatieres);
     RBParametrageBulletin->setObjectName("RBParametrageBulletin");
     RBParametrageNiveau =
@@ -378,7 +378,7 @@ TFicheMaquetteReleve::TFicheMaquetteReleve() {
     lOrdre->addStretch();
 
     auto* lPied = new QVBoxLayout(TabPied);
-    GroupBoxPied = Groupe(TabPied, "GroupBoxPied", QString());
+    GroupBoxPied = CadreGroupe(TabPied, "GroupBoxPied", QString());
     CheckBoxAppreciationPiedReleve = CaseEcnMaquetteReleve(GroupBoxPied, "CheckBoxAppreciationPiedReleve", Brut("Appréciations"), 20);
     GroupBoxPied->layout()->addWidget(CheckBoxAppreciationPiedReleve);
     lPied->addWidget(GroupBoxPied);

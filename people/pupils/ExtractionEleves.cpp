@@ -21,9 +21,9 @@
 
 namespace tvl {
 
-CriteresExtraction CriteresExtractionEleves;
+CriteresExtractionEleve CriteresExtractionEleves;
 
-std::set<uint32_t>& CriteresExtraction::Ensemble(int emplacement) {
+std::set<uint32_t>& CriteresExtractionEleve::Ensemble(int emplacement) {
     switch (emplacement) {
     case kCritereClasses: return Classes;
     case kCritereGroupes: return Groupes;
@@ -94,7 +94,7 @@ struct AppartenancesExtractionEleves {
 
 bool Contient(const std::set<uint32_t>& e, uint32_t v) { return e.count(v) != 0; }
 
-bool Repond(const CriteresExtraction& c, const AppartenancesExtractionEleves& a, uint32_t numero, const Eleve& e, bool titulaireAFPS) {
+bool Repond(const CriteresExtractionEleve& c, const AppartenancesExtractionEleves& a, uint32_t numero, const Eleve& e, bool titulaireAFPS) {
     // 1. l'appartenance, à n'importe quelle date
     const auto classes = a.Classes.find(numero);
     bool membre = false;
@@ -161,7 +161,7 @@ bool Repond(const CriteresExtraction& c, const AppartenancesExtractionEleves& a,
 }
 
 // L'action sur l'élève courant, le test fait au besoin seulement.
-void Agir(const CriteresExtraction& c, uint8_t action, const AppartenancesExtractionEleves& a) {
+void Agir(const CriteresExtractionEleve& c, uint8_t action, const AppartenancesExtractionEleves& a) {
     TTableStockage* t = UniteEleves().Table();
     const uint32_t numero = StockageNumeroRecordCourant(t);
     const Eleve& e = EleveCourant();
@@ -191,7 +191,7 @@ uint16_t AnneeDe(double date) {
 
 } // namespace
 
-void RemplirCritereExtraction(int emplacement, CriteresExtraction& criteres) {
+void RemplirCritereExtraction(int emplacement, CriteresExtractionEleve& criteres) {
     std::set<uint32_t>& e = criteres.Ensemble(emplacement);
     e.clear();
     switch (emplacement) {
@@ -231,7 +231,7 @@ void RemplirCritereExtraction(int emplacement, CriteresExtraction& criteres) {
     }
 }
 
-void ReinitialiserCriteresExtraction(CriteresExtraction& c) {
+void ReinitialiserCriteresExtraction(CriteresExtractionEleve& c) {
     c.Sexes = 3;
     c.ASSR = 7;
     c.B2I = 15;
@@ -260,7 +260,7 @@ void ReinitialiserCriteresExtraction(CriteresExtraction& c) {
 
 void ReinitialiserCriteresExtraction() { ReinitialiserCriteresExtraction(CriteresExtractionEleves); }
 
-bool EleveRepondAuxCriteres(const CriteresExtraction& criteres, uint32_t eleve) {
+bool EleveRepondAuxCriteres(const CriteresExtractionEleve& criteres, uint32_t eleve) {
     TUniteTable& u = UniteEleves();
     if (!u.Table()) return false;
     TPositionSauvee garde(u.Table());
@@ -269,7 +269,7 @@ bool EleveRepondAuxCriteres(const CriteresExtraction& criteres, uint32_t eleve) 
     return Repond(criteres, a, eleve, EleveCourant(), EleveEstTitulaireAFPS());
 }
 
-int AppliquerCriteresExtraction(const CriteresExtraction& criteres) {
+int AppliquerCriteresExtraction(const CriteresExtractionEleve& criteres) {
     if (!UniteEleves().Table()) return 0;
     TPositionSauvee garde(UniteEleves().Table());
     const AppartenancesExtractionEleves a(criteres.Famille);
@@ -277,7 +277,7 @@ int AppliquerCriteresExtraction(const CriteresExtraction& criteres) {
     return 0;
 }
 
-void AppliquerExtractionEleves(const CriteresExtraction& criteres, uint8_t action, bool extraitsSeulement) {
+void AppliquerExtractionEleves(const CriteresExtractionEleve& criteres, uint8_t action, bool extraitsSeulement) {
     TUniteTable& u = UniteEleves();
     if (!u.Table()) return;
     const AppartenancesExtractionEleves a(criteres.Famille);

@@ -9,7 +9,7 @@
 
 namespace tvl {
 
-struct CriteresExtraction {
+struct CriteresExtractionEleve {
     uint8_t Appartenance = 0; // 0 classes, 1 groupes, 2 niveaux
     // Les ensembles de numéros d'enregistrement ; 0 vaut « aucun » pour les régimes, statuts,
     // derniers établissements, rubriques et options.
@@ -35,24 +35,24 @@ enum : int {
     kCritereOptions1, kCritereOptions2, kCritereOptions3
 };
 
-extern CriteresExtraction CriteresExtractionEleves;
+extern CriteresExtractionEleve CriteresExtractionEleves;
 
 // Vide un ensemble et y met toutes les valeurs : 0 les classes nommées qui ne sont pas d'une année
 // passée, 1 les groupes nommés, 2 les niveaux nommés, 3 aucun et chaque régime, 4 aucun et chaque
 // établissement, 5 aucun et chaque statut, 6 à 8 aucune et chaque matière.
-void RemplirCritereExtraction(int emplacement, CriteresExtraction& criteres);
+void RemplirCritereExtraction(int emplacement, CriteresExtractionEleve& criteres);
 // Sexes 3, ASSR 7, B2I 15, drapeaux éteints, années des élèves, appartenance par classes, chaque
 // ensemble plein sauf les rubriques (gardées, avec la famille).
-void ReinitialiserCriteresExtraction(CriteresExtraction& criteres);
+void ReinitialiserCriteresExtraction(CriteresExtractionEleve& criteres);
 void ReinitialiserCriteresExtraction();
 
 // L'élève (numéro d'enregistrement) remplit les critères.
-bool EleveRepondAuxCriteres(const CriteresExtraction& criteres, uint32_t eleve);
+bool EleveRepondAuxCriteres(const CriteresExtractionEleve& criteres, uint32_t eleve);
 // L'élève courant, selon l'action : ajouté s'il répond et n'est pas extrait, enlevé s'il répond et
 // l'est, ou extrait exactement s'il répond. Répond 0.
-int AppliquerCriteresExtraction(const CriteresExtraction& criteres);
+int AppliquerCriteresExtraction(const CriteresExtractionEleve& criteres);
 // L'action sur chaque élève, dans l'ordre des enregistrements, ou sur les seuls extraits dans
 // l'ordre des noms quand la recherche est limitée à eux.
-void AppliquerExtractionEleves(const CriteresExtraction& criteres, uint8_t action, bool extraitsSeulement);
+void AppliquerExtractionEleves(const CriteresExtractionEleve& criteres, uint8_t action, bool extraitsSeulement);
 
 } // namespace tvl

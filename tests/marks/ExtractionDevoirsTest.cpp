@@ -53,53 +53,53 @@ TEST_F(ExtractionDevoirsEcole, CasDesCriteres) {
         const char* nom;
         bool depart;  // every test extracted before the action, else none
         int action;
-        std::function<void(CriteresExtraction&)> criteres;
+        std::function<void(CriteresExtractionDevoir&)> criteres;
         size_t attendus;
     };
     const std::vector<Cas> cas = {
-        {"sans critere, extraire", false, aeExtraire, [](CriteresExtraction&) {}, 17},
-        {"sans critere, enlever", true, aeEnlever, [](CriteresExtraction&) {}, 0},
+        {"sans critere, extraire", false, aeExtraire, [](CriteresExtractionDevoir&) {}, 17},
+        {"sans critere, enlever", true, aeEnlever, [](CriteresExtractionDevoir&) {}, 0},
         {"entre D et D", false, aeExtraire,
-         [](CriteresExtraction& c) {
+         [](CriteresExtractionDevoir& c) {
              c.ToutesLesDates = false;
              c.DateDebut = c.DateFin = kEmT1 + 5;
          },
          1},
         {"toutes : francais en 3A", false, aeExtraire,
-         [this](CriteresExtraction& c) {
+         [this](CriteresExtractionDevoir& c) {
              c.AuMoinsUne = false;
              c.Matieres = {francais};
              c.Classes = {classe};
          },
          7},
         {"toutes : maths du groupe", false, aeExtraire,
-         [this](CriteresExtraction& c) {
+         [this](CriteresExtractionDevoir& c) {
              c.AuMoinsUne = false;
              c.Matieres = {maths};
              c.Groupes = {groupe};
          },
          0},
         {"au moins une : maths ou le groupe", false, aeExtraire,
-         [this](CriteresExtraction& c) {
+         [this](CriteresExtractionDevoir& c) {
              c.Matieres = {maths};
              c.Groupes = {groupe};
          },
          10},
-        {"facultatifs comme une note", false, aeExtraire, [](CriteresExtraction& c) { c.CommeUneNote = true; }, 1},
-        {"facultatifs comme un bonus", false, aeExtraire, [](CriteresExtraction& c) { c.CommeUnBonus = true; }, 1},
-        {"obligatoires", false, aeExtraire, [](CriteresExtraction& c) { c.Obligatoires = true; }, 15},
+        {"facultatifs comme une note", false, aeExtraire, [](CriteresExtractionDevoir& c) { c.CommeUneNote = true; }, 1},
+        {"facultatifs comme un bonus", false, aeExtraire, [](CriteresExtractionDevoir& c) { c.CommeUnBonus = true; }, 1},
+        {"obligatoires", false, aeExtraire, [](CriteresExtractionDevoir& c) { c.Obligatoires = true; }, 15},
         {"periode T2, principale ou secondaire", false, aeExtraire,
-         [](CriteresExtraction& c) {
+         [](CriteresExtractionDevoir& c) {
              c.GenrePeriode = 2;
              c.Periode = 2;
          },
          5},
-        {"ajouter ne retire rien", true, aeAjouter, [this](CriteresExtraction& c) { c.Matieres = {latin}; }, 17},
-        {"limiter sans rien d'extrait", false, aeExtraire, [](CriteresExtraction& c) { c.LimiterAuxExtraits = true; }, 0},
+        {"ajouter ne retire rien", true, aeAjouter, [this](CriteresExtractionDevoir& c) { c.Matieres = {latin}; }, 17},
+        {"limiter sans rien d'extrait", false, aeExtraire, [](CriteresExtractionDevoir& c) { c.LimiterAuxExtraits = true; }, 0},
     };
     for (const Cas& k : cas) {
         Extraits(k.depart);
-        CriteresExtraction c;
+        CriteresExtractionDevoir c;
         InitialiserCriteresExtractionDevoirs(c);
         k.criteres(c);
         DefinirActionExtraction(k.action, c);
@@ -110,7 +110,7 @@ TEST_F(ExtractionDevoirsEcole, CasDesCriteres) {
 // "Extraire" limited to the extracted tests narrows them and never adds one; "Ajouter" adds.
 TEST_F(ExtractionDevoirsEcole, LimiterRestreintSansAjouter) {
     Extraits(false);
-    CriteresExtraction c;
+    CriteresExtractionDevoir c;
     InitialiserCriteresExtractionDevoirs(c);
     c.Matieres = {latin};
     DefinirActionExtraction(aeExtraire, c);

@@ -95,7 +95,7 @@ public:
 };
 
 TEST_F(Extraction, RemiseAZero) {
-    const CriteresExtraction& c = CriteresExtractionEleves;
+    const CriteresExtractionEleve& c = CriteresExtractionEleves;
     EXPECT_EQ(c.Classes, (std::set<uint32_t>{classeA, classeB})) << "a class of a former year is left out";
     EXPECT_EQ(c.AnneeNaissanceMin, 2010);
     EXPECT_EQ(c.AnneeNaissanceMax, 2013);
@@ -112,30 +112,30 @@ TEST_F(Extraction, RemiseAZero) {
 TEST_F(Extraction, CriteresEnTable) {
     struct Cas {
         const char* nom;
-        std::function<void(CriteresExtraction&)> changer;
+        std::function<void(CriteresExtractionEleve&)> changer;
         std::set<std::string> attendus;
     };
     const std::vector<Cas> cas = {
-        {"reset: every pupil with a current class", [](CriteresExtraction&) {}, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
-        {"one class", [&](CriteresExtraction& c) { c.Classes = {classeB}; }, {"CELINE", "DAVID"}},
-        {"no class at all", [](CriteresExtraction& c) { c.Classes.clear(); }, {}},
-        {"groups", [](CriteresExtraction& c) { c.Appartenance = 1; RemplirCritereExtraction(kCritereGroupes, c); }, {"BRUNO", "DAVID"}},
+        {"reset: every pupil with a current class", [](CriteresExtractionEleve&) {}, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
+        {"one class", [&](CriteresExtractionEleve& c) { c.Classes = {classeB}; }, {"CELINE", "DAVID"}},
+        {"no class at all", [](CriteresExtractionEleve& c) { c.Classes.clear(); }, {}},
+        {"groups", [](CriteresExtractionEleve& c) { c.Appartenance = 1; RemplirCritereExtraction(kCritereGroupes, c); }, {"BRUNO", "DAVID"}},
         {"levels: the former-year class counts through its level",
-         [&](CriteresExtraction& c) { c.Appartenance = 2; c.Niveaux = {niveau6}; }, {"ALBERT", "BRUNO", "EMILE"}},
-        {"girls", [](CriteresExtraction& c) { c.Sexes = 2; }, {"BRUNO", "CELINE"}},
-        {"boys", [](CriteresExtraction& c) { c.Sexes = 1; }, {"ALBERT", "DAVID"}},
-        {"repeaters", [](CriteresExtraction& c) { c.RedoublantsSeulement = true; }, {"BRUNO"}},
-        {"ASSR level 1 only: level 3 passes", [](CriteresExtraction& c) { c.ASSR = 2; }, {"BRUNO", "CELINE"}},
-        {"ASSR none only: level 3 fails", [](CriteresExtraction& c) { c.ASSR = 1; }, {"ALBERT"}},
-        {"ASSR no box: every value", [](CriteresExtraction& c) { c.ASSR = 0; }, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
-        {"birth years 2011-2012", [](CriteresExtraction& c) { c.TestNaissance = true; c.AnneeDebut = 2011; c.AnneeFin = 2012; },
+         [&](CriteresExtractionEleve& c) { c.Appartenance = 2; c.Niveaux = {niveau6}; }, {"ALBERT", "BRUNO", "EMILE"}},
+        {"girls", [](CriteresExtractionEleve& c) { c.Sexes = 2; }, {"BRUNO", "CELINE"}},
+        {"boys", [](CriteresExtractionEleve& c) { c.Sexes = 1; }, {"ALBERT", "DAVID"}},
+        {"repeaters", [](CriteresExtractionEleve& c) { c.RedoublantsSeulement = true; }, {"BRUNO"}},
+        {"ASSR level 1 only: level 3 passes", [](CriteresExtractionEleve& c) { c.ASSR = 2; }, {"BRUNO", "CELINE"}},
+        {"ASSR none only: level 3 fails", [](CriteresExtractionEleve& c) { c.ASSR = 1; }, {"ALBERT"}},
+        {"ASSR no box: every value", [](CriteresExtractionEleve& c) { c.ASSR = 0; }, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
+        {"birth years 2011-2012", [](CriteresExtractionEleve& c) { c.TestNaissance = true; c.AnneeDebut = 2011; c.AnneeFin = 2012; },
          {"BRUNO", "CELINE", "DAVID"}},
-        {"birth years in the other order", [](CriteresExtraction& c) { c.TestNaissance = true; c.AnneeDebut = 2012; c.AnneeFin = 2011; },
+        {"birth years in the other order", [](CriteresExtractionEleve& c) { c.TestNaissance = true; c.AnneeDebut = 2012; c.AnneeFin = 2011; },
          {"BRUNO", "CELINE", "DAVID"}},
-        {"an empty option set extracts nobody", [](CriteresExtraction& c) { c.Options2.clear(); }, {}},
-        {"AFPS holders only: nobody holds it", [](CriteresExtraction& c) { c.TitulairesAFPS = true; }, {}},
-        {"AFPS non-holders only", [](CriteresExtraction& c) { c.NonTitulairesAFPS = true; }, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
-        {"regime 'none' removed", [](CriteresExtraction& c) { c.Regimes.erase(0); }, {}},
+        {"an empty option set extracts nobody", [](CriteresExtractionEleve& c) { c.Options2.clear(); }, {}},
+        {"AFPS holders only: nobody holds it", [](CriteresExtractionEleve& c) { c.TitulairesAFPS = true; }, {}},
+        {"AFPS non-holders only", [](CriteresExtractionEleve& c) { c.NonTitulairesAFPS = true; }, {"ALBERT", "BRUNO", "CELINE", "DAVID"}},
+        {"regime 'none' removed", [](CriteresExtractionEleve& c) { c.Regimes.erase(0); }, {}},
     };
     for (const Cas& k : cas) {
         ReinitialiserCriteresExtraction();
