@@ -70,6 +70,10 @@ function(tvl_pch_options cible)
   # from a precompiled header (the same sources compile clean without it): those warnings, raised
   # inside the library's code, are off where a header is used.
   get_target_property(t ${cible} NAME)
+  # The test programs' own code unoptimised (tvl_test): the header they share must be built alike.
+  if(t MATCHES "^tvl_pch_tests" AND CMAKE_BUILD_TYPE STREQUAL "Test")
+    target_compile_options(${cible} PRIVATE -O0)
+  endif()
   if(t MATCHES "^(test_|tvl_pch_tests)" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
       -Wno-restrict)
@@ -155,6 +159,11 @@ function(tvl_test name)
   # must differ across the whole folder, since adding a source shifts the batches after it. GCC
   # warns of a test built on a fixture of an anonymous namespace once its source is included.
   set_target_properties(test_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # The tests' own code is compiled unoptimised: optimising a unit of test bodies cost a third of its
+  # compile time, and what the tests run is the libraries' code, optimised as the program's.
+  if(CMAKE_BUILD_TYPE STREQUAL "Test")
+    target_compile_options(test_${name} PRIVATE -O0)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(test_${name} PRIVATE -Wno-subobject-linkage)
   endif()
