@@ -16,6 +16,7 @@
 #include "tables/CommunicationPourDonnees.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/OrdresTables.h"
+#include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlFonctions.h"
@@ -255,15 +256,16 @@ bool ModifierDrapeauInfos(DrapeauInfosAgent drapeau, bool valeur) {
     return SurInfos([&](uint32_t infos) { return H_Agent().ModifierDrapeau && H_Agent().ModifierDrapeau(infos, drapeau, valeur); }, false);
 }
 
-bool AllerAAgent(uint32_t agent) { return agent != 0 && T_Agent() && StockageAllerAuRecord(T_Agent(), agent); }
-
-// Runs the action on a given member with the cursor kept; the default when it does not exist.
-template <class F>
-auto SurAgent(uint32_t agent, F&& f, decltype(f()) defaut) -> decltype(f()) {
-    if (!T_Agent()) return defaut;
-    TPositionSauvee position(T_Agent());
-    return AllerAAgent(agent) ? f() : defaut;
-}
+struct PersonnelsAgent {
+    static TUniteTable& Unite() { return *UniteAgent; }
+    static bool AccepteSMS() { return AutorisationSMSAgentCourant(); }
+    static std::string Portable() {
+        std::string t;
+        LireTelPortableAgentCourant(t);
+        return t;
+    }
+};
+using MembresAgent = FamillePersonnels<PersonnelsAgent>;
 
 // --- walks
 bool ParcourirAgent(uint32_t index, bool depuisCle, const std::function<bool()>& garder, const std::function<bool()>& retenir,
@@ -296,14 +298,6 @@ uint32_t CompterNumerosAgent(const std::function<bool()>& retenir) {
     return n;
 }
 
-// The members of a set that exist, each made current in turn; cursor kept.
-void PourChaqueMembre(const LongSet& ensemble, const std::function<void()>& action) {
-    if (!T_Agent()) return;
-    TPositionSauvee position(T_Agent());
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerAAgent(ensemble[i])) action();
-}
-
 bool ConfirmerAgent(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
 
 template <class Changer>
@@ -314,20 +308,7 @@ void ChangerReferenceDuTableau(LongSet& ensemble, uint32_t commande, const Table
     TPositionSauvee position(T_Agent());
     if (valeur != 0 && !voisine.Existe(valeur)) return;
     TCrochetTable crochet;
-    TraiterEnsemble(ensemble, [&](uint32_t agent) { return AllerAAgent(agent) && changer(valeur); });
-}
-
-template <class Rendre>
-void RegenererDuTableau(LongSet& ensemble, uint32_t commande, Rendre&& rendre) {
-    if (ensemble.Nombre == 0) return;
-    TPositionSauvee position(T_Agent());
-    TCommandeEnCours cmd(commande);
-    TCrochetTable crochet;
-    TraiterEnsemble(ensemble, [&](uint32_t agent) {
-        if (!AllerAAgent(agent)) return false;
-        rendre();
-        return true;
-    });
+    TraiterEnsemble(ensemble, [&](uint32_t agent) { return MembresAgent::Aller(agent) && changer(valeur); });
 }
 
 } // namespace
@@ -520,7 +501,7 @@ void SupprimerAgentCourant() {
 }
 
 bool SupprimerAgent(uint32_t agent) {
-    return SurAgent(agent, [] {
+    return MembresAgent::Sur(agent, [] {
         SupprimerAgentCourant();
         return true;
     }, false);
@@ -562,7 +543,7 @@ bool AgentCourantEstUtilise() {
     return false;
 }
 
-bool AgentEstUtilise(uint32_t agent) { return SurAgent(agent, [] { return AgentCourantEstUtilise(); }, false); }
+bool AgentEstUtilise(uint32_t agent) { return MembresAgent::Sur(agent, [] { return AgentCourantEstUtilise(); }, false); }
 
 void DecrireAgentCourant(std::string& texte) {
     texte = FormaterTexte("Ident = %d;", {static_cast<int64_t>(C_Agent().Ident)}) +
@@ -680,7 +661,7 @@ bool AutorisationSMSAgentCourant() { return LireDrapeauInfos(DrapeauInfosAgent::
 bool MotDePasseAgentMasque() { return LireDrapeauInfos(DrapeauInfosAgent::MotDePasseMasque); }
 
 void EmailAgent(uint32_t agent, std::string& t) {
-    t = SurAgent(agent, [] {
+    t = MembresAgent::Sur(agent, [] {
         std::string e;
         LireEmailAgentCourant(e);
         return e;
@@ -688,17 +669,17 @@ void EmailAgent(uint32_t agent, std::string& t) {
 }
 
 void TelPortableAgent(uint32_t agent, std::string& t) {
-    t = SurAgent(agent, [] {
+    t = MembresAgent::Sur(agent, [] {
         std::string e;
         LireTelPortableAgentCourant(e);
         return e;
     }, std::string());
 }
 
-bool AutorisationSMSAgent(uint32_t agent) { return SurAgent(agent, [] { return AutorisationSMSAgentCourant(); }, false); }
+bool AutorisationSMSAgent(uint32_t agent) { return MembresAgent::Sur(agent, [] { return AutorisationSMSAgentCourant(); }, false); }
 
 bool AgentEstExpediteurAutorise(uint32_t agent) {
-    return SurAgent(agent, [] {
+    return MembresAgent::Sur(agent, [] {
         return SurInfos([](uint32_t infos) { return H_Agent().LireExpediteurs && (H_Agent().LireExpediteurs(infos) & 0x02) != 0; }, false);
     }, false);
 }
@@ -732,8 +713,9 @@ std::string GenererLoginAgent(uint8_t regle, const std::string& nom, const std::
 }
 
 void RegenererLoginsAgents(LongSet& ensemble, uint8_t regle) {
-    RegenererDuTableau(ensemble, CM_MODIFIER_LOGIN_AGENT_DU_TABLEAU, [regle] {
+    MembresAgent::ChangerEnsemble(ensemble, CM_MODIFIER_LOGIN_AGENT_DU_TABLEAU, [regle] {
         ModifierLoginCodeAgent(TLogin::Coder(GenererLoginAgent(regle, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte()), ""));
+        return true;
     });
 }
 
@@ -746,10 +728,11 @@ void RegenererLoginsAgentsAvecConfirmation(LongSet& ensemble, uint8_t regle) {
 }
 
 void RegenererMotsDePasseAgents(LongSet& ensemble) {
-    RegenererDuTableau(ensemble, CM_MODIFIER_MOT_DE_PASSE_AGENT_DU_TABLEAU, [] {
+    MembresAgent::ChangerEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_AGENT_DU_TABLEAU, [] {
         std::string motDePasse;
         AgentsGenererMotDePasse(6, motDePasse);
         ModifierMotDePasseCodeAgent(TCustomCodage::Coder(motDePasse, ""));
+        return true;
     });
 }
 
@@ -763,17 +746,6 @@ void RegenererMotsDePasseAgentsAvecConfirmation(LongSet& ensemble) {
 }
 
 namespace {
-bool SMSValideAgent(const std::string& numero) { return EstNumeroSMSValide(numero); }
-std::string PortableAgent() {
-    std::string t;
-    LireTelPortableAgentCourant(t);
-    return t;
-}
-uint32_t CompterMembres(const LongSet& ensemble, const std::function<bool()>& retenir) {
-    uint32_t n = 0;
-    PourChaqueMembre(ensemble, [&] { n += retenir() ? 1 : 0; });
-    return n;
-}
 std::string Email() {
     std::string t;
     LireEmailAgentCourant(t);
@@ -781,24 +753,18 @@ std::string Email() {
 }
 } // namespace
 
-bool UnAgentAEmail(const LongSet& ensemble) { return CompterMembres(ensemble, [] { return !Email().empty(); }) > 0; }
+bool UnAgentAEmail(const LongSet& ensemble) { return MembresAgent::Compter(ensemble, [] { return !Email().empty(); }) > 0; }
 bool TousAgentsOntEmail(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return Email().empty(); }) == 0;
+    return MembresAgent::Compter(ensemble, [] { return Email().empty(); }) == 0;
 }
-uint32_t CompterAgentsSMSValides(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return AutorisationSMSAgentCourant() && SMSValideAgent(PortableAgent()); });
-}
-uint32_t CompterAgentsSMSInvalides(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return AutorisationSMSAgentCourant() && !SMSValideAgent(PortableAgent()); });
-}
-uint32_t CompterAgentsSansSMS(const LongSet& ensemble) {
-    return CompterMembres(ensemble, [] { return !AutorisationSMSAgentCourant() || PortableAgent().empty(); });
-}
+uint32_t CompterAgentsSMSValides(const LongSet& ensemble) { return MembresAgent::CompterSMSValides(ensemble); }
+uint32_t CompterAgentsSMSInvalides(const LongSet& ensemble) { return MembresAgent::CompterSMSInvalides(ensemble); }
+uint32_t CompterAgentsSansSMS(const LongSet& ensemble) { return MembresAgent::CompterSansSMS(ensemble); }
 
 void ExtraireAgentsSansPortableValide(const LongSet& ensemble) {
     ExtraireAgentsSaufInspecteurs(false);
-    PourChaqueMembre(ensemble, [] {
-        if (AutorisationSMSAgentCourant() && !SMSValideAgent(PortableAgent())) ModifierExtraitAgentCourant(true);
+    MembresAgent::PourChaque(ensemble, [] {
+        if (MembresAgent::SMSInvalide()) ModifierExtraitAgentCourant(true);
     });
 }
 
@@ -922,8 +888,8 @@ void FormaterNomAgentCourant(uint8_t genre, bool civilite, bool fonction, std::s
     }
 }
 
-uint32_t LireIdentAgent(uint32_t agent) { return SurAgent(agent, [] { return C_Agent().Ident; }, 0u); }
-uint32_t FonctionAgent(uint32_t agent) { return SurAgent(agent, [] { return C_Agent().Fonction; }, 0u); }
+uint32_t LireIdentAgent(uint32_t agent) { return MembresAgent::Sur(agent, [] { return C_Agent().Ident; }, 0u); }
+uint32_t FonctionAgent(uint32_t agent) { return MembresAgent::Sur(agent, [] { return C_Agent().Fonction; }, 0u); }
 bool AutorisationSanctionAgentCourant() { return C_Agent().AutorisationSanction != 0; }
 bool AgentCourantExtrait() { return C_Agent().Extrait != 0; }
 bool AgentCourantAUtilisateur() { return C_Agent().Utilisateur != 0; }
@@ -935,14 +901,14 @@ bool AgentCourantAInfos() {
     return infos != 0 && H_Agent().Infos.Existe(infos) && (!H_Agent().Infos.AllerA || H_Agent().Infos.AllerA(infos));
 }
 
-bool AgentExiste(uint32_t agent) { return SurAgent(agent, [] { return true; }, false); }
+bool AgentExiste(uint32_t agent) { return MembresAgent::Sur(agent, [] { return true; }, false); }
 
 void NomAgent(uint32_t agent, std::string& t) {
-    t = SurAgent(agent, [] { return C_Agent().Nom.Texte(); }, std::string());
+    t = MembresAgent::Sur(agent, [] { return C_Agent().Nom.Texte(); }, std::string());
 }
 
 void CiviliteAgent(uint32_t agent, std::string& t) {
-    t = SurAgent(agent, [] {
+    t = MembresAgent::Sur(agent, [] {
         std::string s;
         LireCiviliteAgentCourant(s);
         return s;
@@ -950,7 +916,7 @@ void CiviliteAgent(uint32_t agent, std::string& t) {
 }
 
 void FonctionTexteAgent(uint32_t agent, std::string& t) {
-    t = SurAgent(agent, [] {
+    t = MembresAgent::Sur(agent, [] {
         std::string s;
         LireFonctionAgentCourant(s);
         return s;
@@ -958,7 +924,7 @@ void FonctionTexteAgent(uint32_t agent, std::string& t) {
 }
 
 void FormaterNomAgent(uint32_t agent, uint8_t genre, bool civilite, bool fonction, std::string& t) {
-    t = SurAgent(agent, [&] {
+    t = MembresAgent::Sur(agent, [&] {
         std::string s;
         FormaterNomAgentCourant(genre, civilite, fonction, s);
         return s;
@@ -1062,7 +1028,7 @@ void ExtraireAgentsSaufInspecteurs(bool marque) { MarquerGroupe(marque, false); 
 void ExtraireInspecteurs(bool marque) { MarquerGroupe(marque, true); }
 
 void ExtraireListeAgents(const LongSet& liste, bool marque) {
-    PourChaqueMembre(liste, [marque] { ModifierExtraitAgentCourant(marque); });
+    MembresAgent::PourChaque(liste, [marque] { ModifierExtraitAgentCourant(marque); });
 }
 
 void ExtraireTousAgents() { ExtraireAgentsSaufInspecteurs(true); }

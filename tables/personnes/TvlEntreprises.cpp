@@ -9,6 +9,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/OrdresTables.h"
+#include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
@@ -25,6 +26,11 @@ std::unique_ptr<TUniteTable> Unite_Entreprises;
 
 TTableStockage* T_Entreprises() { return Unite_Entreprises->Table(); }
 Entreprise& C_Entreprises() { return EntrepriseCourante(); }
+
+struct PersonnelsEntreprises {
+    static TUniteTable& Unite() { return *Unite_Entreprises; }
+};
+using MembresEntreprises = FamillePersonnels<PersonnelsEntreprises>;
 
 std::string CouperEntreprises(std::string s) {
     const auto debut = s.find_first_not_of(' ');
@@ -97,10 +103,7 @@ void InsererLue(void* m, uint32_t identFichier) {
 
 template <class F>
 std::string LireDeEntreprises(uint32_t entreprise, F&& lire) {
-    if (entreprise == 0 || !T_Entreprises()) return {};
-    TPositionSauvee position(T_Entreprises());
-    if (!StockageAllerAuRecord(T_Entreprises(), entreprise)) return {};
-    return lire(C_Entreprises());
+    return MembresEntreprises::Sur(entreprise, [&] { return lire(C_Entreprises()); }, std::string());
 }
 
 } // namespace
@@ -158,9 +161,7 @@ bool AllerAEntrepriseEleveCourant() {
 }
 
 uint32_t EntrepriseIdentDeNumero(uint32_t entreprise) {
-    if (entreprise == 0 || !T_Entreprises()) return 0;
-    TPositionSauvee position(T_Entreprises());
-    return StockageAllerAuRecord(T_Entreprises(), entreprise) ? C_Entreprises().Ident : 0;
+    return MembresEntreprises::Sur(entreprise, [] { return C_Entreprises().Ident; }, 0u);
 }
 
 bool CreerEntreprise(const std::string& nom) {
@@ -207,11 +208,10 @@ bool ModifierAdresse4Entreprise(const std::string& texte) { return ModifierAdres
 void SupprimerEntrepriseCourante() { Unite_Entreprises->Supprimer(CM_SUPPRIMER_ENTREPRISE); }
 
 bool SupprimerEntreprise(uint32_t entreprise) {
-    if (entreprise == 0 || !T_Entreprises()) return false;
-    TPositionSauvee position(T_Entreprises());
-    if (!StockageAllerAuRecord(T_Entreprises(), entreprise)) return false;
-    SupprimerEntrepriseCourante();
-    return true;
+    return MembresEntreprises::Sur(entreprise, [] {
+        SupprimerEntrepriseCourante();
+        return true;
+    }, false);
 }
 
 void SupprimerEntreprisesDuTableau(const LongSet& entreprises) {

@@ -10,6 +10,7 @@
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/utilisateurs/RechercheCodes.h"
+#include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
@@ -30,6 +31,13 @@ TableVoisine CivilitesMaitresDeStage, Entreprises;
 
 TTableStockage* T_MaitresDeStage() { return Unite_MaitresDeStage->Table(); }
 MaitreDeStage& C_MaitresDeStage() { return MaitreDeStageCourant(); }
+
+struct PersonnelsMaitresDeStage {
+    static TUniteTable& Unite() { return *Unite_MaitresDeStage; }
+    static bool AccepteSMS() { return C_MaitresDeStage().SMSAutorise != 0; }
+    static std::string Portable() { return C_MaitresDeStage().TelPort.Texte(); }
+};
+using MembresMaitresDeStage = FamillePersonnels<PersonnelsMaitresDeStage>;
 
 void InitialiserChampsMaitresDeStage(void* m) { static_cast<MaitreDeStage*>(m)->Extrait = 1; }
 
@@ -180,9 +188,7 @@ bool MaitresDeStageChercherParNom(const std::string& texte) {
 }
 
 uint32_t EntrepriseDeMaitreDeStage(uint32_t maitre) {
-    if (maitre == 0 || !T_MaitresDeStage()) return 0;
-    TPositionSauvee position(T_MaitresDeStage());
-    return StockageAllerAuRecord(T_MaitresDeStage(), maitre) ? C_MaitresDeStage().Entreprise : 0;
+    return MembresMaitresDeStage::Sur(maitre, [] { return C_MaitresDeStage().Entreprise; }, 0u);
 }
 
 bool CreerMaitreDeStage(const std::string& nom, const std::string& prenoms) {
@@ -288,11 +294,10 @@ void SupprimerMaitreDeStageCourant() {
 }
 
 bool SupprimerMaitreDeStage(uint32_t maitre) {
-    if (maitre == 0 || !T_MaitresDeStage()) return false;
-    TPositionSauvee position(T_MaitresDeStage());
-    if (!StockageAllerAuRecord(T_MaitresDeStage(), maitre)) return false;
-    SupprimerMaitreDeStageCourant();
-    return true;
+    return MembresMaitresDeStage::Sur(maitre, [] {
+        SupprimerMaitreDeStageCourant();
+        return true;
+    }, false);
 }
 
 bool MaitresDeStageParcourir(RappelMaitreDeStage action, void* donnees) {
@@ -344,9 +349,7 @@ bool AllerAMaitreDeStageEleve(uint32_t eleve) {
 }
 
 bool ModifierEntrepriseMaitreDeStageDe(uint32_t entreprise, uint32_t maitre) {
-    if (maitre == 0 || !T_MaitresDeStage()) return false;
-    TPositionSauvee position(T_MaitresDeStage());
-    return StockageAllerAuRecord(T_MaitresDeStage(), maitre) && ModifierEntrepriseMaitreDeStage(entreprise);
+    return MembresMaitresDeStage::Sur(maitre, [entreprise] { return ModifierEntrepriseMaitreDeStage(entreprise); }, false);
 }
 
 // ---- logins and passwords
@@ -408,32 +411,18 @@ std::string GenererMotDePasseAleatoire() { return TCustomCodage::GenererCode(12,
 
 namespace {
 
-bool AllerAMaitresDeStage(uint32_t maitre) { return maitre != 0 && T_MaitresDeStage() && StockageAllerAuRecord(T_MaitresDeStage(), maitre); }
-
-template <class F>
-void SurEnsembleMaitresDeStage(LongSet& ensemble, uint32_t commande, F&& changer) {
-    if (ensemble.Nombre == 0 || !T_MaitresDeStage()) return;
-    TPositionSauvee position(T_MaitresDeStage());
-    TCommandeEnCours cmd(commande);
-    TCrochetTable crochet;
-    TraiterEnsemble(ensemble, [&](uint32_t maitre) {
-        if (!AllerAMaitresDeStage(maitre)) return false;
-        changer();
-        return true;
-    });
-}
-
 std::string TraduitMaitresDeStage(const char* cle) { return TraduireCle(cle); }
 bool ConfirmerMaitresDeStage(const std::string& texte) { return AfficherMessageReferentiel(texte, true) != 7; }
 
 } // namespace
 
 void AffecterLoginsMaitresDeStage(LongSet& ensemble, uint8_t mode) {
-    SurEnsembleMaitresDeStage(ensemble, CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU, [mode] {
+    MembresMaitresDeStage::ChangerEnsemble(ensemble, CM_MODIFIER_LOGIN_MAITRE_DE_STAGE_DU_TABLEAU, [mode] {
         const std::string nom = C_MaitresDeStage().Nom.Texte(), prenoms = C_MaitresDeStage().Prenoms.Texte();
         ModifierLoginCrypteMaitreDeStage(mode == 0   ? CalculerLoginNom(nom, prenoms)
                                          : mode == 1 ? CalculerLoginInitiales(nom, prenoms)
                                                      : CalculerLoginAleatoire());
+        return true;
     });
 }
 
@@ -446,8 +435,10 @@ void AffecterLoginsMaitresDeStageAvecConfirmation(LongSet& ensemble, uint8_t mod
 }
 
 void AffecterMotsDePasseAleatoiresMaitresDeStage(LongSet& ensemble) {
-    SurEnsembleMaitresDeStage(ensemble, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU,
-                [] { ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(GenererMotDePasseAleatoire(), "")); });
+    MembresMaitresDeStage::ChangerEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_MAITRE_DE_STAGE_DU_TABLEAU, [] {
+        ModifierMotDePasseMaitreDeStage(TMotDePasse::Coder(GenererMotDePasseAleatoire(), ""));
+        return true;
+    });
 }
 
 void AffecterMotsDePasseAleatoiresAvecConfirmation(LongSet& ensemble) {
@@ -479,7 +470,7 @@ bool SupprimerMaitresDeStageAvecConfirmation(const LongSet& ensemble) {
         question = TraduitMaitresDeStage("TvlMaitreDeStageConfirmerSuppressionSelection");
     } else if (ensemble.Nombre == 1) {
         TPositionSauvee position(T_MaitresDeStage());
-        AllerAMaitresDeStage(premier);
+        MembresMaitresDeStage::Aller(premier);
         std::string eleves;
         LireElevesDuMaitreDeStage(eleves);
         question = C_MaitresDeStage().Prenoms.Texte() + " " + C_MaitresDeStage().Nom.Texte() + " " + TraduitMaitresDeStage("TvlMaitreDeStageEstMaitreDeStageDe") + " " +
@@ -504,9 +495,7 @@ bool ModifierExtraitMaitreDeStage(bool valeur) {
 }
 
 bool ModifierExtraitMaitreDeStageDe(uint32_t maitre, bool valeur) {
-    if (!T_MaitresDeStage()) return false;
-    TPositionSauvee position(T_MaitresDeStage());
-    return AllerAMaitresDeStage(maitre) && ModifierExtraitMaitreDeStage(valeur);
+    return MembresMaitresDeStage::Sur(maitre, [valeur] { return ModifierExtraitMaitreDeStage(valeur); }, false);
 }
 
 void MaitresDeStageModifierExtraitTous(bool valeur) {
@@ -544,16 +533,11 @@ void MaitresDeStageEnleverSelection(const LongSet& ensemble) {
     ActualiserOnglet();
 }
 
-namespace {
-bool SMSValideMaitresDeStage(const std::string& numero) { return EstNumeroSMSValide(numero); }
-} // namespace
-
 void MaitresDeStageExtraireNumerosSMSInvalides(const LongSet& ensemble) {
     MaitresDeStageModifierExtraitTous(false);
-    if (!T_MaitresDeStage()) return;
-    TPositionSauvee position(T_MaitresDeStage());
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerAMaitresDeStage(ensemble[i]) && C_MaitresDeStage().SMSAutorise && !SMSValideMaitresDeStage(C_MaitresDeStage().TelPort.Texte())) ModifierExtraitMaitreDeStage(true);
+    MembresMaitresDeStage::PourChaque(ensemble, [] {
+        if (MembresMaitresDeStage::SMSInvalide()) ModifierExtraitMaitreDeStage(true);
+    });
 }
 
 uint32_t MaitresDeStageNombreExtraits() {
@@ -570,17 +554,15 @@ void ExtraireElevesDesMaitresDeStage(const LongSet& ensemble, bool& trouve, bool
     if (!T_MaitresDeStage() || !UniteEleves().Table()) return;
     TTableauIndices eleves;
     {
-        TPositionSauvee maitres(T_MaitresDeStage());
         TPositionSauvee positionEleves(UniteEleves().Table());
-        for (uint32_t i = 1; i <= ensemble.Nombre; ++i) {
-            if (!AllerAMaitresDeStage(ensemble[i])) continue;
+        MembresMaitresDeStage::PourChaque(ensemble, [&eleves] {
             MaitreDeStageParcourirEleves(
                 [](void* d) {
                     static_cast<TTableauIndices*>(d)->Ajouter(StockageNumeroRecordCourant(UniteEleves().Table()));
                     return false;
                 },
                 &eleves);
-        }
+        });
     }
     trouve = eleves.NombreElements() > 0;
     if (!trouve) {
@@ -616,9 +598,7 @@ bool MaitreDeStageAEleves() {
 }
 
 bool MaitreDeStageAElevesDe(uint32_t maitre) {
-    if (!T_MaitresDeStage()) return false;
-    TPositionSauvee position(T_MaitresDeStage());
-    return AllerAMaitresDeStage(maitre) && MaitreDeStageAEleves();
+    return MembresMaitresDeStage::Sur(maitre, MaitreDeStageAEleves, false);
 }
 
 uint32_t MaitresDeStageNombreSansEleve() {
@@ -630,21 +610,8 @@ uint32_t MaitresDeStageNombreSansEleve() {
     return n;
 }
 
-namespace {
-// The number of the set's masters that pass the test, the cursor kept.
-template <class F>
-uint32_t CompterDans(const LongSet& ensemble, F&& test) {
-    if (!T_MaitresDeStage()) return 0;
-    TPositionSauvee position(T_MaitresDeStage());
-    uint32_t n = 0;
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerAMaitresDeStage(ensemble[i]) && test(C_MaitresDeStage())) ++n;
-    return n;
-}
-} // namespace
-
 bool MaitresDeStageUnAEmail(const LongSet& ensemble) {
-    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.Email.Longueur > 0; }) > 0;
+    return MembresMaitresDeStage::Compter(ensemble, [] { return C_MaitresDeStage().Email.Longueur > 0; }) > 0;
 }
 
 bool ElevesUnMaitreDeStageDestinataireEmail(const LongSet& eleves) {
@@ -659,28 +626,13 @@ bool ElevesUnMaitreDeStageDestinataireEmail(const LongSet& eleves) {
     return false;
 }
 
-uint32_t MaitresDeStageNombreSMSValides(const LongSet& ensemble) {
-    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && SMSValideMaitresDeStage(m.TelPort.Texte()); });
-}
-uint32_t MaitresDeStageNombreSansSMS(const LongSet& ensemble) {
-    return CompterDans(ensemble, [](const MaitreDeStage& m) { return !m.SMSAutorise || m.TelPort.Longueur == 0; });
-}
-uint32_t MaitresDeStageNombreSMSInvalides(const LongSet& ensemble) {
-    return CompterDans(ensemble, [](const MaitreDeStage& m) { return m.SMSAutorise && !SMSValideMaitresDeStage(m.TelPort.Texte()); });
-}
+uint32_t MaitresDeStageNombreSMSValides(const LongSet& ensemble) { return MembresMaitresDeStage::CompterSMSValides(ensemble); }
+uint32_t MaitresDeStageNombreSansSMS(const LongSet& ensemble) { return MembresMaitresDeStage::CompterSansSMS(ensemble); }
+uint32_t MaitresDeStageNombreSMSInvalides(const LongSet& ensemble) { return MembresMaitresDeStage::CompterSMSInvalides(ensemble); }
 
 // ---- readers
 
-namespace {
-template <class F>
-auto LireDeMaitresDeStage(uint32_t maitre, F&& lire, decltype(lire()) defaut) -> decltype(lire()) {
-    if (!T_MaitresDeStage()) return defaut;
-    TPositionSauvee position(T_MaitresDeStage());
-    return AllerAMaitresDeStage(maitre) ? lire() : defaut;
-}
-} // namespace
-
-std::string RecupererNomMaitreDeStageDe(uint32_t maitre) { return LireDeMaitresDeStage(maitre, [] { return C_MaitresDeStage().Nom.Texte(); }, std::string()); }
+std::string RecupererNomMaitreDeStageDe(uint32_t maitre) { return MembresMaitresDeStage::Sur(maitre, [] { return C_MaitresDeStage().Nom.Texte(); }, std::string()); }
 
 std::string RecupererCiviliteMaitreDeStage() {
     if (!T_MaitresDeStage() || C_MaitresDeStage().Civilite == 0) return {};
@@ -704,10 +656,10 @@ std::string RecupererEmailMaitreDeStage() { return T_MaitresDeStage() ? C_Maitre
 std::string RecupererTelFixeMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().TelFixe.Texte() : std::string(); }
 std::string RecupererTelPortMaitreDeStage() { return T_MaitresDeStage() ? C_MaitresDeStage().TelPort.Texte() : std::string(); }
 std::string RecupererTelPortMaitreDeStageDe(uint32_t maitre) {
-    return LireDeMaitresDeStage(maitre, [] { return C_MaitresDeStage().TelPort.Texte(); }, std::string());
+    return MembresMaitresDeStage::Sur(maitre, [] { return C_MaitresDeStage().TelPort.Texte(); }, std::string());
 }
 bool RecupererSMSAutoriseMaitreDeStage() { return T_MaitresDeStage() && C_MaitresDeStage().SMSAutorise != 0; }
-bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return LireDeMaitresDeStage(maitre, [] { return C_MaitresDeStage().SMSAutorise != 0; }, false); }
+bool RecupererSMSAutoriseMaitreDeStageDe(uint32_t maitre) { return MembresMaitresDeStage::Sur(maitre, [] { return C_MaitresDeStage().SMSAutorise != 0; }, false); }
 
 void InitialiserMaitresDeStage() {
     Unite_MaitresDeStage = std::make_unique<TUniteTable>(DescriptionMaitresDeStage());

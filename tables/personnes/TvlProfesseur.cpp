@@ -16,6 +16,7 @@
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
 #include "tables/services/CrochetsServices.h"
+#include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/services/ServicesParcours.h"
@@ -237,16 +238,10 @@ void DefinirIndexProfesseur(TTableStockage* t) {
 TTableStockage* T_Professeur() { return UniteProfesseur->Table(); }
 Professeur& C_Professeur() { return ProfesseurCourant(); }
 uint32_t NumeroCourantProf() { return StockageNumeroRecordCourant(T_Professeur()); }
-bool AllerAProfesseur(uint32_t professeur) { return professeur != 0 && T_Professeur() && StockageAllerAuRecord(T_Professeur(), professeur); }
-
-// Runs the action on that teacher, the cursor kept; `defaut` when the teacher does not exist.
-template <class F>
-auto SurProfesseur(uint32_t professeur, F&& f, decltype(f()) defaut) -> decltype(f()) {
-    if (professeur == 0 || !T_Professeur()) return defaut;
-    TPositionSauvee position(T_Professeur());
-    if (!StockageAllerAuRecord(T_Professeur(), professeur)) return defaut;
-    return f();
-}
+struct PersonnelsProfesseur {
+    static TUniteTable& Unite() { return *UniteProfesseur; }
+};
+using MembresProfesseur = FamillePersonnels<PersonnelsProfesseur>;
 
 // Runs each cascade on the teacher, which is current again after each.
 void CascadesProfesseur(const std::vector<std::function<void(uint32_t)>>& liste, uint32_t professeur) {
@@ -508,13 +503,6 @@ bool ModifierReferenceProfesseur(uint32_t commande, uint32_t decalage, const Tab
     return UniteProfesseur->ModifierChamp(commande, decalage, &valeur, 4);
 }
 
-void ChangerDuTableau(LongSet& ensemble, uint32_t commande, const std::function<bool()>& changer) {
-    if (ensemble.Nombre == 0 || !T_Professeur()) return;
-    TCommandeEnCours cmd(commande);
-    TPositionSauvee position(T_Professeur());
-    TCrochetTable crochet;
-    TraiterEnsemble(ensemble, [&](uint32_t professeur) { return AllerAProfesseur(professeur) && changer(); });
-}
 
 template <class F>
 bool SurInfosCourantes(F&& f) {
@@ -547,20 +535,20 @@ bool ModifierMotDePasseProfesseurCourant(const std::string& code, bool parProfes
 }
 
 bool ModifierMotDePasseProfesseur(uint32_t professeur, const std::string& code) {
-    return SurProfesseur(professeur, [&] { return ModifierMotDePasseProfesseurCourant(code, ProfesseurConnecte > 1); }, false);
+    return MembresProfesseur::Sur(professeur, [&] { return ModifierMotDePasseProfesseurCourant(code, ProfesseurConnecte > 1); }, false);
 }
 
 bool ModifierCiviliteProfesseur(uint32_t civilite) {
     return ModifierReferenceProfesseur(CM_MODIFIER_CIVILITE_PROFESSEUR, offsetof(Professeur, Civilite), CivilitesProfesseur, civilite);
 }
 void ModifierCiviliteProfesseursDuTableau(LongSet& ensemble, uint32_t civilite) {
-    ChangerDuTableau(ensemble, CM_MODIFIER_CIVILITE_PROFESSEURS_DU_TABLEAU, [civilite] { return ModifierCiviliteProfesseur(civilite); });
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_MODIFIER_CIVILITE_PROFESSEURS_DU_TABLEAU, [civilite] { return ModifierCiviliteProfesseur(civilite); });
 }
 bool ModifierAutorisationProfesseur(uint32_t profil) {
     return ModifierReferenceProfesseur(CM_MODIFIER_AUTORISATION_PROFESSEUR, offsetof(Professeur, Autorisation), Autorisations, profil);
 }
 void ModifierAutorisationProfesseursDuTableau(LongSet& ensemble, uint32_t profil) {
-    ChangerDuTableau(ensemble, CM_MODIFIER_AUTORISATION_PROFESSEURS_DU_TABLEAU, [profil] { return ModifierAutorisationProfesseur(profil); });
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_MODIFIER_AUTORISATION_PROFESSEURS_DU_TABLEAU, [profil] { return ModifierAutorisationProfesseur(profil); });
 }
 
 bool ModifierNumeroGenerationProfesseur(uint32_t numero) {
@@ -580,9 +568,7 @@ bool ModifierNumeroGenerationProfesseur(uint32_t numero) {
 void ModifierNumeroGenerationProfesseurs(const LongSet& ensemble, uint32_t numero) {
     // refused once for the whole set, not once a teacher
     if (!T_Professeur() || ReseauRefuserChangement()) return;
-    TPositionSauvee position(T_Professeur());
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerAProfesseur(ensemble[i])) ModifierNumeroGenerationProfesseur(numero);
+    MembresProfesseur::PourChaque(ensemble, [numero] { ModifierNumeroGenerationProfesseur(numero); });
 }
 
 bool ModifierAttributHistoriqueProfesseur(bool historique) {
@@ -637,34 +623,34 @@ bool ModifierNumenProfesseur(const std::string& t) { return SurInfosCourantes([&
 // ---------------------------------------------------------------- sets
 
 void InitialiserMotDePasseProfesseursDuTableau(LongSet& ensemble) {
-    ChangerDuTableau(ensemble, CM_INITIALISER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU, [] {
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_INITIALISER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU, [] {
         return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(MotDePasseParDefaut(), ""), false);
     });
 }
 void ModifierMotDePasseProfesseursDuTableau(LongSet& ensemble, const std::string& motDePasse) {
     // The coding keeps 12 characters: a longer password would be cut and the teachers locked out.
     if (motDePasse.size() > kLongueurMotDePasseClair) return LongSetVider(ensemble);
-    ChangerDuTableau(ensemble, CM_MODIFIER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU, [&] {
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_PROFESSEURS_DU_TABLEAU, [&] {
         return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(motDePasse, ""), false);
     });
 }
 void AffecterMotDePasseAleatoireProfesseursDuTableau(LongSet& ensemble) {
-    ChangerDuTableau(ensemble, CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_PROFESSEURS_DU_TABLEAU, [] {
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_AFFECTER_MOT_DE_PASSE_ALEATOIRE_PROFESSEURS_DU_TABLEAU, [] {
         return ModifierMotDePasseProfesseurCourant(TMotDePasse::Codage.Coder(GenererMotDePasseAleatoire(6), ""), false);
     });
 }
 void ModifierLoginProfesseursDuTableau(LongSet& ensemble, int format) {
     if (format < 0 || format > 2) return;
-    ChangerDuTableau(ensemble, CM_MODIFIER_LOGIN_PROFESSEURS_DU_TABLEAU,
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_MODIFIER_LOGIN_PROFESSEURS_DU_TABLEAU,
                      [format] { return ModifierLoginCrypteProfesseur(GenererLoginProfesseurFormat(format)); });
 }
 void ModifierLoginENTProfesseursDuTableau(LongSet& ensemble) {
-    ChangerDuTableau(ensemble, CM_MODIFIER_LOGIN_ENT_PROFESSEURS_DU_TABLEAU,
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_MODIFIER_LOGIN_ENT_PROFESSEURS_DU_TABLEAU,
                      [] { return ModifierLoginENTCrypteProfesseur(GenererIdentifiantENT()); });
 }
 void ModifierMotDePasseInternetProfesseursDuTableau(LongSet& ensemble, const std::string& code, bool aleatoire, int longueur) {
     if (aleatoire && (longueur < 1 || longueur > int(kLongueurMotDePasseClair))) return LongSetVider(ensemble);
-    ChangerDuTableau(ensemble, CM_MODIFIER_MOT_DE_PASSE_INTERNET_PROFESSEURS_DU_TABLEAU, [&] {
+    MembresProfesseur::ChangerEnsemble(ensemble, CM_MODIFIER_MOT_DE_PASSE_INTERNET_PROFESSEURS_DU_TABLEAU, [&] {
         return ModifierMotDePasseInternetProfesseur(aleatoire ? TCustomCodage::Coder(GenererMotDePasseAleatoire(longueur), "") : code,
                                                     false);
     });
@@ -676,9 +662,9 @@ uint32_t ProfesseurParIdent(uint32_t ident) {
     return T_Professeur() && ProfesseursTrouverParIdent(ident) ? NumeroCourantProf() : 0;
 }
 uint32_t LireIdentProfesseur(uint32_t professeur) {
-    return SurProfesseur(professeur, [] { return C_Professeur().Ident; }, 0u);
+    return MembresProfesseur::Sur(professeur, [] { return C_Professeur().Ident; }, 0u);
 }
-bool ProfesseurExiste(uint32_t professeur) { return SurProfesseur(professeur, [] { return true; }, false); }
+bool ProfesseurExiste(uint32_t professeur) { return MembresProfesseur::Sur(professeur, [] { return true; }, false); }
 
 bool ProfesseursTrouverParNomPrenom(const std::string& nom, const std::string& prenom) {
     if (!T_Professeur()) return false;
@@ -712,7 +698,7 @@ bool ProfesseursTrouverParNom(const std::string& nom) {
 
 bool ProfesseurEstVide() { return T_Professeur() && C_Professeur().Nom.Longueur == 0 && C_Professeur().Prenom.Longueur == 0; }
 bool ProfesseurEstHistorique() { return T_Professeur() && C_Professeur().Historique != 0; }
-bool ProfesseurEstExtrait(uint32_t professeur) { return SurProfesseur(professeur, [] { return C_Professeur().Extrait != 0; }, false); }
+bool ProfesseurEstExtrait(uint32_t professeur) { return MembresProfesseur::Sur(professeur, [] { return C_Professeur().Extrait != 0; }, false); }
 
 std::string LireCiviliteProfesseurCourant() {
     std::string libelle;
@@ -803,10 +789,10 @@ uint32_t ProfesseursCompterNonHistoriques() {
 }
 
 uint32_t NumeroGenerationMaxProfesseurs(const LongSet& ensemble) {
-    if (ensemble.Nombre == 0) return SurProfesseur(ProfesseurConnecte, [] { return C_Professeur().NumeroGeneration; }, 0u);
+    if (ensemble.Nombre == 0) return MembresProfesseur::Sur(ProfesseurConnecte, [] { return C_Professeur().NumeroGeneration; }, 0u);
     uint32_t max = 0;
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        max = std::max(max, SurProfesseur(ensemble[i], [] { return C_Professeur().NumeroGeneration; }, 0u));
+        max = std::max(max, MembresProfesseur::Sur(ensemble[i], [] { return C_Professeur().NumeroGeneration; }, 0u));
     return max;
 }
 
@@ -869,7 +855,7 @@ std::string FormaterNomProfesseurCourant(bool avecCivilite, int format) {
 }
 
 std::string FormaterNomProfesseur(uint32_t professeur, bool avecCivilite, int format) {
-    return SurProfesseur(professeur, [&] { return FormaterNomProfesseurCourant(avecCivilite, format); }, std::string());
+    return MembresProfesseur::Sur(professeur, [&] { return FormaterNomProfesseurCourant(avecCivilite, format); }, std::string());
 }
 
 std::string FormaterNomPrenomProfesseurCourant(bool avecCivilite, bool avecPrenom) {
@@ -880,7 +866,7 @@ std::string FormaterNomPrenomProfesseurCourant(bool avecCivilite, bool avecPreno
 }
 
 std::string FormaterNomPrenomProfesseur(uint32_t professeur, bool avecCivilite, bool avecPrenom) {
-    return SurProfesseur(professeur, [&] { return FormaterNomPrenomProfesseurCourant(avecCivilite, avecPrenom); }, std::string());
+    return MembresProfesseur::Sur(professeur, [&] { return FormaterNomPrenomProfesseurCourant(avecCivilite, avecPrenom); }, std::string());
 }
 
 std::string FormaterNomFichierProfesseur(bool court) {
@@ -946,9 +932,7 @@ void ExtraireTousProfesseurs(bool extrait) {
 
 void ExtraireProfesseursDuTableau(const LongSet& ensemble, bool extrait) {
     if (!T_Professeur()) return;
-    TPositionSauvee position(T_Professeur());
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerAProfesseur(ensemble[i])) ModifierExtraitProfesseur(extrait && !C_Professeur().Historique);
+    MembresProfesseur::PourChaque(ensemble, [extrait] { ModifierExtraitProfesseur(extrait && !C_Professeur().Historique); });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
 
@@ -1050,7 +1034,7 @@ void SupprimerProfesseursDuTableau(LongSet& ensemble) {
     TPositionSauvee position(T_Professeur());
     TCrochetTable crochet;
     TraiterEnsemble(ensemble, [](uint32_t professeur) {
-        if (!AllerAProfesseur(professeur)) return false;
+        if (!MembresProfesseur::Aller(professeur)) return false;
         if (ResultatsDonnees.ProfesseurAHistorique(professeur))
             ArchiverProfesseur();
         else
@@ -1168,7 +1152,7 @@ void InstallerCrochetsProfesseur() {
     };
     ProfesseursAutorisations.ModifierAutorisationDuProfesseur = [](uint32_t profil) { return ModifierAutorisationProfesseur(profil); };
     ProfesseursAutorisations.ProfilDuProfesseur = [](uint32_t professeur, uint32_t& profil) {
-        return SurProfesseur(professeur, [&] {
+        return MembresProfesseur::Sur(professeur, [&] {
             profil = C_Professeur().Autorisation;
             return true;
         }, false);

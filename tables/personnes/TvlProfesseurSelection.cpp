@@ -12,6 +12,7 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/CrochetsReseau.h"
+#include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
@@ -40,23 +41,6 @@ constexpr size_t kLongueurMotDePasse = 12;
 
 TTableStockage* T_ProfesseurSelection() { return UniteProfesseurs().Table(); }
 Professeur& C_ProfesseurSelection() { return ProfesseurCourant(); }
-bool AllerAProfesseurSelection(uint32_t professeur) { return professeur != 0 && T_ProfesseurSelection() && StockageAllerAuRecord(T_ProfesseurSelection(), professeur); }
-
-// Each teacher of the set that exists, made current; the cursor is put back after.
-template <class F>
-void PourChaqueProfesseur(const LongSet& ensemble, F&& f) {
-    if (!T_ProfesseurSelection()) return;
-    TPositionSauvee position(T_ProfesseurSelection());
-    for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (AllerAProfesseurSelection(ensemble[i])) f();
-}
-
-template <class F>
-uint32_t CompterProfesseurSelection(const LongSet& ensemble, F&& retenir) {
-    uint32_t n = 0;
-    PourChaqueProfesseur(ensemble, [&] { n += retenir() ? 1 : 0; });
-    return n;
-}
 
 // The personal data of the current teacher, current in their table for the reader.
 template <class F>
@@ -79,6 +63,13 @@ std::string PortableProfesseurSelection() {
     return numero;
 }
 
+struct PersonnelsProfesseurSelection {
+    static TUniteTable& Unite() { return UniteProfesseurs(); }
+    static bool AccepteSMS() { return tvl::AccepteSMS(); }
+    static std::string Portable() { return PortableProfesseurSelection(); }
+};
+using MembresProfesseurSelection = FamillePersonnels<PersonnelsProfesseurSelection>;
+
 std::string Trim(const std::string& s) {
     const size_t debut = s.find_first_not_of(' ');
     return debut == std::string::npos ? std::string() : s.substr(debut, s.find_last_not_of(' ') - debut + 1);
@@ -100,7 +91,7 @@ void MarquerEnsemble(const std::vector<uint32_t>& professeurs, bool extrait) {
     if (!T_ProfesseurSelection()) return;
     TPositionSauvee position(T_ProfesseurSelection());
     for (uint32_t p : professeurs)
-        if (AllerAProfesseurSelection(p)) Marquer(extrait);
+        if (MembresProfesseurSelection::Aller(p)) Marquer(extrait);
 }
 
 // The teachers of the services a walk of the services reaches.
@@ -231,8 +222,8 @@ void ExtraireProfesseursSupprimables() {
 
 void ExtraireProfesseursSMSInvalides(const LongSet& ensemble) {
     DesextraireProfesseurs();
-    PourChaqueProfesseur(ensemble, [] {
-        if (AccepteSMS() && !EstNumeroSMSValide(PortableProfesseurSelection())) Marquer(true);
+    MembresProfesseurSelection::PourChaque(ensemble, [] {
+        if (MembresProfesseurSelection::SMSInvalide()) Marquer(true);
     });
     FichierBaseDonnees.MarquerBaseModifiee();
 }
@@ -309,13 +300,6 @@ std::string TexteProfesseurSelection(F&& champ) {
     });
     return texte;
 }
-// The reader run on a given teacher, the teachers cursor kept.
-template <class R, class F>
-R DuProfesseur(uint32_t professeur, R defaut, F&& f) {
-    if (!T_ProfesseurSelection()) return defaut;
-    TPositionSauvee position(T_ProfesseurSelection());
-    return AllerAProfesseurSelection(professeur) ? f() : defaut;
-}
 } // namespace
 
 std::string LireAdresse1ProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Adresse1; }); }
@@ -327,27 +311,27 @@ std::string LireVilleProfesseurCourant() { return TexteProfesseurSelection([](co
 std::string LireTelFixeProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.TelFixe; }); }
 std::string LireTelPortableProfesseurCourant() { return PortableProfesseurSelection(); }
 std::string LireNumenProfesseurCourant() { return TexteProfesseurSelection([](const InfosProfesseur& r) { return r.Numen; }); }
-std::string LireTelPortableProfesseur(uint32_t professeur) { return DuProfesseur(professeur, std::string(), PortableProfesseurSelection); }
+std::string LireTelPortableProfesseur(uint32_t professeur) { return MembresProfesseurSelection::Sur(professeur, PortableProfesseurSelection, std::string()); }
 std::string LireEmailProfesseur(uint32_t professeur, int rang) {
-    return DuProfesseur(professeur, std::string(), [rang] { return LireEmailProfesseurCourant(rang); });
+    return MembresProfesseurSelection::Sur(professeur, [rang] { return LireEmailProfesseurCourant(rang); }, std::string());
 }
 bool ProfesseurAccepteSMS() { return AccepteSMS(); }
-bool ProfesseurAccepteSMSParHandle(uint32_t professeur) { return DuProfesseur(professeur, false, AccepteSMS); }
+bool ProfesseurAccepteSMSParHandle(uint32_t professeur) { return MembresProfesseurSelection::Sur(professeur, AccepteSMS, false); }
 bool ProfesseurAutorisationCDT() {
     return SurInfosProfesseurSelection([](const InfosProfesseur& r) { return r.AutorisationCDT != 0; });
 }
-bool ProfesseurAutorisationCDTParHandle(uint32_t professeur) { return DuProfesseur(professeur, false, ProfesseurAutorisationCDT); }
+bool ProfesseurAutorisationCDTParHandle(uint32_t professeur) { return MembresProfesseurSelection::Sur(professeur, ProfesseurAutorisationCDT, false); }
 bool ProfesseurDestinataireEmail(uint32_t professeur, int rang) {
-    return DuProfesseur(professeur, false, [rang] { return InfosProfesseurDestinataireEmail(C_ProfesseurSelection().InfosProfesseur, rang); });
+    return MembresProfesseurSelection::Sur(professeur, [rang] { return InfosProfesseurDestinataireEmail(C_ProfesseurSelection().InfosProfesseur, rang); }, false);
 }
 bool ProfesseurCorrespondanceParents(uint32_t professeur, int rang) {
-    return DuProfesseur(professeur, false, [rang] { return InfosProfesseurCorrespondanceParents(C_ProfesseurSelection().InfosProfesseur, rang); });
+    return MembresProfesseurSelection::Sur(professeur, [rang] { return InfosProfesseurCorrespondanceParents(C_ProfesseurSelection().InfosProfesseur, rang); }, false);
 }
 bool ModifierExpediteurAutoriseDuProfesseur(uint32_t professeur, int genre, int rang, bool actif) {
-    return DuProfesseur(professeur, false, [&] { return ModifierExpediteurAutoriseProfesseur(genre, rang, actif); });
+    return MembresProfesseurSelection::Sur(professeur, [&] { return ModifierExpediteurAutoriseProfesseur(genre, rang, actif); }, false);
 }
 bool ModifierAutorisationCDTDuProfesseur(uint32_t professeur, bool autorisation) {
-    return DuProfesseur(professeur, false, [&] { return ModifierAutorisationCDTProfesseur(autorisation); });
+    return MembresProfesseurSelection::Sur(professeur, [&] { return ModifierAutorisationCDTProfesseur(autorisation); }, false);
 }
 
 std::string FormaterListeProfesseurs(const TTableauIndices* professeurs, bool avecCivilite, bool avecPrenom,
@@ -363,26 +347,20 @@ std::string FormaterListeProfesseurs(const TTableauIndices* professeurs, bool av
 
 // ---------------------------------------------------------------- counts over a set
 
-uint32_t ProfesseursCompterAvecEmail(const LongSet& ensemble) { return CompterProfesseurSelection(ensemble, [] { return AEmail(1); }); }
+uint32_t ProfesseursCompterAvecEmail(const LongSet& ensemble) { return MembresProfesseurSelection::Compter(ensemble, [] { return AEmail(1); }); }
 bool ProfesseursOntEmail(const LongSet& ensemble) { return ProfesseursCompterAvecEmail(ensemble) != 0; }
 
 bool ProfesseursOntTousEmail(const LongSet& ensemble, int rang) {
     if (!T_ProfesseurSelection()) return false;
     TPositionSauvee position(T_ProfesseurSelection());
     for (uint32_t i = 1; i <= ensemble.Nombre; ++i)
-        if (!AllerAProfesseurSelection(ensemble[i]) || !AEmail(rang)) return false;
+        if (!MembresProfesseurSelection::Aller(ensemble[i]) || !AEmail(rang)) return false;
     return true;
 }
 
-uint32_t ProfesseursCompterSMSValides(const LongSet& ensemble) {
-    return CompterProfesseurSelection(ensemble, [] { return AccepteSMS() && EstNumeroSMSValide(PortableProfesseurSelection()); });
-}
-uint32_t ProfesseursCompterSansSMS(const LongSet& ensemble) {
-    return CompterProfesseurSelection(ensemble, [] { return !AccepteSMS() || PortableProfesseurSelection().empty(); });
-}
-uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble) {
-    return CompterProfesseurSelection(ensemble, [] { return AccepteSMS() && !EstNumeroSMSValide(PortableProfesseurSelection()); });
-}
+uint32_t ProfesseursCompterSMSValides(const LongSet& ensemble) { return MembresProfesseurSelection::CompterSMSValides(ensemble); }
+uint32_t ProfesseursCompterSansSMS(const LongSet& ensemble) { return MembresProfesseurSelection::CompterSansSMS(ensemble); }
+uint32_t ProfesseursCompterSMSInvalides(const LongSet& ensemble) { return MembresProfesseurSelection::CompterSMSInvalides(ensemble); }
 
 // ---------------------------------------------------------------- head teachers
 
