@@ -3,10 +3,11 @@
 
 LangueCommentairesTest.py <scripts/langue-commentaires.py>"""
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from ArbreEssai import verifier_arbre  # noqa: E402
 
 SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..', 'scripts',
                                                                   'langue-commentaires.py')
@@ -22,20 +23,7 @@ EN = '// The list is empty when the file is missing: the station keeps its own.\
 
 
 def verifier(fichiers, table=TABLE):
-    with tempfile.TemporaryDirectory() as racine:
-        for chemin, texte in fichiers.items():
-            complet = os.path.join(racine, chemin)
-            os.makedirs(os.path.dirname(complet), exist_ok=True)
-            with open(complet, 'w', encoding='utf-8') as f:
-                f.write(texte)
-        args = [sys.executable, SCRIPT, racine]
-        if table is not None:
-            chemin = os.path.join(racine, '.table.md')
-            with open(chemin, 'w', encoding='utf-8') as f:
-                f.write(table)
-            args += ['--table', chemin]
-        r = subprocess.run(args, capture_output=True, text=True)
-        return r.returncode, r.stdout + r.stderr
+    return verifier_arbre(SCRIPT, fichiers, [] if table is None else [('--table', 'table.md', table)])
 
 
 # Each folder of the table with one file in its language.
