@@ -7,7 +7,7 @@ Every comment of the .h/.cpp files is read (a run of `//` lines is one comment) 
 English by the common words it holds; a comment with as many of one as of the other is left out. Text
 between backticks or double quotes is a name or a quoted text, not the comment's own language, and is
 left out too. A folder is a top-level folder, except that each sub-folder of tables/ counts apart, and
-so does each of tests/ (a test folder writes as the folder it tests).
+so does each of tests/ (one test program each, whose language is not always its subject's).
 
 Without --table: prints per folder the share of each language and the files whose comments are
 mostly in the folder's minority language; exits 0.
