@@ -63,12 +63,12 @@ TEST(Traduction, LectureDesChaines) {
         const char* texte;
     } cas[] = {
         {"Bonjour", "Bonjour \xE0 tous"},
-        {"BONJOUR", "Bonjour \xE0 tous"},  // case ignored; the first of two equal keys
+        {"BONJOUR", "Bonjour \xE0 tous"},  // casse ignorée ; la première de deux clés égales
         {" Espace ", "avec espaces"},
         {"Espace", "<absente>"},
-        {"Entites", "<b> \"x\" &#233;"},   // replaced one after the other; numeric references stay
+        {"Entites", "<b> \"x\" &#233;"},   // remplacées tour à tour ; les références numériques restent
         {"Lignes", "un\r\ndeux\r\ntrois\r\nquatre"},
-        {"Cl&eacute;&", "cl\xE9 \x80 ?"},  // only the four entities; a character 1252 lacks is "?"
+        {"Cl&eacute;&", "cl\xE9 \x80 ?"},  // seules les quatre entités ; un caractère hors de 1252 : "?"
     };
     for (const auto& c : cas) EXPECT_EQ(l.Texte(c.cle), c.texte) << c.cle;
     EXPECT_EQ(l.table.NombreEntrees(), 6u);
@@ -107,7 +107,7 @@ TEST(Traduction, TableDesChainesDeRessource) {
     TDictionnaire::Liberer();
     uint32_t ligne;
     ASSERT_TRUE(l.table.ChercherParIdRessource(65001, 77, ligne));
-    EXPECT_EQ(l.table.ChaineDeLigne(ligne)->GetTexte(CP_ANSI), "traduite");  // the module's text wins
+    EXPECT_EQ(l.table.ChaineDeLigne(ligne)->GetTexte(CP_ANSI), "traduite");  // le texte du module l'emporte
     ASSERT_TRUE(l.table.ChercherParIdRessource(65000, 77, ligne));
     EXPECT_EQ(l.table.ChaineDeLigne(ligne)->GetTexte(CP_ANSI), "un\r\ndeux \"cit\xE9\" \\ fin");
     EXPECT_FALSE(l.table.ChercherParIdRessource(65000, 78, ligne));
@@ -193,7 +193,7 @@ TEST(ChangementDeLangue, ChoixDuModuleSelonConfig) {
         {"sans egal\r\n=vide\r\nfr=f.dll", "/p/f.dll"},
         {"=fr.dll\r\nen=e.dll", ""},
         {"fr=", ""},
-        {"fr=f.dll\nDefaut=d.dll", "/p/f.dll\nDefaut=d.dll"},  // lines end with CR LF only
+        {"fr=f.dll\nDefaut=d.dll", "/p/f.dll\nDefaut=d.dll"},  // les lignes finissent par CR LF seulement
         {"", ""},
     };
     for (const auto& c : cas)
@@ -302,9 +302,9 @@ TEST(HooksTraduction, DecisionAuDemarrage) {
         const char* config;
         uint8_t apres;
     } cas[] = {
-        {1, "", 1},                       // prepared: nothing to do
-        {0, "", 5},                       // not prepared and no module: nothing installed
-        {0, "Defaut=Francais.tlr", 2},    // the language loaded, the routing installed
+        {1, "", 1},                       // préparé : rien à faire
+        {0, "", 5},                       // pas préparé et pas de module : rien d'installé
+        {0, "Defaut=Francais.tlr", 2},    // la langue chargée, l'aiguillage installé
         {3, "", 4},
     };
     for (const auto& c : cas) {
