@@ -1,4 +1,4 @@
-// Point d'entrée du programme : tout le travail est celui de la coquille de l'application.
+// The program's entry point: all the work is the application shell's.
 #include "app/ApplicationTavelin.h"
 
 int main(int argc, char** argv) { return tvl::LancerTavelin(argc, argv); }

@@ -1,7 +1,7 @@
-// La base d'objets à côté de std::map : 100 000 articles écrits par la table (colonnes, index
-// unique sur le code, index sans règle sur le nom), puis 100 000 recherches par l'index unique.
-// Les compteurs donnent les nanosecondes par opération et le temps de std::map divisé par le
-// nôtre (au-dessus de 1 : le nôtre est plus rapide).
+// The object base beside std::map: 100,000 articles written through the table (columns, a unique
+// index on the code, an index without rule on the name), then 100,000 look-ups through the unique
+// index. The counters give nanoseconds per operation and std::map's time divided by ours (above 1:
+// ours is faster).
 #include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
@@ -80,7 +80,7 @@ void Articles(benchmark::State& etat) {
                 a->DetacherReference();
                 t->AjouterArticle(a);
             }
-            t->ListeArticles(2);  // l'index sans règle range ses lignes en attente
+            t->ListeArticles(2);  // the index without rule sorts its pending rows
         });
         uint64_t trouves = 0;
         const double chTvl = Mesurer([&] {

@@ -1,5 +1,5 @@
-// Ramasse-miettes : 100 000 temporaires inscrits puis ramassés au repos, face à la même charge tenue
-// dans un std::vector et libérée à la main (même objet, sans inscription).
+// Garbage collector: 100,000 temporaries registered then collected when idle, against the same load
+// held in a std::vector and freed by hand (the same object, not registered).
 #include "Essai.h"
 #include <benchmark/benchmark.h>
 
@@ -28,7 +28,7 @@ double Vecteur(std::vector<tvl::TObjet*>& v) {
     return std::chrono::duration<double>(Horloge::now() - t0).count();
 }
 
-// Notre passe, puis celle du pair hors chronomètre ; le rapport des deux temps en compteur.
+// Our pass, then the peer's off the clock; the ratio of the two times as a counter.
 template <class F> void MesurerFaceAuVecteur(benchmark::State& state, F passe) {
     std::vector<tvl::TObjet*> v;
     v.reserve(kNombre);
@@ -45,7 +45,7 @@ template <class F> void MesurerFaceAuVecteur(benchmark::State& state, F passe) {
     state.counters["ratio_vs_vector"] = nous / pair;
 }
 
-// Inscrits à la création, tous libérés par une passe du ramasse-miettes.
+// Registered when made, all freed by one pass of the collector.
 void BM_RamasseMiettes(benchmark::State& state) {
     MesurerFaceAuVecteur(state, [] {
         for (int i = 0; i < kNombre; ++i) new TTemp(true);
@@ -54,7 +54,7 @@ void BM_RamasseMiettes(benchmark::State& state) {
 }
 BENCHMARK(BM_RamasseMiettes)->Unit(benchmark::kMillisecond);
 
-// Inscrits puis libérés par leur appelant avant le repos (chaque destructeur se désinscrit).
+// Registered, then freed by their caller before idle time (each destructor unregisters).
 void BM_LibereParLAppelant(benchmark::State& state) {
     std::vector<tvl::TObjet*> garde;
     garde.reserve(kNombre);
@@ -67,7 +67,7 @@ void BM_LibereParLAppelant(benchmark::State& state) {
 }
 BENCHMARK(BM_LibereParLAppelant)->Unit(benchmark::kMillisecond);
 
-// Le pair seul : new, push_back, delete.
+// The peer alone: new, push_back, delete.
 void BM_VecteurStd(benchmark::State& state) {
     std::vector<tvl::TObjet*> v;
     v.reserve(kNombre);

@@ -1,7 +1,7 @@
-// Les tableaux du modèle et le tableau d'indices à côté des conteneurs standard : insertion triée et
-// recherche de 100 000 valeurs, parcours par rang d'un tableau à trous, réunion et intersection.
-// Chaque cas mesure les deux ou trois dans la même passe ; les compteurs donnent les nanosecondes
-// par opération et le temps du pair divisé par le nôtre (au-dessus de 1 : le nôtre est plus rapide).
+// The model's arrays and the index array beside the standard containers: sorted insertion and
+// look-up of 100,000 values, walking a sparse array by rank, union and intersection. Each case
+// measures the two or three in one pass; the counters give nanoseconds per operation and the peer's
+// time divided by ours (above 1: ours is faster).
 #include "Mesure.h"
 #include "Essai.h"
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ double Mesurer(F&& f) { return tvl::bench::Mesurer<std::nano>(f); }
 std::vector<int32_t> Aleatoires(std::size_t n, uint32_t graine) {
     std::mt19937 rng(graine);
     std::vector<int32_t> v(n);
-    for (auto& x : v) x = static_cast<int32_t>(rng() & 0x7FFFFFFE);  // pairs : les impairs sont absents
+    for (auto& x : v) x = static_cast<int32_t>(rng() & 0x7FFFFFFE);  // even ones: the odd ones are absent
     return v;
 }
 
@@ -70,7 +70,7 @@ void Recherche(benchmark::State& etat) {
     const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     const auto valeurs = Aleatoires(n, 2);
     auto cherchees = Aleatoires(n, 3);
-    for (std::size_t i = 0; i < n; i += 2) cherchees[i] = valeurs[i];  // la moitié présentes
+    for (std::size_t i = 0; i < n; i += 2) cherchees[i] = valeurs[i];  // half of them present
     tvl::TArrayOfInteger t(1024, true, false);
     RemplirTrie(t, valeurs);
     const std::set<int32_t> s(valeurs.begin(), valeurs.end());
@@ -88,7 +88,7 @@ void Recherche(benchmark::State& etat) {
     }
 }
 
-// Un élément sur deux positions : chaque rang passe par la conversion rang -> position.
+// Every other position holds an element: each rank goes through the rank -> position conversion.
 void ParcoursParRang(benchmark::State& etat) {
     const std::size_t n = tvl::bench::Taille(std::size_t(etat.range(0)));
     tvl::TArrayOfInteger t(1024, false, false);

@@ -10,8 +10,8 @@ using namespace vcl;
 
 namespace {
 TListCoord derniere{0, 0};
-// La liste de cette cellule : une autre liste sous la même cellule (ou celle qui remplace une liste
-// détruite) donne sa propre bulle.
+// This cell's list: another list under the same cell (or one replacing a destroyed list) gives its
+// own tooltip.
 QPointer<QWidget> derniereListe;
 
 int Retirer(TVyxStringList* liste) {

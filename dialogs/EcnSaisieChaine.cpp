@@ -18,7 +18,7 @@ struct TextesMode {
     bool Traduits;
 };
 
-// Modes 2 and 3 show their fixed text untranslated; any other mode keeps the form's own captions.
+// Les modes 2 et 3 montrent leur texte fixe sans traduction ; les autres gardent les libellés de la fiche.
 bool TextesDuMode(int mode, TextesMode& t) {
     switch (mode) {
         case mscCommentaire: t = {"EcnSaisieChaineCommentaire", "EcnSaisieChaine", true}; return true;
@@ -34,7 +34,7 @@ bool TextesDuMode(int mode, TextesMode& t) {
 
 bool EnMajuscules(int mode) { return mode == mscMotDePasse || mode == mscMotDePasseInternet; }
 
-// Upper case of the 1252 letters, accented ones included.
+// Les majuscules des lettres de 1252, accentuées comprises.
 char Majuscule(char c) {
     const auto u = static_cast<unsigned char>(c);
     if (u >= 'a' && u <= 'z') return static_cast<char>(u - 32);
@@ -74,7 +74,7 @@ TFicheSaisieChaine::TFicheSaisieChaine(QWidget* owner) : vcl::TForm(owner) {
     BtnValider->OnClick = [this](vcl::TObject*) {
         if (BtnValider->isEnabled()) SetModalResult(vcl::mrOk);
     };
-    // Enter on the validate button, once the entry sent the focus there, validates.
+    // Entrée sur le bouton de validation, une fois que la saisie y a mis le focus, valide.
     BtnValider->OnKeyDown = [this](vcl::TObject*, uint16_t& key, vcl::TShiftState) {
         if (key == vcl::VK_RETURN && BtnValider->isEnabled()) {
             key = 0;
@@ -103,7 +103,7 @@ void TFicheSaisieChaine::FormShow() {
 
 void TFicheSaisieChaine::EditSaisieCommentaireChange() {
     if (EnMajuscules(Mode)) {
-        // a text pasted or given keeps the upper case that typing gives
+        // un texte collé ou donné prend les majuscules que donne la frappe
         std::string t = EditSaisieCommentaire->Text();
         bool change = false;
         for (char& c : t)
@@ -112,7 +112,7 @@ void TFicheSaisieChaine::EditSaisieCommentaireChange() {
             const int curseur = EditSaisieCommentaire->cursorPosition();
             EditSaisieCommentaire->SetText(t);
             EditSaisieCommentaire->setCursorPosition(curseur);
-            return; // the new text comes back here
+            return; // le nouveau texte revient ici
         }
     }
     const size_t n = EditSaisieCommentaire->text().size();

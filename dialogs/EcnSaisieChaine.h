@@ -1,8 +1,8 @@
 #pragma once
-// The small modal dialog that asks one line of text: a coefficient set's name, a comment of tests, a
-// teacher's password or web password, a letter template's name. The mode gives the captions and
-// the rules: a mandatory text, six characters at least for a web password, upper case for both
-// passwords.
+// La petite fenêtre modale qui demande une ligne de texte : le nom d'un jeu de coefficients, un
+// commentaire de devoirs, le mot de passe ou le mot de passe web d'un professeur, le nom d'une
+// lettre type. Le mode donne les libellés et les règles : un texte obligatoire, six caractères au
+// moins pour un mot de passe web, les majuscules pour les deux mots de passe.
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ namespace tvl {
 
 class TBoutonDialogue;
 
-// The modes of the callers.
+// Les modes des appelants.
 enum ModeSaisieChaine : int {
     mscCommentaire = 0,
     mscJeuCoefficients = 1,
@@ -44,11 +44,11 @@ public:
     void EditSaisieCommentaireKeyPress(char& key);
 };
 
-// The form of the last call, kept as an open form once closed.
+// La fiche du dernier appel, gardée comme une fiche ouverte une fois fermée.
 extern TFicheSaisieChaine* FicheSaisieChaine;
 
-// Shows the dialog in the mode; the text receives what the field holds whatever closed it. True
-// when validated.
+// Montre la fenêtre dans le mode ; le texte reçoit ce que tient le champ, quoi qui l'ait fermée. Vrai
+// quand elle est validée.
 bool SaisirChaine(int mode, std::string& texte, int longueurMaximum, bool obligatoire);
 
 void InitialiserSaisieChaine();

@@ -692,7 +692,8 @@ bool ListeValeurs(uint8_t genre, const std::string& titre, std::function<std::st
     return ChoisirDepuisLaPremiere();
 }
 
-// The rows read as the national-exam data's own labels: the base's short-codes setting included.
+// Les lignes lues comme les libellés propres aux données du brevet : le réglage des codes courts de la
+// base compris.
 std::string TexteEvaluation(uint32_t v, bool b2i) {
     std::string t;
     if (b2i) LibelleEvaluationB2I(uint8_t(v), true, t);

@@ -646,7 +646,7 @@ void TFicheListeMaitreDeStage::SelectionModifiee() {
 
 void TFicheListeMaitreDeStage::AfficherInfos() {
     const uint32_t total = T_ListeMaitresDeStage() ? StockageNombreRecords(T_ListeMaitresDeStage()) : 0;
-    // the counts alone when the whole title is wider than its place
+    // les seuls comptes quand le titre entier est plus large que sa place
     const std::string compte = std::to_string(Lignes.size()) + "/" + std::to_string(total);
     const std::string plein = TraduireCle("TvlConstMaitresDeStage") + " : " + compte;
     vcl::TCanvas c;

@@ -13,18 +13,18 @@ namespace {
 enum Libelle { kAbs, kDisp, kNNot, kInap, kNRdu, kCourtAB, kCourtDI, kCourtNN, kNombreLibelles };
 std::string gLibelles[kNombreLibelles];
 
-// Every carry goes through a count of hundredths, so 100 hundredths always make one unit.
+// Chaque retenue passe par un compte de centièmes : 100 centièmes font toujours une unité.
 constexpr uint64_t EnCentiemes(uint32_t unites, uint32_t centiemes) { return uint64_t(unites) * 100 + centiemes; }
 uint64_t NoteEnCentiemes(TNote n) { return EnCentiemes(n >> 8, n & 0xFF); }
 uint64_t CumulEnCentiemes(TNoteCumul c) { return EnCentiemes(c >> 8, c & 0xFF); }
-// Kept to 16 and 32 bits as the stored words are.
+// Tenus sur 16 et 32 bits comme les mots enregistrés.
 TNote NoteDeCentiemes(uint64_t c) { return TNote(((c / 100) << 8) + c % 100); }
 TNoteCumul CumulDeCentiemes(uint64_t c) { return TNoteCumul(((c / 100) << 8) + c % 100); }
 
 std::string Libelle(Libelle l) { return gLibelles[l]; }
 
-// The signed hundredths of a mark, written with at least `entiers` digits of units and `decimales`
-// decimals, rounded half up to the decimals kept.
+// Les centièmes signés d'une note, écrits avec au moins `entiers` chiffres d'unités et `decimales`
+// décimales, arrondis à la moitié supérieure sur les décimales gardées.
 std::string FormaterCentiemes(int64_t centiemes, int entiers, int decimales) {
     const bool negatif = centiemes < 0;
     uint64_t c = uint64_t(negatif ? -centiemes : centiemes);
@@ -58,7 +58,7 @@ int64_t CentiemesSignes(TNote n) {
     return (n & kBitSigneNote) ? -c : c;
 }
 
-// A number with the user's decimal separator; the other separator is no number.
+// Un nombre avec le séparateur décimal de l'utilisateur ; l'autre séparateur ne fait pas un nombre.
 bool LireNombreValeursNotes(std::string_view texte, double& x) {
     const char separateur = Reglages().SeparateurDecimal;
     std::string t(texte);
@@ -70,8 +70,8 @@ bool LireNombreValeursNotes(std::string_view texte, double& x) {
     return EssayerTexteEnReel(t, x) && std::isfinite(x);
 }
 
-// Units and hundredths of a non-negative real, the hundredths truncated after the 0.01 that
-// absorbs the binary error of decimal fractions; `maxUnites` saturates.
+// Les unités et centièmes d'un réel positif ou nul, les centièmes tronqués après le 0.01 qui absorbe
+// l'erreur binaire des fractions décimales ; `maxUnites` plafonne.
 void DecomposerReel(double x, uint64_t maxUnites, uint64_t& unites, uint64_t& centiemes) {
     if (!(x > 0)) {
         unites = centiemes = 0;
@@ -101,7 +101,7 @@ double EnReelArrondi(double x, int genre, bool& arrondi) {
     }
 }
 
-// The six kinds with neither the guard of codes nor the cap.
+// Les six sortes, sans la garde des codes ni le plafond.
 void ArrondirSansGarde(TNote& note, int genre) {
     bool arrondi;
     const double x = EnReelArrondi(NoteSigneeEnReel(note), genre, arrondi);
@@ -115,7 +115,7 @@ bool EstCompteeNumerique(const TListeNotes& l, size_t i) { return NoteEstNumeriq
 
 TNote SurVingt(TNote m, TNote s) { return NoteCumulDiviser(NoteMultiplierCoefficient(m, kNoteVingt), s); }
 TNote Ratio(TNote m, TNote s) { return NoteCumulDiviser(m, s); }
-// A code keeps its word so that it comes after every mark.
+// Un code garde son mot pour venir après toutes les notes.
 TNote ValeurDeTri(const TListeNotes& l, size_t i) {
     if (!NoteEstNumerique(l.Notes[i]) || !EstMixte(l)) return l.Notes[i];
     return Ratio(l.Notes[i], l.Baremes[i]);
@@ -136,7 +136,7 @@ void AjouterEntree(const TListeNotes& source, size_t i, TListeNotes& destination
                       source.SurMoitie[i], source.Baremes[i], source.RameneesSur20[i], destination);
 }
 
-// Appended with its counters, then moved back to its place.
+// Ajoutée avec ses compteurs, puis ramenée à sa place.
 void InsererEntree(const TListeNotes& source, size_t i, size_t position, TListeNotes& destination) {
     AjouterEntree(source, i, destination);
     auto& d = destination;
@@ -283,7 +283,7 @@ TNote ReelEnNote(double x) {
 
 TNote ReelEnNoteSignee(double x) {
     uint64_t u, c;
-    // Bit 15 is the sign only when read signed: a positive value keeps the unsigned range.
+    // Le bit 15 n'est le signe qu'en lecture signée : une valeur positive garde la plage non signée.
     DecomposerReel(std::fabs(x), x < 0 ? 127 : 255, u, c);
     const TNote n = TNote(u * 256 + c);
     return x < 0 ? NoteRendreNegative(n) : n;
@@ -574,7 +574,7 @@ TNote ListeNotesCalculerMoyenne(const TListeNotes& liste, bool appliquerRegles, 
         ListeNotesFiltrer(l, w, false, true, false, false, true);
         ListeNotesPonderer(w, poidsMeilleure, poidsPire);
         if (optionnelles > 0) {
-            // The mean the optional marks must beat is the normal marks' alone, taken once.
+            // Les facultatives doivent battre la moyenne des seules notes normales, prise une fois.
             const TNote m0 = MoyenneBrute(w, surVingt);
             for (size_t i = 0; i < l.Nombre; ++i) {
                 const TNote m = l.Notes[i], s = l.Baremes[i];
@@ -642,7 +642,7 @@ int ListeNotesIndiceMeilleure(const TListeNotes& liste) {
         if (!EstCompteeNumerique(liste, i)) continue;
         const TNote v = ValeurDeTri(liste, i);
         const uint16_t c = liste.Coefficients[i];
-        // Ties go to the larger coefficient, then to the later entry.
+        // À égalité, le plus grand coefficient l'emporte, puis la saisie la plus tardive.
         if (position < 0 || v > valeur || (v == valeur && c >= coefficient)) {
             position = int(i) + 1;
             valeur = v;
@@ -660,7 +660,7 @@ int ListeNotesIndicePire(const TListeNotes& liste) {
         if (!EstCompteeNumerique(liste, i)) continue;
         const TNote v = ValeurDeTri(liste, i);
         const uint16_t c = liste.Coefficients[i];
-        // Ties go to the larger coefficient, then to the earlier entry.
+        // À égalité, le plus grand coefficient l'emporte, puis la saisie la plus ancienne.
         if (position < 0 || v < valeur || (v == valeur && c > coefficient)) {
             position = int(i) + 1;
             valeur = v;

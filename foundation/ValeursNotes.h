@@ -1,8 +1,8 @@
 #pragma once
-// Marks as the whole program holds them: a 16-bit fixed-point value (units in the high byte,
-// hundredths 0..99 in the low byte, 20.00 = 0x1400), a 32-bit accumulator of the same kind, the
-// seven special codes and their labels, conversions, roundings, and the mark list on which every
-// average, rank and statistic is computed. Pure but for the eight labels set at start-up.
+// Les notes telles que tout le programme les tient : une valeur fixe sur 16 bits (unités dans l'octet
+// haut, centièmes 0..99 dans l'octet bas, 20.00 = 0x1400), un cumul de 32 bits de même sorte, les sept
+// codes spéciaux et leurs libellés, conversions, arrondis, et la liste de notes de toutes les moyennes,
+// rangs et statistiques. Pur, sauf les huit libellés posés au démarrage.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,31 +13,31 @@ namespace tvl {
 using TNote = uint16_t;
 using TNoteCumul = uint32_t;
 
-// The special codes: the seven highest words are not numbers.
+// Les codes spéciaux : les sept mots les plus hauts ne sont pas des nombres.
 constexpr TNote kNoteNonRendu = 0xFFF9;
 constexpr TNote kNoteInapte = 0xFFFA;
 constexpr TNote kNoteNonNote = 0xFFFB;
 constexpr TNote kNoteDispense = 0xFFFC;
 constexpr TNote kNoteAbsent = 0xFFFD;
-constexpr TNote kNoteSansValeur = 0xFFFE;       // empty: an empty list's average, a division by zero
-constexpr TNote kNoteSansValeurEncore = 0xFFFF; // empty: nothing entered yet
-// Rounding leaves every word from here up as it is.
+constexpr TNote kNoteSansValeur = 0xFFFE;       // vide : la moyenne d'une liste vide, une division par zéro
+constexpr TNote kNoteSansValeurEncore = 0xFFFF; // vide : rien n'est encore saisi
+// L'arrondi laisse tel quel chaque mot à partir d'ici.
 constexpr TNote kNotePremiereNonArrondie = 0xFFE1;
-constexpr TNote kNoteVingt = 0x1400;     // 20.00, the default scale and the cap of averages
+constexpr TNote kNoteVingt = 0x1400;     // 20.00, le barème par défaut et le plafond des moyennes
 constexpr TNote kNoteDix = 0x0A00;       // 10.00
-constexpr TNote kNoteUn = 0x0100;        // 1.00, the neutral coefficient
-// The largest value the conversions produce instead of wrapping round 16 bits.
+constexpr TNote kNoteUn = 0x0100;        // 1.00, le coefficient neutre
+// La plus grande valeur que donnent les conversions au lieu de déborder des 16 bits.
 constexpr TNote kNoteMaximum = 0xFF63; // 255.99
 constexpr TNote kBitSigneNote = 0x8000;
 
-// The marks' date searches answer this (2^63) when no mark comes after the date, and 0 when none
-// comes before it.
+// Les recherches de notes par date répondent ceci (2^63) quand aucune note ne suit la date, et 0
+// quand aucune ne la précède.
 constexpr double kAucuneNoteApres = 9223372036854775808.0;
 
 constexpr bool NoteEstNumerique(TNote n) { return n < kNoteNonRendu; }
 constexpr bool NoteEstRenseignee(TNote n) { return n != kNoteSansValeur && n != kNoteSansValeurEncore; }
 
-// Units beyond 255 saturate at 255.99 instead of wrapping (300 would become 44.00).
+// Au-delà de 255 unités, la valeur reste à 255.99 au lieu de déborder (300 deviendrait 44.00).
 void NoteComposer(uint32_t unites, uint32_t centiemes, TNote& note);
 void NoteDecomposer(TNote note, uint16_t& unites, uint16_t& centiemes);
 uint16_t NoteUnites(TNote note);
@@ -47,10 +47,10 @@ TNote NoteValeurAbsolue(TNote note);
 int NoteSigne(TNote note);
 TNote NoteAdditionner(TNote a, TNote b);
 TNote NoteEcart(TNote a, TNote b);
-// Points with the sign bit are taken off (floor 0); the result never exceeds 20.00.
+// Les points au bit de signe sont retirés (plancher 0) ; le résultat ne dépasse jamais 20.00.
 TNote NoteAjouterPoints(TNote note, TNote points);
-// Ascending keys: marks from best to worst, then not handed in, absent, unfit, exempt, not
-// marked and the two empty codes.
+// Clés croissantes : les notes de la meilleure à la pire, puis non rendu, absent, inapte, dispensé,
+// non noté et les deux codes vides.
 uint16_t NoteCleTriDecroissante(TNote note);
 
 void NoteCumulComposer(uint32_t unites, uint32_t centiemes, TNoteCumul& cumul);
@@ -61,32 +61,32 @@ TNoteCumul NoteCumulEcart(TNoteCumul a, TNoteCumul b);
 TNoteCumul NoteCumulMultiplierEntier(TNoteCumul a, uint32_t n);
 TNoteCumul NoteCumulMultiplier(TNoteCumul a, uint16_t b);
 TNoteCumul NoteMultiplierCoefficient(TNote note, uint16_t coefficient);
-// Both round half up to the hundredth; a zero divisor gives kNoteSansValeur.
+// Les deux arrondissent au centième, la moitié vers le haut ; un diviseur nul donne kNoteSansValeur.
 TNote NoteCumulDiviserParNombre(TNoteCumul a, uint16_t n);
 TNote NoteCumulDiviser(TNoteCumul a, TNoteCumul b);
 
 double NoteEnReel(TNote note);
 double NoteSigneeEnReel(TNote note);
 double NoteCumulEnReel(TNoteCumul cumul);
-// Further decimals are truncated; the conversions saturate instead of wrapping: at 255.99, and at
-// -127.99 below 0.
+// Les décimales de plus sont tronquées ; les conversions plafonnent au lieu de déborder : à 255.99,
+// et à -127.99 sous 0.
 TNote ReelEnNote(double x);
 TNote ReelEnNoteSignee(double x);
 TNoteCumul ReelEnNoteCumul(double x);
 TNoteCumul ReelEnNoteCumulSignee(double x);
 
-// Numbers are written with the user's decimal separator of the program's own settings.
+// Les nombres s'écrivent avec le séparateur décimal de l'utilisateur, pris des réglages du programme.
 std::string NoteEnTexte(TNote note, bool deuxChiffres, bool court);
-// Raises EConvertError for a text that is neither a label nor a number.
+// Lève EConvertError pour un texte qui n'est ni un libellé ni un nombre.
 TNote TexteEnNote(std::string_view texte);
 std::string MoyenneEnTexte(TNote valeur, bool deuxChiffres);
 TNote TexteEnMoyenne(std::string_view texte);
 TNote TexteEnBareme(std::string_view texte);
 std::string CoefficientEnTexte(TNote valeur, bool decimales);
 
-// Rounding kinds: 1 up to the half point, 2 up to the point, 3 up to the tenth, 4 to the nearest
-// half point, 5 to the nearest point, 6 to the nearest tenth; others leave the value. Codes pass
-// untouched and a result never exceeds 20.00.
+// Les sortes d'arrondi : 1 au demi-point supérieur, 2 au point supérieur, 3 au dixième supérieur,
+// 4 au demi-point le plus proche, 5 au point le plus proche, 6 au dixième le plus proche ; les autres
+// laissent la valeur. Les codes passent tels quels et un résultat ne dépasse jamais 20.00.
 void NoteArrondir(TNote& note, int genre);
 void NoteArrondirDemiSuperieur(TNote& note);
 void NoteArrondirPointSuperieur(TNote& note);
@@ -97,8 +97,8 @@ void NoteArrondirDixiemePlusProche(TNote& note);
 void NoteCumulArrondirDemiPlusProche(TNoteCumul& cumul);
 TNote NoteMoitieBareme(TNote bareme);
 
-// A growable list of marks with their coefficients, scales and counting rules. Positions count
-// from 1. The category counters count numeric marks only and a removal leaves them as they are.
+// Une liste extensible de notes, coefficients, barèmes et règles de prise en compte ; positions depuis 1.
+// Les compteurs par catégorie ne comptent que les notes chiffrées ; un retrait les laisse tels quels.
 struct TListeNotes {
     uint16_t Capacite = 0;
     uint16_t NombreNormales = 0;
@@ -142,8 +142,8 @@ uint32_t ListeNotesRangInverse(TNote note, TNote bareme, const TListeNotes& list
 void ListeNotesEcartsMoyens(const TListeNotes& liste, TNote& ecartDessus, TNote& ecartDessous, TNote reference,
                             int genreArrondi);
 
-// Moves a mark from one distribution to another, keeping its side of the mean and its distance in
-// spreads.
+// Passe une note d'une répartition à une autre en gardant son côté de la moyenne et sa distance en
+// écarts.
 TNote NoteHarmoniser(TNote note, TNote moyenneSource, TNote ecartDessusSource, TNote ecartDessousSource,
                     TNote moyenneCible, TNote ecartDessusCible, TNote ecartDessousCible);
 void CalculerParametresHarmonisation(TNote note, TNote ecartDessus, TNote ecartDessous, TNote moyenneSource,
@@ -151,8 +151,8 @@ void CalculerParametresHarmonisation(TNote note, TNote ecartDessus, TNote ecartD
                                      TNote ecartDessusCible, TNote ecartDessousCible, TNote& noteCible,
                                      TNote& ecartDessusCibleNote, TNote& ecartDessousCibleNote);
 
-// Stock routines for record-table walks: stop at once; count into the uint32_t pointed to; relay
-// to a two-argument routine.
+// Routines toutes faites pour les parcours de tables : s'arrêter tout de suite ; compter dans le
+// uint32_t pointé ; relayer à une routine à deux arguments.
 struct RelaisRappel {
     bool (*Rappel)(void* donnees, void* argument);
     void* Donnees;
@@ -162,7 +162,7 @@ bool RappelVrai(void* donnees);
 bool RappelCompter(void* donnees);
 bool RappelRelayer(void* donnees);
 
-// The eight labels: long "Abs", "Disp", "N.Not", "Inap", "N.Rdu", short "AB", "DI", "NN".
+// Les huit libellés : longs "Abs", "Disp", "N.Not", "Inap", "N.Rdu", courts "AB", "DI", "NN".
 void InitialiserValeursNotes();
 void FinaliserValeursNotes();
 

@@ -28,7 +28,7 @@ void LibererListeNotifiablesSiVide() {
     if (gListe && gListe->EstVide()) gListe.reset();
 }
 
-// The file name part of a path.
+// Le nom de fichier d'un chemin.
 std::string NomDeFichier(const std::string& chemin) {
     const size_t s = chemin.find_last_of("/\\");
     return s == std::string::npos ? chemin : chemin.substr(s + 1);
@@ -68,7 +68,7 @@ void TImplChangementDeLangue::OublierConfiguration() {
 }
 
 std::string TImplChangementDeLangue::InfoLocale(uint32_t locale, int32_t type) {
-    // Only the user's own locale is known here.
+    // Seule la langue de l'utilisateur est connue ici.
     if (locale != 0) return {};
     const QString nom = QLocale::system().name();  // "fr_FR"
     const qsizetype tiret = nom.indexOf(QLatin1Char('_'));
@@ -90,7 +90,7 @@ std::string TImplChangementDeLangue::FichierModuleSelon(const std::string& c, co
             const std::string nom = c.substr(debut, egal - debut);
             if (nom == complet || nom == langue || nom == "Defaut") {
                 const std::string valeur = c.substr(egal + 1, fin - egal - 1);
-                // An empty value names no module.
+                // Une valeur vide ne nomme aucun module.
                 return valeur.empty() ? std::string() : dossier + valeur;
             }
         }
@@ -173,7 +173,7 @@ bool TModuleDeRessources::MettreAJour(const std::string& adresse) {
     options.totalTimeoutMs = DelaisMiseAJourModule.TotalMs;
     const net::HttpGetResult r = net::HttpGet(adresse + NomDeFichier(Fichier), options);
     bool ok = r.ok && r.body.compare(0, 9, "<!DOCTYPE") != 0;
-    // Only a whole module replaces the file; it is written beside and renamed into place.
+    // Seul un module entier remplace le fichier ; il est écrit à côté puis renommé à sa place.
     win::ResourceList ressources;
     if (ok) ok = win::ParseModuleImage(r.body, ressources) && win::WriteModuleFile(Fichier, ressources);
     Tracer(ok ? Fichier + " a \xE9t\xE9 mise \xE0 jour" : "\xC9" "chec de la mise \xE0 jour de " + Fichier);
@@ -210,7 +210,7 @@ bool TListeNotifiables::ChangerLangue(const std::string& fichier, const std::str
     if (!adresseMiseAJour.empty()) m.MettreAJour(adresseMiseAJour);
     const ModuleHandle h = m.Charger(false);
     if (h == 0) return false;
-    // A copy: a subscriber may leave the list while it is told.
+    // Une copie : un abonné peut quitter la liste pendant qu'on le prévient.
     const std::vector<INotifiableLangue*> abonnes = Notifiables;
     for (INotifiableLangue* a : abonnes)
         if (!a->PreparerLangue(h)) return false;

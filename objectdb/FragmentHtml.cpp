@@ -23,8 +23,8 @@ std::u16string TFragmentHtml::ConvertirCodePageVersUnicode(const std::string& te
     Entites->NommeesVersNumeriques(texte, t);
     std::u16string w;
     TChaineUnicode::ConvertirCodePageVersUnicode(t, codePage, w);
-    // Every "&" now opens a checked numeric reference: the references of characters beyond ASCII
-    // become the characters themselves.
+    // Chaque "&" ouvre maintenant une référence numérique vérifiée : les références des caractères
+    // hors ASCII deviennent les caractères eux-mêmes.
     bool resteReference = false;
     size_t i = 0;
     while (i + 1 < w.size()) {
@@ -61,7 +61,7 @@ std::string TFragmentHtml::ConvertirUnicodeVersCodePage(const std::u16string& te
         if (b == s) break;
         size_t i = 0;
         while (i < s.size() && i < b.size() && s[i] == b[i]) ++i;
-        // ASCII that does not survive the page would not survive as a reference either.
+        // L'ASCII qui ne survit pas à la page ne survivrait pas non plus en référence.
         if (i >= s.size() || s[i] < 128) break;
         RemplacerParEntite(s[i], s, i);
     }

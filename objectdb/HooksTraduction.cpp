@@ -13,7 +13,7 @@
 
 namespace tvl {
 
-// The program comes prepared: the routing is in place from its start.
+// Le programme arrive préparé : l'aiguillage est en place dès son démarrage.
 uint8_t UNatureExecutable = 1;
 std::string NomFichierDRC;
 bool TraductionEnCours = false;
@@ -94,7 +94,7 @@ ModuleHandle LoadResourceModuleModifiee(const std::string& fichierModule) {
 }
 
 std::string LoadResStringModifiee(const TChaineRessource& chaine) {
-    // A string needed while the dictionary is being built or searched is the compiled-in one.
+    // Une chaîne demandée pendant que le dictionnaire se construit ou se cherche est celle compilée.
     if (TraductionEnCours) return TexteDuCompilateur(chaine);
     TraductionEnCours = true;
     std::string texte;
@@ -105,7 +105,7 @@ std::string LoadResStringModifiee(const TChaineRessource& chaine) {
         throw;
     }
     TraductionEnCours = false;
-    // A string that no map lists keeps its compiled-in text rather than showing nothing.
+    // Une chaîne qu'aucune table ne donne garde son texte compilé plutôt que de ne rien montrer.
     return texte.empty() ? TexteDuCompilateur(chaine) : texte;
 }
 

@@ -26,8 +26,8 @@ const TInfoPropriete kProprietesTraduction[] = {
     {"NoeudTexteHtml", "TNOEUDTEXTEHTML", tkClass, TNoeudTexteHtml::Classe(), TTraduction::kNoeudTexteHtml},
 };
 
-// One lock for the singleton, its use count and every search and change of its tables. It lives
-// for the whole process, so that entering it never has to create it.
+// Un seul verrou pour le singleton, son compte d'utilisations et toute recherche ou modification de
+// ses tables. Il vit tout le processus : y entrer n'a jamais à le créer.
 std::recursive_mutex& Verrou() {
     static std::recursive_mutex verrou;
     return verrou;
@@ -37,7 +37,7 @@ TDictionnaire* gDictionnaire = nullptr;
 int32_t gCompteurUtilisation = 0;
 bool gFinalisation = false;
 
-// Without the blanks and control characters at either end.
+// Sans les blancs ni les caractères de contrôle aux deux bouts.
 std::string Rogner(const std::string& s) {
     size_t d = 0, f = s.size();
     while (d < f && static_cast<unsigned char>(s[d]) <= ' ') ++d;
@@ -55,7 +55,7 @@ TChaineUnicode* TTraduction::ChaineUnicode() const { return Transtyper<TChaineUn
 TNoeudTexteHtml* TTraduction::NoeudTexteHtml() const { return Transtyper<TNoeudTexteHtml>(GetObjet(kNoeudTexteHtml)); }
 
 TTableTraductions::TTableTraductions() : TTable(TTraduction::Classe(), nullptr) {
-    if (TErreur* e = CreerChamps()) delete e;  // the columns of a registered class: cannot fail
+    if (TErreur* e = CreerChamps()) delete e;  // les colonnes d'une classe inscrite : ne peut pas échouer
     Fabrique = std::make_unique<TFabriqueArticles>(this);
     InitialiserIndex();
     IndexParCle = CreerIndex("IDX_TraductionParCle", {{TTraduction::kCle, 0, 0}}, ruiSansRegle);
@@ -77,7 +77,7 @@ TTableTraductions::~TTableTraductions() {
 }
 
 bool TTableTraductions::Chercher(int32_t index, const std::function<void(TArticle&)>& valeurs, uint32_t& ligne) {
-    // A transient lives until the next collection: one per search.
+    // Un temporaire vit jusqu'au prochain ramassage : un par recherche.
     TArticle* a = TArticle::CreerTransitoire(TTraduction::Classe(), nullptr, kIndiceArticleNul);
     valeurs(*a);
     uint8_t resultat = 2;
@@ -135,8 +135,8 @@ uint32_t TTableTraductions::NombreEntrees() { return NombreArticles; }
 // ---- Dictionnaire
 
 namespace {
-// While the dictionary builds a table, a resource string it needs is the compiled-in one rather
-// than a lookup in the dictionary being built.
+// Pendant que le dictionnaire construit une table, une chaîne de ressource dont il a besoin est celle
+// compilée, et non une recherche dans le dictionnaire en construction.
 class SansTraduction {
 public:
     SansTraduction() : avant_(TraductionEnCours) { TraductionEnCours = true; }
@@ -151,7 +151,7 @@ TDictionnaire::TDictionnaire() {
     SansTraduction s;
     Traductions = std::make_unique<TTableTraductions>();
     InstallerHooksSiNecessaire(Journal.get());
-    // Asking for the executable's resource module the first time loads the language module.
+    // La première demande du module de ressources de l'exécutable charge le module de langue.
     const ModuleHandle module = win::FindResourceHInstance(win::kMainInstance);
     LireChaines(module, *Traductions);
     ChargerDRC(*Traductions);
@@ -234,7 +234,7 @@ void TDictionnaire::LireChaines(ModuleHandle module, TTableTraductions& table) {
         if (finCle == std::string::npos) break;
         const size_t debutTexte = finCle + 2;
         const size_t finTexte = r.find(kFermeture, debutTexte);
-        // An entry that is never closed ends the reading.
+        // Une entrée jamais fermée termine la lecture.
         if (finTexte == std::string::npos) break;
 
         std::string cle;
@@ -272,7 +272,7 @@ void TDictionnaire::TexteDRC(const std::string& nom, const std::string& map, std
         const size_t barre = map.find('\\', p);
         const size_t guillemet = map.find('"', p);
         if (barre == std::string::npos || (guillemet != std::string::npos && guillemet < barre)) {
-            // A text without its closing quote runs to the end of the map.
+            // Un texte sans son guillemet fermant court jusqu'à la fin de la table.
             const size_t fin = guillemet == std::string::npos ? map.size() : guillemet;
             texte.append(map, p, fin - p);
             p = std::min(fin + 1, map.size());
@@ -312,7 +312,7 @@ void TDictionnaire::LireDRC(TTableTraductions& table, const std::string& map, Mo
             else numero = numero * 10 + (map[i] - '0');
         }
         p = blanc + 7;
-        // A number that is not five digits names nothing.
+        // Un numéro qui n'a pas cinq chiffres ne nomme rien.
         if (!chiffres) continue;
         uint32_t ligne;
         if (table.ChercherParCle(nom, ligne)) {
@@ -360,7 +360,7 @@ bool TDictionnaire::PreparerLangue(ModuleHandle module) {
 
 void TDictionnaire::AppliquerLangue(ModuleHandle) {
     std::lock_guard<std::recursive_mutex> g(Verrou());
-    // Without a prepared table the current one stays: freeing it would leave no dictionary at all.
+    // Sans table préparée, l'actuelle reste : la libérer ne laisserait plus aucun dictionnaire.
     if (!TraductionsEnAttente) return;
     Traductions = std::move(TraductionsEnAttente);
 }
@@ -368,8 +368,8 @@ void TDictionnaire::AppliquerLangue(ModuleHandle) {
 // ---- Routines
 
 namespace {
-// The entry is found and converted under the lock, so that a language change cannot free it
-// in between.
+// L'entrée est trouvée et convertie sous le verrou, pour qu'un changement de langue ne puisse pas la
+// libérer entre les deux.
 template <class Chercher, class Convertir> void Rechercher(Chercher chercher, Convertir convertir, std::string& texte) {
     TDictionnaire* d = TDictionnaire::Acquerir();
     {

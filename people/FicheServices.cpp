@@ -50,8 +50,8 @@ constexpr int kOngletServices = 2;
 constexpr uint32_t kCouleurOnglet = 0x0099CCFF;
 constexpr int kVueClassesFicheServices = 3, kVueGroupesFicheServices = 4;
 
-// The resource list each kind of the services tab shows at its left, whose selection filters the
-// services.
+// La liste des ressources que chaque sorte de l'onglet des services montre à sa gauche, et dont la
+// sélection filtre les services.
 int VueDuGenre(uint8_t genre) {
     switch (genre) {
     case kListeParMatieres: return kVueRessourceMatieres;
@@ -523,8 +523,8 @@ void TFicheServices::ChoisirGenre(int) {
         conteneurClasse_ = false;
         if (NotesEcrans.DesactiverSousVuesServiceClasse) NotesEcrans.DesactiverSousVuesServiceClasse();
     }
-    // the list of the kind at the left: its selection filters the services (a change of selection
-    // refreshes the tab)
+    // la liste de la sorte à gauche : sa sélection filtre les services (un changement de sélection
+    // rafraîchit l'onglet)
     const int vue = VueDuGenre(g);
     if (RegistreCoquille().VueRessourceEnregistree(vue)) {
         SelectionnerVueRessource(vue, HoteListe, 0);
@@ -547,7 +547,7 @@ void TFicheServices::Actualiser() {
             const LongSet& choisis = SelectionRessources[vue].Ensemble();
             for (uint32_t i = 1; i <= choisis.Nombre; ++i) ressources.push_back(choisis[i]);
         } else {
-            // no list to choose from (a program without that list): every one
+            // pas de liste où choisir (un programme sans cette liste) : tous
             ressources = ToutesLesRessources(Genre() == kListeParMatieres      ? UniteMatieres()
                                              : Genre() == kListeParProfesseurs ? UniteProfesseurs()
                                                                                : UniteEleves());

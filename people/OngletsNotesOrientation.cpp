@@ -120,8 +120,8 @@ void ConstruireNotes() {
     o->setTabVisible(3, !generique);
     o->setTabVisible(4, AdministrationEcrans.AutoriseAccesReleve() || (ModeEnseignant() && AdministrationEcrans.AutorisationProfReleve()));
     o->setTabVisible(5, true);
-    // The transcript and tests-list pages take no resource view: their empty list panel would leave
-    // two fifths of the page blank.
+    // Les pages du relevé et de la liste des devoirs ne prennent pas de vue de ressources : leur panneau
+    // de liste vide laisserait deux cinquièmes de la page en blanc.
     notes.Listes[4]->hide();
     notes.Listes[5]->hide();
     QObject::connect(o, &QTabWidget::currentChanged, o, [](int index) {

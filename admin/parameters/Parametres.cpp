@@ -130,7 +130,7 @@ bool Egal(const Modificateur& m, std::span<const uint8_t> stocke, const std::vec
 bool Appliquer(const Modificateur& m, int indice, const std::vector<uint8_t>& nouveau) {
     if (m.Lieu(indice).size() != nouveau.size()) return false;
     if (!m.Toujours && Egal(m, m.Lieu(indice), nouveau)) return false;
-    // a station in consultation changes no setting of the base, not even in its own memory
+    // un poste en consultation ne change aucun réglage de la base, même dans sa propre mémoire
     const bool fait = ChangerHorsEnregistrements(m.Commande, [&] {
         // relu dans le crochet : l'en-tête vient d'y être relu
         std::span<uint8_t> lieu = m.Lieu(indice);

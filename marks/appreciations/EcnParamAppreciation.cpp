@@ -154,7 +154,7 @@ TFicheParamAppreciation::TFicheParamAppreciation(QWidget* owner) : vcl::TForm(ow
         if (FicheAppreciation) FicheAppreciation->SupprimerTexte();
     };
     BtnFermer->OnClick = [this](vcl::TObject*) { SetModalResult(vcl::mrCancel); };
-    // Échap ferme comme « Fermer », une fois qu'aucune saisie en place ne l'a pris
+    // Escape closes as "Fermer" does, once no in-place entry has taken it
     OnKeyDown = [this](vcl::TObject*, uint16_t& touche, vcl::TShiftState etat) {
         if (touche != vcl::VK_ESCAPE || etat != vcl::TShiftState{} || TesterSaisieEnCours()) return;
         touche = 0;

@@ -312,7 +312,7 @@ void TFicheAffichageInfosEleveEntrep::Disposer() {
     PanelTitreEleveEntrep->SetBounds(0, 0, PanelInfosEleveEntrep->Width(), 24);
     const int haut = LabelMaitreStage->height() + BtAffecterSupprimerMaitreDeStage->y() + BtAffecterSupprimerMaitreDeStage->height() + 10;
     Defilement->setGeometry(0, 24, PanelInfosEleveEntrep->Width(), std::max(0, PanelInfosEleveEntrep->Height() - 24));
-    // the master's frame goes under the company's when the page is narrower than both
+    // le cadre du maître passe sous celui de l'entreprise quand la page est plus étroite que les deux
     const bool cote = Defilement->width() >= 5 + 280 + 10 + 280 + 5;
     PanelSociete->SetBounds(5, 0, 280, haut);
     PanelMaitreDeStage->SetBounds(cote ? 5 + 280 + 10 : 5, cote ? 0 : haut + 10, 280, haut);

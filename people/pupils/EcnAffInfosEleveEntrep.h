@@ -28,7 +28,7 @@ public:
 
     TVyxPanel* PanelInfosEleveEntrep;
     TVyxPanel* PanelTitreEleveEntrep;
-    // The two frames, side by side when the page has room for both, one under the other otherwise.
+    // Les deux cadres, côte à côte quand la page a la place pour les deux, l'un sous l'autre sinon.
     QScrollArea* Defilement;
     TVyxPanel* PanelSociete;
     TVyxPanel* PanelMaitreDeStage;

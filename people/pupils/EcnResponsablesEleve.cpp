@@ -73,7 +73,7 @@ QLabel* LibelleEcnResponsablesEleve(QWidget* parent, const QString& nom) {
     return l;
 }
 
-// The names at the left and the phones at the right keep their rows level.
+// Les noms à gauche et les téléphones à droite gardent leurs lignes au même niveau.
 void Aligner(QVBoxLayout* gauche, QGridLayout* droite, int lignes) {
     gauche->setSpacing(kEspace);
     gauche->addStretch(1);

@@ -57,11 +57,11 @@ struct TCourrielHtml {
 };
 // Faux (courriel inchangé) quand la transformation échoue.
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message);
-// The same with the report card's data written by the caller under the root.
+// De même avec les données du bulletin écrites par l'appelant sous la racine.
 using TDonneesCourriel = std::function<void(XmlElement racine, const TPeriodeImprimee&)>;
 bool PreparerCourrielBulletin(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message);
-// The same with the transcript's data written by the caller under the root.
+// De même avec les données du relevé écrites par l'appelant sous la racine.
 bool PreparerCourrielReleve(TCourrielHtml& courrier, const std::string& message, const TDonneesCourriel& donnees);
 // La feuille de style "MAIL_BULLETIN" ou "MAIL_RELEVE" ; vide pour un autre nom.
 std::string RessourceCourriel(const std::string& nom);

@@ -99,7 +99,7 @@ void CreerTableDestinataires() {
     StockageCreerTable(table, 0, sizeof(DestinataireDocument), 1);
     DestinataireDocument& d = EnregistrementCourant<DestinataireDocument>(table);
     StockageDefinirIndex(table, 1, 1, true);
-    // the kind, then the name: each kind once, so the walk goes kind by kind
+    // la sorte, puis le nom : chaque sorte une fois, le parcours va donc sorte par sorte
     StockageDefinirPartieCle(table, 1, 1, &d.Genre, 256, ComparerOctets);
 }
 

@@ -47,8 +47,8 @@ void ParDefaut(TParamImpBulletin& b) {
     for (int i = 0; i < 4; ++i) {
         b.Reserve0[i] = 1;
         b.Portrait[i] = 0;
-        // a centimetre each side: with none the table ran to the sheet's edges on a printer without
-        // an unprintable border (a PDF)
+        // un centimètre de chaque côté : sans lui, le tableau allait jusqu'aux bords de la feuille sur
+        // une imprimante sans bord non imprimable (un PDF)
         b.MargeGauche[i] = b.MargeHaut[i] = b.MargeDroite[i] = b.MargeBas[i] = 10;
         b.HauteurMaxCellule[i] = 20;
         b.HauteurMinCellule[i] = 12;
@@ -134,7 +134,7 @@ bool LireAvant9(const uint8_t* octets, size_t taille, TParamImpBulletin& bloc) {
 bool ChargerParamImpBulletin(const uint8_t* octets, size_t taille) {
     TParamImpBulletin b;
     ParDefaut(b);
-    // the fields the defaults leave alone: kept from the block in service
+    // les champs que les valeurs par défaut laissent : gardés du bloc en service
     b.JoindreBulletinClasse = ParamImpBulletin.JoindreBulletinClasse;
     b.ServicesSansNote = ParamImpBulletin.ServicesSansNote;
     b.ReleveAvecBulletin = ParamImpBulletin.ReleveAvecBulletin;
@@ -173,7 +173,7 @@ void BornerParamImpBulletin() {
         Borner(b.HauteurMaxCellule[i], 8, 40, 2, 20);
         Borner(b.HauteurMinCellule[i], 6, 30, 2, 12);
         Borner(b.TailleCommentaire[i], 5, 10, 1, 6);
-        // a zero size here would divide every comment's height
+        // une taille nulle ici diviserait la hauteur de chaque appréciation
         Borner(b.TailleStandard[i], 5, 10, 1, 6);
     }
     for (uint8_t* o : {&b.MoyenneGeneraleEnGras, &b.Reserve3209, &b.SupprimerEspaces, &b.RemonterPied, &b.FormatEnveloppe})
@@ -181,7 +181,7 @@ void BornerParamImpBulletin() {
     for (uint8_t* o : {&b.NomAvantPrenom, &b.JoindreBulletinClasse, &b.ServicesSansNote, &b.ReleveAvecBulletin, &b.TracerLignes,
                        &b.PiedsDePage, &b.GriserFondMoyenne, &b.MentionAucunDuplicata, &b.LibelleLongMatiere})
         Booleen(*o, 0);
-    // the guardians' two bits go together; no other bit means anything
+    // les deux bits des responsables vont ensemble ; aucun autre bit ne veut rien dire
     b.Destinataires &= kBulletinEtablissement | kBulletinResponsables | kBulletinMaitreDeStage;
     if (b.Destinataires & kBulletinResponsables) b.Destinataires |= kBulletinResponsables;
     b.EnteteEmailResponsables[kLongueurEnteteEmail - 1] = 0;
@@ -209,8 +209,8 @@ void ConvertirParamImpBulletinAnnexe(const uint8_t* octets, size_t taille) {
         ParamImpBulletinParDefaut();
         return;
     }
-    // The oldest files: the margins of the four layouts, the standard size and the texts; the
-    // other sizes did not exist yet.
+    // Les fichiers les plus anciens : les marges des quatre mises en page, la taille standard et les
+    // textes ; les autres tailles n'existaient pas encore.
     auto anciennes = [&](bool commeStockees) {
         if (commeStockees) std::memcpy(Octets(b), s, 72);
         else {

@@ -86,8 +86,9 @@ std::array<double, 4> CalculerMargesMinimales(const TMetriquesImprimante& m, boo
 }
 
 namespace {
-// The entry for a font name: the name itself, else the family standing in for it here; the first
-// entry only when neither is listed (never a family picked by its place in the alphabet).
+// L'entrée d'un nom de police : le nom lui-même, sinon la famille qui le remplace ici ; la première
+// entrée seulement quand aucun des deux n'est listé (jamais une famille prise par sa place dans
+// l'alphabet).
 int IndexPolice(const QComboBox* combo, const std::string& nom) {
     int i = combo->findText(AnsiToQString(nom), Qt::MatchFixedString);
     if (i < 0) i = combo->findText(vcl::MapFontName(nom), Qt::MatchFixedString);

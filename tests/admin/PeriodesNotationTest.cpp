@@ -1,7 +1,7 @@
-// Les périodes de notation de l'onglet de l'année scolaire : la table des bornes qui garde les
-// trimestres et les semestres dans l'ordre, les champs des bornes tapés au clavier, le type de
-// notation à la souris ; les périodes personnalisées créées, renommées, redatées et supprimées par la
-// liste, avec leurs refus. La base enregistrée, fermée et rouverte rend ce qui a été écrit.
+// The marking periods of the school-year tab: the boundary table that keeps the terms and half-years in
+// order, the boundary fields typed on the keyboard, the marking type with the mouse; custom periods
+// created, renamed, re-dated and deleted through the list, with their refusals. The base saved, closed
+// and reopened gives back what was written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -66,7 +66,7 @@ const tvl::Periode& Relire(uint32_t p) {
     return PeriodeCourante();
 }
 
-// La place d'un niveau dans la liste à cocher, 1 pour la première ligne ; -1 quand il n'y est pas.
+// A level's place in the check list, 1 for the first row; -1 when it is not there.
 int LigneNiveau(uint32_t niveau) {
     int i = 1;
     for (bool ok = StockageAllerAuPremier(TableListeSelection, kIndexListeOrdre); ok;
@@ -88,11 +88,11 @@ public:
     ::essai::GardeCrochet<TEvenementsEnregistrements> gardeEvenements{EvenementsEnregistrements};
     ::essai::GardeCrochet<DialoguesPourDonnees> gardeDialogues{DialoguesDonnees};
     std::vector<std::string> messages;
-    // les relectures du choix de période ancré
+    // the re-reads of the docked period choice
     int choixRelus = 0;
-    // la réponse aux confirmations
+    // the answer to confirmations
     int reponse = vcl::mrYes;
-    // les liens des périodes aux niveaux, tenus ici à la place des notes
+    // the links of periods to levels, held here instead of by the marks
     std::set<std::pair<uint32_t, uint32_t>> liens;
     std::set<std::pair<uint32_t, uint32_t>> proteges;
     std::set<uint32_t> utilisees;
@@ -147,8 +147,8 @@ public:
 struct CasBorne {
     const char* quoi;
     int indice;
-    int date;                  // en jours depuis la première date de l'année
-    std::vector<int> avant;    // les six bornes, en jours depuis la première date
+    int date;                  // in days from the year's first date
+    std::vector<int> avant;    // the six boundaries, in days from the first date
     std::vector<int> attendu;
 };
 
@@ -173,7 +173,7 @@ TEST_F(PeriodesNotation, TableDesBornesGardeLOrdre) {
         SCOPED_TRACE(c.quoi);
         for (int i = 0; i < 6; ++i) parametres::ModifierTableauDate(i, premiere + c.avant[size_t(i)]);
         ASSERT_EQ(Bornes()[1], premiere + c.avant[1]);
-        // l'heure de la date est laissée
+        // the date's time of day is left
         ModifierBornePeriodes(c.indice, premiere + c.date + 0.6);
         std::vector<double> attendu;
         for (int j : c.attendu) attendu.push_back(premiere + j);
@@ -194,7 +194,7 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
     EXPECT_EQ(Texte(page->Edit1ContDebut), DateEnTexteCourt(premiere));
     EXPECT_TRUE(page->Edit1semDebut->isReadOnly());
     EXPECT_TRUE(page->BtnTrimestre->isChecked());
-    // les bornes des champs suivent la première et la dernière date de l'année
+    // the fields' bounds follow the year's first and last dates
     const int bornes[6][2] = {{1, 3}, {2, 2}, {3, 0}, {1, 2}, {2, 0}, {2, 0}};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
@@ -203,7 +203,7 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
     }
     auto taper = [&](int indice, double date) {
         TSaisieDate* e = page->Bornes[indice];
-        // le clic tombe sur le texte du champ, comme sous la souris
+        // the click falls on the field's text, as under the mouse
         QLineEdit* texte = e->findChild<QLineEdit*>();
         QTest::mouseClick(texte, Qt::LeftButton, {}, QPoint(10, texte->height() / 2));
         e->setFocus();
@@ -211,20 +211,20 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
         QTest::keyClick(e, Qt::Key_Return);
         QApplication::processEvents();
     };
-    // le début du 2e trimestre tapé après celui du 3e : le 3e commence le lendemain ; le choix de
-    // période ancré relit ses dates
+    // the start of the 2nd term typed after that of the 3rd: the 3rd starts the next day; the docked
+    // period choice re-reads its dates
     const int relus = choixRelus;
     taper(0, premiere + 200);
     EXPECT_GT(choixRelus, relus);
     EXPECT_EQ(Bornes(), (std::vector<double>{premiere + 200, premiere + 201, premiere + 300, premiere + 150, premiere + 300,
                                              premiere + 300}));
     EXPECT_EQ(page->Bornes[1]->Date(), premiere + 201) << "the page is filled again";
-    // la fin du 3e trimestre avant son début : le 3e et le 2e reculent
+    // the end of the 3rd term before its start: the 3rd and the 2nd move back
     taper(2, premiere + 120);
     EXPECT_EQ(Bornes()[0], premiere + 118);
     EXPECT_EQ(Bornes()[1], premiere + 119);
     EXPECT_EQ(Bornes()[2], premiere + 120);
-    // la flèche du haut avance le jour d'un cran : chaque cran est écrit
+    // the up arrow moves the day one step: each step is written
     {
         TSaisieDate* e = page->Bornes[3];
         e->setFocus();
@@ -233,13 +233,13 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
         QApplication::processEvents();
         EXPECT_EQ(TableauDate(3), premiere + 151);
     }
-    // une date hors des bornes du champ est refusée : rien ne change
+    // a date outside the field's bounds is refused: nothing changes
     messages.clear();
     const std::vector<double> avant = Bornes();
     taper(2, derniere + 5);
     EXPECT_EQ(Bornes(), avant);
     EXPECT_EQ(messages.size(), 1u);
-    // la fin de la période continue ne touche pas aux semestres
+    // the end of the continuous period leaves the half-years alone
     taper(5, premiere + 250);
     EXPECT_EQ(TableauDate(5), premiere + 250);
     EXPECT_EQ(TableauDate(3), premiere + 151);
@@ -252,7 +252,7 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
     EXPECT_TRUE(page->BtnContinue->isChecked());
     test::SauverImage(&fenetre, "periodes-officielles");
 
-    // une date tapée puis la fenêtre fermée sans Entrée : la fermeture l'enregistre
+    // a date typed, then the window closed without Enter: closing saves it
     {
         TSaisieDate* e = page->Bornes[4];
         e->setFocus();
@@ -266,8 +266,8 @@ TEST_F(PeriodesNotation, TrimestresDeplacesAuClavierEtTypeDeNotation) {
     EXPECT_EQ(Bornes(), ecrites);
 }
 
-// Le calendrier du champ : les jours parcourus pendant qu'il est ouvert ne sont pas écrits, le jour
-// choisi l'est quand il se referme, avec l'ordre des bornes.
+// The field's calendar: the days walked through while it is open are not written, the day chosen is when
+// it closes, with the boundary order.
 TEST_F(PeriodesNotation, BorneChoisieAuCalendrier) {
     auto* page = new TPagePeriodesNotation(&fenetre);
     page->show();
@@ -279,7 +279,7 @@ TEST_F(PeriodesNotation, BorneChoisieAuCalendrier) {
     QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 6, e->height() / 2));
     QTRY_VERIFY_WITH_TIMEOUT(calendrier->isVisible(), 3000);
     QWidget* jours = calendrier->focusProxy() ? calendrier->focusProxy() : calendrier;
-    // trois mois plus loin, au-delà du début du 3e trimestre
+    // three months on, past the start of the 3rd term
     for (int i = 0; i < 3; ++i) QTest::keyClick(jours, Qt::Key_PageDown);
     QApplication::processEvents();
     EXPECT_EQ(TableauDate(0), premiere + 90) << "nothing written while the calendar is open";
@@ -293,7 +293,7 @@ TEST_F(PeriodesNotation, BorneChoisieAuCalendrier) {
     delete page;
 }
 
-// Sans droit d'administrateur en modification, les deux pages sont grisées, sans bouton de suppression.
+// Without the administrator's right in modification, both pages are greyed, with no delete button.
 TEST_F(PeriodesNotation, PagesGriseesSansDroit) {
     ASSERT_TRUE(connexion.Connecter(::essai::kConsultation));
     TPagePeriodesNotation officielles(&fenetre);
@@ -328,7 +328,7 @@ public:
         sixieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
         ASSERT_TRUE(NiveauxCreer("NIVB", true));
         troisieme = StockageNumeroRecordCourant(UniteNiveaux().Table());
-        // le brevet blanc lié à la troisième, lien protégé
+        // the mock national exam linked to the troisième level, a protected link
         const uint32_t brevet = Periode(TraduireCle("TvlPeriodeBrevetBlanc"));
         ASSERT_NE(brevet, 0u);
         liens.insert({brevet, troisieme});
@@ -346,7 +346,7 @@ public:
         L()->RectangleCellule(col, row, r);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
-    // la ligne de la grille d'une période de la liste
+    // the grid row of a period of the list
     int Ligne(uint32_t p) { return PositionPeriodeLibre(p) + L()->FixedRows(); }
     std::vector<std::string> Noms() {
         std::vector<std::string> v;
@@ -382,7 +382,7 @@ TEST_F(PeriodesPersonnalisees, CreationParLaLigneDeCreationJusquAuxNiveaux) {
     });
     test::Repondeur<TFicheListeSelection> niveaux([&](TFicheListeSelection* f) {
         EXPECT_EQ(Periode("Stage"), 0u) << "the period exists only once the levels are validated";
-        // la ligne du premier niveau cochée
+        // the first level's row ticked
         TVyxStringList* l = f->ListeSelection->Liste;
         const int ligne = LigneNiveau(sixieme);
         ASSERT_GT(ligne, 0);
@@ -416,14 +416,14 @@ TEST_F(PeriodesPersonnalisees, CreationParLaLigneDeCreationJusquAuxNiveaux) {
     EXPECT_EQ(Relire(relue).Libre, 1);
 }
 
-// Quitter la ligne de création avant les niveaux oublie ce qui a été tapé ; un nom vide ou déjà pris
-// est refusé sur la ligne de création.
+// Leaving the creation row before the levels forgets what was typed; an empty name or one already taken
+// is refused on the creation row.
 TEST_F(PeriodesPersonnalisees, CreationAbandonneeOuRefusee) {
     const uint32_t avant = UnitePeriodes().Compter();
     struct Cas {
         const char* quoi;
         std::string nom;
-        const char* message;  // nul : abandon au calendrier
+        const char* message;  // null: abandoned at the calendar
     } cas[] = {
         {"nom vide", "   ", "EcnParametreLibellePeriodeVide"},
         {"nom d'une période officielle", TraduireCle("TvlConstTrimestre1"), "EcnParametreLibelleDejaDansListe"},
@@ -486,7 +486,7 @@ TEST_F(PeriodesPersonnalisees, RenommerRedaterEtNiveauxProteges) {
         const int relus = choixRelus;
         EXPECT_EQ(renommer(stage, c.nom), 1);
         EXPECT_EQ(Relire(stage).Nom.Texte(), c.attendu);
-        // l'entrée finie, le choix de période ancré relit ses périodes
+        // the entry finished, the docked period choice re-reads its periods
         EXPECT_EQ(choixRelus, relus + 1);
         if (c.message) {
             ASSERT_EQ(messages.size(), 1u);
@@ -495,13 +495,13 @@ TEST_F(PeriodesPersonnalisees, RenommerRedaterEtNiveauxProteges) {
             EXPECT_TRUE(messages.empty()) << messages.front();
         }
     }
-    // le nom d'une période prédéfinie ne s'ouvre pas
+    // a predefined period's name does not open
     const uint32_t brevet = Periode(TraduireCle("TvlPeriodeBrevetBlanc"));
     EXPECT_EQ(renommer(brevet, "Examen"), 0);
     EXPECT_EQ(Relire(brevet).Nom.Texte(), TraduireCle("TvlPeriodeBrevetBlanc"));
     EXPECT_TRUE(messages.empty());
 
-    // redatée : un début choisi après la fin y amène la fin
+    // re-dated: a start chosen after the end brings the end there
     ASSERT_TRUE(StockageAllerAuRecord(UnitePeriodes().Table(), stage));
     tvl::Periode r = PeriodeCourante();
     r.DateDebut = premiere + 10;
@@ -526,11 +526,11 @@ TEST_F(PeriodesPersonnalisees, RenommerRedaterEtNiveauxProteges) {
     dater(stage, "DateDebutPeriode", premiere + 32);
     EXPECT_EQ(Relire(stage).DateDebut, premiere + 32);
     EXPECT_EQ(Relire(stage).DateFin, premiere + 35) << "a start before the end leaves the end";
-    // une période prédéfinie se redate
+    // a predefined period can be re-dated
     dater(brevet, "DateDebutPeriode", premiere + 200);
     EXPECT_EQ(Relire(brevet).DateDebut, premiere + 200);
 
-    // tout décocher sur le brevet blanc : le lien protégé reste
+    // unticking everything on the mock national exam: the protected link stays
     liens.insert({brevet, sixieme});
     test::Repondeur<TFicheListeSelection> niveaux([&](TFicheListeSelection* f) {
         QTest::mouseClick(f->BtnDecocher, Qt::LeftButton);
@@ -567,8 +567,8 @@ TEST_F(PeriodesPersonnalisees, SuppressionEtSesRefus) {
         QTest::mouseClick(page->BtnSupprimerSelection, Qt::LeftButton);
         QApplication::processEvents();
     };
-    // la vue courante de la fenêtre principale, refaite après les refus d'une période utilisée et
-    // après la confirmation, quelle qu'en soit la réponse
+    // the main window's current view, redone after the refusals of a period in use and after the
+    // confirmation, whatever its answer
     ::essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
     int vuesRefaites = 0;
     CoquilleEcrans.ActualiserVueCourante = [&](bool, int32_t) { ++vuesRefaites; };
@@ -592,7 +592,7 @@ TEST_F(PeriodesPersonnalisees, SuppressionEtSesRefus) {
         reponse = c.reponse;
         supprimer(c.periode);
         EXPECT_EQ(vuesRefaites, vues + (c.vueRefaite ? 1 : 0));
-        // une période effacée n'est plus proposée par le choix ancré
+        // an erased period is no longer offered by the docked choice
         EXPECT_EQ(choixRelus, relus + (c.supprimee ? 1 : 0));
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0], TraduireCle(c.message));
@@ -602,13 +602,13 @@ TEST_F(PeriodesPersonnalisees, SuppressionEtSesRefus) {
     EXPECT_EQ(L()->NombreLignesSelectionnees(), 0);
     EXPECT_FALSE(page->BtnSupprimerSelection->isEnabled());
     EXPECT_EQ(L()->RowCount(), 2 + 4);
-    // la touche Suppr sur une ligne choisie passe par les mêmes refus
+    // the Delete key on a chosen row goes through the same refusals
     messages.clear();
     QTest::mouseClick(L()->Client(), Qt::LeftButton, {}, Centre("LibellePeriode", Ligne(brevet)));
     QTest::keyClick(L(), Qt::Key_Delete);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("EcnParametrePeriodeDefaut"));
-    // la frappe d'un nom choisit sa ligne
+    // typing a name chooses its row
     L()->setFocus();
     QTest::keyClicks(L(), "Ate");
     EXPECT_EQ(page->PeriodeChoisie(), atelier);

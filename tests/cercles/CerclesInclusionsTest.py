@@ -3,30 +3,18 @@
 
 CerclesInclusionsTest.py <scripts/cercles-inclusions.py>"""
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from ArbreEssai import verifier_arbre  # noqa: E402
 
 SCRIPT = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..', 'scripts',
                                                                   'cercles-inclusions.py')
 
 
 def verifier(fichiers, connus=None):
-    with tempfile.TemporaryDirectory() as racine:
-        for chemin, texte in fichiers.items():
-            complet = os.path.join(racine, chemin)
-            os.makedirs(os.path.dirname(complet), exist_ok=True)
-            with open(complet, 'w', encoding='utf-8') as f:
-                f.write(texte)
-        args = [sys.executable, SCRIPT, racine]
-        if connus is not None:
-            liste = os.path.join(racine, 'connus.txt')
-            with open(liste, 'w', encoding='utf-8') as f:
-                f.write(connus)
-            args += ['--connus', liste]
-        r = subprocess.run(args, capture_output=True, text=True)
-        return r.returncode, r.stdout
+    return verifier_arbre(SCRIPT, fichiers, [] if connus is None else [('--connus', 'connus.txt', connus)])
 
 
 def inc(*cibles):

@@ -1,7 +1,7 @@
-// Pendant une saisie en place dans une liste de choix de la fiche de l'élève, et dans la liste des
-// régimes montrée dans la même fenêtre : Échap et Entrée ne ferment plus la fenêtre (Annuler et
-// Valider ont perdu leur rôle), la saisie se termine seule, puis les deux boutons reprennent leur
-// rôle. La base est relue après chaque geste.
+// During an in-place entry in a choice list of the pupil's form, and in the régimes list shown in the
+// same window: Escape and Enter no longer close the window (Annuler and Valider have lost their role),
+// the entry ends by itself, then both buttons take their role back. The base is read again after each
+// gesture.
 #include <gtest/gtest.h>
 #include "dialogs/Attente.h"
 
@@ -41,8 +41,8 @@ bool AnnulationActive(TFicheListeSelection* f) {
     return b && b->AnnulationActive();
 }
 
-// Ce que l'utilisateur fait quand le champ de saisie s'ouvre : Échap puis Entrée reçus par la fenêtre
-// elle-même ; ensuite il tape le texte et Entrée dans le champ.
+// What the user does when the entry field opens: Escape then Enter received by the window itself; then he
+// types the text and Enter in the field.
 struct Saisie {
     std::string texte;
     bool vue = false, valideParDefaut = true, annulationActive = true, fenetreOuverte = false;
@@ -80,7 +80,7 @@ void RemplirListeRegimesBoutons() {
 
 class BoutonsSaisie : public ::testing::Test {
 protected:
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     void SetUp() override {
         ProcAfficherMessage = [](bool, const std::string&, const std::string&, uint8_t, uint8_t, QWidget*, bool) {
@@ -124,14 +124,14 @@ TEST_F(BoutonsSaisie, EchapEtEntreeNeFermentPasLaFenetrePendantUneSaisie) {
         bool defautAvant = false, defautApres = false, annulationApres = false;
         const int32_t resultat = cas[i].ouvrir([&](TFicheListeSelection* f) {
             defautAvant = f->BtnValider->isDefault();
-            CliquerCellule(0, 1); // la ligne de création
+            CliquerCellule(0, 1); // the creation row
             TVL_ATTENDRE_QUE(saisie.vue && !ChampSaisieSimple);
             EXPECT_TRUE(saisie.vue && !ChampSaisieSimple) << "the entry opened and closed";
             QApplication::processEvents();
             test::SauverImage(f, std::string("boutons-apres-saisie-") + (i == 0 ? "statuts" : "regimes"));
             defautApres = f->BtnValider->isDefault();
             annulationApres = AnnulationActive(f);
-            // la saisie finie, Échap annule de nouveau la fenêtre
+            // the entry finished, Escape cancels the window again
             QTest::keyClick(f, Qt::Key_Escape);
         });
         EXPECT_TRUE(saisie.vue);
@@ -140,7 +140,7 @@ TEST_F(BoutonsSaisie, EchapEtEntreeNeFermentPasLaFenetrePendantUneSaisie) {
         EXPECT_TRUE(saisie.fenetreOuverte) << "Escape on the window leaves it open during the entry";
         EXPECT_TRUE(cas[i].cree()) << "the entry itself went on and was validated";
         EXPECT_TRUE(annulationApres) << "Annuler is the cancel button again";
-        // la liste des statuts choisit l'élément créé, ce qui fait de Valider le bouton par défaut
+        // the status list chooses the created item, which makes Valider the default button
         if (i == 1) { EXPECT_EQ(defautApres, defautAvant) << "Valider as default as before the entry"; }
         EXPECT_EQ(resultat, vcl::mrCancel) << "after the entry, Escape cancels the window";
     }

@@ -1,7 +1,6 @@
-// Les listes de choix de la fiche de l'élève comme un utilisateur s'en sert : créer un établissement
-// sur la ligne de création (refusé quand il existe déjà, créé dans une autre ville), choisir une
-// classe (la classe vide par défaut jamais montrée), supprimer un lieu utilisé (question) ou non. La
-// base est relue après chaque geste.
+// The choice lists of the pupil's form as a user uses them: create an establishment on the creation row
+// (refused when it already exists, created in another town), choose a class (the default empty class
+// never shown), delete a place in use (a question) or not. The base is read again after each gesture.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -81,7 +80,7 @@ protected:
 TEST_F(ChoixIdentite, EtablissementCreeSurLaLigneDeCreation) {
     ASSERT_TRUE(CreerEtablissement("0690001A", "CLG", "JEAN MOULIN", "LYON"));
     {
-        // sans code, sigle, nom et ville d'un établissement existant : refusé
+        // without code, acronym, name and town of an existing establishment: refused
         test::RepondeurSaisie saisies({"", "CLG", "JEAN MOULIN", "LYON"});
         Ouvrir(ListeChoix::Etablissements, [&](TFicheListeSelection* f) {
             CliquerChoixIdentite(0, 1);
@@ -133,7 +132,7 @@ TEST_F(ChoixIdentite, ClassesSansLaClasseVide) {
     int lignes = -1;
     const bool choisi = Ouvrir(ListeChoix::Classes, [&](TFicheListeSelection* f) {
         lignes = f->NombreLignes;
-        CliquerChoixIdentite(0, 2 + 1); // la deuxième ligne sous le titre et la ligne de création
+        CliquerChoixIdentite(0, 2 + 1); // the second row under the title and the creation row
         CliquerChoixIdentite(f->BtnValider);
     });
     EXPECT_EQ(lignes, 3) << "the default empty class is not listed";
@@ -165,7 +164,7 @@ TEST_F(ChoixIdentite, LieuUtiliseSupprimeApresQuestion) {
     EXPECT_EQ(UniteLieux().Compter(), 1u);
 }
 
-// La frappe dans la liste des lieux va au premier libellé qui vient à ou après le texte tapé.
+// Typing in the places list goes to the first label that comes at or after the typed text.
 TEST_F(ChoixIdentite, FrappeDansLesLieux) {
     for (const char* l : {"ANNECY", "BREST", "CAEN"}) ASSERT_TRUE(CreerLieu(0, 0, l));
     const bool choisi = Ouvrir(ListeChoix::Lieux, [&](TFicheListeSelection* f) {
@@ -178,7 +177,7 @@ TEST_F(ChoixIdentite, FrappeDansLesLieux) {
     EXPECT_EQ(LieuCourant().Libelle.Texte(), "BREST");
 }
 
-// La liste des régimes montrée dans la petite liste, comme l'écran des paramètres la déclare.
+// The régimes list shown in the small list, as the settings screen declares it.
 void RemplirListeRegimes() {
     TFicheListeSelection* f = FicheListeSelection;
     f->ListeSelection->SupprimerColonnes();
@@ -193,19 +192,19 @@ void RemplirListeRegimes() {
 }
 
 int LigneRegime(uint32_t regime) {
-    return int(StockagePositionDuRecord(UniteRegimesEleve().Table(), regime, 2)) + 1; // sous le titre et la création
+    return int(StockagePositionDuRecord(UniteRegimesEleve().Table(), regime, 2)) + 1; // below the title and creation
 }
 
-// Un régime créé sur la ligne de création n'a aucun repas ; un libellé déjà pris est refusé. Le repas
-// de midi retiré d'un régime d'élèves demande d'abord ; confirmé, il quitte les sept jours de ses
-// élèves ; redonné, il y revient.
+// A régime created on the creation row has no meal; a label already taken is refused. The midday meal
+// taken off a régime that pupils have asks first; confirmed, it leaves its pupils' seven days; given
+// back, it comes back there.
 TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
     ASSERT_TRUE(CreerRegimeEleve("DEMI-PENSION MIDI", 1));
     const uint32_t demi = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
     ASSERT_TRUE(CreerEleve("DURAND", "Marie", 0, 39000));
     const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     ASSERT_TRUE(ModifierChampEleve(ChampEleve::Regime, demi));
-    for (int j = 0; j < 7; ++j) ASSERT_TRUE(ModifierRegimeQuotidienEleve(j == 2 ? 3 : 1, j)); // mercredi : le soir aussi
+    for (int j = 0; j < 7; ++j) ASSERT_TRUE(ModifierRegimeQuotidienEleve(j == 2 ? 3 : 1, j)); // Wednesday: evening too
     int32_t lignesApresCreation = 0;
     {
         test::RepondeurSaisie saisies({"PENSION COMPLETE", "DEMI-PENSION MIDI"});
@@ -236,7 +235,7 @@ TEST_F(ChoixIdentite, RegimesCreesEtRepasBascules) {
     ASSERT_EQ(avant[0] & 1, 1);
     auto cliquerMidi = [&] {
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) {
-            // un double clic sur la case "RM" du régime
+            // a double click on the régime's "RM" box
             QTest::mouseDClick(GrilleChoixIdentite()->Client(), Qt::LeftButton, {}, CentreChoixIdentite(1, LigneRegime(demi)));
             CliquerChoixIdentite(f->BtnAnnuler);
         });

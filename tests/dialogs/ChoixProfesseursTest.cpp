@@ -1,6 +1,6 @@
-// Les choix de la liste des professeurs comme un utilisateur s'en sert : un double-clic sur la
-// cellule de civilité, de profil ou de discipline d'un professeur ouvre la fenêtre de sélection, un
-// clic choisit une ligne, Valider l'applique ; Fermer ne change rien. La base vérifiée après.
+// The choices of the teachers list as a user uses them: a double click on a teacher's title, profile or
+// discipline cell opens the selection window, a click chooses a row, Valider applies it; Fermer changes
+// nothing. The base checked afterwards.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -40,7 +40,7 @@ namespace {
 
 class ChoixProfs : public ::testing::Test {
 public:
-    // les crochets remis � ce que les modules ont pos�, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     // the secretary, whose group may open and change the teachers' files
@@ -67,7 +67,7 @@ public:
         ExtraireTousProfesseurs(true);
         ASSERT_TRUE(connexion.Connecter(essai::kSecretaire));
         OngletCourant = 1;
-        // la liste suit le catalogue des colonnes : la discipline vient en dernier, il lui faut la place
+        // the list follows the column catalogue: the discipline comes last, it needs the room
         fenetre.SetBounds(0, 0, 2400, 300);
         hote = new QWidget(&fenetre);
         hote->setGeometry(0, 0, 2400, 300);
@@ -110,8 +110,8 @@ public:
         EXPECT_TRUE(ProfesseursTrouverParNom(nom));
         return ProfesseurCourant();
     }
-    // Un double-clic sur la cellule ; dans la fenêtre de sélection, un clic sur la ligne de données
-    // (depuis 0) puis Valider, ou Fermer quand la ligne est négative. Le titre de la fenêtre rendu.
+    // A double click on the cell; in the selection window, a click on the data row (from 0) then Valider,
+    // or Fermer when the row is negative. The window's title returned.
     std::string Choisir(const std::string& colonne, const std::string& nom, int ligne, const char* image = nullptr) {
         std::string titre;
         if (FicheSelection) FicheSelection->setProperty("tvlRepondu", false);
@@ -138,31 +138,31 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     const uint32_t premiere = StockageRecordALaPosition(civilites, 1, 2);
     const uint32_t deuxieme = StockageRecordALaPosition(civilites, 2, 2);
     ASSERT_NE(deuxieme, 0u);
-    // Fermer : rien ne change
+    // Fermer: nothing changes
     EXPECT_EQ(Choisir("ColProfCiv", "Martin", -1), "Civilit\xE9s");
     EXPECT_NE(Prof("Martin").Civilite, deuxieme);
-    // la ligne 1 : la deuxième civilité ; la ligne 0 : « aucune », la première
+    // row 1: the second title; row 0: "aucune", the first
     Choisir("ColProfCiv", "Martin", 1, "ChoixProfesseurs-Civilite");
     EXPECT_EQ(Prof("Martin").Civilite, deuxieme);
     EXPECT_NE(Prof("Bernard").Civilite, deuxieme) << "seul le professeur sélectionné";
     Choisir("ColProfCiv", "Martin", 0);
     EXPECT_EQ(Prof("Martin").Civilite, premiere);
 
-    // le profil : la première ligne
+    // the profile: the first row
     TTableStockage* profils = UniteAutorisationsProf().Table();
     ASSERT_GT(StockageNombreRecords(profils), 0u);
     EXPECT_EQ(Choisir("ColProfAutorisation", "Bernard", 0), "Profil d'autorisation");
     ASSERT_NE(Prof("Bernard").Autorisation, 0u);
     ASSERT_TRUE(StockageAllerAuRecord(profils, Prof("Bernard").Autorisation));
 
-    // la discipline : « aucune » d'abord, puis ALLEMAND
+    // the discipline: "aucune" first, then ALLEMAND
     ASSERT_TRUE(DisciplinesChercherParCode("L0422"));
     const uint32_t allemand = StockageNumeroRecordCourant(UniteDisciplines().Table());
     EXPECT_EQ(Choisir("ColProfDiscipline", "Bernard", 1, "ChoixProfesseurs-Discipline"), "Disciplines");
     EXPECT_EQ(Prof("Bernard").Discipline, allemand);
     Choisir("ColProfDiscipline", "Bernard", 0);
     EXPECT_EQ(Prof("Bernard").Discipline, 0u);
-    // « Nouveau » : la discipline créée et choisie dans les paramètres est choisie dans la fenêtre
+    // "Nouveau": the discipline created and chosen in the settings is chosen in the window
     uint32_t espagnol = 0;
     auto droits = std::make_unique<essai::GardeCrochet<AdministrationPourEcrans>>(AdministrationEcrans);
     // the settings answer the created discipline's place in the labels' order, the table's cursor
@@ -193,9 +193,9 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     test::SauverImage(&fenetre, "ChoixProfesseurs-Liste");
 }
 
-// Les classes principales : une classe sans principal reçoit le professeur ; déjà principal, un
-// message ; un premier principal ailleurs, une confirmation à deux choix ; la ligne « aucune » le
-// retire de partout, le second principal restant seul devenant premier.
+// The main classes: a class without a main teacher receives the teacher; already its main teacher, a
+// message; a first main teacher elsewhere, a two-choice confirmation; the "aucune" row takes him off
+// everywhere, the remaining second main teacher becoming first.
 TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
     ASSERT_TRUE(CreerProfesseur("Durand", "Paul"));
     ExtraireTousProfesseurs(true);
@@ -221,7 +221,7 @@ TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
     };
     const uint32_t c6 = classe("6A", nullptr, nullptr), c5 = classe("5B", "Bernard", "Durand"), c4 = classe("4C", "Bernard", nullptr);
     const uint32_t martin = numero("Martin"), bernard = numero("Bernard"), durand = numero("Durand");
-    // la réponse aux confirmations : le choix (0 ou 1) cliqué, puis Oui
+    // the answer to confirmations: the choice (0 or 1) clicked, then Oui
     int choix = 0;
     std::vector<std::string> confirmations;
     ProcAfficherMessage = [&](bool, const std::string& texte, const std::string&, uint8_t, uint8_t, QWidget* controle, bool) {
@@ -261,13 +261,13 @@ TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
     choisirClasse(c6);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlProfesseurDejaPrincipal"));
-    // un premier principal : le second choix fait de Martin le second principal
+    // a first main teacher: the second choice makes Martin the second main teacher
     choix = 1;
     choisirClasse(c4);
     EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, martin}));
     ASSERT_EQ(confirmations.size(), 1u);
     EXPECT_NE(confirmations[0].find("Affecter"), std::string::npos) << confirmations[0];
-    // Martin, d�j� second principal de 4C : le message, sans confirmation ni doublon
+    // Martin, already second main teacher of 4C: the message, with no confirmation and no duplicate
     messages.clear();
     choix = 0;
     choisirClasse(c4);
@@ -275,7 +275,7 @@ TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
     EXPECT_EQ(messages[0], TraduireCle("TvlProfesseurDejaPrincipal"));
     EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, martin}));
     EXPECT_EQ(confirmations.size(), 1u);
-    // deux principaux : le premier choix remplace le premier
+    // two main teachers: the first choice replaces the first
     choix = 0;
     choisirClasse(c5);
     EXPECT_EQ(principaux(c5), (std::pair<uint32_t, uint32_t>{martin, durand}));
@@ -286,7 +286,7 @@ TEST_F(ChoixProfs, ClassesPrincipalesChoisiesDansLaFenetre) {
         EXPECT_EQ(TexteClassesPrincipalesProfesseur(martin), "6A, 5B, 4C");
     }
     test::SauverImage(&fenetre, "ChoixProfesseurs-Principaux");
-    // « aucune », la classe par défaut : Martin n'est plus principal ; dans 5B, Durand devient premier
+    // "aucune", the default class: Martin is no longer main teacher; in 5B, Durand becomes first
     choisirClasse(1);
     EXPECT_EQ(principaux(c6), (std::pair<uint32_t, uint32_t>{0, 0}));
     EXPECT_EQ(principaux(c4), (std::pair<uint32_t, uint32_t>{bernard, 0}));

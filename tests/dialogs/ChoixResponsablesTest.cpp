@@ -1,7 +1,6 @@
-// Les listes des situations et des catégories des responsables comme un utilisateur s'en sert :
-// créer au clavier sur la ligne de création, un doublon refusé (bip et message, rien ne change),
-// un élément utilisé par un responsable qui ne se supprime pas ; et la disposition des colonnes de
-// la liste des responsables tirée du catalogue.
+// The guardians' situation and category lists as a user uses them: create with the keyboard on the
+// creation row, a duplicate refused (a beep and a message, nothing changes), an item used by a guardian
+// that is not deleted; and the layout of the guardians list's columns taken from the catalogue.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -60,7 +59,7 @@ protected:
         test::Repondeur<TFicheListeSelection> r([&](TFicheListeSelection* f) { geste(f); });
         return ouvrir();
     }
-    // Un responsable qui a cette situation et cette catégorie.
+    // A guardian who has this situation and this category.
     void Utiliser(uint32_t situation, uint32_t categorie) {
         Responsables r;
         ResponsablesInitialiserEnregistrement(r);
@@ -85,12 +84,12 @@ TEST_F(ChoixResponsables, SituationsCreeesRefuseesEtGardees) {
     Utiliser(marie, 0);
     messages.clear();
     {
-        // le code puis, à la touche Entrée, le libellé ; puis le même couple, refusé
+        // the code then, on the Enter key, the label; then the same pair, refused
         test::RepondeurSaisie saisies({"CEL", "Celibataire", "CEL", "Celibataire"});
         const bool valide = Executer(ChoisirSituationResponsable, [&](TFicheListeSelection* f) {
             CliquerChoixResponsables(0, 1);
             CliquerChoixResponsables(0, 1);
-            // "Marié" vient après "Celibataire" : troisième ligne ; utilisée, elle reste
+            // "Marié" comes after "Celibataire": third row; in use, it stays
             CliquerChoixResponsables(1, 3);
             QTest::keyClick(ListeChoixResponsables(), Qt::Key_Delete);
             test::SauverImage(f, "liste-situations-responsables");
@@ -102,7 +101,7 @@ TEST_F(ChoixResponsables, SituationsCreeesRefuseesEtGardees) {
     EXPECT_EQ(Situations(), (std::vector<std::string>{"CEL:Celibataire", "MAR:Mari\xE9"}));
     EXPECT_EQ(SituationCourante().Code.Texte(), "CEL") << "the validated row is current";
     EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("TvlConstSituationDejaDansListe"), TraduireCle("TvlAffInfosEleveRespSupImp")}));
-    // la fenêtre fermée par Annuler ne choisit rien
+    // the window closed by Annuler chooses nothing
     EXPECT_FALSE(Executer(ChoisirSituationResponsable, [](TFicheListeSelection* f) { CliquerChoixResponsables(f->BtnAnnuler); }));
 }
 
@@ -119,7 +118,7 @@ TEST_F(ChoixResponsables, CategoriesDeGenreZeroSeulement) {
             CliquerChoixResponsables(0, 1);
             CliquerChoixResponsables(0, 1);
             EXPECT_EQ(f->NombreLignes, int32_t(avant + 1)) << "only the labels of kind 0 are rows";
-            // "Employé" est la dernière ligne ; utilisée, elle reste
+            // "Employé" is the last row; in use, it stays
             CliquerChoixResponsables(0, f->NombreLignes + 1);
             QTest::keyClick(ListeChoixResponsables(), Qt::Key_Delete);
             CliquerChoixResponsables(f->BtnAnnuler);
@@ -144,10 +143,10 @@ TEST_F(ChoixResponsables, LaListeDesResponsablesSuitLeCatalogue) {
     EXPECT_TRUE(l.EstColonneNommeeAffichee("ColResponsableVille"));
     ASSERT_TRUE(ChercherColonneListe(13, "ColResponsableVille"));
     EXPECT_EQ(l.LireLargeurColonneNommee("ColResponsableVille"), LigneCouranteColonnes().Largeurs[0]);
-    // sans le droit de l'administrateur, ni identifiant ni mot de passe
+    // without the administrator's right, neither login nor password
     EXPECT_FALSE(l.EstColonneNommeeAffichee("ColResponsableMotDePasse"));
 
-    // la ville déplacée en tête et élargie est gardée, puis rendue à une liste neuve
+    // the town moved to the front and widened is kept, then given back to a new list
     l.DeplacerColonneNommee("ColResponsableVille", 1);
     l.EcrireLargeurColonneNommee("ColResponsableVille", 133);
     ASSERT_TRUE(DialoguesEcrans.MemoriserColonnesResponsables);

@@ -1,7 +1,7 @@
-// Deux vraies stations d'une base partagée changent la fiche du même professeur : l'autre station, un
-// processus à part, change son portable (ou son e-mail) ; cette station, pas encore synchronisée,
-// change l'autre champ sur la fiche d'identité, à la souris et au clavier. Les deux changements se
-// relisent sur les deux stations, puis après que chacune a fermé et rouvert la base.
+// Two real stations of a shared base change the same teacher's file: the other station, a separate
+// process, changes his mobile (or his e-mail); this station, not yet synchronised, changes the other
+// field on the identity form, with the mouse and the keyboard. Both changes read back on both stations,
+// then after each has closed and reopened the base.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,10 +31,10 @@ namespace {
 
 struct CasDeuxPostes {
     const char* Nom;
-    bool AutrePortable; // le champ que change l'autre station ; l'écran change l'autre
+    bool AutrePortable; // the field the other station changes; the screen changes the other one
 };
 
-// le nom du cas dans les noms des essais, plutôt que les octets de la structure
+// the case's name in the test names, rather than the struct's bytes
 void PrintTo(const CasDeuxPostes& c, std::ostream* os) { *os << c.Nom; }
 
 const CasDeuxPostes kCasDeuxPostes[] = {{"AutrePortableEcranEmail", true}, {"AutreEmailEcranPortable", false}};
@@ -76,7 +76,7 @@ protected:
         EXPECT_EQ(autre.Demander("fermer"), "ok");
     }
 
-    // Un clic sur le champ, le texte tapé, Entrée ; Échap à la saisie qui s'enchaîne ensuite.
+    // A click on the field, the text typed, Enter; Escape to the entry that follows.
     static void Taper(TVyxPanel* panneau, const char* texte) {
         test::RepondeurSaisie r({texte});
         QTest::mouseClick(panneau, Qt::LeftButton, {}, QPoint(10, panneau->height() / 2));
@@ -92,7 +92,7 @@ protected:
     test::ProcessusStation autre{TVL_STATION_TABLES};
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     ::essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
-    // le secrétariat, qui ouvre et change les fiches des professeurs
+    // the secretary's office, which opens and changes the teachers' files
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;
     test::PosteBasePartagee poste;
@@ -110,7 +110,7 @@ TEST_P(DeuxPostesFicheProfesseur, FicheIdentite) {
     TFicheAffichageInfosProfesseurIdent* f = FicheIdentiteProfesseur();
     ActualiserFicheIdentiteProfesseur();
     QApplication::processEvents();
-    // l'écran montre encore ce que cette station tenait
+    // the screen still shows what this station held
     ASSERT_EQ(f->VyxPanelTelPortable->Caption(), kPortableAvant);
     ASSERT_EQ(f->VyxPanelEmail->Caption(), kEmailAvant);
     ASSERT_TRUE(f->VyxPanelEmail->isEnabled());
@@ -134,7 +134,7 @@ TEST_P(DeuxPostesFicheProfesseur, FicheIdentite) {
     relireLaBas("sur l'autre station");
 
     FermerFicheIdentiteProfesseur();
-    // fermée ici, rouverte là-bas puis ici : chacune relit les fichiers de la base
+    // closed here, reopened there then here: each reads the base's files again
     poste.Fermer();
     ASSERT_EQ(autre.Demander("recharger"), "ok");
     relireLaBas("rouverte là-bas");

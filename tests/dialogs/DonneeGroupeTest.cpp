@@ -1,7 +1,7 @@
-// L'écran des données des groupes comme un utilisateur s'en sert : la liste des élèves du groupe
-// d'abord, le bouton des informations des élèves qui pose le choix des élèves et la fiche
-// d'identité, puis le retour à la liste ; un second ancrage et un retrait de trop ne font rien ; les
-// services du groupe et l'attente du cahier de textes ; l'image dans build/test-artifacts.
+// The groups' data screen as a user uses it: the group's pupils list first, the pupils' information
+// button which sets the pupil choice and the identity form, then the way back to the list; a second
+// docking and one removal too many do nothing; the group's services and the notebook waiting; the picture
+// in build/test-artifacts.
 #include "Artefacts.h"
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ namespace {
 
 class DonneeGroupe : public ::testing::Test {
 public:
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<CahierTextesPourDonnees> gardeCahier{CahierTextesDonnees};
     essai::GardeCrochet<EmploiDuTempsPourEcrans> gardeEmploiDuTemps{EmploiDuTempsEcrans};
@@ -113,7 +113,7 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     EXPECT_TRUE(f->Boutons[kVueListeGroupe]->isChecked());
     ASSERT_NE(FicheAffichageEleve(), nullptr);
     EXPECT_TRUE(FicheAffichageEleve()->Ancree());
-    // un second ancrage ne fait rien
+    // a second docking does nothing
     AttacherDonneeGroupe(hote);
     EXPECT_EQ(FicheDonneeGroupe(), f);
 
@@ -121,7 +121,7 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     Bouton(kVueInfosElevesGroupe);
     EXPECT_EQ(VueDonneeGroupeCourante(), kVueInfosElevesGroupe);
     EXPECT_FALSE(FicheAffichageEleve()->Ancree());
-    // sans professeur connecté, la fiche à onglets, pas la page des informations
+    // with no teacher logged in, the tabbed form, not the information page
     EXPECT_TRUE(FichesEleveAncrees());
     EXPECT_EQ(FicheInfosEleveClient(), nullptr);
     EXPECT_TRUE(InfosEleveIdentAncree());
@@ -134,7 +134,7 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     EXPECT_FALSE(InfosEleveIdentAncree());
     EXPECT_TRUE(FicheAffichageEleve()->Ancree());
 
-    // la vue courante revient au prochain ancrage ; un retrait de trop ne fait rien
+    // the current view comes back at the next docking; one removal too many does nothing
     Bouton(kVueInfosElevesGroupe);
     DetacherDonneeGroupe();
     DetacherDonneeGroupe();
@@ -145,8 +145,8 @@ TEST_F(DonneeGroupe, ListePuisInformationsDesEleves) {
     EXPECT_TRUE(FichesEleveAncrees());
 }
 
-// Le trombinoscope du groupe : son bouton montre une cellule par élève du groupe, puis le retour à
-// la liste le retire.
+// The group's photo board: its button shows one cell per pupil of the group, then the way back to the
+// list removes it.
 TEST_F(DonneeGroupe, TrombinoscopeDesElevesDuGroupe) {
     const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
     SelectionRessources.Genre = kVueRessourceGroupes; // the groups view shows, as when the page is reached
@@ -173,8 +173,8 @@ TEST_F(DonneeGroupe, TrombinoscopeDesElevesDuGroupe) {
     EXPECT_FALSE(TrombinoscopeAncre());
 }
 
-// Les services du groupe choisi (vue 5), puis le cahier de textes (vue 4) qui attend son
-// sous-système ; chaque bouton n'est montré qu'avec son droit.
+// The chosen group's services (view 5), then the notebook (view 4) which waits for its subsystem; each
+// button shows only with its right.
 TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
     const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
     ASSERT_TRUE(GroupesCreer("Grec"));
@@ -187,13 +187,13 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
         r.Groupe = g;
         ASSERT_TRUE(ServicesCreer(r, nullptr, true)) << code;
     }
-    // le cahier de textes en usage, son module absent de ce programme : une entrée et un cours
+    // the notebook in use, its module absent from this program: an entry and a course
     AvecCahierDeTextes();
     ASSERT_TRUE(connexion.Connecter(kSansServices));
     AttacherDonneeGroupe(hote);
     auto* f = FicheDonneeGroupe();
     ASSERT_NE(f, nullptr);
-    // sans les droits, ni services ni cahier de textes
+    // without the rights, neither services nor notebook
     EXPECT_FALSE(f->Boutons[kVueServicesGroupe]->isVisibleTo(f));
     EXPECT_FALSE(f->Boutons[kVueCahierTexteGroupe]->isVisibleTo(f));
     DetacherDonneeGroupe();
@@ -222,9 +222,9 @@ TEST_F(DonneeGroupe, ServicesEtCahierDeTextes) {
     EXPECT_EQ(f->findChild<QLabel*>("PanelAttenteCahierTexte"), nullptr);
 }
 
-// La liste des élèves du groupe sur une période d'affichage : un élève sorti du groupe avant elle
-// reste listé, en italique grisé, tant que les listes montrent tous les élèves de l'année ; sinon
-// il disparaît. Un clic sur le titre de la classe trie par classe.
+// The group's pupils list over a display period: a pupil who left the group before it stays listed, in
+// grey italics, while the lists show all the year's pupils; otherwise he disappears. A click on the class
+// title sorts by class.
 TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     const uint32_t groupe = SelectionRessources[kVueRessourceGroupes].Premier();
     SelectionRessources.Genre = kVueRessourceGroupes;
@@ -249,7 +249,7 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     AffichagePeriodes.Selection.DateDebut = debut + 100;
     AffichagePeriodes.Selection.DateFin = debut + 200;
     ListesElevesSurAnneeEntiere = true;
-    // la liste des groupes, où le groupe est choisi
+    // the groups list, where the group is chosen
     RegistreCoquille().InitialiserVues();
     QWidget listeGroupes;
     listeGroupes.resize(200, 300);
@@ -275,7 +275,7 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     EXPECT_FALSE(l->item(0, 0)->font().italic());
     test::SauverImage(&fenetre, "DonneeGroupe-ListePeriode");
 
-    // trié par classe d'un clic sur son titre : la 3B avant la 4A
+    // sorted by class with a click on its title: 3B before 4A
     QHeaderView* titres = l->horizontalHeader();
     QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(3) + 5, titres->height() / 2));
     EXPECT_EQ(e->Contexte.ColonneTri, "ColClasseEleve");
@@ -291,7 +291,7 @@ TEST_F(DonneeGroupe, ListeDesElevesSurLaPeriode) {
     RegistreCoquille().FermerVues();
 }
 
-// Chaque bouton de vue montre son image, pas une lettre ; l'image de la rangée, agrandie quatre fois.
+// Each view button shows its image, not a letter; the row's picture, enlarged four times.
 TEST_F(DonneeGroupe, ImagesDesBoutons) {
     AvecCahierDeTextes();
     AttacherDonneeGroupe(hote);
@@ -308,8 +308,8 @@ TEST_F(DonneeGroupe, ImagesDesBoutons) {
     rangee.scaled(rangee.size() * 4).save(dossier + "/DonneeGroupe-Boutons.png");
 }
 
-// Un clic sur un bouton de vue pendant une saisie en place ne fait que clore la saisie : la vue
-// reste, son bouton reste enfoncé ; le clic suivant change de vue.
+// A click on a view button during an in-place entry only closes the entry: the view stays, its button
+// stays down; the next click changes the view.
 TEST_F(DonneeGroupe, ClicPendantUneSaisie) {
     AttacherDonneeGroupe(hote);
     auto* f = FicheDonneeGroupe();

@@ -1,6 +1,6 @@
-// Le dialogue d'extraction comme un utilisateur s'en sert : le sexe, la liste des classes qui vide
-// les groupes et les niveaux, la recherche limitée qui grise Ajouter, Extraire qui change la base,
-// Annuler qui garde les critères modifiés sans extraire. L'image dans build/test-artifacts.
+// The extraction dialog as a user uses it: the sex, the classes list which empties the groups and levels,
+// the limited search which greys Ajouter, Extraire which changes the base, Annuler which keeps the
+// changed criteria without extracting. The picture in build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,7 +47,7 @@ public:
     uint32_t classeA = 0, classeB = 0;
     std::map<std::string, uint32_t> eleves;
     essai::GardeCrochet<TProcAfficherMessage> messages{ProcAfficherMessage};
-    // le secrétariat : l'extraction change la base
+    // the secretary's office: the extraction changes the base
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
 
@@ -98,7 +98,7 @@ TEST_F(DialogueExtraction, CriteresPuisExtraire) {
     test::Repondeur<TFicheListeSelection> liste([&](TFicheListeSelection* f) {
         ++listes;
         QTest::mouseClick(f->BtnDecocher, Qt::LeftButton);
-        CliquerExtraction(1, 2); // 6A, après 5B
+        CliquerExtraction(1, 2); // 6A, after 5B
         QTest::mouseClick(f->BtnValider, Qt::LeftButton);
     });
     test::Repondeur<TFicheExtractionEleve> dialogue([&](TFicheExtractionEleve* f) {
@@ -151,7 +151,7 @@ TEST_F(DialogueExtraction, AnnulerGardeLesCriteresSansExtraire) {
     EXPECT_EQ(Extraits(), (std::set<std::string>{"ALBERT", "DAVID"}));
 }
 
-// Une nouvelle classe remet les critères à tout, elle comprise.
+// A new class resets the criteria to everything, itself included.
 TEST_F(DialogueExtraction, NouvelleClasseRemetLesCriteres) {
     CriteresExtractionEleves.Classes.clear();
     CriteresExtractionEleves.Sexes = 1;

@@ -1,6 +1,6 @@
-// La page des fiches des professeurs comme un utilisateur s'en sert : choisir des professeurs dans
-// la liste à la souris, saisir les champs de la fiche au clavier en enchaînant avec Entrée, cocher
-// une case pour plusieurs professeurs ; la base vérifiée après, l'image dans build/test-artifacts.
+// The teachers' files page as a user uses it: choose teachers in the list with the mouse, fill the form's
+// fields with the keyboard going on with Enter, tick a box for several teachers; the base checked
+// afterwards, the picture in build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include "GardeCrochet.h"
@@ -57,11 +57,11 @@ namespace {
 
 class FicheProf : public ::testing::Test {
 public:
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    // le secrétariat avec tous les droits ; des utilisateurs dont le groupe ne change pas les fiches
-    // des professeurs, ou pas les photos
+    // the secretary's office with every right; users whose group does not change the teachers' files, or
+    // not the photos
     static constexpr essai::CompteEssai kSansFichesProfesseurs{"SFP", "PROFS"};
     static constexpr essai::CompteEssai kSansPhotos{"SPH", "PHOTO"};
     essai::DroitsDuProgramme droits;
@@ -134,7 +134,7 @@ public:
         }
         return 0;
     }
-    // Un clic (Ctrl : ajouté à la sélection) sur la ligne du professeur.
+    // A click (Ctrl: added to the selection) on the teacher's row.
     static void Choisir(const std::string& nom, bool ajouter = false) {
         const auto& t = TableTriProfesseurs();
         int row = -1;
@@ -147,7 +147,7 @@ public:
                           QPoint(r.Left + 5, (r.Top + r.Bottom) / 2));
         QApplication::processEvents();
     }
-    // Un clic sur un champ, puis les textes tapés l'un après l'autre ; Échap ensuite.
+    // A click on a field, then the texts typed one after the other; Escape afterwards.
     static void Saisir(TVyxPanel* panel, std::deque<std::string> textes) {
         const size_t n = textes.size();
         test::RepondeurSaisie r(std::move(textes));
@@ -172,13 +172,14 @@ TEST_F(FicheProf, SaisieEnchaineeDuNomAuNumen) {
     Choisir("Durand");
     EXPECT_EQ(F()->PanelTitreProfesseurIdent->Caption(), T("EcnAffInfosProfesseurIdentIdentiteDe") + " Durand Paul");
     EXPECT_TRUE(F()->VyxPanelNom->isEnabled());
-    // 31 caractères : les 30 premiers stockés ; puis le prénom, et Échap arrête l'enchaînement
+    // 31 characters: the first 30 stored; then the first name, and Escape stops the chain
     Saisir(F()->VyxPanelNom, {"Abcdefghijklmnopqrstuvwxyzabcde", "Jean"});
     const uint32_t p = SelectionRessources[kVueRessourceProfesseurs].Premier();
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
     EXPECT_EQ(ProfesseurCourant().Nom.Texte(), "Abcdefghijklmnopqrstuvwxyzabcd");
     EXPECT_EQ(ProfesseurCourant().Prenom.Texte(), "Jean");
-    // sans e-mail coché, la ville mène au fixe, puis au portable et au NUMEN ; les blancs retirés
+    // with no e-mail ticked, the town leads to the landline, then to the mobile and the NUMEN; blanks
+    // removed
     Saisir(F()->VyxPanelVille, {"Lyon", "01 02 03 04 05", "06 07 08 09 10", "12ABC"});
     ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), p));
     ASSERT_TRUE(ProfesseurAllerAuxInfos());
@@ -218,12 +219,12 @@ TEST_F(FicheProf, IdentifiantEtMotDePasseTropCourts) {
 }
 
 TEST_F(FicheProf, PortableVideCaseSMSInactiveEtRienStocke) {
-    // Bernard accepte les SMS sans portable : la case est décochée à l'écran, pas dans la base
+    // Bernard accepts text messages without a mobile: the box is unticked on screen, not in the base
     Choisir("Bernard");
     EXPECT_FALSE(F()->CheckBoxSMS->isEnabled());
     EXPECT_FALSE(F()->CheckBoxSMS->isChecked());
     EXPECT_TRUE(Infos("Bernard").AccepteSMS);
-    // le fixe et le portable ne se choisissent pas sans adresse : les cases d'e-mail restent inactives
+    // the landline and the mobile are not chosen without an address: the e-mail boxes stay inactive
     EXPECT_FALSE(F()->CheckBoxEmail->isEnabled());
 }
 
@@ -236,7 +237,7 @@ TEST_F(FicheProf, TroisProfesseursRecoiventLaCaseSMS) {
     EXPECT_TRUE(F()->VyxPanelNom->Caption().empty());
     EXPECT_FALSE(F()->VyxPanelNom->isEnabled());
     ASSERT_TRUE(F()->CheckBoxSMS->isEnabled());
-    // décochée au rafraîchissement : un clic la coche pour les trois
+    // unticked on refresh: one click ticks it for all three
     QTest::mouseClick(F()->CheckBoxSMS, Qt::LeftButton, {}, QPoint(5, F()->CheckBoxSMS->height() / 2));
     for (const char* nom : {"Bernard", "Durand", "Martin"}) EXPECT_TRUE(Infos(nom).AccepteSMS) << nom;
     test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Trois");
@@ -249,17 +250,17 @@ TEST_F(FicheProf, SansDroitRienNEstModifiable) {
     EXPECT_FALSE(F()->CheckBoxSMS->isEnabled());
     EXPECT_FALSE(F()->CheckBoxEmail->isEnabled());
     EXPECT_FALSE(F()->VyxPanelIdentifiant->isVisible());
-    // le refus d'ouvrir une saisie sur un champ inactif
+    // the refusal to open an entry on an inactive field
     QTest::mouseClick(F()->VyxPanelNom, Qt::LeftButton, {}, QPoint(10, 5));
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
 }
 
-// La fiche selon la largeur de la fenêtre, avec et sans la case du cahier de textes (administrateur
-// ou non) : de la classe 1 à 3, le profil monte sur la ligne des classes principales dans la colonne
-// du mot de passe, la case 3 pixels sous lui, l'identifiant et le mot de passe descendent de 7 pixels
-// (sous la case quand elle se voit), le cadre de l'année en cours passe à 110 pixels (+20 avec la
-// case) ; plus large, la case se met à droite du profil et le cadre garde 130 pixels ; en classe 3 les prénoms font 150 pixels et les lignes 2 et 4 de l'adresse 189 ; la photo à
-// 5 pixels des prénoms. Aucun contrôle visible de l'année n'en chevauche un autre.
+// The form by the window's width, with and without the notebook box (administrator or not): from class 1
+// to 3, the profile moves up to the main classes' line in the password column, the box 3 pixels below it,
+// the login and password move down 7 pixels (below the box when it shows), the current year's frame goes
+// to 110 pixels (+20 with the box); wider, the box goes to the right of the profile and the frame keeps
+// 130 pixels; in class 3 the first names take 150 pixels and address lines 2 and 4 take 189; the photo 5
+// pixels from the first names. No visible control of the year overlaps another.
 TEST_F(FicheProf, DispositionSelonLaLargeur) {
     struct Cas {
         int Classe;
@@ -326,8 +327,8 @@ TEST_F(FicheProf, DispositionSelonLaLargeur) {
     }
 }
 
-// Le bouton de retouche ouvre la fenêtre sur le professeur choisi ; la photo validée est rangée
-// pour lui et la fiche, rafraîchie, la montre aussitôt.
+// The retouch button opens the window on the chosen teacher; the validated photo is stored for him and
+// the form, refreshed, shows it at once.
 TEST_F(FicheProf, RetoucheDeLaPhotoDuProfesseur) {
     const uint32_t martin = Prof("Martin");
     QImage photo(640, 480, QImage::Format_RGB888);
@@ -345,7 +346,7 @@ TEST_F(FicheProf, RetoucheDeLaPhotoDuProfesseur) {
         messages.push_back(texte);
         return int(vcl::mrYes);
     };
-    // le curseur des professeurs ailleurs : la fenêtre prend le professeur choisi
+    // the teachers' cursor elsewhere: the window takes the chosen teacher
     StockageAllerAuRecord(UniteProfesseurs().Table(), Prof("Durand"));
     bool vu = false;
     test::Repondeur<TFicheSelectionPhoto> script([&](TFicheSelectionPhoto* d) {
@@ -370,11 +371,11 @@ TEST_F(FicheProf, RetoucheDeLaPhotoDuProfesseur) {
     QDir(QString::fromStdString(win::DataFolder()) + "/PHOTO").removeRecursively();
 }
 
-// L'écran des données des professeurs dans l'onglet des données, avec ses vraies pages : la liste,
-// puis les fiches par le bouton de page ; la fiche montre le professeur choisi dans la liste.
+// The teachers' data screen in the data tab, with its real pages: the list, then the files through the
+// page button; the form shows the teacher chosen in the list.
 TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
     FermerPageFichesProfesseurs();
-    // la coquille : la vue choisie devient la sélection courante, un changement rafraîchit l'onglet
+    // the shell: the chosen view becomes the current selection, a change refreshes the tab
     CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
         VueRessourceCourante = vue;
         SelectionRessources.Genre = vue;
@@ -404,7 +405,7 @@ TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
     test::SauverImage(&fenetre, "DonneeProfesseur-Liste-Reelle");
     auto* bouton = fenetre.findChild<QAbstractButton*>("BtnAfficherFicheProfesseur");
     ASSERT_NE(bouton, nullptr);
-    // les boutons de page en haut à droite de l'hôte, à 5 points du bord
+    // the page buttons at the host's top right, 5 points from the edge
     QWidget* boutons = FicheDonneeProfesseur()->PanelBoutonsDonneeProfesseur;
     const QWidget* ecran = FicheDonneeProfesseur();
     // the secretary's six pages: list, files, services, bases, profiles, pupils
@@ -421,8 +422,8 @@ TEST_F(FicheProf, EcranDesDonneesDesProfesseursDansLOnglet) {
     RegistreCoquille().VueOnglet(kOngletDonnees).Desactiver();
 }
 
-// Une image choisie par double-clic sur la photo : seules les extensions jpg, jpeg, gif et bmp, au
-// contenu du format annoncé, deviennent la photo du professeur sélectionné.
+// An image chosen by a double click on the photo: only the jpg, jpeg, gif and bmp extensions, with
+// content of the announced format, become the selected teacher's photo.
 TEST_F(FicheProf, PhotoParDoubleClic) {
     Entete.IdentifiantBase = 40377;
     std::string photos;
@@ -471,7 +472,7 @@ TEST_F(FicheProf, PhotoParDoubleClic) {
     EXPECT_TRUE(F()->AvecPhoto);
     EXPECT_TRUE(F()->ButtonSelectionPhoto->isVisible());
     test::SauverImage(&fenetre, "FicheIdentiteProfesseur-Photo");
-    // sans le droit de changer les photos, le double-clic ne demande rien
+    // without the right to change photos, the double click asks nothing
     ASSERT_TRUE(connexion.Connecter(kSansPhotos));
     bool demande = false;
     F()->ChoisirFichierPhoto = [&] {

@@ -1,8 +1,7 @@
-// Les écrans des données des personnels et des inspecteurs comme un utilisateur s'en sert : la liste
-// à gauche, les boutons de pages, la fiche d'un membre choisi à la souris et ses champs saisis au
-// clavier en enchaînant, les cases pour plusieurs membres, l'espace académique de l'inspecteur ; la
-// base vérifiée après, les images dans build/test-artifacts. Les données personnelles sont celles,
-// en mémoire, de l'aide des tests.
+// The staff and inspectors' data screens as a user uses them: the list on the left, the page buttons, the
+// form of a member chosen with the mouse and its fields typed with the keyboard in a chain, the boxes for
+// several members, the inspector's academic space; the base checked afterwards, the pictures in
+// build/test-artifacts. The personal data are the test helper's, in memory.
 #include <gtest/gtest.h>
 
 #include "dialogs/Attente.h"
@@ -53,10 +52,11 @@ namespace {
 
 class DonneesAgents : public ::testing::Test {
 public:
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    // le superviseur, à qui sont le personnel et les inspecteurs ; la consultation pour les champs éteints
+    // the supervisor, to whom the staff and inspectors belong; the consultation user for the greyed
+    // fields
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
@@ -70,8 +70,8 @@ public:
     bool inspecteurs = false;
 
     void SetUp() override {
-        // les pages des écrans reprennent comme au démarrage : la page courante, qui survit à la
-        // fermeture, serait sinon celle qu'un test précédent a laissée
+        // the screens' pages start again as at start-up: the current page, which outlives closing, would
+        // otherwise be the one an earlier test left
         InitialiserPagesDonneePersonnel();
         InitialiserPagesDonneeInspecteur();
         ancien = ProcAfficherMessage;
@@ -129,7 +129,7 @@ public:
         DispositionFenetrePrincipale = ancienneDisposition;
         SelectionRessources.Reinitialiser();
     }
-    // La page Personnels (ou Inspecteurs) de l'onglet : la liste à gauche, l'écran à droite.
+    // The tab's Personnels (or Inspecteurs) page: the list on the left, the screen on the right.
     void Ouvrir(bool ipr) {
         inspecteurs = ipr;
         SelectionnerVueRessource(ipr ? kVueRessourceInspecteurs : kVueRessourcePersonnels, hoteListe, 0);
@@ -146,7 +146,7 @@ public:
         QApplication::processEvents();
     }
     TFicheListeAgents* Liste() { return inspecteurs ? FicheListeInspecteurs() : FicheListePersonnels(); }
-    // Un clic (Ctrl : ajouté à la sélection) sur la ligne du membre.
+    // A click (Ctrl: added to the selection) on the member's row.
     void Choisir(const std::string& nom, bool ajouter = false) {
         TFicheListeAgents* f = Liste();
         int row = -1;
@@ -189,14 +189,14 @@ TEST_F(DonneesAgents, PagesDuPersonnelEtFicheSansSelection) {
     Bouton(kPageFicheAgents);
     EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);
     ASSERT_NE(FicheIdentitePersonnel(), nullptr);
-    // la page de la fiche a la largeur de la classe 4 ; la liste garde le reste
+    // the form's page has the width of class 4; the list keeps the rest
     EXPECT_EQ(Ecran()->PanelDonnee->width(), 700);
     auto* f = FicheIdentitePersonnel();
     EXPECT_EQ(f->PanelTitre->Caption(), T("EcnAffInfosPersonnelIdentSelectionnezPersonnel"));
     EXPECT_EQ(f->PanelTitre->Font().Color(), vcl::clRed);
     EXPECT_FALSE(f->VyxPanelIdentite->isEnabled());
     EXPECT_TRUE(f->VyxPanelNom->Caption().empty());
-    // la page courante survit à la fermeture
+    // the current page outlives closing
     FermerDonneePersonnel();
     OuvrirDonneePersonnel(hoteDonnees);
     EXPECT_EQ(PageDonneePersonnelCourante(), kPageFicheAgents);
@@ -216,11 +216,11 @@ TEST_F(DonneesAgents, FicheDuPersonnelSaisieEnchaineeEtRefus) {
     EXPECT_TRUE(f->VyxPanelNom->isEnabled());
     EXPECT_EQ(f->VyxPanelTelPortable->Caption(), "06 11 22 33 44");
 
-    // prénoms, puis Entrée : l'adresse 1 s'ouvre aussitôt, puis l'adresse 2 (Échap)
+    // first names, then Enter: address 1 opens at once, then address 2 (Escape)
     Saisir(f->VyxPanelPrenoms, {"  Jean-Marc ", "1 rue Haute"});
     ASSERT_TRUE(Aller("Petit", "Jean-Marc"));
     EXPECT_EQ(Lu(LireAdresse1AgentCourant), "1 rue Haute");
-    // un code postal ne dépasse pas 10 caractères ; un téléphone perd ses blancs
+    // a postcode takes no more than 10 characters; a phone number loses its blanks
     Saisir(f->VyxPanelCodePostal, {"123456789012"});
     ASSERT_TRUE(Aller("Petit", "Jean-Marc"));
     EXPECT_EQ(Lu(LireCodePostalAgentCourant), "1234567890");
@@ -229,7 +229,7 @@ TEST_F(DonneesAgents, FicheDuPersonnelSaisieEnchaineeEtRefus) {
     EXPECT_EQ(Lu(LireTelFixeAgentCourant), "0123456789");
     EXPECT_EQ(f->VyxPanelTelFixe->Caption(), "01 23 45 67 89");
 
-    // un nom vide n'est pas stocké ; un doublon est refusé avec son message
+    // an empty name is not stored; a duplicate is refused with its message
     Saisir(f->VyxPanelNom, {"   "});
     EXPECT_TRUE(Aller("Petit", "Jean-Marc"));
     messages.clear();
@@ -287,7 +287,7 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
     emit f->ComboBoxCivilite->activated(0);
     ASSERT_TRUE(Aller("Roux", "Anne"));
     EXPECT_EQ(AgentCourant().Civilite, 0u);
-    // la fonction : l'élément choisi est donné au membre
+    // the function: the chosen item is given to the member
     ASSERT_GT(f->ComboBoxFonction->count(), 1);
     f->ComboBoxFonction->setCurrentIndex(1);
     emit f->ComboBoxFonction->activated(1);
@@ -295,7 +295,7 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
     EXPECT_EQ(AgentCourant().Fonction, f->Fonctions[1]);
     EXPECT_NE(AgentCourant().Fonction, RecupererFonctionIPR());
 
-    // trois membres : le titre en rouge, les champs éteints, le SMS coché pour les trois
+    // three members: the title in red, the fields greyed, SMS ticked for all three
     Choisir("Petit", true);
     Choisir("Blanc", true);
     f = FicheIdentitePersonnel();
@@ -314,7 +314,7 @@ TEST_F(DonneesAgents, FicheDuPersonnelCiviliteFonctionEtCasesDePlusieurs) {
     }
     test::SauverImage(&fenetre, "DonneePersonnel-Trois");
 
-    // un seul membre sans portable : la case est éteinte et montrée décochée, rien n'est stocké
+    // a single member without a mobile: the box is greyed and shown unticked, nothing is stored
     Choisir("Roux");
     f = FicheIdentitePersonnel();
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
@@ -335,7 +335,7 @@ TEST_F(DonneesAgents, PagesPersonnelsEtInspecteursDeLOngletDesDonnees) {
     EXPECT_EQ(PageDonneesCourante(), kPagePersonnels);
     EXPECT_NE(FicheDonneePersonnel(), nullptr);
     EXPECT_NE(FicheListePersonnels(), nullptr);
-    // la page des inspecteurs remplace celle du personnel
+    // the inspectors' page replaces the staff's
     FicheDonnees()->OngletDonnees->setCurrentIndex(kPageInspecteurs);
     QApplication::processEvents();
     EXPECT_EQ(FicheDonneePersonnel(), nullptr);
@@ -370,7 +370,7 @@ public:
         ASSERT_TRUE(CreerAgent("Noir", "Luc"));
         ASSERT_TRUE(ModifierFonctionAgent(RecupererFonctionIPR()));
         luc = StockageNumeroRecordCourant(UniteAgents().Table());
-        // les relations dans l'ordre physique puis mathématiques
+        // the relations in physical order, then mathematics
         TTableauIndices deux;
         deux.AjouterEnFin(phys);
         deux.AjouterEnFin(math);
@@ -394,13 +394,13 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
     for (const auto& p : f->Professeurs) noms.push_back(p.first);
     EXPECT_EQ(noms, (std::vector<std::string>{"Arnaud", "Morel", "Zola"}));
     EXPECT_EQ(f->ListeProfesseurs->RowCount(), 3);
-    // six lignes de la hauteur de la classe de taille, police de la classe
+    // six lines of the size class's height, the class's font
     EXPECT_EQ(f->ListeProfesseurs->DefaultRowHeight(), HauteurLigneListe(disposition.ClasseHauteur));
     EXPECT_EQ(f->ListeProfesseurs->Font().Size(), TaillePoliceListe(disposition.ClasseLargeur));
     EXPECT_EQ(f->ListeProfesseurs->Height(), 6 * (f->ListeProfesseurs->DefaultRowHeight() + f->ListeProfesseurs->ListLineWidth()) + 5);
     EXPECT_TRUE(f->VyxPanelIdentifiant->isEnabled());
 
-    // la ville mène à l'e-mail seulement quand l'inspecteur accepte les e-mails
+    // the town leads to the e-mail only when the inspector accepts e-mails
     Saisir(f->VyxPanelVille, {"Lyon", "01 02 03 04 05"});
     ASSERT_TRUE(Aller("Noir", "Luc"));
     EXPECT_EQ(Lu(LireVilleAgentCourant), "Lyon");
@@ -412,7 +412,7 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
     EXPECT_EQ(Lu(LireEmailAgentCourant), "luc.noir@exemple.fr");
     EXPECT_EQ(Lu(LireTelFixeAgentCourant), "0102030405");
 
-    // identifiant et mot de passe (refus en table)
+    // login and password (refused by the table)
     struct Cas {
         TVyxPanel* champ;
         const char* tape;
@@ -423,7 +423,7 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
         {f->VyxPanelIdentifiant, "  abcd  ", "TvlProfesseurLoginTropPetit", nullptr, nullptr},
         {f->VyxPanelIdentifiant, "lnoir", "", "LNOIR", nullptr},
         {f->VyxPanelMotDePasseInternet, "court", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
-        // compté après rognage : cinq caractères ne font pas un mot de passe
+        // counted after trimming: five characters do not make a password
         {f->VyxPanelMotDePasseInternet, " abcde ", "EcnProfesseurMotDePasseTropCours", nullptr, nullptr},
         {f->VyxPanelMotDePasseInternet, " secret", "", nullptr, "SECRET"},
     };
@@ -447,7 +447,7 @@ TEST_F(DonneesInspecteurs, ProfesseursInspectablesEtChamps) {
     }
     test::SauverImage(&fenetre, "DonneeInspecteur-Fiche");
 
-    // deux inspecteurs : titre en rouge, liste des professeurs vide
+    // two inspectors: the title in red, the teachers list empty
     Choisir("Gris", true);
     f = FicheIdentiteInspecteur();
     EXPECT_EQ(f->PanelTitre->Caption(), "2 " + T("EcnAffInfosPersonnelIdentIPRSelection"));
@@ -464,7 +464,7 @@ TEST_F(DonneesInspecteurs, ConsultationEteintLesChamps) {
                        static_cast<QWidget*>(f->VyxPanelIdentifiant), static_cast<QWidget*>(f->ComboBoxCivilite)})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(f->ListeProfesseurs->isEnabled());
-    // un clic sur un champ éteint n'ouvre rien
+    // a click on a greyed field opens nothing
     QTest::mouseClick(f->VyxPanelNom, Qt::LeftButton);
     EXPECT_TRUE(!ChampSaisieSimple || !ChampSaisieSimple->isVisible());
 }

@@ -1,7 +1,7 @@
-// Les lignes d'élèves sélectionnées partagées et l'élève de la i-ème ligne sélectionnée, comme un
-// utilisateur les fait en cliquant : dans la liste des élèves (les lignes ne sont tenues qu'avec un
-// écran ancré qui suit les lignes, et suivent un tri), dans la liste des élèves de l'onglet des
-// classes, puis dans le panneau ancré des élèves, qui passe devant les deux autres.
+// The shared selected pupil rows and the pupil of the i-th selected row, as a user makes them by
+// clicking: in the pupils list (the rows are kept only with a docked screen that follows the rows, and
+// they follow a sort), in the classes tab's pupils list, then in the docked pupils panel, which comes
+// before the other two.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -45,8 +45,8 @@ std::vector<uint32_t> LignesSelectionnees() {
     return v;
 }
 
-// Le nom de l'élève de la i-ème ligne sélectionnée de la liste en usage ; le curseur des élèves est
-// laissé là où la routine le met.
+// The name of the pupil of the i-th selected row of the list in use; the pupils' cursor is left where the
+// routine puts it.
 std::string NomSurLigne(int i) {
     StockageAllerAuRecord(UniteEleves().Table(), 0);
     PositionnerEleveSurLigne(i);
@@ -63,7 +63,7 @@ public:
     std::vector<uint32_t> eleves;
     TDispositionFenetrePrincipale disposition;
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
-    // le secrétariat, en modification
+    // the secretary's office, in modification
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
 
@@ -79,7 +79,7 @@ public:
         classeA = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(CreerClasse("6B"));
         classeB = StockageNumeroRecordCourant(UniteClasses().Table());
-        // dans l'ordre des noms : BERNARD, DUBOIS, MARTIN (6A), ROBERT, THOMAS (6B)
+        // in name order: BERNARD, DUBOIS, MARTIN (6A), ROBERT, THOMAS (6B)
         const char* noms[] = {"MARTIN", "BERNARD", "DUBOIS", "THOMAS", "ROBERT"};
         const double naissances[] = {39000, 39500, 38800, 39200, 39100};
         for (int i = 0; i < 5; ++i) {
@@ -138,9 +138,9 @@ public:
     }
 };
 
-// Sans écran qui suit les lignes, la liste des élèves ne touche pas aux lignes partagées ; avec un
-// relevé ancré, elle y met ses lignes sélectionnées (numéros de ligne, pas d'élève), qui suivent un
-// tri ; la i-ème ligne sélectionnée donne son élève ; vider la sélection vide tout.
+// Without a screen that follows the rows, the pupils list leaves the shared rows alone; with a docked
+// report, it puts its selected rows there (row numbers, not pupils), which follow a sort; the i-th
+// selected row gives its pupil; emptying the selection empties everything.
 TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
     MontrerListeEleves();
     LongSetAjouter(99, LignesElevesSelectionnees);
@@ -155,7 +155,7 @@ TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
     EXPECT_EQ(NomSurLigne(2), "MARTIN");
     EXPECT_EQ(NomSurLigne(3), "") << "no third selected row: the cursor is not moved";
 
-    // par date de naissance : DUBOIS, MARTIN, ROBERT, THOMAS, BERNARD
+    // by birth date: DUBOIS, MARTIN, ROBERT, THOMAS, BERNARD
     FicheListeEleves()->ListeEleves->DefinirColonneTri(1, "ColEleveNaissance");
     FicheListeEleves()->ListeElevesSurTrierColonnes();
     EXPECT_EQ(LignesSelectionnees(), (std::vector<uint32_t>{2, 5})) << "the rows of the same pupils after the sort";
@@ -163,7 +163,7 @@ TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
     EXPECT_EQ(NomSurLigne(2), "BERNARD");
     test::SauverImage(&fenetre, "lignes-eleves-selectionnees");
 
-    // chaque autre écran qui suit les lignes en fait autant
+    // every other screen that follows the rows does the same
     for (bool TEcransAncres::*ecran : {&TEcransAncres::Bulletin, &TEcransAncres::SuiviPluriannuel, &TEcransAncres::FicheBrevet,
                                        &TEcransAncres::Orientation, &TEcransAncres::RecapSanctionsEleve,
                                        &TEcransAncres::RecapAbsencesEleve}) {
@@ -180,14 +180,14 @@ TEST_F(LignesEleves, LaListeDesElevesTientLesLignesPartagees) {
     EXPECT_EQ(FicheListeEleves()->ListeEleves->NombreLignesSelectionnees(), 0);
 }
 
-// La liste des élèves de l'onglet des classes, ancrée, passe devant la liste des élèves ; le panneau
-// ancré des élèves passe devant les deux ; vider la sélection vide aussi celle du panneau.
+// The classes tab's pupils list, docked, comes before the pupils list; the docked pupils panel comes
+// before both; emptying the selection empties the panel's too.
 TEST_F(LignesEleves, PanneauPuisOngletDesClassesPuisListe) {
     MontrerListeEleves();
     Cliquer(5); // THOMAS
     EXPECT_EQ(NomSurLigne(1), "THOMAS");
 
-    // l'onglet des classes montre les élèves de 6A par nom : BERNARD, DUBOIS, MARTIN
+    // the classes tab shows 6A's pupils by name: BERNARD, DUBOIS, MARTIN
     RemplirListeClasses();
     ASSERT_NE(FicheListeClasses(), nullptr);
     FicheListeClasses()->Selectionner({classeA});
@@ -207,7 +207,7 @@ TEST_F(LignesEleves, PanneauPuisOngletDesClassesPuisListe) {
     EXPECT_EQ(NomSurLigne(2), "MARTIN");
     EXPECT_EQ(NomSurLigne(3), "");
 
-    // le panneau ancré, sur 6B sur l'année : ROBERT, THOMAS
+    // the docked panel, on 6B over the year: ROBERT, THOMAS
     AnneeScolairePanel(AffichagePeriodes.Selection.DateDebut, AffichagePeriodes.Selection.DateFin);
     SelectionRessources.Genre = kVueRessourceClasses;
     SelectionRessources[kVueRessourceClasses].Definir(std::vector<uint32_t>{classeB});
@@ -230,7 +230,7 @@ TEST_F(LignesEleves, PanneauPuisOngletDesClassesPuisListe) {
     EXPECT_EQ(FicheListeElevesSelection->ListeElevesSelection->NombreLignesSelectionnees(), 0);
     EXPECT_EQ(NomSurLigne(1), "");
 
-    // le panneau retiré, l'onglet des classes reprend la main
+    // the panel removed, the classes tab takes over again
     RetirerPanelElevesSelection();
     EXPECT_EQ(NomSurLigne(1), "BERNARD");
     DetacherAffichageEleve();

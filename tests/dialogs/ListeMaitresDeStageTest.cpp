@@ -1,10 +1,9 @@
-// Les maîtres de stage comme un utilisateur s'en sert : la liste filtrée par la classe des
-// stagiaires (toutes, une classe, aucune), un maître créé sur la ligne de création au clavier, des
-// prénoms vides et un doublon refusés, identifiant et mot de passe refusés puis acceptés (en table),
-// l'adresse effacée qui retire la marque d'e-mail ; la page des élèves suivis, ou le texte « pas
-// affecté », et les élèves des responsables choisis dans la vue des responsables ; le pointeur
-// au-dessus d'un élève ; la police de la liste selon la taille de la fenêtre ; la base vérifiée
-// après, les images dans build/test-artifacts.
+// The internship masters as a user uses them: the list filtered by the trainees' class (all, one class,
+// none), a master created on the creation row with the keyboard, empty first names and a duplicate
+// refused, login and password refused then accepted (by the table), the address erased which removes the
+// e-mail mark; the page of the pupils followed, or the "pas affecté" text, and the pupils of the
+// guardians chosen in the guardians view; the pointer over a pupil; the list's font by the window's size;
+// the base checked afterwards, the pictures in build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include "UtilisateursEssai.h"
@@ -63,14 +62,13 @@ namespace {
 
 class MaitresDeStage : public ::testing::Test {
 public:
-    // les liens de la coquille remis comme les modules les ont posés
+    // the shell's links put back as the modules set them
     essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
     essai::GardeCrochet<DialoguesPourEcrans> gardeDialogues{DialoguesEcrans};
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    // le superviseur : les colonnes de l'identifiant et du mot de passe ne sont offertes qu'à un
-    // administrateur
+    // the supervisor: the login and password columns are offered only to an administrator
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
@@ -109,7 +107,7 @@ public:
         dupont = maitre("DUPONT", "Marc");
         leger = maitre("LEGER", "Anne");
         sansEleve = maitre("VIDAL", "Luc");
-        // Dupont suit un élève de chaque classe ; Léger un élève de 3B
+        // Dupont follows a pupil of each class; Léger a pupil of 3B
         struct {
             const char* nom;
             uint32_t classe, maitre;
@@ -123,7 +121,7 @@ public:
         ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
         TraduireLibellesColonnes();
         AppliquerDisponibiliteColonnes();
-        // les colonnes d'une base neuve : un essai qui en a retiré une ne la retire pas aux suivants
+        // a new base's columns: a test that took one off does not take it off for the next ones
         InitialiserColonnesEcransParDefaut();
         OngletCourant = 1;
         CoquilleEcrans.SelectionnerVueRessource = [](int vue, QWidget* h, int32_t a) {
@@ -194,7 +192,7 @@ public:
 
 TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     ASSERT_NE(F(), nullptr);
-    // toutes : Dupont une seule fois malgré ses deux classes, Vidal sans élève aussi
+    // all: Dupont only once despite his two classes, Vidal without a pupil too
     EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, leger, sansEleve}));
     const int aucune = F()->CBClasses->count() - 1;
     Filtrer(aucune);
@@ -202,7 +200,7 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     Filtrer(1);
     EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont}));
     Filtrer(0);
-    // un maître qui n'est pas extrait n'est pas listé
+    // a master who is not extracted is not listed
     ASSERT_TRUE(ModifierExtraitMaitreDeStageDe(leger, false));
     ReconstruireListeMaitresDeStage();
     EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, sansEleve}));
@@ -216,10 +214,10 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
     test::SauverImage(&fenetre, "MaitresDeStage");
 
-    // un clic sur un élève ouvre la page des élèves de l'onglet des données sur lui
+    // a click on a pupil opens the data tab's pupils page on him
     int onglet = -1, page = -1;
     CoquilleEcrans.SelectionnerOnglet = [&](int o, int32_t a, bool) { onglet = o, page = a; };
-    // des élèves choisis avant, par ligne et dans le panneau de choix : le clic les oublie
+    // pupils chosen before, by row and in the choice panel: the click forgets them
     LongSetAjouter(7, LignesElevesSelectionnees);
     int panneauVide = 0;
     DialoguesEcrans.ViderSelectionPanelEleves = [&] { ++panneauVide; };
@@ -241,8 +239,8 @@ TEST_F(MaitresDeStage, FiltreParClasseEtElevesSuivis) {
     EXPECT_EQ(e->LabelPasDeLiens->Caption(), TraduireCle("EcnAffListeDesElevesMDSPasAffect\xE9"));
 }
 
-// Une classe historique reste active : absente du choix, ses élèves donnent pourtant leur maître à
-// « toutes ».
+// A historical class stays active: absent from the choice, its pupils still give their master to
+// "toutes".
 TEST_F(MaitresDeStage, ToutesAvecUneClasseHistorique) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classeB));
     ASSERT_TRUE(ModifierHistoriqueClasse(true));
@@ -255,7 +253,8 @@ TEST_F(MaitresDeStage, ToutesAvecUneClasseHistorique) {
     EXPECT_EQ(Maitres(), (std::vector<uint32_t>{dupont, leger, sansEleve}));
 }
 
-// Des prénoms effacés puis un clic ailleurs : la saisie est abandonnée, sans message, les prénoms gardés.
+// First names erased, then a click elsewhere: the entry is abandoned, with no message, the first names
+// kept.
 TEST_F(MaitresDeStage, PrenomsEffacesQuittesParUnClicAilleurs) {
     int entrees = 0;
     QTimer minuteur;
@@ -287,7 +286,7 @@ TEST_F(MaitresDeStage, PrenomsEffacesQuittesParUnClicAilleurs) {
 
 TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     ASSERT_EQ(F()->ListeMaitreDeStage->Liste->FixedRows(), 2);
-    // des prénoms vides : le message, rien de créé ; puis un doublon refusé
+    // empty first names: the message, nothing created; then a duplicate refused
     Editer("ColMaitreDeStageNom", 1, {"ROCHE", "", "Jean"});
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], TraduireCle("EcnMaitreDeStageNomVide"));
@@ -299,7 +298,7 @@ TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], TraduireCle("TvlConstNomDejaDansListe") + " !");
 
-    // les colonnes de l'entreprise masquées : l'identifiant et le mot de passe tiennent à l'écran
+    // the company's columns hidden: the login and password fit on the screen
     for (const char* c : {"ColMaitreDeStageRaisonEntrep", "ColMaitreDeStageAdres1Entrep", "ColMaitreDeStageAdres2Entrep",
                           "ColMaitreDeStageAdres3Entrep", "ColMaitreDeStageAdres4Entrep", "ColMaitreDeStageCPostalEntrep",
                           "ColMaitreDeStageVilleEntrep"})
@@ -329,7 +328,7 @@ TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     EXPECT_EQ(TLogin::Decoder(MaitreDeStageCourant().LoginCrypte.Texte()), "JROCHE");
     EXPECT_EQ(TCustomCodage::Decoder(MaitreDeStageCourant().MotDePasse.Texte()), "SECRET");
 
-    // l'e-mail et sa marque ; l'adresse effacée retire la marque
+    // the e-mail and its mark; the address erased removes the mark
     Editer("ColMaitreDeStageEMail", LigneDe(roche), {"j.roche@exemple.fr"});
     QTest::mouseClick(F()->ListeMaitreDeStage->Liste->Client(), Qt::LeftButton, {}, Centre("ColMaitreDeStageDestEMail", LigneDe(roche)));
     QTest::mouseDClick(F()->ListeMaitreDeStage->Liste->Client(), Qt::LeftButton, {}, Centre("ColMaitreDeStageDestEMail", LigneDe(roche)));
@@ -343,8 +342,8 @@ TEST_F(MaitresDeStage, CreationIdentifiantsEtEmail) {
     EXPECT_FALSE(MaitreDeStageCourant().DestinataireEmail);
 }
 
-// Trié sur le téléphone fixe, un numéro tapé et quitté par Tab qui déplace la ligne du maître finit la
-// saisie ; resté en place, Tab passe au portable du même maître.
+// Sorted on the landline, a number typed and left by Tab which moves the master's row ends the entry;
+// left in place, Tab goes on to the same master's mobile.
 TEST_F(MaitresDeStage, TelephoneQuiDeplaceLaLigne) {
     for (const auto& [maitre, fixe] : {std::pair{dupont, "0102"}, std::pair{leger, "0304"}, std::pair{sansEleve, "0506"}}) {
         ASSERT_TRUE(StockageAllerAuRecord(UniteMaitresDeStage().Table(), maitre));
@@ -370,9 +369,9 @@ TEST_F(MaitresDeStage, TelephoneQuiDeplaceLaLigne) {
     test::SauverImage(&fenetre, "MaitresDeStage-TelephoneDeplace");
 }
 
-// La page des élèves dans la vue des responsables : les élèves de la fiche de chaque responsable
-// choisi (deux références d'une même fiche : chaque élève une fois), le titre des responsables, pas
-// de texte « pas affecté » ; au-dessus d'un élève le pointeur change, ailleurs il revient.
+// The pupils page in the guardians view: the pupils of each chosen guardian's file (two references to one
+// file: each pupil once), the guardians' title, no "pas affecté" text; over a pupil the pointer changes,
+// elsewhere it comes back.
 TEST_F(MaitresDeStage, ElevesDesResponsablesEtPointeur) {
     DesactiverDonneeMaitreDeStage();
     auto eleve = [](const std::string& nom) {
@@ -410,13 +409,13 @@ TEST_F(MaitresDeStage, ElevesDesResponsablesEtPointeur) {
     EXPECT_EQ(e->PanelListeDesEleves->Width(), 200);
     test::SauverImage(&fenetre, "MaitresDeStage-ElevesDesResponsables");
 
-    // seuls des responsables sans élève : une liste vide, sans le texte des maîtres de stage
+    // only guardians without pupils: an empty list, without the internship masters' text
     SelectionRessources[kVueRessourceResponsables].Definir(std::vector<uint32_t>{CoderReferenceResponsable(seule, 1)});
     RafraichirListeDesEleves(true);
     EXPECT_TRUE(e->Lignes.empty());
     EXPECT_FALSE(e->PanelPasDeLiens->isVisible());
 
-    // le pointeur : au-dessus du premier élève, puis sous la dernière ligne
+    // the pointer: over the first pupil, then below the last row
     SelectionRessources[kVueRessourceResponsables].Definir(std::vector<uint32_t>{CoderReferenceResponsable(martin, 1)});
     RafraichirListeDesEleves(true);
     ASSERT_EQ(e->Lignes.size(), 2u);
@@ -431,12 +430,11 @@ TEST_F(MaitresDeStage, ElevesDesResponsablesEtPointeur) {
     QApplication::processEvents();
     EXPECT_EQ(e->ListeEleves->Liste->Cursor(), vcl::crDefault);
     DesactiverListeDesEleves();
-    // la vue des maîtres, restée ancrée, est celle que la fin du test retire
+    // the masters view, left docked, is the one the end of the test removes
     VueRessourceCourante = kVueRessourceMaitresStage;
 }
 
-// La police de la liste des maîtres, et celle de son canevas, suivent la classe de taille de la
-// fenêtre.
+// The masters list's font, and its canvas's, follow the window's size class.
 TEST_F(MaitresDeStage, PoliceSelonLaTailleDeLaFenetre) {
     for (int classe : {1, 4, 10}) {
         disposition.ClasseLargeur = classe;
@@ -446,8 +444,8 @@ TEST_F(MaitresDeStage, PoliceSelonLaTailleDeLaFenetre) {
     }
 }
 
-// La bande du titre en haut, la liste en dessous à la largeur de la classe de taille, jusqu'au bas de
-// l'hôte moins la bande et 10 pixels.
+// The title band at the top, the list below it at the size class's width, down to the host's bottom less
+// the band and 10 pixels.
 TEST_F(MaitresDeStage, DispositionDeLaListe) {
     disposition.ClasseLargeur = 4;
     AdapterListeMaitresDeStage();
@@ -457,8 +455,8 @@ TEST_F(MaitresDeStage, DispositionDeLaListe) {
     EXPECT_EQ(F()->PanelListeMaitreDeStage->width(), 800 - 5);
 }
 
-// La page de la liste des maîtres dans l'écran des données : la quitter retire la vue des maîtres
-// qu'elle avait posée ; fermer l'écran sur la page des élèves ne touche pas à la vue.
+// The masters list page in the data screen: leaving it removes the masters view it had set; closing the
+// screen on the pupils page leaves the view alone.
 TEST_F(MaitresDeStage, SousPageDeLaListe) {
     int retraits = 0, poses = 0;
     CoquilleEcrans.DeselectionnerVueRessource = [&] { ++retraits; };
@@ -478,9 +476,9 @@ TEST_F(MaitresDeStage, SousPageDeLaListe) {
     EXPECT_EQ(retraits, 1);
 }
 
-// La place des sous-pages dans l'hôte : les élèves à droite, à leur largeur, sous la bande de 30 ; les
-// statistiques sur tout l'hôte moins 5 à droite ; la rangée des trois boutons reste cachée. Le clic
-// d'un bouton change de sous-page avec l'argument de son entrée, sauf pendant une saisie en place.
+// The sub-pages' place in the host: the pupils on the right, at their width, under the 30 band; the
+// statistics over the whole host less 5 on the right; the row of three buttons stays hidden. A button's
+// click changes sub-page with its entry's argument, except during an in-place entry.
 TEST_F(MaitresDeStage, PlaceDesSousPagesEtBoutons) {
     TFicheAffichageDonneeMaitreDeStage* d = FicheDonneeMaitreDeStage();
     ASSERT_NE(d, nullptr);
@@ -495,7 +493,7 @@ TEST_F(MaitresDeStage, PlaceDesSousPagesEtBoutons) {
     }
     EXPECT_FALSE(d->Bouton(3)->Hint().empty());
     EXPECT_EQ(d->PanelBoutonsDonneeMaitreDeStage->geometry().right(), hoteDonnees->width() - 6);
-    // la page des élèves, 272 de large dans la plus grande classe de largeur
+    // the pupils page, 272 wide in the largest width class
     ASSERT_EQ(PageDonneeMaitreDeStageCourante(), 2);
     QApplication::processEvents();
     AdapterDonneeMaitreDeStage();
@@ -516,7 +514,7 @@ TEST_F(MaitresDeStage, PlaceDesSousPagesEtBoutons) {
     EXPECT_TRUE(d->Bouton(3)->Down());
     EXPECT_FALSE(d->Bouton(2)->Down());
 
-    // pendant une saisie en place, le clic ne fait que la clore
+    // during an in-place entry, the click only closes it
     const TTestSaisieEnCours ancien = DefinirTestSaisieEnCours([] { return true; });
     d->BtnAfficherClick(d->Bouton(2));
     EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 3);
@@ -526,7 +524,7 @@ TEST_F(MaitresDeStage, PlaceDesSousPagesEtBoutons) {
     d->BtnAfficherClick(d->Bouton(2));
     EXPECT_EQ(PageDonneeMaitreDeStageCourante(), 2);
     EXPECT_NE(FicheListeDesEleves(), nullptr);
-    // la fenêtre refait sa mise en page
+    // the window lays itself out again
     fenetre.layout()->invalidate();
     fenetre.layout()->activate();
     AdapterDonneeMaitreDeStage();
@@ -535,8 +533,8 @@ TEST_F(MaitresDeStage, PlaceDesSousPagesEtBoutons) {
     test::SauverImage(&fenetre, "MaitresDeStage-PageEleves");
 }
 
-// Le bouton des colonnes du titre de la liste ouvre le choix des colonnes des maîtres de stage ;
-// une colonne retirée là disparaît de la liste.
+// The columns button of the list's title opens the internship masters' column choice; a column taken off
+// there disappears from the list.
 TEST_F(MaitresDeStage, ChoixDesColonnes) {
     auto* bouton = F()->SButtonEditerColonnesEleves;
     ASSERT_TRUE(bouton->isVisible());
@@ -546,7 +544,7 @@ TEST_F(MaitresDeStage, ChoixDesColonnes) {
     {
         test::Repondeur<TFicheEditionDesListes> r([&](TFicheEditionDesListes* f) {
             genre = f->GenreListe;
-            // le téléphone portable choisi parmi les colonnes montrées, puis retiré
+            // the mobile phone chosen among the columns shown, then taken off
             TVyxSelection* s = f->VyxSelectionColonnes;
             int ligne = -1;
             {

@@ -1,7 +1,7 @@
-// La liste des matières comme un utilisateur s'en sert : une matière créée sur la ligne de création
-// (le libellé tapé, le code proposé en majuscules accepté par Entrée), un code en double refusé, un
-// libellé long corrigé, le rattachement à une matière d'équivalence par la liste de choix, la
-// liste en lecture seule en consultation ; la base vérifiée après, l'image dans build/test-artifacts.
+// The subjects list as a user uses it: a subject created on the creation row (the label typed, the
+// upper-case code offered accepted with Enter), a duplicate code refused, a long label corrected, the
+// link to an equivalence subject through the choice list, the list read-only in consultation; the base
+// checked afterwards, the picture in build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include "UtilisateursEssai.h"
@@ -47,8 +47,8 @@
 namespace tvl {
 namespace {
 
-// Chaque nouvelle saisie en place : son texte de départ noté, puis le texte suivant tapé et Entrée
-// ("=" : Entrée seule, le texte proposé gardé) ; les textes épuisés, Échap.
+// Each new in-place entry: its starting text noted, then the next text typed and Enter ("=": Enter alone,
+// the offered text kept); the texts used up, Escape.
 class Clavier {
 public:
     explicit Clavier(std::deque<std::string> textes) : textes_(std::move(textes)) {
@@ -80,9 +80,9 @@ private:
 
 class ListeMatieres : public ::testing::Test {
 public:
-    // les liens de la coquille remis comme les modules les ont posés
+    // the shell's links put back as the modules set them
     essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
-    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
+    // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<CoquillePourDonnees> gardeDonnees{CoquilleDonnees};
@@ -90,7 +90,8 @@ public:
     essai::GardeCrochet<OuverturePourChargement> gardeChargement{OuvertureChargement};
     essai::GardeCrochet<OuverturePourEcriture> gardeEcriture{OuvertureEcriture};
     QTemporaryDir dossier{QDir::tempPath() + "/tavelin-XXXXXX"};
-    // le superviseur, administrateur en modification ; le secrétariat, le lecteur pour les autres cas
+    // the supervisor, administrator in modification; the secretary's office and the reader for the other
+    // cases
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion;
     vcl::TForm fenetre;
@@ -202,7 +203,7 @@ TEST_F(ListeMatieres, CreationSurLaLigneEtCodeEnDouble) {
     const size_t avant = F()->Lignes.size();
     ASSERT_GE(LigneDe("MATHS"), 0);
 
-    // le libellé tapé, le code proposé en majuscules gardé par Entrée
+    // the label typed, the upper-case code offered kept with Enter
     std::vector<std::string> vus;
     Editer("ColMatiereLibelle", 2, {"histoire", "="}, &vus);
     ASSERT_GE(vus.size(), 2u);
@@ -215,13 +216,13 @@ TEST_F(ListeMatieres, CreationSurLaLigneEtCodeEnDouble) {
     EXPECT_EQ(F()->Lignes.size(), avant + 1);
     EXPECT_TRUE(messages.empty());
 
-    // une matière de même libellé et même code est refusée : rien n'est créé
+    // a subject with the same label and the same code is refused: nothing is created
     const size_t apres = F()->Lignes.size();
     Editer("ColMatiereLibelle", 2, {"Mathematiques", "MATHS"});
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("TvlConstNomDejaDansListe"));
     EXPECT_EQ(F()->Lignes.size(), apres);
-    // et un code qui donnerait ce doublon à une matière existante la laisse telle quelle
+    // and a code that would give this duplicate to an existing subject leaves it as it is
     ASSERT_TRUE(CreerMatiere("Mathematiques", "MATH2", 0, 0xFFFF, false));
     MatieresExtraireTout();
     ActualiserListeMatieres();
@@ -230,7 +231,7 @@ TEST_F(ListeMatieres, CreationSurLaLigneEtCodeEnDouble) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(MatiereDeCode("MATH2"), 0u);
 
-    // le libellé long, rogné
+    // the long label, trimmed
     messages.clear();
     Editer("ColMatiereLibelleLong", LigneDe("HISTOIRE"), {"  Histoire et geographie "});
     StockageAllerAuRecord(UniteMatieres().Table(), histoire);
@@ -239,8 +240,8 @@ TEST_F(ListeMatieres, CreationSurLaLigneEtCodeEnDouble) {
     test::SauverImage(&fenetre, "ListeMatieres");
 }
 
-// Trié sur le code, un code tapé et validé par Entrée qui déplace la ligne de la matière finit la
-// saisie ; resté en place, Entrée passe au code de la matière de la ligne suivante.
+// Sorted on the code, a code typed and validated with Enter that moves the subject's row ends the entry;
+// left in place, Enter goes on to the next row's subject code.
 TEST_F(ListeMatieres, CodeQuiDeplaceLaLigne) {
     ASSERT_TRUE(CreerMatiere("Histoire", "HISTO", 0, 0xFFFF, false));
     MatieresExtraireTout();
@@ -251,7 +252,7 @@ TEST_F(ListeMatieres, CodeQuiDeplaceLaLigne) {
     Editer("ColMatiereCode", LigneDe("FRANC"), {"AFRANC", "HIST2"});
     EXPECT_NE(MatiereDeCode("AFRANC"), 0u);
     EXPECT_NE(MatiereDeCode("HIST2"), 0u) << "not moved: Enter goes on to the next subject";
-    // AFRANC passe après MATHS : la ligne suivante serait celle de MATHS
+    // AFRANC goes after MATHS: the next row would be MATHS's
     Editer("ColMatiereCode", LigneDe("AFRANC"), {"NFRANC", "INTRUS"});
     EXPECT_NE(MatiereDeCode("NFRANC"), 0u);
     EXPECT_NE(MatiereDeCode("MATHS"), 0u) << "moved: nothing typed into the subject now below its old row";
@@ -271,12 +272,12 @@ TEST_F(ListeMatieres, SansEquivalenceNonListeeEtCompte) {
     const uint32_t total = StockageNombreRecords(UniteMatieres().Table()) - 1;
     EXPECT_NE(F()->LabelMatieres->Caption().find(std::to_string(F()->Lignes.size()) + " / " + std::to_string(total)),
               std::string::npos);
-    // la commande « tout sélectionner » du menu choisit chaque ligne
+    // the menu's "select all" command chooses every row
     ASSERT_TRUE(RegistreCoquille().Executer("CmdToutSelectionner"));
     EXPECT_EQ(SelectionRessources[kVueRessourceMatieres].Nombre(), F()->Lignes.size());
     EXPECT_EQ(F()->TitreSelectionListeMatieres->Caption(), std::to_string(F()->Lignes.size()));
 
-    // une colonne déplacée garde son rang dans le catalogue
+    // a moved column keeps its rank in the catalogue
     auto* l = F()->ListeMatieres;
     l->DeplacerColonneNommee("ColMatiereLibelleLong", 1);
     ASSERT_TRUE(l->OnColumnMoved);
@@ -317,7 +318,7 @@ TEST_F(ListeMatieres, EquivalenceChoisieDansLaListe) {
     StockageAllerAuRecord(UniteMatieres().Table(), francais);
     const uint32_t cible = MatiereCourante().MetaMatiere;
     ASSERT_NE(cible, 0u);
-    // la liste de choix : la ligne de la matière d'équivalence du français choisie, puis Valider
+    // the choice list: the row of French's equivalence subject chosen, then Valider
     QTimer t;
     bool choisi = false;
     QObject::connect(&t, &QTimer::timeout, [&] {

@@ -19,7 +19,7 @@ TEST(EntitesHtml, NommeesEtNumeriques) {
 
     const struct {
         const char* texte;
-        bool nommees;  // which way
+        bool nommees;  // dans quel sens
         const char* message;
     } erreurs[] = {
         {"a & b", true, "Une entit\xE9 html n'est pas termin\xE9" "e dans la cha\xEEne 'a & b' \xE0 la position 3"},
@@ -44,7 +44,7 @@ TEST(FragmentHtml, ConversionsEntreFormes) {
     TFragmentHtml f;
     f.SetTexte(1252, "&lt;b&gt; caf&eacute;");
     EXPECT_EQ(f.GetTexteUtf8(), "&lt;b&gt; caf\xC3\xA9");
-    // The characters a code page lacks come out as references, named when HTML names them.
+    // Les caractères qui manquent à une page de codes sortent en références, nommées quand HTML les nomme.
     const struct {
         const char* utf8;
         int32_t page;

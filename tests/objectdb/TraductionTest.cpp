@@ -17,7 +17,7 @@
 namespace tvl {
 namespace {
 
-// The dictionary's own answer: empty for a key it does not hold.
+// La réponse du dictionnaire lui-même : vide pour une clé qu'il ne tient pas.
 std::string TexteDe(const std::string& cle) {
     std::string t;
     TraduireCle(cle, CP_ANSI, t);
@@ -26,7 +26,7 @@ std::string TexteDe(const std::string& cle) {
 
 std::string Chemin(const QTemporaryDir& d, const char* nom) { return (d.path() + "/" + nom).toStdString(); }
 
-// The dictionary's reading of a "CHAINES" resource, on a table of its own.
+// La lecture par le dictionnaire d'une ressource "CHAINES", sur une table à lui.
 struct Lecture {
     QTemporaryDir dossier;
     ModuleHandle module = 0;
@@ -41,7 +41,7 @@ struct Lecture {
     }
     ~Lecture() { win::FreeDataModule(module); }
 
-    // The text of the key in 1252, or "<absente>".
+    // Le texte de la clé en 1252, ou "<absente>".
     std::string Texte(const std::string& cle) {
         uint32_t ligne;
         if (!table.ChercherParCle(cle, ligne)) return "<absente>";
@@ -63,12 +63,12 @@ TEST(Traduction, LectureDesChaines) {
         const char* texte;
     } cas[] = {
         {"Bonjour", "Bonjour \xE0 tous"},
-        {"BONJOUR", "Bonjour \xE0 tous"},  // case ignored; the first of two equal keys
+        {"BONJOUR", "Bonjour \xE0 tous"},  // casse ignorée ; la première de deux clés égales
         {" Espace ", "avec espaces"},
         {"Espace", "<absente>"},
-        {"Entites", "<b> \"x\" &#233;"},   // replaced one after the other; numeric references stay
+        {"Entites", "<b> \"x\" &#233;"},   // remplacées tour à tour ; les références numériques restent
         {"Lignes", "un\r\ndeux\r\ntrois\r\nquatre"},
-        {"Cl&eacute;&", "cl\xE9 \x80 ?"},  // only the four entities; a character 1252 lacks is "?"
+        {"Cl&eacute;&", "cl\xE9 \x80 ?"},  // seules les quatre entités ; un caractère hors de 1252 : "?"
     };
     for (const auto& c : cas) EXPECT_EQ(l.Texte(c.cle), c.texte) << c.cle;
     EXPECT_EQ(l.table.NombreEntrees(), 6u);
@@ -80,7 +80,7 @@ TEST(Traduction, EntreeNonTermineeFinitLaLecture) {
         uint32_t entrees;
     } cas[] = {
         {"<chaine cle=\"a\">A</chaine><chaine cle=\"b\">B", 1},
-        // The key runs to the next quote-and-">": here up to the third entry's.
+        // La clé court jusqu'au prochain guillemet suivi de ">" : ici jusqu'à celui de la troisième entrée.
         {"<chaine cle=\"a\">A</chaine><chaine cle=\"b>B</chaine><chaine cle=\"c\">C</chaine>", 2},
         {"<chaine cle=\"a\">A</chaine><chaine cle=\"b", 1},
         {"", 0},
@@ -107,11 +107,11 @@ TEST(Traduction, TableDesChainesDeRessource) {
     TDictionnaire::Liberer();
     uint32_t ligne;
     ASSERT_TRUE(l.table.ChercherParIdRessource(65001, 77, ligne));
-    EXPECT_EQ(l.table.ChaineDeLigne(ligne)->GetTexte(CP_ANSI), "traduite");  // the module's text wins
+    EXPECT_EQ(l.table.ChaineDeLigne(ligne)->GetTexte(CP_ANSI), "traduite");  // le texte du module l'emporte
     ASSERT_TRUE(l.table.ChercherParIdRessource(65000, 77, ligne));
     EXPECT_EQ(l.table.ChaineDeLigne(ligne)->GetTexte(CP_ANSI), "un\r\ndeux \"cit\xE9\" \\ fin");
     EXPECT_FALSE(l.table.ChercherParIdRessource(65000, 78, ligne));
-    EXPECT_FALSE(l.table.ChercherParIdRessource(123, 77, ligne));  // not five digits
+    EXPECT_FALSE(l.table.ChercherParIdRessource(123, 77, ligne));  // pas cinq chiffres
     EXPECT_EQ(l.Texte("Unite_RS_Court"), "<absente>");
 }
 
@@ -120,13 +120,13 @@ TEST(Traduction, ModuleFrancaisEtChainesDuProgramme) {
     EXPECT_EQ(TexteDe("SaisieDureeL"), "La dur\xE9" "e doit \xEAtre comprise entre");
     EXPECT_EQ(TexteDe("saisiedureel"), TexteDe("SaisieDureeL"));
     EXPECT_EQ(TexteDe("CleQuiNExistePas"), "");
-    // The call of every layer is never blank: an unknown key stands for itself.
+    // L'appel de chaque couche n'est jamais vide : une clé inconnue vaut pour elle-même.
     EXPECT_EQ(TraduireCle("CleQuiNExistePas"), "CleQuiNExistePas");
     EXPECT_EQ(TraduireCle("SaisieDureeL"), TexteDe("SaisieDureeL"));
     std::string t;
     TraduireCle("SaisieDureeL", CP_UTF8, t);
     EXPECT_EQ(t, "La dur\xC3\xA9" "e doit \xC3\xAAtre comprise entre");
-    // Resource strings by number, from the program's own list.
+    // Les chaînes de ressource par numéro, tirées de la liste du programme.
     TraduireRessource(65243, win::kMainInstance, CP_ANSI, t);
     EXPECT_EQ(t, RS_PageDeCodeInconnue_D.Texte);
     EXPECT_EQ(ChargerChaineRessource(RS_DomaineAu), "au");
@@ -134,7 +134,7 @@ TEST(Traduction, ModuleFrancaisEtChainesDuProgramme) {
     EXPECT_EQ(t, "");
     TraduireCleParDefaut("SaisieDureeL", "d\xE9" "faut", t);
     EXPECT_EQ(t, "d\xE9" "faut");
-    // While the dictionary is inside a lookup, resource strings come compiled-in.
+    // Pendant que le dictionnaire est dans une recherche, les chaînes de ressource viennent compilées.
     TraductionEnCours = true;
     EXPECT_EQ(LoadResStringModifiee(RS_DomaineAu), "au");
     TraductionEnCours = false;
@@ -142,7 +142,7 @@ TEST(Traduction, ModuleFrancaisEtChainesDuProgramme) {
     EXPECT_EQ(LoadStrModifiee(1), "");
 }
 
-// Every key the code asks for has its French text, and every resource string is in the list.
+// Chaque clé que demande le code a son texte français, et chaque chaîne de ressource est dans la liste.
 TEST(Traduction, ChaqueCleDuCodeASonTexte) {
     namespace fs = std::filesystem;
     const std::regex appel(R"re(\bTraduireCle\(\s*"([^"\\]+)")re");
@@ -162,8 +162,8 @@ TEST(Traduction, ChaqueCleDuCodeASonTexte) {
         }
         for (std::sregex_iterator it(source.begin(), source.end(), ressource), fin; it != fin; ++it)
             horsListe.insert((*it)[1].str() + " (" + relatif + ")");
-        // The module's keys are in the program's code page: an accent typed in a key (the sources are
-        // UTF-8) is never found; it is written \xE9.
+        // Les clés du module sont dans la page de codes du programme : un accent tapé dans une clé (les
+        // sources sont en UTF-8) n'est jamais trouvé ; il s'écrit \xE9.
         for (const char* prefixe : {"\"Ecn", "\"Tvl", "\"Fen", "\"Vcl"}) {
             for (size_t i = source.find(prefixe); i != std::string::npos; i = source.find(prefixe, i + 1)) {
                 const size_t fin = source.find_first_of("\"\n", i + 1);
@@ -193,7 +193,7 @@ TEST(ChangementDeLangue, ChoixDuModuleSelonConfig) {
         {"sans egal\r\n=vide\r\nfr=f.dll", "/p/f.dll"},
         {"=fr.dll\r\nen=e.dll", ""},
         {"fr=", ""},
-        {"fr=f.dll\nDefaut=d.dll", "/p/f.dll\nDefaut=d.dll"},  // lines end with CR LF only
+        {"fr=f.dll\nDefaut=d.dll", "/p/f.dll\nDefaut=d.dll"},  // les lignes finissent par CR LF seulement
         {"", ""},
     };
     for (const auto& c : cas)
@@ -203,7 +203,7 @@ TEST(ChangementDeLangue, ChoixDuModuleSelonConfig) {
     EXPECT_EQ(TImplChangementDeLangue::CheminMiseAJourSelon("fr=f\r\nCheminMiseAJour=http://b/"), "http://b/");
 }
 
-// A subscriber that records what it is told and answers as asked.
+// Un abonné qui note ce qu'on lui dit et répond comme on le lui demande.
 class AbonneEssai : public TObjetInterfacable, public INotifiableLangue {
 public:
     bool Accepter = true;
@@ -242,7 +242,7 @@ TEST_F(ChangementDeLangueEssai, RefuseSansChainesAccepteAvec) {
         Module("autre.tlr", "<chaine cle=\"SaisieDureeL\">Duration must lie between</chaine>"), nullptr));
     EXPECT_EQ(TexteDe("SaisieDureeL"), "Duration must lie between");
     EXPECT_EQ(TexteDe("SaisieDureee"), "");
-    // The program's resource strings keep their texts through the map.
+    // Les chaînes de ressource du programme gardent leurs textes à travers la table.
     EXPECT_EQ(ChargerChaineRessource(RS_DomaineAu), "au");
 }
 
@@ -278,7 +278,7 @@ TEST_F(ChangementDeLangueEssai, MiseAJourDuModuleParHttp) {
     });
     const std::string ancien = Module("m.tlr", "<chaine cle=\"SaisieDureeL\">ancien</chaine>");
     TImplChangementDeLangue::DefinirConfiguration("Defaut=m.tlr\r\nCheminMiseAJour=" + serveur.Adresse() + "maj/");
-    // What is not a whole module leaves the old file in place.
+    // Ce qui n'est pas un module entier laisse l'ancien fichier en place.
     for (const std::string& reponse : {std::string("<!DOCTYPE html><p>erreur</p>"), std::string("court"),
                                        std::string("coupe"), bon.substr(0, bon.size() - 1)}) {
         servi = reponse;
@@ -302,9 +302,9 @@ TEST(HooksTraduction, DecisionAuDemarrage) {
         const char* config;
         uint8_t apres;
     } cas[] = {
-        {1, "", 1},                       // prepared: nothing to do
-        {0, "", 5},                       // not prepared and no module: nothing installed
-        {0, "Defaut=Francais.tlr", 2},    // the language loaded, the routing installed
+        {1, "", 1},                       // préparé : rien à faire
+        {0, "", 5},                       // pas préparé et pas de module : rien d'installé
+        {0, "Defaut=Francais.tlr", 2},    // la langue chargée, l'aiguillage installé
         {3, "", 4},
     };
     for (const auto& c : cas) {
@@ -318,7 +318,7 @@ TEST(HooksTraduction, DecisionAuDemarrage) {
     EXPECT_TRUE(ModuleDeRessourcesCharge());
 }
 
-// Without a language module the program's own strings still resolve, but the start-up check fails.
+// Sans module de langue, les chaînes du programme se résolvent encore, mais le contrôle au démarrage échoue.
 TEST(Traduction, SansModuleDeLangue) {
     TDictionnaire::Finaliser();
     win::ResetResourceModules();
@@ -338,7 +338,8 @@ TEST(Traduction, SansModuleDeLangue) {
 }
 
 #ifdef TVL_TAVELIN
-// The program refuses to start without its language module (the shell's tests see it start with it).
+// Le programme refuse de démarrer sans son module de langue (les tests de la coquille le voient démarrer
+// avec).
 TEST(Programme, RefuseDeDemarrerSansModuleDeLangue) {
     namespace fs = std::filesystem;
     QTemporaryDir d;

@@ -59,7 +59,7 @@ public:
     TDispositionFenetrePrincipale* ancienneDisposition = nullptr;
     TProcAfficherMessage ancien;
     essai::BaseResponsables b;
-    // the secretary, with every right, as the program gives them
+    // la secrétaire, avec tous les droits, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;
 
@@ -251,7 +251,8 @@ TEST_F(DonneeResponsable, UnDoubleClicOuvreLaFicheDeLEleve) {
 }
 
 TEST_F(DonneeResponsable, UnProfesseurConnecteVoitLesElevesSansLesOuvrir) {
-    // a teacher whose profile lets him see the pupils' files (its sixth teacher-mode place)
+    // un professeur dont le profil lui laisse voir les fiches des élèves (sa sixième place du mode
+    // professeur)
     ASSERT_TRUE(CreerProfesseur("DURAND", "Lucien"));
     ASSERT_TRUE(::essai::DonnerProfilProfesseur(StockageNumeroRecordCourant(UniteProfesseurs().Table()), "Fiches", {5}));
     ASSERT_TRUE(connexion.ConnecterProfesseur("DURAND", ::essai::kSuperviseur.MotDePasse));

@@ -1,7 +1,8 @@
-// The screens of classes, groups and services on a copy of the demonstration base, driven with the
-// mouse and the keyboard, each saved as a picture in build/test-artifacts (demo-*.png) to be looked
-// at: the classes and groups lists, the services tab with its sheet docked and detached, the class
-// data screen's displays 1 and 3, the coefficient dialog and the classes list in consultation.
+// Les écrans des classes, des groupes et des services sur une copie de la base de démonstration, menés à
+// la souris et au clavier, chacun enregistré en image dans build/test-artifacts (demo-*.png) pour être
+// regardé : les listes des classes et des groupes, l'onglet des services avec sa feuille ancrée puis
+// détachée, les affichages 1 et 3 de l'écran des données de classe, la fenêtre des coefficients et la
+// liste des classes en consultation.
 #include "Artefacts.h"
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ std::string ArtefactEcransBase(const std::string& nom) {
     return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
-// The picture saved for a person to look at; false too when it shows nothing: the widget's whole
-// size, and more than the one flat colour of an empty window.
+// L'image enregistrée pour qu'une personne la regarde ; faux aussi quand elle ne montre rien : toute la
+// taille du composant, et plus que la seule couleur unie d'une fenêtre vide.
 bool Capturer(QWidget* w, const std::string& nom) {
     QApplication::processEvents();
     const QImage image = w->grab().toImage();
@@ -68,10 +69,10 @@ bool Capturer(QWidget* w, const std::string& nom) {
 
 class BaseDemo : public ::testing::Test {
 public:
-    // the hooks put back to what the modules installed, whatever the test put there
+    // les crochets remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
     essai::GardeCrochet<CoquillePourEcrans> gardeCoquille{CoquilleEcrans};
-    // the supervisor opens the base; the consultation user looks at it last
+    // le superviseur ouvre la base ; l'utilisateur de consultation la regarde en dernier
     essai::ConnexionPersonnes connexion;
     QTemporaryDir dossier;
     TProcAfficherMessage ancien;
@@ -82,7 +83,8 @@ public:
 
     void SetUp() override {
         const QFileInfo demo(TVL_BASE_DEMO);
-        // the build makes the base before this program: missing, something broke, and it says so
+        // la construction fait la base avant ce programme : absente, quelque chose a cassé, et l'essai le
+        // dit
         ASSERT_TRUE(demo.exists()) << "no demonstration base at " << TVL_BASE_DEMO;
         int copies = 0;
         for (const QFileInfo& f : demo.dir().entryInfoList({demo.completeBaseName() + ".*"}, QDir::Files))
@@ -138,7 +140,8 @@ public:
         QApplication::processEvents();
     }
     QPoint Centre(QListWidget* l, int ligne) { return l->visualItemRect(l->item(ligne)).center(); }
-    // A range picked as a user does: a click on the first row, a shift-click on the last.
+    // Une plage choisie comme le fait un utilisateur : un clic sur la première ligne, un clic avec Maj
+    // sur la dernière.
     void Plage(QListWidget* l, int premiere, int derniere) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, Centre(l, premiere));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(l, derniere));
@@ -146,7 +149,7 @@ public:
 };
 
 TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
-    // the classes and groups lists, as the resource views show them
+    // les listes des classes et des groupes, telles que les vues des ressources les montrent
     fenetre.resize(220, 360);
     MontrerDans(3, gauche);
     TFicheListeRessources* classes = FicheListeClasses();
@@ -158,7 +161,8 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     EXPECT_TRUE(Capturer(&fenetre, "demo-liste-groupes.png"));
     MontrerDans(0, nullptr);
 
-    // the services tab by class: every class picked, a service clicked, the sheet docked under
+    // l'onglet des services par classe : toutes les classes choisies, un service cliqué, la feuille
+    // ancrée dessous
     gauche->hide();
     droite->show();
     fenetre.resize(1000, 600);
@@ -173,7 +177,7 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     EXPECT_NE(fiche->ServiceMontre(), 0u);
     EXPECT_TRUE(ChoixProfesseursService);
     EXPECT_TRUE(Capturer(&fenetre, "demo-onglet-services.png"));
-    // detached with the mouse: a window of its own, the tab without it
+    // détachée à la souris : une fenêtre à elle, l'onglet sans elle
     QTest::mouseClick(fiche->BoutonDetacher, Qt::LeftButton);
     EXPECT_TRUE(fiche->isWindow());
     EXPECT_FALSE(ChoixProfesseursService);
@@ -183,7 +187,8 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     EXPECT_EQ(fiche->parentWidget(), onglet->HoteFicheService);
     RegistreCoquille().VueOnglet(2).Desactiver();
 
-    // the class data screen beside the classes list: display 1 with three more pupils of 6A, then 3
+    // l'écran des données de classe à côté de la liste des classes : l'affichage 1 avec trois élèves de
+    // plus en 6A, puis le 3
     ASSERT_TRUE(ClassesPositionnerSurNom("6A"));
     const uint32_t sixiemeA = StockageNumeroRecordCourant(UniteClasses().Table());
     for (const char* nom : {"LEROY", "GARNIER", "FAURE"}) ASSERT_TRUE(CreerEleve(nom, "Camille", sixiemeA, EncoderDate(2013, 3, 9)));
@@ -192,7 +197,7 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     fenetre.resize(1100, 460);
     OuvrirDonneeClasse(droite, 1);
     TFicheAffichageDonneeClasse* donnees = FicheDonneeClasse();
-    // 6A is the sixth in name order: 3A 3B 4A 5A 5B 6A 6B
+    // 6A est la sixième dans l'ordre des noms : 3A 3B 4A 5A 5B 6A 6B
     QTest::mouseClick(classes->Liste->viewport(), Qt::LeftButton, {}, Centre(classes->Liste, 5));
     ASSERT_NE(FicheAffichageEleve(), nullptr);
     EXPECT_EQ(FicheAffichageEleve()->Liste->rowCount(), 25 + 3) << "the twenty-five pupils of 6A the base holds, and the three made here";
@@ -205,14 +210,14 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     FermerDonneeClasse();
     droite->hide();
 
-    // the coefficient dialog, as it opens
+    // la fenêtre des coefficients, telle qu'elle s'ouvre
     bool vu = false;
     auto* minuteur = new QTimer(&fenetre);
     minuteur->setInterval(0);
     QElapsedTimer depuis;
     depuis.start();
     QObject::connect(minuteur, &QTimer::timeout, [&] {
-        // another box than the one awaited fails the test instead of holding it
+        // une autre boîte que celle attendue fait échouer l'essai au lieu de le bloquer
         if (QWidget* m = QApplication::activeModalWidget(); m && depuis.elapsed() > 5000) {
             minuteur->stop();
             ADD_FAILURE() << "no coefficient dialog, but " << m->metaObject()->className();
@@ -233,7 +238,7 @@ TEST_F(BaseDemo, ListesOngletFicheDonneesDialogueEtConsultation) {
     EXPECT_TRUE(vu);
     EXPECT_EQ(coefficient, 384);
 
-    // the classes list in consultation: no creation row
+    // la liste des classes en consultation : pas de ligne de création
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     fenetre.resize(220, 360);
     MontrerDans(3, gauche);

@@ -122,8 +122,8 @@ public:
     TProcAfficherMessage ancien;
     QWidget fenetre;
     QWidget* hote = nullptr;
-    // Beside the resource list, the data screens' host, as the data tab places them; hidden
-    // until a test uses it.
+    // À côté de la liste des ressources, l'hôte des écrans de données, comme l'onglet des données les
+    // place ; caché tant qu'un essai ne s'en sert pas.
     QWidget* hoteDonnees = nullptr;
 
     void SetUp() override {
@@ -155,7 +155,7 @@ public:
         hoteDonnees->hide();
         l->addWidget(hoteDonnees, 3);
         fenetre.resize(260, 360);
-        // the main window's part: one resource sub-view at a time, in the host given
+        // la part de la fenêtre principale : une sous-vue de ressources à la fois, dans l'hôte donné
         CoquilleEcrans.SelectionnerVueRessource = [this](int vue, QWidget* h, int32_t) { MontrerDans(vue, h); };
         CoquilleEcrans.DeselectionnerVueRessource = [this] { Montrer(0); };
         RegistreCoquille().InitialiserVues();
@@ -163,8 +163,8 @@ public:
     void TearDown() override {
         Montrer(0);
         RegistreCoquille().FermerVues();
-        // the pupils' list lives as long as the program and keeps the sort chosen on it: the next
-        // test starts, as a new session does, sorted by name
+        // la liste des élèves vit autant que le programme et garde le tri qu'on y a choisi : l'essai
+        // suivant commence, comme une nouvelle session, trié par nom
         if (TFicheAffichageEleve* e = FicheAffichageEleve()) {
             e->Contexte.ColonneTri.clear();
             e->Contexte.Decroissant = false;
@@ -239,10 +239,10 @@ TEST_F(Ecrans, CreationDesClassesAuClavier) {
         }
     }
     EXPECT_TRUE(ClassesPositionnerSurNom("5B")) << "the spaces around the name are dropped";
-    // the field takes no more than a class name: the long name was cut to 30 characters
+    // le champ ne prend pas plus qu'un nom de classe : le nom long a été coupé à 30 caractères
     EXPECT_TRUE(ClassesPositionnerSurNom("Terminale S specialite mathema"));
     EXPECT_EQ(Textes(f->Liste), (std::vector<std::string>{"5B", "6A", "Terminale S specialite mathema"}));
-    // the class just made is the one selected
+    // la classe qui vient d'être créée est celle sélectionnée
     ASSERT_EQ(f->Selection().size(), 1u);
     EXPECT_EQ(f->Liste->currentItem()->text().toStdString(), "Terminale S specialite mathema");
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("liste-classes.png"))));
@@ -297,7 +297,7 @@ TEST_F(Ecrans, PlageALaSourisPuisSuppressionConfirmee) {
     EXPECT_FALSE(ClasseNommee("5A"));
     EXPECT_TRUE(ClassesPositionnerSurNom("6B"));
 
-    // the photo board docked: the deletion is refused with a message, nothing asked
+    // le trombinoscope ancré : la suppression est refusée avec un message, sans question
     TrombinoscopeListes.EstAncre = [] { return true; };
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
     messages.clear();
@@ -333,10 +333,10 @@ TEST_F(Ecrans, SelectionGardeeEtRoutinesDeSelection) {
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ControlModifier, Centre(f->Liste, 2));
     const std::vector<uint32_t> avant = f->Selection();
     ASSERT_EQ(avant.size(), 2u);
-    // the main window's selection of the classes view follows the list
+    // la sélection de la vue des classes dans la fenêtre principale suit la liste
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), avant);
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].Liste, f->Liste);
-    // another class made elsewhere sorts before them: the rows move, the selection stays
+    // une autre classe créée ailleurs se range avant elles : les lignes bougent, la sélection reste
     ASSERT_TRUE(CreerClasse("5A"));
     RemplirListeClassesCourante();
     EXPECT_EQ(f->Selection(), avant);
@@ -355,8 +355,9 @@ TEST_F(Ecrans, SelectionGardeeEtRoutinesDeSelection) {
     EXPECT_EQ(SelectionRessources[kVueRessourceClasses].OrdreSelection(), (std::vector<uint32_t>{avant[0]}));
 }
 
-// While the recaps show their absences (6) or lateness (10) view, the classes list shows each
-// class's figure in column 2 and puts the highest first; the selection follows its classes.
+// Pendant que les récapitulatifs montrent leur vue des absences (6) ou des retards (10), la liste des
+// classes montre le chiffre de chaque classe en colonne 2 et met le plus haut en premier ; la sélection
+// suit ses classes.
 TEST_F(Ecrans, Colonne2DesRecapitulatifs) {
     const std::map<std::string, std::pair<uint32_t, uint32_t>> chiffres = {
         {"3A", {1250, 4}}, {"4A", {0, 9}}, {"5A", {3300, 0}}, {"6A", {1250, 4}}};
@@ -420,7 +421,7 @@ TEST(ReglesListes, DispositionDeLaZoneDesClasses) {
     } cas[] = {
         {300, 100, 500, {290, 190, 400}},
         {111, 100, 500, {101, 1, 400}},
-        {110, 100, 500, {100, 0, 400}}, // w = b + 10: no list
+        {110, 100, 500, {100, 0, 400}}, // w = b + 10 : pas de liste
         {50, 100, 80, {40, 0, 0}},
         {5, 0, 30, {0, 0, 30}},
     };
@@ -468,7 +469,7 @@ TEST_F(Ecrans, ListeACocherDesClasses) {
         position = d->pos();
         auto* l = d->findChild<QListWidget*>("ListeACocher");
         for (int i = 0; i < l->count(); ++i) cochees.push_back(l->item(i)->checkState() == Qt::Checked);
-        // the third ticked, then Cancel
+        // la troisième cochée, puis Annuler
         const QRect r = l->visualItemRect(l->item(2));
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 8, r.center().y()));
         QTest::mouseClick(Bouton(d, QDialogButtonBox::Cancel), Qt::LeftButton);
@@ -560,7 +561,7 @@ TEST_F(Services, LesTablesLisentLaListeDesClassesOuDesGroupes) {
     ASSERT_TRUE(ServicesCreer(r, nullptr, true));
     const auto cliquerPuisExtraire = [&](int vue, TFicheListeRessources* (*fiche)(), const std::string& nom) {
         Montrer(vue);
-        SelectionRessources.Genre = vue; // as the main window records the sub-view it shows
+        SelectionRessources.Genre = vue; // comme la fenêtre principale note la sous-vue qu'elle montre
         TFicheListeRessources* f = fiche();
         const std::vector<std::string> lignes = Textes(f->Liste);
         const auto it = std::find(lignes.begin(), lignes.end(), nom);
@@ -588,7 +589,7 @@ TEST_F(Services, LesTablesLisentLaListeDesClassesOuDesGroupes) {
 // L'onglet choisit ses classes dans la liste qu'il héberge : les services des classes
 // sélectionnées, avec les colonnes et leurs titres ; la fiche service suit la ligne courante.
 TEST_F(Services, OngletParClassesEtFicheAncree) {
-    // the class-services container of a later subsystem follows the by-class kind
+    // le conteneur des services de classe d'un sous-système à venir suit la sorte par classe
     std::vector<std::string> conteneur;
     essai::GardeCrochet<NotesPourEcrans> garde(NotesEcrans);
     NotesEcrans.AfficherSousVuesServiceClasse = [&](QWidget*) { conteneur.push_back("ouvert"); };
@@ -602,7 +603,7 @@ TEST_F(Services, OngletParClassesEtFicheAncree) {
     EXPECT_EQ(f->parentWidget(), o->HoteListe);
     QTableWidget* g = o->AffichageService->Grille;
     EXPECT_EQ(g->rowCount(), 0) << "no class selected";
-    // 6A picked with the mouse
+    // 6A choisie à la souris
     const int ligne6A = Textes(f->Liste) == std::vector<std::string>{"5B", "6A"} ? 1 : -1;
     ASSERT_EQ(ligne6A, 1);
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, ligne6A));
@@ -611,7 +612,7 @@ TEST_F(Services, OngletParClassesEtFicheAncree) {
     EXPECT_EQ(g->horizontalHeaderItem(0)->text().toStdString(), "Matière / sous-matière");
     EXPECT_EQ(g->horizontalHeaderItem(1)->text().toStdString(), "Classe et groupe");
     EXPECT_EQ(g->horizontalHeaderItem(2)->text().toStdString(), "Professeur");
-    // the sheet docked under the list follows the current row
+    // la fiche ancrée sous la liste suit la ligne courante
     TFicheService* fs = FicheService();
     ASSERT_NE(fs, nullptr);
     EXPECT_FALSE(fs->Detachee());
@@ -622,18 +623,19 @@ TEST_F(Services, OngletParClassesEtFicheAncree) {
     EXPECT_EQ(fs->ValeurProfesseur->text(), g->item(1, 2)->text());
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("onglet-services.png"))));
 
-    // by groups the hosted list is the groups list
+    // par groupes, la liste hébergée est celle des groupes
     o->ComboGenre->setCurrentIndex(kListeParGroupes - 1);
     EXPECT_EQ(VueRessourceCourante, 4);
     EXPECT_EQ(FicheListeGroupes()->parentWidget(), o->HoteListe);
     EXPECT_EQ(g->horizontalHeaderItem(1)->text().toStdString(), "Groupe");
     EXPECT_EQ(conteneur, (std::vector<std::string>{"ouvert", "ferme"}));
-    // what the tab tells the other screens
+    // ce que l'onglet dit aux autres écrans
     EXPECT_TRUE(ChoixProfesseursService) << "the sheet is docked in the tab";
     EXPECT_TRUE(PanelServiceAncre());
 }
 
-// The lists outlive the tab that hosted them: a selection made after the tab closed reaches nobody.
+// Les listes survivent à l'onglet qui les hébergeait : une sélection faite après sa fermeture n'atteint
+// personne.
 TEST_F(Services, LesListesSurviventALOnglet) {
     Onglet();
     QTest::mouseClick(FicheListeClasses()->Liste->viewport(), Qt::LeftButton, {}, Centre(FicheListeClasses()->Liste, 0));
@@ -648,7 +650,7 @@ TEST_F(Services, LesListesSurviventALOnglet) {
     EXPECT_FALSE(ChoixProfesseursService);
 }
 
-// A teacher's services, as the teacher data screen shows them.
+// Les services d'un professeur, comme les montre l'écran des données du professeur.
 TEST_F(Services, ServicesDUnProfesseur) {
     OuvrirServicesProfesseur(hote, int32_t(durand));
     fenetre.show();
@@ -656,7 +658,7 @@ TEST_F(Services, ServicesDUnProfesseur) {
     QTableWidget* g = ServicesDuProfesseur()->Grille;
     EXPECT_EQ(g->rowCount(), 2);
     EXPECT_EQ(Colonne(g, 2), (std::vector<std::string>{"DURAND A.", "DURAND A."}));
-    // refreshed without a teacher: the one shown stays
+    // rafraîchi sans professeur : celui qui est montré reste
     RafraichirServicesProfesseur(0);
     EXPECT_EQ(g->rowCount(), 2);
     RafraichirServicesProfesseur(int32_t(martin));
@@ -709,7 +711,7 @@ TEST_F(Services, FicheDetacheeEtSesReglages) {
     CreerFicheService();
     EXPECT_TRUE(FicheService()->Detachee());
     EXPECT_FALSE(FicheService()->ParametresVisibles());
-    // closing the window docks it back
+    // fermer la fenêtre la ré-ancre
     o = Onglet();
     fs = FicheService();
     EXPECT_TRUE(fs->isWindow());
@@ -745,9 +747,10 @@ TEST_F(Services, ParametresDeLaFiche) {
 
 // ---------------------------------------------------------------- l'écran des données d'une classe
 
-// The classes list on the left, as the data tab shows it, the class data screen beside it.
+// La liste des classes à gauche, comme la montre l'onglet des données, l'écran des données de classe à
+// côté.
 TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
-    // the closing dates typed below lie in this year
+    // les dates de clôture tapées plus bas tombent dans cette année
     CalendrierBase annee = LireCalendrier();
     annee.PremierJour = EncoderDate(2025, 9, 1);
     annee.DernierJour = EncoderDate(2026, 7, 4);
@@ -761,10 +764,10 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(AffichageDonneeClasse, 1);
     EXPECT_EQ(f->parentWidget(), hote) << "the classes list stays where the resource view put it";
-    // the later subsystems' displays show no button until registered
+    // les affichages des sous-systèmes à venir ne montrent aucun bouton tant qu'ils ne sont pas inscrits
     EXPECT_FALSE(d->Boutons[5]->isVisibleTo(d));
     EXPECT_TRUE(d->Boutons[3]->isVisibleTo(d));
-    // both classes picked with the mouse: the screen follows the list
+    // les deux classes choisies à la souris : l'écran suit la liste
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, {}, Centre(f->Liste, 0));
     QTest::mouseClick(f->Liste->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(f->Liste, 1));
     ASSERT_EQ(f->Selection().size(), 2u);
@@ -774,18 +777,18 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     QTest::mouseClick(d->Boutons[3], Qt::LeftButton);
     EXPECT_EQ(AffichageDonneeClasse, 3);
     QTableWidget* g = d->Cloture->Grille;
-    // 5B and 6A, in the list's order, are trimestrial by default: three periods each
+    // 5B et 6A, dans l'ordre de la liste, sont trimestrielles par défaut : trois périodes chacune
     ASSERT_EQ(g->rowCount(), 6);
     EXPECT_EQ(g->item(0, 0)->text().toStdString(), "5B");
     EXPECT_EQ(g->item(3, 0)->text().toStdString(), "6A");
-    // the marks of 5B's second period closed with the mouse
+    // les notes de la deuxième période de 5B clôturées à la souris
     const QRect r = g->visualItemRect(g->item(1, 2));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
     EXPECT_EQ(g->item(1, 2)->checkState(), Qt::Checked);
     ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[1]));
     EXPECT_EQ(RelationPeriodeClasseCourante().ClotureNote, 1);
     EXPECT_EQ(RelationPeriodeClasseCourante().Classe, classe5B);
-    // a date typed in the school-life closing cell: clicked, F2, typed, Enter
+    // une date tapée dans la cellule de clôture de la vie scolaire : clic, F2, la frappe, Entrée
     const QString date = "16/03/2026";
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 4)).center());
     QTest::keyClick(g, Qt::Key_F2);
@@ -795,13 +798,13 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     QTest::keyClick(editeur, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editeur, date);
     QTest::keyClick(editeur, Qt::Key_Return);
-    // the editor's entry is committed from the event queue
+    // la saisie de l'éditeur est validée depuis la file des événements
     QApplication::processEvents();
     ASSERT_TRUE(StockageAllerAuRecord(UniteRelationsPeriodeClasse().Table(), d->Cloture->Liens[0]));
     EXPECT_EQ(RelationPeriodeClasseCourante().DateClotureVS, EncoderDate(2026, 3, 16));
     EXPECT_EQ(g->item(0, 4)->text(), date);
-    // a text that is no date, or a date outside the year (said), changes nothing and the cell shows
-    // the stored date again
+    // un texte qui n'est pas une date, ou une date hors de l'année (ce qui est dit), ne change rien et la
+    // cellule remontre la date enregistrée
     for (const char* texte : {"31/02/2026", "16/03/2027"}) {
         SCOPED_TRACE(texte);
         messages.clear();
@@ -821,14 +824,14 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     EXPECT_EQ(messages[0], TraduireCle("TvlRelationPeriodeClasseDateClotureHorsAnnee"));
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-3.png"))));
 
-    // read-only in consultation
+    // en lecture seule en consultation
     ASSERT_TRUE(connexion.Connecter(essai::kConsultation));
     d->Rafraichir(0);
     EXPECT_FALSE(g->item(1, 2)->flags() & Qt::ItemIsUserCheckable);
     EXPECT_FALSE(g->item(0, 4)->flags() & Qt::ItemIsEditable);
     ASSERT_TRUE(connexion.Connecter(essai::kSuperviseur));
 
-    // display 7: the services of the selected classes
+    // l'affichage 7 : les services des classes sélectionnées
     QTest::mouseClick(d->Boutons[7], Qt::LeftButton);
     EXPECT_EQ(AffichageDonneeClasse, 7);
     ASSERT_NE(ListeServicesClasse(), nullptr);
@@ -839,15 +842,15 @@ TEST_F(Services, DonneeClasseAffichagesEtGrilleDeCloture) {
     FermerDonneeClasse();
     EXPECT_EQ(AffichageDonneeClasse, 0);
     EXPECT_EQ(ListeServicesClasse(), nullptr);
-    // opened again without a number: the display left last
+    // rouvert sans numéro : l'affichage laissé en dernier
     OuvrirDonneeClasse(hoteDonnees, 0);
     EXPECT_EQ(AffichageDonneeClasse, 7);
     FermerDonneeClasse();
 }
 
-// Display 1: the pupils of the selected classes, sorted by a click on a column's title, those who
-// left before the end of the year greyed; the teaching team of the first class, its main teacher
-// first. A group's pupils show their class.
+// Affichage 1 : les élèves des classes sélectionnées, triés par un clic sur le titre d'une colonne, ceux
+// qui sont partis avant la fin de l'année grisés ; l'équipe pédagogique de la première classe, son
+// professeur principal en tête. Les élèves d'un groupe montrent leur classe.
 TEST_F(Services, ListeDesElevesEtEquipe) {
     CalendrierBase annee = LireCalendrier();
     annee.PremierJour = EncoderDate(2025, 9, 1);
@@ -868,12 +871,12 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
         ASSERT_TRUE(CreerEleve(e.nom, e.prenom, e.classe, EncoderDate(e.annee, 5, 1)));
         numeros.push_back(StockageNumeroRecordCourant(UniteEleves().Table()));
     }
-    // DUBOIS leaves 6A in the middle of the year
+    // DUBOIS quitte la 6A en milieu d'année
     ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), numeros[2]));
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A));
     ASSERT_TRUE(RelationsClasseEleveTrouverDerniere());
     ASSERT_TRUE(ModifierDateFinRelationClasseEleve(debut + 100));
-    // DURAND main teacher of 6A
+    // DURAND professeur principal de la 6A
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe6A));
     ASSERT_TRUE(ModifierProfPrincipalClasse(durand));
 
@@ -893,14 +896,14 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
     EXPECT_TRUE(l->isColumnHidden(3)) << "no class column in a class's list";
     EXPECT_EQ(l->item(1, 0)->foreground().color(), QColor(Qt::gray)) << "DUBOIS left before the end";
     EXPECT_NE(l->item(0, 0)->foreground().color(), QColor(Qt::gray));
-    // the entry and exit columns: only a real one, the day DUBOIS leaves; whoever stays the year has
-    // none, as his file shows none
+    // les colonnes d'entrée et de sortie : seulement une vraie, le jour où DUBOIS part ; qui reste
+    // l'année n'en a pas, comme sa fiche n'en montre pas
     int32_t a, m, j;
     DecoderDate(debut + 100, a, m, j);
     const std::string sortie = QDate(a, m, j).toString("dd/MM/yyyy").toStdString();
     EXPECT_EQ(Colonne(l, 5), (std::vector<std::string>{"", sortie, ""}));
     EXPECT_EQ(Colonne(l, 4), (std::vector<std::string>{"", "", ""}));
-    // a trimester shown: its last day is no exit, its first day no entry
+    // un trimestre montré : son dernier jour n'est pas une sortie, son premier jour pas une entrée
     AffichagePeriodes.Selection.DateDebut = debut + 30;
     AffichagePeriodes.Selection.DateFin = debut + 90;
     ActualiserAffichageEleve();
@@ -909,10 +912,10 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
     EXPECT_EQ(Colonne(l, 4), (std::vector<std::string>{"", "", ""}));
     AffichagePeriodes.Selection = {};
     ActualiserAffichageEleve();
-    // the work table follows the rows
+    // la table de travail suit les lignes
     ASSERT_EQ(e->Lignes.size(), 3u);
     EXPECT_EQ(e->Lignes[0].Eleve, numeros[1]);
-    // sorted by birth date with a click on its title, then the other way with a second click
+    // trié par date de naissance d'un clic sur son titre, puis dans l'autre sens d'un second clic
     QHeaderView* titres = l->horizontalHeader();
     const QPoint colonneNaissance(titres->sectionViewportPosition(2) + 5, titres->height() / 2);
     QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, colonneNaissance);
@@ -920,7 +923,8 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
     EXPECT_EQ(noms(), (std::vector<std::string>{"DUBOIS", "MARTIN", "BERNARD"}));
     QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, colonneNaissance);
     EXPECT_EQ(noms(), (std::vector<std::string>{"BERNARD", "MARTIN", "DUBOIS"}));
-    // the team: DURAND first as main teacher, with his subject; MARTIN with mathematics
+    // l'équipe : DURAND en tête comme professeur principal, avec sa matière ; MARTIN avec les
+    // mathématiques
     TFicheAffichageEquipe* q = FicheDonneeClasse()->Equipe;
     ASSERT_EQ(q->Liste->rowCount(), 2);
     EXPECT_EQ(q->Liste->item(0, 0)->text().toStdString(), "DURAND Anne (professeur principal)");
@@ -928,14 +932,14 @@ TEST_F(Services, ListeDesElevesEtEquipe) {
     EXPECT_EQ(q->Liste->item(1, 0)->text().toStdString(), "MARTIN Paul");
     EXPECT_TRUE(fenetre.grab().save(QString::fromStdString(Artefact("donnee-classe-1-eleves.png"))));
 
-    // another class chosen in the list: both follow
+    // une autre classe choisie dans la liste : les deux suivent
     QTest::mouseClick(FicheListeClasses()->Liste->viewport(), Qt::LeftButton, {}, Centre(FicheListeClasses()->Liste, 0));
     EXPECT_EQ(noms(), (std::vector<std::string>{"PETIT"}));
     EXPECT_EQ(q->Classe(), classe5B);
     FermerDonneeClasse();
     EXPECT_FALSE(e->Ancree());
 
-    // a group's list: its pupils with their class; docking twice does nothing
+    // la liste d'un groupe : ses élèves avec leur classe ; ancrer deux fois ne fait rien
     ASSERT_TRUE(GroupesCreer("Latin"));
     const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
     ASSERT_TRUE(GroupeAjouterEleve(numeros[0], latin, debut, fin));
@@ -994,7 +998,7 @@ TEST_F(Ecrans, DialogueDuCoefficient) {
     QuandDialogue<QDialog>([&](QDialog* d) {
         auto* saisie = d->findChild<QLineEdit*>("SaisieCoefficient");
         vus.push_back(saisie->text().toStdString());
-        // out of range: a message, the dialog stays
+        // hors des bornes : un message, le dialogue reste
         saisie->selectAll();
         QTest::keyClicks(saisie, "120");
         QTest::keyClick(saisie, Qt::Key_Return);
@@ -1009,7 +1013,7 @@ TEST_F(Ecrans, DialogueDuCoefficient) {
     EXPECT_EQ(vus, (std::vector<std::string>{"1,00", "ouvert"}));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(Utf8(messages[0]), "Le coefficient doit être compris entre 0,00 et 99,99.");
-    // Cancel leaves it
+    // Annuler le laisse
     QuandDialogue<QDialog>([&](QDialog* d) {
         d->findChild<QLineEdit*>("SaisieCoefficient")->setText("3");
         QTest::mouseClick(Bouton(d, QDialogButtonBox::Cancel), Qt::LeftButton);

@@ -329,7 +329,7 @@ TEST_P(EditionsDisque, Professeurs) {
     ASSERT_TRUE(CreerProfesseur("Martin", "Anne"));
     ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
     ExtraireTousProfesseurs(true);
-    // the secretary's rights, as the program gives them
+    // les droits de la secrétaire, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     TTableStockage* civilites = UniteCivilites().Table();
     ASSERT_NE(civilites, nullptr);
@@ -385,7 +385,7 @@ TEST_P(EditionsDisque, Personnels) {
     ASSERT_TRUE(CreerFonction("Documentaliste", true));
     const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
     ExtraireTousAgents();
-    // the secretary's rights, as the program gives them
+    // les droits de la secrétaire, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     DialoguesEcrans.ChoisirFonction = [documentaliste](QWidget*, uint32_t& f) {
         f = documentaliste;

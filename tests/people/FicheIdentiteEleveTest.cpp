@@ -115,8 +115,8 @@ class FicheIdentite : public ::testing::Test {
 public:
     // les droits remis à ce que les modules ont posé, quoi que l'essai y ait mis
     essai::GardeCrochet<AdministrationPourEcrans> gardeAdministration{AdministrationEcrans};
-    // the program's rights: the supervisor, administrator; a user whose group may not change the
-    // pupils' photos
+    // les droits du programme : le superviseur, administrateur ; un utilisateur dont le groupe ne peut
+    // pas changer les photos des élèves
     static constexpr essai::CompteEssai kSansPhotos{"SPH", "PHOTOS"};
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion{
@@ -398,7 +398,8 @@ TEST_F(FicheIdentite, LegendesSuiventLeursChamps) {
     EXPECT_TRUE(legende(F()->CBLieuNaissance)->isVisible());
     EXPECT_NE(F()->ImagePhoto->cursor().shape(), Qt::PointingHandCursor);
     test::SauverImage(&fenetre, "fiche-eleve-sans-identifiant (sans droit des photos)");
-    // the default teacher: the teacher's window names no one to choose him by, so below it
+    // le professeur par défaut : la fenêtre des professeurs ne nomme personne pour le choisir, il est
+    // donc en dessous
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
     Choisir({eleves[0]});
     EXPECT_FALSE(legende(F()->CBLieuNaissance)->isVisible());

@@ -1,7 +1,7 @@
-// The service sheet's settings outlive the program: a first process detaches the sheet and hides
-// its settings with the mouse, then ends; a second process started on the same settings folder
-// makes the sheet at start-up detached with its settings hidden, and shows it as its own window
-// when the services tab opens. Both are real processes.
+// Les réglages de la feuille des services survivent au programme : un premier processus détache la
+// feuille et masque ses réglages à la souris, puis se termine ; un second, lancé sur le même dossier de
+// réglages, crée au démarrage la feuille détachée aux réglages masqués, et la montre dans sa propre
+// fenêtre quand l'onglet des services s'ouvre. Les deux sont de vrais processus.
 #include "Artefacts.h"
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ std::string ArtefactFicheService(const std::string& nom) {
     return essai::DossierArtefacts().toStdString() + "/" + nom;
 }
 
-// A station started with its own settings folder (the test's environment is put back at once:
-// the child has its copy).
+// Un poste lancé avec son propre dossier de réglages (l'environnement de l'essai est remis aussitôt :
+// l'enfant en a sa copie).
 class StationEcrans : public test::ProcessusStation {
 public:
     static const char* Avec(const QString& reglages, std::string& ancien) {
@@ -42,7 +42,7 @@ TEST(FicheServiceRedemarrage, DetacheeEtParametresCachesApresUnRedemarrage) {
     {
         StationEcrans premier(reglages.path());
         ASSERT_EQ(premier.Lire(), "pret");
-        // made at start-up, docked, its settings shown
+        // créée au démarrage, ancrée, ses réglages montrés
         EXPECT_EQ(premier.Demander("etat"), "detachee=0 parametres=1 fenetre=1 visible=0");
         EXPECT_EQ(premier.Demander("onglet"), "detachee=0 parametres=1 fenetre=0 visible=1");
         EXPECT_EQ(premier.Demander("detacher"), "detachee=1 parametres=1 fenetre=1 visible=1");
@@ -52,7 +52,7 @@ TEST(FicheServiceRedemarrage, DetacheeEtParametresCachesApresUnRedemarrage) {
     {
         StationEcrans second(reglages.path());
         ASSERT_EQ(second.Lire(), "pret");
-        // read back at start-up, before the tab is opened
+        // relue au démarrage, avant l'ouverture de l'onglet
         EXPECT_EQ(second.Demander("etat"), "detachee=1 parametres=0 fenetre=1 visible=0");
         EXPECT_EQ(second.Demander("onglet"), "detachee=1 parametres=0 fenetre=1 visible=1");
         const std::string png = ArtefactFicheService("fiche-service-detachee-apres-redemarrage.png");
@@ -60,7 +60,7 @@ TEST(FicheServiceRedemarrage, DetacheeEtParametresCachesApresUnRedemarrage) {
         const QImage image(QString::fromStdString(png));
         EXPECT_FALSE(image.isNull());
         EXPECT_LT(image.width(), 600) << "the sheet's own window, not the tab";
-        // docked again with the mouse, which the next start finds
+        // ancrée de nouveau à la souris, ce que trouve le démarrage suivant
         EXPECT_EQ(second.Demander("detacher"), "detachee=0 parametres=0 fenetre=0 visible=1");
         EXPECT_EQ(second.Demander("fin"), "fini");
     }

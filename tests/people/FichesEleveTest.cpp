@@ -180,7 +180,7 @@ public:
 
     // L'emploi du temps de l'élève : aucun module du programme ne donne encore ce droit.
     static void EmploiDuTemps(bool permis) {
-        // seam: the pupil's timetable right waits for the timetable; no login gives it
+        // seam: ce droit attend le sous-système de l'emploi du temps ; aucune connexion ne le donne
         AdministrationEcrans.AutoriseAccesEmploiDuTempsEleve = [permis] { return permis; };
     }
     // Un professeur de la base, d'un profil qui lui donne ces droits, connecté par l'entrée des

@@ -35,8 +35,8 @@ namespace {
 
 class ListeCoursVyx : public ::testing::Test {
 public:
-    // the timetable's hooks below hold this fixture: put back before it goes, or the next test's
-    // rights would walk the courses of a dead one
+    // les crochets de l'emploi du temps ci-dessous tiennent cet essai : remis avant qu'il parte, sinon
+    // les droits de l'essai suivant parcourraient les cours d'un essai mort
     essai::GardeCrochet<EmploiDuTempsPourEcrans> gardeEmploiDuTemps{EmploiDuTempsEcrans};
     vcl::TForm fenetre;
     QWidget* hote = nullptr;

@@ -402,7 +402,7 @@ TEST_F(ListeEleves, SuppressionGardeSelectionnesLesElevesGardes) {
     Montrer(kVueRessourceEleves);
     const int fixes = Grille()->FixedRows();
     Cliquer(fixes + 0);                      // BERNARD
-    Cliquer(fixes + 2, Qt::ControlModifier); // MARTIN, who has data
+    Cliquer(fixes + 2, Qt::ControlModifier); // MARTIN, qui a des données
     ASSERT_EQ(Selection().size(), 2u);
     // "tout supprimer ?" non, "supprimer les autres ?" oui
     reponses = {vcl::mrNo, vcl::mrYes};

@@ -130,7 +130,7 @@ TEST_F(ListeProfesseursDeuxStations, ProfesseurCreeEtSesIdentifiantsVusParLAutre
     ASSERT_TRUE(ReseauConnecter([](bool*) {}, ""));
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    // the secretary, with every right, as the program gives them
+    // la secrétaire, avec tous les droits, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;
     ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));

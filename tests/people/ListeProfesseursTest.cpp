@@ -100,8 +100,8 @@ public:
     std::optional<essai::GardeCrochet<AdministrationPourEcrans>> gardeAdministration;
     std::optional<essai::GardeCrochet<DialoguesPourEcrans>> gardeDialogues;
     std::optional<essai::GardeCrochet<TDispositionFenetrePrincipale*>> gardeDisposition;
-    // the program's rights; the secretary with all of them, a user whose group may not change the
-    // teachers' files
+    // les droits du programme ; la secrétaire avec tous, un utilisateur dont le groupe ne peut pas
+    // changer les fiches des professeurs
     static constexpr essai::CompteEssai kSansFichesProfesseurs{"SFP", "PROFS"};
     std::optional<essai::DroitsDuProgramme> droitsProgramme;
     essai::ConnexionEssai connexion{{{kSansFichesProfesseurs, "Sans fiches professeurs", ngModification,

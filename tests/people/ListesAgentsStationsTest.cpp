@@ -157,7 +157,7 @@ TEST_F(ListesAgentsDeuxStations, PersonnelEtInspecteurVusParLAutreStation) {
     essai::InstallerInterlocuteurLocal();
     ModeFichiersParTable = true;
     AjusterCompteursUnites();
-    // the secretary, with every right, as the program gives them
+    // la secrétaire, avec tous les droits, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;
     ASSERT_TRUE(connexion.Connecter(::essai::kSecretaire));

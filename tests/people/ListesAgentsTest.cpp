@@ -88,7 +88,8 @@ public:
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
     int vue = 0;
-    // the secretary with every right; a user whose group may not change the staff list
+    // la secrétaire avec tous les droits ; un utilisateur dont le groupe ne peut pas changer la liste du
+    // personnel
     static constexpr essai::CompteEssai kSansPersonnel{"SPE", "PERSONNEL"};
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion{
@@ -291,8 +292,8 @@ TEST_F(ListesAgents, InspecteurCreeEtSesDisciplinesRemplacees) {
     EXPECT_NE(LigneDe("Petit"), -1);
 }
 
-// Sorted on the disciplines, an inspector whose new discipline moves his row ends the entry: the
-// next cell would be another inspector's.
+// Trié sur les disciplines, un inspecteur dont la nouvelle discipline déplace la ligne finit la saisie :
+// la cellule suivante serait celle d'un autre inspecteur.
 TEST_F(ListesAgents, DisciplinesQuiDeplacentLaLigne) {
     ASSERT_TRUE(CreerDiscipline("MATH", "Mathematiques"));
     ASSERT_TRUE(CreerDiscipline("HIST", "Histoire"));
@@ -329,8 +330,8 @@ TEST_F(ListesAgents, DisciplinesQuiDeplacentLaLigne) {
     }
 }
 
-// Sorted on the first address line, a line typed and left with Tab that moves the member's row ends
-// the entry; left in place, Tab goes on to the member's next line.
+// Trié sur la première ligne d'adresse, une ligne tapée et quittée par Tab qui déplace la ligne du membre
+// finit la saisie ; restée en place, Tab passe à la ligne suivante du membre.
 TEST_F(ListesAgents, AdresseQuiDeplaceLaLigne) {
     for (const auto& [nom, adresse] : {std::pair{"Aubert", "b"}, std::pair{"Zola", "c"}}) {
         ASSERT_TRUE(CreerAgent(nom, "A"));
@@ -374,8 +375,8 @@ TEST_F(ListesAgents, AdresseQuiDeplaceLaLigne) {
     EXPECT_LT(LigneDe("Zola"), LigneDe("Aubert"));
 }
 
-// The function and civility cells of an existing member open their choosers; the inspectors'
-// function is never given here, and a cancelled chooser changes nothing.
+// Les cellules de fonction et de civilité d'un membre existant ouvrent leurs fenêtres de choix ; la
+// fonction des inspecteurs n'est jamais donnée ici, et un choix annulé ne change rien.
 TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
     ASSERT_TRUE(CreerFonction("Documentaliste", true));
     const uint32_t documentaliste = StockageNumeroRecordCourant(UniteFonctions().Table());
@@ -420,9 +421,9 @@ TEST_F(ListesAgents, FonctionEtCiviliteParLeursChoix) {
     EXPECT_EQ(AgentCourant().Civilite, civilite);
 }
 
-// The menu commands give one civility or one function to every selected member through the
-// choosers; greyed outside their list, without a selected member or without the right; the
-// inspectors' function is never given, a cancelled chooser changes nothing.
+// Les commandes du menu donnent une civilité ou une fonction à chaque membre sélectionné par les fenêtres
+// de choix ; grisées hors de leur liste, sans membre sélectionné ou sans le droit ; la fonction des
+// inspecteurs n'est jamais donnée, un choix annulé ne change rien.
 TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
     ASSERT_TRUE(CreerAgent("Roux", "Lea"));
     ASSERT_TRUE(CreerAgent("Blanc", "Yves"));
@@ -497,8 +498,9 @@ TEST_F(ListesAgents, CommandesDuMenuSurLaSelection) {
     EXPECT_TRUE(civilitesChoisies.empty());
 }
 
-// Sort keys: empty values last; the e-mail and parents flags sort on what their cells show, ticked
-// first; a column without a key sorts by name, never by the key of the column sorted before.
+// Les clés de tri : les valeurs vides en dernier ; les marques de l'e-mail et des parents trient sur ce
+// que montrent leurs cellules, cochées d'abord ; une colonne sans clé trie par nom, jamais par la clé de
+// la colonne triée avant.
 TEST_F(ListesAgents, ClesDeTri) {
     ASSERT_TRUE(CreerAgent("Aubert", "Luc"));
     ASSERT_TRUE(CreerAgent("Zola", "Emile"));
@@ -526,8 +528,8 @@ TEST_F(ListesAgents, ClesDeTri) {
     for (const auto& c : cas) EXPECT_EQ(zolaDAbord(c.colonne), c.zolaDAbord) << c.colonne;
 }
 
-// The parents' correspondence cell: a click sets or clears the parents' bit of the member's details
-// when the member has an e-mail address; without one it is grey and the click changes nothing.
+// La cellule de correspondance des parents : un clic pose ou retire le bit des parents dans les détails
+// du membre quand il a une adresse e-mail ; sans elle, la cellule est grise et le clic ne change rien.
 TEST_F(ListesAgents, CorrespondanceDesParents) {
     Montrer(kVueRessourcePersonnels);
     ASSERT_TRUE(F()->Liste->EstColonneNommeeAffichee("ColPersonnelCorrespParentEleve") ||

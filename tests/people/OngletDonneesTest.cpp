@@ -218,7 +218,7 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     EXPECT_EQ(PagesDonneeProfesseur().Page(kPageBasesProfesseurs).Couleur, 0x00FFFF00u);
     EXPECT_EQ(PagesDonneeProfesseur().Page(kPageFichesProfesseurs).Couleur, 0x0000FFFFu);
     ASSERT_TRUE(connexion.Connecter(kFichesProfesseurs));
-    // the import button shows with the import only
+    // le bouton d'import ne se montre qu'avec l'import
     essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
     ImportsEcrans.ImporterFichiersNotes = [] {};
     Ouvrir(kPageProfesseurs);

@@ -46,7 +46,7 @@ public:
     QWidget* hote = nullptr;
     std::vector<std::string> messages;
     TProcAfficherMessage ancien;
-    // the secretary, with every right, as the program gives them
+    // la secrétaire, avec tous les droits, tels que le programme les donne
     ::essai::DroitsDuProgramme droits;
     ::essai::ConnexionEssai connexion;
 

@@ -45,7 +45,8 @@ public:
     vcl::TForm fenetre;
     QWidget *hoteResponsables = nullptr, *hoteContacts = nullptr;
     uint32_t marie = 0, paul = 0;
-    // the secretary with every right; a user whose group may not change pupil files
+    // la secrétaire avec tous les droits ; un utilisateur dont le groupe ne peut pas modifier les fiches
+    // des élèves
     static constexpr essai::CompteEssai kSansFichesEleves{"SFE", "ELEVES"};
     essai::DroitsDuProgramme droits;
     essai::ConnexionEssai connexion{
@@ -102,7 +103,8 @@ TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     AfficherResponsablesEleve(marie);
     ASSERT_TRUE(F()->PanelResponsables->isVisible());
     ASSERT_TRUE(F()->PanelContacts->isVisible());
-    // Guardian 1: home then mobile, home shown formatted; guardian 2 has no phone.
+    // Responsable 1 : domicile puis portable, le domicile montré formaté ; le responsable 2 n'a pas de
+    // téléphone.
     EXPECT_EQ(S(F()->LabelResponsable1->text()), "DURAND Luc  :");
     ASSERT_EQ(F()->CBTelResp1->count(), 2);
     EXPECT_EQ(S(F()->CBTelResp1->itemText(0)), T("EcnAbsenceEleveDomicile"));
@@ -111,7 +113,7 @@ TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     EXPECT_EQ(S(F()->LabelResponsable2->text()), "MOREAU Anne ");
     EXPECT_FALSE(F()->CBTelResp2->isVisible());
     EXPECT_TRUE(F()->LabelNumeroResp2->text().isEmpty());
-    // Contacts 1 and 3; number 2 does not exist.
+    // Contacts 1 et 3 ; le numéro 2 n'existe pas.
     EXPECT_EQ(S(F()->LabelContact[0]->text()), test::A("Grand-mère"));
     EXPECT_EQ(S(F()->LabelNumeroContact[0]->text()), "01 23 45 67 80");
     EXPECT_TRUE(F()->LabelContact[1]->text().isEmpty());
@@ -120,7 +122,7 @@ TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     EXPECT_EQ(S(F()->LabelNumeroContact[2]->text()), "01 44 55 66 77");
     EXPECT_GE(F()->PanelContactsGauche->width(), F()->LabelContact[0]->sizeHint().width() + 3);
 
-    // The mobile chosen with the keyboard: its number and the SMS box, which a click ticks in the base.
+    // Le portable choisi au clavier : son numéro et la case des SMS, qu'un clic coche dans la base.
     F()->CBTelResp1->setFocus();
     QTest::keyClick(F()->CBTelResp1, Qt::Key_Down);
     EXPECT_EQ(S(F()->CBTelResp1->currentText()), T("EcnAbsenceElevePortable"));
@@ -135,7 +137,7 @@ TEST_F(ResponsablesEleve, TelephonesAuClavierEtALaSouris) {
     QTest::keyClick(F()->CBTelResp1, Qt::Key_Up);
     EXPECT_FALSE(F()->CBSMSResp1->isVisible());
 
-    // Without the right to change pupil files the box shows but cannot be used.
+    // Sans le droit de modifier les fiches des élèves, la case se montre mais ne sert pas.
     ASSERT_TRUE(connexion.Connecter(kSansFichesEleves));
     QTest::keyClick(F()->CBTelResp1, Qt::Key_Down);
     EXPECT_TRUE(F()->CBSMSResp1->isVisible());
@@ -153,7 +155,7 @@ TEST_F(ResponsablesEleve, SansResponsableNiContactEtEleveZero) {
     AfficherResponsablesEleve(0);
     EXPECT_FALSE(F()->PanelResponsables->isVisible());
     EXPECT_FALSE(F()->PanelContacts->isVisible());
-    // Docking twice keeps the panels where they are; undocked, nothing is filled.
+    // Ancrer deux fois laisse les panneaux où ils sont ; détachés, rien n'est rempli.
     AttacherInfosResponsablesEleve(nullptr, nullptr);
     EXPECT_EQ(F()->PanelResponsables->parentWidget(), hoteResponsables);
     DetacherInfosResponsablesEleve();

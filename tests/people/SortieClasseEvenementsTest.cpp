@@ -1,5 +1,5 @@
-// A pupil taken out of his former class, as the pupils list does it: the confirmation tells of the
-// absences and of the exclusions from class he has there over the dates, and of nothing else.
+// Un élève sorti de son ancienne classe, comme le fait la liste des élèves : la confirmation parle des
+// absences et des exclusions de cours qu'il y a sur les dates, et de rien d'autre.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -53,7 +53,7 @@ protected:
         classeB = StockageNumeroRecordCourant(UniteClasses().Table());
         ASSERT_TRUE(CreerEleve("MARTIN", "Paul", classeA, 39000));
         eleve = StockageNumeroRecordCourant(UniteEleves().Table());
-        // in 6B from the second month: 6A is his former class
+        // en 6B dès le deuxième mois : 6A est son ancienne classe
         ASSERT_EQ(AffecterEleveALaClasse(eleve, classeB, f + 30, f + 364), ResultatPlacement::Fait);
         ASSERT_EQ(LireClasseEleveALaDate(eleve, f + 1), classeA);
         NaturesPunitionCreerParDefaut();
@@ -79,13 +79,13 @@ protected:
     }
 };
 
-// The pupil, in 6A the first month and in 6B after, is taken out of 6A.
+// L'élève, en 6A le premier mois et en 6B ensuite, est sorti de 6A.
 TEST_F(SortieClasse, LaConfirmationNommeCeQuIlADansLAncienneClasse) {
     const std::string absences = TraduireCle("EcnEleveLEleveADesAbsencesDansSonAncienneClasse"),
                       exclusions = TraduireCle("EcnEleveLEleveADesExclusionsDansSonAncienneClasse");
     const struct {
         const char* Cas;
-        std::vector<double> Absences, Exclusions; // days after the first date
+        std::vector<double> Absences, Exclusions; // jours après la première date
         bool Absent, Exclu;
     } cas[] = {
         {"rien", {}, {}, false, false},
@@ -105,7 +105,7 @@ TEST_F(SortieClasse, LaConfirmationNommeCeQuIlADansLAncienneClasse) {
         EXPECT_EQ(EvenementsEleveEntreDates(eleve, f, f + 29),
                   (c.Absent ? kEvenementsAbsences : 0u) | (c.Exclu ? kEvenementsExclusions : 0u));
         messages.clear();
-        // the confirmation answered No: the pupil stays
+        // la confirmation répondue Non : l'élève reste
         EXPECT_FALSE(EnleverUnEleveDeClasse(
             eleve, classeA, f, f + 29, [](uint32_t, double, double) { return false; }, [](uint32_t) { return true; }));
         ASSERT_EQ(messages.size(), 1u);

@@ -1,7 +1,7 @@
-// Les dates d'entrée et de sortie de la fiche d'identité de l'élève choisies dans le vrai calendrier,
-// comme un utilisateur s'en sert : double clic sur le champ, un jour au clavier, « Valider », une
-// sortie bornée par l'entrée, « Aucune date » qui demande de réintégrer l'élève. La base est relue
-// après chaque geste ; l'image du calendrier ouvert à côté du champ dans build/test-artifacts.
+// The pupil identity form's entry and leaving dates picked in the real calendar, as a user does it: a double
+// click on the field, a day from the keyboard, "Valider", a leaving date bounded by the entry, "Aucune
+// date" which asks whether to reinstate the pupil. The base is read again after each gesture; the picture of
+// the calendar open beside the field goes to build/test-artifacts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -82,7 +82,7 @@ public:
         StockageAllerAuRecord(UniteEleves().Table(), e);
         return EleveCourant();
     }
-    // Double clic sur le champ ; le calendrier ouvert reçoit le geste.
+    // A double click on the field; the open calendar takes the gesture.
     void Choisir(TVyxPanel* champ, std::function<void(TFicheChoixDate*)> geste) {
         bool vu = false;
         test::Repondeur<TFicheChoixDate> r([&](TFicheChoixDate* f) {
@@ -98,8 +98,8 @@ public:
 
 TEST_F(DatesScolarite, EntreeEtSortieParLeCalendrier) {
     const TDateTime aujourdhui = std::floor(Maintenant());
-    // l'entrée : le calendrier titré, avec « Aucune date », sur aujourd'hui, ouvert à droite du champ ;
-    // un jour de plus au clavier puis Entrée
+    // entry: the calendar with its title and "Aucune date", on today, open to the right of the field;
+    // one day more from the keyboard, then Enter
     Choisir(F()->VyxPanelDateDEntree, [&](TFicheChoixDate* f) {
         EXPECT_EQ(f->Caption(), TraduireCle("EcnClasseDateDEntree"));
         EXPECT_TRUE(f->PanelAucune->Visible());
@@ -118,8 +118,8 @@ TEST_F(DatesScolarite, EntreeEtSortieParLeCalendrier) {
     EXPECT_EQ(F()->VyxPanelDateDEntree->Caption(), DateEnTexteCourt(aujourdhui + 1));
     EXPECT_TRUE(messages.empty());
 
-    // la sortie ne vient pas avant l'entrée : le calendrier, borné, s'ouvre sur l'entrée plutôt
-    // qu'aujourd'hui ; une première sortie suit dans la classe sans question
+    // leaving does not come before entry: the bounded calendar opens on the entry rather than today; a first
+    // leaving date follows in the class without a question
     Choisir(F()->VyxPanelDateDeSortie, [&](TFicheChoixDate* f) {
         EXPECT_EQ(f->Caption(), TraduireCle("EcnClasseDateDeSortie"));
         EXPECT_EQ(VersDate(f->Calendrier->minimumDate()), aujourdhui + 1);
@@ -128,13 +128,13 @@ TEST_F(DatesScolarite, EntreeEtSortieParLeCalendrier) {
     EXPECT_TRUE(messages.empty());
     for (uint32_t e : eleves) EXPECT_EQ(Relire(e).DateSortie, aujourdhui + 1);
 
-    // « Aucune date » : la question de réintégrer l'élève, oui ; les dates retirées
+    // "Aucune date": the question whether to reinstate the pupil, yes; the dates removed
     Choisir(F()->VyxPanelDateDeSortie, [](TFicheChoixDate* f) { QTest::mouseClick(f->PanelAucune, Qt::LeftButton); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], TraduireCle("EcnAffInfosEleveIdentVoulezVousReintegrezlEleveDansCesGroupesEtDansSaClasse"));
     for (uint32_t e : eleves) EXPECT_EQ(Relire(e).DateSortie, 0.0);
 
-    // Échap : rien ne change
+    // Escape: nothing changes
     Choisir(F()->VyxPanelDateDEntree, [](TFicheChoixDate* f) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         QTest::keyClick(f, Qt::Key_Escape);

@@ -62,8 +62,8 @@ public:
     Qt::CursorShape CurseurCadre(QPoint p) const;
 
 protected:
-    // The stored photo shown in the frame (an unreadable one traced with qui); the cropped result
-    // coded as JPEG into flux once the user confirms.
+    // La photo enregistrée montrée dans le cadre (une illisible tracée avec qui) ; le résultat recadré
+    // codé en JPEG dans flux une fois que l'utilisateur confirme.
     void MontrerPhotoStockee(const TFluxMemoire& flux, const std::string& qui);
     bool ConfirmerResultat(TFluxMemoire& flux);
     bool eventFilter(QObject* o, QEvent* e) override;
