@@ -171,25 +171,10 @@ def membres(corps, alias):
     return fentes
 
 
-def espaces_de_noms(t, pos):
-    pile = []
-    profondeur = 0
-    for m in re.finditer(r'namespace\s+([\w:]+)\s*\{|\{|\}', t[:pos]):
-        if m.group(1):
-            pile.append((m.group(1), profondeur))
-            profondeur += 1
-        elif m.group(0) == '{':
-            profondeur += 1
-        else:
-            profondeur -= 1
-            if pile and pile[-1][1] == profondeur:
-                pile.pop()
-    return '::'.join(n for n, _ in pile)
-
-
-def dans_espace_anonyme(t, pos):
+def pile_espaces(t, pos):
+    """The namespaces open at pos, outermost first ('' for an anonymous one)."""
     pile, profondeur = [], 0
-    for m in re.finditer(r'namespace\s*(\w*)\s*\{|\{|\}', t[:pos]):
+    for m in re.finditer(r'namespace\s*([\w:]*)\s*\{|\{|\}', t[:pos]):
         if m.group(0).startswith('namespace'):
             pile.append((m.group(1), profondeur))
             profondeur += 1
@@ -199,7 +184,15 @@ def dans_espace_anonyme(t, pos):
             profondeur -= 1
             if pile and pile[-1][1] == profondeur:
                 pile.pop()
-    return any(not n for n, _ in pile)
+    return [n for n, _ in pile]
+
+
+def espaces_de_noms(t, pos):
+    return '::'.join(pile_espaces(t, pos))
+
+
+def dans_espace_anonyme(t, pos):
+    return '' in pile_espaces(t, pos)
 
 
 def fichiers(racine, dossiers, extensions):
