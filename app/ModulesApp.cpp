@@ -83,8 +83,6 @@ void InitialiserCoquille() {
     // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
     CoquilleDonnees.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
     CoquilleEcrans.RafraichissementMenus = RafraichissementParDefaut;
-    // no base carries a school-life flag of its own: the switch stays on, in consultation as well
-    CoquilleEcrans.GestionVieScolaire = [] { return true; };
     vcl::Application().OnException = SignalerExceptionGestionnaire;
     // whenever the message queue is empty: the services, then the menus
     vcl::Application().OnIdle = [](bool& fini) {

@@ -178,7 +178,7 @@ void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
             const int s = source.Numero();
             const ParametresBase& a = ParametresBases[s];
             const ParametresBase& b = ParametresBases[NumeroBaseCourante];
-            const uint32_t nombre = VieScolaireDonnees.NombrePunitionsSanctions ? VieScolaireDonnees.NombrePunitionsSanctions(s) : 0;
+            const uint32_t nombre = VieScolaireDonnees.NombrePunitionsSanctions(s);
             if (nombre == 0) {
                 AfficherMessageBase("Aucune Punition/Sanction dans la base s\xE9lectionn\xE9" "e");
             } else if (a.JoursOuvres != b.JoursOuvres) {

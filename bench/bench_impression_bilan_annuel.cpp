@@ -111,7 +111,7 @@ void BM_BilansAnnuels30(benchmark::State& etat) {
         CreerVyxPrinter();
         VyxPrinter().SetPrinterIndex(0);
         OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelRang;
-        EcranResultatsCourant = [] { return true; };
+        ResultatsEcrans.EcranResultatsCourant = [] { return true; };
         QWidget hote;
         hote.resize(1200, 700);
         AfficherAppreciationBulletin(&hote);

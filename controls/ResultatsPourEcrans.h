@@ -22,6 +22,9 @@ struct ResultatsPourEcrans {
     std::function<std::vector<uint32_t>(uint32_t classe)> MetaMatieresExamensClasse;
     // The history screen is open; by default not.
     std::function<bool()> HistoriqueOuvert = [] { return false; };
+    // The results screen is the application's current main screen (it offers the all-services
+    // entry of the pupil's report-card sheet); by default not.
+    std::function<bool()> EcranResultatsCourant = [] { return false; };
     // The history's and the brevet form's displays are refreshed. Unset: nothing.
     std::function<void()> ActualiserAffichageNoteHistorique;
     std::function<void()> ActualiserSaisieFicheBrevet;

@@ -16,8 +16,8 @@ struct VieScolairePourDonnees {
     std::function<LongSet&()> FiltreClasses;
     // The three regime selections of the absence recaps: a new regime joins each selection that is
     // initialised, a deleted one leaves them.
-    std::function<void(uint32_t regime)> AjouterRegime;
-    std::function<void(uint32_t regime)> RetirerRegime;
+    std::function<void(uint32_t regime)> AjouterRegime = [](uint32_t) {};
+    std::function<void(uint32_t regime)> RetirerRegime = [](uint32_t) {};
 
     // The current record of each table: its first and last dates (the day of its place, date or time).
     std::function<bool(double& debut, double& fin)> DatesAbsence;
@@ -28,13 +28,13 @@ struct VieScolairePourDonnees {
     // Counts of the current pupil's events in [from, to], by kind 1-5.
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
     // The per-pupil absence recap or the absence display screen is active.
-    std::function<bool()> EcranAbsencesEleveActif;
+    std::function<bool()> EcranAbsencesEleveActif = [] { return false; };
     // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
     std::function<bool(int32_t semaine)> SemaineA;
 
     // With the meal absence current: its follow-up is created, its follow-ups deleted.
     std::function<void()> CreerSuiviAbsenceRepas;
-    std::function<void()> SupprimerSuivisAbsenceRepas;
+    std::function<void()> SupprimerSuivisAbsenceRepas = [] {};
     // With the absence current: its follow-up is created; its follow-ups are deleted and the pupil-file
     // elements that refer to it removed.
     std::function<void()> CreerSuiviAbsence;
@@ -48,30 +48,30 @@ struct VieScolairePourDonnees {
     std::function<double()> Aujourdhui;
 
     // What some pupil fields' changes need.
-    std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres;
+    std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres = [](uint32_t, double) {};
 
     // The SMS templates' references from the school-life tables.
     ReferencesVersTable SMSTypesAbsences;      // ".ABE"
     ReferencesVersTable SMSTypesRetards;       // ".RET"
     ReferencesVersTable SMSTypesSuivis;        // ".SUI"
     // The differences found by the absence-module import (a partial load skips the templates then).
-    std::function<bool()> DifferencesImportAbsences;
+    std::function<bool()> DifferencesImportAbsences = [] { return false; };
     // Sets a bit of that import's difference word (8: the public holidays differ); nothing without
     // school life.
     std::function<void(uint32_t bit)> NoterDifferenceImportAbsences = [](uint32_t) {};
 
     // The lateness of the class's pupils dated within the statistics period, each counted while its
     // pupil belonged to the class.
-    std::function<uint32_t(uint32_t classe)> NombreRetardsClasse;
+    std::function<uint32_t(uint32_t classe)> NombreRetardsClasse = [](uint32_t) { return 0u; };
 
     // Discipline (punishments and sanctions) in the recovery from another base: the count of a base
     // slot, and the copy of the source slot into the current base.
-    std::function<uint32_t(int base)> NombrePunitionsSanctions;
+    std::function<uint32_t(int base)> NombrePunitionsSanctions = [](int) { return 0u; };
     std::function<void(int source)> CopierPunitionsSanctions;
 
     // The staff's filters of the sanctions' givers and of the punishments' requesters are rebuilt.
-    std::function<void()> ReconstruireFiltreDonneursSanctions;
-    std::function<void()> ReconstruireFiltresDemandeursPunitions;
+    std::function<void()> ReconstruireFiltreDonneursSanctions = [] {};
+    std::function<void()> ReconstruireFiltresDemandeursPunitions = [] {};
     // Some record of the pupil files, events, sanctions, punishments or communications refers to the
     // staff member; unset, True while one of those tables is a placeholder holding records.
     std::function<bool(uint32_t agent)> AgentUtilise;

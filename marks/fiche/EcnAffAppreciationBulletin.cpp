@@ -55,7 +55,6 @@ int NombrePeriodesAffichees = 1;
 uint32_t ClasseCouranteAppreciation = 0;
 std::vector<uint32_t> ElevesAffiches;
 std::vector<int32_t> PositionsServices;
-std::function<bool()> EcranResultatsCourant = [] { return false; };
 
 namespace {
 
@@ -157,7 +156,7 @@ void RemplirServicesAppreciation() {
     const std::vector<LigneService>& lignes = ListeServices().Lignes;
     bool tete = true;
     if (ModeEnseignant()) tete = ProfesseurEstProfPrincipalDeClasse(ProfesseurConnecte, ClasseCouranteAppreciation);
-    if (!PositionsServices.empty() && EcranResultatsCourant && EcranResultatsCourant() &&
+    if (!PositionsServices.empty() && ResultatsEcrans.EcranResultatsCourant() &&
         LireGenreNotationClasse(ClasseCouranteAppreciation) != 3 && tete) {
         f->ComboService->addItem(Q_EcnAffAppreciationBulletin(CleEcnAffAppreciationBulletin("EcnAffAppreciationBulletinTous")));
         TousServicesPropose = true;
@@ -548,7 +547,7 @@ void TFicheAppreciationBulletin::PanelListeNotesPreResize() {
 void TFicheAppreciationBulletin::PanelTitrePreResize() {
     // On the report-card entry screen its button panel takes its share of the title's width.
     int boutons = 0;
-    if (!(EcranResultatsCourant && EcranResultatsCourant()) && FicheAffichageSaisieBulletin &&
+    if (!ResultatsEcrans.EcranResultatsCourant() && FicheAffichageSaisieBulletin &&
         FicheAffichageSaisieBulletin->PanelBoutonsBulletin && FicheAffichageSaisieBulletin->PanelBoutonsBulletin->isVisible())
         boutons = FicheAffichageSaisieBulletin->PanelBoutonsBulletin->width();
     const int a = std::max(0, PanelAppreciationBulletin->width() - boutons) / 6;
@@ -771,7 +770,7 @@ void ActualiserAppreciationBulletin() {
     f->AfficherIdentiteEleve();
     HoteFiche.ModeTousServices = ModeTousServices;
     HoteFiche.Service = ModeTousServices ? ServiceSelection : service;
-    HoteFiche.ResultatsOuverts = EcranResultatsCourant && EcranResultatsCourant();
+    HoteFiche.ResultatsOuverts = ResultatsEcrans.EcranResultatsCourant();
     ActualiserFicheEleve(eleve, ClasseCouranteAppreciation);
     AfficherPhotoEleve(eleve, 0);
     f->PanelTitrePreResize();

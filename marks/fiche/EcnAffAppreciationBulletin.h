@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/ResultatsPourEcrans.h"
 #include "marks/fiche/ResultatsDevoirsEleve.h"
 
 class QComboBox;
@@ -35,9 +36,6 @@ extern uint32_t ClasseCouranteAppreciation;
 extern std::vector<uint32_t> ElevesAffiches;
 extern std::vector<int32_t> PositionsServices;
 
-// The results screen is the application's current main screen (it offers the all-services entry);
-// that screen stands in through this hook until it is built: none by default.
-extern std::function<bool()> EcranResultatsCourant;
 
 // One period's figures as the lists draw them: its own row, then its tests by date.
 struct PeriodeAppreciation {

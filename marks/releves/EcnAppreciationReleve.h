@@ -50,7 +50,8 @@ public:
 extern TFicheAppreciationReleve* FicheAppreciationReleve;
 
 // The text assigned to the selected rows: True with the text chosen (empty deletes), False when the
-// user gave up. Unset, the text is typed in place over the appraisal column's title.
+// user gave up. Unset, the text is typed in place over the appraisal column's title; a seam that
+// only tests set.
 extern std::function<bool(std::string& texte)> ChoisirAppreciationAAffecter;
 
 // kind 3 classes, 4 groups (any other counts as 3).

@@ -346,7 +346,7 @@ void InitialiserOrientationsEleve() {
 }
 
 void FinaliserOrientationsEleve() {
-    ElevesClasses.SupprimerOrientations = nullptr;
+    ElevesClasses.SupprimerOrientations = ElevesPourClasses{}.SupprimerOrientations;
     OrientationDonnees = {};
     UniteOrientationEleve.reset();
 }

@@ -206,10 +206,10 @@ bool EstInspecteur() {
 }
 
 void ReconstruireDemandeurs() {
-    if (VieScolaireDonnees.ReconstruireFiltresDemandeursPunitions) VieScolaireDonnees.ReconstruireFiltresDemandeursPunitions();
+    VieScolaireDonnees.ReconstruireFiltresDemandeursPunitions();
 }
 void ReconstruireDonneurs() {
-    if (VieScolaireDonnees.ReconstruireFiltreDonneursSanctions) VieScolaireDonnees.ReconstruireFiltreDonneursSanctions();
+    VieScolaireDonnees.ReconstruireFiltreDonneursSanctions();
 }
 
 // Random digits drawn from the system's cryptographic generator.

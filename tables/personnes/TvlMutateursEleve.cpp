@@ -350,7 +350,7 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     TCrochetTable crochet;
     if (!EcrireMutateursEleve(m, &date, 8)) return false;
     if (cascade) TerminerClasseEleveADateSortie();
-    if (date > 0 && h.TronquerAbsencesApres) h.TronquerAbsencesApres(eleve, date);
+    if (date > 0) h.TronquerAbsencesApres(eleve, date);
     return true;
 }
 

@@ -114,7 +114,7 @@ bool CreerRegimeEleve(const std::string& libelle, uint8_t genre) {
     r.Libelle.Affecter(libelle);
     r.Genre = genre;
     const bool ok = UniteRegimeEleve->Creer(&r, CM_CREER_REGIMEELEVE);
-    if (ok && VieScolaireDonnees.AjouterRegime) VieScolaireDonnees.AjouterRegime(NumeroCourant(*UniteRegimeEleve));
+    if (ok) VieScolaireDonnees.AjouterRegime(NumeroCourant(*UniteRegimeEleve));
     ReinitialiserCriteresRegimeEleve();
     return ok;
 }
@@ -133,7 +133,7 @@ void SupprimerRegimeEleve() {
     UniteRegimeEleve->Supprimer(CM_SUPPRIMER_REGIMEELEVE, [] {
         const uint32_t numero = NumeroCourant(*UniteRegimeEleve);
         RetirerReferences(ElevesRegimes.Eleves, numero);
-        if (VieScolaireDonnees.RetirerRegime) VieScolaireDonnees.RetirerRegime(numero);
+        VieScolaireDonnees.RetirerRegime(numero);
     });
     ReinitialiserCriteresRegimeEleve();
 }

@@ -971,7 +971,7 @@ void InitialiserRelationsClasseEleve() {
 void FinaliserRelationsClasseEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationsClasseEleve);
     ClassesServices.ClassesDeLEleve = nullptr;
-    ElevesClasses.ElevesDeLaClasse = nullptr;
+    ElevesClasses.ElevesDeLaClasse = ElevesPourClasses{}.ElevesDeLaClasse;
     NotesDonnees = {};
     DesinscrireUniteTable(*UniteRelationClasseEleve);
     UniteRelationClasseEleve.reset();

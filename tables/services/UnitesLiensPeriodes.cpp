@@ -72,15 +72,13 @@ void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
             PourChaqueDevoirDuService([](void* g) { return AdapterPeriodesRelationDevoirServiceAuGenre(*static_cast<uint8_t*>(g)); },
                                       &genre, true, false, true, false, false, nullptr);
         });
-    if (ElevesClasses.ElevesDeLaClasse) {
-        const double debut = LireCalendrier().PremierJour;
-        for (uint32_t eleve : ElevesClasses.ElevesDeLaClasse(classe, debut, debut + 364))
-            SurEnregistrement(UniteEleves(), eleve, [&] {
-                PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
-                int schema = genre;
-                EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, &schema);
-            });
-    }
+    const double debut = LireCalendrier().PremierJour;
+    for (uint32_t eleve : ElevesClasses.ElevesDeLaClasse(classe, debut, debut + 364))
+        SurEnregistrement(UniteEleves(), eleve, [&] {
+            PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
+            int schema = genre;
+            EleveParcourirAppreciations(AppreciationConvertirPeriodeRythme, &schema);
+        });
     CorrigerBulletinsDeClasse(classe);
     if (genre == 3) {
         AnnulerArrondisRelationsPeriodeClasse();

@@ -118,9 +118,7 @@ void DonnerNomClasseCourante(std::string& texte) {
 
 void TexteNombreRetardsClasseCourante(std::string& texte) {
     texte.clear();
-    const uint32_t n = TC_TextesClasses() && VieScolaireDonnees.NombreRetardsClasse
-                           ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumeroTextesClasses())
-                           : 0;
+    const uint32_t n = TC_TextesClasses() ? VieScolaireDonnees.NombreRetardsClasse(ClasseCouranteNumeroTextesClasses()) : 0;
     if (n != 0) texte = std::to_string(n);
 }
 

@@ -62,11 +62,11 @@ uint32_t NumeroClasses() { return StockageNumeroRecordCourant(TableClasses()); }
 bool AllerAClasses(uint32_t classe) { return classe != 0 && TableClasses() && StockageAllerAuRecord(TableClasses(), classe); }
 std::string T_Classes(const char* cle) { return TraduireCle(cle); }
 
-double F_Classes() { return AnneeClasses.PremiereDate ? AnneeClasses.PremiereDate() : 0; }
-double B_Classes(int i) { return AnneeClasses.Borne ? AnneeClasses.Borne(i) : 0; }
+double F_Classes() { return AnneeClasses.PremiereDate(); }
+double B_Classes(int i) { return AnneeClasses.Borne(i); }
 
 std::vector<uint32_t> Eleves_Classes(uint32_t classe, double debut, double fin) {
-    return ElevesClasses.ElevesDeLaClasse ? ElevesClasses.ElevesDeLaClasse(classe, debut, fin) : std::vector<uint32_t>{};
+    return ElevesClasses.ElevesDeLaClasse(classe, debut, fin);
 }
 
 int AfficherClasses(const std::string& texte, uint8_t genre, uint8_t boutons) {
@@ -495,7 +495,7 @@ double ConseilPlusUn(const Classe& r, uint32_t periode, double siAucune) {
     const double f = F_Classes(), dernier = f + 364;
     double d = c + 1;
     if (d < f || d > dernier) return dernier;
-    while (d < dernier && AnneeClasses.EstJourOuvre && !AnneeClasses.EstJourOuvre(d)) d += 1;
+    while (d < dernier && !AnneeClasses.EstJourOuvre(d)) d += 1;
     return d;
 }
 
@@ -908,7 +908,7 @@ void ModifierNiveauClassesDuTableau(LongSet& ensemble, uint32_t niveau, double d
     if (niveau != 0 && !NiveauxClasses.Existe(niveau)) return;
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
-        if (debut * fin > 0 && ElevesClasses.SupprimerOrientations)
+        if (debut * fin > 0)
             for (uint32_t eleve : Eleves_Classes(classe, debut, fin)) ElevesClasses.SupprimerOrientations(eleve);
         AllerAClasses(classe);
         ModifierNiveauClasse(niveau);

@@ -100,20 +100,21 @@ struct NiveauxPourClasses {
 extern NiveauxPourClasses NiveauxClassesCrochets;
 
 // What the classes need of the school year: its first date F, the boundaries B0-B5 and the open
-// days. Unset: F and the boundaries are 0, every day open. (The default notation scheme of a new
+// days. By default F and the boundaries are 0, every day open. (The default notation scheme of a new
 // class is administration's, the guidance dates guidance's: their data ports.)
 struct AnneePourClasses {
-    std::function<double()> PremiereDate;
-    std::function<double(int borne)> Borne;
-    std::function<bool(double date)> EstJourOuvre;
+    std::function<double()> PremiereDate = [] { return 0.0; };
+    std::function<double(int borne)> Borne = [](int) { return 0.0; };
+    std::function<bool(double date)> EstJourOuvre = [](double) { return true; };
 };
 extern AnneePourClasses AnneeClasses;
 
 // What the classes need of the pupils: unset, a class has no pupils.
 struct ElevesPourClasses {
-    std::function<std::vector<uint32_t>(uint32_t classe, double debut, double fin)> ElevesDeLaClasse;
+    std::function<std::vector<uint32_t>(uint32_t classe, double debut, double fin)> ElevesDeLaClasse =
+        [](uint32_t, double, double) { return std::vector<uint32_t>(); };
     std::function<void(uint32_t eleve, bool exporter)> ModifierExportTerminale; // not journalled
-    std::function<void(uint32_t eleve)> SupprimerOrientations;
+    std::function<void(uint32_t eleve)> SupprimerOrientations = [](uint32_t) {};
 };
 extern ElevesPourClasses ElevesClasses;
 

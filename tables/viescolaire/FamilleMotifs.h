@@ -246,7 +246,7 @@ private:
     // ident read stands for the reason found or created.
     static bool Apparier(const void* memoire, uint32_t, uint32_t) {
         if (!FichierBaseDonnees.EstTableSelectionnee(decl_.NumeroTable)) return false;
-        if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
+        if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
         const auto& lu = *static_cast<const R*>(memoire);
         const bool avecEvenements = FichierBaseDonnees.EstTableSelectionnee(decl_.NumeroTableEvenements);
         if (ChercherLibelle(lu.Libelle)) {

@@ -83,7 +83,7 @@ bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(Vi
 void RemplirChoixGenreEvenement(std::vector<std::string>& items, int& index) {
     for (size_t i = 0; i < 6; ++i) VieScolaire.Libelles[i] = TraduireCle(kClesGenres[i]);
     items.assign(VieScolaire.Libelles.begin(), VieScolaire.Libelles.begin() + 4);
-    if (VieScolaireDonnees.EcranAbsencesEleveActif && VieScolaireDonnees.EcranAbsencesEleveActif())
+    if (VieScolaireDonnees.EcranAbsencesEleveActif())
         items.push_back(VieScolaire.Libelles[4]);
     index = VieScolaire.GenreEvenement;
 }

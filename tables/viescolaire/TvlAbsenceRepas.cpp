@@ -197,7 +197,7 @@ void EffacerRepasManque(int repas, double date) {
 void SupprimerAbsenceRepas() {
     if (!T_AbsenceRepas() || NumeroAbsenceRepas() == 0) return;
     Ev_AbsenceRepas::Unite().Supprimer(CM_SUPPRIMER_ABSENCEREPAS, [] {
-        if (VieScolaireDonnees.SupprimerSuivisAbsenceRepas) VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
+        VieScolaireDonnees.SupprimerSuivisAbsenceRepas();
     });
 }
 

@@ -146,7 +146,7 @@ void DefinirIndexActionDeSuivi(TTableStockage* t) {
 bool EcarterActionDeSuivi(const void* memoire, uint32_t, uint32_t) {
     if (ModeTransfert) return true;
     if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableActionDeSuivi)) return false;
-    if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const ActionDeSuivi*>(memoire);
     if (!ActionsDeSuiviTrouverParLibelleEtEnvoi(lu.Libelle.Texte(), lu.Envoi)) {
         const uint32_t arret = StockageNumeroRecordCourant(T_ActionDeSuivi());

@@ -93,7 +93,7 @@ bool ExisteDeja(uint32_t eleve, uint32_t matiere, double debut, double fin) {
 // absence-module import found differences.
 bool ApparierDispense(const void* memoire, uint32_t, uint32_t) {
     if (!FichierBaseDonnees.EstTableSelectionnee(kNumeroTableDispense)) return false;
-    if (VieScolaireDonnees.DifferencesImportAbsences && VieScolaireDonnees.DifferencesImportAbsences()) return true;
+    if (VieScolaireDonnees.DifferencesImportAbsences()) return true;
     const auto& lu = *static_cast<const Dispense*>(memoire);
     if (!ExisteDeja(lu.Eleve, lu.Matiere, lu.Debut, lu.Fin) &&
         DispenseCreer(lu.Eleve, lu.Matiere, lu.Commentaire.Texte(), lu.Debut, lu.Fin))

@@ -45,7 +45,7 @@ namespace {
 
 class BilanAnnuelDemo : public essai_demo::FenetreSurDemo {
 protected:
-    ::essai::GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
+    ::essai::GardeCrochet<std::function<bool()>> resultats_{ResultatsEcrans.EcranResultatsCourant};
     ::essai::GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
 };
 
@@ -54,7 +54,7 @@ protected:
 TEST_F(BilanAnnuelDemo, TousLesElevesDUneClasse) {
     test::ImprimantesEssai imprimantes;
     ASSERT_NO_FATAL_FAILURE(OuvrirAvecDroits({Droit::SBAccesBulletin, Droit::SBSaisieAppProf}, 1300, 860));
-    EcranResultatsCourant = [] { return true; };
+    ResultatsEcrans.EcranResultatsCourant = [] { return true; };
     OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelPlusHaute | kBilanAnnuelRang;
     SelectionnerOnglet(kOngletBulletins, kPageBulletinsSaisie, true);
     essai_coquille::TournerJusquAOisivete();

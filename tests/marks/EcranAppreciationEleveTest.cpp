@@ -72,7 +72,7 @@ protected:
     ConnexionNotes connexion_;
     GardeCrochet<PersonnesPourDonnees> personnes_{PersonnesDonnees};
     GardeCrochet<TProcAfficherMessage> messages_{ProcAfficherMessage};
-    GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
+    GardeCrochet<std::function<bool()>> resultats_{ResultatsEcrans.EcranResultatsCourant};
     std::array<EmplacementPhoto, kNombreEmplacementsPhoto> emplacements_ = EmplacementsPhoto;
     std::vector<std::string> messages;
     QWidget hote;
@@ -269,7 +269,7 @@ TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
     ASSERT_TRUE(ModifierNiveauClasse(niveau));
     ASSERT_TRUE(ModifierProfPrincipalClasse(p1));
     OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelPlusHaute | kBilanAnnuelRang;
-    EcranResultatsCourant = [] { return true; };
+    ResultatsEcrans.EcranResultatsCourant = [] { return true; };
     const QString tous = vcl::AnsiToQString(TraduireCle("EcnAffAppreciationBulletinTous"));
 
     // A teacher who is not the class's head teacher is not offered it.
@@ -400,7 +400,7 @@ TEST_F(EcranAppreciationEleve, ResumeAnnuelTousServices) {
 TEST_F(EcranAppreciationEleve, RegroupementSurPlusieursLignes) {
     GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
     OptionsBilanAnnuel = 0;
-    EcranResultatsCourant = [] { return true; };
+    ResultatsEcrans.EcranResultatsCourant = [] { return true; };
     // Low enough for the summary to show two of its rows at a time.
     hote.resize(1200, 400);
     AfficherAppreciationBulletin(&hote);
@@ -473,7 +473,7 @@ TEST_F(EcranAppreciationEleve, CorrecteurDuBilanAnnuel) {
     ASSERT_TRUE(ModifierNiveauClasse(niveau));
     ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaFR, niveau, FR, "Travaile constant."));
     ASSERT_TRUE(AppreciationsAnnuellesCreer(A, metaLAT, niveau, LAT, "Bon travail."));
-    EcranResultatsCourant = [] { return true; };
+    ResultatsEcrans.EcranResultatsCourant = [] { return true; };
     AfficherAppreciationBulletin(&hote);
     E().ComboService->setCurrentIndex(0);
     QApplication::processEvents();
@@ -587,7 +587,7 @@ TEST_F(EcranAppreciationEleve, LigneDuBilanVersSonServiceEtAssistant) {
     ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
     ASSERT_TRUE(ModifierNiveauClasse(niveau));
     ASSERT_TRUE(CreerAppreciation(A, classe, LAT, 1, 1, "Latin appliqu\xE9"));
-    EcranResultatsCourant = [] { return true; };
+    ResultatsEcrans.EcranResultatsCourant = [] { return true; };
     AfficherAppreciationBulletin(&hote);
     E().ComboService->setCurrentIndex(0);
     QApplication::processEvents();

@@ -148,7 +148,7 @@ std::string IaeCle(const char* cle) { return TraduireCle(cle); }
 
 class ImpressionAppreciationEleve : public EcoleDesMoyennes {
 protected:
-    GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
+    GardeCrochet<std::function<bool()>> resultats_{ResultatsEcrans.EcranResultatsCourant};
     GardeCrochet<TRegistreCoquille> registre_{RegistreCoquille()};
     ConnexionNotes connexion_;
     QWidget hote;

@@ -54,7 +54,7 @@ namespace {
 class ImpressionBilanAnnuelEcole : public EcoleDesMoyennes {
 protected:
     GardeCrochet<AdministrationPourEcrans> administration_{AdministrationEcrans};
-    GardeCrochet<std::function<bool()>> resultats_{EcranResultatsCourant};
+    GardeCrochet<std::function<bool()>> resultats_{ResultatsEcrans.EcranResultatsCourant};
     GardeCrochet<uint8_t> options_{OptionsBilanAnnuel};
     // the screen keeps its all-services mode and the sheet its last tab once hidden (here the
     // absences: no template shows subject blocks): the tests after these start without them
@@ -71,7 +71,7 @@ protected:
         if (HasFatalFailure()) return;
         // the secretary, who may enter the services' appraisals
         ASSERT_TRUE(connexion_.Connecter(kSecretaire));
-        EcranResultatsCourant = [] { return true; };
+        ResultatsEcrans.EcranResultatsCourant = [] { return true; };
         OptionsBilanAnnuel = kBilanAnnuelMoyenneAnnuelle | kBilanAnnuelMoyenneClasse | kBilanAnnuelRang;
         // no photo window beside the screen
         EmplacementsPhoto = {};

@@ -2,6 +2,8 @@
 // port slot still at its default. A slot whose providing folder is built and that is not listed in
 // EnAttente.txt fails the run, and so does a listed slot that is filled now or no longer exists:
 // the list says exactly what still waits. Slots of folders not built yet are listed and allowed.
+// What the sources alone show (fills answering as the default, loose hooks, answers written and never
+// installed) comes from scripts/ports.py and fails the run as well.
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,11 +49,7 @@ bool Verifier() {
     auto enAttente = LireEnAttente();
     std::map<std::string, std::vector<std::string>> attendent;  // folder not built -> slots
     std::vector<std::string> manques, listes, perimes;
-    std::set<std::string> ports;
-    int total = 0;
     for (const auto& f : FentesPorts()) {
-        ++total;
-        ports.insert(f.port);
         const std::string nom = std::string(f.port) + "." + f.fente;
         auto a = enAttente.find(nom);
         if (a != enAttente.end()) a->second.vu = true;
@@ -61,16 +58,20 @@ bool Verifier() {
             continue;
         }
         const std::string fournisseur = f.fournisseur;
-        if (!fournisseur.empty() && !estConstruit(fournisseur)) attendent[fournisseur].push_back(nom);
+        if (*f.construite) {
+            // An answer written in a built folder and installed nowhere: it is built work left empty.
+            if (a != enAttente.end()) listes.push_back(nom + "  -> " + a->second.dossier);
+            else manques.push_back(nom + "  (réponse écrite dans " + f.construite + ", jamais installée)");
+        } else if (!fournisseur.empty() && !estConstruit(fournisseur)) attendent[fournisseur].push_back(nom);
         else if (a != enAttente.end()) listes.push_back(nom + "  -> " + a->second.dossier);
         else manques.push_back(nom + "  (" + (fournisseur.empty() ? std::string("aucun fournisseur nommé") : "fourni par " + fournisseur) +
                                ", déclaré dans " + f.declarant + ")");
     }
     for (const auto& [nom, a] : enAttente)
         if (!a.vu) perimes.push_back(nom + " (n'existe plus : à retirer de EnAttente.txt)");
-    for (const auto& p : PortsSansFournisseur()) manques.push_back(p + " (port sans dossier dans scripts/ports-fournisseurs.txt)");
-
-    std::printf("%zu ports, %d fentes.\n", ports.size(), total);
+    const auto& d = DecompteStatique();
+    std::printf("%d ports, %d fentes, %d sans valeur par défaut, %d crochets globaux isolés.\n", d.ports, d.fentes, d.sansDefaut,
+                d.crochetsIsoles);
     for (const auto& [dossier, fentes] : attendent) {
         std::printf("En attente du dossier %s (non construit) : %zu fentes\n", dossier.c_str(), fentes.size());
         for (const auto& n : fentes) std::printf("  %s\n", n.c_str());
@@ -81,8 +82,9 @@ bool Verifier() {
     }
     for (const auto& n : manques) std::printf("ÉCHEC fente à sa valeur par défaut : %s\n", n.c_str());
     for (const auto& n : perimes) std::printf("ÉCHEC liste d'attente : %s\n", n.c_str());
+    for (const auto& n : EchecsStatiques()) std::printf("ÉCHEC %s\n", n.c_str());
     std::fflush(stdout);
-    return manques.empty() && perimes.empty();
+    return manques.empty() && perimes.empty() && EchecsStatiques().empty();
 }
 
 } // namespace

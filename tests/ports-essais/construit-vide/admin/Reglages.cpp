@@ -1,0 +1,5 @@
+#include "tables/VieScolairePourDonnees.h"
+void Afficher() {
+    double d, f;
+    if (VieScolaireDonnees.BornesAnnee(d, f)) Montrer(d, f);
+}
