@@ -35,15 +35,12 @@ struct VieScolairePourDonnees {
     // With the meal absence current: its follow-up is created, its follow-ups deleted.
     std::function<void()> CreerSuiviAbsenceRepas;
     std::function<void()> SupprimerSuivisAbsenceRepas = [] {};
-    // With the absence current: its follow-up is created; its follow-ups are deleted and the pupil-file
-    // elements that refer to it removed.
+    // With the absence current: its follow-up is created; its follow-ups are deleted.
     std::function<void()> CreerSuiviAbsence;
     std::function<void()> SupprimerSuivisAbsence;
-    std::function<void()> RetirerAbsenceDesDossiers;
     // The same with the lateness current.
     std::function<void()> CreerSuiviRetard;
     std::function<void()> SupprimerSuivisRetard;
-    std::function<void()> RetirerRetardDesDossiers;
     // Unset: the system's date.
     std::function<double()> Aujourdhui;
 

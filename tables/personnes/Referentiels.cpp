@@ -1,7 +1,10 @@
 #include "tables/personnes/Referentiels.h"
 
+#include <limits>
+
 #include "objectdb/Traduction.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/PersonnesPourDonnees.h"
 
 namespace tvl {
@@ -29,6 +32,20 @@ bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint
 
 void RetirerReferences(const ReferencesVersTable& references, uint32_t numero) {
     if (references.Retirer) references.Retirer(numero);
+}
+
+void SuivreReferences(const char* tag, std::string abonne, int genre, ReferencesVersTable references) {
+    EvenementsTable& evenements = EvenementsDe(tag);
+    if (references.Tenu)
+        evenements.AbonnerCompte(abonne, genre, [tenu = references.Tenu](uint32_t numero, double, double) { return tenu(numero) ? 1u : 0u; });
+    if (references.Retirer) evenements.AbonnerAvantSuppression(std::move(abonne), references.Retirer);
+}
+
+bool ReferenceTenueParEvenements(const char* tag, int genre, const char* tagReferant, uint32_t numero) {
+    const EvenementsTable* evenements = EvenementsEnregistrements.Trouver(tag);
+    const EvenementsTable::AbonnementCompte* compte = evenements ? evenements->CompteDe(genre) : nullptr;
+    if (!compte || !compte->Compter) return SubstitutNonVide(tagReferant);
+    return compte->Compter(numero, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()) != 0;
 }
 
 int AfficherMessageReferentiel(const std::string& texte, bool question) {

@@ -33,6 +33,12 @@ struct ReferencesVersTable {
 // placeholder holding records, since those records may refer to anything.
 bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero);
 void RetirerReferences(const ReferencesVersTable& references, uint32_t numero);
+// The same pair carried by the record events of the referred table (tag): its count of the kind
+// answers whether some record holds it, its before-deletion clears the reference. The question
+// then reads the same registration: without a subscriber, True while the referring table is a
+// placeholder holding records.
+void SuivreReferences(const char* tag, std::string abonne, int genre, ReferencesVersTable references);
+bool ReferenceTenueParEvenements(const char* tag, int genre, const char* tagReferant, uint32_t numero);
 bool SubstitutNonVide(const char* tag);
 // A mobile number that can receive SMS, for every kind of person: exactly 10 digits reading as a
 // signed 32-bit number other than 0.

@@ -15,6 +15,7 @@
 #include "tables/EcritureFusionnee.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/utilisateurs/RechercheCodes.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/personnes/Referentiels.h"
@@ -1489,6 +1490,8 @@ int ElevesConvertirApresChargement() {
 // ---------------------------------------------------------------- what other units ask of the pupils
 
 namespace {
+constexpr const char* kAbonneReferencesEleves = "ElevesReferences";
+
 // A reference to another table held by one or more fields of a pupil: whether some pupil holds the
 // record, and clearing it from every pupil, each rewritten whole.
 ReferencesVersTable ReferencesEleves(std::vector<uint32_t* (*)(Eleve&)> champs) {
@@ -1516,7 +1519,7 @@ ReferencesVersTable ReferencesEleves(std::vector<uint32_t* (*)(Eleve&)> champs) 
 }
 
 void InstallerCrochetsEleves() {
-    ElevesLieux.Naissance = ReferencesEleves({[](Eleve& e) { return &e.LieuNaissance; }});
+    SuivreReferences(".LIE", kAbonneReferencesEleves, kLieuNaissanceEleves, ReferencesEleves({[](Eleve& e) { return &e.LieuNaissance; }}));
     ElevesEtablissements.Eleves = ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; },
                                               [](Eleve& e) { return &e.AnneePrecedente.Etablissement; },
                                               [](Eleve& e) { return &e.AnneeCourante.Etablissement; }});
@@ -1599,6 +1602,7 @@ void InitialiserEleves() {
 
 void FinaliserEleves() {
     LongSetLiberer(EnsembleEleves);
+    EvenementsEnregistrements.Desabonner(kAbonneReferencesEleves);
     // The hooks the other units installed here go back to their safe state.
     ConversionsEleves = {};
     FichierBaseEleves = {};

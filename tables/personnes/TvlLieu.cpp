@@ -12,7 +12,6 @@
 
 namespace tvl {
 
-ElevesPourLieux ElevesLieux;
 
 namespace {
 
@@ -122,7 +121,7 @@ bool ModifierLibelleLieu(const std::string& libelle) {
 }
 
 void SupprimerLieu() {
-    UniteLieu->Supprimer(CM_SUPPRIMER_LIEU, [] { RetirerReferences(ElevesLieux.Naissance, NumeroCourant(*UniteLieu)); });
+    UniteLieu->Supprimer(CM_SUPPRIMER_LIEU, [] { UniteLieu->AnnoncerAvantSuppression(NumeroCourant(*UniteLieu)); });
 }
 
 bool ChercherLieuParLibelle(const std::string& libelle) {
@@ -130,7 +129,7 @@ bool ChercherLieuParLibelle(const std::string& libelle) {
     return UniteLieu->Chercher(kIndexLibelleLieu);
 }
 
-bool LieuEstUtilise() { return ReferenceTenue(ElevesLieux.Naissance, ".ELE", NumeroCourant(*UniteLieu)); }
+bool LieuEstUtilise() { return ReferenceTenueParEvenements(".LIE", kLieuNaissanceEleves, ".ELE", NumeroCourant(*UniteLieu)); }
 
 bool LieuxParcourir(RappelLieu rappel, void* donnees) { return ParcourirIndex(*UniteLieu, 0, rappel, donnees); }
 
@@ -169,7 +168,6 @@ void InitialiserLieux() {
 }
 
 void FinaliserLieux() {
-    ElevesLieux = {};
     UniteLieu.reset();
 }
 

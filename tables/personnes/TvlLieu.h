@@ -27,11 +27,9 @@ constexpr uint32_t CM_MODIFIER_PAYS_LIEU = 0x80220202;
 constexpr uint32_t CM_MODIFIER_LIBELLE_LIEU = 0x80220203;
 constexpr uint32_t CM_SUPPRIMER_LIEU = 0x80220300;
 
-// What the places need of the pupils table (places of birth), installed by it.
-struct ElevesPourLieux {
-    ReferencesVersTable Naissance; // ".ELE"
-};
-extern ElevesPourLieux ElevesLieux;
+// The kind of the places' count (record events of ".LIE"): the pupils born there, subscribed by
+// the pupils table with what clears their place of birth before a place goes.
+constexpr int kLieuNaissanceEleves = 0;
 
 TUniteTable& UniteLieux();
 DescriptionTable DescriptionLieux();

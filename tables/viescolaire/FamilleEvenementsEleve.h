@@ -205,17 +205,13 @@ public:
 
     // ------------------------------------------------------------ deletion
 
-    // The current record, after the pupil files and the follow-ups let it go (each hook given
-    // back the record).
-    static bool Supprimer(uint32_t commande, const std::function<void()>& retirerDesDossiers,
-                          const std::function<void()>& supprimerSuivis) {
+    // The current record, after what hangs on it before its deletion (the pupil files' elements)
+    // and its follow-ups let it go (each given back the record).
+    static bool Supprimer(uint32_t commande, const std::function<void()>& supprimerSuivis) {
         if (!T() || Numero() == 0) return false;
         return unite_->Supprimer(commande, [&] {
             const uint32_t n = Numero();
-            if (retirerDesDossiers) {
-                retirerDesDossiers();
-                StockageAllerAuRecord(T(), n);
-            }
+            if (unite_->AnnoncerAvantSuppression(n)) StockageAllerAuRecord(T(), n);
             if (supprimerSuivis) {
                 supprimerSuivis();
                 StockageAllerAuRecord(T(), n);

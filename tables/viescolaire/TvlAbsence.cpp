@@ -473,7 +473,7 @@ void AbsencesRecalculerDJBulletin(bool brut) {
 // ---------------------------------------------------------------- deletion
 
 bool AbsenceSupprimer() {
-    return Ev_Absence::Supprimer(CM_SUPPRIMER_ABSENCE, VieScolaireDonnees.RetirerAbsenceDesDossiers, VieScolaireDonnees.SupprimerSuivisAbsence);
+    return Ev_Absence::Supprimer(CM_SUPPRIMER_ABSENCE, VieScolaireDonnees.SupprimerSuivisAbsence);
 }
 
 bool AbsencesSupprimerParNumero(uint32_t numero) { return Ev_Absence::SupprimerParNumero(numero, AbsenceSupprimer); }

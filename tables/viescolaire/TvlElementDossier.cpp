@@ -366,20 +366,16 @@ void InitialiserElementsDossier() {
     InscrireUniteTable(".EDO", *UniteElementDossier);
     Dossiers_ = VoisineParTag(".DOS");
     for (uint8_t g = 0; g < kNombreGenresElementDossier; ++g) Enregistrements_[g] = VoisineParTag(kTags[g]);
-    // A record's elements leave with it (the absences ask through their own slot).
+    // A record's elements leave with it; an absence's before its follow-ups.
+    EvenementsDe(kTags[kElementAbsence]).AbonnerAvantSuppression(kAbonneElementDossier, [](uint32_t numero) { ElementsDossierSupprimerDe(kElementAbsence, numero); });
     for (uint8_t g = kElementRetard; g < kNombreGenresElementDossier; ++g)
         EvenementsDe(kTags[g]).AbonnerSuppression(kAbonneElementDossier, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
     DisciplineDossiers.Punition = LirePunition;
     DisciplineDossiers.Detruire = Detruire;
-    VieScolaireDonnees.RetirerAbsenceDesDossiers = [] {
-        TUniteTable* absences = UniteParTag(".ABE");
-        if (absences && absences->Table()) ElementsDossierSupprimerDe(kElementAbsence, NumeroCourant(*absences));
-    };
 }
 
 void FinaliserElementsDossier() {
     EvenementsEnregistrements.Desabonner(kAbonneElementDossier);
-    VieScolaireDonnees.RetirerAbsenceDesDossiers = nullptr;
     DisciplineDossiers = {};
     if (UniteElementDossier) DesinscrireUniteTable(*UniteElementDossier);
     UniteElementDossier.reset();

@@ -345,7 +345,7 @@ void RetardsModifierSelectionSMSDuTableau(LongSet& a, bool v) {
 // ---------------------------------------------------------------- deletion
 
 bool RetardSupprimer() {
-    return Ev_Retard::Supprimer(CM_SUPPRIMER_RETARD, VieScolaireDonnees.RetirerRetardDesDossiers, VieScolaireDonnees.SupprimerSuivisRetard);
+    return Ev_Retard::Supprimer(CM_SUPPRIMER_RETARD, VieScolaireDonnees.SupprimerSuivisRetard);
 }
 
 bool RetardsSupprimerParNumero(uint32_t numero) { return Ev_Retard::SupprimerParNumero(numero, RetardSupprimer); }

@@ -22,6 +22,9 @@
 #include "tables/viescolaire/TvlCommunication.h"
 #include "tables/viescolaire/TvlPunition.h"
 #include "tables/viescolaire/TvlSanction.h"
+#include "tables/viescolaire/TvlAbsence.h"
+#include "tables/viescolaire/TvlRetard.h"
+#include "tables/VieScolairePourDonnees.h"
 
 using namespace tvl;
 
@@ -633,3 +636,47 @@ TEST_F(Dossiers_, ObjetDUnePunitionChange) {
 }
 
 } // namespace
+
+// An absence or a lateness deleted by its own routine leaves every file that held it, the other
+// pupil's event untouched; an absence's elements are gone when its follow-ups are deleted.
+TEST_F(Dossiers_, AbsenceOuRetardSupprimeQuitteSesDossiers) {
+    essai::GardeCrochet<VieScolairePourDonnees> vieScolaire{VieScolaireDonnees};
+    struct Cas {
+        const char* Nom;
+        uint8_t Genre;
+        const char* Tag;
+        bool (*Creer)(uint32_t eleve, uint32_t place);
+        bool (*Supprimer)();
+    } cas[] = {
+        {"absence", kElementAbsence, ".ABE", [](uint32_t e, uint32_t p) { return AbsenceCreer(e, 0, p, p + 2, 0); }, AbsenceSupprimer},
+        {"lateness", kElementRetard, ".RET", [](uint32_t e, uint32_t p) { return RetardCreer(e, p, 0, 0, "", 5); }, RetardSupprimer},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        ASSERT_TRUE(c.Creer(eleve, 10));
+        const uint32_t evenement = NumeroCourant(*UniteParTag(c.Tag));
+        ASSERT_TRUE(c.Creer(autreEleve, 20));
+        const uint32_t autre = NumeroCourant(*UniteParTag(c.Tag));
+        const uint32_t premier = doDossier(calme, 46310), second = doDossier(calme, 46311);
+        doElement(premier, c.Genre, evenement);
+        doElement(second, c.Genre, evenement);
+        doElement(second, c.Genre, autre);
+        uint32_t restantsAuxSuivis = 99;
+        VieScolaireDonnees.SupprimerSuivisAbsence = [&] { restantsAuxSuivis = ElementsDossierCompterDe(c.Genre, evenement); };
+
+        ASSERT_TRUE(doAller(c.Tag, evenement));
+        ASSERT_TRUE(c.Supprimer());
+        EXPECT_FALSE(doExiste(c.Tag, evenement));
+        EXPECT_EQ(ElementsDossierCompterDe(c.Genre, evenement), 0u);
+        EXPECT_EQ(ElementsDossierCompterDe(c.Genre, autre), 1u);
+        EXPECT_EQ(doElementsDe(premier), 0u);
+        EXPECT_EQ(doElementsDe(second), 1u);
+        if (c.Genre == kElementAbsence) {
+            EXPECT_EQ(restantsAuxSuivis, 0u);
+        }
+        ASSERT_TRUE(DossiersSupprimerParNumero(premier));
+        ASSERT_TRUE(DossiersSupprimerParNumero(second));
+        ASSERT_TRUE(doAller(c.Tag, autre));
+        ASSERT_TRUE(c.Supprimer());
+    }
+}

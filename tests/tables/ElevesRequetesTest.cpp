@@ -298,12 +298,13 @@ TEST_F(ElevesRequetes, RenvoisDesAutresTables) {
     static uint32_t l;
     l = lyon;
     const uint32_t a = Creer("ALIX", "Anne", 40000, [](Eleve& r) { r.LieuNaissance = l; });
-    EXPECT_TRUE(ElevesLieux.Naissance.Tenu(lyon));
-    EXPECT_FALSE(ElevesLieux.Naissance.Tenu(bastia));
+    StockageAllerAuRecord(UniteLieux().Table(), bastia);
+    EXPECT_FALSE(LieuEstUtilise());
     StockageAllerAuRecord(UniteLieux().Table(), lyon);
+    EXPECT_TRUE(LieuEstUtilise());
     EXPECT_EQ(CompterParcours(LieuParcourirEleves), 1u);
     essai::Journal journal;
-    ElevesLieux.Naissance.Retirer(lyon);
+    SupprimerLieu();
     EXPECT_EQ(Aller(a).LieuNaissance, 0u);
     EXPECT_NE(journal.Texte().find("S"), std::string::npos) << "the pupil rewritten through the journal";
     // The status labels: held, then cleared.

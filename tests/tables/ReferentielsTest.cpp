@@ -22,6 +22,7 @@
 #include "tables/structure/TvlFiliere.h"
 #include "tables/TvlInformationBase.h"
 #include "tables/personnes/TvlLieu.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/structure/TvlMEF.h"
 #include "tables/personnes/TvlOrdresRegimeEleve.h"
 #include "tables/personnes/TvlPays.h"
@@ -62,7 +63,7 @@ protected:
     essai::GardeCrochet<ElevesPourEtablissements> etablissements_{ElevesEtablissements};
     essai::GardeCrochet<ElevesPourRegimes> regimes_{ElevesRegimes};
     essai::GardeCrochet<LiensPourMefs> mefs_{LiensMefs};
-    essai::GardeCrochet<ElevesPourLieux> lieux_{ElevesLieux};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
     essai::GardeCrochet<PersonnesPourCivilites> civilites_{PersonnesCivilites};
     essai::GardeCrochet<ResponsablesPourSituations> situations_{ResponsablesSituations};
@@ -330,7 +331,7 @@ TEST_F(Referentiels, PaysEtLieux) {
     EXPECT_EQ(LieuCourant().Pays, 1u);
     // Deleting a place clears the pupils born there.
     std::vector<uint32_t> nes;
-    ElevesLieux.Naissance.Retirer = [&](uint32_t l) { nes.push_back(l); };
+    EvenementsDe(".LIE").AbonnerAvantSuppression("essai", [&](uint32_t l) { nes.push_back(l); });
     const uint32_t lyon = NumeroCourant(UniteLieux());
     SupprimerLieu();
     EXPECT_EQ(nes, std::vector<uint32_t>{lyon});
@@ -347,7 +348,7 @@ TEST_F(Referentiels, PurgesApresChargement) {
     EXPECT_EQ(LieuxCompter(), 2u);
     ConversionEnCours = true;
     // With the pupils' answers: only what they use stays.
-    ElevesLieux.Naissance.Tenu = [](uint32_t l) { return l == 2; };
+    EvenementsDe(".LIE").AbonnerCompte("essai", kLieuNaissanceEleves, [](uint32_t l, double, double) { return l == 2 ? 1u : 0u; });
     ElevesEtablissements.Eleves.Tenu = [](uint32_t) { return false; };
     ElevesEtablissements.Historique.Tenu = [](uint32_t e) { return e == 1; };
     LieuxPurgerApresChargement();
