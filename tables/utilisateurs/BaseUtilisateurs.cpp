@@ -64,8 +64,6 @@ std::map<int, std::function<void()>> Auditeurs;
 int DernierJeton = 0;
 TTableStockage* LignesBaseUtilisateurs[3] = {nullptr, nullptr, nullptr};
 
-template <class T> T& CourantStockage(TTableStockage* t) { return EnregistrementCourant<T>(t); }
-
 bool EgauxBaseUtilisateurs(const std::string& a, const std::string& b) { return win::CompareIgnoreCase1252(a, b) == 0; }
 
 void NotifierBaseUtilisateurs() {
@@ -87,7 +85,7 @@ uint32_t IdentSuivant(TTableStockage* t, uint32_t indexIdent) {
 void DefinirTablesUtilisateurs() {
     auto& b = BaseUtilisateurs;
     StockageCreerTable(b.Utilisateurs, 0, sizeof(TUtilisateur), 3);
-    const auto& u = CourantStockage<TUtilisateur>(b.Utilisateurs);
+    const auto& u = EnregistrementCourant<TUtilisateur>(b.Utilisateurs);
     StockageDefinirIndex(b.Utilisateurs, kUtilIdent, 1, true);
     StockageDefinirPartieCle(b.Utilisateurs, kUtilIdent, 1, &u.Ident, 4, ComparerCardinal);
     StockageDefinirIndex(b.Utilisateurs, kUtilCode, 1, true);
@@ -96,21 +94,21 @@ void DefinirTablesUtilisateurs() {
     StockageDefinirPartieCle(b.Utilisateurs, kUtilLogin, 1, &u.Login, sizeof u.Login, ComparerChaineCourte);
 
     StockageCreerTable(b.Groupes, 0, sizeof(TGroupeUtilisateurs), 2);
-    const auto& g = CourantStockage<TGroupeUtilisateurs>(b.Groupes);
+    const auto& g = EnregistrementCourant<TGroupeUtilisateurs>(b.Groupes);
     StockageDefinirIndex(b.Groupes, kGroupeNom, 1, true);
     StockageDefinirPartieCle(b.Groupes, kGroupeNom, 1, &g.Nom, sizeof g.Nom, ComparerChaineCourte);
     StockageDefinirIndex(b.Groupes, kGroupeIdent, 1, true);
     StockageDefinirPartieCle(b.Groupes, kGroupeIdent, 1, &g.Ident, 4, ComparerCardinal);
 
     StockageCreerTable(b.ProfilsServeur, 0, sizeof(TProfilServeur), 2);
-    const auto& p = CourantStockage<TProfilServeur>(b.ProfilsServeur);
+    const auto& p = EnregistrementCourant<TProfilServeur>(b.ProfilsServeur);
     StockageDefinirIndex(b.ProfilsServeur, kProfilIdent, 1, true);
     StockageDefinirPartieCle(b.ProfilsServeur, kProfilIdent, 1, &p.Ident, 4, ComparerCardinal);
     StockageDefinirIndex(b.ProfilsServeur, kProfilNom, 1, true);
     StockageDefinirPartieCle(b.ProfilsServeur, kProfilNom, 1, &p.Nom, sizeof p.Nom, ComparerChaineCourte);
 
     StockageCreerTable(b.Affectations, 0, sizeof(TAffectationUtilisateur), 3);
-    const auto& a = CourantStockage<TAffectationUtilisateur>(b.Affectations);
+    const auto& a = EnregistrementCourant<TAffectationUtilisateur>(b.Affectations);
     StockageDefinirIndex(b.Affectations, kAffProfilUtil, 2, true);
     StockageDefinirPartieCle(b.Affectations, kAffProfilUtil, 1, &a.IdentProfil, 4, ComparerCardinal);
     StockageDefinirPartieCle(b.Affectations, kAffProfilUtil, 2, &a.IdentUtilisateur, 4, ComparerCardinal);
@@ -138,10 +136,10 @@ template <class F> void PourChaqueBaseUtilisateurs(TTableStockage* t, F f) {
 void SupprimerAffectations(uint32_t index, uint32_t ident, uint32_t TAffectationUtilisateur::*champ) {
     TTableStockage* t = BaseUtilisateurs.Affectations;
     for (;;) {
-        CourantStockage<TAffectationUtilisateur>(t) = {};
-        CourantStockage<TAffectationUtilisateur>(t).*champ = ident;
+        EnregistrementCourant<TAffectationUtilisateur>(t) = {};
+        EnregistrementCourant<TAffectationUtilisateur>(t).*champ = ident;
         StockageChercherCle(t, index);
-        if (StockageStatut <= 0 || CourantStockage<TAffectationUtilisateur>(t).*champ != ident) return;
+        if (StockageStatut <= 0 || EnregistrementCourant<TAffectationUtilisateur>(t).*champ != ident) return;
         StockageSupprimerRecord(t);
     }
 }
@@ -160,10 +158,10 @@ void SupprimerOrphelins() {
     TTableStockage* u = BaseUtilisateurs.Utilisateurs;
     TTableStockage* a = BaseUtilisateurs.Affectations;
     PourChaqueBaseUtilisateurs(u, [&] {
-        const TUtilisateur& r = CourantStockage<TUtilisateur>(u);
+        const TUtilisateur& r = EnregistrementCourant<TUtilisateur>(u);
         if (EstCodePredefini(r.Code.Texte())) return;
         TPositionSauvee pa(a);
-        CourantStockage<TAffectationUtilisateur>(a).IdentUtilisateur = r.Ident;
+        EnregistrementCourant<TAffectationUtilisateur>(a).IdentUtilisateur = r.Ident;
         StockageChercherCle(a, kAffUtil);
         if (StockageStatut != 1) aSupprimer.push_back(StockageNumeroRecordCourant(u));
     });
@@ -284,7 +282,7 @@ bool LireSection(Lecteur& l, uint16_t versionMin, uint16_t versionMax, size_t ta
 }
 
 template <class T> bool Inserer(TTableStockage* t, const T& r) {
-    CourantStockage<T>(t) = r;
+    EnregistrementCourant<T>(t) = r;
     return StockageAjouterRecord(t);
 }
 
@@ -312,7 +310,7 @@ template <class T, class Coder> void EcrireSection(std::string& o, TTableStockag
     o.append(reinterpret_cast<const char*>(tete), 6);
     PourChaqueBaseUtilisateurs(t, [&] {
         uint8_t d[sizeof(T)] = {};
-        coder(CourantStockage<T>(t), d);
+        coder(EnregistrementCourant<T>(t), d);
         o.append(reinterpret_cast<const char*>(d), sizeof(T));
     });
 }
@@ -338,9 +336,9 @@ std::string MotDePasseInitialBaseUtilisateurs() { return MotDePasseInitial; }
 void DefinirNomGroupeCourantBaseUtilisateurs(const std::string& nom) { NomGroupeCourant = nom; }
 std::string NomGroupeCourantBaseUtilisateurs() { return NomGroupeCourant; }
 
-TUtilisateur& UtilisateurCourant() { return CourantStockage<TUtilisateur>(BaseUtilisateurs.Utilisateurs); }
-TGroupeUtilisateurs& GroupeUtilisateursCourant() { return CourantStockage<TGroupeUtilisateurs>(BaseUtilisateurs.Groupes); }
-TProfilServeur& ProfilServeurCourant() { return CourantStockage<TProfilServeur>(BaseUtilisateurs.ProfilsServeur); }
+TUtilisateur& UtilisateurCourant() { return EnregistrementCourant<TUtilisateur>(BaseUtilisateurs.Utilisateurs); }
+TGroupeUtilisateurs& GroupeUtilisateursCourant() { return EnregistrementCourant<TGroupeUtilisateurs>(BaseUtilisateurs.Groupes); }
+TProfilServeur& ProfilServeurCourant() { return EnregistrementCourant<TProfilServeur>(BaseUtilisateurs.ProfilsServeur); }
 
 TVerrouBaseUtilisateurs::TVerrouBaseUtilisateurs() { Verrou.lock(); }
 TVerrouBaseUtilisateurs::~TVerrouBaseUtilisateurs() { Verrou.unlock(); }
@@ -639,7 +637,7 @@ bool ChercherGroupeDeUtilisateur(uint32_t identUtilisateur, uint32_t identProfil
     }
     TTableStockage* a = BaseUtilisateurs.Affectations;
     TPositionSauvee position(a);
-    auto& r = CourantStockage<TAffectationUtilisateur>(a);
+    auto& r = EnregistrementCourant<TAffectationUtilisateur>(a);
     r.IdentProfil = identProfil;
     r.IdentUtilisateur = identUtilisateur;
     if (!ChercherBaseUtilisateurs(a, kAffProfilUtil)) return false;
@@ -749,7 +747,7 @@ bool SupprimerGroupeUtilisateursCourant() {
 
 bool AffecterUtilisateurAuProfilUtilPourPrfSrv(uint32_t identUtilisateur, uint32_t identGroupe, uint32_t identProfil) {
     TTableStockage* a = BaseUtilisateurs.Affectations;
-    auto& r = CourantStockage<TAffectationUtilisateur>(a);
+    auto& r = EnregistrementCourant<TAffectationUtilisateur>(a);
     r.IdentProfil = identProfil;
     r.IdentUtilisateur = identUtilisateur;
     if (ChercherBaseUtilisateurs(a, kAffProfilUtil)) {
@@ -837,7 +835,7 @@ void ConstruireLignesAdministration() {
     LibererTablesLignesAdministration();
     for (TTableStockage*& t : LignesBaseUtilisateurs) {
         StockageCreerTable(t, 0, sizeof(LigneListeAdministration), 2);
-        const auto& l = CourantStockage<LigneListeAdministration>(t);
+        const auto& l = EnregistrementCourant<LigneListeAdministration>(t);
         StockageDefinirIndex(t, kLigneGenreRecord, 2, true);
         StockageDefinirPartieCle(t, kLigneGenreRecord, 1, &l.Genre, 1, ComparerOctet);
         StockageDefinirPartieCle(t, kLigneGenreRecord, 2, &l.NumeroLigne, 4, ComparerCardinal);
