@@ -1,5 +1,7 @@
 #include "tables/notes/ModulesNotes.h"
 
+#include "recordstore/NetQa.h"
+#include "tables/EtatBase.h"
 #include "tables/notes/MoyennesClasses.h"
 #include "tables/notes/TvlAppreciation.h"
 #include "tables/notes/TvlAppreciationAnnuelle.h"
@@ -15,6 +17,7 @@
 #include "tables/notes/TvlNotesDEleve.h"
 #include "tables/notes/TvlOrientationEleve.h"
 #include "tables/notes/TvlRelationClasseSimulation.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/notes/TvlRelationEleveJeuCoefficient.h"
 #include "tables/notes/TvlRelationExamenScolaireMetaMatiere.h"
 #include "tables/notes/TvlRelationProfMetaMatiere.h"
@@ -44,8 +47,59 @@ constexpr Module kModulesNotes[] = {
     {"InfosBrevetEleve", InitialiserInfosBrevetEleve, FinaliserInfosBrevetEleve},
     {"Moyennes", InitialiserMoyennes, nullptr},
 };
+
+// The folder's steps around the reading of a base.
+constexpr PasseChargement kPassesNotes[] = {
+    {MomentChargement::Apres, EtapeChargement::Orientations, [](const ContexteChargement&) {
+         // The guidance comments of old files.
+         OrientationsEleveVerifierApresChargement();
+     }},
+    {MomentChargement::Apres, EtapeChargement::Notes, [](const ContexteChargement& contexte) {
+         // The tests' links to their services.
+         RelationsDevoirServiceVerifier();
+         if (EstVersionFichierAnterieure(1, 0, 5, 0) || contexte.Reparation) RelationsDevoirServiceReparer();
+         // The marks of tests that are gone; the tests' statistics over the marks read.
+         NotesDEleveVerifier();
+         NotesDEleveTerminerChargement(contexte.FichierProfesseur);
+     }},
+    {MomentChargement::Apres, EtapeChargement::Devoirs, [](const ContexteChargement& contexte) {
+         // The tests without marks of old files, their links when a repair is asked, and the creation
+         // keys of files without them.
+         DevoirsCorrigerApresLecture(contexte.Reparation);
+     }},
+    {MomentChargement::Apres, EtapeChargement::Appreciations, [](const ContexteChargement& contexte) {
+         AppreciationsCorrigerApresLecture();
+         AppreciationsRecalerCompteurIdent();
+         // The report-card templates' options and counts out of bounds, and their teachers flag.
+         BulletinsVerifierApresChargement(contexte.Reparation);
+         // The school exams of old bases, then their subjects rebuilt from the standard matrix.
+         ExamensScolairesConvertir();
+         RelationsExamenMetaMatiereConvertir();
+         // The annual appraisals of pupils kept only as history.
+         AppreciationsAnnuellesVerifierApresChargement();
+     }},
+    {MomentChargement::Verification, EtapeChargement::NotesVerifier, [](const ContexteChargement&) {
+         RelationsDevoirServiceVerifier();
+         if (ConversionEnCours) RelationsDevoirServiceReparer();
+         NotesDEleveVerifier();
+         // A base read from its per-table files: the tests' corrections of the single-file read.
+         if (!ReseauInactif) DevoirsCorrigerApresLectureReseau();
+     }},
+    {MomentChargement::Verification, EtapeChargement::AppreciationsVerifier, [](const ContexteChargement&) {
+         AppreciationsVerifierCoherence();
+     }},
+    {MomentChargement::Verification, EtapeChargement::OrientationsReparer, [](const ContexteChargement& contexte) {
+         if (contexte.Reparation) OrientationsEleveReparer();
+     }},
+    {MomentChargement::Compteurs, EtapeChargement::CompteurProfMetaMatiere, [](const ContexteChargement&) {
+         // First, so that the teachers' statistics see whether their counter had to move.
+         RelationsProfMetaMatiereAjusterCompteur();
+     }},
+};
 } // namespace
 
 ListeModules ModulesNotes() { return kModulesNotes; }
+
+ListePasses PassesNotes() { return kPassesNotes; }
 
 } // namespace tvl

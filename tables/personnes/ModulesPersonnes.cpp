@@ -1,5 +1,7 @@
 #include "tables/personnes/ModulesPersonnes.h"
 
+#include "recordstore/NetQa.h"
+#include "tables/EtatBase.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlCreationEleve.h"
@@ -62,8 +64,48 @@ constexpr Module kModulesPersonnes[] = {
     {"Telephones", InitialiserTelephones, FinaliserTelephones},
     {"InfosAgents", InitialiserInfosAgents, FinaliserInfosAgents},
 };
+
+// The folder's steps around the reading of a base.
+constexpr PasseChargement kPassesPersonnes[] = {
+    {MomentChargement::Avant, EtapeChargement::ElevesPreparer, [](const ContexteChargement&) {
+         AucuneRelationClasseEleveAuPremierJour = true;
+     }},
+    {MomentChargement::Apres, EtapeChargement::Professeurs, [](const ContexteChargement&) {
+         ProfesseursTerminerChargement();
+         ProfesseursConvertirApresChargement();
+     }},
+    {MomentChargement::Apres, EtapeChargement::Eleves, [](const ContexteChargement& contexte) {
+         ElevesConvertirApresLecture(contexte.Reparation);
+         RelationsClasseEleveAlignerSurAnnee();
+         // The guardians (report-card recipients, web logins of old files).
+         ResponsablesVerifierApresChargement(contexte.Reparation);
+     }},
+    {MomentChargement::Apres, EtapeChargement::Regimes, [](const ContexteChargement&) {
+         EnumerationsConvertirRegimes();
+     }},
+    {MomentChargement::Verification, EtapeChargement::PersonnesVerifier, [](const ContexteChargement& contexte) {
+         if (ConversionEnCours || contexte.Reparation) InfosProfesseursSupprimerOrphelins();
+         LieuxPurgerApresChargement();
+     }},
+    {MomentChargement::Verification, EtapeChargement::ElevesVerifier, [](const ContexteChargement&) {
+         EtablissementsApresChargement();
+         AgentsCompleterApresChargement();
+         ElevesConvertirApresChargement();
+         RelationsClasseEleveVerifier();
+         RelationsMatiereEleveVerifierApresChargement();
+     }},
+    {MomentChargement::Verification, EtapeChargement::ProfesseursVerifier, [](const ContexteChargement&) {
+         ProfesseursConvertirApresChargementComplet();
+     }},
+    {MomentChargement::Verification, EtapeChargement::ResponsablesReparer, [](const ContexteChargement& contexte) {
+         // The repair asked at the opening: the guardians, merge or not.
+         if (contexte.Reparation) ResponsablesReparer();
+     }},
+};
 } // namespace
 
 ListeModules ModulesPersonnes() { return kModulesPersonnes; }
+
+ListePasses PassesPersonnes() { return kPassesPersonnes; }
 
 } // namespace tvl

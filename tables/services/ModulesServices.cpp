@@ -1,7 +1,10 @@
 #include "tables/services/ModulesServices.h"
 
+#include "recordstore/NetQa.h"
+#include "tables/EtatBase.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlSurMatiere.h"
 #include "tables/services/UnitesLiensPeriodes.h"
 #include "tables/services/UnitesServices.h"
@@ -16,8 +19,30 @@ constexpr Module kModulesServices[] = {
     {"UnitesServices", InitialiserUnitesServices, FinaliserUnitesServices},
     {"LiensPeriodes", InitialiserUnitesLiensPeriodes, FinaliserUnitesLiensPeriodes},
 };
+
+// The folder's steps around the reading of a base.
+constexpr PasseChargement kPassesServices[] = {
+    {MomentChargement::ApresAutreBase, EtapeChargement::MatieresReparerAutreBase, [](const ContexteChargement&) {
+         // Data taken over from another base: only the reference-subject repair.
+         MatieresAttribuerMetaMatieresManquantes();
+     }},
+    {MomentChargement::Apres, EtapeChargement::MatieresConversionForcee, [](const ContexteChargement& contexte) {
+         if (contexte.ConversionForcee) MatieresAttribuerMetaMatieresManquantes();
+     }},
+    {MomentChargement::Apres, EtapeChargement::Correspondances, [](const ContexteChargement&) {
+         CorrespondancesMetaMatiereConvertirApresChargement();
+     }},
+    {MomentChargement::Verification, EtapeChargement::MatieresVerifier, [](const ContexteChargement&) {
+         if (ConversionEnCours) MatieresAttribuerMetaMatieresManquantes();
+     }},
+    {MomentChargement::Verification, EtapeChargement::ServicesVerifier, [](const ContexteChargement&) {
+         RelationsPeriodeServiceCorrigerCoefficients();
+     }},
+};
 } // namespace
 
 ListeModules ModulesServices() { return kModulesServices; }
+
+ListePasses PassesServices() { return kPassesServices; }
 
 } // namespace tvl

@@ -103,6 +103,13 @@ std::string TexteLibelle(const LibellePlace& e) {
 double HeureLibelle(const LibellePlace& e) { return LireDouble(&e[8]); }
 bool HeurePleine(const LibellePlace& e) { return e[16] != 0; }
 
+bool LibellesHeuresLus() {
+    const GrilleLibelles g = GrilleCourante();
+    if (!g.Debut || !g.Fin || g.PlacesParJour <= 0) return false;
+    const size_t n = size_t(g.PlacesParJour) + 1;
+    return g.Debut->size() == n && g.Fin->size() == n && !TexteLibelle((*g.Debut)[0]).empty();
+}
+
 void CreerLibellesHeures() {
     const Vue v = VueCourante();
     if (!v.g.Debut || !v.g.Fin) return;

@@ -36,6 +36,8 @@ std::string TexteLibelle(const LibellePlace& e);
 double HeureLibelle(const LibellePlace& e);
 bool HeurePleine(const LibellePlace& e);
 
+// The header brought the boundaries, one per place and the day's end, each with its label.
+bool LibellesHeuresLus();
 void CreerLibellesHeures();
 void ConstruireLibellesHeures(double premiereHeure);
 void RedimensionnerLibellesHeures(int32_t ancienneTaille, int32_t nouvelleTaille);

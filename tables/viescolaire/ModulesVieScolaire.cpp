@@ -1,7 +1,10 @@
 #include "tables/viescolaire/ModulesVieScolaire.h"
 
+#include "recordstore/NetQa.h"
+#include "tables/EtatBase.h"
 #include "tables/viescolaire/FiltresVieScolaire.h"
 #include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/ReglesAbsences.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TextesPunitions.h"
 #include "tables/viescolaire/TvlAbsence.h"
@@ -60,8 +63,43 @@ constexpr Module kModulesVieScolaire[] = {
     {"TextesPunitions", InitialiserTextesPunitions, FinaliserTextesPunitions},
     {"SelectionsAbsences", InitialiserSelectionsAbsences, FinaliserSelectionsAbsences},
 };
+
+// The folder's steps around the reading of a base.
+constexpr PasseChargement kPassesVieScolaire[] = {
+    {MomentChargement::Apres, EtapeChargement::Sequences, [](const ContexteChargement&) {
+         ViderSequencesAnciennes();
+     }},
+    {MomentChargement::Apres, EtapeChargement::VieScolaire, [](const ContexteChargement&) {
+         // The pupil files of old bases: web flags, extraction, punishments filed several times.
+         DossiersTraiterApresChargement();
+         // The offer of the old punishments (a recovery from another base does not come here).
+         PunitionsTraiterApresChargement(false);
+         // The sanctions: old ones offered for depersonalisation, the ends of old files cut to their
+         // day, and the list's criteria of this base.
+         SanctionsTraiterApresChargement(false);
+         CriteresSanctionsInitialiser(CriteresSanctions);
+         CriteresPunitionsInitialiserTout();
+         // The absences of the administrative software's format become the program's own, then the
+         // absences are closed at the year's end and their overlaps cleaned.
+         AbsencesFormatGEPApresChargement();
+         AbsencesApresChargement();
+     }},
+    {MomentChargement::Verification, EtapeChargement::AbsencesRepasVerifier, [](const ContexteChargement&) {
+         AbsencesRepasCompleterSuivisApresChargement(ModeTransfert);
+     }},
+    {MomentChargement::Ouverture, EtapeChargement::VieScolaireOuverte, [](const ContexteChargement&) {
+         // rebuilt from 08:00 only when the header brought none: the times set on the grid stay
+         if (!LibellesHeuresLus()) CreerLibellesHeures();
+         InitialiserDatesVieScolaire();
+         InitialiserFiltresVieScolaire();
+         // The absence recaps' selections, every item selected (the dates are set just above).
+         SelectionsAbsencesInitialiser();
+     }},
+};
 } // namespace
 
 ListeModules ModulesVieScolaire() { return kModulesVieScolaire; }
+
+ListePasses PassesVieScolaire() { return kPassesVieScolaire; }
 
 } // namespace tvl

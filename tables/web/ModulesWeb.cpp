@@ -1,5 +1,7 @@
 #include "tables/web/ModulesWeb.h"
 
+#include "recordstore/NetQa.h"
+#include "tables/EtatBase.h"
 #include "tables/web/TvlCategories.h"
 #include "tables/web/TvlChoixReponse.h"
 #include "tables/web/TvlEvenements.h"
@@ -14,8 +16,21 @@ constexpr Module kModulesWeb[] = {
     {"Categories", InitialiserCategories, FinaliserCategories},
     {"ChoixReponse", InitialiserChoixReponse, FinaliserChoixReponse},
 };
+
+// The folder's steps around the reading of a base.
+constexpr PasseChargement kPassesWeb[] = {
+    {MomentChargement::Verification, EtapeChargement::EvenementsVerifier, [](const ContexteChargement&) {
+         EvenementsMettreAJourApresChargement();
+     }},
+    {MomentChargement::Verification, EtapeChargement::WebVerifier, [](const ContexteChargement&) {
+         CategoriesMettreAJourApresChargement();
+         ChoixReponseMettreAJourApresChargement();
+     }},
+};
 } // namespace
 
 ListeModules ModulesWeb() { return kModulesWeb; }
+
+ListePasses PassesWeb() { return kPassesWeb; }
 
 } // namespace tvl

@@ -6,6 +6,7 @@
 
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/ChargementTables.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/EssaiTables.h"
 
@@ -138,6 +139,21 @@ TEST(Substitut, RefuseUneTailleInconnue) {
         }
     }
     essai::RendreBase();
+}
+
+// Each folder lists its own load steps under the shared ranks: a rank left without its step (a step
+// dropped when a folder is reorganised), taken twice, or listed under another moment than its
+// section would change what a base's reading does without a word.
+TEST(PassesChargement, UneEtapeParRangDansLaSectionDeSonMoment) {
+    const std::vector<PasseChargement>& passes = PassesChargement();
+    ASSERT_EQ(passes.size(), size_t(EtapeChargement::Fin));
+    for (size_t i = 0; i < passes.size(); ++i) {
+        EXPECT_EQ(int(passes[i].Rang), int(i)) << "rank " << i << " missing or taken twice";
+        EXPECT_NE(passes[i].Faire, nullptr);
+        if (i > 0) {
+            EXPECT_LE(int(passes[i - 1].Moment), int(passes[i].Moment)) << "rank " << i << " out of its section";
+        }
+    }
 }
 
 } // namespace

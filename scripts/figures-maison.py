@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""The house's figures a newcomer can rerun: files and lines per layer and per sub-folder of tables/,
+then the ports check's count (ports, slots, slots without a default, loose hook globals).
+
+figures-maison.py [source dir]   (default: the current dir)"""
+import os
+import re
+import subprocess
+import sys
+
+racine = sys.argv[1] if len(sys.argv) > 1 else '.'
+cmake = open(os.path.join(racine, 'CMakeLists.txt'), encoding='utf-8').read()
+couches = re.search(r'set\(TVL_LAYERS([^)]*)\)', cmake).group(1).split()
+
+
+def compter(dossier, recursif):
+    fichiers = lignes = 0
+    for base, dossiers, noms in os.walk(dossier):
+        if not recursif:
+            dossiers[:] = []
+        for n in noms:
+            if n.endswith(('.h', '.cpp')):
+                fichiers += 1
+                lignes += sum(1 for _ in open(os.path.join(base, n), encoding='utf-8', errors='replace'))
+    return fichiers, lignes
+
+
+print(f"{'folder':28} {'files':>6} {'lines':>8}")
+for c in couches:
+    d = os.path.join(racine, c)
+    if not os.path.isdir(d):
+        continue
+    print(f"{c + '/':28} {compter(d, True)[0]:>6} {compter(d, True)[1]:>8}")
+    if c == 'tables':
+        print(f"{'  tables/ itself':28} {compter(d, False)[0]:>6} {compter(d, False)[1]:>8}")
+        for s in sorted(os.listdir(d)):
+            if os.path.isdir(os.path.join(d, s)):
+                f, l = compter(os.path.join(d, s), True)
+                print(f"{'  tables/' + s + '/':28} {f:>6} {l:>8}")
+sortie = subprocess.run([sys.executable, os.path.join(racine, 'scripts', 'ports.py'), '--verifier', racine,
+                         os.path.join(racine, 'scripts', 'ports-fournisseurs.txt')] + couches,
+                        capture_output=True, text=True).stdout
+print(sortie.splitlines()[0] if sortie else 'ports.py printed nothing')
