@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The house's figures a newcomer can rerun: files and lines per layer and per sub-folder of tables/,
-then the ports check's count (ports, slots, slots without a default, loose hook globals).
+the ports check's count (ports, slots, slots without a default, loose hook globals), and what the
+window folders do by hand: files that dock a screen themselves (open-forms bookkeeping), record-store
+calls and saved cursor positions, and the globals marks/ headers export.
 
 figures-maison.py [source dir]   (default: the current dir)"""
 import os
@@ -41,3 +43,26 @@ sortie = subprocess.run([sys.executable, os.path.join(racine, 'scripts', 'ports.
                          os.path.join(racine, 'scripts', 'ports-fournisseurs.txt')] + couches,
                         capture_output=True, text=True).stdout
 print(sortie.splitlines()[0] if sortie else 'ports.py printed nothing')
+
+fenetres = re.search(r'set\(TVL_WINDOW_FOLDERS([^)]*)\)', cmake).group(1).split()
+
+
+def sources(dossiers, suffixes=('.h', '.cpp')):
+    for d in dossiers:
+        for base, _, noms in os.walk(os.path.join(racine, d)):
+            for n in noms:
+                if n.endswith(suffixes):
+                    yield os.path.join(base, n)
+
+
+def texte(chemin):
+    return open(chemin, encoding='utf-8', errors='replace').read()
+
+
+ecrans = [d for d in fenetres if not d.startswith('platform') and d != 'controls']
+ancrages = sum(1 for f in sources(ecrans, ('.cpp',)) if 'InscrireFicheOuverte(' in texte(f))
+appels = sum(len(re.findall(r'\bStockage[A-Z]\w*\(', texte(f))) for f in sources(ecrans + ['controls']))
+positions = sum(texte(f).count('TPositionSauvee') for f in sources(ecrans + ['controls']))
+globales = sum(len(re.findall(r'^\s*extern\b', texte(f), re.M)) for f in sources(['marks'], ('.h',)))
+print(f"screens docking themselves: {ancrages}; record-store calls in window folders: {appels}; "
+      f"saved positions: {positions}; globals exported by marks/ headers: {globales}")
