@@ -50,9 +50,9 @@ class GardeLiensPeriodes {
 inline void RetirerReponsesLiensPeriodes() {
     tvl::LiensPeriodes = {};
     tvl::EvenementsEnregistrements.Desabonner(tvl::kAbonneLiensPeriodes);
-    tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = nullptr;
-    tvl::DevoirsSelectionPeriodes.LiensDevoir = nullptr;
-    tvl::DevoirsSelectionPeriodes.DateDevoir = nullptr;
+    tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = tvl::DevoirsPourSelectionPeriodes{}.FinPeriodeClasse;
+    tvl::DevoirsSelectionPeriodes.LiensDevoir = tvl::DevoirsPourSelectionPeriodes{}.LiensDevoir;
+    tvl::DevoirsSelectionPeriodes.DateDevoir = tvl::DevoirsPourSelectionPeriodes{}.DateDevoir;
     tvl::LiensCalendrierPeriodes.BorneModifiee = nullptr;
     tvl::RessourcesServices.ActifDansPeriode = nullptr;
     tvl::RessourcesServices.PeriodesActives = nullptr;
