@@ -77,28 +77,6 @@ void SupprimerLiensMefDeClasse(uint32_t classe) {
         ClasseCouranteParcourirMefs([](void*) { return SupprimerRelationClasseMefCourante(); }, nullptr);
 }
 
-// The period links of a new service: its link without a period, then every period given (every
-// period when none), the service's coefficient on each.
-void CreerLiensService(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient) {
-    std::vector<uint32_t> liste;
-    if (periodes) {
-        liste = *periodes;
-    } else {
-        ParcourirNumeros(UnitePeriodes().Table(), [&] {
-            liste.push_back(NumeroCourant(UnitePeriodes()));
-            return false;
-        });
-    }
-    SurEnregistrement(UniteServices(), service, [] { CreerRelationSansPeriodeService(); });
-    for (uint32_t p : liste) {
-        CreerEtInitialiserRelationPeriodeService(p, service);
-        if (coefficient == 256) continue;
-        TPositionSauvee position(UniteRelationsPeriodeService().Table());
-        if (ChercherRelationPeriodeService(p, service) && RelationPeriodeServiceCourante().Service == service)
-            ModifierCoefficientServiceRelationPeriodeService(static_cast<int16_t>(coefficient));
-    }
-}
-
 // The service with its sub-services (record numbers): a main service goes with them.
 std::vector<uint32_t> ServiceEtSousServices(uint32_t service) {
     std::vector<uint32_t> services{service};
@@ -258,13 +236,6 @@ void InstallerReponsesLiensPeriodes() {
         int32_t nombre = 0;
         SurEnregistrement(UniteServices(), service, [&] { nombre = int32_t(CompterDevoirsDuServiceDansPeriode(true, false, nullptr)); });
         return nombre;
-    };
-    PeriodesServices.CreerRelationsPeriodeServicePourService = CreerLiensService;
-    PeriodesServices.MettreMoyenneParSousMatiere = [](uint32_t service) {
-        RelationsPeriodeServiceDeService(service, [] {
-            ModifierMoyenneParSousMatiereRelationPeriodeService(true);
-            return false;
-        });
     };
     EvenementsDe(".SER").AbonnerVeto(kAbonneLiensPeriodes, ServiceTientDesResultats);
     EvenementsDe(".SER").AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t service) {

@@ -38,7 +38,6 @@ class GardeLiensPeriodes {
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
     GardeCrochet<decltype(tvl::DevoirsSelectionPeriodes)> devoirs_{tvl::DevoirsSelectionPeriodes};
     GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
-    GardeCrochet<tvl::PeriodesPourServices> periodes_{tvl::PeriodesServices};
     GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
     GardeCrochet<decltype(tvl::LiensMefs)> mefs_{tvl::LiensMefs};
     GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
@@ -54,7 +53,6 @@ inline void RetirerReponsesLiensPeriodes() {
     tvl::RessourcesServices.PeriodesActives = nullptr;
     tvl::RessourcesServices.NombrePeriodes = nullptr;
     tvl::RessourcesServices.NombreDevoirs = nullptr;
-    tvl::PeriodesServices = {};
     tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
     tvl::LiensMefs.Classes = {};
     tvl::LiensMefs.Matieres = {};
