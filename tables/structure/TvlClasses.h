@@ -2,8 +2,8 @@
 // The classes of the school year: name, level, head teachers, notation scheme, council dates,
 // stream and exam, report-card and transcript settings and what the web space publishes of them.
 // Every base holds a default class with an empty name that the walks pass over and that is never
-// archived nor deleted. What other subsystems keep about a class (services, period links, pupils,
-// marks, history...) is reached through the hooks below, installed by their own units.
+// archived nor deleted. What other tables keep about a class (services, period links, pupils,
+// marks, history...) follows its record events below or answers the classes' direct calls.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -90,9 +90,9 @@ extern TableVoisine MaquettesBulletinClasses; // .BUL
 extern std::vector<uint32_t> MaquettesBulletinAConvertir;
 
 // The classes ask the school year's dates and open days, the levels, the pupils' memberships and
-// guidance entries, the services, the teachers and the group memberships directly; the default notation scheme of a new class (administration), the guidance
-// dates (guidance), the transcript templates (marks) and the multi-year history (results) through
-// those folders' data ports.
+// guidance entries, the services, the teachers and the group memberships directly; the default
+// notation scheme of a new class (administration), the guidance dates (guidance), the transcript
+// templates (marks) and the multi-year history (results) through those folders' data ports.
 
 // What hangs on a class in other tables follows the record events of ".CLA"
 // (tables/EvenementsEnregistrements.h), each inside the change's bracket: created (also for every
