@@ -298,8 +298,8 @@ bool SelectionnerMatieres(QWidget*, bool avecAucun, bool multiple) {
                 auto& c = liste->Canvas();
                 const Matiere& m = RecEntreesSelection<Matiere>(UniteMatieres());
                 c.Brush.Color = !t || m.Ident == 1 ? vcl::clWhite
-                                : MetaMatieresCrochets.Couleur && m.MetaMatiere ? vcl::TColor(MetaMatieresCrochets.Couleur(m.MetaMatiere))
-                                                                                : vcl::TColor(kCouleurMatiereSansMetaMatiere);
+                                : m.MetaMatiere ? vcl::TColor(CouleurDeMetaMatiere(m.MetaMatiere))
+                                                : vcl::TColor(kCouleurMatiereSansMetaMatiere);
                 c.FillRect(r);
             }));
     ColonneEntreesSelection("2", 50, CelluleTable(UniteMatieres, [](TVyxCustomList* liste, int, TRect& r, TListVyxDrawState, const LigneSelection&, bool t) {

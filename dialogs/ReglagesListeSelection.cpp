@@ -178,7 +178,7 @@ void Matieres(const LongSet& e, bool couleur) {
         if (m.Libelle.Texte().empty()) return false;
         const uint32_t n = StockageNumeroRecordCourant(u.Table());
         uint32_t c = 0;
-        if (couleur && m.MetaMatiere && MetaMatieresCrochets.Couleur) c = MetaMatieresCrochets.Couleur(m.MetaMatiere);
+        if (couleur && m.MetaMatiere) c = CouleurDeMetaMatiere(m.MetaMatiere);
         AjouterLigneListeSelection(int32_t(n), PositionNom(u), m.Libelle.Texte(), Coche(e, n), false, "", c);
         return false;
     });

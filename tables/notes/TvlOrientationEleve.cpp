@@ -207,6 +207,13 @@ bool EleveParcourirOrientations(RappelOrientationEleve rappel, void* donnees) {
         [] { return true; }, [&] { return rappel(donnees); });
 }
 
+void SupprimerOrientationsDeLEleve(uint32_t eleve) {
+    TTableStockage* t = UniteEleves().Table();
+    if (!t || !T_OrientationEleve()) return;
+    TPositionSauvee position(t);
+    if (StockageAllerAuRecord(t, eleve)) EleveSupprimerOrientations();
+}
+
 void EleveSupprimerOrientations() {
     EleveParcourirOrientations(
         [](void*) {
@@ -337,16 +344,9 @@ void InitialiserOrientationsEleve() {
     Options_ = VoisineParTag(".OPT");
     Commentaires_ = VoisineParTag(".COM");
     Zones_ = VoisineParTag(".ZON");
-    ElevesClasses.SupprimerOrientations = [](uint32_t eleve) {
-        TTableStockage* t = UniteEleves().Table();
-        if (!t || !T_OrientationEleve()) return;
-        TPositionSauvee position(t);
-        if (StockageAllerAuRecord(t, eleve)) EleveSupprimerOrientations();
-    };
 }
 
 void FinaliserOrientationsEleve() {
-    ElevesClasses.SupprimerOrientations = ElevesPourClasses{}.SupprimerOrientations;
     OrientationDonnees = {};
     UniteOrientationEleve.reset();
 }

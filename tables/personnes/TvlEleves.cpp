@@ -779,6 +779,12 @@ bool ModifierExtractionEleve(bool extrait) {
     return RecrireLocalement();
 }
 
+void ModifierExportTerminaleDeLEleve(uint32_t eleve, bool exporter) {
+    if (!Unite_Eleves || !TableEleves() || eleve == 0) return;
+    TPositionSauvee position(TableEleves());
+    if (StockageAllerAuRecord(TableEleves(), eleve)) ModifierExportTerminaleEleve(exporter);
+}
+
 bool ModifierExportTerminaleEleve(bool exporter) {
     E_Eleves().ExportTerminale = exporter ? 1 : 0;
     return RecrireLocalement();
@@ -1562,11 +1568,6 @@ void InstallerCrochetsEleves() {
                 if (*champ == numero) *champ = regime, change = true;
             if (change) Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
         });
-    };
-    ElevesClasses.ModifierExportTerminale = [](uint32_t eleve, bool exporter) {
-        if (!TableEleves() || eleve == 0) return;
-        TPositionSauvee position(TableEleves());
-        if (StockageAllerAuRecord(TableEleves(), eleve)) ModifierExportTerminaleEleve(exporter);
     };
     ProfesseursAutorisations.SurEleve = [](uint32_t ident, const std::function<void()>& action) {
         if (!TableEleves() || ident == 0) return false;

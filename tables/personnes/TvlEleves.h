@@ -171,6 +171,7 @@ bool ModifierHistoriqueEleve(bool historique);
 // Not journalled: the extraction belongs to this station.
 bool ModifierExtractionEleve(bool extrait);
 bool ModifierExportTerminaleEleve(bool exporter);
+void ModifierExportTerminaleDeLEleve(uint32_t eleve, bool exporter); // the cursor kept
 
 // The orders: each answers whether the order was carried out without error.
 bool ModifierTitulaireAFPSEleve(bool titulaire);

@@ -689,7 +689,7 @@ namespace {
 bool ClasseDuNiveau(uint32_t classe, const char* libelle) {
     uint32_t niveau = 0;
     SurEnregistrement(UniteClasses(), classe, [&] { niveau = ClasseCourante().Niveau; });
-    return niveau != 0 && NiveauxClassesCrochets.Libelle && NiveauxClassesCrochets.Libelle(niveau) == libelle;
+    return niveau != 0 && LibelleNiveau(niveau) == libelle;
 }
 bool EleveCourantEnNiveau(const char* libelle) {
     const double p = PremiereRelationClasseEleve();
@@ -963,15 +963,11 @@ void InitialiserRelationsClasseEleve() {
     ClassesServices.ClassesDeLEleve = [](uint32_t eleve, double debut, double fin) {
         return ClassesDeLEleveEntreDates(eleve, debut, fin);
     };
-    ElevesClasses.ElevesDeLaClasse = [](uint32_t classe, double debut, double fin) {
-        return ElevesDeClasseEntreDates(classe, debut, fin);
-    };
 }
 
 void FinaliserRelationsClasseEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationsClasseEleve);
     ClassesServices.ClassesDeLEleve = nullptr;
-    ElevesClasses.ElevesDeLaClasse = ElevesPourClasses{}.ElevesDeLaClasse;
     NotesDonnees = {};
     DesinscrireUniteTable(*UniteRelationClasseEleve);
     UniteRelationClasseEleve.reset();

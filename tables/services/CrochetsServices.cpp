@@ -10,11 +10,9 @@
 namespace tvl {
 
 ClassesPourServices ClassesServices;
-PeriodesPourServices PeriodesServices;
 
 void ReinitialiserCrochetsServices() {
     ClassesServices = ClassesPourServices{};
-    PeriodesServices = PeriodesPourServices{};
     for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".SER", ".RNM"}) EvenementsEnregistrements.Effacer(tag);
     ReinitialiserRessourcesServices();
 }

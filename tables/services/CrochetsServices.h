@@ -1,9 +1,9 @@
 #pragma once
 // What the tables of levels, groups, memberships, reference subjects, sub-subjects and services
 // need of the tables and subsystems built after them: the classes, subjects, teachers and pupils
-// tables by record number and Ident and the period links of a new service. Each default answers
-// "absent" or "nothing to do"; the providers install theirs at start-up. Later subsystems take part
-// in these tables' deletions through their record events (tables/EvenementsEnregistrements.h).
+// tables by record number and Ident. Each default answers "absent" or "nothing to do"; the
+// providers install theirs at start-up. Later subsystems take part in these tables' deletions
+// through their record events (tables/EvenementsEnregistrements.h).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,17 +38,6 @@ struct ClassesPourServices {
     std::function<uint8_t(uint32_t classe)> GenrePeriodesClasse;
 };
 extern ClassesPourServices ClassesServices;
-
-// What a new service needs of the period links, installed by their unit.
-struct PeriodesPourServices {
-    // Creates the period links of the service (record number); the periods given, or every period
-    // of its scheme when none; coefficient 256 = 1.00.
-    std::function<void(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient)>
-        CreerRelationsPeriodeServicePourService;
-    // Sets the average by sub-subject on every period link of the main service.
-    std::function<void(uint32_t service)> MettreMoyenneParSousMatiere;
-};
-extern PeriodesPourServices PeriodesServices;
 
 // Puts these hooks back, with every subscription to the record events of these tables.
 void ReinitialiserCrochetsServices();

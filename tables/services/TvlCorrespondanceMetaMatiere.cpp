@@ -11,6 +11,7 @@
 #include "tables/ImportsPourDonnees.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 
 namespace tvl {
 
@@ -48,8 +49,8 @@ void DefinirIndexCorrespondanceMetaMatiere(TTableStockage* t) {
 
 // The reference subject of that name, created when missing (empty long label, indicator 1).
 uint32_t MetaMatiereNommee(const std::string& nom) {
-    uint32_t m = MetaMatieresCrochets.TrouverParNom ? MetaMatieresCrochets.TrouverParNom(nom) : 0;
-    if (m == 0 && MetaMatieresCrochets.Creer) m = MetaMatieresCrochets.Creer(nom, "", 1);
+    uint32_t m = NumeroMetaMatiereParNom(nom);
+    if (m == 0) m = CreerMetaMatiereNumero(nom, "", 1);
     return m;
 }
 
@@ -162,10 +163,10 @@ void AttribuerMetaMatiere(uint32_t couleur) {
     const uint32_t matiere = StockageNumeroRecordCourant(UniteMatieres().Table());
     const uint32_t metaMatiere = MetaMatiereNommee(nom);
     if (metaMatiere == 0) return;
-    if (MetaMatieresCrochets.ModifierCouleur) MetaMatieresCrochets.ModifierCouleur(metaMatiere, couleur);
+    ModifierCouleurDeMetaMatiere(metaMatiere, couleur);
     StockageAllerAuRecord(UniteMatieres().Table(), matiere);
     ModifierMetaMatiereMatiere(metaMatiere);
-    if (MetaMatieresCrochets.Purger) MetaMatieresCrochets.Purger();
+    MetaMatieresPurger();
     StockageAllerAuRecord(UniteMatieres().Table(), matiere);
 }
 
@@ -177,7 +178,7 @@ bool CorrespondancesMetaMatiereConvertirApresChargement() {
         std::vector<uint32_t> numeros;
         ParcourirNumeros(matieres, [&] {
             const Matiere& m = MatiereCourante();
-            if (m.MetaMatiere && MetaMatieresCrochets.Libelle && MetaMatieresCrochets.Libelle(m.MetaMatiere) == m.Libelle.Texte())
+            if (m.MetaMatiere && LibelleDeMetaMatiere(m.MetaMatiere) == m.Libelle.Texte())
                 numeros.push_back(StockageNumeroRecordCourant(matieres));
             return false;
         });
@@ -189,7 +190,7 @@ bool CorrespondancesMetaMatiereConvertirApresChargement() {
             if (metaMatiere && StockageAllerAuRecord(matieres, numero)) ModifierMetaMatiereMatiere(metaMatiere);
         }
     }
-    if (MetaMatieresCrochets.Purger) MetaMatieresCrochets.Purger();
+    MetaMatieresPurger();
     return true;
 }
 

@@ -17,13 +17,13 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlSousMatiere.h"
 
 namespace tvl {
 
 TableVoisine MetaMatieresMatieres;
-MetaMatieresPourMatieres MetaMatieresCrochets;
 
 namespace {
 
@@ -225,7 +225,7 @@ bool ParcourirMatieres(uint32_t index, bool depuisCle, bool sauterPremier, Garde
 auto ToujoursMatieres = [] { return true; };
 
 std::string CodeMetaMatiere(uint32_t metaMatiere) {
-    return metaMatiere && MetaMatieresCrochets.Code ? MetaMatieresCrochets.Code(metaMatiere) : std::string();
+    return NomDeMetaMatiere(metaMatiere);
 }
 
 bool EstCodeLangue(uint32_t matiere, const char* code) {
@@ -486,11 +486,11 @@ void LireCodeMetaMatiereMatiere(uint32_t matiere, std::string& texte) {
 }
 
 void LireLibelleMetaMatiereMatiereCourante(std::string& texte) {
-    texte = M_Matieres().MetaMatiere && MetaMatieresCrochets.Libelle ? MetaMatieresCrochets.Libelle(M_Matieres().MetaMatiere) : "";
+    texte = LibelleDeMetaMatiere(M_Matieres().MetaMatiere);
 }
 
 uint32_t LireCouleurMatiereCourante() {
-    return M_Matieres().MetaMatiere && MetaMatieresCrochets.Couleur ? MetaMatieresCrochets.Couleur(M_Matieres().MetaMatiere) : 0;
+    return CouleurDeMetaMatiere(M_Matieres().MetaMatiere);
 }
 
 uint32_t LireCouleurMatiere(uint32_t matiere) {
@@ -665,10 +665,8 @@ uint8_t MatiereDonnerUtilisationsParHandle(uint32_t matiere) {
 void SupprimerMatiere() {
     if (MatiereEstParDefaut()) return;
     Unite_Matieres->Supprimer(CM_SUPPRIMER_MATIERE);
-    if (MetaMatieresCrochets.Purger) {
-        TPositionSauvee position(TableMatieres());
-        MetaMatieresCrochets.Purger();
-    }
+    TPositionSauvee position(TableMatieres());
+    MetaMatieresPurger();
 }
 
 bool SupprimerMatiereParHandle(uint32_t matiere) {
@@ -826,7 +824,6 @@ void InitialiserMatieres() {
 
 void FinaliserMatieres() {
     // The hooks the other tables installed here go back to their safe state.
-    MetaMatieresCrochets = {};
     Unite_Matieres.reset();
 }
 

@@ -48,22 +48,8 @@ constexpr uint32_t CM_SUPPRIMER_MATIERE_DU_TABLEAU = 0x80170302;
 // The reference subjects (record numbers in memory, Idents on disk), installed by their unit.
 extern TableVoisine MetaMatieresMatieres; // .MTM
 
-// What the subjects need of the reference-subjects table. Unset: none is found nor created.
-struct MetaMatieresPourMatieres {
-    std::function<uint32_t(const std::string& nom)> TrouverParNom; // 0 when none
-    // Creates one (label, long label, indicator), journalled; the new record, 0 on failure.
-    std::function<uint32_t(const std::string& nom, const std::string& libelleLong, uint8_t indicateur)> Creer;
-    std::function<std::string(uint32_t metaMatiere)> Code;
-    std::function<std::string(uint32_t metaMatiere)> Libelle;
-    std::function<uint32_t(uint32_t metaMatiere)> Couleur;
-    std::function<void(uint32_t metaMatiere, uint32_t couleur)> ModifierCouleur; // written back, journalled
-    // Deletes every reference subject that no subject uses.
-    std::function<void()> Purger;
-};
-extern MetaMatieresPourMatieres MetaMatieresCrochets;
-
-// The subjects ask the services, sub-subjects and options directly (their uses, their default
-// sub-subjects), the multi-year history through the results' data port.
+// The subjects ask the reference subjects, the services, sub-subjects and options directly (their
+// uses, their default sub-subjects), the multi-year history through the results' data port.
 
 // What hangs on a subject in other tables follows the record events of ".MAT"
 // (tables/EvenementsEnregistrements.h), inside the change's bracket: created (the school-life

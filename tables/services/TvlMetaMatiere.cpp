@@ -230,7 +230,9 @@ bool MetaMatieresSupprimer() {
 }
 
 void MetaMatieresPurgerNonUtilisees() { SupprimerNumerosMetaMatiere(NumerosMetaMatiere([] { return !MetaMatiereEstProtegee(); })); }
-void MetaMatieresPurger() { MetaMatieresPurgerNonUtilisees(); }
+void MetaMatieresPurger() {
+    if (UniteMetaMatiere && UniteMetaMatiere->Table()) MetaMatieresPurgerNonUtilisees();
+}
 
 bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble) {
     std::vector<uint32_t> possibles, gardes;
@@ -268,34 +270,36 @@ R SurMetaMatiere(uint32_t numero, R sinon, const std::function<R(MetaMatiere&)>&
 }
 } // namespace
 
+uint32_t NumeroMetaMatiereParNom(const std::string& nom) {
+    if (!UniteMetaMatiere || !UniteMetaMatiere->Table()) return 0;
+    TPositionSauvee position(UniteMetaMatiere->Table());
+    return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(UniteMetaMatiere->Table()) : 0;
+}
+
+uint32_t CreerMetaMatiereNumero(const std::string& nom, const std::string& libelleLong, uint8_t indicateur) {
+    if (!UniteMetaMatiere || !UniteMetaMatiere->Table()) return 0;
+    return MetaMatieresCreer(nom, libelleLong, indicateur) ? StockageNumeroRecordCourant(UniteMetaMatiere->Table()) : 0;
+}
+
+std::string NomDeMetaMatiere(uint32_t metaMatiere) {
+    return SurMetaMatiere<std::string>(metaMatiere, {}, [](MetaMatiere& r) { return r.Nom.Texte(); });
+}
+
+std::string LibelleDeMetaMatiere(uint32_t metaMatiere) {
+    return SurMetaMatiere<std::string>(metaMatiere, {}, [](MetaMatiere& r) { return r.Libelle.Texte(); });
+}
+
+uint32_t CouleurDeMetaMatiere(uint32_t metaMatiere) {
+    return SurMetaMatiere<uint32_t>(metaMatiere, 0, [](MetaMatiere& r) { return r.Couleur; });
+}
+
+void ModifierCouleurDeMetaMatiere(uint32_t metaMatiere, uint32_t couleur) {
+    SurMetaMatiere<bool>(metaMatiere, false, [couleur](MetaMatiere&) { return MetaMatieresModifierCouleur(couleur); });
+}
+
 void InitialiserMetaMatieres() {
     UniteMetaMatiere = std::make_unique<TUniteTable>(DescriptionMetaMatieres());
     UniteMetaMatiere->Initialiser();
-    // What the subjects ask of their reference subjects.
-    MetaMatieresCrochets.TrouverParNom = [](const std::string& nom) -> uint32_t {
-        if (!UniteMetaMatiere || !UniteMetaMatiere->Table()) return 0;
-        TPositionSauvee position(UniteMetaMatiere->Table());
-        return MetaMatieresTrouverParNom(nom) ? StockageNumeroRecordCourant(UniteMetaMatiere->Table()) : 0;
-    };
-    MetaMatieresCrochets.Creer = [](const std::string& nom, const std::string& libelleLong, uint8_t indicateur) -> uint32_t {
-        if (!UniteMetaMatiere || !UniteMetaMatiere->Table()) return 0;
-        return MetaMatieresCreer(nom, libelleLong, indicateur) ? StockageNumeroRecordCourant(UniteMetaMatiere->Table()) : 0;
-    };
-    MetaMatieresCrochets.Code = [](uint32_t m) {
-        return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Nom.Texte(); });
-    };
-    MetaMatieresCrochets.Libelle = [](uint32_t m) {
-        return SurMetaMatiere<std::string>(m, {}, [](MetaMatiere& r) { return r.Libelle.Texte(); });
-    };
-    MetaMatieresCrochets.Couleur = [](uint32_t m) {
-        return SurMetaMatiere<uint32_t>(m, 0, [](MetaMatiere& r) { return r.Couleur; });
-    };
-    MetaMatieresCrochets.ModifierCouleur = [](uint32_t m, uint32_t couleur) {
-        SurMetaMatiere<bool>(m, false, [couleur](MetaMatiere&) { return MetaMatieresModifierCouleur(couleur); });
-    };
-    MetaMatieresCrochets.Purger = [] {
-        if (UniteMetaMatiere && UniteMetaMatiere->Table()) MetaMatieresPurger();
-    };
 }
 
 void FinaliserMetaMatieres() { UniteMetaMatiere.reset(); }

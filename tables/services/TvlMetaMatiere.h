@@ -87,6 +87,16 @@ void MetaMatieresPurger();
 // Asks, then deletes those of the set that can be; the others stay in the set.
 bool MetaMatieresSupprimerSelection(std::vector<uint32_t>& ensemble);
 
+// By record number, the cursor kept: 0 or empty when there is none (or no table).
+uint32_t NumeroMetaMatiereParNom(const std::string& nom);
+std::string NomDeMetaMatiere(uint32_t metaMatiere);
+std::string LibelleDeMetaMatiere(uint32_t metaMatiere);
+uint32_t CouleurDeMetaMatiere(uint32_t metaMatiere); // $00BBGGRR
+void ModifierCouleurDeMetaMatiere(uint32_t metaMatiere, uint32_t couleur); // journalled
+// Created (label, long label, indicator), journalled and made current: its record number, 0 when
+// refused or without a table.
+uint32_t CreerMetaMatiereNumero(const std::string& nom, const std::string& libelleLong, uint8_t indicateur);
+
 void InitialiserMetaMatieres();
 void FinaliserMetaMatieres();
 

@@ -524,6 +524,33 @@ bool CreerRelationsPeriodeServicePourService(uint32_t service) {
     return true;
 }
 
+void CreerLiensPeriodesDuService(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient) {
+    std::vector<uint32_t> liste;
+    if (periodes) {
+        liste = *periodes;
+    } else {
+        ParcourirNumeros(UnitePeriodes().Table(), [&] {
+            liste.push_back(NumeroCourant(UnitePeriodes()));
+            return false;
+        });
+    }
+    SurEnregistrement(UniteServices(), service, [] { CreerRelationSansPeriodeService(); });
+    for (uint32_t p : liste) {
+        CreerEtInitialiserRelationPeriodeService(p, service);
+        if (coefficient == 256) continue;
+        TPositionSauvee position(UniteRelationsPeriodeService().Table());
+        if (ChercherRelationPeriodeService(p, service) && RelationPeriodeServiceCourante().Service == service)
+            ModifierCoefficientServiceRelationPeriodeService(static_cast<int16_t>(coefficient));
+    }
+}
+
+void MettreMoyenneParSousMatiereDuService(uint32_t service) {
+    RelationsPeriodeServiceDeService(service, [] {
+        ModifierMoyenneParSousMatiereRelationPeriodeService(true);
+        return false;
+    });
+}
+
 bool CreerRelationsPeriodeServicePourPeriode(uint32_t periode) {
     ParcourirNumeros(UniteServices().Table(), [&] {
         CreerEtInitialiserRelationPeriodeService(periode, ServiceCourantNumero());

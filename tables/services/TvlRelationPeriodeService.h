@@ -69,6 +69,11 @@ void CreerRelationSansPeriodeService();
 void CreerEtInitialiserRelationPeriodeService(uint32_t periode, uint32_t service);
 bool CreerRelationsPeriodeServicePourService(uint32_t service);
 bool CreerRelationsPeriodeServicePourPeriode(uint32_t periode);
+// The period links of a new service (record number): its link without a period, then one for each
+// period given (every period when none), with the coefficient (256 = 1.00).
+void CreerLiensPeriodesDuService(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient);
+// The average by sub-subject on every period link of the main service.
+void MettreMoyenneParSousMatiereDuService(uint32_t service);
 
 bool ModifierPeriodeActiveRelationPeriodeService(bool active);
 bool ModifierMoyenneParSousMatiereRelationPeriodeService(bool oui);

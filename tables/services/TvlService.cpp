@@ -15,6 +15,7 @@
 #include "tables/services/TvlSurMatiere.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlSousMatiere.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 namespace tvl {
 
@@ -260,7 +261,9 @@ bool ServicesTrouver(bool principal, uint32_t matiere, uint32_t classe, uint32_t
     return UniteService->Chercher(kIndexCleService);
 }
 
-bool ServicesCreer(const Service& modele, const std::vector<uint32_t>* periodes, bool parDefaut) {
+namespace {
+// A new service and its period links, each with the coefficient.
+bool CreerServiceAvecCoefficient(const Service& modele, const std::vector<uint32_t>* periodes, bool parDefaut, uint16_t coefficient) {
     Service r = modele;
     if (parDefaut) ServiceInitialiserParDefaut(r);
     r.Selection = 1;
@@ -281,19 +284,23 @@ bool ServicesCreer(const Service& modele, const std::vector<uint32_t>* periodes,
     }
     if (!UniteService->Creer(&r, r.Principal ? CM_CREER_SERVICE : CM_CREER_SOUS_SERVICE)) return false;
     const uint32_t numero = NumeroCourantService();
-    if (PeriodesServices.CreerRelationsPeriodeServicePourService)
-        PeriodesServices.CreerRelationsPeriodeServicePourService(numero, periodes, kCoefficientUn);
+    CreerLiensPeriodesDuService(numero, periodes, coefficient);
     if (principal) {
         const std::vector<uint32_t> sous = SousServicesService(r.Pere);
         if (Aller_Service(principal) && !C_Service().AvecSousServices) {
             const uint8_t un = 1;
             UniteService->ModifierChamp(CM_MODIFIER_SERVICE, offsetof(Service, AvecSousServices), &un, 1);
         }
-        if (sous.size() == 1 && PeriodesServices.MettreMoyenneParSousMatiere)
-            PeriodesServices.MettreMoyenneParSousMatiere(principal);
+        if (sous.size() == 1) MettreMoyenneParSousMatiereDuService(principal);
         Aller_Service(numero);
     }
     return true;
+}
+
+} // namespace
+
+bool ServicesCreer(const Service& modele, const std::vector<uint32_t>* periodes, bool parDefaut) {
+    return CreerServiceAvecCoefficient(modele, periodes, parDefaut, kCoefficientUn);
 }
 
 bool CreerSousService(uint32_t principal, uint32_t sousMatiere, uint16_t coefficient) {
@@ -310,15 +317,7 @@ bool CreerSousService(uint32_t principal, uint32_t sousMatiere, uint16_t coeffic
     r.Groupe = pere.Groupe;
     ServiceInitialiserParDefaut(r);
     // The sub-service's links take the coefficient given instead of 1.00.
-    PeriodesPourServices garde = PeriodesServices;
-    if (garde.CreerRelationsPeriodeServicePourService)
-        PeriodesServices.CreerRelationsPeriodeServicePourService = [&garde, coefficient](uint32_t s, const std::vector<uint32_t>* p,
-                                                                                          uint16_t) {
-            garde.CreerRelationsPeriodeServicePourService(s, p, coefficient);
-        };
-    const bool ok = ServicesCreer(r, nullptr, false);
-    PeriodesServices = garde;
-    return ok;
+    return CreerServiceAvecCoefficient(r, nullptr, false, coefficient);
 }
 
 bool ServiceCreerSousService(uint32_t principal, uint32_t sousMatiere, uint16_t coefficient) {

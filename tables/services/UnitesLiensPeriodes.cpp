@@ -23,6 +23,7 @@
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/notes/TvlRelationEleveService.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/structure/TvlRelationsMef.h"
 #include "tables/services/TvlService.h"
@@ -30,23 +31,6 @@
 namespace tvl {
 
 namespace {
-
-// A class's links of a period that a chooser may still offer: a class other than the default one,
-// not historical, with a service, nothing closed, the period in the class's scheme.
-bool LienOuvertAProposer(uint32_t periode) {
-    TTableStockage* t = UniteRelationsPeriodeClasse().Table();
-    if (!t) return false;
-    return ParcourirNumeros(t, [&] {
-        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
-        if (r.Periode != periode || r.ClotureNote || r.ClotureAppr) return false;
-        bool retenue = false;
-        SurEnregistrement(UniteClasses(), r.Classe, [&] {
-            const Classe& c = ClasseCourante();
-            retenue = !ClasseEstParDefaut() && !c.Historique && PeriodeDuGenreClasse(periode, c.GenreNotation);
-        });
-        return retenue && ClasseAServices(r.Classe);
-    });
-}
 
 void CorrigerBulletinsDeClasse(uint32_t classe) {
     TTableStockage* classes = UniteClasses().Table();
@@ -73,7 +57,7 @@ void AdapterClasseAuGenre(uint32_t classe, uint8_t genre) {
                                       &genre, true, false, true, false, false, nullptr);
         });
     const double debut = LireCalendrier().PremierJour;
-    for (uint32_t eleve : ElevesClasses.ElevesDeLaClasse(classe, debut, debut + 364))
+    for (uint32_t eleve : ElevesDeClasseEntreDates(classe, debut, debut + 364))
         SurEnregistrement(UniteEleves(), eleve, [&] {
             PourChaqueRelationEleveServiceDEleve([](void* g) { return RemanierBonusSelonGenre(*static_cast<uint8_t*>(g)); }, &genre);
             int schema = genre;
@@ -91,40 +75,6 @@ void SupprimerLiensMefDeClasse(uint32_t classe) {
     TPositionSauvee position(classes);
     if (StockageAllerAuRecord(classes, classe))
         ClasseCouranteParcourirMefs([](void*) { return SupprimerRelationClasseMefCourante(); }, nullptr);
-}
-
-// The period links of a new service: its link without a period, then every period given (every
-// period when none), the service's coefficient on each.
-void CreerLiensService(uint32_t service, const std::vector<uint32_t>* periodes, uint16_t coefficient) {
-    std::vector<uint32_t> liste;
-    if (periodes) {
-        liste = *periodes;
-    } else {
-        ParcourirNumeros(UnitePeriodes().Table(), [&] {
-            liste.push_back(NumeroCourant(UnitePeriodes()));
-            return false;
-        });
-    }
-    SurEnregistrement(UniteServices(), service, [] { CreerRelationSansPeriodeService(); });
-    for (uint32_t p : liste) {
-        CreerEtInitialiserRelationPeriodeService(p, service);
-        if (coefficient == 256) continue;
-        TPositionSauvee position(UniteRelationsPeriodeService().Table());
-        if (ChercherRelationPeriodeService(p, service) && RelationPeriodeServiceCourante().Service == service)
-            ModifierCoefficientServiceRelationPeriodeService(static_cast<int16_t>(coefficient));
-    }
-}
-
-// A boundary of the calendar moved: the end date of the standard period it closes follows.
-void BorneModifiee(int indice, double ancienne, double nouvelle) {
-    // B0, B1 and B3 are the first days of the next period; B2 and B4 are last days.
-    static constexpr struct {
-        int Numero;
-        double Decalage;
-    } kBornes[] = {{0, -1}, {1, -1}, {2, 0}, {3, -1}, {4, 0}};
-    if (indice < 0 || indice > 4) return;
-    const auto& b = kBornes[indice];
-    ReporterDateFinPeriodeSurRelationsPeriodeClasse(b.Numero, std::trunc(ancienne) + b.Decalage, nouvelle + b.Decalage);
 }
 
 // The service with its sub-services (record numbers): a main service goes with them.
@@ -223,6 +173,21 @@ void RetirerResultatsDuService(uint32_t service) {
 
 } // namespace
 
+bool LienPeriodeClasseOuvertAProposer(uint32_t periode) {
+    TTableStockage* t = UniteRelationsPeriodeClasse().Table();
+    if (!t) return false;
+    return ParcourirNumeros(t, [&] {
+        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
+        if (r.Periode != periode || r.ClotureNote || r.ClotureAppr) return false;
+        bool retenue = false;
+        SurEnregistrement(UniteClasses(), r.Classe, [&] {
+            const Classe& c = ClasseCourante();
+            retenue = !ClasseEstParDefaut() && !c.Historique && PeriodeDuGenreClasse(periode, c.GenreNotation);
+        });
+        return retenue && ClasseAServices(r.Classe);
+    });
+}
+
 void InstallerReponsesLiensPeriodes() {
     EvenementsTable& classes = EvenementsDe(".CLA");
     classes.AbonnerCreation(kAbonneLiensPeriodes, [](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });
@@ -238,11 +203,6 @@ void InstallerReponsesLiensPeriodes() {
     classes.AbonnerArchivage(kAbonneLiensPeriodes, retirer);
     classes.AbonnerAvantSuppression(kAbonneLiensPeriodes, retirer);
 
-    LiensPeriodes.CreerLiensPeriode = [](uint32_t periode) {
-        CreerRelationsPeriodeServicePourPeriode(periode);
-        CreerRelationsPeriodeClassePourPeriode(periode);
-    };
-    LiensPeriodes.CreerRelationsClasses = [](uint32_t periode) { CreerRelationsPeriodeClassePourPeriode(periode); };
     EvenementsTable& periodes = EvenementsDe(".PER");
     periodes.AbonnerAvantSuppression(kAbonneLiensPeriodes, RetirerPeriodeDesRelationsDevoirService,
                                      static_cast<int>(CascadePeriode::RelationsDevoirService));
@@ -254,11 +214,9 @@ void InstallerReponsesLiensPeriodes() {
         if (PeriodeUtiliseeParRelationsDevoirService(periode)) return std::string();
         return std::nullopt;
     });
-    LiensPeriodes.LienOuvertAProposer = LienOuvertAProposer;
     DevoirsSelectionPeriodes.FinPeriodeClasse = RecupererDateClotureVS;
     DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;
     DevoirsSelectionPeriodes.DateDevoir = DateDuDevoirCourant;
-    LiensCalendrierPeriodes.BorneModifiee = BorneModifiee;
 
     // A base without the links' table knows nothing against the service: active, as unset.
     RessourcesServices.ActifDansPeriode = [](uint32_t service, uint32_t periode) {
@@ -278,13 +236,6 @@ void InstallerReponsesLiensPeriodes() {
         int32_t nombre = 0;
         SurEnregistrement(UniteServices(), service, [&] { nombre = int32_t(CompterDevoirsDuServiceDansPeriode(true, false, nullptr)); });
         return nombre;
-    };
-    PeriodesServices.CreerRelationsPeriodeServicePourService = CreerLiensService;
-    PeriodesServices.MettreMoyenneParSousMatiere = [](uint32_t service) {
-        RelationsPeriodeServiceDeService(service, [] {
-            ModifierMoyenneParSousMatiereRelationPeriodeService(true);
-            return false;
-        });
     };
     EvenementsDe(".SER").AbonnerVeto(kAbonneLiensPeriodes, ServiceTientDesResultats);
     EvenementsDe(".SER").AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t service) {

@@ -2,10 +2,16 @@
 // The period links of classes and services, the pupils' bonus points, the test-service links and
 // the training-module links as one family: started in dependency order, each registered into the
 // catalogue, and their answers installed into the tables built before them.
+#include <cstdint>
+
 namespace tvl {
 
 // The name under which these tables follow the record events of the classes and services.
 inline constexpr const char* kAbonneLiensPeriodes = "LiensPeriodes";
+
+// A class's link of the period that a chooser may still offer: a class other than the default one,
+// not historical, with a service, nothing closed, the period in the class's scheme.
+bool LienPeriodeClasseOuvertAProposer(uint32_t periode);
 
 void InitialiserUnitesLiensPeriodes();
 // Installs the answers of these tables into the hooks of the periods, calendar, period selection,

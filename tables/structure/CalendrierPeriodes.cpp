@@ -12,11 +12,11 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
 
-LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
 
 namespace {
 
@@ -94,7 +94,7 @@ bool ModifierDateTableauPeriodes(int indice, double date) {
     return ChangerCalendrierPeriodes(CM_MODIFIER_TABLEAUDATE, [&](CalendrierBase& c) {
         c.Bornes[size_t(indice)] = date;
         EcrireCalendrier(c);
-        if (LiensCalendrierPeriodes.BorneModifiee) LiensCalendrierPeriodes.BorneModifiee(indice, ancienne, date);
+        ReporterBorneSurRelationsPeriodeClasse(indice, ancienne, date);
         c = LireCalendrier();
     });
 }
@@ -189,11 +189,8 @@ double OrigineGrille() {
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
 namespace {
-// What the classes, the services and the pupils' conversions ask of the year.
+// What the services and the pupils' conversions ask of the year.
 void InstallerCrochetsFournisCalendrierPeriodes() {
-    AnneeClasses.PremiereDate = [] { return LireCalendrier().PremierJour; };
-    AnneeClasses.Borne = [](int borne) { return borne >= 0 && borne < 6 ? LireCalendrier().Bornes[size_t(borne)] : 0.0; };
-    AnneeClasses.EstJourOuvre = [](double date) { return EstJourOuvre(CalculerIndiceJourDate(date)); };
     RessourcesServices.DebutAnnee = [] { return LireCalendrier().PremierJour; };
     RessourcesServices.FinAnnee = [] { return LireCalendrier().DernierJour; };
     ConversionsEleves.JourOuvre = [](int jour) { return EstJourOuvre(jour); };
@@ -202,7 +199,6 @@ void InstallerCrochetsFournisCalendrierPeriodes() {
 
 void InitialiserCalendrierPeriodes() {
     InstallerCrochetsFournisCalendrierPeriodes();
-    LiensCalendrierPeriodes.BorneModifiee = nullptr;
     for (auto& c : Locaux) c = CalendrierBase{};
     for (double& o : Origines) o = 0;
 }
@@ -210,7 +206,6 @@ void InitialiserCalendrierPeriodes() {
 void FinaliserCalendrierPeriodes() {
     FichierBaseDonnees.LireCalendrier = nullptr;
     FichierBaseDonnees.EcrireCalendrier = nullptr;
-    LiensCalendrierPeriodes.BorneModifiee = nullptr;
 }
 
 } // namespace tvl

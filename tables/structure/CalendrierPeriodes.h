@@ -35,18 +35,11 @@ void EcrireCalendrier(const CalendrierBase& c);
 // changed.
 bool ModifierDateNotationDebut(double date);
 bool ModifierDateNotationFin(double date);
+// A boundary moved: the period-class links that ended with it follow.
 bool ModifierDateTableauPeriodes(int indice, double date);
 // True when the date is after the year's first date and not after the origin + 363; the
 // boundaries then follow it.
 bool ModifierDateFinAnnee(double date);
-
-// A boundary date moved (index, old date, new date): the period-class links follow it. Unset:
-// nothing follows.
-// (tables/services/UnitesLiensPeriodes.)
-struct LiensPourCalendrierPeriodes {
-    std::function<void(int indice, double ancienne, double nouvelle)> BorneModifiee;
-};
-extern LiensPourCalendrierPeriodes LiensCalendrierPeriodes;
 
 void CalculerBornesPeriodesParDefaut(bool journalise);
 void AjusterBornesPeriodes(bool journalise);

@@ -47,8 +47,7 @@ double FinPourClasse(uint32_t classe, uint32_t periode) {
         TPositionSauvee position(t);
         return StockageAllerAuRecord(t, periode) ? PeriodeCourante().DateFin : 0;
     }
-    const auto& d = DevoirsSelectionPeriodes;
-    return d.FinPeriodeClasse ? d.FinPeriodeClasse(classe, periode) : 0;
+    return DevoirsSelectionPeriodes.FinPeriodeClasse(classe, periode);
 }
 
 } // namespace
@@ -176,7 +175,7 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
         return genre == 3 && E_SelectionPeriodes().PeriodeAffichee == 6;
     }
     case 3: {
-        const double date = DevoirsSelectionPeriodes.DateDevoir ? DevoirsSelectionPeriodes.DateDevoir() : 0;
+        const double date = DevoirsSelectionPeriodes.DateDevoir();
         return s.DateDebut <= date && date <= s.DateFin;
     }
     case 4: return periode == s.Periode;
@@ -187,8 +186,7 @@ bool TesterPeriodeDansSelection(uint32_t periode, bool strict) {
 namespace {
 bool DevoirDansSelection(const uint32_t* classe, bool strict) {
     const auto& d = DevoirsSelectionPeriodes;
-    if (!d.LiensDevoir) return false;
-    const double date = d.DateDevoir ? d.DateDevoir() : 0;
+    const double date = d.DateDevoir();
     for (const LienDevoir& l : d.LiensDevoir()) {
         if (l.Exclu) continue;
         if (classe && *classe != 0 && l.Classe != *classe) continue;
@@ -197,9 +195,7 @@ bool DevoirDansSelection(const uint32_t* classe, bool strict) {
             continue;
         if (classe) {
             const uint32_t c = *classe != 0 ? *classe : l.Classe;
-            const bool eleves = l.Groupe != 0
-                                    ? d.ElevesDeClasseDansGroupe && d.ElevesDeClasseDansGroupe(c, l.Groupe, date)
-                                    : d.ClasseAEleves && d.ClasseAEleves(c, date);
+            const bool eleves = l.Groupe != 0 ? d.ElevesDeClasseDansGroupe(c, l.Groupe, date) : d.ClasseAEleves(c, date);
             if (!eleves) continue;
         }
         return true;

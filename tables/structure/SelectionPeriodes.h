@@ -44,13 +44,16 @@ struct LienDevoir {
     bool Exclu = false;
 };
 
+// What the period selection asks of the current test and of the pupils. Unset: no current test (dated
+// 0, without links), no class with pupils, no period-class link.
 struct DevoirsPourSelectionPeriodes {
-    std::function<double()> DateDevoir;
-    std::function<std::vector<LienDevoir>()> LiensDevoir;
-    std::function<bool(uint32_t classe, uint32_t groupe, double date)> ElevesDeClasseDansGroupe;
-    std::function<bool(uint32_t classe, double date)> ClasseAEleves;
+    std::function<double()> DateDevoir = [] { return 0.0; };
+    std::function<std::vector<LienDevoir>()> LiensDevoir = [] { return std::vector<LienDevoir>(); };
+    std::function<bool(uint32_t classe, uint32_t groupe, double date)> ElevesDeClasseDansGroupe =
+        [](uint32_t, uint32_t, double) { return false; };
+    std::function<bool(uint32_t classe, double date)> ClasseAEleves = [](uint32_t, double) { return false; };
     // The end date of the class's period-class link for a standard period (0 without one).
-    std::function<double(uint32_t classe, uint32_t periode)> FinPeriodeClasse;
+    std::function<double(uint32_t classe, uint32_t periode)> FinPeriodeClasse = [](uint32_t, uint32_t) { return 0.0; };
 };
 extern DevoirsPourSelectionPeriodes DevoirsSelectionPeriodes;
 

@@ -12,31 +12,34 @@
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/CreationsAnnoncees.h"
 #include "tables/services/CrochetsServices.h"
+#include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlFiliere.h"
+#include "tables/structure/TvlNiveau.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlOrdresClasse.h"
 #include "tables/web/TvlRelationsInternet.h"
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
+#include "tables/notes/TvlOrientationEleve.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/personnes/TvlMutateursEleve.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlService.h"
 #include "tables/VieScolairePourDonnees.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 
 TableVoisine NiveauxClasses, ProfesseursClasses, ExamensClasses, FilieresClasses, MaquettesReleveClasses,
     MaquettesBulletinClasses;
 std::vector<uint32_t> MaquettesBulletinAConvertir;
-NiveauxPourClasses NiveauxClassesCrochets;
-AnneePourClasses AnneeClasses;
-ElevesPourClasses ElevesClasses;
 LongSet ClassesARealigner{};
 bool RealignementClasses = false;
 bool ProfesseurConnecteEstProfPrincipalTroisieme = false;
@@ -62,11 +65,11 @@ uint32_t NumeroClasses() { return StockageNumeroRecordCourant(TableClasses()); }
 bool AllerAClasses(uint32_t classe) { return classe != 0 && TableClasses() && StockageAllerAuRecord(TableClasses(), classe); }
 std::string T_Classes(const char* cle) { return TraduireCle(cle); }
 
-double F_Classes() { return AnneeClasses.PremiereDate(); }
-double B_Classes(int i) { return AnneeClasses.Borne(i); }
+double F_Classes() { return LireCalendrier().PremierJour; }
+double B_Classes(int i) { return i >= 0 && i < 6 ? LireCalendrier().Bornes[size_t(i)] : 0.0; }
 
 std::vector<uint32_t> Eleves_Classes(uint32_t classe, double debut, double fin) {
-    return ElevesClasses.ElevesDeLaClasse(classe, debut, fin);
+    return ElevesDeClasseEntreDates(classe, debut, fin);
 }
 
 int AfficherClasses(const std::string& texte, uint8_t genre, uint8_t boutons) {
@@ -433,9 +436,7 @@ uint32_t CompterParPosition(uint8_t active, uint8_t extraite) {
     return p >= 2 ? p - 2 : 0;
 }
 
-uint32_t NiveauDeLibelle(const char* libelle) {
-    return NiveauxClassesCrochets.TrouverParLibelle ? NiveauxClassesCrochets.TrouverParLibelle(libelle) : 0;
-}
+uint32_t NiveauDeLibelle(const char* libelle) { return NiveauParLibelle(libelle); }
 
 // A field of another table's record number: the record must exist or be 0.
 bool ModifierReferenceClasses(uint32_t commande, const TableVoisine& table, uint32_t valeur, size_t decalage) {
@@ -495,7 +496,7 @@ double ConseilPlusUn(const Classe& r, uint32_t periode, double siAucune) {
     const double f = F_Classes(), dernier = f + 364;
     double d = c + 1;
     if (d < f || d > dernier) return dernier;
-    while (d < dernier && !AnneeClasses.EstJourOuvre(d)) d += 1;
+    while (d < dernier && !EstJourOuvre(CalculerIndiceJourDate(d))) d += 1;
     return d;
 }
 
@@ -740,9 +741,10 @@ void ClassesTerminerChargement() {
             const char c = C_Classes().Nom.Caracteres[0];
             if (!std::strchr("123456T", c)) continue;
             const uint32_t ancien = C_Classes().Niveau;
-            const std::string actuel = ancien && NiveauxClassesCrochets.Libelle ? NiveauxClassesCrochets.Libelle(ancien) : "";
+            const std::string actuel = LibelleNiveau(ancien);
             if (!actuel.empty() && actuel[0] == c) continue;
-            const std::string standard = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
+            std::string standard;
+            LibelleNiveauStandard(c, standard);
             const uint32_t trouve = standard.empty() ? 0 : NiveauDeLibelle(standard.c_str());
             if (trouve == 0) continue;
             OrientationDonnees.MettreAJourOrientationsNiveau(trouve);
@@ -855,14 +857,15 @@ void ClasseAffecterNiveauParNom() {
     if (C_Classes().Nom.Longueur == 0) return;
     char c = C_Classes().Nom.Caracteres[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    std::string libelle = NiveauxClassesCrochets.LibelleStandard ? NiveauxClassesCrochets.LibelleStandard(c) : "";
+    std::string libelle;
+    LibelleNiveauStandard(c, libelle);
     if (libelle.empty()) libelle = std::string(1, c);
     const uint32_t classe = NumeroClasses();
     uint32_t niveau;
     {
         TPositionSauvee position(TableClasses());
         niveau = NiveauDeLibelle(libelle.c_str());
-        if (niveau == 0 && NiveauxClassesCrochets.CreerModifiable) niveau = NiveauxClassesCrochets.CreerModifiable(libelle);
+        if (niveau == 0) niveau = CreerNiveauModifiable(libelle);
     }
     if (niveau != 0 && AllerAClasses(classe)) ModifierNiveauClasse(niveau);
 }
@@ -909,7 +912,7 @@ void ModifierNiveauClassesDuTableau(LongSet& ensemble, uint32_t niveau, double d
     TCrochetTable crochet;
     ChangerClassesDuTableau(ensemble, [&](uint32_t classe) {
         if (debut * fin > 0)
-            for (uint32_t eleve : Eleves_Classes(classe, debut, fin)) ElevesClasses.SupprimerOrientations(eleve);
+            for (uint32_t eleve : Eleves_Classes(classe, debut, fin)) SupprimerOrientationsDeLEleve(eleve);
         AllerAClasses(classe);
         ModifierNiveauClasse(niveau);
         return true;
@@ -1068,10 +1071,8 @@ bool ModifierActiveClasseParHandle(uint32_t classe, bool active) {
 bool ModifierExportTerminaleClasse(bool exporter) {
     C_Classes().ExportTerminale = exporter ? 1 : 0;
     if (!MettreAJour()) return false;
-    if (ElevesClasses.ModifierExportTerminale) {
-        TPositionSauvee position(TableClasses());
-        for (uint32_t eleve : Eleves_Classes(NumeroClasses(), F_Classes(), F_Classes() + 364)) ElevesClasses.ModifierExportTerminale(eleve, exporter);
-    }
+    TPositionSauvee position(TableClasses());
+    for (uint32_t eleve : Eleves_Classes(NumeroClasses(), F_Classes(), F_Classes() + 364)) ModifierExportTerminaleDeLEleve(eleve, exporter);
     return true;
 }
 
@@ -1805,9 +1806,6 @@ void FinaliserClasses() {
     LongSetLiberer(SelectionClassesMemorisee);
     LongSetLiberer(ClassesMarquees);
     // The hooks the other tables installed here go back to their safe state.
-    NiveauxClassesCrochets = {};
-    AnneeClasses = {};
-    ElevesClasses = {};
     Unite_Classes.reset();
 }
 

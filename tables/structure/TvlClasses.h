@@ -2,8 +2,8 @@
 // The classes of the school year: name, level, head teachers, notation scheme, council dates,
 // stream and exam, report-card and transcript settings and what the web space publishes of them.
 // Every base holds a default class with an empty name that the walks pass over and that is never
-// archived nor deleted. What other subsystems keep about a class (services, period links, pupils,
-// marks, history...) is reached through the hooks below, installed by their own units.
+// archived nor deleted. What other tables keep about a class (services, period links, pupils,
+// marks, history...) follows its record events below or answers the classes' direct calls.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -89,37 +89,10 @@ extern TableVoisine MaquettesBulletinClasses; // .BUL
 // of the classes, for the period links table to convert.
 extern std::vector<uint32_t> MaquettesBulletinAConvertir;
 
-// What the classes need of the levels table. Unset: no level is found and none is created.
-struct NiveauxPourClasses {
-    std::function<uint32_t(const std::string& libelle)> TrouverParLibelle; // 0 when none
-    std::function<uint32_t(const std::string& libelle)> CreerModifiable;   // the new level, 0 on failure
-    std::function<std::string(uint32_t niveau)> Libelle;
-    // The standard label of "6", "5", "4", "3", "2", "1" or "T"; empty for another character.
-    std::function<std::string(char c)> LibelleStandard;
-};
-extern NiveauxPourClasses NiveauxClassesCrochets;
-
-// What the classes need of the school year: its first date F, the boundaries B0-B5 and the open
-// days. By default F and the boundaries are 0, every day open. (The default notation scheme of a new
-// class is administration's, the guidance dates guidance's: their data ports.)
-struct AnneePourClasses {
-    std::function<double()> PremiereDate = [] { return 0.0; };
-    std::function<double(int borne)> Borne = [](int) { return 0.0; };
-    std::function<bool(double date)> EstJourOuvre = [](double) { return true; };
-};
-extern AnneePourClasses AnneeClasses;
-
-// What the classes need of the pupils: unset, a class has no pupils.
-struct ElevesPourClasses {
-    std::function<std::vector<uint32_t>(uint32_t classe, double debut, double fin)> ElevesDeLaClasse =
-        [](uint32_t, double, double) { return std::vector<uint32_t>(); };
-    std::function<void(uint32_t eleve, bool exporter)> ModifierExportTerminale; // not journalled
-    std::function<void(uint32_t eleve)> SupprimerOrientations = [](uint32_t) {};
-};
-extern ElevesPourClasses ElevesClasses;
-
-// The classes ask the services, the teachers and the group memberships directly; the transcript
-// templates (marks), the multi-year history (results) through those folders' data ports.
+// The classes ask the school year's dates and open days, the levels, the pupils' memberships and
+// guidance entries, the services, the teachers and the group memberships directly; the default
+// notation scheme of a new class (administration), the guidance dates (guidance), the transcript
+// templates (marks) and the multi-year history (results) through those folders' data ports.
 
 // What hangs on a class in other tables follows the record events of ".CLA"
 // (tables/EvenementsEnregistrements.h), each inside the change's bracket: created (also for every

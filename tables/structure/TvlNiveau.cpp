@@ -169,6 +169,23 @@ bool NiveauxTrouverParCode(const std::string& code) {
     return code.size() <= 10 && NiveauxTrouverParNom(code) && NiveauCourant().Nom.Texte() == code;
 }
 
+uint32_t NiveauParLibelle(const std::string& libelle) {
+    if (!UniteNiveau || !UniteNiveau->Table()) return 0;
+    TPositionSauvee position(UniteNiveau->Table());
+    return NiveauTrouverParLibelle(libelle) ? NumeroCourantNiveau() : 0;
+}
+
+std::string LibelleNiveau(uint32_t niveau) {
+    if (!UniteNiveau || !UniteNiveau->Table() || niveau == 0) return {};
+    TPositionSauvee position(UniteNiveau->Table());
+    return StockageAllerAuRecord(UniteNiveau->Table(), niveau) ? NiveauCourant().Nom.Texte() : std::string();
+}
+
+uint32_t CreerNiveauModifiable(const std::string& libelle) {
+    if (!UniteNiveau || !UniteNiveau->Table()) return 0;
+    return NiveauxCreer(libelle, true) ? NumeroCourantNiveau() : 0;
+}
+
 uint32_t NiveauIdentParNom(const std::string& nom) {
     TPositionSauvee position(UniteNiveau->Table());
     return NiveauxTrouverParNom(nom) ? NiveauCourant().Ident : 0;
@@ -290,26 +307,6 @@ void InitialiserNiveaux() {
     import.CreerSiAbsent = false;
     import.Ecraser = false;
     DeclarerImport(*UniteNiveau, import);
-    // What the classes ask of the levels.
-    NiveauxClassesCrochets.TrouverParLibelle = [](const std::string& libelle) -> uint32_t {
-        if (!UniteNiveau || !UniteNiveau->Table()) return 0;
-        TPositionSauvee position(UniteNiveau->Table());
-        return NiveauTrouverParLibelle(libelle) ? NumeroCourantNiveau() : 0;
-    };
-    NiveauxClassesCrochets.CreerModifiable = [](const std::string& libelle) -> uint32_t {
-        if (!UniteNiveau || !UniteNiveau->Table()) return 0;
-        return NiveauxCreer(libelle, true) ? NumeroCourantNiveau() : 0;
-    };
-    NiveauxClassesCrochets.Libelle = [](uint32_t niveau) -> std::string {
-        if (!UniteNiveau || !UniteNiveau->Table() || niveau == 0) return {};
-        TPositionSauvee position(UniteNiveau->Table());
-        return StockageAllerAuRecord(UniteNiveau->Table(), niveau) ? NiveauCourant().Nom.Texte() : std::string();
-    };
-    NiveauxClassesCrochets.LibelleStandard = [](char c) {
-        std::string texte;
-        LibelleNiveauStandard(c, texte);
-        return texte;
-    };
 }
 
 void FinaliserNiveaux() {

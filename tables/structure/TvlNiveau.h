@@ -54,6 +54,8 @@ void LibelleNiveauStandard(char caractere, std::string& texte);
 // Creation and changes. A refused change (empty or existing name, a level that cannot be changed)
 // shows its reason and changes nothing.
 bool NiveauxCreer(const std::string& nom, bool modifiable);
+// A modifiable level of that name made current: its record number, 0 when refused or without a table.
+uint32_t CreerNiveauModifiable(const std::string& libelle);
 bool NiveauRenommer(const std::string& nom);
 bool NiveauxModifier(const Niveau& r);
 bool NiveauModifierTexteInformatif(uint32_t niveau, const std::string& texte);
@@ -65,6 +67,9 @@ bool NiveauTrouverParLibelle(const std::string& nom);
 bool NiveauxTrouverParCode(const std::string& code);
 // The Ident of the level of that name, 0 when none; the cursor kept.
 uint32_t NiveauIdentParNom(const std::string& nom);
+// By record number, the cursor kept; 0 or empty when none (or without a levels table).
+uint32_t NiveauParLibelle(const std::string& libelle);
+std::string LibelleNiveau(uint32_t niveau);
 bool NiveauxTrouverQuatrieme();
 bool NiveauxTrouverTroisieme();
 bool NiveauxTrouverTerminale();

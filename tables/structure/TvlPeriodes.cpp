@@ -10,10 +10,12 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/services/UnitesLiensPeriodes.h"
 
 namespace tvl {
 
-LiensPourPeriodes LiensPeriodes;
 LongSet PeriodesMarquees{};
 
 namespace {
@@ -187,9 +189,8 @@ void PeriodesCompleterAncienneBase() {
 }
 
 void PeriodesCreerRelationsClasses() {
-    if (!LiensPeriodes.CreerRelationsClasses) return;
     ParcourirNumeros(TablePeriodes(), [] {
-        LiensPeriodes.CreerRelationsClasses(NumeroPeriodes());
+        CreerRelationsPeriodeClassePourPeriode(NumeroPeriodes());
         return false;
     });
 }
@@ -202,10 +203,11 @@ bool CreerPeriode(const std::string& nom, uint16_t motGenre, bool libre) {
     r.Rang = RangDuMot(motGenre);
     r.Libre = libre ? 1 : 0;
     if (!Unite_Periodes->Creer(&r, CM_CREER_PERIODE)) return false;
-    if (LiensPeriodes.CreerLiensPeriode) {
-        TPositionSauvee position(TablePeriodes());
-        LiensPeriodes.CreerLiensPeriode(NumeroPeriodes());
-    }
+    // The new period's links: for every service, then for every class.
+    TPositionSauvee position(TablePeriodes());
+    const uint32_t periode = NumeroPeriodes();
+    CreerRelationsPeriodeServicePourPeriode(periode);
+    CreerRelationsPeriodeClassePourPeriode(periode);
     return true;
 }
 
@@ -407,7 +409,7 @@ void PeriodesStandardAProposer(std::set<uint32_t>& periodes) {
         if (ExisteClasseDeGenreNotation(genre) == 0) continue;
         aucun = false;
     }
-    auto ouvert = [](uint32_t p) { return LiensPeriodes.LienOuvertAProposer && LiensPeriodes.LienOuvertAProposer(p); };
+    auto ouvert = [](uint32_t p) { return LienPeriodeClasseOuvertAProposer(p); };
     const std::vector<std::vector<uint32_t>> parGenre = {{1, 2, 3}, {4, 5}, {6}};
     for (uint8_t genre = 1; genre <= 3; ++genre) {
         if (!(ExisteClasseDeGenreNotation(genre) != 0 || (aucun && genre == 1))) continue;
@@ -429,7 +431,6 @@ void InitialiserPeriodes() {
 
 void FinaliserPeriodes() {
     LongSetLiberer(PeriodesMarquees);
-    LiensPeriodes = {};
     Unite_Periodes.reset();
 }
 

@@ -42,19 +42,8 @@ constexpr uint32_t CM_MODIFIER_DATEDEBUT_PERIODE = 0x802E0202;
 constexpr uint32_t CM_MODIFIER_DATEFIN_PERIODE = 0x802E0203;
 constexpr uint32_t CM_SUPPRIMER_PERIODE = 0x802E0300;
 
-// What the periods need of the tables that refer to them (period-service, period-class and
-// test-service links, report-card appraisals, coefficient sets). Unset: no period has a link.
-struct LiensPourPeriodes {
-    // The period-service links of a new period for every service, its period-class links for
-    // every class.
-    std::function<void(uint32_t periode)> CreerLiensPeriode;
-    // The missing period-class links of the period for every class.
-    std::function<void(uint32_t periode)> CreerRelationsClasses;
-    // A period-class link of the period that may still be offered (class above the default one,
-    // not historical, with a service, nothing closed, the period in the class's scheme).
-    std::function<bool(uint32_t periode)> LienOuvertAProposer;
-};
-extern LiensPourPeriodes LiensPeriodes;
+// A new period gets its period-service links for every service and its period-class links for every
+// class (tables/services/TvlRelationPeriodeService, tables/structure/TvlRelationPeriodeClasse).
 
 // What hangs on a period follows the periods' record events: its deletion takes, in this order (the
 // subscribers' ranks), the test-service links, the period-service links, the period-class links and

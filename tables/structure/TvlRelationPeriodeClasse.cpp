@@ -379,6 +379,17 @@ void ReporterDateFinPeriodeSurRelationsPeriodeClasse(int numero, double ancienne
     });
 }
 
+void ReporterBorneSurRelationsPeriodeClasse(int indice, double ancienne, double nouvelle) {
+    // B0, B1 and B3 are the first days of the next period; B2 and B4 are last days.
+    static constexpr struct {
+        int Numero;
+        double Decalage;
+    } kBornes[] = {{0, -1}, {1, -1}, {2, 0}, {3, -1}, {4, 0}};
+    if (indice < 0 || indice > 4) return;
+    const auto& b = kBornes[indice];
+    ReporterDateFinPeriodeSurRelationsPeriodeClasse(b.Numero, std::trunc(ancienne) + b.Decalage, nouvelle + b.Decalage);
+}
+
 void SupprimerRelationPeriodeClasse() { UniteRelationPeriodeClasse->Supprimer(CM_SUPPRIMER_RELATION_PERIODE_CLASSE); }
 
 void SupprimerRelationsPeriodeClasseDeClasse(uint32_t classe) {

@@ -75,6 +75,8 @@ void ModifierDateClotureVSRelationsPeriodeClasseDuTableau(LongSet& liens, double
 void ModifierDateClotureVSRelationsPeriodeClasseParDateConseil(LongSet& liens);
 // Standard period 0..4 (the trimesters, then the semesters) whose end moved from one date to another.
 void ReporterDateFinPeriodeSurRelationsPeriodeClasse(int numero, double ancienne, double nouvelle);
+// A calendar boundary 0..5 moved: the end date of the standard period it closes follows.
+void ReporterBorneSurRelationsPeriodeClasse(int indice, double ancienne, double nouvelle);
 
 void SupprimerRelationPeriodeClasse();
 void SupprimerRelationsPeriodeClasseDeClasse(uint32_t classe);

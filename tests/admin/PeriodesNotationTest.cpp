@@ -84,7 +84,6 @@ class PeriodesNotation : public ::essai::BaseSurDisque {
 public:
     ::essai::GardeCrochet<NotesPourEcrans> gardeNotes{NotesEcrans};
     ::essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    ::essai::GardeCrochet<LiensPourPeriodes> gardeLiens{LiensPeriodes};
     ::essai::GardeCrochet<TEvenementsEnregistrements> gardeEvenements{EvenementsEnregistrements};
     ::essai::GardeCrochet<DialoguesPourDonnees> gardeDialogues{DialoguesDonnees};
     std::vector<std::string> messages;

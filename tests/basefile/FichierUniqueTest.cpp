@@ -57,6 +57,7 @@
 #include "tables/services/TvlMatieres.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "tables/personnes/TvlInfosProfesseur.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "foundation/Codage.h"
@@ -196,6 +197,9 @@ protected:
         EXPECT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
         const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
         EXPECT_TRUE(CreerClasse("3A"));
+        // 3A written without its period links, as an older base may hold it.
+        ClasseEcrite = StockageNumeroRecordCourant(UniteClasses().Table());
+        SupprimerRelationsPeriodeClasseDeClasse(ClasseEcrite);
         EXPECT_TRUE(GroupesCreer("Latin"));
         const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
         EXPECT_TRUE(GroupeAjouterEleve(eleve, latin, PremiereDateAnneeRelations(), PremiereDateAnneeRelations() + 364));
@@ -219,9 +223,17 @@ protected:
         return chemin;
     }
 
-    uint32_t DernierePeriode = 0;
+    uint32_t DernierePeriode = 0, ClasseEcrite = 0;
+    // The periods without a link to the class written.
+    uint32_t PeriodesSansLien() const {
+        uint32_t sans = 0;
+        ParcourirNumeros(UnitePeriodes().Table(), [&] {
+            if (!RelationsPeriodeClasseTrouver(ClasseEcrite, StockageNumeroRecordCourant(UnitePeriodes().Table()))) ++sans;
+            return false;
+        });
+        return sans;
+    }
     // What the loaded units ask of units that are not built here, put back after each test.
-    essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
     essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
     static uint32_t StatutDeMartin() {
         EXPECT_TRUE(StockageAllerAuPremier(UniteEleves().Table(), 1));
@@ -248,8 +260,6 @@ protected:
 // checks of the opening then give each member of staff a details record.
 TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
     const std::string chemin = Ecrire();
-    std::vector<uint32_t> periodesLiees;
-    LiensPeriodes.CreerRelationsClasses = [&](uint32_t p) { periodesLiees.push_back(p); };
     std::vector<std::string> agentsCompletes;
     InfosEtComptesAgents.Creer = [&](const std::string&, const std::string&, const std::string&, bool) {
         agentsCompletes.push_back(AgentCourant().Nom.Texte());
@@ -260,7 +270,7 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
 
     ASSERT_TRUE(LireFichierBase(chemin));
     EXPECT_FALSE(EchecChargement);
-    EXPECT_EQ(periodesLiees.size(), UnitePeriodes().Compter());
+    EXPECT_EQ(PeriodesSansLien(), 0u) << "every period gets its link to 3A";
     EXPECT_EQ(Famille().R[0].DestinataireBulletin, 1) << "guardians nobody's recipient are corrected";
     EXPECT_EQ(UniteRelationsGroupeClasse().Compter(), 0u) << "a group with pupils is drawn from no class";
     ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
@@ -275,10 +285,8 @@ TEST_F(ApresChargement, LeChargementPasseParLesEtapesDesTables) {
 // A plain read of a current file repairs nothing: no period links, no reference subject given.
 TEST_F(ApresChargement, SansReparationRienNEstConverti) {
     const std::string chemin = Ecrire();
-    int liens = 0;
-    LiensPeriodes.CreerRelationsClasses = [&](uint32_t) { ++liens; };
     ASSERT_TRUE(LireFichierBase(chemin));
-    EXPECT_EQ(liens, 0);
+    EXPECT_EQ(PeriodesSansLien(), UnitePeriodes().Compter());
     ASSERT_TRUE(MatieresChercherParLibelleEtCode("Latin", "LATIN"));
     EXPECT_EQ(MatiereCourante().MetaMatiere, 0u);
     // The steps of every load still run: the report-card recipients, the group drawn from no class.

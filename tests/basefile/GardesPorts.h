@@ -43,7 +43,6 @@ struct GardesPortsBase {
     GardeCrochet<tvl::VieScolairePourDonnees> vieScolaire{tvl::VieScolaireDonnees};
     GardeCrochet<tvl::EditionsPourDonnees> editions{tvl::EditionsDonnees};
     GardeCrochet<tvl::CahierTextesPourDonnees> cahier{tvl::CahierTextesDonnees};
-    GardeCrochet<tvl::LiensPourPeriodes> liens{tvl::LiensPeriodes};
     GardeCrochet<tvl::ConversionsPourEleves> conversions{tvl::ConversionsEleves};
     GardeCrochet<tvl::InfosEtComptesPourAgents> agents{tvl::InfosEtComptesAgents};
     GardeCrochet<tvl::OuverturePourChargement> chargement{tvl::OuvertureChargement};
@@ -53,7 +52,6 @@ struct GardesPortsBase {
     GardeCrochet<tvl::OptionsNettoyage> nettoyage{tvl::OptionsNettoyageBase};
     GardeCrochet<tvl::TravailArchive> archivage{tvl::TravailArchivage};
     GardeCrochet<tvl::ClassesPourServices> classesServices{tvl::ClassesServices};
-    GardeCrochet<tvl::PeriodesPourServices> periodesServices{tvl::PeriodesServices};
     GardeCrochet<tvl::RessourcesPourServices> ressourcesServices{tvl::RessourcesServices};
     // what the tables subscribed to the records' events at their start
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements{tvl::EvenementsEnregistrements};

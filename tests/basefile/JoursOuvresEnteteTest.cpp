@@ -35,9 +35,8 @@ TEST_F(JoursOuvresEntete, LesJoursOuvresDeLEnteteFontFoi) {
     ASSERT_TRUE(ConversionsEleves.JourOuvre);
     EXPECT_FALSE(ConversionsEleves.JourOuvre(2));
     EXPECT_TRUE(ConversionsEleves.JourOuvre(5));
-    ASSERT_TRUE(AnneeClasses.EstJourOuvre);
-    EXPECT_FALSE(AnneeClasses.EstJourOuvre(EncoderDate(2026, 9, 2))); // a Wednesday
-    EXPECT_FALSE(AnneeClasses.EstJourOuvre(EncoderDate(2026, 9, 6))); // a Sunday
+    EXPECT_FALSE(EstJourOuvre(CalculerIndiceJourDate(EncoderDate(2026, 9, 2)))); // a Wednesday
+    EXPECT_FALSE(EstJourOuvre(CalculerIndiceJourDate(EncoderDate(2026, 9, 6)))); // a Sunday
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlMetaMatiere.h"
 #include "tables/structure/TvlNiveau.h"
+#include "tables/structure/TvlPeriodes.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
 #include "tables/services/TvlService.h"
@@ -249,11 +251,21 @@ TEST_F(AppartenancesServices, OptionsParDefautDesServices) {
 }
 
 TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
-    std::vector<std::string> appels;
-    PeriodesServices.CreerRelationsPeriodeServicePourService = [&](uint32_t s, const std::vector<uint32_t>* p, uint16_t c) {
-        appels.push_back("liens " + std::to_string(s) + " " + std::to_string(p ? p->size() : 0) + " " + std::to_string(c));
+    // The nine default periods and their links to the services.
+    UnitePeriodes().DefinirTable();
+    PeriodesCreerParDefaut();
+    UniteRelationsPeriodeService().DefinirTable();
+    // A service's links: the period, "x2" for a coefficient of 2, "m" for the average by sub-subject.
+    const auto liens = [](uint32_t service) {
+        std::string t;
+        RelationsPeriodeServiceDeService(service, [&] {
+            const RelationPeriodeService& r = RelationPeriodeServiceCourante();
+            t += (t.empty() ? "" : " ") + std::to_string(r.Periode) + (r.CoefficientService == 512 ? "x2" : "") +
+                 (r.MoyenneParSousMatiere ? "m" : "");
+            return false;
+        });
+        return t;
     };
-    PeriodesServices.MettreMoyenneParSousMatiere = [&](uint32_t s) { appels.push_back("moyenne " + std::to_string(s)); };
     Service s;
     ServicesInitialiserEnregistrement(s);
     s.Matiere = 3;
@@ -290,14 +302,18 @@ TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
         ASSERT_TRUE(CreerSousService(numero, ecrit, 512));
         EXPECT_EQ(journal.Seul(), essai::Nom(CM_CREER_SOUS_SERVICE));
     }
+    EXPECT_EQ(liens(numero), "0m 1m 2m") << "the periods given, the average by sub-subject at the first sub-service";
+    EXPECT_EQ(liens(StockageNumeroRecordCourant(UniteServices().Table())), "1x2 2x2 3x2 4x2 5x2 6x2 7x2 8x2 9x2")
+        << "every period, the coefficient given";
+    RelationsPeriodeServiceDeService(numero, [] { return !ModifierMoyenneParSousMatiereRelationPeriodeService(false); });
     EXPECT_EQ(ServiceCourant().Principal, 0) << "the new sub-service is current";
     EXPECT_EQ(ServiceCourant().Pere, principal.Ident);
     EXPECT_EQ(ServiceCourant().Classe, 5u);
     ASSERT_TRUE(ServiceCreerSousService(numero, oral, 256));
+    const uint32_t sousServiceOral = StockageNumeroRecordCourant(UniteServices().Table());
     EXPECT_FALSE(ServiceCreerSousService(numero, oral, 256));
-    const std::string n = std::to_string(numero);
-    EXPECT_EQ(appels, (std::vector<std::string>{"liens " + n + " 2 256", "liens 2 0 512", "moyenne " + n, "liens 3 0 256"}))
-        << "the average by sub-subject only at the first sub-service";
+    EXPECT_EQ(liens(sousServiceOral), "1 2 3 4 5 6 7 8 9");
+    EXPECT_EQ(liens(numero), "0 1 2") << "the average by sub-subject only at the first sub-service";
     ASSERT_TRUE(ServicesTrouverParIdent(principal.Ident));
     EXPECT_EQ(ServiceCourant().AvecSousServices, 1);
 

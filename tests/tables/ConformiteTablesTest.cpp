@@ -351,12 +351,10 @@ void DoublonAppartenance(int i, void* m) {
 // The services' hooks as the module starts installed them, put back by RendreServices.
 ClassesPourServices ClassesServicesSauves;
 RessourcesPourServices RessourcesServicesSauves;
-PeriodesPourServices PeriodesServicesSauves;
 TEvenementsEnregistrements EvenementsSauves;
 void PreparerServices() {
     ClassesServicesSauves = ClassesServices;
     RessourcesServicesSauves = RessourcesServices;
-    PeriodesServicesSauves = PeriodesServices;
     EvenementsSauves = EvenementsEnregistrements;
     ReinitialiserCrochetsServices();
     ClassesServices.Classes = essai::VoisineDecalee(".CLA");
@@ -375,7 +373,6 @@ void RendreServices() {
     ReinitialiserCrochetsServices();
     ClassesServices = ClassesServicesSauves;
     RessourcesServices = RessourcesServicesSauves;
-    PeriodesServices = PeriodesServicesSauves;
     EvenementsEnregistrements = EvenementsSauves;
 }
 
@@ -1191,7 +1188,6 @@ protected:
     // What the preparations replace of the services' wiring and subscriptions comes back after each table.
     essai::GardeCrochet<ClassesPourServices> classes_{ClassesServices};
     essai::GardeCrochet<RessourcesPourServices> ressources_{RessourcesServices};
-    essai::GardeCrochet<PeriodesPourServices> periodes_{PeriodesServices};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();

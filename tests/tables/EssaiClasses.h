@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
 #include "tables/ShortString.h"
 
@@ -38,6 +39,16 @@ struct TableMemoire {
         return 0;
     }
 };
+
+// The real table of the tag, whose record n is read and written with the Ident n + 1000 as the
+// disk records of the tests spell them.
+inline tvl::TableVoisine VoisineReelleDecalee(const char* tag) {
+    tvl::TableVoisine t = tvl::VoisineParTag(tag);
+    const tvl::TableVoisine reelle = t;
+    t.IdentDe = [reelle](uint32_t n) { return reelle.IdentDe(n) ? n + 1000 : 0; };
+    t.NumeroParIdent = [reelle](uint32_t i) { return i > 1000 && reelle.IdentDe(i - 1000) ? i - 1000 : 0; };
+    return t;
+}
 
 // A disk record written field by field at the offsets of its layout.
 class Octets {

@@ -35,12 +35,9 @@ inline tvl::CalendrierBase CalendrierEssai() {
 // Keeps every hook that the period links install (and that RetirerReponsesLiensPeriodes takes
 // away) as the program installed it, and puts it back when the test ends.
 class GardeLiensPeriodes {
-    GardeCrochet<tvl::LiensPourPeriodes> liens_{tvl::LiensPeriodes};
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
     GardeCrochet<decltype(tvl::DevoirsSelectionPeriodes)> devoirs_{tvl::DevoirsSelectionPeriodes};
-    GardeCrochet<decltype(tvl::LiensCalendrierPeriodes)> calendrier_{tvl::LiensCalendrierPeriodes};
     GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
-    GardeCrochet<tvl::PeriodesPourServices> periodes_{tvl::PeriodesServices};
     GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
     GardeCrochet<decltype(tvl::LiensMefs)> mefs_{tvl::LiensMefs};
     GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
@@ -48,17 +45,14 @@ class GardeLiensPeriodes {
 
 // Every hook the period links install, taken away for the test (GardeLiensPeriodes puts them back).
 inline void RetirerReponsesLiensPeriodes() {
-    tvl::LiensPeriodes = {};
     tvl::EvenementsEnregistrements.Desabonner(tvl::kAbonneLiensPeriodes);
-    tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = nullptr;
-    tvl::DevoirsSelectionPeriodes.LiensDevoir = nullptr;
-    tvl::DevoirsSelectionPeriodes.DateDevoir = nullptr;
-    tvl::LiensCalendrierPeriodes.BorneModifiee = nullptr;
+    tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = tvl::DevoirsPourSelectionPeriodes{}.FinPeriodeClasse;
+    tvl::DevoirsSelectionPeriodes.LiensDevoir = tvl::DevoirsPourSelectionPeriodes{}.LiensDevoir;
+    tvl::DevoirsSelectionPeriodes.DateDevoir = tvl::DevoirsPourSelectionPeriodes{}.DateDevoir;
     tvl::RessourcesServices.ActifDansPeriode = nullptr;
     tvl::RessourcesServices.PeriodesActives = nullptr;
     tvl::RessourcesServices.NombrePeriodes = nullptr;
     tvl::RessourcesServices.NombreDevoirs = nullptr;
-    tvl::PeriodesServices = {};
     tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
     tvl::LiensMefs.Classes = {};
     tvl::LiensMefs.Matieres = {};

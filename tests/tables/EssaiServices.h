@@ -50,7 +50,6 @@ class BaseServices {
     // The services' reset empties these too, the program's subscriptions to the services' events with them.
     GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
     GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
-    GardeCrochet<tvl::PeriodesPourServices> periodes_{tvl::PeriodesServices};
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
     GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
 

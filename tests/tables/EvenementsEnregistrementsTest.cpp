@@ -128,7 +128,6 @@ TEST_F(EvenementsGroupes, DeuxAbonnesDansLOrdreDeLeurInscription) {
 class EvenementsClasses : public ::testing::Test {
 protected:
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
-    essai::GardeCrochet<NiveauxPourClasses> niveaux_{NiveauxClassesCrochets};
     std::vector<std::string> vus;
 
     static std::string Nom(uint32_t k) {
@@ -139,7 +138,6 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         UniteClasses().DefinirTable();
-        NiveauxClassesCrochets = {};
         // Only this test's subscriber: the program's own ones come back with the guard.
         EvenementsEnregistrements.Effacer(".CLA");
         EvenementsTable& e = EvenementsDe(".CLA");

@@ -48,8 +48,6 @@ protected:
         DevoirsSelectionPeriodes.ElevesDeClasseDansGroupe = [](uint32_t, uint32_t, double) { return true; };
     }
     void TearDown() override {
-        DevoirsSelectionPeriodes.ClasseAEleves = nullptr;
-        DevoirsSelectionPeriodes.ElevesDeClasseDansGroupe = nullptr;
         connexion.QuitterModeEnseignant();
         ModeTransfert = false;
         FichierBaseDonnees = importGarde;

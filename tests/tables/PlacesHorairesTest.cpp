@@ -276,10 +276,9 @@ TEST_F(Places, GrilleEndommagee) {
 TEST_F(Places, JoursOuvresDesAutresTables) {
     grille.JoursOuvres = kSansMercredi;
     calendrier.DemiJournees.fill(1);
-    ASSERT_TRUE(AnneeClasses.EstJourOuvre);
     ASSERT_TRUE(ConversionsEleves.JourOuvre);
-    EXPECT_FALSE(AnneeClasses.EstJourOuvre(DPlaces(2026, 9, 2)));
-    EXPECT_TRUE(AnneeClasses.EstJourOuvre(DPlaces(2026, 9, 3)));
+    EXPECT_FALSE(EstJourOuvre(CalculerIndiceJourDate(DPlaces(2026, 9, 2))));
+    EXPECT_TRUE(EstJourOuvre(CalculerIndiceJourDate(DPlaces(2026, 9, 3))));
     EXPECT_FALSE(ConversionsEleves.JourOuvre(2));
     EXPECT_FALSE(ConversionsEleves.JourOuvre(5));
     EXPECT_TRUE(ConversionsEleves.JourOuvre(0));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "tables/EssaiTables.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/structure/TvlNiveau.h"
+#include "tables/notes/TvlOrientationEleve.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/viescolaire/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlGroupe.h"
@@ -42,38 +47,40 @@ class Classes : public ::testing::Test {
 protected:
     void SetUp() override {
         essai::PreparerBase();
-        niveauxSauves = NiveauxClassesCrochets;
         UniteClasses().DefinirTable();
-        niveaux.Installer(NiveauxClasses, ".NIV");
+        // The real levels; the first stands for a level no class name gives.
+        UniteNiveaux().DefinirTable();
+        NiveauxClasses = essai::VoisineReelleDecalee(".NIV");
         profs.Installer(ProfesseursClasses, ".PRO");
         examens.Installer(ExamensClasses, ".EXA");
         filieres.Installer(FilieresClasses, ".FIL");
         maquettes.Installer(MaquettesReleveClasses, ".MRQ");
         bulletins.Installer(MaquettesBulletinClasses, ".BUL");
-        for (const std::string& l : {std::string(), TraduireCle("TvlNiveau6EME"), std::string("3EME"), std::string("4EME")})
-            niveaux.Ajouter(l);
+        for (const std::string& l : {std::string("AUTRE"), TraduireCle("TvlNiveau6EME"), std::string("3EME"), std::string("4EME")})
+            EXPECT_TRUE(NiveauxCreer(l, true)) << l;
         profs.Ajouter("Martin");
         profs.Ajouter("Durand");
         examens.Ajouter("Brevet");
         filieres.Ajouter("G\xE9n\xE9rale");
         maquettes.Ajouter("Standard");
         bulletins.Ajouter("Bulletin");
-        NiveauxClassesCrochets.TrouverParLibelle = [this](const std::string& l) { return niveaux.Trouver(l); };
-        NiveauxClassesCrochets.CreerModifiable = [this](const std::string& l) { return niveaux.Ajouter(l); };
-        NiveauxClassesCrochets.Libelle = [this](uint32_t n) { return niveaux.Libelles[n]; };
-        AnneeClasses.PremiereDate = [] { return kF; };
-        AnneeClasses.Borne = [](int i) { return kBornes[i]; };
-        AnneeClasses.EstJourOuvre = [](double d) {
-            const int j = JourDeLaSemaine(d);
-            return j != 1 && j != 7;
+        // The year's calendar, and a week of five open days.
+        calendrierAvant = LireCalendrier();
+        CalendrierBase c;
+        c.PremierJour = kF;
+        c.DernierJour = kF + 364;
+        for (size_t i = 0; i < 6; ++i) c.Bornes[i] = kBornes[i];
+        EcrireCalendrier(c);
+        FichierBaseDonnees.GrilleHeures = [] {
+            GrilleLibelles g;
+            g.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
+            return g;
         };
-        ElevesClasses.ElevesDeLaClasse = [this](uint32_t classe, double, double) { return eleves[classe]; };
     }
     // The neighbours and hooks the units install at start, put back after each test.
     essai::GardeCrochet<TableVoisine> niveaux_{NiveauxClasses}, profs_{ProfesseursClasses}, examens_{ExamensClasses},
         filieres_{FilieresClasses}, maquettes_{MaquettesReleveClasses}, bulletins_{MaquettesBulletinClasses};
-    essai::GardeCrochet<AnneePourClasses> annee_{AnneeClasses};
-    essai::GardeCrochet<ElevesPourClasses> eleves_{ElevesClasses};
+    essai::GardeCrochet<std::function<GrilleLibelles()>> grille_{FichierBaseDonnees.GrilleHeures};
     // The ports of the folders not built yet (marks, guidance, results) that some tests stand in for.
     essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
     essai::GardeCrochet<OrientationPourDonnees> orientation_{OrientationDonnees};
@@ -81,11 +88,28 @@ protected:
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     void TearDown() override {
-        NiveauxClassesCrochets = niveauxSauves;
+        EcrireCalendrier(calendrierAvant);
         MaquettesBulletinAConvertir.clear();
         connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
+    // A pupil of the class over the whole year, the pupils and their memberships defined at the
+    // first one.
+    uint32_t EleveDans(uint32_t classe) {
+        if (!elevesDefinis) {
+            for (TUniteTable* u : {&UniteEleves(), &UniteRelationsClasseEleve()}) u->DefinirTable();
+            elevesDefinis = true;
+        }
+        TPositionSauvee position(UniteClasses().Table());
+        Eleve r;
+        ElevesInitialiserEnregistrement(r);
+        r.Nom.Affecter("ELEVE" + std::to_string(UniteEleves().Compter() + 1));
+        EXPECT_TRUE(UniteEleves().Creer(&r, CM_CREER_ELEVE));
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        EXPECT_TRUE(CreerRelationClasseEleve(classe, eleve, kF, kF + 364));
+        return eleve;
+    }
+    static uint32_t Niveau(const std::string& libelle) { return NiveauParLibelle(libelle); }
     static uint32_t Creer(const std::string& nom) {
         EXPECT_TRUE(CreerClasse(nom)) << nom;
         return StockageNumeroRecordCourant(UniteClasses().Table());
@@ -118,9 +142,9 @@ protected:
         ADD_FAILURE() << "no layout";
         return r;
     }
-    essai::TableMemoire niveaux, profs, examens, filieres, maquettes, bulletins;
-    std::map<uint32_t, std::vector<uint32_t>> eleves;
-    NiveauxPourClasses niveauxSauves;
+    essai::TableMemoire profs, examens, filieres, maquettes, bulletins;
+    bool elevesDefinis = false;
+    CalendrierBase calendrierAvant;
     essai::ConnexionDonnees connexion;
 };
 
@@ -362,16 +386,16 @@ TEST_F(Classes, FusionSansCreationEtRealignement) {
 }
 
 TEST_F(Classes, NiveauxReparesParLeNomAvantQuatre) {
-    const uint32_t cinq = niveaux.Ajouter("5EME");
-    const uint32_t sixieme = niveaux.Trouver("6EME") ? niveaux.Trouver("6EME") : niveaux.Ajouter("6EME");
-    const uint32_t a = Creer("6A"), b = Creer("6B"), c = Creer("5A");
+    ASSERT_TRUE(NiveauxCreer("5EME", true));
+    const uint32_t cinq = Niveau("5EME"), sixieme = Niveau(TraduireCle("TvlNiveau6EME"));
+    // X1's name gives no standard level: it follows the others.
+    const uint32_t a = Creer("6A"), b = Creer("6B"), c = Creer("X1");
     for (uint32_t k : {a, b, c}) {
         Aller(k);
         ModifierNiveauClasse(cinq);
     }
     std::vector<uint32_t> orientations;
     OrientationDonnees.MettreAJourOrientationsNiveau = [&](uint32_t n) { orientations.push_back(n); };
-    NiveauxClassesCrochets.LibelleStandard = [](char c) { return c == '6' ? std::string("6EME") : std::string(); };
     VersionFichierLu = {3, 5, 0, 0};
     ClassesTerminerChargement();
     VersionFichierLu = VersionFichier{};
@@ -389,7 +413,7 @@ TEST_F(Classes, CreationEtNiveauParLeNom) {
     EXPECT_TRUE(ClasseEstParDefaut());
     EXPECT_EQ(ClasseCourante().Niveau, 0u) << "the default class takes no level from its empty name";
     EXPECT_EQ(ClasseCourante().Ident, 1u);
-    const size_t niveauxAvant = niveaux.Numeros.size();
+    const uint32_t niveauxAvant = NiveauxCompter();
     const std::string sixieme = TraduireCle("TvlNiveau6EME");
     struct Cas {
         const char* Nom;
@@ -397,12 +421,12 @@ TEST_F(Classes, CreationEtNiveauParLeNom) {
     } cas[] = {{"6A", sixieme.c_str()}, {"z1", "Z"}, {"Z2", "Z"}};
     for (const Cas& c : cas) {
         const uint32_t k = Creer(c.Nom);
-        EXPECT_EQ(niveaux.Libelles[Aller(k).Niveau], c.Niveau) << c.Nom;
+        EXPECT_EQ(LibelleNiveau(Aller(k).Niveau), c.Niveau) << c.Nom;
         EXPECT_EQ(ClasseCourante().GenreNotation, 1);
         EXPECT_EQ(ClasseCourante().Extraite, 1);
         EXPECT_EQ(ClasseCourante().DatesBulletins[0], kBornes[0]);
     }
-    EXPECT_EQ(niveaux.Numeros.size(), niveauxAvant + 1) << "one level Z created, then found";
+    EXPECT_EQ(NiveauxCompter(), niveauxAvant + 1) << "one level Z created, then found";
     EXPECT_FALSE(CreerClasse("6a")) << "names are unique without regard to case";
     EXPECT_EQ(UniteClasses().Compteur(), 4u) << "the refused creation gave its ident back";
     const std::string longue(40, 'x');
@@ -494,9 +518,10 @@ TEST_F(Classes, ChangementsDeNiveauEnCascade) {
     });
     const uint32_t a = Creer("6A"), b = Creer("6B");
     cascades.clear();
-    eleves[a] = {10, 11};
-    std::vector<uint32_t> orientations;
-    ElevesClasses.SupprimerOrientations = [&](uint32_t e) { orientations.push_back(e); };
+    // Two pupils of 6A with a guidance wish each.
+    UniteOrientationsEleve().DefinirTable();
+    for (uint32_t e : {EleveDans(a), EleveDans(a)}) ASSERT_TRUE(CreerOrientationEleve(e, 1, 1, 2));
+    ASSERT_EQ(UniteOrientationsEleve().Compter(), 2u);
     LongSet s{};
     LongSetInitialiser(s);
     ModifierNiveauClassesDuTableau(s, 3, 1, 2);
@@ -505,7 +530,7 @@ TEST_F(Classes, ChangementsDeNiveauEnCascade) {
     LongSetAjouter(b, s);
     LongSetAjouter(77, s);
     ModifierNiveauClassesDuTableau(s, 3, 0, 0);
-    EXPECT_TRUE(orientations.empty()) << "begin 0: no guidance touched";
+    EXPECT_EQ(UniteOrientationsEleve().Compter(), 2u) << "begin 0: no guidance touched";
     EXPECT_EQ(s.Nombre, 2u) << "a missing class does not come back";
     EXPECT_EQ(cascades.size(), 2u);
     // The confirmation: one class with a level, the question naming it; cancel changes nothing.
@@ -527,21 +552,23 @@ TEST_F(Classes, ChangementsDeNiveauEnCascade) {
     reponse = 6;
     EXPECT_TRUE(ConfirmerModifierNiveauClasses(4, s));
     EXPECT_EQ(Aller(a).Niveau, 4u);
-    EXPECT_EQ(orientations, (std::vector<uint32_t>{10, 11}));
+    EXPECT_EQ(UniteOrientationsEleve().Compter(), 0u) << "the guidance wishes of 6A's pupils go";
     LongSetLiberer(s);
 }
 
 TEST_F(Classes, ExportTerminaleSansJournal) {
     const uint32_t k = Creer("TS2");
-    for (uint32_t e = 1; e <= 25; ++e) eleves[k].push_back(e);
-    std::vector<uint32_t> marques;
-    ElevesClasses.ModifierExportTerminale = [&](uint32_t e, bool x) {
-        if (x) marques.push_back(e);
-    };
+    std::vector<uint32_t> eleves;
+    for (int i = 0; i < 25; ++i) eleves.push_back(EleveDans(k));
+    const uint32_t ailleurs = EleveDans(Creer("TS3"));
     essai::Journal journal;
     Aller(k);
     EXPECT_TRUE(ModifierExportTerminaleClasse(true));
-    EXPECT_EQ(marques.size(), 25u);
+    const auto exporte = [](uint32_t e) {
+        return StockageAllerAuRecord(UniteEleves().Table(), e) && EleveCourant().ExportTerminale != 0;
+    };
+    EXPECT_EQ(std::count_if(eleves.begin(), eleves.end(), exporte), 25);
+    EXPECT_FALSE(exporte(ailleurs)) << "another class's pupil";
     EXPECT_EQ(journal.Texte(), "");
     EXPECT_EQ(ClassesCompterExportTerminale(), 1u);
 }
@@ -763,19 +790,19 @@ TEST_F(Classes, ParcoursEtComptes) {
     EXPECT_EQ(ClasseCourante().Nom.Texte(), "3B") << "the last extracted class";
     // The brevet level.
     Aller(a);
-    ModifierNiveauClasse(niveaux.Trouver("3EME"));
+    ModifierNiveauClasse(Niveau("3EME"));
     Aller(b);
-    ModifierNiveauClasse(niveaux.Trouver("3EME"));
+    ModifierNiveauClasse(Niveau("3EME"));
     EXPECT_TRUE(ClasseEstDeNiveauBrevet(a));
     EXPECT_FALSE(ClasseEstDeNiveauQuatrieme(a));
     EXPECT_TRUE(ClassesExistentEnTroisieme());
     EXPECT_EQ(Noms(ClassesParcourirNiveauBrevet), "3A 3B ");
     // A teacher heading 4C (first in its index) and 3E: the brevet walk stops at 4C.
     Aller(c);
-    ModifierNiveauClasse(niveaux.Trouver("4EME"));
+    ModifierNiveauClasse(Niveau("4EME"));
     ModifierProfPrincipalClasse(1);
     Creer("3E");
-    ModifierNiveauClasse(niveaux.Trouver("3EME"));
+    ModifierNiveauClasse(Niveau("3EME"));
     ModifierProfPrincipalClasse(1);
     EXPECT_FALSE(ProfesseurParcourirClassesPrincipalesBrevet(1, [](void*) { return true; }, nullptr));
     std::string s;
@@ -798,7 +825,7 @@ TEST_F(Classes, ParcoursEtComptes) {
     ClassesExtraireToutes();
     EXPECT_EQ(ClassesCompterExtraites(), 4u);
     EXPECT_EQ(Aller(h).Extraite, 0) << "a historical class is never extracted";
-    eleves[a] = {1};
+    EleveDans(a);
     ClassesExtraireVides();
     EXPECT_EQ(Aller(a).Extraite, 0);
     EXPECT_EQ(Aller(b).Extraite, 1);
@@ -811,7 +838,7 @@ TEST_F(Classes, ParcoursEtComptes) {
 // of the extraction (then after the extracted classes), or missing from the base.
 TEST_F(Classes, LaClasseParDefautJamaisParcourueQuelleQueSoitSaPlace) {
     static uint32_t troisieme = 0;
-    troisieme = niveaux.Trouver("3EME");
+    troisieme = Niveau("3EME");
     const auto niveauTrois = [](RappelClasse rappel, void* donnees) { return NiveauParcourirClasses(troisieme, rappel, donnees); };
     const struct {
         const char* Cas;
@@ -988,7 +1015,7 @@ TEST_F(Classes, SuppressionDUneSelection) {
 
 TEST_F(Classes, SuppressionQuestionAvecEleves) {
     const uint32_t a = Creer("3A"), b = Creer("3B");
-    eleves[a] = {1};
+    EleveDans(a);
     ProfesseursDefinirTable();
     essai::ProfesseursJusquA(1);
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(1));
@@ -1009,7 +1036,8 @@ TEST_F(Classes, SuppressionQuestionAvecEleves) {
                             TraduireCle("TvlClasseConfirmerSuppressionSelection"));
     EXPECT_EQ(s.Nombre, 0u);
     EXPECT_EQ(ClassesCompter(), 0u);
-    EXPECT_EQ(journal.Texte(), "V1 V2 S2/0:n2 M D2 V2 S2/0:n1 M D2 D1 |");
+    // 3A's pupil leaves it inside 3A's bracket, before 3A goes.
+    EXPECT_EQ(journal.Texte(), "V1 V2 V3 V4 S2/0:n2 M D4 M D3 S2/0:n2 M D2 V2 S2/0:n1 M D2 D1 |");
     LongSetLiberer(s);
 }
 

@@ -15,6 +15,7 @@
 #include "tables/ImportsPourDonnees.h"
 #include "tables/services/TvlCorrespondanceMetaMatiere.h"
 #include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlMetaMatiere.h"
 #include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
@@ -29,30 +30,11 @@ protected:
         essai::PreparerBase();
         UniteMatieres().DefinirTable();
         UniteCorrespondancesMetaMatiere().DefinirTable();
-        metas.Installer(MetaMatieresMatieres, ".MTM");
-        MetaMatieresCrochets.TrouverParNom = [this](const std::string& n) { return metas.Trouver(n); };
-        MetaMatieresCrochets.Creer = [this](const std::string& n, const std::string&, uint8_t) { return metas.Ajouter(n); };
-        MetaMatieresCrochets.Code = [this](uint32_t m) { return codes[m]; };
-        MetaMatieresCrochets.Libelle = [this](uint32_t m) { return metas.Libelles[m]; };
-        MetaMatieresCrochets.Couleur = [this](uint32_t m) { return couleurs[m]; };
-        MetaMatieresCrochets.ModifierCouleur = [this](uint32_t m, uint32_t c) { couleurs[m] = c; };
-        MetaMatieresCrochets.Purger = [this] {
-            std::set<uint32_t> utilisees;
-            ParcourirNumeros(UniteMatieres().Table(), [&] {
-                utilisees.insert(MatiereCourante().MetaMatiere);
-                return false;
-            });
-            for (auto it = metas.Numeros.begin(); it != metas.Numeros.end();)
-                if (utilisees.count(*it)) ++it;
-                else {
-                    metas.Libelles.erase(*it);
-                    it = metas.Numeros.erase(it);
-                }
-        };
+        UniteMetaMatieres().DefinirTable();
+        MetaMatieresMatieres = essai::VoisineReelleDecalee(".MTM");
     }
     // What the reference subjects and the services install at start, put back after each test.
     essai::GardeCrochet<TableVoisine> metaMatieres_{MetaMatieresMatieres};
-    essai::GardeCrochet<MetaMatieresPourMatieres> crochetsMeta_{MetaMatieresCrochets};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     essai::GardeCrochet<ControlesPourDonnees> controles_{ControlesDonnees};
     void TearDown() override {
@@ -82,6 +64,12 @@ protected:
         EXPECT_TRUE(CreerMatiere(libelle, code, 0, 0xFFFF, false)) << libelle;
         return StockageNumeroRecordCourant(UniteMatieres().Table());
     }
+    // A reference subject labelled with its name.
+    static uint32_t Meta(const std::string& nom) {
+        EXPECT_TRUE(MetaMatieresCreer(nom, nom, 1)) << nom;
+        return StockageNumeroRecordCourant(UniteMetaMatieres().Table());
+    }
+    static bool MetaExiste(uint32_t m) { return m != 0 && MetaMatieresMatieres.Existe(m); }
     static Matiere& Aller(uint32_t m) {
         EXPECT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), m));
         return MatiereCourante();
@@ -96,13 +84,10 @@ protected:
         StockageAllerAuPremier(UniteMatieres().Table(), 1);
         return MatiereCourante();
     }
-    essai::TableMemoire metas;
-    std::map<uint32_t, std::string> codes;
-    std::map<uint32_t, uint32_t> couleurs;
 };
 
 TEST_F(Matieres, FichiersDeBase) {
-    metas.Ajouter("FRANCAIS");
+    Meta("FRANCAIS");
     essai::Octets o128(128);
     o128.U32(0, 12).Texte(4, "FRANC").Texte(21, "Fran\xE7" "ais").Texte(52, "Fran\xE7" "ais langue maternelle").U8(118, 0);
     o128.U32(120, kReserveMatiere).U32(124, 1001);
@@ -149,7 +134,7 @@ TEST_F(Matieres, FichiersDeBase) {
 }
 
 TEST_F(Matieres, FichierParTable) {
-    metas.Ajouter("SVT");
+    Meta("SVT");
     const auto lire = [](uint32_t taille, const essai::Octets& o, uint8_t operation, Matiere r) {
         for (const DispositionDisque& d : UniteMatieres().Description().Dispositions)
             if (d.Taille == taille) {
@@ -189,10 +174,10 @@ TEST_F(Matieres, CreationEtMetaMatiere) {
     EXPECT_TRUE(MatiereEstParDefaut());
     EXPECT_EQ(MatiereCourante().MetaMatiere, 0u);
     const uint32_t maths = Creer("  math\xE9matiques 6e", "MATH6");
-    EXPECT_EQ(metas.Libelles[Aller(maths).MetaMatiere], "MATHEMATIQUES");
-    EXPECT_EQ(couleurs[MatiereCourante().MetaMatiere], 0xFFFFu);
+    EXPECT_EQ(NomDeMetaMatiere(Aller(maths).MetaMatiere), "MATHEMATIQUES");
+    EXPECT_EQ(CouleurDeMetaMatiere(MatiereCourante().MetaMatiere), 0xFFFFu);
     const uint32_t astro = Creer("Astronomie", "ASTRO");
-    EXPECT_EQ(metas.Libelles[Aller(astro).MetaMatiere], "Astronomie") << "a reference subject of its own name";
+    EXPECT_EQ(NomDeMetaMatiere(Aller(astro).MetaMatiere), "Astronomie") << "a reference subject of its own name";
     const uint32_t sansCode = Creer("Latin", "");
     EXPECT_EQ(Aller(sansCode).MetaMatiere, 0u) << "no code: no reference subject";
     // Same label, another code: two subjects; same label and code: refused.
@@ -203,9 +188,16 @@ TEST_F(Matieres, CreationEtMetaMatiere) {
     EXPECT_EQ(MatieresTrouverIdentParLibelleEtCode("ASTRO2", "astronomie"), 5u);
     EXPECT_EQ(LireCouleurMatiere(0), 0x00949494u);
     EXPECT_EQ(LireCouleurMatiere(99), 0x00949494u);
-    couleurs[Aller(maths).MetaMatiere] = 0x123456;
+    ModifierCouleurDeMetaMatiere(Aller(maths).MetaMatiere, 0x123456);
     EXPECT_EQ(LireCouleurMatiere(maths), 0x123456u);
-    codes[Aller(astro).MetaMatiere] = "LV2";
+    {
+        // The reference subject of Astronomie renamed to the second modern language's code.
+        TPositionSauvee position(UniteMetaMatieres().Table());
+        ASSERT_TRUE(StockageAllerAuRecord(UniteMetaMatieres().Table(), Aller(astro).MetaMatiere));
+        MetaMatiere r = MetaMatiereCourante();
+        r.Nom.Affecter("LV2");
+        ASSERT_TRUE(MetaMatieresModifier(r));
+    }
     EXPECT_TRUE(MatiereEstLangueVivante2(astro));
     EXPECT_TRUE(MatiereEstLangueVivante(astro));
     EXPECT_FALSE(MatiereEstLangueVivante1(astro));
@@ -278,7 +270,7 @@ TEST_F(Matieres, ChangementsDeCodeLibelleEtMetaMatiere) {
     essai::Journal journal;
     ModifierMetaMatiereMatiere(o);
     EXPECT_EQ(journal.Texte(), "") << "its own reference subject: nothing";
-    const uint32_t n = metas.Ajouter("SCIENCES");
+    const uint32_t n = Meta("SCIENCES");
     ModifierMetaMatiereMatiere(n);
     EXPECT_EQ(Aller(a).MetaMatiere, n);
     EXPECT_EQ(changes, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{a, o, n}}));
@@ -322,7 +314,7 @@ TEST_F(Matieres, Suppression) {
     const uint32_t metaA = Aller(a).MetaMatiere;
     SupprimerMatiere();
     EXPECT_EQ(supprimees, std::vector<uint32_t>{a});
-    EXPECT_EQ(metas.Numeros.count(metaA), 0u) << "its reference subject went with it";
+    EXPECT_FALSE(MetaExiste(metaA)) << "its reference subject went with it";
     Aller(defaut);
     SupprimerMatiere();
     EXPECT_TRUE(SupprimerMatiereParHandle(defaut));
@@ -461,14 +453,14 @@ TEST_F(Matieres, ConversionAvantQuatre) {
     MatieresCreerParDefaut();
     // A subject whose reference subject bears its own label moves to the correspondence's.
     const uint32_t m = Creer("Maths", "M");
-    const uint32_t propre = metas.Ajouter("Maths");
+    const uint32_t propre = Meta("Maths");
     Aller(m);
     ModifierMetaMatiereMatiere(propre);
     VersionFichierLu = {3, 0, 0, 0};
     EXPECT_TRUE(CorrespondancesMetaMatiereConvertirApresChargement());
     VersionFichierLu = VersionFichier{};
-    EXPECT_EQ(metas.Libelles[Aller(m).MetaMatiere], "MATHEMATIQUES");
-    EXPECT_EQ(metas.Numeros.count(propre), 0u) << "the unused reference subject is purged";
+    EXPECT_EQ(NomDeMetaMatiere(Aller(m).MetaMatiere), "MATHEMATIQUES");
+    EXPECT_FALSE(MetaExiste(propre)) << "the unused reference subject is purged";
     EXPECT_FALSE(CorrespondancesMetaMatiereConvertirApresChargement()) << "a current base";
 }
 

@@ -11,6 +11,8 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/structure/TvlPeriodes.h"
+#include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlService.h"
 
 using namespace tvl;
 
@@ -20,13 +22,11 @@ using essai::Hex;
 
 class Periodes : public ::testing::Test {
 protected:
-    // The periods table alone: the links' hooks and the periods' subscribers are the test's, the
-    // program's come back after it.
-    essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
+    // The periods table alone (the links' tables are not defined): the periods' subscribers are
+    // the test's, the program's come back after it.
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();
-        LiensPeriodes = {};
         EvenementsEnregistrements.Effacer(".PER");
         PeriodesDefinirTable();
     }
@@ -184,19 +184,34 @@ TEST_F(Periodes, GenreDeLaClasse) {
     EXPECT_EQ(genres, std::set<uint8_t>{2});
 
     // Standard periods to offer: the first period of each scheme in use that has an open link.
-    std::set<uint32_t> ouverts = {2, 3, 5};
-    LiensPeriodes.LienOuvertAProposer = [&](uint32_t p) { return ouverts.count(p) != 0; };
+    // Links 2 and 3 of the trimester class and 5 of the semester class are open (each class has a
+    // service); the year's class has its link but no service.
+    UniteServices().DefinirTable();
+    for (uint8_t g : {1, 2}) {
+        Service service;
+        ServicesInitialiserEnregistrement(service);
+        service.Classe = classes[g];
+        service.Principal = 1;
+        ASSERT_TRUE(UniteServices().Creer(&service, CM_CREER_SERVICE));
+    }
+    UniteRelationsPeriodeClasse().DefinirTable();
+    const std::pair<uint8_t, uint32_t> liens[] = {{1, 2}, {1, 3}, {2, 5}, {3, 6}};
+    for (const auto& [g, p] : liens) ASSERT_TRUE(CreerRelationPeriodeClasse(p, classes[g]));
     std::set<uint32_t> proposees;
     PeriodesStandardAProposer(proposees);
     EXPECT_EQ(proposees, (std::set<uint32_t>{2, 5})) << "nothing for the year: it has no open link";
     UniteClasses().LibererTable();
 }
 
-TEST_F(Periodes, SansClasseLeTrimestrielEstPropose) {
+// Without a class no link is open: nothing is offered.
+TEST_F(Periodes, SansClasseRienNEstPropose) {
+    PeriodesCreerParDefaut();
+    UniteClasses().DefinirTable();
+    ClassesCreerParDefaut();
     std::set<uint32_t> proposees;
-    LiensPeriodes.LienOuvertAProposer = [](uint32_t p) { return p == 3 || p == 4; };
     PeriodesStandardAProposer(proposees);
-    EXPECT_EQ(proposees, std::set<uint32_t>{3});
+    EXPECT_TRUE(proposees.empty());
+    UniteClasses().LibererTable();
 }
 
 // The three layouts of the base file: read each, write the current one.
