@@ -114,16 +114,16 @@ bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel 
     return ParcourirIndex(unite, index, [&] { return rappel(donnees); });
 }
 
-TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && ControlesDonnees.Attente.Montrer) {
+TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1) {
     if (montree_) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
 }
 
 void TAttenteTables::Decompter() {
-    if (montree_ && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+    if (montree_) ControlesDonnees.Attente.Decompter();
 }
 
 TAttenteTables::~TAttenteTables() {
-    if (montree_ && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    if (montree_) ControlesDonnees.Attente.Cacher();
 }
 
 } // namespace tvl

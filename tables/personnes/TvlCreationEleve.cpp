@@ -694,9 +694,9 @@ void ElevesSeparerPrenomsSelection() {
     const std::vector<uint32_t> eleves = PersonnesDonnees.SelectionEleves();
     if (eleves.empty()) return;
     TPositionSauvee position(T_CreationEleve());
-    if (ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
+    ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
     for (uint32_t eleve : eleves) {
-        if (ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        ControlesDonnees.Attente.Decompter();
         if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) continue;
         std::string premier, second, reste;
         DecouperPrenoms(E_CreationEleve().Prenom.Texte(), premier, second, reste);
@@ -704,7 +704,7 @@ void ElevesSeparerPrenomsSelection() {
         ModifierChampEleve(ChampEleve::Prenom2, second);
         ModifierChampEleve(ChampEleve::Prenom3, reste);
     }
-    if (ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    ControlesDonnees.Attente.Cacher();
 }
 
 void InitialiserCreationEleve() {}

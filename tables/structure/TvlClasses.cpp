@@ -70,7 +70,7 @@ std::vector<uint32_t> Eleves_Classes(uint32_t classe, double debut, double fin) 
 }
 
 int AfficherClasses(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons(texte, genre, boutons);
 }
 
 void JournaliserClasses() {
