@@ -49,8 +49,7 @@ bool ReferenceTenueParEvenements(const char* tag, int genre, const char* tagRefe
 }
 
 int AfficherMessageReferentiel(const std::string& texte, bool question) {
-    if (PersonnesDonnees.AfficherMessage) return PersonnesDonnees.AfficherMessage(texte, question);
-    return question ? 7 : 1;
+    return PersonnesDonnees.AfficherMessage(texte, question);
 }
 
 bool UsageParEleves::Tenu(uint32_t numero) const {

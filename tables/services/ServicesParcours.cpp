@@ -1007,7 +1007,7 @@ void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector
 }
 
 void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
-    if (NumServicesParcours() == 0 || !NotesDonnees.EcrireCoefficientClasse) return;
+    if (NumServicesParcours() == 0) return;
     const Service s = C_ServicesParcours();
     const uint32_t matiere = MatiereDe(s);
     // A group service's classes are those of the class-and-group services hanging from it.

@@ -630,7 +630,6 @@ void MatieresExtraireSansService() {
 }
 
 void MatieresListeSelection(bool extraite) {
-    if (!PersonnesDonnees.ListeAffichee) return;
     for (uint32_t m : PersonnesDonnees.ListeAffichee()) ModifierExtraiteMatiereParHandle(m, extraite);
 }
 

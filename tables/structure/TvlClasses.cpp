@@ -844,7 +844,7 @@ bool CreerClasse(const std::string& nom) {
             }
         }
     }
-    if (!CreationParDefaut && DialoguesDonnees.ReinitialiserCriteresExtraction) {
+    if (!CreationParDefaut) {
         TPositionSauvee position(TableClasses());
         DialoguesDonnees.ReinitialiserCriteresExtraction();
     }
@@ -1323,7 +1323,7 @@ bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index) {
 
 namespace {
 std::vector<uint32_t> ClassesDeLaSelection() {
-    return PersonnesDonnees.ClassesSelectionnees ? PersonnesDonnees.ClassesSelectionnees() : std::vector<uint32_t>{};
+    return PersonnesDonnees.ClassesSelectionnees();
 }
 // The filter of the school-life screens: every extracted active class but the default one.
 void FiltrerExtraites(LongSet& filtre) {
@@ -1411,14 +1411,14 @@ void ClassesRestaurerSelectionMemorisee() {
 
 void ClassesExtraireSelection() {
     ClassesExtraire(false);
-    if (!PersonnesDonnees.ListeAffichee || !TableClasses()) return;
+    if (!TableClasses()) return;
     TPositionSauvee position(TableClasses());
     for (uint32_t c : PersonnesDonnees.ListeAffichee())
         if (AllerAClasses(c) && !C_Classes().Historique) ModifierExtraiteClasse(true);
 }
 
 void ClassesDesextraireSelection() {
-    if (!PersonnesDonnees.ListeAffichee || !TableClasses()) return;
+    if (!TableClasses()) return;
     TPositionSauvee position(TableClasses());
     for (uint32_t c : PersonnesDonnees.ListeAffichee())
         if (AllerAClasses(c)) ModifierExtraiteClasse(false);
@@ -1510,10 +1510,8 @@ bool ArchiverClasse() {
 void SupprimerClasse() {
     if (ClasseEstParDefaut()) return;
     Unite_Classes->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite_Classes->AnnoncerAvantSuppression(NumeroClasses()); });
-    if (DialoguesDonnees.ReinitialiserCriteresExtraction) {
-        TPositionSauvee position(TableClasses());
-        DialoguesDonnees.ReinitialiserCriteresExtraction();
-    }
+    TPositionSauvee position(TableClasses());
+    DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 void SupprimerClassesDuTableau(LongSet& ensemble) {
