@@ -51,7 +51,7 @@ bool PrincipalTroisieme() { return Prof() && ProfesseurConnecteEstProfPrincipalT
 bool PrincipalDeLEleve() { return Prof() && ProfesseurEstProfPrincipalDeLEleve(ProfesseurConnecte); }
 bool PrincipalClasseCourante() { return Prof() && ProfesseurEstProfPrincipalClasseCourante(ProfesseurConnecte); }
 bool Enseigne() { return Prof() && UniteServices().Table() && ServiceEstDuProfesseur(ProfesseurConnecte); }
-bool CahierEnUsage() { return CahierTextesDonnees.NombreEntrees && CahierTextesDonnees.NombreEntrees(NumeroBaseCourante) > 0; }
+bool CahierEnUsage() { return CahierTextesDonnees.NombreEntrees(NumeroBaseCourante) > 0; }
 bool AvecCours() {
     if (!EmploiDuTempsEcrans.ParcourirCours) return false;
     bool un = false;

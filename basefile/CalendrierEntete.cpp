@@ -71,7 +71,7 @@ void FinaliserCalendrierEntete() {
     FichierBaseDonnees.LireCalendrier = nullptr;
     FichierBaseDonnees.EcrireCalendrier = nullptr;
     FichierBaseDonnees.GrilleHeures = nullptr;
-    FichierBaseDonnees.AnneeScolaire = nullptr;
+    FichierBaseDonnees.AnneeScolaire = FichierBasePourDonnees{}.AnneeScolaire;
 }
 
 } // namespace tvl

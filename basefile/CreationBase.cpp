@@ -170,7 +170,7 @@ bool CreerFichiersNouvelleBase(const std::string& chemin, bool avecPreparation) 
     AjouterBaseOuverte();
     EntreeCourante()->SetCharge(true);
     NommerEntreeCourante(CheminBase);
-    if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
+    CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(CheminBase)));
     InitialiserEtatBaseOuverte();
     FichierBaseDonnees.MarquerBaseModifiee();
     ReseauDeverrouillerBase(false);
@@ -200,7 +200,7 @@ bool CreerNouvelleBaseReservee(const std::string& cible, bool existait, TVerrouF
     ApresChargementSuspendu = false;
     const bool ok = CreerFichiersNouvelleBase(cible, avecPreparation);
     if (ok) {
-        if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
+        CoquilleDonnees.MemoriserBaseRecente(cible);
         AjouterInformationBase(0, "0", HorlogeBase.Maintenant());
         // what the creation wrote is the base as made: nothing of the user's yet to save
         if (!BaseModifiee()) MarquerBaseNonModifiee();
@@ -343,8 +343,8 @@ bool EnregistrerBaseSous(const std::string& dossierInitial) {
     EnregistrerBase(0);
     if (!existait) SupprimerAnciens(cible);
     CheminBase = AvecExtension(cible, ".TVL");
-    if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
-    if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    CoquilleDonnees.MemoriserBaseRecente(cible);
+    CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     // the copies of the old base are not this one's: its backups start from nothing, written with
     // its next save
     ReinitialiserReglagesBase();
@@ -368,7 +368,7 @@ bool EcrireBase(const std::string& cible, bool garderAnciens) {
         FichierEnregistrements fichier;
         FichierCreer(f.Provisoire, kModeReseau, 1, fichier);
         ok = fichier.Flux != nullptr;
-        if (ok && n == kFichierPrincipal && FichierBaseDonnees.EcrivainEnTete) FichierBaseDonnees.EcrivainEnTete(*fichier.Flux);
+        if (ok && n == kFichierPrincipal) FichierBaseDonnees.EcrivainEnTete(*fichier.Flux);
         if (ok) ok = ErreurFichier == 0 && fichier.Flux->Vider();
         FichierFermer(fichier);
         fixes.push_back(f);

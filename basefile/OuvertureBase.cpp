@@ -366,13 +366,13 @@ bool LireLaBase(const std::string& cheminDonne) {
             EntreeCourante()->SetCharge(true);
             NommerEntreeCourante(chemin);
             EntreeCourante()->Consulte = consultation;
-            if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+            CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
             ReseauDeverrouillerBase(false);
-            if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(chemin);
+            CoquilleDonnees.MemoriserBaseRecente(chemin);
             return true;
         }
         DechargerBase();
-        if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(chemin);
+        CoquilleDonnees.MemoriserBaseRecente(chemin);
         return echec();
     }
     ReseauDeconnecter(nullptr);
@@ -516,8 +516,8 @@ bool EnregistrerBaseLueSous(const std::string& chemin, bool sansDialogue, bool c
     EntreeCourante()->SetModifie(true);
     FichierSauvegarde.SetModifie(true);
     EnregistrerBase(0);
-    if (CoquilleDonnees.MemoriserBaseRecente) CoquilleDonnees.MemoriserBaseRecente(cible);
-    if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
+    CoquilleDonnees.MemoriserBaseRecente(cible);
+    CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(cible)));
     // the converted base keeps its archiving settings; its backups start again
     if (TTacheSauvegardeTavelin* t = TacheSauvegardeProgramme()) t->Reinitialiser();
     return true;
@@ -708,7 +708,7 @@ void DechargerBase() {
         QuitterFichiers();
     }
     ReseauLectureSeule = ReseauConsultationChoisie = false;
-    if (CoquilleDonnees.LibererDonneesModules) CoquilleDonnees.LibererDonneesModules();
+    CoquilleDonnees.LibererDonneesModules();
 }
 
 void AbandonnerBase() {
@@ -719,7 +719,7 @@ void AbandonnerBase() {
         e->SetCharge(false);
         EnleverBaseOuverte();
     }
-    if (CoquilleDonnees.LibererDonneesModules) CoquilleDonnees.LibererDonneesModules();
+    CoquilleDonnees.LibererDonneesModules();
 }
 
 // ---------------------------------------------------------------- names
@@ -828,7 +828,7 @@ void InstallerCrochetsFichiers() {
         AjouterBaseOuverte();
         EntreeCourante()->SetCharge(true);
         NommerEntreeCourante(CheminAbsolu(chemin));
-        if (CoquilleDonnees.AfficherNomBase) CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
+        CoquilleDonnees.AfficherNomBase(NomAffichageBase(NomFichierDe(chemin)));
     };
     c.OuvrirBase = [](const std::string& chemin) { OuvrirBase(chemin, false); };
     OuverturePourEcriture& e = OuvertureEcriture;
@@ -870,8 +870,8 @@ void InitialiserOuvertureBase() {
 void FinaliserOuvertureBase() {
     VerrouBase.Liberer();
     FichiersTVL.Vider();
-    FichierBaseDonnees.LecteurEnTete = nullptr;
-    FichierBaseDonnees.EcrivainEnTete = nullptr;
+    FichierBaseDonnees.LecteurEnTete = FichierBasePourDonnees{}.LecteurEnTete;
+    FichierBaseDonnees.EcrivainEnTete = FichierBasePourDonnees{}.EcrivainEnTete;
 }
 
 } // namespace tvl

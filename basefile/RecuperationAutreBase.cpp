@@ -145,7 +145,7 @@ void RecupererCahiersDepuis(const std::string& chemin) {
         TBaseSource source;
         const ResultatLectureSource lecture = LireSource(source, chemin);
         if (lecture == ResultatLectureSource::Lue) {
-            const uint32_t entrees = CahierTextesDonnees.NombreEntrees ? CahierTextesDonnees.NombreEntrees(source.Numero()) : 0;
+            const uint32_t entrees = CahierTextesDonnees.NombreEntrees(source.Numero());
             if (entrees == 0) {
                 AfficherMessageBase("Aucun cahier de texte dans la base s\xE9lectionn\xE9" "e");
             } else {

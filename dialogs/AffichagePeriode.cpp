@@ -27,7 +27,7 @@ bool Ancre = false;
 
 EtatAffichagePeriodes& E_AffichagePeriode() { return AffichagePeriodes; }
 bool ClasseDeGenre(uint8_t genre) { return ExisteClasseDeGenreNotation(genre) != 0; }
-bool OngletNotes() { return DialoguesDonnees.OngletCourant && DialoguesDonnees.OngletCourant() == 3; }
+bool OngletNotes() { return DialoguesDonnees.OngletCourant() == 3; }
 
 const char* const kStandards[] = {"TvlConstTrimestre1", "TvlConstTrimestre2", "TvlConstTrimestre3", "TvlConstSemestre1",
                                   "TvlConstSemestre2"};

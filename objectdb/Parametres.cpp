@@ -14,7 +14,6 @@ namespace tvl {
 
 TVL_DEFINIR_CLASSE(TCustomParametre, TCustomSerializable)
 
-std::string (*TracerTableReference)(TCustomTable* table, TCustomTraceur* traceur) = nullptr;
 
 TCustomParametre::TCustomParametre(const std::string& nom, bool temporaire) {
     Temporaire = temporaire;
@@ -134,7 +133,8 @@ std::string TValeursReferenceArticle::Tracer(const Valeur& v, TCustomTraceur* r)
     if (EstReferenceNulle(v)) return {};
     std::string t = r->OuvrirBalise("Parametre", "TypeReferenceArticle");
     r->SetNiveau(r->Niveau() + 1);
-    t += r->TracerValeur("Table", TracerTableReference ? TracerTableReference(v.Table, r) : std::string());
+    // la table n'y est pas nommée : rien ne l'a jamais tracée
+    t += r->TracerValeur("Table", std::string());
     t += r->TracerValeur("IndiceArticle", std::to_string(v.IndiceArticle));
     r->SetNiveau(r->Niveau() - 1);
     t += r->FermerBalise("Parametre");

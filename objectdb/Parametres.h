@@ -101,9 +101,6 @@ ClasseRef ClasseParametreDeType(const std::string& nomDeType);
 // Un nouveau paramètre de la classe donnée (nullptr pour une classe qui n'est pas un paramètre).
 TCustomParametre* CreerParametre(ClasseRef classe, const std::string& nom, bool temporaire);
 
-// Trace de la table d'une référence, posée par l'unité des tables (rien tant qu'elle ne l'est pas).
-extern std::string (*TracerTableReference)(TCustomTable* table, TCustomTraceur* traceur);
-
 #define TVL_DECLARER_PARAMETRE(NomClasse, MP)                                                                \
     class NomClasse : public TParametreModele<MP> {                                                          \
         TVL_CLASSE(NomClasse)                                                                                \

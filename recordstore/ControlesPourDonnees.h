@@ -9,11 +9,12 @@
 
 namespace tvl {
 
-// The wait window with a counter shown by the changes of many records at once. Unset: nothing shown.
+// The wait window with a counter shown by the changes of many records at once; nothing shown by
+// default.
 struct AttenteComptee {
-    std::function<void(const std::string& texte, uint32_t nombre)> Montrer;
-    std::function<void()> Decompter;
-    std::function<void()> Cacher;
+    std::function<void(const std::string& texte, uint32_t nombre)> Montrer = [](const std::string&, uint32_t) {};
+    std::function<void()> Decompter = [] {};
+    std::function<void()> Cacher = [] {};
 };
 
 struct ControlesPourDonnees {
@@ -34,8 +35,9 @@ struct ControlesPourDonnees {
     // The Shift key is held down now (the opening of a base then repairs and converts it).
     std::function<bool()> MajusculeEnfoncee = [] { return false; };
     // A message of a genre with buttons (the tables' kinds and buttons); the answer 6 is yes.
-    // Unset: nothing is shown and the answer is no.
-    std::function<int(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageAvecBoutons;
+    // By default nothing is shown and the answer is none (0).
+    std::function<int(const std::string& texte, uint8_t genre, uint8_t boutons)> MessageAvecBoutons =
+        [](const std::string&, uint8_t, uint8_t) { return 0; };
 };
 extern ControlesPourDonnees ControlesDonnees;
 

@@ -4,7 +4,7 @@
 // fills it at start-up. Each slot's initialiser is safe for a program without shell: messages go
 // to the data layers' message window, questions answer No (the question about unsaved changes
 // answers Cancel, which closes nothing), file dialogs are cancelled, access is granted, the
-// archive form is not shown; unset slots are skipped.
+// archive form is not shown, the base's name and the recent bases go nowhere.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -59,10 +59,10 @@ struct CoquillePourDonnees {
     // The password dialog of an opening (consultation: its consultation mode); True when granted.
     std::function<bool(bool consultation)> AutoriserAccesBase = [](bool) { return true; };
     // The shell is told the base's shown name, and the recent bases take a path.
-    std::function<void(const std::string& nom)> AfficherNomBase;
-    std::function<void(const std::string& chemin)> MemoriserBaseRecente;
-    // The shell's after-close clean-ups of the module data that follows the base.
-    std::function<void()> LibererDonneesModules;
+    std::function<void(const std::string& nom)> AfficherNomBase = [](const std::string&) {};
+    std::function<void(const std::string& chemin)> MemoriserBaseRecente = [](const std::string&) {};
+    // The shell's after-close clean-ups of the module data that follows the base; none without shell.
+    std::function<void()> LibererDonneesModules = [] {};
     // The automatic copy for this session (an older base's setting, or the defaults a base is given):
     // the menu form's timer on or off, every (index + 1) × 5 minutes, the user's own choice kept;
     // nothing without the menu form.

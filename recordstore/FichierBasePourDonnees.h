@@ -12,6 +12,8 @@ class FluxFichier;
 struct TTableStockage;
 bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
+// Writes no header: the main file's header stays as it stands (the stream is left at its end).
+void GarderEnTeteParDefaut(FluxFichier& flux);
 // The tables' types of the header's calendar and hour grid (tables/structure/CalendrierPeriodes.h,
 // tables/viescolaire/LibellesHeures.h).
 struct CalendrierBase;
@@ -20,9 +22,10 @@ struct GrilleLibelles;
 struct FichierBasePourDonnees {
     // Flags the current base as modified (list of bases, base-file component) after a change.
     std::function<void()> MarquerBaseModifiee = [] {};
-    // The main file's header reader and writer; empty means "do nothing".
-    std::function<void(FluxFichier& flux)> LecteurEnTete;
-    std::function<void(FluxFichier& flux)> EcrivainEnTete;
+    // The main file's header reader and writer; by default nothing is read and the header is
+    // left as it stands.
+    std::function<void(FluxFichier& flux)> LecteurEnTete = [](FluxFichier&) {};
+    std::function<void(FluxFichier& flux)> EcrivainEnTete = GarderEnTeteParDefaut;
     // The identifying number of the current base; 0 without a header.
     std::function<uint16_t()> NumeroIdentificationBaseCourante = [] { return uint16_t(0); };
     // Where the calendar of the current base is kept (the header). Unset: one calendar per base
@@ -32,8 +35,9 @@ struct FichierBasePourDonnees {
     // Where the hour grid of the current base is kept (the header). Unset: one grid per base number
     // kept by the tables.
     std::function<GrilleLibelles()> GrilleHeures;
-    // First and last day of the school year, from the base's calendar parameters; unset: no bounds.
-    std::function<void(double& premierJour, double& dernierJour)> AnneeScolaire;
+    // First and last day of the school year, from the base's calendar parameters; by default no
+    // bounds: the values given are left as they are.
+    std::function<void(double& premierJour, double& dernierJour)> AnneeScolaire = [](double&, double&) {};
     // A partial import is running and the table (by table number) was not chosen.
     std::function<bool(int numeroTable)> EstTableNonSelectionnee = [](int) { return false; };
     // A partial import is running and the table was chosen.

@@ -341,7 +341,7 @@ bool ReseauVerrouillerBase(bool attendre, uint8_t mode) {
         if (!FichiersFixes[kFichierPrincipal].Flux && ConnexionEtablie) PasserEnConsultationForcee();
     }
     if (!FichiersFixes[kFichierPrincipal].Flux) return false;
-    if (ModeFichiersParTable && FichierBaseDonnees.LecteurEnTete) {
+    if (ModeFichiersParTable) {
         FichiersFixes[kFichierPrincipal].Flux->Positionner(0);
         FichierBaseDonnees.LecteurEnTete(*FichiersFixes[kFichierPrincipal].Flux);
     }
@@ -414,7 +414,7 @@ void ReseauDeverrouillerBase(bool forcer) {
             AppliquerCrochet();
         }
         // a forced consultation's memory no longer matches the files: its header is not written
-        if (!ReseauAbandon && !ConsultationForcee && ModeFichiersParTable && FichierBaseDonnees.EcrivainEnTete) {
+        if (!ReseauAbandon && !ConsultationForcee && ModeFichiersParTable) {
             // the main file carries the lock: it is rewritten in place, never deleted; written over
             // the previous header before it is cut to size, so that a full disk (which refuses
             // new blocks, not the ones the file holds) cannot leave it empty
@@ -633,8 +633,8 @@ void FinaliserNetBases() {
     for (auto& f : FichiersFixes) FichierFermer(f);
     InitialiserNetBases();
     NomConnexion.clear();
-    FichierBaseDonnees.LecteurEnTete = nullptr;
-    FichierBaseDonnees.EcrivainEnTete = nullptr;
+    FichierBaseDonnees.LecteurEnTete = FichierBasePourDonnees{}.LecteurEnTete;
+    FichierBaseDonnees.EcrivainEnTete = FichierBasePourDonnees{}.EcrivainEnTete;
 }
 
 } // namespace tvl

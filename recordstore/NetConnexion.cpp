@@ -29,9 +29,8 @@ std::map<std::string, bool> SondesFaites;
 std::string CheminParametresLus;
 std::vector<uint8_t> ImageParametresLus;
 
-// What the writer of the user's settings gives now; nothing without writer.
+// What the writer of the user's settings gives now.
 std::optional<std::vector<uint8_t>> ImageParametresUtilisateur() {
-    if (!TablesDonnees.EcrivainParametres) return std::nullopt;
     const int fd = ::memfd_create("parametres", MFD_CLOEXEC);
     if (fd < 0) return std::nullopt;
     FluxFichier flux(fd, "parametres");
@@ -99,9 +98,9 @@ void ReseauChargerParametresUtilisateur() {
     if (FichierExiste(CheminBase)) {
         FichierEnregistrements f;
         OuvrirFichierReseau(CheminBase, kModeReseau, 1, f, true);
-        if (f.Flux && TablesDonnees.LecteurParametres) TablesDonnees.LecteurParametres(*f.Flux);
+        if (f.Flux) TablesDonnees.LecteurParametres(*f.Flux);
         FichierFermer(f);
-    } else if (TablesDonnees.ParametresParDefaut) {
+    } else {
         TablesDonnees.ParametresParDefaut();
     }
     const std::optional<std::vector<uint8_t>> image = ImageParametresUtilisateur();
@@ -121,7 +120,7 @@ void ReseauEnregistrerParametresUtilisateur() {
     FichierEnregistrements f;
     FichierCreer(provisoire, kModeReseau, 1, f);
     if (!f.Flux) return;
-    if (TablesDonnees.EcrivainParametres) TablesDonnees.EcrivainParametres(*f.Flux);
+    TablesDonnees.EcrivainParametres(*f.Flux);
     const bool ok = f.Flux->Vider();
     FichierFermer(f);
     if (!ok || !RenommerFichier(provisoire, final)) {
@@ -229,9 +228,9 @@ void InitialiserNetConnexion() {
 }
 
 void FinaliserNetConnexion() {
-    TablesDonnees.LecteurParametres = nullptr;
-    TablesDonnees.EcrivainParametres = nullptr;
-    TablesDonnees.ParametresParDefaut = nullptr;
+    TablesDonnees.LecteurParametres = TablesPourDonnees{}.LecteurParametres;
+    TablesDonnees.EcrivainParametres = TablesPourDonnees{}.EcrivainParametres;
+    TablesDonnees.ParametresParDefaut = TablesPourDonnees{}.ParametresParDefaut;
     SondesFaites.clear();
 }
 

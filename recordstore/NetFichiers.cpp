@@ -57,7 +57,7 @@ bool ReseauPreparerFichiersBase(const std::string& chemin, int32_t, bool avecFic
         if (!FichierExiste(CheminBase)) {
             FichierEnregistrements f;
             FichierCreer(CheminBase, kModeReseau, TaillesFichiersFixes[n], f);
-            if (f.Flux && n == kFichierPrincipal && FichierBaseDonnees.EcrivainEnTete) {
+            if (f.Flux && n == kFichierPrincipal) {
                 FichierBaseDonnees.EcrivainEnTete(*f.Flux);
                 f.Flux->Vider();
             }

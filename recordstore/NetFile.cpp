@@ -12,6 +12,7 @@
 #include "platform/windows/Collation.h"
 #include "platform/windows/FileLock.h"
 #include "recordstore/CrochetsReseau.h"
+#include "recordstore/FichierBasePourDonnees.h"
 
 namespace tvl {
 
@@ -91,6 +92,8 @@ bool FluxFichier::Vider() {
     }
     return ::fdatasync(fd_) == 0;
 }
+
+void GarderEnTeteParDefaut(FluxFichier& flux) { flux.Positionner(flux.Taille()); }
 
 // ---------------------------------------------------------------- names
 
@@ -297,7 +300,7 @@ void EnregistrerFichierProfils() {
     if (!OuvrirFichierProfils(true, false) || !FichierProfils.Flux) return;
     FluxFichier& flux = *FichierProfils.Flux;
     flux.Positionner(0);
-    if (TablesDonnees.EcrireBaseUtilisateurs) TablesDonnees.EcrireBaseUtilisateurs(flux);
+    TablesDonnees.EcrireBaseUtilisateurs(flux);
     // A shorter users base must not leave the end of the longer one behind it; a writer that
     // refused (nothing written) leaves the file whole.
     if (flux.Position() > 0) flux.Tronquer(flux.Position());
@@ -306,7 +309,7 @@ void EnregistrerFichierProfils() {
 
 bool ChargerFichierProfils(const std::function<void()>& rappel, bool lectureSeule) {
     const bool ouvert = OuvrirFichierProfils(true, lectureSeule);
-    const bool lu = !TablesDonnees.LireBaseUtilisateurs || TablesDonnees.LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
+    const bool lu = TablesDonnees.LireBaseUtilisateurs(ouvert ? FichierProfils.Flux.get() : nullptr, rappel);
     // A damaged file is kept as it stands, for the administrator to look at or restore.
     if (lu && !lectureSeule) EnregistrerFichierProfils();
     return lu;

@@ -1,8 +1,7 @@
 #pragma once
 // What the record-file layer needs of the tables: the users base and the user's settings file
 // (tables/utilisateurs/BaseUtilisateurs, tables/utilisateurs/ParametresUtilisateur), installed by the tables at their start.
-// Empty slots are skipped: nothing read or written; the record-file layer puts it back at its
-// finalisation.
+// By default nothing is read or written; the record-file layer puts it back at its finalisation.
 #include <functional>
 
 namespace tvl {
@@ -14,14 +13,15 @@ struct TablesPourDonnees {
     std::function<bool()> EstAdministrateur = [] { return false; };
     // The users base's reader (nullptr stream: only complete the defaults) and writer. The reader
     // answers False when the file is damaged: the users base is then left empty and the file
-    // untouched. Empty: nothing read or written.
-    std::function<bool(FluxFichier* flux, const std::function<void()>& rappel)> LireBaseUtilisateurs;
-    std::function<void(FluxFichier& flux)> EcrireBaseUtilisateurs;
-    // The user's display settings: reader, writer and defaults when the file is missing. Empty:
-    // nothing read, written or set.
-    std::function<void(FluxFichier& flux)> LecteurParametres;
-    std::function<void(FluxFichier& flux)> EcrivainParametres;
-    std::function<void()> ParametresParDefaut;
+    // untouched. By default nothing is read (a whole file) or written.
+    std::function<bool(FluxFichier* flux, const std::function<void()>& rappel)> LireBaseUtilisateurs =
+        [](FluxFichier*, const std::function<void()>&) { return true; };
+    std::function<void(FluxFichier& flux)> EcrireBaseUtilisateurs = [](FluxFichier&) {};
+    // The user's display settings: reader, writer and defaults when the file is missing. By
+    // default nothing is read, written or set.
+    std::function<void(FluxFichier& flux)> LecteurParametres = [](FluxFichier&) {};
+    std::function<void(FluxFichier& flux)> EcrivainParametres = [](FluxFichier&) {};
+    std::function<void()> ParametresParDefaut = [] {};
 };
 extern TablesPourDonnees TablesDonnees;
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the data layers ask of the dialogs: the shell's view refresh after an import, the base
 // chooser and the transfer confirmation of the recoveries, the period chooser of the selection,
-// and the pupil extraction's criteria. The dialogs fill it from their module start; unset, the safe
-// answers: nothing refreshed, nothing chosen or confirmed, tab 0.
+// and the pupil extraction's criteria. The dialogs fill it from their module start; by default the
+// safe answers: nothing refreshed, nothing chosen or confirmed, tab 0.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,15 +20,16 @@ struct DialoguesPourDonnees {
         [](const std::string&, const std::string&) { return std::nullopt; };
     // The confirmation dialog of a history transfer; True when validated, False by default.
     std::function<bool(const TypeRubriquesInfos& infos)> ConfirmerTransfertHistorique = [](const TypeRubriquesInfos&) { return false; };
-    // The shell's current tab; unset: tab 0.
-    std::function<int()> OngletCourant;
-    // The period chooser's shown scheme, its change, and the rebuild of its list; unset: no chooser.
-    std::function<uint8_t()> GenreChoix;
-    std::function<void(uint8_t genre)> FixerGenreChoix;
-    std::function<void()> RemplirChoix;
+    // The shell's current tab; tab 0 by default.
+    std::function<int()> OngletCourant = [] { return 0; };
+    // The period chooser's shown scheme, its change, and the rebuild of its list; by default no
+    // chooser: scheme 0, and nothing to change or rebuild.
+    std::function<uint8_t()> GenreChoix = [] { return uint8_t(0); };
+    std::function<void(uint8_t genre)> FixerGenreChoix = [](uint8_t) {};
+    std::function<void()> RemplirChoix = [] {};
     // The pupil extraction's criteria start again from everything (a new class, group, level, regime,
-    // status or establishment); unset: nothing to reset.
-    std::function<void()> ReinitialiserCriteresExtraction;
+    // status or establishment); nothing to reset by default.
+    std::function<void()> ReinitialiserCriteresExtraction = [] {};
     // The list-column catalogue: a stored row of an older base's sidecar files (108 bytes) taken
     // back (the pupils' sex column always shown when asked), and the columns' availability and
     // screen defaults computed again; nothing without the catalogue.

@@ -1,7 +1,7 @@
 #pragma once
 // What the data layers ask of the administrative imports: the dBase reader and the sequence
 // correspondence of the administrative-database import, installed by the imports folder from its
-// own start. Unset, nothing is read and no correspondence is kept.
+// own start. By default nothing is read and no correspondence is kept.
 #include <functional>
 #include <string>
 
@@ -9,18 +9,20 @@ namespace tvl {
 
 struct ImportsPourDonnees {
     // Calls the action with the character fields "MAT" and "COURT" of each record of the dBase
-    // file; False when the file cannot be read.
+    // file; False when the file cannot be read (by default nothing is read).
     std::function<bool(const std::string& chemin,
                        const std::function<void(const std::string& mat, const std::string& court)>& action)>
-        ParcourirFichierDBase;
+        ParcourirFichierDBase = [](const std::string&, const std::function<void(const std::string&, const std::string&)>&) {
+            return false;
+        };
     // The import's sequence correspondence: an entry added (code, begin and end labels as
     // imported, text), whether a code is in one of its code columns, and the code's entry taken
     // out of the import's list of sequences.
     std::function<void(const std::string& code, const std::string& debut, const std::string& fin,
                        const std::string& texte)>
-        AjouterCorrespondanceSequence;
-    std::function<bool(const std::string& code)> CodeSequenceCorrespondant;
-    std::function<void(const std::string& code)> RetirerSequenceImportee;
+        AjouterCorrespondanceSequence = [](const std::string&, const std::string&, const std::string&, const std::string&) {};
+    std::function<bool(const std::string& code)> CodeSequenceCorrespondant = [](const std::string&) { return false; };
+    std::function<void(const std::string& code)> RetirerSequenceImportee = [](const std::string&) {};
 };
 extern ImportsPourDonnees ImportsDonnees;
 

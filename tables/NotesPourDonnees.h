@@ -12,6 +12,9 @@
 
 namespace tvl {
 
+// A table not built yet holds records (tables/personnes/Referentiels.h).
+bool SubstitutNonVide(const char* tag);
+
 struct NotesPourDonnees {
     // The date of the pupil's last mark; 0 when none.
     std::function<double(uint32_t eleve)> DerniereNote = [](uint32_t) { return 0.0; };
@@ -20,8 +23,8 @@ struct NotesPourDonnees {
     std::function<std::optional<std::string>(int genre, int longueur)> SaisirTexte = [](int, int) {
         return std::optional<std::string>();
     };
-    // A report-card template's name. Unset: no name.
-    std::function<std::string(uint32_t maquette)> NomMaquette;
+    // A report-card template's name; none by default.
+    std::function<std::string(uint32_t maquette)> NomMaquette = [](uint32_t) { return std::string(); };
     // The transcript templates (".MRQ"): the standard one (named after "TvlMaquetteReleveStandard",
     // else record 1; 0 when none), a template's name, whether it shows the appraisals and whether it
     // applies the report card's order of subjects. By default: none, no name, shown, not applied.
@@ -47,11 +50,13 @@ struct NotesPourDonnees {
     // The coefficient set (by its Ident, as an older pupils file carried it) linked to the pupil
     // (record number) once he is in the table. By default nothing is linked.
     std::function<void(uint32_t eleve, uint32_t identJeu)> LierJeuCoefficientsEleve = [](uint32_t, uint32_t) {};
-    // Every coefficient set of the class gives the service its general coefficient. Unset: they all do.
-    std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral;
+    // Every coefficient set of the class gives the service its general coefficient; by default they
+    // all do.
+    std::function<bool(uint32_t classe, uint32_t service)> JeuxDonnentCoefficientGeneral = [](uint32_t, uint32_t) { return true; };
     // The class's general coefficient of the subject for the period (256 = 1.00): set, or deleted
-    // when `coefficient` is 256. Unset: no general coefficient is kept.
-    std::function<void(uint32_t classe, uint32_t matiere, uint32_t periode, uint16_t coefficient)> EcrireCoefficientClasse;
+    // when `coefficient` is 256. By default no general coefficient is kept.
+    std::function<void(uint32_t classe, uint32_t matiere, uint32_t periode, uint16_t coefficient)> EcrireCoefficientClasse =
+        [](uint32_t, uint32_t, uint32_t, uint16_t) {};
     // The period is restricted to levels and the class's level is not one of them; by default no
     // period is restricted.
     std::function<bool(uint32_t periode, uint32_t classe)> PeriodeExclutClasse = [](uint32_t, uint32_t) { return false; };
@@ -81,14 +86,18 @@ struct NotesPourDonnees {
     // The tests screens' current selection, in its order.
     std::function<std::vector<uint32_t>()> DevoirsSelectionnes = [] { return std::vector<uint32_t>{}; };
 
-    // The class memberships: unset, no pupil has marks and nothing is tidied.
-    std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompterNotesEntreDates;
-    std::function<void(uint32_t eleve, double debut, double fin)> SupprimerNotesEntreDates;
-    // Some mark of the pupil in a teaching service of the class.
-    std::function<bool(uint32_t eleve, uint32_t classe)> ANoteDansClasse;
-    std::function<void(uint32_t eleve)> RangerAppreciationsAnnuelles;
-    // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period.
-    std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve;
+    // The class memberships: by default no pupil has marks between dates and nothing is tidied.
+    std::function<uint32_t(uint32_t eleve, double debut, double fin)> CompterNotesEntreDates = [](uint32_t, double, double) {
+        return 0u;
+    };
+    std::function<void(uint32_t eleve, double debut, double fin)> SupprimerNotesEntreDates = [](uint32_t, double, double) {};
+    // Some mark of the pupil in a teaching service of the class; while the marks are not built, any
+    // record of their table may be this pupil's.
+    std::function<bool(uint32_t eleve, uint32_t classe)> ANoteDansClasse = [](uint32_t, uint32_t) { return SubstitutNonVide(".NOE"); };
+    std::function<void(uint32_t eleve)> RangerAppreciationsAnnuelles = [](uint32_t) {};
+    // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period;
+    // none by default.
+    std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve = [](uint32_t, int) { return 0u; };
 };
 extern NotesPourDonnees NotesDonnees;
 

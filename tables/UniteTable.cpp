@@ -95,12 +95,12 @@ void TraiterEnsemble(LongSet& ensemble, const std::function<bool(uint32_t)>& tra
     LongSetCopier(ensemble, copie);
     LongSetVider(ensemble);
     const bool visible = copie.Nombre > 1;
-    if (visible && ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
+    if (visible) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
-        if (visible && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        if (visible) ControlesDonnees.Attente.Decompter();
         if (traiter(copie[i])) LongSetAjouter(copie[i], ensemble);
     }
-    if (visible && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    if (visible) ControlesDonnees.Attente.Cacher();
     LongSetLiberer(copie);
 }
 

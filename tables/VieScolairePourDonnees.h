@@ -1,7 +1,8 @@
 #pragma once
 // What the data layers ask of school life (absences, lateness, discipline, follow-ups), installed by
-// it. Unset: no record, no event, no reason, nothing to copy or cut, no message.
+// it. By default: no record, no event, no reason, nothing to copy or cut, no message.
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,30 +20,31 @@ struct VieScolairePourDonnees {
     std::function<void(uint32_t regime)> AjouterRegime = [](uint32_t) {};
     std::function<void(uint32_t regime)> RetirerRegime = [](uint32_t) {};
 
-    // The current record of each table: its first and last dates (the day of its place, date or time).
-    std::function<bool(double& debut, double& fin)> DatesAbsence;
-    std::function<bool(double& debut, double& fin)> DatesAbsenceRepas;
-    std::function<bool(double& debut, double& fin)> DatesRetard;
-    std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie;
-    std::function<bool(double& debut, double& fin)> DatesAbsenceInternat;
-    // Counts of the current pupil's events in [from, to], by kind 1-5.
-    std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements;
+    // The current record of each table: its first and last dates (the day of its place, date or
+    // time); False without one, as by default.
+    std::function<bool(double& debut, double& fin)> DatesAbsence = [](double&, double&) { return false; };
+    std::function<bool(double& debut, double& fin)> DatesAbsenceRepas = [](double&, double&) { return false; };
+    std::function<bool(double& debut, double& fin)> DatesPassageInfirmerie = [](double&, double&) { return false; };
+    std::function<bool(double& debut, double& fin)> DatesAbsenceInternat = [](double&, double&) { return false; };
+    // Counts of the current pupil's events in [from, to], by kind 1-5; none by default.
+    std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements = [](uint8_t, double, double) { return 0u; };
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif = [] { return false; };
     // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
     std::function<bool(int32_t semaine)> SemaineA;
 
-    // With the meal absence current: its follow-up is created, its follow-ups deleted.
-    std::function<void()> CreerSuiviAbsenceRepas;
+    // With the meal absence current: its follow-up is created, its follow-ups deleted; no follow-up
+    // by default.
+    std::function<void()> CreerSuiviAbsenceRepas = [] {};
     std::function<void()> SupprimerSuivisAbsenceRepas = [] {};
     // With the absence current: its follow-up is created; its follow-ups are deleted.
-    std::function<void()> CreerSuiviAbsence;
-    std::function<void()> SupprimerSuivisAbsence;
+    std::function<void()> CreerSuiviAbsence = [] {};
+    std::function<void()> SupprimerSuivisAbsence = [] {};
     // The same with the lateness current.
-    std::function<void()> CreerSuiviRetard;
-    std::function<void()> SupprimerSuivisRetard;
-    // Unset: the system's date.
-    std::function<double()> Aujourdhui;
+    std::function<void()> CreerSuiviRetard = [] {};
+    std::function<void()> SupprimerSuivisRetard = [] {};
+    // Today's date; by default the system's.
+    std::function<double()> Aujourdhui = [] { return double(std::time(nullptr) / 86400 + 25569); };
 
     // What some pupil fields' changes need.
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres = [](uint32_t, double) {};
@@ -70,8 +72,12 @@ struct VieScolairePourDonnees {
     std::function<void()> ReconstruireFiltreDonneursSanctions = [] {};
     std::function<void()> ReconstruireFiltresDemandeursPunitions = [] {};
     // Some record of the pupil files, events, sanctions, punishments or communications refers to the
-    // staff member; unset, True while one of those tables is a placeholder holding records.
-    std::function<bool(uint32_t agent)> AgentUtilise;
+    // staff member; by default True while one of those tables is a placeholder holding records.
+    std::function<bool(uint32_t agent)> AgentUtilise = [](uint32_t) {
+        for (const char* tag : {".ODO", ".EVE", ".SAN", ".DOS", ".PUN", ".CMO"})
+            if (SubstitutNonVide(tag)) return true;
+        return false;
+    };
     // The working date range of the absence recaps, set to the new year's dates when a new year's
     // base is built. Unset: no recap to bound.
     std::function<void(double debut, double fin)> BornerDatesRecapitulatifs = [](double, double) {};

@@ -5,8 +5,9 @@
 namespace tvl {
 
 struct WebPourDonnees {
-    // The answers of a class's pupils to the item of the current item-class relation; unset, none.
-    std::function<void()> SupprimerReponsesClasseInfoDiverse;
+    // Deletes the answers of a class's pupils to the item of the current item-class relation; none
+    // while web/ is not built.
+    std::function<void()> SupprimerReponsesClasseInfoDiverse = [] {};
 };
 extern WebPourDonnees WebDonnees;
 

@@ -545,7 +545,7 @@ void TFicheParametreAnneeScolaire::ApresChangementDates() {
     ActualiserListeJoursFeries(1);
     VieScolaireEcrans.ReinitialiserFiltresAbsences();
     // les bornes des périodes suivent les dates de l'année : le choix de période ancré les relit
-    if (DialoguesDonnees.RemplirChoix) DialoguesDonnees.RemplirChoix();
+    DialoguesDonnees.RemplirChoix();
 }
 
 void TFicheParametreAnneeScolaire::AnneeScolaireDblClick() {

@@ -58,7 +58,7 @@ constexpr BornesChamp kBornesChamps[6] = {{1, 3}, {2, 2}, {3, 0}, {1, 2}, {2, 0}
 
 // Le choix de période ancré dans la fenêtre principale : sa liste et ses dates relues.
 void ActualiserChoixPeriode() {
-    if (DialoguesDonnees.RemplirChoix) DialoguesDonnees.RemplirChoix();
+    DialoguesDonnees.RemplirChoix();
 }
 
 void Informer(const std::string& texte) { AfficherMessage(true, texte, "", gmInformation, mbOK); }

@@ -638,10 +638,6 @@ void ActualiserListeDevoirs() {
 }
 
 void InitialiserEcranListeDevoirs() {
-    ActualiserVueDevoirs = [] {
-        ListeDevoirs().Reconstruire = true;
-        ActualiserListeDevoirs();
-    };
     TPageDonnees p;
     p.Ouvrir = [](QWidget* hote, int32_t) { AfficherListeDevoirs(hote); };
     p.Fermer = MasquerListeDevoirs;
@@ -657,7 +653,6 @@ void FinaliserEcranListeDevoirs() {
     MasquerListeDevoirs();
     if (FicheListeDevoir && DesinscrireFicheOuverte(FicheListeDevoir)) delete FicheListeDevoir;
     FicheListeDevoir = nullptr;
-    ActualiserVueDevoirs = nullptr;
 }
 
 } // namespace tvl

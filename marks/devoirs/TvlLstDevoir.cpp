@@ -48,7 +48,6 @@ const char* const kColonnesListeDevoirs[18] = {
 bool (*DemanderCommentaireDevoirs)(std::string& texte) = nullptr;
 bool (*DemanderCoefficientDevoirs)(TNote& coefficient) = nullptr;
 bool (*DemanderDateDevoirs)(double& date) = nullptr;
-void (*ActualiserVueDevoirs)() = nullptr;
 
 namespace {
 
@@ -77,8 +76,10 @@ struct EnsembleLD {
     EnsembleLD& operator=(const EnsembleLD&) = delete;
 };
 
+// After a command changed data: the list is built again, and shown again when on screen.
 void ActualiserLD() {
-    if (ActualiserVueDevoirs) ActualiserVueDevoirs();
+    ListeDevoirs().Reconstruire = true;
+    ActualiserListeDevoirs();
 }
 
 void MessageLD(const std::string& texte) { AfficherMessage(true, texte, "", gmSimple, mbOK); }

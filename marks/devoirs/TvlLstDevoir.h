@@ -103,7 +103,8 @@ bool DevoirsSelectionnesFacultatifModifiables(bool saisieNotesPermise);
 extern bool (*DemanderCommentaireDevoirs)(std::string& texte);
 extern bool (*DemanderCoefficientDevoirs)(TNote& coefficient);
 extern bool (*DemanderDateDevoirs)(double& date);
-// Called after a command changed data (the screen refreshes).
-extern void (*ActualiserVueDevoirs)();
+// The list screen shown again (defined with the screen, marks/devoirs/EcnLstDevoir); nothing while
+// it is not shown.
+void ActualiserListeDevoirs();
 
 } // namespace tvl

@@ -696,7 +696,7 @@ void TFicheAffFicheEleve::ActualiserResponsables() {
         for (QWidget* v : r) static_cast<QLabel*>(v)->clear();
     for (QWidget* v : ValeursCharges) static_cast<QLabel*>(v)->clear();
     PanelsResponsables[1]->setEnabled(true);
-    const size_t selection = PersonnesDonnees.SelectionEleves ? PersonnesDonnees.SelectionEleves().size() : 0;
+    const size_t selection = PersonnesDonnees.SelectionEleves().size();
     if (selection != 1) return;
     uint32_t numero = 0;
     SurEnregistrement(UniteEleves(), Eleve, [&] { numero = EleveCourant().Responsables; });

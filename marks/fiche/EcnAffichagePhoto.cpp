@@ -82,7 +82,7 @@ void ChargerPhotoFenetre(uint32_t eleve) {
         f->ImageEleve->setPixmap(QPixmap::fromImage(
             image.scaled(kLargeurFenetrePhoto, kHauteurFenetrePhoto, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     const bool trouve = StockageAllerAuRecord(table, eleve);
-    const size_t selection = PersonnesDonnees.SelectionEleves ? PersonnesDonnees.SelectionEleves().size() : 0;
+    const size_t selection = PersonnesDonnees.SelectionEleves().size();
     if (!trouve || EleveCourantSansPhoto() || selection > 1) {
         f->ImageEleve->hide();
         QPalette p = f->palette();

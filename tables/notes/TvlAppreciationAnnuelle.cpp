@@ -541,7 +541,7 @@ void InitialiserAppreciationsAnnuelles() {
 
 void FinaliserAppreciationsAnnuelles() {
     EvenementsEnregistrements.Desabonner(kAbonneAppreciationAnnuelle);
-    NotesDonnees.RangerAppreciationsAnnuelles = nullptr;
+    NotesDonnees.RangerAppreciationsAnnuelles = NotesPourDonnees{}.RangerAppreciationsAnnuelles;
     DesinscrireUniteTable(*UniteAppreciationAnnuelle);
     UniteAppreciationAnnuelle.reset();
 }

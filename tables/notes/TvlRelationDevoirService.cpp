@@ -404,8 +404,7 @@ bool AffecterPeriodePrincipaleRelationDevoirService(uint32_t periode) {
 
 bool AffecterPeriodeSecondaireRelationDevoirService(uint32_t periode) {
     if (periode == C_RelationDevoirService().PeriodePrincipale) {
-        if (ControlesDonnees.MessageAvecBoutons)
-            ControlesDonnees.MessageAvecBoutons(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"), kMessageSimple, kBoutonOK);
+        ControlesDonnees.MessageAvecBoutons(TraduireCle("EcnDevoirPeriodeDejaAffecteeALaPeriode1"), kMessageSimple, kBoutonOK);
         return false;
     }
     ModifierPeriodeSecondaireRelationDevoirService(periode);

@@ -49,8 +49,7 @@ bool ReferenceTenueParEvenements(const char* tag, int genre, const char* tagRefe
 }
 
 int AfficherMessageReferentiel(const std::string& texte, bool question) {
-    if (PersonnesDonnees.AfficherMessage) return PersonnesDonnees.AfficherMessage(texte, question);
-    return question ? 7 : 1;
+    return PersonnesDonnees.AfficherMessage(texte, question);
 }
 
 bool UsageParEleves::Tenu(uint32_t numero) const {
@@ -114,16 +113,16 @@ bool ParcourirIndex(const TUniteTable& unite, uint32_t index, RappelReferentiel 
     return ParcourirIndex(unite, index, [&] { return rappel(donnees); });
 }
 
-TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1 && ControlesDonnees.Attente.Montrer) {
+TAttenteTables::TAttenteTables(uint32_t nombre) : montree_(nombre > 1) {
     if (montree_) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), nombre);
 }
 
 void TAttenteTables::Decompter() {
-    if (montree_ && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+    if (montree_) ControlesDonnees.Attente.Decompter();
 }
 
 TAttenteTables::~TAttenteTables() {
-    if (montree_ && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    if (montree_) ControlesDonnees.Attente.Cacher();
 }
 
 } // namespace tvl

@@ -537,10 +537,7 @@ bool SupprimerAgentsAvecConfirmation(const LongSet& liste) {
 }
 
 bool AgentCourantEstUtilise() {
-    if (VieScolaireDonnees.AgentUtilise) return VieScolaireDonnees.AgentUtilise(StockageNumeroRecordCourant(T_Agent()));
-    for (const char* tag : {".ODO", ".EVE", ".SAN", ".DOS", ".PUN", ".CMO"})
-        if (SubstitutNonVide(tag)) return true;
-    return false;
+    return VieScolaireDonnees.AgentUtilise(StockageNumeroRecordCourant(T_Agent()));
 }
 
 bool AgentEstUtilise(uint32_t agent) { return MembresAgent::Sur(agent, [] { return AgentCourantEstUtilise(); }, false); }

@@ -127,7 +127,7 @@ void CascadesCreationEleve(uint32_t eleve, bool archivage) {
             SupprimerRelationsRESEleve();
             break;
         case C::Photo:
-            if (PersonnesDonnees.SupprimerPhoto) PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
+            PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
             break;
         case C::Classes:
             EleveParcourirClasses(
@@ -361,8 +361,7 @@ bool CreerEleve(const std::string& nom, const std::string& prenom, uint32_t clas
             return false;
         }
         StockageAllerAuRecord(T_CreationEleve(), eleve);
-        if (PersonnesDonnees.PhotoExiste && PersonnesDonnees.PhotoExiste(E_CreationEleve().Ident) && PersonnesDonnees.SupprimerPhoto)
-            PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
+        if (PersonnesDonnees.PhotoExiste(E_CreationEleve().Ident)) PersonnesDonnees.SupprimerPhoto(E_CreationEleve().Ident);
         FichierBaseDonnees.MarquerBaseModifiee();
         return true;
     }
@@ -638,10 +637,10 @@ namespace {
 // refreshed when the answer is yes.
 void SurSelectionEleves(const std::function<std::string(uint32_t nombre)>& question, const std::function<void(LongSet&)>& changer) {
     LongSet eleves{};
-    for (uint32_t eleve : PersonnesDonnees.SelectionEleves ? PersonnesDonnees.SelectionEleves() : std::vector<uint32_t>()) LongSetAjouter(eleve, eleves);
+    for (uint32_t eleve : PersonnesDonnees.SelectionEleves()) LongSetAjouter(eleve, eleves);
     if (eleves.Nombre != 0 && AfficherMessageReferentiel(question(eleves.Nombre), true) == 6) {
         changer(eleves);
-        if (PersonnesDonnees.ActualiserListeEleves) PersonnesDonnees.ActualiserListeEleves();
+        PersonnesDonnees.ActualiserListeEleves();
     }
     LongSetLiberer(eleves);
 }
@@ -674,7 +673,7 @@ void ConfirmerLoginENTSelection() {
 }
 
 void ElevesCouperPrenomsSelection() {
-    if (!T_CreationEleve() || !PersonnesDonnees.SelectionEleves) return;
+    if (!T_CreationEleve()) return;
     TPositionSauvee position(T_CreationEleve());
     for (uint32_t eleve : PersonnesDonnees.SelectionEleves()) {
         if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) continue;
@@ -686,17 +685,17 @@ void ElevesCouperPrenomsSelection() {
         ModifierEleve(image, true);
     }
     FichierBaseDonnees.MarquerBaseModifiee();
-    if (PersonnesDonnees.ActualiserListeEleves) PersonnesDonnees.ActualiserListeEleves();
+    PersonnesDonnees.ActualiserListeEleves();
 }
 
 void ElevesSeparerPrenomsSelection() {
-    if (!T_CreationEleve() || !PersonnesDonnees.SelectionEleves) return;
+    if (!T_CreationEleve()) return;
     const std::vector<uint32_t> eleves = PersonnesDonnees.SelectionEleves();
     if (eleves.empty()) return;
     TPositionSauvee position(T_CreationEleve());
-    if (ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
+    ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), eleves.size());
     for (uint32_t eleve : eleves) {
-        if (ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        ControlesDonnees.Attente.Decompter();
         if (!StockageAllerAuRecord(T_CreationEleve(), eleve)) continue;
         std::string premier, second, reste;
         DecouperPrenoms(E_CreationEleve().Prenom.Texte(), premier, second, reste);
@@ -704,7 +703,7 @@ void ElevesSeparerPrenomsSelection() {
         ModifierChampEleve(ChampEleve::Prenom2, second);
         ModifierChampEleve(ChampEleve::Prenom3, reste);
     }
-    if (ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    ControlesDonnees.Attente.Cacher();
 }
 
 void InitialiserCreationEleve() {}

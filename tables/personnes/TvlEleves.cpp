@@ -67,7 +67,7 @@ TTableStockage* TableEleves() { return Unite_Eleves->Table(); }
 Eleve& E_Eleves() { return EleveCourant(); }
 uint32_t NumeroEleves() { return StockageNumeroRecordCourant(TableEleves()); }
 
-bool Compacte() { return FichierBaseEleves.FormatCompact && FichierBaseEleves.FormatCompact(); }
+bool Compacte() { return FichierBaseEleves.FormatCompact(); }
 
 // Every pupil in record-number order; the action may rewrite it.
 template <class Action>
@@ -1186,7 +1186,7 @@ bool EleveCollecterClasses(void* periode) {
 
 namespace {
 // Unset, no pupil has a photo.
-bool SansPhoto() { return !PersonnesDonnees.PhotoExiste || !PersonnesDonnees.PhotoExiste(E_Eleves().Ident); }
+bool SansPhoto() { return !PersonnesDonnees.PhotoExiste(E_Eleves().Ident); }
 
 // The guardians record of the current pupil, current in its table for the test; none: 0.
 template <class F>

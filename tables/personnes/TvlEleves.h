@@ -104,7 +104,7 @@ extern TableVoisine MaitresStageEleves;   // .MDS
 
 // What the pupils need of the base-file layer: the compact layout of the teachers' marks files.
 struct FichierBasePourEleves {
-    std::function<bool()> FormatCompact; // unset: the whole layout
+    std::function<bool()> FormatCompact = [] { return false; }; // by default the whole layout
 };
 extern FichierBasePourEleves FichierBaseEleves;
 

@@ -47,7 +47,7 @@ bool EcarterEnumerations(const void* m, uint32_t, uint32_t) {
 }
 
 void ReinitialiserCriteresEnumerations() {
-    if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
+    DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 std::unique_ptr<TUniteTable> Unite_Enumerations;

@@ -49,7 +49,7 @@ void DefinirIndexEtablissement(TTableStockage* t) {
 std::unique_ptr<TUniteTable> UniteEtablissement;
 
 void ReinitialiserCriteresEtablissement() {
-    if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
+    DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 UsageParEleves Derniers() { return {*UniteEtablissement, ElevesEtablissements.DernierEleves, ".ELE"}; }

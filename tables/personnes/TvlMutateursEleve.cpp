@@ -328,7 +328,6 @@ void ModifierDateSortieElevesDuTableau(LongSet& eleves, bool cascade, double dat
 bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     if (!T_MutateursEleve() || NumeroMutateursEleve() == 0) return false;
     const uint32_t eleve = NumeroMutateursEleve();
-    const auto& h = VieScolaireDonnees;
     const double derniere = NotesDonnees.DerniereNote(eleve);
     if (date != 0 && date < derniere) {
         if (silencieux) {
@@ -350,7 +349,7 @@ bool ModifierDateSortieEleve(bool silencieux, bool cascade, double date) {
     TCrochetTable crochet;
     if (!EcrireMutateursEleve(m, &date, 8)) return false;
     if (cascade) TerminerClasseEleveADateSortie();
-    if (date > 0) h.TronquerAbsencesApres(eleve, date);
+    if (date > 0) VieScolaireDonnees.TronquerAbsencesApres(eleve, date);
     return true;
 }
 

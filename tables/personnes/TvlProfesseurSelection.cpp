@@ -110,7 +110,7 @@ std::vector<uint32_t> ProfesseursDesServices(Parcours&& parcourir) {
 }
 
 int AfficherProfesseurSelection(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons(texte, genre, boutons);
 }
 bool ConfirmerProfesseurSelection(const std::string& texte) { return AfficherProfesseurSelection(texte, kMessageConfirmation, kBoutonOui | kBoutonNon) == 6; }
 

@@ -61,7 +61,7 @@ bool FusionnerRegimeEleve(const void* memoire, uint32_t, uint32_t) {
 }
 
 void ReinitialiserCriteresRegimeEleve() {
-    if (DialoguesDonnees.ReinitialiserCriteresExtraction) DialoguesDonnees.ReinitialiserCriteresExtraction();
+    DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 UsageParEleves Courants() { return {*UniteRegimeEleve, ElevesRegimes.Courant, ".ELE"}; }

@@ -201,8 +201,7 @@ void RealignerGroupes(uint32_t eleve, std::vector<uint32_t> quittees, std::vecto
 }
 
 uint32_t NotesEntre(uint32_t eleve, double debut, double fin) {
-    auto& h = NotesDonnees;
-    return h.CompterNotesEntreDates ? h.CompterNotesEntreDates(eleve, debut, fin) : 0;
+    return NotesDonnees.CompterNotesEntreDates(eleve, debut, fin);
 }
 
 // ---------------------------------------------------------------- placement
@@ -273,7 +272,7 @@ void Placer(uint32_t eleve, uint32_t classe, double debut, double fin) {
     for (uint32_t c : apres)
         if (std::find(avant.begin(), avant.end(), c) == avant.end()) rejointes.push_back(c);
     if (!quittees.empty() || !rejointes.empty()) RealignerGroupes(eleve, quittees, rejointes, debut, fin);
-    if (NotesDonnees.RangerAppreciationsAnnuelles) NotesDonnees.RangerAppreciationsAnnuelles(eleve);
+    NotesDonnees.RangerAppreciationsAnnuelles(eleve);
 }
 
 } // namespace
@@ -400,7 +399,7 @@ void SupprimerRelationClasseEleveEtNotes() {
         for (uint32_t n : DeLEleveRelationClasseEleve(r.Eleve))
             if (AllerRelationClasseEleve(n) && C_RelationClasseEleve().DateFin < r.DateFin) precedente = C_RelationClasseEleve().DateFin;
     }
-    if (NotesDonnees.SupprimerNotesEntreDates) NotesDonnees.SupprimerNotesEntreDates(r.Eleve, precedente, r.DateFin);
+    NotesDonnees.SupprimerNotesEntreDates(r.Eleve, precedente, r.DateFin);
     SupprimerRelationClasseEleve();
 }
 
@@ -753,10 +752,7 @@ double RelationsClasseEleveDateFinEntreDates(double debut, double fin) {
 
 bool RelationClasseEleveANotes() {
     if (!T_RelationClasseEleve() || NumeroRelationClasseEleve(T_RelationClasseEleve()) == 0) return false;
-    const auto& h = NotesDonnees;
-    if (h.ANoteDansClasse) return h.ANoteDansClasse(C_RelationClasseEleve().Eleve, C_RelationClasseEleve().Classe);
-    // The marks are not built: while their table holds records, any may be this pupil's.
-    return SubstitutNonVide(".NOE");
+    return NotesDonnees.ANoteDansClasse(C_RelationClasseEleve().Eleve, C_RelationClasseEleve().Classe);
 }
 
 // ---------------------------------------------------------------- counts
@@ -863,13 +859,12 @@ uint32_t ClasseCompterElevesDuJeuCoefficients(uint32_t jeu) {
     const double p = PremiereRelationClasseEleve();
     const auto& h = NotesDonnees.JeuCoefficientsEleve;
     return CompterRetenus(NumeroRelationClasseEleve(TC_RelationClasseEleve()), p, p + 364, [&] {
-        const uint32_t sien = h ? h(NumeroRelationClasseEleve(TE_RelationClasseEleve()), 0) : 0;
+        const uint32_t sien = h(NumeroRelationClasseEleve(TE_RelationClasseEleve()), 0);
         return sien == jeu;
     });
 }
 bool ClasseAElevesAvecJeuCoefficients() {
     const auto& h = NotesDonnees.JeuCoefficientsEleve;
-    if (!h) return false;
     const double p = PremiereRelationClasseEleve();
     for (uint32_t eleve : ElevesDeClasseEntreDates(NumeroRelationClasseEleve(TC_RelationClasseEleve()), p, p + 364))
         if (h(eleve, 1) != 0) return true;

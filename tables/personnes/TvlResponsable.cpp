@@ -982,7 +982,7 @@ void ResponsablesExtrairePremiers(bool garder) {
 
 void ResponsablesExtraireEleves(bool& trouve, bool afficherMessage) {
     LongSet eleves{};
-    if (T_Responsable() && PersonnesDonnees.SelectionResponsables) {
+    if (T_Responsable()) {
         TPositionSauvee position(T_Responsable());
         for (uint32_t reference : PersonnesDonnees.SelectionResponsables()) {
             uint32_t rang = 0;

@@ -142,12 +142,12 @@ bool ChampsListe(uint32_t commande, const std::vector<uint32_t>& services, size_
     TCommandeEnCours cmd(commande);
     TCrochetTable crochet;
     const bool attente = services.size() > 1;
-    if (attente && ControlesDonnees.Attente.Montrer) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
+    if (attente) ControlesDonnees.Attente.Montrer(TraduireCle("TvlConstTraitementEnCours"), aChanger.size());
     for (uint32_t n : aChanger) {
-        if (attente && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        if (attente) ControlesDonnees.Attente.Decompter();
         if (AllerServicesParcours(n)) UniteServices().ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
     }
-    if (attente && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    if (attente) ControlesDonnees.Attente.Cacher();
     return true;
 }
 
@@ -1007,7 +1007,7 @@ void ServicesAppliquerParametrageClasse(uint32_t classeModele, const std::vector
 }
 
 void ServiceAffecterCoefficientClasse(uint16_t coefficient, uint32_t periode) {
-    if (NumServicesParcours() == 0 || !NotesDonnees.EcrireCoefficientClasse) return;
+    if (NumServicesParcours() == 0) return;
     const Service s = C_ServicesParcours();
     const uint32_t matiere = MatiereDe(s);
     // A group service's classes are those of the class-and-group services hanging from it.

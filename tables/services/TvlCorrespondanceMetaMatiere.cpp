@@ -128,7 +128,6 @@ void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier) 
     TCrochetTable crochet;
     // the standard correspondences are the subjects of the school exams: label, reference subject, long label
     for (const MatiereExamenStandard& m : MatieresExamenStandard()) CreerCorrespondanceMetaMatiere(m.Nom, m.Nom, m.LibelleLong);
-    if (!ImportsDonnees.ParcourirFichierDBase) return;
     // The file is looked for whatever the case of its name.
     std::error_code erreur;
     for (const auto& entree : std::filesystem::directory_iterator(dossier, erreur)) {

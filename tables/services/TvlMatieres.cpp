@@ -235,7 +235,7 @@ bool EstCodeLangue(uint32_t matiere, const char* code) {
 }
 
 int AfficherMatieres(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons(texte, genre, boutons);
 }
 
 } // namespace
@@ -630,7 +630,6 @@ void MatieresExtraireSansService() {
 }
 
 void MatieresListeSelection(bool extraite) {
-    if (!PersonnesDonnees.ListeAffichee) return;
     for (uint32_t m : PersonnesDonnees.ListeAffichee()) ModifierExtraiteMatiereParHandle(m, extraite);
 }
 

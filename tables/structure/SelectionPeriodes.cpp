@@ -21,14 +21,14 @@ EtatAffichagePeriodes& E_SelectionPeriodes() { return AffichagePeriodes; }
 
 double AujourdhuiSelectionPeriodes() { return std::trunc(AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant()); }
 
-int Onglet() { return DialoguesDonnees.OngletCourant ? DialoguesDonnees.OngletCourant() : 0; }
+int Onglet() { return DialoguesDonnees.OngletCourant(); }
 
 // The chooser takes the scheme when it shows another, and its list is rebuilt.
 void SuivreChoix(uint8_t genre, bool toujoursRemplir) {
     const auto& c = DialoguesDonnees;
-    const bool autre = c.GenreChoix && c.GenreChoix() != genre;
-    if (autre && c.FixerGenreChoix) c.FixerGenreChoix(genre);
-    if ((autre || toujoursRemplir) && c.RemplirChoix) c.RemplirChoix();
+    const bool autre = c.GenreChoix() != genre;
+    if (autre) c.FixerGenreChoix(genre);
+    if (autre || toujoursRemplir) c.RemplirChoix();
 }
 
 void DebutEtFinDuMois(double date, double& debut, double& fin) {

@@ -94,7 +94,7 @@ void LireProfesseursPrincipauxClasseCourante(std::string& texte) {
 void LireBulletinClasseCourante(std::string& texte) {
     texte.clear();
     const uint32_t periode = AffichagePeriodes.Selection.Periode;
-    if (periode != 0 && TC_TextesClasses() && NotesDonnees.NomMaquette) {
+    if (periode != 0 && TC_TextesClasses()) {
         const uint32_t maquette = RecupererBulletinPeriodeClasse(periode);
         if (maquette != 0) texte = NotesDonnees.NomMaquette(maquette);
     }
@@ -140,8 +140,7 @@ bool ClasseAElevesSurAnnee() {
 bool ClasseAJeuxCoefficientsMultiples() {
     const LigneService* l = LigneCouranteTextesClasses();
     if (!l || l->Classe == 0 || ListeServices().Genre != kListeParClasses || !TC_TextesClasses()) return false;
-    const auto& jeux = NotesDonnees.JeuxDonnentCoefficientGeneral;
-    if (!jeux || jeux(l->Classe, l->Service)) return false;
+    if (NotesDonnees.JeuxDonnentCoefficientGeneral(l->Classe, l->Service)) return false;
     TPositionSauvee position(TC_TextesClasses());
     return StockageAllerAuRecord(TC_TextesClasses(), l->Classe) && ClasseAElevesAvecJeuCoefficients();
 }

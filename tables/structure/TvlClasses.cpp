@@ -73,7 +73,7 @@ std::vector<uint32_t> Eleves_Classes(uint32_t classe, double debut, double fin) 
 }
 
 int AfficherClasses(const std::string& texte, uint8_t genre, uint8_t boutons) {
-    return ControlesDonnees.MessageAvecBoutons ? ControlesDonnees.MessageAvecBoutons(texte, genre, boutons) : 0;
+    return ControlesDonnees.MessageAvecBoutons(texte, genre, boutons);
 }
 
 void JournaliserClasses() {
@@ -846,7 +846,7 @@ bool CreerClasse(const std::string& nom) {
             }
         }
     }
-    if (!CreationParDefaut && DialoguesDonnees.ReinitialiserCriteresExtraction) {
+    if (!CreationParDefaut) {
         TPositionSauvee position(TableClasses());
         DialoguesDonnees.ReinitialiserCriteresExtraction();
     }
@@ -1324,7 +1324,7 @@ bool NiveauAllerALaNiemeClasse(uint32_t niveau, uint32_t n, uint32_t index) {
 
 namespace {
 std::vector<uint32_t> ClassesDeLaSelection() {
-    return PersonnesDonnees.ClassesSelectionnees ? PersonnesDonnees.ClassesSelectionnees() : std::vector<uint32_t>{};
+    return PersonnesDonnees.ClassesSelectionnees();
 }
 // The filter of the school-life screens: every extracted active class but the default one.
 void FiltrerExtraites(LongSet& filtre) {
@@ -1412,14 +1412,14 @@ void ClassesRestaurerSelectionMemorisee() {
 
 void ClassesExtraireSelection() {
     ClassesExtraire(false);
-    if (!PersonnesDonnees.ListeAffichee || !TableClasses()) return;
+    if (!TableClasses()) return;
     TPositionSauvee position(TableClasses());
     for (uint32_t c : PersonnesDonnees.ListeAffichee())
         if (AllerAClasses(c) && !C_Classes().Historique) ModifierExtraiteClasse(true);
 }
 
 void ClassesDesextraireSelection() {
-    if (!PersonnesDonnees.ListeAffichee || !TableClasses()) return;
+    if (!TableClasses()) return;
     TPositionSauvee position(TableClasses());
     for (uint32_t c : PersonnesDonnees.ListeAffichee())
         if (AllerAClasses(c)) ModifierExtraiteClasse(false);
@@ -1511,10 +1511,8 @@ bool ArchiverClasse() {
 void SupprimerClasse() {
     if (ClasseEstParDefaut()) return;
     Unite_Classes->Supprimer(CM_SUPPRIMER_CLASSE, [] { Unite_Classes->AnnoncerAvantSuppression(NumeroClasses()); });
-    if (DialoguesDonnees.ReinitialiserCriteresExtraction) {
-        TPositionSauvee position(TableClasses());
-        DialoguesDonnees.ReinitialiserCriteresExtraction();
-    }
+    TPositionSauvee position(TableClasses());
+    DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
 void SupprimerClassesDuTableau(LongSet& ensemble) {

@@ -86,7 +86,7 @@ bool EcarterJoursFeries(const void* m, uint32_t rang, uint32_t nombre) {
 void AnneeJoursFeries(double& premier, double& dernier) {
     premier = -std::numeric_limits<double>::infinity();
     dernier = std::numeric_limits<double>::infinity();
-    if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
+    FichierBaseDonnees.AnneeScolaire(premier, dernier);
 }
 
 // The year of AjouterJourFerie starts after its first day.
@@ -235,7 +235,6 @@ void FusionnerJoursFeries() {
 }
 
 void RecadrerJoursFeriesSurAnnee() {
-    if (!FichierBaseDonnees.AnneeScolaire) return;
     double premier, dernier;
     AnneeJoursFeries(premier, dernier);
     for (uint32_t garde = 3 * Unite_JoursFeries->Compter() + 1; garde > 0; --garde) {
@@ -266,7 +265,7 @@ void InitialiserJoursFeries() {
     Unite_JoursFeries = std::make_unique<TUniteTable>(DescriptionJoursFeries());
     Unite_JoursFeries->Initialiser();
     InscrireUniteTable(".JFE", *Unite_JoursFeries);
-    FichierBaseDonnees.AnneeScolaire = nullptr;
+    FichierBaseDonnees.AnneeScolaire = FichierBasePourDonnees{}.AnneeScolaire;
 }
 
 void FinaliserJoursFeries() { Unite_JoursFeries.reset(); }

@@ -209,13 +209,12 @@ void Lot(uint32_t commande, LongSet& liens, const std::function<bool()>& modifie
     LongSetCopier(liens, copie);
     LongSetVider(liens);
     const bool visible = copie.Nombre > 1;
-    if (visible && ControlesDonnees.Attente.Montrer)
-        ControlesDonnees.Attente.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
+    if (visible) ControlesDonnees.Attente.Montrer(TraduireCle("TvlRelationPeriodeClasseTraitementEnCours"), copie.Nombre);
     for (uint32_t i = 1; i <= copie.Nombre; ++i) {
         if (StockageAllerAuRecord(TableRelationPeriodeClasse(), copie[i]) && modifier()) LongSetAjouter(copie[i], liens);
-        if (visible && ControlesDonnees.Attente.Decompter) ControlesDonnees.Attente.Decompter();
+        if (visible) ControlesDonnees.Attente.Decompter();
     }
-    if (visible && ControlesDonnees.Attente.Cacher) ControlesDonnees.Attente.Cacher();
+    if (visible) ControlesDonnees.Attente.Cacher();
     LongSetLiberer(copie);
 }
 

@@ -949,8 +949,8 @@ void InitialiserBaseUtilisateurs() {
 void FinaliserBaseUtilisateurs() {
     FermerFichierProfils();
     CheminFichierProfils.clear();
-    TablesDonnees.LireBaseUtilisateurs = nullptr;
-    TablesDonnees.EcrireBaseUtilisateurs = nullptr;
+    TablesDonnees.LireBaseUtilisateurs = TablesPourDonnees{}.LireBaseUtilisateurs;
+    TablesDonnees.EcrireBaseUtilisateurs = TablesPourDonnees{}.EcrireBaseUtilisateurs;
     Auditeurs.clear();
     LibererTablesLignesAdministration();
     LibererTablesUtilisateurs();

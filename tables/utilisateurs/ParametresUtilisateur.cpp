@@ -185,9 +185,9 @@ void InitialiserParametresUtilisateur() {
 }
 
 void FinaliserParametresUtilisateur() {
-    TablesDonnees.LecteurParametres = nullptr;
-    TablesDonnees.EcrivainParametres = nullptr;
-    TablesDonnees.ParametresParDefaut = nullptr;
+    TablesDonnees.LecteurParametres = TablesPourDonnees{}.LecteurParametres;
+    TablesDonnees.EcrivainParametres = TablesPourDonnees{}.EcrivainParametres;
+    TablesDonnees.ParametresParDefaut = TablesPourDonnees{}.ParametresParDefaut;
     Blocs.clear();
 }
 

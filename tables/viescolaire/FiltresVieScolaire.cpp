@@ -26,7 +26,7 @@ double AujourdhuiFiltresVieScolaire() { return std::trunc(AujourdhuiPeriodes ? A
 
 bool CourantFiltresVieScolaire(const std::function<bool(double&, double&)>& dates) {
     double debut = 0, fin = 0;
-    return dates && dates(debut, fin) && EstDansDatesVieScolaire(debut, fin);
+    return dates(debut, fin) && EstDansDatesVieScolaire(debut, fin);
 }
 
 void Criteres(CriteresCourrier& c, bool absences) {
@@ -76,7 +76,7 @@ bool EstDansDatesVieScolaire(double premier, double dernier) {
 
 bool AbsenceDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsence); }
 bool AbsenceRepasDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceRepas); }
-bool RetardDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesRetard); }
+bool RetardDansDatesVieScolaire() { return CourantFiltresVieScolaire(DatesRetardCourant); }
 bool PassageInfirmerieDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesPassageInfirmerie); }
 bool AbsenceInternatDansDatesVieScolaire() { return CourantFiltresVieScolaire(VieScolaireDonnees.DatesAbsenceInternat); }
 
@@ -95,7 +95,7 @@ void ChoisirGenreEvenement(const std::string& texte) {
 
 bool EleveADesEvenementsDuGenre(double de, double a) {
     const uint8_t genre = VieScolaire.GenreEvenement;
-    if (genre > 5 || !VieScolaireDonnees.CompterEvenements) return false;
+    if (genre > 5) return false;
     const auto& compter = VieScolaireDonnees.CompterEvenements;
     if (genre == 0) {
         for (uint8_t g : {1, 2, 3, 5})

@@ -47,6 +47,8 @@ bool EstDansDatesVieScolaire(double premier, double dernier);
 bool AbsenceDansDatesVieScolaire();
 bool AbsenceRepasDansDatesVieScolaire();
 bool RetardDansDatesVieScolaire();
+// The current lateness's day, as its first and last date; False without one (the lateness unit's).
+bool DatesRetardCourant(double& debut, double& fin);
 bool PassageInfirmerieDansDatesVieScolaire();
 bool AbsenceInternatDansDatesVieScolaire();
 // The items of the kind list and the index of the shared kind.

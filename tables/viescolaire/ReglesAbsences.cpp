@@ -326,7 +326,7 @@ void AbsencesApresChargement() {
             precedente = n;
         }
     }
-    if (EstVersionFichierAnterieure(4, 0, 0, 0) && VieScolaireDonnees.CreerSuiviAbsence)
+    if (EstVersionFichierAnterieure(4, 0, 0, 0))
         for (uint32_t n : ToutesAbsences())
             if (StockageAllerAuRecord(T_ReglesAbsences(), n)) VieScolaireDonnees.CreerSuiviAbsence();
     if (!lignes.empty()) {

@@ -343,10 +343,8 @@ bool AbsenceCreerEnregistrement(const Absence& modele, bool defautsMotif) {
     if (!Ev_Absence::Unite().Creer(&r, CM_CREER_ABSENCE)) return false;
     const uint32_t n = Numero_Absence();
     if (C_Absence().DJBulletin == -1) Ev_Absence::Changer(CM_CREER_ABSENCE, &Absence::DJBulletin, AbsenceCalculerDJBulletin());
-    if (VieScolaireDonnees.CreerSuiviAbsence) {
-        VieScolaireDonnees.CreerSuiviAbsence();
-        StockageAllerAuRecord(T_Absence(), n);
-    }
+    VieScolaireDonnees.CreerSuiviAbsence();
+    StockageAllerAuRecord(T_Absence(), n);
     return true;
 }
 

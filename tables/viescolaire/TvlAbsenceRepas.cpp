@@ -168,11 +168,9 @@ bool CreerAbsenceRepas(uint32_t eleve, uint8_t repas, double date) {
     r.Repas = repas;
     TCrochetTable crochet;
     if (!Ev_AbsenceRepas::Unite().Creer(&r, CM_CREER_ABSENCEREPAS, [eleve] { return EnregistrementExiste(UniteEleves(), eleve); })) return false;
-    if (VieScolaireDonnees.CreerSuiviAbsenceRepas) {
-        const uint32_t n = NumeroAbsenceRepas();
-        VieScolaireDonnees.CreerSuiviAbsenceRepas();
-        StockageAllerAuRecord(T_AbsenceRepas(), n);
-    }
+    const uint32_t n = NumeroAbsenceRepas();
+    VieScolaireDonnees.CreerSuiviAbsenceRepas();
+    StockageAllerAuRecord(T_AbsenceRepas(), n);
     return true;
 }
 
@@ -349,8 +347,7 @@ bool AbsenceRepasSatisfaitCriteres(const CriteresPublipostage& c) {
     if (C_AbsenceRepas().Date < c.DateDebut || C_AbsenceRepas().Date > c.DateFin) return false;
     if (C_AbsenceRepas().Regle ? !(c.Reglement & 1) : !(c.Reglement & 2)) return false;
     if (c.EcheanceSeulement) {
-        const double aujourdhui =
-            VieScolaireDonnees.Aujourdhui ? VieScolaireDonnees.Aujourdhui() : double(std::time(nullptr) / 86400 + 25569);
+        const double aujourdhui = VieScolaireDonnees.Aujourdhui();
         if (C_AbsenceRepas().DateEcheance == 0 || aujourdhui < C_AbsenceRepas().DateEcheance) return false;
     }
     return true;
@@ -370,7 +367,7 @@ void DatesExtremesAbsencesRepas(double& premiere, double& derniere) {
 // ---------------------------------------------------------------- after a load
 
 void AbsencesRepasCompleterSuivis() {
-    if (!T_AbsenceRepas() || !EstVersionFichierAnterieure(9, 0, 0, 0) || !VieScolaireDonnees.CreerSuiviAbsenceRepas) return;
+    if (!T_AbsenceRepas() || !EstVersionFichierAnterieure(9, 0, 0, 0)) return;
     ParcourirIndex(Ev_AbsenceRepas::Unite(), 1, [] {
         VieScolaireDonnees.CreerSuiviAbsenceRepas();
         return false;

@@ -511,7 +511,7 @@ void InitialiserDossiers() {
 
 void FinaliserDossiers() {
     EvenementsEnregistrements.Desabonner(kAbonneDossier);
-    VieScolaireDonnees.AgentUtilise = nullptr;
+    VieScolaireDonnees.AgentUtilise = VieScolairePourDonnees{}.AgentUtilise;
     if (UniteDossier) DesinscrireUniteTable(*UniteDossier);
     UniteDossier.reset();
 }

@@ -688,7 +688,7 @@ void ProfesseurOterDesPunitions() {
 void PunitionsDepersonnaliserAnciennes() {
     if (!T_Punition()) return;
     double premier = 0, dernier = 0;
-    if (FichierBaseDonnees.AnneeScolaire) FichierBaseDonnees.AnneeScolaire(premier, dernier);
+    FichierBaseDonnees.AnneeScolaire(premier, dernier);
     const double maintenant = AujourdhuiPeriodes ? AujourdhuiPeriodes() : Maintenant();
     LongSet anciennes{};
     ParcourirNumeros(T_Punition(), [&] {
@@ -696,7 +696,7 @@ void PunitionsDepersonnaliserAnciennes() {
         if (C_Punition().Eleve != 0 && maintenant > C_Punition().DateDemande + 364) LongSetAjouter(NumeroPunition(), anciennes);
         return false;
     });
-    if (anciennes.Nombre != 0 && ControlesDonnees.MessageAvecBoutons) {
+    if (anciennes.Nombre != 0) {
         const uint32_t nombre = anciennes.Nombre;
         if (ControlesDonnees.MessageAvecBoutons(TraduireCle("TvlPunitionConfimerDepersonnalisationDesPunitions"),
                                                 kMessageConfirmation, kBoutonOui | kBoutonNon) == kOuiPunition) {

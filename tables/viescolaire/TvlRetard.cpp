@@ -273,11 +273,9 @@ bool RetardCreer(uint32_t eleve, uint32_t place, uint32_t motif, uint32_t profes
     if (Ev_Retard::EleveAccepteSMS(eleve)) r.SMSType = sms;
     // The unit gives the ident back when the store refuses the record (a second one at the place).
     if (!Ev_Retard::Unite().Creer(&r, CM_CREER_RETARD)) return false;
-    if (VieScolaireDonnees.CreerSuiviRetard) {
-        const uint32_t n = Numero_Retard();
-        VieScolaireDonnees.CreerSuiviRetard();
-        StockageAllerAuRecord(T_Retard(), n);
-    }
+    const uint32_t n = Numero_Retard();
+    VieScolaireDonnees.CreerSuiviRetard();
+    StockageAllerAuRecord(T_Retard(), n);
     return true;
 }
 
@@ -635,6 +633,12 @@ void RetardsDecalerOrigine(double ancienneOrigine) {
     for (uint32_t n : enAttente) RetardsSupprimerParNumero(n);
 }
 
+bool DatesRetardCourant(double& debut, double& fin) {
+    if (!T_Retard() || Numero_Retard() == 0) return false;
+    debut = fin = ConvertirPlaceEnDate(C_Retard().Place);
+    return true;
+}
+
 // ---------------------------------------------------------------- module
 
 namespace {
@@ -649,12 +653,6 @@ void SupprimerRetardsDe(uint32_t eleve) {
     if (!T_Retard() || !Ev_Retard::TE() || eleve == 0) return;
     TPositionSauvee pe(Ev_Retard::TE());
     if (StockageAllerAuRecord(Ev_Retard::TE(), eleve)) EleveSupprimerRetards();
-}
-
-bool DatesRetardCourant(double& debut, double& fin) {
-    if (!T_Retard() || Numero_Retard() == 0) return false;
-    debut = fin = ConvertirPlaceEnDate(C_Retard().Place);
-    return true;
 }
 
 // The lateness of the class's pupils within the school-life period, each counted only on a day the
@@ -679,7 +677,6 @@ uint32_t NombreRetardsClasse(uint32_t classe) {
 void InitialiserRetards() {
     Ev_Retard::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlace, CleAvantEleveRetard});
     VieScolaireDonnees.SMSTypesRetards.Tenu = Ev_Retard::SMSTypeUtilise;
-    VieScolaireDonnees.DatesRetard = DatesRetardCourant;
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
     // Reason 0 stands for "no reason": some lateness has none.
     RetardsMotifsRetard.Motifs.Tenu = MotifRetardEstUtilise;

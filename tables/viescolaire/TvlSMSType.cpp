@@ -203,7 +203,7 @@ void RemplacerChampSMSType(const std::string& texte, uint8_t genre, uint32_t num
     resultat = texte;
     std::string valeur;
     const auto& source = DestinatairesSMSTypes.Valeur[genre];
-    if (!source || !source(numero, valeur)) return;
+    if (!source(numero, valeur)) return;
     const std::string champ = win::UpperCase1252("\xAB" + std::string(kChampsSMSType[genre]) + "\xBB");
     std::string resultatMajuscule = win::UpperCase1252(resultat);
     for (size_t p = resultatMajuscule.find(champ); p != std::string::npos;

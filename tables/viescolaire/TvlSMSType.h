@@ -38,9 +38,13 @@ enum GenreDestinataireSMS : uint8_t { SmsEleve, SmsProfesseur, SmsResponsable, S
 extern const char* const kChampsSMSType[5];
 
 // The value of a recipient's field, by recipient kind and record number, installed by the tables
-// of the recipients (each keeps its own cursor). Unset: the field stays as it is.
+// of the recipients (each keeps its own cursor). By default there is no value: the field stays as
+// it is.
+inline bool AucuneValeurDestinataireSMS(uint32_t, std::string&) { return false; }
 struct DestinatairesPourSMSTypes {
-    std::function<bool(uint32_t numero, std::string& valeur)> Valeur[5];
+    std::function<bool(uint32_t numero, std::string& valeur)> Valeur[5] = {AucuneValeurDestinataireSMS, AucuneValeurDestinataireSMS,
+                                                                             AucuneValeurDestinataireSMS, AucuneValeurDestinataireSMS,
+                                                                             AucuneValeurDestinataireSMS};
 };
 extern DestinatairesPourSMSTypes DestinatairesSMSTypes;
 

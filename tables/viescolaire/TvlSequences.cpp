@@ -207,7 +207,7 @@ void DefinirSequenceDeLibelles(const std::string& code, const std::string& debut
         return;
     }
     auto signaler = [&] {
-        if (ImportsDonnees.AjouterCorrespondanceSequence) ImportsDonnees.AjouterCorrespondanceSequence(code, debut, fin, texte);
+        ImportsDonnees.AjouterCorrespondanceSequence(code, debut, fin, texte);
     };
     TPositionSauvee position(UniteSeq->Table());
     if (!SequencesTrouverParCode(code)) {
@@ -233,9 +233,9 @@ int32_t DernierePlaceSequence(const std::string& code) {
 void NettoyerSequences() {
     ParcourirNumeros(UniteSeq->Table(), [] {
         const std::string code = SequenceCourante().Code.Texte();
-        if (ImportsDonnees.CodeSequenceCorrespondant && ImportsDonnees.CodeSequenceCorrespondant(code)) return false;
+        if (ImportsDonnees.CodeSequenceCorrespondant(code)) return false;
         SupprimerSequence();
-        if (ImportsDonnees.RetirerSequenceImportee) ImportsDonnees.RetirerSequenceImportee(code);
+        ImportsDonnees.RetirerSequenceImportee(code);
         return false;
     });
 }

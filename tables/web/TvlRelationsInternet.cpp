@@ -294,7 +294,7 @@ void InitialiserRelationsInternet() {
         InscrireUniteTable(kDefinitions[i].Tag, UnitesRelationsInternet[i]->Unite);
     }
     UnitesRelationsInternet[3]->AvantSuppression = [] {
-        if (WebDonnees.SupprimerReponsesClasseInfoDiverse) WebDonnees.SupprimerReponsesClasseInfoDiverse();
+        WebDonnees.SupprimerReponsesClasseInfoDiverse();
     };
     EvenementsDe(".CLA").AbonnerAvantSuppression(kAbonneRelationsInternet, [](uint32_t classe) {
         UniteRelationsInfoDiverseClasse().SupprimerRelationsDeB(classe);

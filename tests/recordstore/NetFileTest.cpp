@@ -191,7 +191,7 @@ TEST_F(NetFileTest, FichierProfils) {
     EXPECT_FALSE(ChargerFichierProfils(nullptr, false));
     FermerFichierProfils();
     EXPECT_EQ(Contenu(CheminFichierProfils), "abime");
-    TablesDonnees.LireBaseUtilisateurs = nullptr;
-    TablesDonnees.EcrireBaseUtilisateurs = nullptr;
+    TablesDonnees.LireBaseUtilisateurs = TablesPourDonnees{}.LireBaseUtilisateurs;
+    TablesDonnees.EcrireBaseUtilisateurs = TablesPourDonnees{}.EcrireBaseUtilisateurs;
     CheminFichierProfils.clear();
 }

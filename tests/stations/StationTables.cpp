@@ -781,7 +781,7 @@ int main() {
                         references);
                 tvl::PersonnesDonnees.AfficherMessage = [](const std::string&, bool) { return 6; };
                 ok = ok && tvl::SupprimerResponsablesSelection(references);
-                tvl::PersonnesDonnees.AfficherMessage = nullptr;
+                tvl::PersonnesDonnees.AfficherMessage = tvl::PersonnesPourDonnees{}.AfficherMessage;
                 tvl::LongSetLiberer(references);
                 reponse = ok ? "ok" : "ko";
             } else if (cmd == "responsable") {

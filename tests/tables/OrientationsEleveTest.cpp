@@ -217,7 +217,7 @@ TEST_F(OrientationsEleve, FusionDUnFichierEnseignant) {
     ModeTransfert = true;
     Charger(octets, 5);
     ModeTransfert = false;
-    FichierBaseDonnees.AjouterCorrespondanceIdent = nullptr;
+    FichierBaseDonnees.AjouterCorrespondanceIdent = FichierBasePourDonnees{}.AjouterCorrespondanceIdent;
 
     EXPECT_FALSE(OrientationsEleveTrouver(eleve, 1, 1)) << "deleted by the marker";
     EXPECT_TRUE(commentaires.empty()) << "its comment stays";

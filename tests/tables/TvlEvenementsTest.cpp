@@ -219,7 +219,7 @@ TEST_F(Evenements, ReponsesDUneInfoRetirees) {
     EXPECT_EQ(appels, "reponses 6;");
     EXPECT_EQ(journal.Texte(), "V1 S2/0:n0 M D1 |");
     TableInfosDiversesInternet = VoisineAbsente(".IID");
-    WebDonnees.SupprimerReponsesClasseInfoDiverse = nullptr;
+    WebDonnees.SupprimerReponsesClasseInfoDiverse = WebPourDonnees{}.SupprimerReponsesClasseInfoDiverse;
 }
 
 } // namespace
