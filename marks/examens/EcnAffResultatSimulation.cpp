@@ -103,7 +103,7 @@ TFicheAffichageResultatSimulationVisualisation::TFicheAffichageResultatSimulatio
     BtnParam->SetCaption("...");
     BtnParam->SetHint(TraduireCle("EcnAffResultatSimulationVisualisationParamAffMatieres"));
     BtnParam->OnClick = [](vcl::TObject*) {
-        if (ResultatsEcrans.OuvrirOptionsMatieresAffichees) ResultatsEcrans.OuvrirOptionsMatieresAffichees();
+        ResultatsEcrans.OuvrirOptionsMatieresAffichees();
     };
     PanelGrilleNote = panneau(PanelAffichageResultatSimulationVisualisation, "PanelGrilleNote");
     ListeEleves = new TVyxStringList(PanelGrilleNote);

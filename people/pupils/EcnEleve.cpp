@@ -1191,7 +1191,7 @@ void ModifierEntrepriseElevesSelectionnes() {
 
 void AffecterExamenScolaireElevesSelectionnes() {
     uint32_t examen = 0;
-    if (SelectionEcnEleve().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
+    if (SelectionEcnEleve().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
         return;
     PoserSurSelection(ChampEleve::ExamenScolaire, examen);
 }
@@ -1762,7 +1762,7 @@ void InscrireListeEleves() {
         k.Active = active;
         // sans les examens scolaires, pas de série à choisir
         if (k.Id == "CmdAffecterExamenScolaireAEleve")
-            k.Active = [active] { return active() && static_cast<bool>(ResultatsEcrans.SelectionnerSerieBrevet); };
+            k.Active = [active] { return active() && ResultatsEcrans.SerieBrevetOfferte(); };
         // les entreprises se saisissent dans la fiche de l'élève : sans aucune, rien à choisir
         if (k.Id == "CmdModifierEntrepriseElevesSelectionnes")
             k.Active = [active] { return active() && UniteEntreprises().Table() && UniteEntreprises().Compter() > 0; };
