@@ -688,7 +688,7 @@ void TFicheListeProfesseurs::ListeProfesseursMouseUp(vcl::TMouseButton bouton, i
 
 void TFicheListeProfesseurs::PopUpFamilleProfesseurClick(int rang) {
     if (rang == 0) {
-        if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(8, 0);
+        AdministrationEcrans.OuvrirParametresGeneraux(8, 0);
         return;
     }
     if (DialoguesEcrans.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();

@@ -281,6 +281,7 @@ void InitialiserParametresGeneraux() {
     FinsSaisieParametres = {};
     SousPagesParametres = {};
     OngletParametresCourant = 0;
+    AdministrationEcrans.ParametresGenerauxOfferts = [] { return true; };
     AdministrationEcrans.OuvrirParametresGeneraux = [](int onglet, int sousPage) { return OuvrirParametresGeneraux(onglet, sousPage); };
     int ordre = 10;
     // sans gestionnaire : chaque entrée attend le répondeur que l'inscription de sa page lui donne

@@ -78,18 +78,9 @@ using listeeleves::TableTriEleves;
 std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
 Eleve EnregistrementSaisieEleve{};
 
-bool EstAdministrateurEnModification() {
-    if (AdministrationEcrans.EstAdministrateurEnModification) return AdministrationEcrans.EstAdministrateurEnModification();
-    return ModeAcces == kAccesModification;
-}
-bool AutoriseModifFicheEleve() {
-    if (AdministrationEcrans.AutoriseModifFicheEleve) return AdministrationEcrans.AutoriseModifFicheEleve();
-    return ModeAcces == kAccesModification && !EtatUtilisateur.Verrouille;
-}
-bool AutoriseModifPhotoEleve() {
-    if (AdministrationEcrans.AutoriseModifPhotoEleve) return AdministrationEcrans.AutoriseModifPhotoEleve();
-    return AutoriseModifFicheEleve();
-}
+bool EstAdministrateurEnModification() { return AdministrationEcrans.EstAdministrateurEnModification(); }
+bool AutoriseModifFicheEleve() { return AdministrationEcrans.AutoriseModifFicheEleve(); }
+bool AutoriseModifPhotoEleve() { return AdministrationEcrans.AutoriseModifPhotoEleve(); }
 
 namespace {
 
@@ -1426,7 +1417,7 @@ void TFicheListeEleves::ListeElevesMouseUp(vcl::TMouseButton b, int x, int y) {
 
 void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {
     if (rang == 0) {
-        if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(8, 2);
+        AdministrationEcrans.OuvrirParametresGeneraux(8, 2);
         return;
     }
     if (DialoguesEcrans.AllerAFamilleEleves(rang)) RemplirListeEleves();
