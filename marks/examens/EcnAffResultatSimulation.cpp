@@ -498,7 +498,7 @@ void AfficherSousVueSimulation(int v) {
     if (v < 0 || v > 2) return;
     if (v != montreeEcnAffResultatSimulation) {
         ChangerSousVueSimulation(v);
-        if (CoquilleEcrans.AdapterTailleEcran) CoquilleEcrans.AdapterTailleEcran(true);
+        CoquilleEcrans.AdapterTailleEcran(true);
         RedimensionnerSimulations();
     }
     if (C_EcnAffResultatSimulation()) {
