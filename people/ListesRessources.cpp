@@ -234,7 +234,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {
         // la saisie en cours est terminée avant que le choix des colonnes ne s'ouvre
         TerminerSaisieEnCours(false);
-        if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
+        DialoguesEcrans.ChoisirColonnes();
     });
     l->addWidget(PanelTitre);
 
