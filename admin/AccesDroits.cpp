@@ -53,7 +53,6 @@ bool PrincipalClasseCourante() { return Prof() && ProfesseurEstProfPrincipalClas
 bool Enseigne() { return Prof() && UniteServices().Table() && ServiceEstDuProfesseur(ProfesseurConnecte); }
 bool CahierEnUsage() { return CahierTextesDonnees.NombreEntrees(NumeroBaseCourante) > 0; }
 bool AvecCours() {
-    if (!EmploiDuTempsEcrans.ParcourirCours) return false;
     bool un = false;
     EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
     return un;

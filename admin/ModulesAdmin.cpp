@@ -101,7 +101,7 @@ void InitialiserDroits() {
     e.AutoriseStatOrientation = AutoriseStatistiquesOrientation;
     e.BaseAvecCours = [] {
         bool un = false;
-        if (EmploiDuTempsEcrans.ParcourirCours) EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
+        EmploiDuTempsEcrans.ParcourirCours([&](const CoursEmploiDuTemps&) { un = true; });
         return un;
     };
     e.AutoriseAccesPhotoEleve = AutoriseAccesPhotoEleve;

@@ -79,6 +79,7 @@ void RetirerBlocsParametresCoquille() {
 
 void InitialiserCoquille() {
     InscrireBlocsParametresCoquille();
+    CoquilleEcrans.ChoixCouleurOffert = [] { return true; };
     CoquilleEcrans.ChoisirCouleur = ChoisirCouleur;
     // the supervisor is built in and cannot be deleted: the user logged in as "SPR" is it
     CoquilleDonnees.EstSuperviseurConnecte = [] { return win::CompareIgnoreCase1252(CodeUtilisateurCourant, "SPR") == 0; };
@@ -87,7 +88,7 @@ void InitialiserCoquille() {
     // whenever the message queue is empty: the services, then the menus
     vcl::Application().OnIdle = [](bool& fini) {
         TServicesApplication::ExecuterServices();
-        if (CoquilleEcrans.RafraichissementMenus) CoquilleEcrans.RafraichissementMenus();
+        CoquilleEcrans.RafraichissementMenus();
         fini = true;
     };
     vcl::Application().InstallIdle();

@@ -7,6 +7,14 @@
 
 namespace tvl {
 
+// The base's access mode alone, as the rights read while administration does not say more:
+// modification; modification with the user's session not locked.
+bool ModeAccesEnModification();
+bool ModeAccesEnModificationNonVerrouille();
+
+struct AdministrationPourEcrans;
+extern AdministrationPourEcrans AdministrationEcrans;
+
 struct AdministrationPourEcrans {
     std::function<bool()> EstAdministrateur = [] { return false; };
     // Access for modification (not consultation).
@@ -56,12 +64,12 @@ struct AdministrationPourEcrans {
     // The base has courses (timetable).
     std::function<bool()> BaseAvecCours = [] { return false; };
 
-    // The rights on the pupils; unset, those of the base's access mode.
-    std::function<bool()> AutoriseModifFicheEleve;
-    std::function<bool()> EstAdministrateurEnModification;
+    // The rights on the pupils; by default those of the base's access mode (the photo as the file).
+    std::function<bool()> AutoriseModifFicheEleve = [] { return ModeAccesEnModificationNonVerrouille(); };
+    std::function<bool()> EstAdministrateurEnModification = [] { return ModeAccesEnModification(); };
     std::function<bool()> AutoriseAccesPhotoEleve = [] { return true; };
     std::function<bool()> AutoriseAffichagePhotoEleve = [] { return true; };
-    std::function<bool()> AutoriseModifPhotoEleve;
+    std::function<bool()> AutoriseModifPhotoEleve = [] { return AdministrationEcrans.AutoriseModifFicheEleve(); };
 
     // The pages of a pupil's file.
     std::function<bool()> AutoriseAccesAbsencesEleve = [] { return false; };
@@ -90,10 +98,12 @@ struct AdministrationPourEcrans {
     std::function<bool()> AutoriseEditionSimulations = [] { return false; };
     // The connected teacher's flag of the teachers' personal data.
     std::function<bool()> DrapeauProfesseurConnecte = [] { return false; };
+    // The settings dialog is there to be opened; by default not, and the choice dialogs offer no
+    // "Nouveau".
+    std::function<bool()> ParametresGenerauxOfferts = [] { return false; };
     // The settings dialog opened on a tab and a page; answers, for the general tab, the position in
-    // the label index of the one row selected there (0 otherwise). Unset, nothing opens it and the
-    // choice dialogs offer no "Nouveau".
-    std::function<int32_t(int onglet, int page)> OuvrirParametresGeneraux;
+    // the label index of the one row selected there (0 otherwise). By default nothing opens: 0.
+    std::function<int32_t(int onglet, int page)> OuvrirParametresGeneraux = [](int, int) { return int32_t(0); };
     // The base's setting that tells the services' mode; 1 hides the services button.
     std::function<int()> ParametreServices = [] { return 2; };
 
@@ -104,11 +114,12 @@ struct AdministrationPourEcrans {
     std::function<int32_t()> NombreSemainesApresAccesAbsences = [] { return 0; };
 
     // The report cards' print options (19 flags of the base's parameters) written as one change of
-    // the base; false when nothing was written.
-    std::function<bool(const std::array<uint8_t, 19>& options)> ModifierOptionsImpressionBulletins;
+    // the base; false when nothing was written (the default).
+    std::function<bool(const std::array<uint8_t, 19>& options)> ModifierOptionsImpressionBulletins =
+        [](const std::array<uint8_t, 19>&) { return false; };
 
-    // The parameters screen's list of regimes, when it exists, built again; unset, nothing.
-    std::function<void()> ActualiserListeRegimeEleve;
+    // The parameters screen's list of regimes, when it exists, built again; by default nothing.
+    std::function<void()> ActualiserListeRegimeEleve = [] {};
 
     // The appraisal assistant: allowed to the user; the program-wide switch as set, switched on or
     // off; in use (allowed and switched on).

@@ -10,10 +10,11 @@ enum class GenreListe : uint8_t;
 
 struct CahierTextesPourEcrans {
     // While the notebook's recap of homework given is shown, the lists keep only the classes (groups)
-    // where the teacher has a course. Unset: everything is listed.
-    std::function<bool(GenreListe genre, uint32_t numero)> RetenirDansListes;
-    // The notebook entry of the course for exactly that week: its ident and its title; unset, none.
-    std::function<bool(uint32_t cours, int32_t semaine, uint32_t& ident, std::string& titre)> EntreeCahierDeTextes;
+    // where the teacher has a course. By default everything is listed.
+    std::function<bool(GenreListe genre, uint32_t numero)> RetenirDansListes = [](GenreListe, uint32_t) { return true; };
+    // The notebook entry of the course for exactly that week: its ident and its title; none by default.
+    std::function<bool(uint32_t cours, int32_t semaine, uint32_t& ident, std::string& titre)> EntreeCahierDeTextes =
+        [](uint32_t, int32_t, uint32_t&, std::string&) { return false; };
 };
 extern CahierTextesPourEcrans CahierTextesEcrans;
 

@@ -11,29 +11,34 @@ class QWidget;
 
 namespace tvl {
 
+// The work area's height of the main window's layout values (controls/LiensCoquille.h).
+int HauteurZoneTravailEcrans();
+
 struct CoquillePourEcrans {
-    // The idle refresh of the menus; unset, the idle time refreshes nothing. A screen may put a
+    // The idle refresh of the menus; by default the idle time refreshes nothing. A screen may put a
     // routine that does nothing in its place while one of its modal dialogs is open, and put the
     // previous one back afterwards.
-    std::function<void()> RafraichissementMenus;
+    std::function<void()> RafraichissementMenus = [] {};
     // Computes the size classes again (relays out the current view when one changed or when
-    // forced); the height available to a view. Unset: the work area's height of the layout values.
-    std::function<int(bool forcer)> AdapterTailleEcran;
+    // forced); the height available to a view. By default the work area's height of the layout values.
+    std::function<int(bool forcer)> AdapterTailleEcran = [](bool) { return HauteurZoneTravailEcrans(); };
     // Tab 0..12 with its argument; the current view is always deactivated before the next one is
-    // activated.
-    std::function<void(int onglet, int32_t argument, bool forcer)> SelectionnerOnglet;
+    // activated. Without a window this and the view calls below do nothing.
+    std::function<void(int onglet, int32_t argument, bool forcer)> SelectionnerOnglet = [](int, int32_t, bool) {};
     // Resource sub-view 0..9 in its host: the others deactivated, this one activated and refreshed.
-    std::function<void(int vue, QWidget* hote, int32_t argument)> SelectionnerVueRessource;
-    std::function<void()> DeselectionnerVueRessource;
+    std::function<void(int vue, QWidget* hote, int32_t argument)> SelectionnerVueRessource = [](int, QWidget*, int32_t) {};
+    std::function<void()> DeselectionnerVueRessource = [] {};
     // Ends any entry in place, then refreshes the sub-view when asked and one is shown, else the tab.
-    std::function<void(bool vueRessource, int32_t argument)> ActualiserVueCourante;
-    std::function<void()> RedimensionnerVueCourante;
+    std::function<void(bool vueRessource, int32_t argument)> ActualiserVueCourante = [](bool, int32_t) {};
+    std::function<void()> RedimensionnerVueCourante = [] {};
     // The desktop session ends: the window writes its temporary copy of the base. Default: nothing.
     std::function<void()> AvantFinSession = [] {};
-    // The height of the main window's monitor, while the window exists; unset without it.
-    std::function<int()> HauteurEcranPrincipal;
-    // The shell's colour box: True and the confirmed colour. Unset: no choice.
-    std::function<bool(uint32_t& couleur)> ChoisirCouleur;
+    // The height of the main window's monitor, while the window exists; 0 without it.
+    std::function<int()> HauteurEcranPrincipal = [] { return 0; };
+    // The shell's colour box is there; by default not, and the commands that would open it are greyed.
+    std::function<bool()> ChoixCouleurOffert = [] { return false; };
+    // The shell's colour box: True and the confirmed colour. By default no choice.
+    std::function<bool(uint32_t& couleur)> ChoisirCouleur = [](uint32_t&) { return false; };
     // Hides the start screen's logo once the file search loaded a base (the base's views take its
     // place). Default: no logo to hide.
     std::function<void()> MasquerLogo = [] {};

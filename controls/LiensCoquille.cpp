@@ -83,29 +83,20 @@ void ReinitialiserFenetreEcrans() {
     ClicEnAttente = nullptr;
 }
 
-int AdapterTailleEcran(bool forcer) {
-    if (CoquilleEcrans.AdapterTailleEcran) return CoquilleEcrans.AdapterTailleEcran(forcer);
-    return DispositionFenetrePrincipale->ZoneTravail.Hauteur;
-}
+int HauteurZoneTravailEcrans() { return DispositionFenetrePrincipale->ZoneTravail.Hauteur; }
 
-void SelectionnerOnglet(int onglet, int32_t argument, bool forcer) {
-    if (CoquilleEcrans.SelectionnerOnglet) CoquilleEcrans.SelectionnerOnglet(onglet, argument, forcer);
-}
+int AdapterTailleEcran(bool forcer) { return CoquilleEcrans.AdapterTailleEcran(forcer); }
+
+void SelectionnerOnglet(int onglet, int32_t argument, bool forcer) { CoquilleEcrans.SelectionnerOnglet(onglet, argument, forcer); }
 
 void SelectionnerVueRessource(int vue, QWidget* hote, int32_t argument) {
-    if (CoquilleEcrans.SelectionnerVueRessource) CoquilleEcrans.SelectionnerVueRessource(vue, hote, argument);
+    CoquilleEcrans.SelectionnerVueRessource(vue, hote, argument);
 }
 
-void DeselectionnerVueRessource() {
-    if (CoquilleEcrans.DeselectionnerVueRessource) CoquilleEcrans.DeselectionnerVueRessource();
-}
+void DeselectionnerVueRessource() { CoquilleEcrans.DeselectionnerVueRessource(); }
 
-void ActualiserVueCourante(bool vueRessource, int32_t argument) {
-    if (CoquilleEcrans.ActualiserVueCourante) CoquilleEcrans.ActualiserVueCourante(vueRessource, argument);
-}
+void ActualiserVueCourante(bool vueRessource, int32_t argument) { CoquilleEcrans.ActualiserVueCourante(vueRessource, argument); }
 
-void RedimensionnerVueCourante() {
-    if (CoquilleEcrans.RedimensionnerVueCourante) CoquilleEcrans.RedimensionnerVueCourante();
-}
+void RedimensionnerVueCourante() { CoquilleEcrans.RedimensionnerVueCourante(); }
 
 } // namespace tvl

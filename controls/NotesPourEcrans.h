@@ -60,12 +60,12 @@ struct NotesPourEcrans {
     std::function<uint32_t()> GroupeCompterMatieresNotees = [] { return 0u; };
     std::function<uint32_t()> ClasseCompterMatieresNotees = [] { return 0u; };
 
-    // The custom report card empties its selection when the classes' selection changes. Unset: nothing.
-    std::function<void()> ViderSelectionPersoBulletin;
-    // The class's coefficient sets are shown again. Unset: nothing.
-    std::function<void()> RafraichirJeuxCoefficients;
-    // The services' display settings changed: the marks shown are computed again. Unset: nothing.
-    std::function<void()> RecalculerAffichageNotes;
+    // The custom report card empties its selection when the classes' selection changes. By default nothing.
+    std::function<void()> ViderSelectionPersoBulletin = [] {};
+    // The class's coefficient sets are shown again. By default nothing.
+    std::function<void()> RafraichirJeuxCoefficients = [] {};
+    // The services' display settings changed: the marks shown are computed again. By default nothing.
+    std::function<void()> RecalculerAffichageNotes = [] {};
 
     // For the changes of class or group (pupil, group: record numbers): the date of the pupil's
     // last mark not after d, 0 without a mark; of the first not before d, kAucuneNoteApres without.
@@ -108,9 +108,9 @@ struct NotesPourEcrans {
     // The pupil has marks over the interval; by default not.
     std::function<bool(uint32_t eleve, double debut, double fin)> ANotes = [](uint32_t, double, double) { return false; };
     // The class-services container (coefficient sets): opened in the services tab's panel while it
-    // lists by class, closed when it leaves; unset, nothing.
-    std::function<void(QWidget* panel)> AfficherSousVuesServiceClasse;
-    std::function<void()> DesactiverSousVuesServiceClasse;
+    // lists by class, closed when it leaves; by default nothing.
+    std::function<void(QWidget* panel)> AfficherSousVuesServiceClasse = [](QWidget*) {};
+    std::function<void()> DesactiverSousVuesServiceClasse = [] {};
     // Every report-card template takes the base's general-average display setting and is updated;
     // without templates, nothing.
     std::function<void(bool afficher)> AfficherMoyenneGeneraleBulletins = [](bool) {};

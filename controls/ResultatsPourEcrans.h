@@ -18,22 +18,24 @@ struct LigneRecapBrevet {
 
 struct ResultatsPourEcrans {
     // The equivalence subjects of the exams of the class's pupils over the year, without the skills
-    // outside the total and the optional ones (B2I, A2). Unset: no exam.
-    std::function<std::vector<uint32_t>(uint32_t classe)> MetaMatieresExamensClasse;
+    // outside the total and the optional ones (B2I, A2). By default no exam.
+    std::function<std::vector<uint32_t>(uint32_t classe)> MetaMatieresExamensClasse = [](uint32_t) { return std::vector<uint32_t>(); };
     // The history screen is open; by default not.
     std::function<bool()> HistoriqueOuvert = [] { return false; };
     // The results screen is the application's current main screen (it offers the all-services
     // entry of the pupil's report-card sheet); by default not.
     std::function<bool()> EcranResultatsCourant = [] { return false; };
-    // The history's and the brevet form's displays are refreshed. Unset: nothing.
-    std::function<void()> ActualiserAffichageNoteHistorique;
-    std::function<void()> ActualiserSaisieFicheBrevet;
+    // The history's and the brevet form's displays are refreshed. By default nothing.
+    std::function<void()> ActualiserAffichageNoteHistorique = [] {};
+    std::function<void()> ActualiserSaisieFicheBrevet = [] {};
 
     // The exam's label (record number), empty without an exam.
     std::function<std::string(uint32_t examen)> LibelleExamen = [](uint32_t) { return std::string(); };
-    // The choice of a brevet series; True when confirmed with a row chosen. Unset while no folder
-    // keeps the school exams: the commands that would ask it are greyed.
-    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet;
+    // The choice of a brevet series is offered; by default not (no folder keeps the school exams), and
+    // the commands that would ask it are greyed.
+    std::function<bool()> SerieBrevetOfferte = [] { return false; };
+    // The choice of a brevet series; True when confirmed with a row chosen. By default none is chosen.
+    std::function<bool(uint32_t& serie)> SelectionnerSerieBrevet = [](uint32_t&) { return false; };
     std::function<void(const std::vector<uint32_t>& eleves, uint32_t serie)> AffecterSerieBrevet =
         [](const std::vector<uint32_t>&, uint32_t) {};
 
@@ -44,8 +46,8 @@ struct ResultatsPourEcrans {
     std::function<std::vector<uint32_t>()> ClassesRecapBrevet = [] { return std::vector<uint32_t>(); };
     std::function<std::vector<LigneRecapBrevet>()> LignesRecapBrevet = [] { return std::vector<LigneRecapBrevet>(); };
     // The options dialog of the subjects the results show, modal; it refreshes the simulations on
-    // closing. Unset: the settings button of the simulations does nothing.
-    std::function<void()> OuvrirOptionsMatieresAffichees;
+    // closing. By default the settings button of the simulations does nothing.
+    std::function<void()> OuvrirOptionsMatieresAffichees = [] {};
 };
 extern ResultatsPourEcrans ResultatsEcrans;
 

@@ -9,14 +9,17 @@ namespace tvl {
 
 class TVyxStringList;
 
+// The current week alone, as a set of weeks.
+TypeDomaineHebdomadaire SemaineDuJourEcrans();
+
 struct VieScolairePourEcrans {
     // A pupil's absences are shown (docked), and their list; unset, no.
     std::function<bool()> AbsencesEleveAffichees = [] { return false; };
     std::function<TVyxStringList*()> ListeAbsencesEleve = [] { return static_cast<TVyxStringList*>(nullptr); };
     // The absence entry in place starts again (after a date was chosen); unset, nothing.
     std::function<void()> ReinitialiserSaisieEnPlace = [] {};
-    // The weeks the connected teacher may see absences in; unset, the current week alone.
-    std::function<TypeDomaineHebdomadaire()> SemainesAbsencesAutoriseesEnseignant;
+    // The weeks the connected teacher may see absences in; by default the current week alone.
+    std::function<TypeDomaineHebdomadaire()> SemainesAbsencesAutoriseesEnseignant = [] { return SemaineDuJourEcrans(); };
     // The school-life screens whose periods are not absence periods (punishments lists, their
     // statistics and recap, the notebook recaps): one of them is docked. Unset: none.
     std::function<bool()> EcranHorsAbsencesAncre = [] { return false; };

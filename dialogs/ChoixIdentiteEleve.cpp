@@ -313,6 +313,7 @@ void InitialiserChoixIdentiteEleve() {
     DialoguesEcrans.ChoisirMatiere = [](QWidget* ancre, uint32_t& matiere) {
         return SelectionnerMatieres(ancre, true, false) && PremierChoisi(matiere);
     };
+    DialoguesEcrans.ChoixClassesOffert = [] { return true; };
     DialoguesEcrans.ChoisirClasses = [](QWidget* sur, int& ligne, uint32_t& classe) {
         return SelectionnerClasses(sur, true, false, false) && PremiereLigne(ligne, classe);
     };

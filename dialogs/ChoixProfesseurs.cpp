@@ -122,7 +122,7 @@ bool ChoisirDisciplineProfesseur(QWidget*, uint32_t& discipline) {
     // choisie là-bas choisie ici : celle que la fenêtre des paramètres rend, sinon la dernière que la
     // table y a prise
     std::function<void()> nouveau;
-    if (AdministrationEcrans.OuvrirParametresGeneraux)
+    if (AdministrationEcrans.ParametresGenerauxOfferts())
         nouveau = [t] {
             SauverPositionsTables();
             const int32_t rendue = AdministrationEcrans.OuvrirParametresGeneraux(1, 8);

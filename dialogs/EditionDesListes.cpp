@@ -483,12 +483,14 @@ void InitialiserEditionDesListes() {
         longue = L_EditionDesListes().LibelleLong.Texte();
         return true;
     };
+    DialoguesEcrans.ChoixColonnesOffert = [] { return true; };
     DialoguesEcrans.ChoisirColonnes = [] { OuvrirEditionDesListes(); };
     DialoguesEcrans.ModifierDrapeaux = [](uint8_t genre, const std::string& nom, bool activer, uint8_t masque) {
         if (!Catalogue()) return;
         TPositionSauvee position(Catalogue());
         ModifierDrapeauxColonneListe(genre, nom, activer, masque);
     };
+    DialoguesEcrans.PeriodeOfferte = [] { return true; };
     DialoguesEcrans.AncrerPeriode = [](QWidget* hote, uint8_t forme) { AfficherPanelPeriode(hote, forme, false); };
     DialoguesEcrans.RetirerPeriode = RetirerPanelPeriode;
     DialoguesEcrans.DisposerPeriode = [](bool versLaDroite) { DisposerPanelPeriode(versLaDroite, false); };

@@ -186,7 +186,7 @@ void AjouterElevesAuPanel(TVyxCustomList* liste, int, int, TypeToucheDeValidatio
 void ChoisirSerieBrevetEleves(TVyxCustomList* liste, int, int, TypeToucheDeValidation&, bool& continuer) {
     if (!(liste->EtatSaisie & esCreation)) {
         uint32_t serie = 0;
-        if (ResultatsEcrans.SelectionnerSerieBrevet && ResultatsEcrans.SelectionnerSerieBrevet(serie)) ResultatsEcrans.AffecterSerieBrevet(ElevesCourants(), serie);
+        if (ResultatsEcrans.SelectionnerSerieBrevet(serie)) ResultatsEcrans.AffecterSerieBrevet(ElevesCourants(), serie);
     }
     continuer = false;
 }

@@ -155,7 +155,6 @@ bool ChoisirDepuisLaPremiere() {
 // Avec une table, la ligne que les paramètres généraux rendent y est choisie.
 std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true, TTableStockage* (*table)() = nullptr) {
     return [onglet, page, actualiser, table] {
-        if (!AdministrationEcrans.OuvrirParametresGeneraux) return;
         if (actualiser) SauverPositionsTables();
         const int32_t rendue = AdministrationEcrans.OuvrirParametresGeneraux(onglet, page);
         if (actualiser) {
@@ -165,7 +164,7 @@ std::function<void()> ActionNouveau(int onglet, int page, bool actualiser = true
         }
     };
 }
-bool NouveauPossible() { return static_cast<bool>(AdministrationEcrans.OuvrirParametresGeneraux); }
+bool NouveauPossible() { return AdministrationEcrans.ParametresGenerauxOfferts(); }
 bool SansProfesseurConnecte() { return ProfesseurConnecte == 0; }
 
 // ---- Les cellules partagées ---------------------------------------------------------------------

@@ -320,7 +320,7 @@ void TRechercheFichiers::OuvrirFichierClick() {
     const std::string chemin = CheminSelectionne();
     if (chemin.empty()) return;
     if (mode_ == 1) {
-        if (!ImportsEcrans.ImporterFichierAppreciations) return;
+        if (!ImportsEcrans.ImportAppreciationsOffert()) return;
         ImportsEcrans.ImporterFichierAppreciations(chemin);
         Annuler->setText(T_FicheRechercheFichiers("EcnRechFermer"));
         return;

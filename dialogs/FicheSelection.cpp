@@ -471,7 +471,7 @@ void TFicheSelection::Dimensionner(bool recalculerHauteur) {
     if (recalculerHauteur) {
         h = cadres + hCheck + kHauteurBoutons + hauteurListe + hNouveau;
         // sans fenêtre principale, rien n'est coupé
-        const int m = CoquilleEcrans.HauteurEcranPrincipal ? CoquilleEcrans.HauteurEcranPrincipal() : 0;
+        const int m = CoquilleEcrans.HauteurEcranPrincipal();
         const int haut = std::max(0, y());
         if (m > 0 && h > 2 * m / 3 && haut + h > m) {
             if (2 * m / 3 + haut < m) h = 2 * m / 3;

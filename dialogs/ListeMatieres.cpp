@@ -713,7 +713,7 @@ void TFicheListeMatieres::ChoisirMetaMatiere() {
 }
 
 void TFicheListeMatieres::ChoisirCouleur() {
-    if (!T_ListeMatieres() || !Modifiable() || !CoquilleEcrans.ChoisirCouleur) return;
+    if (!T_ListeMatieres() || !Modifiable()) return;
     std::vector<uint32_t> metas;
     uint32_t couleur = 0;
     {
@@ -816,7 +816,7 @@ void InitialiserListeMatieres() {
         };
         // la couleur demande en plus un dialogue des couleurs installé
         const bool avecCouleur = a.AvecCouleur;
-        c.Active = [choisies, avecCouleur] { return choisies() && (!avecCouleur || bool(CoquilleEcrans.ChoisirCouleur)); };
+        c.Active = [choisies, avecCouleur] { return choisies() && (!avecCouleur || CoquilleEcrans.ChoixCouleurOffert()); };
         RegistreCoquille().AjouterCommande(c);
     }
 }
@@ -825,7 +825,9 @@ void FinaliserListeMatieres() {
     delete ficheListeMatieres;
     ficheListeMatieres = nullptr;
     matiereCourante = 0;
-    CoquilleEcrans.ChoisirCouleur = nullptr;
+    const CoquillePourEcrans defaut;
+    CoquilleEcrans.ChoixCouleurOffert = defaut.ChoixCouleurOffert;
+    CoquilleEcrans.ChoisirCouleur = defaut.ChoisirCouleur;
 }
 
 } // namespace tvl

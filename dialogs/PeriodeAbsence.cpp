@@ -199,10 +199,7 @@ void TFichePeriodeAbsence::InitialiserPickerDate(const PeriodeDates& periode) {
     }
     PeriodeDates bornes{y0, y1};
     if (EnseignantLimiteSemaines()) {
-        TypeDomaineHebdomadaire semaines;
-        if (VieScolaireEcrans.SemainesAbsencesAutoriseesEnseignant)
-            semaines = VieScolaireEcrans.SemainesAbsencesAutoriseesEnseignant();
-        else DomaineSemaineDuJour(semaines);
+        TypeDomaineHebdomadaire semaines = VieScolaireEcrans.SemainesAbsencesAutoriseesEnseignant();
         DomaineDonnerDates(semaines, bornes.Debut, bornes.Fin);
     } else if (ConsultationLimitee()) {
         bornes = fenetre;

@@ -24,18 +24,18 @@ void DisposerTitreListeDonnees(const TitreListeDonnees& t) {
     int debut = 0;
     if (t.PeriodeAffichee) {
         t.Periode->SetBounds(0, 0, t.Periode->Width(), h);
-        if (DialoguesEcrans.DisposerPeriode) DialoguesEcrans.DisposerPeriode(false);
+        DialoguesEcrans.DisposerPeriode(false);
         debut = t.Periode->Width();
     }
     t.Texte->SetBounds(debut, 1, std::max(0, t.Titre->Width() - debut), std::max(0, h - 2));
 }
 
 void AfficherPeriodeListeDonnees(const TitreListeDonnees& t, bool afficher, uint8_t forme) {
-    afficher = afficher && DialoguesEcrans.AncrerPeriode;
+    afficher = afficher && DialoguesEcrans.PeriodeOfferte();
     if (afficher == t.PeriodeAffichee) return;
     if (t.PeriodeAffichee) {
         t.Periode->hide();
-        if (DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
+        DialoguesEcrans.RetirerPeriode();
     }
     t.PeriodeAffichee = afficher;
     if (!afficher) return;
@@ -46,7 +46,7 @@ void AfficherPeriodeListeDonnees(const TitreListeDonnees& t, bool afficher, uint
 
 void ChoisirColonnesListeDonnees() {
     if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
+    DialoguesEcrans.ChoisirColonnes();
 }
 
 } // namespace tvl

@@ -1,7 +1,5 @@
 #include "people/DialoguesPourPersonnes.h"
 
-#include "people/pupils/EcnEleve.h"
-
 namespace tvl {
 
 DialoguesPourPersonnes DialoguesPersonnes;

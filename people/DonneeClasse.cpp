@@ -306,7 +306,7 @@ void OuvrirDonneeClasse(QWidget* hote, int32_t affichage) {
     if (hote && hote->layout()) hote->layout()->addWidget(ficheDonneeClasse);
     ficheDonneeClasse->show();
     ficheDonneeClasse->Afficher(affichage > 0 && affichage <= kNombreAffichagesClasse ? affichage : dernierAffichage);
-    if (NotesEcrans.RafraichirJeuxCoefficients) NotesEcrans.RafraichirJeuxCoefficients();
+    NotesEcrans.RafraichirJeuxCoefficients();
 }
 
 void FermerDonneeClasse() {
@@ -319,7 +319,7 @@ void FermerDonneeClasse() {
 void RafraichirDonneeClasse(int32_t argument) {
     if (!ficheDonneeClasse) return;
     ficheDonneeClasse->Rafraichir(argument);
-    if (NotesEcrans.RafraichirJeuxCoefficients) NotesEcrans.RafraichirJeuxCoefficients();
+    NotesEcrans.RafraichirJeuxCoefficients();
 }
 
 void DisposerDonneeClasse() {

@@ -154,7 +154,7 @@ TFicheAffichageDonneeProfesseur::TFicheAffichageDonneeProfesseur(QWidget* parent
     l->addWidget(PanelDonneeProfesseur, 1);
     QObject::connect(BtnGenererBase, &QPushButton::clicked, this, [] { GenererFichiersProfesseursSelectionnes(); });
     QObject::connect(BtnImporterBase, &QPushButton::clicked, this, [] {
-        if (ImportsEcrans.ImporterFichiersNotes) ImportsEcrans.ImporterFichiersNotes();
+        ImportsEcrans.ImporterFichiersNotes();
     });
     MettreAJourBoutonsPages();
 }
@@ -178,7 +178,7 @@ void TFicheAffichageDonneeProfesseur::MettreAJourBoutonsBase() {
     const bool liste = pages.Courante() == kPageListeProfesseurs;
     const bool generer = liste && a.AutoriseGenerationFichierNotes() && !ModeEnseignant() && a.AccesModification();
     // sans l'import des fichiers de notes, pas de bouton qui ne ferait rien
-    const bool importer = liste && a.AutoriseImportFichierNotes() && static_cast<bool>(ImportsEcrans.ImporterFichiersNotes);
+    const bool importer = liste && a.AutoriseImportFichierNotes() && ImportsEcrans.ImportFichiersNotesOffert();
     BtnGenererBase->setVisible(generer);
     BtnGenererBase->setEnabled(SelectionRessources.Courante().Nombre() > 0);
     BtnImporterBase->setVisible(importer);

@@ -170,7 +170,7 @@ struct CopieSelectionEditeursProfesseurs {
 
 bool ChoisirCiviliteProfesseurs(QWidget* ancre) {
     uint32_t civilite = 0;
-    if (!DialoguesEcrans.ChoisirCiviliteProfesseur || !DialoguesEcrans.ChoisirCiviliteProfesseur(ancre, civilite)) return false;
+    if (!DialoguesEcrans.ChoisirCiviliteProfesseur(ancre, civilite)) return false;
     CopieSelectionEditeursProfesseurs c;
     ModifierCiviliteProfesseursDuTableau(c.e, civilite);
     return true;
@@ -178,7 +178,7 @@ bool ChoisirCiviliteProfesseurs(QWidget* ancre) {
 
 bool ChoisirAutorisationProfesseurs(QWidget* ancre) {
     uint32_t profil = 0;
-    if (!DialoguesEcrans.ChoisirAutorisation || !DialoguesEcrans.ChoisirAutorisation(ancre, profil))
+    if (!DialoguesEcrans.ChoisirAutorisation(ancre, profil))
         return false;
     CopieSelectionEditeursProfesseurs c;
     ModifierAutorisationProfesseursDuTableau(c.e, profil);
@@ -187,7 +187,7 @@ bool ChoisirAutorisationProfesseurs(QWidget* ancre) {
 
 bool ChoisirDisciplineProfesseurs(QWidget* ancre) {
     uint32_t discipline = 0;
-    if (!DialoguesEcrans.ChoisirDiscipline || !DialoguesEcrans.ChoisirDiscipline(ancre, discipline))
+    if (!DialoguesEcrans.ChoisirDiscipline(ancre, discipline))
         return false;
     TTableauIndices professeurs;
     const LongSet& s = SelectionRessources[kVueRessourceProfesseurs].Ensemble();

@@ -333,7 +333,7 @@ TFicheService::TFicheService() {
         Service s = ServiceCourant();
         reinterpret_cast<uint8_t*>(&s)[decalage] = valeur ? 1 : 0;
         s.Personnalise = 1;
-        if (ServiceModifier(s) && NotesEcrans.RecalculerAffichageNotes) NotesEcrans.RecalculerAffichageNotes();
+        if (ServiceModifier(s)) NotesEcrans.RecalculerAffichageNotes();
     };
     QObject::connect(CaseSousServices, &QCheckBox::toggled, this,
                      [changerOption](bool v) { changerOption(offsetof(Service, AfficherSousServices), v); });
@@ -502,7 +502,7 @@ TFicheServices::TFicheServices() {
 }
 
 TFicheServices::~TFicheServices() {
-    if (conteneurClasse_ && NotesEcrans.DesactiverSousVuesServiceClasse) NotesEcrans.DesactiverSousVuesServiceClasse();
+    if (conteneurClasse_) NotesEcrans.DesactiverSousVuesServiceClasse();
     // les listes survivent à l'onglet : elles ne doivent plus l'appeler
     for (TFicheListeRessources* f : {FicheListeClasses(), FicheListeGroupes()})
         if (f) f->SurChangementSelection = nullptr;
@@ -516,12 +516,12 @@ uint8_t TFicheServices::Genre() const { return uint8_t(ComboGenre->currentIndex(
 void TFicheServices::ChoisirGenre(int) {
     const uint8_t g = Genre();
     // le conteneur des services de la classe suit le genre par classe
-    if (g == kListeParClasses && !conteneurClasse_ && NotesEcrans.AfficherSousVuesServiceClasse) {
+    if (g == kListeParClasses && !conteneurClasse_) {
         conteneurClasse_ = true;
         NotesEcrans.AfficherSousVuesServiceClasse(HoteFicheService);
     } else if (g != kListeParClasses && conteneurClasse_) {
         conteneurClasse_ = false;
-        if (NotesEcrans.DesactiverSousVuesServiceClasse) NotesEcrans.DesactiverSousVuesServiceClasse();
+        NotesEcrans.DesactiverSousVuesServiceClasse();
     }
     // la liste de la sorte à gauche : sa sélection filtre les services (un changement de sélection
     // rafraîchit l'onglet)

@@ -7,8 +7,6 @@
 #include <fstream>
 #include <vector>
 
-#include <QApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 
 #include "basefile/CreationBase.h"
@@ -68,10 +66,7 @@ std::string NumeroFormate(uint32_t numero) {
     return tampon;
 }
 
-std::string NomEtablissementBase() {
-    if (ImportsEcrans.NomEtablissement) return ImportsEcrans.NomEtablissement();
-    return ParametresBaseCourante().NomImprime.Texte();
-}
+std::string NomEtablissementBase() { return ParametresBaseCourante().NomImprime.Texte(); }
 
 std::string Joindre(const std::string& dossier, const std::string& nom) { return (fs::path(dossier) / nom).string(); }
 
@@ -205,16 +200,12 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
                                       const std::string& adresse) {
     std::string piece = chemin;
     bool archive = false;
-    if (ImportsEcrans.CompresserFichiers() && ImportsEcrans.Compresser) {
+    if (ImportsEcrans.CompresserFichiers()) {
         std::string zip;
         if (ImportsEcrans.Compresser(chemin, zip)) {
             piece = zip;
             archive = true;
         }
-    }
-    if (!ImportsEcrans.EnvoyerCourrier) {
-        AfficherMessage(true, TraduireCle("EcnCtrlsParametresInternetInvalides"), "", gmAlerte, mbOK);
-        return false;
     }
     const std::string objet = TraduireCle("TvlEmailBaseDravoFichierNotesDe") + " " + nomProfesseur;
     const std::string corps = !messageCourrier.empty()
@@ -226,17 +217,6 @@ bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const st
         fs::remove(piece, ec);
     }
     return ok;
-}
-
-std::string ChoisirDossierFichiersNotes(const std::string& propose) {
-    QFileDialog d(QApplication::activeWindow(), win::ToQString(TraduireCle("TvlFichierChoisirDossierNotes")),
-                  QString::fromStdString(propose));
-    d.setObjectName("DialogueDossierFichiersNotes");
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setOption(QFileDialog::ShowDirsOnly);
-    d.setFileMode(QFileDialog::Directory);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().front().toStdString();
 }
 
 bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
@@ -273,7 +253,7 @@ bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
         ErreurFichiersProfesseurs = true;
         return false;
     }
-    if (ImportsEcrans.AfficherFichier) ImportsEcrans.AfficherFichier(noms.Nom + ".dvr");
+    ImportsEcrans.AfficherFichier(noms.Nom + ".dvr");
     const uint32_t professeur = uint32_t(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
     {
         // le mode fichier professeur le temps de l'écriture : l'en-tête porte le professeur et le
@@ -300,7 +280,7 @@ bool GenererFichierProfesseur(const std::string& dossier, std::string& nom) {
     }
     if (ErreurFichiersProfesseurs) return false;
     nom = noms.Nom;
-    if (ImportsEcrans.AjouterGeneration) ImportsEcrans.AjouterGeneration(professeur, numero, envoye, Maintenant());
+    ImportsEcrans.AjouterGeneration(professeur, numero, envoye, Maintenant());
     return true;
 }
 
@@ -342,9 +322,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     parCourrier = false;
     messageCourrier.clear();
     // sans le transfert des imports (envoi par courrier, message), un simple choix de dossier
-    const std::string dossier = ImportsEcrans.ChoisirDossier
-                                    ? ImportsEcrans.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier)
-                                    : ChoisirDossierFichiersNotes(propose);
+    const std::string dossier = ImportsEcrans.ChoisirDossier(propose, retenus, modeProfesseur, parCourrier, messageCourrier);
     if (dossier.empty()) return;
     // la sonde d'écriture, sur le dossier choisi quel que soit le lecteur (Maj la saute)
     if (!(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) && DossierProtegeEnEcriture(dossier)) {
@@ -353,7 +331,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
     }
     const bool sauvegardes = ImportsEcrans.SauvegardesAutomatiques(false);
     EcrireParametreSession(kSessionBaseGenerationProfesseur, dossier);
-    if (ImportsEcrans.MontrerProgression) ImportsEcrans.MontrerProgression(retenus);
+    ImportsEcrans.MontrerProgression(retenus);
     ErreurFichiersProfesseurs = false;
     InterruptionFichiersProfesseurs = false;
     // dans l'ordre des noms
@@ -372,7 +350,7 @@ void GenererFichiersProfesseurs(const LongSet& ensemble, bool modeProfesseur) {
         if (ErreurFichiersProfesseurs || InterruptionFichiersProfesseurs) break;
     }
     position.Restaurer();
-    if (ImportsEcrans.CacherProgression) ImportsEcrans.CacherProgression();
+    ImportsEcrans.CacherProgression();
     if (InterruptionFichiersProfesseurs) InformationFichiersNotesProfesseurs(TraduireCle("TvlFichierGenerationInterrompueExcl"));
     else if (!ErreurFichiersProfesseurs && generes > 0)
         InformationFichiersNotesProfesseurs(TraduireCle(professeurs.size() == 1 ? "TvlFichierCopieSucces" : "TvlFichierCopiesSucces"));

@@ -41,7 +41,6 @@ uint16_t LireDrapeauFichierProfesseur(const std::string& dossier);
 uint32_t NumeroGenerationFichierProfesseur(const std::string& chemin);
 
 // Le dossier où écrire les fichiers, choisi dans la fenêtre des dossiers ; vide : abandon.
-std::string ChoisirDossierFichiersNotes(const std::string& propose);
 bool GenererFichierProfesseur(const std::string& dossier, std::string& nom);
 void GenererFichiersProfesseurs(const LongSet& professeurs, bool modeProfesseur);
 bool EnvoyerFichierProfesseurParEmail(const std::string& nomProfesseur, const std::string& chemin,

@@ -292,7 +292,7 @@ void EditerMotDePasseListeAgents(TVyxCustomList* liste, int col, int row, TypeTo
 
 void EditerDisciplines(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCelluleListeAgents(liste, row) || !DialoguesEcrans.SelectionnerDisciplines) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row)) return;
     std::vector<uint32_t> choisies;
     if (!DialoguesEcrans.SelectionnerDisciplines(liste, choisies)) return;
     const uint32_t agent = StockageNumeroRecordCourant(T_ListeAgents());
@@ -364,7 +364,7 @@ void EditerEmailInspecteur(TVyxCustomList* liste, int col, int row, TypeToucheDe
 // jamais donnée ici. Sur la ligne de création, la liste continue.
 void EditerFonction(TVyxCustomList* liste, int, int row, TypeToucheDeValidation&, bool& continuer) {
     continuer = (liste->EtatSaisie & esCreation) != 0;
-    if (continuer || !AllerALaCelluleListeAgents(liste, row) || !DialoguesEcrans.ChoisirFonction) return;
+    if (continuer || !AllerALaCelluleListeAgents(liste, row)) return;
     uint32_t fonction = 0;
     if (!DialoguesEcrans.ChoisirFonction(liste, fonction) || fonction == 0 || fonction == RecupererFonctionIPR()) return;
     if (AllerALaCelluleListeAgents(liste, row) && ModifierFonctionAgent(fonction)) ReconstruireListeAgents(FicheDe(liste));
@@ -389,12 +389,9 @@ TDessinColonne TitreListeAgents(uint8_t genre, const std::string& nom, const std
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
         std::string court = TraduireCle(cle), longue = court;
-        if (DialoguesEcrans.TitresColonne) {
-            std::string cc, cl;
-            if (DialoguesEcrans.TitresColonne(genre, nom, cc, cl)) {
-                if (!cc.empty()) court = cc;
-                longue = cl.empty() ? court : cl;
-            }
+        if (std::string cc, cl; DialoguesEcrans.TitresColonne(genre, nom, cc, cl)) {
+            if (!cc.empty()) court = cc;
+            longue = cl.empty() ? court : cl;
         }
         DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormatListeAgents);
     };
@@ -474,11 +471,10 @@ TFicheListeAgents::TFicheListeAgents(GenreListeAgents genre, QWidget* owner) : v
     PanelTitre->OnPreResize = [this](vcl::TObject*) { PanelTitrePreResize(); };
     // les rangs et les largeurs que l'utilisateur donne vont au catalogue
     Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (DialoguesEcrans.EcrireRangs) DialoguesEcrans.EcrireRangs(GenreCatalogue(Genre), *Liste->Liste);
+        DialoguesEcrans.EcrireRangs(GenreCatalogue(Genre), *Liste->Liste);
     };
     Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
-        if (DialoguesEcrans.EcrireLargeur)
-            DialoguesEcrans.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
+        DialoguesEcrans.EcrireLargeur(GenreCatalogue(Genre), Liste->LireNomColonne(numero), Liste->LireLargeurColonne(numero));
         Disposer();
     };
     DefinirIdentiteLignes(*Liste->Liste, [this](int r) -> uint64_t {
@@ -668,7 +664,6 @@ void TFicheListeAgents::DeclarerColonnes() {
 }
 
 void TFicheListeAgents::AppliquerColonnes() {
-    if (!DialoguesEcrans.AppliquerCatalogue) return;
     const bool visible = !Liste->isHidden();
     Liste->hide();
     DialoguesEcrans.AppliquerCatalogue(GenreCatalogue(Genre), *Liste->Liste);
@@ -686,7 +681,7 @@ void TFicheListeAgents::AfficherPeriode(bool afficher) { AfficherPeriodeListeDon
 void TFicheListeAgents::SButtonEditerColonnesClick() { ChoisirColonnesListeDonnees(); }
 
 void TFicheListeAgents::Activer(QWidget* hote, bool avecPeriode) {
-    SButtonEditerColonnes->setVisible(static_cast<bool>(DialoguesEcrans.ChoisirColonnes));
+    SButtonEditerColonnes->setVisible(DialoguesEcrans.ChoixColonnesOffert());
     PanelTitre->hide();
     PanelFenetre->hide();
     DeclarerColonnes();
@@ -848,7 +843,7 @@ bool TFicheListeAgents::AffecterCiviliteSelection() {
 
 bool TFicheListeAgents::AffecterFonctionSelection() {
     uint32_t fonction = 0;
-    if (!DialoguesEcrans.ChoisirFonction || !DialoguesEcrans.ChoisirFonction(Liste, fonction) || fonction == 0 ||
+    if (!DialoguesEcrans.ChoisirFonction(Liste, fonction) || fonction == 0 ||
         fonction == RecupererFonctionIPR())
         return true;
     LongSet ensemble{};

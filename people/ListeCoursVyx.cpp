@@ -90,7 +90,7 @@ void ConstruireListeCoursVyx() {
     LibererListeCoursVyx();
     const auto& e = EmploiDuTempsEcrans;
     const auto& cahier = CahierTextesEcrans;
-    if (!e.ParcourirCours || !e.DatePlaceSemaine || semaines.EstVide()) return;
+    if (semaines.EstVide()) return;
     const int32_t premiere = TMethodesDomaine::PremiereSemaine(semaines), derniere = TMethodesDomaine::DerniereSemaine(semaines);
     const double debutAnnee = PremiereDateAnneeRelations();
     e.ParcourirCours([&](const CoursEmploiDuTemps& c) {
@@ -108,9 +108,9 @@ void ConstruireListeCoursVyx() {
             l.Debut = date + h;
             l.Periodicite = c.Periodicite;
             l.Salle = c.Salle.substr(0, 30);
-            l.Appel = e.AppelFait && e.AppelFait(c.Cours, s);
+            l.Appel = e.AppelFait(c.Cours, s);
             l.Semaine = s;
-            l.AvecCahier = cahier.EntreeCahierDeTextes && cahier.EntreeCahierDeTextes(c.Cours, s, l.IdentCahier, l.TitreCahier);
+            l.AvecCahier = cahier.EntreeCahierDeTextes(c.Cours, s, l.IdentCahier, l.TitreCahier);
             l.Cours = c.Cours;
             l.Classe = c.Classe;
             l.Groupe = c.Classe ? 0 : c.Groupe;
@@ -214,7 +214,7 @@ TFicheDonneeVyxCours::TFicheDonneeVyxCours(QWidget* owner) : vcl::TForm(owner) {
         SemaineEnTexte(semaine, t);
         return t;
     };
-    const auto semaineB = [](int s) { return EmploiDuTempsEcrans.EstSemaineB && EmploiDuTempsEcrans.EstSemaineB(s); };
+    const auto semaineB = [](int s) { return EmploiDuTempsEcrans.EstSemaineB(s); };
     ObjetDomaine->SurCouleurCelluleActive = [semaineB](vcl::TObject*, int s) {
         return vcl::TColor(semaineB(s) ? 0x0000FF00 : 0x0000FFFF); // vert ou jaune
     };

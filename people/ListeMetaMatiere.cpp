@@ -33,8 +33,8 @@ std::vector<uint32_t> selection;
 TTableStockage* TM() { return UniteMetaMatieres().Table(); }
 
 void Rafraichir() {
-    if (ResultatsEcrans.ActualiserAffichageNoteHistorique) ResultatsEcrans.ActualiserAffichageNoteHistorique();
-    if (ResultatsEcrans.ActualiserSaisieFicheBrevet) ResultatsEcrans.ActualiserSaisieFicheBrevet();
+    ResultatsEcrans.ActualiserAffichageNoteHistorique();
+    ResultatsEcrans.ActualiserSaisieFicheBrevet();
 }
 
 } // namespace
@@ -251,10 +251,9 @@ void RemplirListeDisciplinesBrevet() {
     }
     const std::vector<uint32_t> classes = SelectionRessources[kVueRessourceClasses].OrdreSelection();
     std::vector<uint32_t> metas;
-    if (ResultatsEcrans.MetaMatieresExamensClasse)
-        for (uint32_t c : classes)
-            for (uint32_t m : ResultatsEcrans.MetaMatieresExamensClasse(c))
-                if (std::find(metas.begin(), metas.end(), m) == metas.end()) metas.push_back(m);
+    for (uint32_t c : classes)
+        for (uint32_t m : ResultatsEcrans.MetaMatieresExamensClasse(c))
+            if (std::find(metas.begin(), metas.end(), m) == metas.end()) metas.push_back(m);
     // un professeur connecté ne voit que les disciplines qu'il enseigne dans la première classe,
     // ou toutes quand il en est professeur principal
     if (ProfesseurConnecte > 1) {

@@ -212,12 +212,9 @@ TDessinColonne Titre_ListeProfesseurs(const std::string& nom, const std::string&
         c.Font.SetColor(vcl::clBlack);
         c.Font.SetStyle(vcl::fsBold);
         std::string court = TraduireCle(cle), longue = court;
-        if (DialoguesEcrans.TitresColonne) {
-            std::string cc, cl;
-            if (DialoguesEcrans.TitresColonne(kGenreColonnesProfesseurs, nom, cc, cl)) {
-                if (!cc.empty()) court = cc;
-                longue = cl.empty() ? court : cl;
-            }
+        if (std::string cc, cl; DialoguesEcrans.TitresColonne(kGenreColonnesProfesseurs, nom, cc, cl)) {
+            if (!cc.empty()) court = cc;
+            longue = cl.empty() ? court : cl;
         }
         DessinerTexteCellule(c, r, 2, 1, r.Width() - 8 >= c.TextWidth(longue) ? longue : court, kFormatListeProfesseurs);
     };
@@ -360,7 +357,6 @@ TEditionColonne ChoisirListeProfesseurs(bool (*choisir)(QWidget*), bool passerSu
 void EditerClassesPrincipales(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& touche, bool& continuer) {
     continuer = false;
     if ((liste->EtatSaisie & esCreation) || !AllerALaCelluleListeProfesseurs(liste, row)) return;
-    if (!DialoguesEcrans.AffecterClassesPrincipales) return;
     if (DialoguesEcrans.AffecterClassesPrincipales(liste)) {
         touche = tvRetour;
         Reconstruire_ListeProfesseurs();
@@ -379,9 +375,7 @@ void EditerFamille(TVyxCustomList* liste, int, int row, TypeToucheDeValidation& 
 
 // Le titre de la colonne des familles : la famille montrée pour les professeurs.
 void DessinerTitreFamilleProfesseurs(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
-    DessinerTitreFamille(liste, row, r,
-                         DialoguesEcrans.TitreColonneFamille ? DialoguesEcrans.TitreColonneFamille(kFamilleProfesseurs)
-                                                              : TraduireCle("TvlColonFamilleCourt"));
+    DessinerTitreFamille(liste, row, r, DialoguesEcrans.TitreColonneFamille(kFamilleProfesseurs));
 }
 
 struct Colonne_ListeProfesseurs {
@@ -432,7 +426,6 @@ std::vector<Colonne_ListeProfesseurs> ColonnesDeclarees() {
 
 // Les largeurs, rangs et états que le catalogue garde pour les colonnes déclarées.
 void AppliquerCatalogue() {
-    if (!DialoguesEcrans.AppliquerCatalogue) return;
     auto* l = L_ListeProfesseurs();
     const bool visible = !l->isHidden();
     l->hide();
@@ -443,7 +436,7 @@ void AppliquerCatalogue() {
 // Le choix des colonnes ne s'offre que sur la page de la liste ou des fiches de l'écran des
 // données des professeurs.
 bool BoutonColonnesVisible() {
-    if (!DialoguesEcrans.ChoisirColonnes || OngletCourant != kOngletDonnees || !FicheDonneeProfesseur()) return false;
+    if (!DialoguesEcrans.ChoixColonnesOffert() || OngletCourant != kOngletDonnees || !FicheDonneeProfesseur()) return false;
     const int page = PageDonneeProfesseurCourante();
     return page == kPageListeProfesseurs || page == kPageFichesProfesseurs;
 }
@@ -484,9 +477,8 @@ void DeclarerColonnes() {
     liste->ShowVyxHint = OngletCourant == kOngletDonnees;
     // l'identifiant ENT, à l'écran comme à l'impression, pour un administrateur quand l'ENT est actif
     const bool ent = AdministrationEcrans.ActiviteENT() && UtilisateurCourantEstAdministrateur();
-    if (DialoguesEcrans.ModifierDrapeaux)
-        for (uint8_t genre : {kGenreColonnesProfesseurs, uint8_t(kGenreColonnesProfesseurs + 1)})
-            DialoguesEcrans.ModifierDrapeaux(genre, "ColProfLoginENT", ent, kColonneAffichableEtAffichee);
+    for (uint8_t genre : {kGenreColonnesProfesseurs, uint8_t(kGenreColonnesProfesseurs + 1)})
+        DialoguesEcrans.ModifierDrapeaux(genre, "ColProfLoginENT", ent, kColonneAffichableEtAffichee);
     const int fixes = modifiable ? 2 : 1;
     if (liste->RowCount() <= fixes) liste->SetRowCount(fixes + 1);
     liste->SetFixedRows(fixes);
@@ -643,11 +635,10 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* owner) : vcl::TForm(owne
     PanelTitreProfesseurs->OnPreResize = [this](vcl::TObject*) { PanelTitreProfesseursPreResize(); };
     // les rangs et les largeurs que l'utilisateur donne vont au catalogue
     ListeProfesseurs->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (DialoguesEcrans.EcrireRangs) DialoguesEcrans.EcrireRangs(kGenreColonnesProfesseurs, *ListeProfesseurs->Liste);
+        DialoguesEcrans.EcrireRangs(kGenreColonnesProfesseurs, *ListeProfesseurs->Liste);
     };
     ListeProfesseurs->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
-        if (DialoguesEcrans.EcrireLargeur)
-            DialoguesEcrans.EcrireLargeur(kGenreColonnesProfesseurs, ListeProfesseurs->LireNomColonne(numero),
+        DialoguesEcrans.EcrireLargeur(kGenreColonnesProfesseurs, ListeProfesseurs->LireNomColonne(numero),
                                                  ListeProfesseurs->LireLargeurColonne(numero));
         DisposerListeProfesseurs();
     };
@@ -688,7 +679,7 @@ void TFicheListeProfesseurs::ListeProfesseursMouseUp(vcl::TMouseButton bouton, i
 
 void TFicheListeProfesseurs::PopUpFamilleProfesseurClick(int rang) {
     if (rang == 0) {
-        if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(8, 0);
+        AdministrationEcrans.OuvrirParametresGeneraux(8, 0);
         return;
     }
     if (DialoguesEcrans.AllerAFamille(kFamilleProfesseurs, rang)) ReconstruireListeProfesseurs();
@@ -701,7 +692,7 @@ void TFicheListeProfesseurs::PanelListeProfesseursPreResize() {
 }
 
 void TFicheListeProfesseurs::BtnExtraireClick() {
-    if (DialoguesEcrans.ExtraireProfesseurs) DialoguesEcrans.ExtraireProfesseurs();
+    DialoguesEcrans.ExtraireProfesseurs();
 }
 
 TitreListeDonnees TFicheListeProfesseurs::BarreTitre() {

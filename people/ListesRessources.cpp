@@ -62,7 +62,7 @@ QPointer<TFicheListeRessources>& Fiche(GenreListe g) { return fiches[g == GenreL
 
 bool EnConsultation() { return ModeAcces == kAccesConsultation; }
 
-bool Retenue(GenreListe genre, uint32_t numero) { return !CahierTextesEcrans.RetenirDansListes || CahierTextesEcrans.RetenirDansListes(genre, numero); }
+bool Retenue(GenreListe genre, uint32_t numero) { return CahierTextesEcrans.RetenirDansListes(genre, numero); }
 
 // Les classes de la liste : nommées et non archivées, dans l'ordre des noms.
 std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
@@ -82,7 +82,7 @@ std::vector<std::pair<uint32_t, std::string>> LignesClasses() {
 // est rendu) : le texte de chaque ligne, et les lignes triées sur 99999 moins la valeur, les égales
 // dans l'ordre des noms.
 int VueRecapitulatif() {
-    const int vue = EditionsEcrans.VueCourante ? EditionsEcrans.VueCourante() : 0;
+    const int vue = EditionsEcrans.VueCourante();
     return vue == 6 || vue == 10 ? vue : 0;
 }
 
@@ -95,7 +95,7 @@ std::string TexteTaux(uint32_t centiemes) {
 std::vector<std::string> AppliquerColonne2(std::vector<std::pair<uint32_t, std::string>>& lignes) {
     const int vue = VueRecapitulatif();
     const auto& lire = vue == 6 ? EditionsEcrans.TauxMoyenClasseStatMotif : EditionsEcrans.NombreRetardsClasseStatMotif;
-    if (vue == 0 || !lire || !UniteClasses().Table()) return std::vector<std::string>(lignes.size());
+    if (vue == 0 || !UniteClasses().Table()) return std::vector<std::string>(lignes.size());
     struct Ligne {
         std::pair<uint32_t, std::string> L;
         int64_t Cle;
@@ -234,7 +234,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     QObject::connect(BoutonColonnes, &QPushButton::clicked, this, [this] {
         // la saisie en cours est terminée avant que le choix des colonnes ne s'ouvre
         TerminerSaisieEnCours(false);
-        if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
+        DialoguesEcrans.ChoisirColonnes();
     });
     l->addWidget(PanelTitre);
 
@@ -253,7 +253,7 @@ TFicheListeRessources::TFicheListeRessources(GenreListe genre, QWidget* parent) 
     QObject::connect(Liste, &QListWidget::itemSelectionChanged, this, [this] {
         if (remplissage_) return;
         if (Genre == GenreListe::Classes) {
-            if (NotesEcrans.ViderSelectionPersoBulletin) NotesEcrans.ViderSelectionPersoBulletin();
+            NotesEcrans.ViderSelectionPersoBulletin();
             // l'écran des données des classes suit la sélection
             if (PageDonneesClassesAffichee()) RafraichirDonneeClasse(0);
         }

@@ -12,6 +12,7 @@
 #include "foundation/Calendrier.h"
 #include "recordstore/CoquillePourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/services/TvlService.h"
@@ -56,7 +57,7 @@ void ModesConsultationBaseNeuve() {
 } // namespace
 
 void InitialiserParametresGrille(bool avecQuinzaines) {
-    VieScolaireAdministration.GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules();
     auto& g = P_DefautsParametres().Grille.Valeurs;
     const int32_t placesParJour = 20;
     g[0] = DureeHeure() / 2;

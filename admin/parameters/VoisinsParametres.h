@@ -11,8 +11,8 @@
 namespace tvl {
 
 struct VieScolairePourAdministration {
-    // La grille de saisie des absences : ses cellules libérées, sa semaine recalculée.
-    std::function<void()> GrilleAbsenceLibererCellules = [] {};
+    // La grille de saisie des absences : sa semaine recalculée (ses cellules sont libérées par les
+    // tables, tables/viescolaire/GrilleAbsences.h).
     std::function<void()> GrilleAbsenceRecalculerSemaine = [] {};
     // Le début de la journée déplacé de `decalage` places (DecalerPlaceGrille, admin/settings/
     // GrilleHoraire.h) : punitions, absences, retards et passages à l'infirmerie décalés, ceux qui

@@ -951,9 +951,10 @@ void InitialiserAnneeScolaire() {
     CalendrierModifie = false;
     SousPageAnneeScolaire = 1;
     EnregistrerOngletParametres(opAnneeScolaire, {OuvrirOngletAnneeScolaire, FermerOngletAnneeScolaire});
-    FinsSaisieParametres[opAnneeScolaire] = [] {
-        if (FicheParametreAnneeScolaire) FicheParametreAnneeScolaire->TerminerSaisieDates();
-    };
+}
+
+void TerminerSaisieAnneeScolaire() {
+    if (FicheParametreAnneeScolaire) FicheParametreAnneeScolaire->TerminerSaisieDates();
 }
 
 void FinaliserAnneeScolaire() {

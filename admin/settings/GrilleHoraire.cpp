@@ -29,6 +29,7 @@
 #include "recordstore/FichierBasePourDonnees.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/ChangementHorsEnregistrements.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/SelectionsAbsences.h"
 #include "tables/viescolaire/TvlSequences.h"
@@ -562,7 +563,7 @@ void TPageGrilleHoraire::ChangerPremierJour(int entree) {
 
 void TPageGrilleHoraire::ChangerSequences(int entree) {
     if (construction_ || entree < 0 || Refuser()) return;
-    VieScolaireAdministration.GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules();
     ModifierHeuresParJour(entree + 2);
     RecalculerPlaces();
     VieScolaireAdministration.GrilleAbsenceRecalculerSemaine();
@@ -577,7 +578,7 @@ void TPageGrilleHoraire::ChangerPas(int tag) {
     if (construction_ || tag < 0 || tag > 3) return;
     static constexpr int32_t kPlaces[4] = {1, 2, 4, 6};
     if (kPlaces[tag] == PlacesParHeure() || Refuser()) return;
-    VieScolaireAdministration.GrilleAbsenceLibererCellules();
+    GrilleAbsenceLibererCellules();
     ModifierPlacesParHeure(kPlaces[tag]);
     RecalculerPlaces();
     ModifierMinutesParPlace(DureeHeure() / kPlaces[tag]);

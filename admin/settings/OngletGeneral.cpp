@@ -279,7 +279,7 @@ void EditerArticle(TVyxCustomList* liste, int col, int row, TypeToucheDeValidati
     }
     case sgMetaMatieres: {
         if (colonne == "Couleur") {
-            if (creation || !CoquilleEcrans.ChoisirCouleur) return;
+            if (creation) return;
             uint32_t couleur = MetaMatiereCourante().Couleur;
             if (!CoquilleEcrans.ChoisirCouleur(couleur) || !revenir()) return;
             MetaMatieresModifierCouleur(couleur);
@@ -813,7 +813,7 @@ void TFicheParametre::ListeArticlesKeyDown(uint16_t& key, uint32_t shift) {
 }
 
 void TFicheParametre::ModifierCouleurEquivalencesClick() {
-    if (Genre != sgMetaMatieres || Selection.empty() || !CoquilleEcrans.ChoisirCouleur) return;
+    if (Genre != sgMetaMatieres || Selection.empty()) return;
     TTableStockage* t = T_OngletGeneral(Genre);
     uint32_t couleur = 0;
     {

@@ -6,6 +6,7 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/parameters/Parametres.h"
+#include "admin/settings/AnneeScolaire.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
@@ -23,7 +24,6 @@ namespace tvl {
 using namespace droits;
 
 std::array<TOngletParametresFiche, kNombreOngletsParametres> OngletsParametres;
-std::array<std::function<void()>, kNombreOngletsParametres> FinsSaisieParametres;
 TFicheParamGeneraux* FicheParamGeneraux = nullptr;
 int OngletParametresCourant = 0;
 
@@ -211,8 +211,8 @@ namespace {
 // La fenêtre cachée : les classes suivent la première date quand elle a changé, puis les onglets
 // sont repris, puis la vue courante est refaite avec les nouveaux réglages.
 void FermerFicheParamGeneraux(TFicheParamGeneraux* f) {
-    for (const std::function<void()>& fin : FinsSaisieParametres)
-        if (fin) fin();
+    // la saisie des dates en cours se termine avant que la première date soit comparée
+    TerminerSaisieAnneeScolaire();
     const double avant = f->PremiereDateCreation;
     const double apres = PremiereDate();
     if (BaseChargee() && avant != apres) ElevesSuivreAnneeScolaire(avant, apres);
@@ -278,9 +278,9 @@ void OffrirEntreeParametres(int onglet) {
 
 void InitialiserParametresGeneraux() {
     OngletsParametres = {};
-    FinsSaisieParametres = {};
     SousPagesParametres = {};
     OngletParametresCourant = 0;
+    AdministrationEcrans.ParametresGenerauxOfferts = [] { return true; };
     AdministrationEcrans.OuvrirParametresGeneraux = [](int onglet, int sousPage) { return OuvrirParametresGeneraux(onglet, sousPage); };
     int ordre = 10;
     // sans gestionnaire : chaque entrée attend le répondeur que l'inscription de sa page lui donne

@@ -42,9 +42,6 @@ struct TOngletParametresFiche {
 extern std::array<TOngletParametresFiche, kNombreOngletsParametres> OngletsParametres;
 // False pour un numéro hors de 0..8.
 bool EnregistrerOngletParametres(int onglet, TOngletParametresFiche fiche);
-// Ce qui termine la saisie en cours d'un onglet quand la fenêtre se ferme, avant qu'elle compare la
-// première date de l'année à celle de sa création ; vide pour la plupart des onglets.
-extern std::array<std::function<void()>, kNombreOngletsParametres> FinsSaisieParametres;
 
 // L'ordre des onglets de gauche à droite, et celui des fermeurs à la fermeture.
 inline constexpr std::array<int, kNombreOngletsParametres> kOrdreOngletsParametres{

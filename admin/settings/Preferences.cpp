@@ -378,7 +378,7 @@ void TFichePreference::CouleurPanneau() {
 
 void TFichePreference::ChoisirCouleur() {
     uint32_t c = Configuration.CouleurAlternance;
-    if (!CoquilleEcrans.ChoisirCouleur || !CoquilleEcrans.ChoisirCouleur(c)) return;
+    if (!CoquilleEcrans.ChoisirCouleur(c)) return;
     Configuration.CouleurAlternance = c;
     CouleurPanneau();
     Marquer();

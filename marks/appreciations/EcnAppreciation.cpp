@@ -48,7 +48,7 @@ TTableStockage* TA() { return UniteAppreciationsGeneriques().Table(); }
 
 uint32_t ProfConnecte() { return ProfesseurConnecte; }
 bool AdministrateurEcnAppreciation() {
-    return AdministrationEcrans.EstAdministrateurEnModification && AdministrationEcrans.EstAdministrateurEnModification();
+    return AdministrationEcrans.EstAdministrateurEnModification();
 }
 
 // Visible to the connected teacher: his own and the common ones; with no teacher the common ones.

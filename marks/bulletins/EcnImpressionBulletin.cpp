@@ -227,8 +227,7 @@ void TFicheImpressionBulletin::StockerOption(int octet, bool valeur) {
     // a click that leaves the control as it was changes nothing
     if (o[size_t(octet)] == v) return;
     o[size_t(octet)] = v;
-    const auto& modifier = AdministrationEcrans.ModifierOptionsImpressionBulletins;
-    if (!modifier || !modifier(o)) LireOptions();
+    if (!AdministrationEcrans.ModifierOptionsImpressionBulletins(o)) LireOptions();
 }
 
 void TFicheImpressionBulletin::PanelFenetreImpressionPreResize() {

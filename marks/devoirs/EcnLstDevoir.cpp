@@ -482,7 +482,7 @@ void TFicheListeDevoir::DeclarerColonnes() {
     // read-only in consultation, and for anyone else when no teacher is connected.
     const AdministrationPourEcrans& a = AdministrationEcrans;
     const bool enModification = a.AccesModification && a.AccesModification();
-    const bool administrateur = a.EstAdministrateurEnModification && a.EstAdministrateurEnModification();
+    const bool administrateur = a.EstAdministrateurEnModification();
     const bool modifiable = administrateur || (ProfesseurConnecte != 0 && enModification);
     const bool consultation = (a.AccesConsultation && a.AccesConsultation()) || (ProfesseurConnecte == 0 && !administrateur);
     for (const ColonneLDE& c : kColonnesLDE) {

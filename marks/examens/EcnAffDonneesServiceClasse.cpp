@@ -140,7 +140,7 @@ void AfficherSousVueServiceClasse(int v) {
             Placer();
             if (sousVuesEcnAffDonneesServiceClasse[v].Ouvrir) sousVuesEcnAffDonneesServiceClasse[v].Ouvrir(f->PanelDonneesServiceClasse);
         }
-        if (CoquilleEcrans.AdapterTailleEcran) CoquilleEcrans.AdapterTailleEcran(true);
+        CoquilleEcrans.AdapterTailleEcran(true);
     }
     if (f) {
         f->BtnAfficherServiceClasse->SetDown(montreeEcnAffDonneesServiceClasse == 1);

@@ -103,7 +103,7 @@ TFicheAffichageResultatSimulationVisualisation::TFicheAffichageResultatSimulatio
     BtnParam->SetCaption("...");
     BtnParam->SetHint(TraduireCle("EcnAffResultatSimulationVisualisationParamAffMatieres"));
     BtnParam->OnClick = [](vcl::TObject*) {
-        if (ResultatsEcrans.OuvrirOptionsMatieresAffichees) ResultatsEcrans.OuvrirOptionsMatieresAffichees();
+        ResultatsEcrans.OuvrirOptionsMatieresAffichees();
     };
     PanelGrilleNote = panneau(PanelAffichageResultatSimulationVisualisation, "PanelGrilleNote");
     ListeEleves = new TVyxStringList(PanelGrilleNote);
@@ -498,7 +498,7 @@ void AfficherSousVueSimulation(int v) {
     if (v < 0 || v > 2) return;
     if (v != montreeEcnAffResultatSimulation) {
         ChangerSousVueSimulation(v);
-        if (CoquilleEcrans.AdapterTailleEcran) CoquilleEcrans.AdapterTailleEcran(true);
+        CoquilleEcrans.AdapterTailleEcran(true);
         RedimensionnerSimulations();
     }
     if (C_EcnAffResultatSimulation()) {

@@ -239,7 +239,7 @@ void TFicheAffectationMatiereBrevet::BoutonValiderClick() {
         }
     }
     Recalcul = change && EcransAncres.FicheBrevet;
-    if (Recalcul && ResultatsEcrans.ActualiserSaisieFicheBrevet) ResultatsEcrans.ActualiserSaisieFicheBrevet();
+    if (Recalcul) ResultatsEcrans.ActualiserSaisieFicheBrevet();
 }
 
 void OuvrirAffectationMatiereBrevet(uint32_t metaMatiere, uint8_t) {

@@ -804,8 +804,7 @@ std::vector<uint32_t> ConstruireClassesAppreciation() {
     } else {
         ClassesParcourir(AjouterClasseNommee, &classes);
         const auto& retenir = CahierTextesEcrans.RetenirDansListes;
-        if (retenir)
-            std::erase_if(classes, [&retenir](const auto& c) { return !retenir(GenreListe::Classes, c.second); });
+        std::erase_if(classes, [&retenir](const auto& c) { return !retenir(GenreListe::Classes, c.second); });
     }
     std::stable_sort(classes.begin(), classes.end(),
                      [](const auto& a, const auto& b) { return win::CompareIgnoreCase1252(a.first, b.first) < 0; });

@@ -391,7 +391,7 @@ QWidget* TFicheAffichageModelesBulletins::ConstruireOnglet(int onglet) {
         dans("GroupBoxEnTeteEts", personnaliser);
         QObject::connect(personnaliser, &QPushButton::clicked, this, [this] {
             // the establishment tab of the settings, then the miniature's header again
-            if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(0, 2);
+            AdministrationEcrans.OuvrirParametresGeneraux(0, 2);
             RafraichirApercu();
         });
     }

@@ -594,7 +594,7 @@ void TFicheMaquetteReleve::OngletParametresReleveChange(int onglet) {
 
 void TFicheMaquetteReleve::BtnPersonnaliserClick() {
     if (TerminerSaisieEnCours(false)) return;
-    if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(0, 0);
+    AdministrationEcrans.OuvrirParametresGeneraux(0, 0);
     DisposerApercu();
 }
 

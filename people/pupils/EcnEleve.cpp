@@ -78,18 +78,9 @@ using listeeleves::TableTriEleves;
 std::array<std::string, 2> ColonnesTriEleves = {"ColEleveNom", "ColElevePrenom"};
 Eleve EnregistrementSaisieEleve{};
 
-bool EstAdministrateurEnModification() {
-    if (AdministrationEcrans.EstAdministrateurEnModification) return AdministrationEcrans.EstAdministrateurEnModification();
-    return ModeAcces == kAccesModification;
-}
-bool AutoriseModifFicheEleve() {
-    if (AdministrationEcrans.AutoriseModifFicheEleve) return AdministrationEcrans.AutoriseModifFicheEleve();
-    return ModeAcces == kAccesModification && !EtatUtilisateur.Verrouille;
-}
-bool AutoriseModifPhotoEleve() {
-    if (AdministrationEcrans.AutoriseModifPhotoEleve) return AdministrationEcrans.AutoriseModifPhotoEleve();
-    return AutoriseModifFicheEleve();
-}
+bool EstAdministrateurEnModification() { return AdministrationEcrans.EstAdministrateurEnModification(); }
+bool AutoriseModifFicheEleve() { return AdministrationEcrans.AutoriseModifFicheEleve(); }
+bool AutoriseModifPhotoEleve() { return AdministrationEcrans.AutoriseModifPhotoEleve(); }
 
 namespace {
 
@@ -556,7 +547,7 @@ void ChangerClasseEleveCourant(uint32_t classe, int ligne) {
 }
 
 bool ChoisirEcnEleve(QWidget* sur, int& ligne, uint32_t& classe) {
-    if (DialoguesEcrans.ChoisirClasses) return DialoguesEcrans.ChoisirClasses(sur, ligne, classe);
+    if (DialoguesEcrans.ChoixClassesOffert()) return DialoguesEcrans.ChoisirClasses(sur, ligne, classe);
     return ChoisirClasseDansListe(sur, ligne, classe);
 }
 
@@ -730,7 +721,7 @@ void DessinerCaseAFPS(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDra
 // famille montrée en gras, centrée et coupée en mots ; dans les cellules, la sous-famille de l'élève.
 void DessinerTitreColonneFamille(TVyxCustomList* liste, int, int row, TRect& r, TListVyxDrawState) {
     DessinerTitreFamille(liste, row, r,
-                         DialoguesEcrans.TitreColonneFamilleEleves ? DialoguesEcrans.TitreColonneFamilleEleves() : TexteEcnEleve("TvlColonFamilleCourt"));
+                         DialoguesEcrans.TitreColonneFamilleEleves());
 }
 
 TEditionColonne SaisirCelluleColonneFamille() {
@@ -1191,7 +1182,7 @@ void ModifierEntrepriseElevesSelectionnes() {
 
 void AffecterExamenScolaireElevesSelectionnes() {
     uint32_t examen = 0;
-    if (SelectionEcnEleve().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
+    if (SelectionEcnEleve().Nombre() == 0 || !ResultatsEcrans.SelectionnerSerieBrevet(examen))
         return;
     PoserSurSelection(ChampEleve::ExamenScolaire, examen);
 }
@@ -1213,9 +1204,9 @@ void AfficherPeriodeListeEleves(bool afficher) {
     if (!f || afficher == f->PeriodeAncree) return;
     if (f->PeriodeAncree) {
         f->PanelPeriode->Hide();
-        if (DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
+        DialoguesEcrans.RetirerPeriode();
     }
-    f->PeriodeAncree = afficher && DialoguesEcrans.AncrerPeriode != nullptr;
+    f->PeriodeAncree = afficher && DialoguesEcrans.PeriodeOfferte();
     if (f->PeriodeAncree) {
         // en liste déroulante pour les bulletins
         DialoguesEcrans.AncrerPeriode(f->PanelPeriode, OngletCourant == 4 ? 1 : 0);
@@ -1361,7 +1352,6 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     };
     // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue
     ListeEleves->Liste->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (!DialoguesEcrans.EcrireOrdreColonneEleves) return;
         auto* l = ListeEleves->Liste;
         for (int rang = 1; rang <= l->LireNombreColonnes(); ++rang) {
             const int numero = l->LireNumeroColonneOrdre(rang);
@@ -1369,8 +1359,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
         }
     };
     ListeEleves->Liste->SurTailleColonneChangee = [this](vcl::TObject*, int numero) {
-        if (DialoguesEcrans.EcrireLargeurColonneEleves)
-            DialoguesEcrans.EcrireLargeurColonneEleves(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
+        DialoguesEcrans.EcrireLargeurColonneEleves(ListeEleves->Liste->LireNomColonne(numero), ListeEleves->Liste->LireLargeurColonne(numero));
     };
     ListeEleves->Liste->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState st, int x, int y) { ListeElevesMouseMove(st, x, y); };
     PopupFamilleEleve = new QMenu(this);
@@ -1387,7 +1376,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
 }
 
 TFicheListeEleves::~TFicheListeEleves() {
-    if (PeriodeAncree && DialoguesEcrans.RetirerPeriode) DialoguesEcrans.RetirerPeriode();
+    if (PeriodeAncree) DialoguesEcrans.RetirerPeriode();
     if (gFicheEcnEleve == this) gFicheEcnEleve = nullptr;
 }
 
@@ -1426,7 +1415,7 @@ void TFicheListeEleves::ListeElevesMouseUp(vcl::TMouseButton b, int x, int y) {
 
 void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {
     if (rang == 0) {
-        if (AdministrationEcrans.OuvrirParametresGeneraux) AdministrationEcrans.OuvrirParametresGeneraux(8, 2);
+        AdministrationEcrans.OuvrirParametresGeneraux(8, 2);
         return;
     }
     if (DialoguesEcrans.AllerAFamilleEleves(rang)) RemplirListeEleves();
@@ -1434,7 +1423,7 @@ void TFicheListeEleves::PopUpFamilleEleveClick(int rang) {
 
 void TFicheListeEleves::SButtonEditerColonnesElevesClick() {
     if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
+    DialoguesEcrans.ChoisirColonnes();
 }
 
 TFicheListeEleves* FicheListeEleves() { return F(); }
@@ -1599,28 +1588,27 @@ void DeclarerColonnesListeEleves() {
         ConfigurerListeRessourceConsultation(L_EcnEleve()->Liste);
     L_EcnEleve()->Liste->ShowVyxHint = D;
     AutoriserColonneEntrepriseEleve();
-    if (DialoguesEcrans.ModifierDrapeaux) {
-        const bool ent = AdministrationEcrans.ActiviteENT();
-        for (uint8_t genre : {uint8_t(8), uint8_t(9)})
-            DialoguesEcrans.ModifierDrapeaux(genre, "ColEleveLoginENT", ent, 3);
-    }
+    const bool ent = AdministrationEcrans.ActiviteENT();
+    for (uint8_t genre : {uint8_t(8), uint8_t(9)})
+        DialoguesEcrans.ModifierDrapeaux(genre, "ColEleveLoginENT", ent, 3);
     AppliquerColonnesListeEleves();
 }
 
 void AutoriserColonneEntrepriseEleve() {
-    if (DialoguesEcrans.ModifierDrapeaux)
-        DialoguesEcrans.ModifierDrapeaux(8, "ColEleveEntreprise", AdministrationEcrans.ActiviteEntreprises(), 3);
+    DialoguesEcrans.ModifierDrapeaux(8, "ColEleveEntreprise", AdministrationEcrans.ActiviteEntreprises(), 3);
 }
 
 void AppliquerColonnesListeEleves() {
-    if (!L_EcnEleve() || !DialoguesPersonnes.LignesCatalogueEleves) return;
+    if (!L_EcnEleve()) return;
+    const auto catalogue = DialoguesPersonnes.LignesCatalogueEleves();
+    if (!catalogue) return;
     auto* l = L_EcnEleve()->Liste;
     const bool visible = !L_EcnEleve()->isHidden();
     L_EcnEleve()->hide();
     gLibellesCatalogue.clear();
-    for (const ColonneCatalogueEleves& c : DialoguesPersonnes.LignesCatalogueEleves()) {
+    for (const ColonneCatalogueEleves& c : *catalogue) {
         if (l->LireNumeroColonne(c.Nom) < 0) continue;
-        if (DialoguesEcrans.LibellesColonneEleves) gLibellesCatalogue[c.Nom] = DialoguesEcrans.LibellesColonneEleves(c.Nom);
+        gLibellesCatalogue[c.Nom] = DialoguesEcrans.LibellesColonneEleves(c.Nom);
         l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
         l->DeplacerColonneNommee(c.Nom, int(c.Ordre));
         l->DefinirColonneNommeeAffichable(c.Nom, c.Drapeaux & 1);
@@ -1647,8 +1635,8 @@ void AjusterColonnesListeEleves() {
     f.setPointSize(taille);
     l->setFont(f);
     l->Canvas().Font.SetSize(taille);
-    if (DialoguesPersonnes.LignesCatalogueEleves)
-        for (const ColonneCatalogueEleves& c : DialoguesPersonnes.LignesCatalogueEleves())
+    if (const auto catalogue = DialoguesPersonnes.LignesCatalogueEleves())
+        for (const ColonneCatalogueEleves& c : *catalogue)
             if (l->EstColonneNommeeAffichee(c.Nom)) l->EcrireLargeurColonneNommee(c.Nom, c.Largeur);
     L_EcnEleve()->setVisible(visible);
 }
@@ -1696,7 +1684,7 @@ void DimensionnerListeEleves() {
     const int W = hote->width(), H = hote->height();
     AjusterColonnesListeEleves();
     f->PanelTitreEleves->SetBounds(5, 5, std::max(0, W - 10), 20);
-    if (f->PeriodeAncree && DialoguesEcrans.DisposerPeriode) DialoguesEcrans.DisposerPeriode(true);
+    if (f->PeriodeAncree) DialoguesEcrans.DisposerPeriode(true);
     const int total = L_EcnEleve()->CalculerLargeurTotale();
     const int maxi = DispositionFenetrePrincipale && DispositionFenetrePrincipale->LargeurListeMax > 0
                          ? DispositionFenetrePrincipale->LargeurListeMax
@@ -1762,7 +1750,7 @@ void InscrireListeEleves() {
         k.Active = active;
         // sans les examens scolaires, pas de série à choisir
         if (k.Id == "CmdAffecterExamenScolaireAEleve")
-            k.Active = [active] { return active() && static_cast<bool>(ResultatsEcrans.SelectionnerSerieBrevet); };
+            k.Active = [active] { return active() && ResultatsEcrans.SerieBrevetOfferte(); };
         // les entreprises se saisissent dans la fiche de l'élève : sans aucune, rien à choisir
         if (k.Id == "CmdModifierEntrepriseElevesSelectionnes")
             k.Active = [active] { return active() && UniteEntreprises().Table() && UniteEntreprises().Compter() > 0; };

@@ -16,6 +16,7 @@
 #include "controls/VclListeTriee.h"
 #include "controls/VclPanel.h"
 #include "foundation/LongSet.h"
+#include "people/DialoguesPourPersonnes.h"
 #include "platform/vcl/Forms.h"
 #include "platform/vcl/Controls.h"
 #include "recordstore/Stockage.h"
@@ -46,13 +47,6 @@ extern std::array<std::string, 2> ColonnesTriEleves;
 // L'image du premier élève sélectionné, ou un enregistrement vide ; le tampon de la ligne de création.
 extern Eleve EnregistrementSaisieEleve;
 
-// Une ligne du catalogue des colonnes de la liste des élèves (genre 8).
-struct ColonneCatalogueEleves {
-    std::string Nom;
-    int Largeur = 0; // pour la classe de largeur courante
-    uint32_t Ordre = 0;
-    uint8_t Drapeaux = 0; // bit 0 affichable, 1 affichée, 2 modifiable
-};
 bool AutoriseModifFicheEleve();
 bool EstAdministrateurEnModification();
 bool AutoriseModifPhotoEleve();

@@ -28,6 +28,7 @@
 #include "objectdb/Traduction.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/LibellesHeures.h"
+#include "tables/viescolaire/GrilleAbsences.h"
 #include "tables/viescolaire/TvlSequences.h"
 #include "tables/UniteTable.h"
 
@@ -277,6 +278,31 @@ TEST_F(PageGrille, DixMinutesEtVingtQuatreSequences) {
     EXPECT_TRUE(page->Bornes[0]->isVisible());
     EXPECT_FALSE(page->Bornes[144]->isVisible());
     test::SauverImage(&hote, "grille-horaire-144-places (superviseur)");
+}
+
+// The absence grid's cells are counted in places of the old grid: a new step or a new number of
+// sequences frees them, by mouse and by keyboard, before the week is computed again.
+TEST_F(PageGrille, NouvelleGrilleLibereLaGrilleDesAbsences) {
+    GrilleAbsenceAllouerCellules(2);
+    ASSERT_EQ(GrilleAbsenceNombreLignes(), 2);
+    QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
+    ASSERT_EQ(PlacesParHeure(), 4);
+    EXPECT_EQ(GrilleAbsenceNombreLignes(), 0);
+    EXPECT_EQ(GrilleAbsenceCellule(0, 0), nullptr);
+
+    GrilleAbsenceAllouerCellules(3);
+    ASSERT_EQ(GrilleAbsenceNombreLignes(), 3);
+    const int32_t sequences = HeuresParJour();
+    page->ComboSequences->setFocus();
+    QTest::keyClick(page->ComboSequences, Qt::Key_Up);
+    ASSERT_EQ(HeuresParJour(), sequences - 1);
+    EXPECT_EQ(GrilleAbsenceNombreLignes(), 0);
+
+    // a step clicked again is no change: the grid stays
+    GrilleAbsenceAllouerCellules(1);
+    QTest::mouseClick(page->BoutonsPas[2], Qt::LeftButton);
+    EXPECT_EQ(GrilleAbsenceNombreLignes(), 1);
+    GrilleAbsenceLibererCellules();
 }
 
 // The step from 30 to 15 minutes and the start of the day moved with Yes, by mouse and keyboard;

@@ -1591,7 +1591,7 @@ TEST(Correcteur, MotsDuDictionnaireDeLUtilisateurEtIgnores) {
 // The subjects list chooses a reference subject's colour in the shared colour dialog, opened on the
 // colour it has; cancelled, the colour stays.
 TEST_F(Fenetre, LaBoiteDesCouleursDesMatieres) {
-    ASSERT_TRUE(CoquilleEcrans.ChoisirCouleur);
+    ASSERT_TRUE(CoquilleEcrans.ChoixCouleurOffert());
     uint32_t couleur = 0x00563412; // $00BBGGRR
     QColor montree;
     {

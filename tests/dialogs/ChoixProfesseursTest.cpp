@@ -167,6 +167,7 @@ TEST_F(ChoixProfs, CiviliteProfilEtDisciplineChoisisDansLaFenetre) {
     auto droits = std::make_unique<essai::GardeCrochet<AdministrationPourEcrans>>(AdministrationEcrans);
     // the settings answer the created discipline's place in the labels' order, the table's cursor
     // left on another one: the answer decides
+    AdministrationEcrans.ParametresGenerauxOfferts = [] { return true; };
     AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) -> int32_t {
         EXPECT_EQ(onglet, 1);
         EXPECT_EQ(page, 8);

@@ -572,6 +572,7 @@ TEST_F(Selection, NiveauxAvecNouveauEtCoupeAuxDeuxTiers) {
     for (const char* n : {"6EME", "5EME", "4EME", "3EME"}) ASSERT_TRUE(NiveauxCreer(n, true));
     int ouvertures = 0;
     essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
+    AdministrationEcrans.ParametresGenerauxOfferts = [] { return true; };
     AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
         EXPECT_EQ(onglet * 10 + page, 50);
         ++ouvertures;
@@ -603,6 +604,7 @@ TEST_F(Selection, MetaMatiereChoisieApresNouveau) {
     essai::GardeCrochet<AdministrationPourEcrans> droits(AdministrationEcrans);
     int32_t rendue = 0;
     uint32_t creee = 0;
+    AdministrationEcrans.ParametresGenerauxOfferts = [] { return true; };
     AdministrationEcrans.OuvrirParametresGeneraux = [&](int onglet, int page) {
         EXPECT_EQ(onglet * 10 + page, 12);
         TTableStockage* t = UniteMetaMatieres().Table();

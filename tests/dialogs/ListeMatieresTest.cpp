@@ -458,6 +458,7 @@ TEST_F(ListeMatieres, MenuEquivalenceEtCouleurDesMatieresChoisies) {
     EXPECT_TRUE(RegistreCoquille().Active(kMeta));
     EXPECT_FALSE(RegistreCoquille().Active(kCouleur)) << "no colour dialog";
     uint32_t proposee = 0;
+    CoquilleEcrans.ChoixCouleurOffert = [] { return true; };
     CoquilleEcrans.ChoisirCouleur = [&](uint32_t& c) {
         proposee = c;
         c = 0x0000FF00;

@@ -310,10 +310,11 @@ TEST_F(Arbre, FichierAppreciationsInconnu) {
     // without the import, opening the file does nothing and says nothing was done
     const QString annuler = f.Annuler->text();
     essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
-    ImportsEcrans.ImporterFichierAppreciations = nullptr;
+    ImportsEcrans = {};
     QTest::mouseClick(f.OuvrirFichier, Qt::LeftButton);
     EXPECT_EQ(f.Annuler->text(), annuler);
     std::string importe;
+    ImportsEcrans.ImportAppreciationsOffert = [] { return true; };
     ImportsEcrans.ImporterFichierAppreciations = [&](const std::string& c) { importe = c; };
     QTest::mouseClick(f.OuvrirFichier, Qt::LeftButton);
     EXPECT_EQ(importe, (R + "/a/b/c/App.app").toStdString());

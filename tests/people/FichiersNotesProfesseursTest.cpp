@@ -134,8 +134,9 @@ public:
         ASSERT_TRUE(CreerProfesseur("Bernard", "Luc"));
         b = StockageNumeroRecordCourant(UniteProfesseurs().Table());
         ASSERT_TRUE(ModifierNumeroGenerationProfesseur(99));
+        // the school's printed name gives the files' names
+        ParametresBaseCourante().NomImprime.Affecter("College Rabelais. Site B");
         MarquerBaseNonModifiee();
-        ImportsEcrans.NomEtablissement = [] { return std::string("College Rabelais. Site B"); };
         ImportsEcrans.ChoisirDossier = [this](const std::string&, const LongSet&, bool, bool&, std::string&) {
             return D();
         };

@@ -220,7 +220,7 @@ TEST_F(OngletDonnees, EcranDesProfesseursEtSesBoutons) {
     ASSERT_TRUE(connexion.Connecter(kFichesProfesseurs));
     // le bouton d'import ne se montre qu'avec l'import
     essai::GardeCrochet<ImportsPourEcrans> imports(ImportsEcrans);
-    ImportsEcrans.ImporterFichiersNotes = [] {};
+    ImportsEcrans.ImportFichiersNotesOffert = [] { return true; };
     Ouvrir(kPageProfesseurs);
     TFicheAffichageDonneeProfesseur* d = FicheDonneeProfesseur();
     ASSERT_NE(d, nullptr);

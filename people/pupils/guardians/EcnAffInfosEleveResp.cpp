@@ -928,8 +928,8 @@ void TFicheAffichageInfosEleveResp::BoutonClic(QPushButton* bouton) {
     uint32_t choix = 0;
     bool ok = false;
     if (bouton == b.BtnCivilite && DialoguesEcrans.ChoisirCivilite) ok = DialoguesEcrans.ChoisirCivilite(bouton, choix);
-    else if (bouton == b.BtnSituation && DialoguesEcrans.ChoisirSituation) ok = DialoguesEcrans.ChoisirSituation(bouton, choix);
-    else if (bouton == b.BtnCategorieSociale && DialoguesEcrans.ChoisirCategorie)
+    else if (bouton == b.BtnSituation) ok = DialoguesEcrans.ChoisirSituation(bouton, choix);
+    else if (bouton == b.BtnCategorieSociale)
         ok = DialoguesEcrans.ChoisirCategorie(bouton, choix);
     else if (bouton == b.BtnNationalite && DialoguesEcrans.ChoisirPays) ok = DialoguesEcrans.ChoisirPays(bouton, choix);
     if (ok && AllerAuPremierEcnAffInfosEleveResp() && (AllerAuxResponsables() || bouton != b.BtnNationalite)) {

@@ -273,7 +273,7 @@ TEditionColonne EditerChoix(int colonne) {
         const auto& choisir = colonne == 0 ? d.ChoisirCivilite : colonne == 9 ? d.ChoisirPays : colonne == 15 ? d.ChoisirSituation
                                                                                                                 : d.ChoisirCategorie;
         uint32_t choix = 0;
-        const bool ok = choisir && choisir(liste, choix);
+        const bool ok = choisir(liste, choix);
         if (ok && AllerALaCelluleEcnResponsable(liste, row)) {
             Responsables image = ResponsablesCourant();
             BlocResponsable& b = image.R[rang - 1];
@@ -828,10 +828,10 @@ TFicheListeResponsables::TFicheListeResponsables(QWidget* owner) : vcl::TForm(ow
         });
     };
     ListeResponsables->OnColumnMoved = [this](vcl::TObject*, int, int) {
-        if (DialoguesEcrans.MemoriserColonnesResponsables) DialoguesEcrans.MemoriserColonnesResponsables(*ListeResponsables);
+        DialoguesEcrans.MemoriserColonnesResponsables(*ListeResponsables);
     };
     ListeResponsables->SurTailleColonneChangee = [this](vcl::TObject*, int) {
-        if (DialoguesEcrans.MemoriserColonnesResponsables) DialoguesEcrans.MemoriserColonnesResponsables(*ListeResponsables);
+        DialoguesEcrans.MemoriserColonnesResponsables(*ListeResponsables);
     };
     QObject::connect(CBUniquement1ErsResp, &QCheckBox::clicked, [this] { CBUniquement1ErsRespClick(); });
     QObject::connect(ComboBoxClasses, qOverload<int>(&QComboBox::activated), [this](int) { ComboBoxClassesChange(); });
@@ -859,7 +859,7 @@ void TFicheListeResponsables::DeclarerColonnes() {
     // les identifiants et les mots de passe restent à l'administration
     if (ModeEnseignant())
         for (const char* c : {"ColResponsableMotDePasse", "ColResponsableLogin", "ColResponsableLoginENT"}) l->AfficherColonneNommee(c, false);
-    if (DialoguesEcrans.AppliquerColonnesResponsables) DialoguesEcrans.AppliquerColonnesResponsables(*l);
+    DialoguesEcrans.AppliquerColonnesResponsables(*l);
 }
 
 void TFicheListeResponsables::CBUniquement1ErsRespClick() {
@@ -874,7 +874,7 @@ void TFicheListeResponsables::ComboBoxClassesChange() { CBUniquement1ErsRespClic
 void TFicheListeResponsables::SButtonEditerColonnesResponsablesClick() {
     // un clic pendant une saisie ne fait que la clore
     if (TerminerChampSaisieActif(false)) return;
-    if (DialoguesEcrans.ChoisirColonnes) DialoguesEcrans.ChoisirColonnes();
+    DialoguesEcrans.ChoisirColonnes();
     if (Active) {
         DeclarerColonnes();
         ReconstruireListeResponsables();

@@ -53,7 +53,7 @@ void TitreListeRegimes(TVyxCustomList* liste, vcl::TRect& r, const std::string& 
 // Après un changement : la petite liste, l'écran des paramètres et la fenêtre de sélection suivent.
 void Propager() {
     DialoguesEcrans.DefinirNombreLignesListe(int32_t(UniteRegimesEleve().Compter()));
-    if (AdministrationEcrans.ActualiserListeRegimeEleve) AdministrationEcrans.ActualiserListeRegimeEleve();
+    AdministrationEcrans.ActualiserListeRegimeEleve();
     DialoguesEcrans.PreparerSelectionRegimes();
 }
 
