@@ -31,7 +31,6 @@ namespace {
 
 using vcl::TRect;
 constexpr uint32_t kFormatChoixIdentiteEleve = vcl::DT_LEFT | vcl::DT_SINGLELINE | vcl::DT_NOPREFIX | vcl::DT_VCENTER;
-constexpr uint8_t kGenreStatut = 3;
 
 struct ColonneChoixIdentiteEleve {
     const char* Titre;

@@ -279,7 +279,6 @@ void RemplirListeSelectionStatuts(const LongSet& e) {
     TUniteTable& u = UniteEnumerations();
     if (!u.Table()) return;
     if (StatutEstUtilise(0)) AjouterLigneListeSelection(0, 0, CleReglagesListeSelection("EcnLstSelectionSansStatut"), Coche(e, 0));
-    constexpr uint8_t kGenreStatut = 3;
     u.Parcourir(0, [&] {
         const Enumeration& r = RecReglagesListeSelection<Enumeration>(u);
         const uint32_t n = StockageNumeroRecordCourant(u.Table());

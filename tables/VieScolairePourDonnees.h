@@ -49,10 +49,6 @@ struct VieScolairePourDonnees {
     // What some pupil fields' changes need.
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres = [](uint32_t, double) {};
 
-    // The SMS templates' references from the school-life tables.
-    ReferencesVersTable SMSTypesAbsences;      // ".ABE"
-    ReferencesVersTable SMSTypesRetards;       // ".RET"
-    ReferencesVersTable SMSTypesSuivis;        // ".SUI"
     // The differences found by the absence-module import (a partial load skips the templates then).
     std::function<bool()> DifferencesImportAbsences = [] { return false; };
     // Sets a bit of that import's difference word (8: the public holidays differ); nothing without

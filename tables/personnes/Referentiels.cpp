@@ -26,19 +26,11 @@ bool SubstitutNonVide(const char* tag) {
     return u && EstSubstitut(*u) && u->Table() && u->Compter() != 0;
 }
 
-bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero) {
-    return references.Tenu ? references.Tenu(numero) : SubstitutNonVide(tag);
-}
-
-void RetirerReferences(const ReferencesVersTable& references, uint32_t numero) {
-    if (references.Retirer) references.Retirer(numero);
-}
-
 void SuivreReferences(const char* tag, std::string abonne, int genre, ReferencesVersTable references) {
     EvenementsTable& evenements = EvenementsDe(tag);
     if (references.Tenu)
         evenements.AbonnerCompte(abonne, genre, [tenu = references.Tenu](uint32_t numero, double, double) { return tenu(numero) ? 1u : 0u; });
-    if (references.Retirer) evenements.AbonnerAvantSuppression(std::move(abonne), references.Retirer);
+    if (references.Retirer) evenements.AbonnerAvantSuppression(std::move(abonne), references.Retirer, genre);
 }
 
 bool ReferenceTenueParEvenements(const char* tag, int genre, const char* tagReferant, uint32_t numero) {
@@ -54,7 +46,7 @@ int AfficherMessageReferentiel(const std::string& texte, bool question) {
 
 bool UsageParEleves::Tenu(uint32_t numero) const {
     if (numero != 0 && !EnregistrementExiste(Unite, numero)) return false;
-    return ReferenceTenue(References, Tag, numero);
+    return ReferenceTenueParEvenements(Unite.Description().Tag.c_str(), Genre, Tag, numero);
 }
 
 uint32_t UsageParEleves::PremierTenu(const std::vector<uint32_t>& liste, bool& trouve) const {

@@ -21,22 +21,20 @@ bool ModifierTexteCourant(TUniteTable& unite, uint32_t commande, size_t decalage
     return unite.ModifierChamp(commande, static_cast<uint32_t>(decalage), &valeur, sizeof valeur);
 }
 
-// What a reference table asks of one table that refers to its records by record number: whether
-// some record refers to a given one, and clearing every such reference (each referring record
-// written back through its own mutator). Installed by the referring table.
+// What a table that refers to another's records by record number registers with it: whether some
+// record refers to a given one, and clearing every such reference (each referring record written
+// back through its own mutator). Either may be empty.
 struct ReferencesVersTable {
     std::function<bool(uint32_t numero)> Tenu;
     std::function<void(uint32_t numero)> Retirer;
 };
 
-// The hook's answer; while it is not installed, True when the referring table (by tag) is still a
-// placeholder holding records, since those records may refer to anything.
-bool ReferenceTenue(const ReferencesVersTable& references, const char* tag, uint32_t numero);
-void RetirerReferences(const ReferencesVersTable& references, uint32_t numero);
-// The same pair carried by the record events of the referred table (tag): its count of the kind
-// answers whether some record holds it, its before-deletion clears the reference. The question
-// then reads the same registration: without a subscriber, True while the referring table is a
-// placeholder holding records.
+// The pair carried by the record events of the referred table (tag): its count of the kind answers
+// whether some record holds it, its before-deletion clears the reference (the referred unit
+// announces it inside its deleting bracket). The question reads the same registration: without a
+// subscriber, True while the referring table is a placeholder holding records, since those records
+// may refer to anything. A table numbers its kinds in the order its deletion clears them: the kind
+// is the before-deletion's rank.
 void SuivreReferences(const char* tag, std::string abonne, int genre, ReferencesVersTable references);
 bool ReferenceTenueParEvenements(const char* tag, int genre, const char* tagReferant, uint32_t numero);
 bool SubstitutNonVide(const char* tag);
@@ -50,8 +48,8 @@ int AfficherMessageReferentiel(const std::string& texte, bool question);
 // one reference (0 standing for "no record"). A record that does not exist is held by nobody.
 struct UsageParEleves {
     const TUniteTable& Unite;
-    const ReferencesVersTable& References;
-    const char* Tag;
+    int Genre;       // the kind of the unit's count that the referring table subscribes
+    const char* Tag; // the referring table
     bool Tenu(uint32_t numero) const;
     uint32_t PremierTenu(const std::vector<uint32_t>& liste, bool& trouve) const;
     // The records held, plus one when some pupil holds none.

@@ -13,7 +13,6 @@
 #include "recordstore/ConsultationReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/OrdresTables.h"
 #include "tables/personnes/FamillePersonnels.h"

@@ -8,7 +8,6 @@
 
 namespace tvl {
 
-PersonnesPourCivilites PersonnesCivilites;
 
 namespace {
 
@@ -85,9 +84,7 @@ bool ModifierNomCivilite(const std::string& libelle) {
 void SupprimerCivilite() {
     if (CiviliteEstPredefinie()) return;
     UniteCivilite->Supprimer(CM_SUPPRIMER_CIVILITE, [] {
-        const uint32_t numero = NumeroCourant(*UniteCivilite);
-        RetirerReferences(PersonnesCivilites.Professeurs, numero);
-        RetirerReferences(PersonnesCivilites.Responsables, numero);
+        UniteCivilite->AnnoncerAvantSuppression(NumeroCourant(*UniteCivilite));
     });
 }
 
@@ -101,8 +98,8 @@ bool CiviliteEstPredefinie() {
 
 bool CiviliteEstUtilisee() {
     const uint32_t numero = NumeroCourant(*UniteCivilite);
-    return (numero >= 1 && numero <= 5) || ReferenceTenue(PersonnesCivilites.Professeurs, ".PRO", numero) ||
-           ReferenceTenue(PersonnesCivilites.Responsables, ".REP", numero);
+    return (numero >= 1 && numero <= 5) || ReferenceTenueParEvenements(".CIV", kCiviliteProfesseurs, ".PRO", numero) ||
+           ReferenceTenueParEvenements(".CIV", kCiviliteResponsables, ".REP", numero);
 }
 
 bool CiviliteEstCouple(uint32_t civilite) {
@@ -132,7 +129,6 @@ void InitialiserCivilites() {
 }
 
 void FinaliserCivilites() {
-    PersonnesCivilites = {};
     UniteCivilite.reset();
 }
 

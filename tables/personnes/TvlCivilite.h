@@ -24,12 +24,10 @@ constexpr uint32_t CM_CREER_CIVILITE = 0x800C0100;
 constexpr uint32_t CM_MODIFIER_NOM_CIVILITE = 0x800C0201;
 constexpr uint32_t CM_SUPPRIMER_CIVILITE = 0x800C0300;
 
-// What the civilities need of the teachers and guardians tables, installed by them.
-struct PersonnesPourCivilites {
-    ReferencesVersTable Professeurs; // ".PRO"
-    ReferencesVersTable Responsables; // ".REP": each guardians record rewritten once
-};
-extern PersonnesPourCivilites PersonnesCivilites;
+// The kinds of the civilities' count (record events of ".CIV"), in the order a civility's deletion
+// clears them: the teachers', then the guardians' (each guardians record rewritten once).
+constexpr int kCiviliteProfesseurs = 0;
+constexpr int kCiviliteResponsables = 1;
 
 TUniteTable& UniteCivilites();
 DescriptionTable DescriptionCivilites();

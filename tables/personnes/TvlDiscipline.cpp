@@ -11,7 +11,6 @@
 
 namespace tvl {
 
-ProfesseursPourDisciplines ProfesseursDisciplines;
 
 TVL_DEFINIR_CLASSE(TVerificateurDiscipline, TVerificateurNetQa)
 
@@ -167,7 +166,7 @@ void SupprimerDisciplinesInutilisees() {
 }
 
 bool DisciplineCouranteEstUtilisee() {
-    return ReferenceTenue(ProfesseursDisciplines.Professeurs, ".PRO", StockageNumeroRecordCourant(TableDiscipline()));
+    return ReferenceTenueParEvenements(".DSP", kDisciplineProfesseurs, ".PRO", StockageNumeroRecordCourant(TableDiscipline()));
 }
 
 bool DisciplinesChercherParCode(const std::string& code) {
@@ -222,7 +221,6 @@ void InitialiserDisciplines() {
 }
 
 void FinaliserDisciplines() {
-    ProfesseursDisciplines = {};
     VerificateurDiscipline.reset();
     UniteDiscipline.reset();
 }

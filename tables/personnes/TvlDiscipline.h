@@ -32,12 +32,9 @@ public:
     bool VerifierArticle(TErreur*& erreur) override;
 };
 
-// What the disciplines ask of the teachers table, installed by it: whether some teacher teaches a
-// discipline (record number).
-struct ProfesseursPourDisciplines {
-    ReferencesVersTable Professeurs; // ".PRO"
-};
-extern ProfesseursPourDisciplines ProfesseursDisciplines;
+// The kind of the disciplines' count (record events of ".DSP"), subscribed by the teachers table:
+// whether some teacher teaches a discipline (record number).
+constexpr int kDisciplineProfesseurs = 0;
 
 TUniteTable& UniteDisciplines();
 DescriptionTable DescriptionDisciplines();

@@ -35,7 +35,6 @@
 #include "tables/personnes/TvlOrdresEleve.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlRegimeEleve.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/personnes/TvlEntreprises.h"
@@ -56,7 +55,6 @@ namespace {
 
 constexpr int kNumeroTableEleves = 36;
 constexpr int kNumeroAppariementEleves = 61;
-constexpr uint8_t kGenreStatut = 3;
 enum : uint32_t {
     kIndexIdentEleves = 1, kIndexIdentiteEleves, kIndexGEPEleves, kIndexExport, kIndexExtraitEleves, kIndexNational, kIndexHistoriqueEleves,
     kIndexCleEleves, kIndexResponsables, kIndexMaitre, kIndexLoginENT, kIndexLoginEleves
@@ -1454,6 +1452,18 @@ void ElevesSeparerPrenoms() {
     PourChaqueEleve(EleveSeparerPrenoms);
 }
 
+void ElevesRemplacerLibellesParRegimes(const std::map<uint32_t, uint32_t>& regimes) {
+    if (!Unite_Eleves || !TableEleves() || regimes.empty()) return;
+    TCrochetTable crochet;
+    PourChaqueEleve([&] {
+        Eleve image = E_Eleves();
+        bool change = false;
+        for (uint32_t* champ : {&image.AnneePrecedente.Regime, &image.AnneeCourante.Regime})
+            if (const auto it = regimes.find(*champ); *champ != 0 && it != regimes.end()) *champ = it->second, change = true;
+        if (change) Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
+    });
+}
+
 void EleveAttribuerIdentifiants() {
     if (!TableEleves() || E_Eleves().Historique) return;
     std::string login;
@@ -1526,25 +1536,30 @@ ReferencesVersTable ReferencesEleves(std::vector<uint32_t* (*)(Eleve&)> champs) 
 
 void InstallerCrochetsEleves() {
     SuivreReferences(".LIE", kAbonneReferencesEleves, kLieuNaissanceEleves, ReferencesEleves({[](Eleve& e) { return &e.LieuNaissance; }}));
-    ElevesEtablissements.Eleves = ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; },
-                                              [](Eleve& e) { return &e.AnneePrecedente.Etablissement; },
-                                              [](Eleve& e) { return &e.AnneeCourante.Etablissement; }});
-    ElevesEtablissements.DernierEleves = ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; }});
-    ElevesRegimes.Eleves = ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Regime; },
-                                       [](Eleve& e) { return &e.AnneeCourante.Regime; }});
-    ElevesRegimes.Courant = ReferencesEleves({[](Eleve& e) { return &e.AnneeCourante.Regime; }});
-    PersonnesPays.NationaliteEleves = ReferencesEleves({[](Eleve& e) { return &e.Nationalite; }});
-    PersonnesPays.AdresseEleves = ReferencesEleves({[](Eleve& e) { return &e.Pays; }});
-    LiensMefs.Eleves = ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Mef; },
-                                   [](Eleve& e) { return &e.AnneeCourante.Mef; }});
+    SuivreReferences(".ETA", kAbonneReferencesEleves, kEtablissementEleves,
+                     ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; },
+                                       [](Eleve& e) { return &e.AnneePrecedente.Etablissement; },
+                                       [](Eleve& e) { return &e.AnneeCourante.Etablissement; }}));
+    SuivreReferences(".ETA", kAbonneReferencesEleves, kDernierEtablissementEleves,
+                     {ReferencesEleves({[](Eleve& e) { return &e.DernierEtablissement; }}).Tenu, nullptr});
+    SuivreReferences(".RGM", kAbonneReferencesEleves, kRegimeEleves,
+                     ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Regime; }, [](Eleve& e) { return &e.AnneeCourante.Regime; }}));
+    SuivreReferences(".RGM", kAbonneReferencesEleves, kRegimeCourantEleves,
+                     {ReferencesEleves({[](Eleve& e) { return &e.AnneeCourante.Regime; }}).Tenu, nullptr});
+    SuivreReferences(".PAY", kAbonneReferencesEleves, kPaysNationaliteEleves, ReferencesEleves({[](Eleve& e) { return &e.Nationalite; }}));
+    SuivreReferences(".PAY", kAbonneReferencesEleves, kPaysAdresseEleves, ReferencesEleves({[](Eleve& e) { return &e.Pays; }}));
+    SuivreReferences(".MEF", kAbonneReferencesEleves, kMefEleves,
+                     ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Mef; }, [](Eleve& e) { return &e.AnneeCourante.Mef; }}));
     ClassesServices.Eleves = VoisineParTag(".ELE");
 
-    ElevesEnumerations.EstUtilisee = [](uint32_t numero, uint8_t genre) {
-        // Kind 0 belongs to the guardians: held while their table keeps records it cannot tell.
-        if (genre == 0) return SubstitutNonVide(".REP");
-        return TableEleves() && ParcourirNumeros(TableEleves(), [&] { return UtiliseEnumeration(E_Eleves(), numero, genre); });
-    };
-    ElevesEnumerations.Retirer = [](uint32_t numero, uint8_t genre) {
+    // The labels of the pupils' kinds (the social category, kind 0, is the guardians'); the status's
+    // count also answers for 0: some pupil has none.
+    for (uint8_t genre : {uint8_t(1), uint8_t(2), uint8_t(3)})
+        EvenementsDe(".ENU").AbonnerCompte(kAbonneReferencesEleves, genre, [genre](uint32_t numero, double, double) {
+            return TableEleves() && ParcourirNumeros(TableEleves(), [&] { return UtiliseEnumeration(E_Eleves(), numero, genre); }) ? 1u : 0u;
+        });
+    EvenementsDe(".ENU").AbonnerAvantSuppression(kAbonneReferencesEleves, [](uint32_t numero) {
+        const uint8_t genre = EnumerationCourante().Genre;
         if (!TableEleves() || numero == 0 || genre == 0) return;
         TCrochetTable crochet;
         PourChaqueEleve([&] {
@@ -1554,21 +1569,7 @@ void InstallerCrochetsEleves() {
                 if (*champ == numero) *champ = 0;
             Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
         });
-    };
-    ElevesEnumerations.StatutTenu = [](uint32_t numero) {
-        return TableEleves() && ParcourirNumeros(TableEleves(), [&] { return E_Eleves().Statut == numero; });
-    };
-    ElevesEnumerations.RemplacerParRegime = [](uint32_t numero, uint32_t regime) {
-        if (!TableEleves() || numero == 0) return;
-        TCrochetTable crochet;
-        PourChaqueEleve([&] {
-            Eleve image = E_Eleves();
-            bool change = false;
-            for (uint32_t* champ : {&image.AnneePrecedente.Regime, &image.AnneeCourante.Regime})
-                if (*champ == numero) *champ = regime, change = true;
-            if (change) Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
-        });
-    };
+    });
     ProfesseursAutorisations.SurEleve = [](uint32_t ident, const std::function<void()>& action) {
         if (!TableEleves() || ident == 0) return false;
         TPositionSauvee position(TableEleves());

@@ -1,5 +1,6 @@
 #include "tables/personnes/TvlEnumerations.h"
 
+#include <map>
 #include <memory>
 
 #include "recordstore/Commandes.h"
@@ -7,10 +8,11 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/personnes/Referentiels.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 
 namespace tvl {
-
-ElevesPourEnumerations ElevesEnumerations;
 
 namespace {
 
@@ -42,7 +44,7 @@ void DefinirIndexEnumerations(TTableStockage* t) {
 bool EcarterEnumerations(const void* m, uint32_t, uint32_t) {
     const auto& r = *static_cast<const Enumeration*>(m);
     if (r.Genre != 2) return false;
-    if (ElevesEnumerations.CreerRegimeEleve) ElevesEnumerations.CreerRegimeEleve(r.Libelle.Texte(), 0);
+    CreerRegimeEleve(r.Libelle.Texte(), 0);
     return true;
 }
 
@@ -96,7 +98,10 @@ bool ModifierLibelleEnumeration(const std::string& libelle) {
     return Unite_Enumerations->ModifierChamp(CM_MODIFIER_LIBELLE_ENUMERATION, offsetof(Enumeration, Libelle), &valeur, sizeof valeur);
 }
 
-void SupprimerEnumeration() {
+namespace {
+// `retirer`: the referring fields are cleared first; a label whose holders were already moved
+// elsewhere goes without it, since its number may by then be another table's record held there.
+void SupprimerEnumerationCourante(bool retirer) {
     if (ReseauRefuserChangement()) return;
     TCommandeEnCours cmd(CM_SUPPRIMER_ENUMERATION);
     Unite_Enumerations->SauverPosition();
@@ -104,18 +109,21 @@ void SupprimerEnumeration() {
     Unite_Enumerations->RestaurerPosition();
     if (StockageStatut != 1) return;
     const uint32_t numero = NumeroEnumerations();
-    const uint8_t genre = EnumerationCourante().Genre;
     ReseauTables.Signaler(kOperationSuppression, Unite_Enumerations->IndexRegistre(),
                           static_cast<uint32_t>(EnumerationCourante().CleFichier));
-    if (ElevesEnumerations.Retirer) ElevesEnumerations.Retirer(numero, genre);
+    if (retirer) Unite_Enumerations->AnnoncerAvantSuppression(numero);
     if (!StockageAllerAuRecord(Unite_Enumerations->Table(), numero)) return;
     StockageSupprimerRecord(Unite_Enumerations->Table());
     ReinitialiserCriteresEnumerations();
     FichierBaseDonnees.MarquerBaseModifiee();
 }
+} // namespace
+
+void SupprimerEnumeration() { SupprimerEnumerationCourante(true); }
 
 bool EnumerationEstUtilisee() {
-    return ElevesEnumerations.EstUtilisee && ElevesEnumerations.EstUtilisee(NumeroEnumerations(), EnumerationCourante().Genre);
+    const uint8_t genre = EnumerationCourante().Genre;
+    return ReferenceTenueParEvenements(".ENU", genre, genre == 0 ? ".REP" : ".ELE", NumeroEnumerations());
 }
 
 bool EnumerationsTrouverParLibelle(const std::string& libelle, uint8_t genre) {
@@ -160,11 +168,11 @@ bool EnumerationsParcourir(RappelEnumeration rappel, void* donnees) {
 }
 
 bool StatutEstUtilise(uint32_t numero) {
-    if (!ElevesEnumerations.StatutTenu) return false;
-    if (numero == 0) return ElevesEnumerations.StatutTenu(0);
-    TPositionSauvee position(Unite_Enumerations->Table());
-    if (!StockageAllerAuRecord(Unite_Enumerations->Table(), numero) || EnumerationCourante().Genre != 3) return false;
-    return ElevesEnumerations.StatutTenu(numero);
+    if (numero != 0) {
+        TPositionSauvee position(Unite_Enumerations->Table());
+        if (!StockageAllerAuRecord(Unite_Enumerations->Table(), numero) || EnumerationCourante().Genre != kGenreStatut) return false;
+    }
+    return ReferenceTenueParEvenements(".ENU", kGenreStatut, ".ELE", numero);
 }
 
 uint32_t PremierStatutUtilise(const std::vector<uint32_t>& liste, bool& trouve) {
@@ -195,15 +203,15 @@ uint32_t EnumerationsCompterStatutsUtilisesDans(const std::vector<uint32_t>& lis
 
 void EnumerationsConvertirRegimes() {
     if (ModeTransfert || !EstVersionFichierAnterieure(3, 0, 0, 5)) return;
-    ParcourirNumeros(Unite_Enumerations->Table(), [] {
-        if (EnumerationCourante().Genre != 2) return false;
-        const uint32_t numero = NumeroEnumerations();
-        const uint32_t regime =
-            ElevesEnumerations.TrouverRegime ? ElevesEnumerations.TrouverRegime(EnumerationCourante().Libelle.Texte()) : 0;
-        if (ElevesEnumerations.RemplacerParRegime) ElevesEnumerations.RemplacerParRegime(numero, regime);
-        if (StockageAllerAuRecord(Unite_Enumerations->Table(), numero)) SupprimerEnumeration();
+    std::map<uint32_t, uint32_t> regimes;
+    ParcourirNumeros(Unite_Enumerations->Table(), [&] {
+        if (EnumerationCourante().Genre == 2) regimes[NumeroEnumerations()] = TrouverRegimeEleve(EnumerationCourante().Libelle.Texte());
         return false;
     });
+    ElevesRemplacerLibellesParRegimes(regimes);
+    // the pupils hold regimes now, whose numbers may be these labels'
+    for (const auto& [libelle, regime] : regimes)
+        if (StockageAllerAuRecord(Unite_Enumerations->Table(), libelle)) SupprimerEnumerationCourante(false);
 }
 
 void InitialiserEnumerations() {
@@ -213,7 +221,6 @@ void InitialiserEnumerations() {
 }
 
 void FinaliserEnumerations() {
-    ElevesEnumerations = {};
     Unite_Enumerations.reset();
 }
 

@@ -28,21 +28,11 @@ constexpr uint32_t CM_MODIFIER_LIBELLE_ENUMERATION = 0x80230201;
 constexpr uint32_t CM_MODIFIER_GENRE_ENUMERATION = 0x80230202;
 constexpr uint32_t CM_SUPPRIMER_ENUMERATION = 0x80230300;
 
-// What the labels need of the pupils, guardians and regimes tables, installed by them.
-struct ElevesPourEnumerations {
-    // Some pupil (or, for kind 0, some guardian) refers to the label through a field of its kind.
-    std::function<bool(uint32_t numero, uint8_t genre)> EstUtilisee;
-    // Clears those fields in every pupil or guardian record holding the label, each rewritten.
-    std::function<void(uint32_t numero, uint8_t genre)> Retirer;
-    // Some pupil's status is that label; for 0, some pupil has no status.
-    std::function<bool(uint32_t numero)> StatutTenu;
-    std::function<bool(const std::string& libelle, uint8_t genreRegime)> CreerRegimeEleve;
-    // Record number of the regime of that label, 0 when none.
-    std::function<uint32_t(const std::string& libelle)> TrouverRegime;
-    // Replaces the label by the regime in the kind-2 fields of the pupils that hold it.
-    std::function<void(uint32_t numero, uint32_t regime)> RemplacerParRegime;
-};
-extern ElevesPourEnumerations ElevesEnumerations;
+// The kinds of the labels' count (record events of ".ENU") are the labels' own kinds: whether some
+// guardian (kind 0, the social category) or some pupil (the others) refers to a label through a
+// field of its kind; the status's (kind 3) also answers for 0: some pupil has no status. The same
+// tables clear those fields before a label goes (the current record then), each record rewritten.
+constexpr uint8_t kGenreStatut = 3;
 
 TUniteTable& UniteEnumerations();
 DescriptionTable DescriptionEnumerations();

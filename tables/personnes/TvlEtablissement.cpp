@@ -9,7 +9,6 @@
 
 namespace tvl {
 
-ElevesPourEtablissements ElevesEtablissements;
 
 namespace {
 
@@ -52,7 +51,7 @@ void ReinitialiserCriteresEtablissement() {
     DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
-UsageParEleves Derniers() { return {*UniteEtablissement, ElevesEtablissements.DernierEleves, ".ELE"}; }
+UsageParEleves Derniers() { return {*UniteEtablissement, kDernierEtablissementEleves, ".ELE"}; }
 
 } // namespace
 
@@ -107,14 +106,14 @@ bool ModifierLieuEtablissement(const std::string& lieu) {
 
 void SupprimerEtablissement() {
     UniteEtablissement->Supprimer(CM_SUPPRIMER_ETABLISSEMENT,
-                     [] { RetirerReferences(ElevesEtablissements.Eleves, NumeroCourant(*UniteEtablissement)); });
+                                  [] { UniteEtablissement->AnnoncerAvantSuppression(NumeroCourant(*UniteEtablissement)); });
     ReinitialiserCriteresEtablissement();
 }
 
 bool EtablissementEstUtilise() {
     const uint32_t numero = NumeroCourant(*UniteEtablissement);
-    return ReferenceTenue(ElevesEtablissements.Eleves, ".ELE", numero) ||
-           ReferenceTenue(ElevesEtablissements.Historique, ".HIS", numero);
+    return ReferenceTenueParEvenements(".ETA", kEtablissementEleves, ".ELE", numero) ||
+           ReferenceTenueParEvenements(".ETA", kEtablissementHistorique, ".HIS", numero);
 }
 
 void EtablissementsPurger() {
@@ -164,7 +163,6 @@ void InitialiserEtablissements() {
 }
 
 void FinaliserEtablissements() {
-    ElevesEtablissements = {};
     UniteEtablissement.reset();
 }
 

@@ -31,15 +31,12 @@ constexpr uint32_t CM_MODIFIER_NOM_ETABLISSEMENT = 0x801F0203;
 constexpr uint32_t CM_MODIFIER_LIEU_ETABLISSEMENT = 0x801F0204;
 constexpr uint32_t CM_SUPPRIMER_ETABLISSEMENT = 0x801F0300;
 
-// What the establishments need of the pupils and of the multi-year history, installed by them.
-struct ElevesPourEtablissements {
-    // Any of a pupil's three references; clearing rewrites each pupil whole.
-    ReferencesVersTable Eleves;        // ".ELE"
-    // A pupil's last establishment (0: some pupil has none).
-    ReferencesVersTable DernierEleves; // ".ELE"
-    ReferencesVersTable Historique;    // ".HIS"
-};
-extern ElevesPourEtablissements ElevesEtablissements;
+// The kinds of the establishments' count (record events of ".ETA"): any of a pupil's three
+// references, with what clears them before an establishment goes (each pupil rewritten whole); a
+// pupil's last establishment alone (0: some pupil has none); the multi-year history's (".HIS").
+constexpr int kEtablissementEleves = 0;
+constexpr int kDernierEtablissementEleves = 1;
+constexpr int kEtablissementHistorique = 2;
 
 TUniteTable& UniteEtablissements();
 DescriptionTable DescriptionEtablissements();

@@ -9,7 +9,6 @@
 
 namespace tvl {
 
-PersonnesPourPays PersonnesPays;
 
 namespace {
 
@@ -107,13 +106,11 @@ void SupprimerPays() {
     Unite_Pays->Supprimer(CM_SUPPRIMER_PAYS, [] {
         const uint32_t numero = NumeroCourant(*Unite_Pays);
         ParcourirLieuxDuPays([](void*) { return ModifierPaysLieu(0), false; }, nullptr);
-        RetirerReferences(PersonnesPays.NationaliteEleves, numero);
-        RetirerReferences(PersonnesPays.AdresseEleves, numero);
-        RetirerReferences(PersonnesPays.Responsables, numero);
+        Unite_Pays->AnnoncerAvantSuppression(numero);
     });
 }
 
-bool PaysEstUtilise() { return ReferenceTenue(PersonnesPays.NationaliteEleves, ".ELE", NumeroCourant(*Unite_Pays)); }
+bool PaysEstUtilise() { return ReferenceTenueParEvenements(".PAY", kPaysNationaliteEleves, ".ELE", NumeroCourant(*Unite_Pays)); }
 
 bool PaysTrouverParNom(const std::string& nom) {
     PaysCourant().Nom.Affecter(nom);
@@ -137,7 +134,6 @@ void InitialiserPays() {
 }
 
 void FinaliserPays() {
-    PersonnesPays = {};
     Unite_Pays.reset();
 }
 

@@ -28,13 +28,12 @@ constexpr uint32_t CM_MODIFIER_NOM_PAYS = 0x80200202;
 constexpr uint32_t CM_MODIFIER_NATIONALITE_PAYS = 0x80200203;
 constexpr uint32_t CM_SUPPRIMER_PAYS = 0x80200300;
 
-// What the countries need of the pupils and guardians tables, installed by them.
-struct PersonnesPourPays {
-    ReferencesVersTable NationaliteEleves; // ".ELE"
-    ReferencesVersTable AdresseEleves;     // ".ELE"
-    ReferencesVersTable Responsables;      // ".REP": both guardians of a record, rewritten once
-};
-extern PersonnesPourPays PersonnesPays;
+// The kinds of the countries' count (record events of ".PAY"), in the order a country's deletion
+// clears them: the pupils' nationality, the pupils' address, and the guardians' (both guardians of
+// a record, rewritten once). Only the nationality makes a country used.
+constexpr int kPaysNationaliteEleves = 0;
+constexpr int kPaysAdresseEleves = 1;
+constexpr int kPaysResponsables = 2;
 
 TUniteTable& UnitePays();
 DescriptionTable DescriptionPays();

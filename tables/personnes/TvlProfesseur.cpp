@@ -18,6 +18,7 @@
 #include "tables/services/CrochetsServices.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
@@ -1127,6 +1128,8 @@ bool ProfesseurNommeInfosCourantes() {
 // ---------------------------------------------------------------- unit
 
 namespace {
+constexpr const char* kAbonneReferencesProfesseurs = "ProfesseursReferences";
+
 // The hooks of the tables that refer to teachers, installed once this unit runs.
 void InstallerCrochetsProfesseur() {
     const TableVoisine moi = VoisineDeUnite(UniteProfesseurs);
@@ -1138,14 +1141,14 @@ void InstallerCrochetsProfesseur() {
             return ParcourirNumeros(T_Professeur(), [&] { return numero != 0 && *reinterpret_cast<uint32_t*>(UniteProfesseur->Tampon() + decalage) == numero; });
         };
     };
-    PersonnesCivilites.Professeurs.Tenu = tenu(offsetof(Professeur, Civilite));
-    PersonnesCivilites.Professeurs.Retirer = [](uint32_t civilite) {
-        ParcourirNumeros(T_Professeur(), [civilite] {
-            if (C_Professeur().Civilite == civilite) ModifierCiviliteProfesseur(0);
-            return false;
-        });
-    };
-    ProfesseursDisciplines.Professeurs.Tenu = tenu(offsetof(Professeur, Discipline));
+    SuivreReferences(".CIV", kAbonneReferencesProfesseurs, kCiviliteProfesseurs,
+                     {tenu(offsetof(Professeur, Civilite)), [](uint32_t civilite) {
+                          ParcourirNumeros(T_Professeur(), [civilite] {
+                              if (C_Professeur().Civilite == civilite) ModifierCiviliteProfesseur(0);
+                              return false;
+                          });
+                      }});
+    SuivreReferences(".DSP", kAbonneReferencesProfesseurs, kDisciplineProfesseurs, {tenu(offsetof(Professeur, Discipline)), nullptr});
     ProfesseursAutorisations.ParcourirParAutorisation = [](const std::function<bool()>& action) {
         return ProfesseursParcourirParAutorisation([](void* d) { return (*static_cast<const std::function<bool()>*>(d))(); },
                                                    const_cast<std::function<bool()>*>(&action));
@@ -1176,6 +1179,7 @@ void InitialiserProfesseurs() {
 }
 
 void FinaliserProfesseurs() {
+    EvenementsEnregistrements.Desabonner(kAbonneReferencesProfesseurs);
     TablesProfesseurs = {};
     EmploiDuTempsDonnees = {};
     LongSetLiberer(ProfesseursSelectionEcran);

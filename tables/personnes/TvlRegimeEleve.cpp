@@ -13,7 +13,6 @@
 
 namespace tvl {
 
-ElevesPourRegimes ElevesRegimes;
 std::vector<uint32_t> SelectionRegimes;
 
 namespace {
@@ -64,7 +63,7 @@ void ReinitialiserCriteresRegimeEleve() {
     DialoguesDonnees.ReinitialiserCriteresExtraction();
 }
 
-UsageParEleves Courants() { return {*UniteRegimeEleve, ElevesRegimes.Courant, ".ELE"}; }
+UsageParEleves Courants() { return {*UniteRegimeEleve, kRegimeCourantEleves, ".ELE"}; }
 
 uint8_t GenreDe(uint32_t regime) {
     uint8_t genre = 0;
@@ -132,13 +131,21 @@ bool ModifierGenreRegimeEleve(uint8_t genre) {
 void SupprimerRegimeEleve() {
     UniteRegimeEleve->Supprimer(CM_SUPPRIMER_REGIMEELEVE, [] {
         const uint32_t numero = NumeroCourant(*UniteRegimeEleve);
-        RetirerReferences(ElevesRegimes.Eleves, numero);
+        UniteRegimeEleve->AnnoncerAvantSuppression(numero);
         VieScolaireDonnees.RetirerRegime(numero);
     });
     ReinitialiserCriteresRegimeEleve();
 }
 
-bool RegimeEleveEstUtilise() { return ReferenceTenue(ElevesRegimes.Eleves, ".ELE", NumeroCourant(*UniteRegimeEleve)); }
+uint32_t TrouverRegimeEleve(const std::string& libelle) {
+    if (!UniteRegimeEleve || !UniteRegimeEleve->Table()) return 0;
+    TPositionSauvee position(UniteRegimeEleve->Table());
+    return RegimesEleveTrouverParLibelle(libelle) ? NumeroCourant(*UniteRegimeEleve) : 0;
+}
+
+bool RegimeEleveEstUtilise() {
+    return ReferenceTenueParEvenements(".RGM", kRegimeEleves, ".ELE", NumeroCourant(*UniteRegimeEleve));
+}
 
 bool RegimesEleveTrouverParLibelle(const std::string& libelle) {
     RegimeEleveCourant().Libelle.Affecter(libelle);
@@ -188,19 +195,9 @@ void InitialiserRegimesEleve() {
     UniteRegimeEleve->Initialiser();
     InscrireUniteTable(".RGM", *UniteRegimeEleve);
     SelectionRegimes.clear();
-    // The labels of old bases that held the regimes become regimes.
-    ElevesEnumerations.CreerRegimeEleve = CreerRegimeEleve;
-    ElevesEnumerations.TrouverRegime = [](const std::string& libelle) -> uint32_t {
-        if (!UniteRegimeEleve->Table()) return 0;
-        TPositionSauvee position(UniteRegimeEleve->Table());
-        return RegimesEleveTrouverParLibelle(libelle) ? NumeroCourant(*UniteRegimeEleve) : 0;
-    };
 }
 
 void FinaliserRegimesEleve() {
-    ElevesEnumerations.CreerRegimeEleve = nullptr;
-    ElevesEnumerations.TrouverRegime = nullptr;
-    ElevesRegimes = {};
     SelectionRegimes.clear();
     UniteRegimeEleve.reset();
 }

@@ -30,14 +30,11 @@ constexpr uint32_t CM_MODIFIER_LIBELLE_REGIMEELEVE = 0x80240201;
 constexpr uint32_t CM_MODIFIER_GENRE_REGIMEELEVE = 0x80240202;
 constexpr uint32_t CM_SUPPRIMER_REGIMEELEVE = 0x80240300;
 
-// What the regimes need of the pupils table, installed by it.
-struct ElevesPourRegimes {
-    // Either year's regime; clearing rewrites each pupil whole.
-    ReferencesVersTable Eleves;  // ".ELE"
-    // The current year's regime (0: some pupil has none).
-    ReferencesVersTable Courant; // ".ELE"
-};
-extern ElevesPourRegimes ElevesRegimes;
+// The kinds of the regimes' count (record events of ".RGM"), subscribed by the pupils table: either
+// year's regime, with what clears it before a regime goes (each pupil rewritten whole); the current
+// year's regime alone (0: some pupil has none).
+constexpr int kRegimeEleves = 0;
+constexpr int kRegimeCourantEleves = 1;
 
 // The regimes selected by the meal-absence recaps, 0 standing for no regime; ascending.
 extern std::vector<uint32_t> SelectionRegimes;
@@ -57,6 +54,8 @@ bool ModifierGenreRegimeEleve(uint8_t genre);
 void SupprimerRegimeEleve();
 bool RegimeEleveEstUtilise();
 bool RegimesEleveTrouverParLibelle(const std::string& libelle);
+// Record number of the regime of that label, 0 when none; cursor kept.
+uint32_t TrouverRegimeEleve(const std::string& libelle);
 uint32_t IdentRegimeEleveParLibelle(const std::string& libelle);
 bool RegimeEleveEstCourantDUnEleve(uint32_t regime);
 uint32_t PremierRegimeUtiliseDuTableau(const std::vector<uint32_t>& liste, bool& trouve);

@@ -19,13 +19,13 @@
 #include "tables/EcritureFusionnee.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
 #include "tables/CatalogueTables.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlCivilite.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlEnumerations.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/TvlOrdresResponsable.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlSituation.h"
@@ -43,7 +43,7 @@ constexpr uint32_t kTailleBloc = 468;
 
 std::unique_ptr<TUniteTable> UniteResponsable;
 TableVoisine Pays_, Situations_, Categories_, Civilites_;
-ElevesPourEnumerations EnumerationsAvant;
+constexpr const char* kAbonneReferencesResponsables = "ResponsablesReferences";
 
 TTableStockage* T_Responsable() { return UniteResponsable ? UniteResponsable->Table() : nullptr; }
 Responsables& C_Responsable() { return ResponsablesCourant(); }
@@ -1356,32 +1356,21 @@ void InitialiserResponsables() {
     Situations_ = VoisineDeUnite(UniteSituations);
     Categories_ = VoisineDeUnite(UniteEnumerations);
     Civilites_ = VoisineDeUnite(UniteCivilites);
-    PersonnesCivilites.Responsables = ReferencesResponsable(&BlocResponsable::Civilite);
-    PersonnesPays.Responsables = ReferencesResponsable(&BlocResponsable::Pays);
-    ResponsablesSituations.Responsables = ReferencesResponsable(&BlocResponsable::Situation);
+    SuivreReferences(".CIV", kAbonneReferencesResponsables, kCiviliteResponsables, ReferencesResponsable(&BlocResponsable::Civilite));
+    SuivreReferences(".PAY", kAbonneReferencesResponsables, kPaysResponsables, ReferencesResponsable(&BlocResponsable::Pays));
+    SuivreReferences(".SIT", kAbonneReferencesResponsables, kSituationResponsables, ReferencesResponsable(&BlocResponsable::Situation));
     // The social category (labels of kind 0) is the guardians' own; the other kinds stay the pupils'.
-    EnumerationsAvant = ElevesEnumerations;
-    const ReferencesVersTable categories = ReferencesResponsable(&BlocResponsable::CategorieSociale);
-    ElevesEnumerations.EstUtilisee = [categories](uint32_t numero, uint8_t genre) {
-        if (genre == 0) return categories.Tenu(numero);
-        return EnumerationsAvant.EstUtilisee && EnumerationsAvant.EstUtilisee(numero, genre);
+    ReferencesVersTable categories = ReferencesResponsable(&BlocResponsable::CategorieSociale);
+    categories.Retirer = [retirer = categories.Retirer](uint32_t numero) {
+        if (EnumerationCourante().Genre == 0) retirer(numero);
     };
-    ElevesEnumerations.Retirer = [categories](uint32_t numero, uint8_t genre) {
-        if (genre == 0) categories.Retirer(numero);
-        else if (EnumerationsAvant.Retirer) EnumerationsAvant.Retirer(numero, genre);
-    };
+    SuivreReferences(".ENU", kAbonneReferencesResponsables, 0, std::move(categories));
     InitialiserOrdresResponsable();
 }
 
 void FinaliserResponsables() {
     FinaliserOrdresResponsable();
-    ElevesEnumerations.EstUtilisee = EnumerationsAvant.EstUtilisee;
-    ElevesEnumerations.Retirer = EnumerationsAvant.Retirer;
-    EnumerationsAvant = {};
-    PersonnesCivilites.Responsables = {};
-    PersonnesPays.Responsables = {};
-    ResponsablesSituations.Responsables = {};
-    CommunicationDonnees = {};
+    EvenementsEnregistrements.Desabonner(kAbonneReferencesResponsables);
     UniteResponsable.reset();
 }
 

@@ -5,7 +5,6 @@
 #include "tables/CatalogueTables.h"
 namespace tvl {
 
-ResponsablesPourSituations ResponsablesSituations;
 
 namespace {
 
@@ -74,12 +73,12 @@ bool ModifierLibelleSituation(const std::string& libelle) {
 }
 
 bool SituationEstUtilisee() {
-    return ReferenceTenue(ResponsablesSituations.Responsables, ".REP", NumeroCourant(*UniteSituation));
+    return ReferenceTenueParEvenements(".SIT", kSituationResponsables, ".REP", NumeroCourant(*UniteSituation));
 }
 
 void SupprimerSituation() {
     UniteSituation->Supprimer(CM_SUPPRIMER_SITUATION,
-                     [] { RetirerReferences(ResponsablesSituations.Responsables, NumeroCourant(*UniteSituation)); });
+                              [] { UniteSituation->AnnoncerAvantSuppression(NumeroCourant(*UniteSituation)); });
 }
 
 void InitialiserSituations() {
@@ -89,7 +88,6 @@ void InitialiserSituations() {
 }
 
 void FinaliserSituations() {
-    ResponsablesSituations = {};
     UniteSituation.reset();
 }
 

@@ -23,11 +23,9 @@ constexpr uint32_t CM_MODIFIER_CODE_SITUATION = 0x80250201;
 constexpr uint32_t CM_MODIFIER_LIBELLE_SITUATION = 0x80250202;
 constexpr uint32_t CM_SUPPRIMER_SITUATION = 0x80250300;
 
-// What the situations need of the guardians table, installed by it.
-struct ResponsablesPourSituations {
-    ReferencesVersTable Responsables; // ".REP": both guardians of a record, rewritten once
-};
-extern ResponsablesPourSituations ResponsablesSituations;
+// The kind of the situations' count (record events of ".SIT"): the guardians', subscribed by their
+// table with what clears it before a situation goes (both guardians of a record, rewritten once).
+constexpr int kSituationResponsables = 0;
 
 TUniteTable& UniteSituations();
 DescriptionTable DescriptionSituations();

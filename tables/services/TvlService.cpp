@@ -7,6 +7,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/services/CrochetsServices.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/services/ServicesFlux.h"
 #include "tables/ShortString.h"
 #include "tables/services/ServicesParcours.h"
@@ -375,13 +376,16 @@ namespace {
 bool AppelerActionService(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
 void* Action(const std::function<bool()>& action) { return const_cast<std::function<bool()>*>(&action); }
 
+constexpr const char* kAbonneReferencesServices = "ServicesReferences";
+
 // What the services give the subjects and the super-subjects.
 void InstallerCrochetsFournisService() {
-    ServicesSurMatieres.Services.Tenu = [](uint32_t surMatiere) {
+    ReferencesVersTable surMatieres;
+    surMatieres.Tenu = [](uint32_t surMatiere) {
         return UniteService && UniteService->Table() && surMatiere != 0 &&
                ParcourirServicesDeSurMatiere(surMatiere, [](void*) { return true; }, nullptr);
     };
-    ServicesSurMatieres.Services.Retirer = [](uint32_t surMatiere) {
+    surMatieres.Retirer = [](uint32_t surMatiere) {
         if (!UniteService || !UniteService->Table() || surMatiere == 0) return;
         std::vector<uint32_t> services;
         const std::function<bool()> noter = [&] {
@@ -393,6 +397,7 @@ void InstallerCrochetsFournisService() {
         for (uint32_t service : services)
             if (StockageAllerAuRecord(UniteService->Table(), service)) EffacerSurMatiereService(0);
     };
+    SuivreReferences(".SRM", kAbonneReferencesServices, kSurMatiereServices, std::move(surMatieres));
 }
 } // namespace
 
@@ -409,6 +414,7 @@ const std::vector<uint32_t>& ServicesModifiesParAvis() { return ServicesModifies
 void ViderServicesModifiesParAvis() { ServicesModifies.clear(); }
 
 void FinaliserServices() {
+    EvenementsEnregistrements.Desabonner(kAbonneReferencesServices);
     UniteService.reset();
     ServicesModifies.clear();
 }

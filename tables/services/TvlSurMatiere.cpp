@@ -6,7 +6,6 @@
 #include "tables/services/CrochetsServices.h"
 namespace tvl {
 
-ServicesPourSurMatieres ServicesSurMatieres;
 
 namespace {
 
@@ -71,12 +70,12 @@ bool ModifierLibelleSurMatiere(const std::string& libelle) {
 }
 
 bool SurMatiereEstUtilisee() {
-    return ReferenceTenue(ServicesSurMatieres.Services, ".SER", NumeroCourant(*UniteSurMatiere));
+    return ReferenceTenueParEvenements(".SRM", kSurMatiereServices, ".SER", NumeroCourant(*UniteSurMatiere));
 }
 
 void SupprimerSurMatiere() {
     UniteSurMatiere->Supprimer(CM_SUPPRIMER_SURMATIERE,
-                     [] { RetirerReferences(ServicesSurMatieres.Services, NumeroCourant(*UniteSurMatiere)); });
+                               [] { UniteSurMatiere->AnnoncerAvantSuppression(NumeroCourant(*UniteSurMatiere)); });
 }
 
 bool EstSurMatiereParDefaut() { return false; }
@@ -102,7 +101,6 @@ void InitialiserSurMatieres() {
 }
 
 void FinaliserSurMatieres() {
-    ServicesSurMatieres = {};
     UniteSurMatiere.reset();
 }
 

@@ -22,12 +22,9 @@ constexpr uint32_t CM_CREER_SURMATIERE = 0x80160100;
 constexpr uint32_t CM_MODIFIER_LIBELLE_SURMATIERE = 0x80160201;
 constexpr uint32_t CM_SUPPRIMER_SURMATIERE = 0x80160300;
 
-// What the super-subjects need of the teaching services, installed by them: clearing sets the
-// services and their sub-services to none.
-struct ServicesPourSurMatieres {
-    ReferencesVersTable Services; // ".SER"
-};
-extern ServicesPourSurMatieres ServicesSurMatieres;
+// The kind of the super-subjects' count (record events of ".SRM"), subscribed by the teaching
+// services with what sets the services and their sub-services to none before a super-subject goes.
+constexpr int kSurMatiereServices = 0;
 
 TUniteTable& UniteSurMatieres();
 DescriptionTable DescriptionSurMatieres();

@@ -5,7 +5,6 @@
 #include "tables/CatalogueTables.h"
 namespace tvl {
 
-LiensPourMefs LiensMefs;
 
 namespace {
 
@@ -82,10 +81,7 @@ bool ModifierMef(const Mef& r) { return UniteMEF->Modifier(&r, CM_MODIFIER_MEF);
 
 void SupprimerMefCourant() {
     UniteMEF->Supprimer(CM_SUPPRIMER_MEF, [] {
-        const uint32_t numero = NumeroCourant(*UniteMEF);
-        RetirerReferences(LiensMefs.Matieres, numero);
-        RetirerReferences(LiensMefs.Classes, numero);
-        RetirerReferences(LiensMefs.Eleves, numero);
+        UniteMEF->AnnoncerAvantSuppression(NumeroCourant(*UniteMEF));
     });
 }
 
@@ -97,7 +93,8 @@ bool MefsChercherParCodes(const std::string& codeFormation, const std::string& c
 
 bool MefCourantEstUtilise() {
     const uint32_t numero = NumeroCourant(*UniteMEF);
-    return ReferenceTenue(LiensMefs.Classes, ".RCM", numero) || ReferenceTenue(LiensMefs.Eleves, ".ELE", numero);
+    return ReferenceTenueParEvenements(".MEF", kMefClasses, ".RCM", numero) ||
+           ReferenceTenueParEvenements(".MEF", kMefEleves, ".ELE", numero);
 }
 
 void InitialiserMefs() {
@@ -107,7 +104,6 @@ void InitialiserMefs() {
 }
 
 void FinaliserMefs() {
-    LiensMefs = {};
     UniteMEF.reset();
 }
 

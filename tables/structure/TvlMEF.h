@@ -26,14 +26,13 @@ constexpr uint32_t CM_CREER_MEF = 0x801C0100;
 constexpr uint32_t CM_MODIFIER_MEF = 0x801C0200;
 constexpr uint32_t CM_SUPPRIMER_MEF = 0x801C0300;
 
-// What the modules need of the pupils and of the class-module and subject-module links, installed
-// by them. Clearing the links deletes them.
-struct LiensPourMefs {
-    ReferencesVersTable Eleves;   // ".ELE": either year's module, each pupil rewritten whole
-    ReferencesVersTable Classes;  // ".RCM"
-    ReferencesVersTable Matieres; // ".RMM"
-};
-extern LiensPourMefs LiensMefs;
+// The kinds of the modules' count (record events of ".MEF"), in the order a module's deletion
+// clears them: the subject-module links, the class-module links (clearing deletes the links), and
+// the pupils' either-year module (each pupil rewritten whole). The links to classes and the pupils
+// make a module used.
+constexpr int kMefMatieres = 0;
+constexpr int kMefClasses = 1;
+constexpr int kMefEleves = 2;
 
 TUniteTable& UniteMefs();
 DescriptionTable DescriptionMefs();

@@ -7,6 +7,7 @@
 #include "foundation/ComparateursCles.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/ShortString.h"
@@ -227,14 +228,13 @@ bool MefCourantParcourirMatieres(RappelRelationMef action, void* donnees) {
 }
 
 void InstallerReponsesRelationsMef() {
-    LiensMefs.Classes.Tenu = [](uint32_t mef) { return LienVers<RelationClasseMef>(*UniteClasseMef, mef); };
-    LiensMefs.Classes.Retirer = [](uint32_t mef) {
-        SupprimerLiensVers<RelationClasseMef>(*UniteClasseMef, mef, SupprimerRelationClasseMefCourante);
-    };
-    LiensMefs.Matieres.Tenu = [](uint32_t mef) { return LienVers<RelationMatiereMef>(*UniteMatiereMef, mef); };
-    LiensMefs.Matieres.Retirer = [](uint32_t mef) {
-        SupprimerLiensVers<RelationMatiereMef>(*UniteMatiereMef, mef, SupprimerRelationMatiereMefCourante);
-    };
+    EvenementsEnregistrements.Desabonner(kAbonneRelationsMef);
+    SuivreReferences(".MEF", kAbonneRelationsMef, kMefClasses,
+                     {[](uint32_t mef) { return LienVers<RelationClasseMef>(*UniteClasseMef, mef); },
+                      [](uint32_t mef) { SupprimerLiensVers<RelationClasseMef>(*UniteClasseMef, mef, SupprimerRelationClasseMefCourante); }});
+    SuivreReferences(".MEF", kAbonneRelationsMef, kMefMatieres,
+                     {[](uint32_t mef) { return LienVers<RelationMatiereMef>(*UniteMatiereMef, mef); },
+                      [](uint32_t mef) { SupprimerLiensVers<RelationMatiereMef>(*UniteMatiereMef, mef, SupprimerRelationMatiereMefCourante); }});
 }
 
 void InitialiserRelationsMef() {
@@ -252,6 +252,7 @@ void InitialiserRelationsMef() {
 }
 
 void FinaliserRelationsMef() {
+    EvenementsEnregistrements.Desabonner(kAbonneRelationsMef);
     DesinscrireUniteTable(*UniteMatiereMef);
     DesinscrireUniteTable(*UniteClasseMef);
     UniteMatiereMef.reset();

@@ -58,7 +58,9 @@ bool CreerRelationMatiereMef(uint32_t matiere, uint32_t mef, uint8_t valeur);
 bool SupprimerRelationMatiereMefCourante();
 bool MefCourantParcourirMatieres(RappelRelationMef action, void* donnees);
 
-// The modules' questions about their links, answered by these tables.
+// The modules' questions about their links, answered by these tables on the modules' record events
+// (subscriber kAbonneRelationsMef; installing again replaces them).
+inline constexpr const char* kAbonneRelationsMef = "RelationsMef";
 void InstallerReponsesRelationsMef();
 void InitialiserRelationsMef();
 void FinaliserRelationsMef();

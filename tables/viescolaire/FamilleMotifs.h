@@ -49,7 +49,7 @@ struct DeclarationMotifs {
     std::vector<DispositionDisque> Dispositions;
     void (*Coder)(const void* memoire, uint8_t* disque, const DescriptionTable& d);
     void (*CreerParDefaut)();
-    ReferencesVersTable* Motifs; // the events' port: which reasons they hold
+    int GenreEvenements;       // the kind of the reasons' count through which the events tell which reasons they hold
 };
 
 template <class R>
@@ -259,7 +259,7 @@ private:
         return true;
     }
 
-    static UsageParEleves Usage() { return {*unite_, *decl_.Motifs, decl_.TagEvenements}; }
+    static UsageParEleves Usage() { return {*unite_, decl_.GenreEvenements, decl_.TagEvenements}; }
 
     static std::vector<uint32_t> Liste(const LongSet& ensemble) {
         std::vector<uint32_t> v;

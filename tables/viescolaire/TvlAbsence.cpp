@@ -24,6 +24,7 @@
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
+#include "tables/viescolaire/TvlSMSType.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/viescolaire/TvlRetard.h"
@@ -732,16 +733,19 @@ void SupprimerAbsencesDe(uint32_t eleve) {
 
 } // namespace
 
+constexpr const char* kAbonneAbsences = "Absences";
+
 void InitialiserAbsences() {
     Ev_Absence::Initialiser(DescriptionAbsences(), {".MOS", kIndexEleveDebutAbsence, CleAvantEleveAbsence});
-    VieScolaireDonnees.SMSTypesAbsences.Tenu = SMSTypeUtiliseParAbsences;
     VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
     VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
-    // Reason 0 stands for "no reason": some absence has none.
-    AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); };
     AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
-    Ev_Absence::SuivreEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
+    Ev_Absence::SuivreEleve(kAbonneAbsences, CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
+    SuivreReferences(".STY", kAbonneAbsences, kSMSTypeAbsences, {SMSTypeUtiliseParAbsences, nullptr});
+    // Reason 0 stands for "no reason": some absence has none.
+    SuivreReferences(".MOS", kAbonneAbsences, kMotifAbsenceAbsences,
+                     {[](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); }, nullptr});
 }
 
 void FinaliserAbsences() { Ev_Absence::Finaliser(); }

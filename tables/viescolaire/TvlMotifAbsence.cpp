@@ -84,7 +84,7 @@ DeclarationMotifs DeclarationMotifAbsence() {
             {{{0, 0, 0, 0}, 44, Decoder44MotifAbsence}, {{5, 0, 1, 0}, 52, Decoder52MotifAbsence}, {{5, 0, 3, 0}, kTailleMotifAbsence, Decoder56}},
             CoderMotifAbsence,
             MotifsAbsenceCreerParDefaut,
-            &AbsencesMotifsAbsence.Motifs};
+            kMotifAbsenceAbsences};
 }
 
 struct DefautMotifAbsence {

@@ -4,7 +4,6 @@
 
 namespace tvl {
 
-RetardsPourMotifsRetard RetardsMotifsRetard;
 
 namespace {
 
@@ -59,7 +58,7 @@ DeclarationMotifs DeclarationMotifRetard() {
             {{{0, 0, 0, 0}, 40, Decoder40}, {{5, 0, 1, 0}, 44, Decoder44MotifRetard}, {{5, 0, 3, 0}, kTailleMotifRetard, Decoder48MotifRetard}},
             CoderMotifRetard,
             MotifsRetardCreerParDefaut,
-            &RetardsMotifsRetard.Motifs};
+            kMotifRetardRetards};
 }
 
 constexpr const char* kDefautsMotifRetard[kNombreMotifsRetardParDefaut][2] = {
@@ -117,7 +116,6 @@ void MotifsRetardRetirerSMSType(uint32_t smsType) { FamilleMotifRetard::RetirerS
 void InitialiserMotifsRetard() { FamilleMotifRetard::Initialiser(DeclarationMotifRetard()); }
 
 void FinaliserMotifsRetard() {
-    RetardsMotifsRetard = {};
     FamilleMotifRetard::Finaliser();
 }
 

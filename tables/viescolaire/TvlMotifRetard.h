@@ -35,12 +35,9 @@ constexpr uint32_t CM_SUPPRIMER_MOTIFRETARD = 0x80430300;
 
 constexpr uint32_t kNombreMotifsRetardParDefaut = 13;
 
-// What the lateness reasons need of the lateness table, installed by it: which reasons its
-// lateness records have (0: some has none).
-struct RetardsPourMotifsRetard {
-    ReferencesVersTable Motifs; // ".RET"
-};
-extern RetardsPourMotifsRetard RetardsMotifsRetard;
+// The kind of the lateness reasons' count (record events of ".MOR"), subscribed by the lateness
+// table: which reasons its lateness records have (0: some has none).
+constexpr int kMotifRetardRetards = 0;
 
 TUniteTable& UniteMotifsRetard();
 DescriptionTable DescriptionMotifsRetard();

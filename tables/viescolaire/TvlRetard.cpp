@@ -29,6 +29,7 @@
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
+#include "tables/viescolaire/TvlSMSType.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
 #include "tables/viescolaire/FamilleEvenementsEleve.h"
@@ -674,13 +675,15 @@ uint32_t NombreRetardsClasse(uint32_t classe) {
 
 } // namespace
 
+constexpr const char* kAbonneRetards = "Retards";
+
 void InitialiserRetards() {
     Ev_Retard::Initialiser(DescriptionRetards(), {".MOR", kIndexElevePlace, CleAvantEleveRetard});
-    VieScolaireDonnees.SMSTypesRetards.Tenu = Ev_Retard::SMSTypeUtilise;
     VieScolaireDonnees.NombreRetardsClasse = NombreRetardsClasse;
+    Ev_Retard::SuivreEleve(kAbonneRetards, CascadeEleve::Retards, SupprimerRetardsDe, DonneeEleve::Retards, CompterRetardsEleve);
+    SuivreReferences(".STY", kAbonneRetards, kSMSTypeRetards, {Ev_Retard::SMSTypeUtilise, nullptr});
     // Reason 0 stands for "no reason": some lateness has none.
-    RetardsMotifsRetard.Motifs.Tenu = MotifRetardEstUtilise;
-    Ev_Retard::SuivreEleve("Retards", CascadeEleve::Retards, SupprimerRetardsDe, DonneeEleve::Retards, CompterRetardsEleve);
+    SuivreReferences(".MOR", kAbonneRetards, kMotifRetardRetards, {MotifRetardEstUtilise, nullptr});
 }
 
 void FinaliserRetards() { Ev_Retard::Finaliser(); }

@@ -8,7 +8,6 @@
 #include "tables/CatalogueTables.h"
 #include "recordstore/Commandes.h"
 #include "tables/DeclarationsImport.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/VieScolairePourDonnees.h"
@@ -94,7 +93,7 @@ bool ApparierSMSType(const void* memoire, uint32_t, uint32_t) {
     return true;
 }
 
-bool Tenu(const ReferencesVersTable& r, const char* tag) { return ReferenceTenue(r, tag, NumeroCourant(*UniteSMSType)); }
+bool Tenu(int genre, const char* tag) { return ReferenceTenueParEvenements(".STY", genre, tag, NumeroCourant(*UniteSMSType)); }
 
 } // namespace
 
@@ -163,7 +162,7 @@ void SupprimerSMSType() {
         const uint32_t numero = NumeroCourant(*UniteSMSType);
         MotifsAbsenceRetirerSMSType(numero);
         MotifsRetardRetirerSMSType(numero);
-        RetirerReferences(CommunicationDonnees.SMSTypesJournal, numero);
+        UniteSMSType->AnnoncerAvantSuppression(numero);
     });
 }
 
@@ -181,9 +180,9 @@ std::string RecupererLibelleDestinataireSMSType() {
 }
 
 bool EstSMSTypeParDefaut() { return false; }
-bool SMSTypeUtiliseDansAbsences() { return Tenu(VieScolaireDonnees.SMSTypesAbsences, ".ABE"); }
-bool SMSTypeUtiliseDansRetards() { return Tenu(VieScolaireDonnees.SMSTypesRetards, ".RET"); }
-bool SMSTypeUtiliseDansSuivis() { return Tenu(VieScolaireDonnees.SMSTypesSuivis, ".SUI"); }
+bool SMSTypeUtiliseDansAbsences() { return Tenu(kSMSTypeAbsences, ".ABE"); }
+bool SMSTypeUtiliseDansRetards() { return Tenu(kSMSTypeRetards, ".RET"); }
+bool SMSTypeUtiliseDansSuivis() { return Tenu(kSMSTypeSuivis, ".SUI"); }
 bool SMSTypeUtiliseDansMotifsAbsence() { return MotifsAbsenceUtilisentSMSType(NumeroCourant(*UniteSMSType)); }
 bool SMSTypeUtiliseDansMotifsRetard() { return MotifsRetardUtilisentSMSType(NumeroCourant(*UniteSMSType)); }
 

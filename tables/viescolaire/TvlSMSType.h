@@ -48,6 +48,14 @@ struct DestinatairesPourSMSTypes {
 };
 extern DestinatairesPourSMSTypes DestinatairesSMSTypes;
 
+// The kinds of the templates' count (record events of ".STY"): the absences', the lateness
+// records' and the follow-ups' (".SUI"); the SMS log (".SMS") clears its references before a
+// template goes, after the reasons have.
+constexpr int kSMSTypeAbsences = 0;
+constexpr int kSMSTypeRetards = 1;
+constexpr int kSMSTypeSuivis = 2;
+constexpr int kSMSTypeJournal = 3;
+
 TUniteTable& UniteSMSTypes();
 DescriptionTable DescriptionSMSTypes();
 SMSType& SMSTypeCourant();

@@ -21,6 +21,7 @@
 #include "dialogs/ReglagesListeSelection.h"
 #include "dialogs/RepondeurSaisie.h"
 #include "tables/EtatBase.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/viescolaire/TvlActeursDossier.h"
 #include "tables/personnes/TvlAgent.h"
@@ -424,16 +425,14 @@ TEST_F(Reglages, EtablissementsStatutsEtRegimesTenusParLesEleves) {
     ASSERT_TRUE(CreerRegimeEleve("Externe libre", 0));
     const int32_t regime = numero(UniteRegimesEleve());
 
-    essai::GardeCrochet<ElevesPourEtablissements> g1(ElevesEtablissements);
-    essai::GardeCrochet<ElevesPourEnumerations> g2(ElevesEnumerations);
-    essai::GardeCrochet<ElevesPourRegimes> g3(ElevesRegimes);
+    essai::GardeCrochet<TEvenementsEnregistrements> g(EvenementsEnregistrements);
     // held by pupils: "no establishment", the two establishments and the one without a code; one
     // status and a label of another kind; one regime, every pupil having one
-    ElevesEtablissements.DernierEleves.Tenu = [=](uint32_t n) {
-        return n == 0 || int32_t(n) == moulin || int32_t(n) == lyon || int32_t(n) == sansCode;
-    };
-    ElevesEnumerations.StatutTenu = [=](uint32_t n) { return int32_t(n) == statut || int32_t(n) == autreGenre; };
-    ElevesRegimes.Courant.Tenu = [=](uint32_t n) { return int32_t(n) == regime; };
+    SuivreReferences(".ETA", "essai", kDernierEtablissementEleves, {[=](uint32_t n) {
+                         return n == 0 || int32_t(n) == moulin || int32_t(n) == lyon || int32_t(n) == sansCode;
+                     }, nullptr});
+    SuivreReferences(".ENU", "essai", kGenreStatut, {[=](uint32_t n) { return int32_t(n) == statut || int32_t(n) == autreGenre; }, nullptr});
+    SuivreReferences(".RGM", "essai", kRegimeCourantEleves, {[=](uint32_t n) { return int32_t(n) == regime; }, nullptr});
 
     LongSet e = Ensemble({0, uint32_t(lyon)});
     CreerTableListeSelection();
@@ -495,14 +494,13 @@ TEST_F(Reglages, ObjetsEtNaturesDesTablesDeLaVieScolaire) {
 // then the label, in label order.
 TEST_F(Reglages, MotifsTenusParLesAbsencesEtLesRetards) {
     ASSERT_EQ(MotifsAbsenceNombre(), 18u) << "the defaults of a new base";
-    essai::GardeCrochet<AbsencesPourMotifsAbsence> g1(AbsencesMotifsAbsence);
-    essai::GardeCrochet<RetardsPourMotifsRetard> g2(RetardsMotifsRetard);
+    essai::GardeCrochet<TEvenementsEnregistrements> g(EvenementsEnregistrements);
     auto numeroDe = [](TUniteTable& u, uint32_t ident) {
         EXPECT_TRUE(u.TrouverParIdent(ident));
         return int32_t(StockageNumeroRecordCourant(u.Table()));
     };
     const int32_t cop = numeroDe(UniteMotifsAbsence(), 12), divers = numeroDe(UniteMotifsAbsence(), 7);
-    AbsencesMotifsAbsence.Motifs.Tenu = [=](uint32_t n) { return n == 0 || int32_t(n) == cop || int32_t(n) == divers; };
+    SuivreReferences(".MOS", "essai", kMotifAbsenceAbsences, {[=](uint32_t n) { return n == 0 || int32_t(n) == cop || int32_t(n) == divers; }, nullptr});
     LongSet e = Ensemble({});
     CreerTableListeSelection();
     RemplirListeSelectionMotifsAbsence(e);
@@ -512,7 +510,7 @@ TEST_F(Reglages, MotifsTenusParLesAbsencesEtLesRetards) {
     EXPECT_EQ(lignes[1], (LigneVue{divers, "DI", "DIVERS"}));
     EXPECT_EQ(lignes[2], (LigneVue{cop, "RC", "RDV COP"}));
     const int32_t bus = numeroDe(UniteMotifsRetard(), 4);
-    RetardsMotifsRetard.Motifs.Tenu = [=](uint32_t n) { return int32_t(n) == bus; };
+    SuivreReferences(".MOR", "essai", kMotifRetardRetards, {[=](uint32_t n) { return int32_t(n) == bus; }, nullptr});
     CreerTableListeSelection();
     RemplirListeSelectionMotifsRetard(e);
     EXPECT_EQ(Rangees(), (std::vector<LigneVue>{{bus, "TR", "PROBLEME DE TRANSPORT"}})) << "every lateness has a reason";
@@ -564,8 +562,8 @@ TEST_F(Reglages, EditeurDesRegroupementsCreeCoupeRefuse) {
 
 TEST_F(Reglages, SuppressionRefuseeQuandUnServiceTientLeRegroupement) {
     ASSERT_TRUE(CreerSurMatiere("Sciences"));
-    essai::GardeCrochet<ServicesPourSurMatieres> garde(ServicesSurMatieres);
-    ServicesSurMatieres.Services.Tenu = [](uint32_t) { return true; };
+    essai::GardeCrochet<TEvenementsEnregistrements> garde(EvenementsEnregistrements);
+    SuivreReferences(".SRM", "essai", kSurMatiereServices, {[](uint32_t) { return true; }, nullptr});
     Executer([] { return EditerSurMatieres() ? 1 : 2; }, [](TFicheListeSelection* f) {
         Cliquer(0, 2);
         QTest::keyClick(ListeChoisie(), Qt::Key_Delete);

@@ -312,12 +312,14 @@ TEST_F(ElevesRequetes, RenvoisDesAutresTables) {
     const uint32_t statut = StockageNumeroRecordCourant(UniteEnumerations().Table());
     Aller(a).Statut = statut;
     ASSERT_TRUE(UniteEleves().Modifier(&EleveCourant(), CM_MODIFIER_ELEVE));
-    EXPECT_TRUE(ElevesEnumerations.EstUtilisee(statut, 3));
-    EXPECT_FALSE(ElevesEnumerations.EstUtilisee(statut, 1));
-    EXPECT_TRUE(ElevesEnumerations.StatutTenu(statut));
-    ElevesEnumerations.Retirer(statut, 3);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEnumerations().Table(), statut));
+    EXPECT_TRUE(EnumerationEstUtilisee());
+    EXPECT_FALSE(ReferenceTenueParEvenements(".ENU", 1, ".ELE", statut)) << "the pupils' labels of another kind";
+    EXPECT_TRUE(StatutEstUtilise(statut));
+    EXPECT_FALSE(StatutEstUtilise(0));
+    SupprimerEnumeration();
     EXPECT_EQ(Aller(a).Statut, 0u);
-    EXPECT_TRUE(ElevesEnumerations.StatutTenu(0));
+    EXPECT_TRUE(StatutEstUtilise(0));
     // The authorisations run their test on the pupil of an ident.
     bool vu = false;
     EXPECT_TRUE(ProfesseursAutorisations.SurEleve(Aller(a).Ident, [&] { vu = EleveCourant().Nom.Texte() == "ALIX"; }));

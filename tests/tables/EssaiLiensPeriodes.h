@@ -12,6 +12,8 @@
 #include "tables/services/CrochetsServices.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlMEF.h"
+#include "tables/structure/TvlRelationsMef.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/EssaiTables.h"
 #include "tables/OctetsHex.h"
 #include "tables/personnes/Referentiels.h"
@@ -39,7 +41,6 @@ class GardeLiensPeriodes {
     GardeCrochet<decltype(tvl::DevoirsSelectionPeriodes)> devoirs_{tvl::DevoirsSelectionPeriodes};
     GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
     GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
-    GardeCrochet<decltype(tvl::LiensMefs)> mefs_{tvl::LiensMefs};
     GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
 };
 
@@ -54,8 +55,7 @@ inline void RetirerReponsesLiensPeriodes() {
     tvl::RessourcesServices.NombrePeriodes = nullptr;
     tvl::RessourcesServices.NombreDevoirs = nullptr;
     tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
-    tvl::LiensMefs.Classes = {};
-    tvl::LiensMefs.Matieres = {};
+    tvl::EvenementsEnregistrements.Desabonner(tvl::kAbonneRelationsMef);
 }
 
 class BaseLiensPeriodes : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "tables/structure/TvlMEF.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/structure/TvlRelationsMef.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/services/TvlService.h"
 
 using namespace tvl;
@@ -29,10 +30,8 @@ protected:
         for (const char* code : {"100", "200", "300"}) ASSERT_TRUE(CreerMef(code, "1", std::string("module ") + code));
         InstallerReponsesRelationsMef();
     }
-    void TearDown() override {
-        LiensMefs.Classes = {};
-        LiensMefs.Matieres = {};
-    }
+    // The modules' subscriptions as the program made them, put back.
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     essai::BaseServices base;
 };
 

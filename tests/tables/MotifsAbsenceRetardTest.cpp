@@ -10,6 +10,7 @@
 #include "tables/viescolaire/TvlMotifAbsence.h"
 #include "tables/viescolaire/TvlMotifRetard.h"
 #include "tables/viescolaire/TvlSMSType.h"
+#include "tables/EvenementsEnregistrements.h"
 
 using namespace tvl;
 
@@ -21,7 +22,7 @@ using essai::Hex;
 class Motifs : public ::testing::Test {
 protected:
     essai::GardeCrochet<AbsencesPourMotifsAbsence> absences_{AbsencesMotifsAbsence};
-    essai::GardeCrochet<RetardsPourMotifsRetard> retards_{RetardsMotifsRetard};
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();
         MotifsAbsenceDefinirTable();
@@ -149,7 +150,7 @@ TEST_F(Motifs, UsageParLesAbsences) {
     for (const char* l : {"A", "B", "C"}) ASSERT_TRUE(MotifAbsenceCreer(l));
     const std::vector<uint32_t> n = MotifsAbsenceNumeros();
     ASSERT_EQ(n.size(), 3u);
-    AbsencesMotifsAbsence.Motifs.Tenu = [&](uint32_t m) { return m == 0 || m == n[1]; };
+    SuivreReferences(".MOS", "essai", kMotifAbsenceAbsences, {[&](uint32_t m) { return m == 0 || m == n[1]; }, nullptr});
     EXPECT_TRUE(AbsencesAvecMotif(0));
     EXPECT_TRUE(AbsencesAvecMotif(n[1]));
     EXPECT_FALSE(AbsencesAvecMotif(n[0]));
@@ -180,7 +181,7 @@ TEST_F(Motifs, UsageParLesAbsences) {
     EXPECT_EQ(MotifsAbsenceIdentDe(n[2]), 3u);
     // Lateness where every record has a reason.
     ASSERT_TRUE(MotifRetardCreer("R"));
-    RetardsMotifsRetard.Motifs.Tenu = [](uint32_t m) { return m != 0; };
+    SuivreReferences(".MOR", "essai", kMotifRetardRetards, {[](uint32_t m) { return m != 0; }, nullptr});
     EXPECT_FALSE(RetardsAvecMotif(0));
     EXPECT_TRUE(RetardsAvecMotif(MotifsRetardNumeros()[0]));
     EXPECT_EQ(CompterMotifsRetardUtilises(), 1u);

@@ -16,9 +16,9 @@
 #include "recordstore/OrdresReseau.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/EssaiPersonnels.h"
 #include "tables/EssaiTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlAgent.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
@@ -42,18 +42,17 @@ protected:
         DefinirTables();
         essai::FaussesInfos::Installer();
         essai::InstallerInterlocuteurLocal();
-        disciplinesSauvees = ProfesseursDisciplines;
     }
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
         essai::FaussesInfos::Retirer();
         VieScolaireDonnees = {};
-        ProfesseursDisciplines = disciplinesSauvees; // the teachers' own hook
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
         connexion.QuitterModeEnseignant();
         essai::RendreBase();
     }
-    ProfesseursPourDisciplines disciplinesSauvees;
+    // The teachers' own subscriptions come back.
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     // What the school-life tables install at start comes back after the wipe of the tear-down.
     essai::GardeCrochet<VieScolairePourDonnees> gardeVieScolaire{VieScolaireDonnees};
     static uint32_t NumeroAgent(const std::string& nom, const std::string& prenoms = "") {
@@ -176,13 +175,13 @@ TEST_F(Personnels, SuppressionsDeDisciplines) {
     static uint32_t esp, all;
     esp = NumeroDiscipline("ESP");
     all = NumeroDiscipline("ALL");
-    ProfesseursDisciplines.Professeurs.Tenu = [](uint32_t d) { return d == esp || d == all; };
+    SuivreReferences(".DSP", "essai", kDisciplineProfesseurs, {[](uint32_t d) { return d == esp || d == all; }, nullptr});
     SupprimerDisciplinesInutilisees();
     EXPECT_EQ(DisciplinesCompter(), 2u);
     EXPECT_EQ(Disciplines(agent), "ESP");
     EXPECT_EQ(RelationsAgentDisciplineCompter(), 1u);
     // Without the teachers table, a placeholder holding no record uses nothing.
-    ProfesseursDisciplines = {};
+    EvenementsEnregistrements.Effacer(".DSP");
     StockageAllerAuRecord(UniteDisciplines().Table(), esp);
     EXPECT_FALSE(DisciplineCouranteEstUtilisee());
     EXPECT_FALSE(SupprimerDisciplineCourante()) << "True only when the deletion failed";

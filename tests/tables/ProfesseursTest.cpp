@@ -392,10 +392,10 @@ TEST_F(Professeurs, CrochetsDesAutresTables) {
     ModifierCiviliteProfesseur(6 <= CivilitesCompter() ? 6 : 2);
     const uint32_t civilite = ProfesseurCourant().Civilite;
     ASSERT_NE(civilite, 0u);
-    ASSERT_TRUE(PersonnesCivilites.Professeurs.Tenu);
-    EXPECT_TRUE(PersonnesCivilites.Professeurs.Tenu(civilite));
-    PersonnesCivilites.Professeurs.Retirer(civilite);
-    EXPECT_FALSE(PersonnesCivilites.Professeurs.Tenu(civilite));
+    EXPECT_TRUE(ReferenceTenueParEvenements(".CIV", kCiviliteProfesseurs, ".PRO", civilite));
+    ASSERT_TRUE(UniteCivilites().AnnoncerAvantSuppression(civilite));
+    EXPECT_EQ(ProfesseurCourant().Civilite, 0u);
+    EXPECT_FALSE(ReferenceTenueParEvenements(".CIV", kCiviliteProfesseurs, ".PRO", civilite));
     uint32_t profil = 0;
     ASSERT_TRUE(ProfesseursAutorisations.ProfilDuProfesseur(Numero(), profil));
     EXPECT_EQ(profil, 1u);

@@ -32,7 +32,6 @@
 #include "tables/viescolaire/TvlSMSType.h"
 #include "tables/personnes/TvlSituation.h"
 #include "tables/services/TvlSurMatiere.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
@@ -54,19 +53,18 @@ protected:
         SelectionRegimes.clear();
         VieScolaireDonnees = {};
         DestinatairesSMSTypes = {};
-        ResponsablesSituations = {};
         ConversionEnCours = false;
         essai::RendreBase();
     }
-    // The hooks the pupils, classes and services install at start, put back after each test.
-    essai::GardeCrochet<PersonnesPourPays> pays_{PersonnesPays};
-    essai::GardeCrochet<ElevesPourEtablissements> etablissements_{ElevesEtablissements};
-    essai::GardeCrochet<ElevesPourRegimes> regimes_{ElevesRegimes};
-    essai::GardeCrochet<LiensPourMefs> mefs_{LiensMefs};
+    // What the pupils, teachers, guardians, links and services subscribe at start, put back after
+    // each test.
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
-    essai::GardeCrochet<ServicesPourSurMatieres> surMatieres_{ServicesSurMatieres};
-    essai::GardeCrochet<PersonnesPourCivilites> civilites_{PersonnesCivilites};
-    essai::GardeCrochet<ResponsablesPourSituations> situations_{ResponsablesSituations};
+    // Notes, as "<nom><record number>", each clearing a deletion of the tag runs for the kind, in
+    // the kind's turn.
+    static void NoterRetraits(const char* tag, int genre, std::string nom, std::vector<std::string>& retraits) {
+        EvenementsDe(tag).AbonnerAvantSuppression(
+            "essai", [nom, &retraits](uint32_t n) { retraits.push_back(nom + std::to_string(n)); }, genre);
+    }
     essai::GardeCrochet<DialoguesPourDonnees> dialogues_{DialoguesDonnees};
     essai::GardeCrochet<VieScolairePourDonnees> vieScolaire_{VieScolaireDonnees};
     // Texts of a walk of the family's form.
@@ -241,8 +239,8 @@ TEST_F(Referentiels, Civilites) {
     ASSERT_TRUE(ModifierNomCivilite("Madame"));
     EXPECT_FALSE(ModifierNomCivilite(TraduireCle("TvlCiviliteMonsieur"))) << "a label already there";
     std::vector<std::string> retraits;
-    PersonnesCivilites.Professeurs.Retirer = [&](uint32_t c) { retraits.push_back("PRO" + std::to_string(c)); };
-    PersonnesCivilites.Responsables.Retirer = [&](uint32_t c) { retraits.push_back("REP" + std::to_string(c)); };
+    NoterRetraits(".CIV", kCiviliteResponsables, "REP", retraits);
+    NoterRetraits(".CIV", kCiviliteProfesseurs, "PRO", retraits);
     ASSERT_TRUE(CivilitesTrouverParLibelle("madame"));
     EXPECT_FALSE(CiviliteEstPredefinie());
     SupprimerCivilite();
@@ -315,9 +313,9 @@ TEST_F(Referentiels, PaysEtLieux) {
     EXPECT_EQ(texte, "Fontvieille");
     // Deleting a country clears it from its places and from the pupils and guardians.
     std::vector<std::string> retraits;
-    PersonnesPays.NationaliteEleves.Retirer = [&](uint32_t p) { retraits.push_back("nat" + std::to_string(p)); };
-    PersonnesPays.AdresseEleves.Retirer = [&](uint32_t p) { retraits.push_back("adr" + std::to_string(p)); };
-    PersonnesPays.Responsables.Retirer = [&](uint32_t p) { retraits.push_back("rep" + std::to_string(p)); };
+    NoterRetraits(".PAY", kPaysResponsables, "rep", retraits);
+    NoterRetraits(".PAY", kPaysAdresseEleves, "adr", retraits);
+    NoterRetraits(".PAY", kPaysNationaliteEleves, "nat", retraits);
     ASSERT_TRUE(PaysTrouverParNom("Monaco"));
     SupprimerPays();
     EXPECT_EQ(PaysCompter(), 1u);
@@ -349,8 +347,8 @@ TEST_F(Referentiels, PurgesApresChargement) {
     ConversionEnCours = true;
     // With the pupils' answers: only what they use stays.
     EvenementsDe(".LIE").AbonnerCompte("essai", kLieuNaissanceEleves, [](uint32_t l, double, double) { return l == 2 ? 1u : 0u; });
-    ElevesEtablissements.Eleves.Tenu = [](uint32_t) { return false; };
-    ElevesEtablissements.Historique.Tenu = [](uint32_t e) { return e == 1; };
+    SuivreReferences(".ETA", "essai", kEtablissementEleves, {[](uint32_t) { return false; }, nullptr});
+    SuivreReferences(".ETA", "essai", kEtablissementHistorique, {[](uint32_t e) { return e == 1; }, nullptr});
     LieuxPurgerApresChargement();
     EtablissementsApresChargement();
     EXPECT_EQ(LieuxCompter(), 1u);
@@ -388,7 +386,7 @@ TEST_F(Referentiels, Etablissements) {
         EXPECT_EQ(texte, c.Attendu);
     }
     // Counts of the extraction criteria; 0 stands for "no establishment".
-    ElevesEtablissements.DernierEleves.Tenu = [](uint32_t e) { return e == 0 || e == 2; };
+    SuivreReferences(".ETA", "essai", kDernierEtablissementEleves, {[](uint32_t e) { return e == 0 || e == 2; }, nullptr});
     EXPECT_EQ(EtablissementsCompterUtilises(), 2u);
     EXPECT_TRUE(EtablissementEstDernierDUnEleve(0));
     EXPECT_FALSE(EtablissementEstDernierDUnEleve(9)) << "a missing establishment";
@@ -397,11 +395,11 @@ TEST_F(Referentiels, Etablissements) {
     EXPECT_TRUE(trouve);
     EXPECT_EQ(EtablissementsDuTableauCompterUtilises({1, 2, 9}), 1u);
     // Deleted without a check: its pupils lose it.
-    std::vector<uint32_t> retires;
-    ElevesEtablissements.Eleves.Retirer = [&](uint32_t e) { retires.push_back(e); };
+    std::vector<std::string> retires;
+    NoterRetraits(".ETA", kEtablissementEleves, "", retires);
     ASSERT_TRUE(EtablissementsTrouverParIdent(2));
     SupprimerEtablissement();
-    EXPECT_EQ(retires, std::vector<uint32_t>{2});
+    EXPECT_EQ(retires, std::vector<std::string>{"2"});
     EXPECT_EQ(reinitialisations, 4);
 }
 
@@ -426,22 +424,24 @@ TEST_F(Referentiels, Regimes) {
     }
     EXPECT_FALSE(ModifierLibelleRegimeEleve(TraduireCle("TvlRegimeEleveExterne")));
     EXPECT_EQ(IdentRegimeEleveParLibelle("internat"), 5u);
-    // The regimes of old bases' labels go through the labels' hooks.
-    ASSERT_TRUE(ElevesEnumerations.CreerRegimeEleve("Pensionnaire", 0));
-    EXPECT_EQ(ElevesEnumerations.TrouverRegime("PENSIONNAIRE"), NumeroCourant(UniteRegimesEleve()));
-    // Deleted without a check: the pupils and the recaps' selections lose it.
-    std::vector<uint32_t> eleves;
-    ElevesRegimes.Eleves.Retirer = [&](uint32_t r) { eleves.push_back(r); };
+    // The labels of old bases find their regimes whatever the case, the cursor kept.
+    ASSERT_TRUE(CreerRegimeEleve("Pensionnaire", 0));
+    const uint32_t pensionnaire = NumeroCourant(UniteRegimesEleve());
     ASSERT_TRUE(RegimesEleveTrouverParIdent(5));
+    EXPECT_EQ(TrouverRegimeEleve("PENSIONNAIRE"), pensionnaire);
+    EXPECT_EQ(TrouverRegimeEleve("Demi-pensionnaire libre"), 0u);
+    // Deleted without a check: the pupils and the recaps' selections lose it.
+    std::vector<std::string> eleves;
+    NoterRetraits(".RGM", kRegimeEleves, "", eleves);
     const uint32_t numero = NumeroCourant(UniteRegimesEleve());
     SupprimerRegimeEleve();
-    EXPECT_EQ(eleves, std::vector<uint32_t>{numero});
+    EXPECT_EQ(eleves, std::vector<std::string>{std::to_string(numero)});
     EXPECT_EQ(retires, std::vector<uint32_t>{numero});
     // The selection of the meal recaps: "no regime" and every regime some pupil has this year.
-    ElevesRegimes.Courant.Tenu = [](uint32_t r) { return r == 1 || r == 3; };
+    SuivreReferences(".RGM", "essai", kRegimeCourantEleves, {[](uint32_t r) { return r == 1 || r == 3; }, nullptr});
     RegimesEleveRecalculerUtilises(false);
     EXPECT_EQ(SelectionRegimes, (std::vector<uint32_t>{0, 1, 3}));
-    ElevesRegimes.Courant.Tenu = [](uint32_t r) { return r == 2; };
+    SuivreReferences(".RGM", "essai", kRegimeCourantEleves, {[](uint32_t r) { return r == 2; }, nullptr});
     RegimesEleveRecalculerUtilises(false);
     EXPECT_EQ(SelectionRegimes, (std::vector<uint32_t>{0, 1, 3})) << "kept unless forced";
     RegimesEleveRecalculerUtilises(true);
@@ -525,9 +525,8 @@ TEST_F(Referentiels, SMSTypes) {
     // A template used by lateness, an absence and a follow-up: refused with the last reason only.
     std::vector<std::string> messages;
     PersonnesDonnees.AfficherMessage = [&](const std::string& t, bool) { return messages.push_back(t), 1; };
-    VieScolaireDonnees.SMSTypesAbsences.Tenu = [&](uint32_t s) { return s == professeurs; };
-    VieScolaireDonnees.SMSTypesRetards.Tenu = [&](uint32_t s) { return s == professeurs; };
-    VieScolaireDonnees.SMSTypesSuivis.Tenu = [&](uint32_t s) { return s == professeurs; };
+    for (int genre : {kSMSTypeAbsences, kSMSTypeRetards, kSMSTypeSuivis})
+        SuivreReferences(".STY", "essai", genre, {[&](uint32_t s) { return s == professeurs; }, nullptr});
     // An absence reason and a lateness reason propose the template of ident 1.
     ASSERT_TRUE(ChercherSMSTypeParIdent(1));
     const uint32_t premier = NumeroCourant(UniteSMSTypes());
@@ -535,9 +534,7 @@ TEST_F(Referentiels, SMSTypes) {
     ASSERT_TRUE(MotifRetardCreer("Bus") && MotifRetardModifierSMSType(premier));
     ASSERT_TRUE(StockageAllerAuRecord(UniteSMSTypes().Table(), professeurs));
     std::vector<std::string> retraits;
-    // The log's hook captures this test's locals: the program's comes back with the test.
-    essai::GardeCrochet<CommunicationPourDonnees> communication(CommunicationDonnees);
-    CommunicationDonnees.SMSTypesJournal.Retirer = [&](uint32_t s) { retraits.push_back("SMS" + std::to_string(s)); };
+    NoterRetraits(".STY", kSMSTypeJournal, "SMS", retraits);
     SupprimerSMSType();
     EXPECT_EQ(SMSTypesCompter(), 3u);
     ASSERT_EQ(messages.size(), 1u);
@@ -553,6 +550,7 @@ TEST_F(Referentiels, SMSTypes) {
     EXPECT_EQ(MotifRetardCourant().SMSType, 0u);
     // While the follow-ups are a placeholder holding records, every template is taken as used.
     VieScolaireDonnees = {};
+    EvenementsEnregistrements.Effacer(".STY");
     const size_t vus = messages.size();
     RemplirSubstitut(".SUI");
     ASSERT_TRUE(ChercherSMSTypeParIdent(2));
@@ -623,9 +621,9 @@ TEST_F(Referentiels, ModulesRetrouvesParLeursCodes) {
     ASSERT_TRUE(CreerMef("247", "31122", "2NDE GT bis")) << "the same codes with another label";
     // Deleting a module takes its pupils' references and its links with it.
     std::vector<std::string> retraits;
-    LiensMefs.Matieres.Retirer = [&](uint32_t m) { retraits.push_back("RMM" + std::to_string(m)); };
-    LiensMefs.Classes.Retirer = [&](uint32_t m) { retraits.push_back("RCM" + std::to_string(m)); };
-    LiensMefs.Eleves.Retirer = [&](uint32_t m) { retraits.push_back("ELE" + std::to_string(m)); };
+    NoterRetraits(".MEF", kMefEleves, "ELE", retraits);
+    NoterRetraits(".MEF", kMefClasses, "RCM", retraits);
+    NoterRetraits(".MEF", kMefMatieres, "RMM", retraits);
     SupprimerMefCourant();
     EXPECT_EQ(retraits, (std::vector<std::string>{"RMM2", "RCM2", "ELE2"}));
     EXPECT_EQ(MefsCompter(), 1u);
@@ -663,10 +661,10 @@ TEST_F(Referentiels, SituationsEtSurMatieres) {
     ASSERT_TRUE(CreerSituation("10", "Pacs\xE9"));
     ASSERT_TRUE(CreerSituation("20", "Mari\xE9"));
     EXPECT_FALSE(ModifierCodeSituation("10"));
-    std::vector<uint32_t> retraits;
-    ResponsablesSituations.Responsables.Retirer = [&](uint32_t s) { retraits.push_back(s); };
+    std::vector<std::string> retraits;
+    NoterRetraits(".SIT", kSituationResponsables, "", retraits);
     SupprimerSituation();
-    EXPECT_EQ(retraits, std::vector<uint32_t>{3});
+    EXPECT_EQ(retraits, std::vector<std::string>{"3"});
     ASSERT_TRUE(CreerSurMatiere("Sciences exp\xE9rimentales"));
     std::string texte;
     RecupererLibelleSurMatiereNumero(1, texte);

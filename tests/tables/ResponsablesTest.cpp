@@ -14,7 +14,6 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/NetQa.h"
 #include "tables/utilisateurs/BaseUtilisateurs.h"
-#include "tables/CommunicationPourDonnees.h"
 #include "tables/EssaiClasses.h"
 #include "tables/EssaiTables.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -71,7 +70,6 @@ protected:
     }
     void TearDown() override {
         PersonnesDonnees.AfficherMessage = PersonnesPourDonnees{}.AfficherMessage;
-        CommunicationDonnees = {};
         EvenementsEnregistrements.Desabonner("essai");
         PersonnesDonnees.SelectionResponsables = PersonnesPourDonnees{}.SelectionResponsables;
         ModeTransfert = false;
@@ -932,7 +930,8 @@ TEST_F(Responsables_, FormatsEtParcours) {
     EXPECT_TRUE(CiviliteEstUtilisee());
     ASSERT_TRUE(StockageAllerAuRecord(UniteEnumerations().Table(), categorie));
     EXPECT_TRUE(EnumerationEstUtilisee());
-    RetirerReferences(PersonnesPays.Responsables, pays);
+    ASSERT_TRUE(StockageAllerAuRecord(UnitePays().Table(), pays));
+    SupprimerPays();
     EXPECT_EQ(Lire(n).R[0].Pays, 0u);
     EXPECT_EQ(Lire(n).R[0].Civilite, civilite);
 }

@@ -347,8 +347,8 @@ TEST_F(Retards_, CreationEtChangements) {
     EXPECT_FALSE(RetardsAvecMotif(motif));
     ASSERT_TRUE(RetardModifierMotif(motif) && RetardModifierSMSType(sms));
     EXPECT_TRUE(RetardsAvecMotif(motif));
-    ASSERT_TRUE(VieScolaireDonnees.SMSTypesRetards.Tenu);
-    EXPECT_TRUE(VieScolaireDonnees.SMSTypesRetards.Tenu(sms));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteSMSTypes().Table(), sms));
+    EXPECT_TRUE(SMSTypeUtiliseDansRetards());
 }
 
 // ---- Over the fortnight's grid

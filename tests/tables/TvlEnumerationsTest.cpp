@@ -5,8 +5,13 @@
 #include <tuple>
 #include <vector>
 
+#include "recordstore/Commandes.h"
+#include "tables/CatalogueTables.h"
 #include "tables/EssaiTables.h"
+#include "tables/EvenementsEnregistrements.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlEnumerations.h"
+#include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/DialoguesPourDonnees.h"
 
 using namespace tvl;
@@ -20,15 +25,13 @@ protected:
     void SetUp() override {
         essai::PreparerBase();
         EnumerationsDefinirTable();
-        installes = ElevesEnumerations;
         DialoguesDonnees.ReinitialiserCriteresExtraction = [this] { ++criteres; };
     }
     void TearDown() override {
-        // What the pupils' and guardians' units installed, given back.
-        ElevesEnumerations = installes;
         essai::RendreBase();
     }
-    ElevesPourEnumerations installes;
+    // What the pupils' and guardians' units subscribed, given back.
+    essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     static uint32_t Numero() { return StockageNumeroRecordCourant(UniteEnumerations().Table()); }
     int criteres = 0;
 };
@@ -69,12 +72,14 @@ TEST_F(Enumerations, StatutsEtSuppression) {
     CreerEnumeration("Nouveau", 3);
     const uint32_t libre = Numero();
     // The pupils: the kind-1 label and the first status are held; one pupil has no status.
+    EvenementsEnregistrements.Effacer(".ENU");
     std::vector<uint32_t> tenus{genre1, statut, 0};
-    ElevesEnumerations.StatutTenu = [&](uint32_t n) { return std::find(tenus.begin(), tenus.end(), n) != tenus.end(); };
+    SuivreReferences(".ENU", "essai", kGenreStatut,
+                     {[&](uint32_t n) { return std::find(tenus.begin(), tenus.end(), n) != tenus.end(); }, nullptr});
     std::string appels;
-    ElevesEnumerations.Retirer = [&](uint32_t n, uint8_t g) {
-        appels += " retirer " + std::to_string(n) + "/" + std::to_string(g);
-    };
+    EvenementsDe(".ENU").AbonnerAvantSuppression("essai", [&](uint32_t n) {
+        appels += " retirer " + std::to_string(n) + "/" + std::to_string(EnumerationCourante().Genre);
+    });
     EXPECT_FALSE(StatutEstUtilise(genre1)) << "a kind-1 label is never a status";
     EXPECT_TRUE(StatutEstUtilise(statut));
     EXPECT_FALSE(StatutEstUtilise(libre));
@@ -95,7 +100,10 @@ TEST_F(Enumerations, StatutsEtSuppression) {
     EXPECT_EQ(EnumerationsCompter(), 2u);
 }
 
+// An old base's regime labels become regimes, and its pupils' regimes follow them, even where a
+// regime's number is that of a label converted after it.
 TEST_F(Enumerations, AnciensRegimes) {
+    DefinirTables();
     // Three records, the second a kind-2 label of an old base: it becomes a pupil regime.
     std::vector<uint8_t> octets;
     for (auto [ident, genre, libelle] : std::vector<std::tuple<uint32_t, uint8_t, std::string>>{
@@ -107,32 +115,39 @@ TEST_F(Enumerations, AnciensRegimes) {
         d[40] = genre;
         octets.insert(octets.end(), d.begin(), d.end());
     }
-    std::vector<std::string> regimes;
-    ElevesEnumerations.CreerRegimeEleve = [&](const std::string& l, uint8_t g) {
-        regimes.push_back(l + "/" + std::to_string(g));
-        return true;
-    };
     FluxBaseMemoire flux(octets);
     EnumerationsCharger(flux, 3);
     EXPECT_EQ(EnumerationsCompter(), 2u);
-    EXPECT_EQ(regimes, std::vector<std::string>{"Demi-pensionnaire/0"});
+    EXPECT_EQ(RegimesEleveCompter(), 1u);
+    ASSERT_TRUE(RegimesEleveTrouverParLibelle("Demi-pensionnaire"));
+    EXPECT_EQ(RegimeEleveCourant().Genre, 0u);
     EXPECT_FALSE(EnumerationsTrouverParIdent(2));
 
-    // A label of kind 2 still in a base older than 3.0.0.5 moves to its regime.
+    // Labels of kind 2 still in a base older than 3.0.0.5 move to their regimes: the pupils of
+    // "Interne" get the regime whose number is the label "Externe"'s, converted next.
     EnumerationsAjusterDernierIdent();
     ASSERT_TRUE(CreerEnumeration("Interne", 2));
-    const uint32_t ancien = Numero();
-    uint32_t remplace = 0, par = 0;
-    ElevesEnumerations.TrouverRegime = [](const std::string& l) { return l == "Interne" ? 7u : 0u; };
-    ElevesEnumerations.RemplacerParRegime = [&](uint32_t n, uint32_t r) {
-        remplace = n;
-        par = r;
-    };
+    const uint32_t interne = Numero();
+    ASSERT_TRUE(CreerEnumeration("Externe", 2));
+    const uint32_t externe = Numero();
+    while (NumeroCourant(UniteRegimesEleve()) + 1 < externe)
+        ASSERT_TRUE(CreerRegimeEleve("Autre " + std::to_string(RegimesEleveCompter()), 0));
+    ASSERT_TRUE(CreerRegimeEleve("Interne", 1));
+    const uint32_t regime = NumeroCourant(UniteRegimesEleve());
+    ASSERT_EQ(regime, externe);
+    Eleve e;
+    ElevesInitialiserEnregistrement(e);
+    e.Nom.Affecter("ALIX");
+    e.AnneeCourante.Regime = interne;
+    e.AnneePrecedente.Regime = externe; // no regime of that label: none
+    ASSERT_TRUE(UniteEleves().Creer(&e, CM_CREER_ELEVE));
+    const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
     VersionFichierLu = {3, 0, 0, 4};
     EnumerationsConvertirRegimes();
-    EXPECT_EQ(remplace, ancien);
-    EXPECT_EQ(par, 7u);
     EXPECT_EQ(EnumerationsCompterGenre(2), 0u);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    EXPECT_EQ(EleveCourant().AnneeCourante.Regime, regime);
+    EXPECT_EQ(EleveCourant().AnneePrecedente.Regime, 0u);
 }
 
 } // namespace

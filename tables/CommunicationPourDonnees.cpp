@@ -1,7 +1,0 @@
-#include "tables/CommunicationPourDonnees.h"
-
-namespace tvl {
-
-CommunicationPourDonnees CommunicationDonnees;
-
-} // namespace tvl
