@@ -8,6 +8,7 @@
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
 #include "tables/viescolaire/FamilleMotifs.h"
+#include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
 
@@ -174,10 +175,8 @@ bool MotifAbsenceModifierDispense(uint8_t valeur) {
     const uint32_t motif = NumeroCourant(FamilleMotifAbsence::Unite());
     if (!FamilleMotifAbsence::Unite().ModifierChamp(CM_MODIFIER_DISPENSE_MOTIFABSENCE, offsetof(MotifAbsence, Dispense), &valeur, 1))
         return false;
-    if (AbsencesMotifsAbsence.RecalculerDJBulletin) {
-        TPositionSauvee position(T_MotifAbsence());
-        AbsencesMotifsAbsence.RecalculerDJBulletin(motif);
-    }
+    TPositionSauvee position(T_MotifAbsence());
+    RecalculerDJBulletinMotif(motif);
     return true;
 }
 
