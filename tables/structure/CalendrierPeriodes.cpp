@@ -189,14 +189,13 @@ double OrigineGrille() {
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
 namespace {
-// What the classes, the services and the pupils' conversions ask of the year.
+// What the classes and the services ask of the year.
 void InstallerCrochetsFournisCalendrierPeriodes() {
     AnneeClasses.PremiereDate = [] { return LireCalendrier().PremierJour; };
     AnneeClasses.Borne = [](int borne) { return borne >= 0 && borne < 6 ? LireCalendrier().Bornes[size_t(borne)] : 0.0; };
     AnneeClasses.EstJourOuvre = [](double date) { return EstJourOuvre(CalculerIndiceJourDate(date)); };
     RessourcesServices.DebutAnnee = [] { return LireCalendrier().PremierJour; };
     RessourcesServices.FinAnnee = [] { return LireCalendrier().DernierJour; };
-    ConversionsEleves.JourOuvre = [](int jour) { return EstJourOuvre(jour); };
 }
 } // namespace
 

@@ -222,7 +222,6 @@ protected:
     uint32_t DernierePeriode = 0;
     // What the loaded units ask of units that are not built here, put back after each test.
     essai::GardeCrochet<LiensPourPeriodes> liens_{LiensPeriodes};
-    essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
     static uint32_t StatutDeMartin() {
         EXPECT_TRUE(StockageAllerAuPremier(UniteEleves().Table(), 1));
         return EleveCourant().Statut;

@@ -44,7 +44,6 @@ struct GardesPortsBase {
     GardeCrochet<tvl::EditionsPourDonnees> editions{tvl::EditionsDonnees};
     GardeCrochet<tvl::CahierTextesPourDonnees> cahier{tvl::CahierTextesDonnees};
     GardeCrochet<tvl::LiensPourPeriodes> liens{tvl::LiensPeriodes};
-    GardeCrochet<tvl::ConversionsPourEleves> conversions{tvl::ConversionsEleves};
     GardeCrochet<tvl::InfosEtComptesPourAgents> agents{tvl::InfosEtComptesAgents};
     GardeCrochet<tvl::OuverturePourChargement> chargement{tvl::OuvertureChargement};
     GardeCrochet<tvl::OuverturePourEcriture> ecriture{tvl::OuvertureEcriture};

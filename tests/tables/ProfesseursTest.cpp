@@ -397,7 +397,7 @@ TEST_F(Professeurs, CrochetsDesAutresTables) {
     PersonnesCivilites.Professeurs.Retirer(civilite);
     EXPECT_FALSE(PersonnesCivilites.Professeurs.Tenu(civilite));
     uint32_t profil = 0;
-    ASSERT_TRUE(ProfesseursAutorisations.ProfilDuProfesseur(Numero(), profil));
+    ASSERT_TRUE(ProfilDuProfesseur(Numero(), profil));
     EXPECT_EQ(profil, 1u);
 }
 
