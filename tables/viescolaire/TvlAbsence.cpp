@@ -678,16 +678,6 @@ void AbsencesRecopierIndicateursMotif() {
     });
 }
 
-void RecalculerDJBulletinMotif(uint32_t motif) {
-    DefautsMotif m;
-    if (!LireMotifAbsence(motif, m)) return;
-    Ev_Absence::PourChaque(Ev_Absence::Tous(), [&] {
-        if (C_Absence().Motif != motif) return false;
-        AbsenceModifierDJBulletin(m.Dispense ? 0 : AbsenceCalculerDJBulletin());
-        return false;
-    });
-}
-
 // ---------------------------------------------------------------- module
 
 namespace {
@@ -697,6 +687,17 @@ uint32_t CompterAbsencesEleve(uint32_t eleve, double, double) {
     return static_cast<uint32_t>(Ev_Absence::DeLEleve(eleve).size());
 }
 
+// The report-card half-days of the absences of a reason whose exemption changed: none for an
+// exemption reason, else counted again.
+void RecalculerDJBulletinMotif(uint32_t motif) {
+    DefautsMotif m;
+    if (!LireMotifAbsence(motif, m)) return;
+    Ev_Absence::PourChaque(Ev_Absence::Tous(), [&] {
+        if (C_Absence().Motif != motif) return false;
+        AbsenceModifierDJBulletin(m.Dispense ? 0 : AbsenceCalculerDJBulletin());
+        return false;
+    });
+}
 
 // The current pupil's absences over whole days from one date to another; none before the grid.
 uint32_t CompterAbsencesEleveEntreDates(double de, double a) {
@@ -740,6 +741,7 @@ void InitialiserAbsences() {
     VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
     // Reason 0 stands for "no reason": some absence has none.
     AbsencesMotifsAbsence.Motifs.Tenu = [](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); };
+    AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
     Ev_Absence::SuivreEleve("Absences", CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
 }

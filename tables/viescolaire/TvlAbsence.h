@@ -185,9 +185,6 @@ void AbsencesRecopierCauseSanteMotif(uint32_t motif);
 void AbsencesRecopierRecevabiliteMotif(uint32_t motif);
 void AbsencesRecopierHorsEtablissementMotif(uint32_t motif);
 void AbsencesRecopierIndicateursMotif();
-// The report-card half-days of the absences of a reason whose exemption changed: none for an
-// exemption reason, else counted again.
-void RecalculerDJBulletinMotif(uint32_t motif);
 
 void InitialiserAbsences();
 void FinaliserAbsences();

@@ -8,7 +8,6 @@
 #include "recordstore/NetQa.h"
 #include "tables/EtatBase.h"
 #include "tables/viescolaire/FamilleMotifs.h"
-#include "tables/viescolaire/TvlAbsence.h"
 
 namespace tvl {
 
@@ -175,8 +174,10 @@ bool MotifAbsenceModifierDispense(uint8_t valeur) {
     const uint32_t motif = NumeroCourant(FamilleMotifAbsence::Unite());
     if (!FamilleMotifAbsence::Unite().ModifierChamp(CM_MODIFIER_DISPENSE_MOTIFABSENCE, offsetof(MotifAbsence, Dispense), &valeur, 1))
         return false;
-    TPositionSauvee position(T_MotifAbsence());
-    RecalculerDJBulletinMotif(motif);
+    if (AbsencesMotifsAbsence.RecalculerDJBulletin) {
+        TPositionSauvee position(T_MotifAbsence());
+        AbsencesMotifsAbsence.RecalculerDJBulletin(motif);
+    }
     return true;
 }
 

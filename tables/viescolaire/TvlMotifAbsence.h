@@ -46,9 +46,11 @@ constexpr uint32_t CM_SUPPRIMER_MOTIFABSENCE = 0x80400300;
 constexpr uint32_t kNombreMotifsAbsenceParDefaut = 18;
 
 // What the reasons need of the absences table, installed by it: which reasons its absences have
-// (0: some absence has none).
+// (0: some absence has none), and the report-card half-days of every absence of a reason computed
+// again once its exemption changed.
 struct AbsencesPourMotifsAbsence {
     ReferencesVersTable Motifs; // ".ABE"
+    std::function<void(uint32_t motif)> RecalculerDJBulletin;
 };
 extern AbsencesPourMotifsAbsence AbsencesMotifsAbsence;
 

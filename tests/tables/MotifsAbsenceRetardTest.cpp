@@ -170,9 +170,11 @@ TEST_F(Motifs, UsageParLesAbsences) {
     EXPECT_TRUE(MotifAbsenceCourantEstUtilise());
     EXPECT_TRUE(MotifsAbsenceSupprimerParNumero(n[1]));
     EXPECT_EQ(MotifsAbsenceNombre(), 2u);
-    // (the absences of a reason turned exemption count nothing: AbsencesTest)
+    std::vector<uint32_t> recalcules;
+    AbsencesMotifsAbsence.RecalculerDJBulletin = [&](uint32_t m) { recalcules.push_back(m); };
     ASSERT_TRUE(StockageAllerAuRecord(UniteMotifsAbsence().Table(), n[2]));
     EXPECT_TRUE(MotifAbsenceModifierDispense(1));
+    EXPECT_EQ(recalcules, std::vector<uint32_t>{n[2]});
     EXPECT_EQ(MotifAbsenceDispense(n[2]), 1);
     EXPECT_EQ(MotifAbsenceDispense(0), 0);
     EXPECT_EQ(MotifsAbsenceIdentDe(n[2]), 3u);
