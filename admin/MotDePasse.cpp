@@ -98,8 +98,6 @@ TTableStockage* TableProfesseurs() { return UniteProfesseurs().Table(); }
 
 bool AllerAuProfesseur(uint32_t numero) { return TableProfesseurs() && numero != 0 && StockageAllerAuRecord(TableProfesseurs(), numero); }
 
-uint32_t NumeroProfesseurCourant() { return TableProfesseurs() ? StockageNumeroRecordCourant(TableProfesseurs()) : 0; }
-
 std::string CodeProfesseurCourant() { return ProfesseurCourant().MotDePasse.Texte(); }
 
 // Les homonymes proposés dans la liste, dans l'ordre de ses lignes.

@@ -576,7 +576,7 @@ void OuvrirAutorisationsProfesseurs(QWidget* hote) {
     // le profil du professeur choisi dans la vue des professeurs
     uint32_t profil = 0;
     const uint32_t professeur = SelectionRessources[kVueRessourceProfesseurs].Premier();
-    if (professeur && ProfesseursAutorisations.ProfilDuProfesseur) ProfesseursAutorisations.ProfilDuProfesseur(professeur, profil);
+    if (professeur) ProfilDuProfesseur(professeur, profil);
     gFiche->SelectionnerProfil(profil);
     gFiche->PanelAffichage->show();
     gFiche->Disposer();

@@ -42,6 +42,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/personnes/TvlResponsable.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 #include "recordstore/Commandes.h"
 
 namespace tvl {
@@ -695,6 +696,14 @@ uint32_t EleveHandleParIdent(uint32_t ident) {
     if (!TableEleves()) return 0;
     TPositionSauvee position(TableEleves());
     return Unite_Eleves->TrouverParIdent(ident) ? NumeroEleves() : 0;
+}
+
+bool SurEleveParIdent(uint32_t ident, const std::function<void()>& action) {
+    if (!TableEleves() || ident == 0) return false;
+    TPositionSauvee position(TableEleves());
+    if (!Unite_Eleves->TrouverParIdent(ident)) return false;
+    action();
+    return true;
 }
 
 uint32_t EleveIdentParHandle(uint32_t eleve) {
@@ -1383,12 +1392,10 @@ void ElevesExtraireSansPhoto() {
 
 // ---------------------------------------------------------------- conversions of older bases
 
-ConversionsPourEleves ConversionsEleves;
-
 bool ModifierRegimeHebdomadaireEleve(uint8_t repas) {
     uint8_t semaine[7];
     for (int jour = 0; jour < 7; ++jour)
-        semaine[jour] = !ConversionsEleves.JourOuvre || ConversionsEleves.JourOuvre(jour) ? repas : 0;
+        semaine[jour] = EstJourOuvre(jour) ? repas : 0;
     return Unite_Eleves->ModifierChamp(CM_MODIFIER_REGIME_HEBDOMADAIRE_ELEVE, offsetof(Eleve, Repas), semaine, 7);
 }
 
@@ -1570,13 +1577,6 @@ void InstallerCrochetsEleves() {
             Unite_Eleves->Modifier(&image, CM_MODIFIER_ELEVE);
         });
     });
-    ProfesseursAutorisations.SurEleve = [](uint32_t ident, const std::function<void()>& action) {
-        if (!TableEleves() || ident == 0) return false;
-        TPositionSauvee position(TableEleves());
-        if (!Unite_Eleves->TrouverParIdent(ident)) return false;
-        action();
-        return true;
-    };
 }
 } // namespace
 
@@ -1606,7 +1606,6 @@ void FinaliserEleves() {
     LongSetLiberer(EnsembleEleves);
     EvenementsEnregistrements.Desabonner(kAbonneReferencesEleves);
     // The hooks the other units installed here go back to their safe state.
-    ConversionsEleves = {};
     FichierBaseEleves = {};
     Unite_Eleves.reset();
 }

@@ -143,6 +143,8 @@ bool ElevesTrouverParNomPrenomDate(const std::string& nom, const std::string& pr
 bool ElevesTrouverParNom(const std::string& nom);
 bool ElevesTrouverParNomSeul(const std::string& nom);
 uint32_t EleveHandleParIdent(uint32_t ident);
+// Runs the action with the pupil of that Ident current, cursor kept; False when absent.
+bool SurEleveParIdent(uint32_t ident, const std::function<void()>& action);
 uint32_t EleveIdentParHandle(uint32_t eleve);
 bool EleveExiste(uint32_t eleve);
 
@@ -326,14 +328,9 @@ void ElevesRemplacerLibellesParRegimes(const std::map<uint32_t, uint32_t>& regim
 // The first names up to the first blank, up to the next one, and the rest; a blank as first
 // character does not split.
 void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste);
-// What the conversions ask of the calendar. Unset: every weekday is a working day. (The brevet
-// records of a conversion are the marks' data port's.)
-struct ConversionsPourEleves {
-    std::function<bool(int jour)> JourOuvre;                // 0 Monday to 6 Sunday, from the base parameters
-};
+// The meals on the base's working days, none on the others.
 bool ModifierRegimeHebdomadaireEleve(uint8_t repas);
 bool ModifierStatutEleve(uint32_t statut);
-extern ConversionsPourEleves ConversionsEleves;
 
 void InitialiserEleves();
 void FinaliserEleves();

@@ -760,6 +760,15 @@ bool ProfesseursParcourirParDiscipline(RappelProfesseur rappel, void* donnees) {
     const uint32_t discipline = DisciplinesProfesseur.NumeroCourant ? DisciplinesProfesseur.NumeroCourant() : 0;
     return ParcourirProfesseur(kIndexNom_Professeur, false, true, kToujours, [discipline] { return C_Professeur().Discipline == discipline; }, rappel, donnees);
 }
+bool ProfilDuProfesseur(uint32_t professeur, uint32_t& profil) {
+    return MembresProfesseur::Sur(professeur, [&] {
+        profil = C_Professeur().Autorisation;
+        return true;
+    }, false);
+}
+
+uint32_t NumeroProfesseurCourant() { return T_Professeur() ? NumeroCourantProf() : 0u; }
+
 bool ProfesseursParcourirParAutorisation(RappelProfesseur rappel, void* donnees) {
     const uint32_t profil = Autorisations.NumeroCourant ? Autorisations.NumeroCourant() : 0;
     return ParcourirProfesseur(kIndexNom_Professeur, false, true, kToujours, [profil] { return C_Professeur().Autorisation == profil; }, rappel, donnees);
@@ -1149,18 +1158,6 @@ void InstallerCrochetsProfesseur() {
                           });
                       }});
     SuivreReferences(".DSP", kAbonneReferencesProfesseurs, kDisciplineProfesseurs, {tenu(offsetof(Professeur, Discipline)), nullptr});
-    ProfesseursAutorisations.ParcourirParAutorisation = [](const std::function<bool()>& action) {
-        return ProfesseursParcourirParAutorisation([](void* d) { return (*static_cast<const std::function<bool()>*>(d))(); },
-                                                   const_cast<std::function<bool()>*>(&action));
-    };
-    ProfesseursAutorisations.ModifierAutorisationDuProfesseur = [](uint32_t profil) { return ModifierAutorisationProfesseur(profil); };
-    ProfesseursAutorisations.ProfilDuProfesseur = [](uint32_t professeur, uint32_t& profil) {
-        return MembresProfesseur::Sur(professeur, [&] {
-            profil = C_Professeur().Autorisation;
-            return true;
-        }, false);
-    };
-    ProfesseursAutorisations.ProfesseurCourant = [] { return T_Professeur() ? NumeroCourantProf() : 0u; };
     RessourcesServices.NomProfesseur = [](uint32_t professeur) { return FormaterNomProfesseur(professeur, false, 3); };
     RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
 }

@@ -139,6 +139,10 @@ bool ModifierMotDePasseProfesseur(uint32_t professeur, const std::string& motDeP
 bool ModifierCiviliteProfesseur(uint32_t civilite);
 void ModifierCiviliteProfesseursDuTableau(LongSet& ensemble, uint32_t civilite);
 bool ModifierAutorisationProfesseur(uint32_t profil);
+// The profile of a teacher (record numbers), cursor kept; False when the teacher does not exist.
+bool ProfilDuProfesseur(uint32_t professeur, uint32_t& profil);
+// The current record of the teachers table, 0 when none.
+uint32_t NumeroProfesseurCourant();
 void ModifierAutorisationProfesseursDuTableau(LongSet& ensemble, uint32_t profil);
 // Leaves the base unmarked.
 bool ModifierNumeroGenerationProfesseur(uint32_t numero);

@@ -189,11 +189,10 @@ double OrigineGrille() {
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
 namespace {
-// What the services and the pupils' conversions ask of the year.
+// What the services ask of the year.
 void InstallerCrochetsFournisCalendrierPeriodes() {
     RessourcesServices.DebutAnnee = [] { return LireCalendrier().PremierJour; };
     RessourcesServices.FinAnnee = [] { return LireCalendrier().DernierJour; };
-    ConversionsEleves.JourOuvre = [](int jour) { return EstJourOuvre(jour); };
 }
 } // namespace
 

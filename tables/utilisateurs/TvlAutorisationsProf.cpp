@@ -7,11 +7,11 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlProfesseur.h"
 
 namespace tvl {
 
-ProfesseursPourAutorisations ProfesseursAutorisations;
 
 namespace {
 
@@ -195,8 +195,7 @@ int32_t LireDroit(uint32_t profil, int bloc, int octet, bool entier = false) {
 // The profile of a teacher; False for no teacher or a teacher that does not exist.
 bool ProfilDe(uint32_t professeur, uint32_t& profil) {
     profil = 0;
-    return professeur != 0 && ProfesseursAutorisations.ProfilDuProfesseur &&
-           ProfesseursAutorisations.ProfilDuProfesseur(professeur, profil);
+    return professeur != 0 && ProfilDuProfesseur(professeur, profil);
 }
 
 constexpr int kHorsLigne = 0, kProf = 1, kWeb = 2;
@@ -302,12 +301,12 @@ void SupprimerAutorisationProfesseur() {
             TPositionSauvee position(TableAutorisationsProf());
             if (StockageAllerAuRecord(TableAutorisationsProf(), 1)) remplacant = 1;
         }
-        if (!ProfesseursAutorisations.ParcourirParAutorisation || !ProfesseursAutorisations.ModifierAutorisationDuProfesseur)
-            return;
-        ProfesseursAutorisations.ParcourirParAutorisation([remplacant] {
-            ProfesseursAutorisations.ModifierAutorisationDuProfesseur(remplacant);
-            return false;
-        });
+        ProfesseursParcourirParAutorisation(
+            [](void* r) {
+                ModifierAutorisationProfesseur(*static_cast<const uint32_t*>(r));
+                return false;
+            },
+            &remplacant);
     });
 }
 
@@ -318,8 +317,7 @@ bool AutorisationProfEstCreeeParDefaut() {
 
 bool AutorisationProfEstUtilisee() {
     if (AutorisationProfEstCreeeParDefaut()) return true;
-    return ProfesseursAutorisations.ParcourirParAutorisation &&
-           ProfesseursAutorisations.ParcourirParAutorisation([] { return true; });
+    return ProfesseursParcourirParAutorisation([](void*) { return true; }, nullptr);
 }
 
 void LibelleAutorisationProf(std::string& texte) { texte = AutorisationProfCourante().Libelle.Texte(); }
@@ -385,8 +383,7 @@ int32_t AutorisationProfModifierAppreciationsAutresProfsDeLEleve(uint32_t p, boo
 }
 int32_t AutorisationProfModifierAppreciationsEleve(uint32_t p, uint32_t identEleve) {
     int32_t droit = 0;
-    if (ProfesseursAutorisations.SurEleve)
-        ProfesseursAutorisations.SurEleve(identEleve, [&] { droit = AutorisationProfModifierAppreciationsAutresProfsDeLEleve(p, false); });
+    SurEleveParIdent(identEleve, [&] { droit = AutorisationProfModifierAppreciationsAutresProfsDeLEleve(p, false); });
     return droit;
 }
 int32_t AutorisationProfImporterFichierNotes(uint32_t p) { return Droit(p, kProf, 48); }
@@ -407,7 +404,7 @@ int32_t AutorisationProfModeDeSaisieConnecte(int genre) {
 }
 
 int32_t AutorisationProfModeDeSaisie(int genre) {
-    const uint32_t courant = ProfesseursAutorisations.ProfesseurCourant ? ProfesseursAutorisations.ProfesseurCourant() : 0;
+    const uint32_t courant = NumeroProfesseurCourant();
     if (courant == 0 || courant == 1) return 1;
     return ModeDeSaisie(courant, genre);
 }
@@ -437,7 +434,6 @@ void InitialiserAutorisationsProf() {
 }
 
 void FinaliserAutorisationsProf() {
-    ProfesseursAutorisations = {};
     Unite_AutorisationsProf.reset();
 }
 

@@ -34,21 +34,6 @@ constexpr uint32_t CM_MODIFIER_AUTORISATIONPROFESSEUR = 0x806A0200;
 constexpr uint32_t CM_MODIFIER_LIBELLE_AUTORISATIONPROFESSEUR = 0x806A0201;
 constexpr uint32_t CM_SUPPRIMER_AUTORISATIONPROFESSEUR = 0x806A0300;
 
-// What the profiles need of the teachers and pupils tables and of the login, installed by them.
-struct ProfesseursPourAutorisations {
-    // Each teacher whose profile is the current profile, made current, until the action answers True.
-    std::function<bool(const std::function<bool()>& action)> ParcourirParAutorisation;
-    // Sets the current teacher's profile (a record number, or 0), journalled by the teachers table.
-    std::function<bool(uint32_t profil)> ModifierAutorisationDuProfesseur;
-    // The profile of a teacher (record numbers); False when the teacher does not exist.
-    std::function<bool(uint32_t professeur, uint32_t& profil)> ProfilDuProfesseur;
-    // The current record of the teachers table, 0 when none.
-    std::function<uint32_t()> ProfesseurCourant;
-    // Runs the action with the pupils table on the pupil of that Ident (cursor kept); False when absent.
-    std::function<bool(uint32_t identEleve, const std::function<void()>& action)> SurEleve;
-};
-extern ProfesseursPourAutorisations ProfesseursAutorisations;
-
 TUniteTable& UniteAutorisationsProf();
 DescriptionTable DescriptionAutorisationsProf();
 AutorisationProfesseur& AutorisationProfCourante();

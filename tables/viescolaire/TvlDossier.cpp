@@ -150,8 +150,7 @@ bool FicheCourante(uint8_t genre, uint32_t& numero, FicheDiscipline& fiche) {
     TUniteTable* u = UniteDe(genre == kElementPunition ? ".PUN" : ".SAN");
     numero = u && u->Table() ? NumeroCourant(*u) : 0;
     if (numero == 0) return false;
-    const auto& lire = genre == kElementPunition ? DisciplineDossiers.Punition : DisciplineDossiers.Sanction;
-    return lire && lire(numero, fiche);
+    return LireFicheDiscipline(genre, numero, fiche);
 }
 
 bool CreerPour(uint8_t genre, uint8_t categorie, uint32_t objet, const FicheDiscipline& fiche, uint32_t numero) {
@@ -187,17 +186,6 @@ void RemplacerObjet(uint8_t genre, uint32_t ancien, uint32_t nouveau) {
     TPositionSauvee position(T_Dossier());
     for (uint32_t d : dossiers)
         if (StockageAllerAuRecord(T_Dossier(), d) && C_Dossier().Objet == ancien) DossierModifierObjet(nouveau);
-}
-
-// The default destruction of a record going with its file: its own unit deletes it.
-void DetruireParSonUnite(uint8_t genre, uint32_t numero) {
-    if (DisciplineDossiers.Detruire) {
-        DisciplineDossiers.Detruire(genre, numero);
-        return;
-    }
-    static constexpr const char* kTags[kNombreGenresElementDossier] = {".ABE", ".RET", ".DIS", ".PUN", ".SAN", ".CMO"};
-    TUniteTable* u = UniteDe(kTags[genre]);
-    if (u && u->Table()) u->Supprimer(u->Commande(3, 0));
 }
 
 bool DossierAvecAgent(uint32_t agent) {
@@ -354,15 +342,14 @@ void DossierSupprimer() {
                 bool detruire = true;
                 if (el.Genre == kElementPunition) {
                     FicheDiscipline fiche;
-                    detruire = DisciplineDossiers.Punition && DisciplineDossiers.Punition(el.Enregistrement, fiche) &&
-                               ObjetDossierOuvreDossier(fiche.Objet) != 0;
+                    detruire = LireFicheDiscipline(kElementPunition, el.Enregistrement, fiche) && ObjetDossierOuvreDossier(fiche.Objet) != 0;
                 }
                 if (detruire) {
                     static constexpr const char* kTags[] = {".PUN", ".SAN", ".CMO"};
                     TUniteTable* u = UniteDe(kTags[el.Genre - kElementPunition]);
                     if (u && u->Table()) {
                         TPositionSauvee position(u->Table());
-                        if (StockageAllerAuRecord(u->Table(), el.Enregistrement)) DetruireParSonUnite(el.Genre, el.Enregistrement);
+                        if (StockageAllerAuRecord(u->Table(), el.Enregistrement)) DetruireEnregistrementDossier(el.Genre);
                     }
                 }
             }
@@ -450,8 +437,8 @@ void InitialiserDossiers() {
     EvenementsDe(".PUN").AbonnerCreation(kAbonneDossier, [](uint32_t punition) {
         FicheDiscipline fiche;
         TUniteTable* punitions = UniteParTag(".PUN");
-        if (!T_Dossier() || !punitions || !punitions->Table() || !DisciplineDossiers.Punition ||
-            !DisciplineDossiers.Punition(punition, fiche) || ObjetDossierOuvreDossier(fiche.Objet) == 0 ||
+        if (!T_Dossier() || !punitions || !punitions->Table() || !LireFicheDiscipline(kElementPunition, punition, fiche) ||
+            ObjetDossierOuvreDossier(fiche.Objet) == 0 ||
             ElementsDossierCompterDe(kElementPunition, punition) != 0)
             return;
         TPositionSauvee position(punitions->Table());

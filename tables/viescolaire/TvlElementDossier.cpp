@@ -23,8 +23,6 @@
 
 namespace tvl {
 
-DisciplineVueDesDossiers DisciplineDossiers;
-
 namespace {
 
 constexpr int kNumeroTableElementDossier = 128;
@@ -112,10 +110,7 @@ bool VisiterElementDossier(const std::vector<uint32_t>& liste, RappelElementDoss
 
 uint32_t DossierCourant_() { return TD() ? StockageNumeroRecordCourant(TD()) : 0; }
 
-bool LireElementDossier(uint8_t genre, uint32_t numero, FicheDiscipline& fiche) {
-    const auto& lire = genre == kElementPunition ? DisciplineDossiers.Punition : DisciplineDossiers.Sanction;
-    return numero != 0 && lire && lire(numero, fiche);
-}
+bool LireElementDossier(uint8_t genre, uint32_t numero, FicheDiscipline& fiche) { return LireFicheDiscipline(genre, numero, fiche); }
 
 // The element's file, its elements, and the communications among them.
 struct ContenuDossier {
@@ -334,20 +329,23 @@ void DossiersDedoublonnerPunitions() {
     }
 }
 
-namespace {
-
-bool LirePunition(uint32_t numero, FicheDiscipline& fiche) {
-    TTableStockage* t = UnitePunitions().Table();
+bool LireFicheDiscipline(uint8_t genre, uint32_t numero, FicheDiscipline& fiche) {
+    if (genre != kElementPunition && genre != kElementSanction) return false;
+    TTableStockage* t = (genre == kElementPunition ? UnitePunitions() : UniteSanctions()).Table();
     if (!t || numero == 0) return false;
     TPositionSauvee position(t);
     if (!StockageAllerAuRecord(t, numero)) return false;
-    const Punition& p = PunitionCourante();
-    fiche = {p.Eleve, p.ObjetDossier, p.DateDemande};
+    if (genre == kElementPunition) {
+        const Punition& p = PunitionCourante();
+        fiche = {p.Eleve, p.ObjetDossier, p.DateDemande};
+    } else {
+        const Sanction& s = SanctionCourante();
+        fiche = {s.Eleve, s.ObjetDossier, s.Date};
+    }
     return true;
 }
 
-// A record going with its file is destroyed by its own unit (its elements follow its deletion).
-void Detruire(uint8_t genre, uint32_t) {
+void DetruireEnregistrementDossier(uint8_t genre) {
     switch (genre) {
     case kElementPunition: PunitionDetruire(); return;
     case kElementSanction: SanctionDetruire(); return;
@@ -357,8 +355,6 @@ void Detruire(uint8_t genre, uint32_t) {
     TUniteTable* u = genre < kNombreGenresElementDossier ? UniteParTag(kTags[genre]) : nullptr;
     if (u && u->Table()) u->Supprimer(u->Commande(3, 0));
 }
-
-} // namespace
 
 void InitialiserElementsDossier() {
     UniteElementDossier = std::make_unique<TUniteTable>(DescriptionElementsDossier());
@@ -370,13 +366,10 @@ void InitialiserElementsDossier() {
     EvenementsDe(kTags[kElementAbsence]).AbonnerAvantSuppression(kAbonneElementDossier, [](uint32_t numero) { ElementsDossierSupprimerDe(kElementAbsence, numero); });
     for (uint8_t g = kElementRetard; g < kNombreGenresElementDossier; ++g)
         EvenementsDe(kTags[g]).AbonnerSuppression(kAbonneElementDossier, [g](uint32_t numero) { ElementsDossierSupprimerDe(g, numero); });
-    DisciplineDossiers.Punition = LirePunition;
-    DisciplineDossiers.Detruire = Detruire;
 }
 
 void FinaliserElementsDossier() {
     EvenementsEnregistrements.Desabonner(kAbonneElementDossier);
-    DisciplineDossiers = {};
     if (UniteElementDossier) DesinscrireUniteTable(*UniteElementDossier);
     UniteElementDossier.reset();
 }

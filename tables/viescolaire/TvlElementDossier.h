@@ -36,21 +36,18 @@ constexpr uint32_t CM_MODIFIER_WEB_ELEMENT_DOSSIER = 0x808A0201;
 constexpr uint32_t CM_SUPPRIMER_ELEMENT_DOSSIER = 0x808A0300;
 constexpr uint32_t CM_SUPPRIMER_ELEMENTDOSSIER_DU_TABLEAU = 0x808A0301;
 
-// What the pupil files read of a punishment or a sanction (pupil, object, date), and how they
-// destroy one, given by the punishments' and sanctions' units from their start. Unset, such a record
-// reads as absent, and a destruction deletes the record through its table's unit.
+// What the pupil files read of a punishment or a sanction: its pupil, object and date.
 struct FicheDiscipline {
     uint32_t Eleve = 0;
     uint32_t Objet = 0;
     double Date = 0;
 };
-struct DisciplineVueDesDossiers {
-    std::function<bool(uint32_t punition, FicheDiscipline& fiche)> Punition;
-    std::function<bool(uint32_t sanction, FicheDiscipline& fiche)> Sanction;
-    // Kind 3, 4 or 5 and the record number; the record is current in its table.
-    std::function<void(uint8_t genre, uint32_t numero)> Detruire;
-};
-extern DisciplineVueDesDossiers DisciplineDossiers;
+// The punishment's or the sanction's (kind kElementPunition or kElementSanction) of that record
+// number, cursor kept; False for another kind, 0 or a record that is not there.
+bool LireFicheDiscipline(uint8_t genre, uint32_t numero, FicheDiscipline& fiche);
+// A record going with its file (kind 3, 4 or 5, current in its table) is destroyed by its own
+// unit, its elements following its deletion.
+void DetruireEnregistrementDossier(uint8_t genre);
 
 TUniteTable& UniteElementsDossier();
 DescriptionTable DescriptionElementsDossier();

@@ -812,15 +812,6 @@ void InitialiserSanctions() {
     SMSTypesSanction_ = VoisineParTag(".STY");
     Natures_Sanction_ = VoisineParTag(".NAS");
     AbonnerSuppressionEleve(kAbonneSanction, CascadeEleve::Sanctions, SupprimerDeSanction);
-    DisciplineDossiers.Sanction = [](uint32_t sanction, FicheDiscipline& fiche) {
-        if (!T_Sanction() || sanction == 0) return false;
-        TPositionSauvee position(T_Sanction());
-        if (!StockageAllerAuRecord(T_Sanction(), sanction)) return false;
-        fiche.Eleve = C_Sanction().Eleve;
-        fiche.Objet = C_Sanction().ObjetDossier;
-        fiche.Date = C_Sanction().Date;
-        return true;
-    };
     AbonnerCompteEleve(kAbonneSanction, DonneeEleve::Sanctions, [](uint32_t eleve, double de, double a) {
         return T_Sanction() ? CompterEleveSanction(eleve, de, a) : 0u;
     });
@@ -837,7 +828,6 @@ void InitialiserSanctions() {
 }
 
 void FinaliserSanctions() {
-    DisciplineDossiers.Sanction = nullptr;
     EvenementsEnregistrements.Desabonner(kAbonneSanction);
     CriteresSanctionsLiberer(CriteresSanctions);
     for (auto& d : Durees_) d.clear();

@@ -59,10 +59,9 @@ constexpr int T = kColAutProf, O = kColAutHorsLigne, W = kColAutWeb;
 
 // ---- The map of rows to bytes, against the accessors -------------------------------------------
 
-// A profiles table of the test's own with one teacher (10) on one profile.
+// A profiles table of the test's own with teacher 10 on one profile.
 class CarteAutorisations : public ::testing::Test {
 protected:
-    essai::GardeCrochet<ProfesseursPourAutorisations> professeurs_{ProfesseursAutorisations};
     uint32_t profil = 0;
     uint32_t ident = 0;
     void SetUp() override {
@@ -72,10 +71,10 @@ protected:
         ASSERT_TRUE(CreerAutorisationProfesseur("Essai", vide, vide, vide));
         profil = StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
         ident = AutorisationProfCourante().Ident;
-        ProfesseursAutorisations.ProfilDuProfesseur = [this](uint32_t p, uint32_t& r) {
-            r = profil;
-            return p == 10;
-        };
+        ProfesseursDefinirTable();
+        essai::ProfesseursJusquA(10);
+        ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 10));
+        ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
     }
     void TearDown() override {
         ModeTransfert = false;
@@ -685,7 +684,7 @@ TEST_F(EcranProfils, UneHistoireAuClavierEtALaSouris) {
     EXPECT_EQ(r.HorsLigne[9], 1);
     EXPECT_EQ(r.HorsLigne[0], 1);
     uint32_t profilMartin = 0;
-    ASSERT_TRUE(ProfesseursAutorisations.ProfilDuProfesseur(martin, profilMartin));
+    ASSERT_TRUE(ProfilDuProfesseur(martin, profilMartin));
     EXPECT_EQ(profilMartin, relu);
 }
 

@@ -24,7 +24,7 @@ inline ::testing::AssertionResult DonnerProfilProfesseur(uint32_t professeur, co
     if (!CreerAutorisationProfesseur(nom, horsLigne, enseignant, web)) return ::testing::AssertionFailure() << "profile " << nom;
     const uint32_t profil = StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
     TPositionSauvee position(UniteProfesseurs().Table());
-    if (!StockageAllerAuRecord(UniteProfesseurs().Table(), professeur) || !ProfesseursAutorisations.ModifierAutorisationDuProfesseur(profil))
+    if (!StockageAllerAuRecord(UniteProfesseurs().Table(), professeur) || !ModifierAutorisationProfesseur(profil))
         return ::testing::AssertionFailure() << "profile " << nom << " not given to teacher " << professeur;
     return ::testing::AssertionSuccess();
 }

@@ -234,7 +234,6 @@ protected:
         return sans;
     }
     // What the loaded units ask of units that are not built here, put back after each test.
-    essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
     static uint32_t StatutDeMartin() {
         EXPECT_TRUE(StockageAllerAuPremier(UniteEleves().Table(), 1));
         return EleveCourant().Statut;

@@ -32,9 +32,6 @@ TEST_F(JoursOuvresEntete, LesJoursOuvresDeLEnteteFontFoi) {
     EXPECT_FALSE(EstJourOuvre(2));
     EXPECT_TRUE(EstJourOuvre(5));
     EXPECT_EQ(PlacesParJourGrille(), 8);
-    ASSERT_TRUE(ConversionsEleves.JourOuvre);
-    EXPECT_FALSE(ConversionsEleves.JourOuvre(2));
-    EXPECT_TRUE(ConversionsEleves.JourOuvre(5));
     EXPECT_FALSE(EstJourOuvre(CalculerIndiceJourDate(EncoderDate(2026, 9, 2)))); // a Wednesday
     EXPECT_FALSE(EstJourOuvre(CalculerIndiceJourDate(EncoderDate(2026, 9, 6)))); // a Sunday
 }

@@ -434,8 +434,9 @@ TEST_F(FicheIdentite, SexeDePlusieursEleves) {
 // régime sans repas la cache. Un clic sur un soir que certains seulement prennent le retire à tous
 // ce jour-là, chacun gardant son midi ; un repas que le régime n'offre pas ne se bascule pas.
 TEST_F(FicheIdentite, RegimeEtRepasDeLaSemaine) {
-    auto ancienOuvert = ConversionsEleves.JourOuvre;
-    ConversionsEleves.JourOuvre = [](int jour) { return jour < 5 && jour != 2; }; // sans mercredi ni week-end
+    ParametresBase& parametres = ParametresBaseCourante();
+    const auto ancienOuverts = parametres.JoursOuvres;
+    parametres.JoursOuvres = {1, 1, 0, 1, 1, 0, 0}; // sans mercredi ni week-end
     auto regime = [](const char* l, uint8_t genre) {
         EXPECT_TRUE(CreerRegimeEleve(l, genre)) << l;
         return StockageNumeroRecordCourant(UniteRegimesEleve().Table());
@@ -490,7 +491,7 @@ TEST_F(FicheIdentite, RegimeEtRepasDeLaSemaine) {
     EXPECT_EQ(F()->ListeRegimeHebdomadaire->item(0, 2)->data(Qt::UserRole).toInt(), 1);
     VoirScolarite();
     test::SauverImage(&fenetre, "fiche-eleve-repas");
-    ConversionsEleves.JourOuvre = ancienOuvert;
+    parametres.JoursOuvres = ancienOuverts;
 }
 
 // Les classes, groupes et options de l'année ne se montrent que pour un seul élève ; l'option choisie

@@ -467,10 +467,9 @@ TEST_F(CreationEleve, ChampsDeclares) {
     UniteRegimesEleve().DefinirTable();
     ASSERT_TRUE(CreerRegimeEleve("Demi-pension", 1));
     const uint32_t regime = StockageNumeroRecordCourant(UniteRegimesEleve().Table());
-    essai::GardeCrochet garde(ConversionsEleves);
     // a regime given to a pupil fills the meal recaps' selection, which outlives the base
     essai::GardeCrochet gardeSelection(SelectionRegimes);
-    ConversionsEleves.JourOuvre = [](int jour) { return jour < 5 && jour != 2; };
+    essai::JoursOuvresGrille ouvres({1, 1, 0, 1, 1, 0, 0});
     ASSERT_TRUE(Aller(a));
     EXPECT_TRUE(ModifierChampEleve(ChampEleve::Regime, regime));
     EXPECT_EQ(std::vector<uint8_t>(EleveCourant().Repas, EleveCourant().Repas + 7), (std::vector<uint8_t>{1, 1, 0, 1, 1, 0, 0}));

@@ -1,9 +1,7 @@
 // The pupil files and their elements: the disk records in both layouts, the web flags, and the
-// cascades between files, punishments, sanctions and communications, as tables of cases. The
-// discipline tables stand here as their catalogue placeholders, read through the files' view.
+// cascades between files, punishments, sanctions and communications, as tables of cases.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -38,10 +36,6 @@ std::vector<uint8_t> doReel(double v) {
 
 class Dossiers_ : public ::testing::Test {
 protected:
-    essai::GardeCrochet<DisciplineVueDesDossiers> vue_{DisciplineDossiers};
-    std::map<uint32_t, FicheDiscipline> punitions_, sanctions_;
-    DisciplineVueDesDossiers programme_ = DisciplineDossiers;
-
     void SetUp() override {
         essai::PreparerBase();
         DefinirTables();
@@ -50,20 +44,10 @@ protected:
         autreEleve = doEleve("MARTIN");
         ouvre = doObjet(0, "Violence", 1);
         calme = doObjet(0, "Bavardage", 0);
-        DisciplineDossiers.Punition = [this](uint32_t n, FicheDiscipline& f) { return doLire(punitions_, ".PUN", n, f); };
-        DisciplineDossiers.Sanction = [this](uint32_t n, FicheDiscipline& f) { return doLire(sanctions_, ".SAN", n, f); };
     }
     void TearDown() override {
         VersionFichierLu = {9, 0, 1, 6};
         essai::RendreBase();
-    }
-    static bool doLire(const std::map<uint32_t, FicheDiscipline>& m, const char* tag, uint32_t n, FicheDiscipline& f) {
-        TUniteTable* u = UniteParTag(tag);
-        TPositionSauvee p(u->Table());
-        const auto i = m.find(n);
-        if (i == m.end() || !StockageAllerAuRecord(u->Table(), n)) return false;
-        f = i->second;
-        return true;
     }
     static uint32_t doEleve(const std::string& nom) {
         Eleve e;
@@ -94,18 +78,24 @@ protected:
         return StockageAllerAuRecord(u->Table(), n);
     }
     static bool doAller(const char* tag, uint32_t n) { return StockageAllerAuRecord(UniteParTag(tag)->Table(), n); }
-    // Record numbers come back after a deletion: the fiche of a former one is not read at creation.
+    // Created blank (no object, so no file is made for it), then given its pupil, object and date in
+    // place, past the events: the test makes the files itself.
     uint32_t doPunition(uint32_t objet) {
-        const auto lire = DisciplineDossiers.Punition;
-        DisciplineDossiers.Punition = nullptr;
         const uint32_t n = doRecord(".PUN");
-        DisciplineDossiers.Punition = lire;
-        punitions_[n] = {eleve, objet, 46300};
+        Punition& p = PunitionCourante();
+        p.Eleve = eleve;
+        p.ObjetDossier = objet;
+        p.DateDemande = 46300;
+        EXPECT_TRUE(StockageModifierRecord(UnitePunitions().Table()));
         return n;
     }
     uint32_t doSanction(uint32_t objet) {
         const uint32_t n = doRecord(".SAN");
-        sanctions_[n] = {eleve, objet, 46301};
+        Sanction& s = SanctionCourante();
+        s.Eleve = eleve;
+        s.ObjetDossier = objet;
+        s.Date = 46301;
+        EXPECT_TRUE(StockageModifierRecord(UniteSanctions().Table()));
         return n;
     }
     // A file of the pupil with that object; current.
@@ -371,10 +361,9 @@ TEST_F(Dossiers_, DossiersPourPunitionEtSanction) {
     // The object is used while a file has it.
     ASSERT_TRUE(StockageAllerAuRecord(UniteObjetsDossier().Table(), objetSante));
     EXPECT_TRUE(ObjetDossierEstUtilise());
-    // A punishment that cannot be read makes no file.
-    const uint32_t inconnue = doRecord(".PUN");
-    ASSERT_TRUE(doAller(".PUN", inconnue));
+    // A punishment that cannot be read (its table gone) makes no file.
     const uint32_t avant = DossiersNombre();
+    PunitionsLibererTable();
     EXPECT_FALSE(DossierCreerPourPunition());
     EXPECT_EQ(DossiersNombre(), avant);
     // A pupil's deletion takes his files.
@@ -492,7 +481,6 @@ TEST_F(Dossiers_, WebEtComptes) {
 // With the punishments' own unit: a punishment given for an object that opens a file gets its
 // file; deleted, it takes that file; a file deleted takes the punishment it alone held.
 TEST_F(Dossiers_, PunitionsReelles) {
-    DisciplineDossiers = programme_;
     struct Cas {
         const char* Nom;
         bool Ouvre;
@@ -529,7 +517,6 @@ TEST_F(Dossiers_, PunitionsReelles) {
 // about it joins every file holding it; deleting one file keeps what the other holds; deleting the
 // last takes the sanction and the communication.
 TEST_F(Dossiers_, SanctionsEtCommunicationsReelles) {
-    DisciplineDossiers = programme_;
     Sanction r{};
     r.Eleve = eleve;
     r.Date = 46330;
@@ -579,7 +566,6 @@ TEST_F(Dossiers_, SanctionsEtCommunicationsReelles) {
 // none takes it out of its files (the file it alone held goes); without a file, an object that opens
 // one gives it one.
 TEST_F(Dossiers_, ObjetDUnePunitionChange) {
-    DisciplineDossiers = programme_;
     struct Cas {
         const char* Nom;
         bool Ouvre;      // the punishment's first object

@@ -51,8 +51,6 @@ protected:
         DefinirTables();
         essai::InstallerInterlocuteurLocal();
     }
-    // The year's open days, installed at start, put back after each test.
-    essai::GardeCrochet<ConversionsPourEleves> conversions_{ConversionsEleves};
     void TearDown() override {
         TGestionnaireTypesInterlocuteur::Finaliser();
         VersionFichierLu = VersionFichier{};
@@ -322,9 +320,9 @@ TEST_F(ElevesRequetes, RenvoisDesAutresTables) {
     EXPECT_TRUE(StatutEstUtilise(0));
     // The authorisations run their test on the pupil of an ident.
     bool vu = false;
-    EXPECT_TRUE(ProfesseursAutorisations.SurEleve(Aller(a).Ident, [&] { vu = EleveCourant().Nom.Texte() == "ALIX"; }));
+    EXPECT_TRUE(SurEleveParIdent(Aller(a).Ident, [&] { vu = EleveCourant().Nom.Texte() == "ALIX"; }));
     EXPECT_TRUE(vu);
-    EXPECT_FALSE(ProfesseursAutorisations.SurEleve(4242, [] {}));
+    EXPECT_FALSE(SurEleveParIdent(4242, [] {}));
 }
 
 TEST_F(ElevesRequetes, ElevesDesResponsablesEtDuMaitre) {
@@ -605,7 +603,7 @@ TEST_F(ElevesRequetes, ConversionsDUneBaseAncienne) {
     std::vector<uint32_t> brevets;
     essai::GardeCrochet<NotesPourDonnees> notes{NotesDonnees};
     NotesDonnees.ActualiserDonneesBrevetEleve = [&](uint32_t e) { brevets.push_back(e); };
-    ConversionsEleves.JourOuvre = [](int jour) { return jour < 5; };
+    essai::JoursOuvresGrille ouvres({1, 1, 1, 1, 1, 0, 0});
     VersionFichierLu = {9, 0, 0, 15};
     EXPECT_EQ(ElevesConvertirApresChargement(), 0);
     EXPECT_EQ(Aller(a).ExportTerminale, 0);

@@ -3,16 +3,19 @@
 // base-modified calls.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "GardeCrochet.h"
 #include "recordstore/CoquillePourDonnees.h"
+#include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Commandes.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/OrdresReseau.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CrochetsTables.h"
+#include "tables/viescolaire/LibellesHeures.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/UniteTable.h"
 
@@ -95,6 +98,20 @@ private:
     static void Ajouter(const std::string& s) { texte_ += " " + s; }
     static inline std::string texte_;
     static inline int profondeur_ = 0;
+};
+
+// The base's hour grid with only these weekdays worked (Monday first), as the base file's header
+// gives it; the header's answer is put back when this goes.
+class JoursOuvresGrille {
+public:
+    explicit JoursOuvresGrille(const std::array<uint8_t, 7>& ouverts) {
+        tvl::GrilleLibelles g = tvl::GrilleCourante();
+        g.JoursOuvres = ouverts;
+        tvl::FichierBaseDonnees.GrilleHeures = [g] { return g; };
+    }
+
+private:
+    GardeCrochet<std::function<tvl::GrilleLibelles()>> garde_{tvl::FichierBaseDonnees.GrilleHeures};
 };
 
 } // namespace essai

@@ -271,17 +271,12 @@ TEST_F(Places, GrilleEndommagee) {
     EXPECT_EQ(semaine, 2);
 }
 
-// The one-off answers of the classes and the pupils come from the open days, not from the
-// half-days.
+// The one-off answers of the classes come from the open days, not from the half-days.
 TEST_F(Places, JoursOuvresDesAutresTables) {
     grille.JoursOuvres = kSansMercredi;
     calendrier.DemiJournees.fill(1);
-    ASSERT_TRUE(ConversionsEleves.JourOuvre);
     EXPECT_FALSE(EstJourOuvre(CalculerIndiceJourDate(DPlaces(2026, 9, 2))));
     EXPECT_TRUE(EstJourOuvre(CalculerIndiceJourDate(DPlaces(2026, 9, 3))));
-    EXPECT_FALSE(ConversionsEleves.JourOuvre(2));
-    EXPECT_FALSE(ConversionsEleves.JourOuvre(5));
-    EXPECT_TRUE(ConversionsEleves.JourOuvre(0));
 }
 
 } // namespace

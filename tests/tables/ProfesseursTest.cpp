@@ -397,7 +397,7 @@ TEST_F(Professeurs, CrochetsDesAutresTables) {
     EXPECT_EQ(ProfesseurCourant().Civilite, 0u);
     EXPECT_FALSE(ReferenceTenueParEvenements(".CIV", kCiviliteProfesseurs, ".PRO", civilite));
     uint32_t profil = 0;
-    ASSERT_TRUE(ProfesseursAutorisations.ProfilDuProfesseur(Numero(), profil));
+    ASSERT_TRUE(ProfilDuProfesseur(Numero(), profil));
     EXPECT_EQ(profil, 1u);
 }
 

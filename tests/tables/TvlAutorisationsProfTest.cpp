@@ -17,32 +17,10 @@ namespace {
 
 class AutorisationsProf : public ::testing::Test {
 protected:
-    // The teachers' side of the profiles is the teachers table's: a table of the test stands in for it.
-    essai::GardeCrochet<ProfesseursPourAutorisations> professeurs_{ProfesseursAutorisations};
     void SetUp() override {
         essai::PreparerBase();
         AutorisationsProfDefinirTable();
-        profils.clear();
-        // A teachers table of its own: teacher -> profile record number.
-        ProfesseursAutorisations.ProfilDuProfesseur = [this](uint32_t p, uint32_t& profil) {
-            auto it = profils.find(p);
-            if (it == profils.end()) return false;
-            profil = it->second;
-            return true;
-        };
-        ProfesseursAutorisations.ParcourirParAutorisation = [this](const std::function<bool()>& action) {
-            const uint32_t courant = StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
-            for (auto& [p, profil] : profils)
-                if (profil == courant) {
-                    professeurCourant = p;
-                    if (action()) return true;
-                }
-            return false;
-        };
-        ProfesseursAutorisations.ModifierAutorisationDuProfesseur = [this](uint32_t profil) {
-            profils[professeurCourant] = profil;
-            return true;
-        };
+        ProfesseursDefinirTable();
     }
     void TearDown() override {
         connexion.QuitterModeEnseignant();
@@ -63,8 +41,32 @@ protected:
         EXPECT_TRUE(CreerAutorisationProfesseur(nom, ho, te, we));
         return StockageNumeroRecordCourant(UniteAutorisationsProf().Table());
     }
-    std::map<uint32_t, uint32_t> profils;
-    uint32_t professeurCourant = 0;
+    // Teachers 1 to the highest given, each given teacher on its profile (record numbers), the
+    // others on none; a profile that does not exist is written past the teachers table's check, as
+    // an older base may hold it.
+    static void Profils(const std::map<uint32_t, uint32_t>& profils) {
+        essai::ProfesseursJusquA(profils.rbegin()->first);
+        TTableStockage* t = UniteProfesseurs().Table();
+        TPositionSauvee position(t);
+        for (uint32_t p = 1; p <= profils.rbegin()->first; ++p) {
+            ASSERT_TRUE(StockageAllerAuRecord(t, p));
+            const auto i = profils.find(p);
+            const uint32_t profil = i == profils.end() ? 0 : i->second;
+            if (ProfesseurCourant().Autorisation == profil) continue;
+            if (profil == 0 || StockageAllerAuRecord(UniteAutorisationsProf().Table(), profil)) {
+                ASSERT_TRUE(ModifierAutorisationProfesseur(profil));
+            } else {
+                ProfesseurCourant().Autorisation = profil;
+                ASSERT_TRUE(StockageModifierRecord(t));
+            }
+        }
+    }
+    // The profile of each of these teachers.
+    static std::map<uint32_t, uint32_t> ProfilsDe(std::initializer_list<uint32_t> professeurs) {
+        std::map<uint32_t, uint32_t> m;
+        for (uint32_t p : professeurs) EXPECT_TRUE(ProfilDuProfesseur(p, m[p])) << p;
+        return m;
+    }
     essai::ConnexionDonnees connexion;
 };
 
@@ -103,17 +105,18 @@ TEST_F(AutorisationsProf, SuppressionEtProfesseurs) {
     const uint32_t p1 = Creer("Direction", {}, {}, {});
     const uint32_t p2 = Creer("Coll\xE8ge", {}, {5}, {});
     ASSERT_EQ(p1, 1u);
-    profils = {{10, p2}, {11, p2}, {12, p2}, {13, p1}};
+    ASSERT_NO_FATAL_FAILURE(Profils({{10, p2}, {11, p2}, {12, p2}, {13, p1}}));
     ASSERT_TRUE(StockageAllerAuRecord(UniteAutorisationsProf().Table(), p2));
     EXPECT_TRUE(AutorisationProfEstUtilisee());
     essai::Journal journal;
     SupprimerAutorisationProfesseur();
-    EXPECT_EQ(journal.Texte(), "V1 S2/0:n0 M D1 |");
-    EXPECT_EQ((std::map<uint32_t, uint32_t>{{10, 1}, {11, 1}, {12, 1}, {13, 1}}), profils);
+    // each teacher's change journalled inside the deletion's bracket
+    EXPECT_EQ(journal.Texte(), "V1 V2 S1/0:n0 M D2 V2 S1/0:n0 M D2 V2 S1/0:n0 M D2 S2/0:n0 M D1 |");
+    EXPECT_EQ((std::map<uint32_t, uint32_t>{{9, 0}, {10, 1}, {11, 1}, {12, 1}, {13, 1}}), ProfilsDe({9, 10, 11, 12, 13}));
 
     ASSERT_TRUE(StockageAllerAuRecord(UniteAutorisationsProf().Table(), p1));
     SupprimerAutorisationProfesseur();
-    EXPECT_EQ((std::map<uint32_t, uint32_t>{{10, 0}, {11, 0}, {12, 0}, {13, 0}}), profils);
+    EXPECT_EQ((std::map<uint32_t, uint32_t>{{9, 0}, {10, 0}, {11, 0}, {12, 0}, {13, 0}}), ProfilsDe({9, 10, 11, 12, 13}));
     // The next profile created may take a freed record number: no teacher follows it there.
     Creer("Nouveau", {}, {5}, {});
     EXPECT_EQ(AutorisationProfConsulterFichesEleves(10, false), 0);
@@ -125,7 +128,9 @@ TEST_F(AutorisationsProf, Droits) {
     const int32_t semaines = 3;
     std::memcpy(r.ModeEnseignant + 20, &semaines, 4);
     ASSERT_TRUE(ModifierAutorisationProfesseur(r));
-    profils = {{5, p}, {6, 0}, {7, 99}};
+    ASSERT_NO_FATAL_FAILURE(Profils({{5, p}, {6, 0}, {7, 99}}));
+    // the default teacher current: every column
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 1));
     struct Cas {
         const char* Nom;
         int32_t Lu, Attendu;
@@ -166,8 +171,6 @@ TEST_F(AutorisationsProf, Droits) {
 
     // Column kinds: every column with no teacher connected, the profile's with one.
     for (int genre : {1, 2, 3, 4}) EXPECT_EQ(AutorisationProfModeDeSaisieConnecte(genre), 1) << genre;
-    ProfesseursDefinirTable();
-    essai::ProfesseursJusquA(5);
     ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(5));
     EXPECT_EQ(AutorisationProfConnecteHorsLigne(), 1);
     EXPECT_EQ(AutorisationProfConnecteModeEnseignant(), 1);

@@ -7,6 +7,7 @@
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
+#include "tables/viescolaire/PlacesHoraires.h"
 
 namespace tvl {
 
@@ -16,9 +17,7 @@ std::unique_ptr<std::vector<JourRegimeHebdomadaire>> gJours;
 size_t gCourant = 0;
 JourRegimeHebdomadaire gVide;
 
-bool Ouvert(int32_t jour) {
-    return !ConversionsEleves.JourOuvre || ConversionsEleves.JourOuvre(IndexRepasDuJour(jour));
-}
+bool Ouvert(int32_t jour) { return EstJourOuvre(IndexRepasDuJour(jour)); }
 
 // Les repas qu'offre le régime d'un élève : bit 0 midi, bit 1 soir.
 uint8_t RepasDuRegime(uint32_t regime) {
