@@ -233,7 +233,6 @@ protected:
         });
         return sans;
     }
-    // What the loaded units ask of units that are not built here, put back after each test.
     static uint32_t StatutDeMartin() {
         EXPECT_TRUE(StockageAllerAuPremier(UniteEleves().Table(), 1));
         return EleveCourant().Statut;
