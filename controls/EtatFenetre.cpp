@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "controls/AdministrationPourEcrans.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclGrille.h"
+#include "tables/utilisateurs/ModeAcces.h"
 
 namespace tvl {
 
@@ -120,5 +122,10 @@ void ConfigurerListeRessourceConsultation(TVyxCustomList* liste) {
     liste->SetOptions(liste->Options() & static_cast<TListOptions>(~goEditing));
     liste->Editable = false;
 }
+
+// Declared with the administration's screen port, whose defaults read them; written here, beside the
+// user's state, so that the port's unit needs none of the window state.
+bool ModeAccesEnModification() { return ModeAcces == kAccesModification; }
+bool ModeAccesEnModificationNonVerrouille() { return ModeAccesEnModification() && !EtatUtilisateur.Verrouille; }
 
 } // namespace tvl

@@ -140,9 +140,6 @@ extern int SousPageAnneeScolaire;
 
 int32_t OuvrirOngletAnneeScolaire(QWidget* hote, int32_t sousPage);
 void FermerOngletAnneeScolaire();
-// Termine la saisie des dates en cours de l'onglet, s'il est ouvert ; la fenêtre des paramètres
-// l'appelle en se fermant.
-void TerminerSaisieAnneeScolaire();
 
 // Inscrit l'onglet 7 de la fenêtre des paramètres.
 void InitialiserAnneeScolaire();

@@ -6,7 +6,6 @@
 
 #include "admin/AccesDroits.h"
 #include "admin/parameters/Parametres.h"
-#include "admin/settings/AnneeScolaire.h"
 #include "controls/AdministrationPourEcrans.h"
 #include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"

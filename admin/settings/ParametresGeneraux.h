@@ -38,6 +38,10 @@ struct TOngletParametresFiche {
     std::function<int32_t(QWidget* hote, int32_t sousPage)> Ouvrir;
     std::function<void()> Fermer;
 };
+// Termine la saisie des dates en cours de l'onglet de l'année scolaire, s'il est ouvert ; la fenêtre
+// l'appelle en se fermant (écrite avec l'onglet, admin/settings/AnneeScolaire.cpp).
+void TerminerSaisieAnneeScolaire();
+
 // Remplis par le module de chaque onglet ; lus à chaque ouverture et à chaque fermeture.
 extern std::array<TOngletParametresFiche, kNombreOngletsParametres> OngletsParametres;
 // False pour un numéro hors de 0..8.
