@@ -98,7 +98,7 @@ constexpr uint8_t kExpediteurParents = 2;
 uint32_t InfosCourantes() { return AgentCourant().InfosAgent; }
 uint8_t Expediteurs() {
     const uint32_t infos = InfosCourantes();
-    return infos && InfosEtComptesAgents.LireExpediteurs ? InfosEtComptesAgents.LireExpediteurs(infos) : 0;
+    return infos ? InfosEtComptesAgents.LireExpediteurs(infos) : 0;
 }
 
 std::string TexteListeAgents(ChampListeAgents c, bool affiche) {
@@ -269,8 +269,8 @@ void EditerLoginListeAgents(TVyxCustomList* liste, int col, int row, TypeToucheD
     // un identifiant est unique parmi les données personnelles (comparé en clair)
     std::string actuel;
     LireLoginAgentCourant(actuel);
-    if (!AllerALaCelluleListeAgents(liste, row) || (win::UpperCase1252(login) != actuel && InfosEtComptesAgents.LoginPris &&
-                                         InfosEtComptesAgents.LoginPris(win::UpperCase1252(login))) ||
+    if (!AllerALaCelluleListeAgents(liste, row) ||
+        (win::UpperCase1252(login) != actuel && InfosEtComptesAgents.LoginPris(win::UpperCase1252(login))) ||
         !ModifierLoginAgent(login))
         return RefusListeAgents("TvlProfesseurLoginDejaExistant", touche);
     ReconstruireListeAgents(FicheDe(liste));

@@ -86,7 +86,7 @@ uint32_t FonctionDuNomAncien(const std::string& nom) {
 }
 
 uint32_t UtilisateurDeCode(const std::string& code) {
-    return H_Agent().UtilisateurDeCode ? H_Agent().UtilisateurDeCode(code.substr(0, 3)) : 0;
+    return H_Agent().UtilisateurDeCode(code.substr(0, 3));
 }
 
 void DebutAncienAgent(const uint8_t* d, Agent& r, const std::string& nom) {
@@ -220,11 +220,10 @@ std::string ChiffresAleatoires(size_t n) {
     return chiffres;
 }
 
-bool LoginPrisAgent(const std::string& login) { return H_Agent().LoginPris && H_Agent().LoginPris(login); }
+bool LoginPrisAgent(const std::string& login) { return H_Agent().LoginPris(login); }
 
 // A new details record for the current member: a login from the name and a fresh password.
 uint32_t CreerInfos() {
-    if (!H_Agent().Creer) return 0;
     std::string motDePasse;
     AgentsGenererMotDePasse(6, motDePasse);
     const std::string login = GenererLoginAgent(0, C_Agent().Nom.Texte(), C_Agent().Prenoms.Texte());
@@ -240,19 +239,19 @@ auto SurInfos(F&& f, decltype(f(0u)) defaut) -> decltype(f(0u)) {
 
 bool ModifierChampInfos(ChampInfosAgent champ, const std::string& valeur, size_t largeur, bool masque = false) {
     return SurInfos(
-        [&](uint32_t infos) { return H_Agent().Modifier && H_Agent().Modifier(infos, champ, valeur.substr(0, largeur), masque); }, false);
+        [&](uint32_t infos) { return H_Agent().Modifier(infos, champ, valeur.substr(0, largeur), masque); }, false);
 }
 
 void LireChampInfos(ChampInfosAgent champ, std::string& texte) {
-    texte = SurInfos([&](uint32_t infos) { return H_Agent().Lire ? H_Agent().Lire(infos, champ) : std::string(); }, std::string());
+    texte = SurInfos([&](uint32_t infos) { return H_Agent().Lire(infos, champ); }, std::string());
 }
 
 bool LireDrapeauInfos(DrapeauInfosAgent drapeau) {
-    return SurInfos([&](uint32_t infos) { return H_Agent().LireDrapeau && H_Agent().LireDrapeau(infos, drapeau); }, false);
+    return SurInfos([&](uint32_t infos) { return H_Agent().LireDrapeau(infos, drapeau); }, false);
 }
 
 bool ModifierDrapeauInfos(DrapeauInfosAgent drapeau, bool valeur) {
-    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierDrapeau && H_Agent().ModifierDrapeau(infos, drapeau, valeur); }, false);
+    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierDrapeau(infos, drapeau, valeur); }, false);
 }
 
 struct PersonnelsAgent {
@@ -491,7 +490,7 @@ void SupprimerAgentCourant() {
     UniteAgent->RestaurerPosition();
     if (StockageStatut != 1) return;
     const uint32_t numero = StockageNumeroRecordCourant(T_Agent());
-    if (C_Agent().InfosAgent != 0 && H_Agent().Supprimer) H_Agent().Supprimer(C_Agent().InfosAgent);
+    if (C_Agent().InfosAgent != 0) H_Agent().Supprimer(C_Agent().InfosAgent);
     if (EstInspecteur()) SupprimerRelationsAgentCourant();
     if (!StockageAllerAuRecord(T_Agent(), numero)) return;
     SupprimerCourantJournalise(*UniteAgent);
@@ -591,7 +590,7 @@ bool ModifierAutorisationSMSAgent(bool v) { return ModifierDrapeauInfos(DrapeauI
 bool ModifierAutorisationEmailAgent(bool v) { return ModifierDrapeauInfos(DrapeauInfosAgent::AutorisationEmail, v); }
 
 bool ModifierExpediteursAutorisesAgent(uint8_t expediteurs) {
-    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierExpediteurs && H_Agent().ModifierExpediteurs(infos, expediteurs); }, false);
+    return SurInfos([&](uint32_t infos) { return H_Agent().ModifierExpediteurs(infos, expediteurs); }, false);
 }
 
 bool ModifierLoginCodeAgent(const std::string& code) {
@@ -676,7 +675,7 @@ bool AutorisationSMSAgent(uint32_t agent) { return MembresAgent::Sur(agent, [] {
 
 bool AgentEstExpediteurAutorise(uint32_t agent) {
     return MembresAgent::Sur(agent, [] {
-        return SurInfos([](uint32_t infos) { return H_Agent().LireExpediteurs && (H_Agent().LireExpediteurs(infos) & 0x02) != 0; }, false);
+        return SurInfos([](uint32_t infos) { return (H_Agent().LireExpediteurs(infos) & 0x02) != 0; }, false);
     }, false);
 }
 

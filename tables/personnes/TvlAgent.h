@@ -63,21 +63,30 @@ struct InfosEtComptesPourAgents {
     TableVoisine Infos = VoisineAbsente(".IFA");
     // Creates a details record (e-mail, coded login, coded password, hidden password): its record
     // number, 0 on failure.
-    std::function<uint32_t(const std::string& email, const std::string& loginCode, const std::string& motDePasseCode,
-                           bool masque)>
-        Creer;
-    std::function<void(uint32_t infos)> Supprimer;
-    std::function<std::string(uint32_t infos, ChampInfosAgent champ)> Lire;
-    std::function<bool(uint32_t infos, ChampInfosAgent champ, const std::string& valeur, bool masque)> Modifier;
-    std::function<bool(uint32_t infos, DrapeauInfosAgent drapeau)> LireDrapeau;
-    std::function<bool(uint32_t infos, DrapeauInfosAgent drapeau, bool valeur)> ModifierDrapeau;
-    std::function<uint8_t(uint32_t infos)> LireExpediteurs;
-    std::function<bool(uint32_t infos, uint8_t expediteurs)> ModifierExpediteurs;
+    std::function<uint32_t(const std::string& email, const std::string& loginCode,
+                           const std::string& motDePasseCode, bool masque)>
+        Creer = [](const std::string&, const std::string&, const std::string&, bool) { return 0u; };
+    std::function<void(uint32_t infos)> Supprimer = [](uint32_t) {};
+    std::function<std::string(uint32_t infos, ChampInfosAgent champ)> Lire = [](uint32_t, ChampInfosAgent) {
+        return std::string();
+    };
+    std::function<bool(uint32_t infos, ChampInfosAgent champ, const std::string& valeur, bool masque)>
+        Modifier = [](uint32_t, ChampInfosAgent, const std::string&, bool) { return false; };
+    std::function<bool(uint32_t infos, DrapeauInfosAgent drapeau)> LireDrapeau =
+        [](uint32_t, DrapeauInfosAgent) { return false; };
+    std::function<bool(uint32_t infos, DrapeauInfosAgent drapeau, bool valeur)> ModifierDrapeau =
+        [](uint32_t, DrapeauInfosAgent, bool) { return false; };
+    std::function<uint8_t(uint32_t infos)> LireExpediteurs = [](uint32_t) { return uint8_t(0); };
+    std::function<bool(uint32_t infos, uint8_t expediteurs)> ModifierExpediteurs = [](uint32_t, uint8_t) {
+        return false;
+    };
     // Some details record holds this login (compared in clear).
-    std::function<bool(const std::string& login)> LoginPris;
+    std::function<bool(const std::string& login)> LoginPris = [](const std::string&) { return false; };
     // The users table of the users base by record number and Ident, and the account of a code.
     TableVoisine Utilisateurs = VoisineAbsente("");
-    std::function<uint32_t(const std::string& code)> UtilisateurDeCode;
+    std::function<uint32_t(const std::string& code)> UtilisateurDeCode = [](const std::string&) {
+        return 0u;
+    };
 };
 extern InfosEtComptesPourAgents InfosEtComptesAgents;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Test helper of the staff tables: a details table kept in memory in place of the one not built yet.
+// Test helper of the staff tables: a details table kept in memory in place of the real one, so that
+// the tests fix its record numbers and Idents and can make a creation fail.
 #include <map>
 #include <string>
 
