@@ -138,7 +138,7 @@ TypeRubriquesInfos CalculerRubriquesInfos(int base) {
 // ---------------------------------------------------------------- notebooks
 
 void RecupererCahiersDepuis(const std::string& chemin) {
-    if (!CahierTextesDonnees.CopierEntrees) return;
+    if (!CahierTextesDonnees.RecuperationOfferte()) return;
     if (!EstAncienFormat(chemin)) DossierRecuperation = DossierDe(chemin);
     SauverPositionsTables();
     {
@@ -170,7 +170,7 @@ void RecupererCahiersDeTexte() {
 // ---------------------------------------------------------------- discipline
 
 void RecupererPunitionsSanctionsDepuis(const std::string& chemin) {
-    if (!VieScolaireDonnees.CopierPunitionsSanctions) return;
+    if (!VieScolaireDonnees.RecuperationPunitionsSanctionsOfferte()) return;
     SauverPositionsTables();
     {
         TBaseSource source;
@@ -203,7 +203,7 @@ void RecupererPunitionsSanctions() {
 // ---------------------------------------------------------------- previous year's averages
 
 bool ImporterMoyennesDepuis(const std::string& chemin) {
-    if (!ResultatsDonnees.ImporterHistorique) return false;
+    if (!ResultatsDonnees.ImportHistoriqueOffert()) return false;
     const int ouverte = NumeroBaseCourante;
     TBaseSource source;
     if (LireSource(source, chemin) != ResultatLectureSource::Lue) return false;

@@ -12,9 +12,12 @@
 namespace tvl {
 
 struct ResultatsPourDonnees {
-    // Replaces the history of the source's school year with the averages of the source slot. Unset:
-    // the transfer of a previous year is not offered.
-    std::function<void(int source)> ImporterHistorique;
+    // The transfer of a previous year's averages is offered; by default not, and the command reads no
+    // source.
+    std::function<bool()> ImportHistoriqueOffert = [] { return false; };
+    // Replaces the history of the source's school year with the averages of the source slot; by
+    // default nothing is imported.
+    std::function<void(int source)> ImporterHistorique = [](int) {};
     // The school years the history of the base slot holds (first calendar year of each).
     std::function<std::vector<int32_t>(int base)> AnneesHistorique = [](int) { return std::vector<int32_t>(); };
     // The brevet appraisals of the fourth-year level in the base slot.

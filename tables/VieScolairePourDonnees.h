@@ -13,8 +13,14 @@
 namespace tvl {
 
 struct VieScolairePourDonnees {
-    // The class filter of the school-life screens; unset: no filter to fill.
-    std::function<LongSet&()> FiltreClasses;
+    // The school-life screens have a class filter; by default not, and the classes' choice neither
+    // fills one nor remembers the class chosen.
+    std::function<bool()> FiltreClassesOffert = [] { return false; };
+    // That filter; by default an empty one nobody reads.
+    std::function<LongSet&()> FiltreClasses = []() -> LongSet& {
+        static LongSet aucun{};
+        return aucun;
+    };
     // The three regime selections of the absence recaps: a new regime joins each selection that is
     // initialised, a deleted one leaves them.
     std::function<void(uint32_t regime)> AjouterRegime = [](uint32_t) {};
@@ -30,8 +36,9 @@ struct VieScolairePourDonnees {
     std::function<uint32_t(uint8_t genre, double de, double a)> CompterEvenements = [](uint8_t, double, double) { return 0u; };
     // The per-pupil absence recap or the absence display screen is active.
     std::function<bool()> EcranAbsencesEleveActif = [] { return false; };
-    // Week n (1-52) of the fortnight grid is an A week; unset, no fortnight grid.
-    std::function<bool(int32_t semaine)> SemaineA;
+    // Week n (1-52) of the fortnight grid is an A week; without a grid the base reads as a new one,
+    // whose odd weeks are A weeks.
+    std::function<bool(int32_t semaine)> SemaineA = [](int32_t semaine) { return semaine % 2 != 0; };
 
     // With the meal absence current: its follow-up is created, its follow-ups deleted; no follow-up
     // by default.
@@ -59,10 +66,12 @@ struct VieScolairePourDonnees {
     // pupil belonged to the class.
     std::function<uint32_t(uint32_t classe)> NombreRetardsClasse = [](uint32_t) { return 0u; };
 
-    // Discipline (punishments and sanctions) in the recovery from another base: the count of a base
-    // slot, and the copy of the source slot into the current base.
+    // Discipline (punishments and sanctions) in the recovery from another base: whether it is offered
+    // (by default not, and the command reads no source), the count of a base slot, and the copy of
+    // the source slot into the current base (nothing by default).
+    std::function<bool()> RecuperationPunitionsSanctionsOfferte = [] { return false; };
     std::function<uint32_t(int base)> NombrePunitionsSanctions = [](int) { return 0u; };
-    std::function<void(int source)> CopierPunitionsSanctions;
+    std::function<void(int source)> CopierPunitionsSanctions = [](int) {};
 
     // The staff's filters of the sanctions' givers and of the punishments' requesters are rebuilt.
     std::function<void()> ReconstruireFiltreDonneursSanctions = [] {};

@@ -1372,7 +1372,7 @@ void ClassesRemplirComboBox(std::vector<std::string>& elements, int& choisi) {
 }
 
 void ClassesAppliquerChoixComboBox(int choisi) {
-    if (!VieScolaireDonnees.FiltreClasses) return;
+    if (!VieScolaireDonnees.FiltreClassesOffert()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (choisi <= 0) {
@@ -1387,7 +1387,7 @@ void ClassesAppliquerChoixComboBox(int choisi) {
 }
 
 void ClassesInitialiserSelectionCourante() {
-    if (!VieScolaireDonnees.FiltreClasses || !TableClasses()) return;
+    if (!VieScolaireDonnees.FiltreClassesOffert() || !TableClasses()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (ClasseMemoriseeComboBox != 0 && ClasseMemoriseeComboBox <= Unite_Classes->Compter() && AllerAClasses(ClasseMemoriseeComboBox)) {
@@ -1399,7 +1399,7 @@ void ClassesInitialiserSelectionCourante() {
 }
 
 void ClassesRestaurerSelectionMemorisee() {
-    if (!VieScolaireDonnees.FiltreClasses) return;
+    if (!VieScolaireDonnees.FiltreClassesOffert()) return;
     LongSet& filtre = VieScolaireDonnees.FiltreClasses();
     LongSetVider(filtre);
     if (SelectionClassesMemorisee.Nombre != 0) {

@@ -138,7 +138,7 @@ uint8_t DomaineDonnerTypeQuinzaine(const TypeDomaineHebdomadaire& semaines) {
     bool a = false, b = false;
     for (int32_t n = 1; n <= 52; ++n) {
         if (!semaines.Contient(n)) continue;
-        const bool estA = VieScolaireDonnees.SemaineA && VieScolaireDonnees.SemaineA(n);
+        const bool estA = VieScolaireDonnees.SemaineA(n);
         (estA ? a : b) = true;
     }
     if (a && b) return 2;

@@ -119,9 +119,7 @@ void InformerConflits(uint32_t exclus, uint32_t retards, uint32_t dispenses) {
 } // namespace
 
 bool EstSemaineB(int32_t semaine) {
-    // A base without fortnight grid reads as a new one: the odd weeks are A weeks.
-    if (VieScolaireDonnees.SemaineA) return !VieScolaireDonnees.SemaineA(semaine);
-    return semaine % 2 == 0;
+    return !VieScolaireDonnees.SemaineA(semaine);
 }
 
 bool EstDemiJourneeNonOuvree(int32_t placeSemaine) {

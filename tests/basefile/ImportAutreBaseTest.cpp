@@ -666,6 +666,7 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     int copies = 0;
     std::string dossierDocuments;
     bool documentLu = false;
+    CahierTextesDonnees.RecuperationOfferte = [] { return true; };
     CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
     CahierTextesDonnees.CopierEntrees = [&](int source, const std::string& docs) {
         ++copies;
@@ -698,6 +699,36 @@ TEST_F(ImportAutreBase, RecuperationSansRienEcrireAcoteDeLaSource) {
     EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
 }
 
+// A recovery its provider does not offer reads no source and says nothing, even with its copy
+// installed; offered, the discipline is copied once from a source of the same grid.
+TEST_F(ImportAutreBase, RecuperationsNonOffertesNeLisentRien) {
+    CreerSource("Source.TVL", 2020);
+    CreerOuverte(2021);
+    const auto avant = EmpreintesImport(dossier.path());
+    std::vector<std::string> copies;
+    CahierTextesDonnees.NombreEntrees = [](int) { return 1u; };
+    CahierTextesDonnees.CopierEntrees = [&](int, const std::string&) { copies.push_back("cahiers"); };
+    VieScolaireDonnees.NombrePunitionsSanctions = [](int) { return 1u; };
+    VieScolaireDonnees.CopierPunitionsSanctions = [&](int) { copies.push_back("punitions"); };
+    ResultatsDonnees.ImporterHistorique = [&](int) { copies.push_back("moyennes"); };
+    bool confirme = false;
+    DialoguesDonnees.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos&) { return confirme = true; };
+
+    RecupererCahiersDepuis(Chemin("Source.TVL"));
+    RecupererPunitionsSanctionsDepuis(Chemin("Source.TVL"));
+    EXPECT_FALSE(ImporterMoyennesDepuis(Chemin("Source.TVL")));
+    EXPECT_TRUE(copies.empty());
+    EXPECT_FALSE(confirme);
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(EmpreintesImport(dossier.path()), avant);
+    EXPECT_TRUE(BaseChargee());
+
+    VieScolaireDonnees.RecuperationPunitionsSanctionsOfferte = [] { return true; };
+    RecupererPunitionsSanctionsDepuis(Chemin("Source.TVL"));
+    EXPECT_EQ(copies, std::vector<std::string>{"punitions"});
+    EXPECT_TRUE(Contient(messages, "N'oublier pas de sauvegarder la base..."));
+}
+
 TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
     CreerSource("Annee2020.TVL", 2020);
     CreerSource("Annee2021.TVL", 2021);
@@ -706,6 +737,7 @@ TEST_F(ImportAutreBase, MoyennesDUneAnneePrecedenteSeulement) {
     std::vector<int> importees;
     std::optional<TypeRubriquesInfos> vues;
     bool valider = true;
+    ResultatsDonnees.ImportHistoriqueOffert = [] { return true; };
     ResultatsDonnees.ImporterHistorique = [&](int source) { importees.push_back(source); };
     ResultatsDonnees.AnneesHistorique = [](int base) { return base == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{2005, 2006}; };
     DialoguesDonnees.ConfirmerTransfertHistorique = [&](const TypeRubriquesInfos& infos) {

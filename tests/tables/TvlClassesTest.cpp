@@ -870,6 +870,7 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     LongSetInitialiser(filtre);
     std::vector<uint32_t> selection;
     PersonnesDonnees.ClassesSelectionnees = [&] { return selection; };
+    VieScolaireDonnees.FiltreClassesOffert = [] { return true; };
     VieScolaireDonnees.FiltreClasses = [&]() -> LongSet& { return filtre; };
     std::vector<std::string> elements;
     int choisi = -1;
@@ -913,6 +914,7 @@ TEST_F(Classes, ListesDeChoixEtSelections) {
     EXPECT_EQ(ClassesCompterNiveauBrevetVisibles(false), 2u);
     PersonnesDonnees.ClassesSelectionnees = PersonnesPourDonnees{}.ClassesSelectionnees;
     PersonnesDonnees.ListeAffichee = PersonnesPourDonnees{}.ListeAffichee;
+    VieScolaireDonnees.FiltreClassesOffert = VieScolairePourDonnees{}.FiltreClassesOffert;
     VieScolaireDonnees.FiltreClasses = VieScolairePourDonnees{}.FiltreClasses;
     LongSetLiberer(filtre);
 }
