@@ -46,58 +46,6 @@ std::vector<ColonneCatalogueEleves> LignesCatalogueListeEleves() {
     return v;
 }
 
-uint32_t Courant(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
-
-// Le choix de famille de la liste des élèves lit et écrit les familles de la base ouverte.
-void BrancherFamillesSurLaBase() {
-    FamillesChoixFamille.Familles = [](uint8_t genre) {
-        std::vector<uint32_t> v;
-        TPositionSauvee p(UniteFamilles().Table());
-        for (uint32_t r = 1; r <= CompterFamilles(genre); ++r)
-            if (FamilleAllerAuRang(r, genre)) v.push_back(Courant(UniteFamilles()));
-        return v;
-    };
-    FamillesChoixFamille.LibelleFamille = [](uint32_t f) { return FamilleLireNom(f); };
-    FamillesChoixFamille.SousFamilles = [](uint32_t f) {
-        std::vector<uint32_t> v;
-        TPositionSauvee p(UniteSousFamilles().Table());
-        FamilleParcourirSousFamilles(
-            f,
-            [](void* d) {
-                static_cast<std::vector<uint32_t>*>(d)->push_back(Courant(UniteSousFamilles()));
-                return false;
-            },
-            &v);
-        return v;
-    };
-    FamillesChoixFamille.LibelleSousFamille = [](uint32_t s) { return SousFamilleLireNom(s); };
-    FamillesChoixFamille.ChercherRelationFamille = [](uint32_t f, uint32_t e, uint32_t& s) -> uint32_t {
-        if (!RelationFamilleTrouver(f, e)) return 0;
-        s = RelationFamilleCourante().SousFamille;
-        return Courant(UniteRelationsFamille());
-    };
-    FamillesChoixFamille.SupprimerRelationsFamille = [](const std::vector<uint32_t>& r) {
-        for (uint32_t n : r)
-            if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
-    };
-    FamillesChoixFamille.CreerRelationFamille = [](uint32_t s, uint32_t e) { return RelationFamilleCreer(s, e); };
-    // les vues des élèves et des professeurs donnent chacune leur sélection et leur enregistrement courant
-    VueChoixFamille.GenreVue = [] { return uint8_t(VueRessourceCourante); };
-    VueChoixFamille.Selection = [] {
-        return SelectionRessources[VueRessourceCourante == kVueRessourceProfesseurs ? kVueRessourceProfesseurs : kVueRessourceEleves]
-            .OrdreSelection();
-    };
-    VueChoixFamille.ElementCourant = [](uint8_t vue) {
-        return vue == kVueRessourceProfesseurs ? Courant(UniteProfesseurs()) : Courant(UniteEleves());
-    };
-    VueChoixFamille.NomElementCourant = [](uint8_t vue) {
-        if (vue == kVueRessourceProfesseurs) return FormaterNomPrenomProfesseurCourant(false, true);
-        std::string nom;
-        LireNomPrenomEleveCourant(nom);
-        return nom;
-    };
-}
-
 void Ecrire(const std::string& nom, const std::function<void(LigneColonneListe&)>& changer) {
     if (!CatalogueColonnesListes) return;
     ColonnesListesSauverPosition();
@@ -113,7 +61,7 @@ void InitialiserColonneFamille() {
     // un rang qui ne nomme plus une famille du genre est oublié
     DialoguesEcrans.TitreColonneFamille = [](uint8_t genre) {
         if (genre >= FamillesAffichees.size()) return TraduireCle("TvlColonFamilleCourt");
-        const std::vector<uint32_t> familles = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(genre) : std::vector<uint32_t>{};
+        const std::vector<uint32_t> familles = FamillesChoixFamille.Familles(genre);
         int32_t& rang = FamillesAffichees[genre];
         if (rang >= 1 && size_t(rang) <= familles.size()) return FamilleLireNom(familles[size_t(rang - 1)]);
         rang = 0;
@@ -130,9 +78,7 @@ void InitialiserColonneFamille() {
     };
     DialoguesEcrans.Familles = [](uint8_t genre) {
         std::vector<std::string> v;
-        if (!FamillesChoixFamille.Familles) return v;
-        for (uint32_t f : FamillesChoixFamille.Familles(genre))
-            v.push_back(FamillesChoixFamille.LibelleFamille ? FamillesChoixFamille.LibelleFamille(f) : std::string());
+        for (uint32_t f : FamillesChoixFamille.Familles(genre)) v.push_back(FamillesChoixFamille.LibelleFamille(f));
         return v;
     };
     DialoguesEcrans.AllerAFamille = [](uint8_t genre, int rang) {
@@ -145,7 +91,6 @@ void InitialiserColonneFamille() {
 } // namespace
 
 void InitialiserCatalogueListeEleves() {
-    BrancherFamillesSurLaBase();
     DialoguesPersonnes.LignesCatalogueEleves = LignesCatalogueListeEleves;
     DialoguesEcrans.EcrireOrdreColonneEleves = [](const std::string& nom, uint32_t ordre) {
         Ecrire(nom, [ordre](LigneColonneListe& l) { l.Ordre = ordre; });
@@ -179,7 +124,7 @@ void InitialiserCatalogueListeEleves() {
         return t;
     };
     DialoguesEcrans.AllerAFamilleEleves = [](int rang) {
-        const size_t n = FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(kFamilleEleves).size() : 0;
+        const size_t n = FamillesChoixFamille.Familles(kFamilleEleves).size();
         if (rang < 1 || size_t(rang) > n) return false;
         FamillesAffichees[kFamilleEleves] = rang;
         return true;

@@ -3,9 +3,13 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "controls/EtatFenetre.h"
 #include "controls/LiensCoquille.h"
 #include "controls/VclDialogue.h"
 #include "objectdb/Traduction.h"
+#include "recordstore/Stockage.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
 #include "tables/structure/TvlPeriodes.h"
 
 namespace tvl {
@@ -22,17 +26,13 @@ namespace {
 constexpr int kHauteurLigneChoixFamille = 19, kLargeurColonne = 170, kLigneGrille = 1;
 constexpr int kGauche = 1, kHaut = 5, kLargeurBouton = 80, kHauteurBouton = 30;
 
-std::vector<uint32_t> FamillesDuGenre(uint8_t genre) {
-    return FamillesChoixFamille.Familles ? FamillesChoixFamille.Familles(genre) : std::vector<uint32_t>{};
-}
-std::vector<uint32_t> SousFamillesDe(uint32_t famille) {
-    return FamillesChoixFamille.SousFamilles ? FamillesChoixFamille.SousFamilles(famille) : std::vector<uint32_t>{};
-}
+std::vector<uint32_t> FamillesDuGenre(uint8_t genre) { return FamillesChoixFamille.Familles(genre); }
+std::vector<uint32_t> SousFamillesDe(uint32_t famille) { return FamillesChoixFamille.SousFamilles(famille); }
 uint32_t Relation(uint32_t famille, uint32_t element, uint32_t& sousFamille) {
     sousFamille = 0;
-    return FamillesChoixFamille.ChercherRelationFamille ? FamillesChoixFamille.ChercherRelationFamille(famille, element, sousFamille) : 0;
+    return FamillesChoixFamille.ChercherRelationFamille(famille, element, sousFamille);
 }
-uint8_t VueCourante() { return VueChoixFamille.GenreVue ? VueChoixFamille.GenreVue() : 0; }
+uint8_t VueCourante() { return VueChoixFamille.GenreVue(); }
 
 // La famille montrée pour le genre, quand son rang nomme encore une famille.
 uint32_t FamilleAffichee(uint8_t genre) {
@@ -43,13 +43,68 @@ uint32_t FamilleAffichee(uint8_t genre) {
 
 } // namespace
 
+namespace {
+uint32_t CourantChoixFamille(TUniteTable& u) { return StockageNumeroRecordCourant(u.Table()); }
+} // namespace
+
+std::vector<uint32_t> FamillesDeLaBase(uint8_t genre) {
+    std::vector<uint32_t> v;
+    TPositionSauvee p(UniteFamilles().Table());
+    for (uint32_t r = 1; r <= CompterFamilles(genre); ++r)
+        if (FamilleAllerAuRang(r, genre)) v.push_back(CourantChoixFamille(UniteFamilles()));
+    return v;
+}
+
+std::vector<uint32_t> SousFamillesDeLaBase(uint32_t famille) {
+    std::vector<uint32_t> v;
+    TPositionSauvee p(UniteSousFamilles().Table());
+    FamilleParcourirSousFamilles(
+        famille,
+        [](void* d) {
+            static_cast<std::vector<uint32_t>*>(d)->push_back(CourantChoixFamille(UniteSousFamilles()));
+            return false;
+        },
+        &v);
+    return v;
+}
+
+uint32_t ChercherRelationDeLaBase(uint32_t famille, uint32_t element, uint32_t& sousFamille) {
+    if (!RelationFamilleTrouver(famille, element)) return 0;
+    sousFamille = RelationFamilleCourante().SousFamille;
+    return CourantChoixFamille(UniteRelationsFamille());
+}
+
+void SupprimerRelationsDeLaBase(const std::vector<uint32_t>& relations) {
+    for (uint32_t n : relations)
+        if (StockageAllerAuRecord(UniteRelationsFamille().Table(), n)) RelationFamilleSupprimer();
+}
+
+// Les vues des élèves et des professeurs donnent chacune leur sélection et leur enregistrement courant.
+uint8_t GenreVueRessourceCourante() { return uint8_t(VueRessourceCourante); }
+
+std::vector<uint32_t> SelectionVueRessourceCourante() {
+    return SelectionRessources[VueRessourceCourante == kVueRessourceProfesseurs ? kVueRessourceProfesseurs : kVueRessourceEleves]
+        .OrdreSelection();
+}
+
+uint32_t ElementCourantVueRessource(uint8_t vue) {
+    return vue == kVueRessourceProfesseurs ? CourantChoixFamille(UniteProfesseurs()) : CourantChoixFamille(UniteEleves());
+}
+
+std::string NomElementCourantVueRessource(uint8_t vue) {
+    if (vue == kVueRessourceProfesseurs) return FormaterNomPrenomProfesseurCourant(false, true);
+    std::string nom;
+    LireNomPrenomEleveCourant(nom);
+    return nom;
+}
+
 void InitialiserFamillesAffichees() { FamillesAffichees.fill(0); }
 
 uint8_t GenreFamilleDeVue(uint8_t vue) { return vue == 2 ? 1 : vue == 3 ? 2 : vue == 5 ? 3 : 0; }
 
 uint32_t ElementCourantDeVue(uint8_t vue) {
     if (vue != 2 && vue != 3 && vue != 5) return 0;
-    return VueChoixFamille.ElementCourant ? VueChoixFamille.ElementCourant(vue) : 0;
+    return VueChoixFamille.ElementCourant(vue);
 }
 
 bool EstDansSousFamille(uint32_t famille, uint32_t sousFamille, uint32_t element) {
@@ -111,9 +166,9 @@ TFicheListeChoixFamille::TFicheListeChoixFamille(QWidget* owner) : TForm(owner) 
     BtnAnnuler->SetCaption(TraduireCle("TvlConstAnnuler"));
     BtnValider->SetCaption(TraduireCle("TvlConstValider"));
     const uint8_t vue = VueCourante();
-    Elements = VueChoixFamille.Selection ? VueChoixFamille.Selection() : std::vector<uint32_t>{};
+    Elements = VueChoixFamille.Selection();
     const bool un = Elements.size() <= 1;
-    const std::string nom = un && VueChoixFamille.NomElementCourant ? VueChoixFamille.NomElementCourant(vue) : "";
+    const std::string nom = un ? VueChoixFamille.NomElementCourant(vue) : "";
     if (vue == 2) SetCaption(un ? TraduireCle("TvlConstProfesseur") + " : " + nom : TraduireCle("TvlConstProfesseurs"));
     else if (vue == 3) SetCaption(un ? TraduireCle("TvlConstClasse") + " : " + nom : TraduireCle("TvlConstClasses"));
     else if (vue == 5) SetCaption(un ? TraduireCle("EcnChoixFamilleEleve") + " : " + nom : TraduireCle("TvlConstElevesMaj"));
@@ -182,7 +237,7 @@ void TFicheListeChoixFamille::Dessiner(int col, int row, TRect& r) {
         c.FillRect(r);
         c.Font.SetStyle(fsBold);
         c.Font.SetColor(montree ? clHighlightText : clWindowText);
-        c.TextOut(r.Left + 4, r.Top + 2, FamillesChoixFamille.LibelleFamille ? FamillesChoixFamille.LibelleFamille(famille) : "");
+        c.TextOut(r.Left + 4, r.Top + 2, FamillesChoixFamille.LibelleFamille(famille));
         return;
     }
     c.Brush.Color = clWhite;
@@ -192,7 +247,7 @@ void TFicheListeChoixFamille::Dessiner(int col, int row, TRect& r) {
     const uint32_t s = SousFamilles[size_t(col)][j];
     c.Font.SetStyle({});
     c.Font.SetColor(clWindowText);
-    c.TextOut(r.Left + 20, r.Top + 2, FamillesChoixFamille.LibelleSousFamille ? FamillesChoixFamille.LibelleSousFamille(s) : "");
+    c.TextOut(r.Left + 20, r.Top + 2, FamillesChoixFamille.LibelleSousFamille(s));
     const uint8_t marque = Marques[size_t(col)][j];
     if (marque == 0) return;
     // Les deux images des marques : une coche pleine (2), un carré gris (1).
@@ -230,13 +285,12 @@ void TFicheListeChoixFamille::BtnValiderClick() {
                 const uint32_t relation = Relation(Familles[i], e, s);
                 if (relation && s == SousFamilles[i][j] && Marques[i][j] == 0) aSupprimer.push_back(relation);
             }
-    if (!aSupprimer.empty() && FamillesChoixFamille.SupprimerRelationsFamille)
-        FamillesChoixFamille.SupprimerRelationsFamille(aSupprimer);
+    if (!aSupprimer.empty()) FamillesChoixFamille.SupprimerRelationsFamille(aSupprimer);
     for (size_t i = 0; i < Familles.size(); ++i)
         for (size_t j = 0; j < SousFamilles[i].size(); ++j) {
             if (Marques[i][j] != 2) continue;
             for (uint32_t e : Elements)
-                if (!EstDansSousFamille(Familles[i], SousFamilles[i][j], e) && FamillesChoixFamille.CreerRelationFamille)
+                if (!EstDansSousFamille(Familles[i], SousFamilles[i][j], e))
                     FamillesChoixFamille.CreerRelationFamille(SousFamilles[i][j], e);
         }
 }
@@ -273,13 +327,13 @@ void RecupererLibelleColonneFamille(std::string& texte) {
     const uint8_t vue = VueCourante();
     const uint32_t famille = FamilleAffichee(GenreFamilleDeVue(vue));
     uint32_t s = 0;
-    if (famille && Relation(famille, ElementCourantDeVue(vue), s) && s && FamillesChoixFamille.LibelleSousFamille)
+    if (famille && Relation(famille, ElementCourantDeVue(vue), s) && s)
         texte = FamillesChoixFamille.LibelleSousFamille(s);
 }
 
 void RecupererTitreColonneFamille(std::string& texte) {
     const uint8_t genre = GenreFamilleDeVue(VueCourante());
-    if (const uint32_t famille = FamilleAffichee(genre); famille && FamillesChoixFamille.LibelleFamille) {
+    if (const uint32_t famille = FamilleAffichee(genre); famille) {
         texte = FamillesChoixFamille.LibelleFamille(famille);
         return;
     }

@@ -11,29 +11,41 @@
 #include "controls/VclBtns.h"
 #include "controls/VclGrille.h"
 #include "platform/vcl/Forms.h"
+#include "tables/personnes/TvlFamilles.h"
 
 namespace tvl {
 
-// Ce que le choix demande aux familles : non posés, aucune famille.
+// Les réponses par défaut : les familles de la base ouverte et la vue de ressources courante.
+std::vector<uint32_t> FamillesDeLaBase(uint8_t genre);
+std::vector<uint32_t> SousFamillesDeLaBase(uint32_t famille);
+uint32_t ChercherRelationDeLaBase(uint32_t famille, uint32_t element, uint32_t& sousFamille);
+void SupprimerRelationsDeLaBase(const std::vector<uint32_t>& relations);
+uint8_t GenreVueRessourceCourante();
+std::vector<uint32_t> SelectionVueRessourceCourante();
+uint32_t ElementCourantVueRessource(uint8_t vue);
+std::string NomElementCourantVueRessource(uint8_t vue);
+
+// Ce que le choix demande aux familles : la base ouverte ; un essai y met son propre rangement.
 struct FamillesPourChoixFamille {
     // Les familles d'un genre, dans l'ordre de leurs libellés (le rang est la place, depuis 1).
-    std::function<std::vector<uint32_t>(uint8_t genre)> Familles;
-    std::function<std::string(uint32_t famille)> LibelleFamille;
-    std::function<std::vector<uint32_t>(uint32_t famille)> SousFamilles;
-    std::function<std::string(uint32_t sousFamille)> LibelleSousFamille;
+    std::function<std::vector<uint32_t>(uint8_t genre)> Familles = FamillesDeLaBase;
+    std::function<std::string(uint32_t famille)> LibelleFamille = FamilleLireNom;
+    std::function<std::vector<uint32_t>(uint32_t famille)> SousFamilles = SousFamillesDeLaBase;
+    std::function<std::string(uint32_t sousFamille)> LibelleSousFamille = SousFamilleLireNom;
     // La relation de l'élément dans la famille (0 : aucune) et sa sous-famille.
-    std::function<uint32_t(uint32_t famille, uint32_t element, uint32_t& sousFamille)> ChercherRelationFamille;
-    std::function<void(const std::vector<uint32_t>& relations)> SupprimerRelationsFamille;
-    std::function<bool(uint32_t sousFamille, uint32_t element)> CreerRelationFamille;
+    std::function<uint32_t(uint32_t famille, uint32_t element, uint32_t& sousFamille)> ChercherRelationFamille =
+        ChercherRelationDeLaBase;
+    std::function<void(const std::vector<uint32_t>& relations)> SupprimerRelationsFamille = SupprimerRelationsDeLaBase;
+    std::function<bool(uint32_t sousFamille, uint32_t element)> CreerRelationFamille = RelationFamilleCreer;
 };
 extern FamillesPourChoixFamille FamillesChoixFamille;
 
-// Ce qu'il demande à la vue de ressources courante : non posés, une vue sans genre ni sélection.
+// Ce qu'il demande à la vue de ressources courante : celle de l'écran ; un essai y met la sienne.
 struct VuePourChoixFamille {
-    std::function<uint8_t()> GenreVue;                       // 2 professeurs, 3 classes, 5 élèves
-    std::function<std::vector<uint32_t>()> Selection;        // les éléments choisis dans sa liste
-    std::function<uint32_t(uint8_t vue)> ElementCourant;
-    std::function<std::string(uint8_t vue)> NomElementCourant;
+    std::function<uint8_t()> GenreVue = GenreVueRessourceCourante;                   // 2 professeurs, 3 classes, 5 élèves
+    std::function<std::vector<uint32_t>()> Selection = SelectionVueRessourceCourante;  // les éléments choisis dans sa liste
+    std::function<uint32_t(uint8_t vue)> ElementCourant = ElementCourantVueRessource;
+    std::function<std::string(uint8_t vue)> NomElementCourant = NomElementCourantVueRessource;
 };
 extern VuePourChoixFamille VueChoixFamille;
 

@@ -851,9 +851,6 @@ void AfficherAppreciationBulletin(QWidget* hote) {
         f->PanelAppreciationBulletin->setGeometry(hote->rect());
     }
     HoteFiche = {};
-    HoteFiche.Disposer = [] {
-        if (TFicheAppreciationBulletin* g = FicheAppreciationBulletin()) g->PanelAppreciationBulletinPreResize();
-    };
     AfficherFicheEleve(f->PanelAppreciation);
     InscrireBoutonPhoto(f->BtnPhoto);
     // The classes view beside the screen, its title hidden.
@@ -893,6 +890,10 @@ void MasquerAppreciationBulletin() {
     AppreciationBulletinAffichee = false;
     HoteFiche = {};
     VueBulletinCourante = kVueBulletinAucune;
+}
+
+void DisposerHoteFicheEleve() {
+    if (TFicheAppreciationBulletin* f = FicheAppreciationBulletin()) f->PanelAppreciationBulletinPreResize();
 }
 
 void DisposerAppreciationBulletin() {

@@ -374,7 +374,7 @@ void TFicheAffFicheEleve::BtnDeploiementClick() {
     BtnDeploiement->setText(FicheEleveDeployee ? "-" : "+");
     BtnDeploiement->setToolTip(
         vcl::AnsiToQString(TraduireCle(FicheEleveDeployee ? "EcnAffFicheEleveFermerFiche" : "EcnAffFicheEleveOuvrirFiche")));
-    if (HoteFiche.Disposer) HoteFiche.Disposer();
+    DisposerHoteFicheEleve();
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class QTabWidget;
@@ -25,12 +24,13 @@ struct HoteFicheEleve {
     uint32_t Service = 0;
     // A printout drives the screen: the tabs are not redrawn.
     bool ImpressionEnCours = false;
-    // The screen lays itself out again (the sheet was folded or unfolded).
-    std::function<void()> Disposer;
     // The results view is open: the annual appraisal of a main service is written here too.
     bool ResultatsOuverts = false;
 };
 extern HoteFicheEleve HoteFiche;
+// The screen that embeds the sheet lays itself out again (the sheet was folded or unfolded); nothing
+// while no screen embeds it. Defined with that screen.
+void DisposerHoteFicheEleve();
 // The sheet unfolded: the host gives it the lower row; set again at each creation.
 extern bool FicheEleveDeployee;
 // The tab shown last, for the life of the program.

@@ -363,9 +363,9 @@ std::vector<uint32_t> ClassesAVerifier(uint32_t niveau, uint32_t classe) {
 }
 
 void Progresser(uint32_t position) {
-    if (SuiviVerification.Avancer) SuiviVerification.Avancer(position);
+    SuiviVerification.Avancer(position);
 }
-bool Interrompu() { return SuiviVerification.Interrompu && SuiviVerification.Interrompu(); }
+bool Interrompu() { return SuiviVerification.Interrompu(); }
 
 // Walks positions reprise..n; false when interrupted, the resume position set one step back.
 bool ParcourirVerificationBulletin(uint32_t nombre, uint32_t& reprise, const std::function<void(uint32_t)>& verifier) {
@@ -559,7 +559,7 @@ bool VerifierBulletins(uint32_t niveau, uint32_t classe, uint32_t professeur) {
                     services.push_back(NumeroCourant(UniteServices()));
                 return false;
             });
-        if (SuiviVerification.Demarrer) SuiviVerification.Demarrer(uint32_t(services.size()));
+        SuiviVerification.Demarrer(uint32_t(services.size()));
         const SelectionPeriode& sel = AffichagePeriodes.Selection;
         fini = ParcourirVerificationBulletin(uint32_t(services.size()), RepriseServiceVerification, [&](uint32_t i) {
             const uint32_t service = services[i - 1];
@@ -576,7 +576,7 @@ bool VerifierBulletins(uint32_t niveau, uint32_t classe, uint32_t professeur) {
                 SurEnregistrement(UniteEleves(), e, [&] { VerifierService(service, e, s.Classe); });
         });
     } else {
-        if (SuiviVerification.Demarrer) SuiviVerification.Demarrer(uint32_t(classes.size()));
+        SuiviVerification.Demarrer(uint32_t(classes.size()));
         const Jours annee = AnneeDeVerification();
         fini = ParcourirVerificationBulletin(uint32_t(classes.size()), RepriseClasseVerification, [&](uint32_t i) {
             const uint32_t k = RecordALaPositionVerificationBulletin(UniteClasses(), classes[i - 1]);

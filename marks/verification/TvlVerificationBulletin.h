@@ -56,11 +56,12 @@ extern bool VerificationTerminee;
 extern uint32_t RepriseClasseVerification;   // 1-based, in the list of classes
 extern uint32_t RepriseServiceVerification;  // 1-based, in the list of services
 
-// What a wait window does for the walk. Unset: no window, never interrupted.
+// What a wait window does for the walk; the screen puts its window here for one run, tests a
+// recorder. By default: no window, never interrupted.
 struct SuiviVerificationBulletin {
-    std::function<void(uint32_t total)> Demarrer;
-    std::function<void(uint32_t position)> Avancer;  // repaints and lets pending events run
-    std::function<bool()> Interrompu;
+    std::function<void(uint32_t total)> Demarrer = [](uint32_t) {};
+    std::function<void(uint32_t position)> Avancer = [](uint32_t) {};  // repaints and lets pending events run
+    std::function<bool()> Interrompu = [] { return false; };
 };
 extern SuiviVerificationBulletin SuiviVerification;
 

@@ -24,8 +24,8 @@ class ChoixFamille : public ::testing::Test {
 protected:
     // the hooks put back to what the modules installed, whatever the test put there
     essai::GardeCrochet<TProcAfficherMessage> gardeMessages{ProcAfficherMessage};
-    FamillesPourChoixFamille anciennesFamilles = FamillesChoixFamille;
-    VuePourChoixFamille ancienneVue = VueChoixFamille;
+    essai::GardeCrochet<FamillesPourChoixFamille> gardeFamilles{FamillesChoixFamille};
+    essai::GardeCrochet<VuePourChoixFamille> gardeVue{VueChoixFamille};
     void SetUp() override {
         relations = {{101, {501, kA}}, {102, {502, kA}}};
         FamillesChoixFamille.Familles = [this](uint8_t genre) {
@@ -62,8 +62,6 @@ protected:
         };
     }
     void TearDown() override {
-        FamillesChoixFamille = anciennesFamilles;
-        VueChoixFamille = ancienneVue;
         LibererFichesOuvertes();
     }
     std::string Rangement() const {
@@ -131,7 +129,7 @@ TEST_F(ChoixFamille, AnnulerEtSansFamille) {
 }
 
 TEST(FamilleAffichee, SuitLesFamillesDuGenre) {
-    const FamillesPourChoixFamille anciennes = FamillesChoixFamille;
+    essai::GardeCrochet<FamillesPourChoixFamille> garde{FamillesChoixFamille};
     InitialiserFamillesAffichees();
     FamillesChoixFamille.Familles = [](uint8_t) { return std::vector<uint32_t>{7, 8, 9}; };
     MettreAJourFamilleAffichee(3, 0, 8);
@@ -142,7 +140,6 @@ TEST(FamilleAffichee, SuitLesFamillesDuGenre) {
     EXPECT_EQ(FamillesAffichees[3], 0) << "the shown one deleted";
     EXPECT_EQ(GenreFamilleDeVue(2), 1);
     EXPECT_EQ(GenreFamilleDeVue(4), 0);
-    FamillesChoixFamille = anciennes;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ConnexionNotes.h"
+#include "GardeCrochet.h"
 #include "EcoleVerificationBulletin.h"
 #include "marks/verification/TvlVerificationBulletin.h"
 #include "recordstore/Stockage.h"
@@ -131,6 +132,8 @@ TEST_F(VerificationBulletinEcole, ServicesDUnProfesseur) {
 // class of the level on semesters: the walk by level skips it, the class alone is checked.
 class VerificationBulletinNiveau : public VerificationBulletinEcole {
 protected:
+    // the walk's progress put back to its default, whatever recorder the test left there
+    essai::GardeCrochet<SuiviVerificationBulletin> gardeSuivi{SuiviVerification};
     void SetUp() override {
         VerificationBulletinEcole::SetUp();
         if (HasFatalFailure()) return;
