@@ -2,11 +2,13 @@
 // What the data layers ask of school life (absences, lateness, discipline, follow-ups), installed by
 // it. By default: no record, no event, no reason, nothing to copy or cut, no message.
 #include <cstdint>
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/DateHeure.h"
 #include "foundation/LongSet.h"
 #include "tables/personnes/Referentiels.h"
 
@@ -50,8 +52,8 @@ struct VieScolairePourDonnees {
     // The same with the lateness current.
     std::function<void()> CreerSuiviRetard = [] {};
     std::function<void()> SupprimerSuivisRetard = [] {};
-    // Today's date; by default the system's.
-    std::function<double()> Aujourdhui = [] { return double(std::time(nullptr) / 86400 + 25569); };
+    // Today's date; by default the system's, in its local time (the school's day, not UTC's).
+    std::function<double()> Aujourdhui = [] { return std::floor(Maintenant()); };
 
     // What some pupil fields' changes need.
     std::function<void(uint32_t eleve, double date)> TronquerAbsencesApres = [](uint32_t, double) {};

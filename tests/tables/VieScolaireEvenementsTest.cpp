@@ -3,11 +3,16 @@
 // an existing one or none is taken; deletions by number and by set, and with the pupil.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "foundation/DateHeure.h"
 #include "recordstore/NetQa.h"
+#include "tables/VieScolairePourDonnees.h"
 #include "tables/EssaiTables.h"
 #include "tables/viescolaire/TvlAbsence.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
@@ -244,5 +249,23 @@ INSTANTIATE_TEST_SUITE_P(Familles, EvenementsEleve, ::testing::Values(kAbsences,
 // The meal absences' set deletion gives nothing back, and the pupil's deletion question does not
 // count them.
 INSTANTIATE_TEST_SUITE_P(Familles, SuppressionsEvenementsEleve, ::testing::Values(kAbsences, kRetards), NomDuCas);
+
+// Far east of Greenwich the local day runs ahead of UTC's for most of the day: the school-life
+// filters' "today" is the local one.
+TEST(AujourdhuiVieScolaire, JourLocalEtNonUTC) {
+    const char* ancien = std::getenv("TZ");
+    const std::string garde = ancien ? ancien : "";
+    setenv("TZ", "Etc/GMT-14", 1);
+    tzset();
+    const double jour = VieScolairePourDonnees{}.Aujourdhui();
+    const double local = std::floor(Maintenant());
+    if (ancien) {
+        setenv("TZ", garde.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+    EXPECT_EQ(jour, local);
+}
 
 } // namespace
