@@ -1,6 +1,9 @@
 #include "basefile/CalendrierEntete.h"
 
 #include "basefile/EnteteBase.h"
+#include "recordstore/ConsultationReseau.h"
+#include "recordstore/NetBases.h"
+#include "tables/ChangementHorsEnregistrements.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/viescolaire/LibellesHeures.h"
 #include "tables/structure/TvlJoursFeries.h"
@@ -28,7 +31,7 @@ CalendrierBase Lire() {
     return c;
 }
 
-void Ecrire(const CalendrierBase& c) {
+void EcrireParametres(const CalendrierBase& c) {
     ParametresBase& p = ParametresBaseCourante();
     p.PremierJour = c.PremierJour;
     p.DernierJour = c.DernierJour;
@@ -36,6 +39,18 @@ void Ecrire(const CalendrierBase& c) {
     p.Date2 = c.NotationFin;
     p.DatesAnneeScolaire = c.Bornes;
     p.DemiJournees = c.DemiJournees;
+}
+
+void Ecrire(const CalendrierBase& c) {
+    const CalendrierBase l = Lire();
+    if (l.PremierJour == c.PremierJour && l.DernierJour == c.DernierJour && l.NotationDebut == c.NotationDebut &&
+        l.NotationFin == c.NotationFin && l.Bornes == c.Bornes && l.DemiJournees == c.DemiJournees)
+        return;
+    // In the bracket once the station is connected to its shared base: the next bracket reads the
+    // header again, and a calendar written outside would be lost. Before that (a new base, the
+    // defaults of a base about to be read) there is nothing to read again.
+    if (ConnexionEtablie) ChangerHorsEnregistrements(0, [&c] { EcrireParametres(c); });
+    else if (!ReseauRefuserChangement()) EcrireParametres(c);
 }
 
 GrilleLibelles Grille() {
@@ -56,9 +71,9 @@ GrilleLibelles Grille() {
 } // namespace
 
 void InitialiserCalendrierEntete() {
-    FichierBaseDonnees.LireCalendrier = Lire;
-    FichierBaseDonnees.EcrireCalendrier = Ecrire;
-    FichierBaseDonnees.GrilleHeures = Grille;
+    FichierBaseTables.LireCalendrier = Lire;
+    FichierBaseTables.EcrireCalendrier = Ecrire;
+    FichierBaseTables.GrilleHeures = Grille;
     FichierBaseDonnees.AnneeScolaire = [](double& premier, double& dernier) {
         const ParametresBase& p = ParametresBaseCourante();
         if (p.PremierJour <= 0) return; // no year yet: no bounds
@@ -68,9 +83,9 @@ void InitialiserCalendrierEntete() {
 }
 
 void FinaliserCalendrierEntete() {
-    FichierBaseDonnees.LireCalendrier = nullptr;
-    FichierBaseDonnees.EcrireCalendrier = nullptr;
-    FichierBaseDonnees.GrilleHeures = nullptr;
+    FichierBaseTables.LireCalendrier = FichierBasePourTables{}.LireCalendrier;
+    FichierBaseTables.EcrireCalendrier = FichierBasePourTables{}.EcrireCalendrier;
+    FichierBaseTables.GrilleHeures = FichierBasePourTables{}.GrilleHeures;
     FichierBaseDonnees.AnneeScolaire = FichierBasePourDonnees{}.AnneeScolaire;
 }
 

@@ -14,11 +14,6 @@ bool ConvertirPointeurEnIdentParDefaut(uint32_t& valeur, TTableStockage* table);
 bool ConvertirIdentEnPointeurParDefaut(uint32_t& valeur, TTableStockage* table);
 // Writes no header: the main file's header stays as it stands (the stream is left at its end).
 void GarderEnTeteParDefaut(FluxFichier& flux);
-// The tables' types of the header's calendar and hour grid (tables/structure/CalendrierPeriodes.h,
-// tables/viescolaire/LibellesHeures.h).
-struct CalendrierBase;
-struct GrilleLibelles;
-
 struct FichierBasePourDonnees {
     // Flags the current base as modified (list of bases, base-file component) after a change.
     std::function<void()> MarquerBaseModifiee = [] {};
@@ -28,13 +23,6 @@ struct FichierBasePourDonnees {
     std::function<void(FluxFichier& flux)> EcrivainEnTete = GarderEnTeteParDefaut;
     // The identifying number of the current base; 0 without a header.
     std::function<uint16_t()> NumeroIdentificationBaseCourante = [] { return uint16_t(0); };
-    // Where the calendar of the current base is kept (the header). Unset: one calendar per base
-    // number kept by the tables.
-    std::function<CalendrierBase()> LireCalendrier;
-    std::function<void(const CalendrierBase&)> EcrireCalendrier;
-    // Where the hour grid of the current base is kept (the header). Unset: one grid per base number
-    // kept by the tables.
-    std::function<GrilleLibelles()> GrilleHeures;
     // First and last day of the school year, from the base's calendar parameters; by default no
     // bounds: the values given are left as they are.
     std::function<void(double& premierJour, double& dernierJour)> AnneeScolaire = [](double&, double&) {};

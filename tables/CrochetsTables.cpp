@@ -14,7 +14,8 @@ uint32_t IdentPourDisque(const TableVoisine& table, uint32_t numero) {
 
 void ReinitialiserCrochetsTables() {
     ReinitialiserEtatBase();
-    // only the slots that the tables call: the calendar's and the grid's are put back by their units
+    // only the slots that the tables call; the header's calendar and grid (FichierBaseTables) are put
+    // back by their units
     const FichierBasePourDonnees fichier;
     FichierBaseDonnees.MarquerBaseModifiee = fichier.MarquerBaseModifiee;
     FichierBaseDonnees.LecteurEnTete = fichier.LecteurEnTete;

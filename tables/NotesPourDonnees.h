@@ -98,6 +98,11 @@ struct NotesPourDonnees {
     // The pupil's coefficient set (record number, 0 none) for a period code, 0 the current period;
     // none by default.
     std::function<uint32_t(uint32_t eleve, int codePeriode)> JeuCoefficientsEleve = [](uint32_t, int) { return 0u; };
+    // A transcript appraisal wrapped at the entry page's appraisal column, as the page last measured
+    // it; without the page, one line.
+    std::function<std::vector<std::string>(const std::string& texte)> EnvelopperAppreciationReleve = [](const std::string& texte) {
+        return std::vector<std::string>{texte};
+    };
 };
 extern NotesPourDonnees NotesDonnees;
 

@@ -241,13 +241,11 @@ void TFicheImpAppreciationReleve::ImprimerAppreciationsService() {
     const int32_t i = LargeurTexteImp("i", police, taille, false, resolution);
     AjouterTitre(false, true);
     // the printout wraps the whole text itself: the screen's wrapping is left out meanwhile
-    auto envelopper = EnvelopperAppreciationReleve;
-    EnvelopperAppreciationReleve = nullptr;
     struct Remettre {
-        std::function<std::vector<std::string>(const std::string&)>& cible;
-        std::function<std::vector<std::string>(const std::string&)> valeur;
-        ~Remettre() { cible = valeur; }
-    } remettre{EnvelopperAppreciationReleve, envelopper};
+        DecoupageAppreciationReleve valeur = DecoupageAppreciationsReleve;
+        ~Remettre() { DecoupageAppreciationsReleve = valeur; }
+    } remettre;
+    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
     for (size_t k = 0; k < rangs.size(); ++k) {
         if (p.DebutPage(nombre_)) AjouterTitre(true, true);
         AllerLigneAppreciationReleve(int32_t(k));

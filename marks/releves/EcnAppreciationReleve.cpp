@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "controls/AdministrationPourEcrans.h"
@@ -28,6 +29,7 @@
 #include "platform/windows/CodePages.h"
 #include "recordstore/FichierBasePourDonnees.h"
 #include "recordstore/Stockage.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/services/ListeServices.h"
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/services/ServicesParcours.h"
@@ -51,6 +53,46 @@ constexpr int kLongueurAppreciationEcnAppreciationReleve = 255;
 const vcl::TColor kGrisNonModifiable = vcl::TColor(226 | (226 << 8) | (226 << 16));
 bool pageAfficheeEcnAppreciationReleve = false;
 std::unique_ptr<TDataCopieAppreciation> copie;
+
+// The appraisal column as the page last measured it, while the page wraps the rows.
+struct ColonneEcnAppreciationReleve {
+    int largeur;
+    QFontMetrics mesure;
+};
+std::optional<ColonneEcnAppreciationReleve> colonneEcnAppreciationReleve;
+
+std::vector<std::string> EnvelopperEcnAppreciationReleve(const std::string& texte) {
+    if (!colonneEcnAppreciationReleve) return {texte};
+    const int largeur = colonneEcnAppreciationReleve->largeur;
+    const QFontMetrics& mesure = colonneEcnAppreciationReleve->mesure;
+    std::vector<std::string> lignes;
+    std::string courante;
+    for (const std::string& paragraphe : [&] {
+             std::vector<std::string> v;
+             size_t d = 0;
+             for (size_t f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1) v.push_back(texte.substr(d, f - d));
+             v.push_back(texte.substr(d));
+             return v;
+         }()) {
+        courante.clear();
+        size_t i = 0;
+        while (i <= paragraphe.size()) {
+            const size_t fin = paragraphe.find(' ', i);
+            const std::string mot = paragraphe.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
+            const std::string essai = courante.empty() ? mot : courante + " " + mot;
+            if (!courante.empty() && mesure.horizontalAdvance(win::ToQString(essai)) > largeur) {
+                lignes.push_back(courante);
+                courante = mot;
+            } else {
+                courante = essai;
+            }
+            if (fin == std::string::npos) break;
+            i = fin + 1;
+        }
+        lignes.push_back(courante);
+    }
+    return lignes;
+}
 
 QString TexteEcnAppreciationReleve(const char* cle) { return win::ToQString(TraduireCle(cle)); }
 int ClasseLargeurEcnAppreciationReleve() { return DispositionFenetrePrincipale ? DispositionFenetrePrincipale->ClasseLargeur : 4; }
@@ -319,37 +361,8 @@ void TFicheAppreciationReleve::Actualiser() {
         return;
     }
     // the rows, wrapped at the appraisal column's width
-    const int largeur = l->LireLargeurColonneNommee("ColAffichageAppreciation") - 8;
-    const QFontMetrics mesure(l->font());
-    EnvelopperAppreciationReleve = [largeur, mesure](const std::string& texte) {
-        std::vector<std::string> lignes;
-        std::string courante;
-        for (const std::string& paragraphe : [&] {
-                 std::vector<std::string> v;
-                 size_t d = 0;
-                 for (size_t f; (f = texte.find('\n', d)) != std::string::npos; d = f + 1) v.push_back(texte.substr(d, f - d));
-                 v.push_back(texte.substr(d));
-                 return v;
-             }()) {
-            courante.clear();
-            size_t i = 0;
-            while (i <= paragraphe.size()) {
-                const size_t fin = paragraphe.find(' ', i);
-                const std::string mot = paragraphe.substr(i, fin == std::string::npos ? std::string::npos : fin - i);
-                const std::string essai = courante.empty() ? mot : courante + " " + mot;
-                if (!courante.empty() && mesure.horizontalAdvance(win::ToQString(essai)) > largeur) {
-                    lignes.push_back(courante);
-                    courante = mot;
-                } else {
-                    courante = essai;
-                }
-                if (fin == std::string::npos) break;
-                i = fin + 1;
-            }
-            lignes.push_back(courante);
-        }
-        return lignes;
-    };
+    colonneEcnAppreciationReleve = ColonneEcnAppreciationReleve{l->LireLargeurColonneNommee("ColAffichageAppreciation") - 8, QFontMetrics(l->font())};
+    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::ColonneDeLaPage;
     ConstruireLignesAppreciationReleve(service, PeriodeReleveEcnAppreciationReleve(), false, ParGroupes);
     bool montree = false;
     for (uint32_t c : ClassesChoisiesEcnAppreciationReleve(ParGroupes, service)) montree = montree || ClasseMontreAppreciations(c);
@@ -589,7 +602,8 @@ void RetirerPanelAppreciationReleve() {
     copie.reset();
     f->PanelAppreciationReleve->hide();
     LibererLignesAppreciationReleve();
-    EnvelopperAppreciationReleve = nullptr;
+    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
+    colonneEcnAppreciationReleve.reset();
     MasquerChoixClasseGroupeReleve();
     if (ListeServicesSelectionAncree()) RetirerListeServicesSelection();
     f->PanelAppreciationReleve->setParent(f);
@@ -646,6 +660,7 @@ void CollerAppreciationsReleve() {
 
 void InitialiserAppreciationReleveEcran() {
     pageAfficheeEcnAppreciationReleve = false;
+    NotesDonnees.EnvelopperAppreciationReleve = EnvelopperEcnAppreciationReleve;
     for (int page : {kPageReleveServicesClasses, kPageReleveServicesGroupes}) {
         TVueCoquille v;
         v.Activer = [page](QWidget* hote, int32_t) { AfficherPanelAppreciationReleve(hote, page); };
@@ -689,6 +704,7 @@ void FinaliserAppreciationReleveEcran() {
         FicheAppreciationReleve = nullptr;
     }
     copie.reset();
+    colonneEcnAppreciationReleve.reset();
     pageAfficheeEcnAppreciationReleve = false;
 }
 

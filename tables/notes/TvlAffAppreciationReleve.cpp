@@ -7,6 +7,7 @@
 
 #include "recordstore/Stockage.h"
 #include "tables/AdministrationPourDonnees.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/notes/DonneesBulletin.h"
 #include "tables/notes/MoyennesClasses.h"
@@ -30,7 +31,7 @@ namespace tvl {
 
 TEnteteAppreciationsReleve EnteteAppreciationsReleve;
 std::string ColonneTriAppreciationReleve = "ColNomEleve";
-std::function<std::vector<std::string>(const std::string& texte)> EnvelopperAppreciationReleve;
+DecoupageAppreciationReleve DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
 
 namespace {
 
@@ -309,12 +310,12 @@ int32_t CompterLignesAppreciationReleve(int32_t minimum, uint32_t periode) {
     GardeCurseursAppreciationsReleve curseurs;
     if (!AppreciationTrouver(l.Service, l.Eleve, kGenreReleve, l.Classe, periode)) return minimum;
     const std::string texte = AppreciationCourante().Texte.Texte();
-    if (!EnvelopperAppreciationReleve) {
+    if (DecoupageAppreciationsReleve == DecoupageAppreciationReleve::TexteEntier) {
         l.LignesTexte.push_back(texte);
         return minimum;
     }
     // Only the first characters the report-card layout shows; the stored text is unchanged.
-    l.LignesTexte = EnvelopperAppreciationReleve(CouperCaracteresAffAppreciationReleve(texte, size_t(LongueurMaxAppreciation())));
+    l.LignesTexte = NotesDonnees.EnvelopperAppreciationReleve(CouperCaracteresAffAppreciationReleve(texte, size_t(LongueurMaxAppreciation())));
     return std::max(int32_t(l.LignesTexte.size()), minimum);
 }
 

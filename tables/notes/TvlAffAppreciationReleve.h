@@ -50,9 +50,12 @@ std::vector<LigneAppreciationReleve>& LignesAppreciationReleve();
 // The sort column: "ColNomEleve" (any unknown name counts as it), "ColNomClasse", "ColNbDevoirs",
 // "ColMoyenneEleve", "ColAffichageAppreciation".
 extern std::string ColonneTriAppreciationReleve;
-// Set by the entry page while it is open: wraps a text at the width of its appraisal column.
-// Unset, an appraisal is one line.
-extern std::function<std::vector<std::string>(const std::string& texte)> EnvelopperAppreciationReleve;
+// How a row's appraisal becomes its lines: the whole stored text on one line, or, while the entry
+// page shows the rows, the first characters the report-card layout shows wrapped at the page's
+// appraisal column (NotesDonnees.EnvelopperAppreciationReleve). The printout, which wraps the whole
+// text itself, asks for the whole text while it runs.
+enum class DecoupageAppreciationReleve : uint8_t { TexteEntier, ColonneDeLaPage };
+extern DecoupageAppreciationReleve DecoupageAppreciationsReleve;
 
 // `parGroupes`: the groups view (the group's pupils; after the service's rows, those of the
 // services of the same kind whose parent it is). A service without class files each row under the

@@ -20,7 +20,6 @@ namespace tvl {
 
 namespace {
 
-CalendrierBase Locaux[kNombreBasesOuvertes];
 double Origines[kNombreBasesOuvertes];
 
 template <class F>
@@ -57,25 +56,9 @@ void EcrireNotation(CalendrierBase& c, bool journalise, double debut, double fin
 
 } // namespace
 
-CalendrierBase LireCalendrier() {
-    return FichierBaseDonnees.LireCalendrier ? FichierBaseDonnees.LireCalendrier() : Locaux[NumeroBaseCourante];
-}
+CalendrierBase LireCalendrier() { return FichierBaseTables.LireCalendrier(); }
 
-void EcrireCalendrier(const CalendrierBase& c) {
-    if (!FichierBaseDonnees.EcrireCalendrier) {
-        Locaux[NumeroBaseCourante] = c;
-        return;
-    }
-    const CalendrierBase l = LireCalendrier();
-    if (l.PremierJour == c.PremierJour && l.DernierJour == c.DernierJour && l.NotationDebut == c.NotationDebut &&
-        l.NotationFin == c.NotationFin && l.Bornes == c.Bornes && l.DemiJournees == c.DemiJournees)
-        return;
-    // In the bracket once the station is connected to its shared base: the next bracket reads the
-    // header again, and a calendar written outside would be lost. Before that (a new base, the
-    // defaults of a base about to be read) there is nothing to read again.
-    if (ConnexionEtablie) ChangerHorsEnregistrements(0, [&c] { FichierBaseDonnees.EcrireCalendrier(c); });
-    else if (!ReseauRefuserChangement()) FichierBaseDonnees.EcrireCalendrier(c);
-}
+void EcrireCalendrier(const CalendrierBase& c) { FichierBaseTables.EcrireCalendrier(c); }
 
 bool ModifierDateNotationDebut(double date) {
     if (LireCalendrier().NotationDebut == date) return false;
@@ -198,13 +181,13 @@ void InstallerCrochetsFournisCalendrierPeriodes() {
 
 void InitialiserCalendrierPeriodes() {
     InstallerCrochetsFournisCalendrierPeriodes();
-    for (auto& c : Locaux) c = CalendrierBase{};
+    OublierCalendriersSansEntete();
     for (double& o : Origines) o = 0;
 }
 
 void FinaliserCalendrierPeriodes() {
-    FichierBaseDonnees.LireCalendrier = nullptr;
-    FichierBaseDonnees.EcrireCalendrier = nullptr;
+    FichierBaseTables.LireCalendrier = FichierBasePourTables{}.LireCalendrier;
+    FichierBaseTables.EcrireCalendrier = FichierBasePourTables{}.EcrireCalendrier;
 }
 
 } // namespace tvl

@@ -8,18 +8,8 @@
 #include <functional>
 
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/FichierBasePourTables.h"
 namespace tvl {
-
-// B0 first day of T2, B1 first day of T3, B2 last day of T3, B3 first day of S2, B4 last day of
-// S2, B5 last day of the continuous year.
-struct CalendrierBase {
-    double PremierJour = 0, DernierJour = 0;
-    double NotationDebut = 0, NotationFin = 0;
-    std::array<double, 6> Bornes{};
-    int32_t PremierJourSemaine = 2; // 1 Sunday ... 7 Saturday
-    // Two bytes a weekday, Monday first: the morning, then the afternoon is open.
-    std::array<uint8_t, 14> DemiJournees{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-};
 
 constexpr uint32_t CM_MODIFIER_ANNEESCOLAIRE = 0x80010003;
 constexpr uint32_t CM_MODIFIER_DATENOTATIONDEBUT = 0x80010005;

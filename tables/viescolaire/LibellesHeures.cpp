@@ -16,11 +16,6 @@ namespace {
 constexpr int32_t kPlacesParJourMax = 1440;
 constexpr double kMilliseconde = 1.0 / 86400000.0;
 
-struct Locale {
-    std::vector<LibellePlace> Debut, Fin;
-};
-Locale Locales[kNombreBasesOuvertes];
-
 // The grid as it can be used: a damaged header (no place per hour, a day of no place or of more
 // places than minutes) gives no place at all.
 struct Vue {
@@ -82,20 +77,7 @@ void Redimensionner(const Vue& v, size_t taille) {
 
 } // namespace
 
-GrilleLibelles GrilleCourante() {
-    if (FichierBaseDonnees.GrilleHeures) return FichierBaseDonnees.GrilleHeures();
-    GrilleLibelles g;
-    g.PlacesParHeure = 2;
-    g.PlacesParJour = 20;
-    g.HeuresParJour = 10;
-    g.PremierePlaceApresMidi = 10;
-    // Without a header a day is worked when one of its half-days is.
-    const CalendrierBase c = LireCalendrier();
-    for (size_t j = 0; j < 7; ++j) g.JoursOuvres[j] = (c.DemiJournees[2 * j] || c.DemiJournees[2 * j + 1]) ? 1 : 0;
-    g.Debut = &Locales[NumeroBaseCourante].Debut;
-    g.Fin = &Locales[NumeroBaseCourante].Fin;
-    return g;
-}
+GrilleLibelles GrilleCourante() { return FichierBaseTables.GrilleHeures(); }
 
 std::string TexteLibelle(const LibellePlace& e) {
     return std::string(reinterpret_cast<const char*>(&e[1]), std::min<size_t>(e[0], 5));
@@ -293,13 +275,11 @@ void RecupererLibelleHeureFin(int32_t n, std::string& texte) {
     texte = p != 0 ? DebutLibellesHeures(v, p) : Fin(v, v.n - 1);
 }
 
-void InitialiserLibellesHeures() {
-    for (Locale& l : Locales) l = Locale{};
-}
+void InitialiserLibellesHeures() { OublierGrillesSansEntete(); }
 
 void FinaliserLibellesHeures() {
-    FichierBaseDonnees.GrilleHeures = nullptr;
-    for (Locale& l : Locales) l = Locale{};
+    FichierBaseTables.GrilleHeures = FichierBasePourTables{}.GrilleHeures;
+    OublierGrillesSansEntete();
 }
 
 } // namespace tvl

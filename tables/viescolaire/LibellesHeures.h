@@ -10,25 +10,10 @@
 #include <vector>
 
 #include "recordstore/FichierBasePourDonnees.h"
+#include "tables/FichierBasePourTables.h"
 namespace tvl {
 
-// One entry: 0 label string[5], 8 time of day (double), 16 and 17 the hour-mark flags.
-using LibellePlace = std::array<uint8_t, 24>;
-
-// The grid values and the two label arrays of the current base.
-struct GrilleLibelles {
-    int32_t PlacesParHeure = 0;
-    int32_t PlacesParJour = 0;
-    int32_t HeuresParJour = 0;
-    int32_t PremierePlaceApresMidi = 0;
-    int32_t DureeSequence = 60; // minutes
-    bool RepriseApresMidi = false;
-    // The worked weekdays, Monday first.
-    std::array<uint8_t, 7> JoursOuvres{1, 1, 1, 1, 1, 1, 1};
-    std::vector<LibellePlace>* Debut = nullptr;
-    std::vector<LibellePlace>* Fin = nullptr;
-};
-
+// The grid of the current base (LibellePlace, GrilleLibelles: tables/FichierBasePourTables.h).
 GrilleLibelles GrilleCourante();
 
 // Entry fields.

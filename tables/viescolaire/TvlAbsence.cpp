@@ -739,11 +739,12 @@ void InitialiserAbsences() {
     Ev_Absence::Initialiser(DescriptionAbsences(), {".MOS", kIndexEleveDebutAbsence, CleAvantEleveAbsence});
     VieScolaireDonnees.DatesAbsence = DatesAbsenceCourante;
     VieScolaireDonnees.CompterEvenements = CompterEvenementsEleve;
-    AbsencesMotifsAbsence.RecalculerDJBulletin = RecalculerDJBulletinMotif;
     VieScolaireDonnees.TronquerAbsencesApres = [](uint32_t eleve, double date) { EleveTronquerAbsencesApresDate(eleve, date); };
     Ev_Absence::SuivreEleve(kAbonneAbsences, CascadeEleve::Absences, SupprimerAbsencesDe, DonneeEleve::Absences, CompterAbsencesEleve);
     SuivreReferences(".STY", kAbonneAbsences, kSMSTypeAbsences, {SMSTypeUtiliseParAbsences, nullptr});
     // Reason 0 stands for "no reason": some absence has none.
+    EvenementsDe(".MOS").AbonnerModification(kAbonneAbsences, ChampModifie::DispenseMotifAbsence,
+                                             [](uint32_t motif, const Modification&) { RecalculerDJBulletinMotif(motif); });
     SuivreReferences(".MOS", kAbonneAbsences, kMotifAbsenceAbsences,
                      {[](uint32_t motif) { return Ev_Absence::PourChaque(Ev_Absence::Tous(), [=] { return C_Absence().Motif == motif; }); }, nullptr});
 }

@@ -11,8 +11,6 @@
 
 namespace tvl {
 
-AbsencesPourMotifsAbsence AbsencesMotifsAbsence;
-
 namespace {
 
 constexpr int kNumeroTableMotifAbsence = 60;
@@ -172,12 +170,11 @@ bool MotifAbsenceModifierDispense(uint8_t valeur) {
     TCommandeEnCours cmd(CM_MODIFIER_DISPENSE_MOTIFABSENCE);
     TCrochetTable crochet;
     const uint32_t motif = NumeroCourant(FamilleMotifAbsence::Unite());
+    const uint32_t ancienne = motif ? C_MotifAbsence().Dispense : 0;
     if (!FamilleMotifAbsence::Unite().ModifierChamp(CM_MODIFIER_DISPENSE_MOTIFABSENCE, offsetof(MotifAbsence, Dispense), &valeur, 1))
         return false;
-    if (AbsencesMotifsAbsence.RecalculerDJBulletin) {
-        TPositionSauvee position(T_MotifAbsence());
-        AbsencesMotifsAbsence.RecalculerDJBulletin(motif);
-    }
+    // The absences count their report-card half-days again through the modification event.
+    FamilleMotifAbsence::Unite().AnnoncerModification(motif, {ChampModifie::DispenseMotifAbsence, 0, ancienne, uint32_t{valeur}});
     return true;
 }
 
@@ -206,7 +203,6 @@ void MotifsAbsenceRetirerSMSType(uint32_t smsType) { FamilleMotifAbsence::Retire
 void InitialiserMotifsAbsence() { FamilleMotifAbsence::Initialiser(DeclarationMotifAbsence()); }
 
 void FinaliserMotifsAbsence() {
-    AbsencesMotifsAbsence = {};
     FamilleMotifAbsence::Finaliser();
 }
 

@@ -4,7 +4,6 @@
 // establishment), the letter and SMS templates proposed to the family, and whether the reason is an
 // exemption, whose absences count for nothing on the report card.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,13 +48,6 @@ constexpr uint32_t kNombreMotifsAbsenceParDefaut = 18;
 // reasons its absences have (0: some absence has none).
 constexpr int kMotifAbsenceAbsences = 0;
 
-// What the reasons need of the absences table, installed by it: the report-card half-days of every
-// absence of a reason computed again once its exemption changed.
-struct AbsencesPourMotifsAbsence {
-    std::function<void(uint32_t motif)> RecalculerDJBulletin;
-};
-extern AbsencesPourMotifsAbsence AbsencesMotifsAbsence;
-
 TUniteTable& UniteMotifsAbsence();
 DescriptionTable DescriptionMotifsAbsence();
 MotifAbsence& MotifAbsenceCourant();
@@ -77,6 +69,8 @@ bool MotifAbsenceModifier(const MotifAbsence& r);
 // Refused (False, nothing changed) when neither 0 nor an existing template.
 bool MotifAbsenceModifierLettreType(uint32_t lettre);
 bool MotifAbsenceModifierSMSType(uint32_t smsType);
+// Announced with both values (".MOS" modified, ChampModifie::DispenseMotifAbsence): the absences
+// of the reason count their report-card half-days again.
 bool MotifAbsenceModifierDispense(uint8_t valeur);
 // The absences keep the record number of a deleted reason.
 void MotifAbsenceSupprimer();

@@ -18,6 +18,7 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/DialoguesPourDonnees.h"
+#include "tables/FichierBasePourTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/ResultatsPourDonnees.h"
@@ -34,6 +35,7 @@ struct GardesPortsBase {
     GardeCrochet<tvl::ControlesPourDonnees> controles{tvl::ControlesDonnees};
     GardeCrochet<tvl::CoquillePourDonnees> coquille{tvl::CoquilleDonnees};
     GardeCrochet<tvl::FichierBasePourDonnees> fichier{tvl::FichierBaseDonnees};
+    GardeCrochet<tvl::FichierBasePourTables> fichierTables{tvl::FichierBaseTables};
     GardeCrochet<tvl::TablesPourDonnees> tables{tvl::TablesDonnees};
     GardeCrochet<tvl::RythmeAttente> rythme{tvl::RythmeAttenteReseau};
     GardeCrochet<tvl::AdministrationPourDonnees> administration{tvl::AdministrationDonnees};

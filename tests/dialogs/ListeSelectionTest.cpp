@@ -373,8 +373,8 @@ TEST_F(Reglages, PersonnelsAvecAucunEtUnProfesseur) {
 }
 
 TEST_F(Reglages, HeuresPleines) {
-    essai::GardeCrochet<FichierBasePourDonnees> garde(FichierBaseDonnees);
-    FichierBaseDonnees.GrilleHeures = [] {
+    essai::GardeCrochet<FichierBasePourTables> garde(FichierBaseTables);
+    FichierBaseTables.GrilleHeures = [] {
         GrilleLibelles g;
         g.PlacesParHeure = 2;
         g.PlacesParJour = 20;

@@ -12,6 +12,7 @@
 #include "EcoleMoyennes.h"
 #include "recordstore/Interlocuteurs.h"
 #include "recordstore/Stockage.h"
+#include "tables/NotesPourDonnees.h"
 #include "tables/notes/DonneesBulletin.h"
 #include "tables/utilisateurs/ConnexionEnseignant.h"
 #include "tables/EssaiTables.h"
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         LibererLignesAppreciationReleve();
-        EnvelopperAppreciationReleve = nullptr;
+        DecoupageAppreciationsReleve = DecoupageAppreciationReleve::TexteEntier;
         ColonneTriAppreciationReleve = "ColNomEleve";
         TGestionnaireTypesInterlocuteur::Finaliser();
         EcoleDesMoyennes::TearDown();
@@ -161,7 +162,9 @@ TEST_F(AppreciationsReleveEcole, WrappedLinesOfTheShownLength) {
     bulletin.ColonnesAppreciation = 2;
     DonneesBulletinCourant = &bulletin;
     size_t recu = 0;
-    EnvelopperAppreciationReleve = [&recu](const std::string& texte) {
+    essai::GardeCrochet<decltype(NotesDonnees.EnvelopperAppreciationReleve)> page{NotesDonnees.EnvelopperAppreciationReleve};
+    DecoupageAppreciationsReleve = DecoupageAppreciationReleve::ColonneDeLaPage;
+    NotesDonnees.EnvelopperAppreciationReleve = [&recu](const std::string& texte) {
         recu = texte.size();
         std::vector<std::string> lignes;
         for (size_t i = 0; i < texte.size(); i += 100) lignes.push_back(texte.substr(i, 100));

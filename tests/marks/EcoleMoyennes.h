@@ -252,7 +252,7 @@ public:
         grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
         grille.Debut = &libellesDebut_;
         grille.Fin = &libellesFin_;
-        tvl::FichierBaseDonnees.GrilleHeures = [grille] { return grille; };
+        tvl::FichierBaseTables.GrilleHeures = [grille] { return grille; };
         tvl::FixerOrigineGrille(0);
         tvl::CreerLibellesHeures();
         tvl::ConstruireLibellesHeures(8 / 24.0);
@@ -261,6 +261,7 @@ public:
 
 private:
     GardeCrochet<tvl::FichierBasePourDonnees> fichier_{tvl::FichierBaseDonnees};
+    GardeCrochet<tvl::FichierBasePourTables> entete_{tvl::FichierBaseTables};
     std::vector<tvl::LibellePlace> libellesDebut_ = std::vector<tvl::LibellePlace>(1), libellesFin_ = std::vector<tvl::LibellePlace>(1);
 };
 

@@ -690,8 +690,8 @@ int main() {
             grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
             grille.Debut = &debut;
             grille.Fin = &fin;
-            tvl::FichierBaseDonnees.LireCalendrier = [] { return calendrier; };
-            tvl::FichierBaseDonnees.GrilleHeures = [] { return grille; };
+            tvl::FichierBaseTables.LireCalendrier = [] { return calendrier; };
+            tvl::FichierBaseTables.GrilleHeures = [] { return grille; };
             tvl::FixerOrigineGrille(0);
             tvl::CreerLibellesHeures();
             tvl::ConstruireLibellesHeures(8 / 24.0);

@@ -433,7 +433,7 @@ TEST_F(Absences_, ModelesDesParametresSansMotif) {
 // A pupil leaving on a day: his absences are cut at that day's last place, those starting later
 // go; a date out of the school year changes nothing. The day's walk sees the day's starts only.
 TEST_F(Absences_, CoupeesALaSortie) {
-    essai::GardeCrochet<FichierBasePourDonnees> entete{FichierBaseDonnees};
+    essai::GardeCrochet<FichierBasePourTables> entete{FichierBaseTables};
     CalendrierBase calendrier;
     calendrier.PremierJour = EncoderDate(2026, 9, 1);
     calendrier.DernierJour = EncoderDate(2027, 7, 4);
@@ -446,8 +446,8 @@ TEST_F(Absences_, CoupeesALaSortie) {
     grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
     grille.Debut = &debut;
     grille.Fin = &fin;
-    FichierBaseDonnees.LireCalendrier = [&] { return calendrier; };
-    FichierBaseDonnees.GrilleHeures = [&] { return grille; };
+    FichierBaseTables.LireCalendrier = [&] { return calendrier; };
+    FichierBaseTables.GrilleHeures = [&] { return grille; };
     FixerOrigineGrille(0);
     CreerLibellesHeures();
     ConstruireLibellesHeures(8 / 24.0);

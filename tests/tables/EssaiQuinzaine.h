@@ -27,8 +27,8 @@ public:
         grille.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
         grille.Debut = &debut_;
         grille.Fin = &fin_;
-        tvl::FichierBaseDonnees.LireCalendrier = [this] { return calendrier; };
-        tvl::FichierBaseDonnees.GrilleHeures = [this] { return grille; };
+        tvl::FichierBaseTables.LireCalendrier = [this] { return calendrier; };
+        tvl::FichierBaseTables.GrilleHeures = [this] { return grille; };
         tvl::FixerOrigineGrille(0);
         tvl::CreerLibellesHeures();
         tvl::ConstruireLibellesHeures(8 / 24.0);
@@ -57,7 +57,7 @@ public:
     tvl::GrilleLibelles grille;
 
 private:
-    GardeCrochet<tvl::FichierBasePourDonnees> entete_{tvl::FichierBaseDonnees};
+    GardeCrochet<tvl::FichierBasePourTables> entete_{tvl::FichierBaseTables};
     GardeCrochet<tvl::EmploiDuTempsPourDonnees> cours_{tvl::EmploiDuTempsDonnees};
     std::vector<tvl::LibellePlace> debut_{1}, fin_{1};
     std::vector<tvl::SeanceCours> modele_;

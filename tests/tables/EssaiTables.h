@@ -107,11 +107,11 @@ public:
     explicit JoursOuvresGrille(const std::array<uint8_t, 7>& ouverts) {
         tvl::GrilleLibelles g = tvl::GrilleCourante();
         g.JoursOuvres = ouverts;
-        tvl::FichierBaseDonnees.GrilleHeures = [g] { return g; };
+        tvl::FichierBaseTables.GrilleHeures = [g] { return g; };
     }
 
 private:
-    GardeCrochet<std::function<tvl::GrilleLibelles()>> garde_{tvl::FichierBaseDonnees.GrilleHeures};
+    GardeCrochet<std::function<tvl::GrilleLibelles()>> garde_{tvl::FichierBaseTables.GrilleHeures};
 };
 
 } // namespace essai

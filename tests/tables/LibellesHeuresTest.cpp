@@ -25,12 +25,12 @@ protected:
         grille.DureeSequence = 60;
         grille.Debut = &debut;
         grille.Fin = &fin;
-        FichierBaseDonnees.GrilleHeures = [this] { return grille; };
+        FichierBaseTables.GrilleHeures = [this] { return grille; };
         CreerLibellesHeures();
     }
     void TearDown() override { InitialiserLibellesHeures(); }
     // The grid of the test's header, taken away with the test.
-    essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
+    essai::GardeCrochet<FichierBasePourTables> entete_{FichierBaseTables};
     GrilleLibelles grille;
     std::vector<LibellePlace> debut{1}, fin{1};
 };

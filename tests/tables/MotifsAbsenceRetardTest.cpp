@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tables/EssaiTables.h"
@@ -21,7 +22,6 @@ using essai::Hex;
 
 class Motifs : public ::testing::Test {
 protected:
-    essai::GardeCrochet<AbsencesPourMotifsAbsence> absences_{AbsencesMotifsAbsence};
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();
@@ -171,11 +171,16 @@ TEST_F(Motifs, UsageParLesAbsences) {
     EXPECT_TRUE(MotifAbsenceCourantEstUtilise());
     EXPECT_TRUE(MotifsAbsenceSupprimerParNumero(n[1]));
     EXPECT_EQ(MotifsAbsenceNombre(), 2u);
-    std::vector<uint32_t> recalcules;
-    AbsencesMotifsAbsence.RecalculerDJBulletin = [&](uint32_t m) { recalcules.push_back(m); };
+    // The exemption's change is announced with both values, the reason current again afterwards.
+    std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> annonces;
+    EvenementsDe(".MOS").AbonnerModification("essai", ChampModifie::DispenseMotifAbsence, [&](uint32_t m, const Modification& d) {
+        annonces.emplace_back(m, std::get<uint32_t>(d.Ancien), std::get<uint32_t>(d.Nouveau));
+        StockageAllerAuRecord(UniteMotifsAbsence().Table(), n[0]);
+    });
     ASSERT_TRUE(StockageAllerAuRecord(UniteMotifsAbsence().Table(), n[2]));
     EXPECT_TRUE(MotifAbsenceModifierDispense(1));
-    EXPECT_EQ(recalcules, std::vector<uint32_t>{n[2]});
+    EXPECT_EQ(annonces, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{n[2], 0, 1}}));
+    EXPECT_EQ(NumeroCourant(UniteMotifsAbsence()), n[2]);
     EXPECT_EQ(MotifAbsenceDispense(n[2]), 1);
     EXPECT_EQ(MotifAbsenceDispense(0), 0);
     EXPECT_EQ(MotifsAbsenceIdentDe(n[2]), 3u);

@@ -32,6 +32,7 @@ constexpr std::array<uint8_t, 7> kSansMercredi{1, 1, 0, 1, 1, 0, 0};
 class Places : public ::testing::Test {
 protected:
     essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
+    essai::GardeCrochet<FichierBasePourTables> calendrier_{FichierBaseTables};
     CalendrierBase calendrier;
     GrilleLibelles grille;
     std::vector<LibellePlace> debut{1}, fin{1};
@@ -51,8 +52,8 @@ protected:
         grille.JoursOuvres = kLundiVendredi;
         grille.Debut = &debut;
         grille.Fin = &fin;
-        FichierBaseDonnees.LireCalendrier = [this] { return calendrier; };
-        FichierBaseDonnees.GrilleHeures = [this] { return grille; };
+        FichierBaseTables.LireCalendrier = [this] { return calendrier; };
+        FichierBaseTables.GrilleHeures = [this] { return grille; };
         FichierBaseDonnees.AnneeScolaire = [this](double& premier, double& dernier) {
             premier = calendrier.PremierJour;
             dernier = calendrier.DernierJour;

@@ -54,7 +54,7 @@ protected:
             questions.push_back(t);
             return oui;
         };
-        FichierBaseDonnees.EcrireCalendrier = [this](const CalendrierBase& c) { quinzaine.calendrier = c; };
+        FichierBaseTables.EcrireCalendrier = [this](const CalendrierBase& c) { quinzaine.calendrier = c; };
     }
     void TearDown() override { essai::RendreBase(); }
     static uint32_t rgaEleve(const std::string& nom) {

@@ -26,11 +26,10 @@ double Jour = 0;
 class Calendrier : public ::testing::Test {
 protected:
     // The calendar kept by the table itself, not in a base header.
-    essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
+    essai::GardeCrochet<FichierBasePourTables> entete_{FichierBaseTables};
     essai::GardeCrochet<decltype(AujourdhuiPeriodes)> jour_{AujourdhuiPeriodes};
     void SetUp() override {
-        FichierBaseDonnees.LireCalendrier = nullptr;
-        FichierBaseDonnees.EcrireCalendrier = nullptr;
+        FichierBaseTables = {};
         essai::PreparerBase();
         InitialiserCalendrierPeriodes();
         InitialiserSelectionPeriodes();

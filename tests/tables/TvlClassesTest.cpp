@@ -71,7 +71,7 @@ protected:
         c.DernierJour = kF + 364;
         for (size_t i = 0; i < 6; ++i) c.Bornes[i] = kBornes[i];
         EcrireCalendrier(c);
-        FichierBaseDonnees.GrilleHeures = [] {
+        FichierBaseTables.GrilleHeures = [] {
             GrilleLibelles g;
             g.JoursOuvres = {1, 1, 1, 1, 1, 0, 0};
             return g;
@@ -80,7 +80,7 @@ protected:
     // The neighbours and hooks the units install at start, put back after each test.
     essai::GardeCrochet<TableVoisine> niveaux_{NiveauxClasses}, profs_{ProfesseursClasses}, examens_{ExamensClasses},
         filieres_{FilieresClasses}, maquettes_{MaquettesReleveClasses}, bulletins_{MaquettesBulletinClasses};
-    essai::GardeCrochet<std::function<GrilleLibelles()>> grille_{FichierBaseDonnees.GrilleHeures};
+    essai::GardeCrochet<std::function<GrilleLibelles()>> grille_{FichierBaseTables.GrilleHeures};
     // The ports of the folders not built yet (marks, guidance, results) that some tests stand in for.
     essai::GardeCrochet<NotesPourDonnees> notes_{NotesDonnees};
     essai::GardeCrochet<OrientationPourDonnees> orientation_{OrientationDonnees};

@@ -29,11 +29,9 @@ double HSequences(int h, int m) { return (h * 60.0 + m) / 1440.0; }
 class Sequences : public ::testing::Test {
 protected:
     // The calendar and the hour grid kept by the tables themselves, not in a base header.
-    essai::GardeCrochet<FichierBasePourDonnees> entete_{FichierBaseDonnees};
+    essai::GardeCrochet<FichierBasePourTables> entete_{FichierBaseTables};
     void SetUp() override {
-        FichierBaseDonnees.LireCalendrier = nullptr;
-        FichierBaseDonnees.EcrireCalendrier = nullptr;
-        FichierBaseDonnees.GrilleHeures = nullptr;
+        FichierBaseTables = {};
         essai::PreparerBase();
         InitialiserLibellesHeures();
         InitialiserCalendrierPeriodes();
