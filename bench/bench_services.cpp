@@ -20,13 +20,15 @@
 #include "recordstore/ModulesRecordstore.h"
 #include "recordstore/Stockage.h"
 #include "tables/CatalogueTables.h"
-#include "tables/services/CrochetsServices.h"
 #include "tables/services/ListeServices.h"
 #include "tables/ModulesTables.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
 #include "tables/services/UnitesServices.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
 
 using namespace tvl;
 
@@ -35,16 +37,6 @@ namespace {
 using tvl::bench::Mesurer;
 
 constexpr uint32_t kClasses = 80, kMatieres = 15, kProfesseurs = 110;
-
-TableVoisine Voisine(const char* tag) {
-    TableVoisine t;
-    t.Tag = tag;
-    t.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
-    t.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
-    return t;
-}
-
-uint32_t ClasseCourante = 0;
 
 // The seven tables of a new base, filled with the school; the journal and the brackets are no-ops.
 void Preparer() {
@@ -60,21 +52,16 @@ void Preparer() {
     ReseauTables.Deverrouiller = [](bool) {};
     ReseauTables.Signaler = [](uint8_t, int32_t, uint32_t) {};
     for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE"}) UniteServicesParTag(tag)->DefinirTable();
-    ClassesServices.Classes = Voisine(".CLA");
-    ClassesServices.Classes.NumeroCourant = [] { return ClasseCourante; };
-    ClassesServices.Matieres = Voisine(".MAT");
-    ClassesServices.Professeurs = Voisine(".PRO");
-    RessourcesServices.NomClasse = [](uint32_t c) { return std::to_string(6 - (c - 1) / 20) + "EME " + char('A' + (c - 1) % 20); };
-    RessourcesServices.LibelleMatiere = [](uint32_t m) {
-        static const char* const noms[] = {"Francais", "Mathematiques", "Histoire-geographie", "Anglais", "Allemand",
+    // The classes, subjects and teachers the services name, as real records.
+    for (const char* tag : {".CLA", ".MAT", ".PRO"}) UniteParTag(tag)->DefinirTable();
+    for (uint32_t c = 1; c <= bench::Taille(kClasses, 2u); ++c)
+        CreerClasse(std::to_string(6 - (c - 1) / 20) + "EME " + char('A' + (c - 1) % 20));
+    static const char* const matieres[] = {"Francais", "Mathematiques", "Histoire-geographie", "Anglais", "Allemand",
                                            "Espagnol", "Physique-chimie", "SVT", "Technologie", "Arts plastiques",
                                            "Education musicale", "EPS", "Latin", "Grec", "Vie de classe"};
-        return std::string(noms[(m - 1) % kMatieres]);
-    };
-    RessourcesServices.NomProfesseur = [](uint32_t p) {
-        static const char* const noms[] = {"MARTIN", "BERNARD", "DUBOIS", "THOMAS", "ROBERT", "RICHARD", "PETIT", "DURAND", "LEROY", "MOREAU", "SIMON"};
-        return std::string(noms[p % 11]) + " " + std::to_string(p);
-    };
+    for (const char* m : matieres) CreerMatiere(m, "", 0, 0, false);
+    static const char* const professeurs[] = {"MARTIN", "BERNARD", "DUBOIS", "THOMAS", "ROBERT", "RICHARD", "PETIT", "DURAND", "LEROY", "MOREAU", "SIMON"};
+    for (uint32_t p = 1; p <= kProfesseurs; ++p) CreerProfesseur(std::string(professeurs[p % 11]) + " " + std::to_string(p), "");
     // 80 classes x 15 subjects; the maths and French of 75 classes have a written and an oral part.
     std::vector<uint32_t> ecrit(3), oral(3);
     for (uint32_t m : {1u, 2u}) {

@@ -23,6 +23,7 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
 #include "tables/UniteTable.h"
@@ -197,8 +198,7 @@ uint32_t ServiceParIdent(uint32_t ident) {
 }
 
 bool NotationActive(uint32_t service) {
-    const auto& actif = RessourcesServices.ActifDansPeriode;
-    return !actif || actif(service, CtxVerificationBulletin.Periode);
+    return ServiceActifSaufSansLiens(service, CtxVerificationBulletin.Periode);
 }
 
 // A parent (or the service attached to) whose report card takes appraisals per sub-service.

@@ -232,8 +232,7 @@ bool DevoirDansPeriodeAffichee(uint32_t devoir, uint32_t classe) {
 
 // The pupil's class on the day; 0 when none is known.
 uint32_t ClasseEleveALaDate(uint32_t eleve, double date) {
-    if (!ClassesServices.ClassesDeLEleve) return 0;
-    const std::vector<uint32_t> classes = ClassesServices.ClassesDeLEleve(eleve, date, date);
+    const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, date, date);
     return classes.empty() ? 0 : classes.front();
 }
 
@@ -247,8 +246,8 @@ bool EleveDuServiceALaDate(uint32_t eleve, uint32_t service, double date) {
         SurEnregistrement(UniteEleves(), eleve, [&] { dedans = EleveEstDansGroupeALaDate(s.Groupe, date); });
         return dedans;
     }
-    if (!ClassesServices.ClassesDeLEleve) return true;
-    const std::vector<uint32_t> classes = ClassesServices.ClassesDeLEleve(eleve, date, date);
+    if (!UniteRelationsClasseEleve().Table()) return true;
+    const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, date, date);
     return std::find(classes.begin(), classes.end(), s.Classe) != classes.end();
 }
 
@@ -868,6 +867,12 @@ uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, c
     Service s{};
     const uint32_t classe = LireServiceRelationDevoirService(NumeroCourant(UniteServices()), s) ? s.Classe : 0;
     return CompterRelationDevoirService(avecSous, avecRattaches, false, professeurs, [classe] { return DevoirDansPeriodeAffichee(C_RelationDevoirService().Devoir, classe); });
+}
+
+uint32_t CompterDevoirsDeServiceDansPeriode(uint32_t service) {
+    uint32_t nombre = 0;
+    SurEnregistrement(UniteServices(), service, [&] { nombre = CompterDevoirsDuServiceDansPeriode(true, false, nullptr); });
+    return nombre;
 }
 
 uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe) {

@@ -117,6 +117,8 @@ bool CollecterPeriodeSecondaireRelationDevoirService(void* ensemble);
 // current pupil and the displayed period.
 uint32_t CompterDevoirsDuService(bool avecSous, bool avecRattaches, bool sauterClotures, const LongSet* professeurs);
 uint32_t CompterDevoirsDuServiceDansPeriode(bool avecSous, bool avecRattaches, const LongSet* professeurs);
+// The same for a service given (its sub-services' tests with it), every cursor kept.
+uint32_t CompterDevoirsDeServiceDansPeriode(uint32_t service);
 uint32_t CompterDevoirsNotesEleveDuService(bool avecSous, bool avecRattaches, const LongSet* professeurs, uint32_t classe);
 uint32_t CompterDevoirsAvecNoteEleveDuService(bool avecSous, bool avecRattaches);
 uint32_t CompterDevoirsNotesNumeriquesEleveDuService(bool avecSous, bool avecRattaches);

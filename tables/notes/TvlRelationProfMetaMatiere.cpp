@@ -30,7 +30,7 @@ constexpr uint32_t kIndexLiensParDevoir = 2;
 
 TableVoisine NiveauxRelationProfMetaMatiere, MetaMatieresRelationProfMetaMatiere;
 // The teachers as the services see them: the same record numbers as a service's teacher.
-const TableVoisine& ProfesseursRelationProfMetaMatiere() { return ClassesServices.Professeurs; }
+const TableVoisine& ProfesseursRelationProfMetaMatiere() { return ProfesseursVoisins(); }
 
 std::unique_ptr<TUniteTable> UniteRelationProfMetaMatiere;
 

@@ -17,7 +17,6 @@
 #include "tables/CatalogueTables.h"
 #include "tables/EvenementsEnregistrements.h"
 #include "tables/utilisateurs/RechercheCodes.h"
-#include "tables/services/CrochetsServices.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/AdministrationPourDonnees.h"
@@ -1557,7 +1556,6 @@ void InstallerCrochetsEleves() {
     SuivreReferences(".PAY", kAbonneReferencesEleves, kPaysAdresseEleves, ReferencesEleves({[](Eleve& e) { return &e.Pays; }}));
     SuivreReferences(".MEF", kAbonneReferencesEleves, kMefEleves,
                      ReferencesEleves({[](Eleve& e) { return &e.AnneePrecedente.Mef; }, [](Eleve& e) { return &e.AnneeCourante.Mef; }}));
-    ClassesServices.Eleves = VoisineParTag(".ELE");
 
     // The labels of the pupils' kinds (the social category, kind 0, is the guardians'); the status's
     // count also answers for 0: some pupil has none.

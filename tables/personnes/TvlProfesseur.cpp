@@ -15,7 +15,6 @@
 #include "tables/CatalogueTables.h"
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/EmploiDuTempsPourDonnees.h"
-#include "tables/services/CrochetsServices.h"
 #include "tables/personnes/FamillePersonnels.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/EvenementsEnregistrements.h"
@@ -1143,7 +1142,6 @@ constexpr const char* kAbonneReferencesProfesseurs = "ProfesseursReferences";
 void InstallerCrochetsProfesseur() {
     const TableVoisine moi = VoisineDeUnite(UniteProfesseurs);
     ProfesseursClasses = moi;
-    ClassesServices.Professeurs = moi;
     TableProfesseursInternet = moi;
     const auto tenu = [](uint32_t decalage) {
         return [decalage](uint32_t numero) {
@@ -1158,8 +1156,6 @@ void InstallerCrochetsProfesseur() {
                           });
                       }});
     SuivreReferences(".DSP", kAbonneReferencesProfesseurs, kDisciplineProfesseurs, {tenu(offsetof(Professeur, Discipline)), nullptr});
-    RessourcesServices.NomProfesseur = [](uint32_t professeur) { return FormaterNomProfesseur(professeur, false, 3); };
-    RessourcesServices.ProfesseurDeConnexion = [] { return ProfesseurConnecte; };
 }
 } // namespace
 

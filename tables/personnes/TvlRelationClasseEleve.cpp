@@ -11,7 +11,6 @@
 #include "recordstore/NetQa.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/services/CrochetsServices.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/services/ServicesParcours.h"
@@ -955,14 +954,10 @@ void InitialiserRelationsClasseEleve() {
     classes.AbonnerVeto(kAbonneRelationsClasseEleve, ClasseAvecNotes);
     classes.AbonnerArchivage(kAbonneRelationsClasseEleve, RetirerElevesDeLaClasse);
     classes.AbonnerAvantSuppression(kAbonneRelationsClasseEleve, RetirerElevesDeLaClasse);
-    ClassesServices.ClassesDeLEleve = [](uint32_t eleve, double debut, double fin) {
-        return ClassesDeLEleveEntreDates(eleve, debut, fin);
-    };
 }
 
 void FinaliserRelationsClasseEleve() {
     EvenementsEnregistrements.Desabonner(kAbonneRelationsClasseEleve);
-    ClassesServices.ClassesDeLEleve = nullptr;
     NotesDonnees = {};
     DesinscrireUniteTable(*UniteRelationClasseEleve);
     UniteRelationClasseEleve.reset();

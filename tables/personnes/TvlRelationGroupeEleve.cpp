@@ -9,6 +9,7 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/Referentiels.h"
@@ -24,7 +25,7 @@ constexpr uint32_t kTailleDisqueRelationGroupeEleve = 28;
 constexpr double kAvantTout = -1e300;
 
 TableVoisine GroupesRelationGroupeEleve;
-TableVoisine& ElevesRelationGroupeEleve() { return ClassesServices.Eleves; }
+const TableVoisine& ElevesRelationGroupeEleve() { return ElevesVoisins(); }
 
 bool DecoderRelationGroupeEleve(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<RelationGroupeEleve*>(m);
@@ -138,12 +139,12 @@ void ChangerListe(const std::vector<uint32_t>& liens, double date, bool fin, uin
 }
 
 // The walk of the links of one group (pupil), each pupil (group) made current in its table.
-bool ParcourirLiensRelationGroupeEleve(uint32_t index, uint32_t premier, TableVoisine& autre, RappelAppartenances rappel, void* donnees,
+bool ParcourirLiensRelationGroupeEleve(uint32_t index, uint32_t premier, const TableVoisine& autre, RappelAppartenances rappel, void* donnees,
                     bool direct, double debut, double fin) {
     const std::vector<uint32_t> liens = Liens(index, premier, 0);
     TTableStockage* t = UniteRelationGroupeEleve->Table();
     TPositionSauvee position(t);
-    TableVoisine* a = &autre;
+    const TableVoisine* a = &autre;
     if (a->SauverPosition) a->SauverPosition();
     std::vector<uint32_t> vus;
     bool resultat = false;
@@ -169,14 +170,13 @@ uint32_t GroupeCourantNumero() { return StockageNumeroRecordCourant(UniteGroupes
 template <class Filtre>
 std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin, Filtre garder) {
     std::vector<uint32_t> classes;
-    if (!ClassesServices.ClassesDeLEleve) return classes;
     TPositionSauvee position(UniteRelationGroupeEleve->Table());
     std::vector<uint32_t> eleves;
     for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
         if (!AllerRelationGroupeEleve(numero) || !RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) continue;
         if (std::find(eleves.begin(), eleves.end(), C_RelationGroupeEleve().Eleve) != eleves.end()) continue;
         eleves.push_back(C_RelationGroupeEleve().Eleve);
-        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C_RelationGroupeEleve().Eleve, std::max(debut, C_RelationGroupeEleve().DateDebut), std::min(fin, C_RelationGroupeEleve().DateFin)))
+        for (uint32_t classe : ClassesDeLEleveEntreDates(C_RelationGroupeEleve().Eleve, std::max(debut, C_RelationGroupeEleve().DateDebut), std::min(fin, C_RelationGroupeEleve().DateFin)))
             if (garder(classe) && std::find(classes.begin(), classes.end(), classe) == classes.end()) classes.push_back(classe);
     }
     return classes;
@@ -189,13 +189,12 @@ std::vector<uint32_t> ClassesDuGroupe(uint32_t groupe, double debut, double fin)
 // in a class kept by the filter.
 template <class Filtre>
 uint32_t CompterElevesDansClasses(uint32_t groupe, double debut, double fin, Filtre garder) {
-    if (!ClassesServices.ClassesDeLEleve) return 0;
     TPositionSauvee position(UniteRelationGroupeEleve->Table());
     std::vector<uint32_t> eleves;
     for (uint32_t numero : Liens(kIndexGroupe, groupe, 0)) {
         if (!AllerRelationGroupeEleve(numero) || !RencontreRelationGroupeEleve(C_RelationGroupeEleve(), debut, fin)) continue;
         if (std::find(eleves.begin(), eleves.end(), C_RelationGroupeEleve().Eleve) != eleves.end()) continue;
-        for (uint32_t classe : ClassesServices.ClassesDeLEleve(C_RelationGroupeEleve().Eleve, std::max(debut, C_RelationGroupeEleve().DateDebut), std::min(fin, C_RelationGroupeEleve().DateFin)))
+        for (uint32_t classe : ClassesDeLEleveEntreDates(C_RelationGroupeEleve().Eleve, std::max(debut, C_RelationGroupeEleve().DateDebut), std::min(fin, C_RelationGroupeEleve().DateFin)))
             if (garder(classe)) {
                 eleves.push_back(C_RelationGroupeEleve().Eleve);
                 break;
@@ -204,7 +203,7 @@ uint32_t CompterElevesDansClasses(uint32_t groupe, double debut, double fin, Fil
     return static_cast<uint32_t>(eleves.size());
 }
 
-uint32_t NiveauDe(uint32_t classe) { return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(classe) : 0; }
+uint32_t NiveauDe(uint32_t classe) { return LireNiveauClasse(classe); }
 uint32_t EleveCourantNumeroRelationGroupeEleve() { return ElevesRelationGroupeEleve().NumeroCourant ? ElevesRelationGroupeEleve().NumeroCourant() : 0; }
 
 } // namespace
@@ -430,7 +429,7 @@ std::vector<uint32_t> ClassesDesElevesDuGroupe(uint32_t groupe, double debut, do
 }
 
 bool GroupeParcourirClasses(RappelAppartenances rappel, void* donnees, double debut, double fin) {
-    TableVoisine& classes = ClassesServices.Classes;
+    const TableVoisine& classes = ClassesVoisines();
     const std::vector<uint32_t> liste = ClassesDuGroupe(GroupeCourantNumero(), debut, fin);
     if (classes.SauverPosition) classes.SauverPosition();
     bool resultat = false;
@@ -470,7 +469,7 @@ uint32_t GroupeNiveauCommun(double debut, double fin) {
 uint8_t GenrePeriodesGroupe(double debut, double fin) {
     uint8_t commun = 0;
     for (uint32_t classe : ClassesDuGroupe(GroupeCourantNumero(), debut, fin)) {
-        const uint8_t genre = ClassesServices.GenrePeriodesClasse ? ClassesServices.GenrePeriodesClasse(classe) : 0;
+        const uint8_t genre = LireGenreNotationClasse(classe);
         if (genre == 0) continue;
         if (commun != 0 && genre != commun) return 4;
         commun = genre;

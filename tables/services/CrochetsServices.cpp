@@ -5,16 +5,31 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/CrochetsReseau.h"
 #include "recordstore/Stockage.h"
+#include "tables/CatalogueTables.h"
 #include "tables/services/ServicesParcours.h"
 
 namespace tvl {
 
-ClassesPourServices ClassesServices;
+namespace {
+// Each finds its unit in the catalogue at each call, so that a unit started or replaced later is the
+// one read.
+const TableVoisine& VoisineServices(size_t rang) {
+    static const TableVoisine voisines[] = {VoisineParTag(".CLA"), VoisineParTag(".MAT"), VoisineParTag(".PRO"),
+                                            VoisineParTag(".ELE"), VoisineParTag(".SRM"), VoisineParTag(".RMM")};
+    return voisines[rang];
+}
+} // namespace
+
+const TableVoisine& ClassesVoisines() { return VoisineServices(0); }
+const TableVoisine& MatieresVoisines() { return VoisineServices(1); }
+const TableVoisine& ProfesseursVoisins() { return VoisineServices(2); }
+const TableVoisine& ElevesVoisins() { return VoisineServices(3); }
+const TableVoisine& SurMatieresVoisines() { return VoisineServices(4); }
+const TableVoisine& RelationsMatiereMefVoisines() { return VoisineServices(5); }
 
 void ReinitialiserCrochetsServices() {
-    ClassesServices = ClassesPourServices{};
     for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".SER", ".RNM"}) EvenementsEnregistrements.Effacer(tag);
-    ReinitialiserRessourcesServices();
+    PeriodeSelectionServices = 0;
 }
 
 void SignalerRefusServices(const std::string& cle) {

@@ -21,6 +21,11 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
+#include "tables/notes/TvlRelationDevoirService.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/UniteTable.h"
 
 namespace tvl {
@@ -39,14 +44,18 @@ const LigneService* LigneListeServices(int32_t ligne) {
     return ligne >= 0 && static_cast<size_t>(ligne) < l.size() ? &l[ligne] : nullptr;
 }
 
-std::string NomClasseListeServices(uint32_t c) { return c && RessourcesServices.NomClasse ? RessourcesServices.NomClasse(c) : ""; }
+std::string NomClasseListeServices(uint32_t c) {
+    std::string t;
+    if (c) LireNomClasse(c, t);
+    return t;
+}
 std::string NomGroupeListeServices(uint32_t g) {
     std::string t;
     if (g) GroupeDonnerNomDe(g, t);
     return t;
 }
-std::string NomProfesseurListeServices(uint32_t p) { return p && RessourcesServices.NomProfesseur ? RessourcesServices.NomProfesseur(p) : ""; }
-std::string LibelleMatiere(uint32_t m) { return m && RessourcesServices.LibelleMatiere ? RessourcesServices.LibelleMatiere(m) : ""; }
+std::string NomProfesseurListeServices(uint32_t p) { return p ? FormaterNomProfesseur(p, false, 3) : ""; }
+std::string LibelleMatiere(uint32_t m) { return m ? LireLibelleMatiere(m) : ""; }
 std::string LibelleSousMatiere(uint32_t s) {
     TPositionSauvee position(UniteSousMatieres().Table());
     return s && StockageAllerAuRecord(UniteSousMatieres().Table(), s) ? SousMatiereCourante().Libelle.Texte() : "";
@@ -90,8 +99,7 @@ LigneService RemplirListeServices(const LigneService* principal) {
         l.NombreCoEnseignants = static_cast<uint32_t>(profs.size());
         l.CoEnseigne = ServiceDonnerAutreProfesseur() != 0;
     }
-    if (RessourcesServices.NombreDevoirs)
-        l.NombreDevoirs = l.NombreDevoirsService = RessourcesServices.NombreDevoirs(l.Service, PeriodeSelectionServices);
+    l.NombreDevoirs = l.NombreDevoirsService = int32_t(CompterDevoirsDeServiceDansPeriode(l.Service));
     return l;
 }
 
@@ -152,7 +160,7 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
     case kListeParClasses:
     case kListeParGroupes:
     case kListeParEleves: {
-        const TableVoisine& eleves = ClassesServices.Eleves;
+        const TableVoisine& eleves = ElevesVoisins();
         if (genre == kListeParClasses) {
             ClassesParcourirServices(ressources, Retenir, &c);
             break;
@@ -161,8 +169,8 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
             if (genre == kListeParGroupes) {
                 TPositionSauvee groupes(UniteGroupes().Table());
                 if (StockageAllerAuRecord(UniteGroupes().Table(), x)) GroupeParcourirServices(Retenir, &c, true);
-            } else if (eleves.AllerA) {
-                const uint32_t garde = eleves.NumeroCourant ? eleves.NumeroCourant() : 0;
+            } else {
+                const uint32_t garde = eleves.NumeroCourant();
                 if (eleves.AllerA(x)) EleveParcourirServices(Retenir, &c, 0, kDateMax);
                 eleves.AllerA(garde);
             }
@@ -184,7 +192,7 @@ void ConstruireListeServices(uint8_t genre, const std::vector<uint32_t>& ressour
         if (s.Principal && s.Rattachement) ++Rattaches[s.Rattachement];
         return false;
     });
-    const uint32_t connecte = RessourcesServices.ProfesseurDeConnexion ? RessourcesServices.ProfesseurDeConnexion() : 0;
+    const uint32_t connecte = ProfesseurConnecte;
     for (uint32_t n : choisis) {
         if (!StockageAllerAuRecord(UniteServices().Table(), n)) continue;
         const Service& s = ServiceCourant();
@@ -267,7 +275,7 @@ void ListeServicesDonnerLibelleMatiere(int32_t ligne, std::string& texte) {
 
 void ListeServicesDonnerLibelleCourtMatiere(int32_t ligne, std::string& texte) {
     const LigneService* l = LigneListeServices(ligne);
-    texte = l && RessourcesServices.CodeMatiere ? RessourcesServices.CodeMatiere(l->Matiere) : "";
+    texte = l ? LireCodeMatiere(l->Matiere) : "";
     if (l && texte.empty()) texte = LibelleMatiere(l->Matiere);
 }
 
@@ -297,11 +305,10 @@ void LirePeriodesActivesService(int32_t ligne, std::string& texte) {
     texte.clear();
     const LigneService* l = LigneListeServices(ligne);
     if (!l) return;
-    const std::vector<std::string> actives =
-        RessourcesServices.PeriodesActives ? RessourcesServices.PeriodesActives(l->Service) : std::vector<std::string>{};
-    const uint32_t total = RessourcesServices.NombrePeriodes ? RessourcesServices.NombrePeriodes(l->Service) : 0;
+    uint32_t total = 0;
+    const std::vector<std::string> actives = PeriodesActivesDuService(l->Service, total);
     // A service without a period scheme has no period to be inactive in.
-    if (!RessourcesServices.PeriodesActives || actives.size() >= total) {
+    if (actives.size() >= total) {
         texte = CleListeServices("EcnAffServiceToutes");
         return;
     }
@@ -403,7 +410,7 @@ void DessinerProfesseurService(QPainter& p, const QRect& r, int32_t ligne) {
     }
     std::string texte;
     LireCoEnseignantsLigneService(ligne, texte);
-    const uint32_t connecte = RessourcesServices.ProfesseurDeConnexion ? RessourcesServices.ProfesseurDeConnexion() : 0;
+    const uint32_t connecte = ProfesseurConnecte;
     const bool etranger = connecte && !ServiceEstDuProfesseurDe(l->Service, connecte);
     EcrireListeServices(p, r, Enregistre(l->TexteProfesseur + "  (" + texte + ")"), 0, etranger ? QColor(Qt::red) : QColor(Qt::black));
 }

@@ -23,16 +23,14 @@
 #include "tables/structure/TvlRelationGroupeClasse.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlSousMatiere.h"
+#include "tables/structure/CalendrierPeriodes.h"
+#include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlRelationPeriodeService.h"
 
 namespace tvl {
 
-RessourcesPourServices RessourcesServices;
 uint32_t PeriodeSelectionServices = 0;
-
-void ReinitialiserRessourcesServices() {
-    RessourcesServices = RessourcesPourServices{};
-    PeriodeSelectionServices = 0;
-}
 
 namespace {
 
@@ -106,9 +104,7 @@ std::vector<uint32_t> SousServicesCourants() {
     return SousServicesDe(principal.Ident, principal.Genre);
 }
 
-bool Actif(uint32_t service, uint32_t periode) {
-    return !RessourcesServices.ActifDansPeriode || RessourcesServices.ActifDansPeriode(service, periode);
-}
+bool Actif(uint32_t service, uint32_t periode) { return ServiceActifSaufSansLiens(service, periode); }
 
 // Calls the callback on each service of the list made current; cursor kept.
 bool VisiterServicesParcours(const std::vector<uint32_t>& numeros, RappelService rappel, void* donnees) {
@@ -118,8 +114,8 @@ bool VisiterServicesParcours(const std::vector<uint32_t>& numeros, RappelService
     return false;
 }
 
-double DebutAnnee() { return RessourcesServices.DebutAnnee ? RessourcesServices.DebutAnnee() : 0; }
-double FinAnnee() { return RessourcesServices.FinAnnee ? RessourcesServices.FinAnnee() : kDateMax; }
+double DebutAnnee() { return LireCalendrier().PremierJour; }
+double FinAnnee() { return LireCalendrier().DernierJour; }
 
 template <class V>
 bool ChampCourant(uint32_t commande, size_t decalage, V valeur) {
@@ -200,7 +196,7 @@ std::string LibelleDe(const Service& s) {
         TPositionSauvee position(UniteSousMatieres().Table());
         return StockageAllerAuRecord(UniteSousMatieres().Table(), s.Matiere) ? SousMatiereCourante().Libelle.Texte() : "";
     }
-    return RessourcesServices.LibelleMatiere ? RessourcesServices.LibelleMatiere(s.Matiere) : "";
+    return LireLibelleMatiere(s.Matiere);
 }
 
 uint32_t MatiereDe(const Service& s) {
@@ -280,18 +276,17 @@ uint32_t ServiceDonnerMatiere() { return NumServicesParcours() ? MatiereDe(C_Ser
 bool ServiceDonnerMatiere(uint32_t& matiere) {
     matiere = ServiceDonnerMatiere();
     if (matiere == 0) return false;
-    const TableVoisine& m = ClassesServices.Matieres;
-    return !m.AllerA || m.AllerA(matiere);
+    return MatieresVoisines().AllerA(matiere);
 }
 
 uint32_t ServiceDonnerMetaMatiere() {
     const uint32_t m = ServiceDonnerMatiere();
-    return m && RessourcesServices.MetaMatiereDeMatiere ? RessourcesServices.MetaMatiereDeMatiere(m) : 0;
+    return m ? LireMetaMatiereDeMatiere(m) : 0;
 }
 
 uint32_t ServiceDonnerNiveau() {
     if (NumServicesParcours() == 0) return 0;
-    if (C_ServicesParcours().Classe) return ClassesServices.NiveauDeClasse ? ClassesServices.NiveauDeClasse(C_ServicesParcours().Classe) : 0;
+    if (C_ServicesParcours().Classe) return LireNiveauClasse(C_ServicesParcours().Classe);
     if (C_ServicesParcours().Groupe == 0) return 0;
     TPositionSauvee position(UniteGroupes().Table());
     if (!StockageAllerAuRecord(UniteGroupes().Table(), C_ServicesParcours().Groupe)) return 0;
@@ -304,14 +299,13 @@ void ServiceDonnerNomEtCouleur(std::string& nom, uint32_t& couleur) {
     if (NumServicesParcours() == 0) return;
     const Service s = C_ServicesParcours();
     const uint32_t matiere = MatiereDe(s);
-    const RessourcesPourServices& r = RessourcesServices;
     if (!s.Principal) {
         nom = LibelleDe(s);
     } else {
-        nom = r.CodeMatiere ? r.CodeMatiere(matiere) : "";
+        nom = LireCodeMatiere(matiere);
         if (nom.empty()) nom = LibelleDe(s);
     }
-    if (matiere && r.CouleurMatiere) couleur = r.CouleurMatiere(matiere);
+    if (matiere) couleur = LireCouleurMatiere(matiere);
 }
 
 uint32_t ServiceDonnerAutreProfesseur() {
@@ -409,7 +403,7 @@ std::string LibelleMatiereService() {
 std::string LibelleService() {
     if (NumServicesParcours() == 0) return "";
     std::string texte = LibelleMatiereService();
-    const std::string prof = RessourcesServices.NomProfesseur && C_ServicesParcours().Professeur ? RessourcesServices.NomProfesseur(C_ServicesParcours().Professeur) : "";
+    const std::string prof = C_ServicesParcours().Professeur ? FormaterNomProfesseur(C_ServicesParcours().Professeur, false, 3) : "";
     if (!prof.empty()) texte += " - " + prof;
     return texte;
 }
@@ -440,7 +434,7 @@ uint32_t ServiceVolumeHoraire() {
 // ---- Walks
 
 bool ClasseParcourirServices(RappelService rappel, void* donnees, bool avecGroupes) {
-    const uint32_t classe = ClassesServices.Classes.NumeroCourant ? ClassesServices.Classes.NumeroCourant() : 0;
+    const uint32_t classe = ClassesVoisines().NumeroCourant();
     if (classe == 0) return false;
     std::vector<uint32_t> groupes;
     if (avecGroupes) {
@@ -490,11 +484,9 @@ bool ClassesParcourirServices(const std::vector<uint32_t>& classes, RappelServic
 }
 
 bool EleveParcourirServices(RappelService rappel, void* donnees, double debut, double fin) {
-    const TableVoisine& eleves = ClassesServices.Eleves;
-    const uint32_t eleve = eleves.NumeroCourant ? eleves.NumeroCourant() : 0;
+    const uint32_t eleve = ElevesVoisins().NumeroCourant();
     if (eleve == 0) return false;
-    const std::vector<uint32_t> classes =
-        ClassesServices.ClassesDeLEleve ? ClassesServices.ClassesDeLEleve(eleve, debut, fin) : std::vector<uint32_t>{};
+    const std::vector<uint32_t> classes = ClassesDeLEleveEntreDates(eleve, debut, fin);
     Collecte groupes;
     {
         TPositionSauvee position(UniteGroupes().Table());
@@ -518,13 +510,13 @@ bool ProfesseurParcourirServices(uint32_t professeur, RappelService rappel, void
         if (LireServicesParcours(n, r) && !r.Principal)
             for (uint32_t soeur : SousServicesDe(r.Pere, r.Genre)) numeros.insert(soeur);
     }
-    const TableVoisine& profs = ClassesServices.Professeurs;
+    const TableVoisine& profs = ProfesseursVoisins();
     TPositionSauvee position(T_ServicesParcours());
     for (uint32_t n : numeros) {
         if (!AllerServicesParcours(n)) continue;
-        if (profs.SauverPosition) profs.SauverPosition();
+        profs.SauverPosition();
         const bool stop = rappel(donnees);
-        if (profs.RestaurerPosition) profs.RestaurerPosition();
+        profs.RestaurerPosition();
         if (stop) return true;
     }
     return false;
@@ -583,14 +575,14 @@ bool ServiceParcourirEleves(RappelService rappel, void* donnees, double debut, d
     if (s.Groupe) {
         TPositionSauvee position(UniteGroupes().Table());
         if (StockageAllerAuRecord(UniteGroupes().Table(), s.Groupe)) GroupeListerElevesEntreDates(eleves, debut, fin);
-        if (s.Classe && ClassesServices.ClassesDeLEleve)
-            std::erase_if(eleves, [&](uint32_t e) { return !ContientServicesParcours(ClassesServices.ClassesDeLEleve(e, debut, fin), s.Classe); });
+        if (s.Classe)
+            std::erase_if(eleves, [&](uint32_t e) { return !ContientServicesParcours(ClassesDeLEleveEntreDates(e, debut, fin), s.Classe); });
     } else if (s.Classe) {
         eleves = ElevesDeClasseEntreDates(s.Classe, debut, fin);
     }
     std::sort(eleves.begin(), eleves.end());
     eleves.erase(std::unique(eleves.begin(), eleves.end()), eleves.end());
-    const TableVoisine& t = ClassesServices.Eleves;
+    const TableVoisine& t = ElevesVoisins();
     if (t.SauverPosition) t.SauverPosition();
     const uint32_t garde = t.NumeroCourant ? t.NumeroCourant() : 0;
     bool stop = false;
@@ -654,7 +646,7 @@ std::vector<uint32_t> ClassesPourGenres() {
     }
     return classes;
 }
-uint8_t GenreDeClasse(uint32_t classe) { return ClassesServices.GenrePeriodesClasse ? ClassesServices.GenrePeriodesClasse(classe) : 0; }
+uint8_t GenreDeClasse(uint32_t classe) { return LireGenreNotationClasse(classe); }
 } // namespace
 
 void ServiceAjouterGenresPeriodes(std::set<uint8_t>& genres) {
@@ -810,9 +802,9 @@ void SuivreAppartenancesGroupe(uint32_t eleve, uint32_t groupe) {
     if (groupe == 0) return;
     const double debut = DebutAnnee(), fin = FinAnnee();
     if (UniteRelationsGroupeClasse().Table() && GroupeAEleves(groupe, debut, fin)) SupprimerRelationsGroupeClasseDuGroupe(groupe);
-    if (!T_ServicesParcours() || !ClassesServices.ClassesDeLEleve) return;
+    if (!T_ServicesParcours()) return;
     TPositionSauvee position(T_ServicesParcours());
-    for (uint32_t classe : ClassesServices.ClassesDeLEleve(eleve, debut, fin)) {
+    for (uint32_t classe : ClassesDeLEleveEntreDates(eleve, debut, fin)) {
         if (CompterElevesClasseDansGroupe(classe, groupe, debut, fin) == 0) {
             SupprimerServicesGroupeClasse(groupe, classe);
         } else if (ServicesGroupeClasse(groupe, classe).empty()) {
@@ -912,9 +904,7 @@ namespace {
 void AppliquerPresentation(Service& r, const PresentationService& p) {
     r.Ordre = p.Ordre;
     r.SousOrdre = p.SousOrdre;
-    r.Regroupement = ClassesServices.SurMatieres.NumeroParIdent && p.IdentRegroupement
-                         ? ClassesServices.SurMatieres.NumeroParIdent(p.IdentRegroupement)
-                         : 0;
+    r.Regroupement = p.IdentRegroupement ? SurMatieresVoisines().NumeroParIdent(p.IdentRegroupement) : 0;
     r.EstRegroupe = p.EstRegroupe;
     r.AfficherSousServices = p.AfficherSousServices;
     r.AfficherMoyennesSousServices = p.AfficherMoyennesSousServices;

@@ -18,32 +18,6 @@
 
 namespace tvl {
 
-// What the services need of the subjects, classes, teachers, periods and tests, all built after
-// them or beside them. Unset, each answers "absent": empty names, no pupils, every sub-service
-// active, no test.
-struct RessourcesPourServices {
-    std::function<std::string(uint32_t matiere)> CodeMatiere;
-    std::function<std::string(uint32_t matiere)> LibelleMatiere;
-    std::function<uint32_t(uint32_t matiere)> CouleurMatiere; // $00BBGGRR
-    std::function<uint32_t(uint32_t matiere)> MetaMatiereDeMatiere;
-    std::function<std::string(uint32_t classe)> NomClasse;
-    std::function<std::string(uint32_t professeur)> NomProfesseur;
-    // First and last day of the school year.
-    std::function<double()> DebutAnnee;
-    std::function<double()> FinAnnee;
-    // The service (record number) is active in the period (0: the whole year).
-    std::function<bool(uint32_t service, uint32_t periode)> ActifDansPeriode;
-    // The names of the periods where the service is active, and the number of periods of its scheme.
-    std::function<std::vector<std::string>(uint32_t service)> PeriodesActives;
-    std::function<uint32_t(uint32_t service)> NombrePeriodes;
-    // Number of tests of the service in the period.
-    std::function<int32_t(uint32_t service, uint32_t periode)> NombreDevoirs;
-    // The teacher (record number) connected, 0 when none.
-    std::function<uint32_t()> ProfesseurDeConnexion;
-};
-extern RessourcesPourServices RessourcesServices;
-void ReinitialiserRessourcesServices();
-
 // The period selection of the services: the period whose activity the walks and counts read
 // (0: the whole year).
 extern uint32_t PeriodeSelectionServices;

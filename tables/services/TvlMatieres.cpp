@@ -11,7 +11,6 @@
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
 #include "tables/CreationsAnnoncees.h"
-#include "tables/services/CrochetsServices.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/services/ServicesParcours.h"
@@ -494,9 +493,32 @@ uint32_t LireCouleurMatiereCourante() {
 }
 
 uint32_t LireCouleurMatiere(uint32_t matiere) {
-    if (matiere == 0 || !TableMatieres()) return kCouleurMatiereSansMetaMatiere;
+    if (matiere == 0 || !Unite_Matieres || !TableMatieres()) return kCouleurMatiereSansMetaMatiere;
     TPositionSauvee position(TableMatieres());
     return AllerAMatieres(matiere) ? LireCouleurMatiereCourante() : kCouleurMatiereSansMetaMatiere;
+}
+
+std::string LireCodeMatiere(uint32_t matiere) {
+    if (!Unite_Matieres || !TableMatieres()) return std::string();
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere) ? M_Matieres().Code.Texte() : std::string();
+}
+
+std::string LireLibelleMatiere(uint32_t matiere) {
+    if (!Unite_Matieres || !TableMatieres()) return std::string();
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere) ? M_Matieres().Libelle.Texte() : std::string();
+}
+
+uint32_t LireMetaMatiereDeMatiere(uint32_t matiere) {
+    if (!Unite_Matieres || !TableMatieres()) return 0;
+    TPositionSauvee position(TableMatieres());
+    return AllerAMatieres(matiere) ? M_Matieres().MetaMatiere : 0;
+}
+
+bool MatiereAvecMetaMatiere(uint32_t metaMatiere) {
+    return Unite_Matieres && TableMatieres() && metaMatiere != 0 &&
+           MetaMatiereParcourirMatieres(metaMatiere, [](void*) { return true; }, nullptr);
 }
 
 bool MatiereEstLangueVivante1(uint32_t matiere) { return EstCodeLangue(matiere, "LV1"); }
@@ -782,32 +804,6 @@ bool SupprimerMatieresSelection(LongSet& ensemble) {
 
 // ---------------------------------------------------------------- unit
 
-namespace {
-// What the subjects give the services and their screens.
-void InstallerCrochetsFournisMatieres() {
-    ClassesServices.Matieres = VoisineParTag(".MAT");
-    ClassesServices.MetaMatiereUtilisee = [](uint32_t metaMatiere) {
-        return Unite_Matieres && TableMatieres() && metaMatiere != 0 &&
-               MetaMatiereParcourirMatieres(metaMatiere, [](void*) { return true; }, nullptr);
-    };
-    RessourcesServices.CodeMatiere = [](uint32_t matiere) {
-        if (!Unite_Matieres || !TableMatieres()) return std::string();
-        TPositionSauvee position(TableMatieres());
-        return AllerAMatieres(matiere) ? M_Matieres().Code.Texte() : std::string();
-    };
-    RessourcesServices.LibelleMatiere = [](uint32_t matiere) {
-        if (!Unite_Matieres || !TableMatieres()) return std::string();
-        TPositionSauvee position(TableMatieres());
-        return AllerAMatieres(matiere) ? M_Matieres().Libelle.Texte() : std::string();
-    };
-    RessourcesServices.CouleurMatiere = [](uint32_t matiere) { return Unite_Matieres ? LireCouleurMatiere(matiere) : kCouleurMatiereSansMetaMatiere; };
-    RessourcesServices.MetaMatiereDeMatiere = [](uint32_t matiere) -> uint32_t {
-        if (!Unite_Matieres || !TableMatieres()) return 0;
-        TPositionSauvee position(TableMatieres());
-        return AllerAMatieres(matiere) ? M_Matieres().MetaMatiere : 0;
-    };
-}
-} // namespace
 
 void InitialiserMatieres() {
     Unite_Matieres = std::make_unique<TUniteTable>(DescriptionMatieres());
@@ -818,7 +814,6 @@ void InitialiserMatieres() {
     static constexpr TParametreOrdre kParametres[] = {{"IdentMatiere", "CARDINAL", tkInteger},
                                                       {"LibelleLong", "STRING", tkString}};
     DeclarerParametresOrdre(TOrdreModifierLibelleLongMatiere::Classe(), kParametres);
-    InstallerCrochetsFournisMatieres();
 }
 
 void FinaliserMatieres() {

@@ -115,6 +115,12 @@ void LireCodeMetaMatiereMatiere(uint32_t matiere, std::string& texte);
 void LireLibelleMetaMatiereMatiereCourante(std::string& texte);
 uint32_t LireCouleurMatiereCourante();
 uint32_t LireCouleurMatiere(uint32_t matiere);
+// A subject's code, label and reference subject, cursor kept; empty or 0 when there is none.
+std::string LireCodeMatiere(uint32_t matiere);
+std::string LireLibelleMatiere(uint32_t matiere);
+uint32_t LireMetaMatiereDeMatiere(uint32_t matiere);
+// Some subject has the reference subject.
+bool MatiereAvecMetaMatiere(uint32_t metaMatiere);
 bool MatiereEstLangueVivante1(uint32_t matiere);
 bool MatiereEstLangueVivante2(uint32_t matiere);
 bool MatiereEstLangueVivante3(uint32_t matiere);

@@ -218,7 +218,7 @@ void MetaMatiereDonnerNomEtCouleur(TypeChaineEtCouleur& r) {
 
 bool MetaMatiereEstUtilisee() {
     const uint32_t numero = NumeroCourantMetaMatiere();
-    return (ClassesServices.MetaMatiereUtilisee && ClassesServices.MetaMatiereUtilisee(numero)) ||
+    return MatiereAvecMetaMatiere(numero) ||
            MetaMatiereALiensNiveau(numero) || UniteMetaMatiere->Veto(numero).has_value();
 }
 

@@ -703,6 +703,9 @@ bool ServiceActifPourPeriodeDe(uint32_t service, uint32_t periode) {
     return ChercherRelationPeriodeService(periode, service) && C_RelationPeriodeService().PeriodeActive;
 }
 bool ServiceActifPourPeriode(uint32_t periode) { return ServiceActifPourPeriodeDe(ServiceCourantNumero(), periode); }
+bool ServiceActifSaufSansLiens(uint32_t service, uint32_t periode) {
+    return !TableRelationPeriodeService() || ServiceActifPourPeriodeDe(service, periode);
+}
 
 bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t periode) {
     for (uint32_t s : services)

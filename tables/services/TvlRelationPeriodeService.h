@@ -115,6 +115,9 @@ bool ServicesActifsPourPeriode(const std::vector<uint32_t>& services, uint32_t p
 // The average by sub-subject of the displayed period, read on the service that carries the option.
 bool TesterMoyenneParSousMatierePeriodeService();
 bool ServiceActifPourPeriodeDe(uint32_t service, uint32_t periode);
+// The same as the services' walks read it: a base without the links' table knows nothing against
+// the service, which is active.
+bool ServiceActifSaufSansLiens(uint32_t service, uint32_t periode);
 // The names of the periods of the service's scheme (its class's, or its group's classes') in which
 // it is active; `nombre` gets how many periods that scheme has.
 std::vector<std::string> PeriodesActivesDuService(uint32_t service, uint32_t& nombre);

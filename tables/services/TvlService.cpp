@@ -30,7 +30,7 @@ constexpr uint16_t kCoefficientUn = 256;
 
 TableVoisine GroupesService, SousMatieres;
 
-TableVoisine& TableMatiere(uint8_t principal) { return principal ? ClassesServices.Matieres : SousMatieres; }
+const TableVoisine& TableMatiere(uint8_t principal) { return principal ? MatieresVoisines() : SousMatieres; }
 
 // The presentation bytes, in their order in the record and on disk.
 constexpr uint32_t kDebutPresentation = offsetof(Service, EstRegroupe);
@@ -38,7 +38,6 @@ constexpr uint32_t kNombrePresentation = 12;
 
 bool DecoderService(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<Service*>(m);
-    const ClassesPourServices& v = ClassesServices;
     r.Ident = LireU32(d);
     r.Principal = d[4] != 0;
     r.Genre = d[5];
@@ -55,11 +54,11 @@ bool DecoderService(const uint8_t* d, void* m, const DescriptionTable&) {
     };
     ReferenceServiceManquante = false;
     r.Matiere = lire(TableMatiere(r.Principal), d + 16);
-    r.Professeur = lire(v.Professeurs, d + 20);
-    r.Classe = lire(v.Classes, d + 24);
+    r.Professeur = lire(ProfesseursVoisins(), d + 20);
+    r.Classe = lire(ClassesVoisines(), d + 24);
     r.Groupe = lire(GroupesService, d + 28);
-    r.RelationMatiereMef = NumeroDepuisIdentLu(v.RelationsMatiereMef, LireU32(d + 32));
-    r.Regroupement = NumeroDepuisIdentLu(v.SurMatieres, LireU32(d + 36));
+    r.RelationMatiereMef = NumeroDepuisIdentLu(RelationsMatiereMefVoisines(), LireU32(d + 32));
+    r.Regroupement = NumeroDepuisIdentLu(SurMatieresVoisines(), LireU32(d + 36));
     r.Facultatif = d[40];
     r.Resultats = d[41];
     r.Selection = d[42];
@@ -76,7 +75,6 @@ bool DecoderService(const uint8_t* d, void* m, const DescriptionTable&) {
 
 void CoderService(const void* m, uint8_t* d, const DescriptionTable&) {
     const auto& r = *static_cast<const Service*>(m);
-    const ClassesPourServices& v = ClassesServices;
     EcrireU32(r.Ident, d);
     d[4] = r.Principal;
     d[5] = r.Genre;
@@ -85,11 +83,11 @@ void CoderService(const void* m, uint8_t* d, const DescriptionTable&) {
     EcrireU32(r.Pere, d + 8);
     EcrireU32(r.Rattachement, d + 12);
     EcrireU32(IdentPourDisque(TableMatiere(r.Principal), r.Matiere), d + 16);
-    EcrireU32(IdentPourDisque(v.Professeurs, r.Professeur), d + 20);
-    EcrireU32(IdentPourDisque(v.Classes, r.Classe), d + 24);
+    EcrireU32(IdentPourDisque(ProfesseursVoisins(), r.Professeur), d + 20);
+    EcrireU32(IdentPourDisque(ClassesVoisines(), r.Classe), d + 24);
     EcrireU32(IdentPourDisque(GroupesService, r.Groupe), d + 28);
-    EcrireU32(IdentPourDisque(v.RelationsMatiereMef, r.RelationMatiereMef), d + 32);
-    EcrireU32(IdentPourDisque(v.SurMatieres, r.Regroupement), d + 36);
+    EcrireU32(IdentPourDisque(RelationsMatiereMefVoisines(), r.RelationMatiereMef), d + 32);
+    EcrireU32(IdentPourDisque(SurMatieresVoisines(), r.Regroupement), d + 36);
     d[40] = r.Facultatif;
     d[41] = r.Resultats;
     d[42] = r.Selection;

@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kIndexMatiereLibelle = 2;
 constexpr uint32_t kTailleDisqueSousMatiere = 29;
 
-TableVoisine& MatieresSousMatiere() { return ClassesServices.Matieres; }
+const TableVoisine& MatieresSousMatiere() { return MatieresVoisines(); }
 
 bool DecoderSousMatiere(const uint8_t* d, void* m, const DescriptionTable&) {
     auto& r = *static_cast<SousMatiere*>(m);

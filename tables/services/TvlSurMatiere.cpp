@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "tables/CatalogueTables.h"
-#include "tables/services/CrochetsServices.h"
 namespace tvl {
 
 
@@ -97,7 +96,6 @@ void InitialiserSurMatieres() {
     UniteSurMatiere = std::make_unique<TUniteTable>(DescriptionSurMatieres());
     UniteSurMatiere->Initialiser();
     InscrireUniteTable(".SRM", *UniteSurMatiere);
-    ClassesServices.SurMatieres = VoisineParTag(".SRM");
 }
 
 void FinaliserSurMatieres() {

@@ -218,32 +218,12 @@ void InstallerReponsesLiensPeriodes() {
     DevoirsSelectionPeriodes.LiensDevoir = LiensDuDevoirCourant;
     DevoirsSelectionPeriodes.DateDevoir = DateDuDevoirCourant;
 
-    // A base without the links' table knows nothing against the service: active, as unset.
-    RessourcesServices.ActifDansPeriode = [](uint32_t service, uint32_t periode) {
-        return !UniteRelationsPeriodeService().Table() || ServiceActifPourPeriodeDe(service, periode);
-    };
-    RessourcesServices.PeriodesActives = [](uint32_t service) {
-        uint32_t nombre = 0;
-        return PeriodesActivesDuService(service, nombre);
-    };
-    RessourcesServices.NombrePeriodes = [](uint32_t service) {
-        uint32_t nombre = 0;
-        PeriodesActivesDuService(service, nombre);
-        return nombre;
-    };
-    // The tests of the service (and of its sub-services) that fall in the displayed period.
-    RessourcesServices.NombreDevoirs = [](uint32_t service, uint32_t) {
-        int32_t nombre = 0;
-        SurEnregistrement(UniteServices(), service, [&] { nombre = int32_t(CompterDevoirsDuServiceDansPeriode(true, false, nullptr)); });
-        return nombre;
-    };
     EvenementsDe(".SER").AbonnerVeto(kAbonneLiensPeriodes, ServiceTientDesResultats);
     EvenementsDe(".SER").AbonnerAvantSuppression(kAbonneLiensPeriodes, [](uint32_t service) {
         RetirerResultatsDuService(service);
         SupprimerRelationsDevoirServiceDeService(service);
         SupprimerRelationsPeriodeServiceDeService(service);
     });
-    ClassesServices.RelationsMatiereMef = VoisineDeUnite(UniteRelationsMatiereMef);
     InstallerReponsesRelationsMef();
 }
 

@@ -9,6 +9,7 @@
 #include "tables/CatalogueTables.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/services/ServicesParcours.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -73,7 +74,7 @@ bool ServiceDeClasseDeNiveau(uint32_t matiere, uint32_t niveau) {
         matiere,
         [](void* d) {
             const uint32_t classe = ServiceCourant().Classe;
-            return classe != 0 && ClassesServices.NiveauDeClasse && ClassesServices.NiveauDeClasse(classe) == static_cast<Cherche*>(d)->Niveau;
+            return classe != 0 && LireNiveauClasse(classe) == static_cast<Cherche*>(d)->Niveau;
         },
         &cherche);
 }

@@ -8,7 +8,6 @@
 #include "tables/ChangementHorsEnregistrements.h"
 #include "tables/CrochetsTables.h"
 #include "tables/viescolaire/PlacesHoraires.h"
-#include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/structure/TvlPeriodes.h"
@@ -171,16 +170,7 @@ double OrigineGrille() {
 }
 void FixerOrigineGrille(double origine) { Origines[NumeroBaseCourante] = origine; }
 
-namespace {
-// What the services ask of the year.
-void InstallerCrochetsFournisCalendrierPeriodes() {
-    RessourcesServices.DebutAnnee = [] { return LireCalendrier().PremierJour; };
-    RessourcesServices.FinAnnee = [] { return LireCalendrier().DernierJour; };
-}
-} // namespace
-
 void InitialiserCalendrierPeriodes() {
-    InstallerCrochetsFournisCalendrierPeriodes();
     OublierCalendriersSansEntete();
     for (double& o : Origines) o = 0;
 }

@@ -11,7 +11,6 @@
 #include "tables/CatalogueTables.h"
 #include "tables/utilisateurs/ConnexionProfesseur.h"
 #include "tables/CreationsAnnoncees.h"
-#include "tables/services/CrochetsServices.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlFiliere.h"
@@ -1115,7 +1114,7 @@ bool ClassesPositionnerSurNom(const std::string& nom) {
 bool ClasseEstHistorique() { return C_Classes().Historique != 0; }
 
 uint8_t LireGenreNotationClasse(uint32_t classe) {
-    if (!TableClasses()) return 0;
+    if (!Unite_Classes || !TableClasses()) return 0;
     TPositionSauvee position(TableClasses());
     return AllerAClasses(classe) ? C_Classes().GenreNotation : 0;
 }
@@ -1255,7 +1254,7 @@ void LireNomClasseCourante(std::string& texte) { texte = C_Classes().Nom.Texte()
 
 void LireNomClasse(uint32_t classe, std::string& texte) {
     texte.clear();
-    if (!TableClasses()) return;
+    if (!Unite_Classes || !TableClasses()) return;
     TPositionSauvee position(TableClasses());
     if (AllerAClasses(classe)) texte = C_Classes().Nom.Texte();
 }
@@ -1723,59 +1722,51 @@ void RetirerFiliereDesClasses(uint32_t filiere) {
 
 uint32_t FiliereDeClasseCourante() { return Unite_Classes && TableClasses() ? C_Classes().Filiere : 0; }
 
-// ---------------------------------------------------------------- unit
-
 namespace {
-
 // A walk's action over a capturing function: the classes walks take plain function pointers.
 bool AppelerActionClasses(void* donnees) { return (*static_cast<const std::function<bool()>*>(donnees))(); }
 
 bool ParcourirClassesDuNiveau(uint32_t niveau, const std::function<bool()>& action) {
     return NiveauParcourirClasses(niveau, AppelerActionClasses, const_cast<std::function<bool()>*>(&action));
 }
+} // namespace
 
-// What the classes give the tables that ask about them (services, streams): installed at the
-// classes' start, whatever the order in which those tables start.
-void InstallerCrochetsFournisClasses() {
-    ClassesServices.Classes = TableVoisineClasses();
-    ClassesServices.NiveauUtilise = [](uint32_t niveau) {
-        return Unite_Classes && TableClasses() && ParcourirClassesDuNiveau(niveau, [] { return true; });
-    };
-    ClassesServices.RetirerNiveau = [](uint32_t niveau) {
-        if (!Unite_Classes || !TableClasses() || niveau == 0) return;
-        std::vector<uint32_t> classes;
-        ParcourirClassesDuNiveau(niveau, [&] {
-            classes.push_back(NumeroClasses());
-            return false;
-        });
-        TPositionSauvee position(TableClasses());
-        TCrochetTable crochet;
-        for (uint32_t classe : classes)
-            if (AllerAClasses(classe)) ModifierNiveauClasse(0);
-    };
-    ClassesServices.NomsClassesDuNiveau = [](uint32_t niveau) {
-        std::vector<std::string> noms;
-        if (Unite_Classes && TableClasses())
-            ParcourirClassesDuNiveau(niveau, [&] {
-                noms.push_back(C_Classes().Nom.Texte());
-                return false;
-            });
-        return noms;
-    };
-    ClassesServices.NiveauDeClasse = [](uint32_t classe) -> uint32_t {
-        if (!Unite_Classes || !TableClasses()) return 0;
-        TPositionSauvee position(TableClasses());
-        return AllerAClasses(classe) ? C_Classes().Niveau : 0;
-    };
-    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return Unite_Classes ? LireGenreNotationClasse(classe) : uint8_t(0); };
-    RessourcesServices.NomClasse = [](uint32_t classe) {
-        std::string nom;
-        if (Unite_Classes) LireNomClasse(classe, nom);
-        return nom;
-    };
+bool ClasseANiveau(uint32_t niveau) {
+    return Unite_Classes && TableClasses() && ParcourirClassesDuNiveau(niveau, [] { return true; });
 }
 
-} // namespace
+void RetirerNiveauDesClasses(uint32_t niveau) {
+    if (!Unite_Classes || !TableClasses() || niveau == 0) return;
+    std::vector<uint32_t> classes;
+    ParcourirClassesDuNiveau(niveau, [&] {
+        classes.push_back(NumeroClasses());
+        return false;
+    });
+    // No class of the level: no bracket to open inside the level's deletion.
+    if (classes.empty()) return;
+    TPositionSauvee position(TableClasses());
+    TCrochetTable crochet;
+    for (uint32_t classe : classes)
+        if (AllerAClasses(classe)) ModifierNiveauClasse(0);
+}
+
+std::vector<std::string> NomsClassesDuNiveau(uint32_t niveau) {
+    std::vector<std::string> noms;
+    if (Unite_Classes && TableClasses())
+        ParcourirClassesDuNiveau(niveau, [&] {
+            noms.push_back(C_Classes().Nom.Texte());
+            return false;
+        });
+    return noms;
+}
+
+uint32_t LireNiveauClasse(uint32_t classe) {
+    if (!Unite_Classes || !TableClasses()) return 0;
+    TPositionSauvee position(TableClasses());
+    return AllerAClasses(classe) ? C_Classes().Niveau : 0;
+}
+
+// ---------------------------------------------------------------- unit
 
 void InitialiserClasses() {
     Unite_Classes = std::make_unique<TUniteTable>(DescriptionClasses());
@@ -1796,14 +1787,12 @@ void InitialiserClasses() {
     MaquettesBulletinAConvertir.clear();
     InitialiserOrdresClasse();
     TableClassesInternet = TableVoisineClasses();
-    InstallerCrochetsFournisClasses();
 }
 
 void FinaliserClasses() {
     LongSetLiberer(ClassesARealigner);
     LongSetLiberer(SelectionClassesMemorisee);
     LongSetLiberer(ClassesMarquees);
-    // The hooks the other tables installed here go back to their safe state.
     Unite_Classes.reset();
 }
 

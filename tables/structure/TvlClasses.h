@@ -197,6 +197,13 @@ bool ClasseAFiliere(uint32_t filiere);
 void RetirerFiliereDesClasses(uint32_t filiere);
 // The stream of the current class; 0 when it has none.
 uint32_t FiliereDeClasseCourante();
+// The same for levels: some class has it; every class of it loses it; the names of its classes, in
+// the classes' order.
+bool ClasseANiveau(uint32_t niveau);
+void RetirerNiveauDesClasses(uint32_t niveau);
+std::vector<std::string> NomsClassesDuNiveau(uint32_t niveau);
+// The level of a class (record numbers), cursor kept; 0 when none.
+uint32_t LireNiveauClasse(uint32_t classe);
 bool ClassesParcourirNiveauBrevet(RappelClasse rappel, void* donnees);
 bool ProfesseurParcourirClassesPrincipales(uint32_t professeur, RappelClasse rappel, void* donnees);
 bool ProfesseurParcourirClassesPrincipalesBrevet(uint32_t professeur, RappelClasse rappel, void* donnees);

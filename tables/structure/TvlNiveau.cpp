@@ -77,7 +77,7 @@ bool TrouverStandard(char caractere) {
 bool SupprimerCourantNiveau() {
     const uint32_t numero = NumeroCourantNiveau();
     return UniteNiveau->Supprimer(CM_SUPPRIMER_NIVEAU, [numero] {
-        if (ClassesServices.RetirerNiveau) ClassesServices.RetirerNiveau(numero);
+        RetirerNiveauDesClasses(numero);
         SupprimerRelationsNiveauMetaMatiereDuNiveau(numero);
         UniteNiveau->AnnoncerAvantSuppression(numero);
     });
@@ -231,8 +231,7 @@ void LireNomNiveauALaPosition(uint32_t position, std::string& texte) {
 
 void NiveauListerClasses(uint32_t niveau, std::string& texte) {
     texte.clear();
-    if (!ClassesServices.NomsClassesDuNiveau) return;
-    for (const std::string& nom : ClassesServices.NomsClassesDuNiveau(niveau)) texte += (texte.empty() ? "" : ", ") + nom;
+    for (const std::string& nom : NomsClassesDuNiveau(niveau)) texte += (texte.empty() ? "" : ", ") + nom;
 }
 
 bool NiveauxParcourir(RappelNiveaux rappel, void* donnees) {
@@ -246,7 +245,7 @@ bool NiveauEstModifiable(uint32_t niveau) {
 
 bool NiveauEstUtilise() {
     const uint32_t numero = NumeroCourantNiveau();
-    return (ClassesServices.NiveauUtilise && ClassesServices.NiveauUtilise(numero)) || UniteNiveau->Veto(numero).has_value();
+    return ClasseANiveau(numero) || UniteNiveau->Veto(numero).has_value();
 }
 
 bool NiveauNonSupprimable() { return !CourantModifiable() || NiveauEstUtilise(); }

@@ -52,8 +52,6 @@ struct GardesPortsBase {
     GardeCrochet<decltype(tvl::ReseauTables)> reseauTables{tvl::ReseauTables};
     GardeCrochet<tvl::OptionsNettoyage> nettoyage{tvl::OptionsNettoyageBase};
     GardeCrochet<tvl::TravailArchive> archivage{tvl::TravailArchivage};
-    GardeCrochet<tvl::ClassesPourServices> classesServices{tvl::ClassesServices};
-    GardeCrochet<tvl::RessourcesPourServices> ressourcesServices{tvl::RessourcesServices};
     // what the tables subscribed to the records' events at their start
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements{tvl::EvenementsEnregistrements};
 };

@@ -25,6 +25,10 @@
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
 
 using namespace tvl;
 
@@ -32,12 +36,17 @@ namespace {
 
 constexpr const char* kTags[] = {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE"};
 
-TableVoisine Decalee(const char* tag) {
-    TableVoisine t;
-    t.Tag = tag;
-    t.NumeroParIdent = [](uint32_t ident) { return ident > 1000 ? ident - 1000 : 0; };
-    t.IdentDe = [](uint32_t numero) { return numero ? numero + 1000 : 0; };
-    return t;
+// Real classes, subjects, teachers and pupils up to the numbers the services name.
+void CreerVoisins(uint32_t classes, uint32_t matieres, uint32_t professeurs, uint32_t eleves) {
+    for (uint32_t k = 1; k <= classes; ++k) ASSERT_TRUE(CreerClasse("C" + std::to_string(k)));
+    for (uint32_t k = 1; k <= matieres; ++k) ASSERT_TRUE(CreerMatiere("MATIERE " + std::to_string(k), "", 0, 0, false));
+    for (uint32_t k = 1; k <= professeurs; ++k) ASSERT_TRUE(CreerProfesseur("PROF" + std::to_string(k), ""));
+    for (uint32_t k = 1; k <= eleves; ++k) {
+        Eleve r;
+        ElevesInitialiserEnregistrement(r);
+        r.Nom.Affecter("ELEVE " + std::to_string(k));
+        ASSERT_TRUE(UniteEleves().Creer(&r, CM_CREER_ELEVE));
+    }
 }
 
 // Every record of the seven tables by tag and Ident, as its memory bytes after the file key.
@@ -62,10 +71,6 @@ protected:
     void SetUp() override {
         ReinitialiserCrochetsTables();
         ReinitialiserCrochetsServices();
-        ClassesServices.Classes = Decalee(".CLA");
-        ClassesServices.Matieres = Decalee(".MAT");
-        ClassesServices.Professeurs = Decalee(".PRO");
-        ClassesServices.Eleves = Decalee(".ELE");
         LibererTables();
         InitialiserEnteteBase();
         InitialiserChargementBase();
@@ -106,7 +111,8 @@ TEST_F(ServicesBase, SeptTablesEnregistreesPuisRelues) {
     ASSERT_TRUE(CreerRelationNiveauMetaMatiere(bts, maths));
     ASSERT_TRUE(CreerRelationNiveauMetaMatiere(2, maths));
     ASSERT_TRUE(RelationNiveauMetaMatiereModifierAffichage(false));
-    ClassesServices.Matieres.NumeroCourant = [] { return 7u; };
+    CreerVoisins(4, 7, 9, 13);
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), 7));
     MatiereCreerSousMatieresParDefaut();
     ASSERT_TRUE(SousMatieresTrouver(7, "Oral"));
     const uint32_t oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());

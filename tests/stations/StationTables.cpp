@@ -185,9 +185,6 @@ int main() {
         std::fprintf(stderr, "message: %s\n", t.c_str());
         dernierMessage = t;
     };
-    // The pupils' table is not built here: pupil n has the Ident n + 1000.
-    tvl::ClassesServices.Eleves.IdentDe = [](uint32_t n) { return n ? n + 1000 : 0; };
-    tvl::ClassesServices.Eleves.NumeroParIdent = [](uint32_t i) { return i > 1000 ? i - 1000 : 0; };
     std::string ligne;
     while (std::getline(std::cin, ligne)) {
         std::istringstream in(ligne);

@@ -13,6 +13,7 @@
 #include "tables/structure/TvlNiveau.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
 #include "tables/services/TvlService.h"
@@ -25,6 +26,7 @@ namespace {
 class AppartenancesServices : public ::testing::Test {
 protected:
     void SetUp() override {
+        essai::CreerVoisinsServices(0, 4, 8, 3);
         CreerGroupesParDefaut();
         ASSERT_TRUE(GroupesCreer("Latin"));
         latin = StockageNumeroRecordCourant(UniteGroupes().Table());
@@ -130,8 +132,9 @@ TEST_F(AppartenancesServices, DatesDUnLienEtParcours) {
         std::vector<uint32_t> Eleves;
     } vu;
     auto noter = [](void* d) {
-        static_cast<Vu*>(d)->Eleves.push_back(essai::ElevesEssai::Courant);
-        EXPECT_EQ(RelationGroupeEleveCourante().Eleve, essai::ElevesEssai::Courant) << "the link is current too";
+        const uint32_t eleve = StockageNumeroRecordCourant(UniteEleves().Table());
+        static_cast<Vu*>(d)->Eleves.push_back(eleve);
+        EXPECT_EQ(RelationGroupeEleveCourante().Eleve, eleve) << "the link is current too";
         return false;
     };
     EXPECT_FALSE(GroupeParcourirEleves(noter, &vu, true, 0, kDateMax));
@@ -146,7 +149,7 @@ TEST_F(AppartenancesServices, DatesDUnLienEtParcours) {
     EXPECT_EQ(GroupeCompterEleves(36, 50), 1u);
     EXPECT_TRUE(GroupeParcourirEleves([](void*) { return true; }, nullptr, false, 0, kDateMax));
 
-    essai::ElevesEssai::Courant = 1;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), 1));
     EXPECT_TRUE(EleveEstDansGroupe(latin, 20, 30));
     EXPECT_FALSE(EleveEstDansGroupeALaDate(latin, 28));
     EXPECT_EQ(DateDebutEleveDansGroupe(0, kDateMax), 10);
@@ -174,11 +177,25 @@ TEST_F(AppartenancesServices, ClassesDesElevesDUnGroupe) {
     CreerNiveauxParDefaut();
     const uint32_t troisieme = NiveauDeQuatriemeOuTroisieme(1);
     ASSERT_NE(troisieme, 0u);
-    // Pupil n is in class n; classes 1 and 2 are of level 9, class 3 of the 3EME level; the
+    essai::CreerClassesEssai({"C1", "C2", "C3"});
+    const uint32_t autre = NiveauDeQuatriemeOuTroisieme(0);
+    ASSERT_NE(autre, 0u);
+    ASSERT_NE(autre, troisieme);
+    // Pupil n is in class n; classes 1 and 2 are of the other level, class 3 of the 3EME level; the
     // schemes are 1, 2 and 1.
-    ClassesServices.ClassesDeLEleve = [](uint32_t eleve, double, double) { return std::vector<uint32_t>{eleve}; };
-    ClassesServices.NiveauDeClasse = [troisieme](uint32_t classe) { return classe == 3 ? troisieme : 9u; };
-    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return uint8_t(classe == 2 ? 2 : 1); };
+    UniteRelationsClasseEleve().DefinirTable();
+    for (uint32_t n = 1; n <= 3; ++n) {
+        RelationClasseEleve r;
+        RelationsClasseEleveInitialiserEnregistrement(r);
+        r.Classe = n;
+        r.Eleve = n;
+        r.DateDebut = 0;
+        r.DateFin = kDateMax;
+        ASSERT_TRUE(UniteRelationsClasseEleve().Creer(&r, CM_CREER_RELATION_CLASSE_ELEVE));
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), n));
+        ASSERT_TRUE(ModifierNiveauClasse(n == 3 ? troisieme : autre));
+        ASSERT_TRUE(ModifierGenreNotationClasseParHandle(n, n == 2 ? 2 : 1));
+    }
     ASSERT_TRUE(GroupeAjouterEleve(1, latin, 10, 20));
     ASSERT_TRUE(GroupeAjouterEleve(2, latin, 15, 30));
     ASSERT_TRUE(GroupeAjouterEleve(1, grec, 10, 20));
@@ -191,9 +208,9 @@ TEST_F(AppartenancesServices, ClassesDesElevesDUnGroupe) {
         bool Plusieurs;
         uint32_t DeClasse1, DuNiveau9;
     } cas[] = {
-        {"Latin", 0, kDateMax, 9, 4, true, 1, 2},
-        {"Latin", 21, 30, 9, 2, false, 0, 1},
-        {"Grec", 0, 20, 9, 1, false, 1, 1},
+        {"Latin", 0, kDateMax, autre, 4, true, 1, 2},
+        {"Latin", 21, 30, autre, 2, false, 0, 1},
+        {"Grec", 0, 20, autre, 1, false, 1, 1},
         {"Grec", 0, kDateMax, 0, 1, true, 1, 1},
         {"Grec", 40, 50, 0, 0, false, 0, 0},
     };
@@ -204,7 +221,7 @@ TEST_F(AppartenancesServices, ClassesDesElevesDUnGroupe) {
         EXPECT_EQ(GenrePeriodesGroupe(c.Debut, c.Fin), c.Genre);
         EXPECT_EQ(GroupeAElevesDePlusieursClasses(c.Debut, c.Fin), c.Plusieurs);
         EXPECT_EQ(GroupeCompterElevesDeClasse(1, c.Debut, c.Fin), c.DeClasse1);
-        EXPECT_EQ(GroupeCompterElevesDeNiveau(9, c.Debut, c.Fin), c.DuNiveau9);
+        EXPECT_EQ(GroupeCompterElevesDeNiveau(autre, c.Debut, c.Fin), c.DuNiveau9);
     }
     EXPECT_TRUE(SelectionGroupesContientEleveTroisieme({latin, grec}, 0, kDateMax));
     EXPECT_FALSE(GroupesSelectionnesEnTroisieme({latin, grec}, 0, 24));
@@ -251,6 +268,7 @@ TEST_F(AppartenancesServices, OptionsParDefautDesServices) {
 }
 
 TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
+    essai::CreerClassesEssai({"C1", "C2", "C3", "C4", "C5"});
     // The nine default periods and their links to the services.
     UnitePeriodes().DefinirTable();
     PeriodesCreerParDefaut();
@@ -287,7 +305,7 @@ TEST_F(AppartenancesServices, CreationDesServicesEtSousServices) {
     EXPECT_EQ(ServicesCompter(), 1u);
     base.Messages.clear();
 
-    essai::MatieresEssai::Courant = 3;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), 3));
     const uint32_t ecrit = SousMatiereTrouverOuCreer("Ecrit");
     ASSERT_NE(ecrit, 0u);
     EXPECT_EQ(SousMatiereChercherOuCreer("ECRIT"), ecrit);

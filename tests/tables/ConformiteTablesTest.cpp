@@ -347,20 +347,18 @@ void DoublonAppartenance(int i, void* m) {
     static_cast<RelationGroupeEleve*>(m)->DateFin = 47000;
 }
 // The tables the records refer to: six groups, levels and reference subjects, and the classes,
-// subjects, teachers and pupils of the test.
-// The services' hooks as the module starts installed them, put back by RendreServices.
-ClassesPourServices ClassesServicesSauves;
-RessourcesPourServices RessourcesServicesSauves;
+// subjects, teachers and pupils of the test as real records.
+// The subscriptions to the services' events as the module starts made them, put back by RendreServices.
 TEvenementsEnregistrements EvenementsSauves;
+void Six(TUniteTable& u, void (*echantillon)(int, void*), int nombre = 6);
+void EchantillonProfesseur(int i, void* m);
 void PreparerServices() {
-    ClassesServicesSauves = ClassesServices;
-    RessourcesServicesSauves = RessourcesServices;
     EvenementsSauves = EvenementsEnregistrements;
     ReinitialiserCrochetsServices();
-    ClassesServices.Classes = essai::VoisineDecalee(".CLA");
-    ClassesServices.Matieres = essai::VoisineDecalee(".MAT");
-    ClassesServices.Professeurs = essai::VoisineDecalee(".PRO");
-    ClassesServices.Eleves = essai::VoisineDecalee(".ELE");
+    Six(UniteClasses(), EchantillonClasse);
+    Six(UniteMatieres(), EchantillonMatiere);
+    Six(UniteProfesseurs(), EchantillonProfesseur);
+    Six(UniteEleves(), EchantillonEleve, 14);
     for (TUniteTable* u : {&UniteGroupes(), &UniteNiveaux(), &UniteMetaMatieres()})
         if (!u->Table()) u->DefinirTable();
     for (int k = 1; k <= 6; ++k) {
@@ -371,8 +369,6 @@ void PreparerServices() {
 }
 void RendreServices() {
     ReinitialiserCrochetsServices();
-    ClassesServices = ClassesServicesSauves;
-    RessourcesServices = RessourcesServicesSauves;
     EvenementsEnregistrements = EvenementsSauves;
 }
 
@@ -701,9 +697,9 @@ void DoublonOrientation(int i, void* m) {
     static_cast<OrientationEleve*>(m)->Avis = 0x80;
 }
 // The period links and the module links: six records in each table they name.
-void Six(TUniteTable& u, void (*echantillon)(int, void*)) {
+void Six(TUniteTable& u, void (*echantillon)(int, void*), int nombre) {
     if (!u.Table()) u.DefinirTable();
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= nombre; ++k) {
         std::vector<uint8_t> m(u.Description().TailleMemoire);
         u.InitialiserEnregistrement(m.data());
         if (echantillon) echantillon(k, m.data());
@@ -1185,9 +1181,7 @@ const Profil kProfils[] = {
 
 class Conformite : public ::testing::TestWithParam<Profil> {
 protected:
-    // What the preparations replace of the services' wiring and subscriptions comes back after each table.
-    essai::GardeCrochet<ClassesPourServices> classes_{ClassesServices};
-    essai::GardeCrochet<RessourcesPourServices> ressources_{RessourcesServices};
+    // What the preparations replace of the services' subscriptions comes back after each table.
     essai::GardeCrochet<TEvenementsEnregistrements> evenements_{EvenementsEnregistrements};
     void SetUp() override {
         essai::PreparerBase();

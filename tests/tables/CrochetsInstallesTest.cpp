@@ -1,6 +1,6 @@
 // The tables as the program starts them, with nothing installed by the test: each one sees its
-// neighbours through what their modules installed (levels and classes, subjects and reference
-// subjects, streams and classes, services and the names of classes and subjects).
+// neighbours through their own functions (levels and classes, subjects and reference subjects,
+// streams and classes, services and the names of classes and subjects).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +17,7 @@
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/services/TvlRelationPeriodeService.h"
 #include "tables/services/TvlService.h"
+#include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/structure/TvlFiliere.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"
@@ -37,7 +38,7 @@ protected:
     void TearDown() override { essai::RendreBase(); }
 };
 
-// A class named after a standard level takes it through the levels' hooks, another is given it;
+// A class named after a standard level takes it from the levels, another is given it;
 // the levels then see their classes, by name, as the services routines do.
 TEST_F(CrochetsInstalles, LesNiveauxVoientLeursClasses) {
     ASSERT_TRUE(NiveauxCreer(TraduireCle("TvlNiveau5EME"), true));
@@ -45,7 +46,7 @@ TEST_F(CrochetsInstalles, LesNiveauxVoientLeursClasses) {
     EXPECT_FALSE(NiveauEstUtilise());
     ASSERT_TRUE(CreerClasse("5B"));
     const uint32_t classe = StockageNumeroRecordCourant(UniteClasses().Table());
-    EXPECT_EQ(ClassesServices.NiveauDeClasse(classe), niveau);
+    EXPECT_EQ(LireNiveauClasse(classe), niveau);
     ASSERT_TRUE(CreerClasse("Atelier"));
     ASSERT_NE(ClasseCourante().Niveau, niveau);
     ASSERT_TRUE(ModifierNiveauClasse(niveau));
@@ -55,12 +56,14 @@ TEST_F(CrochetsInstalles, LesNiveauxVoientLeursClasses) {
     EXPECT_EQ(noms, "5B, Atelier");
     ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), niveau));
     EXPECT_TRUE(NiveauEstUtilise());
-    EXPECT_EQ(RessourcesServices.NomClasse(classe), "5B");
+    std::string nom;
+    LireNomClasse(classe, nom);
+    EXPECT_EQ(nom, "5B");
     // Removing the level from its classes leaves it free.
-    ClassesServices.RetirerNiveau(niveau);
+    RetirerNiveauDesClasses(niveau);
     ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), niveau));
     EXPECT_FALSE(NiveauEstUtilise());
-    EXPECT_EQ(ClassesServices.NiveauDeClasse(classe), 0u);
+    EXPECT_EQ(LireNiveauClasse(classe), 0u);
 }
 
 // A subject keeps its reference subject, shows its label, and the reference subject knows it is used.
@@ -76,9 +79,9 @@ TEST_F(CrochetsInstalles, LesMatieresVoientLeursMatieresDeReference) {
     EXPECT_EQ(libelle, "Lettres classiques");
     ASSERT_TRUE(StockageAllerAuRecord(UniteMetaMatieres().Table(), meta));
     EXPECT_TRUE(MetaMatiereEstUtilisee());
-    EXPECT_EQ(RessourcesServices.CodeMatiere(matiere), "LATIN");
-    EXPECT_EQ(RessourcesServices.LibelleMatiere(matiere), "Latin");
-    EXPECT_EQ(RessourcesServices.MetaMatiereDeMatiere(matiere), meta);
+    EXPECT_EQ(LireCodeMatiere(matiere), "LATIN");
+    EXPECT_EQ(LireLibelleMatiere(matiere), "Latin");
+    EXPECT_EQ(LireMetaMatiereDeMatiere(matiere), meta);
 }
 
 // A stream given to a class is used; taken back from every class, it is not.
@@ -113,12 +116,13 @@ TEST_F(CrochetsInstalles, LesServicesVoientLeursPeriodesActives) {
         SurEnregistrement(UnitePeriodes(), p, [&] { n = PeriodeCourante().Nom.Texte(); });
         return n;
     };
-    EXPECT_EQ(RessourcesServices.NombrePeriodes(service), 3u);
-    EXPECT_EQ(RessourcesServices.PeriodesActives(service), (std::vector<std::string>{nom(1), nom(2), nom(3)}));
+    uint32_t nombre = 0;
+    EXPECT_EQ(PeriodesActivesDuService(service, nombre), (std::vector<std::string>{nom(1), nom(2), nom(3)}));
+    EXPECT_EQ(nombre, 3u);
     ASSERT_TRUE(ChercherRelationPeriodeService(2, service));
     ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
-    EXPECT_EQ(RessourcesServices.PeriodesActives(service), (std::vector<std::string>{nom(1), nom(3)}));
-    EXPECT_EQ(RessourcesServices.NombreDevoirs(service, 0), 0);
+    EXPECT_EQ(PeriodesActivesDuService(service, nombre), (std::vector<std::string>{nom(1), nom(3)}));
+    EXPECT_EQ(CompterDevoirsDeServiceDansPeriode(service), 0u);
 
     ConstruireListeServices(kListeParClasses, {classe}, true, 0);
     ASSERT_EQ(ListeServices().Lignes.size(), 1u);

@@ -61,8 +61,7 @@ protected:
         MAT = NumeroCourant(UniteMetaMatieres());
         ASSERT_TRUE(NiveauxCreer("L1", true));
         L1 = NumeroCourant(UniteNiveaux());
-        RessourcesServices.MetaMatiereDeMatiere = [this](uint32_t m) { return m == 1 ? FRA : MAT; };
-        ClassesServices.NiveauDeClasse = [this](uint32_t) { return L1; };
+        RattacherMatieresEtClasses(FRA, MAT, L1);
         UniteRelationsProfMetaMatiere().DefinirTable();
         UniteNotesDEleve().DefinirTable();
         Eleve e;

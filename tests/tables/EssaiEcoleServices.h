@@ -13,12 +13,15 @@
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlService.h"
 #include "tables/services/TvlSousMatiere.h"
+#include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlNiveau.h"
 
 namespace essai {
 
 using namespace tvl;
 
-// Subjects 1 French, 2 maths, 3 Latin, 4 sport; classes 1 and 2; teachers 1 to 3; pupils 1 to 3.
+// Subjects 1 French, 2 maths, 3 Latin, 4 sport; classes 1 and 2; teachers 1 to 3; pupils 1 to 3: real
+// records of their tables.
 // FR   class 1, French, teacher 1
 // LAT  group Latin, Latin, teacher 2 (a group service)
 // LAT1 class 1 and group Latin, its parent LAT
@@ -27,6 +30,17 @@ using namespace tvl;
 class EcoleServices : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Reference subjects 1 to 4 coloured 16, 32, 48 and 64, one for each subject; classes 1A
+        // and 2B, which take levels 1 and 2 from their names.
+        for (uint32_t m = 1; m <= 4; ++m) {
+            ASSERT_TRUE(MetaMatieresCreer("REF" + std::to_string(m), "", 1));
+            ASSERT_TRUE(MetaMatieresModifierCouleur(m * 0x10u));
+        }
+        CreerMatieresEssai({{"Francais", "FRANC"}, {"Maths", ""}, {"Latin", ""}, {"Sport", ""}}, {1, 2, 3, 4});
+        CreerProfesseursEssai({"DUPONT", "MARTIN", "DURAND"});
+        // The fixture of the period links makes the classes first, with their links.
+        if (UniteClasses().Compter() == 0) CreerClassesEssai({"1A", "2B"});
+        CreerElevesEssai(3);
         CreerGroupesParDefaut();
         ASSERT_TRUE(GroupesCreer("Latin"));
         latin = StockageNumeroRecordCourant(UniteGroupes().Table());
@@ -35,11 +49,6 @@ protected:
         ASSERT_TRUE(CreerSousMatiere(2, "Oral"));
         oral = StockageNumeroRecordCourant(UniteSousMatieres().Table());
         // Pupil 1 in class 1 and Latin, pupil 2 in class 2 and Latin, pupil 3 in class 2.
-        ClassesServices.ClassesDeLEleve = [](uint32_t e, double, double) {
-            return e == 1 ? std::vector<uint32_t>{1} : std::vector<uint32_t>{2};
-        };
-        ClassesServices.NiveauDeClasse = [](uint32_t c) { return c * 10; };
-        // The same memberships in the real table, which the services' walk of pupils reads.
         UniteRelationsClasseEleve().DefinirTable();
         for (auto [classe, eleve] : {std::pair{1u, 1u}, {2u, 2u}, {2u, 3u}}) {
             RelationClasseEleve r;
@@ -49,16 +58,6 @@ protected:
             r.DateDebut = 0;
             ASSERT_TRUE(UniteRelationsClasseEleve().Creer(&r, CM_CREER_RELATION_CLASSE_ELEVE));
         }
-        RessourcesServices.CodeMatiere = [](uint32_t m) { return m == 1 ? std::string("FRANC") : std::string(); };
-        RessourcesServices.LibelleMatiere = [](uint32_t m) {
-            return std::vector<std::string>{"", "Francais", "Maths", "Latin", "Sport"}.at(m);
-        };
-        RessourcesServices.NomClasse = [](uint32_t c) { return c == 1 ? std::string("1A") : std::string("2B"); };
-        RessourcesServices.NomProfesseur = [](uint32_t p) {
-            return std::vector<std::string>{"", "DUPONT", "MARTIN", "DURAND"}.at(p);
-        };
-        RessourcesServices.CouleurMatiere = [](uint32_t m) { return m * 0x10u; };
-        RessourcesServices.MetaMatiereDeMatiere = [](uint32_t m) { return m + 100; };
         ASSERT_TRUE(GroupeAjouterEleve(1, latin, 0, kDateMax));
         ASSERT_TRUE(GroupeAjouterEleve(2, latin, 0, kDateMax));
 
@@ -77,6 +76,19 @@ protected:
         EPS = Creer(4, 1, 0, 3);
         ASSERT_TRUE(AffecterRattachementService(FR));
         noms = {{FR, "FR"}, {LAT, "LAT"}, {LAT1, "LAT1"}, {MA, "MA"}, {MAE, "MAE"}, {MAO, "MAO"}, {EPS, "EPS"}};
+    }
+
+    // French under the reference subject `francais`, the other subjects under `autres`, both classes
+    // at the level, through the subjects' and classes' own changes.
+    static void RattacherMatieresEtClasses(uint32_t francais, uint32_t autres, uint32_t niveau) {
+        for (uint32_t m = 1; m <= 4; ++m) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteMatieres().Table(), m));
+            ModifierMetaMatiereMatiere(m == 1 ? francais : autres);
+        }
+        for (uint32_t c = 1; c <= 2; ++c) {
+            ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), c));
+            ASSERT_TRUE(ModifierNiveauClasse(niveau));
+        }
     }
 
     uint32_t Creer(uint32_t matiere, uint32_t classe, uint32_t groupe, uint32_t prof, uint32_t pere = 0) {

@@ -39,8 +39,6 @@ inline tvl::CalendrierBase CalendrierEssai() {
 class GardeLiensPeriodes {
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
     GardeCrochet<decltype(tvl::DevoirsSelectionPeriodes)> devoirs_{tvl::DevoirsSelectionPeriodes};
-    GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
-    GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
     GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
 };
 
@@ -50,11 +48,6 @@ inline void RetirerReponsesLiensPeriodes() {
     tvl::DevoirsSelectionPeriodes.FinPeriodeClasse = tvl::DevoirsPourSelectionPeriodes{}.FinPeriodeClasse;
     tvl::DevoirsSelectionPeriodes.LiensDevoir = tvl::DevoirsPourSelectionPeriodes{}.LiensDevoir;
     tvl::DevoirsSelectionPeriodes.DateDevoir = tvl::DevoirsPourSelectionPeriodes{}.DateDevoir;
-    tvl::RessourcesServices.ActifDansPeriode = nullptr;
-    tvl::RessourcesServices.PeriodesActives = nullptr;
-    tvl::RessourcesServices.NombrePeriodes = nullptr;
-    tvl::RessourcesServices.NombreDevoirs = nullptr;
-    tvl::ClassesServices.RelationsMatiereMef = tvl::VoisineAbsente(".RMM");
     tvl::EvenementsEnregistrements.Desabonner(tvl::kAbonneRelationsMef);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Test helpers of the levels, groups and services tables: their seven tables defined in a fresh
-// base, neighbouring tables of classes, subjects, teachers and pupils whose record n has the Ident
-// n + 1000, the refusals shown to the user, and the commands under which the journal was called.
+// Test helpers of the levels, groups and services tables: their seven tables and those of the
+// classes, subjects, teachers and pupils they name defined in a fresh base, real records of those,
+// the refusals shown to the user, and the commands under which the journal was called.
+#include <gtest/gtest.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recordstore/Commandes.h"
@@ -11,45 +14,64 @@
 #include "tables/EssaiTables.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/services/UnitesServices.h"
+#include "tables/CatalogueTables.h"
+#include "tables/EtatBase.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/services/TvlMatieres.h"
+#include "tables/structure/TvlClasses.h"
 
 namespace essai {
 
-inline tvl::TableVoisine VoisineDecalee(const char* tag) {
-    tvl::TableVoisine t;
-    t.Tag = tag;
-    t.NumeroParIdent = [](uint32_t ident) { return ident > 1000 ? ident - 1000 : 0; };
-    t.IdentDe = [](uint32_t numero) { return numero ? numero + 1000 : 0; };
-    return t;
+// Real records of the tables the services name, the table defined first when it is not; in a table
+// still empty, record k gets the Ident 1000 + k, as the tests' disk records spell them.
+inline void DecalerIdentsSiVide(tvl::TUniteTable& u) {
+    if (!u.Table()) u.DefinirTable();
+    if (u.Compter() == 0) tvl::CompteurIdent(u.Description().EmplacementCompteur) = 1000;
+}
+inline void CreerClassesEssai(const std::vector<std::string>& noms) {
+    DecalerIdentsSiVide(tvl::UniteClasses());
+    for (const std::string& nom : noms) EXPECT_TRUE(tvl::CreerClasse(nom)) << nom;
+}
+inline void CreerProfesseursEssai(const std::vector<std::string>& noms) {
+    DecalerIdentsSiVide(tvl::UniteProfesseurs());
+    for (const std::string& nom : noms) EXPECT_TRUE(tvl::CreerProfesseur(nom, "")) << nom;
+}
+// Subjects by label and code, without a reference subject unless one is given beside them.
+inline void CreerMatieresEssai(const std::vector<std::pair<std::string, std::string>>& libellesEtCodes,
+                               const std::vector<uint32_t>& metaMatieres = {}) {
+    DecalerIdentsSiVide(tvl::UniteMatieres());
+    for (size_t k = 0; k < libellesEtCodes.size(); ++k)
+        EXPECT_TRUE(tvl::CreerMatiere(libellesEtCodes[k].first, libellesEtCodes[k].second, k < metaMatieres.size() ? metaMatieres[k] : 0, 0, false))
+            << libellesEtCodes[k].first;
+}
+// Pupils "ELEVE 1" to "ELEVE n", in no class.
+inline void CreerElevesEssai(uint32_t nombre) {
+    DecalerIdentsSiVide(tvl::UniteEleves());
+    for (uint32_t k = tvl::UniteEleves().Compter() + 1; k <= nombre; ++k) {
+        tvl::Eleve r;
+        tvl::ElevesInitialiserEnregistrement(r);
+        r.Nom.Affecter("ELEVE " + std::to_string(k));
+        EXPECT_TRUE(tvl::UniteEleves().Creer(&r, tvl::CM_CREER_ELEVE)) << k;
+    }
+}
+// n of each, named by their number.
+inline void CreerVoisinsServices(uint32_t classes, uint32_t matieres, uint32_t professeurs, uint32_t eleves) {
+    auto noms = [](const char* prefixe, uint32_t n) {
+        std::vector<std::string> v;
+        for (uint32_t k = 1; k <= n; ++k) v.push_back(prefixe + std::to_string(k));
+        return v;
+    };
+    CreerClassesEssai(noms("C", classes));
+    std::vector<std::pair<std::string, std::string>> m;
+    for (const std::string& libelle : noms("MATIERE ", matieres)) m.push_back({libelle, ""});
+    CreerMatieresEssai(m);
+    CreerProfesseursEssai(noms("PROF", professeurs));
+    CreerElevesEssai(eleves);
 }
 
-// A pupils table with a cursor of its own.
-struct ElevesEssai {
-    static inline uint32_t Courant = 0;
-    static tvl::TableVoisine Table() {
-        tvl::TableVoisine t = VoisineDecalee(".ELE");
-        t.NumeroCourant = [] { return Courant; };
-        t.AllerA = [](uint32_t n) {
-            Courant = n;
-            return n != 0;
-        };
-        return t;
-    }
-};
-
-// A subjects table with a cursor of its own.
-struct MatieresEssai {
-    static inline uint32_t Courant = 0;
-    static tvl::TableVoisine Table() {
-        tvl::TableVoisine t = VoisineDecalee(".MAT");
-        t.NumeroCourant = [] { return Courant; };
-        return t;
-    }
-};
-
 class BaseServices {
-    // The services' reset empties these too, the program's subscriptions to the services' events with them.
-    GardeCrochet<tvl::ClassesPourServices> classes_{tvl::ClassesServices};
-    GardeCrochet<tvl::RessourcesPourServices> ressources_{tvl::RessourcesServices};
+    // The services' reset empties these, the program's subscriptions to the services' events with them.
     GardeCrochet<tvl::TEvenementsEnregistrements> evenements_{tvl::EvenementsEnregistrements};
     GardeCrochet<tvl::ControlesPourDonnees> controles_{tvl::ControlesDonnees};
 
@@ -57,12 +79,8 @@ public:
     BaseServices() {
         PreparerBase();
         tvl::ReinitialiserCrochetsServices();
-        for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE"})
-            tvl::UniteServicesParTag(tag)->DefinirTable();
-        tvl::ClassesServices.Classes = VoisineDecalee(".CLA");
-        tvl::ClassesServices.Matieres = MatieresEssai::Table();
-        tvl::ClassesServices.Professeurs = VoisineDecalee(".PRO");
-        tvl::ClassesServices.Eleves = ElevesEssai::Table();
+        for (const char* tag : {".NIV", ".GRO", ".MTM", ".SSM", ".RNM", ".SER", ".RGE", ".CLA", ".MAT", ".PRO", ".ELE"})
+            tvl::UniteParTag(tag)->DefinirTable();
         tvl::ControlesDonnees.AfficherMessage = [this](const std::string& texte, const std::string&) { Messages.push_back(texte); };
     }
     ~BaseServices() {

@@ -362,8 +362,6 @@ TEST_F(LiensRegles, UnFichierDEnseignantNeChangeQueLesLiensOuverts) {
 }
 
 TEST_F(LiensRegles, UnChangementDeGenreDeLaClasseAdapteLesPeriodesDeSesDevoirs) {
-    essai::GardeCrochet garde(ClassesServices.Classes);
-    ClassesServices.Classes = TableVoisineClasses();
     ASSERT_TRUE(CreerRelationDevoirService(1, FR, 1, 8));
     ASSERT_TRUE(CreerRelationDevoirService(2, MA, 2, 0));
     ASSERT_TRUE(ModifierGenreNotationClasseParHandle(1, 2));

@@ -142,7 +142,6 @@ TEST_F(LiensServices, LeCoefficientChangeTantQueLaPeriodeEstOuverte) {
 // follows the period of a calculation (a single trimester or semester only can exclude it).
 TEST_F(LiensServices, LesGenresDePeriodesDUnService) {
     ASSERT_TRUE(ModifierGenreNotationClasseParHandle(2, 2));
-    ClassesServices.GenrePeriodesClasse = [](uint32_t classe) { return LireGenreNotationClasse(classe); };
     const auto genres = [&](uint32_t service) {
         EXPECT_TRUE(Aller(service));
         std::set<uint8_t> g;

@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "tables/EssaiEcoleServices.h"
+#include "ComptesEssai.h"
+#include "tables/EcoleServicesLiens.h"
+#include "tables/notes/TvlDevoir.h"
+#include "tables/notes/TvlNotesDEleve.h"
+#include "tables/structure/TvlPeriodes.h"
 #include "foundation/Trace.h"
 #include "objectdb/Traduction.h"
 #include "tables/viescolaire/DureesPlaces.h"
@@ -200,16 +204,18 @@ TEST_F(ListeEtFlux, ConstructionEtTri) {
     EXPECT_EQ(ChercherDansListeServices("mat"), 3);
     EXPECT_EQ(ChercherDansListeServices("ecr"), -1) << "sub-service rows are not searched";
     // The connected teacher sees his own services, unless the filter is lifted.
-    RessourcesServices.ProfesseurDeConnexion = [] { return uint32_t(2); };
+    essai::ConnexionDonnees connexion;
+    ASSERT_TRUE(connexion.ConnecterProfesseurSansFenetre(2));
     ConstruireListeServices(kListeParClasses, {1, 2}, false, 0);
     EXPECT_EQ(Rangees(), (std::vector<std::string>{"Latin|Latin|MARTIN", "Latin|1A > Latin|MARTIN"}));
     ReconstruireListeServicesEcran();
     EXPECT_EQ(Rangees().size(), 2u);
+    connexion.QuitterModeEnseignant();
     // By pupil: pupil 1's services, each once.
-    essai::ElevesEssai::Courant = 3;
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), 3));
     ConstruireListeServices(kListeParEleves, {1}, true, 0);
     EXPECT_EQ(Rangees(), (std::vector<std::string>{"Francais|1A|DUPONT", "Latin|Latin|MARTIN", "Latin|1A > Latin|MARTIN", "Sport|1A|DURAND"}));
-    EXPECT_EQ(essai::ElevesEssai::Courant, 3u);
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteEleves().Table()), 3u);
     LibererListeServices();
     LibererListeServices();
     EXPECT_TRUE(ListeServices().Lignes.empty());
@@ -231,23 +237,26 @@ TEST_F(ListeEtFlux, ReferencePartageeRemiseSurTousLesChemins) {
     EXPECT_TRUE(partagee.Lignes.empty());
 }
 
+// One text of each row of the list, as a column's reading gives it.
+using Lecture = void (*)(int32_t, std::string&);
+std::vector<std::string> TextesDesRangees(Lecture lire) {
+    std::vector<std::string> lus;
+    for (int32_t i = 0; i < static_cast<int32_t>(ListeServices().Lignes.size()); ++i) {
+        std::string t = "?";
+        lire(i, t);
+        lus.push_back(t);
+    }
+    return lus;
+}
+
 TEST_F(ListeEtFlux, TextesDesLignes) {
-    RessourcesServices.NombreDevoirs = [this](uint32_t s, uint32_t) { return s == MA ? 3 : s == FR ? 2 : 0; };
-    RessourcesServices.PeriodesActives = [this](uint32_t s) {
-        return s == FR ? std::vector<std::string>{"T1", "T2", "T3"} : s == LAT ? std::vector<std::string>{} : std::vector<std::string>{"T1", "T3"};
-    };
-    RessourcesServices.NombrePeriodes = [](uint32_t) { return uint32_t(3); };
     Aller(LAT);
     ASSERT_TRUE(ModifierVolumeService(3));
     ConstruireListeServices(kListeParClasses, {1, 2}, true, 0);
     TrierListeServices("", "");
-    auto& l = ListeServices().Lignes;
-    l[0].NombreDevoirs = -1; // the pupil's count unknown
     const std::string co = TraduireCle("TvlAffServiceCoEnseignants");
-    const std::string toutes = TraduireCle("EcnAffServiceToutes"), aucune = TraduireCle("EcnAffServiceAucune");
     std::string volume;
     FormaterDureeDePlaces(3, volume);
-    using Lecture = void (*)(int32_t, std::string&);
     const struct {
         const char* Quoi;
         Lecture Lire;
@@ -261,19 +270,11 @@ TEST_F(ListeEtFlux, TextesDesLignes) {
         {"libelle court", ListeServicesDonnerLibelleCourtMatiere, {"FRANC", "Latin", "Latin", "Maths", "Maths", "Maths", "Sport"}},
         {"professeur", LireProfesseurLigneService, {"DUPONT", "MARTIN", "MARTIN", "DUPONT", "DUPONT", "DURAND", "DURAND"}},
         {"co-enseignants", LireCoEnseignantsLigneService, {"0 " + co, "0 " + co, "0 " + co, "1 " + co, "0 " + co, "0 " + co, "0 " + co}},
-        {"devoirs", LireDevoirsLigneService, {"xx/2", "", "", "3/3", "", "", ""}},
-        {"periodes", LirePeriodesActivesService, {toutes, "T1, T3", aucune, "T1, T3", "T1, T3", "T1, T3", "T1, T3"}},
         {"volume", LireVolumeHoraireService, {"", volume, volume, "", "", "", ""}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.Quoi);
-        std::vector<std::string> lus;
-        for (int32_t i = 0; i < static_cast<int32_t>(l.size()); ++i) {
-            std::string t = "?";
-            c.Lire(i, t);
-            lus.push_back(t);
-        }
-        EXPECT_EQ(lus, c.Attendu);
+        EXPECT_EQ(TextesDesRangees(c.Lire), c.Attendu);
         std::string hors = "?";
         c.Lire(99, hors);
         EXPECT_EQ(hors, "") << "a row outside the list";
@@ -294,14 +295,58 @@ TEST_F(ListeEtFlux, TextesDesLignes) {
     EXPECT_EQ(ListeServices().LigneCourante, 2);
 }
 
+// The rows' tests and active periods, from the services' period links and tests: FR is taught in
+// every period, LAT in none (LAT1, its class-and-group service, with it), the others but in the
+// second; FR has two tests, MA three.
+using ListeEtLiens = essai::EcoleLiens;
+TEST_F(ListeEtLiens, DevoirsEtPeriodesDesLignes) {
+    UniteNotesDEleve().DefinirTable();
+    for (uint32_t s : {LAT, MA, MAE, MAO, EPS})
+        for (uint32_t p : s == LAT ? std::vector<uint32_t>{1, 2, 3} : std::vector<uint32_t>{2}) {
+            ASSERT_TRUE(ChercherRelationPeriodeService(p, s)) << Nom(s) << " " << p;
+            ASSERT_TRUE(ModifierPeriodeActiveRelationPeriodeService(false));
+        }
+    for (uint32_t s : {FR, FR, MA, MA, MA})
+        ASSERT_TRUE(CreerDevoir(s, kNoteUn, false, 45950.5, false, false, "", kNoteVingt, false, {{s, 1, 0}}));
+    // The marks' answer, whose folder this test does not start (the fixture puts the program's back).
+    DevoirsSelectionPeriodes.ClasseAEleves = [](uint32_t classe, double date) { return !ElevesDeClasseEntreDates(classe, date, date).empty(); };
+    // The first trimester displayed: the tests fall in it.
+    AffichagePeriodes.Selection.Genre = 1;
+    AffichagePeriodes.Selection.Periode = 1;
+    ConstruireListeServices(kListeParClasses, {1, 2}, true, 0);
+    TrierListeServices("", "");
+    auto& l = ListeServices().Lignes;
+    l[0].NombreDevoirs = -1; // the pupil's count unknown
+    auto nom = [](uint32_t p) {
+        std::string n;
+        SurEnregistrement(UnitePeriodes(), p, [&] { n = PeriodeCourante().Nom.Texte(); });
+        return n;
+    };
+    const std::string toutes = TraduireCle("EcnAffServiceToutes"), aucune = TraduireCle("EcnAffServiceAucune");
+    const std::string t1t3 = nom(1) + ", " + nom(3);
+    const struct {
+        const char* Quoi;
+        Lecture Lire;
+        std::vector<std::string> Attendu; // rows FR, LAT1, LAT, MA, MAE, MAO, EPS
+    } cas[] = {
+        {"devoirs", LireDevoirsLigneService, {"xx/2", "", "", "3/3", "", "", ""}},
+        {"periodes", LirePeriodesActivesService, {toutes, aucune, aucune, t1t3, t1t3, t1t3, t1t3}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.Quoi);
+        EXPECT_EQ(TextesDesRangees(c.Lire), c.Attendu);
+    }
+}
+
 TEST_F(ListeEtFlux, GrilleDessinee) {
     // Teacher 3 connected: MA, co-taught by him, is drawn in black; teacher 2 connected: in red.
     ConstruireListeServices(kListeParClasses, {1, 2}, true, 0);
     TrierListeServices("", "");
     const int n = static_cast<int>(ListeServices().Lignes.size()), h = 22;
     const int largeurs[] = {170, 130, 210};
+    essai::ConnexionDonnees connexion;
     auto dessiner = [&](uint32_t connecte) {
-        RessourcesServices.ProfesseurDeConnexion = [connecte] { return connecte; };
+        EXPECT_TRUE(connexion.ConnecterProfesseurSansFenetre(connecte));
         QImage image(510, (n + 1) * h, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
@@ -337,6 +382,7 @@ TEST_F(ListeEtFlux, GrilleDessinee) {
         return k;
     };
     const QImage etranger = dessiner(2), sien = dessiner(3);
+    connexion.QuitterModeEnseignant();
     EXPECT_GT(rouge(etranger), 20);
     EXPECT_EQ(rouge(sien), 0);
     QDir().mkpath(essai::DossierArtefacts());

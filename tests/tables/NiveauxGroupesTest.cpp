@@ -13,6 +13,7 @@
 #include "tables/EssaiServices.h"
 #include "tables/structure/TvlGroupe.h"
 #include "tables/services/TvlMetaMatiere.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
 #include "tables/services/TvlRelationNiveauMetaMatiere.h"
@@ -296,8 +297,6 @@ TEST_F(NiveauxGroupes, CascadesDesSuppressions) {
         EXPECT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), n)) << "the level is still there";
         vus.push_back(n);
     });
-    std::vector<uint32_t> retires;
-    ClassesServices.RetirerNiveau = [&](uint32_t n) { retires.push_back(n); };
     {
         essai::Journal journal;
         ASSERT_TRUE(NiveauxTrouverParNom("CAP"));
@@ -318,13 +317,32 @@ TEST_F(NiveauxGroupes, CascadesDesSuppressions) {
         EXPECT_EQ(journal.Texte(), "V1 V2 S2/0:n10 M D2 D1 |");
     }
     EXPECT_EQ(vus, std::vector<uint32_t>{bts});
-    EXPECT_EQ(retires, std::vector<uint32_t>{bts});
     EXPECT_EQ(selection, (std::vector<uint32_t>{cap, 2}));
     EXPECT_FALSE(NiveauxSupprimerSelection(selection));
     ASSERT_EQ(base.Messages.size(), 2u);
     EXPECT_EQ(base.Messages.back(), TraduireCle("TvlNiveauPasSupprimesCarUtilises"));
+    // A level its classes hold: the selection keeps it, deleted alone it leaves its classes without one.
+    ASSERT_TRUE(NiveauxCreer("BEP", true));
+    const uint32_t bep = StockageNumeroRecordCourant(UniteNiveaux().Table());
+    essai::CreerClassesEssai({"1BEP", "2BEP"});
+    for (uint32_t classe : {1u, 2u}) {
+        ASSERT_TRUE(StockageAllerAuRecord(UniteClasses().Table(), classe));
+        ASSERT_TRUE(ModifierNiveauClasse(bep));
+    }
+    std::vector<uint32_t> tenu{bep};
+    EXPECT_FALSE(NiveauxSupprimerSelection(tenu));
+    EXPECT_EQ(tenu, std::vector<uint32_t>{bep});
+    std::string classes;
+    NiveauListerClasses(bep, classes);
+    EXPECT_EQ(classes, "1BEP, 2BEP");
+    ASSERT_TRUE(StockageAllerAuRecord(UniteNiveaux().Table(), bep));
+    EXPECT_TRUE(NiveauSupprimer());
+    EXPECT_EQ(vus, (std::vector<uint32_t>{bts, bep}));
+    EXPECT_EQ(LireNiveauClasse(1), 0u);
+    EXPECT_EQ(LireNiveauClasse(2), 0u);
 
     // A group goes with its memberships and its services; its hook runs once, before them.
+    essai::CreerVoisinsServices(0, 4, 0, 2);
     ASSERT_TRUE(GroupesCreer("Latin"));
     const uint32_t latin = StockageNumeroRecordCourant(UniteGroupes().Table());
     ASSERT_TRUE(GroupesCreer("Grec"));

@@ -155,8 +155,7 @@ protected:
         L1 = NumeroCourant(UniteNiveaux());
         ASSERT_TRUE(NiveauxCreer("L2", true));
         L2 = NumeroCourant(UniteNiveaux());
-        RessourcesServices.MetaMatiereDeMatiere = [this](uint32_t m) { return m == 1 ? FRA : MAT; };
-        ClassesServices.NiveauDeClasse = [this](uint32_t) { return L1; };
+        RattacherMatieresEtClasses(FRA, MAT, L1);
         FR2 = Creer(1, 2, 0, 2);
         UniteRelationsProfMetaMatiere().DefinirTable();
         UniteNotesDEleve().DefinirTable();
@@ -270,6 +269,7 @@ TEST_F(RelationsProfMetaMatiere, LaNoteHarmoniseeVersLAutreProfesseurDeLaMatiere
     EXPECT_EQ(NoteHarmoniserSelonRelationsProf(1, devoir, RpmNote(14, 0)), RpmNote(15, 17)) << "(2 x 14.00 + 17.50) / 3";
     EXPECT_EQ(NoteHarmoniserSelonRelationsProf(1, devoir, kNoteAbsent), kNoteAbsent);
     // The routine's answer stops the walk and is the result; the cursor is kept.
+    essai::CreerProfesseursEssai({"LEROY"});
     Sommes(4, FRA, L1, Distribution(13, 3, 3));
     ASSERT_TRUE(RelationProfMetaMatiereChercher(3, MAT, L1));
     const uint32_t avant = NumeroCourant(UniteRelationsProfMetaMatiere());

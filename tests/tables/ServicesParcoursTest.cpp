@@ -11,6 +11,10 @@
 
 #include "recordstore/ControlesPourDonnees.h"
 #include "tables/EssaiEcoleServices.h"
+#include "tables/services/TvlRelationPeriodeService.h"
+#include "tables/personnes/TvlProfesseur.h"
+#include "tables/personnes/TvlEleves.h"
+#include "tables/structure/TvlClasses.h"
 #include "tables/NotesPourDonnees.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlGroupe.h"
@@ -68,8 +72,8 @@ TEST_F(ServicesParcours, ReponsesDesRequetesEtDesDeplacements) {
         {"EstRattache", {"non", "non", "non", "non", "non", "non", "1"}},
         {"CompterRattaches", {"1", "0", "0", "0", "0", "0", "0"}},
         {"Matiere", {"1", "3", "3", "2", "2", "2", "4"}},
-        {"MetaMatiere", {"101", "103", "103", "102", "102", "102", "104"}},
-        {"Niveau", {"10", "0", "10", "20", "20", "20", "10"}},
+        {"MetaMatiere", {"1", "3", "3", "2", "2", "2", "4"}},
+        {"Niveau", {"1", "0", "1", "2", "2", "2", "1"}},
         {"NomEtCouleur", {"FRANC/16", "Latin/48", "Latin/48", "Maths/32", "Ecrit/32", "Oral/32", "Sport/64"}},
         {"AutreProfesseur", {"0", "0", "0", "3", "3", "3", "0"}},
         {"CompterSousServices", {"0", "0", "0", "2", "2", "2", "0"}},
@@ -137,9 +141,9 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
         const char* Arret; // the walk stopped there: the order up to it
     };
     auto classe = [](uint32_t c) {
-        return [c] { ClassesServices.Classes.NumeroCourant = [c] { return c; }; };
+        return [c] { StockageAllerAuRecord(UniteClasses().Table(), c); };
     };
-    auto eleve = [](uint32_t e) { return [e] { essai::ElevesEssai::Courant = e; }; };
+    auto eleve = [](uint32_t e) { return [e] { StockageAllerAuRecord(UniteEleves().Table(), e); }; };
     auto service = [this](uint32_t& s) { return [this, &s] { Aller(s); }; };
     const Cas cas[] = {
         {"classe 1 sans groupes", classe(1), [](RappelService r, void* d) { return ClasseParcourirServices(r, d, false); }, "FR EPS", "EPS"},
@@ -185,31 +189,30 @@ TEST_F(ServicesParcours, OrdreDesParcours) {
 }
 
 TEST_F(ServicesParcours, LeCurseurDesProfesseursEstGardeAChaqueAppel) {
-    // A teachers' table whose cursor the callback moves: put back before the next call.
-    static std::vector<uint32_t> pile;
-    static uint32_t courant;
-    courant = 9;
-    pile.clear();
-    ClassesServices.Professeurs.SauverPosition = [] { pile.push_back(courant); };
-    ClassesServices.Professeurs.RestaurerPosition = [] {
-        courant = pile.back();
-        pile.pop_back();
-    };
+    // The callback moves the teachers' cursor: put back before the next call.
+    ASSERT_TRUE(StockageAllerAuRecord(UniteProfesseurs().Table(), 2));
     std::vector<uint32_t> vus;
     auto rappel = [](void* p) {
-        static_cast<std::vector<uint32_t>*>(p)->push_back(courant);
-        courant = StockageNumeroRecordCourant(UniteServices().Table());
+        static_cast<std::vector<uint32_t>*>(p)->push_back(StockageNumeroRecordCourant(UniteProfesseurs().Table()));
+        StockageAllerAuRecord(UniteProfesseurs().Table(), 3);
         return false;
     };
     EXPECT_FALSE(ProfesseurParcourirServices(3, rappel, &vus));
-    EXPECT_EQ(vus, (std::vector<uint32_t>{9, 9, 9}));
-    EXPECT_EQ(courant, 9u);
-    EXPECT_TRUE(pile.empty());
+    EXPECT_EQ(vus, (std::vector<uint32_t>{2, 2, 2}));
+    EXPECT_EQ(StockageNumeroRecordCourant(UniteProfesseurs().Table()), 2u);
 }
 
 TEST_F(ServicesParcours, LaSelectionDePeriodeEstRemiseSurTousLesChemins) {
     // Period 7: the oral is not taught. During the walk the selection is 7, after it the old one.
-    RessourcesServices.ActifDansPeriode = [this](uint32_t s, uint32_t p) { return !(p == 7 && s == MAO); };
+    UniteRelationsPeriodeService().DefinirTable();
+    for (uint32_t s : {MA, MAE, MAO}) {
+        RelationPeriodeService l;
+        UniteRelationsPeriodeService().InitialiserEnregistrement(&l);
+        l.Service = s;
+        l.Periode = 7;
+        l.PeriodeActive = s != MAO;
+        ASSERT_TRUE(UniteRelationsPeriodeService().Creer(&l, CM_CREER_RELATION_PERIODE_SERVICE));
+    }
     PeriodeSelectionServices = 2;
     Aller(MA);
     struct Vu {

@@ -101,8 +101,10 @@ TEST_F(DeuxStations, ChangementVuParLAutreStation) {
 }
 
 // A group and a membership made on one station appear on the other; a membership added there
-// merges with it. (The ident counters of these stations are their own: new records come from A.)
+// merges with it; the pupil is a real one, made on A. (The ident counters of these stations are their
+// own: new records come from A.)
 TEST_F(DeuxStations, GroupesEtAppartenances) {
+    for (const char* nom : {"UN", "DEUX", "TROIS"}) ASSERT_EQ(a.Demander(std::string("eleve ") + nom + " X"), "ok");
     ASSERT_EQ(a.Demander("groupe Latin"), "ok");
     ASSERT_EQ(a.Demander("appartenance 3 Latin 46000 46010"), "ok");
     ASSERT_EQ(b.Demander("synchro"), "ok");
