@@ -321,10 +321,6 @@ int ElevesConvertirApresLecture(bool verifierStatuts);
 void EleveAttribuerIdentifiants();
 int ElevesConvertirApresChargement();
 void ElevesSeparerPrenoms();
-// An old base's regime labels (record numbers of the labels, each with its regime's record number
-// or 0) replaced by their regimes in either year's regime of the pupils, each rewritten whole once:
-// all at once, since a regime's number may be another label's.
-void ElevesRemplacerLibellesParRegimes(const std::map<uint32_t, uint32_t>& regimes);
 // The first names up to the first blank, up to the next one, and the rest; a blank as first
 // character does not split.
 void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste);
