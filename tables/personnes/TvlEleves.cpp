@@ -25,7 +25,6 @@
 #include "tables/OrdresTables.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlEtablissement.h"

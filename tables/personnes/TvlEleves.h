@@ -321,6 +321,19 @@ int ElevesConvertirApresLecture(bool verifierStatuts);
 void EleveAttribuerIdentifiants();
 int ElevesConvertirApresChargement();
 void ElevesSeparerPrenoms();
+// Identifiers (coded texts), written beside the pupil's creation (TvlCreationEleve.cpp), which
+// includes this header.
+bool LoginEleveDejaUtilise(const std::string& login);
+void GenererLoginEleve(std::string& login);
+void GenererLoginEleveCourt(std::string& login);
+void GenererLoginEleveAleatoire(std::string& login);
+void GenererLoginENT(std::string& login);
+void GenererCodeAleatoire(int longueur, std::string& code);
+bool ModifierLoginEleve(const std::string& login);
+bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache);
+bool ModifierLoginENTEleve(const std::string& login);
+// Trimmed, in capitals, coded.
+bool ModifierLoginEleveEnClair(const std::string& login);
 // The first names up to the first blank, up to the next one, and the rest; a blank as first
 // character does not split.
 void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste);
