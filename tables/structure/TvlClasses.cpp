@@ -14,7 +14,6 @@
 #include "tables/services/CrochetsServices.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/services/ServicesParcours.h"
-#include "tables/structure/TvlFiliere.h"
 #include "tables/structure/TvlNiveau.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlOrdresClasse.h"
