@@ -343,5 +343,9 @@ bool ModifierStatutEleve(uint32_t statut);
 
 void InitialiserEleves();
 void FinaliserEleves();
+// The pupils' orders (TvlOrdresEleve.cpp, with the changes above that send them), declared here so
+// that the table that starts them need not include them.
+void InitialiserOrdresEleve();
+void FinaliserOrdresEleve();
 
 } // namespace tvl
