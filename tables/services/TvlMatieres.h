@@ -87,6 +87,9 @@ void MatieresInitialiserEnregistrement(Matiere& r);
 void MatieresCreerParDefaut();
 // Gives a reference subject to every subject but the default one that has none.
 void MatieresAttribuerMetaMatieresManquantes();
+// Gives the current subject its reference subject, found by correspondence or by its own label;
+// written with the correspondences (TvlCorrespondanceMetaMatiere.cpp), which include this header.
+void AttribuerMetaMatiere(uint32_t couleur);
 
 bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t metaMatiere, uint32_t couleur,
                   bool avecSousMatieres);
