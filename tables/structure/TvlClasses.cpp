@@ -21,7 +21,6 @@
 #include "tables/AdministrationPourDonnees.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/NotesPourDonnees.h"
-#include "tables/notes/TvlOrientationEleve.h"
 #include "tables/OrientationPourDonnees.h"
 #include "tables/PersonnesPourDonnees.h"
 #include "tables/ResultatsPourDonnees.h"
