@@ -17,7 +17,6 @@
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/services/TvlMetaMatiere.h"
-#include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlSousMatiere.h"
 
 namespace tvl {

@@ -147,6 +147,10 @@ bool SupprimerMatiereParHandle(uint32_t matiere);
 void SupprimerMatieresDuTableau(LongSet& ensemble);
 bool SupprimerMatieresSelection(LongSet& ensemble);
 
+// Some pupil has the subject (record number) among his options of the year (1 current, 0 previous);
+// written with the options (tables/personnes/TvlRelationMatiereEleve.cpp), which include this header.
+bool MatiereAOptions(uint32_t matiere, uint8_t annee);
+
 void InitialiserMatieres();
 void FinaliserMatieres();
 
