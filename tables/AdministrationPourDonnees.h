@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "tables/utilisateurs/BaseUtilisateurs.h"
+#include "tables/utilisateurs/EnsembleDroits.h"
 
 namespace tvl {
 

@@ -18,6 +18,7 @@
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/notes/TvlExamenScolaire.h"
 #include "tables/services/TvlMatieres.h"
 #include "tables/services/TvlMetaMatiere.h"

@@ -85,8 +85,7 @@ void AppreciationsAnnuellesChangerMetaMatiere(uint32_t metaMatiere);
 // The current pupil's appraisals without service whose meta-subject is not one of the exam's (an
 // exam that does not exist filters nothing).
 void AppreciationsAnnuellesFiltrerExamen(uint32_t examen);
-// The same for the pupil given, whose school exam becomes `examen`.
-void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen);
+// The same for the pupil given (AppreciationsAnnuellesAdapterExamen, tables/personnes/TvlMutateursEleve.h).
 
 // ---------------------------------------------------------------- finders and walks
 bool AppreciationsAnnuellesTrouverParCle(uint32_t cle);

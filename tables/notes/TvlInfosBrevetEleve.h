@@ -126,8 +126,6 @@ void ClasseChangerNiveauInfosBrevet(uint32_t ancienNiveau, uint32_t nouveauNivea
 // his first language as A2 subject and a complete B2I evaluation when he holds the certificate.
 void EleveActualiserDonneesBrevet(uint32_t eleve);
 
-// The pupil became a B2I holder: his record, when he has one, takes a complete evaluation.
-void CocherB2IInfosBrevet(uint32_t eleve);
 
 using RappelInfosBrevet = bool (*)(void* donnees);
 // Every record in record-number order, each current; the first True stops. Cursor kept.

@@ -50,8 +50,8 @@ bool ModifierOrientationEleve(const OrientationEleve& image);
 // The comment goes with the entry unless `avecCommentaire` says no, or a merge is running.
 void SupprimerOrientationEleve(const bool* avecCommentaire = nullptr);
 void EleveSupprimerOrientations();
-// The same for a pupil by record number, the cursor kept.
-void SupprimerOrientationsDeLEleve(uint32_t eleve);
+// The same for a pupil by record number: SupprimerOrientationsDeLEleve, declared with the classes
+// (TvlClasses.h), whose level change calls it.
 using RappelOrientationEleve = bool (*)(void* donnees);
 bool OrientationsEleveParcourir(RappelOrientationEleve rappel, void* donnees);
 bool EleveParcourirOrientations(RappelOrientationEleve rappel, void* donnees);

@@ -65,7 +65,6 @@ uint32_t PeriodePrincipaleDevoirService(uint32_t devoir, uint32_t service);
 bool PourChaqueDevoirDuService(RappelRelationDevoirService rappel, void* donnees, bool avecSousServices, bool avecRattaches,
                                bool chaqueLien, bool sauterClotures, bool dansPeriode, const LongSet* professeurs);
 bool ServiceADevoirsDansPeriode();
-bool ServiceADevoirsDansPeriodeDonnee(uint32_t periode, uint32_t service);
 bool PeriodeUtiliseeParRelationsDevoirService(uint32_t periode);
 // Bit 1: the test is locked; bit 2: one of its links has a period whose marks are closed.
 uint32_t EtatModificationDevoir(uint32_t devoir);

@@ -18,7 +18,6 @@
 #include "tables/NotesPourDonnees.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/ResultatsPourDonnees.h"
-#include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/ShortString.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/personnes/TvlMutateursEleve.h"
@@ -116,9 +115,6 @@ void CascadesCreationEleve(uint32_t eleve, bool archivage) {
         switch (etape) {
         case C::Groupes:
             if (UniteRelationsGroupeEleve().Table()) SupprimerRelationsGroupeEleveDeLEleve(eleve);
-            break;
-        case C::Repas:
-            if (UniteAbsencesRepas().Table()) SupprimerAbsencesRepasEleve();
             break;
         case C::Orientations:
             if (UniteOrientationsEleve().Table()) EleveSupprimerOrientations();

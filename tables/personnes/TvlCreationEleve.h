@@ -58,18 +58,7 @@ bool ModifierEleve(const Eleve& image, bool reprendre);
 // is deleted with his records, and the image is written over the current pupil (its Ident kept).
 bool EleveRemplacerHomonymeHistorique(const Eleve& image);
 
-// Identifiers (coded texts).
-bool LoginEleveDejaUtilise(const std::string& login);
-void GenererLoginEleve(std::string& login);
-void GenererLoginEleveCourt(std::string& login);
-void GenererLoginEleveAleatoire(std::string& login);
-void GenererLoginENT(std::string& login);
-void GenererCodeAleatoire(int longueur, std::string& code);
-bool ModifierLoginEleve(const std::string& login);
-bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache);
-bool ModifierLoginENTEleve(const std::string& login);
-// Trimmed, in capitals, coded.
-bool ModifierLoginEleveEnClair(const std::string& login);
+// The identifiers' generators and setters are declared with the pupils (TvlEleves.h).
 // For each pupil of the set: a generated login (kind 0 name, 1 short, 2 random), a random password
 // of 6 characters, a generated ENT login. The set gives back the pupils changed (found, for the
 // last two).

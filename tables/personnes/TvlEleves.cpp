@@ -24,14 +24,12 @@
 #include "tables/OrdresTables.h"
 #include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlMutateursEleve.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/personnes/TvlEtablissement.h"
 #include "tables/personnes/TvlEnumerations.h"
 #include "tables/personnes/TvlLieu.h"
 #include "tables/structure/TvlMEF.h"
-#include "tables/personnes/TvlOrdresEleve.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 #include "tables/PersonnesPourDonnees.h"
@@ -794,36 +792,6 @@ void ModifierExportTerminaleDeLEleve(uint32_t eleve, bool exporter) {
 bool ModifierExportTerminaleEleve(bool exporter) {
     E_Eleves().ExportTerminale = exporter ? 1 : 0;
     return RecrireLocalement();
-}
-
-// ---------------------------------------------------------------- orders
-
-namespace {
-// A refused order says why.
-bool ExecuterOrdreEleves(TOrdreReseau* ordre) { return OrdreReussi(ordre, "TvlEleveModificationNonFaite"); }
-TTableauIndices* Idents(const TTableauIndices& eleves) { return ConvertirNumerosEnIdents(&eleves, TableEleves()).release(); }
-} // namespace
-
-bool ModifierTitulaireAFPSEleve(bool titulaire) {
-    return ExecuterOrdreEleves(new TOrdreModifierTitulaireAFPSEleve(NumeroEleves(), titulaire));
-}
-
-bool ModifierTitulaireAFPSEleveParHandle(uint32_t eleve, bool titulaire) {
-    if (!TableEleves()) return false;
-    TPositionSauvee position(TableEleves());
-    return eleve != 0 && StockageAllerAuRecord(TableEleves(), eleve) && ModifierTitulaireAFPSEleve(titulaire);
-}
-
-bool ModifierTitulaireAFPSTableauEleves(const TTableauIndices& eleves, bool titulaire) {
-    return ExecuterOrdreEleves(new TOrdreModifierTitulaireAFPSTableauEleves(Idents(eleves), titulaire));
-}
-
-bool ModifierRepasMidiTableauEleves(const TTableauIndices& eleves, bool ajouter) {
-    return ExecuterOrdreEleves(new TOrdreModifierRepasMidiTableauEleves(Idents(eleves), ajouter));
-}
-
-bool ModifierRepasSoirTableauEleves(const TTableauIndices& eleves, bool ajouter) {
-    return ExecuterOrdreEleves(new TOrdreModifierRepasSoirTableauEleves(Idents(eleves), ajouter));
 }
 
 namespace {

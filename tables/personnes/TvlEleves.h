@@ -321,10 +321,19 @@ int ElevesConvertirApresLecture(bool verifierStatuts);
 void EleveAttribuerIdentifiants();
 int ElevesConvertirApresChargement();
 void ElevesSeparerPrenoms();
-// An old base's regime labels (record numbers of the labels, each with its regime's record number
-// or 0) replaced by their regimes in either year's regime of the pupils, each rewritten whole once:
-// all at once, since a regime's number may be another label's.
-void ElevesRemplacerLibellesParRegimes(const std::map<uint32_t, uint32_t>& regimes);
+// Identifiers (coded texts), written beside the pupil's creation (TvlCreationEleve.cpp), which
+// includes this header.
+bool LoginEleveDejaUtilise(const std::string& login);
+void GenererLoginEleve(std::string& login);
+void GenererLoginEleveCourt(std::string& login);
+void GenererLoginEleveAleatoire(std::string& login);
+void GenererLoginENT(std::string& login);
+void GenererCodeAleatoire(int longueur, std::string& code);
+bool ModifierLoginEleve(const std::string& login);
+bool ModifierMotDePasseEleve(const std::string& motDePasse, bool cache);
+bool ModifierLoginENTEleve(const std::string& login);
+// Trimmed, in capitals, coded.
+bool ModifierLoginEleveEnClair(const std::string& login);
 // The first names up to the first blank, up to the next one, and the rest; a blank as first
 // character does not split.
 void DecouperPrenoms(const std::string& prenoms, std::string& premier, std::string& second, std::string& reste);
@@ -334,5 +343,9 @@ bool ModifierStatutEleve(uint32_t statut);
 
 void InitialiserEleves();
 void FinaliserEleves();
+// The pupils' orders (TvlOrdresEleve.cpp, with the changes above that send them), declared here so
+// that the table that starts them need not include them.
+void InitialiserOrdresEleve();
+void FinaliserOrdresEleve();
 
 } // namespace tvl

@@ -13,7 +13,6 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlMaitresDeStage.h"
-#include "tables/personnes/TvlOrdresEntreprise.h"
 
 namespace tvl {
 
@@ -189,16 +188,6 @@ bool ModifierVilleEntreprise(const std::string& ville) {
     return ModifierTexteCourant<30>(*Unite_Entreprises, CM_MODIFIER_VILLE_ENTREPRISE, offsetof(Entreprise, Ville), ville);
 }
 
-bool ModifierAdresseEntreprise(int ligne, const std::string& texte) {
-    if (!T_Entreprises() || ligne < 1 || ligne > 4) return false;
-    const uint32_t numero = StockageNumeroRecordCourant(T_Entreprises());
-    switch (ligne) {
-    case 1: return OrdreReussi(new TOrdreModifierAdresse1Entreprise(numero, texte));
-    case 2: return OrdreReussi(new TOrdreModifierAdresse2Entreprise(numero, texte));
-    case 3: return OrdreReussi(new TOrdreModifierAdresse3Entreprise(numero, texte));
-    default: return OrdreReussi(new TOrdreModifierAdresse4Entreprise(numero, texte));
-    }
-}
 bool ModifierAdresse1Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(1, texte); }
 bool ModifierAdresse2Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(2, texte); }
 bool ModifierAdresse3Entreprise(const std::string& texte) { return ModifierAdresseEntreprise(3, texte); }

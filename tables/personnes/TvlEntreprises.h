@@ -88,5 +88,8 @@ std::string RecupererVilleEntrepriseDe(uint32_t entreprise);
 
 void InitialiserEntreprises();
 void FinaliserEntreprises();
+// The companies' orders (TvlOrdresEntreprise.cpp, with the address lines' change that sends them),
+// declared here so that the table that starts them need not include them.
+void InitialiserOrdresEntreprise();
 
 } // namespace tvl

@@ -9,7 +9,6 @@
 #include "tables/CatalogueTables.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/personnes/Referentiels.h"
-#include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRegimeEleve.h"
 
 namespace tvl {

@@ -4,6 +4,7 @@
 // status. Kind 2 held the pupils' regimes in old bases; they live in the regimes table now.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ uint32_t PremierStatutUtilise(const std::vector<uint32_t>& liste, bool& trouve);
 uint32_t EnumerationsCompterStatutsUtilises();
 uint32_t EnumerationsCompterStatutsUtilisesDans(const std::vector<uint32_t>& liste);
 void EnumerationsConvertirRegimes();
+// An old base's regime labels (record numbers of the labels, each with its regime's record number
+// or 0) replaced by their regimes in either year's regime of the pupils, each rewritten whole once:
+// all at once, since a regime's number may be another label's. Written by the pupils table, which
+// includes this header, so that the labels need not include the pupils'.
+void ElevesRemplacerLibellesParRegimes(const std::map<uint32_t, uint32_t>& regimes);
 
 void InitialiserEnumerations();
 void FinaliserEnumerations();

@@ -47,6 +47,12 @@ void ModifierRegimeQuotidienElevesDuTableau(LongSet& eleves, uint8_t repas, int 
 // a class, changed or not.
 void EleveActualiserExamenSelonClasse(LongSet& eleves, uint32_t examen);
 
+// What the marks' tables do when a pupil's field changes here, written beside those tables, which
+// include this header. The pupil's annual appraisals filtered as for `examen`, his school exam to be.
+void AppreciationsAnnuellesAdapterExamen(uint32_t eleve, uint32_t examen);
+// The pupil became a B2I holder: his national-exam record, when he has one, takes a complete evaluation.
+void CocherB2IInfosBrevet(uint32_t eleve);
+
 // The company of every pupil of the current internship master, or of the given one.
 void ModifierEntrepriseElevesDuMaitre(uint32_t entreprise);
 void ModifierEntrepriseElevesDuMaitreParHandle(uint32_t maitre, uint32_t entreprise);

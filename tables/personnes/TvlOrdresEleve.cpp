@@ -7,6 +7,7 @@
 #include "objectdb/TableauIndices.h"
 #include "recordstore/ConversionsStockage.h"
 #include "recordstore/NetQa.h"
+#include "tables/OrdresTables.h"
 #include "tables/personnes/TvlEleves.h"
 
 namespace tvl {
@@ -103,6 +104,36 @@ TErreur* TOrdreModifierRepasSoirTableauEleves::Executer() {
     TPositionSauvee position(UniteEleves().Table());
     TCrochetTable crochet;
     return ModifierRepas(Eleves(), 2, GetBooleen(1), "TOrdreModifierRepasSoirTableauEleves");
+}
+
+// The pupils' changes that go through these orders.
+
+namespace {
+// A refused order says why.
+bool ExecuterOrdreEleves(TOrdreReseau* ordre) { return OrdreReussi(ordre, "TvlEleveModificationNonFaite"); }
+TTableauIndices* Idents(const TTableauIndices& eleves) { return ConvertirNumerosEnIdents(&eleves, UniteEleves().Table()).release(); }
+} // namespace
+
+bool ModifierTitulaireAFPSEleve(bool titulaire) {
+    return ExecuterOrdreEleves(new TOrdreModifierTitulaireAFPSEleve(StockageNumeroRecordCourant(UniteEleves().Table()), titulaire));
+}
+
+bool ModifierTitulaireAFPSEleveParHandle(uint32_t eleve, bool titulaire) {
+    if (!UniteEleves().Table()) return false;
+    TPositionSauvee position(UniteEleves().Table());
+    return eleve != 0 && StockageAllerAuRecord(UniteEleves().Table(), eleve) && ModifierTitulaireAFPSEleve(titulaire);
+}
+
+bool ModifierTitulaireAFPSTableauEleves(const TTableauIndices& eleves, bool titulaire) {
+    return ExecuterOrdreEleves(new TOrdreModifierTitulaireAFPSTableauEleves(Idents(eleves), titulaire));
+}
+
+bool ModifierRepasMidiTableauEleves(const TTableauIndices& eleves, bool ajouter) {
+    return ExecuterOrdreEleves(new TOrdreModifierRepasMidiTableauEleves(Idents(eleves), ajouter));
+}
+
+bool ModifierRepasSoirTableauEleves(const TTableauIndices& eleves, bool ajouter) {
+    return ExecuterOrdreEleves(new TOrdreModifierRepasSoirTableauEleves(Idents(eleves), ajouter));
 }
 
 void InitialiserOrdresEleve() {

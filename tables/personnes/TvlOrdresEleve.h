@@ -62,7 +62,5 @@ public:
     TErreur* Executer() override;
 };
 
-void InitialiserOrdresEleve();
-void FinaliserOrdresEleve();
 
 } // namespace tvl

@@ -2,6 +2,7 @@
 
 #include "foundation/Erreurs.h"
 #include "recordstore/NetQa.h"
+#include "tables/OrdresTables.h"
 #include "tables/personnes/TvlEntreprises.h"
 
 namespace tvl {
@@ -63,6 +64,18 @@ TVL_DEFINIR_CLASSE(TOrdreModifierPaysEntreprise, TOrdreReseau, nullptr, CreerVie
 TErreur* TOrdreModifierPaysEntreprise::Executer() {
     const uint32_t pays = GetCardinal(1);
     return AffecterOrdresEntreprise(*this, [pays](Entreprise& e) { e.Pays = pays; });
+}
+
+bool ModifierAdresseEntreprise(int ligne, const std::string& texte) {
+    TTableStockage* t = UniteEntreprises().Table();
+    if (!t || ligne < 1 || ligne > 4) return false;
+    const uint32_t numero = StockageNumeroRecordCourant(t);
+    switch (ligne) {
+    case 1: return OrdreReussi(new TOrdreModifierAdresse1Entreprise(numero, texte));
+    case 2: return OrdreReussi(new TOrdreModifierAdresse2Entreprise(numero, texte));
+    case 3: return OrdreReussi(new TOrdreModifierAdresse3Entreprise(numero, texte));
+    default: return OrdreReussi(new TOrdreModifierAdresse4Entreprise(numero, texte));
+    }
 }
 
 void InitialiserOrdresEntreprise() {

@@ -31,6 +31,4 @@ public:
     TErreur* Executer() override;
 };
 
-void InitialiserOrdresEntreprise();
-
 } // namespace tvl

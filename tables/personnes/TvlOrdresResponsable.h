@@ -54,7 +54,4 @@ void ModifierAutEmailProfResponsablesDuTableau(const LongSet& references, bool v
 TErreur* ReinitialiserDestinatairesBulletinEtCourrier();
 TErreur* ReinitialiserDestinatairesSMS();
 
-void InitialiserOrdresResponsable();
-void FinaliserOrdresResponsable();
-
 } // namespace tvl

@@ -14,6 +14,7 @@
 #include "tables/personnes/Referentiels.h"
 #include "tables/ShortString.h"
 #include "tables/UniteTable.h"
+#include "tables/utilisateurs/ConnexionEnseignant.h" // the connected teacher
 
 namespace tvl {
 
@@ -61,12 +62,6 @@ constexpr uint32_t CM_MODIFIER_LOGIN_ENT_PROFESSEURS_DU_TABLEAU = 0x80120212;
 constexpr uint32_t CM_SUPPRIMER_PROFESSEUR = 0x80120300;
 constexpr uint32_t CM_SUPPRIMER_PROFESSEURS_DU_TABLEAU = 0x80120302;
 
-// Teacher mode: the connected teacher (a record number, 0 outside teacher mode, 1 the default
-// teacher), its Ident as read from the base header, and whether it is head teacher of some class
-// (the brevet-level flag is the classes' ProfesseurConnecteEstProfPrincipalTroisieme).
-extern uint32_t ProfesseurConnecte;
-extern uint32_t IdentProfesseurConnecte;
-extern bool ProfesseurConnecteEstProfPrincipal;
 // The base being read is a teacher's file (its header names the teacher).
 extern bool FichierProfesseurEnCours;
 // Leaves teacher mode.

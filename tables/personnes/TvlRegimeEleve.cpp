@@ -7,7 +7,6 @@
 #include "objectdb/Traduction.h"
 #include "recordstore/Commandes.h"
 #include "tables/CatalogueTables.h"
-#include "tables/personnes/TvlEnumerations.h"
 #include "tables/DialoguesPourDonnees.h"
 #include "tables/VieScolairePourDonnees.h"
 

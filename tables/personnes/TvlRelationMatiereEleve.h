@@ -76,8 +76,6 @@ void LibelleAnneeRelationMatiereEleve(uint8_t annee, std::string& texte);
 // After a load of an old base: the options of the empty subject or of no subject or pupil go.
 void RelationsMatiereEleveVerifierApresChargement();
 
-// Some pupil has the subject (record number) among his options of the year (1 current, 0 previous).
-bool MatiereAOptions(uint32_t matiere, uint8_t annee);
 // Every option of the subject, of both years, each under its own command.
 void SupprimerOptionsDeLaMatiere(uint32_t matiere);
 // The name under which the options follow the subjects' record events: a deleted subject takes its

@@ -26,7 +26,6 @@
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/personnes/TvlEnumerations.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/personnes/TvlOrdresResponsable.h"
 #include "tables/personnes/TvlPays.h"
 #include "tables/personnes/TvlSituation.h"
 

@@ -240,5 +240,9 @@ void LireNomResponsableEleveCourant(uint32_t rang, std::string& texte);
 
 void InitialiserResponsables();
 void FinaliserResponsables();
+// The guardians' orders (TvlOrdresResponsable.cpp), declared here so that the table that starts
+// them need not include them.
+void InitialiserOrdresResponsable();
+void FinaliserOrdresResponsable();
 
 } // namespace tvl

@@ -9,10 +9,7 @@
 
 namespace tvl {
 
-// Takes over each service record read: the common insertion in a load, the merge in a transfer.
-void InsererServiceLu(void* memoire, uint32_t identFichier);
-// While a service record is decoded: one of its references names a record the base lacks.
-extern bool ReferenceServiceManquante;
+// The services' insertion of a record read is declared with the services (TvlService.h).
 
 // Reads `nombre` level records of a table file: each level of the file found by its name gets its
 // Ident correspondence; no level is created or changed. The levels' cursor is kept.

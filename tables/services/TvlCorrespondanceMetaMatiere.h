@@ -48,8 +48,7 @@ void CorrespondancesMetaMatiereCreerParDefautDepuis(const std::string& dossier);
 bool CreerCorrespondanceMetaMatiere(const std::string& libelle, const std::string& metaMatiere, const std::string& libelleLong);
 // Normalises the label in the table buffer and searches it; True on an exact match.
 bool TrouverCorrespondanceMatiere();
-// Gives the current subject its reference subject, found by correspondence or by its own label.
-void AttribuerMetaMatiere(uint32_t couleur);
+// AttribuerMetaMatiere, written here, is declared with the subjects (TvlMatieres.h).
 bool CorrespondancesMetaMatiereConvertirApresChargement();
 
 void InitialiserCorrespondancesMetaMatiere();

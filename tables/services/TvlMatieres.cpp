@@ -15,9 +15,7 @@
 #include "tables/ResultatsPourDonnees.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"
-#include "tables/services/TvlCorrespondanceMetaMatiere.h"
 #include "tables/services/TvlMetaMatiere.h"
-#include "tables/personnes/TvlRelationMatiereEleve.h"
 #include "tables/services/TvlSousMatiere.h"
 
 namespace tvl {

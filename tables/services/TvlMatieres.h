@@ -87,6 +87,9 @@ void MatieresInitialiserEnregistrement(Matiere& r);
 void MatieresCreerParDefaut();
 // Gives a reference subject to every subject but the default one that has none.
 void MatieresAttribuerMetaMatieresManquantes();
+// Gives the current subject its reference subject, found by correspondence or by its own label;
+// written with the correspondences (TvlCorrespondanceMetaMatiere.cpp), which include this header.
+void AttribuerMetaMatiere(uint32_t couleur);
 
 bool CreerMatiere(const std::string& libelle, const std::string& code, uint32_t metaMatiere, uint32_t couleur,
                   bool avecSousMatieres);
@@ -149,6 +152,10 @@ void SupprimerMatiere();
 bool SupprimerMatiereParHandle(uint32_t matiere);
 void SupprimerMatieresDuTableau(LongSet& ensemble);
 bool SupprimerMatieresSelection(LongSet& ensemble);
+
+// Some pupil has the subject (record number) among his options of the year (1 current, 0 previous);
+// written with the options (tables/personnes/TvlRelationMatiereEleve.cpp), which include this header.
+bool MatiereAOptions(uint32_t matiere, uint8_t annee);
 
 void InitialiserMatieres();
 void FinaliserMatieres();

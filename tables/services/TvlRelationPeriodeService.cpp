@@ -18,7 +18,6 @@
 #include "tables/structure/TvlGroupe.h"
 #include "tables/structure/TvlPeriodes.h"
 #include "tables/personnes/TvlRelationGroupeEleve.h"
-#include "tables/notes/TvlRelationDevoirService.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
 #include "foundation/ValeursNotes.h"
 #include "tables/services/TvlService.h"

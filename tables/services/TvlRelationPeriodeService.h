@@ -160,6 +160,9 @@ std::vector<uint32_t> ServicesDeLaClasseCourante();
 void AnnulerArrondisServicesDeClasse();
 void RelationsPeriodeServiceCorrigerCoefficients();
 void ModifierCoefficientServiceSurPeriodes(int16_t coefficient, int mode, uint32_t periode);
+// The service has tests in the period; written with the test-service links
+// (tables/notes/TvlRelationDevoirService.cpp), which include this header.
+bool ServiceADevoirsDansPeriodeDonnee(uint32_t periode, uint32_t service);
 
 // The services a walk of the services table gives from the service (its sub-services, the services
 // attached to it...), in the walk's order; the services cursor kept.

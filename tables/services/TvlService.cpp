@@ -8,7 +8,6 @@
 #include "recordstore/NetQa.h"
 #include "tables/services/CrochetsServices.h"
 #include "tables/EvenementsEnregistrements.h"
-#include "tables/services/ServicesFlux.h"
 #include "tables/ShortString.h"
 #include "tables/services/ServicesParcours.h"
 #include "tables/structure/TvlClasses.h"

@@ -117,5 +117,10 @@ void ViderServicesModifiesParAvis();
 
 void InitialiserServices();
 void FinaliserServices();
+// Written with the streams (ServicesFlux.cpp), which include this header. Takes over each service
+// record read: the common insertion in a load, the merge in a transfer.
+void InsererServiceLu(void* memoire, uint32_t identFichier);
+// While a service record is decoded: one of its references names a record the base lacks.
+extern bool ReferenceServiceManquante;
 
 } // namespace tvl

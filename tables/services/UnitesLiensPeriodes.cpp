@@ -173,21 +173,6 @@ void RetirerResultatsDuService(uint32_t service) {
 
 } // namespace
 
-bool LienPeriodeClasseOuvertAProposer(uint32_t periode) {
-    TTableStockage* t = UniteRelationsPeriodeClasse().Table();
-    if (!t) return false;
-    return ParcourirNumeros(t, [&] {
-        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
-        if (r.Periode != periode || r.ClotureNote || r.ClotureAppr) return false;
-        bool retenue = false;
-        SurEnregistrement(UniteClasses(), r.Classe, [&] {
-            const Classe& c = ClasseCourante();
-            retenue = !ClasseEstParDefaut() && !c.Historique && PeriodeDuGenreClasse(periode, c.GenreNotation);
-        });
-        return retenue && ClasseAServices(r.Classe);
-    });
-}
-
 void InstallerReponsesLiensPeriodes() {
     EvenementsTable& classes = EvenementsDe(".CLA");
     classes.AbonnerCreation(kAbonneLiensPeriodes, [](uint32_t classe) { CreerRelationsPeriodeClassePourClasse(classe); });

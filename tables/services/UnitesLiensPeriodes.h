@@ -9,10 +9,6 @@ namespace tvl {
 // The name under which these tables follow the record events of the classes and services.
 inline constexpr const char* kAbonneLiensPeriodes = "LiensPeriodes";
 
-// A class's link of the period that a chooser may still offer: a class other than the default one,
-// not historical, with a service, nothing closed, the period in the class's scheme.
-bool LienPeriodeClasseOuvertAProposer(uint32_t periode);
-
 void InitialiserUnitesLiensPeriodes();
 // Installs the answers of these tables into the hooks of the periods, calendar, period selection,
 // modules and services, and subscribes them to the classes' and services' record events (done once

@@ -286,6 +286,10 @@ void ClasseRecalculerDatesBulletins(uint32_t classe, uint8_t ancien, uint8_t nou
 int CalculerRangPeriodeStandard(uint32_t periode);
 uint32_t PeriodeDuRangStandard(int rang, uint8_t genre);
 
+// A pupil's guidance entries go, the cursor kept; written with the guidance entries
+// (tables/notes/TvlOrientationEleve.cpp), which include this header.
+void SupprimerOrientationsDeLEleve(uint32_t eleve);
+
 void InitialiserClasses();
 void FinaliserClasses();
 

@@ -9,10 +9,11 @@
 #include "recordstore/Commandes.h"
 #include "tables/structure/CalendrierPeriodes.h"
 #include "tables/CatalogueTables.h"
+#include "tables/personnes/Referentiels.h"
 #include "tables/structure/TvlClasses.h"
 #include "tables/structure/TvlRelationPeriodeClasse.h"
+#include "tables/services/ServicesParcours.h"
 #include "tables/services/TvlRelationPeriodeService.h"
-#include "tables/services/UnitesLiensPeriodes.h"
 
 namespace tvl {
 
@@ -403,18 +404,38 @@ int NombrePeriodesGenreClasse() {
 
 void AjouterGenreClasseAEnsemble(std::set<uint8_t>& genres) { genres.insert(ClasseCourante().GenreNotation); }
 
+namespace {
+
+// A class's link of the period that a chooser may still offer: a class other than the default one,
+// not historical, with a service, nothing closed, the period in the class's scheme.
+bool LienPeriodeClasseOuvertAProposer(uint32_t periode) {
+    TTableStockage* t = UniteRelationsPeriodeClasse().Table();
+    if (!t) return false;
+    return ParcourirNumeros(t, [&] {
+        const RelationPeriodeClasse& r = RelationPeriodeClasseCourante();
+        if (r.Periode != periode || r.ClotureNote || r.ClotureAppr) return false;
+        bool retenue = false;
+        SurEnregistrement(UniteClasses(), r.Classe, [&] {
+            const Classe& c = ClasseCourante();
+            retenue = !ClasseEstParDefaut() && !c.Historique && PeriodeDuGenreClasse(periode, c.GenreNotation);
+        });
+        return retenue && ClasseAServices(r.Classe);
+    });
+}
+
+} // namespace
+
 void PeriodesStandardAProposer(std::set<uint32_t>& periodes) {
     bool aucun = true;
     for (uint8_t genre = 1; genre <= 3; ++genre) {
         if (ExisteClasseDeGenreNotation(genre) == 0) continue;
         aucun = false;
     }
-    auto ouvert = [](uint32_t p) { return LienPeriodeClasseOuvertAProposer(p); };
     const std::vector<std::vector<uint32_t>> parGenre = {{1, 2, 3}, {4, 5}, {6}};
     for (uint8_t genre = 1; genre <= 3; ++genre) {
         if (!(ExisteClasseDeGenreNotation(genre) != 0 || (aucun && genre == 1))) continue;
         for (uint32_t p : parGenre[genre - 1])
-            if (ouvert(p)) {
+            if (LienPeriodeClasseOuvertAProposer(p)) {
                 periodes.insert(p);
                 break;
             }

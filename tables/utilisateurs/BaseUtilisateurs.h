@@ -12,6 +12,7 @@
 #include "recordstore/NetFile.h"
 #include "recordstore/Stockage.h"
 #include "tables/ShortString.h"
+#include "tables/utilisateurs/EnsembleDroits.h"
 
 namespace tvl {
 
@@ -27,8 +28,6 @@ struct TUtilisateur {
 static_assert(sizeof(TUtilisateur) == 100 && offsetof(TUtilisateur, Nom) == 4 && offsetof(TUtilisateur, Code) == 37 &&
               offsetof(TUtilisateur, Login) == 41 && offsetof(TUtilisateur, MotDePasse) == 72 &&
               offsetof(TUtilisateur, ModifMotDePassePossible) == 89);
-
-using TEnsembleDroits = uint8_t[32]; // bit n: bit (n mod 8) of byte (n div 8)
 
 enum NatureGroupe : uint8_t { ngAdministration = 0, ngModification = 1, ngSaisieAbsences = 2, ngConsultation = 3 };
 

@@ -23,6 +23,7 @@
 #include "tables/structure/SelectionPeriodes.h"
 #include "tables/viescolaire/TvlAbsenceFormatGEP.h"
 #include "tables/personnes/TvlEleves.h"
+#include "tables/utilisateurs/TvlAutorisationsProf.h"
 #include "tables/structure/TvlJoursFeries.h"
 #include "tables/personnes/TvlProfesseur.h"
 #include "tables/viescolaire/TvlRetard.h"

@@ -11,6 +11,7 @@
 #include "recordstore/Commandes.h"
 #include "recordstore/NetQa.h"
 #include "tables/CatalogueTables.h"
+#include "tables/EvenementsEnregistrements.h"
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/personnes/Referentiels.h"
 #include "tables/ShortString.h"
@@ -26,6 +27,7 @@ namespace tvl {
 namespace {
 
 constexpr int kNumeroTableAbsenceRepas = 69;
+constexpr const char* kAbonneAbsencesRepas = "AbsencesRepas";
 constexpr uint32_t kIndexEleveDateAbsenceRepas = 2, kIndexCleAbsenceRepas = 3;
 
 using Ev_AbsenceRepas = FamilleEvenementsEleve<AbsenceRepas>;
@@ -380,8 +382,15 @@ void AbsencesRepasCompleterSuivisApresChargement(bool fusion) {
 
 void InitialiserAbsencesRepas() {
     Ev_AbsenceRepas::Initialiser(DescriptionAbsencesRepas(), {nullptr, kIndexEleveDateAbsenceRepas, CleAvantEleveAbsenceRepas});
+    // The pupil's deletion takes his meal absences at their step; the deletion question does not count them.
+    AbonnerSuppressionEleve(kAbonneAbsencesRepas, CascadeEleve::Repas, [](uint32_t) {
+        if (T_AbsenceRepas()) SupprimerAbsencesRepasEleve();
+    });
 }
 
-void FinaliserAbsencesRepas() { Ev_AbsenceRepas::Finaliser(); }
+void FinaliserAbsencesRepas() {
+    EvenementsEnregistrements.Desabonner(kAbonneAbsencesRepas);
+    Ev_AbsenceRepas::Finaliser();
+}
 
 } // namespace tvl

@@ -14,6 +14,7 @@
 #include "tables/viescolaire/PlacesHoraires.h"
 #include "tables/viescolaire/TvlAbsenceRepas.h"
 #include "tables/structure/TvlClasses.h"
+#include "tables/personnes/TvlCreationEleve.h"
 #include "tables/personnes/TvlEleves.h"
 #include "tables/personnes/TvlRelationClasseEleve.h"
 #include "tables/VieScolairePourDonnees.h"
@@ -104,6 +105,22 @@ TEST_F(AbsencesRepas_, EnsemblesRendentLesChanges) {
     ModifierLettreTypeAbsencesRepasDuTableau(absences, 4242);
     EXPECT_EQ(absences.Nombre, 2u) << "a missing letter template changes nothing";
     LongSetLiberer(absences);
+}
+
+// Deleting or archiving a pupil takes his missed meals with him, and only his.
+TEST_F(AbsencesRepas_, SuppressionsAvecLEleve) {
+    const uint32_t autre = Eleve_("MARTIN");
+    ASSERT_TRUE(CreerAbsenceRepas(eleve, 1, PAbsences + 1));
+    ASSERT_TRUE(CreerAbsenceRepas(autre, 1, PAbsences + 2));
+    const uint32_t a = StockageNumeroRecordCourant(UniteAbsencesRepas().Table());
+    ASSERT_TRUE(CreerAbsenceRepas(autre, 2, PAbsences + 3));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), autre));
+    SupprimerEleve();
+    EXPECT_EQ(AbsencesRepasCompter(), 1u);
+    EXPECT_FALSE(StockageAllerAuRecord(UniteAbsencesRepas().Table(), a));
+    ASSERT_TRUE(StockageAllerAuRecord(UniteEleves().Table(), eleve));
+    ASSERT_TRUE(ArchiverEleve());
+    EXPECT_EQ(AbsencesRepasCompter(), 0u);
 }
 
 TEST_F(AbsencesRepas_, DeuxDispositionsEtFusion) {
