@@ -59,6 +59,7 @@ extern AbsencesPourMotifsAbsence AbsencesMotifsAbsence;
 TUniteTable& UniteMotifsAbsence();
 DescriptionTable DescriptionMotifsAbsence();
 MotifAbsence& MotifAbsenceCourant();
+TVL_UNITE_DU_RECORD(MotifAbsence, UniteMotifsAbsence)
 
 void MotifsAbsenceInitialiserEnregistrement(MotifAbsence& r);
 TVL_DECLARER_FAMILLE(MotifsAbsence)
