@@ -154,9 +154,9 @@ int32_t LongueurMaxAppreciationPiedBulletin() {
 
 std::string TitreRubriquePiedBulletin(uint32_t rubrique, uint32_t modele) {
     if (modele == 0) modele = C_EcnAffAppPiedBulletin().Modele;
-    TPositionSauvee garde(UniteBulletins().Table());
-    if (rubrique < 1 || rubrique > 7 || modele == 0 || !StockageAllerAuRecord(UniteBulletins().Table(), modele)) return "";
-    return BulletinCourant().Pied[rubrique - 1].Libelle.Texte();
+    if (rubrique < 1 || rubrique > 7) return "";
+    const auto b = LireEnregistrement<Bulletin>(modele);
+    return b ? b->Pied[rubrique - 1].Libelle.Texte() : "";
 }
 
 std::string LibelleRubriquePiedBulletin() {
