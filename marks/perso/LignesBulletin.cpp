@@ -802,10 +802,8 @@ std::string LibelleSousLigne(uint32_t n) {
         LireLibelleMatiere(r->Numero, false, t);
         return t;
     }
-    TTableStockage* t = UniteSousMatieres().Table();
-    if (!t) return {};
-    TPositionSauvee garde(t);
-    return StockageAllerAuRecord(t, r->Numero) ? SousMatiereCourante().Libelle.Texte() : std::string();
+    const auto s = LireEnregistrement<SousMatiere>(r->Numero);
+    return s ? s->Libelle.Texte() : std::string();
 }
 
 std::string GroupeSousLigne(uint32_t n) {

@@ -133,10 +133,7 @@ void LireColonneEleveLieu(std::string& texte) {
 
 void LireVilleNaissanceEleve(std::string& texte) {
     texte.clear();
-    TTableStockage* table = UniteLieux().Table();
-    if (!table || E().LieuNaissance == 0) return;
-    TPositionSauvee garde(table);
-    if (StockageAllerAuRecord(table, E().LieuNaissance)) texte = LieuCourant().Libelle.Texte();
+    if (const auto l = LireEnregistrement<Lieu>(E().LieuNaissance)) texte = l->Libelle.Texte();
 }
 
 void LireColonneEleveNation(std::string& texte) { texte = TextePays(E().Nationalite, true); }

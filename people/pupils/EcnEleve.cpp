@@ -1100,10 +1100,7 @@ bool EnleverUnEleveDeClasse(uint32_t eleve, uint32_t classe, double debut, doubl
     const uint32_t actuelle = LireClasseEleveEntreDates(eleve, y0, y1);
     if (EleveCompterClasses(debut, fin) == 0) return false;
     std::string nomClasse;
-    if (TTableStockage* tc = UniteClasses().Table()) {
-        TPositionSauvee garde(tc);
-        if (StockageAllerAuRecord(tc, classe)) nomClasse = ClasseCourante().Nom.Texte();
-    }
+    if (const auto c = LireEnregistrement<Classe>(classe)) nomClasse = c->Nom.Texte();
     const auto sortir = [&] {
         StockageAllerAuRecord(TE_EcnEleve(), eleve);
         return AffecterEleveALaClasse(eleve, 0, debut, fin) == ResultatPlacement::Fait;
