@@ -403,6 +403,20 @@ TEST_F(DialogueBulletins, LaCarteDeClasseImprimeeDepuisLApercu) {
     EXPECT_FALSE(demande_.Classe);
 }
 
+// The pupil file's direct print of one pupil leaves nothing of him to the next run: the report-card
+// tab's print that follows prints the class's pupils.
+TEST_F(DialogueBulletins, LEleveDUneImpressionDirecteNeResteQuaElle) {
+    GardeCrochet<TProcFenetrePatienter> patienter{ProcExecuterAvecFenetrePatienter};
+    ProcExecuterAvecFenetrePatienter = [](const std::string&, const std::function<void()>& f, bool, bool) { f(); };
+    BulletinsCreerParDefaut();
+    ParamImpBulletin.Destinataires = kBulletinEtablissement;
+    ASSERT_TRUE(ImprimerBulletins(kModeImpressionDirecte, 1, 1, A));
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 1);
+    test::Repondeur<TFicheParamImpListeBulletin> d([](TFicheParamImpListeBulletin* f) { QTest::mouseClick(f->BtnValider, Qt::LeftButton); });
+    EXPECT_TRUE(ImprimerBulletins(kModeInteractif, 1, 1, 0));
+    EXPECT_EQ(BilanBulletins.CopiesImprimees, 3) << "A, B and C of the class in T1";
+}
+
 TEST_F(DialogueBulletins, LeModePrepareEstPlusCourt) {
     int hauteurInteractive = 0;
     {
