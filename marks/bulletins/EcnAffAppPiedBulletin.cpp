@@ -59,9 +59,8 @@ LignePiedBulletin* LigneDeRangEcnAffAppPiedBulletin(int row) {
 }
 
 std::string NomEleveEcnAffAppPiedBulletin(uint32_t eleve) {
-    TPositionSauvee garde(UniteEleves().Table());
     std::string nom;
-    if (StockageAllerAuRecord(UniteEleves().Table(), eleve)) FormaterNomEleveCourant(2, nom);
+    FormaterNomEleve(eleve, 2, nom);
     return nom;
 }
 

@@ -120,10 +120,9 @@ private:
 };
 
 std::string NomEleveImpressionBulletins(uint32_t eleve) {
-    TPositionSauvee p(UniteEleves().Table());
-    if (!StockageAllerAuRecord(UniteEleves().Table(), eleve)) return "?";
+    if (!LireEnregistrement<Eleve>(eleve)) return "?";
     std::string nom;
-    FormaterNomEleveCourant(3, nom);
+    FormaterNomEleve(eleve, 3, nom);
     return nom;
 }
 std::string NomClasseImpressionBulletins(uint32_t classe) {

@@ -1343,8 +1343,7 @@ TFicheListeEleves::TFicheListeEleves(QWidget* owner) : vcl::TForm(owner) {
     ListeEleves->SurParseur = [this](vcl::TObject*, const std::string& t) { return ListeElevesSurParseur(t); };
     ListeEleves->SurAccederInfoFantome = [](vcl::TObject*, int, int) {
         std::string t;
-        TPositionSauvee garde(TE_EcnEleve());
-        if (SelectionEcnEleve().Premier() && StockageAllerAuRecord(TE_EcnEleve(), SelectionEcnEleve().Premier())) LireNomPrenomEleveCourant(t);
+        LireNomPrenomEleve(SelectionEcnEleve().Premier(), t);
         return t;
     };
     // les déplacements et les largeurs choisis par l'utilisateur vont au catalogue
